@@ -1,0 +1,11 @@
+// The application object: starts the program and opens the main frame.
+#include "znApp.h"
+
+#include "znFrame.h"
+
+bool znApp::OnInit() {
+  if (!wxApp::OnInit()) return false;
+  frame_ = new znFrame();
+  frame_->Show();
+  return true;
+}
