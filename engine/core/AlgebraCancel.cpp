@@ -1,0 +1,12 @@
+// The cancel hook: registration of the process-wide canceller.
+#include "AlgebraCancel.h"
+
+AlgebraCancel::~AlgebraCancel() = default;
+
+void AlgebraCancel::SetCanceller(const RefCountPtr<AlgebraCancel>& canceller) {
+  registered_ = canceller;
+}
+
+void AlgebraCancel::ClearCanceller() {
+  registered_.Release();
+}

@@ -1,0 +1,4 @@
+// Intrusive reference counting of shared engine objects.
+#include "RefCountObject.h"
+
+RefCountObject::~RefCountObject() = default;

@@ -1,0 +1,105 @@
+// Exact signed integers of any size over 16-bit limbs, with their compact stream body.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "CEString.h"
+#include "ZQReal.h"
+
+class ZQReadFile;
+class ZQWriteFile;
+
+class ZQBigInteger {
+ public:
+  // Special states live in bits 1-3 of the flags byte. A value in a special state is not a number:
+  // it compares above every ordinary value and sticks through addition and multiplication.
+  enum SpecialState : uint8_t {
+    kOrdinary = 0,
+    kUndefined = 1,  // the quotient of a division by zero
+    kOverflow = 4,   // a product whose limb count would not fit the 16-bit count
+  };
+  static constexpr uint8_t kNegativeFlag = 0x01;
+  static constexpr uint8_t kStateMask = 0x0E;
+  static constexpr int kMaxLimbs = 65535;
+
+  ZQBigInteger();  // 0
+  explicit ZQBigInteger(int16_t value);
+  ZQBigInteger(uint16_t magnitude, bool negative);
+  explicit ZQBigInteger(int value);
+
+  // Three-way comparisons: 0 equal, 1 this greater, 2 this smaller.
+  int CompareMagnitude(const ZQBigInteger& other) const;
+  int Compare(const ZQBigInteger& other) const;
+  int Compare(int value) const;
+  bool Equals(const ZQBigInteger& other) const { return Compare(other) == 0; }
+
+  // In-place arithmetic.
+  void Add(const ZQBigInteger& other);
+  void Subtract(const ZQBigInteger& other);
+  void Multiply(const ZQBigInteger& other);
+  void MultiplySmall(uint16_t factor);
+  // False for a divisor of 0: the value is then in the undefined state and the remainder 0.
+  bool DivideSmall(uint16_t divisor, uint16_t& remainder);
+  // Truncating division: the quotient is negative when the signs differ, the remainder takes the
+  // dividend's sign. False for a divisor of 0: the quotient is then in the undefined state and the
+  // remainder is left as passed. The outputs may alias this or the divisor.
+  bool DivMod(const ZQBigInteger& divisor, ZQBigInteger& quotient, ZQBigInteger& remainder) const;
+
+  ZQBigInteger Power(uint16_t exponent) const;
+  ZQBigInteger Binomial(int k) const;  // C(this, k)
+  ZQBigInteger operator-() const;
+
+  ZQReal ToReal() const;
+  // The exact value when it fits an int; otherwise *fits is set false and the result saturates at
+  // INT_MAX or INT_MIN (INT_MAX for a special state).
+  int ToInt(bool* fits = nullptr) const;
+  bool FitsInt16() const;
+  // Decimal digits with "-" in front when negative; a special state prints its magnitude.
+  CEString ToString() const;
+  // An optional leading "-" and at least one decimal digit, nothing else. On any other text returns
+  // false and leaves the value unchanged. A number too long for the 16-bit limb count gives the
+  // overflow state.
+  bool FromString(const CEString& text);
+
+  // Stream body: the flags byte as held, int32 limb count, the limbs as uint16, least significant
+  // first. Read fails through the reader's status on a count the stream cannot hold.
+  void Write(ZQWriteFile& file) const;
+  bool Read(ZQReadFile& file);
+
+  bool IsZero() const;      // an ordinary value of magnitude 0
+  bool IsNegative() const;  // negative flag set and magnitude not 0
+  bool IsSpecial() const { return (flags_ & kStateMask) != 0; }
+  SpecialState State() const { return static_cast<SpecialState>((flags_ & kStateMask) >> 1); }
+  uint8_t Flags() const { return flags_; }
+  int LimbCount() const { return static_cast<int>(limbs_.size()); }
+  uint16_t Limb(int i) const;  // 0 outside the limbs in use
+
+ private:
+  friend ZQBigInteger Gcd(const ZQBigInteger& a, const ZQBigInteger& b);
+  using Limbs = std::vector<uint16_t>;
+
+  static const Limbs& Magnitude(const ZQBigInteger& x);
+  static int CompareLimbs(const Limbs& a, const Limbs& b);
+  static void Trim(Limbs& limbs);
+  static void AddMagnitude(Limbs& a, const Limbs& b);
+  static void SubtractMagnitude(Limbs& a, const Limbs& b);  // a >= b
+  static ZQBigInteger GcdMagnitudes(const ZQBigInteger& a, const ZQBigInteger& b);
+
+  void SetNegative(bool negative);
+  void SetState(SpecialState state);
+  void Normalize();
+  bool MagnitudeIsZero() const;
+  void SetOverflow() { SetState(kOverflow); }
+
+  // Bit 0 negative, bits 1-3 special state; bits 4-7 are kept as read and otherwise ignored.
+  uint8_t flags_ = 0;
+  Limbs limbs_;
+};
+
+ZQBigInteger operator+(const ZQBigInteger& a, const ZQBigInteger& b);
+ZQBigInteger operator-(const ZQBigInteger& a, const ZQBigInteger& b);
+ZQBigInteger operator*(const ZQBigInteger& a, const ZQBigInteger& b);
+ZQBigInteger operator/(const ZQBigInteger& a, const ZQBigInteger& b);
+ZQBigInteger Gcd(const ZQBigInteger& a, const ZQBigInteger& b);
+ZQBigInteger Lcm(const ZQBigInteger& a, const ZQBigInteger& b);

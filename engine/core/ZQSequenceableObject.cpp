@@ -1,0 +1,8 @@
+// Base of every object that can stand in the binary object stream.
+#include "ZQSequenceableObject.h"
+
+ZQSequenceableObject::~ZQSequenceableObject() = default;
+
+void ZQSequenceableObject::Write(ZQWriteFile&) const {}
+
+void ZQSequenceableObject::Read(ZQReadFile&) {}

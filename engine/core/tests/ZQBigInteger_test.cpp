@@ -1,0 +1,706 @@
+// Tests of the big integers against independently computed values: arithmetic, text, stream.
+#include "ZQBigInteger.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ZQReadFile.h"
+#include "support/StreamTestObjects.h"
+
+namespace {
+
+ZQBigInteger Big(const wchar_t* text) {
+  ZQBigInteger value;
+  EXPECT_TRUE(value.FromString(text)) << "unparsed: " << std::string(text, text + wcslen(text));
+  return value;
+}
+
+std::vector<uint16_t> LimbsOf(const ZQBigInteger& x) {
+  std::vector<uint16_t> limbs;
+  for (int i = 0; i < x.LimbCount(); ++i) limbs.push_back(x.Limb(i));
+  return limbs;
+}
+
+// The body bytes alone: the stream written by the two-pass driver without its 8-byte header.
+Bytes BodyOf(const ZQBigInteger& x) {
+  Bytes stream = WriteTwoPass([&](ZQWriteFile& out) { x.Write(out); });
+  return Bytes(stream.begin() + 8, stream.end());
+}
+
+Bytes LimbBody(uint8_t flags, const std::vector<uint16_t>& limbs) {
+  Bytes body{flags};
+  AppendInt(body, static_cast<int32_t>(limbs.size()));
+  for (uint16_t limb : limbs) {
+    body.push_back(static_cast<uint8_t>(limb & 0xFF));
+    body.push_back(static_cast<uint8_t>(limb >> 8));
+  }
+  return body;
+}
+
+// A value read from a hand-built body; the limb counts used here are beyond what arithmetic
+// in a test can reach quickly.
+ZQBigInteger FromBody(const Bytes& body) {
+  Bytes stream = Stream(1, body);
+  ZQMemReadFile in(stream.data(), static_cast<int32_t>(stream.size()), nullptr);
+  ZQBigInteger value;
+  EXPECT_TRUE(value.Read(in));
+  EXPECT_FALSE(in.Failed());
+  return value;
+}
+
+ZQBigInteger Overflowed() {
+  std::vector<uint16_t> limbs(65534, 0);
+  limbs.back() = 1;
+  ZQBigInteger value = FromBody(LimbBody(0, limbs));
+  value.Multiply(ZQBigInteger(static_cast<int16_t>(3)));
+  return value;
+}
+
+struct BinaryCase {
+  const wchar_t* a;
+  const wchar_t* b;
+  const wchar_t* sum;
+  const wchar_t* difference;
+};
+const BinaryCase kAddSubtract[] = {
+    {L"65535", L"1", L"65536", L"65534"},
+    {L"65536", L"-1", L"65535", L"65537"},
+    {L"18446744073709551615", L"1", L"18446744073709551616", L"18446744073709551614"},
+    {L"18446744073709551616", L"-1", L"18446744073709551615", L"18446744073709551617"},
+    {L"18446744073709551616", L"1", L"18446744073709551617", L"18446744073709551615"},
+    {L"-18446744073709551616", L"1", L"-18446744073709551615", L"-18446744073709551617"},
+    {L"340282366920938463463374607431768211455", L"340282366920938463463374607431768211455",
+     L"680564733841876926926749214863536422910", L"0"},
+    {L"1208925819614629174706181", L"-1208925819614629174706179", L"2",
+     L"2417851639229258349412360"},
+    {L"-1208925819614629174706181", L"1208925819614629174706181", L"0",
+     L"-2417851639229258349412362"},
+    {L"123456789012345678901234567890", L"-987654321098765432109876543210",
+     L"-864197532086419753208641975320", L"1111111110111111111011111111100"},
+    {L"0", L"-5", L"-5", L"5"},
+    {L"-7", L"-9", L"-16", L"2"},
+    {L"281474976645120", L"65536", L"281474976710656", L"281474976579584"},
+    {L"-18446744073709551615", L"-1", L"-18446744073709551616", L"-18446744073709551614"},
+};
+
+TEST(ZQBigIntegerArithmetic, AddAndSubtractCarryAndBorrowAcrossLimbs) {
+  for (const auto& c : kAddSubtract) {
+    EXPECT_EQ((Big(c.a) + Big(c.b)).ToString(), c.sum);
+    EXPECT_EQ((Big(c.a) - Big(c.b)).ToString(), c.difference);
+    ZQBigInteger inPlace = Big(c.a);
+    inPlace.Add(Big(c.b));
+    EXPECT_EQ(inPlace.ToString(), c.sum);
+  }
+}
+
+TEST(ZQBigIntegerArithmetic, ResultsAreNormalised) {
+  EXPECT_EQ(LimbsOf(Big(L"65535") + ZQBigInteger(1)), (std::vector<uint16_t>{0, 1}));
+  EXPECT_EQ(LimbsOf(Big(L"65536") - ZQBigInteger(1)), (std::vector<uint16_t>{65535}));
+  ZQBigInteger zero = Big(L"-1208925819614629174706181") + Big(L"1208925819614629174706181");
+  EXPECT_EQ(LimbsOf(zero), (std::vector<uint16_t>{0}));
+  EXPECT_EQ(zero.Flags(), 0);
+  ZQBigInteger negativeZero = Big(L"-5") * ZQBigInteger(0);
+  EXPECT_EQ(negativeZero.Flags(), 0);
+  EXPECT_EQ((-ZQBigInteger(0)).Flags(), 0);
+  // A zero carrying the negative flag (the flag constructor keeps it) adds as plus zero.
+  ZQBigInteger flaggedZero(static_cast<uint16_t>(0), true);
+  flaggedZero.Add(ZQBigInteger(5));
+  EXPECT_EQ(flaggedZero.ToString(), L"5");
+  EXPECT_EQ(flaggedZero.Flags(), 0);
+}
+
+TEST(ZQBigIntegerArithmetic, OperandMayBeItself) {
+  ZQBigInteger x = Big(L"-18446744073709551617");
+  x.Add(x);
+  EXPECT_EQ(x.ToString(), L"-36893488147419103234");
+  x.Subtract(x);
+  EXPECT_EQ(x.ToString(), L"0");
+  ZQBigInteger y = Big(L"18446744073709551617");
+  y.Multiply(y);
+  EXPECT_EQ(y.ToString(), L"340282366920938463500268095579187314689");
+}
+
+struct ProductCase {
+  const wchar_t* a;
+  const wchar_t* b;
+  const wchar_t* product;
+};
+const ProductCase kProducts[] = {
+    {L"65535", L"65535", L"4294836225"},
+    {L"18446744073709551615", L"18446744073709551615", L"340282366920938463426481119284349108225"},
+    {L"-18446744073709551615", L"4294967297", L"-79228162532711081662958534655"},
+    {L"123456789012345678901234567890", L"987654321098765432109876543210",
+     L"121932631137021795226185032733622923332237463801111263526900"},
+    {L"0", L"-5", L"0"},
+    {L"-3", L"-7", L"21"},
+    {L"1461501637330902918203684832716283019655932542975", L"79228162514264337593543962681",
+     L"115792089237316195423571003050925620703266509890050595759457197322806828715975"},
+    {L"1162176698499461799863885380952704064906069441605",
+     L"-952945392814830914824331146883906616026254614494",
+     L"-1107490930471812939086153138642032207805081169813784060545031580534313502991060766190133119"
+     L"622870"},
+    {L"-4268957099851694906026427113573980726216105055383152460615434544790493201285519699014296111"
+     L"45887815747499427892249368860948494538571974695987466773503829150912887696017286003321701569"
+     L"03978329846972339642357836364378490940104554832677345033803502051553794657572954203809391042"
+     L"16586582953917144831252465515047076236543713364542100664062048266890075735666643006936235517"
+     L"21831680479132637383956234429251582575432313357003900641171088396248900649299246676666346992"
+     L"15940206134136355519904",
+     L"-5742426909125580506410269526429250633643792656053283764924826933670571141834379739854084878"
+     L"91151562284857794059438965582846021197719599227238374010210872450366068734562075899036205725"
+     L"0762970024637896105218913032911383551567772220261845168951",
+     L"24514174124091070532067472701073789330267047657020926501234712222946615982196367153977770929"
+     L"80595933831702201265831514485304532452267653857126542275084376745701826827342973511452020221"
+     L"30589495987451372573408104579064852570387875508544401343040112697573258171461295850252041546"
+     L"17960413531482975032776534667838559983663184372933006256317629039706250665916226115238890076"
+     L"06227480828619368073552392485358039962543502991817760549675996604621521007928273858485478458"
+     L"48123380160321095226898055438173373649305642084272572548820647936576874517217189321487276740"
+     L"89832369708803462718224604368329497032077615148245816048714154484839239110138769621230322983"
+     L"9007217287685099504880661239732188416152414986689705562855848846460664323300704"},
+};
+
+TEST(ZQBigIntegerArithmetic, MultiplyMultiLimbValues) {
+  for (const auto& c : kProducts) {
+    EXPECT_EQ((Big(c.a) * Big(c.b)).ToString(), c.product);
+    EXPECT_EQ((Big(c.b) * Big(c.a)).ToString(), c.product);
+  }
+}
+
+TEST(ZQBigIntegerArithmetic, MultiplyAndDivideSmall) {
+  ZQBigInteger x = Big(L"281474976710655");  // three limbs of 65535
+  x.MultiplySmall(65535);
+  EXPECT_EQ(x.ToString(), L"18446462598732775425");
+  EXPECT_EQ(x.LimbCount(), 4);
+  uint16_t remainder = 7;
+  ASSERT_TRUE(x.DivideSmall(65535, remainder));
+  EXPECT_EQ(x.ToString(), L"281474976710655");
+  EXPECT_EQ(remainder, 0);
+  ZQBigInteger y = Big(L"-1000001");
+  ASSERT_TRUE(y.DivideSmall(1000, remainder));
+  EXPECT_EQ(y.ToString(), L"-1000");
+  EXPECT_EQ(remainder, 1);
+  ASSERT_TRUE(y.DivideSmall(1, remainder));
+  EXPECT_EQ(y.ToString(), L"-1000");
+  EXPECT_EQ(remainder, 0);
+  y.MultiplySmall(0);
+  EXPECT_EQ(y.ToString(), L"0");
+  EXPECT_EQ(y.Flags(), 0);
+}
+
+struct DivisionCase {
+  const wchar_t* dividend;
+  const wchar_t* divisor;
+  const wchar_t* quotient;
+  const wchar_t* remainder;
+};
+// Truncating division, the remainder with the dividend's sign. The last six cases drive the
+// quotient-digit estimate into its corrections and into the add-back step.
+const DivisionCase kDivisions[] = {
+    {L"-7", L"2", L"-3", L"-1"},
+    {L"7", L"2", L"3", L"1"},
+    {L"7", L"-2", L"-3", L"1"},
+    {L"-7", L"-2", L"3", L"-1"},
+    {L"18446744073709551616", L"3", L"6148914691236517205", L"1"},
+    {L"18446744073709551615", L"65535", L"281479271743489", L"0"},
+    {L"5", L"1099511627776", L"0", L"5"},
+    {L"-5", L"1099511627776", L"0", L"-5"},
+    {L"340282366920938463463374607431768211456", L"18446744073709551617", L"18446744073709551615",
+     L"1"},
+    {L"79228162514264337593543962681", L"9223372036854775815", L"8589934591",
+     L"9223371976725246016"},
+    {L"1099511627777", L"1099511627778", L"0", L"1099511627777"},
+    {L"121932631137021795226185032733622923332237463801111263526917",
+     L"123456789012345678901234567890", L"987654321098765432109876543210", L"17"},
+    {L"-121932631137021795226185032733622923332237463801111263526917",
+     L"123456789012345678901234567890", L"-987654321098765432109876543210", L"-17"},
+    {L"42689570998516949060264271135739807262161050553831524606154345447904932012855196990142961114"
+     L"58878157474994278922493688609484945385719746959874667735038291509128876960172860033217015690"
+     L"39783298469723396423578363643784909401045548326773450338035020515537946575729542038093910421"
+     L"65865829539171448312524655150470762365437133645421006640620482668900757356666430069362355172"
+     L"18316804791326373839562344292515825754323133570039006411710883962489006492992466766663469921"
+     L"5940206134136355519904",
+     L"57424269091255805064102695264292506336437926560532837649248269336705711418343797398540848789"
+     L"11515622848577940594389655828460211977195992272383740102108724503660687345620758990362057250"
+     L"762970024637896105218913032911383551567772220261845168951",
+     L"74340643205535270485064249619107514967288972883991217283951676408888066542214456242856315142"
+     L"24420339004438479771990081860535592286817420270226897224092100868464739756296400692370013757"
+     L"242103655458668923026364038775325054977114238099343981540",
+     L"42122434305691876902754237836915576052607488212468162258391650444048835715911446148077510656"
+     L"12351540138593077350551843725649297896414045119844466452118242442238103614661506701434867519"
+     L"383459157278363322077725410532096619785021365530030355364"},
+    {L"-4268957099851694906026427113573980726216105055383152460615434544790493201285519699014296111"
+     L"45887815747499427892249368860948494538571974695987466773503829150912887696017286003321701569"
+     L"03978329846972339642357836364378490940104554832677345033803502051553794657572954203809391042"
+     L"16586582953917144831252465515047076236543713364542100664062048266890075735666643006936235517"
+     L"21831680479132637383956234429251582575432313357003900641171088396248900649299246676666346992"
+     L"15940206134136355519904",
+     L"-5742426909125580506410269526429250633643792656053283764924826933670571141834379739854084878"
+     L"91151562284857794059438965582846021197719599227238374010210872450366068734562075899036205725"
+     L"0762970024637896105218913032911383551567772220261845168951",
+     L"74340643205535270485064249619107514967288972883991217283951676408888066542214456242856315142"
+     L"24420339004438479771990081860535592286817420270226897224092100868464739756296400692370013757"
+     L"242103655458668923026364038775325054977114238099343981540",
+     L"-4212243430569187690275423783691557605260748821246816225839165044404883571591144614807751065"
+     L"61235154013859307735055184372564929789641404511984446645211824244223810361466150670143486751"
+     L"9383459157278363322077725410532096619785021365530030355364"},
+    {L"42689570998516949060264271135739807262161050553831524606154345447904932012855196990142961114"
+     L"58878157474994278922493688609484945385719746959874667735038291509128876960172860033217015690"
+     L"39783298469723396423578363643784909401045548326773450338035020515537946575729542038093910421"
+     L"65865829539171448312524655150470762365437133645421006640620482668900757356666430069362355172"
+     L"18316804791326373839562344292515825754323133570039006411710883962489006492992466766663469921"
+     L"5940206134136355519904",
+     L"-952945392814830914824331146883906616026254614494",
+     L"-4479749975223612955495246027525064067727338470966739524343732047425906035909512053287207813"
+     L"64195836187533275230136595654678131321646551551097079675907173590911647535604337589063235559"
+     L"12488553817155696677771320080995028359542747923259256013068735428621613513594882576123351471"
+     L"28476132016776371847882050727909750752996901311421277849041080217413767578585144871497448996"
+     L"9585977058362400608537184003594311954084406687254146088671456212054",
+     L"486896232782386021545840181883633401057069609228"},
+    {L"32975466806649568039528127908610290792301883757738014654231556806643502390758877204577621207"
+     L"81156652425699997893499841115655349513427142271814559808221196563306014716450496843752714286"
+     L"30333280498016594270119837163483887771758662530822634658775100029490489609783645320869691398"
+     L"21656594727373728437856036340027371215631057088210291244060448454618210709530048915844268127"
+     L"69838905007555008639883348141002869633707661100255306285000199493589051725438583274657987581"
+     L"3731574942977734440401",
+     L"57424269091255805064102695264292506336437926560532837649248269336705711418343797398540848789"
+     L"11515622848577940594389655828460211977195992272383740102108724503660687345620758990362057250"
+     L"762970024637896105218913032911383551567772220261845168951",
+     L"57424269091255805064102695264292506336437926560532837649248269336705711418343797398540848789"
+     L"11515622848577940594389655828460211977195992272383740102108724503660687345620758990362057250"
+     L"762970024637896105218913032911383551567772220261845168951",
+     L"0"},
+    {L"140741783191552", L"2147549183", L"65535", L"2147483647"},
+    {L"140737488355331", L"35184372088833", L"3", L"35184372088832"},
+    {L"9223231299366420480", L"140737488355329", L"65534", L"140737488289794"},
+    {L"9223372041149612032", L"140737488420863", L"65535", L"140737488355327"},
+    {L"3168696473", L"3168696474", L"0", L"3168696473"},
+    {L"4294967295", L"4294967295", L"1", L"0"},
+};
+
+TEST(ZQBigIntegerDivision, QuotientAndRemainder) {
+  for (const auto& c : kDivisions) {
+    ZQBigInteger quotient;
+    ZQBigInteger remainder;
+    ASSERT_TRUE(Big(c.dividend).DivMod(Big(c.divisor), quotient, remainder));
+    EXPECT_EQ(quotient.ToString(), c.quotient) << "divisor " << Big(c.divisor).ToInt();
+    EXPECT_EQ(remainder.ToString(), c.remainder);
+    EXPECT_EQ((Big(c.dividend) / Big(c.divisor)).ToString(), c.quotient);
+  }
+}
+
+TEST(ZQBigIntegerDivision, OutputsMayAliasTheOperands) {
+  ZQBigInteger a = Big(L"-121932631137021795226185032733622923332237463801111263526917");
+  ZQBigInteger b = Big(L"123456789012345678901234567890");
+  ZQBigInteger r;
+  ASSERT_TRUE(a.DivMod(b, a, r));
+  EXPECT_EQ(a.ToString(), L"-987654321098765432109876543210");
+  EXPECT_EQ(r.ToString(), L"-17");
+  ZQBigInteger c = Big(L"1000000000000000000007");
+  ZQBigInteger d = Big(L"1000000000000");
+  ZQBigInteger q;
+  ASSERT_TRUE(c.DivMod(d, q, d));
+  EXPECT_EQ(q.ToString(), L"1000000000");
+  EXPECT_EQ(d.ToString(), L"7");
+}
+
+TEST(ZQBigIntegerDivision, ByZeroIsReported) {
+  for (const wchar_t* dividend : {L"0", L"7", L"-7", L"1208925819614629174706181"}) {
+    ZQBigInteger quotient = ZQBigInteger(5);
+    ZQBigInteger remainder = ZQBigInteger(99);
+    EXPECT_FALSE(Big(dividend).DivMod(ZQBigInteger(0), quotient, remainder));
+    EXPECT_EQ(quotient.State(), ZQBigInteger::kUndefined);
+    EXPECT_FALSE(quotient.IsZero());
+    EXPECT_EQ(remainder.ToString(), L"99");  // left as passed
+
+    ZQBigInteger viaOperator = Big(dividend) / ZQBigInteger(0);
+    EXPECT_TRUE(viaOperator.IsSpecial());
+    EXPECT_TRUE(viaOperator.ToReal().IsIndeterminate());
+    EXPECT_EQ(viaOperator.Compare(Big(L"1208925819614629174706181")), 1);
+  }
+  ZQBigInteger small = ZQBigInteger(12);
+  uint16_t remainder = 3;
+  EXPECT_FALSE(small.DivideSmall(0, remainder));
+  EXPECT_EQ(small.State(), ZQBigInteger::kUndefined);
+  EXPECT_EQ(remainder, 0);
+  // The undefined state sticks through further arithmetic.
+  ZQBigInteger sum = (ZQBigInteger(1) / ZQBigInteger(0)) + ZQBigInteger(1);
+  EXPECT_EQ(sum.State(), ZQBigInteger::kUndefined);
+  EXPECT_EQ((ZQBigInteger(2) * (ZQBigInteger(1) / ZQBigInteger(0))).State(),
+            ZQBigInteger::kUndefined);
+}
+
+struct GcdCase {
+  const wchar_t* a;
+  const wchar_t* b;
+  const wchar_t* gcd;
+  const wchar_t* lcm;
+};
+// The gcd is never negative; the lcm is (a / gcd) * b and so takes the sign of a * b.
+const GcdCase kGcds[] = {
+    {L"-12", L"18", L"6", L"-36"},
+    {L"0", L"-5", L"5", L"0"},
+    {L"-5", L"0", L"5", L"0"},
+    {L"0", L"0", L"0", L"0"},
+    {L"1", L"-9", L"1", L"-9"},
+    {L"-9", L"1", L"1", L"-9"},
+    {L"4", L"6", L"2", L"12"},
+    {L"-4", L"6", L"2", L"-12"},
+    {L"4", L"-6", L"2", L"-12"},
+    {L"-4", L"-6", L"2", L"12"},
+    {L"17", L"19", L"1", L"323"},
+    {L"4420024338794077316988270789431736139776", L"66214402249913471847885996069399453153361920",
+     L"64319819485449658779373142016", L"4550219075001074886663792637671283162463576301628293120"},
+    {L"-1180591620717411303424", L"3541774862152233910272", L"1180591620717411303424",
+     L"-3541774862152233910272"},
+    {L"123456789012345678901234567890", L"987654321098765432109876543210",
+     L"9000000000900000000090", L"13548070124980948012498094801236261410"},
+    {L"66737147466220360998917254861495855240185471284772095073424420563936921979153823135617408951"
+     L"99076919104456440552465967978610447758075457389113068785529120314366199685419591574734680116"
+     L"97612138122794749249577799238494832723312220531553345565975096265251766381615497090486543598"
+     L"2399453606355",
+     L"54722192666271316645833458714041361563383602452425015849484880648836819660468696198025586837"
+     L"04157036998983105382707851649553910160550258712651938716195472673805418839715154025081042687"
+     L"93020193190661556957729798892342023513949945171781988016324159923137074689098007400680388046"
+     L"3924803375794",
+     L"57424269091255805064102695264292506336437926560532837649248269336705711418343797398540848789"
+     L"11515622848577940594389655828460211977195992272383740102108724503660687345620758990362057250"
+     L"762970024637896105218913032911383551567772220261845168951",
+     L"63596857207538659593161345198299605918280546357901029365203933924944850556626154351968538115"
+     L"98886228387008635210076871037530822904007828797592871354733883147706398342847600743861926846"
+     L"83060153352423566421341495724376438467795135785983438725321447483806091754260971840364792541"
+     L"5602899206095625086604525384606815000935377968231088553509370"},
+};
+
+TEST(ZQBigIntegerGcd, GcdAndLcm) {
+  for (const auto& c : kGcds) {
+    EXPECT_EQ(Gcd(Big(c.a), Big(c.b)).ToString(), c.gcd);
+    EXPECT_EQ(Gcd(Big(c.b), Big(c.a)).ToString(), c.gcd);
+    EXPECT_EQ(Lcm(Big(c.a), Big(c.b)).ToString(), c.lcm);
+  }
+}
+
+struct PowerCase {
+  const wchar_t* base;
+  uint16_t exponent;
+  const wchar_t* power;
+};
+const PowerCase kPowers[] = {
+    {L"2", 16, L"65536"},
+    {L"5", 0, L"1"},
+    {L"0", 0, L"1"},
+    {L"0", 5, L"0"},
+    {L"-3", 5, L"-243"},
+    {L"-3", 4, L"81"},
+    {L"7", 100,
+     L"3234476509624757991344647769100216810857203198904625400933895331391691459636928060001"},
+    {L"65535", 3, L"281462092005375"},
+    {L"-18446744073709551617", 7,
+     L"-7268387242956068908251378512627658888844503691426624686513965530267640760357374551614434218"
+     L"84737761627744027405531496844460985231081473"},
+    {L"10", 1, L"10"},
+};
+
+TEST(ZQBigIntegerPower, Powers) {
+  for (const auto& c : kPowers) EXPECT_EQ(Big(c.base).Power(c.exponent).ToString(), c.power);
+  EXPECT_EQ(LimbsOf(ZQBigInteger(2).Power(16)), (std::vector<uint16_t>{0, 1}));
+  ZQBigInteger top = ZQBigInteger(2).Power(65535);
+  EXPECT_EQ(top.LimbCount(), 4096);
+  EXPECT_EQ(top.Limb(4095), 0x8000);
+  EXPECT_EQ(top.Limb(4094), 0);
+}
+
+struct BinomialCase {
+  int n;
+  int k;
+  const wchar_t* value;
+};
+const BinomialCase kBinomials[] = {
+    {5, 2, L"10"},
+    {5, 7, L"0"},
+    {10, 8, L"45"},
+    {0, 0, L"1"},
+    {7, 0, L"1"},
+    {7, 7, L"1"},
+    {100, 50, L"100891344545564193334812497256"},
+    {65535, 2, L"2147385345"},
+    {1000, 3, L"166167000"},
+    {60, 30, L"118264581564861424"},
+    {5, -1, L"0"},
+};
+
+TEST(ZQBigIntegerPower, Binomials) {
+  for (const auto& c : kBinomials)
+    EXPECT_EQ(ZQBigInteger(c.n).Binomial(c.k).ToString(), c.value) << c.n << " " << c.k;
+  EXPECT_EQ(ZQBigInteger(65536).Binomial(2).State(), ZQBigInteger::kOverflow);
+}
+
+struct CompareCase {
+  const wchar_t* a;
+  const wchar_t* b;
+  int want;
+};
+const CompareCase kCompares[] = {
+    {L"0", L"0", 0},
+    {L"5", L"-5", 1},
+    {L"-5", L"5", 2},
+    {L"-5", L"-7", 1},
+    {L"-7", L"-5", 2},
+    {L"65536", L"65535", 1},
+    {L"-65536", L"-65535", 2},
+    {L"18446744073709551616", L"18446744073709551615", 1},
+    {L"18446744073709551615", L"18446744073709551616", 2},
+    {L"-18446744073709551616", L"7", 2},
+    {L"-1", L"-18446744073709551616", 1},
+    {L"1208925819614629174706181", L"1208925819614629174706181", 0},
+};
+
+TEST(ZQBigIntegerCompare, OrderOfValues) {
+  for (const auto& c : kCompares) {
+    EXPECT_EQ(Big(c.a).Compare(Big(c.b)), c.want) << c.a << " " << c.b;
+    EXPECT_EQ(Big(c.a).Equals(Big(c.b)), c.want == 0);
+  }
+  EXPECT_EQ(Big(L"-65536").CompareMagnitude(Big(L"65535")), 1);
+  EXPECT_EQ(Big(L"-12").CompareMagnitude(Big(L"12")), 0);
+}
+
+TEST(ZQBigIntegerCompare, WithSmallValues) {
+  struct SmallCase {
+    const wchar_t* a;
+    int value;
+    int want;
+  };
+  const SmallCase cases[] = {
+      {L"1", 1, 0},           {L"0", 0, 0},          {L"2", 1, 1},           {L"0", 1, 2},
+      {L"-1", -1, 0},         {L"-1", 0, 2},         {L"0", -1, 1},          {L"-3", -2, 2},
+      {L"-2", -3, 1},         {L"32767", -32768, 1}, {L"-32768", -32768, 0}, {L"65536", 32767, 1},
+      {L"-65536", -32768, 2}, {L"65536", 65536, 0},  {L"65536", 70000, 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Big(c.a).Compare(c.value), c.want) << c.a << " " << c.value;
+}
+
+TEST(ZQBigIntegerText, RoundTrips) {
+  const wchar_t* texts[] = {L"0",
+                            L"-1234567",
+                            L"9999",
+                            L"10000",
+                            L"-10000",
+                            L"12345678",
+                            L"65536",
+                            L"100000000000000000000000000000000000000000000000000",
+                            L"-3234476509624757991344647769100216810857203198904625400933895331"
+                            L"391691459636928060001"};
+  for (const wchar_t* text : texts) EXPECT_EQ(Big(text).ToString(), text);
+  EXPECT_EQ(ZQBigInteger(0).ToString(), L"0");
+  EXPECT_EQ(ZQBigInteger(-1234567).ToString(), L"-1234567");
+  EXPECT_EQ(Big(L"-1234567").Compare(ZQBigInteger(-1234567)), 0);
+  EXPECT_EQ(Big(L"000123").ToString(), L"123");
+  EXPECT_EQ(Big(L"-0").ToString(), L"0");
+  EXPECT_EQ(Big(L"-0").Flags(), 0);
+  EXPECT_EQ(ZQBigInteger(INT_MIN).ToString(), L"-2147483648");
+}
+
+TEST(ZQBigIntegerText, RejectsAnythingButDigits) {
+  const wchar_t* bad[] = {L"",    L"-",   L"+5",  L" 12",  L"12 ",         L"12a",
+                          L"1.5", L"1-2", L"--1", L"0x10", L"\x0661\x0662"};
+  for (const wchar_t* text : bad) {
+    ZQBigInteger value = ZQBigInteger(42);
+    EXPECT_FALSE(value.FromString(text));
+    EXPECT_EQ(value.ToString(), L"42");  // left unchanged
+  }
+}
+
+TEST(ZQBigIntegerConversion, ToInt) {
+  struct IntCase {
+    const wchar_t* text;
+    int value;
+    bool fits;
+  };
+  const IntCase cases[] = {
+      {L"0", 0, true},
+      {L"-32768", -32768, true},
+      {L"65535", 65535, true},
+      {L"65536", 65536, true},
+      {L"-65537", -65537, true},
+      {L"2147483647", INT_MAX, true},
+      {L"-2147483648", INT_MIN, true},
+      {L"2147483648", INT_MAX, false},
+      {L"-2147483649", INT_MIN, false},
+      {L"18446744073709551617", INT_MAX, false},
+      {L"-18446744073709551617", INT_MIN, false},
+  };
+  for (const auto& c : cases) {
+    bool fits = !c.fits;
+    EXPECT_EQ(Big(c.text).ToInt(&fits), c.value) << c.text;
+    EXPECT_EQ(fits, c.fits) << c.text;
+  }
+  bool fits = true;
+  EXPECT_EQ(Overflowed().ToInt(&fits), INT_MAX);
+  EXPECT_FALSE(fits);
+}
+
+TEST(ZQBigIntegerConversion, FitsInt16) {
+  EXPECT_TRUE(ZQBigInteger(32767).FitsInt16());
+  EXPECT_TRUE(ZQBigInteger(-32767).FitsInt16());
+  EXPECT_FALSE(ZQBigInteger(32768).FitsInt16());
+  EXPECT_FALSE(ZQBigInteger(static_cast<int16_t>(-32768)).FitsInt16());  // limb 32768
+  EXPECT_FALSE(ZQBigInteger(65536).FitsInt16());
+  EXPECT_TRUE(FromBody(LimbBody(0, {})).FitsInt16());
+  EXPECT_FALSE(Overflowed().FitsInt16());
+}
+
+TEST(ZQBigIntegerConversion, ToReal) {
+  EXPECT_EQ(ZQBigInteger(0).ToReal().value, 0.0);
+  EXPECT_NEAR(Big(L"-18446744073709551617").ToReal().value, -18446744073709551617.0, 1e4);
+  std::vector<uint16_t> limbs(60, 0xFFFF);
+  ZQReal sixty = FromBody(LimbBody(0, limbs)).ToReal();
+  ASSERT_TRUE(sixty.IsFinite());
+  EXPECT_NEAR(sixty.value / std::ldexp(1.0, 960), 1.0, 1e-12);
+  limbs.push_back(1);
+  EXPECT_TRUE(FromBody(LimbBody(0, limbs)).ToReal().IsIndeterminate());
+  ZQReal none = FromBody(LimbBody(0, {})).ToReal();
+  EXPECT_TRUE(none.IsFinite());
+  EXPECT_EQ(none.value, 0.0);
+  EXPECT_TRUE(Overflowed().ToReal().IsIndeterminate());
+}
+
+TEST(ZQBigIntegerConstruction, LimbsAndFlags) {
+  EXPECT_EQ(LimbsOf(ZQBigInteger(static_cast<int16_t>(-32768))), (std::vector<uint16_t>{32768}));
+  EXPECT_EQ(ZQBigInteger(static_cast<int16_t>(-32768)).Flags(), ZQBigInteger::kNegativeFlag);
+  EXPECT_EQ(LimbsOf(ZQBigInteger(static_cast<uint16_t>(65535), true)),
+            (std::vector<uint16_t>{65535}));
+  EXPECT_EQ(LimbsOf(ZQBigInteger(5)), (std::vector<uint16_t>{5}));
+  EXPECT_EQ(LimbsOf(ZQBigInteger(-65536)), (std::vector<uint16_t>{0, 1}));
+  EXPECT_EQ(LimbsOf(ZQBigInteger(INT_MIN)), (std::vector<uint16_t>{0, 0x8000}));
+  EXPECT_EQ(LimbsOf(ZQBigInteger()), (std::vector<uint16_t>{0}));
+}
+
+TEST(ZQBigIntegerOverflow, ProductBeyondTheLimbCount) {
+  std::vector<uint16_t> limbs(65533, 0);
+  limbs.back() = 1;
+  ZQBigInteger wide = FromBody(LimbBody(0, limbs));
+  ZQBigInteger product = wide * ZQBigInteger(3);  // 65534 limbs: still computed
+  EXPECT_FALSE(product.IsSpecial());
+  EXPECT_EQ(product.Limb(65532), 3);
+
+  limbs.push_back(1);  // 65534 limbs times one limb reaches 65535
+  ZQBigInteger wider = FromBody(LimbBody(0, limbs));
+  ZQBigInteger overflowed = wider * ZQBigInteger(3);
+  EXPECT_EQ(overflowed.State(), ZQBigInteger::kOverflow);
+  EXPECT_EQ(overflowed.Flags(), 0x08);
+  EXPECT_EQ(overflowed.LimbCount(), 65534);  // magnitude unchanged
+  EXPECT_EQ(overflowed.Limb(65533), 1);
+
+  // The state sticks, and compares above every ordinary value.
+  ZQBigInteger later = overflowed;
+  later.Add(ZQBigInteger(1));
+  later.Multiply(ZQBigInteger(0));
+  later.Subtract(wider);
+  EXPECT_EQ(later.State(), ZQBigInteger::kOverflow);
+  EXPECT_EQ(later.Compare(wider), 1);
+  EXPECT_EQ(wider.Compare(later), 2);
+  EXPECT_EQ(later.Compare(overflowed), 0);
+  EXPECT_EQ(later.Compare(32767), 1);
+  EXPECT_EQ((ZQBigInteger(1) + later).State(), ZQBigInteger::kOverflow);
+  EXPECT_EQ(BodyOf(later)[0], 0x08);
+}
+
+TEST(ZQBigIntegerOverflow, CarryBeyondTheLimbCount) {
+  ZQBigInteger full = FromBody(LimbBody(0, std::vector<uint16_t>(65535, 0xFFFF)));
+  ZQBigInteger sum = full + ZQBigInteger(1);
+  EXPECT_EQ(sum.State(), ZQBigInteger::kOverflow);
+  EXPECT_EQ(sum.LimbCount(), 65535);
+  ZQBigInteger scaled = full;
+  scaled.MultiplySmall(2);
+  EXPECT_EQ(scaled.State(), ZQBigInteger::kOverflow);
+  EXPECT_EQ(scaled.Limb(0), 0xFFFF);
+}
+
+TEST(ZQBigIntegerStream, BodyBytes) {
+  struct BodyCase {
+    ZQBigInteger value;
+    Bytes body;
+  };
+  const BodyCase cases[] = {
+      {ZQBigInteger(0), {0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {ZQBigInteger(-1234567), {0x01, 0x02, 0x00, 0x00, 0x00, 0x87, 0xD6, 0x12, 0x00}},
+      {Big(L"18446744073709551616"),
+       {0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00}},
+      {ZQBigInteger(static_cast<uint16_t>(0x1234), true),
+       {0x01, 0x01, 0x00, 0x00, 0x00, 0x34, 0x12}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BodyOf(c.value), c.body) << c.value.ToInt();
+    EXPECT_EQ(FromBody(c.body).ToString(), c.value.ToString());
+    EXPECT_EQ(BodyOf(FromBody(c.body)), c.body);
+  }
+}
+
+TEST(ZQBigIntegerStream, FlagsKeptAsStored) {
+  // Bits 4-7 mean nothing: they survive a round trip and are ignored by the arithmetic.
+  Bytes body = LimbBody(0xF1, {7});
+  ZQBigInteger value = FromBody(body);
+  EXPECT_EQ(value.Flags(), 0xF1);
+  EXPECT_FALSE(value.IsSpecial());
+  EXPECT_EQ(value.ToString(), L"-7");
+  EXPECT_EQ(BodyOf(value), body);
+  EXPECT_EQ((value + ZQBigInteger(10)).ToString(), L"3");
+}
+
+TEST(ZQBigIntegerStream, NoLimbs) {
+  Bytes body = LimbBody(0, {});
+  ZQBigInteger value = FromBody(body);
+  EXPECT_EQ(value.LimbCount(), 0);
+  EXPECT_TRUE(value.IsZero());
+  EXPECT_EQ(value.ToString(), L"0");
+  EXPECT_EQ(value.Compare(0), 0);
+  EXPECT_EQ(value.Compare(ZQBigInteger(0)), 0);
+  EXPECT_EQ(value.CompareMagnitude(ZQBigInteger(0)), 0);
+  EXPECT_EQ(BodyOf(value), body);
+  EXPECT_EQ((value + ZQBigInteger(3)).ToString(), L"3");
+  EXPECT_EQ((ZQBigInteger(3) * value).ToString(), L"0");
+  EXPECT_EQ(Gcd(value, ZQBigInteger(-4)).ToString(), L"4");
+}
+
+TEST(ZQBigIntegerStream, LeadingZeroLimbsDropped) {
+  ZQBigInteger value = FromBody(LimbBody(0, {5, 0, 0}));
+  EXPECT_EQ(value.LimbCount(), 1);
+  EXPECT_EQ(value.Compare(ZQBigInteger(6)), 2);
+}
+
+TEST(ZQBigIntegerStream, DamagedBodiesFailCleanly) {
+  struct DamageCase {
+    const char* what;
+    Bytes body;
+    ZQReadError error;
+  };
+  Bytes hugeCount{0x00};
+  AppendInt(hugeCount, 0x7FFFFFFF);
+  Bytes negativeCount{0x00};
+  AppendInt(negativeCount, -1);
+  Bytes shortLimbs = LimbBody(0, {1, 2, 3});
+  shortLimbs.pop_back();
+  Bytes tooManyLimbs = LimbBody(0, std::vector<uint16_t>(65536, 1));
+  const DamageCase cases[] = {
+      {"count beyond the bytes left", hugeCount, ZQReadError::BadCount},
+      {"negative count", negativeCount, ZQReadError::BadCount},
+      {"last limb cut short", shortLimbs, ZQReadError::BadCount},
+      {"more limbs than the count can hold", tooManyLimbs, ZQReadError::BadCount},
+      {"no count", Bytes{0x00, 0x01}, ZQReadError::Truncated},
+      {"nothing", Bytes{}, ZQReadError::Truncated},
+  };
+  for (const auto& c : cases) {
+    Bytes stream = Stream(1, c.body);
+    ZQMemReadFile in(stream.data(), static_cast<int32_t>(stream.size()), nullptr);
+    ZQBigInteger value = ZQBigInteger(9);
+    EXPECT_FALSE(value.Read(in)) << c.what;
+    EXPECT_TRUE(in.Failed()) << c.what;
+    EXPECT_EQ(in.Error(), c.error) << c.what;
+    EXPECT_EQ(value.ToString(), L"0") << c.what;
+  }
+}
+
+}  // namespace

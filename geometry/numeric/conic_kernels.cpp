@@ -1,0 +1,175 @@
+// Conic kernels.
+#include "geometry/numeric/conic_kernels.h"
+
+#include "geometry/numeric/line_kernels.h"
+#include "geometry/solver/solve_linear_quadratic.h"
+
+namespace {
+
+quadratic_form line_pair_form(const s_line& l1, const s_line& l2) {
+  ZQReal m00, m11, m01, m02, m12, m22;
+  line_pair_coefficients(l1, l2, m00, m11, m01, m02, m12, m22);
+  return quadratic_form(m00, m11, m01, m02, m12, m22);
+}
+
+s_ellipse conic_from_coefficients(const ZQReal (&k)[6]) {
+  return s_ellipse(k[0], k[1], k[2], k[3], k[4], k[5]);
+}
+
+// The sides a-b, b-c, c-d, d-a of a quadrilateral.
+void quadrilateral_sides(const s_point& a, const s_point& b, const s_point& c, const s_point& d,
+                         s_line (&sides)[4]) {
+  const s_line fallback(1, 0, 0);
+  sides[0] = line_through(a, b, fallback);
+  sides[1] = line_through(b, c, fallback);
+  sides[2] = line_through(c, d, fallback);
+  sides[3] = line_through(d, a, fallback);
+}
+
+s_point reflected_in(const s_point& centre, const s_point& p) {
+  return ZQReal(2) * centre - p;
+}
+
+}  // namespace
+
+void line_pair_coefficients(const s_line& l1, const s_line& l2, ZQReal& m00, ZQReal& m11,
+                            ZQReal& m01, ZQReal& m02, ZQReal& m12, ZQReal& m22) {
+  const ZQReal &a1 = l1.normal.x, &b1 = l1.normal.y, &c1 = l1.c;
+  const ZQReal &a2 = l2.normal.x, &b2 = l2.normal.y, &c2 = l2.c;
+  m00 = a1 * a2;
+  m11 = b1 * b2;
+  m01 = ZQReal(0.5) * (a1 * b2 + b1 * a2);
+  m02 = ZQReal(0.5) * (a1 * c2 + c1 * a2);
+  m12 = ZQReal(0.5) * (b1 * c2 + c1 * b2);
+  m22 = c1 * c2;
+}
+
+ZQReal nearest_pencil_parameter(const quadratic_form& a, const quadratic_form& b,
+                                const quadratic_form& c) {
+  ZQReal sbb(0), sbc(0), scc(0), sab(0), sac(0);
+  for (int i = 0; i < 6; ++i) {
+    ZQReal ai = a.coefficient(i), bi = b.coefficient(i), ci = c.coefficient(i);
+    sbb += bi * bi;
+    sbc += bi * ci;
+    scc += ci * ci;
+    sab += ai * bi;
+    sac += ai * ci;
+  }
+  ZQReal det = sbc * sbc - sbb * scc;
+  if (abs(det) < 1e-12) return ZQReal(1);
+  return (scc * sab - sac * sbc) / det;
+}
+
+s_ellipse conic_through_quadrilateral_and_point(const s_line& L1, const s_line& L2,
+                                                const s_line& L3, const s_line& L4,
+                                                const s_point& e) {
+  quadratic_form first = line_pair_form(L1, L3);
+  quadratic_form second = line_pair_form(L2, L4);
+  ZQReal w1 = signed_distance(e, L2) * signed_distance(e, L4);
+  ZQReal w2 = signed_distance(e, L1) * signed_distance(e, L3);
+  ZQReal k[6];
+  for (int i = 0; i < 6; ++i) k[i] = w1 * first.coefficient(i) - w2 * second.coefficient(i);
+  return conic_from_coefficients(k);
+}
+
+s_ellipse conic_through_five_points(const s_point& a, const s_point& b, const s_point& c,
+                                    const s_point& d, const s_point& e) {
+  s_line sides[4];
+  quadrilateral_sides(a, b, c, d, sides);
+  return conic_through_quadrilateral_and_point(sides[0], sides[1], sides[2], sides[3], e);
+}
+
+s_ellipse conic_through_quadrilateral_nearest(const s_line& L1, const s_line& L2, const s_line& L3,
+                                              const s_line& L4, const quadratic_form& target) {
+  quadratic_form first = line_pair_form(L1, L3);
+  quadratic_form second = line_pair_form(L2, L4);
+  ZQReal t = nearest_pencil_parameter(first, second, target);
+  ZQReal k[6];
+  for (int i = 0; i < 6; ++i) k[i] = first.coefficient(i) + t * second.coefficient(i);
+  return conic_from_coefficients(k);
+}
+
+s_ellipse conic_through_four_points_nearest(const s_point& a, const s_point& b, const s_point& c,
+                                            const s_point& d, const quadratic_form& target) {
+  s_line sides[4];
+  quadrilateral_sides(a, b, c, d, sides);
+  return conic_through_quadrilateral_nearest(sides[0], sides[1], sides[2], sides[3], target);
+}
+
+s_ellipse conic_from_foci_and_axis(const s_point& f1, const s_point& f2, ZQReal b, int kind) {
+  s_point centre = ZQReal(0.5) * (f1 + f2);
+  s_vector u = (f2 - f1).normalized();
+  s_vector v = u.unit_normal();
+  ZQReal e = distance(f1, centre);
+  ZQReal a = kind != 0 ? sqrt(e * e - b * b) : sqrt(b * b + e * e);
+  return s_ellipse(centre, centre + a * u, centre + b * v, kind);
+}
+
+s_ellipse conic_from_foci_and_point(const s_point& f1, const s_point& f2, const s_point& p,
+                                    int kind) {
+  ZQReal d1 = distance(p, f1);
+  ZQReal d2 = distance(p, f2);
+  ZQReal e = ZQReal(0.5) * distance(f1, f2);
+  ZQReal b;
+  if (kind != 0) {
+    ZQReal a = ZQReal(0.5) * abs(d1 - d2);
+    b = sqrt(e * e - a * a);
+  } else {
+    ZQReal a = ZQReal(0.5) * (d1 + d2);
+    b = sqrt(a * a - e * e);
+  }
+  return conic_from_foci_and_axis(f1, f2, b, kind);
+}
+
+s_ellipse central_conic_through_three_points(const s_point& c, const s_point& p1, const s_point& p2,
+                                             const s_point& p3, const s_ellipse& previous) {
+  s_point r1 = reflected_in(c, p1);
+  s_point r2 = reflected_in(c, p2);
+  s_point r3 = reflected_in(c, p3);
+  // Two of the points symmetric about the centre leave four points: the pencil member nearest to
+  // the previous conic is kept.
+  if ((r1 - p2).max_norm() < 1e-12)
+    return conic_through_four_points_nearest(p1, p2, p3, r3, previous.to_quadratic_form());
+  if ((r1 - p3).max_norm() < 1e-12)
+    return conic_through_four_points_nearest(p1, p2, p3, r2, previous.to_quadratic_form());
+  if ((r2 - p3).max_norm() < 1e-12)
+    return conic_through_four_points_nearest(p1, p2, p3, r1, previous.to_quadratic_form());
+  return conic_through_five_points(p1, p2, p3, r1, r2);
+}
+
+s_ellipse central_conic_through_two_points(const s_point& c, const s_point& p1, const s_point& p2,
+                                           const s_ellipse& previous) {
+  s_point r1 = reflected_in(c, p1);
+  s_point r2 = reflected_in(c, p2);
+  if (!((r1 - p2).max_norm() < 1e-12))
+    return conic_through_four_points_nearest(p1, p2, r1, r2, previous.to_quadratic_form());
+  // Only two points are left: the previous shape is moved to the new centre.
+  s_point focus1, focus2;
+  previous.foci(focus1, focus2);
+  s_vector w = focus1 - previous.p0;
+  return conic_from_foci_and_point(c + w, c - w, p1, previous.type);
+}
+
+s_ellipse parabola_from_points(const s_point& focus, const s_point& vertex) {
+  return s_ellipse(focus, vertex);
+}
+
+int intersect_conic_line(const quadratic_form& q, ZQReal a, ZQReal b, ZQReal c, s_point& P1,
+                         s_point& P2, int& status) {
+  LinearQuadraticEquations eq{};
+  LinearQuadraticVector rhs{};
+  LinearQuadraticVector x1{};
+  LinearQuadraticVector x2{};
+  LinearQuadraticVector held{};
+  LinearQuadraticQuadric quadric{};
+  eq[1][1] = a;
+  eq[1][2] = b;
+  rhs[1] = -c;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) quadric[i + 1][j + 1] = q.m[i][j];
+  int count = solve_linear_quadratic(2, eq, rhs, x1, x2, status, quadric, 0, held);
+  if (status != 0) return count;
+  if (count >= 1) P1 = s_point(x1[1], x1[2]);
+  if (count == 2) P2 = s_point(x2[1], x2[2]);
+  return count;
+}

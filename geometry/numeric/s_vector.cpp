@@ -1,0 +1,172 @@
+// Numeric plane vectors and points.
+#include "geometry/numeric/s_vector.h"
+
+#include <numbers>
+
+#include "geometry/numeric/quadratic_form.h"
+#include "geometry/numeric/s_circle.h"
+#include "geometry/numeric/s_ellipse.h"
+#include "geometry/numeric/s_line.h"
+#include "geometry/numeric/s_region.h"
+#include "geometry/numeric/s_vector3D.h"
+#include "geometry/numeric/transform.h"
+
+namespace {
+// pi + pi, as the angle reductions add it.
+constexpr double kTwoPi = std::numbers::pi + std::numbers::pi;
+}  // namespace
+
+s_vector::s_vector(const s_geometry& g) {
+  if (auto v = dynamic_cast<const s_vector*>(&g)) {
+    *this = *v;
+  } else if (auto l = dynamic_cast<const s_line*>(&g)) {
+    *this = l->normal;
+  } else if (auto ci = dynamic_cast<const s_circle*>(&g)) {
+    *this = ci->centre;
+  } else if (auto e = dynamic_cast<const s_ellipse*>(&g)) {
+    *this = e->p0;
+  } else if (auto v3 = dynamic_cast<const s_vector3D*>(&g)) {
+    x = v3->x;
+    y = v3->y;
+  } else if (auto t = dynamic_cast<const transform*>(&g)) {
+    x = t->matrix_entry(0, 0);
+    y = t->matrix_entry(0, 1);
+  } else if (auto q = dynamic_cast<const quadratic_form*>(&g)) {
+    x = q->m[0][0];
+    y = q->m[0][1];
+  } else if (auto r = dynamic_cast<const s_region*>(&g)) {
+    x = r->left;
+    y = r->right;
+  }
+}
+
+ZQReal s_vector::component(int i) const {
+  if (i == 0) return x;
+  if (i == 1) return y;
+  return ZQReal(0);
+}
+
+s_vector& s_vector::operator+=(const s_vector& v) {
+  x += v.x;
+  y += v.y;
+  return *this;
+}
+
+s_vector& s_vector::operator-=(const s_vector& v) {
+  x -= v.x;
+  y -= v.y;
+  return *this;
+}
+
+s_vector& s_vector::operator*=(ZQReal s) {
+  x = s * x;
+  y = s * y;
+  return *this;
+}
+
+bool s_vector::operator==(const s_vector& v) const {
+  return !(x != v.x) && !(y != v.y);
+}
+
+ZQReal s_vector::max_norm() const {
+  ZQReal ax = abs(x);
+  ZQReal ay = abs(y);
+  return ay > ax ? ay : ax;
+}
+
+ZQReal s_vector::length() const {
+  ZQReal s = x * x + y * y;
+  // The value comparison lets an infinite coordinate through (its value is 1.0), so its
+  // length is that infinity.
+  if (s > 1e-12) return sqrt(s);
+  return ZQReal(0);
+}
+
+void s_vector::normalize() {
+  ZQReal len = length();
+  if (len > 1e-12) {
+    ZQReal f = ZQReal(1) * len.Reciprocal();
+    x = x * f;
+    y = y * f;
+  } else {
+    x = ZQReal(1);
+    y = ZQReal(0);
+  }
+}
+
+s_vector s_vector::normalized() const {
+  s_vector v(*this);
+  v.normalize();
+  return v;
+}
+
+s_vector s_vector::unit_normal() const {
+  s_vector v(-y, x);
+  v.normalize();
+  return v;
+}
+
+ZQReal s_vector::angle() const {
+  ZQReal a = atan2(y, x);
+  if (a < ZQReal(0)) a = a + ZQReal(kTwoPi);
+  return a;
+}
+
+s_point s_point::second_point(const s_ellipse& conic) {
+  return conic.p1;
+}
+
+s_point s_point::FromGeometry(const s_geometry& g) {
+  if (auto l = dynamic_cast<const s_line*>(&g)) return (-l->c) * l->normal;
+  return s_point(g);
+}
+
+s_vector operator+(const s_vector& a, const s_vector& b) {
+  return s_vector(a.x + b.x, a.y + b.y);
+}
+s_vector operator-(const s_vector& a, const s_vector& b) {
+  return s_vector(a.x - b.x, a.y - b.y);
+}
+s_vector operator-(const s_vector& a) {
+  return s_vector(-a.x, -a.y);
+}
+s_vector operator*(ZQReal s, const s_vector& v) {
+  return s_vector(s * v.x, s * v.y);
+}
+s_vector operator*(const s_vector& v, ZQReal s) {
+  return s_vector(s * v.x, s * v.y);
+}
+
+ZQReal dot(const s_vector& a, const s_vector& b) {
+  return a.x * b.x + a.y * b.y;
+}
+ZQReal cross(const s_vector& a, const s_vector& b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+s_point interpolate(const s_point& p, const s_point& q, ZQReal t) {
+  ZQReal u = ZQReal(1) - t;
+  return s_point(t * q.x + u * p.x, t * q.y + u * p.y);
+}
+
+ZQReal angle_between(const s_vector& u, const s_vector& v) {
+  ZQReal d = v.angle() - u.angle();
+  if (d < ZQReal(0)) d = d + ZQReal(kTwoPi);
+  return d;
+}
+
+ZQReal vertex_angle(const s_point& a, const s_point& v, const s_point& b) {
+  s_vector u = a - v;
+  s_vector w = b - v;
+  ZQReal lu = u.length();
+  ZQReal lw = w.length();
+  if (abs(lu) < 1e-8 || abs(lw) < 1e-8) return ZQReal(0);
+  ZQReal k = dot(u, w) * (lu * lw).Reciprocal();
+  if (k >= 1) return ZQReal(0);
+  if (k <= -1) return ZQReal(std::numbers::pi);
+  return acos(k);
+}
+
+ZQReal distance(const s_point& p, const s_point& q) {
+  return (q - p).length();
+}

@@ -1,0 +1,243 @@
+// Tests of the conic kernels: conics through points, from foci, about centres, and crossings.
+#include "geometry/numeric/conic_kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/geometry_expect.h"
+
+namespace {
+
+const double h = M_SQRT1_2;
+
+// The conic's equation is a multiple of want (compared after scaling by the ratio of the
+// leading coefficients).
+::testing::AssertionResult IsMultipleOf(const s_ellipse& e, const double (&want)[6],
+                                        double tolerance = 1e-12) {
+  s_ellipse target(want[0], want[1], want[2], want[3], want[4], want[5]);
+  ZQReal factor = target.leading_coefficient() / e.leading_coefficient();
+  for (int i = 0; i < 6; ++i)
+    if (!Near(factor * e.coefficient(i), want[i], tolerance))
+      return ::testing::AssertionFailure()
+             << "coefficient " << i << " scaled is " << Describe(factor * e.coefficient(i))
+             << ", want " << want[i];
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PassesThrough(const s_ellipse& e, const s_point& p) {
+  ZQReal value = e.to_quadratic_form().value_at(p) / e.leading_coefficient();
+  if (Near(value, 0, 1e-12)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "value at (" << p.x.value << ", " << p.y.value << ") is " << Describe(value);
+}
+
+TEST(ConicKernels, LinePairCoefficients) {
+  ZQReal k[6];
+  line_pair_coefficients(s_line(1, 0, 0), s_line(0, 1, 0), k[0], k[1], k[2], k[3], k[4], k[5]);
+  const double xy[6] = {0, 0, 0.5, 0, 0, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(k[i], xy[i])) << i;
+  // (x - 1)(2x + y + 3) = 2x² + xy + x - y - 3.
+  line_pair_coefficients(s_line(1, 0, -1), s_line(2, 1, 3), k[0], k[1], k[2], k[3], k[4], k[5]);
+  const double product[6] = {2, 0, 0.5, 0.5, -0.5, -3};
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(k[i], product[i])) << i;
+}
+
+TEST(ConicKernels, ConicThroughFivePoints) {
+  s_ellipse circle = conic_through_five_points(s_point(1, 0), s_point(0, 1), s_point(-1, 0),
+                                               s_point(0, -1), s_point(0.6, 0.8));
+  EXPECT_TRUE(IsMultipleOf(circle, {1, 1, 0, 0, 0, -1}));
+  EXPECT_EQ(circle.type, 0);
+  EXPECT_TRUE(Near(circle.p0, 0, 0));
+  EXPECT_TRUE(Near(distance(circle.p0, circle.p1), 1));
+
+  const s_point on_xy[5] = {s_point(1, 1), s_point(2, 0.5), s_point(-1, -1), s_point(0.5, 2),
+                            s_point(-2, -0.5)};
+  s_ellipse hyperbola = conic_through_five_points(on_xy[0], on_xy[1], on_xy[2], on_xy[3], on_xy[4]);
+  EXPECT_TRUE(IsMultipleOf(hyperbola, {0, 0, 0.5, 0, 0, -1}));
+  EXPECT_EQ(hyperbola.type, 1);
+  EXPECT_TRUE(Near(hyperbola.p0, 0, 0));
+
+  s_ellipse general = conic_through_five_points(s_point(0, 0), s_point(3, 1), s_point(1, 4),
+                                                s_point(-2, 2), s_point(1, -1));
+  for (const s_point& p :
+       {s_point(0, 0), s_point(3, 1), s_point(1, 4), s_point(-2, 2), s_point(1, -1)})
+    EXPECT_TRUE(PassesThrough(general, p));
+}
+
+TEST(ConicKernels, ConicThroughQuadrilateralAndPoint) {
+  const s_line right(1, 0, -1), top(0, 1, -1), left(1, 0, 1), bottom(0, 1, 1);
+  s_ellipse e = conic_through_quadrilateral_and_point(right, top, left, bottom, s_point(2, 0));
+  for (const s_point& p :
+       {s_point(1, 1), s_point(-1, 1), s_point(-1, -1), s_point(1, -1), s_point(2, 0)})
+    EXPECT_TRUE(PassesThrough(e, p));
+  // x²/4 + y²·3/4 = 1 is the member through (2, 0).
+  EXPECT_TRUE(IsMultipleOf(e, {1, 3, 0, 0, 0, -4}));
+}
+
+TEST(ConicKernels, NearestPencilParameter) {
+  quadratic_form b(1, 0, 0.5, 0, 0, 2), c(0, 1, 0, 1, 0, -1);
+  EXPECT_TRUE(Near(nearest_pencil_parameter(quadratic_form(), b, b), 1));
+  // a = 3c - 2b: a + 2b is an exact multiple of c.
+  quadratic_form a(-2, 3, -1, 3, 0, -7);
+  EXPECT_TRUE(Near(nearest_pencil_parameter(a, b, c), 2));
+}
+
+TEST(ConicKernels, NearestConicThroughFourCorners) {
+  const s_line right(1, 0, -1), top(0, 1, -1), left(1, 0, 1), bottom(0, 1, 1);
+  // The circle through the square's corners is in the pencil: it is found exactly.
+  s_ellipse e = conic_through_quadrilateral_nearest(right, top, left, bottom,
+                                                    quadratic_form(2, 2, 0, 0, 0, -4));
+  const double circle[6] = {1, 1, 0, 0, 0, -2};
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(e.coefficient(i), circle[i])) << i;
+
+  s_ellipse from_points =
+      conic_through_four_points_nearest(s_point(1, 1), s_point(-1, 1), s_point(-1, -1),
+                                        s_point(1, -1), quadratic_form(1, 1, 0, 0, 0, -2));
+  EXPECT_TRUE(IsMultipleOf(from_points, {1, 1, 0, 0, 0, -2}));
+  EXPECT_EQ(from_points.type, 0);
+}
+
+TEST(ConicKernels, ConicFromFociAndPoint) {
+  struct Case {
+    const char* name;
+    s_point f1, f2, p;
+    int kind;
+    double p0[2], p1[2], p2[2];
+  };
+  const Case cases[] = {
+      {"ellipse", s_point(-3, 0), s_point(3, 0), s_point(5, 0), 0, {0, 0}, {5, 0}, {0, 4}},
+      {"hyperbola", s_point(-5, 0), s_point(5, 0), s_point(3, 0), 1, {0, 0}, {3, 0}, {0, 4}},
+      // The first axis runs from the first focus to the second; the second axis turns
+      // anticlockwise from it.
+      {"upright ellipse", s_point(0, 0), s_point(0, 6), s_point(4, 3), 0, {0, 3}, {0, 8}, {-4, 3}},
+      {"foci swapped", s_point(3, 0), s_point(-3, 0), s_point(0, 4), 0, {0, 0}, {-5, 0}, {0, -4}},
+  };
+  for (const auto& c : cases) {
+    s_ellipse e = conic_from_foci_and_point(c.f1, c.f2, c.p, c.kind);
+    EXPECT_EQ(e.type, c.kind) << c.name;
+    EXPECT_TRUE(e.points_defined) << c.name;
+    EXPECT_TRUE(Near(e.p0, c.p0[0], c.p0[1])) << c.name;
+    EXPECT_TRUE(Near(e.p1, c.p1[0], c.p1[1])) << c.name;
+    EXPECT_TRUE(Near(e.p2, c.p2[0], c.p2[1])) << c.name;
+    EXPECT_TRUE(PassesThrough(e, c.p)) << c.name;
+    s_point g1, g2;
+    e.foci(g1, g2);
+    EXPECT_TRUE(Near(g1, c.f1.x.value, c.f1.y.value)) << c.name;
+    EXPECT_TRUE(Near(g2, c.f2.x.value, c.f2.y.value)) << c.name;
+  }
+}
+
+TEST(ConicKernels, ConicFromFociAndAxis) {
+  s_ellipse ellipse = conic_from_foci_and_axis(s_point(-3, 0), s_point(3, 0), 4, 0);
+  EXPECT_TRUE(Near(ellipse.p1, 5, 0));
+  EXPECT_TRUE(Near(ellipse.p2, 0, 4));
+  s_ellipse hyperbola = conic_from_foci_and_axis(s_point(-5, 0), s_point(5, 0), 4, 1);
+  EXPECT_EQ(hyperbola.type, 1);
+  EXPECT_TRUE(Near(hyperbola.p1, 3, 0));
+  EXPECT_TRUE(Near(hyperbola.p2, 0, 4));
+  // A hyperbola whose second semi-axis exceeds the focal distance has no real first axis.
+  s_ellipse none = conic_from_foci_and_axis(s_point(-1, 0), s_point(1, 0), 2, 1);
+  EXPECT_EQ(none.p1.x.kind, ZQReal::Indeterminate);
+}
+
+TEST(ConicKernels, CentralConicThroughThreePoints) {
+  const double ellipse[6] = {0.25, 1, 0, 0, 0, -1};
+  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
+  // Generic points: the five points p1, p2, p3 and the mirror images of p1 and p2.
+  s_ellipse generic = central_conic_through_three_points(
+      s_point(0, 0), s_point(2, 0), s_point(0, 1), s_point(std::sqrt(2.0), h),
+      s_ellipse(s_point(5, 5), s_point(6, 5), s_point(5, 6), 0));
+  EXPECT_TRUE(IsMultipleOf(generic, ellipse));
+  EXPECT_EQ(generic.type, 0);
+
+  // p2 = -p1: four points left, the member nearest to the previous conic is kept.
+  struct Case {
+    const char* name;
+    s_point p1, p2, p3;
+  };
+  const Case cases[] = {
+      {"p2 mirrors p1", s_point(2, 0), s_point(-2, 0), s_point(0, 1)},
+      {"p3 mirrors p1", s_point(2, 0), s_point(0, 1), s_point(-2, 0)},
+      {"p3 mirrors p2", s_point(0, 1), s_point(2, 0), s_point(-2, 0)},
+  };
+  for (const auto& c : cases) {
+    s_ellipse e = central_conic_through_three_points(s_point(0, 0), c.p1, c.p2, c.p3, previous);
+    EXPECT_TRUE(IsMultipleOf(e, ellipse)) << c.name;
+    for (const s_point& p : {c.p1, c.p2, c.p3, s_point(-c.p1.x, -c.p1.y)})
+      EXPECT_TRUE(PassesThrough(e, p)) << c.name;
+  }
+
+  // Another previous conic pulls the choice elsewhere in the pencil, through the same points.
+  s_ellipse other = central_conic_through_three_points(s_point(0, 0), s_point(2, 0), s_point(-2, 0),
+                                                       s_point(0, 1), s_ellipse());
+  for (const s_point& p : {s_point(2, 0), s_point(-2, 0), s_point(0, 1), s_point(0, -1)})
+    EXPECT_TRUE(PassesThrough(other, p));
+}
+
+TEST(ConicKernels, CentralConicThroughTwoPoints) {
+  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
+  s_ellipse e =
+      central_conic_through_two_points(s_point(0, 0), s_point(2, 0), s_point(0, 1), previous);
+  EXPECT_TRUE(IsMultipleOf(e, {0.25, 1, 0, 0, 0, -1}));
+
+  // Points symmetric about the centre: the previous shape moves to the new centre.
+  s_ellipse shape = conic_from_foci_and_point(s_point(-3, 0), s_point(3, 0), s_point(5, 0), 0);
+  s_ellipse moved =
+      central_conic_through_two_points(s_point(5, 5), s_point(10, 5), s_point(0, 5), shape);
+  EXPECT_EQ(moved.type, 0);
+  EXPECT_TRUE(Near(moved.p0, 5, 5));
+  EXPECT_TRUE(Near(moved.p1, 10, 5));
+  EXPECT_TRUE(Near(moved.p2, 5, 9));
+}
+
+TEST(ConicKernels, ParabolaFromPoints) {
+  s_ellipse p = parabola_from_points(s_point(0, 1), s_point(0, 0));
+  EXPECT_EQ(p.type, 2);
+  const double want[6] = {0.0625, 0, 0, 0, -0.125, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(p.coefficient(i), want[i])) << i;
+  s_point f1, f2;
+  p.foci(f1, f2);
+  EXPECT_TRUE(Near(f1, 0, 0));
+  EXPECT_TRUE(Near(f2, 0, 1));
+}
+
+TEST(ConicKernels, IntersectConicLine) {
+  struct Case {
+    const char* name;
+    quadratic_form conic;
+    double a, b, c;
+    int count, status;
+    double p1[2], p2[2];
+  };
+  const Case cases[] = {
+      {"circle, x axis", quadratic_form(), 0, 1, 0, 2, 0, {1, 0}, {-1, 0}},
+      {"circle, diagonal", quadratic_form(), h, -h, 0, 2, 0, {h, h}, {-h, -h}},
+      {"circle, missed", quadratic_form(), 0, 1, -2, 0, 0, {9, 9}, {9, 9}},
+      // (x - 1)² + y² = 1 touched by y = 1: one point; the second stays as it was.
+      {"tangent", quadratic_form(1, 1, 0, -1, 0, 0), 0, 1, -1, 1, 0, {1, 1}, {9, 9}},
+      // Parallel to an asymptote of x² - y² = 1: one point from the linear term.
+      {"asymptote parallel", quadratic_form(1, -1, 0, 0, 0, -1), 1, -1, -1, 1, 0, {1, 0}, {9, 9}},
+      // Parallel to the axis of y = x²: one point.
+      {"parabola axis parallel",
+       quadratic_form(1, 0, 0, 0, -0.5, 0),
+       1,
+       0,
+       -0.5,
+       1,
+       0,
+       {0.5, 0.25},
+       {9, 9}},
+      {"degenerate line", quadratic_form(), 0, 0, 1, 0, 1, {9, 9}, {9, 9}},
+  };
+  for (const auto& c : cases) {
+    s_point p1(9, 9), p2(9, 9);
+    int status = -1;
+    EXPECT_EQ(intersect_conic_line(c.conic, c.a, c.b, c.c, p1, p2, status), c.count) << c.name;
+    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_TRUE(Near(p1, c.p1[0], c.p1[1])) << c.name;
+    EXPECT_TRUE(Near(p2, c.p2[0], c.p2[1])) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// Tests of the line kernels: lines through points, at distances and angles, bisectors, crossings.
+#include "geometry/numeric/line_kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/geometry_expect.h"
+
+namespace {
+
+const s_line kNoLine(1, 0, 0);
+const double h = M_SQRT1_2;
+
+struct LineCase {
+  const char* name;
+  s_line got;
+  double a, b, c;
+};
+
+TEST(LineKernels, LinesThroughPoints) {
+  const LineCase cases[] = {
+      {"along x", line_through(s_point(0, 0), s_point(1, 0), kNoLine), 0, 1, 0},
+      // The left side of p -> q is the positive side: upwards the normal points to -x.
+      {"upwards", line_through(s_point(2, 0), s_point(2, 5), kNoLine), -1, 0, 2},
+      {"diagonal", line_through(s_point(0, 1), s_point(1, 2), kNoLine), -h, h, -h},
+      // Coincident points take the fallback's normal unchanged, through p.
+      {"coincident", line_through(s_point(2, 3), s_point(2, 3), s_line(0, -2, 7)), 0, -2, 6},
+      {"directed forwards", directed_line_through(s_point(0, 0), s_point(1, 0), 1, kNoLine), 0, 1,
+       0},
+      {"directed backwards", directed_line_through(s_point(0, 0), s_point(1, 0), -1, kNoLine), 0,
+       -1, 0},
+      {"directed through p", directed_line_through(s_point(0, 3), s_point(4, 3), 0, kNoLine), 0, -1,
+       3},
+      {"perpendicular bisector", perpendicular_bisector(s_point(0, 0), s_point(2, 0), kNoLine), 1,
+       0, -1},
+      {"bisector, coincident",
+       perpendicular_bisector(s_point(1, 1), s_point(1, 1), s_line(0, 1, 0)), 0, 1, -1},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Near(c.got, c.a, c.b, c.c)) << c.name;
+}
+
+TEST(LineKernels, LinesAtDistancesAndAngles) {
+  const s_line y_axis(1, 0, 0);
+  const LineCase cases[] = {
+      {"offset", offset_line(s_line(0, 1, 0), 2), 0, 1, -2},
+      {"at angle", line_at_angle(y_axis, M_PI / 2, s_point(0, 3)), 0, 1, -3},
+      {"at angle and distance", line_at_angle_and_distance(y_axis, M_PI / 2, s_point(0, 3), 1), 0,
+       1, -2},
+      {"at a quarter turn back", line_at_angle(y_axis, -M_PI / 2, s_point(0, 3)), 0, -1, 3},
+      {"with direction", line_with_direction_at_distance(s_vector(1, 0), s_point(0, 0), 1), 0, 1,
+       1},
+      {"with direction, long vector",
+       line_with_direction_at_distance(s_vector(0, 5), s_point(2, 0), -1), -1, 0, 1},
+      {"parallel", parallel_line_at_distance(s_point(0, 5), 2, s_line(1, 0, -1)), 1, 0, 2},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Near(c.got, c.a, c.b, c.c)) << c.name;
+
+  // The point passed has the given signed distance from each result.
+  EXPECT_TRUE(Near(
+      signed_distance(s_point(0, 3), line_at_angle_and_distance(y_axis, 0.3, s_point(0, 3), 1.5)),
+      1.5));
+  EXPECT_TRUE(Near(signed_distance(s_point(4, -1), line_with_direction_at_distance(
+                                                       s_vector(1, 2), s_point(4, -1), -2)),
+                   -2));
+  EXPECT_TRUE(Near(signed_distance(s_point(4, -1), parallel_line_at_distance(s_point(4, -1), 0.5,
+                                                                             s_line(0.6, 0.8, 9))),
+                   0.5));
+}
+
+TEST(LineKernels, LineAtDistancesFromPoints) {
+  struct Case {
+    const char* name;
+    s_point p1;
+    double d1;
+    s_point p2;
+    double d2;
+    int branch;
+    int status;
+    double a, b, c;
+  };
+  // The steps keep the branch as +1 or -1.
+  const s_line previous(0.6, 0.8, 5);
+  const double r3 = std::sqrt(3.0);
+  const Case cases[] = {
+      {"tangent below", s_point(0, 0), 1, s_point(4, 0), 1, 1, 0, 0, 1, 1},
+      {"tangent above", s_point(0, 0), 1, s_point(4, 0), 1, -1, 0, 0, -1, 1},
+      {"no line", s_point(0, 0), 0, s_point(1, 0), 2, 1, 1, 0.6, 0.8, 5},
+      {"through both points", s_point(0, 0), 0, s_point(1, 0), 0, 1, 0, 0, 1, 0},
+      {"through both, reversed", s_point(0, 0), 0, s_point(1, 0), 0, -1, 0, 0, -1, 0},
+      // With d2 zero the line goes exactly through p2.
+      {"through p2", s_point(0, 0), 1, s_point(2, 0), 0, 1, 0, -0.5, r3 / 2, 1},
+      {"coincident, same distance", s_point(1, 1), 2, s_point(1, 1), 2, 1, 0, 0.6, 0.8, 0.6},
+      {"coincident, other distance", s_point(1, 1), 2, s_point(1, 1), 3, 1, 1, 0.6, 0.8, 5},
+      // Distance difference equal to the gap: the one double solution.
+      {"double solution", s_point(0, 0), 0, s_point(2, 0), 2, 1, 0, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    int status = -1;
+    s_line l = line_at_distances_from_points(c.p1, c.d1, c.p2, c.d2, c.branch, previous, status);
+    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_TRUE(Near(l, c.a, c.b, c.c)) << c.name;
+    if (c.status == 0) {
+      EXPECT_TRUE(Near(signed_distance(c.p1, l), c.d1)) << c.name;
+      EXPECT_TRUE(Near(signed_distance(c.p2, l), c.d2)) << c.name;
+    }
+  }
+}
+
+TEST(LineKernels, AngleBisectorLine) {
+  const s_line x_axis(0, 1, 0), y_axis(1, 0, 0);
+  const LineCase cases[] = {
+      {"both as given", angle_bisector_line(x_axis, 1, y_axis, 1), -h, h, 0},
+      {"second reversed", angle_bisector_line(x_axis, 1, y_axis, -1), -h, -h, 0},
+      {"first reversed", angle_bisector_line(x_axis, -1, y_axis, 1), h, h, 0},
+      {"about (1, 2)", angle_bisector_line(s_line(0, 1, -2), 1, s_line(1, 0, -1), 1), -h, h, -h},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Near(c.got, c.a, c.b, c.c)) << c.name;
+  // Its points are equally far from both lines, the signs taken into account.
+  s_line bisector = angle_bisector_line(x_axis, 1, y_axis, -1);
+  s_point p = foot_of_perpendicular(s_point(3, 7), bisector);
+  EXPECT_TRUE(Near(signed_distance(p, x_axis), -signed_distance(p, y_axis).value));
+}
+
+TEST(LineKernels, FeetAndMirrorImages) {
+  EXPECT_TRUE(Near(foot_of_perpendicular(s_point(3, 4), s_line(1, 0, -1)), 1, 4));
+  EXPECT_TRUE(Near(foot_of_perpendicular(s_point(2, 0), s_line(h, h, 0)), 1, -1));
+  EXPECT_TRUE(Near(reflect_point_in_line(s_point(1, 1), s_line(0, 1, 0)), 1, -1));
+  EXPECT_TRUE(Near(reflect_point_in_line(s_point(3, 1), s_line(h, -h, 0)), 1, 3));
+  EXPECT_TRUE(Near(reflect_point_in_line(s_point(2, 2), s_line(0, -1, 2)), 2, 2));
+}
+
+TEST(LineKernels, IntersectLines) {
+  struct Case {
+    const char* name;
+    s_line l1, l2;
+    s_point fallback;
+    int status;
+    double x, y;
+  };
+  const Case cases[] = {
+      {"axes", s_line(1, 0, 0), s_line(0, 1, 0), s_point(5, 5), 0, 0, 0},
+      {"diagonals", s_line(h, h, -2 * h), s_line(h, -h, 0), s_point(5, 5), 0, 1, 1},
+      {"parallel", s_line(1, 0, 0), s_line(1, 0, -1), s_point(3, 4), 1, 0, 4},
+      {"same line", s_line(1, 0, -1), s_line(1, 0, -1), s_point(3, 4), 0, 1, 4},
+      {"same points, opposite normals", s_line(1, 0, -1), s_line(-1, 0, 1), s_point(3, 4), 1, 1, 4},
+      {"opposite normals through the origin", s_line(1, 0, 0), s_line(-1, 0, 0), s_point(3, 4), 0,
+       0, 4},
+  };
+  for (const auto& c : cases) {
+    int status = -1;
+    s_point p = intersect_lines(c.l1, c.l2, c.fallback, status);
+    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_TRUE(Near(p, c.x, c.y)) << c.name;
+  }
+}
+
+TEST(LineKernels, SideOfLine) {
+  struct Case {
+    s_point p, q, r;
+    int want;
+  };
+  const Case cases[] = {{s_point(0, 0), s_point(1, 0), s_point(0, 1), 1},
+                        {s_point(0, 0), s_point(1, 0), s_point(0, -1), -1},
+                        {s_point(0, 0), s_point(1, 0), s_point(5, 0), 1},
+                        {s_point(0, 0), s_point(0, 1), s_point(1, 0), -1},
+                        {s_point(0, 0), s_point(0, 1), s_point(-1, 0), 1}};
+  for (const auto& c : cases) EXPECT_EQ(side_of_line(c.p, c.q, c.r), c.want);
+}
+
+TEST(LineKernels, BisectorDirection) {
+  EXPECT_TRUE(Near(bisector_direction(s_vector(1, 0), s_vector(0, 1)), h, h));
+  EXPECT_TRUE(Near(bisector_direction(s_vector(2, 0), s_vector(-2, 0)), 2, 0));
+  EXPECT_TRUE(Near(bisector_direction(s_vector(3, 0), s_vector(0, -3)), h, -h));
+}
+
+TEST(LineKernels, DistanceBetweenLines) {
+  EXPECT_TRUE(Near(distance(s_line(1, 0, 0), s_line(1, 0, -2)), -2));
+  EXPECT_TRUE(Near(distance(s_line(1, 0, -2), s_line(1, 0, 0)), 2));
+  EXPECT_TRUE(Near(distance(s_line(1, 0, 0), s_line(0, 1, -3)), 0));
+  EXPECT_TRUE(Near(distance(s_line(0.6, 0.8, 1), s_line(0.6, 0.8, 1)), 0));
+  // Measured along the second line's normal.
+  EXPECT_TRUE(Near(distance(s_line(0, 1, 0), s_line(0, -1, 3)), 3));
+}
+
+}  // namespace

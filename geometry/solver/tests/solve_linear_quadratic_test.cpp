@@ -1,0 +1,227 @@
+// Tests of the quadratic root routine and of the solver for linear equations meeting a quadric.
+#include "geometry/solver/solve_linear_quadratic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double kTolerance = 1e-12;
+constexpr double kUntouched = 99;
+
+bool Near(const ZQReal& x, double want) {
+  return x.kind == ZQReal::Finite && std::fabs(x.value - want) <= kTolerance;
+}
+
+TEST(SolveQuadratic, Roots) {
+  struct Case {
+    const char* name;
+    double a, b, c;
+    int count;
+    double x1, x2;
+  };
+  const Case cases[] = {
+      {"two roots", 1, -3, 2, 2, 2, 1},
+      {"two roots about 0", 1, 0, -4, 2, 2, -2},
+      {"double root", 1, 2, 1, 1, -1, kUntouched},
+      // b exactly 0 and a discriminant exactly 0: neither scaled test holds.
+      {"double root without a linear term", 1, 0, 0, 2, 0, 0},
+      {"no root", 1, 0, 1, 0, kUntouched, kUntouched},
+      {"no root, scaled test", 1, 1, 1, 0, kUntouched, kUntouched},
+      {"linear", 0, 2, -4, 1, 2, 2},
+      {"nearly linear", 1e-13, 2, -4, 1, 2, 2},
+      {"constant", 0, 0, 5, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ZQReal x1(kUntouched), x2(kUntouched);
+    EXPECT_EQ(solve_quadratic(c.a, c.b, c.c, x1, x2), c.count) << c.name;
+    EXPECT_TRUE(Near(x1, c.x1)) << c.name << ": x1 " << x1.value;
+    EXPECT_TRUE(Near(x2, c.x2)) << c.name << ": x2 " << x2.value;
+  }
+}
+
+// A plane case: the conic rows (A, C, D), (C, B, E), (D, E, F) and the line a·x + b·y + c = 0.
+struct PlaneSystem {
+  LinearQuadraticEquations C{};
+  LinearQuadraticVector B{};
+  LinearQuadraticVector X1{};
+  LinearQuadraticVector X2{};
+  LinearQuadraticVector E{};
+  LinearQuadraticQuadric A{};
+  int status = -1;
+
+  PlaneSystem(const double (&conic)[6], double a, double b, double c) {
+    const double rows[3][3] = {{conic[0], conic[2], conic[3]},
+                               {conic[2], conic[1], conic[4]},
+                               {conic[3], conic[4], conic[5]}};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) A[i + 1][j + 1] = rows[i][j];
+    C[1][1] = a;
+    C[1][2] = b;
+    B[1] = -c;
+    for (auto& x : X1) x = kUntouched;
+    for (auto& x : X2) x = kUntouched;
+  }
+
+  int solve() { return solve_linear_quadratic(2, C, B, X1, X2, status, A, 0, E); }
+};
+
+TEST(SolveLinearQuadratic, PlaneCases) {
+  struct Case {
+    const char* name;
+    double conic[6];
+    double a, b, c;
+    int count, status;
+    double p1[2], p2[2];
+  };
+  const double h = M_SQRT1_2;
+  const Case cases[] = {
+      {"circle and x axis", {1, 1, 0, 0, 0, -1}, 0, 1, 0, 2, 0, {1, 0}, {-1, 0}},
+      {"circle and diagonal", {1, 1, 0, 0, 0, -1}, h, -h, 0, 2, 0, {h, h}, {-h, -h}},
+      {"circle missed",
+       {1, 1, 0, 0, 0, -1},
+       0,
+       1,
+       -2,
+       0,
+       0,
+       {kUntouched, kUntouched},
+       {kUntouched, kUntouched}},
+      // The discriminant within 1e-12·|qb| of 0: one point, X2 untouched.
+      {"tangent", {1, 1, 0, -1, 0, 0}, 0, 1, -1, 1, 0, {1, 1}, {kUntouched, kUntouched}},
+      {"asymptote parallel",
+       {1, -1, 0, 0, 0, -1},
+       1,
+       -1,
+       -1,
+       1,
+       0,
+       {1, 0},
+       {kUntouched, kUntouched}},
+      {"parabola axis parallel",
+       {1, 0, 0, 0, -0.5, 0},
+       1,
+       0,
+       -0.5,
+       1,
+       0,
+       {0.5, 0.25},
+       {kUntouched, kUntouched}},
+      // Neither a quadratic nor a linear term: the point whose parameter unknown is 0.
+      {"line inside a degenerate conic",
+       {1, 0, 0, 0, 0, 0},
+       1,
+       0,
+       0,
+       1,
+       0,
+       {0, 0},
+       {kUntouched, kUntouched}},
+      {"degenerate line",
+       {1, 1, 0, 0, 0, -1},
+       1e-13,
+       0,
+       1,
+       0,
+       1,
+       {kUntouched, kUntouched},
+       {kUntouched, kUntouched}},
+  };
+  for (const auto& c : cases) {
+    PlaneSystem s(c.conic, c.a, c.b, c.c);
+    EXPECT_EQ(s.solve(), c.count) << c.name;
+    EXPECT_EQ(s.status, c.status) << c.name;
+    EXPECT_TRUE(Near(s.X1[1], c.p1[0]) && Near(s.X1[2], c.p1[1]))
+        << c.name << ": " << s.X1[1].value << ", " << s.X1[2].value;
+    EXPECT_TRUE(Near(s.X2[1], c.p2[0]) && Near(s.X2[2], c.p2[1]))
+        << c.name << ": " << s.X2[1].value << ", " << s.X2[2].value;
+    EXPECT_TRUE(Near(s.X1[0], kUntouched)) << c.name;
+  }
+}
+
+TEST(SolveLinearQuadratic, ParameterChoiceAndExchanges) {
+  const double circle[6] = {1, 1, 0, 0, 0, -1};
+  // |a1| = |a2|: y stays the parameter and nothing is exchanged.
+  PlaneSystem equal(circle, 1, -1, 0);
+  ASSERT_EQ(equal.solve(), 2);
+  EXPECT_TRUE(Near(equal.C[1][1], 1) && Near(equal.C[1][2], -1));
+
+  // |a1| < |a2|: x becomes the parameter; the exchange shows in C and A and is undone on both
+  // solutions. The line 0.5·x + y - 1 = 0 meets x² + 2·y² = 2 at (4/3, 1/3) and (0, 1).
+  const double ellipse[6] = {1, 2, 0, 0, 0, -2};
+  PlaneSystem swapped(ellipse, 0.5, 1, -1);
+  ASSERT_EQ(swapped.solve(), 2);
+  EXPECT_TRUE(Near(swapped.C[1][1], 1) && Near(swapped.C[1][2], 0.5));
+  EXPECT_TRUE(Near(swapped.A[1][1], 2) && Near(swapped.A[2][2], 1));
+  const double third = 1.0 / 3;
+  EXPECT_TRUE(Near(swapped.X1[1], 4 * third) && Near(swapped.X1[2], third))
+      << swapped.X1[1].value << ", " << swapped.X1[2].value;
+  EXPECT_TRUE(Near(swapped.X2[1], 0) && Near(swapped.X2[2], 1))
+      << swapped.X2[1].value << ", " << swapped.X2[2].value;
+}
+
+TEST(SolveLinearQuadratic, TwoEquationsInSpace) {
+  // The unit sphere cut by the planes x = 0 and y - z = 0.
+  LinearQuadraticEquations C{};
+  LinearQuadraticVector B{}, X1{}, X2{}, E{};
+  LinearQuadraticQuadric A{};
+  A[1][1] = A[2][2] = A[3][3] = 1;
+  A[4][4] = -1;
+  C[1][1] = 1;
+  C[2][2] = 1;
+  C[2][3] = -1;
+  int status = -1;
+  ASSERT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 0, E), 2);
+  EXPECT_EQ(status, 0);
+  const double h = M_SQRT1_2;
+  for (const auto* x : {&X1, &X2}) {
+    EXPECT_TRUE(Near((*x)[1], 0));
+    EXPECT_TRUE(Near((*x)[2], (*x)[3].value));
+    EXPECT_TRUE(Near(ZQReal(std::fabs((*x)[2].value)), h));
+  }
+  EXPECT_TRUE(Near(X1[2], -X2[2].value));
+}
+
+TEST(SolveLinearQuadratic, HeldUnknown) {
+  // The unit sphere and the plane z = 0, with y held at 0.6: y and x have the smallest
+  // coefficients, so y is held and x is the parameter.
+  LinearQuadraticEquations C{};
+  LinearQuadraticVector B{}, X1{}, X2{}, E{};
+  LinearQuadraticQuadric A{};
+  A[1][1] = A[2][2] = A[3][3] = 1;
+  A[4][4] = -1;
+  C[1][3] = 1;
+  E[2] = 0.6;
+  int status = -1;
+  ASSERT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 1, E), 2);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(Near(X1[1], 0.8) && Near(X1[2], 0.6) && Near(X1[3], 0));
+  EXPECT_TRUE(Near(X2[1], -0.8) && Near(X2[2], 0.6) && Near(X2[3], 0));
+  // E comes back in the solver's order: z, x, y.
+  EXPECT_TRUE(Near(E[3], 0.6));
+}
+
+TEST(SolveLinearQuadratic, SingularAndBadArguments) {
+  LinearQuadraticEquations C{};
+  LinearQuadraticVector B{}, X1{}, X2{}, E{};
+  LinearQuadraticQuadric A{};
+  A[1][1] = A[2][2] = A[3][3] = 1;
+  A[4][4] = -1;
+  // Two copies of the plane x = 0 leave a plane, not a line.
+  C[1][1] = 1;
+  C[2][1] = 1;
+  int status = -1;
+  EXPECT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 0, E), 0);
+  EXPECT_EQ(status, 1);
+
+  for (const auto& [n, held] :
+       {std::pair{1, 0}, std::pair{5, 0}, std::pair{3, 2}, std::pair{3, -1}}) {
+    status = -1;
+    EXPECT_EQ(solve_linear_quadratic(n, C, B, X1, X2, status, A, held, E), 0) << n << ", " << held;
+    EXPECT_EQ(status, 1) << n << ", " << held;
+  }
+}
+
+}  // namespace
