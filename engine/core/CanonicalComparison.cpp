@@ -1,0 +1,71 @@
+// The canonical order of expressions and its reverse, combined from the node operations.
+#include "engine/core/CanonicalComparison.h"
+
+#include "engine/core/SymScalar.h"
+#include "engine/nodes/RValue.h"
+
+namespace {
+
+constexpr int kProductCode = 13;
+constexpr int kPowerCode = 17;
+
+bool IsProduct(const RValue& node) {
+  return node.TypeCode() == kProductCode;
+}
+bool IsPower(const RValue& node) {
+  return node.TypeCode() == kPowerCode;
+}
+
+// x against a product or power y: their order is that of x against y's first factor or base,
+// with a tie broken by tieResult (the bare x next to its powers and multiples).
+int AgainstFirstFactor(const SymScalarComparison& comparison, const RValue& x, const RValue& y,
+                       int tieResult) {
+  const SymScalar first = y.Operand1();
+  const int r = comparison.compare(x, *first.Node());
+  return r == 0 ? tieResult : r;
+}
+
+}  // namespace
+
+int CanonicalComparison::compare(const RValue& a, const RValue& b) const {
+  const int r = a.CompareKinds(b);
+  if (r == 0) return a.CompareSameKind(b, *this);
+  if (a.IsNumber()) return r;
+  if (IsProduct(b)) return AgainstFirstFactor(*this, a, b, 2);
+  if (IsPower(b)) {
+    if (!IsProduct(a)) return AgainstFirstFactor(*this, a, b, 2);
+    return 3 - AgainstFirstFactor(*this, b, a, 2);
+  }
+  if ((IsProduct(a) || IsPower(a)) && !b.IsNumber()) return 3 - AgainstFirstFactor(*this, b, a, 2);
+  return r;
+}
+
+SymScalarComparison* CanonicalComparison::Clone() const {
+  return new CanonicalComparison(*this);
+}
+
+int ReverseCanonicalComparison::compare(const RValue& a, const RValue& b) const {
+  const int r = a.CompareKinds(b);
+  if (r == 0) return a.CompareSameKind(b, *this);
+  if (IsProduct(b)) return AgainstFirstFactor(*this, a, b, 1);
+  if (IsPower(b)) {
+    if (!IsProduct(a)) return AgainstFirstFactor(*this, a, b, 1);
+    return 3 - AgainstFirstFactor(*this, b, a, 1);
+  }
+  if ((IsProduct(a) || IsPower(a)) && !b.IsNumber()) return 3 - AgainstFirstFactor(*this, b, a, 1);
+  return 3 - r;
+}
+
+SymScalarComparison* ReverseCanonicalComparison::Clone() const {
+  return new ReverseCanonicalComparison(*this);
+}
+
+int SymScalarAsEntityComparison::compare(const void* a, const void* b) const {
+  const SymScalar& x = *static_cast<const SymScalar*>(a);
+  const SymScalar& y = *static_cast<const SymScalar*>(b);
+  return x.Compare(y, *comparison_);
+}
+
+EntityComparison* SymScalarAsEntityComparison::Clone() const {
+  return new SymScalarAsEntityComparison(comparison_);
+}

@@ -1,0 +1,52 @@
+// The comparison objects that define the canonical order of expressions, over nodes and over list
+// items.
+#pragma once
+
+class RValue;
+
+// Three-way comparison of two expression nodes: 0 equal, 2 when a comes before b, 1 when a
+// comes after b. The merge walks and the sort rely on no other result.
+class SymScalarComparison {
+ public:
+  virtual ~SymScalarComparison() = default;
+  virtual int compare(const RValue& a, const RValue& b) const = 0;
+  // A new heap comparison of the same class and settings.
+  virtual SymScalarComparison* Clone() const = 0;
+};
+
+// The canonical order: the order across kinds comes from RValue::CompareKinds, the order within
+// a kind from RValue::CompareSameKind; an expression sorts next to the products and powers
+// whose first factor or base it is. Sums keep their terms in this order.
+class CanonicalComparison : public SymScalarComparison {
+ public:
+  int compare(const RValue& a, const RValue& b) const override;
+  SymScalarComparison* Clone() const override;
+};
+
+// The order in which products keep their factors, with the numeric coefficient last.
+class ReverseCanonicalComparison : public CanonicalComparison {
+ public:
+  int compare(const RValue& a, const RValue& b) const override;
+  SymScalarComparison* Clone() const override;
+};
+
+// The same three-way interface over the untyped items of a ZQList.
+class EntityComparison {
+ public:
+  virtual ~EntityComparison() = default;
+  virtual int compare(const void* a, const void* b) const = 0;
+  virtual EntityComparison* Clone() const = 0;
+};
+
+// Compares two SymScalar items by their nodes with a node comparison, which it does not own.
+class SymScalarAsEntityComparison : public EntityComparison {
+ public:
+  explicit SymScalarAsEntityComparison(const SymScalarComparison* comparison)
+      : comparison_(comparison) {}
+
+  int compare(const void* a, const void* b) const override;
+  EntityComparison* Clone() const override;
+
+ private:
+  const SymScalarComparison* comparison_;
+};

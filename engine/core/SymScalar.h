@@ -1,0 +1,125 @@
+// The symbolic scalar handle: one shared expression node plus the cached numeric value of it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/CEString.h"
+#include "engine/core/ZQReal.h"
+
+class RValue;
+class SymScalarComparison;
+class SymScalarFunctional;
+class ZQReadFile;
+class ZQWriteFile;
+struct MathMLContentOptions;
+
+// A value type. Copies share the node (one reference each); nodes are treated as immutable once
+// shared, so operations that change an expression build new nodes and move the handle to them.
+// The node is null only where a null node was passed in; every operation but construction,
+// assignment, destruction, CopyTree, DeepCopy and Write requires one.
+//
+// The cached value is the value of the expression at the time the handle was made or last set;
+// it is not refreshed by itself (ValueAt evaluates afresh).
+class SymScalar {
+ public:
+  // The integer 0.
+  SymScalar();
+  // An exact integer.
+  explicit SymScalar(int value);
+  // A real constant holding the value.
+  explicit SymScalar(const ZQReal& value);
+  // A double would silently become an integer through the int constructor; say ZQReal instead.
+  SymScalar(double) = delete;
+  // Likewise a kind would become the integer it is numbered by; say ZQReal(kind).
+  SymScalar(ZQReal::Kind) = delete;
+  // Takes the node (null allowed); the cached value is the node's computed value.
+  explicit SymScalar(RValue* node);
+  // Takes the node with the given cached value, evaluating nothing; the node must not be null.
+  SymScalar(RValue* node, const ZQReal& value);
+  SymScalar(const SymScalar& other);
+  SymScalar& operator=(const SymScalar& other);
+  ~SymScalar();
+
+  RValue* Node() const { return node_; }
+  const ZQReal& Value() const { return value_; }
+
+  // Cache and node value: SetValue also hands the value to the node (variables store it).
+  void SetValue(const ZQReal& value);
+  void SetValueIfUnlocked(const ZQReal& value);
+  void SetCachedValue(const ZQReal& value) { value_ = value; }
+  bool IsNearlyZero() const;
+  // The node's computed value as text when the expression is constant, else empty.
+  CEString ConstantValueText(int flags) const;
+
+  // The value with one variable (type code 8) set; 0 for any other variable handle. Starts a new
+  // evaluation generation; this handle's own cached value is left alone.
+  ZQReal ValueAt(const SymScalar& variable, const ZQReal& value) const;
+  // The same for count variables at once.
+  ZQReal ValueAtMany(const SymScalar* variables, const ZQReal* values, int count) const;
+
+  // Forwarded to the node.
+  bool IsZero() const;
+  bool IsOne() const;
+  bool IsEvenRoot() const;
+  void BindZero();
+  void UnbindAgain();
+  // 0 equal, 2 this first, 1 this after, in the comparison's order.
+  int Compare(const SymScalar& other, const SymScalarComparison& comparison) const;
+  void SplitNumDen(SymScalar& numerator, SymScalar& denominator) const;
+  // A square root (or its reciprocal) of a base whose cached value is negative.
+  bool IsRootOfNegative() const;
+
+  // The expression cancelled to lowest terms, worked out on a copy of its tree: the node's
+  // RationalSimplify, then its deep normalisation.
+  SymScalar RationalSimplify() const;
+
+  // Polls the cancel hook once, then hands the functional every operand handle of the node.
+  void ForEachOperand(SymScalarFunctional& functional);
+
+  // Text and markup.
+  CEString AsString(int digits) const;
+  CEString ToMathMLContent(const MathMLContentOptions& options) const;
+
+  // Replaces the node by a copy of its tree that shares only the leaves.
+  void CopyTree();
+  // Replaces the node by a tree shared with nothing, variables included, made by a round trip
+  // through the object stream; the cached value is kept. A tree that cannot make the round trip
+  // is left as it was.
+  void DeepCopy();
+  // Sets the stream sequence index of every node of the tree to 0, before a writing pass.
+  void ZeroIndexes() const;
+
+  // Body in the object stream: int32 kind and float64 value of the cache, then the node as an
+  // object reference.
+  void Write(ZQWriteFile& out) const;
+  // A damaged body puts the reader in its failed state and leaves the node as it was.
+  void Read(ZQReadFile& in);
+
+ private:
+  static void TakeNode(RValue* node);
+  static void ReleaseNode(RValue* node);
+
+  RValue* node_;
+  ZQReal value_;
+};
+
+// An angle measurement as the constraint and symbolic geometry code keeps it.
+struct AngleValue {
+  static constexpr std::uint8_t kSupplementary = 0x01;
+  static constexpr std::uint8_t kDegrees = 0x02;
+
+  AngleValue() = default;
+  AngleValue(const SymScalar& a, std::uint8_t f) : angle(a), flags(f & 0x03) {}
+  AngleValue(const AngleValue& other) : angle(other.angle), flags(other.flags & 0x03) {}
+  AngleValue& operator=(const AngleValue& other) {
+    angle = other.angle;
+    flags = other.flags & 0x03;
+    return *this;
+  }
+
+  // The angle's cached value in radians, turned into its supplement when that bit is set.
+  ZQReal Radians() const;
+
+  SymScalar angle;
+  std::uint8_t flags = 0;
+};

@@ -1,0 +1,371 @@
+// The engine's circular list: linking, unlinking, iteration and the allocation-free sort.
+#include "engine/core/ZQList.h"
+
+#include <utility>
+
+#include "engine/core/CanonicalComparison.h"
+
+namespace {
+
+constexpr std::int32_t kBubbleLimit = 150;
+constexpr int kAfter = 1;
+constexpr int kBefore = 2;
+
+// A linear, null-terminated run of nodes.
+struct Run {
+  ZQListNode* head = nullptr;
+  ZQListNode* tail = nullptr;
+  std::int32_t count = 0;
+};
+
+void BubbleSort(Run& run, const EntityComparison& comparison) {
+  // Each pass carries the largest item of the unsorted front to its place; the sorted tail
+  // grows by one, so every pass makes one comparison fewer.
+  for (std::int32_t comparisons = run.count - 1; comparisons > 0; --comparisons) {
+    bool exchanged = false;
+    ZQListNode* node = run.head;
+    for (std::int32_t k = 0; k < comparisons; ++k, node = node->next) {
+      if (comparison.compare(node->item, node->next->item) == kAfter) {
+        std::swap(node->item, node->next->item);
+        exchanged = true;
+      }
+    }
+    if (!exchanged) break;
+  }
+}
+
+void PushBack(Run& run, ZQListNode* node) {
+  node->next = nullptr;
+  if (run.tail)
+    run.tail->next = node;
+  else
+    run.head = node;
+  run.tail = node;
+  ++run.count;
+}
+
+void PushFront(Run& run, ZQListNode* node) {
+  node->next = run.head;
+  run.head = node;
+  if (!run.tail) run.tail = node;
+  ++run.count;
+}
+
+// Unlinks node (whose predecessor in the run is previous, null for the head) from the run.
+void Unlink(Run& run, ZQListNode* previous, ZQListNode* node) {
+  if (previous)
+    previous->next = node->next;
+  else
+    run.head = node->next;
+  if (run.tail == node) run.tail = previous;
+  node->next = nullptr;
+  --run.count;
+}
+
+void SortRun(Run& run, const EntityComparison& comparison);
+
+void QuickSort(Run& run, const EntityComparison& comparison) {
+  // Split into the n/2 nodes in front of the middle node, the middle node (the pivot) and the
+  // rest.
+  const std::int32_t leftCount = run.count / 2;
+  Run left;
+  Run right;
+  ZQListNode* node = run.head;
+  for (std::int32_t k = 0; k < leftCount; ++k) {
+    ZQListNode* next = node->next;
+    PushBack(left, node);
+    node = next;
+  }
+  ZQListNode* pivot = node;
+  node = pivot->next;
+  pivot->next = nullptr;
+  while (node) {
+    ZQListNode* next = node->next;
+    PushBack(right, node);
+    node = next;
+  }
+  const void* pivotItem = pivot->item;
+
+  // Exchange pairs of misplaced items between the parts, then move the surplus of the side
+  // that still has misplaced items across.
+  ZQListNode* leftPrevious = nullptr;
+  ZQListNode* l = left.head;
+  ZQListNode* rightPrevious = nullptr;
+  ZQListNode* r = right.head;
+  for (;;) {
+    while (l && comparison.compare(l->item, pivotItem) != kAfter) {
+      leftPrevious = l;
+      l = l->next;
+    }
+    while (r && comparison.compare(r->item, pivotItem) != kBefore) {
+      rightPrevious = r;
+      r = r->next;
+    }
+    if (l && r) {
+      std::swap(l->item, r->item);
+      leftPrevious = l;
+      l = l->next;
+      rightPrevious = r;
+      r = r->next;
+      continue;
+    }
+    if (l) {
+      // No more items before the pivot on the right: every remaining left item after it goes
+      // to the end of the right part.
+      while (l) {
+        ZQListNode* next = l->next;
+        if (comparison.compare(l->item, pivotItem) == kAfter) {
+          Unlink(left, leftPrevious, l);
+          PushBack(right, l);
+        } else {
+          leftPrevious = l;
+        }
+        l = next;
+      }
+    } else if (r) {
+      // No more items after the pivot on the left: every remaining right item before it goes
+      // to the front of the left part.
+      while (r) {
+        ZQListNode* next = r->next;
+        if (comparison.compare(r->item, pivotItem) == kBefore) {
+          Unlink(right, rightPrevious, r);
+          PushFront(left, r);
+        } else {
+          rightPrevious = r;
+        }
+        r = next;
+      }
+    }
+    break;
+  }
+
+  SortRun(left, comparison);
+  SortRun(right, comparison);
+
+  // Join: left part, pivot, right part.
+  Run joined = left;
+  PushBack(joined, pivot);
+  if (right.head) {
+    joined.tail->next = right.head;
+    joined.tail = right.tail;
+    joined.count += right.count;
+  }
+  run = joined;
+}
+
+void SortRun(Run& run, const EntityComparison& comparison) {
+  if (run.count < 2) return;
+  if (run.count < kBubbleLimit)
+    BubbleSort(run, comparison);
+  else
+    QuickSort(run, comparison);
+}
+
+}  // namespace
+
+ZQListIterator::ZQListIterator(const ZQList& list) : current_(list.LastNode()), list_(&list) {}
+
+void* ZQListIterator::First() {
+  if (!current_) return nullptr;
+  current_ = list_->LastNode();
+  if (!current_) return nullptr;
+  return Next();
+}
+
+void* ZQListIterator::Next() {
+  if (!current_) return nullptr;
+  current_ = current_->next;
+  void* item = current_->item;
+  if (current_ == list_->LastNode()) current_ = nullptr;
+  return item;
+}
+
+ZQList::~ZQList() {
+  delete iterator_;
+  Clear();
+}
+
+void ZQList::Insert(void* item) {
+  if (!item) return;
+  ZQListNode* node = new ZQListNode{nullptr, item};
+  if (!last_) {
+    node->next = node;
+    last_ = node;
+  } else {
+    node->next = last_->next;
+    last_->next = node;
+  }
+  ++count_;
+}
+
+void ZQList::Append(void* item) {
+  if (!item) return;
+  Insert(item);
+  last_ = last_->next;
+}
+
+void ZQList::InsertAfter(ZQListNode* node, void* item) {
+  if (!item) return;
+  if (!node || !last_) {
+    Append(item);
+    return;
+  }
+  node->next = new ZQListNode{node->next, item};
+  ++count_;
+}
+
+void ZQList::InsertAfterKeepLast(ZQListNode* node, void* item) {
+  if (!item) return;
+  if (!node || !last_) {
+    Append(item);
+    return;
+  }
+  InsertAfter(node, item);
+  if (node == last_) last_ = node->next;
+}
+
+void* ZQList::First() const {
+  return last_ ? last_->next->item : nullptr;
+}
+
+void* ZQList::Last() const {
+  return last_ ? last_->item : nullptr;
+}
+
+void* ZQList::SecondItem() const {
+  return ItemAt(1);
+}
+
+void* ZQList::ThirdItem() const {
+  return ItemAt(2);
+}
+
+void* ZQList::FourthItem() const {
+  return ItemAt(3);
+}
+
+ZQListNode* ZQList::NodeAt(std::int32_t index) const {
+  if (!last_ || index < 0) return nullptr;
+  ZQListNode* node = last_->next;
+  // The walk is circular; only the remainder matters.
+  for (std::int32_t k = index % count_; k > 0; --k) node = node->next;
+  return node;
+}
+
+void* ZQList::ItemAt(std::int32_t index) const {
+  ZQListNode* node = NodeAt(index);
+  return node ? node->item : nullptr;
+}
+
+void ZQList::Unlink(ZQListNode* previous, ZQListNode* node) {
+  if (node == previous) {
+    last_ = nullptr;
+  } else {
+    previous->next = node->next;
+    if (node == last_) last_ = previous;
+  }
+  delete node;
+  --count_;
+}
+
+void* ZQList::RemoveFirst() {
+  if (!last_) return nullptr;
+  ZQListNode* first = last_->next;
+  void* item = first->item;
+  Unlink(last_, first);
+  return item;
+}
+
+void* ZQList::RemoveLast() {
+  if (!last_) return nullptr;
+  ZQListNode* previous = last_;
+  while (previous->next != last_) previous = previous->next;
+  void* item = last_->item;
+  Unlink(previous, last_);
+  return item;
+}
+
+void ZQList::Remove(const void* item) {
+  if (!last_) return;
+  ZQListNode* previous = last_;
+  ZQListNode* node = last_->next;
+  for (std::int32_t k = 0; k < count_; ++k) {
+    if (node->item == item) {
+      Unlink(previous, node);
+      return;
+    }
+    previous = node;
+    node = node->next;
+  }
+}
+
+void ZQList::SwapPositions(std::int32_t i, std::int32_t j) {
+  if (i == j || i < 0 || j < 0 || i >= count_ || j >= count_) return;
+  if (i > j) std::swap(i, j);
+  // Open the circle at the last node, relink the linear run, then close it again.
+  ZQListNode* head = last_->next;
+  ZQListNode* tail = last_;
+  tail->next = nullptr;
+  ZQListNode* aPrevious = nullptr;
+  ZQListNode* a = head;
+  for (std::int32_t k = 0; k < i; ++k) {
+    aPrevious = a;
+    a = a->next;
+  }
+  ZQListNode* bPrevious = a;
+  ZQListNode* b = a->next;
+  for (std::int32_t k = i + 1; k < j; ++k) {
+    bPrevious = b;
+    b = b->next;
+  }
+  if (aPrevious)
+    aPrevious->next = b;
+  else
+    head = b;
+  if (bPrevious == a) {
+    a->next = b->next;
+    b->next = a;
+  } else {
+    bPrevious->next = a;
+    std::swap(a->next, b->next);
+  }
+  if (tail == b) tail = a;
+  tail->next = head;
+  last_ = tail;
+}
+
+void ZQList::Clear() {
+  if (last_) {
+    ZQListNode* node = last_->next;
+    last_->next = nullptr;
+    while (node) {
+      ZQListNode* next = node->next;
+      delete node;
+      node = next;
+    }
+  }
+  last_ = nullptr;
+  count_ = 0;
+}
+
+void* ZQList::Rewind() {
+  delete iterator_;
+  iterator_ = new ZQListIterator(*this);
+  return iterator_->First();
+}
+
+void* ZQList::Next() {
+  return iterator_ ? iterator_->Next() : nullptr;
+}
+
+void ZQList::SortItems(const EntityComparison& comparison) {
+  if (count_ < 2) return;
+  Run run;
+  run.head = last_->next;
+  run.tail = last_;
+  run.count = count_;
+  last_->next = nullptr;
+  SortRun(run, comparison);
+  run.tail->next = run.head;
+  last_ = run.tail;
+}

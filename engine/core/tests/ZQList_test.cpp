@@ -1,0 +1,198 @@
+// Tests of the engine's circular list: linking, the iteration protocol, removal, swapping and
+// sorting.
+#include "engine/core/ZQList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/CanonicalComparison.h"
+
+namespace {
+
+// Items are chars of a fixed alphabet, so that lists print as strings.
+char kItems[] = "abcdefghijklmnopqrstuvwxyz";
+void* I(char c) {
+  return &kItems[c - 'a'];
+}
+
+std::string Walk(const ZQList& list) {
+  std::string s;
+  ZQListIterator walk(list);
+  for (void* item = walk.First(); item; item = walk.Next()) s += *static_cast<char*>(item);
+  return s;
+}
+
+void Fill(ZQList& list, const std::string& items) {
+  for (char c : items) list.Append(I(c));
+}
+
+TEST(ZQList, OneItemIsFirstAndLastAndIsWalkedOnce) {
+  ZQList list;
+  list.Append(I('a'));
+  EXPECT_EQ(list.First(), list.Last());
+  EXPECT_EQ(Walk(list), "a");
+  EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(ZQList, InsertingAtTheFrontAndAfterNodes) {
+  ZQList insert;
+  Fill(insert, "ab");
+  insert.Insert(I('x'));
+  EXPECT_EQ(Walk(insert), "xab");
+
+  ZQList after;
+  Fill(after, "ab");
+  after.InsertAfter(after.LastNode(), I('x'));
+  EXPECT_EQ(Walk(after), "xab") << "after the last node comes the first";
+
+  ZQList keepLast;
+  Fill(keepLast, "ab");
+  keepLast.InsertAfterKeepLast(keepLast.LastNode(), I('x'));
+  EXPECT_EQ(Walk(keepLast), "abx");
+
+  ZQList middle;
+  Fill(middle, "ab");
+  middle.InsertAfter(middle.FirstNode(), I('x'));
+  middle.InsertAfter(nullptr, I('y'));
+  middle.Insert(nullptr);
+  EXPECT_EQ(Walk(middle), "axby");
+  EXPECT_EQ(middle.Count(), 4);
+}
+
+TEST(ZQList, AppendingWhileWalking) {
+  ZQList list;
+  Fill(list, "ab");
+  ZQListIterator walk(list);
+  std::string seen(1, *static_cast<char*>(walk.First()));
+  list.Append(I('c'));  // after a was returned: reached after b
+  for (void* item = walk.Next(); item; item = walk.Next()) {
+    seen += *static_cast<char*>(item);
+    if (seen == "abc") list.Append(I('d'));  // after the last was returned: not reached
+  }
+  EXPECT_EQ(seen, "abc");
+  EXPECT_EQ(Walk(list), "abcd");
+  EXPECT_EQ(walk.First(), nullptr) << "the walk has ended";
+}
+
+TEST(ZQList, UnlinkingTheItemBeforeTheCurrentOneWhileWalking) {
+  // The flattening walk: fetch the next item first, then unlink the one examined.
+  ZQList list;
+  Fill(list, "abcd");
+  ZQListIterator walk(list);
+  std::string seen;
+  void* item = walk.First();
+  while (item) {
+    void* next = walk.Next();
+    seen += *static_cast<char*>(item);
+    if (item == I('b') || item == I('d')) list.Remove(item);
+    item = next;
+  }
+  EXPECT_EQ(seen, "abcd");
+  EXPECT_EQ(Walk(list), "ac");
+}
+
+TEST(ZQList, FixedIndexesWrapAround) {
+  ZQList list;
+  Fill(list, "abc");
+  EXPECT_EQ(list.SecondItem(), I('b'));
+  EXPECT_EQ(list.FourthItem(), I('a'));
+  EXPECT_EQ(list.ItemAt(4), I('b'));
+  ZQList empty;
+  EXPECT_EQ(empty.First(), nullptr);
+  EXPECT_EQ(empty.SecondItem(), nullptr);
+  EXPECT_EQ(empty.ItemAt(0), nullptr);
+}
+
+TEST(ZQList, RemovingNodes) {
+  ZQList list;
+  Fill(list, "abcd");
+  EXPECT_EQ(list.RemoveFirst(), I('a'));
+  EXPECT_EQ(list.RemoveLast(), I('d'));
+  list.Remove(I('z'));
+  EXPECT_EQ(Walk(list), "bc");
+  list.Remove(I('c'));
+  EXPECT_EQ(list.Last(), I('b'));
+  list.Remove(I('b'));
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.RemoveFirst(), nullptr);
+  EXPECT_EQ(list.RemoveLast(), nullptr);
+}
+
+TEST(ZQList, SwappingPositions) {
+  struct Case {
+    int i, j;
+    const char* want;
+  };
+  const Case cases[] = {{0, 4, "ebcda"}, {4, 0, "ebcda"}, {1, 2, "acbde"}, {0, 1, "bacde"},
+                        {3, 4, "abced"}, {1, 3, "adcbe"}, {2, 2, "abcde"}, {0, 5, "abcde"}};
+  for (const Case& c : cases) {
+    ZQList list;
+    Fill(list, "abcde");
+    list.SwapPositions(c.i, c.j);
+    EXPECT_EQ(Walk(list), c.want) << c.i << "," << c.j;
+    EXPECT_EQ(list.Last(), I(c.want[4])) << c.i << "," << c.j;
+    EXPECT_EQ(list.Count(), 5);
+  }
+  ZQList two;
+  Fill(two, "ab");
+  two.SwapPositions(0, 1);
+  EXPECT_EQ(Walk(two), "ba");
+}
+
+TEST(ZQList, InternalIteratorAndClear) {
+  ZQList list;
+  EXPECT_EQ(list.Next(), nullptr) << "no iterator yet";
+  Fill(list, "ab");
+  EXPECT_EQ(list.Rewind(), I('a'));
+  EXPECT_EQ(list.Next(), I('b'));
+  EXPECT_EQ(list.Next(), nullptr);
+  EXPECT_EQ(list.Rewind(), I('a'));
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.First(), nullptr);
+  EXPECT_EQ(list.Rewind(), nullptr);
+}
+
+class IntComparison : public EntityComparison {
+ public:
+  int compare(const void* a, const void* b) const override {
+    const int x = *static_cast<const int*>(a), y = *static_cast<const int*>(b);
+    return x < y ? 2 : (x > y ? 1 : 0);
+  }
+  EntityComparison* Clone() const override { return new IntComparison; }
+};
+
+TEST(ZQList, SortingOnBothSidesOfTheBubbleLimitAndWithRepeats) {
+  std::mt19937 random(7);
+  for (int n : {0, 1, 2, 3, 149, 150, 151, 400, 2000}) {
+    for (bool repeats : {false, true}) {
+      std::vector<int> values(static_cast<std::size_t>(n));
+      std::iota(values.begin(), values.end(), 0);
+      if (repeats)
+        for (int& v : values) v %= 7;
+      std::shuffle(values.begin(), values.end(), random);
+      ZQList list;
+      for (int& v : values) list.Append(&v);
+      list.SortItems(IntComparison());
+
+      std::vector<int> sorted;
+      ZQListIterator walk(list);
+      for (void* item = walk.First(); item; item = walk.Next())
+        sorted.push_back(*static_cast<int*>(item));
+      std::vector<int> want = values;
+      std::sort(want.begin(), want.end());
+      EXPECT_EQ(sorted, want) << n << (repeats ? " with repeats" : "");
+      if (n) {
+        EXPECT_EQ(*static_cast<int*>(list.Last()), want.back());
+      }
+      EXPECT_EQ(list.Count(), n);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The code generator base: the C-family spellings that every target starts from, and its line
+// writer.
+#include "engine/nodes/CodeGenerator.h"
+
+#include "engine/core/SymScalar.h"
+#include "engine/nodes/RValue.h"
+#include "engine/simplify/SymScalarFunctional.h"
+
+namespace {
+
+constexpr std::int32_t kPieceCode = 68;
+constexpr int kHelperDigits = 4;
+
+// Prints each operand it is handed through the generator; it rewrites nothing.
+class OperandPrinter : public SymScalarFunctional {
+ public:
+  explicit OperandPrinter(CodeGenerator& generator) : generator_(generator) {}
+
+  void Apply(SymScalar& operand) override {
+    text += operand.Node()->PrintWith(generator_);
+    lastCode = operand.Node()->TypeCode();
+  }
+
+  CEString text;
+  std::int32_t lastCode = 0;
+
+ private:
+  CodeGenerator& generator_;
+};
+
+}  // namespace
+
+void CodeIndent::WriteLine(const CEString& line) {
+  for (std::int32_t k = 0; k < level; ++k) text += unit;
+  text += line;
+  text += L"\n";
+}
+
+void CodeIndent::NewLine() {
+  text += L"\n";
+}
+
+void CodeIndent::PrependOutputOf(const CodeIndent& other) {
+  text = other.text + text;
+}
+
+CodeGenerator::~CodeGenerator() = default;
+
+CEString CodeGenerator::WriteExpressionText(const CEString&, const SymScalar& expression) {
+  return expression.Node()->PrintWith(*this);
+}
+
+void CodeGenerator::WriteLine(const CEString& line) {
+  definitions_.WriteLine(line);
+}
+
+CEString CodeGenerator::WriteBody(const RValue&, const CEString&, const CEString&,
+                                  const CEString&) {
+  return CEString();
+}
+
+CEString CodeGenerator::EqualsOperator() {
+  return L"=";
+}
+
+CEString CodeGenerator::PiConstant() {
+  return L"3.1415926535897932";
+}
+
+CEString CodeGenerator::WriteIntermediateVariables(const CEString&, const SymScalar&,
+                                                   const SymScalar&, SymScalarList&) {
+  return CEString();
+}
+
+CEString CodeGenerator::PowName() {
+  return L"pow";
+}
+
+CEString CodeGenerator::WritePowCall(const CEString& base, const CEString& exponent) {
+  return PowName() + L"(" + base + L"," + exponent + L")";
+}
+
+CEString CodeGenerator::WriteFunctionCall(const RValue& application) {
+  return application.PrintLinear(kHelperDigits);
+}
+
+CEString CodeGenerator::AndOperator() {
+  return L"&&";
+}
+
+CEString CodeGenerator::OrOperator() {
+  return L"||";
+}
+
+CEString CodeGenerator::NotOperator() {
+  return L"!";
+}
+
+CEString CodeGenerator::WriteIfZero(const CEString& condition, const CEString& value) {
+  return condition + L"?" + value + L":";
+}
+
+CEString CodeGenerator::WriteNearZeroSelect(const CEString& test, const CEString& whenZero,
+                                            const CEString& otherwise) {
+  return AbsName() + L"(" + test + L")<1.0e-7 ? " + whenZero + L" : " + otherwise;
+}
+
+CEString CodeGenerator::WriteOperandList(const RValue& piecewise) {
+  OperandPrinter printer(*this);
+  // The operand walk hands out operand handles for rewriting; this printer only reads them.
+  const_cast<RValue&>(piecewise).ForEachOperand(printer);
+  CEString text = L"(" + printer.text;
+  if (printer.lastCode == kPieceCode) text += L"0";
+  return text + L")";
+}
+
+CEString CodeGenerator::AbsName() {
+  return L"abs";
+}
+
+CEString CodeGenerator::Atan2Name() {
+  return L"atan2";
+}
+
+bool CodeGenerator::SupportsInverseHyperbolic() {
+  return false;
+}
+
+bool CodeGenerator::SupportsHyperbolic() {
+  return true;
+}
+
+bool CodeGenerator::SupportsArcSinCos() {
+  return true;
+}
+
+CEString CodeGenerator::WriteSign(const CEString& operand) {
+  // Enclosed, so that the conditional stays one operand wherever the node's text is placed.
+  return L"(" + operand + L"<0?-1:1)";
+}
+
+CEString CodeGenerator::WriteAtan2Call(const CEString& y, const CEString& x) {
+  return Atan2Name() + L"(" + y + L"," + x + L")";
+}
+
+CEString CodeGenerator::WriteSum(const RValue& sum) {
+  return sum.PrintLinear(kHelperDigits);
+}
+
+CEString CodeGenerator::WriteIntegral(const RValue& integral) {
+  return integral.PrintLinear(kHelperDigits);
+}

@@ -1,0 +1,25 @@
+// The spellings that the printers of every node kind share: enclosing parentheses and content
+// MathML.
+#pragma once
+
+#include "engine/core/CEString.h"
+#include "engine/core/ZQReal.h"
+#include "engine/nodes/MathLayoutOptions.h"
+
+// "(" + text + ")". Each kind encloses exactly what its own rule says, whatever its operands
+// are; an operand that needs enclosing brings its own parentheses. Precedence never decides.
+CEString Parenthesize(const CEString& text);
+
+// Content MathML of an application: "<apply>" + "<" + name + "/>" + the operands' MathML in
+// order + "</apply>"; the name is the kind's MathML name.
+CEString ContentMathMLApply(const CEString& mathMLName, const CEString& operands);
+
+// Content MathML of a number: "<cn type = '" + type + "'>" + content + "</cn>", with the types
+// "integer", "rational" (numerator "<sep/>" denominator), "real" and "constant".
+CEString ContentMathMLNumber(const CEString& type, const CEString& content);
+
+// Content MathML of a variable: "<ci", then, when the options ask for values, the attribute
+// variable-value holding the value with 15 digits in double quotes; then the name's MathML and
+// "</ci>".
+CEString ContentMathMLVariable(const CEString& nameMathML, const ZQReal& value,
+                               const MathMLContentOptions& options);

@@ -1,0 +1,519 @@
+// The expression node base: bookkeeping, the value-cache rule and the defaults of the operation
+// table.
+#include "engine/nodes/RValue.h"
+
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/EvaluationStamp.h"
+#include "engine/core/ZQBigInteger.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/markup/MUIObject.h"
+#include "engine/nodes/NodeMakers.h"
+#include "engine/simplify/TrigExpander.h"
+
+namespace {
+
+// Type codes of the kinds whose own rules the defaults defer to.
+constexpr std::int32_t kSumCode = 12;
+constexpr std::int32_t kProductCode = 13;
+constexpr std::int32_t kPowerCode = 17;
+
+bool IsProductOrPower(const RValue& node) {
+  const std::int32_t code = node.TypeCode();
+  return code == kProductCode || code == kPowerCode;
+}
+
+bool IsCanonicallyEqual(const RValue& a, const RValue& b) {
+  return CanonicalComparison().compare(a, b) == 0;
+}
+
+}  // namespace
+
+RValue::RValue() : evaluationStamp_(EvaluationStamp::Stale()) {}
+
+RValue::RValue(const RValue& other)
+    : ZQSequenceableObject(other),
+      signAssumption_(other.signAssumption_),
+      cachedValue_(other.cachedValue_),
+      evaluationStamp_(EvaluationStamp::Stale()),
+      constantFlag_(other.constantFlag_) {}
+
+RValue::~RValue() = default;
+
+SymScalar RValue::Self() const {
+  // Handles share nodes without changing them; a default result that is the node itself is
+  // a new handle on it, carrying the node's value.
+  return SymScalar(const_cast<RValue*>(this));
+}
+
+const ZQReal& RValue::CurrentValue() {
+  const std::int32_t now = EvaluationStamp::Current();
+  if (evaluationStamp_ != now) {
+    RefreshCachedValue();
+    evaluationStamp_ = now;
+  }
+  return cachedValue_;
+}
+
+void RValue::Write(ZQWriteFile& out) const {
+  const std::int32_t code = TypeCode();
+  if (code == 0) out.WriteInt(0);
+  out.WriteInt(code);
+  out.WriteInt(signAssumption_);
+}
+
+void RValue::Read(ZQReadFile& in) {
+  signAssumption_ = in.ReadInt();
+}
+
+std::int32_t RValue::TypeCode() const {
+  return 0;
+}
+
+int RValue::Precedence() const {
+  return 10;
+}
+
+ZQReal RValue::ComputeValue() const {
+  return ZQReal(0.0);
+}
+
+void RValue::RefreshCachedValue() {
+  cachedValue_ = ComputeValue();
+}
+
+void RValue::SetNumericValue(const ZQReal&) {}
+
+void RValue::SetNumericValueIfUnlocked(const ZQReal&) {}
+
+CEString RValue::PrintLinear(int) const {
+  return CEString();
+}
+
+CEString RValue::PrintMathematica(int) const {
+  return PrintLinear(15);
+}
+
+CEString RValue::PrintJava(int) const {
+  return PrintLinear(18);
+}
+
+CEString RValue::PrintC() const {
+  return PrintLinear(15);
+}
+
+CEString RValue::PrintWith(CodeGenerator&) const {
+  return PrintC();
+}
+
+CEString RValue::PrintCSharp() const {
+  return PrintC();
+}
+
+CEString RValue::PrintVB(int) const {
+  return PrintC();
+}
+
+CEString RValue::PrintMaple(int) const {
+  return PrintLinear(15);
+}
+
+CEString RValue::PrintMuPAD(int) const {
+  const ZQReal value = ComputeValue();
+  if (value.kind == ZQReal::PlusInfinity) return L"infinity";
+  if (value.kind == ZQReal::MinusInfinity) return L"-infinity";
+  return PrintLinear(15);
+}
+
+CEString RValue::PrintDerive(int) const {
+  const ZQReal value = ComputeValue();
+  if (value.kind == ZQReal::PlusInfinity) return L"inf";
+  if (value.kind == ZQReal::MinusInfinity) return L"-inf";
+  return PrintLinear(15);
+}
+
+CEString RValue::PrintMaxima(int indexed) const {
+  return RValue::PrintDerive(indexed);
+}
+
+CEString RValue::PrintNSpire(int) const {
+  return PrintLinear(15);
+}
+
+CEString RValue::PrintMathMLContent(const MathMLContentOptions&) const {
+  return CEString();
+}
+
+SymScalar RValue::Negate() {
+  return SymScalar(MakeProductNode(SymScalar(-1), Self()));
+}
+
+SymScalar RValue::Derivative(const SymScalar&) {
+  return SymScalar(0);
+}
+
+SymScalar RValue::DerivativeWithRespectTo(const SymScalar& expression) {
+  return SymScalar(IsCanonicallyEqual(*this, *expression.Node()) ? 1 : 0);
+}
+
+std::int16_t RValue::Degree(const SymScalar& expression) const {
+  return IsCanonicallyEqual(*this, *expression.Node()) ? 1 : 0;
+}
+
+SymScalar RValue::Substitute(const SymScalar&, const SymScalar&, bool) {
+  return Self();
+}
+
+ZQReal RValue::Evaluate(const SymScalar&, const ZQReal&) const {
+  return ComputeValue();
+}
+
+SymScalar RValue::Normalize() {
+  return Self();
+}
+
+SymScalar RValue::NormalizeDeep() {
+  SymScalar operandsDone = NormalizeOperands();
+  return operandsDone.Node()->Normalize();
+}
+
+SymScalar RValue::NormalizeOperands() {
+  return Self();
+}
+
+bool RValue::IsMinusOne() const {
+  return false;
+}
+bool RValue::IsOne() const {
+  return false;
+}
+bool RValue::IsZero() const {
+  return false;
+}
+bool RValue::IsOneHalf() const {
+  return false;
+}
+bool RValue::IsMinusOneHalf() const {
+  return false;
+}
+bool RValue::IsEvenRoot() const {
+  return false;
+}
+
+void RValue::BindValue(const SymScalar&) {}
+
+void RValue::Unbind() {}
+
+void RValue::BindZero() {
+  BindValue(SymScalar(0));
+}
+
+void RValue::UnbindAgain() {
+  Unbind();
+}
+
+bool RValue::IsSumOrProduct() const {
+  return false;
+}
+bool RValue::NeedsExpansion() const {
+  return false;
+}
+bool RValue::IsExpanded() const {
+  return true;
+}
+
+int RValue::Decide() const {
+  return 0;
+}
+
+bool RValue::IsLogical() const {
+  return false;
+}
+
+void RValue::ForEachOperand(SymScalarFunctional&) {}
+
+int RValue::CompareKinds(const RValue& other) const {
+  // Products and powers order themselves against every other kind; the others defer to them.
+  if (!IsProductOrPower(*this) && IsProductOrPower(other)) {
+    const int r = other.CompareKinds(*this);
+    return r == 0 ? 0 : 3 - r;
+  }
+  const std::int32_t mine = TypeCode();
+  const std::int32_t theirs = other.TypeCode();
+  if (mine < theirs) return 2;
+  if (mine > theirs) return 1;
+  return 0;
+}
+
+int RValue::Compare(const RValue& other, const SymScalarComparison& comparison) const {
+  return comparison.compare(*this, other);
+}
+
+int RValue::CompareSameKind(const RValue&, const SymScalarComparison&) const {
+  return 0;
+}
+
+bool RValue::IsNumber() const {
+  return false;
+}
+
+SymScalar RValue::Operand1() const {
+  return Self();
+}
+SymScalar RValue::Operand2() const {
+  return Operand1();
+}
+SymScalar RValue::Operand3() const {
+  return Operand2();
+}
+SymScalar RValue::Operand4() const {
+  return Operand3();
+}
+SymScalar* RValue::Operand1Handle() {
+  return nullptr;
+}
+SymScalar* RValue::Operand2Handle() {
+  return Operand1Handle();
+}
+SymScalar RValue::LastOperand() const {
+  return Operand2();
+}
+SymScalar* RValue::LastOperandHandle() {
+  return Operand2Handle();
+}
+SymScalar RValue::AllButLastOperand() const {
+  return SymScalar(1);
+}
+SymScalar RValue::LastFactor() const {
+  return Self();
+}
+int RValue::OperandCount() const {
+  return 1;
+}
+
+bool RValue::IsVariable() const {
+  return false;
+}
+bool RValue::IsUserVariable() const {
+  return false;
+}
+
+SymScalar RValue::NumericCoefficient() const {
+  return SymScalar(1);
+}
+
+SymScalar RValue::SplitNumericCoefficient(SymScalar& rest) {
+  rest = Self();
+  return SymScalar(1);
+}
+
+SymScalar RValue::SplitNumericExponent(SymScalar& base) {
+  base = Self();
+  return SymScalar(1);
+}
+
+SymScalar RValue::NumericExponent() const {
+  return SymScalar(1);
+}
+
+SymScalar RValue::FactorOutNumber(bool&) {
+  return Self();
+}
+
+SymScalar RValue::DistributeTimes(const SymScalar& other) {
+  if (other.Node()->TypeCode() == kSumCode) return other.Node()->DistributeTimes(Self());
+  // The product of the two, which normalisation folds as the product operator would have.
+  SymScalar product(MakeProductNode(Self(), other), cachedValue_ * other.Value());
+  SymScalar result = product.Node()->Normalize();
+  if (result.Node()->NeedsExpansion()) result = result.Node()->Expand();
+  return result;
+}
+
+SymScalar RValue::Expand() {
+  return Self();
+}
+
+SymScalar RValue::ExpandNumDen() {
+  return Expand();
+}
+
+SymScalar RValue::Collect(const SymScalar&) {
+  return Self();
+}
+
+void RValue::SortOperands(const SymScalarComparison&) {}
+
+SymScalar RValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
+  RValue& b = *other.Node();
+  const std::int32_t code = b.TypeCode();
+  if (code == kSumCode || code == kProductCode ||
+      (code == kPowerCode && b.HasPositiveIntegerExponent())) {
+    // The composite kinds know how to find a shared factor; this node takes their side as the
+    // other operand and comes back reduced by what they cancelled.
+    SymScalar reduced = Self();
+    SymScalar rest = b.CancelCommonFactor(reduced, common, flag);
+    other = rest;
+    return reduced;
+  }
+  if (IsCanonicallyEqual(*this, b)) {
+    other = SymScalar(1);
+    common = Self();
+    return SymScalar(1);
+  }
+  common = SymScalar(1);
+  return Self();
+}
+
+ZQBigInteger RValue::DenominatorContent() const {
+  return ZQBigInteger(1);
+}
+
+ZQBigInteger RValue::IntegerContent() const {
+  return ZQBigInteger(1);
+}
+
+void RValue::VisitIntegers(IntegerVisitor&) {}
+
+bool RValue::HasPositiveIntegerExponent() const {
+  return false;
+}
+
+bool RValue::HasIntegerExponent() const {
+  return HasPositiveIntegerExponent();
+}
+
+bool RValue::IsPositivePowerOf(const SymScalar&) const {
+  return false;
+}
+
+bool RValue::IsSorted() const {
+  return true;
+}
+
+void RValue::Sort() {}
+
+SymScalar RValue::NormalizeArgumentSign() {
+  return Self();
+}
+
+bool RValue::AsRationalMultipleOfPi(std::int16_t&, std::int16_t&) const {
+  return false;
+}
+
+RValue* RValue::CopyTree() {
+  return this;
+}
+
+RValue* RValue::DeepCopy() {
+  return this;
+}
+
+bool RValue::IsNonNegative() const {
+  const int sign = SignAssumption();
+  return sign == kSignNonNegative || sign == kSignPositive;
+}
+
+bool RValue::IsNegative() const {
+  return SignAssumption() == kSignNegative;
+}
+
+bool RValue::IsPositive() const {
+  return SignAssumption() == kSignPositive;
+}
+
+int RValue::SignAssumption() const {
+  return signAssumption_;
+}
+
+bool RValue::IsSmallInteger() const {
+  return false;
+}
+
+SymScalar RValue::CombineOverCommonDenominator() {
+  return RationalSimplify();
+}
+
+void RValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int) {
+  numerator = Self();
+  denominator = SymScalar(1);
+}
+
+std::int16_t RValue::LeadingSign() const {
+  return 1;
+}
+
+SymScalar RValue::DegreeTrigToRadianTrig() {
+  return Self();
+}
+
+SymScalar RValue::RadianTrigToDegreeTrig() {
+  return Self();
+}
+
+SymScalar RValue::RationalSimplify() {
+  return Self();
+}
+
+SymScalar RValue::SplitOffPiMultiple(int& code) {
+  code = 0;
+  return Self();
+}
+
+SymScalar RValue::Decompose(TrigExpander& decomposer) {
+  return decomposer.ExpandAtom(Self());
+}
+
+SymScalar RValue::TrigCombine() {
+  return Self();
+}
+
+SymScalar RValue::ExpCombine() {
+  return Self();
+}
+
+bool RValue::SplitNegation(SymScalar& positivePart) {
+  positivePart = Self();
+  return false;
+}
+
+MUIObjectPtr RValue::ToMathLayout(const MathLayoutOptions& options) const {
+  return MUIObjectPtr(PrintLinear(options.digits));
+}
+
+bool RValue::IsConstantExpression() const {
+  return IsNumber();
+}
+
+bool RValue::IsInfinite() const {
+  return false;
+}
+
+void RValue::UpdateConstantFlag(const SymScalar&) {
+  constantFlag_ = kConstant;
+}
+
+CEString RValue::PrintAsComment() const {
+  return L"/*" + PrintLinear(15) + L"*/";
+}
+
+CEString RValue::PrintLinearDefault() const {
+  return PrintLinear(15);
+}
+
+CEString RValue::PrintAsComment2() const {
+  return PrintAsComment();
+}
+
+SymScalar* RValue::IntermediateDefinitionHandle() {
+  return nullptr;
+}
+
+SymScalar* RValue::IntermediateNameHandle() {
+  return nullptr;
+}
+
+void RValue::SetValueFeedsCache(bool) {}
+
+void RValue::ZeroSequenceIndexes() {
+  SetSequenceIndex(0);
+}

@@ -1,0 +1,220 @@
+// The expression node base: the fields every node has and the table of operations every kind
+// shares.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/CEString.h"
+#include "engine/core/SymScalar.h"
+#include "engine/core/ZQReal.h"
+#include "engine/core/ZQSequenceableObject.h"
+#include "engine/nodes/MathLayoutOptions.h"
+
+class CodeGenerator;
+class IntegerVisitor;
+class MUIObjectPtr;
+class SymScalarComparison;
+class SymScalarFunctional;
+class TrigExpander;
+class ZQBigInteger;
+
+// Every symbolic expression is a tree of nodes shared through SymScalar handles. A kind (one
+// class per kind of expression) overrides part of the table below; what it does not override
+// keeps the behaviour given here. Nodes are built complete, shared read-only, and deleted when
+// the last handle releases them; only the bookkeeping (reference count, cached value, stamp,
+// constant flag, sequence index) and the in-place operations that the kinds document change a
+// node during its life.
+//
+// Extension operations of the families (the unary kinds' names, the number kinds' exact
+// arithmetic, the n-ary fold steps, ...) are declared by the family bases after this table.
+class RValue : public ZQSequenceableObject {
+ public:
+  // Sign assumption words: what code that builds a node knows of its sign.
+  enum SignWord : std::int32_t {
+    kSignUnknown = 0,
+    kSignNonNegative = 1,
+    kSignNegative = 2,
+    kSignPositive = 3,
+  };
+  // Constant flag: dependence on the variable last asked about by UpdateConstantFlag.
+  enum ConstantWord : std::int32_t {
+    kConstantUnknown = 0,
+    kDependsOnVariable = 1,
+    kConstant = 2,
+  };
+
+  RValue();
+  // A copy is a new node: unshared, stale, not yet in any stream; sign word, cached value and
+  // constant flag are copied.
+  RValue(const RValue& other);
+  RValue& operator=(const RValue&) = delete;
+  ~RValue() override;
+
+  // The operation table.
+  // Type code first (an extra int32 0 before it for code 0), then the sign word; kinds then
+  // write their body.
+  void Write(ZQWriteFile& out) const override;
+  // The sign word; the type code was consumed by the factory. Kinds then read their body.
+  void Read(ZQReadFile& in) override;
+  virtual std::int32_t TypeCode() const;
+  virtual int Precedence() const;
+  virtual ZQReal ComputeValue() const;
+  virtual void RefreshCachedValue();
+  virtual void SetNumericValue(const ZQReal& value);
+  virtual void SetNumericValueIfUnlocked(const ZQReal& value);
+  // Printers. The digits word holds the significant digits in its low five bits and fixed
+  // notation in bit 0x20; composite kinds pass it, and every int argument, unchanged to their
+  // operands' printers of the same target.
+  virtual CEString PrintLinear(int digits) const;
+  virtual CEString PrintMathematica(int indexed) const;
+  virtual CEString PrintJava(int safePower) const;
+  virtual CEString PrintC() const;
+  virtual CEString PrintWith(CodeGenerator& generator) const;
+  virtual CEString PrintCSharp() const;
+  virtual CEString PrintVB(int dialect) const;
+  virtual CEString PrintMaple(int indexed) const;
+  virtual CEString PrintMuPAD(int indexed) const;
+  virtual CEString PrintDerive(int indexed) const;
+  virtual CEString PrintMaxima(int indexed) const;
+  virtual CEString PrintNSpire(int indexed) const;
+  virtual CEString PrintMathMLContent(const MathMLContentOptions& options) const;
+  virtual SymScalar Negate();
+  virtual SymScalar Derivative(const SymScalar& variable);
+  virtual SymScalar DerivativeWithRespectTo(const SymScalar& expression);
+  virtual std::int16_t Degree(const SymScalar& expression) const;
+  virtual SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag);
+  virtual ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const;
+  virtual SymScalar Normalize();
+  virtual SymScalar NormalizeDeep();
+  virtual SymScalar NormalizeOperands();
+  virtual bool IsMinusOne() const;
+  virtual bool IsOne() const;
+  virtual bool IsZero() const;
+  virtual bool IsOneHalf() const;
+  virtual bool IsMinusOneHalf() const;
+  virtual bool IsEvenRoot() const;
+  virtual void BindValue(const SymScalar& value);
+  virtual void Unbind();
+  virtual void BindZero();
+  virtual void UnbindAgain();
+  virtual bool IsSumOrProduct() const;
+  virtual bool NeedsExpansion() const;
+  virtual bool IsExpanded() const;
+  // 0 undecided, 1 false, 2 true.
+  virtual int Decide() const;
+  virtual bool IsLogical() const;
+  // Hands each operand handle to the functional's Visit, polling the cancel hook before each.
+  virtual void ForEachOperand(SymScalarFunctional& functional);
+  // 0 equal, 2 this first, 1 this after.
+  virtual int CompareKinds(const RValue& other) const;
+  virtual int Compare(const RValue& other, const SymScalarComparison& comparison) const;
+  virtual int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const;
+  virtual bool IsNumber() const;
+  virtual SymScalar Operand1() const;
+  virtual SymScalar Operand2() const;
+  virtual SymScalar Operand3() const;
+  virtual SymScalar Operand4() const;
+  virtual SymScalar* Operand1Handle();
+  virtual SymScalar* Operand2Handle();
+  virtual SymScalar LastOperand() const;
+  virtual SymScalar* LastOperandHandle();
+  virtual SymScalar AllButLastOperand() const;
+  virtual SymScalar LastFactor() const;
+  virtual int OperandCount() const;
+  virtual bool IsVariable() const;
+  virtual bool IsUserVariable() const;
+  virtual SymScalar NumericCoefficient() const;
+  virtual SymScalar SplitNumericCoefficient(SymScalar& rest);
+  virtual SymScalar SplitNumericExponent(SymScalar& base);
+  virtual SymScalar NumericExponent() const;
+  virtual SymScalar FactorOutNumber(bool& changed);
+  virtual SymScalar DistributeTimes(const SymScalar& other);
+  virtual SymScalar Expand();
+  virtual SymScalar ExpandNumDen();
+  virtual SymScalar Collect(const SymScalar& variable);
+  virtual void SortOperands(const SymScalarComparison& comparison);
+  virtual SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag);
+  virtual ZQBigInteger DenominatorContent() const;
+  virtual ZQBigInteger IntegerContent() const;
+  virtual void VisitIntegers(IntegerVisitor& visitor);
+  virtual bool HasPositiveIntegerExponent() const;
+  virtual bool HasIntegerExponent() const;
+  virtual bool IsPositivePowerOf(const SymScalar& expression) const;
+  virtual bool IsSorted() const;
+  virtual void Sort();
+  virtual SymScalar NormalizeArgumentSign();
+  virtual bool AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& denominator) const;
+  // A copy of the tree sharing the leaves; leaves return themselves.
+  virtual RValue* CopyTree();
+  virtual RValue* DeepCopy();
+  virtual bool IsNonNegative() const;
+  virtual bool IsNegative() const;
+  virtual bool IsPositive() const;
+  virtual int SignAssumption() const;
+  virtual bool IsSmallInteger() const;
+  virtual SymScalar CombineOverCommonDenominator();
+  virtual void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag);
+  virtual std::int16_t LeadingSign() const;
+  virtual SymScalar DegreeTrigToRadianTrig();
+  virtual SymScalar RadianTrigToDegreeTrig();
+  virtual SymScalar RationalSimplify();
+  virtual SymScalar SplitOffPiMultiple(int& code);
+  virtual SymScalar Decompose(TrigExpander& decomposer);
+  virtual SymScalar TrigCombine();
+  virtual SymScalar ExpCombine();
+  virtual bool SplitNegation(SymScalar& positivePart);
+  virtual MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const;
+  virtual bool IsConstantExpression() const;
+  virtual bool IsInfinite() const;
+  virtual void UpdateConstantFlag(const SymScalar& variable);
+  virtual CEString PrintAsComment() const;
+  virtual CEString PrintLinearDefault() const;
+  virtual CEString PrintAsComment2() const;
+
+  // Hooks of the node tree's own walks, outside the table.
+  // Intermediate variables (type code 10) hand the functional walks their definition and
+  // name-variable handles; every other node has neither.
+  virtual SymScalar* IntermediateDefinitionHandle();
+  virtual SymScalar* IntermediateNameHandle();
+  // Variables stop copying their own value into the cache while an evaluation with a given
+  // value runs (SymScalar::ValueAt); other nodes have no such switch.
+  virtual void SetValueFeedsCache(bool on);
+  // Sets the sequence index of this node, and of any stream object it holds besides its
+  // operands (a function application's function body), to 0.
+  virtual void ZeroSequenceIndexes();
+
+  // Bookkeeping.
+  std::int64_t ReferenceCount() const { return referenceCount_; }
+  // The stored sign word; builders that know the sign write it directly.
+  std::int32_t SignWord() const { return signAssumption_; }
+  void SetSignAssumption(std::int32_t word) { signAssumption_ = word; }
+  const ZQReal& CachedValue() const { return cachedValue_; }
+  void SetCachedValue(const ZQReal& value) { cachedValue_ = value; }
+  std::int32_t Stamp() const { return evaluationStamp_; }
+  void SetStamp(std::int32_t stamp) { evaluationStamp_ = stamp; }
+  std::int32_t ConstantFlag() const { return constantFlag_; }
+  void SetConstantFlag(std::int32_t flag) { constantFlag_ = flag; }
+  // The cached value made current for this generation: a node whose stamp differs from the
+  // evaluation stamp refreshes its cache and takes the stamp, so that a shared tree is
+  // evaluated once per node per generation.
+  const ZQReal& CurrentValue();
+
+ protected:
+  // A handle on this node, for the operations whose default result is the node itself.
+  SymScalar Self() const;
+
+ private:
+  friend class SymScalar;
+  friend class RValueFactory;
+
+  // 64 bits wide, so no number of handles a process can hold wraps it.
+  std::int64_t referenceCount_ = 0;
+  std::int32_t signAssumption_ = kSignUnknown;
+  ZQReal cachedValue_;
+  std::int32_t evaluationStamp_;
+  std::int32_t constantFlag_ = kConstantUnknown;
+  // While a stream reader fills this node's body: the nesting depth of the handle read that
+  // made it; -1 otherwise. Lets a handle refuse a reference to a node whose body it lies in,
+  // which only a damaged stream holds and which would make the tree a cycle.
+  std::int32_t readDepth_ = -1;
+};

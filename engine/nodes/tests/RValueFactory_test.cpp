@@ -1,0 +1,32 @@
+// Tests of the node factory: which type codes make nodes.
+#include "engine/nodes/RValueFactory.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/tests/support/TestNodes.h"
+
+namespace {
+
+TEST(RValueFactory, CodesWithoutAKindMakeNoNode) {
+  const std::int32_t refused[] = {0, 9, 11, 49, 50, 51, 53, 71, 73, -1, 1000};
+  RValueFactory factory;
+  for (std::int32_t code : refused) {
+    EXPECT_FALSE(RValueFactory::IsCreatableCode(code)) << code;
+    EXPECT_EQ(factory.CreateByCode(code), nullptr) << code;
+  }
+  for (std::int32_t code : {1, 8, 10, 12, 46, 52, 72})
+    EXPECT_TRUE(RValueFactory::IsCreatableCode(code));
+}
+
+TEST(RValueFactory, MadeNodesAreUnheldUntilAHandleTakesThem) {
+  RValueFactory factory;
+  RValue* node = static_cast<RValue*>(factory.CreateByCode(12));
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->TypeCode(), 12);
+  EXPECT_EQ(node->ReferenceCount(), 0);
+  SymScalar handle(node);
+  EXPECT_EQ(node->ReferenceCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// Small test-only node kinds (numbers, variables, operators, an intermediate variable) and a
+// canceller.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "engine/core/AlgebraCancel.h"
+#include "engine/core/SymScalar.h"
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/RValueFactory.h"
+#include "engine/simplify/SymScalarFunctional.h"
+
+// Every test node counts itself, so tests can see nodes being deleted.
+class TestNode : public RValue {
+ public:
+  TestNode();
+  TestNode(const TestNode& other);
+  ~TestNode() override;
+
+  static int alive;
+};
+
+// Type code 1; its stream body is an int32 after the node head.
+class TestInteger : public TestNode {
+ public:
+  explicit TestInteger(int value = 0) : value(value) {}
+
+  std::int32_t TypeCode() const override { return 1; }
+  int Precedence() const override { return 0; }
+  ZQReal ComputeValue() const override { return ZQReal(value); }
+  bool IsNumber() const override { return true; }
+  bool IsZero() const override { return value == 0; }
+  bool IsOne() const override { return value == 1; }
+  bool IsMinusOne() const override { return value == -1; }
+  int CompareSameKind(const RValue& other, const SymScalarComparison&) const override;
+  CEString PrintLinear(int digits) const override;
+  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  void Write(ZQWriteFile& out) const override;
+  void Read(ZQReadFile& in) override;
+
+  int value;
+};
+
+// Type code 3: a real constant printed with the digits word it is given.
+class TestReal : public TestNode {
+ public:
+  explicit TestReal(const ZQReal& value = ZQReal()) : value(value) {}
+
+  std::int32_t TypeCode() const override { return 3; }
+  int Precedence() const override { return 0; }
+  ZQReal ComputeValue() const override { return value; }
+  bool IsNumber() const override { return true; }
+  CEString PrintLinear(int digits) const override;
+  void Write(ZQWriteFile& out) const override;
+  void Read(ZQReadFile& in) override;
+
+  ZQReal value;
+};
+
+// Type code 8: a named variable with its own value.
+class TestVariable : public TestNode {
+ public:
+  explicit TestVariable(const CEString& name = CEString(), const ZQReal& value = ZQReal())
+      : name(name), value(value) {}
+
+  std::int32_t TypeCode() const override { return 8; }
+  int Precedence() const override { return 0; }
+  ZQReal ComputeValue() const override { return value; }
+  void RefreshCachedValue() override;
+  void SetNumericValue(const ZQReal& v) override { value = v; }
+  void SetValueFeedsCache(bool on) override {
+    feedsCache = on;
+    feedsCacheHistory.push_back(on ? 1 : 0);
+  }
+  bool IsVariable() const override { return true; }
+  bool IsUserVariable() const override { return true; }
+  int CompareSameKind(const RValue& other, const SymScalarComparison&) const override;
+  CEString PrintLinear(int) const override { return name; }
+  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  RValue* DeepCopy() override { return new TestVariable(*this); }
+  void Write(ZQWriteFile& out) const override;
+  void Read(ZQReadFile& in) override;
+
+  CEString name;
+  ZQReal value;
+  bool feedsCache = true;
+  // Each value-feeds-cache change, in order (1 on, 0 off).
+  std::vector<int> feedsCacheHistory;
+};
+
+// Type code 10: prints as its name, evaluates as its definition.
+class TestIntermediate : public TestNode {
+ public:
+  TestIntermediate() : name(0), definition(0) {}
+  TestIntermediate(const SymScalar& name, const SymScalar& definition)
+      : name(name), definition(definition) {}
+
+  std::int32_t TypeCode() const override { return 10; }
+  int Precedence() const override { return 0; }
+  ZQReal ComputeValue() const override { return definition.Value(); }
+  void RefreshCachedValue() override;
+  bool IsVariable() const override { return true; }
+  CEString PrintLinear(int digits) const override { return name.AsString(digits); }
+  void ForEachOperand(SymScalarFunctional& functional) override;
+  SymScalar* IntermediateDefinitionHandle() override { return &definition; }
+  SymScalar* IntermediateNameHandle() override { return &name; }
+  void Write(ZQWriteFile& out) const override;
+  void Read(ZQReadFile& in) override;
+
+  SymScalar name;
+  SymScalar definition;
+};
+
+// Type code 46.
+class TestError : public TestNode {
+ public:
+  explicit TestError(std::int32_t code = 0) : code(code) {}
+  std::int32_t TypeCode() const override { return 46; }
+  CEString PrintLinear(int) const override { return L"error"; }
+  std::int32_t code;
+};
+
+// An operator over any number of operands, of the kind its type code names: 12 sum, 13 product,
+// 17 power (base, exponent), 29 sine, 66 otherwise (value), 67 piecewise (pieces), 68 piece
+// (value, condition); any other code an n-ary operator printed as op(a,b,...). Its printers
+// follow the parenthesis rules of those kinds, and its operand walk polls the cancel hook
+// before each operand as every family base does.
+class TestOperator : public TestNode {
+ public:
+  explicit TestOperator(std::int32_t code = 0, std::vector<SymScalar> operands = {})
+      : code(code), operands(std::move(operands)) {}
+
+  std::int32_t TypeCode() const override { return code; }
+  ZQReal ComputeValue() const override;
+  void RefreshCachedValue() override;
+  CEString PrintLinear(int digits) const override;
+  CEString PrintWith(CodeGenerator& generator) const override;
+  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  void ForEachOperand(SymScalarFunctional& functional) override;
+  int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
+  bool HasPositiveIntegerExponent() const override;
+  bool IsSumOrProduct() const override { return code == 12 || code == 13; }
+  SymScalar Operand1() const override { return operands.empty() ? Self() : operands.front(); }
+  SymScalar Operand2() const override { return operands.size() < 2 ? Operand1() : operands[1]; }
+  SymScalar LastOperand() const override { return operands.empty() ? Self() : operands.back(); }
+  SymScalar* Operand1Handle() override { return operands.empty() ? nullptr : &operands.front(); }
+  int OperandCount() const override { return static_cast<int>(operands.size()); }
+  // A product cancels a factor canonically equal to the other operand.
+  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) override;
+  RValue* CopyTree() override;
+  void Write(ZQWriteFile& out) const override;
+  void Read(ZQReadFile& in) override;
+
+  std::int32_t code;
+  std::vector<SymScalar> operands;
+  // How often this node recomputed its cache.
+  int refreshes = 0;
+};
+
+// Makes the test kinds whatever kinds the engine has linked in.
+class TestNodeFactory : public RValueFactory {
+ protected:
+  RValue* MakeNode(std::int32_t code) override;
+};
+
+// Whether the node base still builds through the stand-ins of this support (the engine's own
+// number kinds and table of kinds not linked in yet).
+bool StandInKindsActive();
+
+// Handles on test kinds.
+SymScalar Int(int value);
+SymScalar Real(double value);
+SymScalar Var(const CEString& name, double value = 0.0);
+SymScalar Op(std::int32_t code, std::initializer_list<SymScalar> operands);
+SymScalar Sum(std::initializer_list<SymScalar> operands);
+SymScalar Product(std::initializer_list<SymScalar> operands);
+SymScalar Power(const SymScalar& base, const SymScalar& exponent);
+SymScalar Intermediate(const CEString& name, const SymScalar& definition);
+
+template <class Kind>
+Kind& NodeAs(const SymScalar& handle) {
+  return *static_cast<Kind*>(handle.Node());
+}
+
+// Says stop once it has been asked `goAnswers` times.
+class CountdownCanceller : public AlgebraCancel {
+ public:
+  explicit CountdownCanceller(int goAnswers) : remaining(goAnswers) {}
+  bool ShouldCancel() override;
+
+  int remaining;
+  int asked = 0;
+};
+
+// Registers a canceller for the lifetime of the guard and clears it afterwards.
+class CancellerGuard {
+ public:
+  explicit CancellerGuard(AlgebraCancel* canceller);
+  ~CancellerGuard();
+};
