@@ -2,8 +2,8 @@
 #
 #   quirelle_library(<name> DIRS <folder>... [DEPS <target>...] [EXCLUDE <file>...])
 #
-# Sources are globbed so that a new file needs no edit here; folders that do not exist yet
-# are skipped, and a library with no sources yet is not created.
+# Sources are globbed so that a new file or folder needs no edit here; folders that do not
+# exist yet add nothing, and a library with no sources yet is not created.
 
 set(QUIRELLE_WARNINGS -Wall -Wextra)
 
@@ -11,16 +11,12 @@ function(quirelle_library name)
   cmake_parse_arguments(QL "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(sources)
   set(test_sources)
-  set(dirs)
   foreach(dir IN LISTS QL_DIRS)
-    if(NOT IS_DIRECTORY "${PROJECT_SOURCE_DIR}/${dir}")
-      continue()
-    endif()
-    list(APPEND dirs "${PROJECT_SOURCE_DIR}/${dir}")
-    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+    # Globbed even before the folder exists, so that the build notices when it appears.
+    set(root "${PROJECT_SOURCE_DIR}/${dir}")
+    file(GLOB found CONFIGURE_DEPENDS "${root}/*.cpp")
     list(APPEND sources ${found})
-    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/tests/*.cpp"
-         "${PROJECT_SOURCE_DIR}/${dir}/tests/support/*.cpp")
+    file(GLOB found CONFIGURE_DEPENDS "${root}/tests/*.cpp" "${root}/tests/support/*.cpp")
     list(APPEND test_sources ${found})
   endforeach()
   foreach(excluded IN LISTS QL_EXCLUDE)
@@ -37,14 +33,13 @@ function(quirelle_library name)
   endif()
 
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}" ${dirs})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${QUIRELLE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${deps})
 
   if(QUIRELLE_TESTS AND test_sources)
     add_executable(${name}_tests ${test_sources})
     target_compile_options(${name}_tests PRIVATE ${QUIRELLE_WARNINGS})
-    target_include_directories(${name}_tests PRIVATE ${dirs})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
                          PROPERTIES LABELS ${name} ${QL_TEST_PROPERTIES})

@@ -20,6 +20,14 @@ quirelle_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The number-text tests check independence of the C locale under a decimal-comma locale.
+quirelle_ensure_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "no de_DE locale: the locale tests will skip"
+}
+
 # quirelle_configure <build dir> <cmake args...>: configures once; later runs let ninja re-check.
 quirelle_configure() {
   local dir=$1
