@@ -1,4 +1,4 @@
 // Entry point of the program quirelle.
-#include "znApp.h"
+#include "app/znApp.h"
 
 wxIMPLEMENT_APP(znApp);

@@ -1,7 +1,7 @@
 // The application object: starts the program and opens the main frame.
-#include "znApp.h"
+#include "app/znApp.h"
 
-#include "znFrame.h"
+#include "app/znFrame.h"
 
 bool znApp::OnInit() {
   if (!wxApp::OnInit()) return false;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ZQBufObject.h"
-#include "ZQObjectFactory.h"
-#include "ZQReadFile.h"
-#include "ZQSequenceableObject.h"
-#include "ZQWriteFile.h"
+#include "engine/core/ZQBufObject.h"
+#include "engine/core/ZQObjectFactory.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQSequenceableObject.h"
+#include "engine/core/ZQWriteFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "znFrame.h"
+#include "app/znFrame.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ class WxSession : public ::testing::Test {
     ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the GUI tests under xvfb-run";
     ASSERT_TRUE(wxTheApp->CallOnInit());
   }
-  static void TearDownTestSuite() {
-    wxEntryCleanup();
-  }
+  static void TearDownTestSuite() { wxEntryCleanup(); }
 };
 
 TEST_F(WxSession, MainFrameIsTitledQuirelle) {

@@ -1,5 +1,5 @@
 // The cancel hook: registration of the process-wide canceller.
-#include "AlgebraCancel.h"
+#include "engine/core/AlgebraCancel.h"
 
 AlgebraCancel::~AlgebraCancel() = default;
 

@@ -1,7 +1,7 @@
 // The cancel hook: one registered canceller that long algebra loops poll to stop a computation.
 #pragma once
 
-#include "RefCountObject.h"
+#include "engine/core/RefCountObject.h"
 
 // The application supplies the implementation; the engine only asks it.
 class AlgebraCancel : public RefCountObject {

@@ -1,5 +1,5 @@
 // Engine text helpers: widening, locale-independent formatting, clamped indexes, XML pieces.
-#include "CEString.h"
+#include "engine/core/CEString.h"
 
 #include <locale.h>
 #include <wchar.h>

@@ -1,4 +1,4 @@
 // Intrusive reference counting of shared engine objects.
-#include "RefCountObject.h"
+#include "engine/core/RefCountObject.h"
 
 RefCountObject::~RefCountObject() = default;

@@ -6,9 +6,12 @@
 #include "engine/core/CEString.h"
 #include "engine/core/ZQReal.h"
 
+class OrderedSymScalarList;
 class RValue;
 class SymScalarComparison;
 class SymScalarFunctional;
+class SymScalarList;
+class ZQName;
 class ZQReadFile;
 class ZQWriteFile;
 struct MathMLContentOptions;
@@ -36,6 +39,11 @@ class SymScalar {
   explicit SymScalar(RValue* node);
   // Takes the node with the given cached value, evaluating nothing; the node must not be null.
   SymScalar(RValue* node, const ZQReal& value);
+  // A new variable of the name holding the value, with the creation flag given; defined with
+  // the variable kinds (RVVariable.cpp).
+  SymScalar(const ZQName& name, const ZQReal& value, bool creation);
+  // The same with the name parsed from the text.
+  SymScalar(const std::wstring& name, const ZQReal& value, bool creation);
   SymScalar(const SymScalar& other);
   SymScalar& operator=(const SymScalar& other);
   ~SymScalar();
@@ -47,6 +55,8 @@ class SymScalar {
   void SetValue(const ZQReal& value);
   void SetValueIfUnlocked(const ZQReal& value);
   void SetCachedValue(const ZQReal& value) { value_ = value; }
+  // The range of a variable (type code 8); nothing for any other node.
+  void SetVariableRange(const ZQReal& minimum, const ZQReal& maximum);
   bool IsNearlyZero() const;
   // The node's computed value as text when the expression is constant, else empty.
   CEString ConstantValueText(int flags) const;
@@ -88,6 +98,25 @@ class SymScalar {
   void DeepCopy();
   // Sets the stream sequence index of every node of the tree to 0, before a writing pass.
   void ZeroIndexes() const;
+
+  // Tree drivers, defined with the builders (SymScalarArithmetic.cpp): each runs one query
+  // functional over this expression.
+  // The polynomial variables that contain x, added to the list.
+  void CollectPolyVariablesContaining(OrderedSymScalarList& list, const SymScalar& x) const;
+  // The variables other than the excluded one, added to the list.
+  void CollectVariablesExcept(OrderedSymScalarList& list, const SymScalar& excluded) const;
+  // The intermediate variables, each once, added to the list.
+  void CollectIntermediateVariables(SymScalarList& list) const;
+  bool IsLinearIn(const SymScalar& x) const;
+  // x is the only polynomial variable containing x, and the degree in it is the one given.
+  bool IsPolynomialOfDegree(const SymScalar& x, int degree) const;
+  bool PolyContains(const SymScalar& x) const;
+  // Recursive: also inside the definitions of intermediate variables.
+  bool Contains(const SymScalar& x, bool recursive) const;
+  bool ContainsType(std::int32_t code) const;
+  // result = this expression with what replaced by with; the dependency marks of the tree are
+  // cleared before and after, and the tree classified for what in between.
+  void Substitute(SymScalar& result, const SymScalar& what, const SymScalar& with, bool flag) const;
 
   // Body in the object stream: int32 kind and float64 value of the cache, then the node as an
   // object reference.

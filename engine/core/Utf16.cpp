@@ -1,5 +1,5 @@
 // Engine text to and from UTF-16: surrogate pairs, and U+FFFD for non-characters.
-#include "Utf16.h"
+#include "engine/core/Utf16.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Exact signed integers of any size: arithmetic, division, gcd, decimal text and the stream body.
-#include "ZQBigInteger.h"
+#include "engine/core/ZQBigInteger.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "ZQReadFile.h"
-#include "ZQWriteFile.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
 
 namespace {
 

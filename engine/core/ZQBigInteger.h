@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CEString.h"
-#include "ZQReal.h"
+#include "engine/core/CEString.h"
+#include "engine/core/ZQReal.h"
 
 class ZQReadFile;
 class ZQWriteFile;

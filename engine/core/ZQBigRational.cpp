@@ -1,10 +1,10 @@
 // Exact fractions of big integers: normalisation, comparison, sum, product and the stream body.
-#include "ZQBigRational.h"
+#include "engine/core/ZQBigRational.h"
 
 #include <cstdint>
 
-#include "ZQReadFile.h"
-#include "ZQWriteFile.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
 
 ZQBigRational::ZQBigRational() = default;
 

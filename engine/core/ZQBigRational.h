@@ -1,7 +1,7 @@
 // Exact fractions of big integers, kept in lowest terms with a positive denominator.
 #pragma once
 
-#include "ZQBigInteger.h"
+#include "engine/core/ZQBigInteger.h"
 
 class ZQReadFile;
 class ZQWriteFile;

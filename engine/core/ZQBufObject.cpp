@@ -1,5 +1,5 @@
 // Counted byte buffer that holds a written object stream.
-#include "ZQBufObject.h"
+#include "engine/core/ZQBufObject.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "RefCountObject.h"
+#include "engine/core/RefCountObject.h"
 
 // Always held through a RefCountPtr; copies share it until Detach.
 class ZQBufObject : public RefCountObject {

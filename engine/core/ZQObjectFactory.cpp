@@ -1,7 +1,7 @@
 // Maker of stream objects by type code.
-#include "ZQObjectFactory.h"
+#include "engine/core/ZQObjectFactory.h"
 
-#include "ZQReadFile.h"
+#include "engine/core/ZQReadFile.h"
 
 ZQSequenceableObject* ZQObjectFactory::Create(ZQReadFile& in) {
   const std::int32_t code = in.ReadInt();

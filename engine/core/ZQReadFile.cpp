@@ -1,13 +1,13 @@
 // Reader of the binary object stream.
-#include "ZQReadFile.h"
+#include "engine/core/ZQReadFile.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "Utf16.h"
-#include "ZQObjectFactory.h"
-#include "ZQSequenceableObject.h"
+#include "engine/core/Utf16.h"
+#include "engine/core/ZQObjectFactory.h"
+#include "engine/core/ZQSequenceableObject.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Extended real numbers: arithmetic with the rules of the non-finite kinds, text form and angles.
-#include "ZQReal.h"
+#include "engine/core/ZQReal.h"
 
 #include <array>
 #include <charconv>
@@ -100,14 +100,10 @@ ZQReal::ZQReal(const std::wstring& text) : value(ParseDecimal(text)) {}
 
 CEString ZQReal::ToString(int flags) const {
   switch (kind) {
-    case PlusInfinity:
-      return L"infinity";
-    case MinusInfinity:
-      return L"-infinity";
-    case Indeterminate:
-      return L"indeterminate";
-    case Finite:
-      break;
+    case PlusInfinity: return L"infinity";
+    case MinusInfinity: return L"-infinity";
+    case Indeterminate: return L"indeterminate";
+    case Finite: break;
   }
   if (std::fabs(value) < kTiny) return L"0.0";
   const int precision = flags & 0x1F;
@@ -121,14 +117,10 @@ CEString ZQReal::ToString(int flags) const {
 
 ZQReal ZQReal::operator-() const {
   switch (kind) {
-    case Finite:
-      return ZQReal(0.0 - value);
-    case PlusInfinity:
-      return MinusInf();
-    case MinusInfinity:
-      return PlusInf();
-    case Indeterminate:
-      break;
+    case Finite: return ZQReal(0.0 - value);
+    case PlusInfinity: return MinusInf();
+    case MinusInfinity: return PlusInf();
+    case Indeterminate: break;
   }
   return *this;
 }
@@ -147,10 +139,8 @@ ZQReal ZQReal::Reciprocal() const {
       if (std::fabs(value) < kTiny) return value < 0 ? MinusInf() : PlusInf();
       return ZQReal(1.0 / value);
     case PlusInfinity:
-    case MinusInfinity:
-      return ZQReal(0.0);
-    case Indeterminate:
-      break;
+    case MinusInfinity: return ZQReal(0.0);
+    case Indeterminate: break;
   }
   return *this;
 }
@@ -176,10 +166,8 @@ bool operator<(const ZQReal& a, const ZQReal& b) {
   switch (a.kind) {
     case ZQReal::Finite:
       return b.kind == ZQReal::Finite ? a.value < b.value : b.kind == ZQReal::PlusInfinity;
-    case ZQReal::MinusInfinity:
-      return b.kind != ZQReal::MinusInfinity;
-    default:
-      return false;
+    case ZQReal::MinusInfinity: return b.kind != ZQReal::MinusInfinity;
+    default: return false;
   }
 }
 
@@ -188,39 +176,32 @@ bool operator<=(const ZQReal& a, const ZQReal& b) {
   switch (a.kind) {
     case ZQReal::Finite:
       return b.kind == ZQReal::Finite ? a.value <= b.value : b.kind == ZQReal::PlusInfinity;
-    case ZQReal::PlusInfinity:
-      return b.kind == ZQReal::PlusInfinity;
-    case ZQReal::MinusInfinity:
-      return true;
-    default:
-      return false;
+    case ZQReal::PlusInfinity: return b.kind == ZQReal::PlusInfinity;
+    case ZQReal::MinusInfinity: return true;
+    default: return false;
   }
 }
 
 ZQReal operator+(const ZQReal& a, const ZQReal& b) {
   switch (a.kind) {
-    case ZQReal::Finite:
-      return b.IsFinite() ? ZQReal(a.value + b.value) : b;
+    case ZQReal::Finite: return b.IsFinite() ? ZQReal(a.value + b.value) : b;
     case ZQReal::PlusInfinity:
       return b.kind == ZQReal::MinusInfinity || b.IsIndeterminate() ? Indet() : a;
     case ZQReal::MinusInfinity:
       return b.kind == ZQReal::PlusInfinity || b.IsIndeterminate() ? Indet() : a;
-    case ZQReal::Indeterminate:
-      break;
+    case ZQReal::Indeterminate: break;
   }
   return a;
 }
 
 ZQReal operator-(const ZQReal& a, const ZQReal& b) {
   switch (a.kind) {
-    case ZQReal::Finite:
-      return b.IsFinite() ? ZQReal(a.value - b.value) : -b;
+    case ZQReal::Finite: return b.IsFinite() ? ZQReal(a.value - b.value) : -b;
     case ZQReal::PlusInfinity:
       return b.kind == ZQReal::PlusInfinity || b.IsIndeterminate() ? Indet() : a;
     case ZQReal::MinusInfinity:
       return b.kind == ZQReal::MinusInfinity || b.IsIndeterminate() ? Indet() : a;
-    case ZQReal::Indeterminate:
-      break;
+    case ZQReal::Indeterminate: break;
   }
   return a;
 }
@@ -278,14 +259,10 @@ ZQReal cosh(ZQReal x) {
 
 ZQReal tanh(ZQReal x) {
   switch (x.kind) {
-    case ZQReal::Finite:
-      return ZQReal(std::tanh(x.value));
-    case ZQReal::PlusInfinity:
-      return ZQReal(1.0);
-    case ZQReal::MinusInfinity:
-      return ZQReal(-1.0);
-    case ZQReal::Indeterminate:
-      break;
+    case ZQReal::Finite: return ZQReal(std::tanh(x.value));
+    case ZQReal::PlusInfinity: return ZQReal(1.0);
+    case ZQReal::MinusInfinity: return ZQReal(-1.0);
+    case ZQReal::Indeterminate: break;
   }
   return x;
 }
@@ -356,14 +333,10 @@ ZQReal acos(ZQReal x) {
 
 ZQReal atan(ZQReal x) {
   switch (x.kind) {
-    case ZQReal::Finite:
-      return ZQReal(std::atan(x.value));
-    case ZQReal::PlusInfinity:
-      return ZQReal(kHalfPi);
-    case ZQReal::MinusInfinity:
-      return ZQReal(-kHalfPi);
-    case ZQReal::Indeterminate:
-      break;
+    case ZQReal::Finite: return ZQReal(std::atan(x.value));
+    case ZQReal::PlusInfinity: return ZQReal(kHalfPi);
+    case ZQReal::MinusInfinity: return ZQReal(-kHalfPi);
+    case ZQReal::Indeterminate: break;
   }
   return x;
 }

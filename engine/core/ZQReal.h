@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "CEString.h"
+#include "engine/core/CEString.h"
 
 class ZQReal {
  public:

@@ -1,5 +1,5 @@
 // Base of every object that can stand in the binary object stream.
-#include "ZQSequenceableObject.h"
+#include "engine/core/ZQSequenceableObject.h"
 
 ZQSequenceableObject::~ZQSequenceableObject() = default;
 

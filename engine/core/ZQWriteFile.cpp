@@ -1,13 +1,13 @@
 // Writer of the binary object stream.
-#include "ZQWriteFile.h"
+#include "engine/core/ZQWriteFile.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
 
-#include "Utf16.h"
-#include "ZQSequenceableObject.h"
+#include "engine/core/Utf16.h"
+#include "engine/core/ZQSequenceableObject.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "RefCountObject.h"
-#include "ZQBufObject.h"
+#include "engine/core/RefCountObject.h"
+#include "engine/core/ZQBufObject.h"
 
 class ZQSequenceableObject;
 

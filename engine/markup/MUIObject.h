@@ -120,3 +120,22 @@ class MUIArray : public MUIObject {
   std::int32_t columns_;
   std::vector<MUIObjectPtr> cells_;
 };
+
+// Kind 5: a base with a subscript one script level below it (subscripted symbol names).
+class MUISubscript : public MUIObject {
+ public:
+  MUISubscript(const MUIObjectPtr& base, const MUIObjectPtr& subscript)
+      : base_(base), subscript_(subscript) {}
+
+  const MUIObjectPtr& Base() const { return base_; }
+  const MUIObjectPtr& Subscript() const { return subscript_; }
+
+  std::int32_t KindCode() const override { return 5; }
+  CEString LinearText() const override {
+    return base_->LinearText() + L"[" + subscript_->LinearText() + L"]";
+  }
+
+ private:
+  MUIObjectPtr base_;
+  MUIObjectPtr subscript_;
+};

@@ -1,8 +1,17 @@
 // The object-stream factory of expression nodes.
 #include "engine/nodes/RValueFactory.h"
 
+#include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodeMakers.h"
+#include "engine/nodes/PiecewiseRValue.h"
+#include "engine/nodes/PowerRValue.h"
+#include "engine/nodes/ProductRValue.h"
+#include "engine/nodes/RVNumeric.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/SumRValue.h"
+#include "engine/nodes/UnaryRValue.h"
 
 RValueFactory::~RValueFactory() = default;
 
@@ -15,10 +24,8 @@ bool RValueFactory::IsCreatableCode(std::int32_t code) {
     case 50:
     case 51:
     case 53:
-    case 71:
-      return false;
-    default:
-      return true;
+    case 71: return false;
+    default: return true;
   }
 }
 
@@ -36,4 +43,42 @@ RValue* RValueFactory::MakeNode(std::int32_t code) {
 std::int32_t& RValueFactory::HandleReadDepth() {
   thread_local std::int32_t depth = 0;
   return depth;
+}
+
+// The table of kinds: the numbers and variables answer for their own codes, the operator kinds
+// are listed here. A code whose kind is not built yet makes no node, so its stream is refused.
+RValue* MakeEmptyNode(std::int32_t code) {
+  if (RValue* number = MakeEmptyNumberNode(code)) return number;
+  if (RValue* variable = MakeEmptyVariableNode(code)) return variable;
+  switch (code) {
+    case 12: return new SumRValue();
+    case 13: return new ProductRValue();
+    case 14: return new ListRValue();
+    case 15: return new ODEListRValue();
+    case 17: return new PowerRValue();
+    case 22: return new InequalityRValue();
+    case 27: return new LogRValue();
+    case 28: return new ExpRValue();
+    case 29: return new SinRValue();
+    case 30: return new CosRValue();
+    case 31: return new TanRValue();
+    case 32: return new SinhRValue();
+    case 33: return new CoshRValue();
+    case 34: return new TanhRValue();
+    case 35: return new ASinRValue();
+    case 36: return new ACosRValue();
+    case 37: return new ATanRValue();
+    case 38: return new ASinhRValue();
+    case 39: return new ACoshRValue();
+    case 40: return new ATanhRValue();
+    case 41: return new FabsRValue();
+    case 42: return new SignumRValue();
+    case 44: return new ATan2RValue();
+    case 66: return new OtherwiseRValue();
+    case 67: return new PiecewiseRValue();
+    case 68: return new PieceRValue();
+    case 69: return new FloorRValue();
+    case 70: return new CeilRValue();
+    default: return nullptr;
+  }
 }

@@ -26,20 +26,13 @@ void quadratic_form::set(ZQReal A, ZQReal B, ZQReal C, ZQReal D, ZQReal E, ZQRea
 
 ZQReal quadratic_form::coefficient(int i) const {
   switch (i) {
-    case 0:
-      return m[0][0];
-    case 1:
-      return m[1][1];
-    case 2:
-      return m[0][1];
-    case 3:
-      return m[0][2];
-    case 4:
-      return m[1][2];
-    case 5:
-      return m[2][2];
-    default:
-      return ZQReal(0);
+    case 0: return m[0][0];
+    case 1: return m[1][1];
+    case 2: return m[0][1];
+    case 3: return m[0][2];
+    case 4: return m[1][2];
+    case 5: return m[2][2];
+    default: return ZQReal(0);
   }
 }
 

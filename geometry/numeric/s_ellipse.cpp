@@ -64,20 +64,13 @@ void s_ellipse::get_coefficients(ZQReal& a, ZQReal& b, ZQReal& c, ZQReal& d, ZQR
 
 ZQReal s_ellipse::coefficient(int i) const {
   switch (i) {
-    case 0:
-      return A;
-    case 1:
-      return B;
-    case 2:
-      return C;
-    case 3:
-      return D;
-    case 4:
-      return E;
-    case 5:
-      return F;
-    default:
-      return ZQReal(0);
+    case 0: return A;
+    case 1: return B;
+    case 2: return C;
+    case 3: return D;
+    case 4: return E;
+    case 5: return F;
+    default: return ZQReal(0);
   }
 }
 
@@ -186,15 +179,12 @@ void s_ellipse::foci(s_point& f1, s_point& f2) const {
       }
       c = sqrt(a * a - b * b);
       break;
-    case 1:
-      c = sqrt(b * b + a * a);
-      break;
+    case 1: c = sqrt(b * b + a * a); break;
     case 2:
       f1 = p0;
       f2 = p1;
       return;
-    default:
-      break;
+    default: break;
   }
   f1 = p0 - c * u;
   f2 = p0 + c * u;
@@ -215,17 +205,10 @@ s_point s_ellipse::point_at(ZQReal t, int& status) const {
   status = 0;
   s_point base(0, 0);
   switch (type) {
-    case 0:
-      base = s_point(cos(t), sin(t));
-      break;
-    case 1:
-      base = s_point(cos(t).Reciprocal(), tan(t));
-      break;
-    case 2:
-      base = s_point(t * 0.5, t * t * 0.25);
-      break;
-    default:
-      break;
+    case 0: base = s_point(cos(t), sin(t)); break;
+    case 1: base = s_point(cos(t).Reciprocal(), tan(t)); break;
+    case 2: base = s_point(t * 0.5, t * t * 0.25); break;
+    default: break;
   }
   return placement().apply(base);
 }
@@ -255,8 +238,7 @@ s_point s_ellipse::project(const s_point& q) const {
       s_point r = place.inverse().apply(q);
       return place.apply(s_point(r.x, r.x * r.x));
     }
-    default:
-      return q;
+    default: return q;
   }
 }
 
@@ -271,23 +253,16 @@ void s_ellipse::diameter_through(s_line& out, const s_point& q) const {
 void s_ellipse::update_coefficients() {
   quadratic_form q;
   switch (type) {
-    case 0:
-      q.set(1, 1, 0, 0, 0, -1);
-      break;
-    case 1:
-      q.set(1, -1, 0, 0, 0, -1);
-      break;
-    case 2:
-      q.set(1, 0, 0, 0, -0.5, 0);
-      break;
+    case 0: q.set(1, 1, 0, 0, 0, -1); break;
+    case 1: q.set(1, -1, 0, 0, 0, -1); break;
+    case 2: q.set(1, 0, 0, 0, -0.5, 0); break;
     case 3: {
       ZQReal m00, m11, m01, m02, m12, m22;
       line_pair_coefficients(l0, l1, m00, m11, m01, m02, m12, m22);
       q.set(m00, m11, m01, m02, m12, m22);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   q.apply_transform(placement());
   A = q.m[0][0];

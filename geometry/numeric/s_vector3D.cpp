@@ -3,14 +3,10 @@
 
 ZQReal s_vector3D::component(int i) const {
   switch (i) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    default:
-      return ZQReal(0);
+    case 0: return x;
+    case 1: return y;
+    case 2: return z;
+    default: return ZQReal(0);
   }
 }
 

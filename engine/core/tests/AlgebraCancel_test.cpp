@@ -1,9 +1,9 @@
 // Tests of the cancel hook and the engine's two exceptions.
-#include "AlgebraCancel.h"
+#include "engine/core/AlgebraCancel.h"
 
 #include <gtest/gtest.h>
 
-#include "AlgebraException.h"
+#include "engine/core/AlgebraException.h"
 #include "support/StreamTestObjects.h"
 
 namespace {

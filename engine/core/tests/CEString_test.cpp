@@ -1,5 +1,5 @@
 // Tests of the engine text helpers: widening, formatting, clamped indexes, escaping, XML.
-#include "CEString.h"
+#include "engine/core/CEString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the process-wide evaluation stamp.
-#include "EvaluationStamp.h"
+#include "engine/core/EvaluationStamp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of intrusive reference counting: counts, the release rule and handle assignment.
-#include "RefCountObject.h"
+#include "engine/core/RefCountObject.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/EvaluationStamp.h"
+#include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/tests/support/TestNodes.h"
@@ -224,28 +225,27 @@ TEST_F(SymScalarTest, RationalSimplifyWorksOnACopyOfTheTree) {
 }
 
 TEST_F(SymScalarTest, DeepCopySharesNothingWithItsSourceButKeepsInnerSharing) {
-  if (!StandInKindsActive()) GTEST_SKIP() << "the deep copy reads through the engine's own kinds";
-  SymScalar x = Var(L"x", 2.0);
-  SymScalar tree = Sum({x, Product({x, Int(3)})});
+  SymScalar x(std::wstring(L"x"), ZQReal(2.0), false);
+  SymScalar tree = x + x * SymScalar(3);
   tree.SetCachedValue(ZQReal(8.0));
   SymScalar copy(tree);
   copy.DeepCopy();
   ASSERT_NE(copy.Node(), tree.Node());
-  EXPECT_EQ(copy.AsString(15), L"(x+(x*3))");
+  EXPECT_EQ(copy.AsString(15), tree.AsString(15));
   EXPECT_EQ(copy.Value(), ZQReal(8.0));
 
-  TestOperator& copied = NodeAs<TestOperator>(copy);
-  SymScalar copiedX = copied.operands[0];
+  SymScalar copiedX = copy.Node()->Operand1();
   EXPECT_NE(copiedX.Node(), x.Node());
-  EXPECT_EQ(NodeAs<TestOperator>(copied.operands[1]).operands[0].Node(), copiedX.Node());
+  EXPECT_EQ(copy.Node()->Operand2().Node()->Operand1().Node(), copiedX.Node())
+      << "a node shared inside the tree stays shared inside the copy";
 
   copiedX.SetValue(ZQReal(10.0));
-  EXPECT_EQ(NodeAs<TestVariable>(x).value, ZQReal(2.0));
+  EXPECT_EQ(x.Node()->ComputeValue(), ZQReal(2.0));
 }
 
 TEST_F(SymScalarTest, DeepCopyOfATreeTheStreamCannotCarryLeavesItAlone) {
-  if (!StandInKindsActive()) GTEST_SKIP() << "the deep copy reads through the engine's own kinds";
-  SymScalar tree = Sum({SymScalar(new TestNode), Var(L"x")});  // code 0: no kind to read back
+  SymScalar x(std::wstring(L"x"), ZQReal(2.0), false);
+  SymScalar tree = SymScalar(new TestNode) + x;  // code 0: no kind to read back
   RValue* before = tree.Node();
   tree.DeepCopy();
   EXPECT_EQ(tree.Node(), before);

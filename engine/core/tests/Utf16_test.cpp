@@ -1,5 +1,5 @@
 // Tests of the conversion between engine text and UTF-16 code units.
-#include "Utf16.h"
+#include "engine/core/Utf16.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the big integers against independently computed values: arithmetic, text, stream.
-#include "ZQBigInteger.h"
+#include "engine/core/ZQBigInteger.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ZQReadFile.h"
+#include "engine/core/ZQReadFile.h"
 #include "support/StreamTestObjects.h"
 
 namespace {

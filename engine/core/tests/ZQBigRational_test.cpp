@@ -1,11 +1,11 @@
 // Tests of the big rationals: normalisation, sums, products, comparison and the stream body.
-#include "ZQBigRational.h"
+#include "engine/core/ZQBigRational.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ZQReadFile.h"
+#include "engine/core/ZQReadFile.h"
 #include "support/StreamTestObjects.h"
 
 namespace {

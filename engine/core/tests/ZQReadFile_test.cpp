@@ -1,5 +1,5 @@
 // Tests of the object-stream reader: round trips, shared objects and damaged streams.
-#include "ZQReadFile.h"
+#include "engine/core/ZQReadFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the extended real: arithmetic, comparisons, functions, angles and text form.
-#include "ZQReal.h"
+#include "engine/core/ZQReal.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,10 @@ const ZQReal I(ZQReal::Indeterminate);
 
 const char* KindName(ZQReal::Kind k) {
   switch (k) {
-    case ZQReal::Finite:
-      return "finite";
-    case ZQReal::PlusInfinity:
-      return "+inf";
-    case ZQReal::MinusInfinity:
-      return "-inf";
-    case ZQReal::Indeterminate:
-      return "indet";
+    case ZQReal::Finite: return "finite";
+    case ZQReal::PlusInfinity: return "+inf";
+    case ZQReal::MinusInfinity: return "-inf";
+    case ZQReal::Indeterminate: return "indet";
   }
   return "?";
 }

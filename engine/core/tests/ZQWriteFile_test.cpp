@@ -1,5 +1,5 @@
 // Tests of the object-stream writer: exact byte layouts and the two-pass protocol.
-#include "ZQWriteFile.h"
+#include "engine/core/ZQWriteFile.h"
 
 #include <gtest/gtest.h>
 

@@ -29,4 +29,19 @@ TEST(RValueFactory, MadeNodesAreUnheldUntilAHandleTakesThem) {
   EXPECT_EQ(node->ReferenceCount(), 1);
 }
 
+// Every node the engine's table makes reports the code it was made for, so a stream reads back
+// the kind it wrote; codes whose kinds are not built yet are refused rather than misread.
+TEST(RValueFactory, TheTableMakesTheKindOfEachCode) {
+  RValueFactory factory;
+  int made = 0;
+  for (std::int32_t code = 1; code <= 72; ++code) {
+    SymScalar node(static_cast<RValue*>(factory.CreateByCode(code)));
+    if (!node.Node()) continue;
+    ++made;
+    // Code 6 is the stream's spelling of minus infinity, an infinity node of sign -1.
+    EXPECT_EQ(node.Node()->TypeCode(), code == 6 ? 5 : code);
+  }
+  EXPECT_GE(made, 39) << "numbers, variables, sums, products, lists, powers, functions";
+}
+
 }  // namespace

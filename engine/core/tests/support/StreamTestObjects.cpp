@@ -1,5 +1,5 @@
 // Counted stream objects, their factory and a two-pass writing driver for the object-stream tests.
-#include "StreamTestObjects.h"
+#include "engine/core/tests/support/StreamTestObjects.h"
 
 #include <bit>
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "RefCountObject.h"
-#include "ZQObjectFactory.h"
-#include "ZQReadFile.h"
-#include "ZQSequenceableObject.h"
-#include "ZQWriteFile.h"
+#include "engine/core/RefCountObject.h"
+#include "engine/core/ZQObjectFactory.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQSequenceableObject.h"
+#include "engine/core/ZQWriteFile.h"
 
 // A stream object with one field of every primitive and a list of shared children.
 // Body: int32 type code, int32 number, float64 real, byte flag, string text, int32 child

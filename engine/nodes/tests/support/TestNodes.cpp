@@ -156,10 +156,8 @@ ZQReal TestOperator::ComputeValue() const {
       for (const SymScalar& operand : operands) product = product * operand.Value();
       return product;
     }
-    case 17:
-      return operands.size() == 2 ? pow(operands[0].Value(), operands[1].Value()) : ZQReal();
-    default:
-      return ZQReal(0.0);
+    case 17: return operands.size() == 2 ? pow(operands[0].Value(), operands[1].Value()) : ZQReal();
+    default: return ZQReal(0.0);
   }
 }
 
@@ -180,25 +178,20 @@ void TestOperator::RefreshCachedValue() {
     case 17:
       if (values.size() == 2) result = pow(values[0], values[1]);
       break;
-    default:
-      break;
+    default: break;
   }
   SetCachedValue(result);
 }
 
 CEString TestOperator::PrintLinear(int digits) const {
   switch (code) {
-    case 12:
-      return Parenthesize(Joined(operands, L"+", digits));
-    case 13:
-      return Parenthesize(Joined(operands, L"*", digits));
+    case 12: return Parenthesize(Joined(operands, L"+", digits));
+    case 13: return Parenthesize(Joined(operands, L"*", digits));
     case 17:
       return Parenthesize(operands[0].Node()->PrintLinear(digits)) + L"^" +
              Parenthesize(operands[1].Node()->PrintLinear(digits));
-    case 29:
-      return L"sin" + Parenthesize(operands[0].Node()->PrintLinear(digits));
-    default:
-      return L"op" + Parenthesize(Joined(operands, L",", digits));
+    case 29: return L"sin" + Parenthesize(operands[0].Node()->PrintLinear(digits));
+    default: return L"op" + Parenthesize(Joined(operands, L",", digits));
   }
 }
 
@@ -207,15 +200,12 @@ CEString TestOperator::PrintWith(CodeGenerator& generator) const {
     case 17:
       return generator.WritePowCall(operands[0].Node()->PrintWith(generator),
                                     operands[1].Node()->PrintWith(generator));
-    case 66:
-      return operands[0].Node()->PrintWith(generator);
-    case 67:
-      return generator.WriteOperandList(*this);
+    case 66: return operands[0].Node()->PrintWith(generator);
+    case 67: return generator.WriteOperandList(*this);
     case 68:
       return generator.WriteIfZero(operands[1].Node()->PrintWith(generator),
                                    operands[0].Node()->PrintWith(generator));
-    default:
-      return RValue::PrintWith(generator);
+    default: return RValue::PrintWith(generator);
   }
 }
 
@@ -329,53 +319,30 @@ CancellerGuard::~CancellerGuard() {
   AlgebraCancel::ClearCanceller();
 }
 
-// Stand-ins for the makers of the kinds not linked into this test binary. They are weak: once
-// the engine defines a maker beside its kind, that definition takes their place.
-__attribute__((weak)) RValue* MakeIntegerNode(int value) {
-  return new TestInteger(value);
-}
-
-__attribute__((weak)) RValue* MakeRealNode(const ZQReal& value) {
-  return new TestReal(value);
-}
-
-__attribute__((weak)) RValue* MakeProductNode(const SymScalar& first, const SymScalar& second) {
-  return new TestOperator(13, {first, second});
-}
-
-__attribute__((weak)) RValue* MakeErrorNode(std::int32_t code) {
-  return new TestError(code);
-}
-
 namespace {
 
 RValue* MakeTestNode(std::int32_t code) {
   switch (code) {
-    case 1:
-      return new TestInteger();
-    case 3:
-      return new TestReal();
-    case 8:
-      return new TestVariable();
-    case 10:
-      return new TestIntermediate();
+    case 1: return new TestInteger();
+    case 3: return new TestReal();
+    case 8: return new TestVariable();
+    case 10: return new TestIntermediate();
     case 12:
     case 13:
     case 17:
     case 29:
     case 66:
     case 67:
-    case 68:
-      return new TestOperator(code);
-    case 46:
-      return new TestError();
-    default:
-      return nullptr;
+    case 68: return new TestOperator(code);
+    case 46: return new TestError();
+    default: return nullptr;
   }
 }
 
 }  // namespace
 
+// Stand-in for the engine's table of kinds while it is not linked into this test binary. It is
+// weak: once the engine defines the maker, that definition takes its place.
 __attribute__((weak)) RValue* MakeEmptyNode(std::int32_t code) {
   return MakeTestNode(code);
 }

@@ -14,12 +14,9 @@ inline constexpr double kTolerance = 1e-12;
 
 inline std::string Describe(const ZQReal& x) {
   switch (x.kind) {
-    case ZQReal::PlusInfinity:
-      return "+infinity";
-    case ZQReal::MinusInfinity:
-      return "-infinity";
-    case ZQReal::Indeterminate:
-      return "indeterminate";
+    case ZQReal::PlusInfinity: return "+infinity";
+    case ZQReal::MinusInfinity: return "-infinity";
+    case ZQReal::Indeterminate: return "indeterminate";
     default: {
       std::ostringstream out;
       out.precision(17);

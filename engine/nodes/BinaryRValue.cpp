@@ -1,0 +1,119 @@
+// The binary family base: operands, value, stream body, content MathML and the operand walks.
+#include "engine/nodes/BinaryRValue.h"
+
+#include "engine/core/AlgebraCancel.h"
+#include "engine/nodes/NodePrinting.h"
+#include "engine/simplify/SymScalarFunctional.h"
+
+BinaryRValue::BinaryRValue() : first_(0), second_(0) {}
+
+BinaryRValue::BinaryRValue(const SymScalar& first, const SymScalar& second)
+    : first_(first), second_(second) {}
+
+BinaryRValue::~BinaryRValue() = default;
+
+void BinaryRValue::Write(ZQWriteFile& out) const {
+  RValue::Write(out);
+  first_.Write(out);
+  second_.Write(out);
+}
+
+void BinaryRValue::Read(ZQReadFile& in) {
+  RValue::Read(in);
+  first_.Read(in);
+  second_.Read(in);
+}
+
+ZQReal BinaryRValue::ComputeValue() const {
+  return ApplyNumeric(first_.Value(), second_.Value());
+}
+
+void BinaryRValue::RefreshCachedValue() {
+  const ZQReal a = first_.Node()->CurrentValue();
+  const ZQReal b = second_.Node()->CurrentValue();
+  SetCachedValue(ApplyNumeric(a, b));
+}
+
+CEString BinaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  return ContentMathMLApply(MathMLName(), first_.Node()->PrintMathMLContent(options) +
+                                              second_.Node()->PrintMathMLContent(options));
+}
+
+SymScalar BinaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
+                                   bool flag) {
+  if (ConstantFlag() == kConstant) return Self();
+  const SymScalar a = first_.Node()->Substitute(variable, replacement, flag);
+  const SymScalar b = second_.Node()->Substitute(variable, replacement, flag);
+  return SymScalar(MakeSameKind(a, b));
+}
+
+ZQReal BinaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  const ZQReal a = first_.Node()->Evaluate(variable, value);
+  const ZQReal b = second_.Node()->Evaluate(variable, value);
+  return ApplyNumeric(a, b);
+}
+
+SymScalar BinaryRValue::NormalizeOperands() {
+  const SymScalar a = first_.Node()->NormalizeDeep();
+  const SymScalar b = second_.Node()->NormalizeDeep();
+  return SymScalar(MakeSameKind(a, b));
+}
+
+void BinaryRValue::ForEachOperand(SymScalarFunctional& functional) {
+  AlgebraCancel::CheckCancel();
+  functional.Visit(first_);
+  AlgebraCancel::CheckCancel();
+  functional.Visit(second_);
+}
+
+int BinaryRValue::CompareSameKind(const RValue& other,
+                                  const SymScalarComparison& comparison) const {
+  const BinaryRValue* them = dynamic_cast<const BinaryRValue*>(&other);
+  if (!them) return 0;
+  const int r = first_.Compare(them->first_, comparison);
+  return r != 0 ? r : second_.Compare(them->second_, comparison);
+}
+
+SymScalar BinaryRValue::Operand1() const {
+  return first_;
+}
+
+SymScalar BinaryRValue::Operand2() const {
+  return second_;
+}
+
+SymScalar* BinaryRValue::Operand1Handle() {
+  return &first_;
+}
+
+SymScalar* BinaryRValue::Operand2Handle() {
+  return &second_;
+}
+
+int BinaryRValue::OperandCount() const {
+  return 2;
+}
+
+RValue* BinaryRValue::CopyTree() {
+  // The copies keep the operands' cached values.
+  return MakeSameKind(SymScalar(first_.Node()->CopyTree(), first_.Value()),
+                      SymScalar(second_.Node()->CopyTree(), second_.Value()));
+}
+
+RValue* BinaryRValue::DeepCopy() {
+  return MakeSameKind(SymScalar(first_.Node()->DeepCopy(), first_.Value()),
+                      SymScalar(second_.Node()->DeepCopy(), second_.Value()));
+}
+
+bool BinaryRValue::IsConstantExpression() const {
+  return first_.Node()->IsConstantExpression() && second_.Node()->IsConstantExpression();
+}
+
+void BinaryRValue::UpdateConstantFlag(const SymScalar& variable) {
+  if (ConstantFlag() != kConstantUnknown) return;
+  first_.Node()->UpdateConstantFlag(variable);
+  second_.Node()->UpdateConstantFlag(variable);
+  const bool depends = first_.Node()->ConstantFlag() == kDependsOnVariable ||
+                       second_.Node()->ConstantFlag() == kDependsOnVariable;
+  SetConstantFlag(depends ? kDependsOnVariable : kConstant);
+}

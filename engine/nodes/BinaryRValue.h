@@ -1,0 +1,46 @@
+// The family base of the node kinds with exactly two operands.
+#pragma once
+
+#include "engine/nodes/RValue.h"
+
+// Powers, relations, pieces, the two-argument arc tangent and the other two-operand kinds.
+// Both operand handles own one reference; the value is the kind's numeric function of the two
+// operand values.
+class BinaryRValue : public RValue {
+ public:
+  // Both operands the integer 0, for the node factory.
+  BinaryRValue();
+  BinaryRValue(const SymScalar& first, const SymScalar& second);
+  ~BinaryRValue() override;
+
+  void Write(ZQWriteFile& out) const override;
+  void Read(ZQReadFile& in) override;
+  // From the operand handles' caches.
+  ZQReal ComputeValue() const override;
+  // From the operand nodes, each made current first.
+  void RefreshCachedValue() override;
+  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
+  SymScalar NormalizeOperands() override;
+  void ForEachOperand(SymScalarFunctional& functional) override;
+  int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
+  SymScalar Operand1() const override;
+  SymScalar Operand2() const override;
+  SymScalar* Operand1Handle() override;
+  SymScalar* Operand2Handle() override;
+  int OperandCount() const override;
+  RValue* CopyTree() override;
+  RValue* DeepCopy() override;
+  bool IsConstantExpression() const override;
+  void UpdateConstantFlag(const SymScalar& variable) override;
+
+  // Extension operations of the binary kinds.
+  virtual RValue* MakeSameKind(const SymScalar& first, const SymScalar& second) const = 0;
+  virtual ZQReal ApplyNumeric(const ZQReal& first, const ZQReal& second) const = 0;
+  virtual CEString MathMLName() const = 0;
+
+ protected:
+  SymScalar first_;
+  SymScalar second_;
+};

@@ -1,0 +1,75 @@
+// Inequality nodes: the relation's texts, its stream body, its linear text and its numeric value.
+#include "engine/nodes/InequalityRValue.h"
+
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+
+namespace {
+
+constexpr std::int32_t kInequalityCode = 22;
+
+CEString ByRelation(std::int32_t relation, const wchar_t* less, const wchar_t* lessOrEqual,
+                    const wchar_t* greaterOrEqual, const wchar_t* greater) {
+  switch (relation) {
+    case 0: return less;
+    case 1: return lessOrEqual;
+    case 2: return greaterOrEqual;
+    case 3: return greater;
+    default: return CEString();
+  }
+}
+
+}  // namespace
+
+CEString InequalityRValue::OperatorText() const {
+  return ByRelation(relation_, L"<", L"<=", L">=", L">");
+}
+
+CEString InequalityRValue::SymbolText() const {
+  return ByRelation(relation_, L"<", L"\x2264", L"\x2265", L">");
+}
+
+void InequalityRValue::Write(ZQWriteFile& out) const {
+  BinaryRValue::Write(out);
+  out.WriteInt(relation_);
+}
+
+void InequalityRValue::Read(ZQReadFile& in) {
+  BinaryRValue::Read(in);
+  relation_ = in.ReadInt();
+}
+
+std::int32_t InequalityRValue::TypeCode() const {
+  return kInequalityCode;
+}
+
+int InequalityRValue::Precedence() const {
+  return 5;
+}
+
+CEString InequalityRValue::PrintLinear(int digits) const {
+  return first_.AsString(digits) + SymbolText() + second_.AsString(digits);
+}
+
+RValue* InequalityRValue::MakeSameKind(const SymScalar& left, const SymScalar& right) const {
+  return new InequalityRValue(left, right, relation_);
+}
+
+ZQReal InequalityRValue::ApplyNumeric(const ZQReal& left, const ZQReal& right) const {
+  bool holds = false;
+  switch (relation_) {
+    case 0: holds = left < right; break;
+    case 1: holds = left <= right; break;
+    // The extended order for the greater relations too: ZQReal's > and >= compare the value
+    // fields only, which would make plus infinity >= 5 false (an infinity carries 1.0) and an
+    // indeterminate value >= -1 true (it carries 0.0).
+    case 2: holds = right <= left; break;
+    case 3: holds = right < left; break;
+    default: break;
+  }
+  return ZQReal(holds ? 1.0 : 0.0);
+}
+
+CEString InequalityRValue::MathMLName() const {
+  return ByRelation(relation_, L"lt", L"leq", L"geq", L"gt");
+}

@@ -1,0 +1,136 @@
+// List nodes: the list kinds' table entries and their printers in every target.
+#include "engine/nodes/ListRValue.h"
+
+#include "engine/markup/MUIObject.h"
+#include "engine/nodes/CodeGenerator.h"
+
+namespace {
+
+constexpr std::int32_t kListCode = 14;
+constexpr std::int32_t kODEListCode = 15;
+
+}  // namespace
+
+std::int32_t ListRValue::TypeCode() const {
+  return kListCode;
+}
+
+int ListRValue::Precedence() const {
+  return 0;
+}
+
+CEString ListRValue::PrintLinear(int digits) const {
+  return PrintOperandList(L"{", L",", L"}", &RValue::PrintLinear, digits);
+}
+
+CEString ListRValue::PrintMathematica(int indexed) const {
+  return PrintOperandList(L"{", L",", L"}", &RValue::PrintMathematica, indexed);
+}
+
+CEString ListRValue::PrintJava(int safePower) const {
+  return PrintOperandList(L"{", L",", L"}", &RValue::PrintJava, safePower);
+}
+
+CEString ListRValue::PrintC() const {
+  return PrintOperandList(L"{", L",", L"}", &RValue::PrintC);
+}
+
+CEString ListRValue::PrintWith(CodeGenerator& generator) const {
+  return PrintOperandList(L"(", L",", L")", generator);
+}
+
+CEString ListRValue::PrintCSharp() const {
+  return PrintOperandList(L"{", L",", L"}", &RValue::PrintCSharp);
+}
+
+CEString ListRValue::PrintVB(int dialect) const {
+  return PrintOperandList(L"{", L",", L"}", &RValue::PrintVB, dialect);
+}
+
+CEString ListRValue::PrintMaple(int indexed) const {
+  return PrintOperandList(L"[", L",", L"]", &RValue::PrintMaple, indexed);
+}
+
+CEString ListRValue::PrintMuPAD(int indexed) const {
+  return PrintOperandList(L"{", L",", L"}", &RValue::PrintMuPAD, indexed);
+}
+
+CEString ListRValue::PrintDerive(int indexed) const {
+  return PrintOperandList(L"[", L",", L"]", &RValue::PrintDerive, indexed);
+}
+
+CEString ListRValue::PrintMaxima(int indexed) const {
+  return PrintOperandList(L"[", L",", L"]", &RValue::PrintMaxima, indexed);
+}
+
+CEString ListRValue::PrintNSpire(int indexed) const {
+  return PrintOperandList(L"{", L",", L"}", &RValue::PrintNSpire, indexed);
+}
+
+RValue* ListRValue::MakeSameKind(const SymScalarList& operands) const {
+  return new ListRValue(operands);
+}
+
+SymScalar ListRValue::CombineNumbers(const SymScalar&, const SymScalar&) const {
+  return Self();
+}
+
+SymScalar ListRValue::Combine(const SymScalar&, const SymScalar&) const {
+  return Self();
+}
+
+CEString ListRValue::MathMLName() const {
+  return L"list";
+}
+
+bool ListRValue::IsIdentity(const SymScalar&) const {
+  return false;
+}
+
+bool ListRValue::IsAbsorbing(const SymScalar&) const {
+  return false;
+}
+
+bool ListRValue::IsAdditive() const {
+  return true;
+}
+
+SymScalar ListRValue::Identity() const {
+  return SymScalar(0);
+}
+
+std::int32_t ODEListRValue::TypeCode() const {
+  return kODEListCode;
+}
+
+CEString ODEListRValue::PrintWith(CodeGenerator& generator) const {
+  return generator.WriteBody(*this, L"ODEFunction", L"ODEY", L"ODEX");
+}
+
+CEString ODEListRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  CEString text = XmlOpenTag(L"odelist");
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
+    text += operand->Node()->PrintMathMLContent(options);
+  return text + XmlCloseTag(L"odelist");
+}
+
+MUIObjectPtr ODEListRValue::ToMathLayout(const MathLayoutOptions& options) const {
+  if (operands_.IsEmpty()) return MUIObjectPtr(CEString());
+  MUIArray* column = new MUIArray(operands_.Count(), 1);
+  // The handle owns the grid from here on.
+  MUIObjectPtr layout(column);
+  SymScalarListIterator walk(operands_);
+  std::int32_t row = 0;
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
+    column->Cell(row++, 0) = operand->Node()->ToMathLayout(options);
+  return layout;
+}
+
+RValue* ODEListRValue::MakeSameKind(const SymScalarList& operands) const {
+  return new ODEListRValue(operands);
+}
+
+CEString ODEListRValue::MathMLName() const {
+  return L"odelist";
+}

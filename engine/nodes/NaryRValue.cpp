@@ -1,0 +1,360 @@
+// The n-ary family base: operand access, shared operations, flattening, folding, run merging.
+#include "engine/nodes/NaryRValue.h"
+
+#include "engine/core/AlgebraCancel.h"
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/TermDecomposer.h"
+#include "engine/simplify/SymScalarFunctional.h"
+
+NaryRValue::NaryRValue(const SymScalarList& operands) : operands_(operands) {}
+
+NaryRValue::NaryRValue(const SymScalar& first, const SymScalar& second) {
+  operands_.Append(first);
+  operands_.Append(second);
+}
+
+NaryRValue::NaryRValue(const std::wstring& commaSeparatedReals) {
+  std::wstring rest = commaSeparatedReals;
+  for (std::wstring::size_type comma = rest.find(L','); comma != std::wstring::npos;
+       comma = rest.find(L',')) {
+    operands_.Append(SymScalar(ZQReal(rest.substr(0, comma))));
+    rest.erase(0, comma + 1);
+  }
+  operands_.Append(SymScalar(ZQReal(rest)));
+}
+
+NaryRValue::~NaryRValue() = default;
+
+template <class Operation>
+RValue* NaryRValue::MapOperands(Operation operation) const {
+  SymScalarList results;
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
+    results.Append(operation(*operand));
+  return MakeSameKind(results);
+}
+
+void NaryRValue::Write(ZQWriteFile& out) const {
+  RValue::Write(out);
+  operands_.Write(out);
+}
+
+void NaryRValue::Read(ZQReadFile& in) {
+  RValue::Read(in);
+  // The factory's node is empty; a body read twice must not keep the first reading.
+  operands_.DeleteAll();
+  operands_.Read(in);
+}
+
+CEString NaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  CEString inner;
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
+    inner += operand->Node()->PrintMathMLContent(options);
+  return ContentMathMLApply(MathMLName(), inner);
+}
+
+SymScalar NaryRValue::Derivative(const SymScalar& variable) {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return SymScalar(MapOperands(
+      [&variable](const SymScalar& operand) { return operand.Node()->Derivative(variable); }));
+}
+
+SymScalar NaryRValue::DerivativeWithRespectTo(const SymScalar& expression) {
+  return SymScalar(MapOperands([&expression](const SymScalar& operand) {
+    return operand.Node()->DerivativeWithRespectTo(expression);
+  }));
+}
+
+SymScalar NaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
+                                 bool flag) {
+  if (ConstantFlag() == kConstant) return Self();
+  return SymScalar(MapOperands([&](const SymScalar& operand) {
+    return operand.Node()->Substitute(variable, replacement, flag);
+  }));
+}
+
+ZQReal NaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  ZQReal result = Identity().Node()->ComputeValue();
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
+    result = CombineValues(result, operand->Node()->Evaluate(variable, value));
+  return result;
+}
+
+SymScalar NaryRValue::NormalizeOperands() {
+  return SymScalar(
+      MapOperands([](const SymScalar& operand) { return operand.Node()->NormalizeDeep(); }));
+}
+
+void NaryRValue::ForEachOperand(SymScalarFunctional& functional) {
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    AlgebraCancel::CheckCancel();
+    functional.Visit(*operand);
+  }
+}
+
+int NaryRValue::CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const {
+  const NaryRValue* them = dynamic_cast<const NaryRValue*>(&other);
+  if (!them) return 0;
+  SymScalarListIterator mine(operands_);
+  SymScalarListIterator theirs(them->operands_);
+  return CompareOperandLists(comparison, mine, theirs);
+}
+
+SymScalar NaryRValue::Operand1() const {
+  return operands_.ItemAt(0);
+}
+SymScalar NaryRValue::Operand2() const {
+  return operands_.ItemAt(1);
+}
+SymScalar NaryRValue::Operand3() const {
+  return operands_.ItemAt(2);
+}
+SymScalar NaryRValue::Operand4() const {
+  return operands_.ItemAt(3);
+}
+
+SymScalar* NaryRValue::Operand1Handle() {
+  return operands_.First();
+}
+
+SymScalar* NaryRValue::Operand2Handle() {
+  return static_cast<SymScalar*>(operands_.SecondItem());
+}
+
+SymScalar NaryRValue::LastOperand() const {
+  const SymScalar* last = operands_.Last();
+  return last ? *last : SymScalar(0);
+}
+
+SymScalar* NaryRValue::LastOperandHandle() {
+  return operands_.Last();
+}
+
+SymScalar NaryRValue::AllButLastOperand() const {
+  const std::int32_t count = operands_.Count();
+  if (count < 2) return Identity();
+  if (count == 2) return Operand1();
+  const SymScalar* last = operands_.Last();
+  SymScalarList front;
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
+    if (operand != last) front.Append(*operand);
+  return SymScalar(MakeSameKind(front));
+}
+
+int NaryRValue::OperandCount() const {
+  return operands_.Count();
+}
+
+void NaryRValue::SortOperands(const SymScalarComparison& comparison) {
+  operands_.Sort(comparison);
+}
+
+RValue* NaryRValue::CopyTree() {
+  SymScalarList copy(operands_);
+  copy.CopyTreeAll();
+  return MakeSameKind(copy);
+}
+
+RValue* NaryRValue::DeepCopy() {
+  SymScalarList copy(operands_);
+  copy.DeepCopyAll();
+  return MakeSameKind(copy);
+}
+
+bool NaryRValue::IsConstantExpression() const {
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
+    if (!operand->Node()->IsConstantExpression()) return false;
+  return true;
+}
+
+void NaryRValue::UpdateConstantFlag(const SymScalar& variable) {
+  // A set flag stays until it is cleared, so a shared subtree is classified once.
+  if (ConstantFlag() != kConstantUnknown) return;
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    RValue* node = operand->Node();
+    node->UpdateConstantFlag(variable);
+    if (node->ConstantFlag() == kDependsOnVariable) SetConstantFlag(kDependsOnVariable);
+  }
+  if (ConstantFlag() == kConstantUnknown) SetConstantFlag(kConstant);
+}
+
+ZQReal NaryRValue::CombineValues(const ZQReal&, const ZQReal&) const {
+  return ZQReal(0.0);
+}
+
+void NaryRValue::AppendOperand(const SymScalar& operand) {
+  operands_.Append(operand);
+}
+
+void NaryRValue::Flatten() {
+  const std::int32_t code = TypeCode();
+  SymScalarListIterator walk(operands_);
+  std::int32_t index = 0;
+  SymScalar* current = walk.First();
+  while (current) {
+    // Fetched first: the iterator then stands on the next item, and the current one may be
+    // unlinked.
+    SymScalar* next = walk.Next();
+    NaryRValue* nested =
+        current->Node()->TypeCode() == code ? dynamic_cast<NaryRValue*>(current->Node()) : nullptr;
+    if (nested) {
+      // The copies are taken while the item still holds the nested node.
+      operands_.AppendAll(nested->operands_);
+      operands_.RemoveAt(index);
+    } else {
+      ++index;
+    }
+    current = next;
+  }
+}
+
+SymScalar NaryRValue::FoldNumbers() {
+  if (operands_.Count() < 2) return SymScalar(MakeSameKind(operands_));
+  SymScalar accumulator = Identity();
+  SymScalarList rest;
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    if (operand->Node()->IsNumber())
+      accumulator = CombineNumbers(accumulator, *operand);
+    else
+      rest.Append(*operand);
+  }
+  if (IsAbsorbing(accumulator)) return SymScalar(0);
+  if (accumulator.Node()->IsInfinite()) return accumulator;
+  if (rest.IsEmpty()) return accumulator;
+  if (!IsIdentity(accumulator)) {
+    if (IsAdditive()) {
+      SymScalarList withNumber;
+      withNumber.Append(accumulator);
+      withNumber.AppendAll(rest);
+      rest = withNumber;
+    } else {
+      rest.Append(accumulator);
+    }
+  }
+  if (rest.Count() == 1) return *rest.First();
+  return SymScalar(MakeSameKind(rest));
+}
+
+SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
+  changed = false;
+  if (operands_.IsEmpty()) return SymScalar(0);
+  SymScalarList out;
+  bool inRun = false;
+  SymScalar coefficient(0);
+  SymScalar common(0);
+  auto finishRun = [&]() {
+    SymScalar merged = Combine(coefficient, common);
+    merged = merged.Node()->NormalizeDeep();
+    changed = true;
+    if (!merged.IsZero()) out.Append(merged);
+    inRun = false;
+  };
+
+  SymScalarListIterator walk(operands_);
+  SymScalar* current = walk.First();
+  SymScalar* next = walk.Next();
+  while (next) {
+    if (decomposer.Matches(*current, *next)) {
+      // The common part is the run's first operand's; the coefficients of all are added.
+      if (!inRun) {
+        coefficient = decomposer.Split(common, *current);
+        inRun = true;
+      }
+      coefficient = coefficient + decomposer.Coefficient(*next);
+    } else if (inRun) {
+      finishRun();
+    } else {
+      out.Append(*current);
+    }
+    current = next;
+    next = walk.Next();
+  }
+  if (inRun)
+    finishRun();
+  else
+    out.Append(*current);
+
+  if (out.IsEmpty()) return SymScalar(0);
+  if (out.Count() == 1) return *out.First();
+  return SymScalar(MakeSameKind(out));
+}
+
+int NaryRValue::CompareOperandLists(const SymScalarComparison& comparison, SymScalarListIterator& a,
+                                    SymScalarListIterator& b) {
+  SymScalar* x = a.First();
+  SymScalar* y = b.First();
+  while (x) {
+    if (!y) return 1;
+    const int r = x->Compare(*y, comparison);
+    if (r != 0) return r;
+    x = a.Next();
+    y = b.Next();
+  }
+  return y ? 2 : 0;
+}
+
+int NaryRValue::CompareIgnoringNumbers(const RValue& other,
+                                       const SymScalarComparison& comparison) const {
+  if (other.TypeCode() == TypeCode()) {
+    const NaryRValue* them = dynamic_cast<const NaryRValue*>(&other);
+    if (them) {
+      IgnoreNumbersListIterator mine(operands_);
+      IgnoreNumbersListIterator theirs(them->operands_);
+      return CompareOperandLists(comparison, mine, theirs);
+    }
+  }
+  if (operands_.Count() == 2) {
+    const SymScalar second = Operand2();
+    if (second.Node()->IsNumber()) return Operand1().Node()->Compare(other, comparison);
+  }
+  return Compare(other, comparison);
+}
+
+CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
+                                      const CEString& closing,
+                                      CEString (RValue::*printer)(int) const, int argument) const {
+  CEString text = opening;
+  SymScalarListIterator walk(operands_);
+  bool first = true;
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    if (!first) text += separator;
+    first = false;
+    text += (operand->Node()->*printer)(argument);
+  }
+  return text + closing;
+}
+
+CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
+                                      const CEString& closing,
+                                      CEString (RValue::*printer)() const) const {
+  CEString text = opening;
+  SymScalarListIterator walk(operands_);
+  bool first = true;
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    if (!first) text += separator;
+    first = false;
+    text += (operand->Node()->*printer)();
+  }
+  return text + closing;
+}
+
+CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
+                                      const CEString& closing, CodeGenerator& generator) const {
+  CEString text = opening;
+  SymScalarListIterator walk(operands_);
+  bool first = true;
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    if (!first) text += separator;
+    first = false;
+    text += operand->Node()->PrintWith(generator);
+  }
+  return text + closing;
+}

@@ -1,0 +1,114 @@
+// The n-ary family base: the operand list, its walks, and the fold steps of sums and products.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/RValue.h"
+
+class TermDecomposer;
+
+// Lists, ODE lists, sums, products and piecewise definitions. The operands are owned heap
+// handles in operand order; an operand list may be empty, and every accessor has an answer for
+// that case. Only sums and products reorder their own list, and only through the in-place
+// operations that say so (Flatten, SortOperands).
+class NaryRValue : public RValue {
+ public:
+  NaryRValue() = default;
+  // A copy of each item, in order.
+  explicit NaryRValue(const SymScalarList& operands);
+  // Two operands in the order given; nothing is flattened, sorted or folded.
+  NaryRValue(const SymScalar& first, const SymScalar& second);
+  // Real constants read from a comma-separated text: every piece cut at a comma, and the rest
+  // after the last one, becomes one real; pieces are not trimmed and unreadable ones read as 0.
+  explicit NaryRValue(const std::wstring& commaSeparatedReals);
+  ~NaryRValue() override;
+
+  // The operation table, as the family shares it.
+  void Write(ZQWriteFile& out) const override;
+  void Read(ZQReadFile& in) override;
+  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  SymScalar Derivative(const SymScalar& variable) override;
+  SymScalar DerivativeWithRespectTo(const SymScalar& expression) override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
+  SymScalar NormalizeOperands() override;
+  void ForEachOperand(SymScalarFunctional& functional) override;
+  int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
+  // Fixed indexes wrap around on a shorter list; an empty list gives the integer 0.
+  SymScalar Operand1() const override;
+  SymScalar Operand2() const override;
+  SymScalar Operand3() const override;
+  SymScalar Operand4() const override;
+  // Null for an empty list; the second is the first itself in a one-item list.
+  SymScalar* Operand1Handle() override;
+  SymScalar* Operand2Handle() override;
+  SymScalar LastOperand() const override;
+  SymScalar* LastOperandHandle() override;
+  // Fewer than two operands: the identity; two: the first; more: a node of the kind over all
+  // but the last.
+  SymScalar AllButLastOperand() const override;
+  int OperandCount() const override;
+  void SortOperands(const SymScalarComparison& comparison) override;
+  RValue* CopyTree() override;
+  RValue* DeepCopy() override;
+  bool IsConstantExpression() const override;
+  void UpdateConstantFlag(const SymScalar& variable) override;
+
+  // Extension operations of the n-ary kinds.
+  // The numeric fold step; the base (lists) answers finite 0 whatever a and b are.
+  virtual ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const;
+  // A new node of this kind over a copy of the list.
+  virtual RValue* MakeSameKind(const SymScalarList& operands) const = 0;
+  // The exact fold step of an accumulator and one numeric operand.
+  virtual SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const = 0;
+  // One operand rebuilt from a run's summed coefficient and its common part.
+  virtual SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const = 0;
+  virtual CEString MathMLName() const = 0;
+  virtual bool IsIdentity(const SymScalar& value) const = 0;
+  virtual bool IsAbsorbing(const SymScalar& value) const = 0;
+  // Whether a folded number goes in front (sums) rather than at the end (products).
+  virtual bool IsAdditive() const = 0;
+  virtual SymScalar Identity() const = 0;
+
+  const SymScalarList& Operands() const { return operands_; }
+  // Appends a copy in place, without any normalisation. Every holder of a shared node sees it.
+  void AppendOperand(const SymScalar& operand);
+
+  // In place: operands of this node's own kind are replaced by their operands, appended at the
+  // end. The walk looks one item ahead and ends with the item that was last when it was
+  // fetched, so operands appended while one of the last two is examined stay unexamined.
+  void Flatten();
+  // All numeric operands folded exactly into one number: dropped when it is the identity, first
+  // for sums and last for products; an absorbing number gives the integer 0, an infinite one
+  // absorbs everything; a single remaining operand stands alone.
+  SymScalar FoldNumbers();
+  // Neighbouring operands that the decomposer matches merged into one, each merged operand
+  // deep-normalised and dropped when zero; changed tells whether any run was merged.
+  SymScalar CombineRuns(TermDecomposer& decomposer, bool& changed);
+  // Lexicographic: the first unequal pair decides, and the shorter of two sequences with equal
+  // beginnings comes first. The iterators are walked from their first item.
+  static int CompareOperandLists(const SymScalarComparison& comparison, SymScalarListIterator& a,
+                                 SymScalarListIterator& b);
+  // Called on a product: the comparison with the other node disregarding numeric factors.
+  int CompareIgnoringNumbers(const RValue& other, const SymScalarComparison& comparison) const;
+
+  // The opening text, every operand printed by one target printer of the table with the
+  // argument unchanged, joined by the separator, and the closing text.
+  CEString PrintOperandList(const CEString& opening, const CEString& separator,
+                            const CEString& closing, CEString (RValue::*printer)(int) const,
+                            int argument) const;
+  CEString PrintOperandList(const CEString& opening, const CEString& separator,
+                            const CEString& closing, CEString (RValue::*printer)() const) const;
+  CEString PrintOperandList(const CEString& opening, const CEString& separator,
+                            const CEString& closing, CodeGenerator& generator) const;
+
+ protected:
+  SymScalarList operands_;
+
+ private:
+  // A new node of this kind over the results of one operation on every operand, in order.
+  template <class Operation>
+  RValue* MapOperands(Operation operation) const;
+};

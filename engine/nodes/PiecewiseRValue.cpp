@@ -1,0 +1,152 @@
+// Piecewise definitions: the branch that gives the value, linear texts, extension operations.
+#include "engine/nodes/PiecewiseRValue.h"
+
+namespace {
+
+constexpr std::int32_t kOtherwiseCode = 66;
+constexpr std::int32_t kPiecewiseCode = 67;
+constexpr std::int32_t kPieceCode = 68;
+
+// A condition holds when its value is above 0 (values only).
+bool Holds(const ZQReal& condition) {
+  return condition > ZQReal(0.0);
+}
+
+}  // namespace
+
+std::int32_t PiecewiseRValue::TypeCode() const {
+  return kPiecewiseCode;
+}
+
+int PiecewiseRValue::Precedence() const {
+  return 0;
+}
+
+ZQReal PiecewiseRValue::ComputeValue() const {
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
+    RValue* node = branch->Node();
+    const std::int32_t code = node->TypeCode();
+    if (code == kPieceCode) {
+      if (Holds(node->Operand2Handle()->Value())) return node->Operand1Handle()->Value();
+    } else if (code == kOtherwiseCode) {
+      return node->Operand1Handle()->Value();
+    }
+  }
+  return ZQReal(ZQReal::Indeterminate);
+}
+
+void PiecewiseRValue::RefreshCachedValue() {
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
+    RValue* node = branch->Node();
+    const std::int32_t code = node->TypeCode();
+    if (code == kPieceCode) {
+      if (!Holds(node->Operand2Handle()->Node()->CurrentValue())) continue;
+    } else if (code != kOtherwiseCode) {
+      continue;
+    }
+    SetCachedValue(node->Operand1Handle()->Node()->CurrentValue());
+    return;
+  }
+  SetCachedValue(ZQReal(ZQReal::Indeterminate));
+}
+
+ZQReal PiecewiseRValue::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
+    RValue* node = branch->Node();
+    const std::int32_t code = node->TypeCode();
+    if (code == kPieceCode) {
+      if (!Holds(node->Operand2Handle()->Node()->Evaluate(variable, value))) continue;
+    } else if (code != kOtherwiseCode) {
+      continue;
+    }
+    return node->Operand1Handle()->Node()->Evaluate(variable, value);
+  }
+  return ZQReal(0.0);
+}
+
+CEString PiecewiseRValue::PrintLinear(int digits) const {
+  return PrintOperandList(L"piecewise(", L",", L")", &RValue::PrintLinear, digits);
+}
+
+SymScalar PiecewiseRValue::DerivativeWithRespectTo(const SymScalar& expression) {
+  return RValue::DerivativeWithRespectTo(expression);
+}
+
+SymScalar PiecewiseRValue::AllButLastOperand() const {
+  return RValue::AllButLastOperand();
+}
+
+RValue* PiecewiseRValue::MakeSameKind(const SymScalarList& branches) const {
+  return new PiecewiseRValue(branches);
+}
+
+SymScalar PiecewiseRValue::CombineNumbers(const SymScalar&, const SymScalar&) const {
+  return Self();
+}
+
+SymScalar PiecewiseRValue::Combine(const SymScalar&, const SymScalar&) const {
+  return Self();
+}
+
+CEString PiecewiseRValue::MathMLName() const {
+  return L"piecewise";
+}
+
+bool PiecewiseRValue::IsIdentity(const SymScalar&) const {
+  return false;
+}
+
+bool PiecewiseRValue::IsAbsorbing(const SymScalar&) const {
+  return false;
+}
+
+bool PiecewiseRValue::IsAdditive() const {
+  return true;
+}
+
+SymScalar PiecewiseRValue::Identity() const {
+  return SymScalar(0);
+}
+
+std::int32_t PieceRValue::TypeCode() const {
+  return kPieceCode;
+}
+
+CEString PieceRValue::PrintLinear(int digits) const {
+  return L"{" + first_.AsString(digits) + L" , " + second_.AsString(digits) + L"}";
+}
+
+RValue* PieceRValue::MakeSameKind(const SymScalar& value, const SymScalar& condition) const {
+  return new PieceRValue(value, condition);
+}
+
+ZQReal PieceRValue::ApplyNumeric(const ZQReal& value, const ZQReal&) const {
+  return value;
+}
+
+CEString PieceRValue::MathMLName() const {
+  return L"piece";
+}
+
+std::int32_t OtherwiseRValue::TypeCode() const {
+  return kOtherwiseCode;
+}
+
+CEString OtherwiseRValue::PrintLinear(int digits) const {
+  return L"{" + operand_.AsString(digits) + L" , otherwise }";
+}
+
+RValue* OtherwiseRValue::MakeSameKind(const SymScalar& value) const {
+  return new OtherwiseRValue(value);
+}
+
+ZQReal OtherwiseRValue::ApplyNumeric(const ZQReal& value) const {
+  return value;
+}
+
+CEString OtherwiseRValue::MathMLName() const {
+  return L"otherwise";
+}

@@ -1,0 +1,72 @@
+// Piecewise definitions: the definition, its guarded branches and its otherwise branch.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/NaryRValue.h"
+#include "engine/nodes/UnaryRValue.h"
+
+// The value of the first branch whose condition holds: a piece whose condition value is above
+// 0, or an otherwise branch wherever it stands. Operands of other kinds are skipped.
+class PiecewiseRValue : public NaryRValue {
+ public:
+  PiecewiseRValue() = default;
+  PiecewiseRValue(const SymScalar& first, const SymScalar& second) : NaryRValue(first, second) {}
+  explicit PiecewiseRValue(const SymScalarList& branches) : NaryRValue(branches) {}
+
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  // From the branches' handle caches; indeterminate when no branch applies.
+  ZQReal ComputeValue() const override;
+  // Refreshes only the conditions up to the chosen branch and that branch's value.
+  void RefreshCachedValue() override;
+  // Finite 0 when no branch applies.
+  ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
+  // "piecewise(" branches joined by "," ")".
+  CEString PrintLinear(int digits) const override;
+  // Not the n-ary rules: a definition is no sum of its branches.
+  SymScalar DerivativeWithRespectTo(const SymScalar& expression) override;
+  SymScalar AllButLastOperand() const override;
+
+  RValue* MakeSameKind(const SymScalarList& branches) const override;
+  SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
+  SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const override;
+  CEString MathMLName() const override;
+  bool IsIdentity(const SymScalar& value) const override;
+  bool IsAbsorbing(const SymScalar& value) const override;
+  bool IsAdditive() const override;
+  SymScalar Identity() const override;
+};
+
+// One branch: operand 1 the value, operand 2 the condition. Its own numeric value is the
+// value's; the condition is not looked at.
+class PieceRValue : public BinaryRValue {
+ public:
+  PieceRValue() = default;
+  PieceRValue(const SymScalar& value, const SymScalar& condition)
+      : BinaryRValue(value, condition) {}
+
+  std::int32_t TypeCode() const override;
+  // "{" value " , " condition "}".
+  CEString PrintLinear(int digits) const override;
+
+  RValue* MakeSameKind(const SymScalar& value, const SymScalar& condition) const override;
+  ZQReal ApplyNumeric(const ZQReal& value, const ZQReal& condition) const override;
+  CEString MathMLName() const override;
+};
+
+// The branch that applies when no condition before it holds.
+class OtherwiseRValue : public UnaryRValue {
+ public:
+  OtherwiseRValue() = default;
+  explicit OtherwiseRValue(const SymScalar& value) : UnaryRValue(value) {}
+
+  std::int32_t TypeCode() const override;
+  // "{" value " , otherwise }".
+  CEString PrintLinear(int digits) const override;
+
+  RValue* MakeSameKind(const SymScalar& value) const override;
+  ZQReal ApplyNumeric(const ZQReal& value) const override;
+  CEString MathMLName() const override;
+};

@@ -1,0 +1,34 @@
+// The error marker node: its stream body, its text, and the node base's error maker.
+#include "engine/nodes/RVError.h"
+
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NodeMakers.h"
+
+namespace {
+
+constexpr std::int32_t kErrorCode = 46;
+
+}  // namespace
+
+void RVError::Write(ZQWriteFile& out) const {
+  RValue::Write(out);
+  out.WriteInt(code_);
+}
+
+void RVError::Read(ZQReadFile& in) {
+  RValue::Read(in);
+  code_ = in.ReadInt();
+}
+
+std::int32_t RVError::TypeCode() const {
+  return kErrorCode;
+}
+
+CEString RVError::PrintLinear(int) const {
+  return L"error";
+}
+
+RValue* MakeErrorNode(std::int32_t code) {
+  return new RVError(code);
+}

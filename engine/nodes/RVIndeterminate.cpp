@@ -1,0 +1,36 @@
+// The indeterminate number node: its text, its value, and folding that keeps it indeterminate.
+#include "engine/nodes/RVIndeterminate.h"
+
+namespace {
+
+constexpr std::int32_t kIndeterminateCode = 7;
+
+}  // namespace
+
+std::int32_t RVIndeterminate::TypeCode() const {
+  return kIndeterminateCode;
+}
+
+ZQReal RVIndeterminate::ComputeValue() const {
+  return ZQReal(ZQReal::Indeterminate);
+}
+
+CEString RVIndeterminate::PrintLinear(int) const {
+  return L"indeterminate";
+}
+
+SymScalar RVIndeterminate::Negate() {
+  return Self();
+}
+
+SymScalar RVIndeterminate::MultiplyNumber(const SymScalar&) {
+  return Self();
+}
+
+SymScalar RVIndeterminate::AddNumber(const SymScalar&) {
+  return Self();
+}
+
+SymScalar RVIndeterminate::PowerNumber(const SymScalar&) {
+  return Self();
+}

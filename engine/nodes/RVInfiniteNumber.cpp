@@ -1,0 +1,137 @@
+// Plus and minus infinity nodes: values, spellings in every target and folding rules.
+#include "engine/nodes/RVInfiniteNumber.h"
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/RVIndeterminate.h"
+#include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVReal.h"
+
+namespace {
+
+constexpr std::int32_t kInfiniteCode = 5;
+
+// The indeterminate node, or a real holding the indeterminate value. (A huge integer also
+// evaluates to the indeterminate value, but it is a number of known sign.)
+bool IsIndeterminate(const RValue& node) {
+  if (dynamic_cast<const RVIndeterminate*>(&node)) return true;
+  const auto* real = dynamic_cast<const RVReal*>(&node);
+  return real && real->Value().IsIndeterminate();
+}
+
+SymScalar Infinity(std::int32_t sign) {
+  return SymScalar(new RVInfiniteNumber(sign));
+}
+
+}  // namespace
+
+void RVInfiniteNumber::Write(ZQWriteFile& out) const {
+  RValue::Write(out);
+  out.WriteInt(sign_);
+}
+
+void RVInfiniteNumber::Read(ZQReadFile& in) {
+  RValue::Read(in);
+  const std::int32_t sign = in.ReadInt();
+  if (in.Failed()) return;
+  if (sign != 1 && sign != -1) {
+    // Writers only ever write +1 or -1.
+    in.Fail(ZQReadError::BadCount);
+    return;
+  }
+  sign_ = sign;
+}
+
+std::int32_t RVInfiniteNumber::TypeCode() const {
+  return kInfiniteCode;
+}
+
+ZQReal RVInfiniteNumber::ComputeValue() const {
+  return ZQReal(sign_ > 0 ? ZQReal::PlusInfinity : ZQReal::MinusInfinity);
+}
+
+// The negative infinity spells its sign in every target, enclosed like every negative number
+// in the linear syntax, so that its text reads back as what it is.
+CEString RVInfiniteNumber::PrintLinear(int) const {
+  return sign_ > 0 ? CEString(L"\u221E") : Parenthesize(L"-\u221E");
+}
+
+CEString RVInfiniteNumber::PrintC() const {
+  return sign_ > 0 ? L"1e99" : L"-1e99";
+}
+
+CEString RVInfiniteNumber::PrintMuPAD(int) const {
+  return sign_ > 0 ? L"infinity" : L"-infinity";
+}
+
+CEString RVInfiniteNumber::PrintDerive(int) const {
+  return sign_ > 0 ? L"inf" : L"-inf";
+}
+
+CEString RVInfiniteNumber::PrintMaxima(int indexed) const {
+  return PrintDerive(indexed);
+}
+
+CEString RVInfiniteNumber::PrintNSpire(int indexed) const {
+  return PrintMuPAD(indexed);
+}
+
+CEString RVInfiniteNumber::PrintMathMLContent(const MathMLContentOptions&) const {
+  const CEString infinity = ContentMathMLNumber(L"constant", L"&infin;");
+  return sign_ > 0 ? infinity : ContentMathMLApply(L"minus", infinity);
+}
+
+SymScalar RVInfiniteNumber::Negate() {
+  return Infinity(-sign_);
+}
+
+int RVInfiniteNumber::SignAssumption() const {
+  return sign_ <= 0 ? kSignNegative : kSignNonNegative;
+}
+
+bool RVInfiniteNumber::SplitNegation(SymScalar& positivePart) {
+  if (IsNegative()) {
+    positivePart = Negate();
+    return true;
+  }
+  positivePart = Self();
+  return false;
+}
+
+bool RVInfiniteNumber::IsInfinite() const {
+  return true;
+}
+
+SymScalar RVInfiniteNumber::MultiplyNumber(const SymScalar& other) {
+  const RValue& o = *other.Node();
+  if (!o.IsNumber()) return Self() * other;
+  if (IsIndeterminate(o) || o.IsZero()) return Indeterminate();
+  return Infinity(o.SignAssumption() == SignAssumption() ? 1 : -1);
+}
+
+SymScalar RVInfiniteNumber::AddNumber(const SymScalar& other) {
+  const RValue& o = *other.Node();
+  if (!o.IsNumber()) return Self() + other;
+  if (IsIndeterminate(o)) return Indeterminate();
+  if (o.IsInfinite() && o.SignAssumption() != SignAssumption()) return Indeterminate();
+  return Self();
+}
+
+SymScalar RVInfiniteNumber::PowerNumber(const SymScalar& exponent) {
+  const RValue& e = *exponent.Node();
+  if (!e.IsNumber()) return PowerNode(exponent);
+  if (IsIndeterminate(e)) return Indeterminate();
+  if (e.IsInfinite()) {
+    if (IsNonNegative() && e.IsNonNegative()) return exponent;
+    return Indeterminate();
+  }
+  if (e.IsNegative()) return SymScalar(new RVInteger(0));
+  if (e.IsZero()) return SymScalar(new RVInteger(1));
+  if (IsNonNegative()) return Self();
+  const auto* integer = dynamic_cast<const RVInteger*>(&e);
+  if (integer && integer->IsSmallInteger())
+    return Infinity(integer->Value().ToInt() % 2 == 0 ? 1 : -1);
+  return Indeterminate();
+}

@@ -1,0 +1,339 @@
+// Intermediate variables: value, printing, calculus, substitution memo and stream body.
+#include "engine/nodes/RVIntermediateVariable.h"
+
+#include <memory>
+
+#include "engine/core/AlgebraCancel.h"
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/core/ZQName.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/markup/MUIObject.h"
+#include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/NameGenerator.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/simplify/SymScalarFunctional.h"
+
+namespace {
+
+constexpr std::int32_t kIntermediateVariableCode = 10;
+
+const RVVariable* AsUserVariable(const RValue* node) {
+  if (!node || !node->IsUserVariable()) return nullptr;
+  return dynamic_cast<const RVVariable*>(node);
+}
+
+// A new intermediate variable named by a new variable of the name with value 0.
+SymScalar NamedIntermediate(const ZQName& name, const SymScalar& definition) {
+  SymScalar nameVariable(new RVVariable(name, ZQReal(0.0)));
+  return SymScalar(new RVIntermediateVariable(nameVariable, definition, 0));
+}
+
+}  // namespace
+
+RVIntermediateVariable::RVIntermediateVariable() = default;
+
+RVIntermediateVariable::RVIntermediateVariable(const SymScalar& nameVariable,
+                                               const SymScalar& definition, std::int32_t marker)
+    : nameVariable_(nameVariable), definition_(definition), marker_(marker) {}
+
+RVIntermediateVariable::RVIntermediateVariable(const CEString& name, const SymScalar& definition)
+    : nameVariable_(new RVVariable(ZQName(name), definition.Value()), definition.Value()),
+      definition_(definition) {}
+
+RVIntermediateVariable::~RVIntermediateVariable() = default;
+
+NameGenerator* RVIntermediateVariable::DefaultNameGenerator() {
+  return NameGenerator::Installed();
+}
+
+const RVVariable* RVIntermediateVariable::NamedVariable() const {
+  return AsUserVariable(nameVariable_.Node());
+}
+
+void RVIntermediateVariable::Write(ZQWriteFile& out) const {
+  RValue::Write(out);
+  out.WriteInt(bound_ ? 1 : 0);
+  out.WriteInt(marker_);
+  nameVariable_.Write(out);
+  definition_.Write(out);
+}
+
+void RVIntermediateVariable::Read(ZQReadFile& in) {
+  RValue::Read(in);
+  bound_ = in.ReadInt() != 0;
+  marker_ = in.ReadInt() != 0 ? 1 : 0;
+  if (in.Failed()) return;
+  nameVariable_.Read(in);
+  if (in.Failed()) return;
+  definition_.Read(in);
+}
+
+std::int32_t RVIntermediateVariable::TypeCode() const {
+  return kIntermediateVariableCode;
+}
+
+int RVIntermediateVariable::Precedence() const {
+  return 0;
+}
+
+ZQReal RVIntermediateVariable::ComputeValue() const {
+  return bound_ ? boundValue_.Node()->ComputeValue() : definition_.Value();
+}
+
+void RVIntermediateVariable::RefreshCachedValue() {
+  if (bound_)
+    SetCachedValue(boundValue_.Node()->ComputeValue());
+  else
+    SetCachedValue(definition_.Node()->CurrentValue());
+}
+
+CEString RVIntermediateVariable::PrintLinear(int digits) const {
+  return bound_ ? boundValue_.Node()->PrintLinear(digits)
+                : nameVariable_.Node()->PrintLinear(digits);
+}
+
+CEString RVIntermediateVariable::PrintMathematica(int indexed) const {
+  return nameVariable_.Node()->PrintMathematica(indexed);
+}
+
+CEString RVIntermediateVariable::PrintJava(int safePower) const {
+  return nameVariable_.Node()->PrintJava(safePower);
+}
+
+CEString RVIntermediateVariable::PrintC() const {
+  return nameVariable_.Node()->PrintC();
+}
+
+CEString RVIntermediateVariable::PrintMaple(int indexed) const {
+  return nameVariable_.Node()->PrintMaple(indexed);
+}
+
+CEString RVIntermediateVariable::PrintMuPAD(int indexed) const {
+  return nameVariable_.Node()->PrintMuPAD(indexed);
+}
+
+CEString RVIntermediateVariable::PrintDerive(int indexed) const {
+  return nameVariable_.Node()->PrintDerive(indexed);
+}
+
+CEString RVIntermediateVariable::PrintMaxima(int indexed) const {
+  return nameVariable_.Node()->PrintMaxima(indexed);
+}
+
+CEString RVIntermediateVariable::PrintNSpire(int indexed) const {
+  return nameVariable_.Node()->PrintNSpire(indexed);
+}
+
+CEString RVIntermediateVariable::PrintMathMLContent(const MathMLContentOptions& options) const {
+  return L"<ci>" + nameVariable_.Node()->PrintMathMLContent(options) + L"</ci>";
+}
+
+SymScalar RVIntermediateVariable::Derivative(const SymScalar& variable) {
+  if (bound_ || ConstantFlag() == kConstant) return SymScalar(0);
+  if (variable.Node() == this) return SymScalar(1);
+  const RVVariable* by = AsUserVariable(variable.Node());
+  const RVVariable* named = NamedVariable();
+  if (!by || !named) {
+    // The intermediate variable disappears into the derivative of its definition.
+    return definition_.Node()->Derivative(variable);
+  }
+  const SymScalar derivative = definition_.Node()->Derivative(variable);
+  if (NameGenerator* generator = DefaultNameGenerator())
+    return NamedIntermediate(generator->NewName(), derivative);
+  return NamedIntermediate(ZQName(named->Name()->DerivativeBy(by->Name())), derivative);
+}
+
+SymScalar RVIntermediateVariable::Substitute(const SymScalar& variable,
+                                             const SymScalar& replacement, bool) {
+  if (bound_) return boundValue_;
+  if (ConstantFlag() == kConstant) return Self();
+  if (memoValid_) return memo_;
+  if (variable.Node() == this) return replacement;
+
+  SymScalar nameVariable = nameVariable_;
+  if (const RVVariable* named = NamedVariable()) {
+    ZQName name = named->Name();
+    const RVVariable* from = AsUserVariable(variable.Node());
+    const RVVariable* to = AsUserVariable(replacement.Node());
+    const bool renamed = from && to && name->Rename(from->Name(), to->Name());
+    if (!renamed) {
+      if (NameGenerator* generator = DefaultNameGenerator())
+        name = generator->NewName();
+      else
+        name = ZQName(std::make_unique<IndexedName>(named->Name(), renameCounter_));
+      ++renameCounter_;
+    }
+    nameVariable = SymScalar(new RVVariable(name, ZQReal(0.0)));
+  }
+  const SymScalar definition = definition_.Node()->Substitute(variable, replacement, true);
+  memo_ = SymScalar(new RVIntermediateVariable(nameVariable, definition, 0));
+  memoValid_ = true;
+  return memo_;
+}
+
+ZQReal RVIntermediateVariable::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  if (bound_) return boundValue_.Node()->ComputeValue();
+  if (variable.Node() == this) return value;
+  return definition_.Node()->Evaluate(variable, value);
+}
+
+SymScalar RVIntermediateVariable::Normalize() {
+  return bound_ ? boundValue_.Node()->Normalize() : Self();
+}
+
+bool RVIntermediateVariable::IsZero() const {
+  return bound_ && boundValue_.Node()->IsZero();
+}
+
+bool RVIntermediateVariable::IsEvenRoot() const {
+  return definition_.Node()->IsEvenRoot();
+}
+
+void RVIntermediateVariable::BindValue(const SymScalar& value) {
+  SymScalar normalized = value.Node()->NormalizeDeep();
+  boundValue_ = normalized;
+  bound_ = true;
+}
+
+void RVIntermediateVariable::Unbind() {
+  bound_ = false;
+  RefreshCachedValue();
+}
+
+void RVIntermediateVariable::ForEachOperand(SymScalarFunctional& functional) {
+  if (!functional.EntersIntermediateVariables()) return;
+  AlgebraCancel::CheckCancel();
+  functional.Visit(definition_);
+}
+
+int RVIntermediateVariable::CompareKinds(const RValue& other) const {
+  if (other.TypeCode() == kIntermediateVariableCode) {
+    if (const auto* intermediate = dynamic_cast<const RVIntermediateVariable*>(&other))
+      return CanonicalComparison().compare(*nameVariable_.Node(),
+                                           *intermediate->nameVariable_.Node());
+  }
+  return RValue::CompareKinds(other);
+}
+
+SymScalar RVIntermediateVariable::Operand1() const {
+  return nameVariable_;
+}
+
+SymScalar RVIntermediateVariable::Operand2() const {
+  return definition_;
+}
+
+bool RVIntermediateVariable::IsVariable() const {
+  return true;
+}
+
+bool RVIntermediateVariable::AsRationalMultipleOfPi(std::int16_t& numerator,
+                                                    std::int16_t& denominator) const {
+  return bound_ && boundValue_.Node()->AsRationalMultipleOfPi(numerator, denominator);
+}
+
+RValue* RVIntermediateVariable::DeepCopy() {
+  SymScalar nameVariable = nameVariable_;
+  nameVariable.DeepCopy();
+  SymScalar definition = definition_;
+  definition.DeepCopy();
+  return new RVIntermediateVariable(nameVariable, definition, 0);
+}
+
+MUIObjectPtr RVIntermediateVariable::ToMathLayout(const MathLayoutOptions& options) const {
+  return nameVariable_.Node()->ToMathLayout(options);
+}
+
+void RVIntermediateVariable::UpdateConstantFlag(const SymScalar& variable) {
+  if (bound_) {
+    SetConstantFlag(kConstant);
+    return;
+  }
+  // Computed once per pass: a shared definition is asked only at the first arrival.
+  if (ConstantFlag() != kConstantUnknown) return;
+  if (variable.Node() == this) {
+    SetConstantFlag(kDependsOnVariable);
+    return;
+  }
+  RValue* definition = definition_.Node();
+  definition->UpdateConstantFlag(variable);
+  SetConstantFlag(definition->ConstantFlag());
+}
+
+SymScalar* RVIntermediateVariable::IntermediateDefinitionHandle() {
+  return &definition_;
+}
+
+SymScalar* RVIntermediateVariable::IntermediateNameHandle() {
+  return &nameVariable_;
+}
+
+CEString RVIntermediateVariable::PrintDefinitionWith(CodeGenerator& generator) const {
+  return nameVariable_.Node()->PrintWith(generator) + generator.EqualsOperator() +
+         definition_.Node()->PrintWith(generator);
+}
+
+MUIObjectPtr RVIntermediateVariable::DefinitionLayout(const MathLayoutOptions& options) const {
+  // Built as a row directly: concatenating text layouts would merge them into one text.
+  auto* row = new MUILinearObject(nameVariable_.Node()->ToMathLayout(options),
+                                  MUIObjectPtr(CEString(L"=")));
+  row->AddChild(definition_.Node()->ToMathLayout(options));
+  return MUIObjectPtr(row);
+}
+
+CEString RVIntermediateVariable::MapleDefinition() const {
+  return nameVariable_.Node()->PrintMaple(0) + L" := " + definition_.Node()->PrintMaple(0);
+}
+
+CEString RVIntermediateVariable::MathematicaDefinition() const {
+  return nameVariable_.Node()->PrintMathematica(0) + L" = " +
+         definition_.Node()->PrintMathematica(0);
+}
+
+CEString RVIntermediateVariable::MuPADDefinition() const {
+  return nameVariable_.Node()->PrintMuPAD(0) + L" := " + definition_.Node()->PrintMuPAD(0);
+}
+
+CEString RVIntermediateVariable::DeriveDefinition() const {
+  return nameVariable_.Node()->PrintDerive(0) + L" := " + definition_.Node()->PrintDerive(0);
+}
+
+CEString RVIntermediateVariable::MaximaDefinition() const {
+  return nameVariable_.Node()->PrintMaxima(0) + L" : " + definition_.Node()->PrintMaxima(0);
+}
+
+CEString RVIntermediateVariable::NSpireDefinition() const {
+  return nameVariable_.Node()->PrintNSpire(0) + L" := " + definition_.Node()->PrintNSpire(0);
+}
+
+void RVIntermediateVariable::TransformDefinition(
+    const std::function<SymScalar(const SymScalar&)>& transform) {
+  SymScalar transformed = transform(definition_);
+  definition_ = transformed;
+}
+
+void RVIntermediateVariable::NormalizeDefinition() {
+  SymScalar normalized = definition_.Node()->NormalizeDeep();
+  definition_ = normalized;
+}
+
+void RVIntermediateVariable::ClearSubstitutionMemo() {
+  memoValid_ = false;
+  // The memo may hold a large tree, or one that refers back to this node.
+  memo_ = SymScalar();
+}
+
+RVIntermediateVariableForFunctionExport::RVIntermediateVariableForFunctionExport(
+    const SymScalar& nameVariable, const SymScalar& definition, const SymScalar& companion)
+    : RVIntermediateVariable(nameVariable, definition, 0), companion_(companion) {}
+
+RVIntermediateVariableForFunctionExport::~RVIntermediateVariableForFunctionExport() = default;
+
+CEString RVIntermediateVariableForFunctionExport::PrintDefinitionWith(
+    CodeGenerator& generator) const {
+  SymScalarList list;
+  return generator.WriteIntermediateVariables(NameVariable().Node()->PrintWith(generator),
+                                              Definition(), companion_, list);
+}

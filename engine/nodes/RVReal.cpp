@@ -1,0 +1,130 @@
+// Real constant nodes: texts, stream body, tests within 1e-8, real arithmetic; the real maker.
+#include "engine/nodes/RVReal.h"
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/markup/MUIObject.h"
+#include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/NodeMakers.h"
+#include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/RVIndeterminate.h"
+
+namespace {
+
+constexpr std::int32_t kRealCode = 3;
+const ZQReal kNodeTolerance(1e-8);
+
+SymScalar Real(const ZQReal& value) {
+  return SymScalar(new RVReal(value));
+}
+
+}  // namespace
+
+void RVReal::Write(ZQWriteFile& out) const {
+  RValue::Write(out);
+  out.WriteInt(value_.kind);
+  out.WriteDouble(value_.value);
+}
+
+void RVReal::Read(ZQReadFile& in) {
+  RValue::Read(in);
+  const std::int32_t kind = in.ReadInt();
+  const double number = in.ReadDouble();
+  if (in.Failed()) return;
+  if (kind < ZQReal::Finite || kind > ZQReal::Indeterminate) {
+    // No extended real has that kind: the body is damaged.
+    in.Fail(ZQReadError::BadCount);
+    return;
+  }
+  value_ = kind == ZQReal::Finite ? ZQReal(number) : ZQReal(static_cast<ZQReal::Kind>(kind));
+}
+
+std::int32_t RVReal::TypeCode() const {
+  return kRealCode;
+}
+
+ZQReal RVReal::ComputeValue() const {
+  return value_;
+}
+
+CEString RVReal::PrintLinear(int digits) const {
+  const CEString text = value_.ToString(digits);
+  return value_ >= ZQReal(0.0) ? text : Parenthesize(text);
+}
+
+CEString RVReal::PrintWith(CodeGenerator& generator) const {
+  return PrintLinear(generator.SignificantDigits());
+}
+
+CEString RVReal::PrintMathMLContent(const MathMLContentOptions& options) const {
+  return ContentMathMLNumber(L"real", PrintLinear(options.digits));
+}
+
+SymScalar RVReal::Negate() {
+  return Real(-value_);
+}
+
+bool RVReal::IsOne() const {
+  return abs(value_ - ZQReal(1.0)) < kNodeTolerance;
+}
+
+bool RVReal::IsZero() const {
+  return abs(value_) < kNodeTolerance;
+}
+
+int RVReal::CompareKinds(const RValue& other) const {
+  if (const auto* real = dynamic_cast<const RVReal*>(&other)) {
+    if (value_ == real->value_) return 0;
+    return value_ > real->value_ ? 2 : 1;
+  }
+  return RValue::CompareKinds(other);
+}
+
+int RVReal::SignAssumption() const {
+  return value_ < ZQReal(0.0) ? kSignNegative : kSignNonNegative;
+}
+
+bool RVReal::SplitNegation(SymScalar& positivePart) {
+  if (IsNegative()) {
+    positivePart = Negate();
+    return true;
+  }
+  positivePart = Self();
+  return false;
+}
+
+MUIObjectPtr RVReal::ToMathLayout(const MathLayoutOptions& options) const {
+  return MUIObjectPtr(value_.ToString(options.digits));
+}
+
+SymScalar RVReal::MultiplyNumber(const SymScalar& other) {
+  RVNumeric* number = AsNumeric(other);
+  if (!number) return Self() * other;
+  // The indeterminate and the infinities keep their own rules: an infinity's value carries no
+  // sign the product could use.
+  if (dynamic_cast<RVIndeterminate*>(number)) return other;
+  if (number->IsInfinite()) return number->MultiplyNumber(Self());
+  return Real(value_ * number->ComputeValue());
+}
+
+SymScalar RVReal::AddNumber(const SymScalar& other) {
+  RVNumeric* number = AsNumeric(other);
+  if (!number) return Self() + other;
+  if (dynamic_cast<RVIndeterminate*>(number)) return other;
+  if (number->IsInfinite()) return number->AddNumber(Self());
+  return Real(value_ + number->ComputeValue());
+}
+
+SymScalar RVReal::PowerNumber(const SymScalar& exponent) {
+  RVNumeric* number = AsNumeric(exponent);
+  if (!number) return PowerNode(exponent);
+  if (dynamic_cast<RVIndeterminate*>(number)) return exponent;
+  // The extended-real power would leave the base unchanged for an infinite exponent.
+  if (number->IsInfinite()) return RaiseToInfinity(exponent, true);
+  return Real(pow(value_, number->ComputeValue()));
+}
+
+RValue* MakeRealNode(const ZQReal& value) {
+  return new RVReal(value);
+}

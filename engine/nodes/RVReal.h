@@ -1,0 +1,41 @@
+// Floating real constant nodes: an extended real that absorbs exactness in every operation.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/ZQReal.h"
+#include "engine/nodes/RVNumeric.h"
+
+// Type code 3.
+class RVReal : public RVNumeric {
+ public:
+  RVReal() = default;
+  explicit RVReal(const ZQReal& value) : value_(value) {}
+
+  const ZQReal& Value() const { return value_; }
+
+  void Write(ZQWriteFile& out) const override;
+  void Read(ZQReadFile& in) override;
+  std::int32_t TypeCode() const override;
+  ZQReal ComputeValue() const override;
+  // The value with the digits word, in parentheses when it is not >= 0.
+  CEString PrintLinear(int digits) const override;
+  // The linear text with the generator's digits word.
+  CEString PrintWith(CodeGenerator& generator) const override;
+  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  SymScalar Negate() override;
+  // Within 1e-8.
+  bool IsOne() const override;
+  bool IsZero() const override;
+  int CompareKinds(const RValue& other) const override;
+  int SignAssumption() const override;
+  bool SplitNegation(SymScalar& positivePart) override;
+  MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
+
+  SymScalar MultiplyNumber(const SymScalar& other) override;
+  SymScalar AddNumber(const SymScalar& other) override;
+  SymScalar PowerNumber(const SymScalar& exponent) override;
+
+ private:
+  ZQReal value_;
+};

@@ -1,0 +1,335 @@
+// Variable nodes: value, binding, calculus, order, printing and stream bodies of variables.
+#include "engine/nodes/RVVariable.h"
+
+#include "engine/core/AlgebraCancel.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/markup/MUIObject.h"
+#include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/simplify/SymScalarFunctional.h"
+
+namespace {
+
+constexpr std::int32_t kVariableCode = 8;
+constexpr std::int32_t kIntermediateVariableCode = 10;
+constexpr std::int32_t kStringDimensionVariableCode = 52;
+
+bool IsVariableCode(std::int32_t code) {
+  return code == kVariableCode || code == kStringDimensionVariableCode;
+}
+
+// A ZQReal from its stream form: kind word and value.
+bool ReadRealBody(ZQReadFile& in, ZQReal& out) {
+  const std::int32_t kind = in.ReadInt();
+  const double number = in.ReadDouble();
+  if (in.Failed()) return false;
+  if (kind < ZQReal::Finite || kind > ZQReal::Indeterminate) {
+    in.Fail(ZQReadError::BadCount);
+    return false;
+  }
+  out = kind == ZQReal::Finite ? ZQReal(number) : ZQReal(static_cast<ZQReal::Kind>(kind));
+  return true;
+}
+
+}  // namespace
+
+RVVariable::RVVariable() = default;
+
+RVVariable::RVVariable(const ZQName& name, const ZQReal& value) : name_(name), value_(value) {}
+
+RVVariable::RVVariable(const RVVariable& other)
+    : RValue(other),
+      name_(other.name_),
+      bound_(other.bound_),
+      boundValue_(other.boundValue_),
+      value_(other.value_),
+      locked_(other.locked_),
+      valueFeedsCache_(true),
+      excluded_(other.excluded_),
+      creation_(other.creation_),
+      minimum_(other.minimum_),
+      maximum_(other.maximum_),
+      hasRange_(other.hasRange_),
+      timeDependent_(other.timeDependent_) {}
+
+RVVariable::~RVVariable() = default;
+
+void RVVariable::Write(ZQWriteFile& out) const {
+  RValue::Write(out);
+  WriteVariableBody(out);
+}
+
+void RVVariable::Read(ZQReadFile& in) {
+  RValue::Read(in);
+  ReadVariableBody(in);
+}
+
+void RVVariable::WriteVariableBody(ZQWriteFile& out) const {
+  out.WriteInt(bound_ ? 1 : 0);
+  out.WriteInt(excluded_ ? 1 : 0);
+  out.WriteInt(locked_ ? 1 : 0);
+  out.WriteInt(timeDependent_ ? 1 : 0);
+  out.WriteInt(creation_ ? 1 : 0);
+  boundValue_.Write(out);
+  name_.Write(out);
+  out.WriteInt(value_.kind);
+  out.WriteDouble(value_.value);
+}
+
+void RVVariable::ReadVariableBody(ZQReadFile& in) {
+  bound_ = in.ReadInt() != 0;
+  excluded_ = in.ReadInt() != 0;
+  locked_ = in.ReadInt() != 0;
+  timeDependent_ = in.ReadInt() != 0;
+  creation_ = in.ReadInt() != 0;
+  if (in.Failed()) return;
+  boundValue_.Read(in);
+  if (in.Failed()) return;
+  name_.Read(in);
+  if (in.Failed()) return;
+  ReadRealBody(in, value_);
+}
+
+std::int32_t RVVariable::TypeCode() const {
+  return kVariableCode;
+}
+
+int RVVariable::Precedence() const {
+  return 0;
+}
+
+ZQReal RVVariable::ComputeValue() const {
+  return bound_ ? boundValue_.Node()->ComputeValue() : value_;
+}
+
+void RVVariable::RefreshCachedValue() {
+  if (bound_)
+    SetCachedValue(boundValue_.Node()->ComputeValue());
+  else if (valueFeedsCache_)
+    SetCachedValue(value_);
+  // Otherwise an evaluation at a given value runs and has put that value in the cache.
+}
+
+void RVVariable::SetNumericValue(const ZQReal& value) {
+  value_ = value;
+}
+
+void RVVariable::SetNumericValueIfUnlocked(const ZQReal& value) {
+  if (!locked_) value_ = value;
+}
+
+CEString RVVariable::PrintLinear(int digits) const {
+  return bound_ ? boundValue_.Node()->PrintLinear(digits) : name_.ToString();
+}
+
+CEString RVVariable::PrintMathematica(int indexed) const {
+  CEString text;
+  name_->ToMathematica(text, indexed != 0);
+  return text;
+}
+
+CEString RVVariable::PrintJava(int) const {
+  CEString text;
+  name_->ToJava(text);
+  return text;
+}
+
+CEString RVVariable::PrintC() const {
+  CEString text;
+  name_->ToC(text);
+  return text;
+}
+
+CEString RVVariable::PrintMaple(int indexed) const {
+  CEString text;
+  name_->ToMaple(text, indexed != 0);
+  return text;
+}
+
+CEString RVVariable::PrintMuPAD(int indexed) const {
+  CEString text;
+  name_->ToMuPAD(text, indexed != 0);
+  return text;
+}
+
+CEString RVVariable::PrintDerive(int indexed) const {
+  CEString text;
+  name_->ToDerive(text, indexed != 0);
+  return text;
+}
+
+CEString RVVariable::PrintMaxima(int indexed) const {
+  CEString text;
+  name_->ToMaxima(text, indexed != 0);
+  return text;
+}
+
+CEString RVVariable::PrintNSpire(int indexed) const {
+  CEString text;
+  name_->ToNSpire(text, indexed != 0);
+  return text;
+}
+
+CEString RVVariable::PrintMathMLContent(const MathMLContentOptions& options) const {
+  return ContentMathMLVariable(name_.ToMathML(), ComputeValue(), options);
+}
+
+bool RVVariable::IsThisVariable(const SymScalar& variable) const {
+  const RValue* node = variable.Node();
+  return node && node->IsUserVariable() && SameName(*node);
+}
+
+SymScalar RVVariable::Derivative(const SymScalar& variable) {
+  return SymScalar(!bound_ && IsThisVariable(variable) ? 1 : 0);
+}
+
+SymScalar RVVariable::Substitute(const SymScalar& variable, const SymScalar& replacement, bool) {
+  if (bound_) return boundValue_;
+  if (IsThisVariable(variable)) return replacement;
+  return Self();
+}
+
+ZQReal RVVariable::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  if (bound_) return boundValue_.Node()->ComputeValue();
+  if (IsThisVariable(variable)) return value;
+  return ComputeValue();
+}
+
+SymScalar RVVariable::Normalize() {
+  return bound_ ? boundValue_.Node()->Normalize() : Self();
+}
+
+bool RVVariable::IsZero() const {
+  return bound_ && boundValue_.Node()->IsZero();
+}
+
+void RVVariable::BindValue(const SymScalar& value) {
+  // Normalised first, so that the variable behaves as the canonical form of the expression.
+  SymScalar normalized = value.Node()->NormalizeDeep();
+  boundValue_ = normalized;
+  bound_ = true;
+}
+
+void RVVariable::Unbind() {
+  bound_ = false;
+  RefreshCachedValue();
+}
+
+void RVVariable::ForEachOperand(SymScalarFunctional& functional) {
+  // An unbound variable is a leaf; its bound-value slot then holds nothing of the expression.
+  if (!bound_) return;
+  AlgebraCancel::CheckCancel();
+  functional.Visit(boundValue_);
+}
+
+int RVVariable::CompareKinds(const RValue& other) const {
+  if (IsVariableCode(other.TypeCode())) {
+    if (const auto* variable = dynamic_cast<const RVVariable*>(&other))
+      return name_.Compare(variable->name_);
+  }
+  return RValue::CompareKinds(other);
+}
+
+bool RVVariable::IsVariable() const {
+  return true;
+}
+
+bool RVVariable::IsUserVariable() const {
+  return true;
+}
+
+bool RVVariable::IsPositivePowerOf(const SymScalar& expression) const {
+  return CompareKinds(*expression.Node()) == 0;
+}
+
+bool RVVariable::AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& denominator) const {
+  return bound_ && boundValue_.Node()->AsRationalMultipleOfPi(numerator, denominator);
+}
+
+RValue* RVVariable::DeepCopy() {
+  return new RVVariable(*this);
+}
+
+MUIObjectPtr RVVariable::ToMathLayout(const MathLayoutOptions&) const {
+  return name_.ToMUIObject();
+}
+
+void RVVariable::UpdateConstantFlag(const SymScalar& variable) {
+  SetConstantFlag(IsThisVariable(variable) ? kDependsOnVariable : kConstant);
+}
+
+void RVVariable::SetValueFeedsCache(bool on) {
+  valueFeedsCache_ = on;
+}
+
+void RVVariable::ZeroSequenceIndexes() {
+  RValue::ZeroSequenceIndexes();
+  // Left unreset, a stale binding would make the writer's second pass fail.
+  if (!bound_) boundValue_.ZeroIndexes();
+}
+
+bool RVVariable::SameName(const RValue& other) const {
+  const auto* variable = dynamic_cast<const RVVariable*>(&other);
+  return variable && name_ == variable->name_;
+}
+
+void RVVariable::SetRange(const ZQReal& minimum, const ZQReal& maximum) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  hasRange_ = true;
+}
+
+bool RVVariable::GetRange(ZQReal& minimum, ZQReal& maximum) const {
+  if (!hasRange_) return false;
+  minimum = minimum_;
+  maximum = maximum_;
+  return true;
+}
+
+RVStringDimensionVariable::RVStringDimensionVariable(const CEString& name, const ZQReal& value,
+                                                     const CEString& dimension)
+    : RVVariable(ZQName(name), value), dimension_(dimension) {}
+
+RVStringDimensionVariable::~RVStringDimensionVariable() = default;
+
+void RVStringDimensionVariable::Write(ZQWriteFile& out) const {
+  RVVariable::Write(out);
+  out.WriteString(dimension_);
+}
+
+void RVStringDimensionVariable::Read(ZQReadFile& in) {
+  RVVariable::Read(in);
+  if (in.Failed()) return;
+  dimension_ = in.ReadString();
+}
+
+std::int32_t RVStringDimensionVariable::TypeCode() const {
+  return kStringDimensionVariableCode;
+}
+
+RValue* RVStringDimensionVariable::DeepCopy() {
+  return new RVStringDimensionVariable(*this);
+}
+
+RValue* MakeEmptyVariableNode(std::int32_t code) {
+  switch (code) {
+    case kVariableCode: return new RVVariable();
+    case kIntermediateVariableCode: return new RVIntermediateVariable();
+    case kStringDimensionVariableCode: return new RVStringDimensionVariable();
+    default: return nullptr;
+  }
+}
+
+SymScalar::SymScalar(const ZQName& name, const ZQReal& value, bool creation)
+    : SymScalar(new RVVariable(name, value), value) {
+  static_cast<RVVariable*>(node_)->SetCreationFlag(creation);
+}
+
+SymScalar::SymScalar(const std::wstring& name, const ZQReal& value, bool creation)
+    : SymScalar(ZQName(name), value, creation) {}
+
+void SymScalar::SetVariableRange(const ZQReal& minimum, const ZQReal& maximum) {
+  if (node_->TypeCode() != kVariableCode) return;
+  if (auto* variable = dynamic_cast<RVVariable*>(node_)) variable->SetRange(minimum, maximum);
+}

@@ -1,0 +1,338 @@
+// The one-operand family base, the elementary function kinds and the two-argument arc tangent.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/RValue.h"
+
+// One operand handle, owning one reference. The value is the kind's numeric function of the
+// operand's value. The name operations give the kind's function name in each target; the
+// targets' names derive from Name and CName unless a kind spells them itself.
+class UnaryRValue : public RValue {
+ public:
+  // The operand the integer 0, for the node factory.
+  UnaryRValue();
+  explicit UnaryRValue(const SymScalar& operand);
+  ~UnaryRValue() override;
+
+  void Write(ZQWriteFile& out) const override;
+  void Read(ZQReadFile& in) override;
+  // From the operand handle's cache.
+  ZQReal ComputeValue() const override;
+  // From the operand node, made current first.
+  void RefreshCachedValue() override;
+  // Name "(" operand ")".
+  CEString PrintLinear(int digits) const override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
+  SymScalar NormalizeOperands() override;
+  void ForEachOperand(SymScalarFunctional& functional) override;
+  int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
+  SymScalar Operand1() const override;
+  SymScalar* Operand1Handle() override;
+  RValue* CopyTree() override;
+  RValue* DeepCopy() override;
+  bool IsConstantExpression() const override;
+  void UpdateConstantFlag(const SymScalar& variable) override;
+
+  // Extension operations of the unary kinds. A new node copies this node's own fields.
+  virtual RValue* MakeSameKind(const SymScalar& operand) const = 0;
+  virtual ZQReal ApplyNumeric(const ZQReal& x) const = 0;
+  virtual CEString Name() const;
+  virtual CEString MathematicaName() const;
+  virtual CEString CSharpName() const;
+  // vba 1 for the VBA dialect, 0 for Visual Basic .NET.
+  virtual CEString VBName(int vba) const;
+  virtual CEString JavaName() const;
+  virtual CEString LuaName() const;
+  virtual CEString CName() const;
+  virtual CEString MapleName() const;
+  virtual CEString MuPADName() const;
+  virtual CEString DeriveName() const;
+  virtual CEString MaximaName() const;
+  virtual CEString NSpireName() const;
+  virtual CEString MathMLName() const;
+
+ protected:
+  SymScalar operand_;
+};
+
+class LogRValue : public UnaryRValue {
+ public:
+  LogRValue() = default;
+  explicit LogRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathMLName() const override;
+};
+
+class ExpRValue : public UnaryRValue {
+ public:
+  ExpRValue() = default;
+  explicit ExpRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathMLName() const override;
+};
+
+// The circular functions carry a degrees flag: set, the argument is taken in degrees for the
+// numeric value. Printing ignores it and the object stream does not keep it.
+class SinRValue : public UnaryRValue {
+ public:
+  SinRValue() = default;
+  SinRValue(const SymScalar& operand, bool degrees) : UnaryRValue(operand), degrees_(degrees) {}
+  bool Degrees() const { return degrees_; }
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathMLName() const override;
+
+ private:
+  bool degrees_ = false;
+};
+
+class CosRValue : public UnaryRValue {
+ public:
+  CosRValue() = default;
+  CosRValue(const SymScalar& operand, bool degrees) : UnaryRValue(operand), degrees_(degrees) {}
+  bool Degrees() const { return degrees_; }
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathMLName() const override;
+
+ private:
+  bool degrees_ = false;
+};
+
+class TanRValue : public UnaryRValue {
+ public:
+  TanRValue() = default;
+  TanRValue(const SymScalar& operand, bool degrees) : UnaryRValue(operand), degrees_(degrees) {}
+  bool Degrees() const { return degrees_; }
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathMLName() const override;
+
+ private:
+  bool degrees_ = false;
+};
+
+class SinhRValue : public UnaryRValue {
+ public:
+  SinhRValue() = default;
+  explicit SinhRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathMLName() const override;
+};
+
+class CoshRValue : public UnaryRValue {
+ public:
+  CoshRValue() = default;
+  explicit CoshRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathMLName() const override;
+};
+
+class TanhRValue : public UnaryRValue {
+ public:
+  TanhRValue() = default;
+  explicit TanhRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathMLName() const override;
+};
+
+class ASinRValue : public UnaryRValue {
+ public:
+  ASinRValue() = default;
+  explicit ASinRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathematicaName() const override;
+  CEString JavaName() const override;
+  CEString LuaName() const override;
+  CEString CName() const override;
+  CEString MaximaName() const override;
+  CEString NSpireName() const override;
+  CEString MathMLName() const override;
+};
+
+class ACosRValue : public UnaryRValue {
+ public:
+  ACosRValue() = default;
+  explicit ACosRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathematicaName() const override;
+  CEString JavaName() const override;
+  CEString LuaName() const override;
+  CEString CName() const override;
+  CEString MaximaName() const override;
+  CEString NSpireName() const override;
+  CEString MathMLName() const override;
+};
+
+class ATanRValue : public UnaryRValue {
+ public:
+  ATanRValue() = default;
+  explicit ATanRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathematicaName() const override;
+  CEString VBName(int vba) const override;
+  CEString JavaName() const override;
+  CEString LuaName() const override;
+  CEString CName() const override;
+  CEString MaximaName() const override;
+  CEString NSpireName() const override;
+  CEString MathMLName() const override;
+};
+
+class ASinhRValue : public UnaryRValue {
+ public:
+  ASinhRValue() = default;
+  explicit ASinhRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MaximaName() const override;
+  CEString NSpireName() const override;
+  CEString MathMLName() const override;
+};
+
+class ACoshRValue : public UnaryRValue {
+ public:
+  ACoshRValue() = default;
+  explicit ACoshRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MaximaName() const override;
+  CEString NSpireName() const override;
+  CEString MathMLName() const override;
+};
+
+class ATanhRValue : public UnaryRValue {
+ public:
+  ATanhRValue() = default;
+  explicit ATanhRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MaximaName() const override;
+  CEString NSpireName() const override;
+  CEString MathMLName() const override;
+};
+
+class FabsRValue : public UnaryRValue {
+ public:
+  FabsRValue() = default;
+  explicit FabsRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString CSharpName() const override;
+  CEString VBName(int vba) const override;
+  CEString JavaName() const override;
+  CEString CName() const override;
+  CEString MathMLName() const override;
+};
+
+class SignumRValue : public UnaryRValue {
+ public:
+  SignumRValue() = default;
+  explicit SignumRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  // -1 below 0 in the extended order, else 1: zero, plus infinity and indeterminate give 1.
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString MathematicaName() const override;
+  CEString MuPADName() const override;
+  CEString DeriveName() const override;
+  CEString MathMLName() const override;
+};
+
+class FloorRValue : public UnaryRValue {
+ public:
+  FloorRValue() = default;
+  explicit FloorRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString VBName(int vba) const override;
+  CEString MathMLName() const override;
+};
+
+class CeilRValue : public UnaryRValue {
+ public:
+  CeilRValue() = default;
+  explicit CeilRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  RValue* MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  CEString Name() const override;
+  CEString VBName(int vba) const override;
+  CEString MathMLName() const override;
+};
+
+// atan2(y, x): operand 1 is y, operand 2 is x. A binary node specified with its one-argument
+// relatives.
+class ATan2RValue : public BinaryRValue {
+ public:
+  ATan2RValue() = default;
+  ATan2RValue(const SymScalar& y, const SymScalar& x) : BinaryRValue(y, x) {}
+  std::int32_t TypeCode() const override;
+  // The linear syntax writes atan2 as the arc tangent of the quotient: arctan((y)/(x)).
+  CEString PrintLinear(int digits) const override;
+  RValue* MakeSameKind(const SymScalar& y, const SymScalar& x) const override;
+  ZQReal ApplyNumeric(const ZQReal& y, const ZQReal& x) const override;
+  CEString MathMLName() const override;
+};

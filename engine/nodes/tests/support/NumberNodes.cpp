@@ -1,0 +1,128 @@
+// Builders, a shape printer and stream helpers for the tests of the number nodes.
+#include "engine/nodes/tests/support/NumberNodes.h"
+
+#include "engine/core/ZQBigInteger.h"
+#include "engine/core/ZQBigRational.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NaryRValue.h"
+#include "engine/nodes/RVError.h"
+#include "engine/nodes/RVIndeterminate.h"
+#include "engine/nodes/RVInfiniteNumber.h"
+#include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVNumeric.h"
+#include "engine/nodes/RVPi.h"
+#include "engine/nodes/RVRational.h"
+#include "engine/nodes/RVReal.h"
+
+SymScalar IntNode(int value) {
+  return SymScalar(new RVInteger(value));
+}
+
+SymScalar BigIntNode(const CEString& digits) {
+  ZQBigInteger value;
+  value.FromString(digits);
+  return SymScalar(new RVInteger(value));
+}
+
+SymScalar RatNode(int numerator, int denominator) {
+  return RVNumeric::FromBigRational(
+      ZQBigRational(ZQBigInteger(numerator), ZQBigInteger(denominator)));
+}
+
+SymScalar RealNode(double value) {
+  return SymScalar(new RVReal(ZQReal(value)));
+}
+
+SymScalar InfinityNode(int sign) {
+  return SymScalar(new RVInfiniteNumber(sign));
+}
+
+SymScalar IndeterminateNode() {
+  return SymScalar(new RVIndeterminate());
+}
+
+SymScalar PiNode() {
+  return SymScalar(new RVPi());
+}
+
+SymScalar ErrorNode(std::int32_t code) {
+  return SymScalar(new RVError(code));
+}
+
+CEString Shape(const SymScalar& expression) {
+  RValue* node = expression.Node();
+  if (!node) return L"null";
+  if (auto* integer = dynamic_cast<RVInteger*>(node)) return L"i" + integer->Value().ToString();
+  if (auto* rational = dynamic_cast<RVRational*>(node)) {
+    return L"q" + rational->Value().Numerator().ToString() + L"/" +
+           rational->Value().Denominator().ToString();
+  }
+  if (auto* real = dynamic_cast<RVReal*>(node)) return L"r" + real->Value().ToString(15);
+  if (dynamic_cast<RVPi*>(node)) return L"pi";
+  if (auto* infinity = dynamic_cast<RVInfiniteNumber*>(node))
+    return infinity->Sign() > 0 ? L"+inf" : L"-inf";
+  if (dynamic_cast<RVIndeterminate*>(node)) return L"indet";
+  if (dynamic_cast<RVError*>(node)) return L"error";
+  if (node->TypeCode() == 17)
+    return L"(" + Shape(node->Operand1()) + L"^" + Shape(node->Operand2()) + L")";
+  if (auto* product = dynamic_cast<NaryRValue*>(node); product && node->TypeCode() == 13) {
+    CEString text = L"[";
+    for (int k = 0; k < product->OperandCount(); ++k) {
+      if (k) text += L"*";
+      text += Shape(product->Operands().ItemAt(k));
+    }
+    return text + L"]";
+  }
+  return node->PrintLinear(15);
+}
+
+RValue* NumberNodeFactory::MakeNode(std::int32_t code) {
+  if (RValue* node = MakeEmptyNumberNode(code)) return node;
+  return RValueFactory::MakeNode(code);
+}
+
+namespace {
+
+std::vector<std::uint8_t> WholeStream(const SymScalar& handle) {
+  ZQMemWriteFile writer;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) writer.BeginWrite();
+    handle.ZeroIndexes();
+    handle.Write(writer);
+  }
+  RefCountPtr<ZQBufObject> buffer = writer.Buffer();
+  if (!buffer) return {};
+  return std::vector<std::uint8_t>(buffer->Data(), buffer->Data() + buffer->Size());
+}
+
+SymScalar ReadStream(const std::vector<std::uint8_t>& bytes, bool* failed) {
+  NumberNodeFactory factory;
+  ZQMemReadFile reader(bytes.data(), static_cast<std::int32_t>(bytes.size()), &factory);
+  SymScalar result(nullptr);
+  result.Read(reader);
+  if (failed) *failed = reader.Failed();
+  if (reader.Failed()) return SymScalar(nullptr);
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> StreamPayload(const SymScalar& handle) {
+  std::vector<std::uint8_t> bytes = WholeStream(handle);
+  if (bytes.size() < 8) return {};
+  return std::vector<std::uint8_t>(bytes.begin() + 8, bytes.end());
+}
+
+SymScalar RoundTrip(const SymScalar& handle) {
+  return ReadStream(WholeStream(handle), nullptr);
+}
+
+SymScalar ReadPayload(const std::vector<std::uint8_t>& payload, std::int32_t objects,
+                      bool* failed) {
+  std::vector<std::uint8_t> bytes;
+  AppendInt(bytes, static_cast<std::int32_t>(payload.size()) + 8);
+  AppendInt(bytes, objects + 1);
+  bytes.insert(bytes.end(), payload.begin(), payload.end());
+  return ReadStream(bytes, failed);
+}

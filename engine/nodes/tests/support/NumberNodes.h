@@ -1,0 +1,42 @@
+// Builders, a shape printer and stream helpers for the tests of the number nodes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/CEString.h"
+#include "engine/core/SymScalar.h"
+// AppendInt and AppendDouble build the expected payloads.
+#include "engine/core/tests/support/StreamTestObjects.h"
+#include "engine/nodes/RValueFactory.h"
+
+SymScalar IntNode(int value);
+// From decimal digits, for values beyond an int.
+SymScalar BigIntNode(const CEString& digits);
+// Normalised, and an integer when the denominator comes out 1.
+SymScalar RatNode(int numerator, int denominator);
+SymScalar RealNode(double value);
+SymScalar InfinityNode(int sign);
+SymScalar IndeterminateNode();
+SymScalar PiNode();
+SymScalar ErrorNode(std::int32_t code);
+
+// The kind and value of an expression in a form that tells the number kinds apart: "i8",
+// "q-3/4", "r0.5", "pi", "+inf", "-inf", "indet", "error", a power as "(base^exponent)" and a
+// product as "[f1*f2*...]"; any other node as its linear text.
+CEString Shape(const SymScalar& expression);
+
+// The factory of the number nodes, deferring every other code to the node factory.
+class NumberNodeFactory : public RValueFactory {
+ protected:
+  RValue* MakeNode(std::int32_t code) override;
+};
+
+// The stream bytes of a two-pass write of the handle, without the 8-byte header.
+std::vector<std::uint8_t> StreamPayload(const SymScalar& handle);
+// The handle written and read back through a NumberNodeFactory; a null node when the read
+// failed.
+SymScalar RoundTrip(const SymScalar& handle);
+// The read of a stream made of the header and the payload.
+SymScalar ReadPayload(const std::vector<std::uint8_t>& payload, std::int32_t objects,
+                      bool* failed = nullptr);

@@ -1,0 +1,120 @@
+// Test fixtures for the variable kinds.
+#include "engine/nodes/tests/support/VariableTestSupport.h"
+
+#include <cstring>
+
+#include "engine/core/SymScalarList.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/PowerRValue.h"
+#include "engine/nodes/ProductRValue.h"
+#include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RVNumeric.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SumRValue.h"
+
+namespace variable_test {
+
+namespace {
+
+constexpr std::int32_t kScalarBlobKind = 1;
+
+}  // namespace
+
+SymScalar UserVariable(const CEString& name, double value) {
+  return SymScalar(new RVVariable(ZQName(name), ZQReal(value)));
+}
+
+SymScalar IntermediateOf(const CEString& name, const SymScalar& definition, std::int32_t marker) {
+  SymScalar nameVariable = UserVariable(name, 0.0);
+  return SymScalar(new RVIntermediateVariable(nameVariable, definition, marker));
+}
+
+CEString UnfoldedSum::PrintLinear(int) const {
+  return L"(" + std::to_wstring(a_) + L"+" + std::to_wstring(b_) + L")";
+}
+
+CountingNameGenerator::CountingNameGenerator(const CEString& prefix, bool install)
+    : prefix(prefix) {
+  if (install) NameGenerator::Install(this);
+}
+
+ZQName CountingNameGenerator::NewName() {
+  return ZQName(prefix + std::to_wstring(counter++));
+}
+
+CEString RecordingCodeGenerator::FunctionName(const UnaryRValue&) {
+  return L"f";
+}
+
+CEString RecordingCodeGenerator::EqualsOperator() {
+  return equals;
+}
+
+CEString RecordingCodeGenerator::WriteIntermediateVariables(const CEString& name,
+                                                            const SymScalar& definition,
+                                                            const SymScalar& companion,
+                                                            SymScalarList& list) {
+  writtenName = name;
+  writtenDefinition = definition.Node();
+  writtenCompanion = companion.Node();
+  writtenListCount = list.Count();
+  return L"written " + name;
+}
+
+RValue* VariableStreamFactory::MakeNode(std::int32_t code) {
+  if (RValue* node = MakeEmptyVariableNode(code)) return node;
+  if (RValue* node = MakeEmptyNumberNode(code)) return node;
+  switch (code) {
+    case 12: return new SumRValue();
+    case 13: return new ProductRValue();
+    case 17: return new PowerRValue();
+    default: return RValueFactory::MakeNode(code);
+  }
+}
+
+std::vector<std::uint8_t> StreamBytes(const SymScalar& handle) {
+  ZQMemWriteFile writer;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) writer.BeginWrite();
+    handle.ZeroIndexes();
+    writer.WriteInt(kScalarBlobKind);
+    handle.Write(writer);
+  }
+  RefCountPtr<ZQBufObject> buffer = writer.Buffer();
+  if (writer.Failed() || !buffer) return {};
+  const auto* data = static_cast<const std::uint8_t*>(buffer->Data());
+  return std::vector<std::uint8_t>(data, data + buffer->Size());
+}
+
+bool ReadBack(const std::vector<std::uint8_t>& bytes, SymScalar& handle) {
+  VariableStreamFactory factory;
+  ZQMemReadFile reader(bytes.data(), static_cast<std::int32_t>(bytes.size()), &factory);
+  if (reader.ReadInt() != kScalarBlobKind) return false;
+  SymScalar read(nullptr);
+  read.Read(reader);
+  if (reader.Failed() || !read.Node()) return false;
+  handle = read;
+  return true;
+}
+
+void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
+  const auto u = static_cast<std::uint32_t>(value);
+  for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(u >> (8 * k)));
+}
+
+void PutDouble(std::vector<std::uint8_t>& out, double value) {
+  std::uint64_t u = 0;
+  std::memcpy(&u, &value, sizeof u);
+  for (int k = 0; k < 8; ++k) out.push_back(static_cast<std::uint8_t>(u >> (8 * k)));
+}
+
+void PutString(std::vector<std::uint8_t>& out, const CEString& text) {
+  PutInt(out, static_cast<std::int32_t>(text.size()));
+  for (wchar_t unit : text) {
+    out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((unit >> 8) & 0xFF));
+  }
+}
+
+}  // namespace variable_test

@@ -1,0 +1,80 @@
+// Test fixtures for the variable kinds: handles, a counting name generator, a recording generator.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/CEString.h"
+#include "engine/core/SymScalar.h"
+#include "engine/core/ZQName.h"
+#include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/NameGenerator.h"
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/RValueFactory.h"
+
+namespace variable_test {
+
+// A handle on a new RVVariable of the name (parsed as ZQName parses text) and value.
+SymScalar UserVariable(const CEString& name, double value = 0.0);
+// A handle on a new RVIntermediateVariable whose name variable is a new variable of the name.
+SymScalar IntermediateOf(const CEString& name, const SymScalar& definition,
+                         std::int32_t marker = 0);
+
+// A two-integer sum that folds into one integer only when deep-normalised, for the kinds that
+// normalise what they are given (sums of this stage keep their terms).
+class UnfoldedSum : public RValue {
+ public:
+  UnfoldedSum(int a, int b) : a_(a), b_(b) {}
+  std::int32_t TypeCode() const override { return 12; }
+  ZQReal ComputeValue() const override { return ZQReal(a_ + b_); }
+  CEString PrintLinear(int) const override;
+  SymScalar NormalizeDeep() override { return SymScalar(a_ + b_); }
+
+ private:
+  int a_, b_;
+};
+
+// Names prefix0, prefix1, ... in order; installs itself for its lifetime when asked to.
+class CountingNameGenerator : public NameGenerator {
+ public:
+  explicit CountingNameGenerator(const CEString& prefix, bool install = true);
+  ZQName NewName() override;
+
+  CEString prefix;
+  int counter = 0;
+};
+
+// Spells like the C family; records what the intermediate-variable writer is handed.
+class RecordingCodeGenerator : public CodeGenerator {
+ public:
+  CEString FunctionName(const UnaryRValue& node) override;
+  CEString EqualsOperator() override;
+  CEString WriteIntermediateVariables(const CEString& name, const SymScalar& definition,
+                                      const SymScalar& companion, SymScalarList& list) override;
+
+  CEString equals = L"=";
+  CEString writtenName;
+  RValue* writtenDefinition = nullptr;
+  RValue* writtenCompanion = nullptr;
+  std::int32_t writtenListCount = -1;
+};
+
+// Makes the variable, number, sum, product and power kinds itself, whatever table of kinds is
+// linked into the test binary, and every other code as the engine's factory does.
+class VariableStreamFactory : public RValueFactory {
+ protected:
+  RValue* MakeNode(std::int32_t code) override;
+};
+
+// The object stream of the handle, as SymScalar::DeepCopy writes it: the scalar blob kind, then
+// the handle's body.
+std::vector<std::uint8_t> StreamBytes(const SymScalar& handle);
+// Reads a handle back from such a stream with the factory; false when the stream is damaged.
+bool ReadBack(const std::vector<std::uint8_t>& bytes, SymScalar& handle);
+
+// Little-endian pieces of expected streams.
+void PutInt(std::vector<std::uint8_t>& out, std::int32_t value);
+void PutDouble(std::vector<std::uint8_t>& out, double value);
+void PutString(std::vector<std::uint8_t>& out, const CEString& text);
+
+}  // namespace variable_test

@@ -1,0 +1,58 @@
+// The variable-collecting queries over expression trees.
+#include "engine/simplify/VarListFunctional.h"
+
+#include <cstdint>
+
+#include "engine/core/CanonicalComparison.h"
+#include "engine/nodes/RValue.h"
+#include "engine/simplify/ContainsFunctional.h"
+
+namespace {
+
+constexpr std::int32_t kVariableCode = 8;
+constexpr std::int32_t kStringDimensionVariableCode = 52;
+
+bool IsPolynomialAtom(const RValue& node) {
+  return !node.HasPositiveIntegerExponent() && !node.IsNumber();
+}
+
+}  // namespace
+
+void VarListFunctional::Apply(SymScalar& handle) {
+  if (handle.Node()->IsVariable()) list_->InsertSorted(handle);
+}
+
+void PolyVarListFunctional::Apply(SymScalar& handle) {
+  if (IsPolynomialAtom(*handle.Node())) list_->InsertSorted(handle);
+}
+
+void PolyVarListContainingFunctional::Apply(SymScalar& handle) {
+  if (!IsPolynomialAtom(*handle.Node())) return;
+  // A copy: the search walks the handle it is given.
+  SymScalar atom(handle);
+  ContainsFunctional search(target_);
+  search.Visit(atom);
+  if (search.found) list_->InsertSorted(handle);
+}
+
+void VarListExceptFunctional::Apply(SymScalar& handle) {
+  if (!handle.Node()->IsVariable()) return;
+  if (handle.Compare(excluded_, CanonicalComparison()) == 0) return;
+  list_->InsertSorted(handle);
+}
+
+bool DeepVarListFunctional::EntersIntermediateVariables() {
+  return true;
+}
+
+bool DeepVarListFunctional::UpdatesIntermediateVariables() {
+  return false;
+}
+
+void DeepVarListFunctional::Apply(SymScalar& handle) {
+  const RValue& node = *handle.Node();
+  const std::int32_t code = node.TypeCode();
+  const bool wanted = code == kVariableCode || code == kStringDimensionVariableCode ||
+                      (allKinds_ && node.IsVariable());
+  if (wanted && !list_->ContainsNode(handle)) list_->Append(handle);
+}
