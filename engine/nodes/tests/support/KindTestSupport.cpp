@@ -3,47 +3,10 @@
 
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
-#include "engine/nodes/InequalityRValue.h"
-#include "engine/nodes/ListRValue.h"
-#include "engine/nodes/PiecewiseRValue.h"
-#include "engine/nodes/PowerRValue.h"
-#include "engine/nodes/ProductRValue.h"
-#include "engine/nodes/RVInfiniteNumber.h"
-#include "engine/nodes/RVInteger.h"
-#include "engine/nodes/RVPi.h"
-#include "engine/nodes/RVRational.h"
-#include "engine/nodes/RVReal.h"
-#include "engine/nodes/SumRValue.h"
-#include "engine/nodes/UnaryRValue.h"
 
 RValue* KindTestFactory::MakeNode(std::int32_t code) {
-  switch (code) {
-    case 1: return new RVInteger();
-    case 2: return new RVRational();
-    case 3: return new RVReal();
-    case 4: return new RVPi();
-    case 5: return new RVInfiniteNumber(1);
-    case 6: return new RVInfiniteNumber(-1);
-    case 8: return new TestVariable();
-    case 12: return new SumRValue();
-    case 13: return new ProductRValue();
-    case 14: return new ListRValue();
-    case 15: return new ODEListRValue();
-    case 17: return new PowerRValue();
-    case 22: return new InequalityRValue();
-    case 27: return new LogRValue();
-    case 28: return new ExpRValue();
-    case 29: return new SinRValue();
-    case 30: return new CosRValue();
-    case 31: return new TanRValue();
-    case 41: return new FabsRValue();
-    case 44: return new ATan2RValue();
-    case 66: return new OtherwiseRValue();
-    case 67: return new PiecewiseRValue();
-    case 68: return new PieceRValue();
-    case 70: return new CeilRValue();
-    default: return nullptr;
-  }
+  if (code == 8) return new TestVariable();
+  return RValueFactory::MakeNode(code);
 }
 
 SymScalar StreamRoundTrip(const SymScalar& handle) {

@@ -7,8 +7,7 @@
 #include "engine/nodes/RValueFactory.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
-// Makes the number kinds, the sums, products, lists, powers, elementary functions, relations
-// and piecewise kinds, and the test variable for code 8.
+// The engine's table of kinds, with the test variable in place of the real one (code 8).
 class KindTestFactory : public RValueFactory {
  protected:
   RValue* MakeNode(std::int32_t code) override;

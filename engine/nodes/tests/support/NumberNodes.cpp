@@ -77,11 +77,6 @@ CEString Shape(const SymScalar& expression) {
   return node->PrintLinear(15);
 }
 
-RValue* NumberNodeFactory::MakeNode(std::int32_t code) {
-  if (RValue* node = MakeEmptyNumberNode(code)) return node;
-  return RValueFactory::MakeNode(code);
-}
-
 namespace {
 
 std::vector<std::uint8_t> WholeStream(const SymScalar& handle) {
@@ -97,7 +92,7 @@ std::vector<std::uint8_t> WholeStream(const SymScalar& handle) {
 }
 
 SymScalar ReadStream(const std::vector<std::uint8_t>& bytes, bool* failed) {
-  NumberNodeFactory factory;
+  RValueFactory factory;
   ZQMemReadFile reader(bytes.data(), static_cast<std::int32_t>(bytes.size()), &factory);
   SymScalar result(nullptr);
   result.Read(reader);

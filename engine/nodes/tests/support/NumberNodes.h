@@ -26,15 +26,9 @@ SymScalar ErrorNode(std::int32_t code);
 // product as "[f1*f2*...]"; any other node as its linear text.
 CEString Shape(const SymScalar& expression);
 
-// The factory of the number nodes, deferring every other code to the node factory.
-class NumberNodeFactory : public RValueFactory {
- protected:
-  RValue* MakeNode(std::int32_t code) override;
-};
-
 // The stream bytes of a two-pass write of the handle, without the 8-byte header.
 std::vector<std::uint8_t> StreamPayload(const SymScalar& handle);
-// The handle written and read back through a NumberNodeFactory; a null node when the read
+// The handle written and read back through the engine's factory; a null node when the read
 // failed.
 SymScalar RoundTrip(const SymScalar& handle);
 // The read of a stream made of the header and the payload.

@@ -6,12 +6,8 @@
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
-#include "engine/nodes/PowerRValue.h"
-#include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVIntermediateVariable.h"
-#include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/RVVariable.h"
-#include "engine/nodes/SumRValue.h"
 
 namespace variable_test {
 
@@ -62,17 +58,6 @@ CEString RecordingCodeGenerator::WriteIntermediateVariables(const CEString& name
   return L"written " + name;
 }
 
-RValue* VariableStreamFactory::MakeNode(std::int32_t code) {
-  if (RValue* node = MakeEmptyVariableNode(code)) return node;
-  if (RValue* node = MakeEmptyNumberNode(code)) return node;
-  switch (code) {
-    case 12: return new SumRValue();
-    case 13: return new ProductRValue();
-    case 17: return new PowerRValue();
-    default: return RValueFactory::MakeNode(code);
-  }
-}
-
 std::vector<std::uint8_t> StreamBytes(const SymScalar& handle) {
   ZQMemWriteFile writer;
   for (int pass = 0; pass < 2; ++pass) {
@@ -88,7 +73,7 @@ std::vector<std::uint8_t> StreamBytes(const SymScalar& handle) {
 }
 
 bool ReadBack(const std::vector<std::uint8_t>& bytes, SymScalar& handle) {
-  VariableStreamFactory factory;
+  RValueFactory factory;
   ZQMemReadFile reader(bytes.data(), static_cast<std::int32_t>(bytes.size()), &factory);
   if (reader.ReadInt() != kScalarBlobKind) return false;
   SymScalar read(nullptr);

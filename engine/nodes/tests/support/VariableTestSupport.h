@@ -59,13 +59,6 @@ class RecordingCodeGenerator : public CodeGenerator {
   std::int32_t writtenListCount = -1;
 };
 
-// Makes the variable, number, sum, product and power kinds itself, whatever table of kinds is
-// linked into the test binary, and every other code as the engine's factory does.
-class VariableStreamFactory : public RValueFactory {
- protected:
-  RValue* MakeNode(std::int32_t code) override;
-};
-
 // The object stream of the handle, as SymScalar::DeepCopy writes it: the scalar blob kind, then
 // the handle's body.
 std::vector<std::uint8_t> StreamBytes(const SymScalar& handle);
