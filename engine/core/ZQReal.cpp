@@ -96,7 +96,14 @@ ZQReal MinusInf() {
 
 }  // namespace
 
-ZQReal::ZQReal(const std::wstring& text) : value(ParseDecimal(text)) {}
+ZQReal::ZQReal(const std::wstring& text) : value(ParseDecimal(text)) {
+  // The C conversion also reads "inf", "nan" and exponents beyond the double range; those
+  // take the non-finite kinds rather than a finite value that is no number.
+  if (std::isnan(value))
+    *this = ZQReal(Indeterminate);
+  else if (std::isinf(value))
+    *this = ZQReal(value > 0 ? PlusInfinity : MinusInfinity);
+}
 
 CEString ZQReal::ToString(int flags) const {
   switch (kind) {

@@ -501,7 +501,8 @@ TEST(ZQRealText, LongFixedTextIsComplete) {
 
 struct ParseCase {
   const wchar_t* text;
-  double want;
+  double want;  // for finite results
+  ZQReal::Kind kind = ZQReal::Finite;
 };
 
 const ParseCase kParses[] = {
@@ -520,8 +521,13 @@ const ParseCase kParses[] = {
     {L"--5", 0},
     {L"+-5", 0},
     {L"-", 0},
-    {L"1e400", kInf},
-    {L"-1e400", -kInf},
+    // Text the C conversion reads as no finite number takes the non-finite kinds.
+    {L"1e400", 0, ZQReal::PlusInfinity},
+    {L"-1e400", 0, ZQReal::MinusInfinity},
+    {L"inf", 0, ZQReal::PlusInfinity},
+    {L" -Infinity", 0, ZQReal::MinusInfinity},
+    {L"nan", 0, ZQReal::Indeterminate},
+    {L"-NAN(1)", 0, ZQReal::Indeterminate},
     {L"1e-400", 0},
     {L"0.000001e-400", 0},
     {L"12345678901234567890", 12345678901234567890.0},
@@ -537,8 +543,10 @@ const ParseCase kParses[] = {
 TEST(ZQRealText, ParseDecimalText) {
   for (const auto& c : kParses) {
     const ZQReal x{std::wstring(c.text)};
-    EXPECT_EQ(x.kind, ZQReal::Finite);
-    EXPECT_TRUE(SameReal(x, c.want)) << "text index " << (&c - kParses);
+    EXPECT_EQ(x.kind, c.kind) << "text index " << (&c - kParses);
+    if (c.kind == ZQReal::Finite) {
+      EXPECT_TRUE(SameReal(x, c.want)) << "text index " << (&c - kParses);
+    }
   }
 }
 

@@ -325,6 +325,10 @@ TEST_F(NaryTest, DerivativeSubstitutionAndEvaluation) {
       << "substitution into a constant node returns the very node";
   EXPECT_EQ(sum.Node()->DerivativeWithRespectTo(u).AsString(15), L"(1+0)")
       << "the constant flag is not consulted";
+  const SymScalar constantList = NewList({u, a});
+  constantList.Node()->SetConstantFlag(RValue::kConstant);
+  EXPECT_EQ(constantList.Node()->Substitute(u, b, true).Node(), constantList.Node())
+      << "substitution into a constant list returns the very node";
 
   const SymScalar fresh = NewSum({u, a});
   const SymScalar replaced = fresh.Node()->Substitute(u, b, true);
