@@ -50,14 +50,19 @@ CEString WidenAscii(const char* text) {
 }
 
 bool FormatString(CEString& out, const wchar_t* format, ...) {
-  out.clear();
-  if (!format) return false;
+  if (!format) {
+    out.clear();
+    return false;
+  }
   // A growing memory stream: the text may have any length, and a bad format is told apart
   // from a short buffer (vswprintf reports both alike).
   wchar_t* text = nullptr;
   std::size_t length = 0;
   std::FILE* stream = open_wmemstream(&text, &length);
-  if (!stream) return false;
+  if (!stream) {
+    out.clear();
+    return false;
+  }
   int written = 0;
   {
     const ScopedCLocale cLocale;
@@ -67,7 +72,11 @@ bool FormatString(CEString& out, const wchar_t* format, ...) {
     va_end(args);
   }
   std::fclose(stream);
-  if (written >= 0 && text) out.assign(text, length);
+  // Replaced only now: the arguments may point into the out string itself.
+  if (written >= 0 && text)
+    out.assign(text, length);
+  else
+    out.clear();
   std::free(text);
   return written >= 0;
 }

@@ -41,6 +41,13 @@ TEST(CEStringFormat, LongResultIsComplete) {
   EXPECT_EQ(out.size(), 301u + 1 + 5);
 }
 
+TEST(CEStringFormat, OutStringMayBeAnArgument) {
+  // The old text is read before it is replaced.
+  CEString out = L"x";
+  EXPECT_TRUE(FormatString(out, L"%ls+%ls", out.c_str(), out.c_str()));
+  EXPECT_EQ(out, L"x+x");
+}
+
 TEST(CEStringFormat, BadFormatIsReported) {
   CEString out = L"old";
   EXPECT_FALSE(FormatString(out, L"%"));

@@ -13,6 +13,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/RValueFactory.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
 namespace {
@@ -265,6 +266,44 @@ TEST_F(SymScalarTest, BodiesOfHandlesSharingANode) {
   PutInt(payload, 1);
   EXPECT_EQ(WriteHandles({seven, seven}), Stream(payload, 1));
   EXPECT_EQ(WriteHandles({seven, seven}), WriteHandles({seven, seven})) << "fresh writers agree";
+}
+
+TEST_F(SymScalarTest, RealHandleInABlobIsTheFortyEightByteStream) {
+  const SymScalar real(ZQReal(2.5));
+  ZQMemWriteFile writer;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) writer.BeginWrite();
+    real.ZeroIndexes();
+    writer.WriteInt(1);  // blob kind: a scalar
+    real.Write(writer);
+  }
+  const std::vector<std::uint8_t> expected = {
+      0x30, 0x00, 0x00, 0x00,                          // total size 48
+      0x02, 0x00, 0x00, 0x00,                          // one object, table size 2
+      0x01, 0x00, 0x00, 0x00,                          // blob kind 1
+      0x00, 0x00, 0x00, 0x00,                          // cached value kind: finite
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x40,  // cached value 2.5
+      0x01, 0x00, 0x00, 0x00,                          // new object, index 1
+      0x03, 0x00, 0x00, 0x00,                          // type code of the real
+      0x00, 0x00, 0x00, 0x00,                          // sign word
+      0x00, 0x00, 0x00, 0x00,                          // real body: kind
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x40,  // value 2.5
+  };
+  RefCountPtr<ZQBufObject> buffer = writer.Buffer();
+  ASSERT_TRUE(buffer);
+  EXPECT_EQ(std::vector<std::uint8_t>(buffer->Data(), buffer->Data() + buffer->Size()), expected);
+
+  RValueFactory factory;
+  ZQMemReadFile reader(expected.data(), static_cast<std::int32_t>(expected.size()), &factory);
+  EXPECT_EQ(reader.ReadInt(), 1);
+  SymScalar read(0);
+  read.Read(reader);
+  ASSERT_FALSE(reader.Failed());
+  EXPECT_EQ(read.Node()->TypeCode(), 3);
+  EXPECT_EQ(read.Node()->ReferenceCount(), 1);
+  EXPECT_EQ(read.Value(), ZQReal(2.5));
+  EXPECT_EQ(read.Node()->ComputeValue(), ZQReal(2.5));
+  EXPECT_EQ(reader.BytesLeft(), 0);
 }
 
 TEST_F(SymScalarTest, ReadingKeepsSharedNodesShared) {
