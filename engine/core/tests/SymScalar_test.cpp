@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "engine/core/CanonicalComparison.h"
@@ -13,43 +12,13 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/core/tests/support/StreamTestObjects.h"
 #include "engine/nodes/RValueFactory.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-// The bytes of a two-pass write of the handles, header included.
-std::vector<std::uint8_t> WriteHandles(const std::vector<SymScalar>& handles) {
-  ZQMemWriteFile writer;
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) writer.BeginWrite();
-    for (const SymScalar& h : handles) h.ZeroIndexes();
-    for (const SymScalar& h : handles) h.Write(writer);
-  }
-  RefCountPtr<ZQBufObject> buffer = writer.Buffer();
-  return std::vector<std::uint8_t>(buffer->Data(), buffer->Data() + buffer->Size());
-}
-
-void PutInt(std::vector<std::uint8_t>& bytes, std::int32_t v) {
-  for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
-}
-
-void PutDouble(std::vector<std::uint8_t>& bytes, double v) {
-  std::uint8_t raw[8];
-  std::memcpy(raw, &v, 8);
-  bytes.insert(bytes.end(), raw, raw + 8);
-}
-
-// A stream of the given payload with its header.
-std::vector<std::uint8_t> Stream(const std::vector<std::uint8_t>& payload, std::int32_t objects) {
-  std::vector<std::uint8_t> bytes;
-  PutInt(bytes, static_cast<std::int32_t>(payload.size()) + 8);
-  PutInt(bytes, objects + 1);
-  bytes.insert(bytes.end(), payload.begin(), payload.end());
-  return bytes;
-}
 
 // An exponent that reports itself as one half.
 class HalfNode : public TestNode {
@@ -255,16 +224,16 @@ TEST_F(SymScalarTest, DeepCopyOfATreeTheStreamCannotCarryLeavesItAlone) {
 TEST_F(SymScalarTest, BodiesOfHandlesSharingANode) {
   SymScalar seven = Int(7);
   std::vector<std::uint8_t> payload;
-  PutInt(payload, 0);  // cached value kind
-  PutDouble(payload, 7.0);
-  PutInt(payload, 1);  // new object, index 1
-  PutInt(payload, 1);  // type code of the integer
-  PutInt(payload, 0);  // sign word
-  PutInt(payload, 7);  // the test integer's body
-  PutInt(payload, 0);  // second handle: cached value, then the index alone
-  PutDouble(payload, 7.0);
-  PutInt(payload, 1);
-  EXPECT_EQ(WriteHandles({seven, seven}), Stream(payload, 1));
+  AppendInt(payload, 0);  // cached value kind
+  AppendDouble(payload, 7.0);
+  AppendInt(payload, 1);  // new object, index 1
+  AppendInt(payload, 1);  // type code of the integer
+  AppendInt(payload, 0);  // sign word
+  AppendInt(payload, 7);  // the test integer's body
+  AppendInt(payload, 0);  // second handle: cached value, then the index alone
+  AppendDouble(payload, 7.0);
+  AppendInt(payload, 1);
+  EXPECT_EQ(WriteHandles({seven, seven}), Stream(2, payload));
   EXPECT_EQ(WriteHandles({seven, seven}), WriteHandles({seven, seven})) << "fresh writers agree";
 }
 
@@ -332,33 +301,33 @@ TEST_F(SymScalarTest, DamagedBodiesFailTheReadAndLeaveTheHandle) {
   std::vector<Case> cases;
   {
     std::vector<std::uint8_t> p;  // a value kind the extended reals do not have
-    PutInt(p, 7);
-    PutDouble(p, 0.0);
-    PutInt(p, 0);
+    AppendInt(p, 7);
+    AppendDouble(p, 0.0);
+    AppendInt(p, 0);
     cases.push_back({"bad value kind", p, 0, ZQReadError::BadCount});
   }
   {
     std::vector<std::uint8_t> p;  // a null node reference
-    PutInt(p, 0);
-    PutDouble(p, 0.0);
-    PutInt(p, 0);
+    AppendInt(p, 0);
+    AppendDouble(p, 0.0);
+    AppendInt(p, 0);
     cases.push_back({"null reference", p, 0, ZQReadError::BadReference});
   }
   {
     std::vector<std::uint8_t> p;  // a sum whose only operand is the sum itself
-    PutInt(p, 0);
-    PutDouble(p, 0.0);
-    PutInt(p, 1);
-    PutInt(p, 12);
-    PutInt(p, 0);
-    PutInt(p, 1);  // one operand
-    PutInt(p, 0);
-    PutDouble(p, 0.0);
-    PutInt(p, 1);  // the sum again
+    AppendInt(p, 0);
+    AppendDouble(p, 0.0);
+    AppendInt(p, 1);
+    AppendInt(p, 12);
+    AppendInt(p, 0);
+    AppendInt(p, 1);  // one operand
+    AppendInt(p, 0);
+    AppendDouble(p, 0.0);
+    AppendInt(p, 1);  // the sum again
     cases.push_back({"cycle", p, 1, ZQReadError::BadReference});
   }
   for (const Case& c : cases) {
-    const std::vector<std::uint8_t> bytes = Stream(c.payload, c.objects);
+    const std::vector<std::uint8_t> bytes = Stream(c.objects + 1, c.payload);
     TestNodeFactory factory;
     ZQMemReadFile reader(bytes.data(), static_cast<std::int32_t>(bytes.size()), &factory);
     SymScalar handle(5);

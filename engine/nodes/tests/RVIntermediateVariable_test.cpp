@@ -8,6 +8,7 @@
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQName.h"
+#include "engine/core/tests/support/StreamTestObjects.h"
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/RVVariable.h"
@@ -376,14 +377,14 @@ TEST(RVIntermediateVariable, StreamBodyAndMarker) {
   // header 8, blob kind 4, handle cache 12, index 4, then the head and the first fields.
   ASSERT_GE(bytes.size(), 48u);
   std::vector<std::uint8_t> head;
-  variable_test::PutInt(head, 10);
-  variable_test::PutInt(head, RValue::kSignPositive);
-  variable_test::PutInt(head, 0);  // bound flag
-  variable_test::PutInt(head, 5);  // marker, as held
-  variable_test::PutInt(head, 0);  // name variable handle cache
-  variable_test::PutDouble(head, 0.0);
-  variable_test::PutInt(head, 2);  // its new index
-  variable_test::PutInt(head, 8);  // and its head
+  AppendInt(head, 10);
+  AppendInt(head, RValue::kSignPositive);
+  AppendInt(head, 0);  // bound flag
+  AppendInt(head, 5);  // marker, as held
+  AppendInt(head, 0);  // name variable handle cache
+  AppendDouble(head, 0.0);
+  AppendInt(head, 2);  // its new index
+  AppendInt(head, 8);  // and its head
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 28, bytes.begin() + 28 + head.size()), head);
 
   SymScalar back;

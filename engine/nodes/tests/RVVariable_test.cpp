@@ -8,6 +8,7 @@
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/EvaluationStamp.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/tests/support/StreamTestObjects.h"
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/tests/support/TestNodes.h"
@@ -373,28 +374,26 @@ TEST(RVVariable, DeepCopyKeepsEverythingButTheCacheSwitch) {
 std::vector<std::uint8_t> VariableStream(const RVVariable& v, const CEString& name,
                                          const std::vector<std::uint8_t>& boundNode,
                                          std::int32_t typeCode) {
-  using variable_test::PutDouble;
-  using variable_test::PutInt;
   std::vector<std::uint8_t> body;
-  PutInt(body, 1);  // blob kind
-  PutInt(body, 0);  // handle cache: kind, value
-  PutDouble(body, v.OwnValue().value);
-  PutInt(body, 1);  // new index
-  PutInt(body, typeCode);
-  PutInt(body, v.SignWord());
-  PutInt(body, v.IsBound() ? 1 : 0);
-  PutInt(body, v.IsExcluded() ? 1 : 0);
-  PutInt(body, v.IsLocked() ? 1 : 0);
-  PutInt(body, v.IsTimeDependent() ? 1 : 0);
-  PutInt(body, v.CreationFlag() ? 1 : 0);
-  PutInt(body, 0);  // bound value handle: cache 0
-  PutDouble(body, 0.0);
-  PutInt(body, 2);
+  AppendInt(body, 1);  // blob kind
+  AppendInt(body, 0);  // handle cache: kind, value
+  AppendDouble(body, v.OwnValue().value);
+  AppendInt(body, 1);  // new index
+  AppendInt(body, typeCode);
+  AppendInt(body, v.SignWord());
+  AppendInt(body, v.IsBound() ? 1 : 0);
+  AppendInt(body, v.IsExcluded() ? 1 : 0);
+  AppendInt(body, v.IsLocked() ? 1 : 0);
+  AppendInt(body, v.IsTimeDependent() ? 1 : 0);
+  AppendInt(body, v.CreationFlag() ? 1 : 0);
+  AppendInt(body, 0);  // bound value handle: cache 0
+  AppendDouble(body, 0.0);
+  AppendInt(body, 2);
   body.insert(body.end(), boundNode.begin(), boundNode.end());
-  PutInt(body, 0);  // plain name
-  variable_test::PutString(body, name);
-  PutInt(body, v.OwnValue().kind);
-  PutDouble(body, v.OwnValue().value);
+  AppendInt(body, 0);  // plain name
+  AppendText(body, name);
+  AppendInt(body, v.OwnValue().kind);
+  AppendDouble(body, v.OwnValue().value);
   return body;
 }
 
@@ -500,7 +499,7 @@ TEST(RVStringDimensionVariable, StreamsTheDimensionTextAfterTheVariableBody) {
   const std::vector<std::uint8_t> zero = variable_test::StreamBytes(SymScalar(0));
   const std::vector<std::uint8_t> zeroNode(zero.begin() + 28, zero.end());
   std::vector<std::uint8_t> want = VariableStream(v, L"w", zeroNode, 52);
-  variable_test::PutString(want, L"Hi");
+  AppendText(want, L"Hi");
 
   const std::vector<std::uint8_t> bytes = variable_test::StreamBytes(w);
   ASSERT_GE(bytes.size(), 8u);

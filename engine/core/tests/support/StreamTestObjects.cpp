@@ -1,6 +1,8 @@
 // Counted stream objects, their factory and a two-pass writing driver for the object-stream tests.
 #include "engine/core/tests/support/StreamTestObjects.h"
 
+#include "engine/core/SymScalar.h"
+
 #include <bit>
 
 int TestStreamNode::alive = 0;
@@ -70,6 +72,16 @@ Bytes WriteNodes(const std::vector<const TestStreamNode*>& nodes) {
       });
 }
 
+Bytes WriteHandles(const std::vector<SymScalar>& handles) {
+  return WriteTwoPass(
+      [&](ZQWriteFile& out) {
+        for (const SymScalar& handle : handles) handle.Write(out);
+      },
+      [&] {
+        for (const SymScalar& handle : handles) handle.ZeroIndexes();
+      });
+}
+
 void AppendInt(Bytes& bytes, std::int32_t value) {
   const auto v = static_cast<std::uint32_t>(value);
   for (int shift = 0; shift < 32; shift += 8)
@@ -80,6 +92,14 @@ void AppendDouble(Bytes& bytes, double value) {
   const auto v = std::bit_cast<std::uint64_t>(value);
   for (int shift = 0; shift < 64; shift += 8)
     bytes.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void AppendText(Bytes& bytes, const std::wstring& text) {
+  AppendInt(bytes, static_cast<std::int32_t>(text.size()));
+  for (wchar_t unit : text) {
+    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>((unit >> 8) & 0xFF));
+  }
 }
 
 Bytes StreamWithHeader(std::int32_t total, std::int32_t tableSize, const Bytes& payload) {

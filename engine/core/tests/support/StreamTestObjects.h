@@ -12,6 +12,8 @@
 #include "engine/core/ZQSequenceableObject.h"
 #include "engine/core/ZQWriteFile.h"
 
+class SymScalar;
+
 // A stream object with one field of every primitive and a list of shared children.
 // Body: int32 type code, int32 number, float64 real, byte flag, string text, int32 child
 // count, then the children as object references.
@@ -53,9 +55,14 @@ Bytes WriteTwoPass(
 // Writes the given nodes one after the other, each reset before each pass.
 Bytes WriteNodes(const std::vector<const TestStreamNode*>& nodes);
 
+// Writes the expression handles one after the other, their trees reset before each pass.
+Bytes WriteHandles(const std::vector<SymScalar>& handles);
+
 // Helpers for building stream bytes by hand.
 void AppendInt(Bytes& bytes, std::int32_t value);
 void AppendDouble(Bytes& bytes, double value);
+// int32 count, then the UTF-16 units of the text (characters of the Basic Multilingual Plane).
+void AppendText(Bytes& bytes, const std::wstring& text);
 // A whole stream: the header with the given total and table size, then the payload.
 Bytes StreamWithHeader(std::int32_t total, std::int32_t tableSize, const Bytes& payload);
 // A stream whose header is right for the payload and the table size.

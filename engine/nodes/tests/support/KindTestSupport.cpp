@@ -2,7 +2,7 @@
 #include "engine/nodes/tests/support/KindTestSupport.h"
 
 #include "engine/core/ZQReadFile.h"
-#include "engine/core/ZQWriteFile.h"
+#include "engine/core/tests/support/StreamTestObjects.h"
 
 RValue* KindTestFactory::MakeNode(std::int32_t code) {
   if (code == 8) return new TestVariable();
@@ -10,15 +10,9 @@ RValue* KindTestFactory::MakeNode(std::int32_t code) {
 }
 
 SymScalar StreamRoundTrip(const SymScalar& handle) {
-  ZQMemWriteFile writer;
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) writer.BeginWrite();
-    handle.ZeroIndexes();
-    handle.Write(writer);
-  }
-  RefCountPtr<ZQBufObject> buffer = writer.Buffer();
+  const Bytes bytes = WriteHandles({handle});
   KindTestFactory factory;
-  ZQMemReadFile reader(buffer->Data(), buffer->Size(), &factory);
+  ZQMemReadFile reader(bytes.data(), static_cast<std::int32_t>(bytes.size()), &factory);
   SymScalar copy(nullptr);
   copy.Read(reader);
   if (reader.Failed()) return SymScalar(nullptr);

@@ -4,7 +4,6 @@
 #include "engine/core/ZQBigInteger.h"
 #include "engine/core/ZQBigRational.h"
 #include "engine/core/ZQReadFile.h"
-#include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/RVError.h"
 #include "engine/nodes/RVIndeterminate.h"
@@ -79,18 +78,6 @@ CEString Shape(const SymScalar& expression) {
 
 namespace {
 
-std::vector<std::uint8_t> WholeStream(const SymScalar& handle) {
-  ZQMemWriteFile writer;
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) writer.BeginWrite();
-    handle.ZeroIndexes();
-    handle.Write(writer);
-  }
-  RefCountPtr<ZQBufObject> buffer = writer.Buffer();
-  if (!buffer) return {};
-  return std::vector<std::uint8_t>(buffer->Data(), buffer->Data() + buffer->Size());
-}
-
 SymScalar ReadStream(const std::vector<std::uint8_t>& bytes, bool* failed) {
   RValueFactory factory;
   ZQMemReadFile reader(bytes.data(), static_cast<std::int32_t>(bytes.size()), &factory);
@@ -104,13 +91,13 @@ SymScalar ReadStream(const std::vector<std::uint8_t>& bytes, bool* failed) {
 }  // namespace
 
 std::vector<std::uint8_t> StreamPayload(const SymScalar& handle) {
-  std::vector<std::uint8_t> bytes = WholeStream(handle);
+  std::vector<std::uint8_t> bytes = WriteHandles({handle});
   if (bytes.size() < 8) return {};
   return std::vector<std::uint8_t>(bytes.begin() + 8, bytes.end());
 }
 
 SymScalar RoundTrip(const SymScalar& handle) {
-  return ReadStream(WholeStream(handle), nullptr);
+  return ReadStream(WriteHandles({handle}), nullptr);
 }
 
 SymScalar ReadPayload(const std::vector<std::uint8_t>& payload, std::int32_t objects,

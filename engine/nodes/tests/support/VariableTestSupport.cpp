@@ -1,7 +1,6 @@
 // Test fixtures for the variable kinds.
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
-#include <cstring>
 
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQReadFile.h"
@@ -81,25 +80,6 @@ bool ReadBack(const std::vector<std::uint8_t>& bytes, SymScalar& handle) {
   if (reader.Failed() || !read.Node()) return false;
   handle = read;
   return true;
-}
-
-void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(u >> (8 * k)));
-}
-
-void PutDouble(std::vector<std::uint8_t>& out, double value) {
-  std::uint64_t u = 0;
-  std::memcpy(&u, &value, sizeof u);
-  for (int k = 0; k < 8; ++k) out.push_back(static_cast<std::uint8_t>(u >> (8 * k)));
-}
-
-void PutString(std::vector<std::uint8_t>& out, const CEString& text) {
-  PutInt(out, static_cast<std::int32_t>(text.size()));
-  for (wchar_t unit : text) {
-    out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((unit >> 8) & 0xFF));
-  }
 }
 
 }  // namespace variable_test

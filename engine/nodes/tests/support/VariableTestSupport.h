@@ -66,8 +66,5 @@ std::vector<std::uint8_t> StreamBytes(const SymScalar& handle);
 bool ReadBack(const std::vector<std::uint8_t>& bytes, SymScalar& handle);
 
 // Little-endian pieces of expected streams.
-void PutInt(std::vector<std::uint8_t>& out, std::int32_t value);
-void PutDouble(std::vector<std::uint8_t>& out, double value);
-void PutString(std::vector<std::uint8_t>& out, const CEString& text);
 
 }  // namespace variable_test
