@@ -5,7 +5,10 @@
 # Sources are globbed so that a new file or folder needs no edit here; folders that do not
 # exist yet add nothing, and a library with no sources yet is not created.
 
-set(QUIRELLE_WARNINGS -Wall -Wextra)
+set(QUIRELLE_WARNINGS -Wall -Wextra -Wshadow -Woverloaded-virtual)
+if(QUIRELLE_WERROR)
+  list(APPEND QUIRELLE_WARNINGS -Werror)
+endif()
 
 function(quirelle_library name)
   cmake_parse_arguments(QL "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})

@@ -38,7 +38,7 @@ TEST(NodePrintingParentheses, EachKindEnclosesWhatItsRuleSays) {
       {Power(Sum({a, b}), y), L"((a+b))^(y)"},
       {Product({Int(-3), x}), L"((-3)*x)"},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.expression.AsString(15), c.want);
+  for (const Case& one : cases) EXPECT_EQ(one.expression.AsString(15), one.want);
   EXPECT_EQ(Parenthesize(L""), L"()");
 }
 

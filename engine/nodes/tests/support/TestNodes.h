@@ -26,7 +26,7 @@ class TestNode : public RValue {
 // Type code 1; its stream body is an int32 after the node head.
 class TestInteger : public TestNode {
  public:
-  explicit TestInteger(int value = 0) : value(value) {}
+  explicit TestInteger(int v = 0) : value(v) {}
 
   std::int32_t TypeCode() const override { return 1; }
   int Precedence() const override { return 0; }
@@ -47,7 +47,7 @@ class TestInteger : public TestNode {
 // Type code 3: a real constant printed with the digits word it is given.
 class TestReal : public TestNode {
  public:
-  explicit TestReal(const ZQReal& value = ZQReal()) : value(value) {}
+  explicit TestReal(const ZQReal& v = ZQReal()) : value(v) {}
 
   std::int32_t TypeCode() const override { return 3; }
   int Precedence() const override { return 0; }
@@ -63,8 +63,8 @@ class TestReal : public TestNode {
 // Type code 8: a named variable with its own value.
 class TestVariable : public TestNode {
  public:
-  explicit TestVariable(const CEString& name = CEString(), const ZQReal& value = ZQReal())
-      : name(name), value(value) {}
+  explicit TestVariable(const CEString& n = CEString(), const ZQReal& v = ZQReal())
+      : name(n), value(v) {}
 
   std::int32_t TypeCode() const override { return 8; }
   int Precedence() const override { return 0; }
@@ -95,8 +95,8 @@ class TestVariable : public TestNode {
 class TestIntermediate : public TestNode {
  public:
   TestIntermediate() : name(0), definition(0) {}
-  TestIntermediate(const SymScalar& name, const SymScalar& definition)
-      : name(name), definition(definition) {}
+  TestIntermediate(const SymScalar& n, const SymScalar& d)
+      : name(n), definition(d) {}
 
   std::int32_t TypeCode() const override { return 10; }
   int Precedence() const override { return 0; }
@@ -117,7 +117,7 @@ class TestIntermediate : public TestNode {
 // Type code 46.
 class TestError : public TestNode {
  public:
-  explicit TestError(std::int32_t code = 0) : code(code) {}
+  explicit TestError(std::int32_t c = 0) : code(c) {}
   std::int32_t TypeCode() const override { return 46; }
   CEString PrintLinear(int) const override { return L"error"; }
   std::int32_t code;
@@ -130,8 +130,8 @@ class TestError : public TestNode {
 // before each operand as every family base does.
 class TestOperator : public TestNode {
  public:
-  explicit TestOperator(std::int32_t code = 0, std::vector<SymScalar> operands = {})
-      : code(code), operands(std::move(operands)) {}
+  explicit TestOperator(std::int32_t c = 0, std::vector<SymScalar> ops = {})
+      : code(c), operands(std::move(ops)) {}
 
   std::int32_t TypeCode() const override { return code; }
   ZQReal ComputeValue() const override;

@@ -1,7 +1,6 @@
 // Test fixtures for the variable kinds.
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
-
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
@@ -29,8 +28,8 @@ CEString UnfoldedSum::PrintLinear(int) const {
   return L"(" + std::to_wstring(a_) + L"+" + std::to_wstring(b_) + L")";
 }
 
-CountingNameGenerator::CountingNameGenerator(const CEString& prefix, bool install)
-    : prefix(prefix) {
+CountingNameGenerator::CountingNameGenerator(const CEString& name_prefix, bool install)
+    : prefix(name_prefix) {
   if (install) NameGenerator::Install(this);
 }
 
