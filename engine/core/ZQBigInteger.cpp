@@ -369,21 +369,11 @@ void ZQBigInteger::Subtract(const ZQBigInteger& other) {
 
 // this + other, or this - other when flip is set (the other's sign flipped unless it is zero).
 void ZQBigInteger::AddSigned(const ZQBigInteger& other, bool flip) {
-  if (IsSpecial()) return;
-  if (other.IsSpecial()) {
-    SetState(other.State());
-    return;
-  }
-  if (&other == this) {
-    const ZQBigInteger copy = other;
-    AddSigned(copy, flip);
-    return;
-  }
-  const bool otherNegative = other.IsNegative() != (flip && !other.MagnitudeIsZero());
-  const bool negative = IsNegative();
-  noLimbs_ = false;
-  if (IsWord() && other.IsWord()) {
+  if (IsOrdinaryWordPair(other)) {
     const uint64_t b = other.word_;
+    const bool otherNegative = b != 0 && ((other.flags_ & kNegativeFlag) != 0) != flip;
+    const bool negative = IsNegative();
+    noLimbs_ = false;
     if (negative == otherNegative) {
       SetNegative(negative);
       uint64_t sum;
@@ -402,6 +392,19 @@ void ZQBigInteger::AddSigned(const ZQBigInteger& other, bool flip) {
     if (word_ == 0 && IsWord()) SetNegative(false);
     return;
   }
+  if (IsSpecial()) return;
+  if (other.IsSpecial()) {
+    SetState(other.State());
+    return;
+  }
+  if (&other == this) {
+    const ZQBigInteger copy = other;
+    AddSigned(copy, flip);
+    return;
+  }
+  const bool otherNegative = other.IsNegative() != (flip && !other.MagnitudeIsZero());
+  const bool negative = IsNegative();
+  noLimbs_ = false;
   View a = Magnitude();
   View b = other.Magnitude();
   if (negative == otherNegative) {
@@ -435,6 +438,21 @@ void ZQBigInteger::AddSigned(const ZQBigInteger& other, bool flip) {
 }
 
 void ZQBigInteger::Multiply(const ZQBigInteger& other) {
+  if (IsOrdinaryWordPair(other)) {
+    // At most eight limbs: the limb count cannot overflow.
+    const bool negative = IsNegative() != other.IsNegative();
+    noLimbs_ = false;
+    uint64_t product;
+    if (__builtin_mul_overflow(word_, other.word_, &product)) {
+      Wide wide = static_cast<Wide>(word_) * other.word_;
+      words_ = {static_cast<uint64_t>(wide), static_cast<uint64_t>(wide >> 64)};
+      word_ = 0;
+    } else {
+      word_ = product;
+    }
+    SetNegative(negative && !MagnitudeIsZero());
+    return;
+  }
   if (IsSpecial()) return;
   if (other.IsSpecial()) {
     SetState(other.State());
@@ -448,18 +466,7 @@ void ZQBigInteger::Multiply(const ZQBigInteger& other) {
   }
   const bool negative = IsNegative() != other.IsNegative();
   noLimbs_ = false;
-  if (IsWord() && other.IsWord()) {
-    uint64_t product;
-    if (__builtin_mul_overflow(word_, other.word_, &product)) {
-      Wide wide = static_cast<Wide>(word_) * other.word_;
-      words_ = {static_cast<uint64_t>(wide), static_cast<uint64_t>(wide >> 64)};
-      word_ = 0;
-    } else {
-      word_ = product;
-    }
-  } else {
-    SetMagnitude(MultiplyWords(a.words, a.count, b.words, b.count));
-  }
+  SetMagnitude(MultiplyWords(a.words, a.count, b.words, b.count));
   SetNegative(negative);
   Normalize();
 }
@@ -759,14 +766,24 @@ bool ZQBigInteger::Read(ZQReadFile& file) {
   return true;
 }
 
+// The copy of the left operand, cheaper while it is one word.
+ZQBigInteger ZQBigInteger::CopyOf(const ZQBigInteger& a) {
+  if (!a.IsWord()) return a;
+  ZQBigInteger result;
+  result.flags_ = a.flags_;
+  result.noLimbs_ = a.noLimbs_;
+  result.word_ = a.word_;
+  return result;
+}
+
 ZQBigInteger operator+(const ZQBigInteger& a, const ZQBigInteger& b) {
-  ZQBigInteger result = a;
+  ZQBigInteger result = ZQBigInteger::CopyOf(a);
   result.Add(b);
   return result;
 }
 
 ZQBigInteger operator-(const ZQBigInteger& a, const ZQBigInteger& b) {
-  ZQBigInteger result = a;
+  ZQBigInteger result = ZQBigInteger::CopyOf(a);
   result.Subtract(b);
   return result;
 }
@@ -774,7 +791,7 @@ ZQBigInteger operator-(const ZQBigInteger& a, const ZQBigInteger& b) {
 ZQBigInteger operator*(const ZQBigInteger& a, const ZQBigInteger& b) {
   ZQBigInteger result;
   if (a.IsWord() || a.IsSpecial() || b.IsSpecial()) {
-    result = a;
+    result = ZQBigInteger::CopyOf(a);
     result.Multiply(b);
     return result;
   }

@@ -78,6 +78,8 @@ class ZQBigInteger {
 
  private:
   friend ZQBigInteger Gcd(const ZQBigInteger& a, const ZQBigInteger& b);
+  friend ZQBigInteger operator+(const ZQBigInteger& a, const ZQBigInteger& b);
+  friend ZQBigInteger operator-(const ZQBigInteger& a, const ZQBigInteger& b);
   friend ZQBigInteger operator*(const ZQBigInteger& a, const ZQBigInteger& b);
   using Words = std::vector<uint64_t>;
   struct View {
@@ -87,6 +89,11 @@ class ZQBigInteger {
 
   View Magnitude() const;
   bool IsWord() const { return words_.empty(); }
+  // Both ordinary and one word each: the fast path of sums and products.
+  bool IsOrdinaryWordPair(const ZQBigInteger& other) const {
+    return ((flags_ | other.flags_) & kStateMask) == 0 && IsWord() && other.IsWord();
+  }
+  static ZQBigInteger CopyOf(const ZQBigInteger& a);
   void SetMagnitude(Words&& words);
   void SetWord(uint64_t word);
   void Canonicalize();        // drops zero words on top and returns to one word when it fits
