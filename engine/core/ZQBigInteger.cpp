@@ -233,6 +233,22 @@ uint64_t GcdOddWords(uint64_t a, uint64_t b) {
   return a;
 }
 
+// Binary gcd of two odd values of at most two words.
+Wide GcdOddWide(Wide a, Wide b) {
+  auto trailingZeros = [](Wide w) {
+    uint64_t low = static_cast<uint64_t>(w);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(w >> 64));
+  };
+  while (a != b) {
+    if (a > b) std::swap(a, b);
+    b -= a;
+    b >>= trailingZeros(b);
+    if ((a >> 64) == 0 && (b >> 64) == 0)
+      return GcdOddWords(static_cast<uint64_t>(a), static_cast<uint64_t>(b));
+  }
+  return a;
+}
+
 uint64_t GcdWord(uint64_t a, uint64_t b) {
   if (a == 0) return b;
   if (b == 0) return a;
@@ -838,8 +854,13 @@ ZQBigInteger ZQBigInteger::GcdMagnitudes(const ZQBigInteger& a, const ZQBigInteg
   ShiftRightWords(x, TrailingZeroBits(x));
   ShiftRightWords(y, TrailingZeroBits(y));
   for (;;) {
-    if (x.size() == 1 && y.size() == 1) {
-      x[0] = GcdOddWords(x[0], y[0]);
+    if (x.size() <= 2 && y.size() <= 2) {
+      auto wide = [](const Words& w) {
+        return w.size() == 1 ? Wide{w[0]} : (static_cast<Wide>(w[1]) << 64) | w[0];
+      };
+      Wide g = GcdOddWide(wide(x), wide(y));
+      x.assign({static_cast<uint64_t>(g), static_cast<uint64_t>(g >> 64)});
+      TrimWords(x);
       break;
     }
     int order = CompareWords(x.data(), x.size(), y.data(), y.size());
