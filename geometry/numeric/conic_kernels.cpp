@@ -2,7 +2,7 @@
 #include "geometry/numeric/conic_kernels.h"
 
 #include "geometry/numeric/line_kernels.h"
-#include "geometry/solver/solve_linear_quadratic.h"
+#include "geometry/numeric/solve_linear_quadratic.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Dense line and quadric intersection solver.
-#include "geometry/solver/solve_linear_quadratic.h"
+#include "geometry/numeric/solve_linear_quadratic.h"
 
 #include <utility>
 

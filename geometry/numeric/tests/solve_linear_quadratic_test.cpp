@@ -1,5 +1,5 @@
 // Tests of the quadratic root routine and of the solver for linear equations meeting a quadric.
-#include "geometry/solver/solve_linear_quadratic.h"
+#include "geometry/numeric/solve_linear_quadratic.h"
 
 #include <gtest/gtest.h>
 
