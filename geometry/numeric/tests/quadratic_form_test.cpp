@@ -5,8 +5,10 @@
 
 #include <cmath>
 
+#include "geometry/numeric/conic_kernels.h"
 #include "geometry/numeric/transform.h"
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -97,6 +99,43 @@ TEST(QuadraticForm, SplitIntoLines) {
     EXPECT_TRUE(Near(l1.normal.length(), 1)) << c.name;
     EXPECT_TRUE(Near(l2.normal.length(), 1)) << c.name;
   }
+}
+
+// The product of two lines splits back into them, whatever the figure's size and turn, and
+// however far the rounding of the pairing test lies from a bare tolerance.
+TEST(QuadraticForm, SplitIntoLinesAtEveryScale) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements())
+    for (int i = 0; i < 20; ++i) {
+      s_line want[2];
+      for (s_line& l : want) {
+        const double turn = random.uniform(0, 2 * M_PI);
+        l = s_line(at.direction(std::cos(turn), std::sin(turn)),
+                   at.place(random.uniform(-1, 1), random.uniform(-1, 1)));
+      }
+      // Any overall factor: a product of unit lines, or the equation of a figure drawn small.
+      const double factor = random.uniform(0.5, 2) * std::pow(10.0, random.uniform(-8, 8));
+      const conic_coefficients k = line_pair_coefficients(want[0], want[1]);
+      const quadratic_form q(k.A * factor, k.B * factor, k.C * factor, k.D * factor, k.E * factor,
+                             k.F * factor);
+      s_line got[2];
+      q.split_into_lines(got[0], got[1]);
+      // Each line found holds the points of one of the lines wanted: two points far apart on
+      // it have a distance from the found line of rounding only.
+      auto holds = [&](const s_line& found, const s_line& l) {
+        const s_point base = s_point::FromGeometry(l);
+        const s_vector along(-l.normal.y, l.normal.x);
+        for (double t : {-2.0, 2.0}) {
+          const s_point p = base + (t * at.scale) * along;
+          if (std::fabs(signed_distance(p, found).value) > 1e-9 * (at.scale + p.max_norm().value))
+            return false;
+        }
+        return true;
+      };
+      const bool direct = holds(got[0], want[0]) && holds(got[1], want[1]);
+      const bool swapped = holds(got[0], want[1]) && holds(got[1], want[0]);
+      EXPECT_TRUE(direct || swapped) << at.describe() << ", case " << i;
+    }
 }
 
 TEST(QuadraticForm, IntersectLine) {
