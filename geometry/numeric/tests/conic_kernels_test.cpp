@@ -271,9 +271,9 @@ TEST(ConicKernels, IntersectConicLine) {
   };
   for (const auto& c : cases) {
     s_point p1(9, 9), p2(9, 9);
-    int status = -1;
+    auto status = static_cast<solve_status>(-1);
     EXPECT_EQ(intersect_conic_line(c.conic, c.a, c.b, c.c, p1, p2, status), c.count) << c.name;
-    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(static_cast<int>(status), c.status) << c.name;
     EXPECT_TRUE(Near(p1, c.p1[0], c.p1[1])) << c.name;
     EXPECT_TRUE(Near(p2, c.p2[0], c.p2[1])) << c.name;
   }
@@ -438,10 +438,10 @@ TEST(ConicKernelsAtEveryScale, LineCrossingsLieOnBoth) {
         const s_line l =
             line_through(on, on + s_vector(std::cos(turn), std::sin(turn)), s_line(1, 0, 0));
         s_point x1, x2;
-        int status = -1;
+        auto status = static_cast<solve_status>(-1);
         const int count = intersect_conic_line(q, l.normal.x, l.normal.y, l.c, x1, x2, status);
         const std::string where = std::string(k.name) + ", " + at.describe();
-        ASSERT_EQ(status, 0) << where;
+        ASSERT_EQ(status, solve_status::solved) << where;
         ASSERT_GE(count, 1) << where;
         std::vector<s_point> found{x1};
         if (count == 2) found.push_back(x2);

@@ -98,9 +98,9 @@ TEST(LineKernels, LineAtDistancesFromPoints) {
       {"double solution", s_point(0, 0), 0, s_point(2, 0), 2, 1, 0, 1, 0, 0},
   };
   for (const auto& c : cases) {
-    int status = -1;
+    auto status = static_cast<solve_status>(-1);
     s_line l = line_at_distances_from_points(c.p1, c.d1, c.p2, c.d2, c.branch, previous, status);
-    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(static_cast<int>(status), c.status) << c.name;
     EXPECT_TRUE(Near(l, c.a, c.b, c.c)) << c.name;
     if (c.status == 0) {
       EXPECT_TRUE(Near(signed_distance(c.p1, l), c.d1)) << c.name;
@@ -153,9 +153,9 @@ TEST(LineKernels, IntersectLines) {
        0, 4},
   };
   for (const auto& c : cases) {
-    int status = -1;
+    auto status = static_cast<line_meeting>(-1);
     s_point p = intersect_lines(c.l1, c.l2, c.fallback, status);
-    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(static_cast<int>(status), c.status) << c.name;
     EXPECT_TRUE(Near(p, c.x, c.y)) << c.name;
   }
 }
@@ -228,23 +228,23 @@ TEST(LineKernelsAtEveryScale, ParallelAndCrossingLines) {
     const s_line apart(n, p + gap * n);
     const std::string where = at.describe();
     for (const s_line& l2 : {apart, apart.reversed()}) {
-      int status = -1;
+      auto status = static_cast<line_meeting>(-1);
       intersect_lines(l1, l2, s_point(0, 0), status);
-      EXPECT_EQ(status, 1) << where;
+      EXPECT_EQ(status, line_meeting::parallel) << where;
       const double want = l2.normal == n ? -gap : gap;
       EXPECT_NEAR(distance(l1, l2).value / at.scale, want / at.scale, 1e-9) << where;
     }
     for (const s_line& l2 : {l1, l1.reversed()}) {
-      int status = -1;
+      auto status = static_cast<line_meeting>(-1);
       intersect_lines(l1, l2, s_point(0, 0), status);
-      EXPECT_EQ(status, 0) << where;
+      EXPECT_EQ(status, line_meeting::crossing) << where;
       EXPECT_TRUE(Near(distance(l1, l2), 0, 1e-12 * at.scale)) << where;
     }
     for (double angle : {1e-7, 1e-5, 1e-2}) {
       const s_line turned(at.direction(std::cos(angle), std::sin(angle)), p + gap * n);
-      int status = -1;
+      auto status = static_cast<line_meeting>(-1);
       const s_point x = intersect_lines(l1, turned, s_point(0, 0), status);
-      EXPECT_EQ(status, 0) << where << ", angle " << angle;
+      EXPECT_EQ(status, line_meeting::crossing) << where << ", angle " << angle;
       // The crossing is far out, gap / angle away: judged against that distance.
       const double reach = gap / angle + at.scale;
       EXPECT_LT(std::fabs(signed_distance(x, l1).value) / reach, 1e-9) << where;

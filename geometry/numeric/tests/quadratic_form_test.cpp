@@ -141,15 +141,15 @@ TEST(QuadraticForm, SplitIntoLinesAtEveryScale) {
 TEST(QuadraticForm, IntersectLine) {
   quadratic_form circle;
   s_point p1(9, 9), p2(9, 9);
-  int flag = -1;
+  auto flag = static_cast<solve_status>(-1);
   EXPECT_EQ(circle.intersect_line(0, 1, 0, p1, p2, flag), 2);
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(flag, solve_status::solved);
   EXPECT_TRUE(Near(p1, 1, 0));
   EXPECT_TRUE(Near(p2, -1, 0));
 
   s_point q1(9, 9), q2(9, 9);
   EXPECT_EQ(circle.intersect_line(0, 0, 1, q1, q2, flag), 0);
-  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(flag, solve_status::failed);
   EXPECT_TRUE(Near(q1, 9, 9));
   EXPECT_TRUE(Near(q2, 9, 9));
 }

@@ -118,7 +118,7 @@ struct PlaneSystem {
   LinearQuadraticVector X2{};
   LinearQuadraticVector E{};
   LinearQuadraticQuadric A{};
-  int status = -1;
+  solve_status status = static_cast<solve_status>(-1);
 
   PlaneSystem(const double (&conic)[6], double a, double b, double c) {
     const double rows[3][3] = {{conic[0], conic[2], conic[3]},
@@ -210,7 +210,7 @@ TEST(SolveLinearQuadratic, PlaneCases) {
   for (const auto& c : cases) {
     PlaneSystem s(c.conic, c.a, c.b, c.c);
     EXPECT_EQ(s.solve(), c.count) << c.name;
-    EXPECT_EQ(s.status, c.status) << c.name;
+    EXPECT_EQ(static_cast<int>(s.status), c.status) << c.name;
     EXPECT_TRUE(Near(s.X1[1], c.p1[0]) && Near(s.X1[2], c.p1[1]))
         << c.name << ": " << s.X1[1].value << ", " << s.X1[2].value;
     EXPECT_TRUE(Near(s.X2[1], c.p2[0]) && Near(s.X2[2], c.p2[1]))
@@ -250,9 +250,9 @@ TEST(SolveLinearQuadratic, TwoEquationsInSpace) {
   C[1][1] = 1;
   C[2][2] = 1;
   C[2][3] = -1;
-  int status = -1;
+  auto status = static_cast<solve_status>(-1);
   ASSERT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 0, E), 2);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, solve_status::solved);
   const double h = M_SQRT1_2;
   for (const auto* x : {&X1, &X2}) {
     EXPECT_TRUE(Near((*x)[1], 0));
@@ -272,9 +272,9 @@ TEST(SolveLinearQuadratic, HeldUnknown) {
   A[4][4] = -1;
   C[1][3] = 1;
   E[2] = 0.6;
-  int status = -1;
+  auto status = static_cast<solve_status>(-1);
   ASSERT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 1, E), 2);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, solve_status::solved);
   EXPECT_TRUE(Near(X1[1], 0.8) && Near(X1[2], 0.6) && Near(X1[3], 0));
   EXPECT_TRUE(Near(X2[1], -0.8) && Near(X2[2], 0.6) && Near(X2[3], 0));
   // E comes back in the solver's order: z, x, y.
@@ -290,15 +290,15 @@ TEST(SolveLinearQuadratic, SingularAndBadArguments) {
   // Two copies of the plane x = 0 leave a plane, not a line.
   C[1][1] = 1;
   C[2][1] = 1;
-  int status = -1;
+  auto status = static_cast<solve_status>(-1);
   EXPECT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 0, E), 0);
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(status, solve_status::failed);
 
   for (const auto& [n, held] :
        {std::pair{1, 0}, std::pair{5, 0}, std::pair{3, 2}, std::pair{3, -1}}) {
-    status = -1;
+    status = static_cast<solve_status>(-1);
     EXPECT_EQ(solve_linear_quadratic(n, C, B, X1, X2, status, A, held, E), 0) << n << ", " << held;
-    EXPECT_EQ(status, 1) << n << ", " << held;
+    EXPECT_EQ(status, solve_status::failed) << n << ", " << held;
   }
 }
 
