@@ -19,6 +19,9 @@ constexpr double kNearZero = 1e-8;
 // A conic's value at its centre, or the linear term of a parabola, that is no more than this
 // fraction of the terms it is computed from is rounding: the conic is degenerate.
 constexpr double kCentreValueRounding = 1e-10;
+// With the coefficients brought near 1, a centre value below this is rounding whatever it is
+// summed from.
+constexpr double kCoefficientRounding = 1e-14;
 
 // The largest coefficient magnitude of the conic.
 double coefficient_size(const s_ellipse& k) {
@@ -324,7 +327,7 @@ bool s_ellipse::set_from_coefficients(ZQReal a, ZQReal b, ZQReal c, ZQReal d, ZQ
   // than their rounding.
   const double k = (kF + kD * x0) + kE * y0;
   const double k_terms = ns::largest({kF, kD * x0, kE * y0});
-  if (std::fabs(k) <= kCentreValueRounding * k_terms || std::fabs(k) <= ns::kRounding * 1e-2) {
+  if (std::fabs(k) <= kCentreValueRounding * k_terms || std::fabs(k) <= kCoefficientRounding) {
     type = conic_type::line_pair;
     quadratic_form(kA, kB, kC, kD, kE, kF).split_into_lines(l0, l1);
     return true;
