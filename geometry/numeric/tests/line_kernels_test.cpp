@@ -143,7 +143,10 @@ TEST(LineKernels, IntersectLines) {
       {"diagonals", s_line(h, h, -2 * h), s_line(h, -h, 0), s_point(5, 5), 0, 1, 1},
       {"parallel", s_line(1, 0, 0), s_line(1, 0, -1), s_point(3, 4), 1, 0, 4},
       {"same line", s_line(1, 0, -1), s_line(1, 0, -1), s_point(3, 4), 0, 1, 4},
-      {"same points, opposite normals", s_line(1, 0, -1), s_line(-1, 0, 1), s_point(3, 4), 1, 1, 4},
+      // The constants are compared after aligning the normals: one line either way.
+      {"same points, opposite normals", s_line(1, 0, -1), s_line(-1, 0, 1), s_point(3, 4), 0, 1, 4},
+      {"x = -3 and x = 3, opposite normals", s_line(1, 0, 3), s_line(-1, 0, 3), s_point(3, 4), 1,
+       -3, 4},
       {"opposite normals through the origin", s_line(1, 0, 0), s_line(-1, 0, 0), s_point(3, 4), 0,
        0, 4},
   };

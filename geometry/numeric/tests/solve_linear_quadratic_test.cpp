@@ -32,7 +32,9 @@ TEST(SolveQuadratic, Roots) {
       {"no root, scaled test", 1, 1, 1, 0, kUntouched, kUntouched},
       {"linear", 0, 2, -4, 1, 2, 2},
       {"nearly linear", 1e-13, 2, -4, 1, 2, 2},
-      {"constant", 0, 0, 5, 1, 0, 0},
+      // c = 0 with c nonzero has no root; only 0 = 0 holds everywhere.
+      {"constant", 0, 0, 5, 0, kUntouched, kUntouched},
+      {"zero", 0, 0, 0, 1, 0, 0},
   };
   for (const auto& c : cases) {
     ZQReal x1(kUntouched), x2(kUntouched);
@@ -121,13 +123,23 @@ TEST(SolveLinearQuadratic, PlaneCases) {
        {kUntouched, kUntouched}},
       {"degenerate line",
        {1, 1, 0, 0, 0, -1},
-       1e-13,
+       0,
        0,
        1,
        0,
        1,
        {kUntouched, kUntouched},
        {kUntouched, kUntouched}},
+      // Small coefficients are a line as good as any: x = 0.6, judged against its own size.
+      {"line with small coefficients",
+       {1, 1, 0, 0, 0, -1},
+       1e-13,
+       0,
+       -0.6e-13,
+       2,
+       0,
+       {0.6, 0.8},
+       {0.6, -0.8}},
   };
   for (const auto& c : cases) {
     PlaneSystem s(c.conic, c.a, c.b, c.c);
