@@ -6,6 +6,7 @@
 #include "geometry/numeric/kernel_frame.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/linear_row.h"
+#include "geometry/numeric/numeric_scale.h"
 
 namespace {
 
@@ -14,13 +15,13 @@ constexpr double kCollinear = 1e-6;
 constexpr double kTiny = 1e-12;
 
 bool finite(const circle_condition& c) {
-  return kernel_frame::finite(c.centre) && kernel_frame::finite(c.radius);
+  return numeric_scale::is_finite(c.centre) && numeric_scale::is_finite(c.radius);
 }
 
 // With a unit normal, and a finite distance.
 bool unit_condition(const line_condition& l, line_condition& out) {
   out = l;
-  return kernel_frame::unit_line(l.line, out.line) && kernel_frame::finite(l.distance);
+  return kernel_frame::unit_line(l.line, out.line) && numeric_scale::is_finite(l.distance);
 }
 
 // Squaring cancels R only when both conditions have it, or neither.
@@ -185,8 +186,8 @@ int apollonius_side(const s_point& o1, ZQReal r1, const s_point& o2, ZQReal r2, 
   const s_point* centres[] = {&o1, &o2, &o3};
   const ZQReal* radii[] = {&r1, &r2, &r3};
   for (int i = 0; i < 3; ++i)
-    if (!kernel_frame::finite(*centres[i]) || !kernel_frame::finite(*radii[i])) return 1;
-  if (!kernel_frame::finite(q)) return 1;
+    if (!numeric_scale::is_finite(*centres[i]) || !numeric_scale::is_finite(*radii[i])) return 1;
+  if (!numeric_scale::is_finite(q)) return 1;
   kernel_frame f(o1);
   for (int i = 0; i < 3; ++i) {
     f.include(*centres[i]);

@@ -3,23 +3,14 @@
 
 #include <cmath>
 
-bool kernel_frame::finite(const ZQReal& x) {
-  return x.IsFinite() && std::isfinite(x.value);
-}
-
-bool kernel_frame::finite(const s_vector& v) {
-  return finite(v.x) && finite(v.y);
-}
-
-bool kernel_frame::finite(const s_line& l) {
-  return finite(l.normal) && finite(l.c);
-}
+#include "geometry/numeric/numeric_scale.h"
 
 bool kernel_frame::unit_line(const s_line& l, s_line& out) {
-  if (!finite(l)) return false;
-  const double length = std::hypot(l.normal.x.value, l.normal.y.value);
+  namespace ns = numeric_scale;
+  if (!ns::is_finite(l.normal) || !ns::is_finite(l.c)) return false;
+  const double length = ns::magnitude(l.normal);
   if (!(length > 0) || !std::isfinite(length)) return false;
-  out = s_line(l.normal.x.value / length, l.normal.y.value / length, l.c.value / length);
+  out = ns::unit_line(l);
   return true;
 }
 

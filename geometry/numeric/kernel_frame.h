@@ -10,11 +10,7 @@
 // The scale is a power of two, so framing and unframing a length is exact.
 class kernel_frame {
  public:
-  // Finite kind and a finite value.
-  static bool finite(const ZQReal& x);
-  static bool finite(const s_vector& v);
-  static bool finite(const s_line& l);
-  // The same points with a unit normal; false when the normal is zero or not finite.
+  // The same points with a unit normal; false when the normal is zero or a value not finite.
   static bool unit_line(const s_line& l, s_line& out);
 
   explicit kernel_frame(const s_point& origin);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/solve_linear_system.h"
+#include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/solve_linear_quadratic.h"
 
 namespace {
@@ -70,8 +71,9 @@ int solve_linear_pair_and_circle_condition(const linear_row& row1, const linear_
                                            s_vector3D& S2, int& singular) {
   if (s == 0) {
     // hypot, not a square root through ZQReal, which would make a small radius 0.
-    const ZQReal rho = k.z.IsFinite() && w.IsFinite() ? ZQReal(std::hypot(k.z.value, w.value))
-                                                      : sqrt(k.z * k.z + w * w);
+    const ZQReal rho = numeric_scale::is_finite(k.z) && numeric_scale::is_finite(w)
+                           ? ZQReal(std::hypot(k.z.value, w.value))
+                           : sqrt(k.z * k.z + w * w);
     return solve_linear_pair_and_distance(row1, row2, s_point(k.x, k.y), rho, S1, S2, singular);
   }
   const s_vector3D cone(k.x, k.y, ZQReal(s) * k.z);

@@ -5,11 +5,14 @@
 
 #include "geometry/numeric/kernel_frame.h"
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/numeric_scale.h"
+
+namespace ns = numeric_scale;
 
 namespace {
 
 // Sizes below this share of the figure's size are rounding noise.
-constexpr double kRelative = 1e-12;
+constexpr double kRelative = ns::kRounding;
 
 struct xy {
   double x;
@@ -24,15 +27,10 @@ double max_norm(xy v) {
   return std::fmax(std::fabs(v.x), std::fabs(v.y));
 }
 
-// The unit vector along d; (1, 0) when d is no larger than the noise of coordinates of the
-// given size.
-xy direction(xy d, double coordinate_size) {
-  const double m = max_norm(d);
-  if (!(m > kRelative * coordinate_size) || !(m > 0)) return {1, 0};
-  // Scaled first, so that no square underflows or overflows.
-  const xy s{d.x / m, d.y / m};
-  const double length = std::hypot(s.x, s.y);
-  return {s.x / length, s.y / length};
+// The unit vector from p to q; (1, 0) when q lies on p.
+xy direction(const s_point& p, const s_point& q) {
+  if (ns::coincident(p, q)) return {1, 0};
+  return values(ns::unit(q - p));
 }
 
 }  // namespace
@@ -40,8 +38,8 @@ xy direction(xy d, double coordinate_size) {
 s_point intersect_circles(const s_point& o1, ZQReal r1, const s_point& o2, ZQReal r2, int sign,
                           const s_point& hint, int& status) {
   status = 0;
-  if (!kernel_frame::finite(o1) || !kernel_frame::finite(o2) || !kernel_frame::finite(r1) ||
-      !kernel_frame::finite(r2) || !kernel_frame::finite(hint)) {
+  if (!ns::is_finite(o1) || !ns::is_finite(o2) || !ns::is_finite(r1) || !ns::is_finite(r2) ||
+      !ns::is_finite(hint)) {
     status = -1;
     return s_point(0, 0);
   }
@@ -56,8 +54,7 @@ s_point intersect_circles(const s_point& o1, ZQReal r1, const s_point& o2, ZQRea
 
   if (D <= tol) {
     if (std::fabs(a1 - a2) > tol) status = -1;
-    const xy u = direction({hint.x.value - p.x, hint.y.value - p.y},
-                           std::fmax(max_norm(values(hint)), max_norm(p)));
+    const xy u = direction(o1, hint);
     return s_point(p.x + r1.value * u.x, p.y + r1.value * u.y);
   }
   // Both factors are at least 0 when the circles meet: the first fails when they lie apart,
@@ -82,7 +79,7 @@ s_point intersect_circles(const s_point& o1, ZQReal r1, const s_point& o2, ZQRea
 s_point intersect_circle_line(const s_point& o, ZQReal r, const s_line& l, int sign, int& status) {
   status = 0;
   s_line unit;
-  if (!kernel_frame::finite(o) || !kernel_frame::finite(r) || !kernel_frame::unit_line(l, unit)) {
+  if (!ns::is_finite(o) || !ns::is_finite(r) || !kernel_frame::unit_line(l, unit)) {
     status = -1;
     return foot_of_perpendicular(o, l);
   }
@@ -106,7 +103,7 @@ s_point intersect_circle_line(const s_point& o, ZQReal r, const s_line& l, int s
 s_point point_at_distance_from_point_and_line(const s_point& o, ZQReal r, const s_line& l, ZQReal d,
                                               int sign, int& status) {
   s_line unit;
-  if (!kernel_frame::finite(d) || !kernel_frame::unit_line(l, unit)) {
+  if (!ns::is_finite(d) || !kernel_frame::unit_line(l, unit)) {
     status = -1;
     return foot_of_perpendicular(o, offset_line(l, d));
   }
@@ -116,8 +113,8 @@ s_point point_at_distance_from_point_and_line(const s_point& o, ZQReal r, const 
 s_point point_at_distances_from_lines(const s_line& l1, ZQReal d1, const s_line& l2, ZQReal d2,
                                       const s_point& hint, int& status) {
   s_line u1, u2;
-  if (!kernel_frame::unit_line(l1, u1) || !kernel_frame::unit_line(l2, u2) ||
-      !kernel_frame::finite(d1) || !kernel_frame::finite(d2) || !kernel_frame::finite(hint)) {
+  if (!kernel_frame::unit_line(l1, u1) || !kernel_frame::unit_line(l2, u2) || !ns::is_finite(d1) ||
+      !ns::is_finite(d2) || !ns::is_finite(hint)) {
     status = 1;
     return foot_of_perpendicular(hint, offset_line(l1, d1));
   }
@@ -125,16 +122,15 @@ s_point point_at_distances_from_lines(const s_line& l1, ZQReal d1, const s_line&
 }
 
 s_point point_at_distance_towards(const s_point& p, ZQReal d, const s_point& q) {
-  if (!kernel_frame::finite(p) || !kernel_frame::finite(q) || !kernel_frame::finite(d))
+  if (!ns::is_finite(p) || !ns::is_finite(q) || !ns::is_finite(d))
     return p + d * (q - p).normalized();
-  const xy u = direction({q.x.value - p.x.value, q.y.value - p.y.value},
-                         std::fmax(max_norm(values(p)), max_norm(values(q))));
+  const xy u = direction(p, q);
   return s_point(p.x.value + d.value * u.x, p.y.value + d.value * u.y);
 }
 
 s_point foot_on_offset_line(const s_line& l, ZQReal d, const s_point& p) {
   s_line unit;
-  if (!kernel_frame::unit_line(l, unit) || !kernel_frame::finite(d) || !kernel_frame::finite(p))
+  if (!kernel_frame::unit_line(l, unit) || !ns::is_finite(d) || !ns::is_finite(p))
     return foot_of_perpendicular(p, offset_line(l, d));
   return foot_of_perpendicular(p, offset_line(unit, d));
 }

@@ -70,7 +70,7 @@ Answer CircleLine(s_point o, double r, s_line l, int sign) {
 TEST(PointKernels, PointsOnLines) {
   const s_point o(0, 0);
   const double root3 = std::sqrt(3.0);
-  Answer from_point_and_line, from_lines, parallel, one_line;
+  Answer from_point_and_line, from_lines, parallel, one_line, one_line_turned;
   from_point_and_line.point = point_at_distance_from_point_and_line(o, 5, s_line(0, 1, 0), 3, 1,
                                                                     from_point_and_line.status);
   from_lines.point = point_at_distances_from_lines(s_line(1, 0, 0), 2, s_line(0, 1, 0), 3,
@@ -79,6 +79,9 @@ TEST(PointKernels, PointsOnLines) {
                                                  s_point(4, 7), parallel.status);
   one_line.point = point_at_distances_from_lines(s_line(1, 0, 0), 1, s_line(1, 0, -2), -1,
                                                  s_point(4, 7), one_line.status);
+  // x = 1 both: 1 to the right of x = 0, and 1 to the left of x = 2.
+  one_line_turned.point = point_at_distances_from_lines(s_line(1, 0, 0), 1, s_line(-1, 0, 2), 1,
+                                                        s_point(4, 7), one_line_turned.status);
   const AnswerCase cases[] = {
       // The half chord runs along the line's direction, (-b, a) for the normal (a, b).
       {"secant, +", CircleLine(o, 2, s_line(0, 1, -1), 1), -root3, 1, 0},
@@ -90,6 +93,7 @@ TEST(PointKernels, PointsOnLines) {
       {"at distances from two lines", from_lines, 2, 3, 0},
       {"parallel lines", parallel, 1, 7, 1},
       {"one offset line", one_line, 1, 7, 0},
+      {"one offset line, normals opposite", one_line_turned, 1, 7, 0},
   };
   ExpectAnswers(std::begin(cases), std::end(cases));
 }
