@@ -188,12 +188,10 @@ int apollonius_side(const s_point& o1, ZQReal r1, const s_point& o2, ZQReal r2, 
   for (int i = 0; i < 3; ++i)
     if (!numeric_scale::is_finite(*centres[i]) || !numeric_scale::is_finite(*radii[i])) return 1;
   if (!numeric_scale::is_finite(q)) return 1;
+  // Framed by the centres alone: the rows' coefficients hold only them, and a far q or large
+  // radii would shrink them towards the pivot threshold.
   kernel_frame f(o1);
-  for (int i = 0; i < 3; ++i) {
-    f.include(*centres[i]);
-    f.include_length(*radii[i]);
-  }
-  f.include(q);
+  for (const s_point* c : centres) f.include(*c);
   const s_point p1 = f.to_frame(o1), p2 = f.to_frame(o2), p3 = f.to_frame(o3), x = f.to_frame(q);
   const s_vector u = p2 - p1;
   const s_vector v = p3 - p1;

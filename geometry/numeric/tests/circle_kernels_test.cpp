@@ -128,6 +128,13 @@ TEST(CircleKernels, SideFunctions) {
        apollonius_side(o, 0, s_point(4, 0), 0, s_point(0, 4), 0, s_point(2, 2)), -1},
       {"outside the circumcircle",
        apollonius_side(o, 0, s_point(4, 0), 0, s_point(0, 4), 0, s_point(10, 10)), 1},
+      // Collinearity is an angle, not an area: a small triangle is no line.
+      {"inside a small circumcircle",
+       apollonius_side(o, 0, s_point(1e-5, 0), 0, s_point(0, 1e-5), 0, s_point(5e-6, 5e-6)), -1},
+      {"radii far larger than the centres' spread, inside",
+       apollonius_side(o, 1e6, s_point(1, 0), 1e6, s_point(0, 1), 1e6, s_point(0.5, 0.5)), -1},
+      {"radii far larger than the centres' spread, outside",
+       apollonius_side(o, 1e6, s_point(1, 0), 1e6, s_point(0, 1), 1e6, s_point(2e6, 0)), 1},
       {"lines meet, q towards the crossing",
        circle_and_lines_side(s_point(1, 2), s_line(1, 0, 0), s_line(0, 1, 0), s_point(1, 1)), 1},
       {"lines meet, q beyond",
