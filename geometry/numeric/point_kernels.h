@@ -8,9 +8,10 @@
 // Where two points answer, the caller's sign picks one; status is 0 for a solution and -1 (or 1
 // where said) for none, and the point returned is then the fallback named. Tolerances are
 // relative to the sizes of the figure given (coordinates, radii, distances), so a figure drawn
-// at any scale gets the same answers. An input that is not finite has no solution. Lines may
-// have a normal of any nonzero length: distances are measured along the unit normal, and
-// positive on the side it points to.
+// at any scale gets the same answers. An input that is not finite has no solution (the kernels
+// without a status pass it through the extended-real arithmetic). Lines may have a normal of
+// any nonzero length: distances are measured along the unit normal, and positive on the side it
+// points to.
 
 // A point at distance |r1| from o1 and |r2| from o2. Sign +1 gives the one left of the directed
 // line o1 -> o2, -1 the one right of it; touching circles give the touching point whatever the
