@@ -8,16 +8,17 @@
 #include "geometry/numeric/s_vector.h"
 
 // Coefficients are in the order (m00, m11, m01, m02, m12, m22) of quadratic_form. Degenerate
-// point sets are not detected: the pencil formulas answer what they give.
+// point sets are not detected: the pencil formulas answer what they give, with coefficients
+// that are pure rounding of their two terms set to 0.
 
 // The product of the two line equations.
-void line_pair_coefficients(const s_line& l1, const s_line& l2, ZQReal& m00, ZQReal& m11,
-                            ZQReal& m01, ZQReal& m02, ZQReal& m12, ZQReal& m22);
-// The t for which a + t·b comes closest to a multiple of c; 1 when b and c are (nearly)
-// proportional.
+conic_coefficients line_pair_coefficients(const s_line& l1, const s_line& l2);
+// The t for which a + t·b comes closest to a multiple of c; 1 when b and c are proportional up
+// to rounding (relative to their sizes).
 ZQReal nearest_pencil_parameter(const quadratic_form& a, const quadratic_form& b,
                                 const quadratic_form& c);
-// The conic through the four corners of the quadrilateral with these sides and through e.
+// The conic through the four corners of the quadrilateral with these sides and through e, its
+// equation scaled by a power of two to a largest coefficient near 1 (whatever the figure's size).
 s_ellipse conic_through_quadrilateral_and_point(const s_line& L1, const s_line& L2,
                                                 const s_line& L3, const s_line& L4,
                                                 const s_point& e);
@@ -28,10 +29,11 @@ s_ellipse conic_through_quadrilateral_nearest(const s_line& L1, const s_line& L2
                                               const s_line& L4, const quadratic_form& target);
 s_ellipse conic_through_four_points_nearest(const s_point& a, const s_point& b, const s_point& c,
                                             const s_point& d, const quadratic_form& target);
-// Kind flag 0 for an ellipse, nonzero for a hyperbola; it is stored as the conic's type.
-s_ellipse conic_from_foci_and_axis(const s_point& f1, const s_point& f2, ZQReal b, int kind);
+// An ellipse for the kind ellipse, a hyperbola for any other kind; the conic's type is the one
+// built.
+s_ellipse conic_from_foci_and_axis(const s_point& f1, const s_point& f2, ZQReal b, conic_type kind);
 s_ellipse conic_from_foci_and_point(const s_point& f1, const s_point& f2, const s_point& p,
-                                    int kind);
+                                    conic_type kind);
 // A central conic about centre c; the previous conic keeps the construction stable where the
 // points do not determine it.
 s_ellipse central_conic_through_three_points(const s_point& c, const s_point& p1, const s_point& p2,

@@ -131,8 +131,9 @@ bool s_region::meets_conic(const s_ellipse& k) const {
   // The conic's two diameters through its centre.
   const ZQReal two(2);
   if (meets_segment(k.p1, two * k.p0 - k.p1) || meets_segment(k.p2, two * k.p0 - k.p2)) return true;
-  if (negative == 4) return false;
-  if (negative > 0) return true;
+  if (negative > 0 && negative < 4) return true;
+  // One sign at all four corners does not keep the curve out: a branch can enter and leave
+  // through one edge, or a small oval cross it twice.
   s_point o1, o2;
   return intersect_conic_segment(corners[0], corners[1], q, o1, o2) != 0 ||
          intersect_conic_segment(corners[1], corners[2], q, o1, o2) != 0 ||

@@ -1,9 +1,11 @@
 // Segments: distances, outcodes, clipping and crossings with conics.
 #include "geometry/numeric/s_segment.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/quadratic_form.h"
 #include "geometry/numeric/s_region.h"
 
@@ -53,7 +55,13 @@ ZQReal distance_to_segment(const s_point& p, const s_point& a, const s_point& b)
 }
 
 bool point_on_segment(const s_point& p, const s_point& a, const s_point& b) {
-  return abs((distance(p, a) + distance(p, b)) - distance(a, b)) <= 1e-12;
+  namespace ns = numeric_scale;
+  if (!ns::is_finite(p) || !ns::is_finite(a) || !ns::is_finite(b))
+    return abs((distance(p, a) + distance(p, b)) - distance(a, b)) <= 1e-12;
+  // The distances are rounded relative to the coordinates they come from, and a segment of any
+  // length has ends that are apart.
+  const double pa = ns::magnitude(p - a), pb = ns::magnitude(p - b), ab = ns::magnitude(b - a);
+  return std::fabs((pa + pb) - ab) <= ns::kRounding * std::max(ab, ns::coordinate_size({a, b}));
 }
 
 std::uint16_t outcode(ZQReal x, ZQReal y, const s_region& r) {

@@ -33,21 +33,24 @@ const double h = M_SQRT1_2;
 }
 
 TEST(ConicKernels, LinePairCoefficients) {
-  ZQReal k[6];
-  line_pair_coefficients(s_line(1, 0, 0), s_line(0, 1, 0), k[0], k[1], k[2], k[3], k[4], k[5]);
-  const double xy[6] = {0, 0, 0.5, 0, 0, 0};
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(k[i], xy[i])) << i;
+  auto matches = [](const conic_coefficients& k, const double(&want)[6]) {
+    const ZQReal got[6] = {k.A, k.B, k.C, k.D, k.E, k.F};
+    for (int i = 0; i < 6; ++i)
+      if (!Near(got[i], want[i])) return ::testing::AssertionFailure() << "coefficient " << i;
+    return ::testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(
+      matches(line_pair_coefficients(s_line(1, 0, 0), s_line(0, 1, 0)), {0, 0, 0.5, 0, 0, 0}));
   // (x - 1)(2x + y + 3) = 2x² + xy + x - y - 3.
-  line_pair_coefficients(s_line(1, 0, -1), s_line(2, 1, 3), k[0], k[1], k[2], k[3], k[4], k[5]);
-  const double product[6] = {2, 0, 0.5, 0.5, -0.5, -3};
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(k[i], product[i])) << i;
+  EXPECT_TRUE(matches(line_pair_coefficients(s_line(1, 0, -1), s_line(2, 1, 3)),
+                      {2, 0, 0.5, 0.5, -0.5, -3}));
 }
 
 TEST(ConicKernels, ConicThroughFivePoints) {
   s_ellipse circle = conic_through_five_points(s_point(1, 0), s_point(0, 1), s_point(-1, 0),
                                                s_point(0, -1), s_point(0.6, 0.8));
   EXPECT_TRUE(IsMultipleOf(circle, {1, 1, 0, 0, 0, -1}));
-  EXPECT_EQ(circle.type, 0);
+  EXPECT_EQ(circle.type, conic_type::ellipse);
   EXPECT_TRUE(Near(circle.p0, 0, 0));
   EXPECT_TRUE(Near(distance(circle.p0, circle.p1), 1));
 
@@ -55,7 +58,7 @@ TEST(ConicKernels, ConicThroughFivePoints) {
                             s_point(-2, -0.5)};
   s_ellipse hyperbola = conic_through_five_points(on_xy[0], on_xy[1], on_xy[2], on_xy[3], on_xy[4]);
   EXPECT_TRUE(IsMultipleOf(hyperbola, {0, 0, 0.5, 0, 0, -1}));
-  EXPECT_EQ(hyperbola.type, 1);
+  EXPECT_EQ(hyperbola.type, conic_type::hyperbola);
   EXPECT_TRUE(Near(hyperbola.p0, 0, 0));
 
   s_ellipse general = conic_through_five_points(s_point(0, 0), s_point(3, 1), s_point(1, 4),
@@ -95,23 +98,51 @@ TEST(ConicKernels, NearestConicThroughFourCorners) {
       conic_through_four_points_nearest(s_point(1, 1), s_point(-1, 1), s_point(-1, -1),
                                         s_point(1, -1), quadratic_form(1, 1, 0, 0, 0, -2));
   EXPECT_TRUE(IsMultipleOf(from_points, {1, 1, 0, 0, 0, -2}));
-  EXPECT_EQ(from_points.type, 0);
+  EXPECT_EQ(from_points.type, conic_type::ellipse);
 }
 
 TEST(ConicKernels, ConicFromFociAndPoint) {
   struct Case {
     const char* name;
     s_point f1, f2, p;
-    int kind;
+    conic_type kind;
     double p0[2], p1[2], p2[2];
   };
   const Case cases[] = {
-      {"ellipse", s_point(-3, 0), s_point(3, 0), s_point(5, 0), 0, {0, 0}, {5, 0}, {0, 4}},
-      {"hyperbola", s_point(-5, 0), s_point(5, 0), s_point(3, 0), 1, {0, 0}, {3, 0}, {0, 4}},
+      {"ellipse",
+       s_point(-3, 0),
+       s_point(3, 0),
+       s_point(5, 0),
+       conic_type::ellipse,
+       {0, 0},
+       {5, 0},
+       {0, 4}},
+      {"hyperbola",
+       s_point(-5, 0),
+       s_point(5, 0),
+       s_point(3, 0),
+       conic_type::hyperbola,
+       {0, 0},
+       {3, 0},
+       {0, 4}},
       // The first axis runs from the first focus to the second; the second axis turns
       // anticlockwise from it.
-      {"upright ellipse", s_point(0, 0), s_point(0, 6), s_point(4, 3), 0, {0, 3}, {0, 8}, {-4, 3}},
-      {"foci swapped", s_point(3, 0), s_point(-3, 0), s_point(0, 4), 0, {0, 0}, {-5, 0}, {0, -4}},
+      {"upright ellipse",
+       s_point(0, 0),
+       s_point(0, 6),
+       s_point(4, 3),
+       conic_type::ellipse,
+       {0, 3},
+       {0, 8},
+       {-4, 3}},
+      {"foci swapped",
+       s_point(3, 0),
+       s_point(-3, 0),
+       s_point(0, 4),
+       conic_type::ellipse,
+       {0, 0},
+       {-5, 0},
+       {0, -4}},
   };
   for (const auto& c : cases) {
     s_ellipse e = conic_from_foci_and_point(c.f1, c.f2, c.p, c.kind);
@@ -129,27 +160,30 @@ TEST(ConicKernels, ConicFromFociAndPoint) {
 }
 
 TEST(ConicKernels, ConicFromFociAndAxis) {
-  s_ellipse ellipse = conic_from_foci_and_axis(s_point(-3, 0), s_point(3, 0), 4, 0);
+  s_ellipse ellipse =
+      conic_from_foci_and_axis(s_point(-3, 0), s_point(3, 0), 4, conic_type::ellipse);
   EXPECT_TRUE(Near(ellipse.p1, 5, 0));
   EXPECT_TRUE(Near(ellipse.p2, 0, 4));
-  s_ellipse hyperbola = conic_from_foci_and_axis(s_point(-5, 0), s_point(5, 0), 4, 1);
-  EXPECT_EQ(hyperbola.type, 1);
+  s_ellipse hyperbola =
+      conic_from_foci_and_axis(s_point(-5, 0), s_point(5, 0), 4, conic_type::hyperbola);
+  EXPECT_EQ(hyperbola.type, conic_type::hyperbola);
   EXPECT_TRUE(Near(hyperbola.p1, 3, 0));
   EXPECT_TRUE(Near(hyperbola.p2, 0, 4));
   // A hyperbola whose second semi-axis exceeds the focal distance has no real first axis.
-  s_ellipse none = conic_from_foci_and_axis(s_point(-1, 0), s_point(1, 0), 2, 1);
+  s_ellipse none =
+      conic_from_foci_and_axis(s_point(-1, 0), s_point(1, 0), 2, conic_type::hyperbola);
   EXPECT_EQ(none.p1.x.kind, ZQReal::Indeterminate);
 }
 
 TEST(ConicKernels, CentralConicThroughThreePoints) {
   const double ellipse[6] = {0.25, 1, 0, 0, 0, -1};
-  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
+  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
   // Generic points: the five points p1, p2, p3 and the mirror images of p1 and p2.
   s_ellipse generic = central_conic_through_three_points(
       s_point(0, 0), s_point(2, 0), s_point(0, 1), s_point(std::sqrt(2.0), h),
-      s_ellipse(s_point(5, 5), s_point(6, 5), s_point(5, 6), 0));
+      s_ellipse(s_point(5, 5), s_point(6, 5), s_point(5, 6), conic_type::ellipse));
   EXPECT_TRUE(IsMultipleOf(generic, ellipse));
-  EXPECT_EQ(generic.type, 0);
+  EXPECT_EQ(generic.type, conic_type::ellipse);
 
   // p2 = -p1: four points left, the member nearest to the previous conic is kept.
   struct Case {
@@ -176,16 +210,17 @@ TEST(ConicKernels, CentralConicThroughThreePoints) {
 }
 
 TEST(ConicKernels, CentralConicThroughTwoPoints) {
-  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
+  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
   s_ellipse e =
       central_conic_through_two_points(s_point(0, 0), s_point(2, 0), s_point(0, 1), previous);
   EXPECT_TRUE(IsMultipleOf(e, {0.25, 1, 0, 0, 0, -1}));
 
   // Points symmetric about the centre: the previous shape moves to the new centre.
-  s_ellipse shape = conic_from_foci_and_point(s_point(-3, 0), s_point(3, 0), s_point(5, 0), 0);
+  s_ellipse shape =
+      conic_from_foci_and_point(s_point(-3, 0), s_point(3, 0), s_point(5, 0), conic_type::ellipse);
   s_ellipse moved =
       central_conic_through_two_points(s_point(5, 5), s_point(10, 5), s_point(0, 5), shape);
-  EXPECT_EQ(moved.type, 0);
+  EXPECT_EQ(moved.type, conic_type::ellipse);
   EXPECT_TRUE(Near(moved.p0, 5, 5));
   EXPECT_TRUE(Near(moved.p1, 10, 5));
   EXPECT_TRUE(Near(moved.p2, 5, 9));
@@ -193,7 +228,7 @@ TEST(ConicKernels, CentralConicThroughTwoPoints) {
 
 TEST(ConicKernels, ParabolaFromPoints) {
   s_ellipse p = parabola_from_points(s_point(0, 1), s_point(0, 0));
-  EXPECT_EQ(p.type, 2);
+  EXPECT_EQ(p.type, conic_type::parabola);
   const double want[6] = {0.0625, 0, 0, 0, -0.125, 0};
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(p.coefficient(i), want[i])) << i;
   s_point f1, f2;

@@ -78,7 +78,7 @@ TEST(SCircle, Conversions) {
   const double want[6] = {1, 1, 0, -1, -2, -4};
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(e.coefficient(i), want[i])) << i;
   EXPECT_FALSE(e.points_defined);
-  EXPECT_EQ(e.type, 0);
+  EXPECT_EQ(e.type, conic_type::ellipse);
   EXPECT_TRUE(Near(e.p0, 1, 2));
   EXPECT_TRUE(Near(distance(e.p0, e.p1), 3));
   EXPECT_TRUE(Near(distance(e.p0, e.p2), 3));

@@ -182,7 +182,7 @@ TEST(SSegment, MeetsConic) {
   // The unit circle with its axis ends on the diagonals, so that its diameters keep clear of
   // rectangles at its top.
   const double h = M_SQRT1_2;
-  const s_ellipse turned(s_point(0, 0), s_point(h, h), s_point(-h, h), 0);
+  const s_ellipse turned(s_point(0, 0), s_point(h, h), s_point(-h, h), conic_type::ellipse);
   struct Case {
     const char* name;
     s_region box;

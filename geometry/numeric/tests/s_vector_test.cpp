@@ -144,7 +144,7 @@ TEST(SPoint, DistanceAndDefault) {
 TEST(SPoint, FromTheFirstMemberOfAGeometryValue) {
   EXPECT_TRUE(Near(s_point(static_cast<const s_geometry&>(s_line(0.6, 0.8, 3))), 0.6, 0.8));
   EXPECT_TRUE(Near(s_point(static_cast<const s_geometry&>(s_circle(s_point(2, 3), 1))), 2, 3));
-  s_ellipse conic(s_point(1, 2), s_point(4, 2), s_point(1, 3), 0);
+  s_ellipse conic(s_point(1, 2), s_point(4, 2), s_point(1, 3), conic_type::ellipse);
   EXPECT_TRUE(Near(s_point(static_cast<const s_geometry&>(conic)), 1, 2));
   EXPECT_TRUE(Near(s_vector(static_cast<const s_geometry&>(conic)), 1, 2));
   EXPECT_TRUE(Near(s_point::second_point(conic), 4, 2));
