@@ -199,7 +199,7 @@ s_ellipse parabola_from_points(const s_point& focus, const s_point& vertex) {
 }
 
 int intersect_conic_line(const quadratic_form& q, ZQReal a, ZQReal b, ZQReal c, s_point& P1,
-                         s_point& P2, int& status) {
+                         s_point& P2, solve_status& status) {
   LinearQuadraticEquations eq{};
   LinearQuadraticVector rhs{};
   LinearQuadraticVector x1{};
@@ -212,7 +212,7 @@ int intersect_conic_line(const quadratic_form& q, ZQReal a, ZQReal b, ZQReal c, 
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) quadric[i + 1][j + 1] = q.m[i][j];
   int count = solve_linear_quadratic(2, eq, rhs, x1, x2, status, quadric, 0, held);
-  if (status != 0) return count;
+  if (status != solve_status::solved) return count;
   if (count >= 1) P1 = s_point(x1[1], x1[2]);
   if (count == 2) P2 = s_point(x2[1], x2[2]);
   return count;

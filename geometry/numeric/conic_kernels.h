@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/ZQReal.h"
+#include "geometry/numeric/kernel_status.h"
 #include "geometry/numeric/quadratic_form.h"
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/s_line.h"
@@ -44,4 +45,4 @@ s_ellipse parabola_from_points(const s_point& focus, const s_point& vertex);
 // The crossings of the conic with a·x + b·y + c = 0, written to P1 (and P2 for two); status
 // nonzero, no point written, when the line is degenerate. Returns the count, 0 to 2.
 int intersect_conic_line(const quadratic_form& q, ZQReal a, ZQReal b, ZQReal c, s_point& P1,
-                         s_point& P2, int& status);
+                         s_point& P2, solve_status& status);

@@ -51,10 +51,10 @@ s_line parallel_line_at_distance(const s_point& p, ZQReal d, const s_line& l) {
 }
 
 s_line line_at_distances_from_points(const s_point& p1, ZQReal d1, const s_point& p2, ZQReal d2,
-                                     int branch, const s_line& previous, int& status) {
-  status = 0;
+                                     int branch, const s_line& previous, solve_status& status) {
+  status = solve_status::solved;
   if (!ns::is_finite(p1) || !ns::is_finite(p2) || !ns::is_finite(d1) || !ns::is_finite(d2)) {
-    status = 1;
+    status = solve_status::failed;
     return previous;
   }
   // Distances and separations are judged against the size of the figure they come from.
@@ -66,7 +66,7 @@ s_line line_at_distances_from_points(const s_point& p1, ZQReal d1, const s_point
   const double delta = branch == 1 ? d1.value - d2.value : d2.value - d1.value;
   if (ns::coincident(p1, p2)) {
     if (ns::negligible(delta, size)) return parallel_line_at_distance(p1, d1, previous);
-    status = 1;
+    status = solve_status::failed;
     return previous;
   }
   const double len = ns::magnitude(v);
@@ -75,7 +75,7 @@ s_line line_at_distances_from_points(const s_point& p1, ZQReal d1, const s_point
   const double disc = gap * (len + std::fabs(delta));
   const double w = len * len;
   if (disc < -ns::kRounding * w) {
-    status = 1;
+    status = solve_status::failed;
     return previous;
   }
   // With |delta| equal to |v| up to rounding there is one double solution.
@@ -99,7 +99,7 @@ s_line angle_bisector_line(const s_line& l1, int s1, const s_line& l2, int s2) {
   s_vector u1 = s1 == -1 ? -l1.normal : l1.normal;
   s_vector u2 = s2 == -1 ? -l2.normal : l2.normal;
   s_vector dir = bisector_direction(u1, u2);
-  int status = 0;
+  line_meeting status = line_meeting::crossing;
   s_point crossing = intersect_lines(l1, l2, s_point(0, 0), status);
   return s_line(ns::unit_normal(dir), crossing);
 }
@@ -112,8 +112,9 @@ s_point reflect_point_in_line(const s_point& p, const s_line& l) {
   return p + ZQReal(2) * (foot_of_perpendicular(p, l) - p);
 }
 
-s_point intersect_lines(const s_line& l1, const s_line& l2, const s_point& fallback, int& status) {
-  status = 0;
+s_point intersect_lines(const s_line& l1, const s_line& l2, const s_point& fallback,
+                        line_meeting& status) {
+  status = line_meeting::crossing;
   const s_line u1 = ns::unit_line(l1);
   const s_line u2 = ns::unit_line(l2);
   const bool finite = ns::is_finite(u1.normal) && ns::is_finite(u1.c) && ns::is_finite(u2.normal) &&
@@ -126,7 +127,7 @@ s_point intersect_lines(const s_line& l1, const s_line& l2, const s_point& fallb
       return s_point(r * (l1.normal.y * l2.c - l2.normal.y * l1.c),
                      r * (l2.normal.x * l1.c - l1.normal.x * l2.c));
     }
-    if (!(abs(l1.c - l2.c) < 1e-12)) status = 1;
+    if (!(abs(l1.c - l2.c) < 1e-12)) status = line_meeting::parallel;
     return foot_of_perpendicular(fallback, l1);
   }
   const double a1 = u1.normal.x.value, b1 = u1.normal.y.value, c1 = u1.c.value;
@@ -143,7 +144,7 @@ s_point intersect_lines(const s_line& l1, const s_line& l2, const s_point& fallb
   }
   // Parallel: compared with both normals pointing the same way, equal constants are one line.
   const double aligned = a1 * a2 + b1 * b2 < 0 ? -c2 : c2;
-  if (!ns::negligible(c1 - aligned, reach)) status = 1;
+  if (!ns::negligible(c1 - aligned, reach)) status = line_meeting::parallel;
   return foot_of_perpendicular(fallback, has_normals ? u1 : l1);
 }
 
@@ -160,9 +161,9 @@ s_vector bisector_direction(const s_vector& a, const s_vector& b) {
 }
 
 ZQReal distance(const s_line& l1, const s_line& l2) {
-  int status = 0;
+  line_meeting status = line_meeting::crossing;
   intersect_lines(l1, l2, s_point(0, 0), status);
-  if (status == 0) return ZQReal(0);
+  if (status == line_meeting::crossing) return ZQReal(0);
   // Measured between the lines scaled to unit normals, so that the gap is a true distance.
   const s_line u1 = ns::unit_line(l1);
   return signed_distance(foot_of_perpendicular(s_point(0, 0), u1), ns::unit_line(l2));

@@ -169,6 +169,6 @@ void quadratic_form::split_into_lines(s_line& l1, s_line& l2) const {
 }
 
 int quadratic_form::intersect_line(ZQReal a, ZQReal b, ZQReal c, s_point& p1, s_point& p2,
-                                   int& flag) const {
+                                   solve_status& flag) const {
   return intersect_conic_line(*this, a, b, c, p1, p2, flag);
 }

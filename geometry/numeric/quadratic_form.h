@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/ZQReal.h"
+#include "geometry/numeric/kernel_status.h"
 #include "geometry/numeric/s_geometry.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/s_vector.h"
@@ -35,9 +36,10 @@ class quadratic_form : public s_geometry {
   // The two lines of a line-pair conic, with unit normals; of the two ways to pair the square
   // roots, the one whose product gives back the conic.
   void split_into_lines(s_line& l1, s_line& l2) const;
-  // The crossings with a·x + b·y + c = 0; flag nonzero when the line is degenerate, and then
+  // The crossings with a·x + b·y + c = 0; flag failed when the line is degenerate, and then
   // no point is written. Returns the count, 0 to 2.
-  int intersect_line(ZQReal a, ZQReal b, ZQReal c, s_point& p1, s_point& p2, int& flag) const;
+  int intersect_line(ZQReal a, ZQReal b, ZQReal c, s_point& p1, s_point& p2,
+                     solve_status& flag) const;
 
   ZQReal m[3][3];
 };

@@ -119,9 +119,9 @@ s_segment clip_segment(const s_segment& segment, const s_region& r, bool& visibl
 int intersect_conic_segment(const s_point& a, const s_point& b, const quadratic_form& q,
                             s_point& o1, s_point& o2) {
   s_line line = line_through(a, b, s_line(1, 0, 0));
-  int flag = 0;
+  solve_status flag = solve_status::solved;
   int n = q.intersect_line(line.normal.x, line.normal.y, line.c, o1, o2, flag);
-  if (flag != 0) return 0;
+  if (flag != solve_status::solved) return 0;
   if (n == 2) {
     if (point_on_segment(o2, a, b)) {
       if (point_on_segment(o1, a, b)) return 2;

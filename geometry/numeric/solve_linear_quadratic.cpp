@@ -172,11 +172,12 @@ int solve_quadratic(ZQReal a, ZQReal b, ZQReal c, ZQReal& x1, ZQReal& x2) {
 }
 
 int solve_linear_quadratic(int n, LinearQuadraticEquations& C, LinearQuadraticVector& B,
-                           LinearQuadraticVector& X1, LinearQuadraticVector& X2, int& status,
-                           LinearQuadraticQuadric& A, int h, LinearQuadraticVector& E) {
-  status = 0;
+                           LinearQuadraticVector& X1, LinearQuadraticVector& X2,
+                           solve_status& status, LinearQuadraticQuadric& A, int h,
+                           LinearQuadraticVector& E) {
+  status = solve_status::solved;
   if (n < 2 || n > kLinearQuadraticMaxUnknowns || h < 0 || h > n - 2) {
-    status = 1;
+    status = solve_status::failed;
     return 0;
   }
   const int m = n - h;  // the free parameter; m + 1 .. n are held
@@ -184,7 +185,7 @@ int solve_linear_quadratic(int n, LinearQuadraticEquations& C, LinearQuadraticVe
   System s{n, r, C, E, A, {}};
   s.measure_rows();
   if (r > 1 && !reduce(s, B)) {
-    status = 1;
+    status = solve_status::failed;
     return 0;
   }
 
@@ -219,7 +220,7 @@ int solve_linear_quadratic(int n, LinearQuadraticEquations& C, LinearQuadraticVe
   Q[m] = ZQReal(0);
   for (int i = m - 1; i >= 1; --i) {
     if (s.singular_pivot(i)) {
-      status = 1;
+      status = solve_status::failed;
       return 0;
     }
     ZQReal sum_p(0);

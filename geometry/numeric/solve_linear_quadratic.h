@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/ZQReal.h"
+#include "geometry/numeric/kernel_status.h"
 
 // The solver's arrays are indexed from 1; element 0 of every vector and matrix row is present
 // and left alone. At most four unknowns.
@@ -25,9 +26,10 @@ int solve_quadratic(ZQReal a, ZQReal b, ZQReal c, ZQReal& x1, ZQReal& x2);
 // The points where the n - h - 1 equations (C, B) meet the quadric A, with h unknowns held at
 // their values in E. Returns the count, 0 to 2; X1 receives the first solution when there is
 // one, X2 the second when there are two (entries 1 to n, in the caller's order of unknowns).
-// C, A and E come back with columns (for A also rows) exchanged. status is set to 0, or to 1
-// with result 0 when the equations are singular (a pivot below 1e-12 of its equation's largest
-// coefficient; or n and h outside 2 <= n <= 4, 0 <= h <= n - 2).
+// C, A and E come back with columns (for A also rows) exchanged. status is set to solved, or
+// to failed with result 0 when the equations are singular (a pivot below 1e-12 of its equation's
+// largest coefficient; or n and h outside 2 <= n <= 4, 0 <= h <= n - 2).
 int solve_linear_quadratic(int n, LinearQuadraticEquations& C, LinearQuadraticVector& B,
-                           LinearQuadraticVector& X1, LinearQuadraticVector& X2, int& status,
-                           LinearQuadraticQuadric& A, int h, LinearQuadraticVector& E);
+                           LinearQuadraticVector& X1, LinearQuadraticVector& X2,
+                           solve_status& status, LinearQuadraticQuadric& A, int h,
+                           LinearQuadraticVector& E);

@@ -154,9 +154,9 @@ transform transform::reflection(const s_line& l) {
 }
 
 transform transform::line_to_line(const s_line& l1, const s_line& l2) {
-  int status = 0;
+  line_meeting status = line_meeting::crossing;
   s_point crossing = intersect_lines(l1, l2, s_point(0, 0), status);
-  if (status == 0) return rotation_about(angle_between(l1, l2), crossing);
+  if (status == line_meeting::crossing) return rotation_about(angle_between(l1, l2), crossing);
   // The gap between the constants is a distance only between unit normals.
   const s_line k1 = numeric_scale::unit_line(l1);
   const s_line k2 = numeric_scale::unit_line(l2);

@@ -8,6 +8,7 @@
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/transform.h"
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -66,6 +67,37 @@ TEST(SCircle, IntersectSegmentCircle) {
     EXPECT_EQ(intersect_segment_circle(c.p, c.q, unit, o1, o2), c.count) << c.name;
     EXPECT_TRUE(Near(o1, c.x1, c.y1)) << c.name;
     EXPECT_TRUE(Near(o2, c.x2, c.y2)) << c.name;
+  }
+}
+
+// Crossings lie on the circle and tangents touch once, at every scale and turn.
+TEST(SCircle, IntersectSegmentCircleAtEveryScale) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements()) {
+    const s_point centre = at.place(random.uniform(-1, 1), random.uniform(-1, 1));
+    const double r = random.uniform(0.5, 2) * at.scale;
+    const s_circle circle(centre, r);
+    for (int i = 0; i < 10; ++i) {
+      // Through a point inside, both ends outside: two crossings.
+      const s_point inside =
+          centre + (random.uniform(0, 0.9) * r) * at.direction(std::cos(i), std::sin(i));
+      const double turn = random.uniform(0, 2 * M_PI);
+      const s_vector d = at.direction(std::cos(turn), std::sin(turn));
+      s_point o1, o2;
+      ASSERT_EQ(
+          intersect_segment_circle(inside - (3 * r) * d, inside + (3 * r) * d, circle, o1, o2), 2)
+          << at.describe();
+      for (const s_point& o : {o1, o2})
+        EXPECT_NEAR(distance(o, centre).value / r, 1, 1e-12) << at.describe();
+      // Along the tangent at a point of the circle: one touching point.
+      const s_vector u = at.direction(std::cos(turn), std::sin(turn));
+      const s_point touch = centre + r * u;
+      const s_vector along(-u.y, u.x);
+      s_point t1, t2;
+      ASSERT_EQ(intersect_segment_circle(touch - r * along, touch + r * along, circle, t1, t2), 1)
+          << at.describe();
+      EXPECT_LT(distance(t1, touch).value / r, 1e-6) << at.describe();
+    }
   }
 }
 

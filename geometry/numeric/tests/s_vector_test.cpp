@@ -10,6 +10,7 @@
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/s_vector3D.h"
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -85,6 +86,26 @@ TEST(SVector, VertexAngleIsUnsigned) {
       {s_point(1, 0), s_point(0, 0), s_point(1e-9, 0), 0},
   };
   for (const auto& c : cases) EXPECT_TRUE(Near(vertex_angle(c.a, c.v, c.b), c.want));
+}
+
+// Angles near 0 and near pi keep their precision at every scale and turn.
+TEST(SVector, VertexAngleAtEveryScale) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements())
+    for (double angle : {3.45e-7, 1e-4, 1.0, M_PI - 1e-4, M_PI - 3.45e-7, M_PI - 1e-9}) {
+      const s_point v = at.place(random.uniform(-1, 1), random.uniform(-1, 1));
+      const double start = random.uniform(0, 2 * M_PI);
+      const double l1 = random.uniform(0.2, 2) * at.scale, l2 = random.uniform(0.2, 2) * at.scale;
+      const s_point a = v + l1 * at.direction(std::cos(start), std::sin(start));
+      const s_point b = v + l2 * at.direction(std::cos(start + angle), std::sin(start + angle));
+      EXPECT_NEAR(vertex_angle(a, v, b).value, angle, 1e-13)
+          << at.describe() << ", angle " << angle;
+      EXPECT_NEAR(vertex_angle(b, v, a).value, angle, 1e-13)
+          << at.describe() << ", angle " << angle;
+    }
+  // A leg far shorter than any bare tolerance still has its direction.
+  EXPECT_NEAR(vertex_angle(s_point(1e-9, 0), s_point(0, 0), s_point(0, 1e-9)).value, M_PI / 2,
+              1e-15);
 }
 
 TEST(SVector, EqualityComparesValuesOnly) {
