@@ -94,8 +94,9 @@ bool choose(int count, const s_vector3D& S1, const s_vector3D& S2, double min_ra
 }  // namespace
 
 s_circle circle_tangent_to_three_circles(const circle_condition& c1, const circle_condition& c2,
-                                         const circle_condition& c3, int branch, int& status) {
-  status = 1;
+                                         const circle_condition& c3, int branch,
+                                         solve_status& status) {
+  status = solve_status::failed;
   if (!finite(c1) || !finite(c2) || !finite(c3) || !same_kind(c1, c2) || !same_kind(c2, c3))
     return unit_circle();
   kernel_frame f(c2.centre);
@@ -116,13 +117,14 @@ s_circle circle_tangent_to_three_circles(const circle_condition& c1, const circl
     return apollonius_side(a.centre, a.radius, b.centre, b.radius, c.centre, c.radius, q);
   };
   if (!choose(count, S1, S2, 0, branch, side, chosen)) return unit_circle();
-  status = 0;
+  status = solve_status::solved;
   return unframed(f, chosen);
 }
 
 s_circle circle_from_two_circles_and_line(const circle_condition& c1, const circle_condition& c2,
-                                          const line_condition& l, int branch, int& status) {
-  status = 1;
+                                          const line_condition& l, int branch,
+                                          solve_status& status) {
+  status = solve_status::failed;
   line_condition unit;
   if (!finite(c1) || !finite(c2) || !unit_condition(l, unit) || !same_kind(c1, c2))
     return unit_circle();
@@ -140,13 +142,14 @@ s_circle circle_from_two_circles_and_line(const circle_condition& c1, const circ
                                              cone_vertex(b), ZQReal(0), b.side, S1, S2, singular);
   auto side = [&](const s_point& q) { return side_of_line(a.centre, b.centre, q); };
   if (!choose(count, S1, S2, kTiny, branch, side, chosen)) return unit_circle();
-  status = 0;
+  status = solve_status::solved;
   return unframed(f, chosen);
 }
 
 s_circle circle_from_circle_and_two_lines(const circle_condition& c, const line_condition& l1,
-                                          const line_condition& l2, int branch, int& status) {
-  status = 1;
+                                          const line_condition& l2, int branch,
+                                          solve_status& status) {
+  status = solve_status::failed;
   line_condition u1, u2;
   if (!finite(c) || !unit_condition(l1, u1) || !unit_condition(l2, u2)) return unit_circle();
   kernel_frame f(c.centre);
@@ -165,7 +168,7 @@ s_circle circle_from_circle_and_two_lines(const circle_condition& c, const line_
     return circle_and_lines_side(a.centre, m1.line, m2.line, q);
   };
   if (!choose(count, S1, S2, 0, branch, side, chosen)) return unit_circle();
-  status = 0;
+  status = solve_status::solved;
   return unframed(f, chosen);
 }
 
@@ -220,8 +223,8 @@ int circle_and_lines_side(const s_point& o, const s_line& L1, const s_line& L2, 
   s_line m1, m2;
   if (!kernel_frame::unit_line(L1, m1)) m1 = L1;
   if (!kernel_frame::unit_line(L2, m2)) m2 = L2;
-  int status = 0;
-  const s_point P = intersect_lines(m1, m2, s_point(0, 0), status);
-  if (status == 0) return dot(P - o, q - o) < ZQReal(0) ? -1 : 1;
+  line_meeting meeting = line_meeting::crossing;
+  const s_point P = intersect_lines(m1, m2, s_point(0, 0), meeting);
+  if (meeting == line_meeting::crossing) return dot(P - o, q - o) < ZQReal(0) ? -1 : 1;
   return cross(m1.normal, q - o) < ZQReal(0) ? -1 : 1;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/ZQReal.h"
+#include "geometry/numeric/kernel_status.h"
 #include "geometry/numeric/s_circle.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/s_vector.h"
@@ -28,7 +29,7 @@ struct line_condition {
   int side;
 };
 
-// The three-condition kernels set status 0 for a solution and 1 when there is none: the
+// The three-condition kernels set status solved, or failed when there is no solution: the
 // conditions do not fix a line of solutions, no solution has a positive radius, an input is not
 // finite, or two circle conditions differ in whether the unknown radius takes part (their
 // difference is then no linear condition). The result is then the circle of centre (0, 0) and
@@ -36,14 +37,17 @@ struct line_condition {
 // agrees with it. Tolerances are relative to the figure's size.
 
 s_circle circle_tangent_to_three_circles(const circle_condition& c1, const circle_condition& c2,
-                                         const circle_condition& c3, int branch, int& status);
+                                         const circle_condition& c3, int branch,
+                                         solve_status& status);
 // The radius of the solutions kept must be above 1e-12 of the figure's size; the branch is
 // side_of_line(o1, o2, centre).
 s_circle circle_from_two_circles_and_line(const circle_condition& c1, const circle_condition& c2,
-                                          const line_condition& l, int branch, int& status);
+                                          const line_condition& l, int branch,
+                                          solve_status& status);
 // The branch is circle_and_lines_side(centre of c, line 1, line 2, centre).
 s_circle circle_from_circle_and_two_lines(const circle_condition& c, const line_condition& l1,
-                                          const line_condition& l2, int branch, int& status);
+                                          const line_condition& l2, int branch,
+                                          solve_status& status);
 // The circle of the three linear conditions, with no test of the radius's sign; singular is set
 // (and the circle of centre (0, 0) and radius 1 returned) when they do not fix one.
 s_circle circle_from_three_lines(const line_condition& l1, const line_condition& l2,

@@ -36,11 +36,11 @@ xy direction(const s_point& p, const s_point& q) {
 }  // namespace
 
 s_point intersect_circles(const s_point& o1, ZQReal r1, const s_point& o2, ZQReal r2, int sign,
-                          const s_point& hint, int& status) {
-  status = 0;
+                          const s_point& hint, circle_meeting& status) {
+  status = circle_meeting::meeting;
   if (!ns::is_finite(o1) || !ns::is_finite(o2) || !ns::is_finite(r1) || !ns::is_finite(r2) ||
       !ns::is_finite(hint)) {
-    status = -1;
+    status = circle_meeting::none;
     return s_point(0, 0);
   }
   const xy p = values(o1);
@@ -53,7 +53,7 @@ s_point intersect_circles(const s_point& o1, ZQReal r1, const s_point& o2, ZQRea
   const double tol = kRelative * std::fmax(std::fmax(D, std::fmax(a1, a2)), coordinates);
 
   if (D <= tol) {
-    if (std::fabs(a1 - a2) > tol) status = -1;
+    if (std::fabs(a1 - a2) > tol) status = circle_meeting::none;
     const xy u = direction(o1, hint);
     return s_point(p.x + r1.value * u.x, p.y + r1.value * u.y);
   }
@@ -62,7 +62,7 @@ s_point intersect_circles(const s_point& o1, ZQReal r1, const s_point& o2, ZQRea
   const double apart = a1 + a2 - D;
   const double nested = D - std::fabs(a1 - a2);
   if (apart < -tol || nested < -tol) {
-    status = -1;
+    status = circle_meeting::none;
     return s_point(0, 0);
   }
   const xy u{d.x / D, d.y / D};
@@ -76,11 +76,12 @@ s_point intersect_circles(const s_point& o1, ZQReal r1, const s_point& o2, ZQRea
   return s_point(p.x + a * u.x - k * u.y, p.y + a * u.y + k * u.x);
 }
 
-s_point intersect_circle_line(const s_point& o, ZQReal r, const s_line& l, int sign, int& status) {
-  status = 0;
+s_point intersect_circle_line(const s_point& o, ZQReal r, const s_line& l, int sign,
+                              circle_meeting& status) {
+  status = circle_meeting::meeting;
   s_line unit;
   if (!ns::is_finite(o) || !ns::is_finite(r) || !kernel_frame::unit_line(l, unit)) {
-    status = -1;
+    status = circle_meeting::none;
     return foot_of_perpendicular(o, l);
   }
   const xy n = values(unit.normal);
@@ -92,7 +93,7 @@ s_point intersect_circle_line(const s_point& o, ZQReal r, const s_line& l, int s
   const double tol = kRelative * std::fmax(std::fmax(a, h), max_norm(p));
   if (std::fabs(h - a) <= tol) return s_point(foot.x, foot.y);
   if (h > a) {
-    status = -1;
+    status = circle_meeting::none;
     return s_point(foot.x, foot.y);
   }
   const double k = sign * std::sqrt((a - h) * (a + h));
@@ -101,21 +102,21 @@ s_point intersect_circle_line(const s_point& o, ZQReal r, const s_line& l, int s
 }
 
 s_point point_at_distance_from_point_and_line(const s_point& o, ZQReal r, const s_line& l, ZQReal d,
-                                              int sign, int& status) {
+                                              int sign, circle_meeting& status) {
   s_line unit;
   if (!ns::is_finite(d) || !kernel_frame::unit_line(l, unit)) {
-    status = -1;
+    status = circle_meeting::none;
     return foot_of_perpendicular(o, offset_line(l, d));
   }
   return intersect_circle_line(o, r, offset_line(unit, d), sign, status);
 }
 
 s_point point_at_distances_from_lines(const s_line& l1, ZQReal d1, const s_line& l2, ZQReal d2,
-                                      const s_point& hint, int& status) {
+                                      const s_point& hint, line_meeting& status) {
   s_line u1, u2;
   if (!kernel_frame::unit_line(l1, u1) || !kernel_frame::unit_line(l2, u2) || !ns::is_finite(d1) ||
       !ns::is_finite(d2) || !ns::is_finite(hint)) {
-    status = 1;
+    status = line_meeting::parallel;
     return foot_of_perpendicular(hint, offset_line(l1, d1));
   }
   return intersect_lines(offset_line(u1, d1), offset_line(u2, d2), hint, status);

@@ -15,6 +15,7 @@ namespace {
 
 const double kRoot2 = std::sqrt(2.0);
 
+// A kernel's circle with its status's stored code (for three lines, the singular flag).
 struct CircleAnswer {
   s_circle circle;
   int status = 99;
@@ -29,21 +30,27 @@ struct CircleCase {
 
 CircleAnswer ThreeCircles(circle_condition a, circle_condition b, circle_condition c, int branch) {
   CircleAnswer out;
-  out.circle = circle_tangent_to_three_circles(a, b, c, branch, out.status);
+  solve_status status = solve_status::solved;
+  out.circle = circle_tangent_to_three_circles(a, b, c, branch, status);
+  out.status = static_cast<int>(status);
   return out;
 }
 
 CircleAnswer TwoCirclesAndLine(circle_condition a, circle_condition b, line_condition l,
                                int branch) {
   CircleAnswer out;
-  out.circle = circle_from_two_circles_and_line(a, b, l, branch, out.status);
+  solve_status status = solve_status::solved;
+  out.circle = circle_from_two_circles_and_line(a, b, l, branch, status);
+  out.status = static_cast<int>(status);
   return out;
 }
 
 CircleAnswer CircleAndTwoLines(circle_condition c, line_condition l1, line_condition l2,
                                int branch) {
   CircleAnswer out;
-  out.circle = circle_from_circle_and_two_lines(c, l1, l2, branch, out.status);
+  solve_status status = solve_status::solved;
+  out.circle = circle_from_circle_and_two_lines(c, l1, l2, branch, status);
+  out.status = static_cast<int>(status);
   return out;
 }
 
@@ -223,9 +230,9 @@ TEST_P(GeneratedCircleFigures, TangentToThreeCircles) {
     }
     const int branch = apollonius_side(c[0].centre, c[0].radius, c[1].centre, c[1].radius,
                                        c[2].centre, c[2].radius, x);
-    int status = 99;
+    solve_status status = solve_status::failed;
     const s_circle got = circle_tangent_to_three_circles(c[0], c[1], c[2], branch, status);
-    ASSERT_EQ(status, 0) << "trial " << trial;
+    ASSERT_EQ(status, solve_status::solved) << "trial " << trial;
     EXPECT_GT(got.radius.value, 0) << "trial " << trial;
     for (const auto& k : c) EXPECT_NEAR(residual(got, k, -1), 0, tol) << "trial " << trial;
     EXPECT_EQ(apollonius_side(c[0].centre, c[0].radius, c[1].centre, c[1].radius, c[2].centre,
@@ -250,11 +257,11 @@ TEST_P(GeneratedCircleFigures, FromTwoCirclesAndALine) {
     const circle_condition c2 = circle_for(x, R, with_radius);
     const line_condition l = line_for(x, R, f.scale);
     const int branch = side_of_line(c1.centre, c2.centre, x);
-    int status = 99;
+    solve_status status = solve_status::failed;
     const s_circle got = circle_from_two_circles_and_line(c1, c2, l, branch, status);
     // When no condition holds the radius, nothing fixes it.
     if (!with_radius && l.radius_flag == 0) continue;
-    ASSERT_EQ(status, 0) << "trial " << trial;
+    ASSERT_EQ(status, solve_status::solved) << "trial " << trial;
     EXPECT_GT(got.radius.value, 1e-12 * f.scale) << "trial " << trial;
     EXPECT_NEAR(residual(got, c1, 1), 0, tol) << "trial " << trial;
     EXPECT_NEAR(residual(got, c2, 1), 0, tol) << "trial " << trial;
@@ -280,9 +287,9 @@ TEST_P(GeneratedCircleFigures, FromACircleAndTwoLines) {
     if (sine < 0.05) continue;
     if (c.side == 0 && l1.radius_flag == 0 && l2.radius_flag == 0) continue;
     const int branch = circle_and_lines_side(c.centre, l1.line, l2.line, x);
-    int status = 99;
+    solve_status status = solve_status::failed;
     const s_circle got = circle_from_circle_and_two_lines(c, l1, l2, branch, status);
-    ASSERT_EQ(status, 0) << "trial " << trial;
+    ASSERT_EQ(status, solve_status::solved) << "trial " << trial;
     EXPECT_GT(got.radius.value, 0) << "trial " << trial;
     EXPECT_NEAR(residual(got, c, 1), 0, tol) << "trial " << trial;
     EXPECT_NEAR(residual(got, l1), 0, tol) << "trial " << trial;

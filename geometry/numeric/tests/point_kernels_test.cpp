@@ -13,11 +13,16 @@ namespace {
 
 const ZQReal kInfinity(ZQReal::PlusInfinity);
 
-// A kernel's point with its status.
+// A kernel's point with its status's stored code.
 struct Answer {
   s_point point;
   int status = 99;
 };
+
+template <typename Status>
+int Code(Status s) {
+  return static_cast<int>(s);
+}
 
 struct AnswerCase {
   const char* name;
@@ -35,7 +40,9 @@ void ExpectAnswers(const AnswerCase* begin, const AnswerCase* end) {
 
 Answer Circles(s_point o1, double r1, s_point o2, double r2, int sign, s_point hint) {
   Answer a;
-  a.point = intersect_circles(o1, r1, o2, r2, sign, hint, a.status);
+  circle_meeting m = circle_meeting::meeting;
+  a.point = intersect_circles(o1, r1, o2, r2, sign, hint, m);
+  a.status = Code(m);
   return a;
 }
 
@@ -63,7 +70,9 @@ TEST(PointKernels, IntersectCircles) {
 
 Answer CircleLine(s_point o, double r, s_line l, int sign) {
   Answer a;
-  a.point = intersect_circle_line(o, r, l, sign, a.status);
+  circle_meeting m = circle_meeting::meeting;
+  a.point = intersect_circle_line(o, r, l, sign, m);
+  a.status = Code(m);
   return a;
 }
 
@@ -71,17 +80,21 @@ TEST(PointKernels, PointsOnLines) {
   const s_point o(0, 0);
   const double root3 = std::sqrt(3.0);
   Answer from_point_and_line, from_lines, parallel, one_line, one_line_turned;
-  from_point_and_line.point = point_at_distance_from_point_and_line(o, 5, s_line(0, 1, 0), 3, 1,
-                                                                    from_point_and_line.status);
-  from_lines.point = point_at_distances_from_lines(s_line(1, 0, 0), 2, s_line(0, 1, 0), 3,
-                                                   s_point(9, 9), from_lines.status);
-  parallel.point = point_at_distances_from_lines(s_line(1, 0, 0), 1, s_line(1, 0, -5), 1,
-                                                 s_point(4, 7), parallel.status);
-  one_line.point = point_at_distances_from_lines(s_line(1, 0, 0), 1, s_line(1, 0, -2), -1,
-                                                 s_point(4, 7), one_line.status);
+  circle_meeting m = circle_meeting::none;
+  from_point_and_line.point = point_at_distance_from_point_and_line(o, 5, s_line(0, 1, 0), 3, 1, m);
+  from_point_and_line.status = Code(m);
+  auto from_two_lines = [](s_line l1, double d1, s_line l2, double d2, s_point hint) {
+    Answer a;
+    line_meeting meeting = line_meeting::parallel;
+    a.point = point_at_distances_from_lines(l1, d1, l2, d2, hint, meeting);
+    a.status = Code(meeting);
+    return a;
+  };
+  from_lines = from_two_lines(s_line(1, 0, 0), 2, s_line(0, 1, 0), 3, s_point(9, 9));
+  parallel = from_two_lines(s_line(1, 0, 0), 1, s_line(1, 0, -5), 1, s_point(4, 7));
+  one_line = from_two_lines(s_line(1, 0, 0), 1, s_line(1, 0, -2), -1, s_point(4, 7));
   // x = 1 both: 1 to the right of x = 0, and 1 to the left of x = 2.
-  one_line_turned.point = point_at_distances_from_lines(s_line(1, 0, 0), 1, s_line(-1, 0, 2), 1,
-                                                        s_point(4, 7), one_line_turned.status);
+  one_line_turned = from_two_lines(s_line(1, 0, 0), 1, s_line(-1, 0, 2), 1, s_point(4, 7));
   const AnswerCase cases[] = {
       // The half chord runs along the line's direction, (-b, a) for the normal (a, b).
       {"secant, +", CircleLine(o, 2, s_line(0, 1, -1), 1), -root3, 1, 0},
@@ -110,21 +123,22 @@ TEST(PointKernels, MovesTowardsAPointAndOntoAnOffsetLine) {
 }
 
 TEST(PointKernels, InputsThatAreNotFiniteHaveNoSolution) {
-  int status = 0;
+  circle_meeting status = circle_meeting::meeting;
   intersect_circles(s_point(0, 0), kInfinity, s_point(5, 0), 4, 1, s_point(0, 0), status);
-  EXPECT_EQ(status, -1);
+  EXPECT_EQ(status, circle_meeting::none);
   intersect_circles(s_point(0, 0), 3, s_point(5, std::nan("")), 4, 1, s_point(0, 0), status);
-  EXPECT_EQ(status, -1);
+  EXPECT_EQ(status, circle_meeting::none);
   intersect_circle_line(s_point(kInfinity, 0), 1, s_line(0, 1, 0), 1, status);
-  EXPECT_EQ(status, -1);
+  EXPECT_EQ(status, circle_meeting::none);
   intersect_circle_line(s_point(0, 0), 1, s_line(0, 0, 0), 1, status);
-  EXPECT_EQ(status, -1);
+  EXPECT_EQ(status, circle_meeting::none);
   point_at_distance_from_point_and_line(s_point(0, 0), 5, s_line(0, 1, 0),
                                         ZQReal(ZQReal::Indeterminate), 1, status);
-  EXPECT_EQ(status, -1);
+  EXPECT_EQ(status, circle_meeting::none);
+  line_meeting meeting = line_meeting::crossing;
   point_at_distances_from_lines(s_line(1, 0, 0), kInfinity, s_line(0, 1, 0), 1, s_point(0, 0),
-                                status);
-  EXPECT_EQ(status, 1);
+                                meeting);
+  EXPECT_EQ(meeting, line_meeting::parallel);
 }
 
 // Generated figures: a known point X and the distances it has; each kernel must give back a
@@ -147,9 +161,9 @@ TEST_P(GeneratedPointFigures, CirclesMeetAtTheAskedPoint) {
     const double r1 = Distance(x, o1);
     const double r2 = Distance(x, o2);
     const int sign = Turn(o1, o2, x) > 0 ? 1 : -1;
-    int status = 99;
+    circle_meeting status = circle_meeting::none;
     const s_point p = intersect_circles(o1, r1, o2, r2, sign, o1, status);
-    ASSERT_EQ(status, 0) << "trial " << trial;
+    ASSERT_EQ(status, circle_meeting::meeting) << "trial " << trial;
     EXPECT_NEAR(Distance(p, o1), r1, tolerance()) << "trial " << trial;
     EXPECT_NEAR(Distance(p, o2), r2, tolerance()) << "trial " << trial;
     EXPECT_GT(Turn(o1, o2, p) * sign, 0) << "trial " << trial;
@@ -162,13 +176,13 @@ TEST_P(GeneratedPointFigures, CirclesMeetAtTheAskedPoint) {
                           o1.y.value + t * (o2.y.value - o1.y.value));
     const s_point touch =
         intersect_circles(o1, Distance(on_line, o1), o2, Distance(on_line, o2), -sign, o1, status);
-    EXPECT_EQ(status, 0) << "trial " << trial;
+    EXPECT_EQ(status, circle_meeting::meeting) << "trial " << trial;
     EXPECT_NEAR(Distance(touch, on_line), 0, tolerance()) << "trial " << trial;
     const double D = Distance(o1, o2);
     intersect_circles(o1, 0.4 * D, o2, 0.5 * D, sign, o1, status);
-    EXPECT_EQ(status, -1) << "trial " << trial;
+    EXPECT_EQ(status, circle_meeting::none) << "trial " << trial;
     intersect_circles(o1, 2 * D, o2, 0.9999 * D, sign, o1, status);
-    EXPECT_EQ(status, -1) << "trial " << trial;
+    EXPECT_EQ(status, circle_meeting::none) << "trial " << trial;
   }
 }
 
@@ -189,26 +203,26 @@ TEST_P(GeneratedPointFigures, CircleMeetsLineAtTheAskedPoint) {
                     foot.y.value + along * l.normal.x.value);
     const double r = Distance(x, o);
     const int sign = along > 0 ? 1 : -1;
-    int status = 99;
+    circle_meeting status = circle_meeting::none;
     const s_point p = intersect_circle_line(o, r, l, sign, status);
-    ASSERT_EQ(status, 0) << "trial " << trial;
+    ASSERT_EQ(status, circle_meeting::meeting) << "trial " << trial;
     EXPECT_NEAR(SignedDistance(p, l), 0, tolerance()) << "trial " << trial;
     EXPECT_NEAR(Distance(p, o), r, tolerance()) << "trial " << trial;
     EXPECT_NEAR(Distance(p, x), 0, 1e-6 * f.scale) << "trial " << trial;
 
     // The tangent line gives the foot; a line beyond the circle, none.
     const s_point touch = intersect_circle_line(o, std::fabs(sd), l, sign, status);
-    EXPECT_EQ(status, 0) << "trial " << trial;
+    EXPECT_EQ(status, circle_meeting::meeting) << "trial " << trial;
     EXPECT_NEAR(Distance(touch, foot), 0, tolerance()) << "trial " << trial;
     intersect_circle_line(o, 0.999 * std::fabs(sd), l, sign, status);
-    EXPECT_EQ(status, -1) << "trial " << trial;
+    EXPECT_EQ(status, circle_meeting::none) << "trial " << trial;
 
     // The same point as the one at distance r from o and at signed distance d from a line
     // parallel to l.
     const double d = f.length(Coordinate(random));
     const s_line moved(l.normal, l.c + d);
     const s_point q = point_at_distance_from_point_and_line(o, r, moved, d, sign, status);
-    EXPECT_EQ(status, 0) << "trial " << trial;
+    EXPECT_EQ(status, circle_meeting::meeting) << "trial " << trial;
     EXPECT_NEAR(Distance(q, x), 0, 1e-6 * f.scale) << "trial " << trial;
   }
 }
@@ -226,10 +240,10 @@ TEST_P(GeneratedPointFigures, PointsAtDistancesFromLinesAndTowardsPoints) {
     if (std::fabs(l1.normal.x.value * l2.normal.y.value - l1.normal.y.value * l2.normal.x.value) <
         0.01)
       continue;
-    int status = 99;
+    line_meeting status = line_meeting::parallel;
     const s_point p = point_at_distances_from_lines(l1, SignedDistance(x, l1), l2,
                                                     SignedDistance(x, l2), a, status);
-    EXPECT_EQ(status, 0) << "trial " << trial;
+    EXPECT_EQ(status, line_meeting::crossing) << "trial " << trial;
     EXPECT_NEAR(Distance(p, x), 0, 1e-7 * f.scale) << "trial " << trial;
 
     const s_point foot = foot_on_offset_line(l1, SignedDistance(x, l1), c);

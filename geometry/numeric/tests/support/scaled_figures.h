@@ -6,11 +6,10 @@
 
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/s_vector.h"
+#include "scaled_cases.h"
 
-inline constexpr double kFigureScales[] = {1e-4, 1e-2, 1, 1e2, 1e4};
-
-// A similarity that takes a figure drawn at about unit size to the scale, turned by a random
-// angle and moved by up to ten times the scale.
+// A similarity that takes a figure drawn at about unit size to one of kFigureScales, turned by a
+// random angle and moved by up to ten times the scale.
 struct FigurePlacement {
   double scale;
   double c;
