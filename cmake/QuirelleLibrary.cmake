@@ -3,7 +3,9 @@
 #   quirelle_library(<name> DIRS <folder>... [DEPS <target>...] [EXCLUDE <file>...])
 #
 # Sources are globbed so that a new file or folder needs no edit here; folders that do not
-# exist yet add nothing, and a library with no sources yet is not created.
+# exist yet add nothing, and a library with no sources yet is not created. A dependency must be
+# a library declared before (created or still empty) or an existing target; anything else is a
+# configure error rather than a silently missing link.
 
 set(QUIRELLE_WARNINGS -Wall -Wextra -Wshadow -Woverloaded-virtual)
 if(QUIRELLE_WERROR)
@@ -25,12 +27,17 @@ function(quirelle_library name)
   foreach(excluded IN LISTS QL_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "/${excluded}$")
   endforeach()
+  get_property(declared GLOBAL PROPERTY QUIRELLE_DECLARED_LIBRARIES)
   set(deps)
   foreach(dep IN LISTS QL_DEPS)
     if(TARGET ${dep})
       list(APPEND deps ${dep})
+    elseif(NOT dep IN_LIST declared)
+      message(FATAL_ERROR "quirelle_library(${name}): unknown dependency '${dep}' "
+                          "(not a library declared before it, nor a target)")
     endif()
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUIRELLE_DECLARED_LIBRARIES ${name})
   if(NOT sources)
     return()
   endif()
