@@ -45,6 +45,10 @@ function(quirelle_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${QUIRELLE_WARNINGS})
+  if(QUIRELLE_FUZZ)
+    # Coverage for the fuzz targets; the tests link the same objects without libFuzzer.
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   target_link_libraries(${name} PUBLIC ${deps})
 
   if(QUIRELLE_TESTS AND test_sources)
