@@ -55,7 +55,9 @@ function(quirelle_library name)
     add_executable(${name}_tests ${test_sources})
     target_compile_options(${name}_tests PRIVATE ${QUIRELLE_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-                         PROPERTIES LABELS ${name} ${QL_TEST_PROPERTIES})
+    # One process per binary: a sanitizer process start costs more than most tests, and grows
+    # with the binary. Pick single cases with --gtest_filter.
+    add_test(NAME ${name}_tests COMMAND ${name}_tests)
+    set_tests_properties(${name}_tests PROPERTIES LABELS ${name})
   endif()
 endfunction()
