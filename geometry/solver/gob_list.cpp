@@ -1,6 +1,7 @@
 // Lists of graph objects: iterations, whole-list operations, removal, commits and matching.
 #include "geometry/solver/gob_list.h"
 
+#include <utility>
 #include <vector>
 
 #include "geometry/solver/NameGenerator.h"
@@ -129,18 +130,15 @@ std::int32_t gob_list::index_of(const gobject* object) const {
 }
 
 void gob_list::exchange_with_index(const gobject* object, std::int32_t n) {
-  std::int32_t position = -1;
-  std::int32_t target = -1;
-  std::int32_t raw = 0;
+  ZQListNode* found = nullptr;
+  ZQListNode* target = nullptr;
   std::int32_t live = 0;
-  for (gob_cursor walk = cursor(); gobject* o = item(walk.Next()); ++raw) {
-    if (o == object && position < 0) position = raw;
-    if (!o->is_removed()) {
-      if (live == n) target = raw;
-      ++live;
-    }
+  for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next) {
+    if (node->item == object && !found) found = node;
+    if (!item(node->item)->is_removed() && live++ == n) target = node;
   }
-  if (position >= 0 && target >= 0) SwapPositions(position, target);
+  // Exchanging the items keeps every node, so walks in progress stay valid.
+  if (found && target) std::swap(found->item, target->item);
 }
 
 bool gob_list::contains(const gobject* object) const {
