@@ -88,8 +88,7 @@ edge* constraint_engine::find_edge_between(const gobject* a, const gobject* b,
 bool constraint_engine::already_present(const gobject* object) const {
   if (!object || !object->is_edge()) return false;
   const auto* e = static_cast<const edge*>(object);
-  const edge* found = find_edge_between(e->first_end(), e->second_end(), e->ce_type());
-  return found && found != e;
+  return find_edge_between(e->first_end(), e->second_end(), e->ce_type()) != nullptr;
 }
 
 bool constraint_engine::can_add(const gobject* object) const {
@@ -157,6 +156,7 @@ void constraint_engine::clear_engine() {
   objects_.for_each([](gobject& o) { o.detach(); });
   objects_.clear();
   queue_.clear();
+  undetermined_.clear();
   alternative_phase_ = 0;
   frame_ = transform();
   transform_changed_ = true;

@@ -100,10 +100,12 @@ class constraint_engine {
   const transform& frame_transform() const { return frame_; }
   bool transform_changed() const { return transform_changed_; }
 
- protected:
-  // The steps of the planning loop; the angle engine and the finders build on them.
+  // Queues v when a step can place it now; constraint managers and rewrite rules call it.
   bool try_queue(gobject* v, bool skip_verification);
   void seed(bool skip_verification);
+
+ protected:
+  // The steps of the planning loop; the angle engine and the finders build on them.
   gobject* take_from_queue();
   void process(gobject* v, bool numeric);
   void mark(gobject* object, bool numeric);

@@ -38,12 +38,10 @@ bool point::choose_construction(std::unique_ptr<construction>& step, bool create
   std::unique_ptr<construction> made;
   if (n == 0 || (n == 2 && held_or_fixed)) {
     if (create) made = std::make_unique<null_construction>(this);
-  } else if (n == 1 && e1 && e1->kind() == gk_distance) {
-    if (create) made = std::make_unique<step_on_circle>(this, static_cast<distance*>(e1));
-  } else if (n == 2 && e1 && e2 && e1->kind() == gk_distance && e2->kind() == gk_distance) {
-    if (create)
-      made = std::make_unique<step_on_two_circles>(this, static_cast<distance*>(e1),
-                                                   static_cast<distance*>(e2));
+  } else if (n == 1 && e1 && e1->ce_type() == ce_distance) {
+    if (create) made = std::make_unique<step_on_circle>(this, e1);
+  } else if (n == 2 && e1 && e2 && e1->ce_type() == ce_distance && e2->ce_type() == ce_distance) {
+    if (create) made = std::make_unique<step_on_two_circles>(this, e1, e2);
   } else if (n == 2 && e1 && !e2 && e1->kind() == gk_coordinates) {
     if (create) made = std::make_unique<step_at_pin>(this, static_cast<pin*>(e1));
   } else {
@@ -95,7 +93,7 @@ const gobject* centre_of(const edge& d, const gobject* target) {
 
 }  // namespace
 
-step_on_circle::step_on_circle(point* target, distance* d) : step_base(target), d_(d) {}
+step_on_circle::step_on_circle(point* target, edge* d) : step_base(target), d_(d) {}
 
 bool step_on_circle::inputs_ready() const {
   return defined(centre_of(*d_, target_.Get())) && d_->is_defined();
@@ -103,14 +101,14 @@ bool step_on_circle::inputs_ready() const {
 
 void step_on_circle::compute() {
   const s_point c = centre_of(*d_, target_.Get())->position();
-  const double r = static_cast<const distance&>(*d_).length();
+  const double r = d_->target_value().value;
   placed(c + r * (tgt().position() - c).normalized());
 }
 
 std::uint8_t step_on_two_circles::first_flag = 0;
 std::uint8_t step_on_two_circles::second_flag = 0;
 
-step_on_two_circles::step_on_two_circles(point* target, distance* d1, distance* d2)
+step_on_two_circles::step_on_two_circles(point* target, edge* d1, edge* d2)
     : step_base(target), d1_(d1), d2_(d2) {}
 
 bool step_on_two_circles::inputs_ready() const {
@@ -128,8 +126,8 @@ void step_on_two_circles::prepare() {
 void step_on_two_circles::compute() {
   const s_point a = centre_of(*d1_, target_.Get())->position();
   const s_point b = centre_of(*d2_, target_.Get())->position();
-  const double r1 = static_cast<const distance&>(*d1_).length();
-  const double r2 = static_cast<const distance&>(*d2_).length();
+  const double r1 = d1_->target_value().value;
+  const double r2 = d2_->target_value().value;
   const double d = ::distance(a, b).value;
   if (d <= 0 || d > r1 + r2 || d < std::fabs(r1 - r2)) {
     skip();
@@ -173,8 +171,8 @@ std::vector<planned_step> plan_of(const construction_list& plan) {
   return steps;
 }
 
-}  // namespace testgraph
-
-std::ostream& operator<<(std::ostream& out, const testgraph::planned_step& s) {
+std::ostream& operator<<(std::ostream& out, const planned_step& s) {
   return out << s.target << ": " << s.step;
 }
+
+}  // namespace testgraph

@@ -19,9 +19,9 @@
 
 namespace testgraph {
 
-// A point that chooses its step the way the figure's points do for distances and pins: no
-// constraint or held with two units: stays; one distance: on a circle; two distances: at a
-// crossing of two circles; a pin alone: at the pin's place.
+// A point that chooses its step the way the figure's points do for distance-class relations
+// and pins: no constraint, or held with two units: stays; one relation: on a circle; two: at
+// a crossing of two circles; a pin alone: at the pin's place.
 class point : public vertex {
  public:
   explicit point(const char* name, s_point p = s_point(0, 0), bool held = true);
@@ -61,13 +61,19 @@ class distance : public edge, public frame_constraint {
   double d_;
 };
 
-// Another relation of the distance class, so that class duplicates can be told from kind
-// duplicates.
+// Relations of the distance class at distance 0.
 class incidence : public edge {
  public:
   incidence(gobject* a, gobject* b) : edge(a, b) {}
   std::int32_t kind() const override { return gk_incidence; }
   std::int32_t ce_type() const override { return ce_type_of_kind(gk_incidence); }
+};
+
+class tangency : public edge {
+ public:
+  tangency(gobject* a, gobject* b) : edge(a, b) {}
+  std::int32_t kind() const override { return gk_tangency; }
+  std::int32_t ce_type() const override { return ce_type_of_kind(gk_tangency); }
 };
 
 // Pins one point at a place, two constraint units.
@@ -109,7 +115,7 @@ class step_base : public construction {
 
 class step_on_circle : public step_base {
  public:
-  step_on_circle(point* target, distance* d);
+  step_on_circle(point* target, edge* d);
   bool inputs_ready() const override;
   void compute() override;
   std::int32_t free_degrees() const override { return 1; }
@@ -121,7 +127,7 @@ class step_on_circle : public step_base {
 // Keeps the side of the line between the two centres on which the target lies at prepare.
 class step_on_two_circles : public step_base {
  public:
-  step_on_two_circles(point* target, distance* d1, distance* d2);
+  step_on_two_circles(point* target, edge* d1, edge* d2);
   bool inputs_ready() const override;
   void prepare() override;
   void compute() override;
@@ -156,7 +162,6 @@ struct planned_step {
 std::vector<planned_step> plan_of(const construction_list& plan);
 std::string step_name(const construction& s);
 std::string name_of(const gobject& o);
+std::ostream& operator<<(std::ostream& out, const planned_step& s);
 
 }  // namespace testgraph
-
-std::ostream& operator<<(std::ostream& out, const testgraph::planned_step& s);
