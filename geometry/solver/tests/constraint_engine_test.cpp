@@ -182,6 +182,8 @@ TEST_F(Figure, InsertionRefusesDuplicatesOfAClassBetweenTheSameEnds) {
   EXPECT_EQ(add_edge<incidence>(p, q), nullptr) << "the same class";
   EXPECT_NE(add_edge<distance>(p, add_point("R", s_point(2, 0)), 1.0), nullptr);
   EXPECT_FALSE(engine.add_object(nullptr));
+  EXPECT_FALSE(engine.add_object(engine.find_edge_between(p, q, ce_distance)))
+      << "an edge already in the engine";
   EXPECT_EQ(engine.objects().count(), 5);
 }
 
@@ -255,6 +257,25 @@ TEST_F(Figure, APositionConstraintLimitsScaling) {
   EXPECT_NEAR(q->position().x.value, 3, 1e-12) << "two fixed points: no scaling";
 }
 
+TEST_F(Figure, TheFirstConstantPositionMovesTheFigure) {
+  std::vector<transform> frames;
+  engine.set_transform_event_handler(std::make_unique<frame_log>(frames));
+  point* p = add_point("P", s_point(1, 1));
+  point* q = add_point("Q", s_point(2, 3));
+  add_edge<pin>(p, s_point(-4, 5));
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_NEAR(p->position().x.value, -4, 1e-12);
+  EXPECT_NEAR(q->position().x.value, -3, 1e-12);
+  EXPECT_NEAR(q->position().y.value, 7, 1e-12);
+  EXPECT_TRUE(engine.transform_changed());
+
+  add_edge<pin>(q, s_point(100, 100));
+  EXPECT_EQ(frames.size(), 1u) << "a position is pinned already";
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_EQ(plan(), (Plan{{"Q", "at pin"}, {"P", "at pin"}}));
+  EXPECT_NEAR(q->position().x.value, 100, 1e-12);
+}
+
 TEST_F(Figure, TrialStateKeepsTheObjectsPlanAndStatus) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(3, 4));
@@ -324,6 +345,19 @@ TEST_F(Figure, RewriteRulesAreAskedWhenThePlannerIsStuck) {
   EXPECT_EQ(
       plan(),
       (Plan{{"P", "stays"}, {"S", "on circle"}, {"R", "on two circles"}, {"Q", "on two circles"}}));
+}
+
+TEST_F(Figure, ReleasableConstraintsAreSetAsideSoftestFirst) {
+  std::vector<point*> p = add_complete_four(false);
+  edge* qr = p[1]->find_edge(p[2], gk_distance);
+  edge* rs = p[2]->find_edge(p[3], gk_distance);
+  for (edge* e : {qr, rs}) e->set_a(gobject::a_releasable, true);
+  qr->set_hardness(1);
+  rs->set_hardness(5);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_TRUE(qr->has_a(gobject::a_released));
+  EXPECT_FALSE(rs->has_a(gobject::a_released));
+  EXPECT_EQ(engine.current_plan()->count(), 4);
 }
 
 // A manager that takes over one edge of the vertex it accepts, and queues it on commit.

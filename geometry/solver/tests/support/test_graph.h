@@ -76,12 +76,16 @@ class tangency : public edge {
   std::int32_t ce_type() const override { return ce_type_of_kind(gk_tangency); }
 };
 
-// Pins one point at a place, two constraint units.
-class pin : public edge {
+// Pins one point at a constant place, two constraint units; the first such pin moves the
+// figure there.
+class pin : public edge, public frame_constraint {
  public:
   pin(point* p, s_point where) : edge(p, nullptr), where_(where) { set_degree_weight(2); }
   std::int32_t kind() const override { return gk_coordinates; }
   std::int32_t ce_type() const override { return ce_type_of_kind(gk_coordinates); }
+  bool has_constant_value() const override { return true; }
+  s_point current_position() const override { return first_end()->position(); }
+  s_point required_position() const override { return where_; }
   s_point where() const { return where_; }
 
  private:
