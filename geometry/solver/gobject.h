@@ -151,7 +151,7 @@ class gobject : public RefCountObject {
   virtual void forget_clone() { clone_ = nullptr; }
   virtual s_point point_at(ZQReal) const { return s_point(0, 0); }
   // The point of other on this object: from the parameter of an animation edge joining the
-  // two, else the nearest point to other's position.
+  // two (kept in the edge's number), else the nearest point to other's position.
   virtual s_point animated_point(const gobject& other, ZQReal& parameter) const;
   // flag: 2 when the answer is the object's own position.
   virtual s_point nearest_point(const s_point&, int& flag) const {

@@ -28,7 +28,7 @@ class vertex : public gobject {
   bool is_open_neighbour(const gobject* other) const;
   // The other end, of that kind, of the first incident edge that has one.
   gobject* neighbour_of_kind(std::int32_t kind) const;
-  // Some image edge has its second flag (the edge's word) clear.
+  // Some image edge is on the image side: image edges keep their role flag in the edge's word.
   bool has_free_image() const;
   bool lies_on(const gobject* other) const;
   gobject* common_support(const gobject* other) const;

@@ -187,6 +187,22 @@ TEST_F(Figure, InsertionRefusesDuplicatesOfAClassBetweenTheSameEnds) {
   EXPECT_EQ(engine.objects().count(), 5);
 }
 
+TEST_F(Figure, ReplacingAnEdgeSwapsItEverywhere) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(3, 4));
+  distance* old_edge = add_distance(p, q, 5);
+  RefCountPtr<distance> new_edge(new distance(p, q, 7));
+  ASSERT_TRUE(engine.solve_pass() == constraint_engine::solved);
+  gobject_ptr handed_back = engine.replace_edge(old_edge, new_edge.Get());
+  EXPECT_EQ(handed_back.Get(), old_edge);
+  EXPECT_EQ(p->first_edge(), new_edge.Get());
+  EXPECT_EQ(q->first_edge(), new_edge.Get());
+  EXPECT_EQ(engine.objects().index_of(new_edge.Get()), 2);
+  EXPECT_EQ(engine.objects().index_of(old_edge), -1);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_LT(gap(p, q, 7), 1e-12);
+}
+
 TEST_F(Figure, HeldStartsPreferTangencyPoints) {
   point* a = add_point("A", s_point(0, 5));
   point* x = add_point("X", s_point(0, 0));

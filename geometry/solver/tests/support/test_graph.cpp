@@ -1,7 +1,10 @@
 // Test-only graph kinds and steps.
 #include "geometry/solver/tests/support/test_graph.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
 
 namespace testgraph {
 
@@ -160,7 +163,12 @@ std::string step_name(const construction& s) {
   if (dynamic_cast<const step_on_circle*>(&s)) return "on circle";
   if (dynamic_cast<const step_on_two_circles*>(&s)) return "on two circles";
   if (dynamic_cast<const step_at_pin*>(&s)) return "at pin";
-  return typeid(s).name();
+  // Any other step by its class name.
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(s).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : typeid(s).name();
+  std::free(demangled);
+  return name;
 }
 
 std::vector<planned_step> plan_of(const construction_list& plan) {
