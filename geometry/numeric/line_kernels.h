@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/ZQReal.h"
+#include "geometry/numeric/kernel_status.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/s_vector.h"
 
@@ -24,17 +25,19 @@ s_line line_with_direction_at_distance(const s_vector& v, const s_point& p, ZQRe
 // Parallel to l, with p at signed distance d.
 s_line parallel_line_at_distance(const s_point& p, ZQReal d, const s_line& l);
 // The line with signed distances d1 from p1 and d2 from p2 (a common tangent of two circles);
-// the branch picks one of the two. Status 1, and the previous line, when there is none.
+// the branch picks one of the two. Status failed, and the previous line, when there is none.
 s_line line_at_distances_from_points(const s_point& p1, ZQReal d1, const s_point& p2, ZQReal d2,
-                                     int branch, const s_line& previous, int& status);
+                                     int branch, const s_line& previous, solve_status& status);
 s_line perpendicular_bisector(const s_point& p, const s_point& q, const s_line& fallback);
 // Bisector in the direction of the two normals, each reversed when its sign is -1.
 s_line angle_bisector_line(const s_line& l1, int s1, const s_line& l2, int s2);
 s_point foot_of_perpendicular(const s_point& p, const s_line& l);
 s_point reflect_point_in_line(const s_point& p, const s_line& l);
-// Status 1 for parallel distinct lines, and then the foot of the fallback point on l1; parallel
-// lines with equal constants count as one line (status 0).
-s_point intersect_lines(const s_line& l1, const s_line& l2, const s_point& fallback, int& status);
+// Parallel for parallel distinct lines, and then the foot of the fallback point on l1; lines
+// whose constants agree once their normals point the same way are one line (crossing). Lines
+// count as parallel when they meet farther out than 1e8 times their distance from the origin.
+s_point intersect_lines(const s_line& l1, const s_line& l2, const s_point& fallback,
+                        line_meeting& status);
 // -1 when r lies right of p -> q, else +1 (on the line included).
 int side_of_line(const s_point& p, const s_point& q, const s_point& r);
 // Unit direction of a + b; a itself when they cancel.

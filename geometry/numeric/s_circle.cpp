@@ -1,6 +1,10 @@
 // Numeric circles.
 #include "geometry/numeric/s_circle.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/transform.h"
 
@@ -30,30 +34,45 @@ ZQReal distance(const s_circle& c1, const s_circle& c2) {
 
 int intersect_segment_circle(const s_point& p, const s_point& q, const s_circle& c, s_point& out1,
                              s_point& out2) {
-  s_vector d = q - p;
-  s_vector w = c.centre - p;
-  ZQReal L = d.x * d.x + d.y * d.y;
-  ZQReal lever = d.x * w.y - d.y * w.x;
-  ZQReal disc = (c.radius * c.radius) * L - lever * lever;
-  if (disc < -1e-20) return 0;
-  ZQReal k = d.x * w.x + d.y * w.y;
-  auto on_segment = [](const ZQReal& t) { return ZQReal(0) <= t && t <= ZQReal(1); };
-  if (disc < 1e-20) {
-    ZQReal t = k / L;
+  namespace ns = numeric_scale;
+  if (!ns::is_finite(p) || !ns::is_finite(q) || !ns::is_finite(c.centre) ||
+      !ns::is_finite(c.radius))
+    return 0;
+  // In units of the segment: t runs from 0 at p to 1 at q. Everything on doubles, judged
+  // against the size of the terms, so the answer does not change with the figure's size.
+  const double dx = q.x.value - p.x.value, dy = q.y.value - p.y.value;
+  const double wx = c.centre.x.value - p.x.value, wy = c.centre.y.value - p.y.value;
+  const double r = c.radius.value;
+  const double L = dx * dx + dy * dy;
+  if (L == 0) return 0;
+  const double lever = dx * wy - dy * wx;
+  const double reach = (r * r) * L;
+  const double disc = reach - lever * lever;
+  // Tangent when the discriminant is rounding of the two squares it is the difference of.
+  const double tangent_band = ns::kRounding * (reach + lever * lever);
+  if (disc < -tangent_band) return 0;
+  const double k = dx * wx + dy * wy;
+  auto on_segment = [](double t) { return 0 <= t && t <= 1; };
+  auto at = [&](double t) { return s_point(p.x.value + t * dx, p.y.value + t * dy); };
+  if (disc <= tangent_band) {
+    const double t = k / L;
     if (!on_segment(t)) return 0;
-    out1 = p + t * d;
+    out1 = at(t);
     return 1;
   }
-  ZQReal root = sqrt(disc);
-  ZQReal inv = L.Reciprocal();
-  ZQReal t1 = (k - root) * inv;
-  ZQReal t2 = (k + root) * inv;
+  // The root away from k without cancellation, the other from the product of the roots,
+  // (k² - disc)/L², that is (|w|²·L - r²·L)/L² = (|w|² - r²)/L.
+  const double root = std::sqrt(disc);
+  const double far = k >= 0 ? (k + root) / L : (k - root) / L;
+  const double near = far != 0 ? ((wx * wx + wy * wy) - r * r) / (L * far) : 0.0;
+  const double t1 = std::min(far, near);
+  const double t2 = std::max(far, near);
   // Each crossing is tested on its own: a segment that starts inside the circle and leaves it
   // crosses once, at the larger root.
   int count = 0;
-  for (const ZQReal& t : {t1, t2}) {
+  for (double t : {t1, t2}) {
     if (!on_segment(t)) continue;
-    (count == 0 ? out1 : out2) = p + t * d;
+    (count == 0 ? out1 : out2) = at(t);
     ++count;
   }
   return count;

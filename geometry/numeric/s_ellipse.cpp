@@ -1,14 +1,29 @@
 // Numeric conics.
 #include "geometry/numeric/s_ellipse.h"
 
+#include <cmath>
 #include <numbers>
 #include <utility>
 
 #include "geometry/numeric/conic_kernels.h"
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/transform.h"
 
+namespace ns = numeric_scale;
+
 namespace {
+
+// Near zero below means below this fraction of the size it is compared with.
+constexpr double kNearZero = 1e-8;
+// A conic's value at its centre, or the linear term of a parabola, that is no more than this
+// fraction of the terms it is computed from is rounding: the conic is degenerate.
+constexpr double kCentreValueRounding = 1e-10;
+
+// The largest coefficient magnitude of the conic.
+double coefficient_size(const s_ellipse& k) {
+  return ns::largest({k.A.value, k.B.value, k.C.value, k.D.value, k.E.value, k.F.value});
+}
 
 bool near_zero(const ZQReal& x) {
   return abs(x) < 1e-8;
@@ -20,12 +35,13 @@ s_ellipse::s_ellipse() : p1(1, 0), p2(0, 1) {
   update_coefficients();
 }
 
-s_ellipse::s_ellipse(const s_point& focus, const s_point& vertex) : p0(vertex), p1(focus), type(2) {
+s_ellipse::s_ellipse(const s_point& focus, const s_point& vertex)
+    : p0(vertex), p1(focus), type(conic_type::parabola) {
   update_coefficients();
 }
 
-s_ellipse::s_ellipse(s_point q0, s_point q1, s_point q2, int conic_type)
-    : p0(q0), p1(q1), p2(q2), type(conic_type) {
+s_ellipse::s_ellipse(s_point q0, s_point q1, s_point q2, conic_type kind)
+    : p0(q0), p1(q1), p2(q2), type(kind) {
   update_coefficients();
 }
 
@@ -44,7 +60,7 @@ s_ellipse::s_ellipse(const quadratic_form& q)
     : s_ellipse(q.m[0][0], q.m[1][1], q.m[0][1], q.m[0][2], q.m[1][2], q.m[2][2]) {}
 
 void s_ellipse::derive_or_invalid(ZQReal a, ZQReal b, ZQReal c, ZQReal d, ZQReal e, ZQReal f) {
-  if (!set_from_coefficients(a, b, c, d, e, f)) type = 4;
+  if (!set_from_coefficients(a, b, c, d, e, f)) type = conic_type::invalid;
 }
 
 void s_ellipse::get_points(s_point& first, s_point& second) const {
@@ -52,14 +68,8 @@ void s_ellipse::get_points(s_point& first, s_point& second) const {
   second = p0;
 }
 
-void s_ellipse::get_coefficients(ZQReal& a, ZQReal& b, ZQReal& c, ZQReal& d, ZQReal& e,
-                                 ZQReal& f) const {
-  a = A;
-  b = B;
-  c = C;
-  d = D;
-  e = E;
-  f = F;
+conic_coefficients s_ellipse::get_coefficients() const {
+  return {A, B, C, D, E, F};
 }
 
 ZQReal s_ellipse::coefficient(int i) const {
@@ -79,22 +89,17 @@ quadratic_form s_ellipse::to_quadratic_form() const {
 }
 
 ZQReal s_ellipse::leading_coefficient() const {
+  // Near zero relative to the equation's own size: a multiple of the equation leads with the
+  // same coefficient.
+  const double size = coefficient_size(*this);
   for (const ZQReal* x : {&A, &B, &C, &D, &E})
-    if (!near_zero(*x)) return *x;
+    if (!(std::fabs(x->value) < kNearZero * size)) return *x;
   return F;
 }
 
-void s_ellipse::normalized_coefficients(ZQReal& a, ZQReal& b, ZQReal& c, ZQReal& d, ZQReal& e,
-                                        ZQReal& f) const {
-  get_coefficients(a, b, c, d, e, f);
-  if (leading_coefficient() < ZQReal(0)) {
-    a = -a;
-    b = -b;
-    c = -c;
-    d = -d;
-    e = -e;
-    f = -f;
-  }
+conic_coefficients s_ellipse::normalized_coefficients() const {
+  if (leading_coefficient() < ZQReal(0)) return {-A, -B, -C, -D, -E, -F};
+  return get_coefficients();
 }
 
 void s_ellipse::scale_coefficients(ZQReal s) {
@@ -102,23 +107,30 @@ void s_ellipse::scale_coefficients(ZQReal s) {
 }
 
 ZQReal s_ellipse::scale_ratio(const s_ellipse& other) const {
-  ZQReal product(1);
+  const double mine_size = coefficient_size(*this);
+  const double their_size = coefficient_size(other);
+  double log_sum = 0;
   int count = 0;
   bool negative = false;
   for (int i = 0; i < 6; ++i) {
-    ZQReal mine = coefficient(i);
-    ZQReal theirs = other.coefficient(i);
-    if (near_zero(theirs) || near_zero(mine)) continue;
-    ZQReal ratio = mine / theirs;
-    if (ratio < ZQReal(0) && i < 3) negative = true;
-    product = product * ratio;
+    const ZQReal mine = coefficient(i);
+    const ZQReal theirs = other.coefficient(i);
+    if (!ns::is_finite(mine) || !ns::is_finite(theirs)) return ZQReal(ZQReal::Indeterminate);
+    // A coefficient that is near zero in either equation, relative to that equation's size,
+    // tells nothing of the ratio.
+    if (std::fabs(theirs.value) < kNearZero * their_size ||
+        std::fabs(mine.value) < kNearZero * mine_size)
+      continue;
+    const double ratio = mine.value / theirs.value;
+    if (ratio < 0 && i < 3) negative = true;
+    // The geometric mean through logarithms: a product of six ratios under- or overflows long
+    // before the ratio itself does.
+    log_sum += std::log(std::fabs(ratio));
     ++count;
   }
-  if (count > 0 && !near_zero(product)) {
-    ZQReal r = pow(abs(product), ZQReal(1) / ZQReal(count));
-    return negative ? -r : r;
-  }
-  return product;
+  if (count == 0) return ZQReal(1);
+  const double r = std::exp(log_sum / count);
+  return ZQReal(negative ? -r : r);
 }
 
 bool s_ellipse::approx_equal(const s_ellipse& other, ZQReal tolerance) const {
@@ -133,25 +145,25 @@ void s_ellipse::axis_vectors(s_vector& first, s_vector& second) const {
 void s_ellipse::semi_axes(ZQReal& a, ZQReal& b) const {
   a = distance(p0, p1);
   b = distance(p0, p2);
-  if (type == 1) b = -b;
+  if (type == conic_type::hyperbola) b = -b;
 }
 
 ZQReal s_ellipse::major_semi_axis() const {
   ZQReal a, b;
   semi_axes(a, b);
-  if (type == 1) return a;
+  if (type == conic_type::hyperbola) return a;
   return b > a ? b : a;
 }
 
 ZQReal s_ellipse::minor_semi_axis() const {
   ZQReal a, b;
   semi_axes(a, b);
-  if (type == 1) return b;
+  if (type == conic_type::hyperbola) return b;
   return b > a ? a : b;
 }
 
 ZQReal s_ellipse::area() const {
-  if (type != 0) return ZQReal(0);
+  if (type != conic_type::ellipse) return ZQReal(0);
   ZQReal a, b;
   semi_axes(a, b);
   return ZQReal(std::numbers::pi) * a * b;
@@ -167,20 +179,20 @@ ZQReal s_ellipse::reciprocal_axes_sum() const {
 }
 
 void s_ellipse::foci(s_point& f1, s_point& f2) const {
-  s_vector u = (p1 - p0).normalized();
+  s_vector u = ns::unit(p1 - p0);
   ZQReal a = distance(p0, p1);
   ZQReal b = distance(p0, p2);
   ZQReal c(0);
   switch (type) {
-    case 0:
+    case conic_type::ellipse:
       if (b > a) {
         std::swap(a, b);
         u = u.unit_normal();
       }
       c = sqrt(a * a - b * b);
       break;
-    case 1: c = sqrt(b * b + a * a); break;
-    case 2:
+    case conic_type::hyperbola: c = sqrt(b * b + a * a); break;
+    case conic_type::parabola:
       f1 = p0;
       f2 = p1;
       return;
@@ -191,8 +203,8 @@ void s_ellipse::foci(s_point& f1, s_point& f2) const {
 }
 
 transform s_ellipse::placement() const {
-  s_vector u = (p1 - p0).normalized();
-  if (type == 2) {
+  s_vector u = ns::unit(p1 - p0);
+  if (type == conic_type::parabola) {
     ZQReal f = distance(p0, p1) * 4;
     return transform::translation(p0) * transform::rotation_between(u, s_vector(0, 1)) *
            transform::uniform_scaling(f);
@@ -205,9 +217,9 @@ s_point s_ellipse::point_at(ZQReal t, int& status) const {
   status = 0;
   s_point base(0, 0);
   switch (type) {
-    case 0: base = s_point(cos(t), sin(t)); break;
-    case 1: base = s_point(cos(t).Reciprocal(), tan(t)); break;
-    case 2: base = s_point(t * 0.5, t * t * 0.25); break;
+    case conic_type::ellipse: base = s_point(cos(t), sin(t)); break;
+    case conic_type::hyperbola: base = s_point(cos(t).Reciprocal(), tan(t)); break;
+    case conic_type::parabola: base = s_point(t * 0.5, t * t * 0.25); break;
     default: break;
   }
   return placement().apply(base);
@@ -215,25 +227,26 @@ s_point s_ellipse::point_at(ZQReal t, int& status) const {
 
 s_point s_ellipse::project(const s_point& q) const {
   switch (type) {
-    case 0: {
-      s_vector u = (q - p0).normalized();
-      quadratic_form form = to_quadratic_form();
-      const auto& m = form.m;
-      ZQReal w =
-          (m[0][0] * u.x) * u.x + (m[1][1] * u.y) * u.y + ((ZQReal(2) * m[0][1]) * u.x) * u.y;
-      if (near_zero(w)) return q;
-      ZQReal s2 = -(m[2][2] + (m[0][2] * p0.x + m[1][2] * p0.y)) / w;
-      if (s2 > 0) return p0 + u * sqrt(s2);
+    case conic_type::ellipse: {
+      s_vector u = ns::unit(q - p0);
+      if (!ns::is_finite(u) || !ns::is_finite(p0)) return q;
+      const double ux = u.x.value, uy = u.y.value;
+      const double a = A.value, b = B.value, c = C.value;
+      const double w = (a * ux) * ux + (b * uy) * uy + ((2 * c) * ux) * uy;
+      // Near zero relative to the quadratic part, whatever the equation's overall factor.
+      if (std::fabs(w) < kNearZero * ns::largest({a, b, c})) return q;
+      const double s2 = -(F.value + (D.value * p0.x.value + E.value * p0.y.value)) / w;
+      if (s2 > 0) return p0 + u * std::sqrt(s2);
       return q;
     }
-    case 1: {
+    case conic_type::hyperbola: {
       transform place = placement();
       s_point r = place.inverse().apply(q);
       ZQReal x = sqrt(ZQReal(1) + r.y * r.y);
       if (r.x < ZQReal(0)) x = -x;
       return place.apply(s_point(x, r.y));
     }
-    case 2: {
+    case conic_type::parabola: {
       transform place = placement();
       s_point r = place.inverse().apply(q);
       return place.apply(s_point(r.x, r.x * r.x));
@@ -244,7 +257,7 @@ s_point s_ellipse::project(const s_point& q) const {
 
 void s_ellipse::diameter_through(s_line& out, const s_point& q) const {
   out = s_line();
-  if (type != 2)
+  if (type != conic_type::parabola)
     out = line_through(q, p0, s_line(1, 0, 0));
   else
     out = s_line(line_through(p0, p1, s_line(1, 0, 0)).normal, q);
@@ -253,13 +266,12 @@ void s_ellipse::diameter_through(s_line& out, const s_point& q) const {
 void s_ellipse::update_coefficients() {
   quadratic_form q;
   switch (type) {
-    case 0: q.set(1, 1, 0, 0, 0, -1); break;
-    case 1: q.set(1, -1, 0, 0, 0, -1); break;
-    case 2: q.set(1, 0, 0, 0, -0.5, 0); break;
-    case 3: {
-      ZQReal m00, m11, m01, m02, m12, m22;
-      line_pair_coefficients(l0, l1, m00, m11, m01, m02, m12, m22);
-      q.set(m00, m11, m01, m02, m12, m22);
+    case conic_type::ellipse: q.set(1, 1, 0, 0, 0, -1); break;
+    case conic_type::hyperbola: q.set(1, -1, 0, 0, 0, -1); break;
+    case conic_type::parabola: q.set(1, 0, 0, 0, -0.5, 0); break;
+    case conic_type::line_pair: {
+      conic_coefficients k = line_pair_coefficients(l0, l1);
+      q.set(k.A, k.B, k.C, k.D, k.E, k.F);
       break;
     }
     default: break;
@@ -274,44 +286,74 @@ void s_ellipse::update_coefficients() {
 }
 
 bool s_ellipse::set_from_coefficients(ZQReal a, ZQReal b, ZQReal c, ZQReal d, ZQReal e, ZQReal f) {
-  ZQReal delta = a * b - c * c;
-  if (abs(delta) < 1e-12) {
-    type = 2;
-    return parabola_from_coefficients(a, b, c, d, e, f);
+  for (const ZQReal* x : {&a, &b, &c, &d, &e, &f})
+    if (!ns::is_finite(*x)) {
+      type = conic_type::invalid;
+      return false;
+    }
+  // The tests below read ratios of the coefficients, so they are first brought to a largest
+  // magnitude near 1 by one power of two, which changes no bit of any ratio.
+  const double size = ns::largest({a.value, b.value, c.value, d.value, e.value, f.value});
+  const int exponent = size > 0 ? std::ilogb(size) : 0;
+  const double kA = std::scalbn(a.value, -exponent), kB = std::scalbn(b.value, -exponent),
+               kC = std::scalbn(c.value, -exponent), kD = std::scalbn(d.value, -exponent),
+               kE = std::scalbn(e.value, -exponent), kF = std::scalbn(f.value, -exponent);
+  // The size of the quadratic part: its determinant and principal values are judged against it.
+  const double q = ns::largest({kA, kB, kC});
+  const double delta = kA * kB - kC * kC;
+  if (!(std::fabs(delta) >= ns::kRounding * q * q) || q == 0) {
+    type = conic_type::parabola;
+    return parabola_from_coefficients(kA, kB, kC, kD, kE, kF);
   }
-  type = delta < ZQReal(0) ? 1 : 0;
-  ZQReal inv_delta = delta.Reciprocal();
-  p0 = s_point((c * e - b * d) * inv_delta, (c * d - a * e) * inv_delta);
+  type = delta < 0 ? conic_type::hyperbola : conic_type::ellipse;
+  const double x0 = (kC * kE - kB * kD) / delta;
+  const double y0 = (kC * kD - kA * kE) / delta;
+  p0 = s_point(x0, y0);
 
-  ZQReal disc = ((a * a + b * b) + (ZQReal(4) * c) * c) - (ZQReal(2) * a) * b;
-  ZQReal s = near_zero(disc) ? ZQReal(0) : sqrt(disc);
+  // Principal values and the axis of the first, without a threshold on the difference of the
+  // diagonal entries: a nearly round ellipse keeps its axes.
+  const double s = std::hypot(kA - kB, 2 * kC);
   s_vector e1(1, 0);
-  ZQReal lambda1 = a;
-  ZQReal lambda2 = b;
-  if (!near_zero(c)) {
-    e1 = s_vector(ZQReal(0.5) * ((a - b) + s) / c, 1).normalized();
-    lambda1 = ((a + b) + s) * 0.5;
-    lambda2 = ((a + b) - s) * 0.5;
+  double lambda1 = kA;
+  double lambda2 = kB;
+  if (!(std::fabs(kC) < kNearZero * q)) {
+    // An eigenvector of lambda1 from the pair of its components that does not cancel, turned so
+    // that its y component is positive.
+    s_vector v = kA >= kB ? s_vector(0.5 * (kA - kB) + 0.5 * s, kC)
+                          : s_vector(kC, 0.5 * (kB - kA) + 0.5 * s);
+    if (v.y < ZQReal(0)) v = -v;
+    e1 = ns::unit(v);
+    // The principal value of larger magnitude directly, the other as delta over it.
+    if (kA + kB >= 0) {
+      lambda1 = 0.5 * (kA + kB) + 0.5 * s;
+      lambda2 = delta / lambda1;
+    } else {
+      lambda2 = 0.5 * (kA + kB) - 0.5 * s;
+      lambda1 = delta / lambda2;
+    }
   }
-  if (near_zero(lambda1) || near_zero(lambda2)) return false;
+  if (std::fabs(lambda1) < kNearZero * q || std::fabs(lambda2) < kNearZero * q) return false;
 
-  ZQReal k = (f + d * p0.x) + e * p0.y;
-  if (near_zero(k)) {
-    type = 3;
-    quadratic_form(a, b, c, d, e, f).split_into_lines(l0, l1);
+  // The value at the centre is a difference of the terms below: it is 0 when it is no more
+  // than their rounding.
+  const double k = (kF + kD * x0) + kE * y0;
+  const double k_terms = ns::largest({kF, kD * x0, kE * y0});
+  if (std::fabs(k) <= kCentreValueRounding * k_terms || std::fabs(k) <= ns::kRounding * 1e-2) {
+    type = conic_type::line_pair;
+    quadratic_form(kA, kB, kC, kD, kE, kF).split_into_lines(l0, l1);
     return true;
   }
-  ZQReal a2 = (-k) / lambda1;
-  ZQReal b2 = (-k) / lambda2;
-  ZQReal ra = sqrt(abs(a2));
-  ZQReal rb = sqrt(abs(b2));
+  const double a2 = -k / lambda1;
+  const double b2 = -k / lambda2;
+  const ZQReal ra = std::sqrt(std::fabs(a2));
+  const ZQReal rb = std::sqrt(std::fabs(b2));
   s_vector e2(-e1.y, e1.x);
   if (axes_flipped) {
     e1 = -e1;
     e2 = -e2;
   }
   // p1 ends the major axis of an ellipse, the transverse axis of a hyperbola.
-  if (a2 < ZQReal(0)) {
+  if (a2 < 0) {
     p1 = p0 + rb * e2;
     p2 = p0 + ra * e1;
   } else if (b2 > a2) {
@@ -326,26 +368,37 @@ bool s_ellipse::set_from_coefficients(ZQReal a, ZQReal b, ZQReal c, ZQReal d, ZQ
 
 bool s_ellipse::parabola_from_coefficients(ZQReal a, ZQReal b, ZQReal c, ZQReal d, ZQReal e,
                                            ZQReal f) {
-  quadratic_form q(a, b, c, d, e, f);
+  const double q = ns::largest({a.value, b.value, c.value});
+  if (q == 0) return false;
   transform r;
-  if (near_zero(c)) {
+  if (std::fabs(c.value) < kNearZero * q) {
     // Only a y² term: a quarter turn puts it on x.
-    if (near_zero(a))
+    if (std::fabs(a.value) < kNearZero * q)
       r = transform(s_vector(0, 1), s_vector(-1, 0), s_vector(0, 0), s_vector(0, -1),
                     s_vector(1, 0), s_vector(0, 0));
   } else {
-    ZQReal theta = atan(b / c);
-    r = transform::rotation(cos(-theta), sin(-theta));
+    // The turn that takes the quadratic part's null direction n (turned to n.y > 0) onto the
+    // y axis, from whichever of its two forms does not vanish.
+    s_vector n1(-c.value, a.value), n2(b.value, -c.value);
+    s_vector n = ns::unit(ns::coordinate_size({n1}) >= ns::coordinate_size({n2}) ? n1 : n2);
+    if (n.y < ZQReal(0)) n = -n;
+    r = transform::rotation(n.y, n.x);
   }
-  q.apply_transform(r);
-  ZQReal qa = q.m[0][0];
-  ZQReal qd = q.m[0][2];
-  ZQReal qe = q.m[1][2];
-  ZQReal qf = q.m[2][2];
-  if (near_zero(qa) || near_zero(qe / qa)) return false;
-  ZQReal da = qd / qa;
-  ZQReal ea = qe / qa;
-  s_point vertex(-da, (da * da - qf / qa) / (ZQReal(2) * ea));
+  quadratic_form form(a, b, c, d, e, f);
+  form.apply_transform(r);
+  const double qa = form.m[0][0].value;
+  const double qd = form.m[0][2].value;
+  const double qe = form.m[1][2].value;
+  const double qf = form.m[2][2].value;
+  // Without a linear term across the axis the form is a pair of parallel lines (or none): qe
+  // is compared with the other terms of its dimension.
+  if (!(std::fabs(qa) >= kNearZero * q)) return false;
+  if (!(std::fabs(qe) > kCentreValueRounding * ns::largest({qd, std::sqrt(std::fabs(qa * qf))})) ||
+      qe == 0)
+    return false;
+  const double da = qd / qa;
+  const double ea = qe / qa;
+  s_point vertex(-da, (da * da - qf / qa) / (2 * ea));
   s_point focus(vertex.x, vertex.y - ea * 0.5);
   r.invert();
   p1 = r.apply(focus);

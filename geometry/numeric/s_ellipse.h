@@ -1,6 +1,8 @@
 // Numeric conics, held both by defining points and a type and by their six coefficients.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/ZQReal.h"
 #include "geometry/numeric/quadratic_form.h"
 #include "geometry/numeric/s_geometry.h"
@@ -9,9 +11,16 @@
 
 class transform;
 
-// Types: 0 ellipse (and circle), 1 hyperbola, 2 parabola, 3 line pair, 4 invalid (coefficients
-// that give no conic of the other types). The equation is A·x² + B·y² + 2C·x·y + 2D·x + 2E·y
-// + F = 0, the convention of quadratic_form.
+// The codes are stored and exchanged as they stand.
+enum class conic_type : std::int32_t {
+  ellipse = 0,  // circles included
+  hyperbola = 1,
+  parabola = 2,
+  line_pair = 3,
+  invalid = 4,  // coefficients that give no conic of the other types
+};
+
+// The equation is A·x² + B·y² + 2C·x·y + 2D·x + 2E·y + F = 0, the convention of quadratic_form.
 //
 // In points mode (points_defined true) the points and the type are the definition and the
 // coefficients follow them after update_coefficients; in coefficient mode the coefficients are
@@ -23,8 +32,8 @@ class s_ellipse : public s_geometry {
   // The parabola with this focus and vertex, in points mode.
   s_ellipse(const s_point& focus, const s_point& vertex);
   // Centre (a parabola's vertex), first-axis end (a parabola's focus), second-axis end, type.
-  s_ellipse(s_point q0, s_point q1, s_point q2, int conic_type);
-  // Coefficient mode; type 4 when no conic can be derived.
+  s_ellipse(s_point q0, s_point q1, s_point q2, conic_type kind);
+  // Coefficient mode; invalid when no conic can be derived.
   s_ellipse(ZQReal a, ZQReal b, ZQReal c, ZQReal d, ZQReal e, ZQReal f);
   explicit s_ellipse(const quadratic_form& q);
   s_ellipse(const s_ellipse&) = default;
@@ -33,15 +42,14 @@ class s_ellipse : public s_geometry {
   // first receives p1, second p0.
   void get_points(s_point& first, s_point& second) const;
   s_point third_point() const { return p2; }
-  void get_coefficients(ZQReal& a, ZQReal& b, ZQReal& c, ZQReal& d, ZQReal& e, ZQReal& f) const;
+  conic_coefficients get_coefficients() const;
   // A to F for 0 to 5; finite 0 for any other index.
   ZQReal coefficient(int i) const;
   quadratic_form to_quadratic_form() const;
-  // The first of A to E that is not near zero, else F.
+  // The first of A to E that is not near zero (below 1e-8 of the largest coefficient), else F.
   ZQReal leading_coefficient() const;
   // The coefficients, all negated when the leading one is negative.
-  void normalized_coefficients(ZQReal& a, ZQReal& b, ZQReal& c, ZQReal& d, ZQReal& e,
-                               ZQReal& f) const;
+  conic_coefficients normalized_coefficients() const;
   void scale_coefficients(ZQReal s);
   // The factor by which this conic's equation is a multiple of the other's.
   ZQReal scale_ratio(const s_ellipse& other) const;
@@ -65,8 +73,10 @@ class s_ellipse : public s_geometry {
   void diameter_through(s_line& out, const s_point& q) const;
 
   void update_coefficients();
-  // Derives points, lines and type; false when no conic of types 0 to 3 results. The stored
-  // coefficients are not changed.
+  // Derives points, lines and type; false when no conic of the valid types results. The stored
+  // coefficients are not changed. Every test is relative (to the largest coefficient, the
+  // quadratic part's size, the terms a value is summed from), so the type does not change when
+  // the figure is scaled or turned.
   bool set_from_coefficients(ZQReal a, ZQReal b, ZQReal c, ZQReal d, ZQReal e, ZQReal f);
   // Coefficient mode only: puts the derived axis ends on the other sides of the centre.
   void flip_axes();
@@ -87,7 +97,7 @@ class s_ellipse : public s_geometry {
   ZQReal E;
   ZQReal F;
   bool points_defined = true;
-  int type = 0;
+  conic_type type = conic_type::ellipse;
   // Turns the derived axis directions by a half turn.
   bool axes_flipped = false;
 

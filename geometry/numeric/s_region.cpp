@@ -71,8 +71,9 @@ s_region s_region::intersection(const s_region& other) const {
 bool s_region::meets_segment(const s_point& P, const s_point& Q) const {
   if (contains(P) || contains(Q)) return true;
   const s_point ul = corner1(), ur = corner4(), lr = corner2(), ll = corner3();
-  return segment_crossing(P, Q, ul, ur) != 0 || segment_crossing(P, Q, ur, lr) != 0 ||
-         segment_crossing(P, Q, lr, ll) != 0 || segment_crossing(P, Q, ll, ul) != 0;
+  const segment_meeting apart = segment_meeting::apart;
+  return segment_crossing(P, Q, ul, ur) != apart || segment_crossing(P, Q, ur, lr) != apart ||
+         segment_crossing(P, Q, lr, ll) != apart || segment_crossing(P, Q, ll, ul) != apart;
 }
 
 bool s_region::meets_circle(const s_circle& c) const {
@@ -131,8 +132,9 @@ bool s_region::meets_conic(const s_ellipse& k) const {
   // The conic's two diameters through its centre.
   const ZQReal two(2);
   if (meets_segment(k.p1, two * k.p0 - k.p1) || meets_segment(k.p2, two * k.p0 - k.p2)) return true;
-  if (negative == 4) return false;
-  if (negative > 0) return true;
+  if (negative > 0 && negative < 4) return true;
+  // One sign at all four corners does not keep the curve out: a branch can enter and leave
+  // through one edge, or a small oval cross it twice.
   s_point o1, o2;
   return intersect_conic_segment(corners[0], corners[1], q, o1, o2) != 0 ||
          intersect_conic_segment(corners[1], corners[2], q, o1, o2) != 0 ||
@@ -152,25 +154,26 @@ ZQReal point_segment_distance(const s_point& A, const s_point& B, const s_point&
   return sqrt(dx * dx + dy * dy);
 }
 
-int segment_crossing(const s_point& A, const s_point& B, const s_point& C, const s_point& D) {
+segment_meeting segment_crossing(const s_point& A, const s_point& B, const s_point& C,
+                                 const s_point& D) {
   s_vector d1 = B - A;
   s_vector d2 = D - C;
   s_vector e = C - A;
   ZQReal denominator = d1.x * d2.y - d1.y * d2.x;
   if (abs(denominator) < 1e-12) {
     if (point_segment_distance(A, B, C) < 1e-12 || point_segment_distance(A, B, D) < 1e-12)
-      return 2;
+      return segment_meeting::at_end;
     if (point_segment_distance(C, D, A) < 1e-12 || point_segment_distance(C, D, B) < 1e-12)
-      return 1;
-    return 0;
+      return segment_meeting::crossing;
+    return segment_meeting::apart;
   }
   ZQReal inv = denominator.Reciprocal();
   ZQReal s = (e.x * d2.y - e.y * d2.x) * inv;
   ZQReal u = (e.x * d1.y - e.y * d1.x) * inv;
-  if (s < ZQReal(0) || s > 1 || u < ZQReal(0) || u > 1) return 0;
+  if (s < ZQReal(0) || s > 1 || u < ZQReal(0) || u > 1) return segment_meeting::apart;
   s_point X = A + s * d1;
-  if (distance(X, C) < 1e-12 || distance(X, D) < 1e-12) return 2;
-  return 1;
+  if (distance(X, C) < 1e-12 || distance(X, D) < 1e-12) return segment_meeting::at_end;
+  return segment_meeting::crossing;
 }
 
 s_region transformed(const s_region& r, const transform& t) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/ZQReal.h"
+#include "geometry/numeric/kernel_status.h"
 #include "geometry/numeric/s_geometry.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/s_segment.h"
@@ -63,9 +64,8 @@ class s_region : public s_geometry {
   std::int32_t valid = 0;
 };
 
-// 0 apart, 1 crossing inside CD, 2 meeting at an end of CD (or, for parallel segments, an end of
-// CD on AB); 1 also for parallel segments with an end of AB on CD.
-int segment_crossing(const s_point& A, const s_point& B, const s_point& C, const s_point& D);
+segment_meeting segment_crossing(const s_point& A, const s_point& B, const s_point& C,
+                                 const s_point& D);
 ZQReal point_segment_distance(const s_point& A, const s_point& B, const s_point& P);
 
 // The axis-parallel bounds of the four mapped corners.

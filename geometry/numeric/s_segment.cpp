@@ -1,9 +1,11 @@
 // Segments: distances, outcodes, clipping and crossings with conics.
 #include "geometry/numeric/s_segment.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/quadratic_form.h"
 #include "geometry/numeric/s_region.h"
 
@@ -53,7 +55,13 @@ ZQReal distance_to_segment(const s_point& p, const s_point& a, const s_point& b)
 }
 
 bool point_on_segment(const s_point& p, const s_point& a, const s_point& b) {
-  return abs((distance(p, a) + distance(p, b)) - distance(a, b)) <= 1e-12;
+  namespace ns = numeric_scale;
+  if (!ns::is_finite(p) || !ns::is_finite(a) || !ns::is_finite(b))
+    return abs((distance(p, a) + distance(p, b)) - distance(a, b)) <= 1e-12;
+  // The distances are rounded relative to the coordinates they come from, and a segment of any
+  // length has ends that are apart.
+  const double pa = ns::magnitude(p - a), pb = ns::magnitude(p - b), ab = ns::magnitude(b - a);
+  return std::fabs((pa + pb) - ab) <= ns::kRounding * std::max(ab, ns::coordinate_size({a, b}));
 }
 
 std::uint16_t outcode(ZQReal x, ZQReal y, const s_region& r) {
@@ -111,9 +119,9 @@ s_segment clip_segment(const s_segment& segment, const s_region& r, bool& visibl
 int intersect_conic_segment(const s_point& a, const s_point& b, const quadratic_form& q,
                             s_point& o1, s_point& o2) {
   s_line line = line_through(a, b, s_line(1, 0, 0));
-  int flag = 0;
+  solve_status flag = solve_status::solved;
   int n = q.intersect_line(line.normal.x, line.normal.y, line.c, o1, o2, flag);
-  if (flag != 0) return 0;
+  if (flag != solve_status::solved) return 0;
   if (n == 2) {
     if (point_on_segment(o2, a, b)) {
       if (point_on_segment(o1, a, b)) return 2;

@@ -1,8 +1,10 @@
 // Numeric plane vectors and points.
 #include "geometry/numeric/s_vector.h"
 
+#include <cmath>
 #include <numbers>
 
+#include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/quadratic_form.h"
 #include "geometry/numeric/s_circle.h"
 #include "geometry/numeric/s_ellipse.h"
@@ -14,6 +16,19 @@
 namespace {
 // pi + pi, as the angle reductions add it.
 constexpr double kTwoPi = std::numbers::pi + std::numbers::pi;
+// The letter of the extended-real rule, for infinite or indeterminate coordinates.
+ZQReal vertex_angle_extended(const s_point& a, const s_point& v, const s_point& b) {
+  s_vector u = a - v;
+  s_vector w = b - v;
+  ZQReal lu = u.length();
+  ZQReal lw = w.length();
+  if (abs(lu) < 1e-8 || abs(lw) < 1e-8) return ZQReal(0);
+  ZQReal k = dot(u, w) * (lu * lw).Reciprocal();
+  if (k >= 1) return ZQReal(0);
+  if (k <= -1) return ZQReal(std::numbers::pi);
+  return acos(k);
+}
+
 }  // namespace
 
 s_vector::s_vector(const s_geometry& g) {
@@ -156,15 +171,18 @@ ZQReal angle_between(const s_vector& u, const s_vector& v) {
 }
 
 ZQReal vertex_angle(const s_point& a, const s_point& v, const s_point& b) {
-  s_vector u = a - v;
-  s_vector w = b - v;
-  ZQReal lu = u.length();
-  ZQReal lw = w.length();
-  if (abs(lu) < 1e-8 || abs(lw) < 1e-8) return ZQReal(0);
-  ZQReal k = dot(u, w) * (lu * lw).Reciprocal();
-  if (k >= 1) return ZQReal(0);
-  if (k <= -1) return ZQReal(std::numbers::pi);
-  return acos(k);
+  if (!numeric_scale::is_finite(a) || !numeric_scale::is_finite(v) || !numeric_scale::is_finite(b))
+    return vertex_angle_extended(a, v, b);
+  // A leg only vanishes when its end coincides with the vertex up to rounding; any shorter leg
+  // still has a direction.
+  if (numeric_scale::coincident(a, v) || numeric_scale::coincident(b, v)) return ZQReal(0);
+  const s_vector u = a - v;
+  const s_vector w = b - v;
+  // atan2 of the cross and dot products keeps full precision near 0 and near pi, where the
+  // cosine that acos would read is flat.
+  const double c = u.x.value * w.y.value - u.y.value * w.x.value;
+  const double d = u.x.value * w.x.value + u.y.value * w.y.value;
+  return ZQReal(std::atan2(std::fabs(c), d));
 }
 
 ZQReal distance(const s_point& p, const s_point& q) {

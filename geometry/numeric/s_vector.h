@@ -73,7 +73,8 @@ s_point interpolate(const s_point& p, const s_point& q, ZQReal t);
 
 // Anticlockwise turn from u to v, in [0, 2 pi).
 ZQReal angle_between(const s_vector& u, const s_vector& v);
-// Unsigned angle a-v-b at v, in [0, pi]; 0 when a leg is shorter than 1e-8.
+// Unsigned angle a-v-b at v, in [0, pi], accurate near 0 and pi; 0 when an end coincides with
+// v (up to rounding of the coordinates).
 ZQReal vertex_angle(const s_point& a, const s_point& v, const s_point& b);
 
 ZQReal distance(const s_point& p, const s_point& q);

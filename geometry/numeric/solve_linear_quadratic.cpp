@@ -1,7 +1,11 @@
 // Dense line and quadric intersection solver.
 #include "geometry/numeric/solve_linear_quadratic.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "geometry/numeric/numeric_scale.h"
 
 namespace {
 
@@ -21,6 +25,19 @@ struct System {
   LinearQuadraticVector& E;
   LinearQuadraticQuadric& A;
   ExchangeRecord record;
+  // The largest coefficient magnitude of each equation as given: a pivot is judged against the
+  // size of its own equation, so that scaling an equation changes nothing.
+  double row_size[kLinearQuadraticMaxUnknowns + 1] = {};
+
+  void measure_rows() {
+    for (int i = 1; i <= rows; ++i) {
+      row_size[i] = 0;
+      for (int j = 1; j <= n; ++j) row_size[i] = std::max(row_size[i], std::fabs(C[i][j].value));
+    }
+  }
+  bool singular_pivot(int i) const {
+    return !(std::fabs(C[i][i].value) >= kTolerance * row_size[i]) || row_size[i] == 0;
+  }
 
   // Unknowns a and b trade places in the equations, the held values and the quadric.
   void exchange(int a, int b) {
@@ -36,28 +53,31 @@ struct System {
 };
 
 // Brings equations 1 .. rows to upper-triangular form in their first rows - 1 columns, with
-// complete pivoting. False when a pivot is below the tolerance.
+// complete pivoting on coefficients relative to their equation's size. False when the best
+// pivot is below the tolerance of its equation.
 bool reduce(System& s, LinearQuadraticVector& B) {
   for (int i = 1; i < s.rows; ++i) {
     int pivot_row = i;
     int pivot_col = i;
-    ZQReal best(-1);
+    double best = -1;
     for (int r = i; r <= s.rows; ++r)
-      for (int c = i; c <= s.n; ++c)
-        if (abs(s.C[r][c]) > best) {
-          best = abs(s.C[r][c]);
+      for (int c = i; c <= s.n; ++c) {
+        double relative = s.row_size[r] > 0 ? std::fabs(s.C[r][c].value) / s.row_size[r] : 0.0;
+        if (relative > best) {
+          best = relative;
           pivot_row = r;
           pivot_col = c;
         }
-    if (best < kTolerance) return false;
+      }
+    if (!(best >= kTolerance)) return false;
     if (pivot_row != i) {
       for (int c = 1; c <= s.n; ++c) std::swap(s.C[i][c], s.C[pivot_row][c]);
       std::swap(B[i], B[pivot_row]);
+      std::swap(s.row_size[i], s.row_size[pivot_row]);
     }
     s.exchange(pivot_col, i);
-    ZQReal inv = s.C[i][i].Reciprocal();
     for (int r = i + 1; r <= s.rows; ++r) {
-      ZQReal f = s.C[r][i] * inv;
+      ZQReal f = numeric_scale::quotient(s.C[r][i], s.C[i][i]);
       for (int c = i; c <= s.n; ++c) s.C[r][c] -= f * s.C[i][c];
       B[r] -= f * B[i];
     }
@@ -71,17 +91,12 @@ void back_substitute(const System& s, const LinearQuadraticVector& B, int m,
   for (int i = m - 1; i >= 1; --i) {
     ZQReal sum(0);
     for (int j = i + 1; j <= s.n; ++j) sum += s.C[i][j] * x[j];
-    x[i] = (B[i] - sum) * s.C[i][i].Reciprocal();
+    x[i] = numeric_scale::quotient(B[i] - sum, s.C[i][i]);
   }
 }
 
-void undo_exchanges(const ExchangeRecord& record, LinearQuadraticVector& x) {
-  for (int k = record.count - 1; k >= 0; --k) std::swap(x[record.column[k]], x[record.position[k]]);
-}
-
-}  // namespace
-
-int solve_quadratic(ZQReal a, ZQReal b, ZQReal c, ZQReal& x1, ZQReal& x2) {
+// The letter of the extended-real rule, for coefficients that are infinite or indeterminate.
+int solve_quadratic_extended(ZQReal a, ZQReal b, ZQReal c, ZQReal& x1, ZQReal& x2) {
   if (abs(a) > kTolerance) {
     ZQReal d = b * b - ZQReal(4) * a * c;
     ZQReal w = ZQReal(0.5) * a.Reciprocal();
@@ -104,19 +119,73 @@ int solve_quadratic(ZQReal a, ZQReal b, ZQReal c, ZQReal& x1, ZQReal& x2) {
   return 1;
 }
 
+void undo_exchanges(const ExchangeRecord& record, LinearQuadraticVector& x) {
+  for (int k = record.count - 1; k >= 0; --k) std::swap(x[record.column[k]], x[record.position[k]]);
+}
+
+}  // namespace
+
+int solve_quadratic(ZQReal a, ZQReal b, ZQReal c, ZQReal& x1, ZQReal& x2) {
+  if (!numeric_scale::is_finite(a) || !numeric_scale::is_finite(b) || !numeric_scale::is_finite(c))
+    return solve_quadratic_extended(a, b, c, x1, x2);
+  // Scaling all three by one power of two changes neither the roots nor any bit of them, and
+  // keeps b² and a·c away from overflow and underflow.
+  const double size = numeric_scale::largest({a.value, b.value, c.value});
+  if (size == 0) {
+    // 0 = 0 holds for every t; 0 stands for them.
+    x1 = x2 = ZQReal(0);
+    return 1;
+  }
+  const int exponent = std::ilogb(size);
+  const double na = std::scalbn(a.value, -exponent);
+  const double nb = std::scalbn(b.value, -exponent);
+  const double nc = std::scalbn(c.value, -exponent);
+  if (!numeric_scale::negligible(na, 1)) {
+    const double d = nb * nb - 4 * na * nc;
+    // The rounding of d grows with the terms it is the difference of.
+    const double d_size = nb * nb + std::fabs(4 * na * nc);
+    if (d < -kTolerance * d_size) return 0;
+    if (std::fabs(d) < kTolerance * d_size) {
+      x1 = ZQReal(-nb / (2 * na));
+      return 1;
+    }
+    // q has no cancellation; the roots are q/a and c/q. x1 stays the root (-b + sqrt(d))/(2a).
+    const double s = std::sqrt(std::max(d, 0.0));
+    const double q = -0.5 * (nb + std::copysign(s, nb));
+    const double big = q / na;
+    const double small = q != 0 ? nc / q : 0.0;
+    if (nb >= 0) {
+      x1 = ZQReal(small);
+      x2 = ZQReal(big);
+    } else {
+      x1 = ZQReal(big);
+      x2 = ZQReal(small);
+    }
+    return 2;
+  }
+  if (!numeric_scale::negligible(nb, 1)) {
+    x1 = x2 = ZQReal(-nc / nb);
+    return 1;
+  }
+  // Only c is of any size: c = 0 has no root.
+  return 0;
+}
+
 int solve_linear_quadratic(int n, LinearQuadraticEquations& C, LinearQuadraticVector& B,
-                           LinearQuadraticVector& X1, LinearQuadraticVector& X2, int& status,
-                           LinearQuadraticQuadric& A, int h, LinearQuadraticVector& E) {
-  status = 0;
+                           LinearQuadraticVector& X1, LinearQuadraticVector& X2,
+                           solve_status& status, LinearQuadraticQuadric& A, int h,
+                           LinearQuadraticVector& E) {
+  status = solve_status::solved;
   if (n < 2 || n > kLinearQuadraticMaxUnknowns || h < 0 || h > n - 2) {
-    status = 1;
+    status = solve_status::failed;
     return 0;
   }
   const int m = n - h;  // the free parameter; m + 1 .. n are held
   const int r = m - 1;  // the last equation
   System s{n, r, C, E, A, {}};
+  s.measure_rows();
   if (r > 1 && !reduce(s, B)) {
-    status = 1;
+    status = solve_status::failed;
     return 0;
   }
 
@@ -150,8 +219,8 @@ int solve_linear_quadratic(int n, LinearQuadraticEquations& C, LinearQuadraticVe
   P[m] = ZQReal(1);
   Q[m] = ZQReal(0);
   for (int i = m - 1; i >= 1; --i) {
-    if (abs(C[i][i]) < kTolerance) {
-      status = 1;
+    if (s.singular_pivot(i)) {
+      status = solve_status::failed;
       return 0;
     }
     ZQReal sum_p(0);
@@ -160,8 +229,8 @@ int solve_linear_quadratic(int n, LinearQuadraticEquations& C, LinearQuadraticVe
       sum_p += C[i][j] * P[j];
       sum_q += C[i][j] * Q[j];
     }
-    P[i] = -sum_p / C[i][i];
-    Q[i] = (B[i] - sum_q) / C[i][i];
+    P[i] = numeric_scale::quotient(-sum_p, C[i][i]);
+    Q[i] = numeric_scale::quotient(B[i] - sum_q, C[i][i]);
   }
 
   ZQReal qa(0), qb(0), qc(0);

@@ -2,6 +2,7 @@
 #include "geometry/numeric/transform.h"
 
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/numeric_scale.h"
 
 namespace {
 
@@ -153,12 +154,15 @@ transform transform::reflection(const s_line& l) {
 }
 
 transform transform::line_to_line(const s_line& l1, const s_line& l2) {
-  int status = 0;
+  line_meeting status = line_meeting::crossing;
   s_point crossing = intersect_lines(l1, l2, s_point(0, 0), status);
-  if (status == 0) return rotation_about(angle_between(l1, l2), crossing);
-  const s_vector& u = l1.normal;
-  ZQReal gap = l1.c - l2.c;
-  if (dot(u, l2.normal) > 0) return translation(gap * u);
+  if (status == line_meeting::crossing) return rotation_about(angle_between(l1, l2), crossing);
+  // The gap between the constants is a distance only between unit normals.
+  const s_line k1 = numeric_scale::unit_line(l1);
+  const s_line k2 = numeric_scale::unit_line(l2);
+  const s_vector& u = k1.normal;
+  ZQReal gap = k1.c - k2.c;
+  if (dot(u, k2.normal) > 0) return translation(gap * u);
   return reflection(s_line(u, gap * 0.5));
 }
 

@@ -1,11 +1,15 @@
 // Tests of the conic kernels: conics through points, from foci, about centres, and crossings.
 #include "geometry/numeric/conic_kernels.h"
+#include "geometry/numeric/line_kernels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -33,21 +37,24 @@ const double h = M_SQRT1_2;
 }
 
 TEST(ConicKernels, LinePairCoefficients) {
-  ZQReal k[6];
-  line_pair_coefficients(s_line(1, 0, 0), s_line(0, 1, 0), k[0], k[1], k[2], k[3], k[4], k[5]);
-  const double xy[6] = {0, 0, 0.5, 0, 0, 0};
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(k[i], xy[i])) << i;
+  auto matches = [](const conic_coefficients& k, const double(&want)[6]) {
+    const ZQReal got[6] = {k.A, k.B, k.C, k.D, k.E, k.F};
+    for (int i = 0; i < 6; ++i)
+      if (!Near(got[i], want[i])) return ::testing::AssertionFailure() << "coefficient " << i;
+    return ::testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(
+      matches(line_pair_coefficients(s_line(1, 0, 0), s_line(0, 1, 0)), {0, 0, 0.5, 0, 0, 0}));
   // (x - 1)(2x + y + 3) = 2x² + xy + x - y - 3.
-  line_pair_coefficients(s_line(1, 0, -1), s_line(2, 1, 3), k[0], k[1], k[2], k[3], k[4], k[5]);
-  const double product[6] = {2, 0, 0.5, 0.5, -0.5, -3};
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(k[i], product[i])) << i;
+  EXPECT_TRUE(matches(line_pair_coefficients(s_line(1, 0, -1), s_line(2, 1, 3)),
+                      {2, 0, 0.5, 0.5, -0.5, -3}));
 }
 
 TEST(ConicKernels, ConicThroughFivePoints) {
   s_ellipse circle = conic_through_five_points(s_point(1, 0), s_point(0, 1), s_point(-1, 0),
                                                s_point(0, -1), s_point(0.6, 0.8));
   EXPECT_TRUE(IsMultipleOf(circle, {1, 1, 0, 0, 0, -1}));
-  EXPECT_EQ(circle.type, 0);
+  EXPECT_EQ(circle.type, conic_type::ellipse);
   EXPECT_TRUE(Near(circle.p0, 0, 0));
   EXPECT_TRUE(Near(distance(circle.p0, circle.p1), 1));
 
@@ -55,7 +62,7 @@ TEST(ConicKernels, ConicThroughFivePoints) {
                             s_point(-2, -0.5)};
   s_ellipse hyperbola = conic_through_five_points(on_xy[0], on_xy[1], on_xy[2], on_xy[3], on_xy[4]);
   EXPECT_TRUE(IsMultipleOf(hyperbola, {0, 0, 0.5, 0, 0, -1}));
-  EXPECT_EQ(hyperbola.type, 1);
+  EXPECT_EQ(hyperbola.type, conic_type::hyperbola);
   EXPECT_TRUE(Near(hyperbola.p0, 0, 0));
 
   s_ellipse general = conic_through_five_points(s_point(0, 0), s_point(3, 1), s_point(1, 4),
@@ -95,23 +102,51 @@ TEST(ConicKernels, NearestConicThroughFourCorners) {
       conic_through_four_points_nearest(s_point(1, 1), s_point(-1, 1), s_point(-1, -1),
                                         s_point(1, -1), quadratic_form(1, 1, 0, 0, 0, -2));
   EXPECT_TRUE(IsMultipleOf(from_points, {1, 1, 0, 0, 0, -2}));
-  EXPECT_EQ(from_points.type, 0);
+  EXPECT_EQ(from_points.type, conic_type::ellipse);
 }
 
 TEST(ConicKernels, ConicFromFociAndPoint) {
   struct Case {
     const char* name;
     s_point f1, f2, p;
-    int kind;
+    conic_type kind;
     double p0[2], p1[2], p2[2];
   };
   const Case cases[] = {
-      {"ellipse", s_point(-3, 0), s_point(3, 0), s_point(5, 0), 0, {0, 0}, {5, 0}, {0, 4}},
-      {"hyperbola", s_point(-5, 0), s_point(5, 0), s_point(3, 0), 1, {0, 0}, {3, 0}, {0, 4}},
+      {"ellipse",
+       s_point(-3, 0),
+       s_point(3, 0),
+       s_point(5, 0),
+       conic_type::ellipse,
+       {0, 0},
+       {5, 0},
+       {0, 4}},
+      {"hyperbola",
+       s_point(-5, 0),
+       s_point(5, 0),
+       s_point(3, 0),
+       conic_type::hyperbola,
+       {0, 0},
+       {3, 0},
+       {0, 4}},
       // The first axis runs from the first focus to the second; the second axis turns
       // anticlockwise from it.
-      {"upright ellipse", s_point(0, 0), s_point(0, 6), s_point(4, 3), 0, {0, 3}, {0, 8}, {-4, 3}},
-      {"foci swapped", s_point(3, 0), s_point(-3, 0), s_point(0, 4), 0, {0, 0}, {-5, 0}, {0, -4}},
+      {"upright ellipse",
+       s_point(0, 0),
+       s_point(0, 6),
+       s_point(4, 3),
+       conic_type::ellipse,
+       {0, 3},
+       {0, 8},
+       {-4, 3}},
+      {"foci swapped",
+       s_point(3, 0),
+       s_point(-3, 0),
+       s_point(0, 4),
+       conic_type::ellipse,
+       {0, 0},
+       {-5, 0},
+       {0, -4}},
   };
   for (const auto& c : cases) {
     s_ellipse e = conic_from_foci_and_point(c.f1, c.f2, c.p, c.kind);
@@ -129,27 +164,30 @@ TEST(ConicKernels, ConicFromFociAndPoint) {
 }
 
 TEST(ConicKernels, ConicFromFociAndAxis) {
-  s_ellipse ellipse = conic_from_foci_and_axis(s_point(-3, 0), s_point(3, 0), 4, 0);
+  s_ellipse ellipse =
+      conic_from_foci_and_axis(s_point(-3, 0), s_point(3, 0), 4, conic_type::ellipse);
   EXPECT_TRUE(Near(ellipse.p1, 5, 0));
   EXPECT_TRUE(Near(ellipse.p2, 0, 4));
-  s_ellipse hyperbola = conic_from_foci_and_axis(s_point(-5, 0), s_point(5, 0), 4, 1);
-  EXPECT_EQ(hyperbola.type, 1);
+  s_ellipse hyperbola =
+      conic_from_foci_and_axis(s_point(-5, 0), s_point(5, 0), 4, conic_type::hyperbola);
+  EXPECT_EQ(hyperbola.type, conic_type::hyperbola);
   EXPECT_TRUE(Near(hyperbola.p1, 3, 0));
   EXPECT_TRUE(Near(hyperbola.p2, 0, 4));
   // A hyperbola whose second semi-axis exceeds the focal distance has no real first axis.
-  s_ellipse none = conic_from_foci_and_axis(s_point(-1, 0), s_point(1, 0), 2, 1);
+  s_ellipse none =
+      conic_from_foci_and_axis(s_point(-1, 0), s_point(1, 0), 2, conic_type::hyperbola);
   EXPECT_EQ(none.p1.x.kind, ZQReal::Indeterminate);
 }
 
 TEST(ConicKernels, CentralConicThroughThreePoints) {
   const double ellipse[6] = {0.25, 1, 0, 0, 0, -1};
-  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
+  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
   // Generic points: the five points p1, p2, p3 and the mirror images of p1 and p2.
   s_ellipse generic = central_conic_through_three_points(
       s_point(0, 0), s_point(2, 0), s_point(0, 1), s_point(std::sqrt(2.0), h),
-      s_ellipse(s_point(5, 5), s_point(6, 5), s_point(5, 6), 0));
+      s_ellipse(s_point(5, 5), s_point(6, 5), s_point(5, 6), conic_type::ellipse));
   EXPECT_TRUE(IsMultipleOf(generic, ellipse));
-  EXPECT_EQ(generic.type, 0);
+  EXPECT_EQ(generic.type, conic_type::ellipse);
 
   // p2 = -p1: four points left, the member nearest to the previous conic is kept.
   struct Case {
@@ -176,16 +214,17 @@ TEST(ConicKernels, CentralConicThroughThreePoints) {
 }
 
 TEST(ConicKernels, CentralConicThroughTwoPoints) {
-  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
+  const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
   s_ellipse e =
       central_conic_through_two_points(s_point(0, 0), s_point(2, 0), s_point(0, 1), previous);
   EXPECT_TRUE(IsMultipleOf(e, {0.25, 1, 0, 0, 0, -1}));
 
   // Points symmetric about the centre: the previous shape moves to the new centre.
-  s_ellipse shape = conic_from_foci_and_point(s_point(-3, 0), s_point(3, 0), s_point(5, 0), 0);
+  s_ellipse shape =
+      conic_from_foci_and_point(s_point(-3, 0), s_point(3, 0), s_point(5, 0), conic_type::ellipse);
   s_ellipse moved =
       central_conic_through_two_points(s_point(5, 5), s_point(10, 5), s_point(0, 5), shape);
-  EXPECT_EQ(moved.type, 0);
+  EXPECT_EQ(moved.type, conic_type::ellipse);
   EXPECT_TRUE(Near(moved.p0, 5, 5));
   EXPECT_TRUE(Near(moved.p1, 10, 5));
   EXPECT_TRUE(Near(moved.p2, 5, 9));
@@ -193,7 +232,7 @@ TEST(ConicKernels, CentralConicThroughTwoPoints) {
 
 TEST(ConicKernels, ParabolaFromPoints) {
   s_ellipse p = parabola_from_points(s_point(0, 1), s_point(0, 0));
-  EXPECT_EQ(p.type, 2);
+  EXPECT_EQ(p.type, conic_type::parabola);
   const double want[6] = {0.0625, 0, 0, 0, -0.125, 0};
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(p.coefficient(i), want[i])) << i;
   s_point f1, f2;
@@ -232,12 +271,189 @@ TEST(ConicKernels, IntersectConicLine) {
   };
   for (const auto& c : cases) {
     s_point p1(9, 9), p2(9, 9);
-    int status = -1;
+    auto status = static_cast<solve_status>(-1);
     EXPECT_EQ(intersect_conic_line(c.conic, c.a, c.b, c.c, p1, p2, status), c.count) << c.name;
-    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(static_cast<int>(status), c.status) << c.name;
     EXPECT_TRUE(Near(p1, c.p1[0], c.p1[1])) << c.name;
     EXPECT_TRUE(Near(p2, c.p2[0], c.p2[1])) << c.name;
   }
+}
+
+// A conic known by construction: its kind, centre (a parabola's vertex), first axis direction,
+// semi-axes (a parabola's focal length as a) and a parametric point, all at unit size.
+struct KnownConic {
+  const char* name;
+  conic_type type;
+  double cx, cy, axis_angle, a, b;
+
+  // The point of parameter t on the placed conic; for a line pair, t < 0 runs along the first
+  // line (the first axis direction turned by +b) and t >= 0 along the second (turned by -b).
+  s_point point(const Placement& at, double t) const {
+    const double ux = std::cos(axis_angle), uy = std::sin(axis_angle);
+    double x = 0, y = 0;
+    switch (type) {
+      case conic_type::ellipse:
+        x = a * std::cos(t);
+        y = b * std::sin(t);
+        break;
+      case conic_type::hyperbola:
+        x = a / std::cos(t);
+        y = b * std::tan(t);
+        break;
+      case conic_type::parabola:
+        x = t;
+        y = t * t / (4 * a);
+        std::swap(x, y);  // the axis runs along u
+        break;
+      default: {
+        const double turn = t < 0 ? b : -b;
+        x = t * std::cos(turn);
+        y = t * std::sin(turn);
+        break;
+      }
+    }
+    return at.place(cx + ux * x - uy * y, cy + uy * x + ux * y);
+  }
+};
+
+const KnownConic kKnownConics[] = {
+    {"circle", conic_type::ellipse, 0.1, 0.2, 0, 1, 1},
+    {"ellipse", conic_type::ellipse, -0.3, 0.2, 0.4, 1.3, 0.6},
+    {"nearly round ellipse", conic_type::ellipse, 0.2, -0.1, 0.9, 1.14, 1.10},
+    {"long ellipse", conic_type::ellipse, 0, 0.5, 2.0, 2.5, 0.2},
+    {"hyperbola", conic_type::hyperbola, 0.2, 0.1, 0.7, 0.8, 1.1},
+    {"parabola", conic_type::parabola, -0.2, 0.3, 1.1, 0.25, 0},
+    {"line pair", conic_type::line_pair, 0.3, -0.2, 0.5, 0, 0.6},
+};
+
+// The parameters of five points spread over the conic (for a hyperbola on both branches).
+std::vector<double> FiveParameters(const KnownConic& k) {
+  switch (k.type) {
+    case conic_type::ellipse: return {0.1, 1.4, 2.6, 3.9, 5.2};
+    case conic_type::hyperbola: return {-0.9, 0.2, 1.0, M_PI + 0.3, M_PI - 0.6};
+    case conic_type::parabola: return {-1.5, -0.6, 0.1, 0.8, 1.7};
+    default: return {-1.2, 0.7, -0.4, 1.5, -2.0};
+  }
+}
+
+// How far p lies from the conic, relative to the figure's size: |Q(p)| / |grad Q(p)| is the
+// distance to the curve to first order.
+double RelativeConicResidual(const quadratic_form& q, const s_point& p, double size) {
+  const double x = p.x.value, y = p.y.value;
+  const auto& m = q.m;
+  const double gx = 2 * (m[0][0].value * x + m[0][1].value * y + m[0][2].value);
+  const double gy = 2 * (m[0][1].value * x + m[1][1].value * y + m[1][2].value);
+  return std::fabs(q.value_at(p).value) / std::hypot(gx, gy) / size;
+}
+
+double RelativeLineResidual(const s_line& l, const s_point& p, double size) {
+  return std::fabs(signed_distance(p, l).value) / std::hypot(l.normal.x.value, l.normal.y.value) /
+         size;
+}
+
+// Five points of a known conic give back its type, centre and axes at every scale and turn.
+TEST(ConicKernelsAtEveryScale, ConicThroughFivePointsKeepsTheType) {
+  for (const Placement& at : AllPlacements())
+    for (const KnownConic& k : kKnownConics) {
+      const std::vector<double> t = FiveParameters(k);
+      s_point p[5];
+      for (int i = 0; i < 5; ++i) p[i] = k.point(at, t[i]);
+      const s_ellipse e = conic_through_five_points(p[0], p[1], p[2], p[3], p[4]);
+      const std::string where = std::string(k.name) + ", " + at.describe();
+      ASSERT_EQ(e.type, k.type) << where;
+      const double size = at.scale;
+      for (const s_point& q : p)
+        EXPECT_LT(RelativeConicResidual(e.to_quadratic_form(), q, size), 1e-9) << where;
+      const s_point centre = at.place(k.cx, k.cy);
+      if (k.type == conic_type::line_pair) {
+        for (const s_point& q : p)
+          EXPECT_LT(
+              std::min(RelativeLineResidual(e.l0, q, size), RelativeLineResidual(e.l1, q, size)),
+              1e-9)
+              << where;
+        continue;
+      }
+      EXPECT_LT(distance(e.p0, centre).value / size, 1e-8) << where;
+      if (k.type == conic_type::parabola) {
+        // p1 is the focus, at the focal length along the axis.
+        EXPECT_NEAR(distance(e.p0, e.p1).value / size, k.a, 1e-8) << where;
+        continue;
+      }
+      const double major = std::max(k.a, k.b), minor = std::min(k.a, k.b);
+      if (k.type == conic_type::ellipse) {
+        EXPECT_NEAR(e.major_semi_axis().value / size, major, 1e-8) << where;
+        EXPECT_NEAR(e.minor_semi_axis().value / size, minor, 1e-8) << where;
+        // The first axis ends on the major axis, whose direction is known.
+        if (k.a != k.b) {
+          const s_vector u = e.p1 - e.p0;
+          const s_vector want = at.direction(std::cos(k.axis_angle), std::sin(k.axis_angle));
+          const double along = k.a > k.b ? 1.0 : 0.0;
+          const double across = std::fabs(cross(u, want).value) / major / size;
+          EXPECT_NEAR(across, 1 - along, 1e-7) << where;
+        }
+      } else {
+        EXPECT_NEAR(e.major_semi_axis().value / size, k.a, 1e-8) << where;
+      }
+    }
+}
+
+// Scaling a conic's equation by any factor changes nothing of what is derived from it.
+TEST(ConicKernelsAtEveryScale, ClassificationIgnoresTheEquationsFactor) {
+  const Placement at{1, 0.3};
+  for (const KnownConic& k : kKnownConics) {
+    const std::vector<double> t = FiveParameters(k);
+    s_point p[5];
+    for (int i = 0; i < 5; ++i) p[i] = k.point(at, t[i]);
+    const s_ellipse base = conic_through_five_points(p[0], p[1], p[2], p[3], p[4]);
+    for (double factor : {1e-30, 1e-9, -1e-3, 1e7, 1e40}) {
+      s_ellipse scaled(base.A * factor, base.B * factor, base.C * factor, base.D * factor,
+                       base.E * factor, base.F * factor);
+      ASSERT_EQ(scaled.type, base.type) << k.name << " times " << factor;
+      if (k.type == conic_type::line_pair) continue;
+      EXPECT_TRUE(Near(scaled.p0, base.p0.x.value, base.p0.y.value, 1e-12)) << k.name;
+      // A negated equation may name the other end of an axis first.
+      if (factor < 0) continue;
+      EXPECT_TRUE(Near(scaled.p1, base.p1.x.value, base.p1.y.value, 1e-12)) << k.name;
+      EXPECT_TRUE(Near(scaled.p2, base.p2.x.value, base.p2.y.value, 1e-12)) << k.name;
+    }
+  }
+}
+
+// Every point where a line meets a conic (or a circle) lies on both, and a line through a point
+// of the curve finds that point.
+TEST(ConicKernelsAtEveryScale, LineCrossingsLieOnBoth) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements())
+    for (const KnownConic& k : kKnownConics) {
+      if (k.type == conic_type::line_pair) continue;
+      const std::vector<double> t = FiveParameters(k);
+      s_point p[5];
+      for (int i = 0; i < 5; ++i) p[i] = k.point(at, t[i]);
+      const quadratic_form q =
+          conic_through_five_points(p[0], p[1], p[2], p[3], p[4]).to_quadratic_form();
+      const double size = at.scale;
+      for (int i = 0; i < 20; ++i) {
+        const s_point on = k.point(at, t[i % 5] + random.uniform(-0.3, 0.3));
+        const double turn = random.uniform(0, M_PI);
+        const s_line l =
+            line_through(on, on + s_vector(std::cos(turn), std::sin(turn)), s_line(1, 0, 0));
+        s_point x1, x2;
+        auto status = static_cast<solve_status>(-1);
+        const int count = intersect_conic_line(q, l.normal.x, l.normal.y, l.c, x1, x2, status);
+        const std::string where = std::string(k.name) + ", " + at.describe();
+        ASSERT_EQ(status, solve_status::solved) << where;
+        ASSERT_GE(count, 1) << where;
+        std::vector<s_point> found{x1};
+        if (count == 2) found.push_back(x2);
+        double nearest = 1e300;
+        for (const s_point& x : found) {
+          EXPECT_LT(RelativeLineResidual(l, x, size), 1e-9) << where;
+          EXPECT_LT(RelativeConicResidual(q, x, size), 1e-9) << where;
+          nearest = std::min(nearest, distance(x, on).value / size);
+        }
+        EXPECT_LT(nearest, 1e-7) << where;
+      }
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -96,9 +98,9 @@ TEST(LineKernels, LineAtDistancesFromPoints) {
       {"double solution", s_point(0, 0), 0, s_point(2, 0), 2, 1, 0, 1, 0, 0},
   };
   for (const auto& c : cases) {
-    int status = -1;
+    auto status = static_cast<solve_status>(-1);
     s_line l = line_at_distances_from_points(c.p1, c.d1, c.p2, c.d2, c.branch, previous, status);
-    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(static_cast<int>(status), c.status) << c.name;
     EXPECT_TRUE(Near(l, c.a, c.b, c.c)) << c.name;
     if (c.status == 0) {
       EXPECT_TRUE(Near(signed_distance(c.p1, l), c.d1)) << c.name;
@@ -143,14 +145,17 @@ TEST(LineKernels, IntersectLines) {
       {"diagonals", s_line(h, h, -2 * h), s_line(h, -h, 0), s_point(5, 5), 0, 1, 1},
       {"parallel", s_line(1, 0, 0), s_line(1, 0, -1), s_point(3, 4), 1, 0, 4},
       {"same line", s_line(1, 0, -1), s_line(1, 0, -1), s_point(3, 4), 0, 1, 4},
-      {"same points, opposite normals", s_line(1, 0, -1), s_line(-1, 0, 1), s_point(3, 4), 1, 1, 4},
+      // The constants are compared after aligning the normals: one line either way.
+      {"same points, opposite normals", s_line(1, 0, -1), s_line(-1, 0, 1), s_point(3, 4), 0, 1, 4},
+      {"x = -3 and x = 3, opposite normals", s_line(1, 0, 3), s_line(-1, 0, 3), s_point(3, 4), 1,
+       -3, 4},
       {"opposite normals through the origin", s_line(1, 0, 0), s_line(-1, 0, 0), s_point(3, 4), 0,
        0, 4},
   };
   for (const auto& c : cases) {
-    int status = -1;
+    auto status = static_cast<line_meeting>(-1);
     s_point p = intersect_lines(c.l1, c.l2, c.fallback, status);
-    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(static_cast<int>(status), c.status) << c.name;
     EXPECT_TRUE(Near(p, c.x, c.y)) << c.name;
   }
 }
@@ -181,6 +186,72 @@ TEST(LineKernels, DistanceBetweenLines) {
   EXPECT_TRUE(Near(distance(s_line(0.6, 0.8, 1), s_line(0.6, 0.8, 1)), 0));
   // Measured along the second line's normal.
   EXPECT_TRUE(Near(distance(s_line(0, 1, 0), s_line(0, -1, 3)), 3));
+  // x = -3 and x = 3, their normals facing each other: 6 apart, not one line.
+  EXPECT_TRUE(Near(distance(s_line(1, 0, 3), s_line(-1, 0, 3)), 6));
+  // One line with both normals.
+  EXPECT_TRUE(Near(distance(s_line(1, 0, 3), s_line(-1, 0, -3)), 0));
+}
+
+// Points closer than any bare tolerance still have a direction between them, at every scale.
+TEST(LineKernelsAtEveryScale, LinesThroughClosePoints) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements())
+    for (double gap : {1e-7, 1e-9, 1e-11}) {
+      const s_point p = at.place(random.uniform(-1, 1), random.uniform(-1, 1));
+      const double turn = random.uniform(0, 2 * M_PI);
+      const s_vector d = at.direction(std::cos(turn), std::sin(turn));
+      const s_point q = p + (gap * at.scale) * d;
+      // The direction is known to the rounding of the coordinates over the gap.
+      const double tolerance = 1e-14 / gap;
+      const std::string where = at.describe() + ", gap " + std::to_string(gap);
+      const s_line l = line_through(p, q, kNoLine);
+      EXPECT_LT(std::fabs(dot(l.normal, q - p).value) / (gap * at.scale), tolerance) << where;
+      EXPECT_NEAR(std::hypot(l.normal.x.value, l.normal.y.value), 1, 1e-15) << where;
+      const s_line b = perpendicular_bisector(p, q, kNoLine);
+      EXPECT_LT(std::fabs(cross(b.normal, q - p).value) / (gap * at.scale), tolerance) << where;
+      EXPECT_LT(std::fabs(signed_distance((p + q) * 0.5, b).value) / (gap * at.scale), tolerance)
+          << where;
+    }
+  // Only coincident points fall back.
+  EXPECT_TRUE(Near(line_through(s_point(1, 1), s_point(1, 1), s_line(0, 1, 0)), 0, 1, -1));
+  EXPECT_TRUE(Near(line_through(s_point(0, 0), s_point(1e-20, 0), kNoLine), 0, 1, 0));
+}
+
+// Parallel lines with either orientation, and lines crossing at small angles, at every scale.
+TEST(LineKernelsAtEveryScale, ParallelAndCrossingLines) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements()) {
+    const s_point p = at.place(random.uniform(-1, 1), random.uniform(-1, 1));
+    const s_vector n = at.direction(1, 0);
+    const double gap = random.uniform(0.5, 2) * at.scale;
+    const s_line l1(n, p);
+    const s_line apart(n, p + gap * n);
+    const std::string where = at.describe();
+    for (const s_line& l2 : {apart, apart.reversed()}) {
+      auto status = static_cast<line_meeting>(-1);
+      intersect_lines(l1, l2, s_point(0, 0), status);
+      EXPECT_EQ(status, line_meeting::parallel) << where;
+      const double want = l2.normal == n ? -gap : gap;
+      EXPECT_NEAR(distance(l1, l2).value / at.scale, want / at.scale, 1e-9) << where;
+    }
+    for (const s_line& l2 : {l1, l1.reversed()}) {
+      auto status = static_cast<line_meeting>(-1);
+      intersect_lines(l1, l2, s_point(0, 0), status);
+      EXPECT_EQ(status, line_meeting::crossing) << where;
+      EXPECT_TRUE(Near(distance(l1, l2), 0, 1e-12 * at.scale)) << where;
+    }
+    for (double angle : {1e-7, 1e-5, 1e-2}) {
+      const s_line turned(at.direction(std::cos(angle), std::sin(angle)), p + gap * n);
+      auto status = static_cast<line_meeting>(-1);
+      const s_point x = intersect_lines(l1, turned, s_point(0, 0), status);
+      EXPECT_EQ(status, line_meeting::crossing) << where << ", angle " << angle;
+      // The crossing is far out, gap / angle away: judged against that distance.
+      const double reach = gap / angle + at.scale;
+      EXPECT_LT(std::fabs(signed_distance(x, l1).value) / reach, 1e-9) << where;
+      EXPECT_LT(std::fabs(signed_distance(x, turned).value) / reach, 1e-9) << where;
+      EXPECT_TRUE(Near(distance(l1, turned), 0)) << where;
+    }
+  }
 }
 
 }  // namespace

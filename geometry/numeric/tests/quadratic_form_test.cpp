@@ -5,8 +5,10 @@
 
 #include <cmath>
 
+#include "geometry/numeric/conic_kernels.h"
 #include "geometry/numeric/transform.h"
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -99,18 +101,55 @@ TEST(QuadraticForm, SplitIntoLines) {
   }
 }
 
+// The product of two lines splits back into them, whatever the figure's size and turn, and
+// however far the rounding of the pairing test lies from a bare tolerance.
+TEST(QuadraticForm, SplitIntoLinesAtEveryScale) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements())
+    for (int i = 0; i < 20; ++i) {
+      s_line want[2];
+      for (s_line& l : want) {
+        const double turn = random.uniform(0, 2 * M_PI);
+        l = s_line(at.direction(std::cos(turn), std::sin(turn)),
+                   at.place(random.uniform(-1, 1), random.uniform(-1, 1)));
+      }
+      // Any overall factor: a product of unit lines, or the equation of a figure drawn small.
+      const double factor = random.uniform(0.5, 2) * std::pow(10.0, random.uniform(-8, 8));
+      const conic_coefficients k = line_pair_coefficients(want[0], want[1]);
+      const quadratic_form q(k.A * factor, k.B * factor, k.C * factor, k.D * factor, k.E * factor,
+                             k.F * factor);
+      s_line got[2];
+      q.split_into_lines(got[0], got[1]);
+      // Each line found holds the points of one of the lines wanted: two points far apart on
+      // it have a distance from the found line of rounding only.
+      auto holds = [&](const s_line& found, const s_line& l) {
+        const s_point base = s_point::FromGeometry(l);
+        const s_vector along(-l.normal.y, l.normal.x);
+        for (double t : {-2.0, 2.0}) {
+          const s_point p = base + (t * at.scale) * along;
+          if (std::fabs(signed_distance(p, found).value) > 1e-9 * (at.scale + p.max_norm().value))
+            return false;
+        }
+        return true;
+      };
+      const bool direct = holds(got[0], want[0]) && holds(got[1], want[1]);
+      const bool swapped = holds(got[0], want[1]) && holds(got[1], want[0]);
+      EXPECT_TRUE(direct || swapped) << at.describe() << ", case " << i;
+    }
+}
+
 TEST(QuadraticForm, IntersectLine) {
   quadratic_form circle;
   s_point p1(9, 9), p2(9, 9);
-  int flag = -1;
+  auto flag = static_cast<solve_status>(-1);
   EXPECT_EQ(circle.intersect_line(0, 1, 0, p1, p2, flag), 2);
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(flag, solve_status::solved);
   EXPECT_TRUE(Near(p1, 1, 0));
   EXPECT_TRUE(Near(p2, -1, 0));
 
   s_point q1(9, 9), q2(9, 9);
   EXPECT_EQ(circle.intersect_line(0, 0, 1, q1, q2, flag), 0);
-  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(flag, solve_status::failed);
   EXPECT_TRUE(Near(q1, 9, 9));
   EXPECT_TRUE(Near(q2, 9, 9));
 }

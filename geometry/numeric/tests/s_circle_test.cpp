@@ -8,6 +8,7 @@
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/transform.h"
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -69,6 +70,37 @@ TEST(SCircle, IntersectSegmentCircle) {
   }
 }
 
+// Crossings lie on the circle and tangents touch once, at every scale and turn.
+TEST(SCircle, IntersectSegmentCircleAtEveryScale) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements()) {
+    const s_point centre = at.place(random.uniform(-1, 1), random.uniform(-1, 1));
+    const double r = random.uniform(0.5, 2) * at.scale;
+    const s_circle circle(centre, r);
+    for (int i = 0; i < 10; ++i) {
+      // Through a point inside, both ends outside: two crossings.
+      const s_point inside =
+          centre + (random.uniform(0, 0.9) * r) * at.direction(std::cos(i), std::sin(i));
+      const double turn = random.uniform(0, 2 * M_PI);
+      const s_vector d = at.direction(std::cos(turn), std::sin(turn));
+      s_point o1, o2;
+      ASSERT_EQ(
+          intersect_segment_circle(inside - (3 * r) * d, inside + (3 * r) * d, circle, o1, o2), 2)
+          << at.describe();
+      for (const s_point& o : {o1, o2})
+        EXPECT_NEAR(distance(o, centre).value / r, 1, 1e-12) << at.describe();
+      // Along the tangent at a point of the circle: one touching point.
+      const s_vector u = at.direction(std::cos(turn), std::sin(turn));
+      const s_point touch = centre + r * u;
+      const s_vector along(-u.y, u.x);
+      s_point t1, t2;
+      ASSERT_EQ(intersect_segment_circle(touch - r * along, touch + r * along, circle, t1, t2), 1)
+          << at.describe();
+      EXPECT_LT(distance(t1, touch).value / r, 1e-6) << at.describe();
+    }
+  }
+}
+
 TEST(SCircle, Conversions) {
   s_circle c(s_point(1, 2), 3);
   s_vector3D v = c.to_vector3D();
@@ -78,7 +110,7 @@ TEST(SCircle, Conversions) {
   const double want[6] = {1, 1, 0, -1, -2, -4};
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(e.coefficient(i), want[i])) << i;
   EXPECT_FALSE(e.points_defined);
-  EXPECT_EQ(e.type, 0);
+  EXPECT_EQ(e.type, conic_type::ellipse);
   EXPECT_TRUE(Near(e.p0, 1, 2));
   EXPECT_TRUE(Near(distance(e.p0, e.p1), 3));
   EXPECT_TRUE(Near(distance(e.p0, e.p2), 3));

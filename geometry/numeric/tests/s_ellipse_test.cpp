@@ -37,23 +37,23 @@ TEST(SEllipse, CoefficientsFromPoints) {
   const Case cases[] = {
       {"default", s_ellipse(), {1, 1, 0, 0, 0, -1}},
       {"ellipse 2, 1",
-       s_ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0),
+       s_ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse),
        {0.25, 1, 0, 0, 0, -1}},
       {"hyperbola 2, 1",
-       s_ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), 1),
+       s_ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::hyperbola),
        {0.25, -1, 0, 0, 0, -1}},
       // x² = 4y divided by 16.
       {"parabola", s_ellipse(s_point(0, 1), s_point(0, 0)), {0.0625, 0, 0, 0, -0.125, 0}},
       // Only the length of the second axis counts, not its direction.
       {"second axis direction ignored",
-       s_ellipse(s_point(0, 0), s_point(2, 0), s_point(1, 0), 0),
+       s_ellipse(s_point(0, 0), s_point(2, 0), s_point(1, 0), conic_type::ellipse),
        {0.25, 1, 0, 0, 0, -1}},
       // Centre (1, 2), major axis 2 along y: x'² + y'²/4 = 1.
       {"moved and turned",
-       s_ellipse(s_point(1, 2), s_point(1, 4), s_point(0, 2), 0),
+       s_ellipse(s_point(1, 2), s_point(1, 4), s_point(0, 2), conic_type::ellipse),
        {1, 0.25, 0, -1, -0.5, 1}},
       {"invalid type",
-       s_ellipse(s_point(1, 0), s_point(3, 0), s_point(1, 1), 4),
+       s_ellipse(s_point(1, 0), s_point(3, 0), s_point(1, 1), conic_type::invalid),
        {0.25, 1, 0, -0.25, 0, -0.75}},
   };
   for (const auto& c : cases) {
@@ -66,21 +66,31 @@ TEST(SEllipse, PointsFromCoefficients) {
   struct Case {
     const char* name;
     double k[6];
-    int type;
+    conic_type type;
     double p0[2], p1[2], p2[2];
   };
   const Case cases[] = {
-      {"x²/4 + y² = 1", {1, 4, 0, 0, 0, -4}, 0, {0, 0}, {2, 0}, {0, 1}},
-      {"x² + y²/4 = 1", {4, 1, 0, 0, 0, -4}, 0, {0, 0}, {0, 2}, {-1, 0}},
-      {"x² - y² = 1", {1, -1, 0, 0, 0, -1}, 1, {0, 0}, {1, 0}, {0, 1}},
-      {"y² - x² = 1", {-1, 1, 0, 0, 0, -1}, 1, {0, 0}, {0, 1}, {1, 0}},
-      {"no real points", {1, 1, 0, 0, 0, 1}, 0, {0, 0}, {0, 1}, {1, 0}},
-      {"circle about (1, 2)", {1, 1, 0, -1, -2, -4}, 0, {1, 2}, {4, 2}, {1, 5}},
+      {"x²/4 + y² = 1", {1, 4, 0, 0, 0, -4}, conic_type::ellipse, {0, 0}, {2, 0}, {0, 1}},
+      {"x² + y²/4 = 1", {4, 1, 0, 0, 0, -4}, conic_type::ellipse, {0, 0}, {0, 2}, {-1, 0}},
+      {"x² - y² = 1", {1, -1, 0, 0, 0, -1}, conic_type::hyperbola, {0, 0}, {1, 0}, {0, 1}},
+      {"y² - x² = 1", {-1, 1, 0, 0, 0, -1}, conic_type::hyperbola, {0, 0}, {0, 1}, {1, 0}},
+      {"no real points", {1, 1, 0, 0, 0, 1}, conic_type::ellipse, {0, 0}, {0, 1}, {1, 0}},
+      {"circle about (1, 2)", {1, 1, 0, -1, -2, -4}, conic_type::ellipse, {1, 2}, {4, 2}, {1, 5}},
       // x·y = 1: axes along the diagonals.
-      {"x·y = 1", {0, 0, 0.5, 0, 0, -1}, 1, {0, 0}, {1, 1}, {-1, 1}},
-      {"parabola x² = 4y", {0.0625, 0, 0, 0, -0.125, 0}, 2, {0, 0}, {0, 1}, {0, 0}},
-      {"parabola y² = 4x", {0, 1, 0, -2, 0, 0}, 2, {0, 0}, {1, 0}, {0, 0}},
-      {"parabola about (1, -1)", {1, 0, 0, -1, -2, -3}, 2, {1, -1}, {1, 0}, {0, 0}},
+      {"x·y = 1", {0, 0, 0.5, 0, 0, -1}, conic_type::hyperbola, {0, 0}, {1, 1}, {-1, 1}},
+      {"parabola x² = 4y",
+       {0.0625, 0, 0, 0, -0.125, 0},
+       conic_type::parabola,
+       {0, 0},
+       {0, 1},
+       {0, 0}},
+      {"parabola y² = 4x", {0, 1, 0, -2, 0, 0}, conic_type::parabola, {0, 0}, {1, 0}, {0, 0}},
+      {"parabola about (1, -1)",
+       {1, 0, 0, -1, -2, -3},
+       conic_type::parabola,
+       {1, -1},
+       {1, 0},
+       {0, 0}},
   };
   for (const auto& c : cases) {
     s_ellipse e(c.k[0], c.k[1], c.k[2], c.k[3], c.k[4], c.k[5]);
@@ -95,8 +105,10 @@ TEST(SEllipse, PointsFromCoefficients) {
 
 TEST(SEllipse, DerivedPointsGiveTheSameConicBack) {
   const s_ellipse originals[] = {
-      s_ellipse(s_point(1, 1), s_point(1 + 2 * h, 1 + 2 * h), s_point(1 - h, 1 + h), 0),
-      s_ellipse(s_point(-2, 3), s_point(-2 + 0.6, 3 + 0.8), s_point(-2 - 1.6, 3 + 1.2), 1),
+      s_ellipse(s_point(1, 1), s_point(1 + 2 * h, 1 + 2 * h), s_point(1 - h, 1 + h),
+                conic_type::ellipse),
+      s_ellipse(s_point(-2, 3), s_point(-2 + 0.6, 3 + 0.8), s_point(-2 - 1.6, 3 + 1.2),
+                conic_type::hyperbola),
       s_ellipse(s_point(2, 2), s_point(1, 1)),  // parabola, focus (2, 2), vertex (1, 1)
       s_ellipse(s_point(0, -1), s_point(0.5, 2)),
   };
@@ -105,8 +117,9 @@ TEST(SEllipse, DerivedPointsGiveTheSameConicBack) {
     EXPECT_EQ(derived.type, original.type);
     EXPECT_TRUE(Near(derived.p0, original.p0.x.value, original.p0.y.value, 1e-10));
     s_ellipse rebuilt(derived.p0, derived.p1, derived.p2, derived.type);
-    if (original.type == 2) rebuilt = s_ellipse(derived.p1, derived.p0);
-    EXPECT_TRUE(rebuilt.approx_equal(original, 1e-10)) << "type " << original.type;
+    if (original.type == conic_type::parabola) rebuilt = s_ellipse(derived.p1, derived.p0);
+    EXPECT_TRUE(rebuilt.approx_equal(original, 1e-10))
+        << "type " << static_cast<int>(original.type);
   }
 }
 
@@ -131,7 +144,7 @@ TEST(SEllipse, LinePairsFromCoefficients) {
   };
   for (const auto& c : cases) {
     s_ellipse e(c.k[0], c.k[1], c.k[2], c.k[3], c.k[4], c.k[5]);
-    EXPECT_EQ(e.type, 3) << c.name;
+    EXPECT_EQ(e.type, conic_type::line_pair) << c.name;
     const bool direct = SameLine(e.l0, c.first[0], c.first[1], c.first[2]) &&
                         SameLine(e.l1, c.second[0], c.second[1], c.second[2]);
     const bool swapped = SameLine(e.l0, c.second[0], c.second[1], c.second[2]) &&
@@ -148,7 +161,7 @@ TEST(SEllipse, CoefficientsThatGiveNoConicAreInvalid) {
   };
   for (const auto& k : cases) {
     s_ellipse e(k[0], k[1], k[2], k[3], k[4], k[5]);
-    EXPECT_EQ(e.type, 4);
+    EXPECT_EQ(e.type, conic_type::invalid);
     EXPECT_TRUE(HasCoefficients(e, k));
   }
 }
@@ -165,7 +178,7 @@ TEST(SEllipse, FlipAxes) {
   EXPECT_TRUE(Near(e.p2, 0, 1));
 
   // In points mode the points are the definition and stay.
-  s_ellipse defined(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
+  s_ellipse defined(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
   defined.flip_axes();
   EXPECT_FALSE(defined.axes_flipped);
   EXPECT_TRUE(Near(defined.p1, 2, 0));
@@ -173,7 +186,7 @@ TEST(SEllipse, FlipAxes) {
   // A conic that cannot be derived stays invalid.
   s_ellipse invalid(0, 0, 0, 1, 1, 0);
   invalid.flip_axes();
-  EXPECT_EQ(invalid.type, 4);
+  EXPECT_EQ(invalid.type, conic_type::invalid);
 }
 
 TEST(SEllipse, Foci) {
@@ -183,14 +196,23 @@ TEST(SEllipse, Foci) {
     double f1[2], f2[2];
   };
   const Case cases[] = {
-      {"ellipse 5, 3", s_ellipse(s_point(0, 0), s_point(5, 0), s_point(0, 3), 0), {-4, 0}, {4, 0}},
-      {"ellipse 3, 5", s_ellipse(s_point(0, 0), s_point(3, 0), s_point(0, 5), 0), {0, -4}, {0, 4}},
+      {"ellipse 5, 3",
+       s_ellipse(s_point(0, 0), s_point(5, 0), s_point(0, 3), conic_type::ellipse),
+       {-4, 0},
+       {4, 0}},
+      {"ellipse 3, 5",
+       s_ellipse(s_point(0, 0), s_point(3, 0), s_point(0, 5), conic_type::ellipse),
+       {0, -4},
+       {0, 4}},
       {"hyperbola 3, 4",
-       s_ellipse(s_point(1, 1), s_point(4, 1), s_point(1, 5), 1),
+       s_ellipse(s_point(1, 1), s_point(4, 1), s_point(1, 5), conic_type::hyperbola),
        {-4, 1},
        {6, 1}},
       {"parabola", s_ellipse(s_point(0, 1), s_point(0, 0)), {0, 0}, {0, 1}},
-      {"circle", s_ellipse(s_point(2, 2), s_point(3, 2), s_point(2, 3), 0), {2, 2}, {2, 2}},
+      {"circle",
+       s_ellipse(s_point(2, 2), s_point(3, 2), s_point(2, 3), conic_type::ellipse),
+       {2, 2},
+       {2, 2}},
       {"invalid", s_ellipse(0, 0, 0, 1, 1, 0), {0, 0}, {0, 0}},
   };
   for (const auto& c : cases) {
@@ -202,9 +224,9 @@ TEST(SEllipse, Foci) {
 }
 
 TEST(SEllipse, Measures) {
-  s_ellipse ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
-  s_ellipse tall(s_point(0, 0), s_point(1, 0), s_point(0, 3), 0);
-  s_ellipse hyperbola(s_point(0, 0), s_point(1, 0), s_point(0, 2), 1);
+  s_ellipse ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
+  s_ellipse tall(s_point(0, 0), s_point(1, 0), s_point(0, 3), conic_type::ellipse);
+  s_ellipse hyperbola(s_point(0, 0), s_point(1, 0), s_point(0, 2), conic_type::hyperbola);
   ZQReal a, b;
   ellipse.semi_axes(a, b);
   EXPECT_TRUE(Near(a, 2) && Near(b, 1));
@@ -226,7 +248,7 @@ TEST(SEllipse, Measures) {
 }
 
 TEST(SEllipse, Access) {
-  s_ellipse e(s_point(1, 2), s_point(4, 2), s_point(1, 3), 0);
+  s_ellipse e(s_point(1, 2), s_point(4, 2), s_point(1, 3), conic_type::ellipse);
   s_point first, second;
   e.get_points(first, second);
   EXPECT_TRUE(Near(first, 4, 2));
@@ -238,9 +260,9 @@ TEST(SEllipse, Access) {
   EXPECT_TRUE(Near(v, 0, 1));
 
   s_ellipse k(2, 3, 4, 5, 6, 7);
-  ZQReal c[6];
-  k.get_coefficients(c[0], c[1], c[2], c[3], c[4], c[5]);
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(c[i], i + 2));
+  const conic_coefficients c = k.get_coefficients();
+  int i = 2;
+  for (const ZQReal& x : {c.A, c.B, c.C, c.D, c.E, c.F}) EXPECT_TRUE(Near(x, i++));
   EXPECT_TRUE(Near(k.coefficient(6), 0));
   quadratic_form q = k.to_quadratic_form();
   EXPECT_TRUE(Near(q.m[0][1], 4) && Near(q.m[1][2], 6) && Near(q.m[2][2], 7));
@@ -249,16 +271,15 @@ TEST(SEllipse, Access) {
 TEST(SEllipse, LeadingAndNormalizedCoefficients) {
   EXPECT_TRUE(Near(s_ellipse(1e-9, 0, -2, 1, 0, 3).leading_coefficient(), -2));
   EXPECT_TRUE(Near(s_ellipse(0, 0, 0, 0, 0, 3).leading_coefficient(), 3));
-  ZQReal k[6];
-  s_ellipse(-1, -1, 0, 0, 0, 1).normalized_coefficients(k[0], k[1], k[2], k[3], k[4], k[5]);
-  const double want[6] = {1, 1, 0, 0, 0, -1};
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(k[i], want[i])) << i;
-  s_ellipse(2, 1, 0, 0, 0, -1).normalized_coefficients(k[0], k[1], k[2], k[3], k[4], k[5]);
-  EXPECT_TRUE(Near(k[0], 2) && Near(k[5], -1));
+  conic_coefficients k = s_ellipse(-1, -1, 0, 0, 0, 1).normalized_coefficients();
+  EXPECT_TRUE(Near(k.A, 1) && Near(k.B, 1) && Near(k.C, 0) && Near(k.D, 0) && Near(k.E, 0) &&
+              Near(k.F, -1));
+  k = s_ellipse(2, 1, 0, 0, 0, -1).normalized_coefficients();
+  EXPECT_TRUE(Near(k.A, 2) && Near(k.F, -1));
 }
 
 TEST(SEllipse, ScaleRatio) {
-  s_ellipse base(s_point(1, 2), s_point(3, 2), s_point(1, 3), 0);
+  s_ellipse base(s_point(1, 2), s_point(3, 2), s_point(1, 3), conic_type::ellipse);
   for (const double factor : {3.0, 0.5, -2.0}) {
     s_ellipse scaled = base;
     scaled.scale_coefficients(factor);
@@ -284,13 +305,15 @@ TEST(SEllipse, PointAt) {
       {"unit circle", s_ellipse(), M_PI / 2, 0, 1},
       {"parabola", s_ellipse(s_point(0, 1), s_point(0, 0)), 2, 4, 4},
       {"parabola, other side", s_ellipse(s_point(0, 1), s_point(0, 0)), -2, -4, 4},
-      {"hyperbola vertex", s_ellipse(s_point(0, 0), s_point(1, 0), s_point(0, 1), 1), 0, 1, 0},
-      {"hyperbola", s_ellipse(s_point(0, 0), s_point(1, 0), s_point(0, 1), 1), M_PI / 4,
-       std::sqrt(2.0), 1},
+      {"hyperbola vertex",
+       s_ellipse(s_point(0, 0), s_point(1, 0), s_point(0, 1), conic_type::hyperbola), 0, 1, 0},
+      {"hyperbola", s_ellipse(s_point(0, 0), s_point(1, 0), s_point(0, 1), conic_type::hyperbola),
+       M_PI / 4, std::sqrt(2.0), 1},
       // The second axis lies anticlockwise of the first, whatever p2 says.
-      {"turned ellipse, start", s_ellipse(s_point(1, 1), s_point(1, 3), s_point(2, 1), 0), 0, 1, 3},
-      {"turned ellipse, quarter", s_ellipse(s_point(1, 1), s_point(1, 3), s_point(2, 1), 0),
-       M_PI / 2, 0, 1},
+      {"turned ellipse, start",
+       s_ellipse(s_point(1, 1), s_point(1, 3), s_point(2, 1), conic_type::ellipse), 0, 1, 3},
+      {"turned ellipse, quarter",
+       s_ellipse(s_point(1, 1), s_point(1, 3), s_point(2, 1), conic_type::ellipse), M_PI / 2, 0, 1},
       {"line pair", s_ellipse(1, -1, 0, 0, 0, 0), 1, 0, 0},
   };
   for (const auto& c : cases) {
@@ -311,10 +334,13 @@ TEST(SEllipse, Project) {
       {"circle, outside", s_ellipse(), s_point(2, 0), 1, 0},
       {"circle, diagonal", s_ellipse(), s_point(3, 4), 0.6, 0.8},
       {"circle, inside", s_ellipse(), s_point(0, -0.5), 0, -1},
-      {"ellipse", s_ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0), s_point(0, 5), 0, 1},
-      {"hyperbola, right branch", s_ellipse(s_point(0, 0), s_point(1, 0), s_point(0, 1), 1),
-       s_point(3, 0), 1, 0},
-      {"hyperbola, left branch", s_ellipse(s_point(0, 0), s_point(1, 0), s_point(0, 1), 1),
+      {"ellipse", s_ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse),
+       s_point(0, 5), 0, 1},
+      {"hyperbola, right branch",
+       s_ellipse(s_point(0, 0), s_point(1, 0), s_point(0, 1), conic_type::hyperbola), s_point(3, 0),
+       1, 0},
+      {"hyperbola, left branch",
+       s_ellipse(s_point(0, 0), s_point(1, 0), s_point(0, 1), conic_type::hyperbola),
        s_point(-2, 1), -std::sqrt(2.0), 1},
       {"parabola y = x²", s_ellipse(s_point(0, 0.25), s_point(0, 0)), s_point(2, 0), 2, 4},
       {"line pair", s_ellipse(1, -1, 0, 0, 0, 0), s_point(3, 7), 3, 7},
@@ -334,7 +360,7 @@ TEST(SEllipse, DiameterThrough) {
 }
 
 TEST(SEllipse, TranslateMovesOnlyThePoints) {
-  s_ellipse e(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
+  s_ellipse e(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
   e.translate(s_vector(1, -1));
   EXPECT_TRUE(Near(e.p0, 1, -1));
   EXPECT_TRUE(Near(e.p1, 3, -1));
@@ -345,9 +371,9 @@ TEST(SEllipse, TranslateMovesOnlyThePoints) {
 }
 
 TEST(SEllipse, ApplyTransformMovesBothDescriptions) {
-  s_ellipse e(s_point(0, 0), s_point(2, 0), s_point(0, 1), 0);
+  s_ellipse e(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
   e.apply_transform(transform::translation(s_vector(1, 2)) * transform::rotation(ZQReal(M_PI / 2)));
-  EXPECT_EQ(e.type, 0);
+  EXPECT_EQ(e.type, conic_type::ellipse);
   EXPECT_TRUE(Near(e.p0, 1, 2));
   EXPECT_TRUE(Near(distance(e.p0, e.p1), 2));
   EXPECT_TRUE(Near(distance(e.p0, e.p2), 1));
@@ -360,18 +386,18 @@ TEST(SEllipse, ApplyTransformMovesBothDescriptions) {
 }
 
 TEST(SEllipse, Transformed) {
-  s_ellipse hyperbola(s_point(0, 0), s_point(1, 0), s_point(0, 1), 1);
+  s_ellipse hyperbola(s_point(0, 0), s_point(1, 0), s_point(0, 1), conic_type::hyperbola);
   s_ellipse image = transformed(hyperbola, transform::scaling_about(2, s_point(1, 1)));
-  EXPECT_EQ(image.type, 1);
+  EXPECT_EQ(image.type, conic_type::hyperbola);
   EXPECT_FALSE(image.points_defined);
   EXPECT_TRUE(Near(image.p0, -1, -1));
   EXPECT_TRUE(Near(distance(image.p0, image.p1), 2));
   EXPECT_TRUE(Near(image.to_quadratic_form().value_at(s_point(1, -1)), 0));
 
   // A reflection keeps the type; the derived axes still turn anticlockwise.
-  s_ellipse e(s_point(1, 0), s_point(3, 0), s_point(1, 1), 0);
+  s_ellipse e(s_point(1, 0), s_point(3, 0), s_point(1, 1), conic_type::ellipse);
   s_ellipse mirrored = transformed(e, transform::negate_x());
-  EXPECT_EQ(mirrored.type, 0);
+  EXPECT_EQ(mirrored.type, conic_type::ellipse);
   EXPECT_TRUE(Near(mirrored.p0, -1, 0));
   EXPECT_TRUE(AxesTurnAnticlockwise(mirrored));
   EXPECT_TRUE(Near(mirrored.to_quadratic_form().value_at(s_point(-3, 0)), 0));

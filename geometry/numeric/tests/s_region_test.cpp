@@ -122,7 +122,8 @@ TEST(SRegion, SegmentCrossing) {
       {"parallel, end of AB on CD", s_point(1, 0), s_point(2, 0), s_point(0, 0), s_point(3, 0), 1},
       {"parallel apart", s_point(0, 0), s_point(3, 0), s_point(0, 1), s_point(3, 1), 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(segment_crossing(c.a, c.b, c.c, c.d), c.want) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(static_cast<int>(segment_crossing(c.a, c.b, c.c, c.d)), c.want) << c.name;
 }
 
 TEST(SRegion, PointSegmentDistance) {

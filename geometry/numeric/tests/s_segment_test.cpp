@@ -9,6 +9,7 @@
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/s_region.h"
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -182,7 +183,8 @@ TEST(SSegment, MeetsConic) {
   // The unit circle with its axis ends on the diagonals, so that its diameters keep clear of
   // rectangles at its top.
   const double h = M_SQRT1_2;
-  const s_ellipse turned(s_point(0, 0), s_point(h, h), s_point(-h, h), 0);
+  const s_ellipse turned(s_point(0, 0), s_point(h, h), s_point(-h, h), conic_type::ellipse);
+  const s_ellipse hyperbola(s_point(0, 0), s_point(1, 0), s_point(0, 1), conic_type::hyperbola);
   struct Case {
     const char* name;
     s_region box;
@@ -196,8 +198,26 @@ TEST(SSegment, MeetsConic) {
       {"inside the disc, off the diameters", s_region(0.1, 0.5, 0.2, 0.6), turned, false},
       {"arc through the bottom edge", s_region(-0.5, 0.99, 0.5, 2), turned, true},
       {"just above the arc", s_region(-0.5, 1.01, 0.5, 2), turned, false},
+      // x² - y² = 1 enters through the left edge and leaves through the right one; all four
+      // corners lie outside the branch.
+      {"branch through a strip", s_region(1.2, -2, 1.3, 2), hyperbola, true},
+      {"strip beside the branch", s_region(1.2, -2, 1.3, -1), hyperbola, false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.box.meets_conic(c.conic), c.want) << c.name;
+}
+
+// The branch test holds whatever the figure's size.
+TEST(SSegment, MeetsConicAtEveryScale) {
+  for (double scale : kFigureScales) {
+    auto at = [&](double x, double y) { return s_point(scale * (x + 0.7), scale * (y - 0.4)); };
+    const s_ellipse hyperbola(at(0, 0), at(1, 0), at(0, 1), conic_type::hyperbola);
+    const s_point strip_low = at(1.2, -2), strip_high = at(1.3, 2);
+    EXPECT_TRUE(s_region(strip_low, strip_high).meets_conic(hyperbola)) << scale;
+    EXPECT_FALSE(s_region(at(1.2, -2), at(1.3, -1)).meets_conic(hyperbola)) << scale;
+    EXPECT_FALSE(s_region(at(-0.5, -0.2), at(0.5, 0.2))
+                     .meets_conic(s_ellipse(at(0, 3), at(1, 3), at(0, 4), conic_type::ellipse)))
+        << scale;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/s_vector3D.h"
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -87,6 +88,26 @@ TEST(SVector, VertexAngleIsUnsigned) {
   for (const auto& c : cases) EXPECT_TRUE(Near(vertex_angle(c.a, c.v, c.b), c.want));
 }
 
+// Angles near 0 and near pi keep their precision at every scale and turn.
+TEST(SVector, VertexAngleAtEveryScale) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements())
+    for (double angle : {3.45e-7, 1e-4, 1.0, M_PI - 1e-4, M_PI - 3.45e-7, M_PI - 1e-9}) {
+      const s_point v = at.place(random.uniform(-1, 1), random.uniform(-1, 1));
+      const double start = random.uniform(0, 2 * M_PI);
+      const double l1 = random.uniform(0.2, 2) * at.scale, l2 = random.uniform(0.2, 2) * at.scale;
+      const s_point a = v + l1 * at.direction(std::cos(start), std::sin(start));
+      const s_point b = v + l2 * at.direction(std::cos(start + angle), std::sin(start + angle));
+      EXPECT_NEAR(vertex_angle(a, v, b).value, angle, 1e-13)
+          << at.describe() << ", angle " << angle;
+      EXPECT_NEAR(vertex_angle(b, v, a).value, angle, 1e-13)
+          << at.describe() << ", angle " << angle;
+    }
+  // A leg far shorter than any bare tolerance still has its direction.
+  EXPECT_NEAR(vertex_angle(s_point(1e-9, 0), s_point(0, 0), s_point(0, 1e-9)).value, M_PI / 2,
+              1e-15);
+}
+
 TEST(SVector, EqualityComparesValuesOnly) {
   EXPECT_TRUE(s_vector(1, 0) == s_vector(ZQReal(ZQReal::PlusInfinity), 0));
   EXPECT_TRUE(s_vector(2, -3) == s_vector(2, -3));
@@ -144,7 +165,7 @@ TEST(SPoint, DistanceAndDefault) {
 TEST(SPoint, FromTheFirstMemberOfAGeometryValue) {
   EXPECT_TRUE(Near(s_point(static_cast<const s_geometry&>(s_line(0.6, 0.8, 3))), 0.6, 0.8));
   EXPECT_TRUE(Near(s_point(static_cast<const s_geometry&>(s_circle(s_point(2, 3), 1))), 2, 3));
-  s_ellipse conic(s_point(1, 2), s_point(4, 2), s_point(1, 3), 0);
+  s_ellipse conic(s_point(1, 2), s_point(4, 2), s_point(1, 3), conic_type::ellipse);
   EXPECT_TRUE(Near(s_point(static_cast<const s_geometry&>(conic)), 1, 2));
   EXPECT_TRUE(Near(s_vector(static_cast<const s_geometry&>(conic)), 1, 2));
   EXPECT_TRUE(Near(s_point::second_point(conic), 4, 2));

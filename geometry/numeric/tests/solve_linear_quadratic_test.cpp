@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -32,7 +35,9 @@ TEST(SolveQuadratic, Roots) {
       {"no root, scaled test", 1, 1, 1, 0, kUntouched, kUntouched},
       {"linear", 0, 2, -4, 1, 2, 2},
       {"nearly linear", 1e-13, 2, -4, 1, 2, 2},
-      {"constant", 0, 0, 5, 1, 0, 0},
+      // c = 0 with c nonzero has no root; only 0 = 0 holds everywhere.
+      {"constant", 0, 0, 5, 0, kUntouched, kUntouched},
+      {"zero", 0, 0, 0, 1, 0, 0},
   };
   for (const auto& c : cases) {
     ZQReal x1(kUntouched), x2(kUntouched);
@@ -40,6 +45,69 @@ TEST(SolveQuadratic, Roots) {
     EXPECT_TRUE(Near(x1, c.x1)) << c.name << ": x1 " << x1.value;
     EXPECT_TRUE(Near(x2, c.x2)) << c.name << ": x2 " << x2.value;
   }
+}
+
+// Coefficients at the edge of a bare tolerance: small, huge, or with one root much smaller than
+// the other.
+TEST(SolveQuadratic, RootsAtEveryCoefficientSize) {
+  struct Case {
+    const char* name;
+    double a, b, c;
+    int count;
+    double r1, r2;  // relative accuracy 1e-14
+  };
+  const Case cases[] = {
+      {"small coefficients", 1e-7, 0, -1e-7, 2, 1, -1},
+      {"cancelling small root", 1, 1e8, 1, 2, -1e-8, -1e8},
+      {"huge coefficients", 1e300, 1e300, -1e300, 2, (std::sqrt(5.0) - 1) / 2,
+       -(std::sqrt(5.0) + 1) / 2},
+      {"tiny coefficients", 1e-300, -3e-300, 2e-300, 2, 2, 1},
+      {"a and b tiny beside c", 1e-20, 1e-20, 1, 0, kUntouched, kUntouched},
+      {"double root, small", 1e-9, -2e-9, 1e-9, 1, 1, kUntouched},
+  };
+  for (const auto& c : cases) {
+    ZQReal x1(kUntouched), x2(kUntouched);
+    ASSERT_EQ(solve_quadratic(c.a, c.b, c.c, x1, x2), c.count) << c.name;
+    auto close = [](const ZQReal& x, double want) {
+      return x.kind == ZQReal::Finite && std::fabs(x.value - want) <= 1e-14 * std::fabs(want);
+    };
+    const bool direct = close(x1, c.r1) && close(x2, c.r2);
+    const bool swapped = close(x1, c.r2) && close(x2, c.r1);
+    EXPECT_TRUE(direct || swapped) << c.name << ": " << x1.value << ", " << x2.value;
+  }
+}
+
+// a(t - r1)(t - r2) expanded, for roots and leading coefficients over many sizes: the roots come
+// back to near full precision, and the count never depends on the size of a.
+TEST(SolveQuadratic, RootsKnownByConstruction) {
+  CaseGenerator random;
+  for (double root_size : kFigureScales)
+    for (double a : {1e-12, 1e-6, 1.0, 1e6, 1e12, -3.0})
+      for (int i = 0; i < 50; ++i) {
+        const double r1 = root_size * random.uniform(-1, 1);
+        const double r2 = root_size * random.uniform(-1, 1);
+        const double b = -a * (r1 + r2), c = a * r1 * r2;
+        ZQReal x1, x2;
+        const int count = solve_quadratic(a, b, c, x1, x2);
+        const double size = std::max(std::fabs(r1), std::fabs(r2));
+        const double gap = std::fabs(r1 - r2);
+        // The roots move by sqrt(rounding) when they nearly meet: a double root may be reported.
+        const double tolerance = gap > 1e-6 * size ? 1e-12 * size / (gap / size) : 1e-7 * size;
+        ASSERT_GE(count, 1) << r1 << ", " << r2 << ", a " << a;
+        auto near_root = [&](const ZQReal& x) {
+          return std::min(std::fabs(x.value - r1), std::fabs(x.value - r2)) <= tolerance;
+        };
+        EXPECT_TRUE(near_root(x1)) << r1 << ", " << r2 << ", a " << a << ": " << x1.value;
+        if (count == 2) {
+          EXPECT_TRUE(near_root(x2)) << r1 << ", " << r2 << ", a " << a << ": " << x2.value;
+          // Both roots are found, not one twice.
+          if (gap > 1e-6 * size) {
+            EXPECT_GT(std::fabs(x1.value - x2.value), 0.5 * gap);
+          }
+        } else {
+          EXPECT_LE(gap, 1e-6 * size) << r1 << ", " << r2 << ", a " << a;
+        }
+      }
 }
 
 // A plane case: the conic rows (A, C, D), (C, B, E), (D, E, F) and the line a·x + b·y + c = 0.
@@ -50,7 +118,7 @@ struct PlaneSystem {
   LinearQuadraticVector X2{};
   LinearQuadraticVector E{};
   LinearQuadraticQuadric A{};
-  int status = -1;
+  solve_status status = static_cast<solve_status>(-1);
 
   PlaneSystem(const double (&conic)[6], double a, double b, double c) {
     const double rows[3][3] = {{conic[0], conic[2], conic[3]},
@@ -121,18 +189,28 @@ TEST(SolveLinearQuadratic, PlaneCases) {
        {kUntouched, kUntouched}},
       {"degenerate line",
        {1, 1, 0, 0, 0, -1},
-       1e-13,
+       0,
        0,
        1,
        0,
        1,
        {kUntouched, kUntouched},
        {kUntouched, kUntouched}},
+      // Small coefficients are a line as good as any: x = 0.6, judged against its own size.
+      {"line with small coefficients",
+       {1, 1, 0, 0, 0, -1},
+       1e-13,
+       0,
+       -0.6e-13,
+       2,
+       0,
+       {0.6, 0.8},
+       {0.6, -0.8}},
   };
   for (const auto& c : cases) {
     PlaneSystem s(c.conic, c.a, c.b, c.c);
     EXPECT_EQ(s.solve(), c.count) << c.name;
-    EXPECT_EQ(s.status, c.status) << c.name;
+    EXPECT_EQ(static_cast<int>(s.status), c.status) << c.name;
     EXPECT_TRUE(Near(s.X1[1], c.p1[0]) && Near(s.X1[2], c.p1[1]))
         << c.name << ": " << s.X1[1].value << ", " << s.X1[2].value;
     EXPECT_TRUE(Near(s.X2[1], c.p2[0]) && Near(s.X2[2], c.p2[1]))
@@ -172,9 +250,9 @@ TEST(SolveLinearQuadratic, TwoEquationsInSpace) {
   C[1][1] = 1;
   C[2][2] = 1;
   C[2][3] = -1;
-  int status = -1;
+  auto status = static_cast<solve_status>(-1);
   ASSERT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 0, E), 2);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, solve_status::solved);
   const double h = M_SQRT1_2;
   for (const auto* x : {&X1, &X2}) {
     EXPECT_TRUE(Near((*x)[1], 0));
@@ -194,9 +272,9 @@ TEST(SolveLinearQuadratic, HeldUnknown) {
   A[4][4] = -1;
   C[1][3] = 1;
   E[2] = 0.6;
-  int status = -1;
+  auto status = static_cast<solve_status>(-1);
   ASSERT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 1, E), 2);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, solve_status::solved);
   EXPECT_TRUE(Near(X1[1], 0.8) && Near(X1[2], 0.6) && Near(X1[3], 0));
   EXPECT_TRUE(Near(X2[1], -0.8) && Near(X2[2], 0.6) && Near(X2[3], 0));
   // E comes back in the solver's order: z, x, y.
@@ -212,15 +290,15 @@ TEST(SolveLinearQuadratic, SingularAndBadArguments) {
   // Two copies of the plane x = 0 leave a plane, not a line.
   C[1][1] = 1;
   C[2][1] = 1;
-  int status = -1;
+  auto status = static_cast<solve_status>(-1);
   EXPECT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 0, E), 0);
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(status, solve_status::failed);
 
   for (const auto& [n, held] :
        {std::pair{1, 0}, std::pair{5, 0}, std::pair{3, 2}, std::pair{3, -1}}) {
-    status = -1;
+    status = static_cast<solve_status>(-1);
     EXPECT_EQ(solve_linear_quadratic(n, C, B, X1, X2, status, A, held, E), 0) << n << ", " << held;
-    EXPECT_EQ(status, 1) << n << ", " << held;
+    EXPECT_EQ(status, solve_status::failed) << n << ", " << held;
   }
 }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
 
 namespace {
 
@@ -141,6 +143,10 @@ TEST(Transform, LineToLine) {
       {"crossing", s_line(1, 0, 0), s_line(0, 1, 0), s_point(0, 2), -2, 0, 1},
       {"crossing off the origin", s_line(1, 0, -1), s_line(0, 1, -1), s_point(1, 3), -1, 1, 1},
       {"the same line", s_line(1, 0, -1), s_line(1, 0, -1), s_point(4, 4), 4, 4, 1},
+      // x = -3 onto x = 3 with the normals facing each other: the reflection in x = 0.
+      {"opposite normals about x = 0", s_line(1, 0, 3), s_line(-1, 0, 3), s_point(-3, 2), 3, 2, -1},
+      // One line given with both normals: the half turn about a point of it.
+      {"one line, reversed", s_line(1, 0, 3), s_line(-1, 0, -3), s_point(-3, 2), -3, -2, 1},
   };
   for (const auto& c : cases) {
     transform t = transform::line_to_line(c.from, c.to);
@@ -150,6 +156,38 @@ TEST(Transform, LineToLine) {
     s_line image = transformed(c.from, t);
     EXPECT_TRUE(Near(image, c.to.normal.x.value, c.to.normal.y.value, c.to.c.value)) << c.name;
   }
+}
+
+// Lines that cross at a small angle are carried by a rotation, parallel ones by a translation or
+// a reflection, at every scale and turn; the first line lands on the second either way.
+TEST(Transform, LineToLineAtEveryScale) {
+  CaseGenerator random;
+  for (const Placement& at : AllPlacements())
+    for (double angle : {0.0, 1e-7, 1e-4, 0.5}) {
+      const s_vector u = at.direction(0, 1);
+      const double offset = random.uniform(0.5, 2);
+      const s_point p = at.place(random.uniform(-1, 1), random.uniform(-1, 1));
+      const s_line from(u, p);
+      const s_vector w = at.direction(-std::sin(angle), std::cos(angle));  // u turned by the angle
+      const s_line to(w, p + offset * at.scale * u);
+      const std::string where = at.describe() + ", angle " + ::testing::PrintToString(angle);
+      const transform t = transform::line_to_line(from, to);
+      EXPECT_NEAR(t.determinant().value, 1, 1e-9) << where;
+      // Two points of the first line land on the second. The centre of a rotation by a small
+      // angle lies 1/angle figure sizes away, and its rounding is carried into the image.
+      const double tolerance = 1e-12 + (angle > 0 ? 4e-15 / angle : 0);
+      const s_vector along = at.direction(1, 0);
+      for (double k : {-1.0, 1.0}) {
+        const s_point image = t.apply(p + k * at.scale * along);
+        EXPECT_LT(std::fabs(signed_distance(image, to).value) / at.scale, tolerance) << where;
+      }
+      // Opposite normals: the reflection in the parallel midway.
+      if (angle == 0) {
+        const transform r = transform::line_to_line(from, to.reversed());
+        EXPECT_NEAR(r.determinant().value, -1, 1e-12) << where;
+        EXPECT_LT(std::fabs(signed_distance(r.apply(p), to).value) / at.scale, 1e-12) << where;
+      }
+    }
 }
 
 TEST(Transform, ImagesOfLines) {
