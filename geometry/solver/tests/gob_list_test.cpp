@@ -299,6 +299,34 @@ TEST(GobListMatch, BindsAPatternPathToTheFigure) {
   EXPECT_EQ(y->match_partner(), nullptr);
 }
 
+TEST(GobListMatch, OneFigureEdgeStandsForOnePatternEdgeOnly) {
+  gob_list figure;
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  edge_ptr first(new distance(a.Get(), b.Get(), 1));
+  for (gobject* o : std::vector<gobject*>{a.Get(), b.Get(), first.Get()}) figure.append(o);
+  first->attach_to_ends();
+
+  // Two distances between the same two points.
+  gob_list pattern;
+  RefCountPtr<point> x(new point("x"));
+  RefCountPtr<point> y(new point("y"));
+  edge_ptr d1(new distance(x.Get(), y.Get(), 0));
+  edge_ptr d2(new distance(x.Get(), y.Get(), 0));
+  for (gobject* o : std::vector<gobject*>{x.Get(), y.Get(), d1.Get(), d2.Get()}) pattern.append(o);
+
+  EXPECT_FALSE(gob_list::match(figure, pattern));
+  EXPECT_EQ(first->match_partner(), nullptr);
+
+  edge_ptr second(new distance(a.Get(), b.Get(), 2));
+  figure.append(second.Get());
+  second->attach_to_ends();
+  ASSERT_TRUE(gob_list::match(figure, pattern));
+  EXPECT_NE(d1->match_partner(), d2->match_partner());
+  EXPECT_EQ(first->match_partner(), d1.Get());
+  EXPECT_EQ(second->match_partner(), d2.Get());
+}
+
 TEST(GobListMatch, RemovedEdgesAreRefused) {
   RefCountPtr<point> a(new point("A"));
   RefCountPtr<point> b(new point("B"));
