@@ -1,0 +1,823 @@
+// The constraint engine: insertion, removal, holds, trial state, the planner and the solver.
+#include "geometry/solver/constraint_engine.h"
+
+#include <cmath>
+#include <utility>
+
+#include "geometry/solver/EdgeHardnessComparison.h"
+#include "geometry/solver/NameGenerator.h"
+#include "geometry/solver/ZQObjectCreationHandler.h"
+#include "geometry/solver/construction.h"
+#include "geometry/solver/edge_replacer.h"
+#include "geometry/solver/fixed_vertex_finder.h"
+#include "geometry/solver/frame_constraint.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/symbolic_context.h"
+#include "geometry/solver/transform_event_handler.h"
+
+namespace {
+
+constexpr double kFrameTolerance = 1e-8;
+// A held object counts this many extra constraint units.
+constexpr std::int32_t kHoldUnits = 2;
+
+bool near_zero(ZQReal x) {
+  return std::fabs(x.value) <= kFrameTolerance;
+}
+
+edge* as_edge(gobject* o) {
+  return o && o->is_edge() ? static_cast<edge*>(o) : nullptr;
+}
+
+// Walks the non-removed objects of a list with a walk of its own.
+template <class F>
+void each_live(gob_list& list, F&& f) {
+  for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);) f(*o);
+}
+
+bool joined_by_kind(const gobject* a, const gobject* b, std::int32_t kind) {
+  const sorted_by_ce_type_gob_list* list = a ? a->incident_edges() : nullptr;
+  if (!list) return false;
+  for (gob_cursor walk = list->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    const edge* e = as_edge(o);
+    if (e && e->kind() == kind && e->other_end(a) == b && b != a) return true;
+  }
+  return false;
+}
+
+// A point whose first two incident edges lead to two objects joined by a tangency.
+bool is_tangency_point(const gobject& v) {
+  if (v.kind() != gk_point || !v.incident_edges()) return false;
+  gob_cursor walk = v.incident_edges()->cursor();
+  const edge* e1 = as_edge(gob_list::first_unlocked(walk));
+  const edge* e2 = e1 ? as_edge(gob_list::first_unlocked(walk)) : nullptr;
+  if (!e2) return false;
+  const gobject* x = e1->other_end(&v);
+  const gobject* y = e2->other_end(&v);
+  return x && y && joined_by_kind(x, y, gk_tangency);
+}
+
+}  // namespace
+
+constraint_engine::constraint_engine() : plan_(std::make_unique<construction_list>()) {}
+
+constraint_engine::~constraint_engine() {
+  clear_engine();
+}
+
+void constraint_engine::set_edge_replacer(std::unique_ptr<edge_replacer> replacer) {
+  replacer_ = std::move(replacer);
+}
+
+void constraint_engine::set_transform_event_handler(
+    std::unique_ptr<transform_event_handler> handler) {
+  transform_handler_ = std::move(handler);
+}
+
+// ---- Insertion and lookup.
+
+edge* constraint_engine::find_edge_between(const gobject* a, const gobject* b,
+                                           std::int32_t ce) const {
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    edge* e = as_edge(o);
+    if (e && e->ce_type() == ce && e->joins(a, b)) return e;
+  }
+  return nullptr;
+}
+
+bool constraint_engine::already_present(const gobject* object) const {
+  if (!object || !object->is_edge()) return false;
+  const auto* e = static_cast<const edge*>(object);
+  return find_edge_between(e->first_end(), e->second_end(), e->ce_type()) != nullptr;
+}
+
+bool constraint_engine::can_add(const gobject* object) const {
+  return object && !already_present(object) && object->is_insertable();
+}
+
+bool constraint_engine::add_object(gobject* object, bool at_front) {
+  if (!can_add(object)) return false;
+  insert_object(object, at_front);
+  return true;
+}
+
+void constraint_engine::insert_object(gobject* object, bool at_front) {
+  object->set_state(membership_state::added);
+  adapt_frame(object, true);
+  if (at_front)
+    objects_.prepend(object);
+  else
+    objects_.append(object);
+  object->attach(*this);
+  dirty_ = true;
+}
+
+gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
+  for (gobject* end : {old_edge->first_end(), old_edge->second_end()}) {
+    if (end && end->incident_edges()) end->incident_edges()->replace(old_edge, new_edge);
+  }
+  dirty_ = true;
+  return objects_.replace(old_edge, new_edge);
+}
+
+void constraint_engine::make_images_of_flagged(const transform& t,
+                                               ZQObjectCreationHandler* handler) {
+  // Collected first: making an image inserts objects into the list being walked.
+  std::vector<gobject_ptr> flagged;
+  each_live(objects_, [&](gobject& o) {
+    if (o.is_flagged()) flagged.emplace_back(&o);
+  });
+  for (const gobject_ptr& o : flagged) o->add_transformed_image(*this, t, handler);
+}
+
+// ---- Removal.
+
+std::int32_t constraint_engine::remove_object(gobject* object) {
+  objects_.mark_for_removal([object](const gobject& o) { return &o == object; });
+  const std::int32_t congruence = objects_.cascade_removal();
+  dirty_ = true;
+  return congruence;
+}
+
+bool constraint_engine::remove_flagged() {
+  bool any = false;
+  objects_.mark_for_removal([&any](const gobject& o) {
+    const bool flagged = o.is_flagged();
+    any = any || flagged;
+    return flagged;
+  });
+  objects_.cascade_removal();
+  dirty_ = true;
+  return any;
+}
+
+void constraint_engine::clear_engine() {
+  clear_holder();
+  objects_.for_each([](gobject& o) { o.detach(); });
+  objects_.clear();
+  queue_.clear();
+  undetermined_.clear();
+  alternative_phase_ = 0;
+  frame_ = transform();
+  transform_changed_ = true;
+  fixed_mode_ = 0;
+}
+
+// ---- Holds and the trial state.
+
+void constraint_engine::set_holds(bool hold) {
+  each_live(objects_, [hold](gobject& o) {
+    if (o.has_d(gobject::d_holdable) && !o.has_d(gobject::d_fixed)) o.set_d(gobject::d_held, hold);
+  });
+}
+
+void constraint_engine::unhold_non_points() {
+  each_live(objects_, [](gobject& o) {
+    if (o.kind() != gk_point) o.set_d(gobject::d_held, false);
+  });
+  dirty_ = true;
+}
+
+int constraint_engine::move_to_end_and_hold(gobject* object) {
+  unhold_non_points();
+  gobject_ptr keep(object);
+  objects_.remove(object);
+  objects_.append(object);
+  if (!object->has_d(gobject::d_fixed)) object->set_d(gobject::d_held, true);
+  dirty_ = true;
+  return object->on_moved_last(*this);
+}
+
+bool constraint_engine::enter_trial() {
+  if (trial_open_) return false;
+  reset_plan(false);
+  trial_open_ = 1;
+  objects_.copy_into(trial_objects_);
+  trial_plan_ = std::move(plan_);
+  trial_status_ = status_;
+  plan_ = std::make_unique<construction_list>();
+  return true;
+}
+
+bool constraint_engine::leave_trial() {
+  if (!trial_open_) return false;
+  reset_plan(false);
+  trial_open_ = 0;
+  trial_objects_.copy_into(objects_);
+  trial_objects_.clear();
+  plan_ = std::move(trial_plan_);
+  status_ = trial_status_;
+  return true;
+}
+
+// ---- Resetting.
+
+void constraint_engine::clear_holder_objects() {
+  for (const gobject_ptr& o : holder_.objects) {
+    o->detach();
+    objects_.remove(o.Get());
+  }
+  holder_.objects.clear();
+}
+
+void constraint_engine::clear_holder() {
+  clear_holder_objects();
+  holder_.set.reset();
+}
+
+void constraint_engine::create_holder_objects() {
+  if (!holder_.set || !context_) return;
+  for (std::int32_t i = 0; i < holder_.set->object_count(); ++i) {
+    gobject_ptr o = holder_.set->make_object(*context_, i);
+    if (!o || !add_object(o.Get(), true)) continue;
+    holder_.objects.push_back(o);
+    if (edge* e = as_edge(o.Get())) {
+      for (gobject* end : {e->first_end(), e->second_end()})
+        if (end) end->adjust_constraint_count(e->degree_weight());
+    }
+  }
+}
+
+void constraint_engine::remove_temporaries() {
+  std::vector<gobject*> temporaries;
+  objects_.for_each([&](gobject& o) {
+    if (o.is_temporary()) temporaries.push_back(&o);
+  });
+  for (gobject* o : temporaries) {
+    gobject_ptr keep(o);
+    o->detach();
+    objects_.remove(o);
+  }
+}
+
+void constraint_engine::reset_objects(bool numeric) {
+  remove_temporaries();
+  objects_.for_each([](gobject& o) { o.reset(); });
+  managers_.reset_offers();
+  objects_.for_each([&](gobject& o) { o.after_reset(*this, numeric); });
+}
+
+void constraint_engine::reset_plan(bool numeric) {
+  fixed_mode_ = 0;
+  clear_holder();
+  queue_.clear();
+  reset_objects(numeric);
+}
+
+void constraint_engine::reset_with_new_plan(bool numeric) {
+  queue_.clear();
+  plan_ = std::make_unique<construction_list>();
+  reset_objects(numeric);
+}
+
+// ---- The planning loop.
+
+bool constraint_engine::try_queue(gobject* v, bool skip_verification) {
+  if (v->is_held()) return false;
+  std::unique_ptr<construction> step;
+  if (!v->choose_construction(step, true) || !step) return false;
+  step->prepare();
+  if (!skip_verification && v->is_defined() && !step->verify()) return false;
+  if (step->is_urgent())
+    queue_.prepend(v);
+  else
+    queue_.append(v);
+  v->set_a(gobject::a_queued, true);
+  return true;
+}
+
+void constraint_engine::seed(bool skip_verification) {
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (!o->is_planned()) try_queue(o, skip_verification);
+}
+
+gobject* constraint_engine::take_from_queue() {
+  gobject_ptr taken;
+  if (!queue_.pop_front(taken)) return nullptr;
+  // The object list still holds it.
+  return taken.Get();
+}
+
+void constraint_engine::process(gobject* v, bool numeric) {
+  if (numeric) {
+    std::unique_ptr<construction> step;
+    if (v->choose_construction(step, true) && step) plan_->insert_front(std::move(step));
+  }
+  mark(v, numeric);
+}
+
+void constraint_engine::mark(gobject* object, bool numeric) {
+  object->set_a(gobject::a_planned, true);
+  if (edge* e = as_edge(object)) {
+    for (gobject* end : {e->first_end(), e->second_end()})
+      if (end && !end->is_planned()) edge_consumed_at(end, *e, numeric, true);
+    return;
+  }
+  if (!object->incident_edges()) return;
+  for (gob_cursor walk = object->incident_edges()->cursor();
+       gobject* e = gob_list::next_open_unlocked(walk);)
+    mark(e, numeric);
+}
+
+void constraint_engine::edge_consumed_at(gobject* v, edge& e, bool numeric, bool requeue) {
+  v->adjust_constraint_count(-e.degree_weight());
+  v->edge_consumed(e, *this, numeric);
+  if (requeue && !v->is_planned() && !v->is_queued()) try_queue(v, false);
+}
+
+std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
+  reset_plan(numeric);
+  seed(skip_verification);
+  gobject* v = take_from_queue();
+  for (;;) {
+    while (v) {
+      process(v, numeric);
+      v = take_from_queue();
+    }
+    v = find_held_start(false, true);
+    if (!v) {
+      seed(true);
+      v = take_from_queue();
+    }
+    if (!v) v = apply_rules();
+    if (!v && try_managers(false)) v = take_from_queue();
+    if (!v && find_free_vertex(false, false, true)) v = take_from_queue();
+    if (v) continue;
+
+    if (fixed_mode_ || !choose_fixed_vertex_set()) break;
+    undetermined_.clear();
+    each_live(objects_, [&](gobject& o) {
+      if (!o.is_planned()) undetermined_.append(&o);
+    });
+    seed(false);
+    v = take_from_queue();
+    fixed_mode_ = 1;
+    if (!v) v = find_held_start(false, true);
+    if (!v) {
+      // The set did not help.
+      clear_holder_objects();
+      holder_.set->abandon();
+      fixed_mode_ = 0;
+      break;
+    }
+    // Start again with the set in place.
+    clear_holder_objects();
+    reset_with_new_plan(numeric);
+    holder_.set->apply();
+    create_holder_objects();
+    seed(false);
+    v = take_from_queue();
+  }
+
+  bool all_planned = true;
+  each_live(objects_, [&](gobject& o) { all_planned = all_planned && o.is_planned(); });
+  if (!all_planned) return failed;
+  if (!fixed_mode_ || !context_) return solved;
+  std::uint8_t first = 0;
+  std::uint8_t second = 0;
+  if (plan_) plan_->report_flags(first, second);
+  if ((!plan_ || !first) && holder_.set->fails_first_check()) return failed;
+  if (second) return solved;
+  return holder_.set->fails_second_check() ? failed : solved;
+}
+
+std::int32_t constraint_engine::replan(bool skip_verification) {
+  std::unique_ptr<construction_list> previous = std::move(plan_);
+  plan_ = std::make_unique<construction_list>();
+  const std::int32_t result = plan(true, skip_verification);
+  if (result != solved)
+    plan_ = std::move(previous);
+  else
+    plan_->clear_targets();
+  status_ = result;
+  return result;
+}
+
+// ---- Routes out of a stuck planning.
+
+bool constraint_engine::choose_construction_checked(gobject* v, bool skip_verification) {
+  std::unique_ptr<construction> step;
+  if (!v->choose_construction(step, true) || !step) return false;
+  step->prepare();
+  return skip_verification || !v->is_defined() || step->verify();
+}
+
+gobject* constraint_engine::find_held_start(bool skip_verification, bool tangency_only) {
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    if (o->is_planned() || !o->is_held() || o->has_fixed_bit()) continue;
+    if (tangency_only && !is_tangency_point(*o)) continue;
+    if (gobject* v = try_unhold(o, skip_verification)) return v;
+  }
+  if (tangency_only)
+    if (gobject* v = find_held_start(skip_verification, false)) return v;
+  if (!skip_verification) return find_held_start(true, true);
+  return nullptr;
+}
+
+gobject* constraint_engine::try_unhold(gobject* v, bool skip_verification) {
+  v->set_d(gobject::d_held, false);
+  v->adjust_constraint_count(-kHoldUnits);
+  if (choose_construction_checked(v, skip_verification)) return v;
+  v->set_d(gobject::d_held, true);
+  v->adjust_constraint_count(kHoldUnits);
+  return nullptr;
+}
+
+bool constraint_engine::try_managers(bool skip_verification) {
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (!o->is_planned() && !o->is_edge() && try_with_managers(o, skip_verification)) return true;
+  if (!skip_verification) return try_managers(true);
+  return false;
+}
+
+bool constraint_engine::try_with_managers(gobject* v, bool skip_verification) {
+  const bool was_held = v->is_held();
+  if (was_held) {
+    v->set_d(gobject::d_held, false);
+    v->adjust_constraint_count(-kHoldUnits);
+  }
+  if (managers_.offer(*v)) {
+    if (choose_construction_checked(v, skip_verification)) {
+      managers_.commit_offer(*this);
+      return true;
+    }
+    managers_.cancel_offer();
+  }
+  if (was_held) {
+    v->set_d(gobject::d_held, true);
+    v->adjust_constraint_count(kHoldUnits);
+  }
+  return false;
+}
+
+bool constraint_engine::find_free_vertex(bool skip_verification, bool any_freedom,
+                                         bool tangency_only) {
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    if (o->is_planned() || (tangency_only && !is_tangency_point(*o))) continue;
+    if (try_free_vertex(o, skip_verification, any_freedom)) return true;
+  }
+  if (tangency_only && find_free_vertex(skip_verification, any_freedom, false)) return true;
+  if (!any_freedom) return find_free_vertex(skip_verification, true, tangency_only);
+  if (!skip_verification) return find_free_vertex(true, any_freedom, tangency_only);
+  return false;
+}
+
+bool constraint_engine::can_free(gobject* v) {
+  if (v->is_edge() || !v->incident_edges()) return false;
+  gob_list assumed;
+  for (gob_cursor walk = v->incident_edges()->cursor();
+       gobject* e = gob_list::next_open_unlocked(walk);)
+    if (e->has_a(gobject::a_releasable)) assumed.append(e);
+  assumed.set_consumed(*v, true);
+  std::unique_ptr<construction> none;
+  const bool ok = v->choose_construction(none, false);
+  assumed.set_consumed(*v, false);
+  return ok;
+}
+
+bool constraint_engine::choose_edges(gobject* v, gob_list& chosen) {
+  gob_list releasable;
+  for (gob_cursor walk = v->incident_edges()->cursor();
+       gobject* e = gob_list::next_open_unlocked(walk);)
+    if (e->has_a(gobject::a_releasable)) releasable.append(e);
+  releasable.sort(EdgeHardnessComparison());
+  for (std::int32_t k = 1; k <= releasable.count(); ++k)
+    if (choose_subset(v, releasable, k, chosen)) return true;
+  return false;
+}
+
+bool constraint_engine::choose_subset(gobject* v, gob_list& edges, std::int32_t k,
+                                      gob_list& chosen) {
+  std::unique_ptr<construction> none;
+  if (k == 0) return v->choose_construction(none, false);
+  if (k == edges.count()) {
+    edges.set_consumed(*v, true);
+    if (v->choose_construction(none, false)) {
+      edges.for_each([&](gobject& e) { chosen.append(&e); });
+      return true;
+    }
+    edges.set_consumed(*v, false);
+    return false;
+  }
+  std::vector<gobject*> items;
+  edges.for_each([&](gobject& e) { items.push_back(&e); });
+  for (std::size_t i = 0; i + k <= items.size(); ++i) {
+    gob_list one;
+    one.append(items[i]);
+    one.set_consumed(*v, true);
+    gob_list rest;
+    for (std::size_t j = i + 1; j < items.size(); ++j) rest.append(items[j]);
+    if (choose_subset(v, rest, k - 1, chosen)) {
+      chosen.append(items[i]);
+      return true;
+    }
+    one.set_consumed(*v, false);
+  }
+  return false;
+}
+
+bool constraint_engine::try_free_vertex(gobject* v, bool skip_verification, bool any_freedom) {
+  const bool was_held = v->is_held();
+  if (was_held) {
+    v->set_d(gobject::d_held, false);
+    v->adjust_constraint_count(-kHoldUnits);
+  }
+  gob_list chosen;
+  if (can_free(v) && choose_edges(v, chosen)) {
+    std::unique_ptr<construction> step;
+    if (v->choose_construction(step, true) && step && (step->free_degrees() == 0 || any_freedom)) {
+      step->prepare();
+      if (skip_verification || !v->is_defined() || step->verify()) {
+        step.reset();
+        chosen.set_consumed(*v, false);
+        chosen.for_each([&](gobject& e) {
+          mark(&e, false);
+          e.set_a(gobject::a_released, true);
+        });
+        return true;
+      }
+    }
+  }
+  chosen.set_consumed(*v, false);
+  if (was_held) {
+    v->set_d(gobject::d_held, true);
+    v->adjust_constraint_count(kHoldUnits);
+  }
+  return false;
+}
+
+gobject* constraint_engine::apply_rules() {
+  if (!replacer_ || !replacer_->apply_rules(*this)) return nullptr;
+  seed(true);
+  return take_from_queue();
+}
+
+// ---- Fixed-vertex sets.
+
+bool constraint_engine::find_fixed_vertex_set() {
+  if (!context_) return false;
+  std::unique_ptr<fixed_vertex_finder> finder = context_->make_fixed_vertex_finder();
+  if (!finder) return false;
+
+  fixed_vertex_ptr c1, c2, d, l1, l2;
+  bool conflict = false;
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    if (!o->is_vertex() || o->is_planned()) continue;
+    fixed_vertex_ptr found = finder->find(*o);
+    if (!found) continue;
+    switch (found->kind()) {
+      case fixed_vertex::coordinates:
+        if (!c1) {
+          c1 = std::move(found);
+        } else if (!c2) {
+          conflict = find_edge_between(c1->held_vertex(), found->held_vertex(), ce_distance);
+          c2 = std::move(found);
+        } else {
+          conflict = true;
+        }
+        break;
+      case fixed_vertex::direction:
+        if (!d)
+          d = std::move(found);
+        else
+          conflict = true;
+        break;
+      case fixed_vertex::line_equation:
+        if (!l1)
+          l1 = std::move(found);
+        else if (!l2)
+          l2 = std::move(found);
+        else
+          conflict = true;
+        break;
+      default: conflict = true; break;
+    }
+    if (conflict) break;
+  }
+  if (conflict) return false;
+
+  std::unique_ptr<fixed_vertex_set> chosen;
+  using K = fixed_vertex_set_kind;
+  if (c1 && l1) {
+    if (c2 || l2 || find_edge_between(c1->held_vertex(), l1->held_vertex(), ce_distance))
+      return false;
+    if (!finder->coordinates_line_equation_compatible(*c1, *l1, *this)) return false;
+    chosen = finder->make_set(K::coordinate_line_equation, std::move(c1), std::move(l1), nullptr);
+  } else {
+    if (d) {
+      if (c1 && c2) return false;
+      if ((l1 && l1->held_vertex() == d->held_vertex()) ||
+          (l2 && l2->held_vertex() == d->held_vertex()))
+        return false;
+    }
+    if (c1 && c2) {
+      if (!finder->two_coordinates_compatible(*c1, *c2, *this)) return false;
+      chosen = finder->make_set(K::two_coordinates, std::move(c1), std::move(c2), nullptr);
+    } else if (c1 && d) {
+      chosen = finder->make_set(K::translation_rotation, std::move(c1), std::move(d), nullptr);
+    } else if (c1) {
+      chosen = finder->make_set(K::translation, std::move(c1), nullptr, nullptr);
+    } else if (l1 && l2 && d) {
+      chosen = finder->make_set(K::two_line_equations_rotation, std::move(l1), std::move(l2),
+                                std::move(d));
+    } else if (l1 && l2) {
+      if (!finder->two_line_equations_compatible(*l1, *l2, *this)) return false;
+      chosen = finder->make_set(K::two_line_equations, std::move(l1), std::move(l2), nullptr);
+    } else if (l1 && d) {
+      if (!finder->line_equation_direction_compatible(*l1, *d, *this)) return false;
+      chosen = finder->make_set(K::line_equation_rotation, std::move(l1), std::move(d), nullptr);
+    } else if (l1) {
+      chosen = finder->make_set(K::line_equation, std::move(l1), nullptr, nullptr);
+    } else if (d) {
+      chosen = finder->make_set(K::rotation, std::move(d), nullptr, nullptr);
+    }
+  }
+  if (!chosen) return false;
+  holder_.set = std::move(chosen);
+  return true;
+}
+
+bool constraint_engine::choose_fixed_vertex_set() {
+  clear_holder();
+  if (!find_fixed_vertex_set()) return false;
+  holder_.set->apply();
+  create_holder_objects();
+  return true;
+}
+
+bool constraint_engine::is_fixed_by_set(const gobject* v) const {
+  return holder_.set && holder_.set->holds(v);
+}
+
+// ---- Solving.
+
+std::int32_t constraint_engine::solve_pass() {
+  if (dirty_) {
+    reset_plan(true);
+    set_holds(hold_free_objects());
+    replan(false);
+    if (context_) context_->restart();
+    dirty_ = false;
+  }
+  if (status_ != solved) return status_;
+  if (!fixed_mode_ || !context_ || !holder_.set) {
+    run_constructions(true);
+    return status_;
+  }
+
+  symbolic_context& ctx = *context_;
+  fixed_vertex_set& set = *holder_.set;
+  set.bind_objects(holder_.objects);
+  set.bind_context(ctx);
+  set.prepare_symbolic(ctx);
+  ctx.clear_alternative_flags();
+  ctx.clear_pending();
+  ctx.restart();
+  begin_alternative();
+  run_constructions(true);
+  ctx.clear_further_flags();
+  const bool fails = (!ctx.alternative_flag(0) && set.fails_first_check()) ||
+                     (!ctx.alternative_flag(1) && set.fails_second_check()) ||
+                     (ctx.alternative_flag(2) && !ctx.alternative_flag(3));
+  if (!fails) {
+    ctx.clear_alternative_flags();
+    ctx.clear_pending();
+    ctx.restart();
+    ctx.clear_second_list();
+    set.confirm_symbolic();
+    set.bind_context(ctx);
+    set.finish_symbolic();
+    run_constructions(false);
+    ctx.clear_further_flags();
+    return status_;
+  }
+
+  status_ = failed;
+  fixed_mode_ = 0;
+  clear_holder_objects();
+  swap_alternative();
+  reset_plan(true);
+  set_holds(hold_free_objects());
+  undetermined_.for_each([](gobject& o) { o.set_a(gobject::a_planned, false); });
+  return failed;
+}
+
+void constraint_engine::run_constructions(bool numeric_start) {
+  plan_->prepare();
+  if (context_) {
+    if (numeric_start) context_->prepare_values();
+    context_->set_run_flag();
+  }
+  objects_.for_each([](gobject& o) { o.set_a(gobject::a_run_context_mark, false); });
+  plan_->run();
+}
+
+void constraint_engine::begin_alternative() {
+  objects_.purge_removed(this);
+  objects_.commit();
+  alternative_phase_ = 1;
+  transform_changed_ = false;
+}
+
+void constraint_engine::swap_alternative() {
+  if (alternative_phase_ == 0) return;
+  if (objects_.undo_changes()) dirty_ = true;
+  if (transform_changed_ && transform_handler_)
+    transform_handler_->frame_changed(alternative_phase_ == 1 ? frame_.inverse() : frame_);
+  alternative_phase_ = alternative_phase_ == 1 ? 2 : 1;
+}
+
+// ---- The frame.
+
+gobject* constraint_engine::find_anchor(std::int32_t& positions, std::int32_t& metrics) const {
+  positions = 0;
+  metrics = 0;
+  gobject* anchor = nullptr;
+  bool loose_coordinates_seen = false;
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    const auto* frame = dynamic_cast<const frame_constraint*>(o);
+    const bool constant = frame && frame->has_constant_value();
+    auto* e = as_edge(o);
+    switch (o->kind()) {
+      case gk_point:
+        if (o->has_fixed_bit() || constant) {
+          ++positions;
+          anchor = o;
+        } else if (!anchor) {
+          anchor = o;
+        }
+        break;
+      case gk_coordinates:
+        if (constant) {
+          ++positions;
+          anchor = e ? e->first_end() : anchor;
+        } else if (positions == 0 && !loose_coordinates_seen) {
+          anchor = e ? e->first_end() : anchor;
+        }
+        if (!constant) loose_coordinates_seen = true;
+        break;
+      case gk_line_equation:
+        if (constant) ++positions;
+        break;
+      case gk_circle_equation:
+        if (constant) {
+          ++positions;
+          gobject* pinned = frame->position_anchor();
+          anchor = pinned ? pinned : (e ? e->first_end() : anchor);
+        }
+        break;
+      default:
+        if (o->is_nonzero()) ++metrics;
+        break;
+    }
+  }
+  return anchor;
+}
+
+void constraint_engine::adapt_frame(gobject* object, bool insertion) {
+  const auto* frame = dynamic_cast<const frame_constraint*>(object);
+  if (!frame || !object->is_edge()) return;
+  switch (object->kind()) {
+    case gk_distance:
+    case gk_radius:
+      if (!near_zero(frame->required_value()))
+        rescale(frame->required_value(), frame->current_measure(), insertion);
+      break;
+    case gk_coordinates:
+    case gk_line_equation:
+    case gk_circle_equation:
+      if (frame->has_constant_value())
+        translate(frame->required_position(), frame->current_position(), insertion);
+      break;
+    default: break;
+  }
+}
+
+void constraint_engine::move_frame(const transform& t) {
+  frame_ = t;
+  objects_.apply_transform_all(t);
+  if (transform_handler_) transform_handler_->frame_changed(t);
+}
+
+void constraint_engine::rescale(ZQReal required, ZQReal current, bool insertion) {
+  std::int32_t positions = 0;
+  std::int32_t metrics = 0;
+  gobject* anchor = find_anchor(positions, metrics);
+  if ((insertion ? metrics != 0 : metrics != 1) || positions > 1) return;
+  if (near_zero(required) || near_zero(current)) return;
+  transform_changed_ = true;
+  const ZQReal k = ZQReal(std::fabs(required.value)) / current;
+  if (std::fabs(k.value - 1) <= kFrameTolerance) return;
+  move_frame(transform::scaling_about(k, anchor ? anchor->position() : s_point(0, 0)));
+}
+
+void constraint_engine::translate(const s_point& required, const s_point& current, bool insertion) {
+  std::int32_t positions = 0;
+  std::int32_t metrics = 0;
+  find_anchor(positions, metrics);
+  if (positions != (insertion ? 0 : 1)) return;
+  const s_vector shift = required - current;
+  if (shift.length().value <= kFrameTolerance) return;
+  move_frame(transform::translation(shift));
+  transform_changed_ = true;
+}

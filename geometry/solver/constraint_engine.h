@@ -1,0 +1,164 @@
+// The constraint engine: object list, insertion and removal, trial state, planning and solving.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/ConstraintManagerList.h"
+#include "geometry/solver/construction_list.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/fixed_vertex_set.h"
+#include "geometry/solver/gob_list.h"
+
+class edge_replacer;
+class NameGenerator;
+class symbolic_context;
+class transform_event_handler;
+class ZQObjectCreationHandler;
+
+// Planning peels the graph from the outside in: a vertex that its open constraints can place
+// is given a step, which goes to the front of the plan, and is taken out of the remaining
+// graph. When nothing can be taken the planner releases holds, asks its managers and rewrite
+// rules, sets releasable constraints aside, and last fixes the rigid motion by a fixed-vertex
+// set. A failed planning keeps the previous plan, so the figure keeps moving with it.
+class constraint_engine {
+ public:
+  enum status_code : std::int32_t { solved = 0, failed = 1 };
+
+  constraint_engine();
+  constraint_engine(const constraint_engine&) = delete;
+  constraint_engine& operator=(const constraint_engine&) = delete;
+  virtual ~constraint_engine();
+
+  // Rewrite rules: when one fired, the queue is seeded again and its front answered.
+  virtual gobject* apply_rules();
+
+  // Insertion and lookup.
+  edge* find_edge_between(const gobject* a, const gobject* b, std::int32_t ce) const;
+  // An edge of the same class already joins the same ends.
+  bool already_present(const gobject* object) const;
+  bool can_add(const gobject* object) const;
+  bool add_object(gobject* object, bool at_front = false);
+  void insert_object(gobject* object, bool at_front = false);
+  // In the ends' lists and the object list; answers the object list's handle on old_edge.
+  gobject_ptr replace_edge(edge* old_edge, edge* new_edge);
+  void make_images_of_flagged(const transform& t, ZQObjectCreationHandler* handler);
+
+  // Removal. Both answer as the removal cascade does; remove_flagged answers whether any
+  // object was flagged.
+  std::int32_t remove_object(gobject* object);
+  bool remove_flagged();
+  void clear_engine();
+
+  // Holds and the trial state.
+  void set_holds(bool hold);
+  void unhold_non_points();
+  int move_to_end_and_hold(gobject* object);
+  bool enter_trial();
+  bool leave_trial();
+  bool trial_open() const { return trial_open_ != 0; }
+
+  // Planning and solving.
+  void reset_plan(bool numeric);
+  void reset_with_new_plan(bool numeric);
+  std::int32_t plan(bool numeric, bool skip_verification);
+  std::int32_t replan(bool skip_verification);
+  std::int32_t solve_pass();
+  void run_constructions(bool numeric_start);
+  bool is_fixed_by_set(const gobject* v) const;
+
+  // Buffered values of a fixed-vertex alternative.
+  void begin_alternative();
+  void swap_alternative();
+
+  // Keeps the frame when the first metric or position constraint arrives or changes.
+  void adapt_frame(gobject* object, bool insertion);
+
+  gob_list& objects() { return objects_; }
+  const gob_list& objects() const { return objects_; }
+  construction_list* current_plan() const { return plan_.get(); }
+  std::int32_t status() const { return status_; }
+  bool is_dirty() const { return dirty_; }
+  void set_dirty() { dirty_ = true; }
+  bool fixed_mode() const { return fixed_mode_ != 0; }
+  std::int32_t alternative_phase() const { return alternative_phase_; }
+  const fixed_vertex_set* current_fixed_set() const { return holder_.set.get(); }
+  const std::vector<gobject_ptr>& fixed_set_objects() const { return holder_.objects; }
+  ConstraintManagerList& managers() { return managers_; }
+  sorted_by_ce_type_gob_list& ready_queue() { return queue_; }
+
+  bool hold_free_objects() const { return hold_free_objects_ != 0; }
+  void set_hold_free_objects(bool hold) { hold_free_objects_ = hold ? 1 : 0; }
+  symbolic_context* context() const { return context_; }
+  void set_context(symbolic_context* context) { context_ = context; }
+  NameGenerator* name_generator() const { return name_generator_; }
+  void set_name_generator(NameGenerator* names) { name_generator_ = names; }
+  void set_edge_replacer(std::unique_ptr<edge_replacer> replacer);
+  void set_transform_event_handler(std::unique_ptr<transform_event_handler> handler);
+  const transform& frame_transform() const { return frame_; }
+  bool transform_changed() const { return transform_changed_; }
+
+  // Queues v when a step can place it now; constraint managers and rewrite rules call it.
+  bool try_queue(gobject* v, bool skip_verification);
+  void seed(bool skip_verification);
+
+ protected:
+  // The steps of the planning loop; the angle engine and the finders build on them.
+  gobject* take_from_queue();
+  void process(gobject* v, bool numeric);
+  void mark(gobject* object, bool numeric);
+  void edge_consumed_at(gobject* v, edge& e, bool numeric, bool requeue);
+  gobject* find_held_start(bool skip_verification, bool tangency_only);
+  gobject* try_unhold(gobject* v, bool skip_verification);
+  bool try_managers(bool skip_verification);
+  bool try_with_managers(gobject* v, bool skip_verification);
+  bool find_free_vertex(bool skip_verification, bool any_freedom, bool tangency_only);
+  bool try_free_vertex(gobject* v, bool skip_verification, bool any_freedom);
+  bool can_free(gobject* v);
+  bool choose_edges(gobject* v, gob_list& chosen);
+  bool choose_subset(gobject* v, gob_list& edges, std::int32_t k, gob_list& chosen);
+  bool find_fixed_vertex_set();
+  bool choose_fixed_vertex_set();
+
+ private:
+  struct fixed_vertex_set_holder {
+    std::unique_ptr<fixed_vertex_set> set;
+    std::vector<gobject_ptr> objects;
+  };
+
+  // The set's objects leave the engine; the set stays.
+  void clear_holder_objects();
+  void clear_holder();
+  void create_holder_objects();
+  void remove_temporaries();
+  void reset_objects(bool numeric);
+  bool choose_construction_checked(gobject* v, bool skip_verification);
+  gobject* find_anchor(std::int32_t& positions, std::int32_t& metrics) const;
+  void rescale(ZQReal required, ZQReal current, bool insertion);
+  void translate(const s_point& required, const s_point& current, bool insertion);
+  void move_frame(const transform& t);
+
+  std::int32_t alternative_phase_ = 0;
+  std::int32_t status_ = solved;
+  bool dirty_ = false;
+  gob_list objects_;
+  gob_list undetermined_;
+  gob_list trial_objects_;
+  std::uint8_t trial_open_ = 0;
+  sorted_by_ce_type_gob_list queue_;
+  std::unique_ptr<construction_list> plan_;
+  std::unique_ptr<construction_list> trial_plan_;
+  std::int32_t trial_status_ = solved;
+  std::uint8_t hold_free_objects_ = 1;
+  ConstraintManagerList managers_;
+  transform frame_;
+  bool transform_changed_ = true;
+  std::unique_ptr<transform_event_handler> transform_handler_;
+  symbolic_context* context_ = nullptr;
+  NameGenerator* name_generator_ = nullptr;
+  std::unique_ptr<edge_replacer> replacer_;
+  fixed_vertex_set_holder holder_;
+  std::uint8_t fixed_mode_ = 0;
+};

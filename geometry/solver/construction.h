@@ -1,0 +1,68 @@
+// Construction steps: one step places its target from objects placed before it.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/solver/gobject.h"
+
+// A step holds its target and inputs through counted handles; inputs_ready reads their defined
+// bits, so the plan skips whatever depends on an object that could not be placed.
+class construction {
+ public:
+  construction() = default;
+  construction(const construction&) = delete;
+  construction& operator=(const construction&) = delete;
+
+  // Virtual operations, in their fixed order.
+  // The planner queues the target at the front instead of by its class.
+  virtual bool is_urgent() const { return false; }
+  virtual bool inputs_ready() const { return true; }
+  // Leaves the target undefined and unknown.
+  virtual void skip();
+  // Places the target; a step that cannot place it calls skip instead of mark_computed.
+  virtual void compute() { mark_computed(); }
+  // Flags of the planner's final check; only symbolic steps set them.
+  virtual void report_flags(std::uint8_t& /*first*/, std::uint8_t& /*second*/) {}
+  // Runs right after compute; symbolic steps derive the target's symbolic value here.
+  virtual void after_compute() {}
+  // Whether the step reproduces a valid configuration of a target that is already defined.
+  virtual bool verify() { return true; }
+  // Gives the target the degree weight of the degrees of freedom this step leaves it.
+  virtual void clear_target() {}
+  virtual std::int32_t free_degrees() const { return 0; }
+  // Chooses the solution branch from the current figure; may set ambiguous.
+  virtual void prepare() {}
+  virtual gobject_ptr target() const = 0;
+  virtual ~construction();
+
+  bool ambiguous() const { return ambiguous_ != 0; }
+  void set_ambiguous(bool on) { ambiguous_ = on ? 1 : 0; }
+  bool was_valid() const { return was_valid_ != 0; }
+  bool valid() const { return valid_ != 0; }
+
+ protected:
+  // The run bookkeeping of a computed step.
+  void mark_computed() {
+    was_valid_ = valid_;
+    valid_ = 1;
+  }
+
+ private:
+  std::uint8_t ambiguous_ = 0;
+  std::uint8_t was_valid_ = 1;
+  std::uint8_t valid_ = 1;
+};
+
+// For a vertex no remaining constraint determines: it keeps the value it has.
+class null_construction : public construction {
+ public:
+  explicit null_construction(gobject* target) : target_(target) {}
+
+  void clear_target() override;
+  std::int32_t free_degrees() const override { return 2; }
+  void prepare() override;
+  gobject_ptr target() const override { return target_; }
+
+ private:
+  gobject_ptr target_;
+};

@@ -1,0 +1,61 @@
+// The plan: an ordered list of owned construction steps.
+#include "geometry/solver/construction_list.h"
+
+#include "geometry/solver/construction.h"
+
+construction_list::~construction_list() {
+  while (!IsEmpty()) std::unique_ptr<construction>(static_cast<construction*>(RemoveFirst()));
+}
+
+void construction_list::insert_front(std::unique_ptr<construction> step) {
+  if (step) Insert(step.release());
+}
+
+construction* construction_list::first() {
+  own_ = ZQListIterator(*this);
+  return static_cast<construction*>(own_.Next());
+}
+
+construction* construction_list::next() {
+  return static_cast<construction*>(own_.Next());
+}
+
+void construction_list::run_step(construction& step) {
+  if (step.inputs_ready()) {
+    step.compute();
+    step.after_compute();
+  } else {
+    step.skip();
+  }
+}
+
+void construction_list::run() {
+  for_each([](construction& s) { run_step(s); });
+}
+
+void construction_list::prepare() {
+  for_each([](construction& s) {
+    s.set_ambiguous(false);
+    s.prepare();
+  });
+}
+
+void construction_list::clear_targets() {
+  for_each([](construction& s) { s.clear_target(); });
+}
+
+void construction_list::report_flags(std::uint8_t& first, std::uint8_t& second) {
+  for_each([&](construction& s) { s.report_flags(first, second); });
+}
+
+bool construction_list::has_ambiguous() const {
+  bool any = false;
+  for_each([&](const construction& s) { any = any || s.ambiguous(); });
+  return any;
+}
+
+bool construction_list::has_changed_branch() const {
+  bool any = false;
+  for_each([&](const construction& s) { any = any || (s.valid() && !s.was_valid()); });
+  return any;
+}

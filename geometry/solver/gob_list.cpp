@@ -1,0 +1,336 @@
+// Lists of graph objects: iterations, whole-list operations, removal, commits and matching.
+#include "geometry/solver/gob_list.h"
+
+#include <utility>
+#include <vector>
+
+#include "geometry/solver/NameGenerator.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gobject_kind.h"
+
+namespace {
+
+gobject* item(void* p) {
+  return static_cast<gobject*>(p);
+}
+
+}  // namespace
+
+gob_list::~gob_list() {
+  clear();
+}
+
+void gob_list::append(gobject* object) {
+  if (!object) return;
+  object->AddReference();
+  Append(object);
+}
+
+void gob_list::prepend(gobject* object) {
+  insert_raw_front(object);
+}
+
+void gob_list::insert_raw_front(gobject* object) {
+  if (!object) return;
+  object->AddReference();
+  Insert(object);
+}
+
+void gob_list::insert_after(ZQListNode* node, gobject* object) {
+  if (!object) return;
+  object->AddReference();
+  if (!node || node == LastNode())
+    Append(object);
+  else
+    InsertAfter(node, object);
+}
+
+gobject* gob_list::first() {
+  own_ = cursor();
+  return first_unlocked(own_);
+}
+
+gobject* gob_list::next() {
+  return first_unlocked(own_);
+}
+
+gobject* gob_list::first_raw() {
+  own_ = cursor();
+  return item(own_.Next());
+}
+
+gobject* gob_list::next_raw() {
+  return item(own_.Next());
+}
+
+gobject* gob_list::first_open() {
+  own_ = cursor();
+  return next_open_unlocked(own_);
+}
+
+gobject* gob_list::next_open() {
+  return next_open_unlocked(own_);
+}
+
+gobject* gob_list::first_unlocked(gob_cursor& walk) {
+  while (gobject* o = item(walk.Next()))
+    if (!o->is_removed()) return o;
+  return nullptr;
+}
+
+gobject* gob_list::next_open_unlocked(gob_cursor& walk) {
+  while (gobject* o = item(walk.Next()))
+    if (o->is_open()) return o;
+  return nullptr;
+}
+
+bool gob_list::pop_front(gobject_ptr& out) {
+  if (IsEmpty()) return false;
+  gobject* o = item(RemoveFirst());
+  // The list's reference passes to the caller's handle.
+  out = gobject_ptr(o);
+  o->ReleaseReference();
+  return true;
+}
+
+void gob_list::remove(gobject* object) {
+  if (!object || !contains(object)) return;
+  Remove(object);
+  object->ReleaseReference();
+}
+
+gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
+  for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next) {
+    if (node->item != old_object) continue;
+    gobject_ptr old_handle(old_object);
+    old_object->ReleaseReference();
+    if (new_object) new_object->AddReference();
+    node->item = new_object;
+    return old_handle;
+  }
+  return gobject_ptr();
+}
+
+void gob_list::clear() {
+  while (!IsEmpty()) item(RemoveFirst())->ReleaseReference();
+}
+
+void gob_list::copy_into(gob_list& other) const {
+  if (&other == this) return;
+  other.clear();
+  for_each([&](gobject& o) { other.append(&o); });
+}
+
+std::int32_t gob_list::index_of(const gobject* object) const {
+  std::int32_t n = 0;
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk); ++n)
+    if (o == object) return n;
+  return -1;
+}
+
+void gob_list::exchange_with_index(const gobject* object, std::int32_t n) {
+  ZQListNode* found = nullptr;
+  ZQListNode* target = nullptr;
+  std::int32_t live = 0;
+  for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next) {
+    if (node->item == object && !found) found = node;
+    if (!item(node->item)->is_removed() && live++ == n) target = node;
+  }
+  // Exchanging the items keeps every node, so walks in progress stay valid.
+  if (found && target) std::swap(found->item, target->item);
+}
+
+bool gob_list::contains(const gobject* object) const {
+  for (gob_cursor walk = cursor(); void* o = walk.Next();)
+    if (o == object) return true;
+  return false;
+}
+
+void gob_list::set_consumed(gobject& vertex, bool consumed) {
+  for (gob_cursor walk = cursor(); gobject* o = item(walk.Next());) {
+    if (!o->is_edge()) continue;
+    o->set_a(gobject::a_planned, consumed);
+    vertex.adjust_constraint_count(consumed ? -o->degree_weight() : o->degree_weight());
+  }
+}
+
+bool gob_list::any_propagate_removal() {
+  bool changed = false;
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
+    changed = o->propagate_removal() || changed;
+  return changed;
+}
+
+bool gob_list::any_mark_parts_for_removal() {
+  bool changed = false;
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
+    changed = o->mark_parts_for_removal() || changed;
+  return changed;
+}
+
+void gob_list::keep_ends_all() {
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) o->keep_ends();
+}
+
+void gob_list::detach_all() {
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) o->detach();
+}
+
+void gob_list::mark_parts_flag_derived_all() {
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) o->mark_parts_flag_derived();
+}
+
+void gob_list::apply_transform_all(const transform& t) {
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
+    o->apply_transform_checked(t);
+}
+
+void gob_list::set_flag_derived_all(bool on) {
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
+    o->set_c(gobject::c_flag_derived, on);
+}
+
+void gob_list::set_flagged_all(bool on) {
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
+    o->set_c(gobject::c_flagged, on);
+}
+
+void gob_list::clear_removal_marks() {
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
+    o->set_a(gobject::a_removal_mark | gobject::a_orphan_mark, false);
+}
+
+void gob_list::apply_removal_marks() {
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) {
+    if (o->has_a(gobject::a_orphan_mark)) o->set_a(gobject::a_removal_mark, true);
+    if (o->has_a(gobject::a_removal_mark)) o->set_state(membership_state::removed);
+  }
+}
+
+std::int32_t gob_list::cascade_removal() {
+  std::vector<gobject*> congruences;
+  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
+    if (o->kind() == gk_congruence3 || o->kind() == gk_congruence4) congruences.push_back(o);
+
+  for (int round = 0; round < 3; ++round) {
+    bool changed = true;
+    while (changed) {
+      changed = any_propagate_removal();
+      changed = any_mark_parts_for_removal() || changed;
+    }
+    keep_ends_all();
+    apply_removal_marks();
+  }
+
+  for (gobject* c : congruences)
+    if (c->is_removed()) return c->kind();
+  return 0;
+}
+
+void gob_list::commit() {
+  for_each([](gobject& o) {
+    o.save_value();
+    o.set_state(membership_state::committed);
+  });
+}
+
+bool gob_list::undo_changes() {
+  bool changed = false;
+  for_each([&](gobject& o) {
+    switch (o.state()) {
+      case membership_state::removed:
+        o.set_state(membership_state::added);
+        changed = true;
+        break;
+      case membership_state::added:
+        o.set_state(membership_state::removed);
+        changed = true;
+        break;
+      case membership_state::committed: o.swap_value(); break;
+    }
+  });
+  return changed;
+}
+
+bool gob_list::purge_removed(constraint_engine* engine) {
+  NameGenerator* names = engine ? engine->name_generator() : nullptr;
+  std::int32_t removed = 0;
+  for (gob_cursor walk = cursor(); gobject* o = item(walk.Next());) {
+    if (!o->is_removed()) continue;
+    ++removed;
+    if (names) names->release(o->name());
+    o->detach();
+  }
+  if (removed == 0) return false;
+  // Rebuilt in one pass so that purging stays linear in the list's length.
+  for (std::int32_t n = Count(); n > 0; --n) {
+    gobject* o = item(RemoveFirst());
+    if (o->is_removed())
+      o->ReleaseReference();
+    else
+      Append(o);
+  }
+  own_ = cursor();
+  return true;
+}
+
+void gob_list::clear_partners() {
+  for_each([](gobject& o) { o.set_match_partner(nullptr); });
+}
+
+edge* gob_list::next_pattern_edge() {
+  edge* best = nullptr;
+  int best_bound = -1;
+  for (gob_cursor walk = cursor(); gobject* o = item(walk.Next());) {
+    if (!o->is_edge() || o->match_partner()) continue;
+    auto* e = static_cast<edge*>(o);
+    int bound = 0;
+    for (const gobject* end : {e->first_end(), e->second_end()})
+      if (end && end->match_partner()) ++bound;
+    if (bound > best_bound) {
+      best = e;
+      best_bound = bound;
+    }
+  }
+  return best;
+}
+
+bool gob_list::match(gob_list& engine_objects, gob_list& pattern) {
+  edge* p = pattern.next_pattern_edge();
+  if (!p) return true;
+  const gob_list* candidates = &engine_objects;
+  if (gobject* a = p->first_end(); a && a->match_partner() && a->match_partner()->incident_edges())
+    candidates = a->match_partner()->incident_edges();
+  else if (gobject* b = p->second_end();
+           b && b->match_partner() && b->match_partner()->incident_edges())
+    candidates = b->match_partner()->incident_edges();
+
+  for (gob_cursor walk = candidates->cursor(); gobject* c = item(walk.Next());) {
+    if (p->match_partner() || p->is_planned()) break;
+    if (!c->is_edge()) continue;
+    auto* e = static_cast<edge*>(c);
+    if (e->match_partner() || !e->can_match(*p)) continue;
+    gob_list bound;
+    if (edge::bind(*p, *e, bound) && match(engine_objects, pattern)) return true;
+    edge::unbind(*p, *e, bound);
+  }
+  return false;
+}
+
+void sorted_by_ce_type_gob_list::append(gobject* object) {
+  if (!object) return;
+  ZQListNode* previous = nullptr;
+  for (ZQListNode* node = first_node(); node;
+       previous = node, node = node == last_node() ? nullptr : node->next) {
+    if (goes_before(*static_cast<gobject*>(node->item), *object)) {
+      if (previous) {
+        insert_after(previous, object);
+      } else {
+        insert_raw_front(object);
+      }
+      return;
+    }
+  }
+  gob_list::append(object);
+}

@@ -1,0 +1,133 @@
+// Lists of counted handles to graph objects, their iterations and the whole-list operations.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/ZQList.h"
+#include "geometry/solver/gobject.h"
+
+class constraint_engine;
+class edge;
+class transform;
+
+// A walk held by the caller, so that nested walks of one list do not disturb each other.
+using gob_cursor = ZQListIterator;
+
+// Each element holds one reference on its object. Iterations named plainly skip removed
+// objects; the raw ones see every element; the open ones also skip planned objects.
+class gob_list : protected ZQList {
+ public:
+  gob_list() = default;
+  ~gob_list() override;
+
+  virtual void append(gobject* object);
+  virtual void prepend(gobject* object);
+  void append(const gobject_ptr& object) { append(object.Get()); }
+  void prepend(const gobject_ptr& object) { prepend(object.Get()); }
+  // After the node; at the end for a null node.
+  void insert_after(ZQListNode* node, gobject* object);
+
+  // The list's own cursor.
+  gobject* first();
+  gobject* next();
+  gobject* first_raw();
+  gobject* next_raw();
+  gobject* first_open();
+  gobject* next_open();
+
+  // A new caller-held walk; first_unlocked gives the first and every next non-removed object,
+  // next_open_unlocked every next open one.
+  gob_cursor cursor() const { return gob_cursor(*this); }
+  static gobject* first_unlocked(gob_cursor& walk);
+  static gobject* next_open_unlocked(gob_cursor& walk);
+
+  // Takes the first element, removed or not; false when empty.
+  bool pop_front(gobject_ptr& out);
+  void remove(gobject* object);
+  // The element holding old_object holds new_object instead; old_object's handle is answered
+  // (null when absent).
+  gobject_ptr replace(gobject* old_object, gobject* new_object);
+  void clear();
+  // Replaces other's elements by this list's, removed ones included.
+  void copy_into(gob_list& other) const;
+  // Position among the non-removed elements; -1 when absent.
+  std::int32_t index_of(const gobject* object) const;
+  void exchange_with_index(const gobject* object, std::int32_t n);
+  bool contains(const gobject* object) const;
+  std::int32_t count() const { return Count(); }
+  bool is_empty() const { return IsEmpty(); }
+  gobject* front() const { return static_cast<gobject*>(First()); }
+  // Sorts the elements by the comparison (see ZQList::SortItems).
+  void sort(const EntityComparison& comparison) { SortItems(comparison); }
+
+  // Every element, removed ones included. The callback must not change the list.
+  template <class F>
+  void for_each(F&& callback) const {
+    for (gob_cursor walk = cursor(); gobject* o = static_cast<gobject*>(walk.Next());) callback(*o);
+  }
+
+  // Sets or clears the consumed (planned) bit of every edge in the list and moves the
+  // vertex's constraint count by each edge's weight.
+  void set_consumed(gobject& vertex, bool consumed);
+
+  // Over the non-removed objects.
+  bool any_propagate_removal();
+  bool any_mark_parts_for_removal();
+  void keep_ends_all();
+  void detach_all();
+  void mark_parts_flag_derived_all();
+  void apply_transform_all(const transform& t);
+  void set_flag_derived_all(bool on);
+  void set_flagged_all(bool on);
+  void clear_removal_marks();
+  // Orphan marks become removal marks; every marked object becomes removed.
+  void apply_removal_marks();
+  // Clears the marks and marks every non-removed object the predicate picks.
+  template <class F>
+  void mark_for_removal(F&& pick) {
+    clear_removal_marks();
+    for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
+      if (pick(*o)) o->set_a(gobject::a_removal_mark, true);
+  }
+  // The cascade after marking: everything that depends on a marked object is marked too,
+  // parts nobody keeps go with their owners, and the marked objects become removed. Answers
+  // the kind of the first congruence removed, or 0.
+  std::int32_t cascade_removal();
+
+  // Over every element.
+  void commit();
+  // Back to the last commit: removed objects return, added ones are removed, committed ones
+  // swap in their saved values. True when anything was removed or added.
+  bool undo_changes();
+  // Removed elements give their names back to the engine's name generator, are detached and
+  // dropped. True when any was dropped.
+  bool purge_removed(constraint_engine* engine);
+
+  // Pattern matching of the rewrite rules: this list is the pattern, whose objects are
+  // linked to the engine objects they stand for through their match partners.
+  void clear_partners();
+  edge* next_pattern_edge();
+  static bool match(gob_list& engine_objects, gob_list& pattern);
+
+ protected:
+  void insert_raw_front(gobject* object);
+  ZQListNode* first_node() const { return FirstNode(); }
+  ZQListNode* last_node() const { return LastNode(); }
+
+ private:
+  // Unlinks node (after previous) and releases its element.
+  void drop_node(ZQListNode* previous, ZQListNode* node);
+
+  gob_cursor own_{*this};
+};
+
+// Kept in ascending ce_type; a new element goes before the first whose ce_type is at least
+// its own, so the newest of equal classes comes first. Null objects are ignored.
+class sorted_by_ce_type_gob_list : public gob_list {
+ public:
+  using gob_list::append;
+  void append(gobject* object) override;
+  virtual bool goes_before(const gobject& existing, const gobject& added) const {
+    return existing.ce_type() >= added.ce_type();
+  }
+};

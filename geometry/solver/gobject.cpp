@@ -1,0 +1,105 @@
+// The graph object base: construction state, flag words, constraint count, incident edges.
+#include "geometry/solver/gobject.h"
+
+#include "geometry/solver/construction.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/solver/gobjectVisitor.h"
+#include "geometry/solver/gobject_kind.h"
+
+namespace {
+
+constexpr std::uint16_t kStateMask = 7u;
+constexpr std::uint16_t kCopiedDisplayBits =
+    gobject::c_display | gobject::c_display_field | gobject::c_visible;
+
+}  // namespace
+
+gobject::gobject()
+    : a_(a_defined | (2u << 2)),
+      b_(static_cast<std::uint16_t>(membership_state::added)),
+      c_(c_known | c_rigid | c_visible) {}
+
+gobject::~gobject() = default;
+
+bool gobject::choose_construction(std::unique_ptr<construction>&, bool) {
+  return false;
+}
+
+void gobject::reset() {
+  set_a(a_planned | a_queued | a_context_mark | a_released, false);
+  recount();
+}
+
+void gobject::notify_if_visible(void* argument) {
+  if (is_known() && has_c(c_visible) && (is_flagged() || has_c(c_notify))) notify(argument, true);
+}
+
+void gobject::name_text(CEString& out) const {
+  out = name_.ToString();
+}
+
+s_point gobject::animated_point(const gobject& other, ZQReal& parameter) const {
+  if (edges_) {
+    for (gob_cursor walk = edges_->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+      auto* e = static_cast<edge*>(o);
+      if (e->kind() == gk_animation && e->other_end(this) == &other) {
+        parameter = e->number();
+        return point_at(parameter);
+      }
+    }
+  }
+  int flag = 0;
+  return nearest_point(other.position(), flag);
+}
+
+void gobject::Accept(gobjectVisitor& visitor) {
+  visitor.visit(*this);
+}
+
+void gobject::set_words(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+  a_ = a;
+  b_ = b;
+  c_ = c;
+  d_ = d;
+}
+
+void gobject::set_degree_weight(std::int32_t weight) {
+  a_ = static_cast<std::uint16_t>((a_ & ~a_weight_mask) | ((weight & 0xF) << 2));
+}
+
+void gobject::set_state(membership_state s) {
+  b_ = static_cast<std::uint16_t>((b_ & ~kStateMask) | static_cast<std::uint16_t>(s));
+}
+
+void gobject::recount() {
+  std::int32_t n = 0;
+  if (edges_)
+    for (gob_cursor walk = edges_->cursor(); gobject* e = gob_list::first_unlocked(walk);)
+      n += e->degree_weight();
+  if (has_d(d_fixed) || has_d(d_held)) n += 2;
+  constraint_count_ = n;
+}
+
+void gobject::copy_flags(const gobject& other) {
+  c_ = static_cast<std::uint16_t>((c_ & ~kCopiedDisplayBits) | (other.c_ & kCopiedDisplayBits));
+}
+
+void gobject::save_flags() {
+  saved_c_ = c_;
+  saved_d_ = d_;
+}
+
+void gobject::swap_saved() {
+  std::swap(c_, saved_c_);
+  std::swap(d_, saved_d_);
+}
+
+void gobject::add_edge(edge& e) {
+  if (!edges_) edges_ = std::make_unique<sorted_by_ce_type_gob_list>();
+  edges_->append(&e);
+}
+
+void gobject::remove_edge(edge& e) {
+  if (edges_) edges_->remove(&e);
+}

@@ -1,0 +1,246 @@
+// Nodes of the constraint graph: the graph object base with its flag words and constraint count.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/CEString.h"
+#include "engine/core/RefCountObject.h"
+#include "engine/core/ZQName.h"
+#include "engine/core/ZQReal.h"
+#include "geometry/numeric/s_circle.h"
+#include "geometry/numeric/s_line.h"
+#include "geometry/numeric/s_vector.h"
+
+class constraint_engine;
+class construction;
+class edge;
+class gob_list;
+class gobject;
+class gobjectVisitor;
+class s_region;
+class sorted_by_ce_type_gob_list;
+class SymScalar;
+class SymScalarFunctional;
+class SymTransform;
+class transform;
+class ZQObjectCreationHandler;
+
+using gobject_ptr = RefCountPtr<gobject>;
+
+// Membership of an object in its engine's lists (word B bits 0-2).
+enum class membership_state : std::uint16_t { committed = 0, removed = 1, added = 2 };
+
+// Every virtual operation has a harmless default, so that a kind replaces only what it means.
+// The four flag words keep the planner's state on the objects themselves: planning is repeated
+// after every change and must not build side tables.
+class gobject : public RefCountObject {
+ public:
+  // Word A: planning state.
+  enum : std::uint16_t {
+    a_defined = 1u << 0,
+    a_planned = 1u << 1,
+    a_weight_mask = 0xFu << 2,
+    a_queued = 1u << 8,
+    a_removal_mark = 1u << 10,
+    a_orphan_mark = 1u << 11,
+    a_context_mark = 1u << 12,
+    a_run_context_mark = 1u << 13,
+    a_releasable = 1u << 14,
+    a_released = 1u << 15,
+  };
+  // Word C: value state.
+  enum : std::uint16_t {
+    c_alternate_shape = 1u << 1,
+    c_known = 1u << 2,
+    c_notify = 1u << 3,
+    c_display = 1u << 5,
+    c_rigid = 1u << 6,
+    c_flagged = 1u << 10,
+    c_flag_derived = 1u << 11,
+    c_display_field = 7u << 12,
+    c_visible = 1u << 15,
+  };
+  // Word D: hold state.
+  enum : std::uint16_t {
+    d_fixed = 1u << 0,
+    d_held = 1u << 1,
+    d_holdable = 1u << 2,
+  };
+
+  gobject();
+  gobject(const gobject&) = delete;
+  gobject& operator=(const gobject&) = delete;
+
+  // Virtual operations, in their fixed order.
+  ~gobject() override;
+  virtual std::int32_t shape_kind() const { return kind(); }
+  virtual std::int32_t kind() const { return 0; }
+  virtual bool is_known() const { return has_c(c_known); }
+  // 1: the hold may be released; -1: releasing it cannot help.
+  virtual int hold_release_test() const { return constraint_count_ <= 4 ? 1 : -1; }
+  virtual bool same_kind(const gobject& other) const { return other.kind() == kind(); }
+  virtual void drag_to(const s_vector&) {}
+  virtual bool is_insertable() const { return true; }
+  virtual bool is_flagged() const { return has_c(c_flagged); }
+  virtual std::int32_t ce_type() const { return 0; }
+  virtual std::int32_t step_class() const { return ce_type(); }
+  virtual bool is_quantitative() const { return false; }
+  // Removal cascade (see gob_list): true when the call marked anything new.
+  virtual bool propagate_removal() { return false; }
+  virtual void propagate_flag_derived() {}
+  virtual bool mark_parts_for_removal() { return false; }
+  virtual void keep_ends() {}
+  virtual void save_value() {}
+  virtual void set_value(ZQReal) {}
+  virtual int swap_value() { return 0; }
+  virtual void detach() {}
+  virtual void mark_dependent() {}
+  virtual void keep_parts() {}
+  virtual void member_query(gobject&) {}
+  virtual int on_moved_last(constraint_engine&) { return 0; }
+  virtual bool is_nonzero() const { return false; }
+  virtual bool is_satisfied(ZQReal) const { return true; }
+  // The copy of this object made in target (once: later calls answer the same copy).
+  virtual gobject* clone_into(gob_list&) { return nullptr; }
+  virtual void attach(constraint_engine&) {}
+  virtual void reattach() {}
+  // Whether a step can place this vertex from its open edges; with create the step is handed
+  // out and owned by the caller.
+  virtual bool choose_construction(std::unique_ptr<construction>& step, bool create);
+  virtual void edge_consumed(edge&, constraint_engine&, bool /*numeric*/) {}
+  virtual bool is_linear() const { return false; }
+  virtual bool is_mechanics() const { return false; }
+  virtual bool is_sampled_curve() const { return false; }
+  // Back to the state before planning: not planned, not queued, count recomputed.
+  virtual void reset();
+  virtual int after_reset(constraint_engine&, bool /*numeric*/) { return 0; }
+  virtual ZQReal radius() const { return as_circle().radius; }
+  virtual bool may_depend_on(const gobject&) const { return true; }
+  virtual ZQReal value() const { return ZQReal(0); }
+  virtual s_vector direction() const { return s_vector(1, 0); }
+  virtual s_point position() const { return s_point(0, 0); }
+  virtual s_line as_line() const { return s_line(); }
+  virtual s_circle as_circle() const { return s_circle(); }
+  virtual void apply_transform(const transform&) {}
+  virtual void apply_symbolic_transform(const SymTransform&) {}
+  virtual void apply_transform_checked(const transform& t) { apply_transform(t); }
+  virtual gobject_ptr add_transformed_image(constraint_engine&, const transform&,
+                                            ZQObjectCreationHandler*) {
+    return gobject_ptr();
+  }
+  virtual void transform_into(gobject& /*target*/, const transform&) {}
+  virtual gobject_ptr new_image(const transform&) { return gobject_ptr(); }
+  virtual bool copy_bounds(s_region&) const { return false; }
+  // The argument is the caller's notification record; the engine never looks into it.
+  virtual void notify_if_visible(void* argument);
+  virtual bool crosses_region(const s_region&) const { return false; }
+  virtual bool is_edge() const { return false; }
+  virtual bool is_vertex() const { return false; }
+  virtual void mark_parts_flag_derived() {}
+  virtual void notify(void* /*argument*/, bool /*flag*/) {}
+  virtual void notify_plain(void* argument) { notify(argument, false); }
+  virtual void name_text(CEString& out) const;
+  virtual void describe(CEString& out) const { out.clear(); }
+  virtual bool same_value(const gobject&) const { return false; }
+  virtual void take_value(const gobject&) {}
+  virtual bool matches_class(const gobject& other) const {
+    return other.ce_type() == ce_type() && !has_d(d_fixed);
+  }
+  virtual bool is_defined_by(const gobject&) const { return false; }
+  virtual void forget_clone() { clone_ = nullptr; }
+  virtual s_point point_at(ZQReal) const { return s_point(0, 0); }
+  // The point of other on this object: from the parameter of an animation edge joining the
+  // two (kept in the edge's number), else the nearest point to other's position.
+  virtual s_point animated_point(const gobject& other, ZQReal& parameter) const;
+  // flag: 2 when the answer is the object's own position.
+  virtual s_point nearest_point(const s_point&, int& flag) const {
+    flag = 2;
+    return position();
+  }
+  virtual bool coincides_with(const gobject&) const { return false; }
+  // Bound expressions and visibility conditions: the symbolic layer fills these in.
+  virtual void bind_value(SymScalarFunctional&) {}
+  virtual void BindCondition(constraint_engine&) {}
+  virtual void UpdateValue(constraint_engine&) {}
+  virtual void ResetBinding() {}
+  virtual bool binding_hook_a(constraint_engine&) { return false; }
+  virtual void AnalyseSingleVariable(constraint_engine&) {}
+  virtual bool has_binding() const { return false; }
+  virtual void collect_expressions(SymScalarFunctional&) {}
+  virtual void refresh_from_expression() {}
+  virtual void SetCondition(const SymScalar&) {}
+  virtual void binding_hook_b() {}
+  virtual bool IsVisible() const { return true; }
+  virtual void Accept(gobjectVisitor& visitor);
+
+  // Flag words.
+  std::uint16_t word_a() const { return a_; }
+  std::uint16_t word_b() const { return b_; }
+  std::uint16_t word_c() const { return c_; }
+  std::uint16_t word_d() const { return d_; }
+  bool has_a(std::uint16_t bits) const { return (a_ & bits) == bits; }
+  bool has_c(std::uint16_t bits) const { return (c_ & bits) == bits; }
+  bool has_d(std::uint16_t bits) const { return (d_ & bits) == bits; }
+  void set_a(std::uint16_t bits, bool on) { a_ = on ? (a_ | bits) : (a_ & ~bits); }
+  void set_c(std::uint16_t bits, bool on) { c_ = on ? (c_ | bits) : (c_ & ~bits); }
+  void set_d(std::uint16_t bits, bool on) { d_ = on ? (d_ | bits) : (d_ & ~bits); }
+  void set_words(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d);
+
+  bool is_defined() const { return has_a(a_defined); }
+  bool is_planned() const { return has_a(a_planned); }
+  bool is_queued() const { return has_a(a_queued); }
+  bool is_held() const { return has_d(d_held); }
+  bool has_fixed_bit() const { return has_d(d_fixed); }
+  std::int32_t degree_weight() const { return (a_ & a_weight_mask) >> 2; }
+  void set_degree_weight(std::int32_t weight);
+
+  membership_state state() const { return static_cast<membership_state>(b_ & 7u); }
+  void set_state(membership_state s);
+  bool is_removed() const { return state() == membership_state::removed; }
+  // Neither removed nor planned.
+  bool is_open() const { return !is_removed() && !is_planned(); }
+
+  // Constraint units still bearing on the object.
+  std::int32_t constraint_count() const { return constraint_count_; }
+  void adjust_constraint_count(std::int32_t delta) { constraint_count_ += delta; }
+  // Weights of the incident edges that are not removed, plus 2 when fixed or held.
+  void recount();
+
+  // Display state of a replacement object: word C bits 5, 12-14 and 15.
+  void copy_flags(const gobject& other);
+  // Words C and D beside a saved value.
+  void save_flags();
+  void swap_saved();
+
+  const ZQName& name() const { return name_; }
+  void set_name(const ZQName& name) { name_ = name; }
+  gobject* clone() const { return clone_; }
+  void set_clone(gobject* clone) { clone_ = clone; }
+  std::int32_t tag() const { return tag_; }
+  void set_tag(std::int32_t tag) { tag_ = tag; }
+  gobject* match_partner() const { return partner_; }
+  void set_match_partner(gobject* partner) { partner_ = partner; }
+  bool is_temporary() const { return temporary_ != 0; }
+  void set_temporary(bool on) { temporary_ = on ? 1 : 0; }
+
+  // The incident-edge list, null until the first edge is added; sorted by ce_type.
+  sorted_by_ce_type_gob_list* incident_edges() const { return edges_.get(); }
+  void add_edge(edge& e);
+  void remove_edge(edge& e);
+
+ private:
+  std::int32_t constraint_count_ = 0;
+  std::unique_ptr<sorted_by_ce_type_gob_list> edges_;
+  std::uint16_t a_;
+  std::uint16_t b_;
+  std::uint16_t c_;
+  std::uint16_t d_ = 0;
+  std::uint16_t saved_c_ = 0;
+  std::uint16_t saved_d_ = 0;
+  ZQName name_;
+  gobject* clone_ = nullptr;
+  std::int32_t tag_ = -1;
+  gobject* partner_ = nullptr;
+  std::uint8_t temporary_ = 0;
+};

@@ -1,0 +1,622 @@
+// Tests of the constraint engine: insertion, plans and their order, solving, routes out of a
+// stuck planning, fixed-vertex sets, the frame and the trial state.
+#include "geometry/solver/constraint_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/solver/ConstraintManagerList.h"
+#include "geometry/solver/edge_replacer.h"
+#include "geometry/solver/fixed_vertex_finder.h"
+#include "geometry/solver/symbolic_context.h"
+#include "geometry/solver/transform_event_handler.h"
+#include "support/test_graph.h"
+
+namespace {
+
+using testgraph::distance;
+using testgraph::incidence;
+using testgraph::pin;
+using testgraph::plan_of;
+using testgraph::planned_step;
+using testgraph::point;
+using testgraph::step_on_two_circles;
+using testgraph::tangency;
+using Plan = std::vector<planned_step>;
+
+// Holds a figure's objects and adds them to an engine in the order they are made.
+class Figure : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    step_on_two_circles::first_flag = 0;
+    step_on_two_circles::second_flag = 0;
+  }
+
+  point* add_point(const char* name, s_point p, bool held = true) {
+    points_.emplace_back(new point(name, p, held));
+    EXPECT_TRUE(engine.add_object(points_.back().Get()));
+    return points_.back().Get();
+  }
+  template <class E, class... Args>
+  E* add_edge(Args... args) {
+    RefCountPtr<E> e(new E(args...));
+    if (!engine.add_object(e.Get())) return nullptr;
+    edges_.emplace_back(e.Get());
+    return e.Get();
+  }
+  distance* add_distance(point* a, point* b, double d) { return add_edge<distance>(a, b, d); }
+  // A distance that holds at the points' current places.
+  distance* add_measured(point* a, point* b) {
+    return add_distance(a, b, ::distance(a->position(), b->position()).value);
+  }
+  Plan plan() const { return plan_of(*engine.current_plan()); }
+
+  // Four points joined by all six distances, measured where they are: one constraint too many
+  // for any point to be placed, yet consistent.
+  std::vector<point*> add_complete_four(bool held) {
+    std::vector<point*> p = {
+        add_point("P", s_point(0, 0), held), add_point("Q", s_point(4, 0), held),
+        add_point("R", s_point(4, 3), held), add_point("S", s_point(1, 2), held)};
+    for (int i = 0; i < 4; ++i)
+      for (int j = i + 1; j < 4; ++j) add_measured(p[i], p[j]);
+    return p;
+  }
+
+  static double gap(const point* a, const point* b, double d) {
+    return std::fabs(::distance(a->position(), b->position()).value - d) / d;
+  }
+
+  constraint_engine engine;
+
+ private:
+  std::vector<RefCountPtr<point>> points_;
+  std::vector<edge_ptr> edges_;
+};
+
+TEST_F(Figure, ASingleFreePointStaysWhereItIs) {
+  point* p = add_point("P", s_point(2, 3));
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_EQ(plan(), (Plan{{"P", "stays"}}));
+  EXPECT_EQ(p->position().x.value, 2);
+  EXPECT_EQ(p->position().y.value, 3);
+  EXPECT_FALSE(engine.is_dirty());
+}
+
+TEST_F(Figure, TwoPointsAndADistance) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(3, 4));
+  add_distance(p, q, 5);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  // P is released first, so it is placed last, from Q.
+  EXPECT_EQ(plan(), (Plan{{"Q", "stays"}, {"P", "on circle"}}));
+  EXPECT_LT(gap(p, q, 5), 1e-12);
+}
+
+TEST_F(Figure, ATriangleIsPlacedFromItsFreestCorner) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(4, 0));
+  point* r = add_point("R", s_point(1, 3));
+  add_distance(p, q, 4);
+  add_distance(q, r, 3);
+  add_distance(r, p, 3.5);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_EQ(plan(), (Plan{{"R", "stays"}, {"Q", "on circle"}, {"P", "on two circles"}}));
+  EXPECT_LT(gap(p, q, 4), 1e-12);
+  EXPECT_LT(gap(q, r, 3), 1e-12);
+  EXPECT_LT(gap(r, p, 3.5), 1e-12);
+  EXPECT_GT(p->position().y.value, -1) << "P stays on its side of QR";
+
+  // A clean engine only runs its plan: moving R drags the triangle along.
+  construction_list* before = engine.current_plan();
+  r->place(s_point(100, 100));
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_EQ(engine.current_plan(), before);
+  EXPECT_LT(gap(p, q, 4), 1e-12);
+  EXPECT_LT(gap(q, r, 3), 1e-12);
+}
+
+TEST_F(Figure, AnImpossibleStepLeavesItsTargetUndefinedWithoutFailing) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(5, 0));
+  point* r = add_point("R", s_point(5, 1));
+  point* s = add_point("S", s_point(6, 6));
+  add_distance(p, q, 5.5);
+  add_distance(r, p, 1);  // too short: the circles about S and R that hold P do not meet
+  add_distance(r, q, 1);
+  add_measured(s, r);
+  add_measured(s, p);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_EQ(
+      plan(),
+      (Plan{{"S", "stays"}, {"R", "on circle"}, {"P", "on two circles"}, {"Q", "on two circles"}}));
+  EXPECT_TRUE(s->is_defined());
+  EXPECT_TRUE(r->is_defined());
+  EXPECT_FALSE(p->is_defined());
+  EXPECT_FALSE(p->is_known());
+  EXPECT_FALSE(q->is_defined()) << "placed from P";
+
+  // Once the circles meet, the dependent part comes back.
+  engine.remove_object(engine.find_edge_between(r, p, ce_distance));
+  add_distance(r, p, 5);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_TRUE(p->is_defined());
+  EXPECT_TRUE(q->is_defined());
+  EXPECT_LT(gap(r, p, 5), 1e-12);
+  EXPECT_LT(gap(p, q, 5.5), 1e-12);
+}
+
+TEST_F(Figure, AnOverDeterminedFigureFailsAndKeepsItsPreviousPlan) {
+  std::vector<point*> p = {add_point("P", s_point(0, 0)), add_point("Q", s_point(4, 0)),
+                           add_point("R", s_point(4, 3)), add_point("S", s_point(1, 2))};
+  add_measured(p[0], p[1]);
+  add_measured(p[1], p[2]);
+  add_measured(p[2], p[0]);
+  add_measured(p[3], p[0]);
+  add_measured(p[3], p[1]);
+  ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
+  construction_list* good = engine.current_plan();
+  const Plan good_plan = plan();
+
+  add_measured(p[3], p[2]);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::failed);
+  EXPECT_EQ(engine.status(), constraint_engine::failed);
+  EXPECT_EQ(engine.current_plan(), good);
+  EXPECT_EQ(plan(), good_plan);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::failed) << "until the graph changes";
+
+  // The kept plan still places the figure.
+  p[2]->place(s_point(40, 30));
+  engine.run_constructions(true);
+  EXPECT_LT(gap(p[0], p[1], 4), 1e-12);
+  EXPECT_LT(gap(p[3], p[0], std::sqrt(5.0)), 1e-12);
+}
+
+TEST_F(Figure, InsertionRefusesDuplicatesOfAClassBetweenTheSameEnds) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(1, 0));
+  EXPECT_NE(add_distance(p, q, 1), nullptr);
+  EXPECT_EQ(add_distance(q, p, 2), nullptr) << "the ends in either order";
+  EXPECT_EQ(add_edge<incidence>(p, q), nullptr) << "the same class";
+  EXPECT_NE(add_edge<distance>(p, add_point("R", s_point(2, 0)), 1.0), nullptr);
+  EXPECT_FALSE(engine.add_object(nullptr));
+  EXPECT_FALSE(engine.add_object(engine.find_edge_between(p, q, ce_distance)))
+      << "an edge already in the engine";
+  EXPECT_EQ(engine.objects().count(), 5);
+}
+
+TEST_F(Figure, ReplacingAnEdgeSwapsItEverywhere) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(3, 4));
+  distance* old_edge = add_distance(p, q, 5);
+  RefCountPtr<distance> new_edge(new distance(p, q, 7));
+  ASSERT_TRUE(engine.solve_pass() == constraint_engine::solved);
+  gobject_ptr handed_back = engine.replace_edge(old_edge, new_edge.Get());
+  EXPECT_EQ(handed_back.Get(), old_edge);
+  EXPECT_EQ(p->first_edge(), new_edge.Get());
+  EXPECT_EQ(q->first_edge(), new_edge.Get());
+  EXPECT_EQ(engine.objects().index_of(new_edge.Get()), 2);
+  EXPECT_EQ(engine.objects().index_of(old_edge), -1);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_LT(gap(p, q, 7), 1e-12);
+}
+
+TEST_F(Figure, HeldStartsPreferTangencyPoints) {
+  point* a = add_point("A", s_point(0, 5));
+  point* x = add_point("X", s_point(0, 0));
+  point* y = add_point("Y", s_point(1, 0));
+  point* t = add_point("T", s_point(0, 1));
+  add_measured(a, x);
+  add_edge<tangency>(x, y);
+  add_measured(t, x);
+  add_measured(t, y);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  // T is released before A although A comes first.
+  EXPECT_EQ(
+      plan(),
+      (Plan{{"Y", "stays"}, {"X", "on circle"}, {"A", "on circle"}, {"T", "on two circles"}}));
+}
+
+TEST_F(Figure, FreeObjectsAreHeldOnlyWhenTheEngineSaysSo) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(3, 4));
+  add_distance(p, q, 5);
+  engine.set_hold_free_objects(false);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_FALSE(p->is_held());
+  // Unheld, the last point in the list is queued first and placed from the other one.
+  EXPECT_EQ(plan(), (Plan{{"P", "stays"}, {"Q", "on circle"}}));
+}
+
+// Records frame changes.
+class frame_log : public transform_event_handler {
+ public:
+  explicit frame_log(std::vector<transform>& log) : log_(log) {}
+  void frame_changed(const transform& t) override { log_.push_back(t); }
+
+ private:
+  std::vector<transform>& log_;
+};
+
+TEST_F(Figure, TheFirstDistanceScalesTheFigureAboutItsAnchor) {
+  std::vector<transform> frames;
+  engine.set_transform_event_handler(std::make_unique<frame_log>(frames));
+  struct Case {
+    double scale;
+  };
+  point* p = add_point("P", s_point(1, 1));
+  point* q = add_point("Q", s_point(4, 5));
+  point* r = add_point("R", s_point(1, 11));
+  add_distance(p, q, 50);
+  ASSERT_EQ(frames.size(), 1u);
+  // Scaled by 10 about P, the first point: the distance holds without solving.
+  EXPECT_NEAR(p->position().x.value, 1, 1e-12);
+  EXPECT_NEAR(q->position().x.value, 31, 1e-12);
+  EXPECT_NEAR(q->position().y.value, 41, 1e-12);
+  EXPECT_NEAR(r->position().y.value, 101, 1e-12);
+  EXPECT_LT(gap(p, q, 50), 1e-12);
+
+  add_distance(q, r, 1);
+  EXPECT_EQ(frames.size(), 1u) << "a metric exists already";
+  EXPECT_NEAR(r->position().y.value, 101, 1e-12);
+}
+
+TEST_F(Figure, APositionConstraintLimitsScaling) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(3, 4));
+  p->set_d(gobject::d_fixed, true);
+  point* r = add_point("R", s_point(9, 9));
+  r->set_d(gobject::d_fixed, true);
+  add_distance(p, q, 10);
+  EXPECT_NEAR(q->position().x.value, 3, 1e-12) << "two fixed points: no scaling";
+}
+
+TEST_F(Figure, TheFirstConstantPositionMovesTheFigure) {
+  std::vector<transform> frames;
+  engine.set_transform_event_handler(std::make_unique<frame_log>(frames));
+  point* p = add_point("P", s_point(1, 1));
+  point* q = add_point("Q", s_point(2, 3));
+  add_edge<pin>(p, s_point(-4, 5));
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_NEAR(p->position().x.value, -4, 1e-12);
+  EXPECT_NEAR(q->position().x.value, -3, 1e-12);
+  EXPECT_NEAR(q->position().y.value, 7, 1e-12);
+  EXPECT_TRUE(engine.transform_changed());
+
+  add_edge<pin>(q, s_point(100, 100));
+  EXPECT_EQ(frames.size(), 1u) << "a position is pinned already";
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_EQ(plan(), (Plan{{"Q", "at pin"}, {"P", "at pin"}}));
+  EXPECT_NEAR(q->position().x.value, 100, 1e-12);
+}
+
+TEST_F(Figure, TrialStateKeepsTheObjectsPlanAndStatus) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(3, 4));
+  add_distance(p, q, 5);
+  ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
+  construction_list* kept = engine.current_plan();
+
+  EXPECT_FALSE(engine.leave_trial());
+  ASSERT_TRUE(engine.enter_trial());
+  EXPECT_FALSE(engine.enter_trial());
+  EXPECT_TRUE(engine.current_plan()->is_empty());
+
+  // Dragging P: it moves to the end of the list and is held there.
+  engine.move_to_end_and_hold(p);
+  EXPECT_EQ(engine.objects().index_of(p), 2);
+  EXPECT_TRUE(engine.is_dirty());
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_EQ(plan(), (Plan{{"P", "stays"}, {"Q", "on circle"}}));
+
+  ASSERT_TRUE(engine.leave_trial());
+  EXPECT_FALSE(engine.trial_open());
+  EXPECT_EQ(engine.current_plan(), kept);
+  EXPECT_EQ(plan(), (Plan{{"Q", "stays"}, {"P", "on circle"}}));
+  EXPECT_EQ(engine.objects().index_of(p), 0) << "the list as it was when the trial opened";
+}
+
+TEST_F(Figure, MovingToTheEndReleasesHoldsOfEverythingButPoints) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(1, 0));
+  distance* d = add_distance(p, q, 1);
+  d->set_d(gobject::d_held, true);
+  p->set_d(gobject::d_fixed, true);
+  p->set_d(gobject::d_held, false);
+  engine.move_to_end_and_hold(p);
+  EXPECT_FALSE(d->is_held());
+  EXPECT_TRUE(q->is_held());
+  EXPECT_FALSE(p->is_held()) << "a fixed object is not held";
+}
+
+// A rewrite rule that takes one edge out of the graph the first time it is asked.
+class drop_edge_rule : public edge_replacer {
+ public:
+  explicit drop_edge_rule(edge* e, int& calls) : e_(e), calls_(calls) {}
+  bool apply_rules(constraint_engine&) override {
+    ++calls_;
+    if (e_->is_removed()) return false;
+    e_->set_state(membership_state::removed);
+    for (gobject* end : {e_->first_end(), e_->second_end()})
+      end->adjust_constraint_count(-e_->degree_weight());
+    return true;
+  }
+
+ private:
+  edge* e_;
+  int& calls_;
+};
+
+TEST_F(Figure, RewriteRulesAreAskedWhenThePlannerIsStuck) {
+  std::vector<point*> p = add_complete_four(false);
+  int calls = 0;
+  edge* pq = p[0]->find_edge(p[1], gk_distance);
+  engine.set_edge_replacer(std::make_unique<drop_edge_rule>(pq, calls));
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  // Asked once when stuck, and once more when the queue runs dry with everything planned.
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(pq->is_removed());
+  EXPECT_EQ(
+      plan(),
+      (Plan{{"P", "stays"}, {"S", "on circle"}, {"R", "on two circles"}, {"Q", "on two circles"}}));
+}
+
+TEST_F(Figure, ReleasableConstraintsAreSetAsideSoftestFirst) {
+  std::vector<point*> p = add_complete_four(false);
+  edge* qr = p[1]->find_edge(p[2], gk_distance);
+  edge* rs = p[2]->find_edge(p[3], gk_distance);
+  for (edge* e : {qr, rs}) e->set_a(gobject::a_releasable, true);
+  qr->set_hardness(1);
+  rs->set_hardness(5);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_TRUE(qr->has_a(gobject::a_released));
+  EXPECT_FALSE(rs->has_a(gobject::a_released));
+  EXPECT_EQ(engine.current_plan()->count(), 4);
+}
+
+// A manager that takes over one edge of the vertex it accepts, and queues it on commit.
+class edge_taking_manager : public constraint_manager {
+ public:
+  explicit edge_taking_manager(gobject* accept, edge* take) : accept_(accept), take_(take) {}
+  bool offer(gobject& v) override {
+    offers.push_back(&v);
+    if (&v != accept_) return false;
+    move(true);
+    return true;
+  }
+  void cancel_offer() override {
+    if (taken_) move(false);
+  }
+  void commit_offer(constraint_engine& engine) override {
+    if (taken_) engine.try_queue(accept_, true);
+  }
+  void reset_offers() override { taken_ = false; }
+
+  std::vector<gobject*> offers;
+
+ private:
+  void move(bool take) {
+    taken_ = take;
+    take_->set_a(a_planned, take);
+    for (gobject* end : {take_->first_end(), take_->second_end()})
+      end->adjust_constraint_count(take ? -take_->degree_weight() : take_->degree_weight());
+  }
+
+  gobject* accept_;
+  edge* take_;
+  bool taken_ = false;
+};
+
+TEST_F(Figure, ConstraintManagersMayTakeOverAConstraint) {
+  std::vector<point*> p = add_complete_four(false);
+  RefCountPtr<edge_taking_manager> manager(
+      new edge_taking_manager(p[2], p[2]->find_edge(p[3], gk_distance)));
+  engine.managers().append(manager.Get());
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_EQ(manager->offers, (std::vector<gobject*>{p[0], p[1], p[2]})) << "in list order";
+  EXPECT_EQ(plan().back(), (planned_step{"R", "on two circles"}));
+}
+
+// A symbolic context stand-in that logs the engine's calls and answers scripted flags, with a
+// finder that pins one vertex by one of its relations.
+class stand_in_context : public symbolic_context {
+ public:
+  class finder : public fixed_vertex_finder {
+   public:
+    explicit finder(stand_in_context& owner) : owner_(owner) {}
+    fixed_vertex_ptr find(gobject& v) override {
+      for (const auto& pinned : owner_.pins)
+        if (pinned.v == &v)
+          return std::make_unique<fixed_vertex>(pinned.kind, pinned.v, pinned.relation);
+      return nullptr;
+    }
+    bool two_coordinates_compatible(const fixed_vertex&, const fixed_vertex&,
+                                    constraint_engine&) override {
+      return owner_.compatible;
+    }
+    bool coordinates_line_equation_compatible(const fixed_vertex&, const fixed_vertex&,
+                                              constraint_engine&) override {
+      return owner_.compatible;
+    }
+    bool line_equation_direction_compatible(const fixed_vertex&, const fixed_vertex&,
+                                            constraint_engine&) override {
+      return owner_.compatible;
+    }
+    bool two_line_equations_compatible(const fixed_vertex&, const fixed_vertex&,
+                                       constraint_engine&) override {
+      return owner_.compatible;
+    }
+
+   private:
+    stand_in_context& owner_;
+  };
+
+  struct pinned_vertex {
+    fixed_vertex::Kind kind;
+    gobject* v;
+    edge* relation;
+  };
+
+  void restart() override { log.push_back("restart"); }
+  void clear_pending() override { log.push_back("clear pending"); }
+  void clear_second_list() override { log.push_back("clear second"); }
+  void prepare_values() override {
+    log.push_back("prepare values");
+    for (int i = 0; i < 4; ++i) flags[i] = flags_after_run[i];
+  }
+  void set_run_flag() override { log.push_back("run"); }
+  bool alternative_flag(int i) const override { return flags[i]; }
+  void clear_alternative_flags() override {
+    log.push_back("clear flags");
+    for (bool& f : flags) f = false;
+  }
+  void clear_further_flags() override { log.push_back("clear further"); }
+  std::unique_ptr<fixed_vertex_finder> make_fixed_vertex_finder() override {
+    return std::make_unique<finder>(*this);
+  }
+
+  std::vector<pinned_vertex> pins;
+  bool compatible = true;
+  bool flags[4] = {false, false, false, false};
+  bool flags_after_run[4] = {false, false, false, false};
+  std::vector<std::string> log;
+};
+
+TEST_F(Figure, WithoutAContextNoFixedVertexSetIsTried) {
+  add_complete_four(false);
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::failed);
+  EXPECT_FALSE(engine.fixed_mode());
+}
+
+TEST_F(Figure, AFixedVertexSetRestartsThePlanWithTheVertexPinned) {
+  std::vector<point*> p = add_complete_four(false);
+  stand_in_context context;
+  engine.set_context(&context);
+  context.pins = {{fixed_vertex::direction, p[0], p[0]->find_edge(p[1], gk_distance)}};
+  context.flags_after_run[1] = true;
+  step_on_two_circles::second_flag = 1;
+
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
+  EXPECT_TRUE(engine.fixed_mode());
+  ASSERT_NE(engine.current_fixed_set(), nullptr);
+  EXPECT_FALSE(engine.is_fixed_by_set(p[0])) << "a rotation set holds no vertex";
+  EXPECT_EQ(
+      plan(),
+      (Plan{{"P", "stays"}, {"S", "on circle"}, {"R", "on two circles"}, {"Q", "on two circles"}}));
+  EXPECT_EQ(context.log, (std::vector<std::string>{
+                             "restart", "clear flags", "clear pending", "restart", "prepare values",
+                             "run", "clear further", "clear flags", "clear pending", "restart",
+                             "clear second", "run", "clear further"}));
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) EXPECT_TRUE(p[i]->find_edge(p[j], gk_distance)) << i << j;
+}
+
+TEST_F(Figure, TheFinalCheckJudgesAFixedPlanByItsStepsFlags) {
+  struct Case {
+    fixed_vertex::Kind kind;
+    std::uint8_t first, second;
+    std::int32_t status;
+  };
+  // A rotation set fails only the second check, a translation set only the first.
+  const Case cases[] = {
+      {fixed_vertex::direction, 0, 0, constraint_engine::failed},
+      {fixed_vertex::direction, 0, 1, constraint_engine::solved},
+      {fixed_vertex::coordinates, 0, 1, constraint_engine::failed},
+      {fixed_vertex::coordinates, 1, 0, constraint_engine::solved},
+  };
+  for (const auto& c : cases) {
+    constraint_engine fresh;
+    std::vector<RefCountPtr<point>> pts;
+    for (s_point at : {s_point(0, 0), s_point(4, 0), s_point(4, 3), s_point(1, 2)}) {
+      pts.emplace_back(new point("V", at, false));
+      fresh.add_object(pts.back().Get());
+    }
+    std::vector<edge_ptr> edges;
+    for (int i = 0; i < 4; ++i)
+      for (int j = i + 1; j < 4; ++j) {
+        edges.emplace_back(new distance(pts[i].Get(), pts[j].Get(),
+                                        ::distance(pts[i]->position(), pts[j]->position()).value));
+        fresh.add_object(edges.back().Get());
+      }
+    stand_in_context context;
+    fresh.set_context(&context);
+    context.pins = {{c.kind, pts[0].Get(), edges[0].Get()}};
+    step_on_two_circles::first_flag = c.first;
+    step_on_two_circles::second_flag = c.second;
+    EXPECT_EQ(fresh.replan(false), c.status) << c.kind << " " << int(c.first) << int(c.second);
+    EXPECT_EQ(fresh.is_fixed_by_set(pts[0].Get()), c.kind == fixed_vertex::coordinates);
+  }
+}
+
+TEST_F(Figure, AFailedAlternativeRestoresTheValuesAndLeavesFixedMode) {
+  std::vector<point*> p = add_complete_four(false);
+  // Displaced, so that the run moves the points.
+  p[1]->place(s_point(40, 7));
+  p[3]->place(s_point(-3, 9));
+  stand_in_context context;
+  engine.set_context(&context);
+  context.pins = {{fixed_vertex::direction, p[0], p[0]->find_edge(p[1], gk_distance)}};
+  step_on_two_circles::second_flag = 1;
+  // The run leaves the second alternative flag clear: a rotation set fails.
+
+  EXPECT_EQ(engine.solve_pass(), constraint_engine::failed);
+  EXPECT_EQ(engine.status(), constraint_engine::failed);
+  EXPECT_FALSE(engine.fixed_mode());
+  EXPECT_EQ(p[1]->position().x.value, 40);
+  EXPECT_EQ(p[1]->position().y.value, 7);
+  EXPECT_EQ(p[3]->position().x.value, -3);
+  EXPECT_EQ(engine.alternative_phase(), 2);
+}
+
+TEST_F(Figure, ConflictingFixedVerticesChooseNoSet) {
+  struct Case {
+    const char* name;
+    std::vector<fixed_vertex::Kind> kinds;
+    bool compatible;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"one coordinates", {fixed_vertex::coordinates}, true, true},
+      {"three coordinates",
+       {fixed_vertex::coordinates, fixed_vertex::coordinates, fixed_vertex::coordinates},
+       true,
+       false},
+      {"two directions", {fixed_vertex::direction, fixed_vertex::direction}, true, false},
+      {"an unused vertex", {fixed_vertex::unused}, true, false},
+      {"line and direction, incompatible",
+       {fixed_vertex::line_equation, fixed_vertex::direction},
+       false,
+       false},
+      {"two lines and a direction",
+       {fixed_vertex::line_equation, fixed_vertex::line_equation, fixed_vertex::direction},
+       false,
+       true},
+  };
+  for (const auto& c : cases) {
+    constraint_engine fresh;
+    stand_in_context context;
+    fresh.set_context(&context);
+    context.compatible = c.compatible;
+    // Fixed points that one relation too many keeps from being placed; the relations lead
+    // out of the engine, so only pinning them by a set lets the planning finish.
+    RefCountPtr<point> outside(new point("outside", s_point(0, 0), false));
+    std::vector<RefCountPtr<point>> pts;
+    std::vector<edge_ptr> edges;
+    for (std::size_t i = 0; i < c.kinds.size(); ++i) {
+      pts.emplace_back(new point("V", s_point(double(i + 1), 1.0), false));
+      pts.back()->set_d(gobject::d_fixed, true);
+      fresh.add_object(pts.back().Get());
+      edges.emplace_back(new incidence(pts.back().Get(), outside.Get()));
+      edges.back()->attach_to_ends();
+      context.pins.push_back({c.kinds[i], pts.back().Get(), edges.back().Get()});
+    }
+    fresh.replan(false);
+    EXPECT_EQ(fresh.current_fixed_set() != nullptr, c.chosen) << c.name;
+    EXPECT_EQ(fresh.fixed_mode(), c.chosen) << c.name;
+    for (const edge_ptr& e : edges) e->detach();
+  }
+}
+
+}  // namespace

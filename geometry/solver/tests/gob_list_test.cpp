@@ -1,0 +1,343 @@
+// Tests of graph object lists: order, iterations, commits and undo, removal and matching.
+#include "geometry/solver/gob_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geometry/solver/NameGenerator.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/edge.h"
+#include "support/test_graph.h"
+
+namespace {
+
+using testgraph::composite;
+using testgraph::distance;
+using testgraph::incidence;
+using testgraph::name_of;
+using testgraph::point;
+
+// An angle-class relation for the order test.
+class angle_edge : public edge {
+ public:
+  angle_edge(gobject* a, gobject* b) : edge(a, b) {}
+  std::int32_t kind() const override { return gk_angle; }
+  std::int32_t ce_type() const override { return ce_angle; }
+};
+
+std::vector<std::string> names(gob_list& list) {
+  std::vector<std::string> out;
+  for (gobject* o = list.first(); o; o = list.next()) out.push_back(name_of(*o));
+  return out;
+}
+
+TEST(GobList, IncidentEdgesAreKeptInClassOrderNewestFirst) {
+  RefCountPtr<point> p(new point("P"));
+  RefCountPtr<point> q(new point("Q"));
+  edge_ptr d(new distance(p.Get(), q.Get(), 1));
+  edge_ptr a(new angle_edge(p.Get(), q.Get()));
+  edge_ptr i(new incidence(p.Get(), q.Get()));
+  for (const edge_ptr& e : {d, a, i}) e->attach_to_ends();
+  std::vector<gobject*> order;
+  for (edge* e = p->first_edge(); e; e = p->next_edge()) order.push_back(e);
+  EXPECT_EQ(order, (std::vector<gobject*>{i.Get(), d.Get(), a.Get()}));
+
+  sorted_by_ce_type_gob_list sorted;
+  sorted.append(static_cast<gobject*>(nullptr));
+  EXPECT_TRUE(sorted.is_empty()) << "a null object is ignored";
+}
+
+TEST(GobList, IterationsSkipRemovedAndPlannedObjects) {
+  gob_list list;
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  RefCountPtr<point> c(new point("C"));
+  for (auto* o : {a.Get(), b.Get(), c.Get()}) list.append(o);
+  a->set_state(membership_state::removed);
+  b->set_a(gobject::a_planned, true);
+
+  EXPECT_EQ(names(list), (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(list.first_raw(), a.Get());
+  EXPECT_EQ(list.first_open(), c.Get());
+  EXPECT_EQ(list.index_of(c.Get()), 1);
+  EXPECT_EQ(list.index_of(a.Get()), -1);
+
+  // A caller-held walk is not disturbed by the list's own cursor.
+  gob_cursor outer = list.cursor();
+  EXPECT_EQ(gob_list::first_unlocked(outer), b.Get());
+  EXPECT_EQ(list.first(), b.Get());
+  EXPECT_EQ(list.next(), c.Get());
+  EXPECT_EQ(gob_list::first_unlocked(outer), c.Get());
+  EXPECT_EQ(gob_list::first_unlocked(outer), nullptr);
+
+  b->set_state(membership_state::removed);
+  c->set_state(membership_state::removed);
+  EXPECT_EQ(list.first(), nullptr) << "every element removed";
+  EXPECT_EQ(list.first_raw(), a.Get());
+}
+
+TEST(GobList, PopReplaceAndExchange) {
+  gob_list list;
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  RefCountPtr<point> c(new point("C"));
+  gobject_ptr out;
+  EXPECT_FALSE(list.pop_front(out));
+  for (auto* o : {a.Get(), b.Get(), c.Get()}) list.append(o);
+  EXPECT_EQ(a->ReferenceCount(), 2);
+
+  gobject_ptr old = list.replace(b.Get(), a.Get());
+  EXPECT_EQ(old.Get(), b.Get());
+  EXPECT_EQ(b->ReferenceCount(), 2) << "our handle and the one handed back";
+  EXPECT_EQ(names(list), (std::vector<std::string>{"A", "A", "C"}));
+  list.replace(a.Get(), b.Get());
+  EXPECT_EQ(names(list), (std::vector<std::string>{"B", "A", "C"})) << "the first holder only";
+
+  list.exchange_with_index(c.Get(), 0);
+  EXPECT_EQ(names(list), (std::vector<std::string>{"C", "A", "B"}));
+
+  ASSERT_TRUE(list.pop_front(out));
+  EXPECT_EQ(out.Get(), c.Get());
+  EXPECT_EQ(c->ReferenceCount(), 2) << "the list's reference moved to the handle";
+  gob_list copy;
+  list.copy_into(copy);
+  EXPECT_EQ(names(copy), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(GobList, UndoChangesRevertsToTheLastCommit) {
+  gob_list list;
+  RefCountPtr<point> kept(new point("kept", s_point(1, 1)));
+  RefCountPtr<point> removed(new point("removed"));
+  RefCountPtr<point> added(new point("added"));
+  list.append(kept.Get());
+  list.append(removed.Get());
+  list.commit();
+  EXPECT_EQ(kept->state(), membership_state::committed);
+  kept->place(s_point(5, 5));
+  removed->set_state(membership_state::removed);
+  list.append(added.Get());
+
+  EXPECT_TRUE(list.undo_changes());
+  EXPECT_EQ(kept->position().x.value, 1) << "the committed value swapped back";
+  EXPECT_EQ(removed->state(), membership_state::added) << "revived";
+  EXPECT_EQ(added->state(), membership_state::removed);
+
+  list.commit();
+  EXPECT_FALSE(list.undo_changes()) << "nothing added or removed since";
+}
+
+class recording_names : public NameGenerator {
+ public:
+  void release(const ZQName& name) override { released.push_back(name.ToString()); }
+  std::vector<CEString> released;
+};
+
+TEST(GobList, PurgeDetachesAndDropsRemovedObjects) {
+  constraint_engine engine;
+  recording_names generator;
+  RefCountPtr<point> p(new point("P"));
+  RefCountPtr<point> q(new point("Q"));
+  edge_ptr d(new distance(p.Get(), q.Get(), 1));
+  d->set_name(ZQName(L"d"));
+  for (gobject* o : {static_cast<gobject*>(p.Get()), static_cast<gobject*>(q.Get()),
+                     static_cast<gobject*>(d.Get())})
+    engine.add_object(o);
+
+  d->set_state(membership_state::removed);
+  EXPECT_TRUE(engine.objects().purge_removed(nullptr));
+  EXPECT_EQ(p->first_edge(), nullptr) << "detached from its ends";
+  EXPECT_EQ(engine.objects().count(), 2);
+  EXPECT_TRUE(generator.released.empty());
+  EXPECT_FALSE(engine.objects().purge_removed(nullptr)) << "nothing left to drop";
+
+  engine.set_name_generator(&generator);
+  q->set_state(membership_state::removed);
+  EXPECT_TRUE(engine.objects().purge_removed(&engine));
+  EXPECT_EQ(generator.released, std::vector<CEString>{L"Q"});
+  EXPECT_EQ(engine.objects().count(), 1);
+}
+
+// The removal cascade over a small figure built in an engine's object list.
+class RemovalCascade : public ::testing::Test {
+ protected:
+  void add(gobject* o) { engine.add_object(o); }
+  bool removed(const gobject* o) const { return o->is_removed(); }
+
+  constraint_engine engine;
+};
+
+TEST_F(RemovalCascade, RemovingAPointRemovesItsEdgesOnly) {
+  RefCountPtr<point> p(new point("P"));
+  RefCountPtr<point> q(new point("Q"));
+  RefCountPtr<point> r(new point("R"));
+  edge_ptr pq(new distance(p.Get(), q.Get(), 1));
+  edge_ptr pr(new distance(p.Get(), r.Get(), 1));
+  edge_ptr qr(new distance(q.Get(), r.Get(), 1));
+  for (gobject* o : std::vector<gobject*>{p.Get(), q.Get(), r.Get(), pq.Get(), pr.Get(), qr.Get()})
+    add(o);
+
+  EXPECT_EQ(engine.remove_object(p.Get()), 0);
+  EXPECT_TRUE(removed(p.Get()));
+  EXPECT_TRUE(removed(pq.Get()));
+  EXPECT_TRUE(removed(pr.Get()));
+  EXPECT_FALSE(removed(q.Get()));
+  EXPECT_FALSE(removed(qr.Get()));
+  EXPECT_TRUE(engine.is_dirty());
+}
+
+TEST_F(RemovalCascade, PartsGoWithTheirOwnerUnlessASurvivorKeepsThem) {
+  RefCountPtr<point> shared(new point("shared"));
+  RefCountPtr<point> lonely(new point("lonely"));
+  RefCountPtr<point> tied(new point("tied"));
+  RefCountPtr<point> other(new point("other"));
+  RefCountPtr<composite> first(new composite);
+  RefCountPtr<composite> second(new composite);
+  first->parts = {gobject_ptr(shared.Get()), gobject_ptr(lonely.Get()), gobject_ptr(tied.Get())};
+  second->parts = {gobject_ptr(shared.Get()), gobject_ptr(other.Get())};
+  edge_ptr tie(new distance(tied.Get(), other.Get(), 1));
+  for (gobject* o : std::vector<gobject*>{shared.Get(), lonely.Get(), tied.Get(), other.Get(),
+                                          first.Get(), second.Get(), tie.Get()})
+    add(o);
+
+  engine.remove_object(first.Get());
+  EXPECT_TRUE(removed(first.Get()));
+  EXPECT_TRUE(removed(lonely.Get())) << "held by the removed owner only";
+  EXPECT_FALSE(removed(shared.Get())) << "the surviving owner keeps it";
+  EXPECT_FALSE(removed(tied.Get())) << "a surviving edge keeps its ends";
+  EXPECT_FALSE(removed(tie.Get()));
+  EXPECT_FALSE(removed(second.Get()));
+
+  // Removed objects stay listed until purged; a later removal leaves them as they are.
+  engine.remove_object(second.Get());
+  EXPECT_TRUE(removed(shared.Get()));
+  EXPECT_FALSE(removed(other.Get()));
+  EXPECT_EQ(engine.objects().count(), 7);
+
+  engine.remove_object(other.Get());
+  EXPECT_TRUE(removed(tie.Get()));
+  EXPECT_FALSE(removed(tied.Get())) << "not a part of any surviving owner, but not marked";
+}
+
+// A congruence stand-in: the removal answers the kind of the first congruence removed.
+class congruence_stand_in : public vertex {
+ public:
+  explicit congruence_stand_in(gobject* member) : member_(member) {}
+  std::int32_t kind() const override { return gk_congruence4; }
+  bool propagate_removal() override {
+    if (has_a(a_removal_mark) || !member_->has_a(a_removal_mark)) return false;
+    set_a(a_removal_mark, true);
+    return true;
+  }
+
+ private:
+  gobject* member_;
+};
+
+TEST_F(RemovalCascade, AnswersTheKindOfARemovedCongruence) {
+  RefCountPtr<point> p(new point("P"));
+  RefCountPtr<congruence_stand_in> c(new congruence_stand_in(p.Get()));
+  add(p.Get());
+  add(c.Get());
+  EXPECT_EQ(engine.remove_object(p.Get()), gk_congruence4);
+  EXPECT_TRUE(removed(c.Get()));
+}
+
+TEST_F(RemovalCascade, RemoveFlaggedRemovesEveryFlaggedObject) {
+  RefCountPtr<point> p(new point("P"));
+  RefCountPtr<point> q(new point("Q"));
+  RefCountPtr<point> r(new point("R"));
+  for (gobject* o : {p.Get(), q.Get(), r.Get()}) add(o);
+  EXPECT_FALSE(engine.remove_flagged());
+  p->set_c(gobject::c_flagged, true);
+  r->set_c(gobject::c_flagged, true);
+  EXPECT_TRUE(engine.remove_flagged());
+  EXPECT_TRUE(removed(p.Get()));
+  EXPECT_FALSE(removed(q.Get()));
+  EXPECT_TRUE(removed(r.Get()));
+}
+
+// A rewrite rule's pattern: two distances sharing a point, matched against a figure.
+TEST(GobListMatch, BindsAPatternPathToTheFigure) {
+  gob_list figure;
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  RefCountPtr<point> c(new point("C"));
+  edge_ptr ab(new incidence(a.Get(), b.Get()));
+  edge_ptr bc(new distance(b.Get(), c.Get(), 1));
+  for (gobject* o : std::vector<gobject*>{a.Get(), b.Get(), c.Get(), ab.Get(), bc.Get()})
+    figure.append(o);
+  ab->attach_to_ends();
+  bc->attach_to_ends();
+
+  gob_list pattern;
+  RefCountPtr<point> x(new point("x"));
+  RefCountPtr<point> y(new point("y"));
+  RefCountPtr<point> z(new point("z"));
+  edge_ptr d1(new distance(x.Get(), y.Get(), 0));
+  edge_ptr d2(new distance(y.Get(), z.Get(), 0));
+  for (gobject* o : std::vector<gobject*>{x.Get(), y.Get(), z.Get(), d1.Get(), d2.Get()})
+    pattern.append(o);
+
+  // Only one distance in the figure: no match, and nothing stays bound.
+  EXPECT_FALSE(gob_list::match(figure, pattern));
+  for (gobject* o = pattern.first_raw(); o; o = pattern.next_raw())
+    EXPECT_EQ(o->match_partner(), nullptr) << name_of(*o);
+
+  RefCountPtr<point> e(new point("E"));
+  edge_ptr ce(new distance(c.Get(), e.Get(), 1));
+  figure.append(e.Get());
+  figure.append(ce.Get());
+  ce->attach_to_ends();
+  ASSERT_TRUE(gob_list::match(figure, pattern));
+  EXPECT_EQ(d1->match_partner(), bc.Get());
+  EXPECT_EQ(d2->match_partner(), ce.Get());
+  EXPECT_EQ(y->match_partner(), c.Get()) << "the shared point";
+  EXPECT_EQ(pattern.next_pattern_edge(), nullptr) << "every pattern edge is bound";
+  pattern.clear_partners();
+  EXPECT_EQ(y->match_partner(), nullptr);
+}
+
+TEST(GobListMatch, OneFigureEdgeStandsForOnePatternEdgeOnly) {
+  gob_list figure;
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  edge_ptr first(new distance(a.Get(), b.Get(), 1));
+  for (gobject* o : std::vector<gobject*>{a.Get(), b.Get(), first.Get()}) figure.append(o);
+  first->attach_to_ends();
+
+  // Two distances between the same two points.
+  gob_list pattern;
+  RefCountPtr<point> x(new point("x"));
+  RefCountPtr<point> y(new point("y"));
+  edge_ptr d1(new distance(x.Get(), y.Get(), 0));
+  edge_ptr d2(new distance(x.Get(), y.Get(), 0));
+  for (gobject* o : std::vector<gobject*>{x.Get(), y.Get(), d1.Get(), d2.Get()}) pattern.append(o);
+
+  EXPECT_FALSE(gob_list::match(figure, pattern));
+  EXPECT_EQ(first->match_partner(), nullptr);
+
+  edge_ptr second(new distance(a.Get(), b.Get(), 2));
+  figure.append(second.Get());
+  second->attach_to_ends();
+  ASSERT_TRUE(gob_list::match(figure, pattern));
+  EXPECT_NE(d1->match_partner(), d2->match_partner());
+  EXPECT_EQ(first->match_partner(), d1.Get());
+  EXPECT_EQ(second->match_partner(), d2.Get());
+}
+
+TEST(GobListMatch, RemovedEdgesAreRefused) {
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  RefCountPtr<distance> ab(new distance(a.Get(), b.Get(), 1));
+  RefCountPtr<point> x(new point("x"));
+  RefCountPtr<point> y(new point("y"));
+  RefCountPtr<distance> pattern_edge(new distance(x.Get(), y.Get(), 0));
+  EXPECT_TRUE(ab->can_match(*pattern_edge));
+  ab->set_state(membership_state::removed);
+  gob_list bound;
+  EXPECT_FALSE(edge::bind(*pattern_edge, *ab, bound));
+}
+
+}  // namespace
