@@ -1,22 +1,16 @@
 // Power nodes: value, linear text and the binary extension operations.
 #include "engine/nodes/PowerRValue.h"
 
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVInteger.h"
 
-namespace {
-
-constexpr std::int32_t kPowerCode = 17;
-constexpr std::int32_t kIntegerCode = 1;
-
-}  // namespace
-
 std::int32_t PowerRValue::TypeCode() const {
-  return kPowerCode;
+  return CodeOf(NodeKind::Power);
 }
 
 int PowerRValue::Precedence() const {
-  return 2;
+  return PrecedenceOf(NodeKind::Power);
 }
 
 CEString PowerRValue::PrintLinear(int digits) const {
@@ -33,7 +27,7 @@ std::int16_t PowerRValue::Degree(const SymScalar& expression) const {
 
 bool PowerRValue::HasPositiveIntegerExponent() const {
   const RValue* exponent = second_.Node();
-  if (exponent->TypeCode() != kIntegerCode) return false;
+  if (exponent->TypeCode() != CodeOf(NodeKind::Integer)) return false;
   const RVInteger* integer = dynamic_cast<const RVInteger*>(exponent);
   return integer && integer->Value().Compare(0) == 1;
 }

@@ -2,21 +2,16 @@
 #include "engine/nodes/ProductRValue.h"
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/RVNumeric.h"
 
-namespace {
-
-constexpr std::int32_t kProductCode = 13;
-
-}  // namespace
-
 std::int32_t ProductRValue::TypeCode() const {
-  return kProductCode;
+  return CodeOf(NodeKind::Product);
 }
 
 int ProductRValue::Precedence() const {
-  return 3;
+  return PrecedenceOf(NodeKind::Product);
 }
 
 ZQReal ProductRValue::ComputeValue() const {

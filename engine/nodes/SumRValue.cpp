@@ -2,20 +2,15 @@
 #include "engine/nodes/SumRValue.h"
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVNumeric.h"
 
-namespace {
-
-constexpr std::int32_t kSumCode = 12;
-
-}  // namespace
-
 std::int32_t SumRValue::TypeCode() const {
-  return kSumCode;
+  return CodeOf(NodeKind::Sum);
 }
 
 int SumRValue::Precedence() const {
-  return 4;
+  return PrecedenceOf(NodeKind::Sum);
 }
 
 ZQReal SumRValue::ComputeValue() const {
