@@ -32,8 +32,8 @@ bool PowerRValue::HasPositiveIntegerExponent() const {
   return integer && integer->Value().Compare(0) == 1;
 }
 
-RValue* PowerRValue::MakeSameKind(const SymScalar& base, const SymScalar& exponent) const {
-  return new PowerRValue(base, exponent);
+SymScalar PowerRValue::MakeSameKind(const SymScalar& base, const SymScalar& exponent) const {
+  return SymScalar(new PowerRValue(base, exponent));
 }
 
 ZQReal PowerRValue::ApplyNumeric(const ZQReal& base, const ZQReal& exponent) const {
