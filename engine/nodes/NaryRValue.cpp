@@ -2,6 +2,7 @@
 #include "engine/nodes/NaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/TermDecomposer.h"
@@ -48,6 +49,7 @@ void NaryRValue::Read(ZQReadFile& in) {
 }
 
 CEString NaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  const WalkDepthGuard depth;
   CEString inner;
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
@@ -155,12 +157,14 @@ void NaryRValue::SortOperands(const SymScalarComparison& comparison) {
 }
 
 SymScalar NaryRValue::CopyTree() const {
+  const WalkDepthGuard depth;
   SymScalarList copy(operands_);
   copy.CopyTreeAll();
   return MakeSameKind(copy);
 }
 
 SymScalar NaryRValue::DeepCopy() const {
+  const WalkDepthGuard depth;
   SymScalarList copy(operands_);
   copy.DeepCopyAll();
   return MakeSameKind(copy);
@@ -321,6 +325,7 @@ int NaryRValue::CompareIgnoringNumbers(const RValue& other,
 CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
                                       const CEString& closing,
                                       CEString (RValue::*printer)(int) const, int argument) const {
+  const WalkDepthGuard depth;
   CEString text = opening;
   SymScalarListIterator walk(operands_);
   bool first = true;
@@ -335,6 +340,7 @@ CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& s
 CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
                                       const CEString& closing,
                                       CEString (RValue::*printer)() const) const {
+  const WalkDepthGuard depth;
   CEString text = opening;
   SymScalarListIterator walk(operands_);
   bool first = true;
@@ -348,6 +354,7 @@ CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& s
 
 CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
                                       const CEString& closing, CodeGenerator& generator) const {
+  const WalkDepthGuard depth;
   CEString text = opening;
   SymScalarListIterator walk(operands_);
   bool first = true;
