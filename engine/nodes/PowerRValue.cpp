@@ -1,6 +1,7 @@
 // Power nodes: value, linear text and the binary extension operations.
 #include "engine/nodes/PowerRValue.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVInteger.h"
@@ -14,6 +15,7 @@ int PowerRValue::Precedence() const {
 }
 
 CEString PowerRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return Parenthesize(first_.AsString(digits)) + L"^" + Parenthesize(second_.AsString(digits));
 }
 
