@@ -2,6 +2,8 @@
 #
 #   quirelle_library(<name> DIRS <folder>... [DEPS <target>...] [EXCLUDE <file>...])
 #
+# EXCLUDE names source or test files (by file name) that another library builds.
+#
 # Sources are globbed so that a new file or folder needs no edit here; folders that do not
 # exist yet add nothing, and a library with no sources yet is not created. A dependency must be
 # a library declared before (created or still empty) or an existing target; anything else is a
@@ -26,6 +28,7 @@ function(quirelle_library name)
   endforeach()
   foreach(excluded IN LISTS QL_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "/${excluded}$")
+    list(FILTER test_sources EXCLUDE REGEX "/${excluded}$")
   endforeach()
   get_property(declared GLOBAL PROPERTY QUIRELLE_DECLARED_LIBRARIES)
   set(deps)

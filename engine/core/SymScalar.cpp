@@ -2,11 +2,16 @@
 // node.
 #include "engine/core/SymScalar.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/EvaluationStamp.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/RValueFactory.h"
@@ -14,8 +19,6 @@
 
 namespace {
 
-constexpr std::int32_t kVariableCode = 8;
-constexpr std::int32_t kPowerCode = 17;
 // Kind word of a scalar in a value blob; the deep copy writes the same blob as the value holder.
 constexpr std::int32_t kScalarBlobKind = 1;
 constexpr double kNearlyZero = 1e-8;
@@ -23,31 +26,48 @@ constexpr double kNearlyZero = 1e-8;
 }  // namespace
 
 void SymScalar::TakeNode(RValue* node) {
-  if (node) ++node->referenceCount_;
+  if (node) node->AddReference();
 }
 
 void SymScalar::ReleaseNode(RValue* node) {
   if (!node) return;
-  // The last holder deletes the node while its count still reads 1; a node never taken by a
-  // handle dies at its first release.
-  if (node->referenceCount_ <= 1)
-    delete node;
-  else
-    --node->referenceCount_;
+  if (node->ReferenceCount() > 1) {
+    node->ReleaseReference();
+    return;
+  }
+  // Deleting a node releases its operands, so a deep tree would recurse once per level: a
+  // last release met while one is deleting waits in the queue and is deleted here instead.
+  thread_local std::vector<RValue*> pending;
+  thread_local bool deleting = false;
+  if (deleting) {
+    pending.push_back(node);
+    return;
+  }
+  deleting = true;
+  node->ReleaseReference();
+  while (!pending.empty()) {
+    RValue* next = pending.back();
+    pending.pop_back();
+    next->ReleaseReference();
+  }
+  deleting = false;
 }
 
 SymScalar::SymScalar() : SymScalar(0) {}
 
-SymScalar::SymScalar(int value) : node_(MakeIntegerNode(value)), value_(value) {
-  TakeNode(node_);
-}
+SymScalar::SymScalar(int value) : SymScalar(MakeIntegerNode(value)) {}
 
-SymScalar::SymScalar(const ZQReal& value) : node_(MakeRealNode(value)), value_(value) {
-  TakeNode(node_);
-}
+SymScalar::SymScalar(const ZQReal& value) : SymScalar(MakeRealNode(value)) {}
 
-SymScalar::SymScalar(RValue* node) : node_(node), value_(node ? node->ComputeValue() : ZQReal()) {
+SymScalar::SymScalar(RValue* node) : node_(node) {
+  // Taken before the value is computed, so that a cancellation thrown from it frees the node.
   TakeNode(node_);
+  try {
+    if (node_) value_ = node_->ComputeValue();
+  } catch (...) {
+    ReleaseNode(node_);
+    throw;
+  }
 }
 
 SymScalar::SymScalar(RValue* node, const ZQReal& value) : node_(node), value_(value) {
@@ -71,6 +91,19 @@ SymScalar& SymScalar::operator=(const SymScalar& other) {
   ReleaseNode(node_);
   node_ = incoming;
   value_ = incomingValue;
+  return *this;
+}
+
+SymScalar::SymScalar(SymScalar&& other) noexcept
+    : node_(std::exchange(other.node_, nullptr)), value_(other.value_) {}
+
+SymScalar& SymScalar::operator=(SymScalar&& other) noexcept {
+  if (this != &other) {
+    RValue* incoming = std::exchange(other.node_, nullptr);
+    ReleaseNode(node_);
+    node_ = incoming;
+    value_ = other.value_;
+  }
   return *this;
 }
 
@@ -99,7 +132,7 @@ CEString SymScalar::ConstantValueText(int flags) const {
 
 ZQReal SymScalar::ValueAt(const SymScalar& variable, const ZQReal& value) const {
   RValue* v = variable.node_;
-  if (!v || v->TypeCode() != kVariableCode) return ZQReal(0.0);
+  if (!v || v->TypeCode() != CodeOf(NodeKind::Variable)) return ZQReal(0.0);
   const std::int32_t stamp = EvaluationStamp::Advance();
   v->cachedValue_ = value;
   v->evaluationStamp_ = stamp;
@@ -150,7 +183,7 @@ void SymScalar::SplitNumDen(SymScalar& numerator, SymScalar& denominator) const 
 }
 
 bool SymScalar::IsRootOfNegative() const {
-  if (node_->TypeCode() != kPowerCode) return false;
+  if (node_->TypeCode() != CodeOf(NodeKind::Power)) return false;
   const SymScalar exponent = node_->Operand2();
   if (!exponent.node_->IsOneHalf() && !exponent.node_->IsMinusOneHalf()) return false;
   return node_->Operand1().value_ < ZQReal(0.0);
@@ -178,34 +211,39 @@ CEString SymScalar::ToMathMLContent(const MathMLContentOptions& options) const {
 
 void SymScalar::CopyTree() {
   if (!node_) return;
-  RValue* copy = node_->CopyTree();
-  TakeNode(copy);
-  ReleaseNode(node_);
-  node_ = copy;
+  const ZQReal keep = value_;
+  *this = node_->CopyTree();
+  value_ = keep;
 }
 
-void SymScalar::DeepCopy() {
-  if (!node_) return;
+bool SymScalar::DeepCopy() {
+  if (!node_) return true;
   ZQMemWriteFile writer;
   // Two passes over the same data: one to count, one to store; indexes are reset before each.
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) writer.BeginWrite();
-    ZeroIndexes();
-    writer.WriteInt(kScalarBlobKind);
-    Write(writer);
+  try {
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1) writer.BeginWrite();
+      ZeroIndexes();
+      writer.WriteInt(kScalarBlobKind);
+      Write(writer);
+    }
+  } catch (const AlgebraException&) {
+    // Too deep to walk, and so too deep for the stream.
+    return false;
   }
   RefCountPtr<ZQBufObject> buffer = writer.Buffer();
-  if (writer.Failed() || !buffer) return;
+  if (writer.Failed() || !buffer) return false;
 
   RValueFactory factory;
   ZQMemReadFile reader(buffer->Data(), buffer->Size(), &factory);
   const std::int32_t kind = reader.ReadInt();
   SymScalar copy(nullptr);
   if (kind == kScalarBlobKind) copy.Read(reader);
-  if (reader.Failed() || kind != kScalarBlobKind || !copy.node_) return;
+  if (reader.Failed() || kind != kScalarBlobKind || !copy.node_) return false;
   const ZQReal keep = value_;
-  *this = copy;
+  *this = std::move(copy);
   value_ = keep;
+  return true;
 }
 
 void SymScalar::ZeroIndexes() const {

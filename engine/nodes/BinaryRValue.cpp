@@ -2,6 +2,7 @@
 #include "engine/nodes/BinaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
@@ -28,19 +29,20 @@ ZQReal BinaryRValue::ComputeValue() const {
   return ApplyNumeric(first_.Value(), second_.Value());
 }
 
-void BinaryRValue::RefreshCachedValue() {
+void BinaryRValue::RefreshCachedValue() const {
   const ZQReal a = first_.Node()->CurrentValue();
   const ZQReal b = second_.Node()->CurrentValue();
   SetCachedValue(ApplyNumeric(a, b));
 }
 
 CEString BinaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  const WalkDepthGuard depth;
   return ContentMathMLApply(MathMLName(), first_.Node()->PrintMathMLContent(options) +
                                               second_.Node()->PrintMathMLContent(options));
 }
 
 SymScalar BinaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
-                                   bool flag) {
+                                   bool flag) const {
   if (ConstantFlag() == kConstant) return Self();
   const SymScalar a = first_.Node()->Substitute(variable, replacement, flag);
   const SymScalar b = second_.Node()->Substitute(variable, replacement, flag);
@@ -53,7 +55,7 @@ ZQReal BinaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) co
   return ApplyNumeric(a, b);
 }
 
-SymScalar BinaryRValue::NormalizeOperands() {
+SymScalar BinaryRValue::NormalizeOperands() const {
   const SymScalar a = first_.Node()->NormalizeDeep();
   const SymScalar b = second_.Node()->NormalizeDeep();
   return SymScalar(MakeSameKind(a, b));
@@ -94,22 +96,24 @@ int BinaryRValue::OperandCount() const {
   return 2;
 }
 
-RValue* BinaryRValue::CopyTree() {
+SymScalar BinaryRValue::CopyTree() const {
+  const WalkDepthGuard depth;
   // The copies keep the operands' cached values.
-  return MakeSameKind(SymScalar(first_.Node()->CopyTree(), first_.Value()),
-                      SymScalar(second_.Node()->CopyTree(), second_.Value()));
+  return MakeSameKind(WithValue(first_.Node()->CopyTree(), first_.Value()),
+                      WithValue(second_.Node()->CopyTree(), second_.Value()));
 }
 
-RValue* BinaryRValue::DeepCopy() {
-  return MakeSameKind(SymScalar(first_.Node()->DeepCopy(), first_.Value()),
-                      SymScalar(second_.Node()->DeepCopy(), second_.Value()));
+SymScalar BinaryRValue::DeepCopy() const {
+  const WalkDepthGuard depth;
+  return MakeSameKind(WithValue(first_.Node()->DeepCopy(), first_.Value()),
+                      WithValue(second_.Node()->DeepCopy(), second_.Value()));
 }
 
 bool BinaryRValue::IsConstantExpression() const {
   return first_.Node()->IsConstantExpression() && second_.Node()->IsConstantExpression();
 }
 
-void BinaryRValue::UpdateConstantFlag(const SymScalar& variable) {
+void BinaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
   if (ConstantFlag() != kConstantUnknown) return;
   first_.Node()->UpdateConstantFlag(variable);
   second_.Node()->UpdateConstantFlag(variable);

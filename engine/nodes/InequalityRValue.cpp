@@ -1,12 +1,12 @@
 // Inequality nodes: the relation's texts, its stream body, its linear text and its numeric value.
 #include "engine/nodes/InequalityRValue.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NodeKind.h"
 
 namespace {
-
-constexpr std::int32_t kInequalityCode = 22;
 
 CEString ByRelation(std::int32_t relation, const wchar_t* less, const wchar_t* lessOrEqual,
                     const wchar_t* greaterOrEqual, const wchar_t* greater) {
@@ -40,19 +40,20 @@ void InequalityRValue::Read(ZQReadFile& in) {
 }
 
 std::int32_t InequalityRValue::TypeCode() const {
-  return kInequalityCode;
+  return CodeOf(NodeKind::Inequality);
 }
 
 int InequalityRValue::Precedence() const {
-  return 5;
+  return PrecedenceOf(NodeKind::Inequality);
 }
 
 CEString InequalityRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return first_.AsString(digits) + SymbolText() + second_.AsString(digits);
 }
 
-RValue* InequalityRValue::MakeSameKind(const SymScalar& left, const SymScalar& right) const {
-  return new InequalityRValue(left, right, relation_);
+SymScalar InequalityRValue::MakeSameKind(const SymScalar& left, const SymScalar& right) const {
+  return SymScalar(new InequalityRValue(left, right, relation_));
 }
 
 ZQReal InequalityRValue::ApplyNumeric(const ZQReal& left, const ZQReal& right) const {

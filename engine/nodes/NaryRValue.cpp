@@ -2,6 +2,7 @@
 #include "engine/nodes/NaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/TermDecomposer.h"
@@ -27,7 +28,7 @@ NaryRValue::NaryRValue(const std::wstring& commaSeparatedReals) {
 NaryRValue::~NaryRValue() = default;
 
 template <class Operation>
-RValue* NaryRValue::MapOperands(Operation operation) const {
+SymScalar NaryRValue::MapOperands(Operation operation) const {
   SymScalarList results;
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
@@ -48,6 +49,7 @@ void NaryRValue::Read(ZQReadFile& in) {
 }
 
 CEString NaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  const WalkDepthGuard depth;
   CEString inner;
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
@@ -55,20 +57,20 @@ CEString NaryRValue::PrintMathMLContent(const MathMLContentOptions& options) con
   return ContentMathMLApply(MathMLName(), inner);
 }
 
-SymScalar NaryRValue::Derivative(const SymScalar& variable) {
+SymScalar NaryRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
   return SymScalar(MapOperands(
       [&variable](const SymScalar& operand) { return operand.Node()->Derivative(variable); }));
 }
 
-SymScalar NaryRValue::DerivativeWithRespectTo(const SymScalar& expression) {
+SymScalar NaryRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
   return SymScalar(MapOperands([&expression](const SymScalar& operand) {
     return operand.Node()->DerivativeWithRespectTo(expression);
   }));
 }
 
 SymScalar NaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
-                                 bool flag) {
+                                 bool flag) const {
   if (ConstantFlag() == kConstant) return Self();
   return SymScalar(MapOperands([&](const SymScalar& operand) {
     return operand.Node()->Substitute(variable, replacement, flag);
@@ -83,7 +85,7 @@ ZQReal NaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) cons
   return result;
 }
 
-SymScalar NaryRValue::NormalizeOperands() {
+SymScalar NaryRValue::NormalizeOperands() const {
   return SymScalar(
       MapOperands([](const SymScalar& operand) { return operand.Node()->NormalizeDeep(); }));
 }
@@ -154,13 +156,15 @@ void NaryRValue::SortOperands(const SymScalarComparison& comparison) {
   operands_.Sort(comparison);
 }
 
-RValue* NaryRValue::CopyTree() {
+SymScalar NaryRValue::CopyTree() const {
+  const WalkDepthGuard depth;
   SymScalarList copy(operands_);
   copy.CopyTreeAll();
   return MakeSameKind(copy);
 }
 
-RValue* NaryRValue::DeepCopy() {
+SymScalar NaryRValue::DeepCopy() const {
+  const WalkDepthGuard depth;
   SymScalarList copy(operands_);
   copy.DeepCopyAll();
   return MakeSameKind(copy);
@@ -173,7 +177,7 @@ bool NaryRValue::IsConstantExpression() const {
   return true;
 }
 
-void NaryRValue::UpdateConstantFlag(const SymScalar& variable) {
+void NaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
   // A set flag stays until it is cleared, so a shared subtree is classified once.
   if (ConstantFlag() != kConstantUnknown) return;
   SymScalarListIterator walk(operands_);
@@ -321,6 +325,7 @@ int NaryRValue::CompareIgnoringNumbers(const RValue& other,
 CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
                                       const CEString& closing,
                                       CEString (RValue::*printer)(int) const, int argument) const {
+  const WalkDepthGuard depth;
   CEString text = opening;
   SymScalarListIterator walk(operands_);
   bool first = true;
@@ -335,6 +340,7 @@ CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& s
 CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
                                       const CEString& closing,
                                       CEString (RValue::*printer)() const) const {
+  const WalkDepthGuard depth;
   CEString text = opening;
   SymScalarListIterator walk(operands_);
   bool first = true;
@@ -348,6 +354,7 @@ CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& s
 
 CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
                                       const CEString& closing, CodeGenerator& generator) const {
+  const WalkDepthGuard depth;
   CEString text = opening;
   SymScalarListIterator walk(operands_);
   bool first = true;

@@ -29,11 +29,12 @@ class NaryRValue : public RValue {
   void Write(ZQWriteFile& out) const override;
   void Read(ZQReadFile& in) override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  SymScalar DerivativeWithRespectTo(const SymScalar& expression) override;
-  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar DerivativeWithRespectTo(const SymScalar& expression) const override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
+                       bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
-  SymScalar NormalizeOperands() override;
+  SymScalar NormalizeOperands() const override;
   void ForEachOperand(SymScalarFunctional& functional) override;
   int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
   // Fixed indexes wrap around on a shorter list; an empty list gives the integer 0.
@@ -51,16 +52,16 @@ class NaryRValue : public RValue {
   SymScalar AllButLastOperand() const override;
   int OperandCount() const override;
   void SortOperands(const SymScalarComparison& comparison) override;
-  RValue* CopyTree() override;
-  RValue* DeepCopy() override;
+  SymScalar CopyTree() const override;
+  SymScalar DeepCopy() const override;
   bool IsConstantExpression() const override;
-  void UpdateConstantFlag(const SymScalar& variable) override;
+  void UpdateConstantFlag(const SymScalar& variable) const override;
 
   // Extension operations of the n-ary kinds.
   // The numeric fold step; the base (lists) answers finite 0 whatever a and b are.
   virtual ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const;
   // A new node of this kind over a copy of the list.
-  virtual RValue* MakeSameKind(const SymScalarList& operands) const = 0;
+  virtual SymScalar MakeSameKind(const SymScalarList& operands) const = 0;
   // The exact fold step of an accumulator and one numeric operand.
   virtual SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const = 0;
   // One operand rebuilt from a run's summed coefficient and its common part.
@@ -110,5 +111,5 @@ class NaryRValue : public RValue {
  private:
   // A new node of this kind over the results of one operation on every operand, in order.
   template <class Operation>
-  RValue* MapOperands(Operation operation) const;
+  SymScalar MapOperands(Operation operation) const;
 };

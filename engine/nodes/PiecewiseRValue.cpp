@@ -1,11 +1,10 @@
 // Piecewise definitions: the branch that gives the value, linear texts, extension operations.
 #include "engine/nodes/PiecewiseRValue.h"
 
-namespace {
+#include "engine/core/AlgebraException.h"
+#include "engine/nodes/NodeKind.h"
 
-constexpr std::int32_t kOtherwiseCode = 66;
-constexpr std::int32_t kPiecewiseCode = 67;
-constexpr std::int32_t kPieceCode = 68;
+namespace {
 
 // A condition holds when its value is above 0 (values only).
 bool Holds(const ZQReal& condition) {
@@ -15,11 +14,11 @@ bool Holds(const ZQReal& condition) {
 }  // namespace
 
 std::int32_t PiecewiseRValue::TypeCode() const {
-  return kPiecewiseCode;
+  return CodeOf(NodeKind::Piecewise);
 }
 
 int PiecewiseRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Piecewise);
 }
 
 ZQReal PiecewiseRValue::ComputeValue() const {
@@ -27,23 +26,23 @@ ZQReal PiecewiseRValue::ComputeValue() const {
   for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
     RValue* node = branch->Node();
     const std::int32_t code = node->TypeCode();
-    if (code == kPieceCode) {
+    if (code == CodeOf(NodeKind::Piece)) {
       if (Holds(node->Operand2Handle()->Value())) return node->Operand1Handle()->Value();
-    } else if (code == kOtherwiseCode) {
+    } else if (code == CodeOf(NodeKind::Otherwise)) {
       return node->Operand1Handle()->Value();
     }
   }
   return ZQReal(ZQReal::Indeterminate);
 }
 
-void PiecewiseRValue::RefreshCachedValue() {
+void PiecewiseRValue::RefreshCachedValue() const {
   SymScalarListIterator walk(operands_);
   for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
     RValue* node = branch->Node();
     const std::int32_t code = node->TypeCode();
-    if (code == kPieceCode) {
+    if (code == CodeOf(NodeKind::Piece)) {
       if (!Holds(node->Operand2Handle()->Node()->CurrentValue())) continue;
-    } else if (code != kOtherwiseCode) {
+    } else if (code != CodeOf(NodeKind::Otherwise)) {
       continue;
     }
     SetCachedValue(node->Operand1Handle()->Node()->CurrentValue());
@@ -57,9 +56,9 @@ ZQReal PiecewiseRValue::Evaluate(const SymScalar& variable, const ZQReal& value)
   for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
     RValue* node = branch->Node();
     const std::int32_t code = node->TypeCode();
-    if (code == kPieceCode) {
+    if (code == CodeOf(NodeKind::Piece)) {
       if (!Holds(node->Operand2Handle()->Node()->Evaluate(variable, value))) continue;
-    } else if (code != kOtherwiseCode) {
+    } else if (code != CodeOf(NodeKind::Otherwise)) {
       continue;
     }
     return node->Operand1Handle()->Node()->Evaluate(variable, value);
@@ -68,10 +67,11 @@ ZQReal PiecewiseRValue::Evaluate(const SymScalar& variable, const ZQReal& value)
 }
 
 CEString PiecewiseRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return PrintOperandList(L"piecewise(", L",", L")", &RValue::PrintLinear, digits);
 }
 
-SymScalar PiecewiseRValue::DerivativeWithRespectTo(const SymScalar& expression) {
+SymScalar PiecewiseRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
   return RValue::DerivativeWithRespectTo(expression);
 }
 
@@ -79,8 +79,8 @@ SymScalar PiecewiseRValue::AllButLastOperand() const {
   return RValue::AllButLastOperand();
 }
 
-RValue* PiecewiseRValue::MakeSameKind(const SymScalarList& branches) const {
-  return new PiecewiseRValue(branches);
+SymScalar PiecewiseRValue::MakeSameKind(const SymScalarList& branches) const {
+  return SymScalar(new PiecewiseRValue(branches));
 }
 
 SymScalar PiecewiseRValue::CombineNumbers(const SymScalar&, const SymScalar&) const {
@@ -112,15 +112,16 @@ SymScalar PiecewiseRValue::Identity() const {
 }
 
 std::int32_t PieceRValue::TypeCode() const {
-  return kPieceCode;
+  return CodeOf(NodeKind::Piece);
 }
 
 CEString PieceRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return L"{" + first_.AsString(digits) + L" , " + second_.AsString(digits) + L"}";
 }
 
-RValue* PieceRValue::MakeSameKind(const SymScalar& value, const SymScalar& condition) const {
-  return new PieceRValue(value, condition);
+SymScalar PieceRValue::MakeSameKind(const SymScalar& value, const SymScalar& condition) const {
+  return SymScalar(new PieceRValue(value, condition));
 }
 
 ZQReal PieceRValue::ApplyNumeric(const ZQReal& value, const ZQReal&) const {
@@ -132,15 +133,16 @@ CEString PieceRValue::MathMLName() const {
 }
 
 std::int32_t OtherwiseRValue::TypeCode() const {
-  return kOtherwiseCode;
+  return CodeOf(NodeKind::Otherwise);
 }
 
 CEString OtherwiseRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return L"{" + operand_.AsString(digits) + L" , otherwise }";
 }
 
-RValue* OtherwiseRValue::MakeSameKind(const SymScalar& value) const {
-  return new OtherwiseRValue(value);
+SymScalar OtherwiseRValue::MakeSameKind(const SymScalar& value) const {
+  return SymScalar(new OtherwiseRValue(value));
 }
 
 ZQReal OtherwiseRValue::ApplyNumeric(const ZQReal& value) const {

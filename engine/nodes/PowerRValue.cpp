@@ -1,25 +1,21 @@
 // Power nodes: value, linear text and the binary extension operations.
 #include "engine/nodes/PowerRValue.h"
 
+#include "engine/core/AlgebraException.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVInteger.h"
 
-namespace {
-
-constexpr std::int32_t kPowerCode = 17;
-constexpr std::int32_t kIntegerCode = 1;
-
-}  // namespace
-
 std::int32_t PowerRValue::TypeCode() const {
-  return kPowerCode;
+  return CodeOf(NodeKind::Power);
 }
 
 int PowerRValue::Precedence() const {
-  return 2;
+  return PrecedenceOf(NodeKind::Power);
 }
 
 CEString PowerRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return Parenthesize(first_.AsString(digits)) + L"^" + Parenthesize(second_.AsString(digits));
 }
 
@@ -33,13 +29,13 @@ std::int16_t PowerRValue::Degree(const SymScalar& expression) const {
 
 bool PowerRValue::HasPositiveIntegerExponent() const {
   const RValue* exponent = second_.Node();
-  if (exponent->TypeCode() != kIntegerCode) return false;
+  if (exponent->TypeCode() != CodeOf(NodeKind::Integer)) return false;
   const RVInteger* integer = dynamic_cast<const RVInteger*>(exponent);
   return integer && integer->Value().Compare(0) == 1;
 }
 
-RValue* PowerRValue::MakeSameKind(const SymScalar& base, const SymScalar& exponent) const {
-  return new PowerRValue(base, exponent);
+SymScalar PowerRValue::MakeSameKind(const SymScalar& base, const SymScalar& exponent) const {
+  return SymScalar(new PowerRValue(base, exponent));
 }
 
 ZQReal PowerRValue::ApplyNumeric(const ZQReal& base, const ZQReal& exponent) const {

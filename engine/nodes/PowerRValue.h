@@ -21,7 +21,7 @@ class PowerRValue : public BinaryRValue {
   // The exponent is an integer above 0; the polynomial walks descend into such powers.
   bool HasPositiveIntegerExponent() const override;
 
-  RValue* MakeSameKind(const SymScalar& base, const SymScalar& exponent) const override;
+  SymScalar MakeSameKind(const SymScalar& base, const SymScalar& exponent) const override;
   ZQReal ApplyNumeric(const ZQReal& base, const ZQReal& exponent) const override;
   CEString MathMLName() const override;
 };

@@ -2,21 +2,16 @@
 #include "engine/nodes/ProductRValue.h"
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/RVNumeric.h"
 
-namespace {
-
-constexpr std::int32_t kProductCode = 13;
-
-}  // namespace
-
 std::int32_t ProductRValue::TypeCode() const {
-  return kProductCode;
+  return CodeOf(NodeKind::Product);
 }
 
 int ProductRValue::Precedence() const {
-  return 3;
+  return PrecedenceOf(NodeKind::Product);
 }
 
 ZQReal ProductRValue::ComputeValue() const {
@@ -27,7 +22,7 @@ ZQReal ProductRValue::ComputeValue() const {
   return product;
 }
 
-void ProductRValue::RefreshCachedValue() {
+void ProductRValue::RefreshCachedValue() const {
   ZQReal product(1.0);
   SymScalarListIterator walk(operands_);
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next())
@@ -105,13 +100,13 @@ ZQReal ProductRValue::CombineValues(const ZQReal& a, const ZQReal& b) const {
   return a * b;
 }
 
-RValue* ProductRValue::MakeSameKind(const SymScalarList& factors) const {
-  return new ProductRValue(factors);
+SymScalar ProductRValue::MakeSameKind(const SymScalarList& factors) const {
+  return SymScalar(new ProductRValue(factors));
 }
 
 SymScalar ProductRValue::CombineNumbers(const SymScalar& accumulator,
                                         const SymScalar& number) const {
-  if (RVNumeric* x = AsNumeric(number)) return x->MultiplyNumber(accumulator);
+  if (const RVNumeric* x = AsNumeric(number)) return x->MultiplyNumber(accumulator);
   // Every number node is of a number kind; anything else that says it is a number is folded
   // by its value.
   return SymScalar(ZQReal(accumulator.Value() * number.Value()));
@@ -141,6 +136,6 @@ SymScalar ProductRValue::Identity() const {
   return SymScalar(1);
 }
 
-RValue* MakeProductNode(const SymScalar& first, const SymScalar& second) {
-  return new ProductRValue(first, second);
+SymScalar MakeProductNode(const SymScalar& first, const SymScalar& second) {
+  return SymScalar(new ProductRValue(first, second));
 }

@@ -19,7 +19,7 @@ class ProductRValue : public NaryRValue {
   // From the factors' handle caches.
   ZQReal ComputeValue() const override;
   // From the factors' nodes, each made current first.
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   CEString PrintLinear(int digits) const override;
   CEString PrintMathematica(int indexed) const override;
   CEString PrintJava(int safePower) const override;
@@ -39,7 +39,7 @@ class ProductRValue : public NaryRValue {
   bool HasPositiveIntegerExponent() const override;
 
   ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const override;
-  RValue* MakeSameKind(const SymScalarList& factors) const override;
+  SymScalar MakeSameKind(const SymScalarList& factors) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& exponent, const SymScalar& base) const override;
   CEString MathMLName() const override;

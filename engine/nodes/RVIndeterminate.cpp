@@ -1,14 +1,10 @@
 // The indeterminate number node: its text, its value, and folding that keeps it indeterminate.
 #include "engine/nodes/RVIndeterminate.h"
 
-namespace {
-
-constexpr std::int32_t kIndeterminateCode = 7;
-
-}  // namespace
+#include "engine/nodes/NodeKind.h"
 
 std::int32_t RVIndeterminate::TypeCode() const {
-  return kIndeterminateCode;
+  return CodeOf(NodeKind::Indeterminate);
 }
 
 ZQReal RVIndeterminate::ComputeValue() const {
@@ -19,18 +15,18 @@ CEString RVIndeterminate::PrintLinear(int) const {
   return L"indeterminate";
 }
 
-SymScalar RVIndeterminate::Negate() {
+SymScalar RVIndeterminate::Negate() const {
   return Self();
 }
 
-SymScalar RVIndeterminate::MultiplyNumber(const SymScalar&) {
+SymScalar RVIndeterminate::MultiplyNumber(const SymScalar&) const {
   return Self();
 }
 
-SymScalar RVIndeterminate::AddNumber(const SymScalar&) {
+SymScalar RVIndeterminate::AddNumber(const SymScalar&) const {
   return Self();
 }
 
-SymScalar RVIndeterminate::PowerNumber(const SymScalar&) {
+SymScalar RVIndeterminate::PowerNumber(const SymScalar&) const {
   return Self();
 }

@@ -4,14 +4,13 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVReal.h"
 
 namespace {
-
-constexpr std::int32_t kInfiniteCode = 5;
 
 // The indeterminate node, or a real holding the indeterminate value. (A huge integer also
 // evaluates to the indeterminate value, but it is a number of known sign.)
@@ -45,7 +44,7 @@ void RVInfiniteNumber::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVInfiniteNumber::TypeCode() const {
-  return kInfiniteCode;
+  return CodeOf(NodeKind::Infinite);
 }
 
 ZQReal RVInfiniteNumber::ComputeValue() const {
@@ -83,7 +82,7 @@ CEString RVInfiniteNumber::PrintMathMLContent(const MathMLContentOptions&) const
   return sign_ > 0 ? infinity : ContentMathMLApply(L"minus", infinity);
 }
 
-SymScalar RVInfiniteNumber::Negate() {
+SymScalar RVInfiniteNumber::Negate() const {
   return Infinity(-sign_);
 }
 
@@ -91,7 +90,7 @@ int RVInfiniteNumber::SignAssumption() const {
   return sign_ <= 0 ? kSignNegative : kSignNonNegative;
 }
 
-bool RVInfiniteNumber::SplitNegation(SymScalar& positivePart) {
+bool RVInfiniteNumber::SplitNegation(SymScalar& positivePart) const {
   if (IsNegative()) {
     positivePart = Negate();
     return true;
@@ -104,14 +103,14 @@ bool RVInfiniteNumber::IsInfinite() const {
   return true;
 }
 
-SymScalar RVInfiniteNumber::MultiplyNumber(const SymScalar& other) {
+SymScalar RVInfiniteNumber::MultiplyNumber(const SymScalar& other) const {
   const RValue& o = *other.Node();
   if (!o.IsNumber()) return Self() * other;
   if (IsIndeterminate(o) || o.IsZero()) return Indeterminate();
   return Infinity(o.SignAssumption() == SignAssumption() ? 1 : -1);
 }
 
-SymScalar RVInfiniteNumber::AddNumber(const SymScalar& other) {
+SymScalar RVInfiniteNumber::AddNumber(const SymScalar& other) const {
   const RValue& o = *other.Node();
   if (!o.IsNumber()) return Self() + other;
   if (IsIndeterminate(o)) return Indeterminate();
@@ -119,7 +118,7 @@ SymScalar RVInfiniteNumber::AddNumber(const SymScalar& other) {
   return Self();
 }
 
-SymScalar RVInfiniteNumber::PowerNumber(const SymScalar& exponent) {
+SymScalar RVInfiniteNumber::PowerNumber(const SymScalar& exponent) const {
   const RValue& e = *exponent.Node();
   if (!e.IsNumber()) return PowerNode(exponent);
   if (IsIndeterminate(e)) return Indeterminate();

@@ -7,6 +7,7 @@
 #include "engine/core/ZQBigRational.h"
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/IntegerVisitor.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
@@ -14,8 +15,6 @@
 #include "engine/simplify/FactorList.h"
 
 namespace {
-
-constexpr std::int32_t kIntegerCode = 1;
 
 ZQBigInteger FromInt(int value) {
   if (value >= -32767 && value <= 32766) return ZQBigInteger(static_cast<std::int16_t>(value));
@@ -49,7 +48,7 @@ void RVInteger::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVInteger::TypeCode() const {
-  return kIntegerCode;
+  return CodeOf(NodeKind::Integer);
 }
 
 ZQReal RVInteger::ComputeValue() const {
@@ -75,7 +74,7 @@ CEString RVInteger::PrintMathMLContent(const MathMLContentOptions& options) cons
   return ContentMathMLNumber(L"integer", PrintLinear(options.digits));
 }
 
-SymScalar RVInteger::Negate() {
+SymScalar RVInteger::Negate() const {
   return Integer(-value_);
 }
 
@@ -92,13 +91,14 @@ bool RVInteger::IsZero() const {
 }
 
 int RVInteger::CompareKinds(const RValue& other) const {
-  const auto* integer =
-      other.TypeCode() == kIntegerCode ? dynamic_cast<const RVInteger*>(&other) : nullptr;
+  const auto* integer = other.TypeCode() == CodeOf(NodeKind::Integer)
+                            ? dynamic_cast<const RVInteger*>(&other)
+                            : nullptr;
   if (integer) return value_.Compare(integer->value_);
   return RValue::CompareKinds(other);
 }
 
-SymScalar RVInteger::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
+SymScalar RVInteger::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
   const RVInteger* integer = AsInteger(other);
   if (!integer) return RValue::CancelCommonFactor(other, common, flag);
   const ZQBigInteger g = Gcd(value_, integer->value_);
@@ -136,7 +136,7 @@ std::int16_t RVInteger::LeadingSign() const {
   return IsNegative() ? -1 : 1;
 }
 
-bool RVInteger::SplitNegation(SymScalar& positivePart) {
+bool RVInteger::SplitNegation(SymScalar& positivePart) const {
   if (IsNegative()) {
     positivePart = Negate();
     return true;
@@ -149,19 +149,19 @@ MUIObjectPtr RVInteger::ToMathLayout(const MathLayoutOptions&) const {
   return MUIObjectPtr(value_.ToString());
 }
 
-SymScalar RVInteger::MultiplyNumber(const SymScalar& other) {
+SymScalar RVInteger::MultiplyNumber(const SymScalar& other) const {
   if (const RVInteger* integer = AsInteger(other)) return Integer(value_ * integer->value_);
-  if (RVNumeric* number = AsNumeric(other)) return number->MultiplyNumber(Self());
+  if (const RVNumeric* number = AsNumeric(other)) return number->MultiplyNumber(Self());
   return Self() * other;
 }
 
-SymScalar RVInteger::AddNumber(const SymScalar& other) {
+SymScalar RVInteger::AddNumber(const SymScalar& other) const {
   if (const RVInteger* integer = AsInteger(other)) return Integer(value_ + integer->value_);
-  if (RVNumeric* number = AsNumeric(other)) return number->AddNumber(Self());
+  if (const RVNumeric* number = AsNumeric(other)) return number->AddNumber(Self());
   return Self() + other;
 }
 
-SymScalar RVInteger::PowerNumber(const SymScalar& exponent) {
+SymScalar RVInteger::PowerNumber(const SymScalar& exponent) const {
   const RValue& e = *exponent.Node();
   // An indeterminate exponent leaves nothing to compute: the power node's value would be the
   // base itself by the extended-real rules.
@@ -214,7 +214,7 @@ bool RVInteger::SplitRationalPower(const ZQBigInteger& base, const ZQBigRational
     // -1 itself takes its exponent reduced, as its own power does.
     const SymScalar minusOne = Integer(ZQBigInteger(-1));
     roots.push_back(base.Compare(ZQBigInteger(-1)) == 0
-                        ? static_cast<RVInteger*>(minusOne.Node())->PowerRational(exponent)
+                        ? static_cast<const RVInteger*>(minusOne.Node())->PowerRational(exponent)
                         : pow(minusOne, SymScalar(new RVRational(exponent))));
   }
   return true;
@@ -251,6 +251,6 @@ SymScalar RVInteger::PowerRational(const ZQBigRational& exponent) const {
   return result;
 }
 
-RValue* MakeIntegerNode(int value) {
-  return new RVInteger(value);
+SymScalar MakeIntegerNode(int value) {
+  return SymScalar(new RVInteger(value), ZQReal(value));
 }

@@ -5,18 +5,15 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
 namespace {
 
-constexpr std::int32_t kVariableCode = 8;
-constexpr std::int32_t kIntermediateVariableCode = 10;
-constexpr std::int32_t kStringDimensionVariableCode = 52;
-
 bool IsVariableCode(std::int32_t code) {
-  return code == kVariableCode || code == kStringDimensionVariableCode;
+  return code == CodeOf(NodeKind::Variable) || code == CodeOf(NodeKind::StringDimensionVariable);
 }
 
 // A ZQReal from its stream form: kind word and value.
@@ -92,18 +89,18 @@ void RVVariable::ReadVariableBody(ZQReadFile& in) {
 }
 
 std::int32_t RVVariable::TypeCode() const {
-  return kVariableCode;
+  return CodeOf(NodeKind::Variable);
 }
 
 int RVVariable::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Variable);
 }
 
 ZQReal RVVariable::ComputeValue() const {
   return bound_ ? boundValue_.Node()->ComputeValue() : value_;
 }
 
-void RVVariable::RefreshCachedValue() {
+void RVVariable::RefreshCachedValue() const {
   if (bound_)
     SetCachedValue(boundValue_.Node()->ComputeValue());
   else if (valueFeedsCache_)
@@ -180,11 +177,12 @@ bool RVVariable::IsThisVariable(const SymScalar& variable) const {
   return node && node->IsUserVariable() && SameName(*node);
 }
 
-SymScalar RVVariable::Derivative(const SymScalar& variable) {
+SymScalar RVVariable::Derivative(const SymScalar& variable) const {
   return SymScalar(!bound_ && IsThisVariable(variable) ? 1 : 0);
 }
 
-SymScalar RVVariable::Substitute(const SymScalar& variable, const SymScalar& replacement, bool) {
+SymScalar RVVariable::Substitute(const SymScalar& variable, const SymScalar& replacement,
+                                 bool) const {
   if (bound_) return boundValue_;
   if (IsThisVariable(variable)) return replacement;
   return Self();
@@ -196,7 +194,7 @@ ZQReal RVVariable::Evaluate(const SymScalar& variable, const ZQReal& value) cons
   return ComputeValue();
 }
 
-SymScalar RVVariable::Normalize() {
+SymScalar RVVariable::Normalize() const {
   return bound_ ? boundValue_.Node()->Normalize() : Self();
 }
 
@@ -247,15 +245,15 @@ bool RVVariable::AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& d
   return bound_ && boundValue_.Node()->AsRationalMultipleOfPi(numerator, denominator);
 }
 
-RValue* RVVariable::DeepCopy() {
-  return new RVVariable(*this);
+SymScalar RVVariable::DeepCopy() const {
+  return SymScalar(new RVVariable(*this));
 }
 
 MUIObjectPtr RVVariable::ToMathLayout(const MathLayoutOptions&) const {
   return name_.ToMUIObject();
 }
 
-void RVVariable::UpdateConstantFlag(const SymScalar& variable) {
+void RVVariable::UpdateConstantFlag(const SymScalar& variable) const {
   SetConstantFlag(IsThisVariable(variable) ? kDependsOnVariable : kConstant);
 }
 
@@ -263,7 +261,7 @@ void RVVariable::SetValueFeedsCache(bool on) {
   valueFeedsCache_ = on;
 }
 
-void RVVariable::ZeroSequenceIndexes() {
+void RVVariable::ZeroSequenceIndexes() const {
   RValue::ZeroSequenceIndexes();
   // Left unreset, a stale binding would make the writer's second pass fail.
   if (!bound_) boundValue_.ZeroIndexes();
@@ -305,20 +303,11 @@ void RVStringDimensionVariable::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVStringDimensionVariable::TypeCode() const {
-  return kStringDimensionVariableCode;
+  return CodeOf(NodeKind::StringDimensionVariable);
 }
 
-RValue* RVStringDimensionVariable::DeepCopy() {
-  return new RVStringDimensionVariable(*this);
-}
-
-RValue* MakeEmptyVariableNode(std::int32_t code) {
-  switch (code) {
-    case kVariableCode: return new RVVariable();
-    case kIntermediateVariableCode: return new RVIntermediateVariable();
-    case kStringDimensionVariableCode: return new RVStringDimensionVariable();
-    default: return nullptr;
-  }
+SymScalar RVStringDimensionVariable::DeepCopy() const {
+  return SymScalar(new RVStringDimensionVariable(*this));
 }
 
 SymScalar::SymScalar(const ZQName& name, const ZQReal& value, bool creation)
@@ -330,6 +319,6 @@ SymScalar::SymScalar(const std::wstring& name, const ZQReal& value, bool creatio
     : SymScalar(ZQName(name), value, creation) {}
 
 void SymScalar::SetVariableRange(const ZQReal& minimum, const ZQReal& maximum) {
-  if (node_->TypeCode() != kVariableCode) return;
+  if (node_->TypeCode() != CodeOf(NodeKind::Variable)) return;
   if (auto* variable = dynamic_cast<RVVariable*>(node_)) variable->SetRange(minimum, maximum);
 }

@@ -8,19 +8,17 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/simplify/TrigExpander.h"
 
 namespace {
 
 // Type codes of the kinds whose own rules the defaults defer to.
-constexpr std::int32_t kSumCode = 12;
-constexpr std::int32_t kProductCode = 13;
-constexpr std::int32_t kPowerCode = 17;
 
 bool IsProductOrPower(const RValue& node) {
   const std::int32_t code = node.TypeCode();
-  return code == kProductCode || code == kPowerCode;
+  return code == CodeOf(NodeKind::Product) || code == CodeOf(NodeKind::Power);
 }
 
 bool IsCanonicallyEqual(const RValue& a, const RValue& b) {
@@ -33,6 +31,7 @@ RValue::RValue() : evaluationStamp_(EvaluationStamp::Stale()) {}
 
 RValue::RValue(const RValue& other)
     : ZQSequenceableObject(other),
+      RefCountObject(other),
       signAssumption_(other.signAssumption_),
       cachedValue_(other.cachedValue_),
       evaluationStamp_(EvaluationStamp::Stale()),
@@ -46,7 +45,7 @@ SymScalar RValue::Self() const {
   return SymScalar(const_cast<RValue*>(this));
 }
 
-const ZQReal& RValue::CurrentValue() {
+const ZQReal& RValue::CurrentValue() const {
   const std::int32_t now = EvaluationStamp::Current();
   if (evaluationStamp_ != now) {
     RefreshCachedValue();
@@ -78,7 +77,7 @@ ZQReal RValue::ComputeValue() const {
   return ZQReal(0.0);
 }
 
-void RValue::RefreshCachedValue() {
+void RValue::RefreshCachedValue() const {
   cachedValue_ = ComputeValue();
 }
 
@@ -144,15 +143,15 @@ CEString RValue::PrintMathMLContent(const MathMLContentOptions&) const {
   return CEString();
 }
 
-SymScalar RValue::Negate() {
-  return SymScalar(MakeProductNode(SymScalar(-1), Self()));
+SymScalar RValue::Negate() const {
+  return MakeProductNode(SymScalar(-1), Self());
 }
 
-SymScalar RValue::Derivative(const SymScalar&) {
+SymScalar RValue::Derivative(const SymScalar&) const {
   return SymScalar(0);
 }
 
-SymScalar RValue::DerivativeWithRespectTo(const SymScalar& expression) {
+SymScalar RValue::DerivativeWithRespectTo(const SymScalar& expression) const {
   return SymScalar(IsCanonicallyEqual(*this, *expression.Node()) ? 1 : 0);
 }
 
@@ -160,7 +159,7 @@ std::int16_t RValue::Degree(const SymScalar& expression) const {
   return IsCanonicallyEqual(*this, *expression.Node()) ? 1 : 0;
 }
 
-SymScalar RValue::Substitute(const SymScalar&, const SymScalar&, bool) {
+SymScalar RValue::Substitute(const SymScalar&, const SymScalar&, bool) const {
   return Self();
 }
 
@@ -168,16 +167,16 @@ ZQReal RValue::Evaluate(const SymScalar&, const ZQReal&) const {
   return ComputeValue();
 }
 
-SymScalar RValue::Normalize() {
+SymScalar RValue::Normalize() const {
   return Self();
 }
 
-SymScalar RValue::NormalizeDeep() {
+SymScalar RValue::NormalizeDeep() const {
   SymScalar operandsDone = NormalizeOperands();
   return operandsDone.Node()->Normalize();
 }
 
-SymScalar RValue::NormalizeOperands() {
+SymScalar RValue::NormalizeOperands() const {
   return Self();
 }
 
@@ -235,14 +234,13 @@ void RValue::ForEachOperand(SymScalarFunctional&) {}
 int RValue::CompareKinds(const RValue& other) const {
   // Products and powers order themselves against every other kind; the others defer to them.
   if (!IsProductOrPower(*this) && IsProductOrPower(other)) {
-    const int r = other.CompareKinds(*this);
-    return r == 0 ? 0 : 3 - r;
+    return ReversedComparison(other.CompareKinds(*this));
   }
   const std::int32_t mine = TypeCode();
   const std::int32_t theirs = other.TypeCode();
-  if (mine < theirs) return 2;
-  if (mine > theirs) return 1;
-  return 0;
+  if (mine < theirs) return kCompareBefore;
+  if (mine > theirs) return kCompareAfter;
+  return kCompareEqual;
 }
 
 int RValue::Compare(const RValue& other, const SymScalarComparison& comparison) const {
@@ -250,7 +248,7 @@ int RValue::Compare(const RValue& other, const SymScalarComparison& comparison) 
 }
 
 int RValue::CompareSameKind(const RValue&, const SymScalarComparison&) const {
-  return 0;
+  return kCompareEqual;
 }
 
 bool RValue::IsNumber() const {
@@ -302,12 +300,12 @@ SymScalar RValue::NumericCoefficient() const {
   return SymScalar(1);
 }
 
-SymScalar RValue::SplitNumericCoefficient(SymScalar& rest) {
+SymScalar RValue::SplitNumericCoefficient(SymScalar& rest) const {
   rest = Self();
   return SymScalar(1);
 }
 
-SymScalar RValue::SplitNumericExponent(SymScalar& base) {
+SymScalar RValue::SplitNumericExponent(SymScalar& base) const {
   base = Self();
   return SymScalar(1);
 }
@@ -316,38 +314,40 @@ SymScalar RValue::NumericExponent() const {
   return SymScalar(1);
 }
 
-SymScalar RValue::FactorOutNumber(bool&) {
+SymScalar RValue::FactorOutNumber(bool&) const {
   return Self();
 }
 
-SymScalar RValue::DistributeTimes(const SymScalar& other) {
-  if (other.Node()->TypeCode() == kSumCode) return other.Node()->DistributeTimes(Self());
+SymScalar RValue::DistributeTimes(const SymScalar& other) const {
+  if (other.Node()->TypeCode() == CodeOf(NodeKind::Sum))
+    return other.Node()->DistributeTimes(Self());
   // The product of the two, which normalisation folds as the product operator would have.
-  SymScalar product(MakeProductNode(Self(), other), cachedValue_ * other.Value());
+  SymScalar product = MakeProductNode(Self(), other);
+  product.SetCachedValue(cachedValue_ * other.Value());
   SymScalar result = product.Node()->Normalize();
   if (result.Node()->NeedsExpansion()) result = result.Node()->Expand();
   return result;
 }
 
-SymScalar RValue::Expand() {
+SymScalar RValue::Expand() const {
   return Self();
 }
 
-SymScalar RValue::ExpandNumDen() {
+SymScalar RValue::ExpandNumDen() const {
   return Expand();
 }
 
-SymScalar RValue::Collect(const SymScalar&) {
+SymScalar RValue::Collect(const SymScalar&) const {
   return Self();
 }
 
 void RValue::SortOperands(const SymScalarComparison&) {}
 
-SymScalar RValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
+SymScalar RValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
   RValue& b = *other.Node();
   const std::int32_t code = b.TypeCode();
-  if (code == kSumCode || code == kProductCode ||
-      (code == kPowerCode && b.HasPositiveIntegerExponent())) {
+  if (code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product) ||
+      (code == CodeOf(NodeKind::Power) && b.HasPositiveIntegerExponent())) {
     // The composite kinds know how to find a shared factor; this node takes their side as the
     // other operand and comes back reduced by what they cancelled.
     SymScalar reduced = Self();
@@ -392,7 +392,7 @@ bool RValue::IsSorted() const {
 
 void RValue::Sort() {}
 
-SymScalar RValue::NormalizeArgumentSign() {
+SymScalar RValue::NormalizeArgumentSign() const {
   return Self();
 }
 
@@ -400,12 +400,17 @@ bool RValue::AsRationalMultipleOfPi(std::int16_t&, std::int16_t&) const {
   return false;
 }
 
-RValue* RValue::CopyTree() {
-  return this;
+SymScalar RValue::CopyTree() const {
+  return Self();
 }
 
-RValue* RValue::DeepCopy() {
-  return this;
+SymScalar RValue::DeepCopy() const {
+  return Self();
+}
+
+SymScalar RValue::WithValue(SymScalar handle, const ZQReal& value) {
+  handle.SetCachedValue(value);
+  return handle;
 }
 
 bool RValue::IsNonNegative() const {
@@ -429,11 +434,11 @@ bool RValue::IsSmallInteger() const {
   return false;
 }
 
-SymScalar RValue::CombineOverCommonDenominator() {
+SymScalar RValue::CombineOverCommonDenominator() const {
   return RationalSimplify();
 }
 
-void RValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int) {
+void RValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int) const {
   numerator = Self();
   denominator = SymScalar(1);
 }
@@ -442,36 +447,36 @@ std::int16_t RValue::LeadingSign() const {
   return 1;
 }
 
-SymScalar RValue::DegreeTrigToRadianTrig() {
+SymScalar RValue::DegreeTrigToRadianTrig() const {
   return Self();
 }
 
-SymScalar RValue::RadianTrigToDegreeTrig() {
+SymScalar RValue::RadianTrigToDegreeTrig() const {
   return Self();
 }
 
-SymScalar RValue::RationalSimplify() {
+SymScalar RValue::RationalSimplify() const {
   return Self();
 }
 
-SymScalar RValue::SplitOffPiMultiple(int& code) {
+SymScalar RValue::SplitOffPiMultiple(int& code) const {
   code = 0;
   return Self();
 }
 
-SymScalar RValue::Decompose(TrigExpander& decomposer) {
+SymScalar RValue::Decompose(TrigExpander& decomposer) const {
   return decomposer.ExpandAtom(Self());
 }
 
-SymScalar RValue::TrigCombine() {
+SymScalar RValue::TrigCombine() const {
   return Self();
 }
 
-SymScalar RValue::ExpCombine() {
+SymScalar RValue::ExpCombine() const {
   return Self();
 }
 
-bool RValue::SplitNegation(SymScalar& positivePart) {
+bool RValue::SplitNegation(SymScalar& positivePart) const {
   positivePart = Self();
   return false;
 }
@@ -488,7 +493,7 @@ bool RValue::IsInfinite() const {
   return false;
 }
 
-void RValue::UpdateConstantFlag(const SymScalar&) {
+void RValue::UpdateConstantFlag(const SymScalar&) const {
   constantFlag_ = kConstant;
 }
 
@@ -514,6 +519,6 @@ SymScalar* RValue::IntermediateNameHandle() {
 
 void RValue::SetValueFeedsCache(bool) {}
 
-void RValue::ZeroSequenceIndexes() {
+void RValue::ZeroSequenceIndexes() const {
   SetSequenceIndex(0);
 }

@@ -2,20 +2,15 @@
 #include "engine/nodes/SumRValue.h"
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVNumeric.h"
 
-namespace {
-
-constexpr std::int32_t kSumCode = 12;
-
-}  // namespace
-
 std::int32_t SumRValue::TypeCode() const {
-  return kSumCode;
+  return CodeOf(NodeKind::Sum);
 }
 
 int SumRValue::Precedence() const {
-  return 4;
+  return PrecedenceOf(NodeKind::Sum);
 }
 
 ZQReal SumRValue::ComputeValue() const {
@@ -25,7 +20,7 @@ ZQReal SumRValue::ComputeValue() const {
   return total;
 }
 
-void SumRValue::RefreshCachedValue() {
+void SumRValue::RefreshCachedValue() const {
   ZQReal total(0.0);
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next())
@@ -81,7 +76,7 @@ CEString SumRValue::PrintNSpire(int indexed) const {
   return PrintOperandList(L"(", L"+", L")", &RValue::PrintNSpire, indexed);
 }
 
-SymScalar SumRValue::Negate() {
+SymScalar SumRValue::Negate() const {
   SymScalarList negated;
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next())
@@ -112,12 +107,12 @@ ZQReal SumRValue::CombineValues(const ZQReal& a, const ZQReal& b) const {
   return a + b;
 }
 
-RValue* SumRValue::MakeSameKind(const SymScalarList& terms) const {
-  return new SumRValue(terms);
+SymScalar SumRValue::MakeSameKind(const SymScalarList& terms) const {
+  return SymScalar(new SumRValue(terms));
 }
 
 SymScalar SumRValue::CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const {
-  if (RVNumeric* x = AsNumeric(number)) return x->AddNumber(accumulator);
+  if (const RVNumeric* x = AsNumeric(number)) return x->AddNumber(accumulator);
   // Every number node is of a number kind; anything else that says it is a number is folded
   // by its value.
   return SymScalar(ZQReal(accumulator.Value() + number.Value()));

@@ -18,7 +18,7 @@ class SumRValue : public NaryRValue {
   // From the terms' handle caches.
   ZQReal ComputeValue() const override;
   // From the terms' nodes, each made current first.
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   CEString PrintLinear(int digits) const override;
   CEString PrintMathematica(int indexed) const override;
   CEString PrintJava(int safePower) const override;
@@ -32,7 +32,7 @@ class SumRValue : public NaryRValue {
   CEString PrintMaxima(int indexed) const override;
   CEString PrintNSpire(int indexed) const override;
   // A sum of the negated terms, not normalised.
-  SymScalar Negate() override;
+  SymScalar Negate() const override;
   // The largest degree of a term.
   std::int16_t Degree(const SymScalar& expression) const override;
   bool IsSumOrProduct() const override;
@@ -40,7 +40,7 @@ class SumRValue : public NaryRValue {
   bool HasPositiveIntegerExponent() const override;
 
   ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const override;
-  RValue* MakeSameKind(const SymScalarList& terms) const override;
+  SymScalar MakeSameKind(const SymScalarList& terms) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const override;
   CEString MathMLName() const override;

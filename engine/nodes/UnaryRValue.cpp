@@ -2,12 +2,13 @@
 #include "engine/nodes/UnaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
 namespace {
 
-constexpr std::int32_t kATan2Code = 44;
 // The TI-Nspire's private-use mark of an inverse function, appended to the function's name.
 constexpr wchar_t kNSpireInverse = L'\xF005';
 
@@ -45,16 +46,17 @@ ZQReal UnaryRValue::ComputeValue() const {
   return ApplyNumeric(operand_.Value());
 }
 
-void UnaryRValue::RefreshCachedValue() {
+void UnaryRValue::RefreshCachedValue() const {
   SetCachedValue(ApplyNumeric(operand_.Node()->CurrentValue()));
 }
 
 CEString UnaryRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return Name() + Parenthesize(operand_.AsString(digits));
 }
 
 SymScalar UnaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
-                                  bool flag) {
+                                  bool flag) const {
   return SymScalar(MakeSameKind(operand_.Node()->Substitute(variable, replacement, flag)));
 }
 
@@ -62,7 +64,7 @@ ZQReal UnaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) con
   return ApplyNumeric(operand_.Node()->Evaluate(variable, value));
 }
 
-SymScalar UnaryRValue::NormalizeOperands() {
+SymScalar UnaryRValue::NormalizeOperands() const {
   return SymScalar(MakeSameKind(operand_.Node()->NormalizeDeep()));
 }
 
@@ -85,20 +87,22 @@ SymScalar* UnaryRValue::Operand1Handle() {
   return &operand_;
 }
 
-RValue* UnaryRValue::CopyTree() {
+SymScalar UnaryRValue::CopyTree() const {
+  const WalkDepthGuard depth;
   // The copy keeps the operand's cached value.
-  return MakeSameKind(SymScalar(operand_.Node()->CopyTree(), operand_.Value()));
+  return MakeSameKind(WithValue(operand_.Node()->CopyTree(), operand_.Value()));
 }
 
-RValue* UnaryRValue::DeepCopy() {
-  return MakeSameKind(SymScalar(operand_.Node()->DeepCopy(), operand_.Value()));
+SymScalar UnaryRValue::DeepCopy() const {
+  const WalkDepthGuard depth;
+  return MakeSameKind(WithValue(operand_.Node()->DeepCopy(), operand_.Value()));
 }
 
 bool UnaryRValue::IsConstantExpression() const {
   return operand_.Node()->IsConstantExpression();
 }
 
-void UnaryRValue::UpdateConstantFlag(const SymScalar& variable) {
+void UnaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
   if (ConstantFlag() != kConstantUnknown) return;
   operand_.Node()->UpdateConstantFlag(variable);
   SetConstantFlag(operand_.Node()->ConstantFlag());
@@ -158,15 +162,15 @@ CEString UnaryRValue::MathMLName() const {
 }
 
 std::int32_t LogRValue::TypeCode() const {
-  return 27;
+  return CodeOf(NodeKind::Log);
 }
 
 int LogRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Log);
 }
 
-RValue* LogRValue::MakeSameKind(const SymScalar& operand) const {
-  return new LogRValue(operand);
+SymScalar LogRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new LogRValue(operand));
 }
 
 ZQReal LogRValue::ApplyNumeric(const ZQReal& x) const {
@@ -182,15 +186,15 @@ CEString LogRValue::MathMLName() const {
 }
 
 std::int32_t ExpRValue::TypeCode() const {
-  return 28;
+  return CodeOf(NodeKind::Exp);
 }
 
 int ExpRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Exp);
 }
 
-RValue* ExpRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ExpRValue(operand);
+SymScalar ExpRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ExpRValue(operand));
 }
 
 ZQReal ExpRValue::ApplyNumeric(const ZQReal& x) const {
@@ -206,15 +210,15 @@ CEString ExpRValue::MathMLName() const {
 }
 
 std::int32_t SinRValue::TypeCode() const {
-  return 29;
+  return CodeOf(NodeKind::Sin);
 }
 
 int SinRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Sin);
 }
 
-RValue* SinRValue::MakeSameKind(const SymScalar& operand) const {
-  return new SinRValue(operand, degrees_);
+SymScalar SinRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new SinRValue(operand, degrees_));
 }
 
 ZQReal SinRValue::ApplyNumeric(const ZQReal& x) const {
@@ -230,15 +234,15 @@ CEString SinRValue::MathMLName() const {
 }
 
 std::int32_t CosRValue::TypeCode() const {
-  return 30;
+  return CodeOf(NodeKind::Cos);
 }
 
 int CosRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Cos);
 }
 
-RValue* CosRValue::MakeSameKind(const SymScalar& operand) const {
-  return new CosRValue(operand, degrees_);
+SymScalar CosRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new CosRValue(operand, degrees_));
 }
 
 ZQReal CosRValue::ApplyNumeric(const ZQReal& x) const {
@@ -254,15 +258,15 @@ CEString CosRValue::MathMLName() const {
 }
 
 std::int32_t TanRValue::TypeCode() const {
-  return 31;
+  return CodeOf(NodeKind::Tan);
 }
 
 int TanRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Tan);
 }
 
-RValue* TanRValue::MakeSameKind(const SymScalar& operand) const {
-  return new TanRValue(operand, degrees_);
+SymScalar TanRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new TanRValue(operand, degrees_));
 }
 
 ZQReal TanRValue::ApplyNumeric(const ZQReal& x) const {
@@ -278,15 +282,15 @@ CEString TanRValue::MathMLName() const {
 }
 
 std::int32_t SinhRValue::TypeCode() const {
-  return 32;
+  return CodeOf(NodeKind::Sinh);
 }
 
 int SinhRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Sinh);
 }
 
-RValue* SinhRValue::MakeSameKind(const SymScalar& operand) const {
-  return new SinhRValue(operand);
+SymScalar SinhRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new SinhRValue(operand));
 }
 
 ZQReal SinhRValue::ApplyNumeric(const ZQReal& x) const {
@@ -302,15 +306,15 @@ CEString SinhRValue::MathMLName() const {
 }
 
 std::int32_t CoshRValue::TypeCode() const {
-  return 33;
+  return CodeOf(NodeKind::Cosh);
 }
 
 int CoshRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Cosh);
 }
 
-RValue* CoshRValue::MakeSameKind(const SymScalar& operand) const {
-  return new CoshRValue(operand);
+SymScalar CoshRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new CoshRValue(operand));
 }
 
 ZQReal CoshRValue::ApplyNumeric(const ZQReal& x) const {
@@ -326,15 +330,15 @@ CEString CoshRValue::MathMLName() const {
 }
 
 std::int32_t TanhRValue::TypeCode() const {
-  return 34;
+  return CodeOf(NodeKind::Tanh);
 }
 
 int TanhRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Tanh);
 }
 
-RValue* TanhRValue::MakeSameKind(const SymScalar& operand) const {
-  return new TanhRValue(operand);
+SymScalar TanhRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new TanhRValue(operand));
 }
 
 ZQReal TanhRValue::ApplyNumeric(const ZQReal& x) const {
@@ -350,15 +354,15 @@ CEString TanhRValue::MathMLName() const {
 }
 
 std::int32_t ASinRValue::TypeCode() const {
-  return 35;
+  return CodeOf(NodeKind::ASin);
 }
 
 int ASinRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ASin);
 }
 
-RValue* ASinRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ASinRValue(operand);
+SymScalar ASinRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ASinRValue(operand));
 }
 
 ZQReal ASinRValue::ApplyNumeric(const ZQReal& x) const {
@@ -398,15 +402,15 @@ CEString ASinRValue::MathMLName() const {
 }
 
 std::int32_t ACosRValue::TypeCode() const {
-  return 36;
+  return CodeOf(NodeKind::ACos);
 }
 
 int ACosRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ACos);
 }
 
-RValue* ACosRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ACosRValue(operand);
+SymScalar ACosRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ACosRValue(operand));
 }
 
 ZQReal ACosRValue::ApplyNumeric(const ZQReal& x) const {
@@ -446,15 +450,15 @@ CEString ACosRValue::MathMLName() const {
 }
 
 std::int32_t ATanRValue::TypeCode() const {
-  return 37;
+  return CodeOf(NodeKind::ATan);
 }
 
 int ATanRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ATan);
 }
 
-RValue* ATanRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ATanRValue(operand);
+SymScalar ATanRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ATanRValue(operand));
 }
 
 ZQReal ATanRValue::ApplyNumeric(const ZQReal& x) const {
@@ -498,15 +502,15 @@ CEString ATanRValue::MathMLName() const {
 }
 
 std::int32_t ASinhRValue::TypeCode() const {
-  return 38;
+  return CodeOf(NodeKind::ASinh);
 }
 
 int ASinhRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ASinh);
 }
 
-RValue* ASinhRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ASinhRValue(operand);
+SymScalar ASinhRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ASinhRValue(operand));
 }
 
 ZQReal ASinhRValue::ApplyNumeric(const ZQReal& x) const {
@@ -530,15 +534,15 @@ CEString ASinhRValue::MathMLName() const {
 }
 
 std::int32_t ACoshRValue::TypeCode() const {
-  return 39;
+  return CodeOf(NodeKind::ACosh);
 }
 
 int ACoshRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ACosh);
 }
 
-RValue* ACoshRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ACoshRValue(operand);
+SymScalar ACoshRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ACoshRValue(operand));
 }
 
 ZQReal ACoshRValue::ApplyNumeric(const ZQReal& x) const {
@@ -562,15 +566,15 @@ CEString ACoshRValue::MathMLName() const {
 }
 
 std::int32_t ATanhRValue::TypeCode() const {
-  return 40;
+  return CodeOf(NodeKind::ATanh);
 }
 
 int ATanhRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ATanh);
 }
 
-RValue* ATanhRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ATanhRValue(operand);
+SymScalar ATanhRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ATanhRValue(operand));
 }
 
 ZQReal ATanhRValue::ApplyNumeric(const ZQReal& x) const {
@@ -594,15 +598,15 @@ CEString ATanhRValue::MathMLName() const {
 }
 
 std::int32_t FabsRValue::TypeCode() const {
-  return 41;
+  return CodeOf(NodeKind::Fabs);
 }
 
 int FabsRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Fabs);
 }
 
-RValue* FabsRValue::MakeSameKind(const SymScalar& operand) const {
-  return new FabsRValue(operand);
+SymScalar FabsRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new FabsRValue(operand));
 }
 
 ZQReal FabsRValue::ApplyNumeric(const ZQReal& x) const {
@@ -634,15 +638,15 @@ CEString FabsRValue::MathMLName() const {
 }
 
 std::int32_t SignumRValue::TypeCode() const {
-  return 42;
+  return CodeOf(NodeKind::Signum);
 }
 
 int SignumRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Signum);
 }
 
-RValue* SignumRValue::MakeSameKind(const SymScalar& operand) const {
-  return new SignumRValue(operand);
+SymScalar SignumRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new SignumRValue(operand));
 }
 
 ZQReal SignumRValue::ApplyNumeric(const ZQReal& x) const {
@@ -670,15 +674,15 @@ CEString SignumRValue::MathMLName() const {
 }
 
 std::int32_t FloorRValue::TypeCode() const {
-  return 69;
+  return CodeOf(NodeKind::Floor);
 }
 
 int FloorRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Floor);
 }
 
-RValue* FloorRValue::MakeSameKind(const SymScalar& operand) const {
-  return new FloorRValue(operand);
+SymScalar FloorRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new FloorRValue(operand));
 }
 
 ZQReal FloorRValue::ApplyNumeric(const ZQReal& x) const {
@@ -698,15 +702,15 @@ CEString FloorRValue::MathMLName() const {
 }
 
 std::int32_t CeilRValue::TypeCode() const {
-  return 70;
+  return CodeOf(NodeKind::Ceil);
 }
 
 int CeilRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Ceil);
 }
 
-RValue* CeilRValue::MakeSameKind(const SymScalar& operand) const {
-  return new CeilRValue(operand);
+SymScalar CeilRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new CeilRValue(operand));
 }
 
 ZQReal CeilRValue::ApplyNumeric(const ZQReal& x) const {
@@ -726,16 +730,17 @@ CEString CeilRValue::MathMLName() const {
 }
 
 std::int32_t ATan2RValue::TypeCode() const {
-  return kATan2Code;
+  return CodeOf(NodeKind::ATan2);
 }
 
 CEString ATan2RValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return L"arctan(" + Parenthesize(first_.AsString(digits)) + L"/" +
          Parenthesize(second_.AsString(digits)) + L")";
 }
 
-RValue* ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) const {
-  return new ATan2RValue(y, x);
+SymScalar ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) const {
+  return SymScalar(new ATan2RValue(y, x));
 }
 
 ZQReal ATan2RValue::ApplyNumeric(const ZQReal& y, const ZQReal& x) const {

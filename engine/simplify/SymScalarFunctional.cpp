@@ -1,15 +1,15 @@
 // The walk policies of the expression functionals.
 #include "engine/simplify/SymScalarFunctional.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/EvaluationStamp.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 
 namespace {
 
-constexpr std::int32_t kIntermediateVariableCode = 10;
-
 bool IsIntermediateVariable(const SymScalar& handle) {
-  return handle.Node()->TypeCode() == kIntermediateVariableCode;
+  return handle.Node()->TypeCode() == CodeOf(NodeKind::IntermediateVariable);
 }
 
 bool IsPolynomialNode(const SymScalar& handle) {
@@ -34,6 +34,7 @@ void SymScalarFunctional::Visit(SymScalar& handle) {
 SymScalarFunctional::~SymScalarFunctional() = default;
 
 void SymScalarFunctional::WalkOperands(SymScalar& handle) {
+  const WalkDepthGuard depth;
   handle.Node()->ForEachOperand(*this);
 }
 

@@ -15,12 +15,7 @@
 
 namespace {
 
-class DigitsGenerator : public CodeGenerator {
- public:
-  CEString FunctionName(const UnaryRValue&) override { return L"f"; }
-};
-
-RVNumeric& Num(const SymScalar& handle) {
+const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
 
@@ -108,7 +103,7 @@ TEST(RVInteger, ZeroOneAndSignTests) {
       {L"-99999999999999999999", false, false, false, false, 2},
   };
   for (const TestCase& c : cases) {
-    const SymScalar n = BigIntNode(c.digits);
+    SymScalar n = BigIntNode(c.digits);
     RValue& node = *n.Node();
     EXPECT_EQ(node.IsZero(), c.zero) << c.digits;
     EXPECT_EQ(node.IsOne(), c.one) << c.digits;
@@ -169,13 +164,6 @@ TEST(RVInteger, ExactProductsAndSumsWithEveryNumberKind) {
     EXPECT_EQ(Shape(Num(c.b).AddNumber(c.a)), c.sum) << Shape(c.b) << " + " << Shape(c.a);
   }
 }
-
-struct PowerCase {
-  SymScalar base, exponent;
-  const wchar_t* shape;
-  // The real value of the result; NaN where it has none.
-  double value;
-};
 
 const double kNone = std::numeric_limits<double>::quiet_NaN();
 
@@ -317,8 +305,8 @@ class ThreeToFive : public IntegerVisitor {
 };
 
 TEST(RVInteger, VisitIntegersReplacesTheValueInPlaceWhenAsked) {
-  const SymScalar three = IntNode(3);
-  const SymScalar four = IntNode(4);
+  SymScalar three = IntNode(3);
+  SymScalar four = IntNode(4);
   ThreeToFive visitor;
   four.Node()->VisitIntegers(visitor);
   EXPECT_FALSE(visitor.Replaced());

@@ -12,12 +12,7 @@
 
 namespace {
 
-class DigitsGenerator : public CodeGenerator {
- public:
-  CEString FunctionName(const UnaryRValue&) override { return L"f"; }
-};
-
-RVNumeric& Num(const SymScalar& handle) {
+const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
 
@@ -143,11 +138,6 @@ TEST(RVReal, AnyOperationWithARealGivesAReal) {
   }
 }
 
-struct PowerCase {
-  SymScalar base, exponent;
-  const wchar_t* shape;
-};
-
 TEST(RVReal, PowersOfARealAreReal) {
   const PowerCase cases[] = {
       {RealNode(4.0), RatNode(1, 2), L"r2"},
@@ -183,7 +173,7 @@ TEST(RVReal, StreamBodyIsKindAndValue) {
   for (ZQReal::Kind kind : {ZQReal::PlusInfinity, ZQReal::MinusInfinity, ZQReal::Indeterminate}) {
     const SymScalar back = RoundTrip(SymScalar(new RVReal(ZQReal(kind))));
     ASSERT_NE(back.Node(), nullptr) << kind;
-    EXPECT_EQ(dynamic_cast<RVReal*>(back.Node())->Value(), ZQReal(kind)) << kind;
+    EXPECT_EQ(dynamic_cast<const RVReal*>(back.Node())->Value(), ZQReal(kind)) << kind;
   }
 }
 

@@ -10,7 +10,7 @@
 // The engine's table of kinds, with the test variable in place of the real one (code 8).
 class KindTestFactory : public RValueFactory {
  protected:
-  RValue* MakeNode(std::int32_t code) override;
+  std::unique_ptr<RValue> MakeNode(std::int32_t code) override;
 };
 
 // The handle written to an object stream and read back with KindTestFactory; a null handle
@@ -22,10 +22,11 @@ SymScalar StreamRoundTrip(const SymScalar& handle);
 class DifferentiableVariable : public TestVariable {
  public:
   using TestVariable::TestVariable;
-  SymScalar Derivative(const SymScalar& variable) override;
-  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
+                       bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
-  void UpdateConstantFlag(const SymScalar& variable) override;
+  void UpdateConstantFlag(const SymScalar& variable) const override;
 };
 
 SymScalar DVar(const CEString& name, double value = 0.0);
