@@ -19,14 +19,17 @@ class AlgebraException {
 
 // Counts the nesting of the recursive tree walks on this thread (functionals, copies, printing).
 // The builders make trees of any depth without recursing; a walk over one deeper than
-// kMaxWalkDepth throws AlgebraException(kTooDeep) instead of exhausting the stack.
+// kMaxWalkDepth, or one that comes near the end of the thread's stack (frames differ in size
+// between compilers and sanitizer builds), throws AlgebraException(kTooDeep) instead of
+// exhausting the stack.
 class WalkDepthGuard {
  public:
-  // Fits the stack of the sanitizer build with room to spare.
   static constexpr std::int32_t kMaxWalkDepth = 5000;
+  // Stack kept free below the deepest walk for the work a walk step does between guards.
+  static constexpr std::uintptr_t kStackReserve = 256 * 1024;
 
   WalkDepthGuard() {
-    if (++Depth() > kMaxWalkDepth) {
+    if (++Depth() > kMaxWalkDepth || NearStackEnd()) {
       --Depth();
       throw AlgebraException(AlgebraException::kTooDeep);
     }
@@ -40,4 +43,5 @@ class WalkDepthGuard {
     thread_local std::int32_t depth = 0;
     return depth;
   }
+  static bool NearStackEnd();
 };
