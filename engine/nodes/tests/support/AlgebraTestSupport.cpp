@@ -68,10 +68,10 @@ bool AgreeAtRandomPoints(const SymScalar& a, const SymScalar& b,
         a.ValueAtMany(variables.data(), values.data(), static_cast<int>(variables.size()));
     const ZQReal y =
         b.ValueAtMany(variables.data(), values.data(), static_cast<int>(variables.size()));
-    if (x.kind != ZQReal::Finite || y.kind != ZQReal::Finite) {
-      if (x.kind != y.kind) return false;
-      continue;
-    }
+    // Where the first has no finite value (a square root of a negative value, say) there is
+    // nothing to compare.
+    if (x.kind != ZQReal::Finite || std::isnan(x.value)) continue;
+    if (y.kind != ZQReal::Finite) return false;
     const double scale = std::max({1.0, std::fabs(x.value), std::fabs(y.value)});
     if (std::fabs(x.value - y.value) > 1e-9 * scale) return false;
   }

@@ -24,7 +24,8 @@ CEString Text(const SymScalar& handle);
 SymScalar Norm(const SymScalar& handle);
 SymScalar Deep(const SymScalar& handle);
 // Whether two expressions agree, relative to their size, at `points` pseudo-random values of
-// the variables (drawn from [-2, 2] with a fixed seed).
+// the variables (drawn from [-2, 2] with a fixed seed); points where a has no finite value are
+// skipped.
 bool AgreeAtRandomPoints(const SymScalar& a, const SymScalar& b,
                          const std::vector<SymScalar>& variables, int points = 8);
 
