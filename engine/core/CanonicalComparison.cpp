@@ -2,18 +2,16 @@
 #include "engine/core/CanonicalComparison.h"
 
 #include "engine/core/SymScalar.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 
 namespace {
 
-constexpr int kProductCode = 13;
-constexpr int kPowerCode = 17;
-
 bool IsProduct(const RValue& node) {
-  return node.TypeCode() == kProductCode;
+  return node.TypeCode() == CodeOf(NodeKind::Product);
 }
 bool IsPower(const RValue& node) {
-  return node.TypeCode() == kPowerCode;
+  return node.TypeCode() == CodeOf(NodeKind::Power);
 }
 
 // x against a product or power y: their order is that of x against y's first factor or base,
@@ -22,7 +20,7 @@ int AgainstFirstFactor(const SymScalarComparison& comparison, const RValue& x, c
                        int tieResult) {
   const SymScalar first = y.Operand1();
   const int r = comparison.compare(x, *first.Node());
-  return r == 0 ? tieResult : r;
+  return r == kCompareEqual ? tieResult : r;
 }
 
 }  // namespace
@@ -31,14 +29,15 @@ int CanonicalComparison::compare(const RValue& a, const RValue& b) const {
   // Shared nodes (one variable node throughout an expression) are equal without a walk.
   if (&a == &b) return 0;
   const int r = a.CompareKinds(b);
-  if (r == 0) return a.CompareSameKind(b, *this);
+  if (r == kCompareEqual) return a.CompareSameKind(b, *this);
   if (a.IsNumber()) return r;
-  if (IsProduct(b)) return AgainstFirstFactor(*this, a, b, 2);
+  if (IsProduct(b)) return AgainstFirstFactor(*this, a, b, kCompareBefore);
   if (IsPower(b)) {
-    if (!IsProduct(a)) return AgainstFirstFactor(*this, a, b, 2);
-    return 3 - AgainstFirstFactor(*this, b, a, 2);
+    if (!IsProduct(a)) return AgainstFirstFactor(*this, a, b, kCompareBefore);
+    return ReversedComparison(AgainstFirstFactor(*this, b, a, kCompareBefore));
   }
-  if ((IsProduct(a) || IsPower(a)) && !b.IsNumber()) return 3 - AgainstFirstFactor(*this, b, a, 2);
+  if ((IsProduct(a) || IsPower(a)) && !b.IsNumber())
+    return ReversedComparison(AgainstFirstFactor(*this, b, a, kCompareBefore));
   return r;
 }
 
@@ -49,14 +48,15 @@ SymScalarComparison* CanonicalComparison::Clone() const {
 int ReverseCanonicalComparison::compare(const RValue& a, const RValue& b) const {
   if (&a == &b) return 0;
   const int r = a.CompareKinds(b);
-  if (r == 0) return a.CompareSameKind(b, *this);
-  if (IsProduct(b)) return AgainstFirstFactor(*this, a, b, 1);
+  if (r == kCompareEqual) return a.CompareSameKind(b, *this);
+  if (IsProduct(b)) return AgainstFirstFactor(*this, a, b, kCompareAfter);
   if (IsPower(b)) {
-    if (!IsProduct(a)) return AgainstFirstFactor(*this, a, b, 1);
-    return 3 - AgainstFirstFactor(*this, b, a, 1);
+    if (!IsProduct(a)) return AgainstFirstFactor(*this, a, b, kCompareAfter);
+    return ReversedComparison(AgainstFirstFactor(*this, b, a, kCompareAfter));
   }
-  if ((IsProduct(a) || IsPower(a)) && !b.IsNumber()) return 3 - AgainstFirstFactor(*this, b, a, 1);
-  return 3 - r;
+  if ((IsProduct(a) || IsPower(a)) && !b.IsNumber())
+    return ReversedComparison(AgainstFirstFactor(*this, b, a, kCompareAfter));
+  return ReversedComparison(r);
 }
 
 SymScalarComparison* ReverseCanonicalComparison::Clone() const {

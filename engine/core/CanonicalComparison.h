@@ -4,8 +4,21 @@
 
 class RValue;
 
-// Three-way comparison of two expression nodes: 0 equal, 2 when a comes before b, 1 when a
-// comes after b. The merge walks and the sort rely on no other result.
+// The results of the engine's three-way comparisons of expressions and list items; the
+// comparison operations return them as int.
+enum CompareResult : int {
+  kCompareEqual = 0,
+  kCompareAfter = 1,   // the first operand sorts after the second
+  kCompareBefore = 2,  // the first operand sorts before the second
+};
+
+// The result of the same comparison with its operands exchanged.
+constexpr int ReversedComparison(int result) {
+  return result == kCompareEqual ? kCompareEqual : kCompareAfter + kCompareBefore - result;
+}
+
+// Three-way comparison of two expression nodes: a CompareResult. The merge walks and the sort
+// rely on no other result.
 class SymScalarComparison {
  public:
   virtual ~SymScalarComparison() = default;

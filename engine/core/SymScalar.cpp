@@ -7,6 +7,7 @@
 #include "engine/core/EvaluationStamp.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/RValueFactory.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr std::int32_t kVariableCode = 8;
-constexpr std::int32_t kPowerCode = 17;
 // Kind word of a scalar in a value blob; the deep copy writes the same blob as the value holder.
 constexpr std::int32_t kScalarBlobKind = 1;
 constexpr double kNearlyZero = 1e-8;
@@ -99,7 +98,7 @@ CEString SymScalar::ConstantValueText(int flags) const {
 
 ZQReal SymScalar::ValueAt(const SymScalar& variable, const ZQReal& value) const {
   RValue* v = variable.node_;
-  if (!v || v->TypeCode() != kVariableCode) return ZQReal(0.0);
+  if (!v || v->TypeCode() != CodeOf(NodeKind::Variable)) return ZQReal(0.0);
   const std::int32_t stamp = EvaluationStamp::Advance();
   v->cachedValue_ = value;
   v->evaluationStamp_ = stamp;
@@ -150,7 +149,7 @@ void SymScalar::SplitNumDen(SymScalar& numerator, SymScalar& denominator) const 
 }
 
 bool SymScalar::IsRootOfNegative() const {
-  if (node_->TypeCode() != kPowerCode) return false;
+  if (node_->TypeCode() != CodeOf(NodeKind::Power)) return false;
   const SymScalar exponent = node_->Operand2();
   if (!exponent.node_->IsOneHalf() && !exponent.node_->IsMinusOneHalf()) return false;
   return node_->Operand1().value_ < ZQReal(0.0);

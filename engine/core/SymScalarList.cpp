@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kEqual = 0;
-constexpr int kAfter = 1;
-constexpr int kBefore = 2;
 // The smallest SymScalar body: value kind, value, node reference.
 constexpr std::int32_t kMinScalarBodyBytes = 4 + 8 + 4;
 
@@ -98,7 +95,7 @@ bool SymScalarList::ContainsEqual(const SymScalar& scalar) const {
   const CanonicalComparison canonical;
   ZQListIterator walk(*this);
   for (void* item = walk.First(); item; item = walk.Next())
-    if (static_cast<SymScalar*>(item)->Compare(scalar, canonical) == kEqual) return true;
+    if (static_cast<SymScalar*>(item)->Compare(scalar, canonical) == kCompareEqual) return true;
   return false;
 }
 
@@ -113,7 +110,7 @@ bool SymScalarList::IsSorted(const SymScalarComparison& comparison) const {
   if (Count() < 2) return true;
   ZQListNode* node = FirstNode();
   for (std::int32_t k = 1; k < Count(); ++k, node = node->next)
-    if (ItemOf(node)->Compare(*ItemOf(node->next), comparison) == kAfter) return false;
+    if (ItemOf(node)->Compare(*ItemOf(node->next), comparison) == kCompareAfter) return false;
   return true;
 }
 
@@ -197,8 +194,8 @@ void OrderedSymScalarList::InsertSorted(const SymScalar& scalar) {
   ZQListNode* node = FirstNode();
   for (std::int32_t k = 0; k < Count(); ++k, previous = node, node = node->next) {
     const int r = scalar.Compare(*ItemOf(node), *comparison_);
-    if (r == kEqual) return;
-    if (r == kBefore) {
+    if (r == kCompareEqual) return;
+    if (r == kCompareBefore) {
       if (previous)
         InsertAfter(previous, new SymScalar(scalar));
       else
@@ -237,8 +234,8 @@ SymScalar OrderedSymScalarList::FirstCommon(const OrderedSymScalarList& other) c
   SymScalar* b = static_cast<SymScalar*>(theirs.First());
   while (a && b) {
     const int r = a->Compare(*b, *comparison_);
-    if (r == kEqual) return *a;
-    if (r == kAfter)
+    if (r == kCompareEqual) return *a;
+    if (r == kCompareAfter)
       b = static_cast<SymScalar*>(theirs.Next());
     else
       a = static_cast<SymScalar*>(mine.Next());
@@ -254,11 +251,11 @@ void OrderedSymScalarList::IntersectInto(const OrderedSymScalarList& other,
   SymScalar* b = static_cast<SymScalar*>(theirs.First());
   while (a && b) {
     const int r = a->Compare(*b, *comparison_);
-    if (r == kEqual) {
+    if (r == kCompareEqual) {
       out.InsertSorted(*a);
       a = static_cast<SymScalar*>(mine.Next());
       b = static_cast<SymScalar*>(theirs.Next());
-    } else if (r == kAfter) {
+    } else if (r == kCompareAfter) {
       b = static_cast<SymScalar*>(theirs.Next());
     } else {
       a = static_cast<SymScalar*>(mine.Next());

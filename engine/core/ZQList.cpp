@@ -8,8 +8,6 @@
 namespace {
 
 constexpr std::int32_t kBubbleLimit = 150;
-constexpr int kAfter = 1;
-constexpr int kBefore = 2;
 
 // A linear, null-terminated run of nodes.
 struct Run {
@@ -25,7 +23,7 @@ void BubbleSort(Run& run, const EntityComparison& comparison) {
     bool exchanged = false;
     ZQListNode* node = run.head;
     for (std::int32_t k = 0; k < comparisons; ++k, node = node->next) {
-      if (comparison.compare(node->item, node->next->item) == kAfter) {
+      if (comparison.compare(node->item, node->next->item) == kCompareAfter) {
         std::swap(node->item, node->next->item);
         exchanged = true;
       }
@@ -93,11 +91,11 @@ void QuickSort(Run& run, const EntityComparison& comparison) {
   ZQListNode* rightPrevious = nullptr;
   ZQListNode* r = right.head;
   for (;;) {
-    while (l && comparison.compare(l->item, pivotItem) != kAfter) {
+    while (l && comparison.compare(l->item, pivotItem) != kCompareAfter) {
       leftPrevious = l;
       l = l->next;
     }
-    while (r && comparison.compare(r->item, pivotItem) != kBefore) {
+    while (r && comparison.compare(r->item, pivotItem) != kCompareBefore) {
       rightPrevious = r;
       r = r->next;
     }
@@ -114,7 +112,7 @@ void QuickSort(Run& run, const EntityComparison& comparison) {
       // to the end of the right part.
       while (l) {
         ZQListNode* next = l->next;
-        if (comparison.compare(l->item, pivotItem) == kAfter) {
+        if (comparison.compare(l->item, pivotItem) == kCompareAfter) {
           Unlink(left, leftPrevious, l);
           PushBack(right, l);
         } else {
@@ -127,7 +125,7 @@ void QuickSort(Run& run, const EntityComparison& comparison) {
       // to the front of the left part.
       while (r) {
         ZQListNode* next = r->next;
-        if (comparison.compare(r->item, pivotItem) == kBefore) {
+        if (comparison.compare(r->item, pivotItem) == kCompareBefore) {
           Unlink(right, rightPrevious, r);
           PushFront(left, r);
         } else {

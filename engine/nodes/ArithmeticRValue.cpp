@@ -2,15 +2,10 @@
 #include "engine/nodes/ArithmeticRValue.h"
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 
 namespace {
-
-constexpr std::int32_t kDifferenceCode = 16;
-constexpr std::int32_t kDivideCode = 18;
-constexpr std::int32_t kBinarySumCode = 19;
-constexpr std::int32_t kBinaryProductCode = 20;
-constexpr std::int32_t kUMinusCode = 26;
 
 CEString Enclosed(const SymScalar& operand, int digits) {
   return Parenthesize(operand.AsString(digits));
@@ -19,11 +14,11 @@ CEString Enclosed(const SymScalar& operand, int digits) {
 }  // namespace
 
 std::int32_t BinarySumRValue::TypeCode() const {
-  return kBinarySumCode;
+  return CodeOf(NodeKind::BinarySum);
 }
 
 int BinarySumRValue::Precedence() const {
-  return 4;
+  return PrecedenceOf(NodeKind::BinarySum);
 }
 
 CEString BinarySumRValue::PrintLinear(int digits) const {
@@ -47,11 +42,11 @@ CEString BinarySumRValue::MathMLName() const {
 }
 
 std::int32_t BinaryProductRValue::TypeCode() const {
-  return kBinaryProductCode;
+  return CodeOf(NodeKind::BinaryProduct);
 }
 
 int BinaryProductRValue::Precedence() const {
-  return 3;
+  return PrecedenceOf(NodeKind::BinaryProduct);
 }
 
 CEString BinaryProductRValue::PrintLinear(int digits) const {
@@ -78,11 +73,11 @@ CEString BinaryProductRValue::MathMLName() const {
 }
 
 std::int32_t DifferenceRValue::TypeCode() const {
-  return kDifferenceCode;
+  return CodeOf(NodeKind::Difference);
 }
 
 int DifferenceRValue::Precedence() const {
-  return 4;
+  return PrecedenceOf(NodeKind::Difference);
 }
 
 CEString DifferenceRValue::PrintLinear(int digits) const {
@@ -106,11 +101,11 @@ CEString DifferenceRValue::MathMLName() const {
 }
 
 std::int32_t DivideRValue::TypeCode() const {
-  return kDivideCode;
+  return CodeOf(NodeKind::Divide);
 }
 
 int DivideRValue::Precedence() const {
-  return 3;
+  return PrecedenceOf(NodeKind::Divide);
 }
 
 CEString DivideRValue::PrintLinear(int digits) const {
@@ -139,7 +134,7 @@ CEString DivideRValue::MathMLName() const {
 }
 
 std::int32_t UMinusRValue::TypeCode() const {
-  return kUMinusCode;
+  return CodeOf(NodeKind::UMinus);
 }
 
 CEString UMinusRValue::PrintLinear(int digits) const {

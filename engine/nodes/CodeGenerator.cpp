@@ -3,12 +3,12 @@
 #include "engine/nodes/CodeGenerator.h"
 
 #include "engine/core/SymScalar.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
 namespace {
 
-constexpr std::int32_t kPieceCode = 68;
 constexpr int kHelperDigits = 4;
 
 // Prints each operand it is handed through the generator; it rewrites nothing.
@@ -110,7 +110,7 @@ CEString CodeGenerator::WriteOperandList(const RValue& piecewise) {
   // The operand walk hands out operand handles for rewriting; this printer only reads them.
   const_cast<RValue&>(piecewise).ForEachOperand(printer);
   CEString text = L"(" + printer.text;
-  if (printer.lastCode == kPieceCode) text += L"0";
+  if (printer.lastCode == CodeOf(NodeKind::Piece)) text += L"0";
   return text + L")";
 }
 

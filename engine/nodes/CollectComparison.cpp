@@ -1,11 +1,10 @@
 // The collection order of terms in one expression.
 #include "engine/nodes/CollectComparison.h"
 
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 
 namespace {
-
-constexpr int kProductCode = 13;
 
 // The mirror of a three-way result: before and after swap, equal stays.
 int Mirror(int r) {
@@ -23,12 +22,13 @@ bool CollectComparison::IsX(const RValue& node) const {
 }
 
 int CollectComparison::compare(const RValue& a, const RValue& b) const {
-  if (a.TypeCode() == kProductCode) {
+  if (a.TypeCode() == CodeOf(NodeKind::Product)) {
     const SymScalar last = a.LastOperand();
-    if (b.TypeCode() == kProductCode) return compare(*last.Node(), *b.LastOperand().Node());
+    if (b.TypeCode() == CodeOf(NodeKind::Product))
+      return compare(*last.Node(), *b.LastOperand().Node());
     return compare(*last.Node(), b);
   }
-  if (b.TypeCode() == kProductCode) return Mirror(compare(b, a));
+  if (b.TypeCode() == CodeOf(NodeKind::Product)) return Mirror(compare(b, a));
   const bool powerA = IsPower(a);
   const bool powerB = IsPower(b);
   if (powerA && powerB) return CanonicalComparison().compare(a, b);

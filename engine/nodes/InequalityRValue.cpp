@@ -3,10 +3,9 @@
 
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NodeKind.h"
 
 namespace {
-
-constexpr std::int32_t kInequalityCode = 22;
 
 CEString ByRelation(std::int32_t relation, const wchar_t* less, const wchar_t* lessOrEqual,
                     const wchar_t* greaterOrEqual, const wchar_t* greater) {
@@ -40,11 +39,11 @@ void InequalityRValue::Read(ZQReadFile& in) {
 }
 
 std::int32_t InequalityRValue::TypeCode() const {
-  return kInequalityCode;
+  return CodeOf(NodeKind::Inequality);
 }
 
 int InequalityRValue::Precedence() const {
-  return 5;
+  return PrecedenceOf(NodeKind::Inequality);
 }
 
 CEString InequalityRValue::PrintLinear(int digits) const {

@@ -1,18 +1,15 @@
 // The inert wrapper: value, derivative, name and maker.
 #include "engine/nodes/InertRValue.h"
+#include "engine/nodes/NodeKind.h"
 
-namespace {
-
-constexpr std::int32_t kInertCode = 45;
-
-}  // namespace
+namespace {}  // namespace
 
 std::int32_t InertRValue::TypeCode() const {
-  return kInertCode;
+  return CodeOf(NodeKind::Inert);
 }
 
 int InertRValue::Precedence() const {
-  return 10;
+  return PrecedenceOf(NodeKind::Inert);
 }
 
 SymScalar InertRValue::Derivative(const SymScalar&) {

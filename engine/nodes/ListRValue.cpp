@@ -3,20 +3,14 @@
 
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/CodeGenerator.h"
-
-namespace {
-
-constexpr std::int32_t kListCode = 14;
-constexpr std::int32_t kODEListCode = 15;
-
-}  // namespace
+#include "engine/nodes/NodeKind.h"
 
 std::int32_t ListRValue::TypeCode() const {
-  return kListCode;
+  return CodeOf(NodeKind::List);
 }
 
 int ListRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::List);
 }
 
 CEString ListRValue::PrintLinear(int digits) const {
@@ -100,7 +94,7 @@ SymScalar ListRValue::Identity() const {
 }
 
 std::int32_t ODEListRValue::TypeCode() const {
-  return kODEListCode;
+  return CodeOf(NodeKind::ODEList);
 }
 
 CEString ODEListRValue::PrintWith(CodeGenerator& generator) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class RValue;
 class SymScalar;
@@ -21,5 +22,6 @@ RValue* MakeProductNode(const SymScalar& first, const SymScalar& second);
 // RVError carrying the code.
 RValue* MakeErrorNode(std::int32_t code);
 // The empty node of a type code as the factory makes it before its body is read (each kind's
-// default constructor), or null for a code that names no kind the factory makes.
-RValue* MakeEmptyNode(std::int32_t code);
+// default constructor), or null for a code that names no kind the factory makes; the table of
+// kinds (NodeKind.h) decides.
+std::unique_ptr<RValue> MakeEmptyNode(std::int32_t code);

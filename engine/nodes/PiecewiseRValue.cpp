@@ -1,11 +1,9 @@
 // Piecewise definitions: the branch that gives the value, linear texts, extension operations.
 #include "engine/nodes/PiecewiseRValue.h"
 
-namespace {
+#include "engine/nodes/NodeKind.h"
 
-constexpr std::int32_t kOtherwiseCode = 66;
-constexpr std::int32_t kPiecewiseCode = 67;
-constexpr std::int32_t kPieceCode = 68;
+namespace {
 
 // A condition holds when its value is above 0 (values only).
 bool Holds(const ZQReal& condition) {
@@ -15,11 +13,11 @@ bool Holds(const ZQReal& condition) {
 }  // namespace
 
 std::int32_t PiecewiseRValue::TypeCode() const {
-  return kPiecewiseCode;
+  return CodeOf(NodeKind::Piecewise);
 }
 
 int PiecewiseRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Piecewise);
 }
 
 ZQReal PiecewiseRValue::ComputeValue() const {
@@ -27,9 +25,9 @@ ZQReal PiecewiseRValue::ComputeValue() const {
   for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
     RValue* node = branch->Node();
     const std::int32_t code = node->TypeCode();
-    if (code == kPieceCode) {
+    if (code == CodeOf(NodeKind::Piece)) {
       if (Holds(node->Operand2Handle()->Value())) return node->Operand1Handle()->Value();
-    } else if (code == kOtherwiseCode) {
+    } else if (code == CodeOf(NodeKind::Otherwise)) {
       return node->Operand1Handle()->Value();
     }
   }
@@ -41,9 +39,9 @@ void PiecewiseRValue::RefreshCachedValue() {
   for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
     RValue* node = branch->Node();
     const std::int32_t code = node->TypeCode();
-    if (code == kPieceCode) {
+    if (code == CodeOf(NodeKind::Piece)) {
       if (!Holds(node->Operand2Handle()->Node()->CurrentValue())) continue;
-    } else if (code != kOtherwiseCode) {
+    } else if (code != CodeOf(NodeKind::Otherwise)) {
       continue;
     }
     SetCachedValue(node->Operand1Handle()->Node()->CurrentValue());
@@ -57,9 +55,9 @@ ZQReal PiecewiseRValue::Evaluate(const SymScalar& variable, const ZQReal& value)
   for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
     RValue* node = branch->Node();
     const std::int32_t code = node->TypeCode();
-    if (code == kPieceCode) {
+    if (code == CodeOf(NodeKind::Piece)) {
       if (!Holds(node->Operand2Handle()->Node()->Evaluate(variable, value))) continue;
-    } else if (code != kOtherwiseCode) {
+    } else if (code != CodeOf(NodeKind::Otherwise)) {
       continue;
     }
     return node->Operand1Handle()->Node()->Evaluate(variable, value);
@@ -112,7 +110,7 @@ SymScalar PiecewiseRValue::Identity() const {
 }
 
 std::int32_t PieceRValue::TypeCode() const {
-  return kPieceCode;
+  return CodeOf(NodeKind::Piece);
 }
 
 CEString PieceRValue::PrintLinear(int digits) const {
@@ -132,7 +130,7 @@ CEString PieceRValue::MathMLName() const {
 }
 
 std::int32_t OtherwiseRValue::TypeCode() const {
-  return kOtherwiseCode;
+  return CodeOf(NodeKind::Otherwise);
 }
 
 CEString OtherwiseRValue::PrintLinear(int digits) const {

@@ -6,6 +6,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQBigInteger.h"
 #include "engine/nodes/ArithmeticRValue.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVInfiniteNumber.h"
@@ -16,16 +17,8 @@
 
 namespace {
 
-constexpr std::int32_t kIntegerCode = 1;
-constexpr std::int32_t kRationalCode = 2;
-constexpr std::int32_t kSumCode = 12;
-constexpr std::int32_t kProductCode = 13;
-constexpr std::int32_t kPowerCode = 17;
-constexpr std::int32_t kExpCode = 28;
-constexpr std::int32_t kAbsCode = 41;
-
 const RVInteger* AsInteger(const SymScalar& handle) {
-  if (handle.Node()->TypeCode() != kIntegerCode) return nullptr;
+  if (handle.Node()->TypeCode() != CodeOf(NodeKind::Integer)) return nullptr;
   return dynamic_cast<const RVInteger*>(handle.Node());
 }
 
@@ -36,7 +29,7 @@ bool IsExpandableExponent(const SymScalar& exponent) {
 }
 
 bool IsSumOrProductCode(std::int32_t code) {
-  return code == kSumCode || code == kProductCode;
+  return code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product);
 }
 
 bool IsEvenSmallInteger(const SymScalar& handle) {
@@ -60,11 +53,11 @@ SymScalar RaiseFactors(const SymScalar& base, const SymScalar& exponent) {
 }  // namespace
 
 std::int32_t PowerRValue::TypeCode() const {
-  return kPowerCode;
+  return CodeOf(NodeKind::Power);
 }
 
 int PowerRValue::Precedence() const {
-  return 2;
+  return PrecedenceOf(NodeKind::Power);
 }
 
 CEString PowerRValue::PrintLinear(int digits) const {
@@ -98,10 +91,11 @@ SymScalar PowerRValue::Normalize() {
     if (RVNumeric* number = AsNumeric(first_)) return number->PowerNumber(second_);
   }
   const std::int32_t baseCode = base.TypeCode();
-  if (baseCode == kProductCode) {
-    if (exponent.TypeCode() == kIntegerCode) {
+  if (baseCode == CodeOf(NodeKind::Product)) {
+    if (exponent.TypeCode() == CodeOf(NodeKind::Integer)) {
       SymScalar raised = RaiseFactors(first_, second_);
-      if (raised.Node()->TypeCode() == kProductCode) raised = raised.Node()->Normalize();
+      if (raised.Node()->TypeCode() == CodeOf(NodeKind::Product))
+        raised = raised.Node()->Normalize();
       return raised;
     }
     SymScalar copy = first_;
@@ -110,7 +104,7 @@ SymScalar PowerRValue::Normalize() {
     SymScalar known = static_cast<ProductRValue*>(copy.Node())->SplitNonNegativeFactors(rest);
     if (known.IsOne() || (!rest.IsOne() && rest.Node()->IsConstantExpression())) return Self();
     SymScalar result(0);
-    if (known.Node()->TypeCode() == kProductCode) {
+    if (known.Node()->TypeCode() == CodeOf(NodeKind::Product)) {
       PowerFunctional raise(second_);
       known.Node()->ForEachOperand(raise);
       result = known;
@@ -120,17 +114,17 @@ SymScalar PowerRValue::Normalize() {
     if (!rest.IsOne()) result = result * pow(rest, second_);
     return result.Node()->NormalizeDeep();
   }
-  if (baseCode == kPowerCode) {
+  if (baseCode == CodeOf(NodeKind::Power)) {
     const SymScalar inner = base.Operand1();
     const SymScalar innerExponent = base.Operand2();
-    if (exponent.TypeCode() == kIntegerCode || inner.Node()->IsNonNegative() ||
+    if (exponent.TypeCode() == CodeOf(NodeKind::Integer) || inner.Node()->IsNonNegative() ||
         innerExponent.Node()->IsMinusOne())
       return pow(inner, innerExponent * second_).Node()->NormalizeDeep();
     if (IsEvenSmallInteger(innerExponent))
       return pow(abs(inner), second_ * innerExponent).Node()->NormalizeDeep();
     return Self();
   }
-  if (baseCode == kAbsCode) {
+  if (baseCode == CodeOf(NodeKind::Fabs)) {
     if (IsEvenSmallInteger(second_)) return pow(base.Operand1(), second_).Node()->NormalizeDeep();
     return Self();
   }
@@ -168,7 +162,7 @@ std::int16_t PowerRValue::Degree(const SymScalar& expression) const {
 }
 
 bool PowerRValue::IsEvenRoot() const {
-  if (second_.Node()->TypeCode() != kRationalCode) return false;
+  if (second_.Node()->TypeCode() != CodeOf(NodeKind::Rational)) return false;
   const auto* rational = dynamic_cast<const RVRational*>(second_.Node());
   if (!rational) return false;
   ZQBigInteger denominator = rational->Value().Denominator();
@@ -188,7 +182,7 @@ bool PowerRValue::IsExpanded() const {
 SymScalar PowerRValue::Expand() {
   if (!IsExpandableExponent(second_)) return Self();
   const std::int32_t baseCode = first_.Node()->TypeCode();
-  if (baseCode == kSumCode) {
+  if (baseCode == CodeOf(NodeKind::Sum)) {
     const int n = static_cast<int>(AsInteger(second_)->Value().Limb(0));
     // A power 0 of a sum only occurs in a tree that was not normalised; it is 1 as always.
     if (n == 0) return SymScalar(1);
@@ -197,7 +191,7 @@ SymScalar PowerRValue::Expand() {
     for (int k = 1; k < n; ++k) result = result.Node()->DistributeTimes(first_);
     return result;
   }
-  if (baseCode == kProductCode) return RaiseFactors(first_, second_);
+  if (baseCode == CodeOf(NodeKind::Product)) return RaiseFactors(first_, second_);
   return Self();
 }
 
@@ -302,14 +296,14 @@ SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, b
     common = common.Node()->NormalizeDeep();
     return rest.Node()->NormalizeDeep();
   }
-  if (!flag && other.Node()->TypeCode() == kPowerCode) {
+  if (!flag && other.Node()->TypeCode() == CodeOf(NodeKind::Power)) {
     const SymScalar otherBase = other.Node()->Operand1();
     const SymScalar otherExponent = other.Node()->Operand2();
     const bool exponentsEqual = CanonicallyEqual(second_, otherExponent);
     const bool basesEqual = CanonicallyEqual(first_, otherBase);
     if (!exponentsEqual && basesEqual && first_.Value() > ZQReal(0.0)) {
       const SymScalar d = (otherExponent - second_).Node()->NormalizeDeep();
-      if (d.Node()->TypeCode() == kIntegerCode) {
+      if (d.Node()->TypeCode() == CodeOf(NodeKind::Integer)) {
         if (second_.Value() < otherExponent.Value()) {
           other = pow(first_, d);
           common = pow(first_, second_);
@@ -321,7 +315,7 @@ SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, b
       }
     } else if (exponentsEqual && !basesEqual) {
       const bool trivialOther = otherBase.IsOne() || otherBase.Node()->IsMinusOne();
-      if (!trivialOther && (second_.Node()->TypeCode() == kIntegerCode ||
+      if (!trivialOther && (second_.Node()->TypeCode() == CodeOf(NodeKind::Integer) ||
                             (first_.Value() > ZQReal(0.0) && otherBase.Value() > ZQReal(0.0)))) {
         SymScalar reducedOther = otherBase;
         SymScalar found(1);
@@ -342,7 +336,7 @@ SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, b
 }
 
 SymScalar PowerRValue::ExpCombine() {
-  if (first_.Node()->TypeCode() != kExpCode) return Self();
+  if (first_.Node()->TypeCode() != CodeOf(NodeKind::Exp)) return Self();
   const SymScalar argument = first_.Node()->Operand1();
   return exp(argument * second_).Node()->NormalizeDeep();
 }
@@ -361,7 +355,7 @@ CEString PowerRValue::MathMLName() const {
 
 int PowerRValue::CompareBases(const RValue& other, const SymScalarComparison& comparison) const {
   const bool numericExponent = second_.Node()->IsNumber();
-  if (other.TypeCode() == kPowerCode) {
+  if (other.TypeCode() == CodeOf(NodeKind::Power)) {
     if (numericExponent && other.Operand2().Node()->IsNumber())
       return comparison.compare(*first_.Node(), *other.Operand1().Node());
     return comparison.compare(*this, other);

@@ -7,6 +7,7 @@
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CollectComparison.h"
 #include "engine/nodes/IntegerVisitor.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVNumeric.h"
@@ -15,13 +16,6 @@
 #include "engine/nodes/TermDecomposer.h"
 
 namespace {
-
-constexpr std::int32_t kIntegerCode = 1;
-constexpr std::int32_t kRationalCode = 2;
-constexpr std::int32_t kPiCode = 4;
-constexpr std::int32_t kSumCode = 12;
-constexpr std::int32_t kProductCode = 13;
-constexpr std::int32_t kPowerCode = 17;
 
 // n modulo m, taken non-negative.
 int Modulo(int n, int m) {
@@ -32,11 +26,11 @@ int Modulo(int n, int m) {
 }  // namespace
 
 std::int32_t ProductRValue::TypeCode() const {
-  return kProductCode;
+  return CodeOf(NodeKind::Product);
 }
 
 int ProductRValue::Precedence() const {
-  return 3;
+  return PrecedenceOf(NodeKind::Product);
 }
 
 ZQReal ProductRValue::ComputeValue() const {
@@ -170,7 +164,7 @@ SymScalar ProductRValue::Normalize() {
   folded.Node()->Sort();
   bool changed = false;
   SymScalar merged = folded.Node()->FactorOutNumber(changed);
-  if (changed && merged.Node()->TypeCode() == kProductCode) {
+  if (changed && merged.Node()->TypeCode() == CodeOf(NodeKind::Product)) {
     auto* product = static_cast<ProductRValue*>(merged.Node());
     product->Flatten();
     product->SortOperands(order);
@@ -184,15 +178,15 @@ bool ProductRValue::IsSumOrProduct() const {
 }
 
 bool ProductRValue::NeedsExpansion() const {
-  return operands_.ContainsType(kSumCode);
+  return operands_.ContainsType(CodeOf(NodeKind::Sum));
 }
 
 bool ProductRValue::IsExpanded() const {
   SymScalarListIterator walk(operands_);
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
     const std::int32_t code = factor->Node()->TypeCode();
-    if (code == kSumCode) return false;
-    if (code == kPowerCode && factor->Node()->NeedsExpansion()) return false;
+    if (code == CodeOf(NodeKind::Sum)) return false;
+    if (code == CodeOf(NodeKind::Power) && factor->Node()->NeedsExpansion()) return false;
   }
   return true;
 }
@@ -274,7 +268,8 @@ void ProductRValue::VisitIntegers(IntegerVisitor& visitor) {
   SymScalar coefficient = NumericCoefficient();
   coefficient.Node()->VisitIntegers(visitor);
   SymScalar* last = operands_.Last();
-  if (visitor.Replaced() && last && last->Node()->TypeCode() == kIntegerCode) *last = coefficient;
+  if (visitor.Replaced() && last && last->Node()->TypeCode() == CodeOf(NodeKind::Integer))
+    *last = coefficient;
 }
 
 bool ProductRValue::HasPositiveIntegerExponent() const {
@@ -294,16 +289,16 @@ bool ProductRValue::AsRationalMultipleOfPi(std::int16_t& numerator,
   if (operands_.Count() != 2) return false;
   const SymScalar first = Operand1();
   const SymScalar second = Operand2();
-  if (first.Node()->TypeCode() != kPiCode) return false;
+  if (first.Node()->TypeCode() != CodeOf(NodeKind::Pi)) return false;
   const std::int32_t code = second.Node()->TypeCode();
-  if (code == kIntegerCode) {
+  if (code == CodeOf(NodeKind::Integer)) {
     if (!second.Node()->IsSmallInteger()) return false;
     const int k = static_cast<const RVInteger*>(second.Node())->Value().ToInt();
     numerator = static_cast<std::int16_t>(Modulo(k, 2));
     denominator = 1;
     return true;
   }
-  if (code == kRationalCode) {
+  if (code == CodeOf(NodeKind::Rational)) {
     std::int16_t p = 0;
     std::int16_t q = 0;
     if (!static_cast<const RVRational*>(second.Node())->AsSmallFraction(p, q)) return false;

@@ -3,13 +3,8 @@
 
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
-
-namespace {
-
-constexpr std::int32_t kErrorCode = 46;
-
-}  // namespace
 
 void RVError::Write(ZQWriteFile& out) const {
   RValue::Write(out);
@@ -22,7 +17,7 @@ void RVError::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVError::TypeCode() const {
-  return kErrorCode;
+  return CodeOf(NodeKind::Error);
 }
 
 CEString RVError::PrintLinear(int) const {

@@ -1,14 +1,10 @@
 // The indeterminate number node: its text, its value, and folding that keeps it indeterminate.
 #include "engine/nodes/RVIndeterminate.h"
 
-namespace {
-
-constexpr std::int32_t kIndeterminateCode = 7;
-
-}  // namespace
+#include "engine/nodes/NodeKind.h"
 
 std::int32_t RVIndeterminate::TypeCode() const {
-  return kIndeterminateCode;
+  return CodeOf(NodeKind::Indeterminate);
 }
 
 ZQReal RVIndeterminate::ComputeValue() const {

@@ -4,14 +4,13 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVReal.h"
 
 namespace {
-
-constexpr std::int32_t kInfiniteCode = 5;
 
 // The indeterminate node, or a real holding the indeterminate value. (A huge integer also
 // evaluates to the indeterminate value, but it is a number of known sign.)
@@ -45,7 +44,7 @@ void RVInfiniteNumber::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVInfiniteNumber::TypeCode() const {
-  return kInfiniteCode;
+  return CodeOf(NodeKind::Infinite);
 }
 
 ZQReal RVInfiniteNumber::ComputeValue() const {

@@ -7,6 +7,7 @@
 #include "engine/core/ZQBigRational.h"
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/IntegerVisitor.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
@@ -14,8 +15,6 @@
 #include "engine/simplify/FactorList.h"
 
 namespace {
-
-constexpr std::int32_t kIntegerCode = 1;
 
 ZQBigInteger FromInt(int value) {
   if (value >= -32767 && value <= 32766) return ZQBigInteger(static_cast<std::int16_t>(value));
@@ -49,7 +48,7 @@ void RVInteger::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVInteger::TypeCode() const {
-  return kIntegerCode;
+  return CodeOf(NodeKind::Integer);
 }
 
 ZQReal RVInteger::ComputeValue() const {
@@ -92,8 +91,9 @@ bool RVInteger::IsZero() const {
 }
 
 int RVInteger::CompareKinds(const RValue& other) const {
-  const auto* integer =
-      other.TypeCode() == kIntegerCode ? dynamic_cast<const RVInteger*>(&other) : nullptr;
+  const auto* integer = other.TypeCode() == CodeOf(NodeKind::Integer)
+                            ? dynamic_cast<const RVInteger*>(&other)
+                            : nullptr;
   if (integer) return value_.Compare(integer->value_);
   return RValue::CompareKinds(other);
 }

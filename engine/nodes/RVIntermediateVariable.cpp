@@ -12,12 +12,11 @@
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NameGenerator.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
 namespace {
-
-constexpr std::int32_t kIntermediateVariableCode = 10;
 
 const RVVariable* AsUserVariable(const RValue* node) {
   if (!node || !node->IsUserVariable()) return nullptr;
@@ -71,11 +70,11 @@ void RVIntermediateVariable::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVIntermediateVariable::TypeCode() const {
-  return kIntermediateVariableCode;
+  return CodeOf(NodeKind::IntermediateVariable);
 }
 
 int RVIntermediateVariable::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::IntermediateVariable);
 }
 
 ZQReal RVIntermediateVariable::ComputeValue() const {
@@ -209,7 +208,7 @@ void RVIntermediateVariable::ForEachOperand(SymScalarFunctional& functional) {
 }
 
 int RVIntermediateVariable::CompareKinds(const RValue& other) const {
-  if (other.TypeCode() == kIntermediateVariableCode) {
+  if (other.TypeCode() == CodeOf(NodeKind::IntermediateVariable)) {
     if (const auto* intermediate = dynamic_cast<const RVIntermediateVariable*>(&other))
       return CanonicalComparison().compare(*nameVariable_.Node(),
                                            *intermediate->nameVariable_.Node());

@@ -5,6 +5,8 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQBigRational.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVError.h"
 #include "engine/nodes/RVIndeterminate.h"
@@ -107,16 +109,9 @@ RVNumeric* AsNumeric(const SymScalar& handle) {
   return handle.Node() ? dynamic_cast<RVNumeric*>(handle.Node()) : nullptr;
 }
 
-RValue* MakeEmptyNumberNode(std::int32_t code) {
-  switch (code) {
-    case 1: return new RVInteger();
-    case 2: return new RVRational();
-    case 3: return new RVReal();
-    case 4: return new RVPi();
-    case 5: return new RVInfiniteNumber(1);
-    case 6: return new RVInfiniteNumber(-1);
-    case 7: return new RVIndeterminate();
-    case 46: return new RVError();
-    default: return nullptr;
-  }
+SymScalar MakeEmptyNumberNode(std::int32_t code) {
+  const bool number =
+      (code >= CodeOf(NodeKind::Integer) && code <= CodeOf(NodeKind::Indeterminate)) ||
+      code == CodeOf(NodeKind::Error);
+  return SymScalar(number ? MakeEmptyNode(code).release() : nullptr);
 }

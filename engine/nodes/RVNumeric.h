@@ -46,6 +46,6 @@ class RVNumeric : public RValue {
 RVNumeric* AsNumeric(const SymScalar& handle);
 
 // The empty node that the stream factory makes, before its body is read, for the type codes of
-// the number nodes: 1 to 7 (6 being the negative infinity) and 46 the error marker. Null for
-// every other code.
-RValue* MakeEmptyNumberNode(std::int32_t code);
+// the number nodes: 1 to 7 (6 being the negative infinity) and 46 the error marker. A null
+// handle for every other code.
+SymScalar MakeEmptyNumberNode(std::int32_t code);

@@ -2,20 +2,15 @@
 #include "engine/nodes/RVPi.h"
 
 #include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 
-namespace {
-
-constexpr std::int32_t kPiCode = 4;
-
-}  // namespace
-
 std::int32_t RVPi::TypeCode() const {
-  return kPiCode;
+  return CodeOf(NodeKind::Pi);
 }
 
 int RVPi::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Pi);
 }
 
 ZQReal RVPi::ComputeValue() const {

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
 #include "engine/nodes/RVInteger.h"
 
 namespace {
-
-constexpr std::int32_t kRationalCode = 2;
 
 const RVInteger* AsInteger(const SymScalar& handle) {
   return handle.Node() ? dynamic_cast<const RVInteger*>(handle.Node()) : nullptr;
@@ -41,7 +40,7 @@ void RVRational::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVRational::TypeCode() const {
-  return kRationalCode;
+  return CodeOf(NodeKind::Rational);
 }
 
 ZQReal RVRational::ComputeValue() const {
@@ -85,8 +84,9 @@ bool RVRational::IsMinusOneHalf() const {
 }
 
 int RVRational::CompareKinds(const RValue& other) const {
-  const auto* rational =
-      other.TypeCode() == kRationalCode ? dynamic_cast<const RVRational*>(&other) : nullptr;
+  const auto* rational = other.TypeCode() == CodeOf(NodeKind::Rational)
+                             ? dynamic_cast<const RVRational*>(&other)
+                             : nullptr;
   if (rational) return value_.Compare(rational->value_);
   return RValue::CompareKinds(other);
 }

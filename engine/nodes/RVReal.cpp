@@ -6,13 +6,13 @@
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
 
 namespace {
 
-constexpr std::int32_t kRealCode = 3;
 const ZQReal kNodeTolerance(1e-8);
 
 SymScalar Real(const ZQReal& value) {
@@ -41,7 +41,7 @@ void RVReal::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVReal::TypeCode() const {
-  return kRealCode;
+  return CodeOf(NodeKind::Real);
 }
 
 ZQReal RVReal::ComputeValue() const {

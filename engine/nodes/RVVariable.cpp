@@ -5,18 +5,15 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
 namespace {
 
-constexpr std::int32_t kVariableCode = 8;
-constexpr std::int32_t kIntermediateVariableCode = 10;
-constexpr std::int32_t kStringDimensionVariableCode = 52;
-
 bool IsVariableCode(std::int32_t code) {
-  return code == kVariableCode || code == kStringDimensionVariableCode;
+  return code == CodeOf(NodeKind::Variable) || code == CodeOf(NodeKind::StringDimensionVariable);
 }
 
 // A ZQReal from its stream form: kind word and value.
@@ -92,11 +89,11 @@ void RVVariable::ReadVariableBody(ZQReadFile& in) {
 }
 
 std::int32_t RVVariable::TypeCode() const {
-  return kVariableCode;
+  return CodeOf(NodeKind::Variable);
 }
 
 int RVVariable::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Variable);
 }
 
 ZQReal RVVariable::ComputeValue() const {
@@ -305,20 +302,11 @@ void RVStringDimensionVariable::Read(ZQReadFile& in) {
 }
 
 std::int32_t RVStringDimensionVariable::TypeCode() const {
-  return kStringDimensionVariableCode;
+  return CodeOf(NodeKind::StringDimensionVariable);
 }
 
 RValue* RVStringDimensionVariable::DeepCopy() {
   return new RVStringDimensionVariable(*this);
-}
-
-RValue* MakeEmptyVariableNode(std::int32_t code) {
-  switch (code) {
-    case kVariableCode: return new RVVariable();
-    case kIntermediateVariableCode: return new RVIntermediateVariable();
-    case kStringDimensionVariableCode: return new RVStringDimensionVariable();
-    default: return nullptr;
-  }
 }
 
 SymScalar::SymScalar(const ZQName& name, const ZQReal& value, bool creation)
@@ -330,6 +318,6 @@ SymScalar::SymScalar(const std::wstring& name, const ZQReal& value, bool creatio
     : SymScalar(ZQName(name), value, creation) {}
 
 void SymScalar::SetVariableRange(const ZQReal& minimum, const ZQReal& maximum) {
-  if (node_->TypeCode() != kVariableCode) return;
+  if (node_->TypeCode() != CodeOf(NodeKind::Variable)) return;
   if (auto* variable = dynamic_cast<RVVariable*>(node_)) variable->SetRange(minimum, maximum);
 }

@@ -133,7 +133,3 @@ class RVStringDimensionVariable : public RVVariable {
  private:
   CEString dimension_;
 };
-
-// The empty node of a variable kind's type code (8, 10, 52) as the stream factory makes it
-// before its body is read; null for any other code.
-RValue* MakeEmptyVariableNode(std::int32_t code);

@@ -8,19 +8,17 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/simplify/TrigExpander.h"
 
 namespace {
 
 // Type codes of the kinds whose own rules the defaults defer to.
-constexpr std::int32_t kSumCode = 12;
-constexpr std::int32_t kProductCode = 13;
-constexpr std::int32_t kPowerCode = 17;
 
 bool IsProductOrPower(const RValue& node) {
   const std::int32_t code = node.TypeCode();
-  return code == kProductCode || code == kPowerCode;
+  return code == CodeOf(NodeKind::Product) || code == CodeOf(NodeKind::Power);
 }
 
 bool IsCanonicallyEqual(const RValue& a, const RValue& b) {
@@ -235,14 +233,13 @@ void RValue::ForEachOperand(SymScalarFunctional&) {}
 int RValue::CompareKinds(const RValue& other) const {
   // Products and powers order themselves against every other kind; the others defer to them.
   if (!IsProductOrPower(*this) && IsProductOrPower(other)) {
-    const int r = other.CompareKinds(*this);
-    return r == 0 ? 0 : 3 - r;
+    return ReversedComparison(other.CompareKinds(*this));
   }
   const std::int32_t mine = TypeCode();
   const std::int32_t theirs = other.TypeCode();
-  if (mine < theirs) return 2;
-  if (mine > theirs) return 1;
-  return 0;
+  if (mine < theirs) return kCompareBefore;
+  if (mine > theirs) return kCompareAfter;
+  return kCompareEqual;
 }
 
 int RValue::Compare(const RValue& other, const SymScalarComparison& comparison) const {
@@ -250,7 +247,7 @@ int RValue::Compare(const RValue& other, const SymScalarComparison& comparison) 
 }
 
 int RValue::CompareSameKind(const RValue&, const SymScalarComparison&) const {
-  return 0;
+  return kCompareEqual;
 }
 
 bool RValue::IsNumber() const {
@@ -321,7 +318,8 @@ SymScalar RValue::FactorOutNumber(bool&) {
 }
 
 SymScalar RValue::DistributeTimes(const SymScalar& other) {
-  if (other.Node()->TypeCode() == kSumCode) return other.Node()->DistributeTimes(Self());
+  if (other.Node()->TypeCode() == CodeOf(NodeKind::Sum))
+    return other.Node()->DistributeTimes(Self());
   // The product of the two, which normalisation folds as the product operator would have.
   SymScalar product(MakeProductNode(Self(), other), cachedValue_ * other.Value());
   SymScalar result = product.Node()->Normalize();
@@ -346,8 +344,8 @@ void RValue::SortOperands(const SymScalarComparison&) {}
 SymScalar RValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
   RValue& b = *other.Node();
   const std::int32_t code = b.TypeCode();
-  if (code == kSumCode || code == kProductCode ||
-      (code == kPowerCode && b.HasPositiveIntegerExponent())) {
+  if (code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product) ||
+      (code == CodeOf(NodeKind::Power) && b.HasPositiveIntegerExponent())) {
     // The composite kinds know how to find a shared factor; this node takes their side as the
     // other operand and comes back reduced by what they cancelled.
     SymScalar reduced = Self();

@@ -105,7 +105,7 @@ class RValue : public ZQSequenceableObject {
   virtual bool IsLogical() const;
   // Hands each operand handle to the functional's Visit, polling the cancel hook before each.
   virtual void ForEachOperand(SymScalarFunctional& functional);
-  // 0 equal, 2 this first, 1 this after.
+  // A CompareResult: this node against the other.
   virtual int CompareKinds(const RValue& other) const;
   virtual int Compare(const RValue& other, const SymScalarComparison& comparison) const;
   virtual int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const;

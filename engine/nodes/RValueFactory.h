@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/ZQObjectFactory.h"
 
@@ -28,5 +29,5 @@ class RValueFactory : public ZQObjectFactory {
 
  protected:
   // The empty node of a creatable code; the engine's table of kinds (MakeEmptyNode).
-  virtual RValue* MakeNode(std::int32_t code);
+  virtual std::unique_ptr<RValue> MakeNode(std::int32_t code);
 };

@@ -7,6 +7,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQBigInteger.h"
 #include "engine/nodes/CollectComparison.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/PolynomialCancellation.h"
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/TermDecomposer.h"
@@ -15,15 +16,10 @@
 
 namespace {
 
-constexpr std::int32_t kSumCode = 12;
-constexpr std::int32_t kProductCode = 13;
-constexpr std::int32_t kPowerCode = 17;
-constexpr std::int32_t kAbsCode = 41;
-constexpr std::int32_t kErrorCode = 46;
 // Distribution refuses sums with more terms than this.
 constexpr std::int32_t kMaxDistributedTerms = 20000;
 
-std::int32_t CodeOf(const SymScalar& handle) {
+std::int32_t KindCode(const SymScalar& handle) {
   return handle.Node()->TypeCode();
 }
 
@@ -47,18 +43,19 @@ void RestoreInputs(SymScalar a, SymScalar b, std::int32_t mark) {
 }
 
 bool IsRootOrAbs(const SymScalar& handle) {
-  const std::int32_t code = CodeOf(handle);
-  return (code == kPowerCode && handle.Node()->IsEvenRoot()) || code == kAbsCode;
+  const std::int32_t code = KindCode(handle);
+  return (code == CodeOf(NodeKind::Power) && handle.Node()->IsEvenRoot()) ||
+         code == CodeOf(NodeKind::Fabs);
 }
 
 }  // namespace
 
 std::int32_t SumRValue::TypeCode() const {
-  return kSumCode;
+  return CodeOf(NodeKind::Sum);
 }
 
 int SumRValue::Precedence() const {
-  return 4;
+  return PrecedenceOf(NodeKind::Sum);
 }
 
 ZQReal SumRValue::ComputeValue() const {
@@ -160,8 +157,9 @@ bool SumRValue::IsSumOrProduct() const {
 bool SumRValue::IsExpanded() const {
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next()) {
-    const std::int32_t code = CodeOf(*term);
-    if ((code == kProductCode || code == kPowerCode) && term->Node()->NeedsExpansion())
+    const std::int32_t code = KindCode(*term);
+    if ((code == CodeOf(NodeKind::Product) || code == CodeOf(NodeKind::Power)) &&
+        term->Node()->NeedsExpansion())
       return false;
   }
   return true;
@@ -193,7 +191,7 @@ SymScalar SumRValue::Collect(const SymScalar& variable) {
   const CollectComparison order(variable);
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next())
-    if (CodeOf(*term) == kProductCode) term->Node()->SortOperands(order);
+    if (KindCode(*term) == CodeOf(NodeKind::Product)) term->Node()->SortOperands(order);
   SortOperands(order);
   CollectDecomposer decomposer(variable);
   bool changed = false;
@@ -201,11 +199,11 @@ SymScalar SumRValue::Collect(const SymScalar& variable) {
 }
 
 SymScalar SumRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
-  const std::int32_t otherCode = CodeOf(other);
-  if (otherCode == kSumCode) {
+  const std::int32_t otherCode = KindCode(other);
+  if (otherCode == CodeOf(NodeKind::Sum)) {
     SymScalar self = Self();
     const SymScalar variable = CancellationVariable(self, other);
-    if (CodeOf(variable) != kErrorCode) {
+    if (KindCode(variable) != CodeOf(NodeKind::Error)) {
       const std::int32_t mark = InertMarkCounter::Next();
       MakeInert(self, mark);
       MakeInert(other, mark);
@@ -223,8 +221,8 @@ SymScalar SumRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, boo
       RestoreInputs(self, wrappedOther, mark);
       return reduced;
     }
-  } else if (otherCode == kProductCode ||
-             (otherCode == kPowerCode && other.Node()->HasPositiveIntegerExponent())) {
+  } else if (otherCode == CodeOf(NodeKind::Product) ||
+             (otherCode == CodeOf(NodeKind::Power) && other.Node()->HasPositiveIntegerExponent())) {
     SymScalar self = Self();
     other = other.Node()->CancelCommonFactor(self, common, flag);
     return self;
@@ -377,9 +375,11 @@ SymScalar SumRValue::CombineOverCommonDenominator() {
   SymScalar denominator(1);
   ToCommonDenominator(numerator, denominator);
   numerator = numerator.Node()->Normalize();
-  if (CodeOf(numerator) == kProductCode) numerator = numerator.Node()->RationalSimplify();
+  if (KindCode(numerator) == CodeOf(NodeKind::Product))
+    numerator = numerator.Node()->RationalSimplify();
   denominator = denominator.Node()->Normalize();
-  if (CodeOf(denominator) == kProductCode) denominator = denominator.Node()->RationalSimplify();
+  if (KindCode(denominator) == CodeOf(NodeKind::Product))
+    denominator = denominator.Node()->RationalSimplify();
   return numerator / denominator;
 }
 
@@ -451,7 +451,7 @@ void SumRValue::SplitRootTerms(SymScalar& roots, SymScalar& others, const SymSca
     if (term->Contains(e, false)) {
       if (IsRootOrAbs(*term)) {
         isRoot = true;
-      } else if (CodeOf(*term) == kProductCode) {
+      } else if (KindCode(*term) == CodeOf(NodeKind::Product)) {
         const auto* product = static_cast<const NaryRValue*>(term->Node());
         SymScalarListIterator factors(product->Operands());
         for (SymScalar* f = factors.First(); f && !isRoot; f = factors.Next())

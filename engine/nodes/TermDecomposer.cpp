@@ -2,14 +2,11 @@
 #include "engine/nodes/TermDecomposer.h"
 
 #include "engine/nodes/NaryRValue.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/PowerRValue.h"
 #include "engine/nodes/RVInteger.h"
 
 namespace {
-
-constexpr std::int32_t kIntegerCode = 1;
-constexpr std::int32_t kProductCode = 13;
-constexpr std::int32_t kPowerCode = 17;
 
 bool CanonicallyEqual(const SymScalar& a, const SymScalar& b) {
   return a.Compare(b, CanonicalComparison()) == 0;
@@ -27,10 +24,10 @@ SymScalar NumberTimesExpressionDecomposer::Coefficient(const SymScalar& term) {
 
 bool NumberTimesExpressionDecomposer::Matches(const SymScalar& a, const SymScalar& b) {
   const CanonicalComparison canonical;
-  if (a.Node()->TypeCode() == kProductCode)
+  if (a.Node()->TypeCode() == CodeOf(NodeKind::Product))
     return static_cast<const NaryRValue*>(a.Node())->CompareIgnoringNumbers(*b.Node(), canonical) ==
            0;
-  if (b.Node()->TypeCode() == kProductCode) return Matches(b, a);
+  if (b.Node()->TypeCode() == CodeOf(NodeKind::Product)) return Matches(b, a);
   return a.Compare(b, canonical) == 0;
 }
 
@@ -44,10 +41,10 @@ SymScalar NumericPowerDecomposer::Coefficient(const SymScalar& term) {
 
 bool NumericPowerDecomposer::Matches(const SymScalar& a, const SymScalar& b) {
   const CanonicalComparison canonical;
-  if (a.Node()->TypeCode() == kPowerCode)
-    return b.Node()->TypeCode() != kIntegerCode &&
+  if (a.Node()->TypeCode() == CodeOf(NodeKind::Power))
+    return b.Node()->TypeCode() != CodeOf(NodeKind::Integer) &&
            static_cast<const PowerRValue*>(a.Node())->CompareBases(*b.Node(), canonical) == 0;
-  if (b.Node()->TypeCode() == kPowerCode) return Matches(b, a);
+  if (b.Node()->TypeCode() == CodeOf(NodeKind::Power)) return Matches(b, a);
   return a.Compare(b, canonical) == 0;
 }
 

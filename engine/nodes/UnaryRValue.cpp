@@ -2,12 +2,12 @@
 #include "engine/nodes/UnaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
 namespace {
 
-constexpr std::int32_t kATan2Code = 44;
 // The TI-Nspire's private-use mark of an inverse function, appended to the function's name.
 constexpr wchar_t kNSpireInverse = L'\xF005';
 
@@ -158,11 +158,11 @@ CEString UnaryRValue::MathMLName() const {
 }
 
 std::int32_t LogRValue::TypeCode() const {
-  return 27;
+  return CodeOf(NodeKind::Log);
 }
 
 int LogRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Log);
 }
 
 RValue* LogRValue::MakeSameKind(const SymScalar& operand) const {
@@ -182,11 +182,11 @@ CEString LogRValue::MathMLName() const {
 }
 
 std::int32_t ExpRValue::TypeCode() const {
-  return 28;
+  return CodeOf(NodeKind::Exp);
 }
 
 int ExpRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Exp);
 }
 
 RValue* ExpRValue::MakeSameKind(const SymScalar& operand) const {
@@ -206,11 +206,11 @@ CEString ExpRValue::MathMLName() const {
 }
 
 std::int32_t SinRValue::TypeCode() const {
-  return 29;
+  return CodeOf(NodeKind::Sin);
 }
 
 int SinRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Sin);
 }
 
 RValue* SinRValue::MakeSameKind(const SymScalar& operand) const {
@@ -230,11 +230,11 @@ CEString SinRValue::MathMLName() const {
 }
 
 std::int32_t CosRValue::TypeCode() const {
-  return 30;
+  return CodeOf(NodeKind::Cos);
 }
 
 int CosRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Cos);
 }
 
 RValue* CosRValue::MakeSameKind(const SymScalar& operand) const {
@@ -254,11 +254,11 @@ CEString CosRValue::MathMLName() const {
 }
 
 std::int32_t TanRValue::TypeCode() const {
-  return 31;
+  return CodeOf(NodeKind::Tan);
 }
 
 int TanRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Tan);
 }
 
 RValue* TanRValue::MakeSameKind(const SymScalar& operand) const {
@@ -278,11 +278,11 @@ CEString TanRValue::MathMLName() const {
 }
 
 std::int32_t SinhRValue::TypeCode() const {
-  return 32;
+  return CodeOf(NodeKind::Sinh);
 }
 
 int SinhRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Sinh);
 }
 
 RValue* SinhRValue::MakeSameKind(const SymScalar& operand) const {
@@ -302,11 +302,11 @@ CEString SinhRValue::MathMLName() const {
 }
 
 std::int32_t CoshRValue::TypeCode() const {
-  return 33;
+  return CodeOf(NodeKind::Cosh);
 }
 
 int CoshRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Cosh);
 }
 
 RValue* CoshRValue::MakeSameKind(const SymScalar& operand) const {
@@ -326,11 +326,11 @@ CEString CoshRValue::MathMLName() const {
 }
 
 std::int32_t TanhRValue::TypeCode() const {
-  return 34;
+  return CodeOf(NodeKind::Tanh);
 }
 
 int TanhRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Tanh);
 }
 
 RValue* TanhRValue::MakeSameKind(const SymScalar& operand) const {
@@ -350,11 +350,11 @@ CEString TanhRValue::MathMLName() const {
 }
 
 std::int32_t ASinRValue::TypeCode() const {
-  return 35;
+  return CodeOf(NodeKind::ASin);
 }
 
 int ASinRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ASin);
 }
 
 RValue* ASinRValue::MakeSameKind(const SymScalar& operand) const {
@@ -398,11 +398,11 @@ CEString ASinRValue::MathMLName() const {
 }
 
 std::int32_t ACosRValue::TypeCode() const {
-  return 36;
+  return CodeOf(NodeKind::ACos);
 }
 
 int ACosRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ACos);
 }
 
 RValue* ACosRValue::MakeSameKind(const SymScalar& operand) const {
@@ -446,11 +446,11 @@ CEString ACosRValue::MathMLName() const {
 }
 
 std::int32_t ATanRValue::TypeCode() const {
-  return 37;
+  return CodeOf(NodeKind::ATan);
 }
 
 int ATanRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ATan);
 }
 
 RValue* ATanRValue::MakeSameKind(const SymScalar& operand) const {
@@ -498,11 +498,11 @@ CEString ATanRValue::MathMLName() const {
 }
 
 std::int32_t ASinhRValue::TypeCode() const {
-  return 38;
+  return CodeOf(NodeKind::ASinh);
 }
 
 int ASinhRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ASinh);
 }
 
 RValue* ASinhRValue::MakeSameKind(const SymScalar& operand) const {
@@ -530,11 +530,11 @@ CEString ASinhRValue::MathMLName() const {
 }
 
 std::int32_t ACoshRValue::TypeCode() const {
-  return 39;
+  return CodeOf(NodeKind::ACosh);
 }
 
 int ACoshRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ACosh);
 }
 
 RValue* ACoshRValue::MakeSameKind(const SymScalar& operand) const {
@@ -562,11 +562,11 @@ CEString ACoshRValue::MathMLName() const {
 }
 
 std::int32_t ATanhRValue::TypeCode() const {
-  return 40;
+  return CodeOf(NodeKind::ATanh);
 }
 
 int ATanhRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::ATanh);
 }
 
 RValue* ATanhRValue::MakeSameKind(const SymScalar& operand) const {
@@ -594,11 +594,11 @@ CEString ATanhRValue::MathMLName() const {
 }
 
 std::int32_t FabsRValue::TypeCode() const {
-  return 41;
+  return CodeOf(NodeKind::Fabs);
 }
 
 int FabsRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Fabs);
 }
 
 RValue* FabsRValue::MakeSameKind(const SymScalar& operand) const {
@@ -634,11 +634,11 @@ CEString FabsRValue::MathMLName() const {
 }
 
 std::int32_t SignumRValue::TypeCode() const {
-  return 42;
+  return CodeOf(NodeKind::Signum);
 }
 
 int SignumRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Signum);
 }
 
 RValue* SignumRValue::MakeSameKind(const SymScalar& operand) const {
@@ -670,11 +670,11 @@ CEString SignumRValue::MathMLName() const {
 }
 
 std::int32_t FloorRValue::TypeCode() const {
-  return 69;
+  return CodeOf(NodeKind::Floor);
 }
 
 int FloorRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Floor);
 }
 
 RValue* FloorRValue::MakeSameKind(const SymScalar& operand) const {
@@ -698,11 +698,11 @@ CEString FloorRValue::MathMLName() const {
 }
 
 std::int32_t CeilRValue::TypeCode() const {
-  return 70;
+  return CodeOf(NodeKind::Ceil);
 }
 
 int CeilRValue::Precedence() const {
-  return 0;
+  return PrecedenceOf(NodeKind::Ceil);
 }
 
 RValue* CeilRValue::MakeSameKind(const SymScalar& operand) const {
@@ -726,7 +726,7 @@ CEString CeilRValue::MathMLName() const {
 }
 
 std::int32_t ATan2RValue::TypeCode() const {
-  return kATan2Code;
+  return CodeOf(NodeKind::ATan2);
 }
 
 CEString ATan2RValue::PrintLinear(int digits) const {

@@ -1,17 +1,14 @@
 // The factor-counting queries over expression trees.
 #include "engine/simplify/CountTrigsFunctional.h"
 
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 
 namespace {
 
-constexpr std::int32_t kExpCode = 28;
-constexpr std::int32_t kSinCode = 29;
-constexpr std::int32_t kCosCode = 30;
-
 bool IsSineOrCosine(const SymScalar& handle) {
   const std::int32_t code = handle.Node()->TypeCode();
-  return code == kSinCode || code == kCosCode;
+  return code == CodeOf(NodeKind::Sin) || code == CodeOf(NodeKind::Cos);
 }
 
 }  // namespace
@@ -25,5 +22,5 @@ void RecursiveCountTrigsFunctional::Apply(SymScalar& handle) {
 }
 
 void CountExpsFunctional::Apply(SymScalar& handle) {
-  if (handle.Node()->TypeCode() == kExpCode) ++count;
+  if (handle.Node()->TypeCode() == CodeOf(NodeKind::Exp)) ++count;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQBigRational.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/RVRational.h"
@@ -21,7 +22,6 @@ constexpr std::array<std::uint16_t, 100> kPrimes = {
     443, 449, 457, 461, 463, 467, 479, 487, 491, 499, 503, 509, 521, 523, 541};
 
 constexpr std::uint64_t kMaxLimbExponent = 65535;
-constexpr std::int32_t kProductCode = 13;
 
 bool Below(const ZQBigInteger& n, std::uint32_t bound) {
   return n.Compare(ZQBigInteger(static_cast<int>(bound))) == 2;
@@ -106,6 +106,6 @@ SymScalar FactorList::Power(std::uint16_t a, std::uint16_t b) const {
   std::vector<SymScalar> roots;
   if (!SplitPower(a, b, coefficient, roots)) return RVNumeric::Indeterminate();
   SymScalar result = RVNumeric::CoefficientTimes(coefficient, roots);
-  if (result.Node()->TypeCode() == kProductCode) result = result.Node()->Normalize();
+  if (result.Node()->TypeCode() == CodeOf(NodeKind::Product)) result = result.Node()->Normalize();
   return result;
 }

@@ -3,13 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
-
-namespace {
-
-constexpr std::int32_t kIntermediateVariableCode = 10;
-
-}  // namespace
 
 bool IntermediateVarListNoDupsFunctional::EntersIntermediateVariables() {
   return true;
@@ -20,6 +15,6 @@ bool IntermediateVarListNoDupsFunctional::UpdatesIntermediateVariables() {
 }
 
 void IntermediateVarListNoDupsFunctional::Apply(SymScalar& handle) {
-  if (handle.Node()->TypeCode() != kIntermediateVariableCode) return;
+  if (handle.Node()->TypeCode() != CodeOf(NodeKind::IntermediateVariable)) return;
   if (!list_->ContainsEqual(handle)) list_->Append(handle);
 }

@@ -2,21 +2,16 @@
 #include "engine/simplify/MakeInertFunctional.h"
 
 #include "engine/nodes/InertRValue.h"
+#include "engine/nodes/NodeKind.h"
 
 namespace {
 
-constexpr std::int32_t kRealCode = 3;
-constexpr std::int32_t kIndeterminateCode = 7;
-constexpr std::int32_t kPowerCode = 17;
-constexpr std::int32_t kAbsCode = 41;
-constexpr std::int32_t kInertCode = 45;
-
 bool IsWrapped(const RValue& node) {
   switch (node.TypeCode()) {
-    case kPowerCode: return !node.HasPositiveIntegerExponent();
-    case kRealCode:
-    case kAbsCode:
-    case kIndeterminateCode: return true;
+    case CodeOf(NodeKind::Power): return !node.HasPositiveIntegerExponent();
+    case CodeOf(NodeKind::Real):
+    case CodeOf(NodeKind::Fabs):
+    case CodeOf(NodeKind::Indeterminate): return true;
     default: return false;
   }
 }
@@ -26,7 +21,7 @@ bool IsWrapped(const RValue& node) {
 void MakeInertFunctional::Visit(SymScalar& handle) {
   Apply(handle);
   RValue* node = handle.Node();
-  if (node->TypeCode() == kInertCode) return;
+  if (node->TypeCode() == CodeOf(NodeKind::Inert)) return;
   if (node->HasPositiveIntegerExponent()) node->ForEachOperand(*this);
 }
 
@@ -36,7 +31,7 @@ void MakeInertFunctional::Apply(SymScalar& handle) {
 
 void RemoveInertFunctional::Visit(SymScalar& handle) {
   RValue* node = handle.Node();
-  if (node->TypeCode() == kInertCode)
+  if (node->TypeCode() == CodeOf(NodeKind::Inert))
     Apply(handle);
   else if (node->HasPositiveIntegerExponent())
     node->ForEachOperand(*this);

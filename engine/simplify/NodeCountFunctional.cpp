@@ -3,13 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 
 namespace {
-
-constexpr std::int32_t kProductCode = 13;
-constexpr std::int32_t kExpressionWithAssumptionsCode = 48;
-constexpr std::int32_t kEitherOrCode = 54;
 
 template <class Functional>
 std::int32_t MeasureOf(const SymScalar& expression, std::int32_t Functional::*total) {
@@ -27,8 +24,10 @@ bool MeasureAsOperand(const SymScalar& handle, std::int32_t Functional::*total,
                       std::int32_t& measure) {
   const RValue& node = *handle.Node();
   switch (node.TypeCode()) {
-    case kExpressionWithAssumptionsCode: measure = MeasureOf(node.Operand1(), total); return true;
-    case kEitherOrCode:
+    case CodeOf(NodeKind::ExpressionWithAssumptions):
+      measure = MeasureOf(node.Operand1(), total);
+      return true;
+    case CodeOf(NodeKind::EitherOr):
       measure = std::min(MeasureOf(node.Operand1(), total), MeasureOf(node.Operand2(), total));
       return true;
     default: return false;
@@ -63,7 +62,7 @@ void ComputeComplexityFunctional::Visit(SymScalar& handle) {
 
 void ComputeComplexityFunctional::Apply(SymScalar& handle) {
   RValue& node = *handle.Node();
-  if (node.TypeCode() == kProductCode) {
+  if (node.TypeCode() == CodeOf(NodeKind::Product)) {
     const SymScalar* last = node.LastOperandHandle();
     if (last && last->Node() && last->Node()->IsMinusOne()) return;
   }

@@ -2,14 +2,13 @@
 #include "engine/simplify/SymScalarFunctional.h"
 
 #include "engine/core/EvaluationStamp.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 
 namespace {
 
-constexpr std::int32_t kIntermediateVariableCode = 10;
-
 bool IsIntermediateVariable(const SymScalar& handle) {
-  return handle.Node()->TypeCode() == kIntermediateVariableCode;
+  return handle.Node()->TypeCode() == CodeOf(NodeKind::IntermediateVariable);
 }
 
 bool IsPolynomialNode(const SymScalar& handle) {

@@ -4,13 +4,11 @@
 #include <cstdint>
 
 #include "engine/core/CanonicalComparison.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/ContainsFunctional.h"
 
 namespace {
-
-constexpr std::int32_t kVariableCode = 8;
-constexpr std::int32_t kStringDimensionVariableCode = 52;
 
 bool IsPolynomialAtom(const RValue& node) {
   return !node.HasPositiveIntegerExponent() && !node.IsNumber();
@@ -52,7 +50,8 @@ bool DeepVarListFunctional::UpdatesIntermediateVariables() {
 void DeepVarListFunctional::Apply(SymScalar& handle) {
   const RValue& node = *handle.Node();
   const std::int32_t code = node.TypeCode();
-  const bool wanted = code == kVariableCode || code == kStringDimensionVariableCode ||
+  const bool wanted = code == CodeOf(NodeKind::Variable) ||
+                      code == CodeOf(NodeKind::StringDimensionVariable) ||
                       (allKinds_ && node.IsVariable());
   if (wanted && !list_->ContainsNode(handle)) list_->Append(handle);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
@@ -74,7 +75,7 @@ TEST_F(ArithmeticTest, DerivativesAreOrdinarySumsProductsAndPowers) {
   }
   // x/y by x: numerator y, denominator y^2, as a product with a reciprocal.
   const SymScalar d = Quotient(x, y).Node()->Derivative(x);
-  ASSERT_EQ(d.Node()->TypeCode(), 13);
+  ASSERT_EQ(d.Node()->TypeCode(), CodeOf(NodeKind::Product));
   EXPECT_EQ(Text(Deep(d.Node()->Operand1())), L"y");
   EXPECT_EQ(Text(d.Node()->Operand2().Node()->Operand1()), L"(y)^(2)");
 }

@@ -11,6 +11,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 
@@ -72,13 +73,14 @@ TEST_F(PowerTest, RulesApplyInTheirOrder) {
     else
       EXPECT_EQ(normal.Node(), power.Node()) << Text(power) << " -> " << Text(normal);
   }
-  EXPECT_EQ(P(Int(0), Int(-1)).Node()->Normalize().Node()->TypeCode(), 5) << "plus infinity";
+  EXPECT_EQ(P(Int(0), Int(-1)).Node()->Normalize().Node()->TypeCode(), CodeOf(NodeKind::Infinite))
+      << "plus infinity";
 }
 
 TEST_F(PowerTest, ProductBasesSplitByKnownSign) {
   x.Node()->SetSignAssumption(3);
   const SymScalar split = P(Deep(x * y), Frac(1, 2)).Node()->Normalize();
-  EXPECT_EQ(split.Node()->TypeCode(), 13) << Text(split);
+  EXPECT_EQ(split.Node()->TypeCode(), CodeOf(NodeKind::Product)) << Text(split);
   EXPECT_TRUE(AgreeAtRandomPoints(split, P(x, Frac(1, 2)) * P(y, Frac(1, 2)), {x, y}));
   // The rest -2 is a constant: kept.
   const SymScalar kept = P(Deep(Int(-2) * x), Frac(1, 2));

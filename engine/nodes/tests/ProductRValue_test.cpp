@@ -11,6 +11,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 
 using namespace algebra_test;
@@ -124,7 +125,7 @@ TEST_F(ProductTest, ExpandMultipliesOutSumFactors) {
   EXPECT_TRUE(product.Node()->NeedsExpansion());
   EXPECT_FALSE(product.Node()->IsExpanded());
   const SymScalar expanded = product.Node()->Expand();
-  EXPECT_EQ(expanded.Node()->TypeCode(), 12);
+  EXPECT_EQ(expanded.Node()->TypeCode(), CodeOf(NodeKind::Sum));
   EXPECT_EQ(expanded.Node()->OperandCount(), 4) << Text(expanded);
   EXPECT_TRUE(expanded.Node()->IsExpanded());
   EXPECT_TRUE(AgreeAtRandomPoints(product, expanded, {a, b, x, y, z}));

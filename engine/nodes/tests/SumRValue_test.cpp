@@ -11,6 +11,7 @@
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQBigInteger.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
@@ -31,7 +32,7 @@ class SumTest : public ::testing::Test {
 
 // Neighbours in canonical order and no two like terms side by side: the canonical form.
 void ExpectCanonical(const SymScalar& sum) {
-  ASSERT_EQ(sum.Node()->TypeCode(), 12) << Text(sum);
+  ASSERT_EQ(sum.Node()->TypeCode(), CodeOf(NodeKind::Sum)) << Text(sum);
   const auto& terms = static_cast<const SumRValue*>(sum.Node())->Operands();
   EXPECT_GE(terms.Count(), 2);
   EXPECT_TRUE(terms.IsSorted(CanonicalComparison())) << Text(sum);
@@ -98,7 +99,7 @@ TEST_F(SumTest, CanonicalFormsMergeLikeTermsAndPutTheNumberFirst) {
 TEST_F(SumTest, AnInfiniteTermAbsorbsTheSum) {
   const SymScalar sum = RawSum({x, SymScalar(new RVInfiniteNumber(1)), Int(3)});
   const SymScalar normal = Deep(sum);
-  EXPECT_EQ(normal.Node()->TypeCode(), 5);
+  EXPECT_EQ(normal.Node()->TypeCode(), CodeOf(NodeKind::Infinite));
 }
 
 TEST_F(SumTest, RandomSumsNormaliseToTheCanonicalFormWithTheSameValue) {
@@ -119,7 +120,7 @@ TEST_F(SumTest, RandomSumsNormaliseToTheCanonicalFormWithTheSameValue) {
     }
     const SymScalar sum(new SumRValue(terms));
     const SymScalar normal = Deep(sum);
-    if (normal.Node()->TypeCode() == 12) ExpectCanonical(normal);
+    if (normal.Node()->TypeCode() == CodeOf(NodeKind::Sum)) ExpectCanonical(normal);
     EXPECT_TRUE(AgreeAtRandomPoints(sum, normal, {x, y, z})) << Text(normal);
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
@@ -13,7 +14,7 @@ using namespace algebra_test;
 namespace {
 
 int CountInert(const SymScalar& handle) {
-  int count = handle.Node()->TypeCode() == 45 ? 1 : 0;
+  int count = handle.Node()->TypeCode() == CodeOf(NodeKind::Inert) ? 1 : 0;
   if (count) return count + CountInert(handle.Node()->Operand1());
   if (!handle.Node()->HasPositiveIntegerExponent()) return 0;
   for (int i = 0; i < handle.Node()->OperandCount(); ++i) {

@@ -4,8 +4,8 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/tests/support/StreamTestObjects.h"
 
-RValue* KindTestFactory::MakeNode(std::int32_t code) {
-  if (code == 8) return new TestVariable();
+std::unique_ptr<RValue> KindTestFactory::MakeNode(std::int32_t code) {
+  if (code == 8) return std::make_unique<TestVariable>();
   return RValueFactory::MakeNode(code);
 }
 

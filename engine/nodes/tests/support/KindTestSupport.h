@@ -10,7 +10,7 @@
 // The engine's table of kinds, with the test variable in place of the real one (code 8).
 class KindTestFactory : public RValueFactory {
  protected:
-  RValue* MakeNode(std::int32_t code) override;
+  std::unique_ptr<RValue> MakeNode(std::int32_t code) override;
 };
 
 // The handle written to an object stream and read back with KindTestFactory; a null handle

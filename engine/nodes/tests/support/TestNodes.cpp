@@ -321,20 +321,20 @@ CancellerGuard::~CancellerGuard() {
 
 namespace {
 
-RValue* MakeTestNode(std::int32_t code) {
+std::unique_ptr<RValue> MakeTestNode(std::int32_t code) {
   switch (code) {
-    case 1: return new TestInteger();
-    case 3: return new TestReal();
-    case 8: return new TestVariable();
-    case 10: return new TestIntermediate();
+    case 1: return std::make_unique<TestInteger>();
+    case 3: return std::make_unique<TestReal>();
+    case 8: return std::make_unique<TestVariable>();
+    case 10: return std::make_unique<TestIntermediate>();
     case 12:
     case 13:
     case 17:
     case 29:
     case 66:
     case 67:
-    case 68: return new TestOperator(code);
-    case 46: return new TestError();
+    case 68: return std::make_unique<TestOperator>(code);
+    case 46: return std::make_unique<TestError>();
     default: return nullptr;
   }
 }
@@ -343,15 +343,15 @@ RValue* MakeTestNode(std::int32_t code) {
 
 // Stand-in for the engine's table of kinds while it is not linked into this test binary. It is
 // weak: once the engine defines the maker, that definition takes its place.
-__attribute__((weak)) RValue* MakeEmptyNode(std::int32_t code) {
+__attribute__((weak)) std::unique_ptr<RValue> MakeEmptyNode(std::int32_t code) {
   return MakeTestNode(code);
 }
 
-RValue* TestNodeFactory::MakeNode(std::int32_t code) {
+std::unique_ptr<RValue> TestNodeFactory::MakeNode(std::int32_t code) {
   return MakeTestNode(code);
 }
 
 bool StandInKindsActive() {
-  SymScalar probe(MakeEmptyNode(8));
+  SymScalar probe(MakeEmptyNode(8).release());
   return dynamic_cast<TestNode*>(probe.Node()) != nullptr;
 }

@@ -95,8 +95,7 @@ class TestVariable : public TestNode {
 class TestIntermediate : public TestNode {
  public:
   TestIntermediate() : name(0), definition(0) {}
-  TestIntermediate(const SymScalar& n, const SymScalar& d)
-      : name(n), definition(d) {}
+  TestIntermediate(const SymScalar& n, const SymScalar& d) : name(n), definition(d) {}
 
   std::int32_t TypeCode() const override { return 10; }
   int Precedence() const override { return 0; }
@@ -163,7 +162,7 @@ class TestOperator : public TestNode {
 // Makes the test kinds whatever kinds the engine has linked in.
 class TestNodeFactory : public RValueFactory {
  protected:
-  RValue* MakeNode(std::int32_t code) override;
+  std::unique_ptr<RValue> MakeNode(std::int32_t code) override;
 };
 
 // Whether the node base still builds through the stand-ins of this support (the engine's own
