@@ -118,6 +118,32 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
     return true;
   }
   if (code == kPowerCode) {
+    const std::int32_t baseCode = node.Operand1().Node()->TypeCode();
+    if (node.Operand2().Node()->TypeCode() == kIntegerCode &&
+        (baseCode == kIntegerCode || baseCode == kRationalCode)) {
+      // A number to an integer power is a number, also with a negative exponent (b^(-1) is
+      // how a quotient by b is built).
+      bool fits = true;
+      const int n = static_cast<const RVInteger&>(*node.Operand2().Node()).Value().ToInt(&fits);
+      if (!fits || n > 65535 || n < -65535) return false;
+      SparsePolynomial base;
+      ZQBigInteger e;
+      if (!ReadNode(node.Operand1(), depth + 1, base, e)) return false;
+      ZQBigInteger num = base.IsZero() ? ZQBigInteger() : base.LeadingTerm().coefficient;
+      ZQBigInteger den = e;
+      if (n < 0) {
+        if (num.IsZero()) return false;
+        std::swap(num, den);
+        if (den.IsNegative()) {
+          num = -num;
+          den = -den;
+        }
+      }
+      const auto k = static_cast<std::uint16_t>(n < 0 ? -n : n);
+      p = SparsePolynomial(num.Power(k));
+      d = den.Power(k);
+      return true;
+    }
     if (!node.HasPositiveIntegerExponent()) return false;
     bool fits = true;
     const int n = static_cast<const RVInteger&>(*node.Operand2().Node()).Value().ToInt(&fits);
@@ -152,8 +178,7 @@ SymScalar PolynomialAtoms::Write(const SparsePolynomial& p, const ZQBigInteger& 
       continue;
     }
     if (!coefficient.IsOne()) factors.Append(coefficient);
-    terms.Append(factors.Count() == 1 ? *factors.First()
-                                      : SymScalar(new ProductRValue(factors)));
+    terms.Append(factors.Count() == 1 ? *factors.First() : SymScalar(new ProductRValue(factors)));
   }
   SymScalar result;
   if (terms.Count() == 1) result = *terms.First();

@@ -263,7 +263,8 @@ SparsePolynomial operator*(const SparsePolynomial& a, const SparsePolynomial& b)
   products.reserve(a.terms_.size() * b.terms_.size());
   for (const Term& s : a.terms_) {
     for (const Term& t : b.terms_)
-      products.push_back({MultiplyMonomials(s.exponents, t.exponents), s.coefficient * t.coefficient});
+      products.push_back(
+          {MultiplyMonomials(s.exponents, t.exponents), s.coefficient * t.coefficient});
   }
   return SparsePolynomial::FromTerms(std::move(products));
 }

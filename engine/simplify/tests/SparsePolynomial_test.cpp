@@ -49,7 +49,8 @@ SparsePolynomial RandomPolynomial(Random& r, int terms, int degree, int atoms) {
   for (int k = 0; k < terms; ++k) {
     SparsePolynomial t = C(r.Below(19) - 9);
     const SparsePolynomial* vars[] = {&x, &y, &z};
-    for (int i = 0; i < atoms; ++i) t = t * vars[i]->Power(static_cast<std::uint32_t>(r.Below(degree)));
+    for (int i = 0; i < atoms; ++i)
+      t = t * vars[i]->Power(static_cast<std::uint32_t>(r.Below(degree)));
     p = p + t;
   }
   return p;
