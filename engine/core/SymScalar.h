@@ -99,6 +99,17 @@ class SymScalar {
   // Sets the stream sequence index of every node of the tree to 0, before a writing pass.
   void ZeroIndexes() const;
 
+  // Simplification entry points (SymScalarSimplification.cpp).
+  // Multiplies this expression out in place and returns a copy of the handle; throws
+  // AlgebraException when the result has more than 20000 operands.
+  SymScalar Expand();
+  // Normalises every node of the polynomial structure in place, operands first; returns a copy.
+  SymScalar PolyEval();
+  // Wraps the non-polynomial parts in inert nodes with a new mark, which it returns.
+  std::int32_t MakeInert();
+  // Unwraps the inert nodes of that mark.
+  void RemoveInert(std::int32_t mark);
+
   // Tree drivers, defined with the builders (SymScalarArithmetic.cpp): each runs one query
   // functional over this expression.
   // The polynomial variables that contain x, added to the list.

@@ -1,7 +1,9 @@
 // The object-stream factory of expression nodes.
 #include "engine/nodes/RValueFactory.h"
 
+#include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/InertRValue.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/PiecewiseRValue.h"
@@ -55,8 +57,13 @@ RValue* MakeEmptyNode(std::int32_t code) {
     case 13: return new ProductRValue();
     case 14: return new ListRValue();
     case 15: return new ODEListRValue();
+    case 16: return new DifferenceRValue();
     case 17: return new PowerRValue();
+    case 18: return new DivideRValue();
+    case 19: return new BinarySumRValue();
+    case 20: return new BinaryProductRValue();
     case 22: return new InequalityRValue();
+    case 26: return new UMinusRValue();
     case 27: return new LogRValue();
     case 28: return new ExpRValue();
     case 29: return new SinRValue();
@@ -74,6 +81,7 @@ RValue* MakeEmptyNode(std::int32_t code) {
     case 41: return new FabsRValue();
     case 42: return new SignumRValue();
     case 44: return new ATan2RValue();
+    case 45: return new InertRValue();
     case 66: return new OtherwiseRValue();
     case 67: return new PiecewiseRValue();
     case 68: return new PieceRValue();
