@@ -53,11 +53,11 @@ SymScalar Rational(const ZQBigInteger& n, const ZQBigInteger& d) {
   return RVNumeric::FromBigRational(ZQBigRational(n, d));
 }
 
-// The node's own expansion on a private tree.
+// Expanded on a private tree, with the expansion's size guard.
 SymScalar ExpandCopy(const SymScalar& e) {
   SymScalar copy(e);
   copy.CopyTree();
-  return copy.Node()->Expand();
+  return copy.Expand();
 }
 
 // Normalised and expanded on a private tree; exact for polynomials over atoms.
