@@ -96,6 +96,9 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
     return true;
   }
   if (node.IsNumber() || code == kErrorCode) return false;
+  // The arithmetic kinds that streams store (a - b, a / b, binary a + b and a * b, -a) are
+  // arithmetic, not atoms; they take the general route until normalised.
+  if (code == 16 || code == 18 || code == 19 || code == 20 || code == 26) return false;
   if (code == kSumCode || code == kProductCode) {
     const bool sum = code == kSumCode;
     p = sum ? SparsePolynomial() : SparsePolynomial(ZQBigInteger(1));
@@ -129,7 +132,7 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
       SparsePolynomial base;
       ZQBigInteger e;
       if (!ReadNode(node.Operand1(), depth + 1, base, e)) return false;
-      ZQBigInteger num = base.IsZero() ? ZQBigInteger() : base.LeadingTerm().coefficient;
+      ZQBigInteger num = base.IsZero() ? ZQBigInteger() : base.LeadingTerm().coefficient.ToBig();
       ZQBigInteger den = e;
       if (n < 0) {
         if (num.IsZero()) return false;
@@ -172,7 +175,7 @@ SymScalar PolynomialAtoms::Write(const SparsePolynomial& p, const ZQBigInteger& 
       if (e > 1) factors.Append(pow(At(i), SymScalar(e)));
     }
     const SymScalar coefficient =
-        RVNumeric::FromBigRational(ZQBigRational(t.coefficient, denominator));
+        RVNumeric::FromBigRational(ZQBigRational(t.coefficient.ToBig(), denominator));
     if (factors.Count() == 0) {
       terms.Append(coefficient);
       continue;

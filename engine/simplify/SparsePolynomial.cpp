@@ -40,12 +40,8 @@ bool Divides(const SparseMonomial& d, const SparseMonomial& m) {
   return true;
 }
 
-bool IsOneInteger(const ZQBigInteger& n) {
-  return n.Compare(1) == 0;
-}
-
 // a - c * x^m * b, merged in term order; the result's terms stay sorted.
-std::vector<Term> SubtractScaled(const std::vector<Term>& a, const ZQBigInteger& c,
+std::vector<Term> SubtractScaled(const std::vector<Term>& a, const SparseCoefficient& c,
                                  const SparseMonomial& m, const std::vector<Term>& b) {
   std::vector<Term> out;
   out.reserve(a.size() + b.size());
@@ -63,7 +59,7 @@ std::vector<Term> SubtractScaled(const std::vector<Term>& a, const ZQBigInteger&
       out.push_back({bm, -(c * b[j].coefficient)});
       ++j;
     } else {
-      ZQBigInteger sum = a[i].coefficient - c * b[j].coefficient;
+      SparseCoefficient sum = a[i].coefficient - c * b[j].coefficient;
       if (!sum.IsZero()) out.push_back({bm, std::move(sum)});
       ++i;
       ++j;
@@ -138,14 +134,14 @@ SparsePolynomial PrimitiveGcdIn(int atom, const SparsePolynomial& pa, const Spar
   Dense a = pa.CoefficientsIn(atom);
   Dense b = pb.CoefficientsIn(atom);
   if (DegreeOf(a) < DegreeOf(b)) std::swap(a, b);
-  SparsePolynomial g(ZQBigInteger(1));
-  SparsePolynomial h(ZQBigInteger(1));
+  SparsePolynomial g(SparseCoefficient(1));
+  SparsePolynomial h(SparseCoefficient(1));
   for (;;) {
     AlgebraCancel::CheckCancel();
     const int delta = DegreeOf(a) - DegreeOf(b);
     Dense r = PseudoRemainder(a, b);
     if (r.empty()) break;
-    if (DegreeOf(r) == 0) return SparsePolynomial(ZQBigInteger(1));
+    if (DegreeOf(r) == 0) return SparsePolynomial(SparseCoefficient(1));
     a = std::move(b);
     const SparsePolynomial divisor = g * h.Power(static_cast<std::uint32_t>(delta));
     if (!DivideAllExactly(r, divisor)) {
@@ -171,9 +167,120 @@ SparsePolynomial PrimitiveGcdIn(int atom, const SparsePolynomial& pa, const Spar
   return SparsePolynomial::FromCoefficientsIn(atom, b).WithPositiveLead();
 }
 
+// The largest coefficient magnitude.
+ZQBigInteger MaxNorm(const SparsePolynomial& p) {
+  ZQBigInteger best;
+  for (const Term& t : p.Terms()) {
+    const ZQBigInteger c = t.coefficient.ToBig();
+    if (c.CompareMagnitude(best) == 1) best = c.IsNegative() ? -c : c;
+  }
+  return best;
+}
+
+int LastAtom(const SparsePolynomial& f, const SparsePolynomial& g) {
+  for (int i = SparsePolynomial::kMaxAtoms - 1; i >= 0; --i)
+    if (f.Contains(i) || g.Contains(i)) return i;
+  return -1;
+}
+
+SparsePolynomial EvaluateAt(const SparsePolynomial& p, int atom, const SparseCoefficient& x) {
+  std::vector<SparseCoefficient> powers(static_cast<std::size_t>(p.Degree(atom)) + 1);
+  powers[0] = SparseCoefficient(1);
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * x;
+  std::vector<Term> terms;
+  terms.reserve(p.Terms().size());
+  for (const Term& t : p.Terms()) {
+    Term u = t;
+    u.coefficient = t.coefficient * powers[t.exponents[atom]];
+    u.exponents[atom] = 0;
+    terms.push_back(std::move(u));
+  }
+  return SparsePolynomial::FromTerms(std::move(terms));
+}
+
+// The polynomial in the atom whose value at x is h, read digit by digit in base x with digits
+// in the symmetric range (-x/2, x/2].
+SparsePolynomial Interpolate(SparsePolynomial h, int atom, const ZQBigInteger& x) {
+  std::vector<Term> out;
+  const ZQBigInteger half = x / ZQBigInteger(2);
+  for (int k = 0; !h.IsZero(); ++k) {
+    AlgebraCancel::CheckCancel();
+    if (k > 65535) throw AlgebraException(0);
+    std::vector<Term> rest;
+    for (const Term& t : h.Terms()) {
+      const ZQBigInteger c = t.coefficient.ToBig();
+      ZQBigInteger q, r;
+      c.DivMod(x, q, r);
+      if (r.Compare(half) == 1) {
+        r = r - x;
+        q = q + ZQBigInteger(1);
+      } else if ((-r).Compare(half) != 2) {
+        r = r + x;
+        q = q - ZQBigInteger(1);
+      }
+      if (!r.IsZero()) {
+        Term digit = t;
+        digit.exponents[atom] = static_cast<std::uint16_t>(k);
+        digit.coefficient = SparseCoefficient(r);
+        out.push_back(std::move(digit));
+      }
+      if (!q.IsZero()) rest.push_back({t.exponents, SparseCoefficient(q)});
+    }
+    h = SparsePolynomial::FromTerms(std::move(rest));
+  }
+  return SparsePolynomial::FromTerms(std::move(out));
+}
+
+// The heuristic gcd: gcds of integer images at a large point, lifted back digit by digit and
+// kept only when they divide both inputs (which makes them the gcd, the point being larger
+// than twice the smaller norm). False when a few points all fail.
+bool HeuristicGcd(const SparsePolynomial& a, const SparsePolynomial& b, SparsePolynomial& out) {
+  AlgebraCancel::CheckCancel();
+  if (a.IsZero() || b.IsZero() || a.IsConstant() || b.IsConstant()) {
+    out = SparsePolynomial::Gcd(a, b);
+    return true;
+  }
+  const SparseCoefficient common = Gcd(a.Content(), b.Content());
+  SparsePolynomial f = a;
+  SparsePolynomial g = b;
+  if (!common.IsOne()) {
+    f = f.DividedByInteger(common.ToBig());
+    g = g.DividedByInteger(common.ToBig());
+  }
+  const int atom = LastAtom(f, g);
+  const ZQBigInteger nf = MaxNorm(f);
+  const ZQBigInteger ng = MaxNorm(g);
+  ZQBigInteger x = (nf.Compare(ng) == 2 ? nf : ng) * ZQBigInteger(2) + ZQBigInteger(29);
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    const SparseCoefficient point(x);
+    const SparsePolynomial ff = EvaluateAt(f, atom, point);
+    const SparsePolynomial gg = EvaluateAt(g, atom, point);
+    if (!ff.IsZero() && !gg.IsZero()) {
+      SparsePolynomial image;
+      if (!HeuristicGcd(ff, gg, image)) return false;
+      SparsePolynomial h = Interpolate(image, atom, x);
+      if (!h.IsZero()) {
+        const SparseCoefficient content = h.Content();
+        if (!content.IsOne()) h = h.DividedByInteger(content.ToBig());
+        SparsePolynomial q;
+        if (f.DivideExactly(h, q) && g.DivideExactly(h, q)) {
+          out = h.Scaled(common).WithPositiveLead();
+          return true;
+        }
+      }
+    }
+    // The next point as the method's authors chose it: about x^(5/4) * 2.73.
+    x = x * ZQBigInteger(73794) / ZQBigInteger(27011);
+  }
+  return false;
+}
+
 }  // namespace
 
-SparsePolynomial::SparsePolynomial(const ZQBigInteger& constant) {
+SparsePolynomial::SparsePolynomial(const ZQBigInteger& constant)
+    : SparsePolynomial(SparseCoefficient(constant)) {}
+
+SparsePolynomial::SparsePolynomial(const SparseCoefficient& constant) {
   if (!constant.IsZero()) terms_.push_back({SparseMonomial{}, constant});
 }
 
@@ -181,7 +288,7 @@ SparsePolynomial SparsePolynomial::Atom(int index) {
   SparsePolynomial p;
   SparseMonomial m{};
   m[index] = 1;
-  p.terms_.push_back({m, ZQBigInteger(1)});
+  p.terms_.push_back({m, SparseCoefficient(1)});
   return p;
 }
 
@@ -192,7 +299,7 @@ SparsePolynomial SparsePolynomial::FromTerms(std::vector<Term> terms) {
   SparsePolynomial p;
   for (Term& t : terms) {
     if (!p.terms_.empty() && CompareMonomials(p.terms_.back().exponents, t.exponents) == 0) {
-      p.terms_.back().coefficient.Add(t.coefficient);
+      p.terms_.back().coefficient = p.terms_.back().coefficient + t.coefficient;
       if (p.terms_.back().coefficient.IsZero()) p.terms_.pop_back();
     } else if (!t.coefficient.IsZero()) {
       p.terms_.push_back(std::move(t));
@@ -207,8 +314,7 @@ bool SparsePolynomial::IsConstant() const {
 
 bool SparsePolynomial::IsUnit() const {
   return terms_.size() == 1 && terms_[0].exponents == SparseMonomial{} &&
-         IsOneInteger(terms_[0].coefficient.IsNegative() ? -terms_[0].coefficient
-                                                         : terms_[0].coefficient);
+         terms_[0].coefficient.IsUnit();
 }
 
 int SparsePolynomial::Degree(int atom) const {
@@ -223,33 +329,37 @@ bool SparsePolynomial::Contains(int atom) const {
   return false;
 }
 
-ZQBigInteger SparsePolynomial::IntegerContent() const {
-  ZQBigInteger g;
+SparseCoefficient SparsePolynomial::Content() const {
+  SparseCoefficient g;
   for (const Term& t : terms_) {
     g = ::Gcd(g, t.coefficient);
-    if (IsOneInteger(g)) break;
+    if (g.IsOne()) break;
   }
-  return g.IsNegative() ? -g : g;
+  return g;
+}
+
+ZQBigInteger SparsePolynomial::IntegerContent() const {
+  return Content().ToBig();
 }
 
 bool operator==(const SparsePolynomial& a, const SparsePolynomial& b) {
   if (a.terms_.size() != b.terms_.size()) return false;
   for (std::size_t i = 0; i < a.terms_.size(); ++i) {
     if (a.terms_[i].exponents != b.terms_[i].exponents) return false;
-    if (!a.terms_[i].coefficient.Equals(b.terms_[i].coefficient)) return false;
+    if (!(a.terms_[i].coefficient == b.terms_[i].coefficient)) return false;
   }
   return true;
 }
 
 SparsePolynomial operator+(const SparsePolynomial& a, const SparsePolynomial& b) {
   SparsePolynomial r;
-  r.terms_ = SubtractScaled(a.terms_, ZQBigInteger(-1), SparseMonomial{}, b.terms_);
+  r.terms_ = SubtractScaled(a.terms_, SparseCoefficient(-1), SparseMonomial{}, b.terms_);
   return r;
 }
 
 SparsePolynomial operator-(const SparsePolynomial& a, const SparsePolynomial& b) {
   SparsePolynomial r;
-  r.terms_ = SubtractScaled(a.terms_, ZQBigInteger(1), SparseMonomial{}, b.terms_);
+  r.terms_ = SubtractScaled(a.terms_, SparseCoefficient(1), SparseMonomial{}, b.terms_);
   return r;
 }
 
@@ -276,22 +386,27 @@ SparsePolynomial SparsePolynomial::operator-() const {
 }
 
 SparsePolynomial SparsePolynomial::Scaled(const ZQBigInteger& factor) const {
+  return Scaled(SparseCoefficient(factor));
+}
+
+SparsePolynomial SparsePolynomial::Scaled(const SparseCoefficient& factor) const {
   if (factor.IsZero()) return SparsePolynomial();
   SparsePolynomial r = *this;
-  if (IsOneInteger(factor)) return r;
-  for (Term& t : r.terms_) t.coefficient.Multiply(factor);
+  if (factor.IsOne()) return r;
+  for (Term& t : r.terms_) t.coefficient = t.coefficient * factor;
   return r;
 }
 
 SparsePolynomial SparsePolynomial::DividedByInteger(const ZQBigInteger& d) const {
   SparsePolynomial r = *this;
-  if (IsOneInteger(d)) return r;
-  for (Term& t : r.terms_) t.coefficient = t.coefficient / d;
+  const SparseCoefficient divisor(d);
+  if (divisor.IsOne()) return r;
+  for (Term& t : r.terms_) SparseCoefficient::DivideExactly(t.coefficient, divisor, t.coefficient);
   return r;
 }
 
 SparsePolynomial SparsePolynomial::Power(std::uint32_t n) const {
-  SparsePolynomial result(ZQBigInteger(1));
+  SparsePolynomial result(SparseCoefficient(1));
   SparsePolynomial base = *this;
   while (n > 0) {
     AlgebraCancel::CheckCancel();
@@ -319,8 +434,7 @@ bool SparsePolynomial::DivideExactly(const SparsePolynomial& divisor,
   if (divisor.terms_.size() == 1 && lead.exponents == SparseMonomial{}) {
     quotient = *this;
     for (Term& t : quotient.terms_) {
-      ZQBigInteger rest;
-      if (!t.coefficient.DivMod(lead.coefficient, t.coefficient, rest) || !rest.IsZero())
+      if (!SparseCoefficient::DivideExactly(t.coefficient, lead.coefficient, t.coefficient))
         return false;
     }
     return true;
@@ -335,8 +449,8 @@ bool SparsePolynomial::DivideExactly(const SparsePolynomial& divisor,
     // For an exact quotient the leading term of every remainder is a multiple of the
     // divisor's leading term, so the first one that is not ends the division.
     if (!Divides(lead.exponents, top.exponents)) return false;
-    ZQBigInteger c, r;
-    if (!top.coefficient.DivMod(lead.coefficient, c, r) || !r.IsZero()) return false;
+    SparseCoefficient c;
+    if (!SparseCoefficient::DivideExactly(top.coefficient, lead.coefficient, c)) return false;
     SparseMonomial m;
     for (int i = 0; i < kMaxAtoms; ++i)
       m[i] = static_cast<std::uint16_t>(top.exponents[i] - lead.exponents[i]);
@@ -389,7 +503,7 @@ SparsePolynomial SparsePolynomial::Gcd(const SparsePolynomial& a, const SparsePo
   if (a.IsZero()) return b.WithPositiveLead();
   if (b.IsZero()) return a.WithPositiveLead();
   if (a.IsConstant() || b.IsConstant()) {
-    return SparsePolynomial(::Gcd(a.IntegerContent(), b.IntegerContent()));
+    return SparsePolynomial(::Gcd(a.Content(), b.Content()));
   }
   // An atom in one of them only: the gcd divides the other's content in it.
   int main = -1;
@@ -409,6 +523,8 @@ SparsePolynomial SparsePolynomial::Gcd(const SparsePolynomial& a, const SparsePo
   SparsePolynomial q;
   if (a.Terms().size() >= b.Terms().size() && a.DivideExactly(b, q)) return b.WithPositiveLead();
   if (b.Terms().size() >= a.Terms().size() && b.DivideExactly(a, q)) return a.WithPositiveLead();
+  SparsePolynomial heuristic;
+  if (HeuristicGcd(a, b, heuristic)) return heuristic;
   const SparsePolynomial ca = a.ContentIn(main);
   const SparsePolynomial cb = b.ContentIn(main);
   SparsePolynomial pa = a;

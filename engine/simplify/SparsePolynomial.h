@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ZQBigInteger.h"
+#include "engine/simplify/SparseCoefficient.h"
 
 // Exponents of the atoms 0 .. kMaxAtoms-1; atom 0 is the most significant in the term order.
 using SparseMonomial = std::array<std::uint16_t, 8>;
@@ -21,13 +22,14 @@ class SparsePolynomial {
 
   struct Term {
     SparseMonomial exponents;
-    ZQBigInteger coefficient;
+    SparseCoefficient coefficient;
   };
 
   // The zero polynomial.
   SparsePolynomial() = default;
   // A constant; 0 gives the zero polynomial.
   explicit SparsePolynomial(const ZQBigInteger& constant);
+  explicit SparsePolynomial(const SparseCoefficient& constant);
   // The atom itself.
   static SparsePolynomial Atom(int index);
   // From terms in any order; equal exponents are added and zero terms dropped.
@@ -45,6 +47,7 @@ class SparsePolynomial {
   bool Contains(int atom) const;
   // The gcd of the coefficients, positive; 0 for the zero polynomial.
   ZQBigInteger IntegerContent() const;
+  SparseCoefficient Content() const;
 
   friend bool operator==(const SparsePolynomial& a, const SparsePolynomial& b);
   friend SparsePolynomial operator+(const SparsePolynomial& a, const SparsePolynomial& b);
@@ -52,6 +55,7 @@ class SparsePolynomial {
   friend SparsePolynomial operator*(const SparsePolynomial& a, const SparsePolynomial& b);
   SparsePolynomial operator-() const;
   SparsePolynomial Scaled(const ZQBigInteger& factor) const;
+  SparsePolynomial Scaled(const SparseCoefficient& factor) const;
   // Every coefficient divided by d, which must divide them all.
   SparsePolynomial DividedByInteger(const ZQBigInteger& d) const;
   SparsePolynomial Power(std::uint32_t n) const;

@@ -317,6 +317,32 @@ TEST(PolynomialEntryPoints, GcdQuotientAndTheVariableChoice) {
   EXPECT_SAME(ExpressionGcd(P(x, 2) - N(1), x * x - N(2) * x + N(1)), x - N(1));
 }
 
+TEST(PolynomialEntryPoints, CancellationTakesOutThePolynomialGcd) {
+  struct Case {
+    const char* name;
+    SymScalar common, numerator, denominator;
+  };
+  const Case cases[] = {
+      {"(x+2y)^5-1", P(x + N(2) * y, 5) - N(1), P(x, 5) + y + N(3), P(y, 5) - x + N(1)},
+      {"x-y", x - y, x + y, P(x, 2) + N(1)},
+      {"2x+2 over 4x+4", N(2) * x + N(2), N(1), N(2)},
+      {"(xz+1)^2", P(x * z + N(1), 2), y + z, x * z - N(1)},
+  };
+  for (const Case& c : cases) {
+    SymScalar top = c.common * c.numerator;
+    SymScalar bottom = c.common * c.denominator;
+    const SymScalar quotient = top.Expand() / bottom.Expand();
+    const SymScalar reduced = quotient.RationalSimplify();
+    SymScalar n, d;
+    reduced.SplitNumDen(n, d);
+    EXPECT_SAME(n * c.denominator, d * c.numerator) << c.name;
+    EXPECT_TRUE(PolyGCD(n, d).IsOne()) << c.name << ": " << reduced.AsString(15);
+    EXPECT_NEAR(reduced.Value().value, quotient.Value().value,
+                1e-9 * std::fabs(quotient.Value().value))
+        << c.name;
+  }
+}
+
 TEST(PolynomialEntryPoints, GcdWritesItsTraceOnlyToASinkThatIsSet) {
   CEString trace;
   DebugOutput::SetSink([&trace](const CEString& text) { trace += text; });

@@ -15,7 +15,7 @@ void PrintTo(const SparsePolynomial& p, std::ostream* out) {
   if (p.IsZero()) *out << "0";
   for (const SparsePolynomial::Term& t : p.Terms()) {
     std::string c;
-    for (wchar_t ch : t.coefficient.ToString()) c += static_cast<char>(ch);
+    for (wchar_t ch : t.coefficient.ToBig().ToString()) c += static_cast<char>(ch);
     *out << " + " << c << "*x^" << t.exponents[0] << "*y^" << t.exponents[1] << "*z^"
          << t.exponents[2];
   }
