@@ -28,6 +28,8 @@ int AgainstFirstFactor(const SymScalarComparison& comparison, const RValue& x, c
 }  // namespace
 
 int CanonicalComparison::compare(const RValue& a, const RValue& b) const {
+  // Shared nodes (one variable node throughout an expression) are equal without a walk.
+  if (&a == &b) return 0;
   const int r = a.CompareKinds(b);
   if (r == 0) return a.CompareSameKind(b, *this);
   if (a.IsNumber()) return r;
@@ -45,6 +47,7 @@ SymScalarComparison* CanonicalComparison::Clone() const {
 }
 
 int ReverseCanonicalComparison::compare(const RValue& a, const RValue& b) const {
+  if (&a == &b) return 0;
   const int r = a.CompareKinds(b);
   if (r == 0) return a.CompareSameKind(b, *this);
   if (IsProduct(b)) return AgainstFirstFactor(*this, a, b, 1);

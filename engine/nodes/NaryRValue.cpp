@@ -4,6 +4,8 @@
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/RVNumeric.h"
+#include "engine/nodes/SumRValue.h"
 #include "engine/nodes/TermDecomposer.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
@@ -248,14 +250,32 @@ SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
   if (operands_.IsEmpty()) return SymScalar(0);
   SymScalarList out;
   bool inRun = false;
-  SymScalar coefficient(0);
+  // A run's coefficients: the numbers added exactly as they come, the others kept for one sum
+  // at the end, so that a long run costs linear time (adding handle by handle would copy the
+  // growing sum each time).
+  SymScalar numbers(0);
+  SymScalarList symbolic;
   SymScalar common(0);
+  auto addCoefficient = [&](const SymScalar& coefficient) {
+    RVNumeric* number = AsNumeric(coefficient);
+    if (number && AsNumeric(numbers))
+      numbers = number->AddNumber(numbers);
+    else
+      symbolic.Append(coefficient);
+  };
   auto finishRun = [&]() {
+    SymScalar coefficient = numbers;
+    if (!symbolic.IsEmpty()) {
+      if (!numbers.IsZero()) symbolic.Append(numbers);
+      coefficient = symbolic.Count() == 1 ? *symbolic.First() : SymScalar(new SumRValue(symbolic));
+    }
     SymScalar merged = Combine(coefficient, common);
     merged = merged.Node()->NormalizeDeep();
     changed = true;
     if (!merged.IsZero()) out.Append(merged);
     inRun = false;
+    numbers = SymScalar(0);
+    symbolic.DeleteAll();
   };
 
   SymScalarListIterator walk(operands_);
@@ -265,10 +285,10 @@ SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
     if (decomposer.Matches(*current, *next)) {
       // The common part is the run's first operand's; the coefficients of all are added.
       if (!inRun) {
-        coefficient = decomposer.Split(common, *current);
+        addCoefficient(decomposer.Split(common, *current));
         inRun = true;
       }
-      coefficient = coefficient + decomposer.Coefficient(*next);
+      addCoefficient(decomposer.Coefficient(*next));
     } else if (inRun) {
       finishRun();
     } else {
