@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/DebugOutput.h"
 #include "engine/core/SymScalarArithmetic.h"
@@ -43,7 +44,15 @@ bool Same(const SymScalar& a, const SymScalar& b) {
   return difference.IsZero();
 }
 
-#define EXPECT_SAME(a, b) EXPECT_TRUE(Same(a, b)) << (a).AsString(15) << " vs " << (b).AsString(15)
+// Both sides evaluated once: some of them change their operands.
+struct SameCheck {
+  SymScalar first, second;
+  mutable bool done = false;
+};
+#define EXPECT_SAME(a, b)                                               \
+  for (const SameCheck check{(a), (b)}; !check.done; check.done = true) \
+  EXPECT_TRUE(Same(check.first, check.second))                          \
+      << check.first.AsString(15) << " vs " << check.second.AsString(15)
 
 // q * divisor == dividend.
 void ExpectQuotient(const SymScalar& dividend, const SymScalar& divisor, const SymScalar& q) {
@@ -341,6 +350,60 @@ TEST(PolynomialEntryPoints, CancellationTakesOutThePolynomialGcd) {
                 1e-9 * std::fabs(quotient.Value().value))
         << c.name;
   }
+}
+
+// Asks to stop at the n-th poll.
+class CountdownCanceller : public AlgebraCancel {
+ public:
+  explicit CountdownCanceller(int polls) : left_(polls) {}
+  bool ShouldCancel() override { return --left_ <= 0; }
+
+ private:
+  int left_;
+};
+
+TEST(PolynomialEntryPoints, LongComputationsPollTheCancelHook) {
+  const SymScalar f1 = P(x, 6) + N(3) * P(x, 3) * P(y, 2) - y + N(7);
+  SymScalar a = f1 * (P(y, 6) - x * y + N(2));
+  SymScalar b = f1 * (P(x + y, 6) - N(5));
+  a = a.Expand();
+  b = b.Expand();
+  struct Step {
+    const char* name;
+    void (*run)(const SymScalar&, const SymScalar&);
+  };
+  const Step steps[] = {
+      {"PolyGCD", [](const SymScalar& p, const SymScalar& q) { PolyGCD(p, q); }},
+      {"PolyQuotient", [](const SymScalar& p, const SymScalar& q) { PolyQuotient(p, q); }},
+      {"Polynomial::Gcd",
+       [](const SymScalar& p, const SymScalar& q) {
+         Polynomial pp(p, y);
+         Polynomial pq(q, y);
+         Polynomial::Gcd(pp, pq);
+       }},
+      {"Polynomial::Divide",
+       [](const SymScalar& p, const SymScalar& q) {
+         bool inexact = false;
+         Polynomial(p, y).Divide(Polynomial(q, y), inexact);
+       }},
+  };
+  for (const Step& step : steps) {
+    AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new CountdownCanceller(20)));
+    EXPECT_THROW(step.run(a, b), AlgebraCancel::Exception) << step.name;
+    AlgebraCancel::ClearCanceller();
+  }
+  // Undisturbed, the same gcd is f1.
+  const SymScalar g = PolyGCD(a, b);
+  EXPECT_TRUE(Same(g, f1) || Same(g, -f1)) << g.AsString(15);
+}
+
+TEST(Polynomial, GcdWithTheZeroPolynomialIsTheOther) {
+  Polynomial a(N(2) * P(x, 2) - N(2), x);
+  Polynomial zero(x);
+  EXPECT_SAME(Polynomial::Gcd(a, zero).ToExpression(), N(2) * P(x, 2) - N(2));
+  Polynomial c(N(3) * x + N(6), x);
+  Polynomial none(x);
+  EXPECT_SAME(Polynomial::Gcd(none, c).ToExpression(), N(3) * x + N(6));
 }
 
 TEST(PolynomialEntryPoints, GcdWritesItsTraceOnlyToASinkThatIsSet) {
