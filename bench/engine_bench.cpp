@@ -1,5 +1,5 @@
-// Benchmarks of the algebra engine's canonical forms, named for side-by-side comparison with
-// other algebra systems on the same machine.
+// Benchmarks of the algebra engine's canonical forms and polynomial gcds, named for side-by-side
+// comparison with other algebra systems on the same machine.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -109,5 +109,42 @@ void normalize_sum_5000(benchmark::State& state) {
   state.counters["terms"] = terms;
 }
 BENCHMARK(normalize_sum_5000)->Unit(benchmark::kMillisecond);
+
+// Polynomial gcd and cancellation.
+
+SymScalar Power(const SymScalar& base, int n) {
+  return pow(base, SymScalar(n));
+}
+
+SymScalar Expanded(const SymScalar& e) {
+  SymScalar copy(e);
+  return copy.Expand();
+}
+
+// gcd of f1*f2 and f1*f3 expanded; f1 = x^6+3x^3y^2-y+7, f2 = y^6-xy+2, f3 = (x+y)^6-5.
+void gcd_bivariate_deg6(benchmark::State& state) {
+  const SymScalar x = Variable(L"x", 0.3);
+  const SymScalar y = Variable(L"y", 0.7);
+  const SymScalar f1 = Power(x, 6) + SymScalar(3) * Power(x, 3) * Power(y, 2) - y + SymScalar(7);
+  const SymScalar f2 = Power(y, 6) - x * y + SymScalar(2);
+  const SymScalar f3 = Power(x + y, 6) - SymScalar(5);
+  const SymScalar a = Expanded(f1 * f2);
+  const SymScalar b = Expanded(f1 * f3);
+  for (auto _ : state) benchmark::DoNotOptimize(PolyGCD(a, b));
+}
+BENCHMARK(gcd_bivariate_deg6)->Unit(benchmark::kMillisecond);
+
+// (f*(x^5+y+3)) / (f*(y^5-x+1)), numerator and denominator expanded, cancelled to lowest terms;
+// f = (x+2y)^5-1.
+void cancel_rational_10_10(benchmark::State& state) {
+  const SymScalar x = Variable(L"x", 0.3);
+  const SymScalar y = Variable(L"y", 0.7);
+  const SymScalar f = Power(x + SymScalar(2) * y, 5) - SymScalar(1);
+  const SymScalar numerator = Expanded(f * (Power(x, 5) + y + SymScalar(3)));
+  const SymScalar denominator = Expanded(f * (Power(y, 5) - x + SymScalar(1)));
+  const SymScalar quotient = numerator / denominator;
+  for (auto _ : state) benchmark::DoNotOptimize(quotient.RationalSimplify());
+}
+BENCHMARK(cancel_rational_10_10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -129,6 +129,13 @@ class SymScalar {
   // cleared before and after, and the tree classified for what in between.
   void Substitute(SymScalar& result, const SymScalar& what, const SymScalar& with, bool flag) const;
 
+  // Polynomial entry points, defined with the polynomial code (engine/simplify/Polynomial.cpp).
+  // The polynomial variables (maximal subexpressions not built polynomially), added sorted.
+  void CollectPolyVariables(OrderedSymScalarList& list) const;
+  // Divides this expression, read as a polynomial in x, by the content of its coefficients and
+  // returns that content; 0 for the expression 0.
+  SymScalar ExtractPolynomialContent(const SymScalar& x);
+
   // Body in the object stream: int32 kind and float64 value of the cache, then the node as an
   // object reference.
   void Write(ZQWriteFile& out) const;
@@ -163,3 +170,24 @@ struct AngleValue {
   SymScalar angle;
   std::uint8_t flags = 0;
 };
+
+// Polynomial arithmetic of expressions, defined with the polynomial code
+// (engine/simplify/Polynomial.cpp). Inputs are never changed.
+// The gcd as polynomials in the variable ChoosePolynomialVariable picks: primitive in it with a
+// positive leading coefficient, times the common factor of the contents; 1 when the two share
+// no polynomial variable or either holds an indeterminate value.
+SymScalar PolyGCD(const SymScalar& a, const SymScalar& b);
+// The quotient a / b as polynomials: 1 for equal expressions, a for b = 1, the normalised
+// quotient for a number b; otherwise the quotient of long division, expanded when exact (a
+// remainder is dropped).
+SymScalar PolyQuotient(const SymScalar& a, const SymScalar& b);
+// The first polynomial variable of a that b also has, in canonical order; an error node of
+// code 0 when there is none.
+SymScalar CommonPolynomialVariable(const SymScalar& a, const SymScalar& b);
+// The shared polynomial variable of least total degree, the earlier on ties; an error node of
+// code 0 when there is none.
+SymScalar ChoosePolynomialVariable(const SymScalar& a, const SymScalar& b);
+// The common factor that cancellation finds between a and b (1 when either is 1).
+SymScalar ExpressionGcd(const SymScalar& a, const SymScalar& b);
+// The same common factor without the shortcut for sums: what a's node finds against b.
+SymScalar CommonFactor(const SymScalar& a, const SymScalar& b);
