@@ -2,7 +2,9 @@
 #include "engine/nodes/NaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/SumRValue.h"
@@ -99,11 +101,21 @@ void NaryRValue::ForEachOperand(SymScalarFunctional& functional) {
 }
 
 int NaryRValue::CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const {
-  const NaryRValue* them = dynamic_cast<const NaryRValue*>(&other);
+  const NaryRValue* them = AsSameFamily<NaryRValue, RValue>(*this, other);
   if (!them) return 0;
-  SymScalarListIterator mine(operands_);
-  SymScalarListIterator theirs(them->operands_);
-  return CompareOperandLists(comparison, mine, theirs);
+  // The lexicographic walk of CompareOperandLists over the list links themselves: the canonical
+  // sorts of sums and products spend most of their time here.
+  const ZQListNode* x = operands_.FirstNode();
+  const ZQListNode* y = them->operands_.FirstNode();
+  std::int32_t left = operands_.Count();
+  std::int32_t right = them->operands_.Count();
+  for (; left > 0; --left, --right, x = x->next, y = y->next) {
+    if (right == 0) return kCompareAfter;
+    const int r = static_cast<const SymScalar*>(x->item)->Compare(
+        *static_cast<const SymScalar*>(y->item), comparison);
+    if (r != kCompareEqual) return r;
+  }
+  return right > 0 ? kCompareBefore : kCompareEqual;
 }
 
 SymScalar NaryRValue::Operand1() const {
@@ -324,7 +336,7 @@ int NaryRValue::CompareOperandLists(const SymScalarComparison& comparison, SymSc
 int NaryRValue::CompareIgnoringNumbers(const RValue& other,
                                        const SymScalarComparison& comparison) const {
   if (other.TypeCode() == TypeCode()) {
-    const NaryRValue* them = dynamic_cast<const NaryRValue*>(&other);
+    const NaryRValue* them = AsSameFamily<NaryRValue, RValue>(*this, other);
     if (them) {
       IgnoreNumbersListIterator mine(operands_);
       IgnoreNumbersListIterator theirs(them->operands_);
