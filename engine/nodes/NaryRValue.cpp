@@ -1,6 +1,8 @@
 // The n-ary family base: operand access, shared operations, flattening, folding, run merging.
 #include "engine/nodes/NaryRValue.h"
 
+#include <vector>
+
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
@@ -36,7 +38,9 @@ RValue* NaryRValue::MapOperands(Operation operation) const {
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
     results.Append(operation(*operand));
-  return MakeSameKind(results);
+  RValue* node = MakeSameKind(SymScalarList());
+  static_cast<NaryRValue*>(node)->operands_.Splice(results);
+  return node;
 }
 
 void NaryRValue::Write(ZQWriteFile& out) const {
@@ -157,7 +161,7 @@ SymScalar NaryRValue::AllButLastOperand() const {
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
     if (operand != last) front.Append(*operand);
-  return SymScalar(MakeSameKind(front));
+  return MakeSameKindTaking(front);
 }
 
 int NaryRValue::OperandCount() const {
@@ -229,6 +233,51 @@ void NaryRValue::Flatten() {
   }
 }
 
+SymScalar NaryRValue::MakeSameKindTaking(SymScalarList& operands) const {
+  RValue* node = MakeSameKind(SymScalarList());
+  static_cast<NaryRValue*>(node)->operands_.Splice(operands);
+  return SymScalar(node);
+}
+
+void NaryRValue::MergeSortOperands(const SymScalarComparison& comparison) {
+  const std::int32_t count = operands_.Count();
+  if (count < 2 || operands_.IsSorted(comparison)) return;
+  std::vector<void*> items;
+  items.reserve(static_cast<std::size_t>(count));
+  ZQListNode* node = operands_.FirstNode();
+  for (std::int32_t k = 0; k < count; ++k, node = node->next) items.push_back(node->item);
+  auto after = [&comparison](void* a, void* b) {
+    return static_cast<SymScalar*>(a)->Compare(*static_cast<SymScalar*>(b), comparison) ==
+           kCompareAfter;
+  };
+  // The run boundaries: each run ends where a neighbour compares after the next.
+  std::vector<std::size_t> bounds{0};
+  for (std::size_t i = 1; i < items.size(); ++i)
+    if (after(items[i - 1], items[i])) bounds.push_back(i);
+  bounds.push_back(items.size());
+  std::vector<void*> merged(items.size());
+  while (bounds.size() > 2) {
+    std::vector<std::size_t> next{0};
+    for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
+      const std::size_t lo = bounds[r];
+      const std::size_t mid = bounds[r + 1];
+      const std::size_t hi = r + 2 < bounds.size() ? bounds[r + 2] : mid;
+      std::size_t i = lo, j = mid, out = lo;
+      // Taking from the left on ties keeps equal operands in their order.
+      while (i < mid && j < hi) merged[out++] = after(items[i], items[j]) ? items[j++] : items[i++];
+      while (i < mid) merged[out++] = items[i++];
+      while (j < hi) merged[out++] = items[j++];
+      next.push_back(hi);
+    }
+    if (next.back() != items.size()) next.push_back(items.size());
+    items.swap(merged);
+    bounds.swap(next);
+  }
+  node = operands_.FirstNode();
+  for (std::int32_t k = 0; k < count; ++k, node = node->next)
+    node->item = items[static_cast<std::size_t>(k)];
+}
+
 SymScalar NaryRValue::FoldNumbers() {
   if (operands_.Count() < 2) return SymScalar(MakeSameKind(operands_));
   SymScalar accumulator = Identity();
@@ -254,7 +303,7 @@ SymScalar NaryRValue::FoldNumbers() {
     }
   }
   if (rest.Count() == 1) return *rest.First();
-  return SymScalar(MakeSameKind(rest));
+  return MakeSameKindTaking(rest);
 }
 
 SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
@@ -316,7 +365,7 @@ SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
 
   if (out.IsEmpty()) return SymScalar(0);
   if (out.Count() == 1) return *out.First();
-  return SymScalar(MakeSameKind(out));
+  return MakeSameKindTaking(out);
 }
 
 int NaryRValue::CompareOperandLists(const SymScalarComparison& comparison, SymScalarListIterator& a,

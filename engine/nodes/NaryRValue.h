@@ -80,6 +80,11 @@ class NaryRValue : public RValue {
   // end. The walk looks one item ahead and ends with the item that was last when it was
   // fetched, so operands appended while one of the last two is examined stay unexamined.
   void Flatten();
+  // In place, the order of SortOperands (operands that compare equal may end up in another
+  // order): a natural merge sort, which takes the sorted runs it finds as they are and costs at
+  // most n log n comparisons. Long sums are sorted this way; they are mostly runs of sorted
+  // terms spliced in.
+  void MergeSortOperands(const SymScalarComparison& comparison);
   // All numeric operands folded exactly into one number: dropped when it is the identity, first
   // for sums and last for products; an absorbing number gives the integer 0, an infinite one
   // absorbs everything; a single remaining operand stands alone.
@@ -105,6 +110,10 @@ class NaryRValue : public RValue {
                             const CEString& closing, CodeGenerator& generator) const;
 
  protected:
+  // A new node of this kind that takes over the list's items, which is left empty: building a
+  // node from a list made for it costs no copy.
+  SymScalar MakeSameKindTaking(SymScalarList& operands) const;
+
   SymScalarList operands_;
 
  private:

@@ -142,7 +142,7 @@ std::int16_t SumRValue::Degree(const SymScalar& expression) const {
 
 SymScalar SumRValue::Normalize() {
   Flatten();
-  SortOperands(CanonicalComparison());
+  MergeSortOperands(CanonicalComparison());
   SymScalar folded = FoldNumbers();
   bool changed = false;
   SymScalar merged = folded.Node()->FactorOutNumber(changed);
@@ -176,7 +176,7 @@ SymScalar SumRValue::DistributeTimes(const SymScalar& other) {
   // Only the flattening and sorting of the copy's own list matter here: the rest of a
   // normalisation would be dropped.
   terms->Flatten();
-  terms->SortOperands(CanonicalComparison());
+  terms->MergeSortOperands(CanonicalComparison());
   DistributeFunctional distribute(other);
   terms->ForEachOperand(distribute);
   if (terms->OperandCount() > kMaxDistributedTerms) throw AlgebraException(0);
