@@ -2,6 +2,8 @@
 #
 #   quirelle_library(<name> DIRS <folder>... [DEPS <target>...] [EXCLUDE <file>...])
 #
+# EXCLUDE names source or test files (by file name) that another library builds.
+#
 # Sources are globbed so that a new file or folder needs no edit here; folders that do not
 # exist yet add nothing, and a library with no sources yet is not created.
 
@@ -24,6 +26,7 @@ function(quirelle_library name)
   endforeach()
   foreach(excluded IN LISTS QL_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "/${excluded}$")
+    list(FILTER test_sources EXCLUDE REGEX "/${excluded}$")
   endforeach()
   set(deps)
   foreach(dep IN LISTS QL_DEPS)

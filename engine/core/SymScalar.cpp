@@ -2,6 +2,8 @@
 // node.
 #include "engine/core/SymScalar.h"
 
+#include <utility>
+
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/EvaluationStamp.h"
@@ -22,31 +24,28 @@ constexpr double kNearlyZero = 1e-8;
 }  // namespace
 
 void SymScalar::TakeNode(RValue* node) {
-  if (node) ++node->referenceCount_;
+  if (node) node->AddReference();
 }
 
 void SymScalar::ReleaseNode(RValue* node) {
-  if (!node) return;
-  // The last holder deletes the node while its count still reads 1; a node never taken by a
-  // handle dies at its first release.
-  if (node->referenceCount_ <= 1)
-    delete node;
-  else
-    --node->referenceCount_;
+  if (node) node->ReleaseReference();
 }
 
 SymScalar::SymScalar() : SymScalar(0) {}
 
-SymScalar::SymScalar(int value) : node_(MakeIntegerNode(value)), value_(value) {
-  TakeNode(node_);
-}
+SymScalar::SymScalar(int value) : SymScalar(MakeIntegerNode(value)) {}
 
-SymScalar::SymScalar(const ZQReal& value) : node_(MakeRealNode(value)), value_(value) {
-  TakeNode(node_);
-}
+SymScalar::SymScalar(const ZQReal& value) : SymScalar(MakeRealNode(value)) {}
 
-SymScalar::SymScalar(RValue* node) : node_(node), value_(node ? node->ComputeValue() : ZQReal()) {
+SymScalar::SymScalar(RValue* node) : node_(node) {
+  // Taken before the value is computed, so that a cancellation thrown from it frees the node.
   TakeNode(node_);
+  try {
+    if (node_) value_ = node_->ComputeValue();
+  } catch (...) {
+    ReleaseNode(node_);
+    throw;
+  }
 }
 
 SymScalar::SymScalar(RValue* node, const ZQReal& value) : node_(node), value_(value) {
@@ -70,6 +69,19 @@ SymScalar& SymScalar::operator=(const SymScalar& other) {
   ReleaseNode(node_);
   node_ = incoming;
   value_ = incomingValue;
+  return *this;
+}
+
+SymScalar::SymScalar(SymScalar&& other) noexcept
+    : node_(std::exchange(other.node_, nullptr)), value_(other.value_) {}
+
+SymScalar& SymScalar::operator=(SymScalar&& other) noexcept {
+  if (this != &other) {
+    RValue* incoming = std::exchange(other.node_, nullptr);
+    ReleaseNode(node_);
+    node_ = incoming;
+    value_ = other.value_;
+  }
   return *this;
 }
 
@@ -177,14 +189,13 @@ CEString SymScalar::ToMathMLContent(const MathMLContentOptions& options) const {
 
 void SymScalar::CopyTree() {
   if (!node_) return;
-  RValue* copy = node_->CopyTree();
-  TakeNode(copy);
-  ReleaseNode(node_);
-  node_ = copy;
+  const ZQReal keep = value_;
+  *this = node_->CopyTree();
+  value_ = keep;
 }
 
-void SymScalar::DeepCopy() {
-  if (!node_) return;
+bool SymScalar::DeepCopy() {
+  if (!node_) return true;
   ZQMemWriteFile writer;
   // Two passes over the same data: one to count, one to store; indexes are reset before each.
   for (int pass = 0; pass < 2; ++pass) {
@@ -194,17 +205,18 @@ void SymScalar::DeepCopy() {
     Write(writer);
   }
   RefCountPtr<ZQBufObject> buffer = writer.Buffer();
-  if (writer.Failed() || !buffer) return;
+  if (writer.Failed() || !buffer) return false;
 
   RValueFactory factory;
   ZQMemReadFile reader(buffer->Data(), buffer->Size(), &factory);
   const std::int32_t kind = reader.ReadInt();
   SymScalar copy(nullptr);
   if (kind == kScalarBlobKind) copy.Read(reader);
-  if (reader.Failed() || kind != kScalarBlobKind || !copy.node_) return;
+  if (reader.Failed() || kind != kScalarBlobKind || !copy.node_) return false;
   const ZQReal keep = value_;
-  *this = copy;
+  *this = std::move(copy);
   value_ = keep;
+  return true;
 }
 
 void SymScalar::ZeroIndexes() const {

@@ -46,9 +46,15 @@ class SymScalar {
   SymScalar(const std::wstring& name, const ZQReal& value, bool creation);
   SymScalar(const SymScalar& other);
   SymScalar& operator=(const SymScalar& other);
+  // A moved-from handle is null until it is assigned.
+  SymScalar(SymScalar&& other) noexcept;
+  SymScalar& operator=(SymScalar&& other) noexcept;
   ~SymScalar();
 
-  RValue* Node() const { return node_; }
+  // Shared nodes are read through a const handle; only a handle of one's own reaches the
+  // node's in-place operations (binding, sorting, the functionals' operand handles).
+  const RValue* Node() const { return node_; }
+  RValue* Node() { return node_; }
   const ZQReal& Value() const { return value_; }
 
   // Cache and node value: SetValue also hands the value to the node (variables store it).
@@ -94,8 +100,8 @@ class SymScalar {
   void CopyTree();
   // Replaces the node by a tree shared with nothing, variables included, made by a round trip
   // through the object stream; the cached value is kept. A tree that cannot make the round trip
-  // is left as it was.
-  void DeepCopy();
+  // is left as it was and false is returned.
+  bool DeepCopy();
   // Sets the stream sequence index of every node of the tree to 0, before a writing pass.
   void ZeroIndexes() const;
 

@@ -240,7 +240,7 @@ SymScalar OrderedSymScalarList::FirstCommon(const OrderedSymScalarList& other) c
     else
       a = static_cast<SymScalar*>(mine.Next());
   }
-  return SymScalar(MakeErrorNode(0));
+  return MakeErrorNode(0);
 }
 
 void OrderedSymScalarList::IntersectInto(const OrderedSymScalarList& other,

@@ -25,12 +25,12 @@ CEString BinarySumRValue::PrintLinear(int digits) const {
   return first_.AsString(digits) + L"+" + second_.AsString(digits);
 }
 
-SymScalar BinarySumRValue::Derivative(const SymScalar& variable) {
+SymScalar BinarySumRValue::Derivative(const SymScalar& variable) const {
   return first_.Node()->Derivative(variable) + second_.Node()->Derivative(variable);
 }
 
-RValue* BinarySumRValue::MakeSameKind(const SymScalar& a, const SymScalar& b) const {
-  return new BinarySumRValue(a, b);
+SymScalar BinarySumRValue::MakeSameKind(const SymScalar& a, const SymScalar& b) const {
+  return SymScalar(new BinarySumRValue(a, b));
 }
 
 ZQReal BinarySumRValue::ApplyNumeric(const ZQReal& a, const ZQReal& b) const {
@@ -53,15 +53,15 @@ CEString BinaryProductRValue::PrintLinear(int digits) const {
   return Enclosed(first_, digits) + L"*" + Enclosed(second_, digits);
 }
 
-SymScalar BinaryProductRValue::Derivative(const SymScalar& variable) {
+SymScalar BinaryProductRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
   const SymScalar da = first_.Node()->Derivative(variable);
   const SymScalar db = second_.Node()->Derivative(variable);
   return da * second_ + first_ * db;
 }
 
-RValue* BinaryProductRValue::MakeSameKind(const SymScalar& a, const SymScalar& b) const {
-  return new BinaryProductRValue(a, b);
+SymScalar BinaryProductRValue::MakeSameKind(const SymScalar& a, const SymScalar& b) const {
+  return SymScalar(new BinaryProductRValue(a, b));
 }
 
 ZQReal BinaryProductRValue::ApplyNumeric(const ZQReal& a, const ZQReal& b) const {
@@ -84,12 +84,12 @@ CEString DifferenceRValue::PrintLinear(int digits) const {
   return Enclosed(first_, digits) + L"-" + Enclosed(second_, digits);
 }
 
-SymScalar DifferenceRValue::Derivative(const SymScalar& variable) {
+SymScalar DifferenceRValue::Derivative(const SymScalar& variable) const {
   return first_.Node()->Derivative(variable) - second_.Node()->Derivative(variable);
 }
 
-RValue* DifferenceRValue::MakeSameKind(const SymScalar& a, const SymScalar& b) const {
-  return new DifferenceRValue(a, b);
+SymScalar DifferenceRValue::MakeSameKind(const SymScalar& a, const SymScalar& b) const {
+  return SymScalar(new DifferenceRValue(a, b));
 }
 
 ZQReal DifferenceRValue::ApplyNumeric(const ZQReal& a, const ZQReal& b) const {
@@ -112,7 +112,7 @@ CEString DivideRValue::PrintLinear(int digits) const {
   return Enclosed(first_, digits) + L"/" + Enclosed(second_, digits);
 }
 
-SymScalar DivideRValue::Derivative(const SymScalar& variable) {
+SymScalar DivideRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
   const SymScalar d1 = first_.Node()->Derivative(variable) * second_;
   const SymScalar d2 = first_ * second_.Node()->Derivative(variable);
@@ -121,8 +121,8 @@ SymScalar DivideRValue::Derivative(const SymScalar& variable) {
   return numerator / denominator;
 }
 
-RValue* DivideRValue::MakeSameKind(const SymScalar& a, const SymScalar& b) const {
-  return new DivideRValue(a, b);
+SymScalar DivideRValue::MakeSameKind(const SymScalar& a, const SymScalar& b) const {
+  return SymScalar(new DivideRValue(a, b));
 }
 
 ZQReal DivideRValue::ApplyNumeric(const ZQReal& a, const ZQReal& b) const {
@@ -145,16 +145,16 @@ CEString UMinusRValue::PrintMathMLContent(const MathMLContentOptions& options) c
   return ContentMathMLApply(MathMLName(), operand_.Node()->PrintMathMLContent(options));
 }
 
-SymScalar UMinusRValue::Negate() {
+SymScalar UMinusRValue::Negate() const {
   return operand_;
 }
 
-SymScalar UMinusRValue::Derivative(const SymScalar& variable) {
+SymScalar UMinusRValue::Derivative(const SymScalar& variable) const {
   return -operand_.Node()->Derivative(variable);
 }
 
-RValue* UMinusRValue::MakeSameKind(const SymScalar& operand) const {
-  return new UMinusRValue(operand);
+SymScalar UMinusRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new UMinusRValue(operand));
 }
 
 ZQReal UMinusRValue::ApplyNumeric(const ZQReal& x) const {

@@ -21,8 +21,8 @@ class BinarySumRValue : public BinaryRValue {
   std::int32_t TypeCode() const override;
   int Precedence() const override;
   CEString PrintLinear(int digits) const override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  RValue* MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
   CEString MathMLName() const override;
 };
@@ -36,8 +36,8 @@ class BinaryProductRValue : public BinaryRValue {
   std::int32_t TypeCode() const override;
   int Precedence() const override;
   CEString PrintLinear(int digits) const override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  RValue* MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
   CEString MathMLName() const override;
 };
@@ -51,8 +51,8 @@ class DifferenceRValue : public BinaryRValue {
   std::int32_t TypeCode() const override;
   int Precedence() const override;
   CEString PrintLinear(int digits) const override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  RValue* MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
   CEString MathMLName() const override;
 };
@@ -66,8 +66,8 @@ class DivideRValue : public BinaryRValue {
   std::int32_t TypeCode() const override;
   int Precedence() const override;
   CEString PrintLinear(int digits) const override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  RValue* MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
   CEString MathMLName() const override;
 };
@@ -81,9 +81,9 @@ class UMinusRValue : public UnaryRValue {
   std::int32_t TypeCode() const override;
   CEString PrintLinear(int digits) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Negate() override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar Negate() const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString MathMLName() const override;
 };

@@ -29,7 +29,7 @@ ZQReal BinaryRValue::ComputeValue() const {
   return ApplyNumeric(first_.Value(), second_.Value());
 }
 
-void BinaryRValue::RefreshCachedValue() {
+void BinaryRValue::RefreshCachedValue() const {
   const ZQReal a = first_.Node()->CurrentValue();
   const ZQReal b = second_.Node()->CurrentValue();
   SetCachedValue(ApplyNumeric(a, b));
@@ -41,7 +41,7 @@ CEString BinaryRValue::PrintMathMLContent(const MathMLContentOptions& options) c
 }
 
 SymScalar BinaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
-                                   bool flag) {
+                                   bool flag) const {
   if (ConstantFlag() == kConstant) return Self();
   const SymScalar a = first_.Node()->Substitute(variable, replacement, flag);
   const SymScalar b = second_.Node()->Substitute(variable, replacement, flag);
@@ -54,7 +54,7 @@ ZQReal BinaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) co
   return ApplyNumeric(a, b);
 }
 
-SymScalar BinaryRValue::NormalizeOperands() {
+SymScalar BinaryRValue::NormalizeOperands() const {
   const SymScalar a = first_.Node()->NormalizeDeep();
   const SymScalar b = second_.Node()->NormalizeDeep();
   return SymScalar(MakeSameKind(a, b));
@@ -95,22 +95,22 @@ int BinaryRValue::OperandCount() const {
   return 2;
 }
 
-RValue* BinaryRValue::CopyTree() {
+SymScalar BinaryRValue::CopyTree() const {
   // The copies keep the operands' cached values.
-  return MakeSameKind(SymScalar(first_.Node()->CopyTree(), first_.Value()),
-                      SymScalar(second_.Node()->CopyTree(), second_.Value()));
+  return MakeSameKind(WithValue(first_.Node()->CopyTree(), first_.Value()),
+                      WithValue(second_.Node()->CopyTree(), second_.Value()));
 }
 
-RValue* BinaryRValue::DeepCopy() {
-  return MakeSameKind(SymScalar(first_.Node()->DeepCopy(), first_.Value()),
-                      SymScalar(second_.Node()->DeepCopy(), second_.Value()));
+SymScalar BinaryRValue::DeepCopy() const {
+  return MakeSameKind(WithValue(first_.Node()->DeepCopy(), first_.Value()),
+                      WithValue(second_.Node()->DeepCopy(), second_.Value()));
 }
 
 bool BinaryRValue::IsConstantExpression() const {
   return first_.Node()->IsConstantExpression() && second_.Node()->IsConstantExpression();
 }
 
-void BinaryRValue::UpdateConstantFlag(const SymScalar& variable) {
+void BinaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
   if (ConstantFlag() != kConstantUnknown) return;
   first_.Node()->UpdateConstantFlag(variable);
   second_.Node()->UpdateConstantFlag(variable);

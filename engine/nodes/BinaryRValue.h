@@ -18,11 +18,12 @@ class BinaryRValue : public RValue {
   // From the operand handles' caches.
   ZQReal ComputeValue() const override;
   // From the operand nodes, each made current first.
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
+                       bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
-  SymScalar NormalizeOperands() override;
+  SymScalar NormalizeOperands() const override;
   void ForEachOperand(SymScalarFunctional& functional) override;
   int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
   SymScalar Operand1() const override;
@@ -30,13 +31,13 @@ class BinaryRValue : public RValue {
   SymScalar* Operand1Handle() override;
   SymScalar* Operand2Handle() override;
   int OperandCount() const override;
-  RValue* CopyTree() override;
-  RValue* DeepCopy() override;
+  SymScalar CopyTree() const override;
+  SymScalar DeepCopy() const override;
   bool IsConstantExpression() const override;
-  void UpdateConstantFlag(const SymScalar& variable) override;
+  void UpdateConstantFlag(const SymScalar& variable) const override;
 
   // Extension operations of the binary kinds.
-  virtual RValue* MakeSameKind(const SymScalar& first, const SymScalar& second) const = 0;
+  virtual SymScalar MakeSameKind(const SymScalar& first, const SymScalar& second) const = 0;
   virtual ZQReal ApplyNumeric(const ZQReal& first, const ZQReal& second) const = 0;
   virtual CEString MathMLName() const = 0;
 

@@ -50,8 +50,8 @@ CEString InequalityRValue::PrintLinear(int digits) const {
   return first_.AsString(digits) + SymbolText() + second_.AsString(digits);
 }
 
-RValue* InequalityRValue::MakeSameKind(const SymScalar& left, const SymScalar& right) const {
-  return new InequalityRValue(left, right, relation_);
+SymScalar InequalityRValue::MakeSameKind(const SymScalar& left, const SymScalar& right) const {
+  return SymScalar(new InequalityRValue(left, right, relation_));
 }
 
 ZQReal InequalityRValue::ApplyNumeric(const ZQReal& left, const ZQReal& right) const {

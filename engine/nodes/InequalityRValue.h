@@ -28,7 +28,7 @@ class InequalityRValue : public BinaryRValue {
   // Left, the symbol, right, with no blanks and no parentheses added.
   CEString PrintLinear(int digits) const override;
 
-  RValue* MakeSameKind(const SymScalar& left, const SymScalar& right) const override;
+  SymScalar MakeSameKind(const SymScalar& left, const SymScalar& right) const override;
   ZQReal ApplyNumeric(const ZQReal& left, const ZQReal& right) const override;
   CEString MathMLName() const override;
 

@@ -12,12 +12,12 @@ int InertRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Inert);
 }
 
-SymScalar InertRValue::Derivative(const SymScalar&) {
+SymScalar InertRValue::Derivative(const SymScalar&) const {
   return SymScalar(0);
 }
 
-RValue* InertRValue::MakeSameKind(const SymScalar& operand) const {
-  return new InertRValue(operand, tag_);
+SymScalar InertRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new InertRValue(operand, tag_));
 }
 
 ZQReal InertRValue::ApplyNumeric(const ZQReal& x) const {

@@ -16,8 +16,8 @@ class InertRValue : public UnaryRValue {
 
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathMLName() const override;

@@ -61,8 +61,8 @@ CEString ListRValue::PrintNSpire(int indexed) const {
   return PrintOperandList(L"{", L",", L"}", &RValue::PrintNSpire, indexed);
 }
 
-RValue* ListRValue::MakeSameKind(const SymScalarList& operands) const {
-  return new ListRValue(operands);
+SymScalar ListRValue::MakeSameKind(const SymScalarList& operands) const {
+  return SymScalar(new ListRValue(operands));
 }
 
 SymScalar ListRValue::CombineNumbers(const SymScalar&, const SymScalar&) const {
@@ -121,8 +121,8 @@ MUIObjectPtr ODEListRValue::ToMathLayout(const MathLayoutOptions& options) const
   return layout;
 }
 
-RValue* ODEListRValue::MakeSameKind(const SymScalarList& operands) const {
-  return new ODEListRValue(operands);
+SymScalar ODEListRValue::MakeSameKind(const SymScalarList& operands) const {
+  return SymScalar(new ODEListRValue(operands));
 }
 
 CEString ODEListRValue::MathMLName() const {

@@ -30,7 +30,7 @@ class ListRValue : public NaryRValue {
   CEString PrintMaxima(int indexed) const override;
   CEString PrintNSpire(int indexed) const override;
 
-  RValue* MakeSameKind(const SymScalarList& operands) const override;
+  SymScalar MakeSameKind(const SymScalarList& operands) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const override;
   CEString MathMLName() const override;
@@ -53,6 +53,6 @@ class ODEListRValue : public ListRValue {
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
 
-  RValue* MakeSameKind(const SymScalarList& operands) const override;
+  SymScalar MakeSameKind(const SymScalarList& operands) const override;
   CEString MathMLName() const override;
 };

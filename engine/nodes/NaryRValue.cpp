@@ -33,14 +33,12 @@ NaryRValue::NaryRValue(const std::wstring& commaSeparatedReals) {
 NaryRValue::~NaryRValue() = default;
 
 template <class Operation>
-RValue* NaryRValue::MapOperands(Operation operation) const {
+SymScalar NaryRValue::MapOperands(Operation operation) const {
   SymScalarList results;
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
     results.Append(operation(*operand));
-  RValue* node = MakeSameKind(SymScalarList());
-  static_cast<NaryRValue*>(node)->operands_.Splice(results);
-  return node;
+  return MakeSameKindTaking(results);
 }
 
 void NaryRValue::Write(ZQWriteFile& out) const {
@@ -63,20 +61,20 @@ CEString NaryRValue::PrintMathMLContent(const MathMLContentOptions& options) con
   return ContentMathMLApply(MathMLName(), inner);
 }
 
-SymScalar NaryRValue::Derivative(const SymScalar& variable) {
+SymScalar NaryRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
   return SymScalar(MapOperands(
       [&variable](const SymScalar& operand) { return operand.Node()->Derivative(variable); }));
 }
 
-SymScalar NaryRValue::DerivativeWithRespectTo(const SymScalar& expression) {
+SymScalar NaryRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
   return SymScalar(MapOperands([&expression](const SymScalar& operand) {
     return operand.Node()->DerivativeWithRespectTo(expression);
   }));
 }
 
 SymScalar NaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
-                                 bool flag) {
+                                 bool flag) const {
   if (ConstantFlag() == kConstant) return Self();
   return SymScalar(MapOperands([&](const SymScalar& operand) {
     return operand.Node()->Substitute(variable, replacement, flag);
@@ -91,7 +89,7 @@ ZQReal NaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) cons
   return result;
 }
 
-SymScalar NaryRValue::NormalizeOperands() {
+SymScalar NaryRValue::NormalizeOperands() const {
   return SymScalar(
       MapOperands([](const SymScalar& operand) { return operand.Node()->NormalizeDeep(); }));
 }
@@ -172,13 +170,13 @@ void NaryRValue::SortOperands(const SymScalarComparison& comparison) {
   operands_.Sort(comparison);
 }
 
-RValue* NaryRValue::CopyTree() {
+SymScalar NaryRValue::CopyTree() const {
   SymScalarList copy(operands_);
   copy.CopyTreeAll();
   return MakeSameKind(copy);
 }
 
-RValue* NaryRValue::DeepCopy() {
+SymScalar NaryRValue::DeepCopy() const {
   SymScalarList copy(operands_);
   copy.DeepCopyAll();
   return MakeSameKind(copy);
@@ -191,7 +189,7 @@ bool NaryRValue::IsConstantExpression() const {
   return true;
 }
 
-void NaryRValue::UpdateConstantFlag(const SymScalar& variable) {
+void NaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
   // A set flag stays until it is cleared, so a shared subtree is classified once.
   if (ConstantFlag() != kConstantUnknown) return;
   SymScalarListIterator walk(operands_);
@@ -234,9 +232,12 @@ void NaryRValue::Flatten() {
 }
 
 SymScalar NaryRValue::MakeSameKindTaking(SymScalarList& operands) const {
-  RValue* node = MakeSameKind(SymScalarList());
-  static_cast<NaryRValue*>(node)->operands_.Splice(operands);
-  return SymScalar(node);
+  SymScalar node = MakeSameKind(SymScalarList());
+  auto* nary = static_cast<NaryRValue*>(node.Node());
+  nary->operands_.Splice(operands);
+  // The handle's value was that of the empty node.
+  node.SetCachedValue(nary->ComputeValue());
+  return node;
 }
 
 void NaryRValue::MergeSortOperands(const SymScalarComparison& comparison) {
@@ -278,7 +279,7 @@ void NaryRValue::MergeSortOperands(const SymScalarComparison& comparison) {
     node->item = items[static_cast<std::size_t>(k)];
 }
 
-SymScalar NaryRValue::FoldNumbers() {
+SymScalar NaryRValue::FoldNumbers() const {
   if (operands_.Count() < 2) return SymScalar(MakeSameKind(operands_));
   SymScalar accumulator = Identity();
   SymScalarList rest;
@@ -306,7 +307,7 @@ SymScalar NaryRValue::FoldNumbers() {
   return MakeSameKindTaking(rest);
 }
 
-SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
+SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) const {
   changed = false;
   if (operands_.IsEmpty()) return SymScalar(0);
   SymScalarList out;
@@ -318,7 +319,7 @@ SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
   SymScalarList symbolic;
   SymScalar common(0);
   auto addCoefficient = [&](const SymScalar& coefficient) {
-    RVNumeric* number = AsNumeric(coefficient);
+    const RVNumeric* number = AsNumeric(coefficient);
     if (number && AsNumeric(numbers))
       numbers = number->AddNumber(numbers);
     else

@@ -29,11 +29,12 @@ class NaryRValue : public RValue {
   void Write(ZQWriteFile& out) const override;
   void Read(ZQReadFile& in) override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  SymScalar DerivativeWithRespectTo(const SymScalar& expression) override;
-  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar DerivativeWithRespectTo(const SymScalar& expression) const override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
+                       bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
-  SymScalar NormalizeOperands() override;
+  SymScalar NormalizeOperands() const override;
   void ForEachOperand(SymScalarFunctional& functional) override;
   int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
   // Fixed indexes wrap around on a shorter list; an empty list gives the integer 0.
@@ -51,16 +52,16 @@ class NaryRValue : public RValue {
   SymScalar AllButLastOperand() const override;
   int OperandCount() const override;
   void SortOperands(const SymScalarComparison& comparison) override;
-  RValue* CopyTree() override;
-  RValue* DeepCopy() override;
+  SymScalar CopyTree() const override;
+  SymScalar DeepCopy() const override;
   bool IsConstantExpression() const override;
-  void UpdateConstantFlag(const SymScalar& variable) override;
+  void UpdateConstantFlag(const SymScalar& variable) const override;
 
   // Extension operations of the n-ary kinds.
   // The numeric fold step; the base (lists) answers finite 0 whatever a and b are.
   virtual ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const;
   // A new node of this kind over a copy of the list.
-  virtual RValue* MakeSameKind(const SymScalarList& operands) const = 0;
+  virtual SymScalar MakeSameKind(const SymScalarList& operands) const = 0;
   // The exact fold step of an accumulator and one numeric operand.
   virtual SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const = 0;
   // One operand rebuilt from a run's summed coefficient and its common part.
@@ -88,10 +89,10 @@ class NaryRValue : public RValue {
   // All numeric operands folded exactly into one number: dropped when it is the identity, first
   // for sums and last for products; an absorbing number gives the integer 0, an infinite one
   // absorbs everything; a single remaining operand stands alone.
-  SymScalar FoldNumbers();
+  SymScalar FoldNumbers() const;
   // Neighbouring operands that the decomposer matches merged into one, each merged operand
   // deep-normalised and dropped when zero; changed tells whether any run was merged.
-  SymScalar CombineRuns(TermDecomposer& decomposer, bool& changed);
+  SymScalar CombineRuns(TermDecomposer& decomposer, bool& changed) const;
   // Lexicographic: the first unequal pair decides, and the shorter of two sequences with equal
   // beginnings comes first. The iterators are walked from their first item.
   static int CompareOperandLists(const SymScalarComparison& comparison, SymScalarListIterator& a,
@@ -110,6 +111,10 @@ class NaryRValue : public RValue {
                             const CEString& closing, CodeGenerator& generator) const;
 
  protected:
+  // This node for the in-place representation changes that normalisation and collection make
+  // on a node that may be shared (flattening and sorting its own list), which leave its
+  // meaning as it is.
+  NaryRValue& Representation() const { return const_cast<NaryRValue&>(*this); }
   // A new node of this kind that takes over the list's items, which is left empty: building a
   // node from a list made for it costs no copy.
   SymScalar MakeSameKindTaking(SymScalarList& operands) const;
@@ -119,5 +124,5 @@ class NaryRValue : public RValue {
  private:
   // A new node of this kind over the results of one operation on every operand, in order.
   template <class Operation>
-  RValue* MapOperands(Operation operation) const;
+  SymScalar MapOperands(Operation operation) const;
 };

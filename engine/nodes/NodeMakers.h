@@ -5,22 +5,23 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/SymScalar.h"
+
 class RValue;
-class SymScalar;
 class ZQReal;
 
 // Each is defined beside its kind (the number kinds, the product kind, the error marker, the
 // factory's table of kinds); the base layer reaches the kinds only through them. Every maker
-// returns a new node with reference count 0, for a handle to take.
+// returns an owning handle (or pointer), so that nothing leaks when an exception unwinds.
 
 // RVInteger of the value.
-RValue* MakeIntegerNode(int value);
+SymScalar MakeIntegerNode(int value);
 // RVReal holding the value.
-RValue* MakeRealNode(const ZQReal& value);
+SymScalar MakeRealNode(const ZQReal& value);
 // A two-operand ProductRValue over the handles, in that order, not flattened.
-RValue* MakeProductNode(const SymScalar& first, const SymScalar& second);
+SymScalar MakeProductNode(const SymScalar& first, const SymScalar& second);
 // RVError carrying the code.
-RValue* MakeErrorNode(std::int32_t code);
+SymScalar MakeErrorNode(std::int32_t code);
 // The empty node of a type code as the factory makes it before its body is read (each kind's
 // default constructor), or null for a code that names no kind the factory makes; the table of
 // kinds (NodeKind.h) decides.

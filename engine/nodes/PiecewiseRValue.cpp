@@ -34,7 +34,7 @@ ZQReal PiecewiseRValue::ComputeValue() const {
   return ZQReal(ZQReal::Indeterminate);
 }
 
-void PiecewiseRValue::RefreshCachedValue() {
+void PiecewiseRValue::RefreshCachedValue() const {
   SymScalarListIterator walk(operands_);
   for (SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
     RValue* node = branch->Node();
@@ -69,7 +69,7 @@ CEString PiecewiseRValue::PrintLinear(int digits) const {
   return PrintOperandList(L"piecewise(", L",", L")", &RValue::PrintLinear, digits);
 }
 
-SymScalar PiecewiseRValue::DerivativeWithRespectTo(const SymScalar& expression) {
+SymScalar PiecewiseRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
   return RValue::DerivativeWithRespectTo(expression);
 }
 
@@ -77,8 +77,8 @@ SymScalar PiecewiseRValue::AllButLastOperand() const {
   return RValue::AllButLastOperand();
 }
 
-RValue* PiecewiseRValue::MakeSameKind(const SymScalarList& branches) const {
-  return new PiecewiseRValue(branches);
+SymScalar PiecewiseRValue::MakeSameKind(const SymScalarList& branches) const {
+  return SymScalar(new PiecewiseRValue(branches));
 }
 
 SymScalar PiecewiseRValue::CombineNumbers(const SymScalar&, const SymScalar&) const {
@@ -117,8 +117,8 @@ CEString PieceRValue::PrintLinear(int digits) const {
   return L"{" + first_.AsString(digits) + L" , " + second_.AsString(digits) + L"}";
 }
 
-RValue* PieceRValue::MakeSameKind(const SymScalar& value, const SymScalar& condition) const {
-  return new PieceRValue(value, condition);
+SymScalar PieceRValue::MakeSameKind(const SymScalar& value, const SymScalar& condition) const {
+  return SymScalar(new PieceRValue(value, condition));
 }
 
 ZQReal PieceRValue::ApplyNumeric(const ZQReal& value, const ZQReal&) const {
@@ -137,8 +137,8 @@ CEString OtherwiseRValue::PrintLinear(int digits) const {
   return L"{" + operand_.AsString(digits) + L" , otherwise }";
 }
 
-RValue* OtherwiseRValue::MakeSameKind(const SymScalar& value) const {
-  return new OtherwiseRValue(value);
+SymScalar OtherwiseRValue::MakeSameKind(const SymScalar& value) const {
+  return SymScalar(new OtherwiseRValue(value));
 }
 
 ZQReal OtherwiseRValue::ApplyNumeric(const ZQReal& value) const {

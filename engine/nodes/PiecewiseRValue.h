@@ -20,16 +20,16 @@ class PiecewiseRValue : public NaryRValue {
   // From the branches' handle caches; indeterminate when no branch applies.
   ZQReal ComputeValue() const override;
   // Refreshes only the conditions up to the chosen branch and that branch's value.
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   // Finite 0 when no branch applies.
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
   // "piecewise(" branches joined by "," ")".
   CEString PrintLinear(int digits) const override;
   // Not the n-ary rules: a definition is no sum of its branches.
-  SymScalar DerivativeWithRespectTo(const SymScalar& expression) override;
+  SymScalar DerivativeWithRespectTo(const SymScalar& expression) const override;
   SymScalar AllButLastOperand() const override;
 
-  RValue* MakeSameKind(const SymScalarList& branches) const override;
+  SymScalar MakeSameKind(const SymScalarList& branches) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const override;
   CEString MathMLName() const override;
@@ -51,7 +51,7 @@ class PieceRValue : public BinaryRValue {
   // "{" value " , " condition "}".
   CEString PrintLinear(int digits) const override;
 
-  RValue* MakeSameKind(const SymScalar& value, const SymScalar& condition) const override;
+  SymScalar MakeSameKind(const SymScalar& value, const SymScalar& condition) const override;
   ZQReal ApplyNumeric(const ZQReal& value, const ZQReal& condition) const override;
   CEString MathMLName() const override;
 };
@@ -66,7 +66,7 @@ class OtherwiseRValue : public UnaryRValue {
   // "{" value " , otherwise }".
   CEString PrintLinear(int digits) const override;
 
-  RValue* MakeSameKind(const SymScalar& value) const override;
+  SymScalar MakeSameKind(const SymScalar& value) const override;
   ZQReal ApplyNumeric(const ZQReal& value) const override;
   CEString MathMLName() const override;
 };

@@ -78,9 +78,9 @@ CEString PowerRValue::PrintMathMLContent(const MathMLContentOptions& options) co
   return BinaryRValue::PrintMathMLContent(options);
 }
 
-SymScalar PowerRValue::Normalize() {
-  RValue& base = *first_.Node();
-  RValue& exponent = *second_.Node();
+SymScalar PowerRValue::Normalize() const {
+  const RValue& base = *first_.Node();
+  const RValue& exponent = *second_.Node();
   if (base.IsZero()) {
     if (exponent.IsNegative()) return SymScalar(new RVInfiniteNumber(1));
     if (exponent.IsNonNegative()) return SymScalar(0);
@@ -88,7 +88,7 @@ SymScalar PowerRValue::Normalize() {
   if (base.IsOne() || exponent.IsZero()) return SymScalar(1);
   if (exponent.IsOne()) return first_;
   if (base.IsNumber() && exponent.IsNumber()) {
-    if (RVNumeric* number = AsNumeric(first_)) return number->PowerNumber(second_);
+    if (const RVNumeric* number = AsNumeric(first_)) return number->PowerNumber(second_);
   }
   const std::int32_t baseCode = base.TypeCode();
   if (baseCode == CodeOf(NodeKind::Product)) {
@@ -131,7 +131,7 @@ SymScalar PowerRValue::Normalize() {
   return Self();
 }
 
-SymScalar PowerRValue::Derivative(const SymScalar& variable) {
+SymScalar PowerRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
   const bool baseConstant = first_.Node()->ConstantFlag() == kConstant;
   const bool exponentConstant = second_.Node()->ConstantFlag() == kConstant;
@@ -147,7 +147,7 @@ SymScalar PowerRValue::Derivative(const SymScalar& variable) {
   return factor * pow(first_, second_ - SymScalar(1));
 }
 
-SymScalar PowerRValue::DerivativeWithRespectTo(const SymScalar& expression) {
+SymScalar PowerRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
   if (!HasPositiveIntegerExponent()) return RValue::DerivativeWithRespectTo(expression);
   return first_.Node()->DerivativeWithRespectTo(expression) * second_ *
          pow(first_, second_ - SymScalar(1));
@@ -179,7 +179,7 @@ bool PowerRValue::IsExpanded() const {
   return !NeedsExpansion();
 }
 
-SymScalar PowerRValue::Expand() {
+SymScalar PowerRValue::Expand() const {
   if (!IsExpandableExponent(second_)) return Self();
   const std::int32_t baseCode = first_.Node()->TypeCode();
   if (baseCode == CodeOf(NodeKind::Sum)) {
@@ -195,7 +195,7 @@ SymScalar PowerRValue::Expand() {
   return Self();
 }
 
-SymScalar PowerRValue::ExpandNumDen() {
+SymScalar PowerRValue::ExpandNumDen() const {
   SymScalar numerator(0);
   SymScalar denominator(1);
   SplitNumDen(numerator, denominator, 0);
@@ -221,7 +221,7 @@ SymScalar PowerRValue::NumericExponent() const {
   return second_.Node()->IsNumber() ? second_ : SymScalar(1);
 }
 
-SymScalar PowerRValue::SplitNumericExponent(SymScalar& base) {
+SymScalar PowerRValue::SplitNumericExponent(SymScalar& base) const {
   if (second_.Node()->IsNumber()) {
     base = first_;
     return second_;
@@ -242,7 +242,7 @@ int PowerRValue::SignAssumption() const {
   return kSignUnknown;
 }
 
-void PowerRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) {
+void PowerRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const {
   SymScalar n0(0);
   SymScalar d0(1);
   first_.Node()->SplitNumDen(n0, d0, flag);
@@ -258,7 +258,7 @@ void PowerRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int 
   denominator = denominator.Node()->NormalizeDeep();
 }
 
-SymScalar PowerRValue::RationalSimplify() {
+SymScalar PowerRValue::RationalSimplify() const {
   SymScalar numerator(0);
   SymScalar denominator(1);
   first_.Node()->SplitNumDen(numerator, denominator, 0);
@@ -269,7 +269,7 @@ SymScalar PowerRValue::RationalSimplify() {
   return pow(base, second_).Node()->Normalize();
 }
 
-SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
+SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
   if (HasPositiveIntegerExponent()) {
     common = SymScalar(1);
     SymScalar rest(1);
@@ -335,14 +335,14 @@ SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, b
   return RValue::CancelCommonFactor(other, common, flag);
 }
 
-SymScalar PowerRValue::ExpCombine() {
+SymScalar PowerRValue::ExpCombine() const {
   if (first_.Node()->TypeCode() != CodeOf(NodeKind::Exp)) return Self();
   const SymScalar argument = first_.Node()->Operand1();
   return exp(argument * second_).Node()->NormalizeDeep();
 }
 
-RValue* PowerRValue::MakeSameKind(const SymScalar& base, const SymScalar& exponent) const {
-  return new PowerRValue(base, exponent);
+SymScalar PowerRValue::MakeSameKind(const SymScalar& base, const SymScalar& exponent) const {
+  return SymScalar(new PowerRValue(base, exponent));
 }
 
 ZQReal PowerRValue::ApplyNumeric(const ZQReal& base, const ZQReal& exponent) const {

@@ -21,9 +21,9 @@ class PowerRValue : public BinaryRValue {
   // The quotient form for an exponent with a minus sign, the square root for 1/2.
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   // The power rules, the first that applies in their fixed order.
-  SymScalar Normalize() override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  SymScalar DerivativeWithRespectTo(const SymScalar& expression) override;
+  SymScalar Normalize() const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar DerivativeWithRespectTo(const SymScalar& expression) const override;
   // With a positive integer exponent n: the base's degree times n; otherwise the base rule.
   std::int16_t Degree(const SymScalar& expression) const override;
   // The exponent is a rational with an even denominator.
@@ -31,21 +31,21 @@ class PowerRValue : public BinaryRValue {
   // A sum or product base to an integer exponent of one 16-bit limb.
   bool NeedsExpansion() const override;
   bool IsExpanded() const override;
-  SymScalar Expand() override;
-  SymScalar ExpandNumDen() override;
+  SymScalar Expand() const override;
+  SymScalar ExpandNumDen() const override;
   // The exponent is an integer above 0; the polynomial walks descend into such powers.
   bool HasPositiveIntegerExponent() const override;
   bool HasIntegerExponent() const override;
   bool IsPositivePowerOf(const SymScalar& expression) const override;
   SymScalar NumericExponent() const override;
-  SymScalar SplitNumericExponent(SymScalar& base) override;
+  SymScalar SplitNumericExponent(SymScalar& base) const override;
   int SignAssumption() const override;
-  void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) override;
-  SymScalar RationalSimplify() override;
-  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) override;
-  SymScalar ExpCombine() override;
+  void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const override;
+  SymScalar RationalSimplify() const override;
+  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const override;
+  SymScalar ExpCombine() const override;
 
-  RValue* MakeSameKind(const SymScalar& base, const SymScalar& exponent) const override;
+  SymScalar MakeSameKind(const SymScalar& base, const SymScalar& exponent) const override;
   ZQReal ApplyNumeric(const ZQReal& base, const ZQReal& exponent) const override;
   CEString MathMLName() const override;
 

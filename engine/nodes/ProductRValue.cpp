@@ -41,7 +41,7 @@ ZQReal ProductRValue::ComputeValue() const {
   return product;
 }
 
-void ProductRValue::RefreshCachedValue() {
+void ProductRValue::RefreshCachedValue() const {
   ZQReal product(1.0);
   SymScalarListIterator walk(operands_);
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next())
@@ -116,7 +116,7 @@ CEString ProductRValue::PrintMathMLContent(const MathMLContentOptions& options) 
   return quotient.PrintMathMLContent(options);
 }
 
-SymScalar ProductRValue::Derivative(const SymScalar& variable) {
+SymScalar ProductRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
   const std::int32_t count = operands_.Count();
   if (count == 0) return SymScalar(0);
@@ -130,7 +130,7 @@ SymScalar ProductRValue::Derivative(const SymScalar& variable) {
   return SymScalar(new SumRValue(terms));
 }
 
-SymScalar ProductRValue::DerivativeWithRespectTo(const SymScalar& expression) {
+SymScalar ProductRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
   const std::int32_t count = operands_.Count();
   if (count == 0) return SymScalar(0);
   if (count == 1) return operands_.First()->Node()->DerivativeWithRespectTo(expression);
@@ -154,12 +154,12 @@ void ProductRValue::DifferentiateFactorWithRespectTo(std::int32_t index,
   operands_.Append(factor.Node()->DerivativeWithRespectTo(expression));
 }
 
-SymScalar ProductRValue::Normalize() {
+SymScalar ProductRValue::Normalize() const {
   // With no factor the product is its identity, whose value it has.
   if (operands_.IsEmpty()) return SymScalar(1);
   const ReverseCanonicalComparison order;
-  Flatten();
-  SortOperands(order);
+  Representation().Flatten();
+  Representation().SortOperands(order);
   SymScalar folded = FoldNumbers();
   folded.Node()->Sort();
   bool changed = false;
@@ -201,7 +201,7 @@ SymScalar ProductRValue::NumericCoefficient() const {
   return SymScalar(1);
 }
 
-SymScalar ProductRValue::SplitNumericCoefficient(SymScalar& rest) {
+SymScalar ProductRValue::SplitNumericCoefficient(SymScalar& rest) const {
   const SymScalar* last = operands_.Last();
   if (last && last->Node()->IsNumber()) {
     rest = AllButLastOperand();
@@ -211,12 +211,12 @@ SymScalar ProductRValue::SplitNumericCoefficient(SymScalar& rest) {
   return SymScalar(1);
 }
 
-SymScalar ProductRValue::FactorOutNumber(bool& changed) {
+SymScalar ProductRValue::FactorOutNumber(bool& changed) const {
   NumericPowerDecomposer decomposer;
   return CombineRuns(decomposer, changed);
 }
 
-SymScalar ProductRValue::Expand() {
+SymScalar ProductRValue::Expand() const {
   SymScalarListIterator walk(operands_);
   SymScalar* factor = walk.First();
   if (!factor) return SymScalar(1);
@@ -226,7 +226,7 @@ SymScalar ProductRValue::Expand() {
   return result;
 }
 
-SymScalar ProductRValue::ExpandNumDen() {
+SymScalar ProductRValue::ExpandNumDen() const {
   SymScalar numerator(0);
   SymScalar denominator(1);
   SplitNumDen(numerator, denominator, 0);
@@ -235,12 +235,12 @@ SymScalar ProductRValue::ExpandNumDen() {
   return numerator / denominator;
 }
 
-SymScalar ProductRValue::Collect(const SymScalar& variable) {
-  SortOperands(CollectComparison(variable));
+SymScalar ProductRValue::Collect(const SymScalar& variable) const {
+  Representation().SortOperands(CollectComparison(variable));
   return Self();
 }
 
-SymScalar ProductRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
+SymScalar ProductRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
   common = SymScalar(1);
   SymScalar rest(1);
   SymScalarListIterator walk(operands_);
@@ -320,7 +320,7 @@ int ProductRValue::SignAssumption() const {
   return negatives % 2 == 1 ? kSignNegative : kSignNonNegative;
 }
 
-void ProductRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) {
+void ProductRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const {
   numerator = SymScalar(1);
   denominator = SymScalar(1);
   SymScalarListIterator walk(operands_);
@@ -339,7 +339,7 @@ std::int16_t ProductRValue::LeadingSign() const {
   return LastOperand().Node()->LeadingSign();
 }
 
-SymScalar ProductRValue::RationalSimplify() {
+SymScalar ProductRValue::RationalSimplify() const {
   SymScalar numerator(0);
   SymScalar denominator(1);
   SplitNumDen(numerator, denominator, 0);
@@ -348,7 +348,7 @@ SymScalar ProductRValue::RationalSimplify() {
   return (numerator * pow(denominator, SymScalar(-1))).Node()->Normalize();
 }
 
-bool ProductRValue::SplitNegation(SymScalar& positivePart) {
+bool ProductRValue::SplitNegation(SymScalar& positivePart) const {
   const SymScalar coefficient = NumericCoefficient();
   if (coefficient.Node()->IsMinusOne()) {
     positivePart = AllButLastOperand();
@@ -362,7 +362,7 @@ bool ProductRValue::SplitNegation(SymScalar& positivePart) {
   return true;
 }
 
-SymScalar ProductRValue::SplitNonNegativeFactors(SymScalar& other) {
+SymScalar ProductRValue::SplitNonNegativeFactors(SymScalar& other) const {
   SymScalar known(1);
   other = SymScalar(1);
   SymScalarListIterator walk(operands_);
@@ -376,7 +376,7 @@ SymScalar ProductRValue::SplitNonNegativeFactors(SymScalar& other) {
   return known.Node()->NormalizeDeep();
 }
 
-SymScalar ProductRValue::SplitKnownSignFactors(SymScalar& other, int& sign) {
+SymScalar ProductRValue::SplitKnownSignFactors(SymScalar& other, int& sign) const {
   SymScalar known(1);
   other = SymScalar(1);
   sign = 1;
@@ -399,13 +399,13 @@ ZQReal ProductRValue::CombineValues(const ZQReal& a, const ZQReal& b) const {
   return a * b;
 }
 
-RValue* ProductRValue::MakeSameKind(const SymScalarList& factors) const {
-  return new ProductRValue(factors);
+SymScalar ProductRValue::MakeSameKind(const SymScalarList& factors) const {
+  return SymScalar(new ProductRValue(factors));
 }
 
 SymScalar ProductRValue::CombineNumbers(const SymScalar& accumulator,
                                         const SymScalar& number) const {
-  if (RVNumeric* x = AsNumeric(number)) return x->MultiplyNumber(accumulator);
+  if (const RVNumeric* x = AsNumeric(number)) return x->MultiplyNumber(accumulator);
   // Every number node is of a number kind; anything else that says it is a number is folded
   // by its value.
   return SymScalar(ZQReal(accumulator.Value() * number.Value()));
@@ -435,6 +435,6 @@ SymScalar ProductRValue::Identity() const {
   return SymScalar(1);
 }
 
-RValue* MakeProductNode(const SymScalar& first, const SymScalar& second) {
-  return new ProductRValue(first, second);
+SymScalar MakeProductNode(const SymScalar& first, const SymScalar& second) {
+  return SymScalar(new ProductRValue(first, second));
 }

@@ -24,6 +24,6 @@ CEString RVError::PrintLinear(int) const {
   return L"error";
 }
 
-RValue* MakeErrorNode(std::int32_t code) {
-  return new RVError(code);
+SymScalar MakeErrorNode(std::int32_t code) {
+  return SymScalar(new RVError(code));
 }

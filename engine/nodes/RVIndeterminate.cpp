@@ -15,18 +15,18 @@ CEString RVIndeterminate::PrintLinear(int) const {
   return L"indeterminate";
 }
 
-SymScalar RVIndeterminate::Negate() {
+SymScalar RVIndeterminate::Negate() const {
   return Self();
 }
 
-SymScalar RVIndeterminate::MultiplyNumber(const SymScalar&) {
+SymScalar RVIndeterminate::MultiplyNumber(const SymScalar&) const {
   return Self();
 }
 
-SymScalar RVIndeterminate::AddNumber(const SymScalar&) {
+SymScalar RVIndeterminate::AddNumber(const SymScalar&) const {
   return Self();
 }
 
-SymScalar RVIndeterminate::PowerNumber(const SymScalar&) {
+SymScalar RVIndeterminate::PowerNumber(const SymScalar&) const {
   return Self();
 }

@@ -11,9 +11,9 @@ class RVIndeterminate : public RVNumeric {
   std::int32_t TypeCode() const override;
   ZQReal ComputeValue() const override;
   CEString PrintLinear(int digits) const override;
-  SymScalar Negate() override;
+  SymScalar Negate() const override;
 
-  SymScalar MultiplyNumber(const SymScalar& other) override;
-  SymScalar AddNumber(const SymScalar& other) override;
-  SymScalar PowerNumber(const SymScalar& exponent) override;
+  SymScalar MultiplyNumber(const SymScalar& other) const override;
+  SymScalar AddNumber(const SymScalar& other) const override;
+  SymScalar PowerNumber(const SymScalar& exponent) const override;
 };

@@ -82,7 +82,7 @@ CEString RVInfiniteNumber::PrintMathMLContent(const MathMLContentOptions&) const
   return sign_ > 0 ? infinity : ContentMathMLApply(L"minus", infinity);
 }
 
-SymScalar RVInfiniteNumber::Negate() {
+SymScalar RVInfiniteNumber::Negate() const {
   return Infinity(-sign_);
 }
 
@@ -90,7 +90,7 @@ int RVInfiniteNumber::SignAssumption() const {
   return sign_ <= 0 ? kSignNegative : kSignNonNegative;
 }
 
-bool RVInfiniteNumber::SplitNegation(SymScalar& positivePart) {
+bool RVInfiniteNumber::SplitNegation(SymScalar& positivePart) const {
   if (IsNegative()) {
     positivePart = Negate();
     return true;
@@ -103,14 +103,14 @@ bool RVInfiniteNumber::IsInfinite() const {
   return true;
 }
 
-SymScalar RVInfiniteNumber::MultiplyNumber(const SymScalar& other) {
+SymScalar RVInfiniteNumber::MultiplyNumber(const SymScalar& other) const {
   const RValue& o = *other.Node();
   if (!o.IsNumber()) return Self() * other;
   if (IsIndeterminate(o) || o.IsZero()) return Indeterminate();
   return Infinity(o.SignAssumption() == SignAssumption() ? 1 : -1);
 }
 
-SymScalar RVInfiniteNumber::AddNumber(const SymScalar& other) {
+SymScalar RVInfiniteNumber::AddNumber(const SymScalar& other) const {
   const RValue& o = *other.Node();
   if (!o.IsNumber()) return Self() + other;
   if (IsIndeterminate(o)) return Indeterminate();
@@ -118,7 +118,7 @@ SymScalar RVInfiniteNumber::AddNumber(const SymScalar& other) {
   return Self();
 }
 
-SymScalar RVInfiniteNumber::PowerNumber(const SymScalar& exponent) {
+SymScalar RVInfiniteNumber::PowerNumber(const SymScalar& exponent) const {
   const RValue& e = *exponent.Node();
   if (!e.IsNumber()) return PowerNode(exponent);
   if (IsIndeterminate(e)) return Indeterminate();

@@ -23,14 +23,14 @@ class RVInfiniteNumber : public RVNumeric {
   CEString PrintMaxima(int indexed) const override;
   CEString PrintNSpire(int indexed) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Negate() override;
+  SymScalar Negate() const override;
   int SignAssumption() const override;
-  bool SplitNegation(SymScalar& positivePart) override;
+  bool SplitNegation(SymScalar& positivePart) const override;
   bool IsInfinite() const override;
 
-  SymScalar MultiplyNumber(const SymScalar& other) override;
-  SymScalar AddNumber(const SymScalar& other) override;
-  SymScalar PowerNumber(const SymScalar& exponent) override;
+  SymScalar MultiplyNumber(const SymScalar& other) const override;
+  SymScalar AddNumber(const SymScalar& other) const override;
+  SymScalar PowerNumber(const SymScalar& exponent) const override;
 
  private:
   std::int32_t sign_;

@@ -75,7 +75,7 @@ CEString RVInteger::PrintMathMLContent(const MathMLContentOptions& options) cons
   return ContentMathMLNumber(L"integer", PrintLinear(options.digits));
 }
 
-SymScalar RVInteger::Negate() {
+SymScalar RVInteger::Negate() const {
   return Integer(-value_);
 }
 
@@ -99,7 +99,7 @@ int RVInteger::CompareKinds(const RValue& other) const {
   return RValue::CompareKinds(other);
 }
 
-SymScalar RVInteger::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
+SymScalar RVInteger::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
   const RVInteger* integer = AsInteger(other);
   if (!integer) return RValue::CancelCommonFactor(other, common, flag);
   const ZQBigInteger g = Gcd(value_, integer->value_);
@@ -137,7 +137,7 @@ std::int16_t RVInteger::LeadingSign() const {
   return IsNegative() ? -1 : 1;
 }
 
-bool RVInteger::SplitNegation(SymScalar& positivePart) {
+bool RVInteger::SplitNegation(SymScalar& positivePart) const {
   if (IsNegative()) {
     positivePart = Negate();
     return true;
@@ -150,19 +150,19 @@ MUIObjectPtr RVInteger::ToMathLayout(const MathLayoutOptions&) const {
   return MUIObjectPtr(value_.ToString());
 }
 
-SymScalar RVInteger::MultiplyNumber(const SymScalar& other) {
+SymScalar RVInteger::MultiplyNumber(const SymScalar& other) const {
   if (const RVInteger* integer = AsInteger(other)) return Integer(value_ * integer->value_);
-  if (RVNumeric* number = AsNumeric(other)) return number->MultiplyNumber(Self());
+  if (const RVNumeric* number = AsNumeric(other)) return number->MultiplyNumber(Self());
   return Self() * other;
 }
 
-SymScalar RVInteger::AddNumber(const SymScalar& other) {
+SymScalar RVInteger::AddNumber(const SymScalar& other) const {
   if (const RVInteger* integer = AsInteger(other)) return Integer(value_ + integer->value_);
-  if (RVNumeric* number = AsNumeric(other)) return number->AddNumber(Self());
+  if (const RVNumeric* number = AsNumeric(other)) return number->AddNumber(Self());
   return Self() + other;
 }
 
-SymScalar RVInteger::PowerNumber(const SymScalar& exponent) {
+SymScalar RVInteger::PowerNumber(const SymScalar& exponent) const {
   const RValue& e = *exponent.Node();
   // An indeterminate exponent leaves nothing to compute: the power node's value would be the
   // base itself by the extended-real rules.
@@ -215,7 +215,7 @@ bool RVInteger::SplitRationalPower(const ZQBigInteger& base, const ZQBigRational
     // -1 itself takes its exponent reduced, as its own power does.
     const SymScalar minusOne = Integer(ZQBigInteger(-1));
     roots.push_back(base.Compare(ZQBigInteger(-1)) == 0
-                        ? static_cast<RVInteger*>(minusOne.Node())->PowerRational(exponent)
+                        ? static_cast<const RVInteger*>(minusOne.Node())->PowerRational(exponent)
                         : pow(minusOne, SymScalar(new RVRational(exponent))));
   }
   return true;
@@ -252,6 +252,6 @@ SymScalar RVInteger::PowerRational(const ZQBigRational& exponent) const {
   return result;
 }
 
-RValue* MakeIntegerNode(int value) {
-  return new RVInteger(value);
+SymScalar MakeIntegerNode(int value) {
+  return SymScalar(new RVInteger(value), ZQReal(value));
 }

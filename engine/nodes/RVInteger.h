@@ -31,23 +31,23 @@ class RVInteger : public RVNumeric {
   // The digits with ".0", in parentheses when negative.
   CEString PrintC() const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Negate() override;
+  SymScalar Negate() const override;
   bool IsMinusOne() const override;
   bool IsOne() const override;
   bool IsZero() const override;
   int CompareKinds(const RValue& other) const override;
-  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) override;
+  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const override;
   ZQBigInteger IntegerContent() const override;
   void VisitIntegers(IntegerVisitor& visitor) override;
   int SignAssumption() const override;
   bool IsSmallInteger() const override;
   std::int16_t LeadingSign() const override;
-  bool SplitNegation(SymScalar& positivePart) override;
+  bool SplitNegation(SymScalar& positivePart) const override;
   MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
 
-  SymScalar MultiplyNumber(const SymScalar& other) override;
-  SymScalar AddNumber(const SymScalar& other) override;
-  SymScalar PowerNumber(const SymScalar& exponent) override;
+  SymScalar MultiplyNumber(const SymScalar& other) const override;
+  SymScalar AddNumber(const SymScalar& other) const override;
+  SymScalar PowerNumber(const SymScalar& exponent) const override;
 
   // This integer to an integer power, exactly while the exponent has one limb.
   SymScalar PowerInteger(const ZQBigInteger& n) const;

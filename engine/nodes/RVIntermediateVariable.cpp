@@ -81,7 +81,7 @@ ZQReal RVIntermediateVariable::ComputeValue() const {
   return bound_ ? boundValue_.Node()->ComputeValue() : definition_.Value();
 }
 
-void RVIntermediateVariable::RefreshCachedValue() {
+void RVIntermediateVariable::RefreshCachedValue() const {
   if (bound_)
     SetCachedValue(boundValue_.Node()->ComputeValue());
   else
@@ -129,7 +129,7 @@ CEString RVIntermediateVariable::PrintMathMLContent(const MathMLContentOptions& 
   return L"<ci>" + nameVariable_.Node()->PrintMathMLContent(options) + L"</ci>";
 }
 
-SymScalar RVIntermediateVariable::Derivative(const SymScalar& variable) {
+SymScalar RVIntermediateVariable::Derivative(const SymScalar& variable) const {
   if (bound_ || ConstantFlag() == kConstant) return SymScalar(0);
   if (variable.Node() == this) return SymScalar(1);
   const RVVariable* by = AsUserVariable(variable.Node());
@@ -145,7 +145,7 @@ SymScalar RVIntermediateVariable::Derivative(const SymScalar& variable) {
 }
 
 SymScalar RVIntermediateVariable::Substitute(const SymScalar& variable,
-                                             const SymScalar& replacement, bool) {
+                                             const SymScalar& replacement, bool) const {
   if (bound_) return boundValue_;
   if (ConstantFlag() == kConstant) return Self();
   if (memoValid_) return memo_;
@@ -178,7 +178,7 @@ ZQReal RVIntermediateVariable::Evaluate(const SymScalar& variable, const ZQReal&
   return definition_.Node()->Evaluate(variable, value);
 }
 
-SymScalar RVIntermediateVariable::Normalize() {
+SymScalar RVIntermediateVariable::Normalize() const {
   return bound_ ? boundValue_.Node()->Normalize() : Self();
 }
 
@@ -233,19 +233,19 @@ bool RVIntermediateVariable::AsRationalMultipleOfPi(std::int16_t& numerator,
   return bound_ && boundValue_.Node()->AsRationalMultipleOfPi(numerator, denominator);
 }
 
-RValue* RVIntermediateVariable::DeepCopy() {
+SymScalar RVIntermediateVariable::DeepCopy() const {
   SymScalar nameVariable = nameVariable_;
   nameVariable.DeepCopy();
   SymScalar definition = definition_;
   definition.DeepCopy();
-  return new RVIntermediateVariable(nameVariable, definition, 0);
+  return SymScalar(new RVIntermediateVariable(nameVariable, definition, 0));
 }
 
 MUIObjectPtr RVIntermediateVariable::ToMathLayout(const MathLayoutOptions& options) const {
   return nameVariable_.Node()->ToMathLayout(options);
 }
 
-void RVIntermediateVariable::UpdateConstantFlag(const SymScalar& variable) {
+void RVIntermediateVariable::UpdateConstantFlag(const SymScalar& variable) const {
   if (bound_) {
     SetConstantFlag(kConstant);
     return;
@@ -256,7 +256,7 @@ void RVIntermediateVariable::UpdateConstantFlag(const SymScalar& variable) {
     SetConstantFlag(kDependsOnVariable);
     return;
   }
-  RValue* definition = definition_.Node();
+  const RValue* definition = definition_.Node();
   definition->UpdateConstantFlag(variable);
   SetConstantFlag(definition->ConstantFlag());
 }

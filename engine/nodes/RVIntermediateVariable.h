@@ -31,7 +31,7 @@ class RVIntermediateVariable : public RValue {
   std::int32_t TypeCode() const override;
   int Precedence() const override;
   ZQReal ComputeValue() const override;
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   CEString PrintLinear(int digits) const override;
   CEString PrintMathematica(int indexed) const override;
   CEString PrintJava(int safePower) const override;
@@ -42,10 +42,11 @@ class RVIntermediateVariable : public RValue {
   CEString PrintMaxima(int indexed) const override;
   CEString PrintNSpire(int indexed) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
+                       bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
-  SymScalar Normalize() override;
+  SymScalar Normalize() const override;
   bool IsZero() const override;
   bool IsEvenRoot() const override;
   void BindValue(const SymScalar& value) override;
@@ -57,9 +58,9 @@ class RVIntermediateVariable : public RValue {
   SymScalar Operand2() const override;
   bool IsVariable() const override;
   bool AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& denominator) const override;
-  RValue* DeepCopy() override;
+  SymScalar DeepCopy() const override;
   MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
-  void UpdateConstantFlag(const SymScalar& variable) override;
+  void UpdateConstantFlag(const SymScalar& variable) const override;
   SymScalar* IntermediateDefinitionHandle() override;
   SymScalar* IntermediateNameHandle() override;
 
@@ -106,9 +107,10 @@ class RVIntermediateVariable : public RValue {
   bool bound_ = false;
   SymScalar boundValue_;
   SymScalar definition_;
-  std::int32_t renameCounter_ = 0;
-  SymScalar memo_;
-  bool memoValid_ = false;
+  // The substitution memo and the renaming count: caches of a shared node.
+  mutable std::int32_t renameCounter_ = 0;
+  mutable SymScalar memo_;
+  mutable bool memoValid_ = false;
   std::int32_t marker_ = 0;
 };
 

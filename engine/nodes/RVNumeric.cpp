@@ -105,8 +105,8 @@ SymScalar RVNumeric::RaiseToInfinity(const SymScalar& exponent, bool realResults
   return Indeterminate();
 }
 
-RVNumeric* AsNumeric(const SymScalar& handle) {
-  return handle.Node() ? dynamic_cast<RVNumeric*>(handle.Node()) : nullptr;
+const RVNumeric* AsNumeric(const SymScalar& handle) {
+  return handle.Node() ? dynamic_cast<const RVNumeric*>(handle.Node()) : nullptr;
 }
 
 SymScalar MakeEmptyNumberNode(std::int32_t code) {

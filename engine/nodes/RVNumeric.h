@@ -18,9 +18,9 @@ class RVNumeric : public RValue {
   int Precedence() const override;
   bool IsNumber() const override;
 
-  virtual SymScalar MultiplyNumber(const SymScalar& other) = 0;
-  virtual SymScalar AddNumber(const SymScalar& other) = 0;
-  virtual SymScalar PowerNumber(const SymScalar& exponent) = 0;
+  virtual SymScalar MultiplyNumber(const SymScalar& other) const = 0;
+  virtual SymScalar AddNumber(const SymScalar& other) const = 0;
+  virtual SymScalar PowerNumber(const SymScalar& exponent) const = 0;
 
   // A rational result whose denominator is 1 becomes an integer; any other stays a rational.
   static SymScalar FromBigRational(const ZQBigRational& value);
@@ -43,7 +43,7 @@ class RVNumeric : public RValue {
 };
 
 // The number node behind a handle, or null when the node is of no number kind.
-RVNumeric* AsNumeric(const SymScalar& handle);
+const RVNumeric* AsNumeric(const SymScalar& handle);
 
 // The empty node that the stream factory makes, before its body is read, for the type codes of
 // the number nodes: 1 to 7 (6 being the negative infinity) and 46 the error marker. A null

@@ -65,7 +65,7 @@ CEString RVRational::PrintMathMLContent(const MathMLContentOptions&) const {
       L"rational", value_.Numerator().ToString() + L"<sep/>" + value_.Denominator().ToString());
 }
 
-SymScalar RVRational::Negate() {
+SymScalar RVRational::Negate() const {
   // Already in lowest terms: the negated parts are taken as they are.
   ZQBigRational negated;
   negated.Numerator() = -value_.Numerator();
@@ -99,7 +99,7 @@ int RVRational::SignAssumption() const {
   return value_.Numerator().IsNegative() ? kSignNegative : kSignNonNegative;
 }
 
-void RVRational::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int) {
+void RVRational::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int) const {
   numerator = Integer(value_.Numerator());
   denominator = Integer(value_.Denominator());
 }
@@ -108,7 +108,7 @@ std::int16_t RVRational::LeadingSign() const {
   return IsNegative() ? -1 : 1;
 }
 
-bool RVRational::SplitNegation(SymScalar& positivePart) {
+bool RVRational::SplitNegation(SymScalar& positivePart) const {
   if (IsNegative()) {
     positivePart = Negate();
     return true;
@@ -117,18 +117,18 @@ bool RVRational::SplitNegation(SymScalar& positivePart) {
   return false;
 }
 
-SymScalar RVRational::MultiplyNumber(const SymScalar& other) {
-  RValue& o = *other.Node();
+SymScalar RVRational::MultiplyNumber(const SymScalar& other) const {
+  const RValue& o = *other.Node();
   if (o.IsInfinite()) return IsNegative() ? o.Negate() : other;
   if (const RVInteger* integer = AsInteger(other))
     return FromBigRational(value_ * Whole(integer->Value()));
   if (const RVRational* rational = AsRational(other))
     return FromBigRational(value_ * rational->value_);
-  if (RVNumeric* number = AsNumeric(other)) return number->MultiplyNumber(Self());
+  if (const RVNumeric* number = AsNumeric(other)) return number->MultiplyNumber(Self());
   return Self() * other;
 }
 
-SymScalar RVRational::AddNumber(const SymScalar& other) {
+SymScalar RVRational::AddNumber(const SymScalar& other) const {
   if (const RVInteger* integer = AsInteger(other)) {
     ZQBigRational sum = value_;
     sum.AddInteger(integer->Value());
@@ -136,11 +136,11 @@ SymScalar RVRational::AddNumber(const SymScalar& other) {
   }
   if (const RVRational* rational = AsRational(other))
     return FromBigRational(value_ + rational->value_);
-  if (RVNumeric* number = AsNumeric(other)) return number->AddNumber(Self());
+  if (const RVNumeric* number = AsNumeric(other)) return number->AddNumber(Self());
   return Self() + other;
 }
 
-SymScalar RVRational::PowerNumber(const SymScalar& exponent) {
+SymScalar RVRational::PowerNumber(const SymScalar& exponent) const {
   const RValue& e = *exponent.Node();
   if (dynamic_cast<const RVIndeterminate*>(&e)) return exponent;
   if (e.IsInfinite()) return RaiseToInfinity(exponent, false);

@@ -30,19 +30,19 @@ class RVRational : public RVNumeric {
   CEString PrintJava(int safePower) const override;
   CEString PrintC() const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Negate() override;
+  SymScalar Negate() const override;
   bool IsOneHalf() const override;
   bool IsMinusOneHalf() const override;
   int CompareKinds(const RValue& other) const override;
   ZQBigInteger DenominatorContent() const override;
   int SignAssumption() const override;
-  void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) override;
+  void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const override;
   std::int16_t LeadingSign() const override;
-  bool SplitNegation(SymScalar& positivePart) override;
+  bool SplitNegation(SymScalar& positivePart) const override;
 
-  SymScalar MultiplyNumber(const SymScalar& other) override;
-  SymScalar AddNumber(const SymScalar& other) override;
-  SymScalar PowerNumber(const SymScalar& exponent) override;
+  SymScalar MultiplyNumber(const SymScalar& other) const override;
+  SymScalar AddNumber(const SymScalar& other) const override;
+  SymScalar PowerNumber(const SymScalar& exponent) const override;
 
   SymScalar PowerInteger(const ZQBigInteger& n) const;
   // (a/b)^r as a^r times b^(-r), each root reduced as the integer powers reduce it.

@@ -61,7 +61,7 @@ CEString RVReal::PrintMathMLContent(const MathMLContentOptions& options) const {
   return ContentMathMLNumber(L"real", PrintLinear(options.digits));
 }
 
-SymScalar RVReal::Negate() {
+SymScalar RVReal::Negate() const {
   return Real(-value_);
 }
 
@@ -85,7 +85,7 @@ int RVReal::SignAssumption() const {
   return value_ < ZQReal(0.0) ? kSignNegative : kSignNonNegative;
 }
 
-bool RVReal::SplitNegation(SymScalar& positivePart) {
+bool RVReal::SplitNegation(SymScalar& positivePart) const {
   if (IsNegative()) {
     positivePart = Negate();
     return true;
@@ -98,33 +98,33 @@ MUIObjectPtr RVReal::ToMathLayout(const MathLayoutOptions& options) const {
   return MUIObjectPtr(value_.ToString(options.digits));
 }
 
-SymScalar RVReal::MultiplyNumber(const SymScalar& other) {
-  RVNumeric* number = AsNumeric(other);
+SymScalar RVReal::MultiplyNumber(const SymScalar& other) const {
+  const RVNumeric* number = AsNumeric(other);
   if (!number) return Self() * other;
   // The indeterminate and the infinities keep their own rules: an infinity's value carries no
   // sign the product could use.
-  if (dynamic_cast<RVIndeterminate*>(number)) return other;
+  if (dynamic_cast<const RVIndeterminate*>(number)) return other;
   if (number->IsInfinite()) return number->MultiplyNumber(Self());
   return Real(value_ * number->ComputeValue());
 }
 
-SymScalar RVReal::AddNumber(const SymScalar& other) {
-  RVNumeric* number = AsNumeric(other);
+SymScalar RVReal::AddNumber(const SymScalar& other) const {
+  const RVNumeric* number = AsNumeric(other);
   if (!number) return Self() + other;
-  if (dynamic_cast<RVIndeterminate*>(number)) return other;
+  if (dynamic_cast<const RVIndeterminate*>(number)) return other;
   if (number->IsInfinite()) return number->AddNumber(Self());
   return Real(value_ + number->ComputeValue());
 }
 
-SymScalar RVReal::PowerNumber(const SymScalar& exponent) {
-  RVNumeric* number = AsNumeric(exponent);
+SymScalar RVReal::PowerNumber(const SymScalar& exponent) const {
+  const RVNumeric* number = AsNumeric(exponent);
   if (!number) return PowerNode(exponent);
-  if (dynamic_cast<RVIndeterminate*>(number)) return exponent;
+  if (dynamic_cast<const RVIndeterminate*>(number)) return exponent;
   // The extended-real power would leave the base unchanged for an infinite exponent.
   if (number->IsInfinite()) return RaiseToInfinity(exponent, true);
   return Real(pow(value_, number->ComputeValue()));
 }
 
-RValue* MakeRealNode(const ZQReal& value) {
-  return new RVReal(value);
+SymScalar MakeRealNode(const ZQReal& value) {
+  return SymScalar(new RVReal(value), value);
 }

@@ -23,18 +23,18 @@ class RVReal : public RVNumeric {
   // The linear text with the generator's digits word.
   CEString PrintWith(CodeGenerator& generator) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Negate() override;
+  SymScalar Negate() const override;
   // Within 1e-8.
   bool IsOne() const override;
   bool IsZero() const override;
   int CompareKinds(const RValue& other) const override;
   int SignAssumption() const override;
-  bool SplitNegation(SymScalar& positivePart) override;
+  bool SplitNegation(SymScalar& positivePart) const override;
   MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
 
-  SymScalar MultiplyNumber(const SymScalar& other) override;
-  SymScalar AddNumber(const SymScalar& other) override;
-  SymScalar PowerNumber(const SymScalar& exponent) override;
+  SymScalar MultiplyNumber(const SymScalar& other) const override;
+  SymScalar AddNumber(const SymScalar& other) const override;
+  SymScalar PowerNumber(const SymScalar& exponent) const override;
 
  private:
   ZQReal value_;

@@ -101,7 +101,7 @@ ZQReal RVVariable::ComputeValue() const {
   return bound_ ? boundValue_.Node()->ComputeValue() : value_;
 }
 
-void RVVariable::RefreshCachedValue() {
+void RVVariable::RefreshCachedValue() const {
   if (bound_)
     SetCachedValue(boundValue_.Node()->ComputeValue());
   else if (valueFeedsCache_)
@@ -178,11 +178,12 @@ bool RVVariable::IsThisVariable(const SymScalar& variable) const {
   return node && node->IsUserVariable() && SameName(*node);
 }
 
-SymScalar RVVariable::Derivative(const SymScalar& variable) {
+SymScalar RVVariable::Derivative(const SymScalar& variable) const {
   return SymScalar(!bound_ && IsThisVariable(variable) ? 1 : 0);
 }
 
-SymScalar RVVariable::Substitute(const SymScalar& variable, const SymScalar& replacement, bool) {
+SymScalar RVVariable::Substitute(const SymScalar& variable, const SymScalar& replacement,
+                                 bool) const {
   if (bound_) return boundValue_;
   if (IsThisVariable(variable)) return replacement;
   return Self();
@@ -194,7 +195,7 @@ ZQReal RVVariable::Evaluate(const SymScalar& variable, const ZQReal& value) cons
   return ComputeValue();
 }
 
-SymScalar RVVariable::Normalize() {
+SymScalar RVVariable::Normalize() const {
   return bound_ ? boundValue_.Node()->Normalize() : Self();
 }
 
@@ -245,15 +246,15 @@ bool RVVariable::AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& d
   return bound_ && boundValue_.Node()->AsRationalMultipleOfPi(numerator, denominator);
 }
 
-RValue* RVVariable::DeepCopy() {
-  return new RVVariable(*this);
+SymScalar RVVariable::DeepCopy() const {
+  return SymScalar(new RVVariable(*this));
 }
 
 MUIObjectPtr RVVariable::ToMathLayout(const MathLayoutOptions&) const {
   return name_.ToMUIObject();
 }
 
-void RVVariable::UpdateConstantFlag(const SymScalar& variable) {
+void RVVariable::UpdateConstantFlag(const SymScalar& variable) const {
   SetConstantFlag(IsThisVariable(variable) ? kDependsOnVariable : kConstant);
 }
 
@@ -261,7 +262,7 @@ void RVVariable::SetValueFeedsCache(bool on) {
   valueFeedsCache_ = on;
 }
 
-void RVVariable::ZeroSequenceIndexes() {
+void RVVariable::ZeroSequenceIndexes() const {
   RValue::ZeroSequenceIndexes();
   // Left unreset, a stale binding would make the writer's second pass fail.
   if (!bound_) boundValue_.ZeroIndexes();
@@ -306,8 +307,8 @@ std::int32_t RVStringDimensionVariable::TypeCode() const {
   return CodeOf(NodeKind::StringDimensionVariable);
 }
 
-RValue* RVStringDimensionVariable::DeepCopy() {
-  return new RVStringDimensionVariable(*this);
+SymScalar RVStringDimensionVariable::DeepCopy() const {
+  return SymScalar(new RVStringDimensionVariable(*this));
 }
 
 SymScalar::SymScalar(const ZQName& name, const ZQReal& value, bool creation)

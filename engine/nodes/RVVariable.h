@@ -29,7 +29,7 @@ class RVVariable : public RValue {
   std::int32_t TypeCode() const override;
   int Precedence() const override;
   ZQReal ComputeValue() const override;
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   void SetNumericValue(const ZQReal& value) override;
   void SetNumericValueIfUnlocked(const ZQReal& value) override;
   CEString PrintLinear(int digits) const override;
@@ -42,10 +42,11 @@ class RVVariable : public RValue {
   CEString PrintMaxima(int indexed) const override;
   CEString PrintNSpire(int indexed) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  SymScalar Derivative(const SymScalar& variable) override;
-  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
+                       bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
-  SymScalar Normalize() override;
+  SymScalar Normalize() const override;
   bool IsZero() const override;
   void BindValue(const SymScalar& value) override;
   void Unbind() override;
@@ -55,12 +56,12 @@ class RVVariable : public RValue {
   bool IsUserVariable() const override;
   bool IsPositivePowerOf(const SymScalar& expression) const override;
   bool AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& denominator) const override;
-  RValue* DeepCopy() override;
+  SymScalar DeepCopy() const override;
   MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
-  void UpdateConstantFlag(const SymScalar& variable) override;
+  void UpdateConstantFlag(const SymScalar& variable) const override;
   void SetValueFeedsCache(bool on) override;
   // The bound value is written even while unbound, when the operand walk does not reach it.
-  void ZeroSequenceIndexes() override;
+  void ZeroSequenceIndexes() const override;
 
   // The family's extension operation: the other node is a variable of an equal name.
   virtual bool SameName(const RValue& other) const;
@@ -125,7 +126,7 @@ class RVStringDimensionVariable : public RVVariable {
   void Write(ZQWriteFile& out) const override;
   void Read(ZQReadFile& in) override;
   std::int32_t TypeCode() const override;
-  RValue* DeepCopy() override;
+  SymScalar DeepCopy() const override;
 
   // The text whose on-screen size the variable stands for.
   const CEString& DimensionText() const { return dimension_; }

@@ -31,6 +31,7 @@ RValue::RValue() : evaluationStamp_(EvaluationStamp::Stale()) {}
 
 RValue::RValue(const RValue& other)
     : ZQSequenceableObject(other),
+      RefCountObject(other),
       signAssumption_(other.signAssumption_),
       cachedValue_(other.cachedValue_),
       evaluationStamp_(EvaluationStamp::Stale()),
@@ -44,7 +45,7 @@ SymScalar RValue::Self() const {
   return SymScalar(const_cast<RValue*>(this));
 }
 
-const ZQReal& RValue::CurrentValue() {
+const ZQReal& RValue::CurrentValue() const {
   const std::int32_t now = EvaluationStamp::Current();
   if (evaluationStamp_ != now) {
     RefreshCachedValue();
@@ -76,7 +77,7 @@ ZQReal RValue::ComputeValue() const {
   return ZQReal(0.0);
 }
 
-void RValue::RefreshCachedValue() {
+void RValue::RefreshCachedValue() const {
   cachedValue_ = ComputeValue();
 }
 
@@ -142,15 +143,15 @@ CEString RValue::PrintMathMLContent(const MathMLContentOptions&) const {
   return CEString();
 }
 
-SymScalar RValue::Negate() {
-  return SymScalar(MakeProductNode(SymScalar(-1), Self()));
+SymScalar RValue::Negate() const {
+  return MakeProductNode(SymScalar(-1), Self());
 }
 
-SymScalar RValue::Derivative(const SymScalar&) {
+SymScalar RValue::Derivative(const SymScalar&) const {
   return SymScalar(0);
 }
 
-SymScalar RValue::DerivativeWithRespectTo(const SymScalar& expression) {
+SymScalar RValue::DerivativeWithRespectTo(const SymScalar& expression) const {
   return SymScalar(IsCanonicallyEqual(*this, *expression.Node()) ? 1 : 0);
 }
 
@@ -158,7 +159,7 @@ std::int16_t RValue::Degree(const SymScalar& expression) const {
   return IsCanonicallyEqual(*this, *expression.Node()) ? 1 : 0;
 }
 
-SymScalar RValue::Substitute(const SymScalar&, const SymScalar&, bool) {
+SymScalar RValue::Substitute(const SymScalar&, const SymScalar&, bool) const {
   return Self();
 }
 
@@ -166,16 +167,16 @@ ZQReal RValue::Evaluate(const SymScalar&, const ZQReal&) const {
   return ComputeValue();
 }
 
-SymScalar RValue::Normalize() {
+SymScalar RValue::Normalize() const {
   return Self();
 }
 
-SymScalar RValue::NormalizeDeep() {
+SymScalar RValue::NormalizeDeep() const {
   SymScalar operandsDone = NormalizeOperands();
   return operandsDone.Node()->Normalize();
 }
 
-SymScalar RValue::NormalizeOperands() {
+SymScalar RValue::NormalizeOperands() const {
   return Self();
 }
 
@@ -299,12 +300,12 @@ SymScalar RValue::NumericCoefficient() const {
   return SymScalar(1);
 }
 
-SymScalar RValue::SplitNumericCoefficient(SymScalar& rest) {
+SymScalar RValue::SplitNumericCoefficient(SymScalar& rest) const {
   rest = Self();
   return SymScalar(1);
 }
 
-SymScalar RValue::SplitNumericExponent(SymScalar& base) {
+SymScalar RValue::SplitNumericExponent(SymScalar& base) const {
   base = Self();
   return SymScalar(1);
 }
@@ -313,35 +314,36 @@ SymScalar RValue::NumericExponent() const {
   return SymScalar(1);
 }
 
-SymScalar RValue::FactorOutNumber(bool&) {
+SymScalar RValue::FactorOutNumber(bool&) const {
   return Self();
 }
 
-SymScalar RValue::DistributeTimes(const SymScalar& other) {
+SymScalar RValue::DistributeTimes(const SymScalar& other) const {
   if (other.Node()->TypeCode() == CodeOf(NodeKind::Sum))
     return other.Node()->DistributeTimes(Self());
   // The product of the two, which normalisation folds as the product operator would have.
-  SymScalar product(MakeProductNode(Self(), other), cachedValue_ * other.Value());
+  SymScalar product = MakeProductNode(Self(), other);
+  product.SetCachedValue(cachedValue_ * other.Value());
   SymScalar result = product.Node()->Normalize();
   if (result.Node()->NeedsExpansion()) result = result.Node()->Expand();
   return result;
 }
 
-SymScalar RValue::Expand() {
+SymScalar RValue::Expand() const {
   return Self();
 }
 
-SymScalar RValue::ExpandNumDen() {
+SymScalar RValue::ExpandNumDen() const {
   return Expand();
 }
 
-SymScalar RValue::Collect(const SymScalar&) {
+SymScalar RValue::Collect(const SymScalar&) const {
   return Self();
 }
 
 void RValue::SortOperands(const SymScalarComparison&) {}
 
-SymScalar RValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
+SymScalar RValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
   RValue& b = *other.Node();
   const std::int32_t code = b.TypeCode();
   if (code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product) ||
@@ -390,7 +392,7 @@ bool RValue::IsSorted() const {
 
 void RValue::Sort() {}
 
-SymScalar RValue::NormalizeArgumentSign() {
+SymScalar RValue::NormalizeArgumentSign() const {
   return Self();
 }
 
@@ -398,12 +400,17 @@ bool RValue::AsRationalMultipleOfPi(std::int16_t&, std::int16_t&) const {
   return false;
 }
 
-RValue* RValue::CopyTree() {
-  return this;
+SymScalar RValue::CopyTree() const {
+  return Self();
 }
 
-RValue* RValue::DeepCopy() {
-  return this;
+SymScalar RValue::DeepCopy() const {
+  return Self();
+}
+
+SymScalar RValue::WithValue(SymScalar handle, const ZQReal& value) {
+  handle.SetCachedValue(value);
+  return handle;
 }
 
 bool RValue::IsNonNegative() const {
@@ -427,11 +434,11 @@ bool RValue::IsSmallInteger() const {
   return false;
 }
 
-SymScalar RValue::CombineOverCommonDenominator() {
+SymScalar RValue::CombineOverCommonDenominator() const {
   return RationalSimplify();
 }
 
-void RValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int) {
+void RValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int) const {
   numerator = Self();
   denominator = SymScalar(1);
 }
@@ -440,36 +447,36 @@ std::int16_t RValue::LeadingSign() const {
   return 1;
 }
 
-SymScalar RValue::DegreeTrigToRadianTrig() {
+SymScalar RValue::DegreeTrigToRadianTrig() const {
   return Self();
 }
 
-SymScalar RValue::RadianTrigToDegreeTrig() {
+SymScalar RValue::RadianTrigToDegreeTrig() const {
   return Self();
 }
 
-SymScalar RValue::RationalSimplify() {
+SymScalar RValue::RationalSimplify() const {
   return Self();
 }
 
-SymScalar RValue::SplitOffPiMultiple(int& code) {
+SymScalar RValue::SplitOffPiMultiple(int& code) const {
   code = 0;
   return Self();
 }
 
-SymScalar RValue::Decompose(TrigExpander& decomposer) {
+SymScalar RValue::Decompose(TrigExpander& decomposer) const {
   return decomposer.ExpandAtom(Self());
 }
 
-SymScalar RValue::TrigCombine() {
+SymScalar RValue::TrigCombine() const {
   return Self();
 }
 
-SymScalar RValue::ExpCombine() {
+SymScalar RValue::ExpCombine() const {
   return Self();
 }
 
-bool RValue::SplitNegation(SymScalar& positivePart) {
+bool RValue::SplitNegation(SymScalar& positivePart) const {
   positivePart = Self();
   return false;
 }
@@ -486,7 +493,7 @@ bool RValue::IsInfinite() const {
   return false;
 }
 
-void RValue::UpdateConstantFlag(const SymScalar&) {
+void RValue::UpdateConstantFlag(const SymScalar&) const {
   constantFlag_ = kConstant;
 }
 
@@ -512,6 +519,6 @@ SymScalar* RValue::IntermediateNameHandle() {
 
 void RValue::SetValueFeedsCache(bool) {}
 
-void RValue::ZeroSequenceIndexes() {
+void RValue::ZeroSequenceIndexes() const {
   SetSequenceIndex(0);
 }

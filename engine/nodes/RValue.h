@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/CEString.h"
+#include "engine/core/RefCountObject.h"
 #include "engine/core/SymScalar.h"
 #include "engine/core/ZQReal.h"
 #include "engine/core/ZQSequenceableObject.h"
@@ -27,7 +28,7 @@ class ZQBigInteger;
 //
 // Extension operations of the families (the unary kinds' names, the number kinds' exact
 // arithmetic, the n-ary fold steps, ...) are declared by the family bases after this table.
-class RValue : public ZQSequenceableObject {
+class RValue : public ZQSequenceableObject, public RefCountObject {
  public:
   // Sign assumption words: what code that builds a node knows of its sign.
   enum SignWord : std::int32_t {
@@ -59,7 +60,7 @@ class RValue : public ZQSequenceableObject {
   virtual std::int32_t TypeCode() const;
   virtual int Precedence() const;
   virtual ZQReal ComputeValue() const;
-  virtual void RefreshCachedValue();
+  virtual void RefreshCachedValue() const;
   virtual void SetNumericValue(const ZQReal& value);
   virtual void SetNumericValueIfUnlocked(const ZQReal& value);
   // Printers. The digits word holds the significant digits in its low five bits and fixed
@@ -78,15 +79,16 @@ class RValue : public ZQSequenceableObject {
   virtual CEString PrintMaxima(int indexed) const;
   virtual CEString PrintNSpire(int indexed) const;
   virtual CEString PrintMathMLContent(const MathMLContentOptions& options) const;
-  virtual SymScalar Negate();
-  virtual SymScalar Derivative(const SymScalar& variable);
-  virtual SymScalar DerivativeWithRespectTo(const SymScalar& expression);
+  virtual SymScalar Negate() const;
+  virtual SymScalar Derivative(const SymScalar& variable) const;
+  virtual SymScalar DerivativeWithRespectTo(const SymScalar& expression) const;
   virtual std::int16_t Degree(const SymScalar& expression) const;
-  virtual SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag);
+  virtual SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
+                               bool flag) const;
   virtual ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const;
-  virtual SymScalar Normalize();
-  virtual SymScalar NormalizeDeep();
-  virtual SymScalar NormalizeOperands();
+  virtual SymScalar Normalize() const;
+  virtual SymScalar NormalizeDeep() const;
+  virtual SymScalar NormalizeOperands() const;
   virtual bool IsMinusOne() const;
   virtual bool IsOne() const;
   virtual bool IsZero() const;
@@ -124,16 +126,16 @@ class RValue : public ZQSequenceableObject {
   virtual bool IsVariable() const;
   virtual bool IsUserVariable() const;
   virtual SymScalar NumericCoefficient() const;
-  virtual SymScalar SplitNumericCoefficient(SymScalar& rest);
-  virtual SymScalar SplitNumericExponent(SymScalar& base);
+  virtual SymScalar SplitNumericCoefficient(SymScalar& rest) const;
+  virtual SymScalar SplitNumericExponent(SymScalar& base) const;
   virtual SymScalar NumericExponent() const;
-  virtual SymScalar FactorOutNumber(bool& changed);
-  virtual SymScalar DistributeTimes(const SymScalar& other);
-  virtual SymScalar Expand();
-  virtual SymScalar ExpandNumDen();
-  virtual SymScalar Collect(const SymScalar& variable);
+  virtual SymScalar FactorOutNumber(bool& changed) const;
+  virtual SymScalar DistributeTimes(const SymScalar& other) const;
+  virtual SymScalar Expand() const;
+  virtual SymScalar ExpandNumDen() const;
+  virtual SymScalar Collect(const SymScalar& variable) const;
   virtual void SortOperands(const SymScalarComparison& comparison);
-  virtual SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag);
+  virtual SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const;
   virtual ZQBigInteger DenominatorContent() const;
   virtual ZQBigInteger IntegerContent() const;
   virtual void VisitIntegers(IntegerVisitor& visitor);
@@ -142,31 +144,31 @@ class RValue : public ZQSequenceableObject {
   virtual bool IsPositivePowerOf(const SymScalar& expression) const;
   virtual bool IsSorted() const;
   virtual void Sort();
-  virtual SymScalar NormalizeArgumentSign();
+  virtual SymScalar NormalizeArgumentSign() const;
   virtual bool AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& denominator) const;
   // A copy of the tree sharing the leaves; leaves return themselves.
-  virtual RValue* CopyTree();
-  virtual RValue* DeepCopy();
+  virtual SymScalar CopyTree() const;
+  virtual SymScalar DeepCopy() const;
   virtual bool IsNonNegative() const;
   virtual bool IsNegative() const;
   virtual bool IsPositive() const;
   virtual int SignAssumption() const;
   virtual bool IsSmallInteger() const;
-  virtual SymScalar CombineOverCommonDenominator();
-  virtual void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag);
+  virtual SymScalar CombineOverCommonDenominator() const;
+  virtual void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const;
   virtual std::int16_t LeadingSign() const;
-  virtual SymScalar DegreeTrigToRadianTrig();
-  virtual SymScalar RadianTrigToDegreeTrig();
-  virtual SymScalar RationalSimplify();
-  virtual SymScalar SplitOffPiMultiple(int& code);
-  virtual SymScalar Decompose(TrigExpander& decomposer);
-  virtual SymScalar TrigCombine();
-  virtual SymScalar ExpCombine();
-  virtual bool SplitNegation(SymScalar& positivePart);
+  virtual SymScalar DegreeTrigToRadianTrig() const;
+  virtual SymScalar RadianTrigToDegreeTrig() const;
+  virtual SymScalar RationalSimplify() const;
+  virtual SymScalar SplitOffPiMultiple(int& code) const;
+  virtual SymScalar Decompose(TrigExpander& decomposer) const;
+  virtual SymScalar TrigCombine() const;
+  virtual SymScalar ExpCombine() const;
+  virtual bool SplitNegation(SymScalar& positivePart) const;
   virtual MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const;
   virtual bool IsConstantExpression() const;
   virtual bool IsInfinite() const;
-  virtual void UpdateConstantFlag(const SymScalar& variable);
+  virtual void UpdateConstantFlag(const SymScalar& variable) const;
   virtual CEString PrintAsComment() const;
   virtual CEString PrintLinearDefault() const;
   virtual CEString PrintAsComment2() const;
@@ -181,38 +183,39 @@ class RValue : public ZQSequenceableObject {
   virtual void SetValueFeedsCache(bool on);
   // Sets the sequence index of this node, and of any stream object it holds besides its
   // operands (a function application's function body), to 0.
-  virtual void ZeroSequenceIndexes();
+  virtual void ZeroSequenceIndexes() const;
 
   // Bookkeeping.
-  std::int64_t ReferenceCount() const { return referenceCount_; }
+  using RefCountObject::ReferenceCount;
   // The stored sign word; builders that know the sign write it directly.
   std::int32_t SignWord() const { return signAssumption_; }
   void SetSignAssumption(std::int32_t word) { signAssumption_ = word; }
   const ZQReal& CachedValue() const { return cachedValue_; }
-  void SetCachedValue(const ZQReal& value) { cachedValue_ = value; }
+  void SetCachedValue(const ZQReal& value) const { cachedValue_ = value; }
   std::int32_t Stamp() const { return evaluationStamp_; }
-  void SetStamp(std::int32_t stamp) { evaluationStamp_ = stamp; }
+  void SetStamp(std::int32_t stamp) const { evaluationStamp_ = stamp; }
   std::int32_t ConstantFlag() const { return constantFlag_; }
-  void SetConstantFlag(std::int32_t flag) { constantFlag_ = flag; }
+  void SetConstantFlag(std::int32_t flag) const { constantFlag_ = flag; }
   // The cached value made current for this generation: a node whose stamp differs from the
   // evaluation stamp refreshes its cache and takes the stamp, so that a shared tree is
   // evaluated once per node per generation.
-  const ZQReal& CurrentValue();
+  const ZQReal& CurrentValue() const;
 
  protected:
   // A handle on this node, for the operations whose default result is the node itself.
   SymScalar Self() const;
+  // The handle with its cached value set, for copies that keep their operands' values.
+  static SymScalar WithValue(SymScalar handle, const ZQReal& value);
 
  private:
   friend class SymScalar;
   friend class RValueFactory;
 
-  // 64 bits wide, so no number of handles a process can hold wraps it.
-  std::int64_t referenceCount_ = 0;
   std::int32_t signAssumption_ = kSignUnknown;
-  ZQReal cachedValue_;
-  std::int32_t evaluationStamp_;
-  std::int32_t constantFlag_ = kConstantUnknown;
+  // Caches: they change on shared, const nodes.
+  mutable ZQReal cachedValue_;
+  mutable std::int32_t evaluationStamp_;
+  mutable std::int32_t constantFlag_ = kConstantUnknown;
   // While a stream reader fills this node's body: the nesting depth of the handle read that
   // made it; -1 otherwise. Lets a handle refuse a reference to a node whose body it lies in,
   // which only a damaged stream holds and which would make the tree a cycle.

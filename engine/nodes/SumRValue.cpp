@@ -65,7 +65,7 @@ ZQReal SumRValue::ComputeValue() const {
   return total;
 }
 
-void SumRValue::RefreshCachedValue() {
+void SumRValue::RefreshCachedValue() const {
   ZQReal total(0.0);
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next())
@@ -121,7 +121,7 @@ CEString SumRValue::PrintNSpire(int indexed) const {
   return PrintOperandList(L"(", L"+", L")", &RValue::PrintNSpire, indexed);
 }
 
-SymScalar SumRValue::Negate() {
+SymScalar SumRValue::Negate() const {
   SymScalarList negated;
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next())
@@ -140,9 +140,9 @@ std::int16_t SumRValue::Degree(const SymScalar& expression) const {
   return static_cast<std::int16_t>(largest);
 }
 
-SymScalar SumRValue::Normalize() {
-  Flatten();
-  MergeSortOperands(CanonicalComparison());
+SymScalar SumRValue::Normalize() const {
+  Representation().Flatten();
+  Representation().MergeSortOperands(CanonicalComparison());
   SymScalar folded = FoldNumbers();
   bool changed = false;
   SymScalar merged = folded.Node()->FactorOutNumber(changed);
@@ -165,12 +165,12 @@ bool SumRValue::IsExpanded() const {
   return true;
 }
 
-SymScalar SumRValue::FactorOutNumber(bool& changed) {
+SymScalar SumRValue::FactorOutNumber(bool& changed) const {
   NumberTimesExpressionDecomposer decomposer;
   return CombineRuns(decomposer, changed);
 }
 
-SymScalar SumRValue::DistributeTimes(const SymScalar& other) {
+SymScalar SumRValue::DistributeTimes(const SymScalar& other) const {
   SymScalar copy(MakeSameKind(operands_));
   auto* terms = static_cast<SumRValue*>(copy.Node());
   // Only the flattening and sorting of the copy's own list matter here: the rest of a
@@ -183,22 +183,22 @@ SymScalar SumRValue::DistributeTimes(const SymScalar& other) {
   return terms->Normalize();
 }
 
-SymScalar SumRValue::Expand() {
+SymScalar SumRValue::Expand() const {
   return Self();
 }
 
-SymScalar SumRValue::Collect(const SymScalar& variable) {
+SymScalar SumRValue::Collect(const SymScalar& variable) const {
   const CollectComparison order(variable);
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next())
     if (KindCode(*term) == CodeOf(NodeKind::Product)) term->Node()->SortOperands(order);
-  SortOperands(order);
+  Representation().SortOperands(order);
   CollectDecomposer decomposer(variable);
   bool changed = false;
   return CombineRuns(decomposer, changed);
 }
 
-SymScalar SumRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
+SymScalar SumRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
   const std::int32_t otherCode = KindCode(other);
   if (otherCode == CodeOf(NodeKind::Sum)) {
     SymScalar self = Self();
@@ -230,7 +230,7 @@ SymScalar SumRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, boo
   return CancelCommonFactorOfTerms(other, common);
 }
 
-SymScalar SumRValue::CancelCommonFactorOfTerms(SymScalar& other, SymScalar& common) {
+SymScalar SumRValue::CancelCommonFactorOfTerms(SymScalar& other, SymScalar& common) const {
   const std::int32_t mark = InertMarkCounter::Next();
   SymScalar self = Self();
   MakeInert(self, mark);
@@ -265,7 +265,7 @@ SymScalar SumRValue::CancelCommonFactorOfTerms(SymScalar& other, SymScalar& comm
   return result.Node()->NormalizeDeep();
 }
 
-SymScalar SumRValue::CommonFactorOfTerms() {
+SymScalar SumRValue::CommonFactorOfTerms() const {
   SymScalarListIterator walk(operands_);
   SymScalar* term = walk.First();
   if (!term) return SymScalar(0);
@@ -347,7 +347,7 @@ int SumRValue::SignAssumption() const {
   return nonNegative ? kSignUnknown : kSignNegative;
 }
 
-void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator) {
+void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator) const {
   SymScalarListIterator walk(operands_);
   SymScalar* term = walk.First();
   if (!term) {
@@ -370,7 +370,7 @@ void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator
   }
 }
 
-SymScalar SumRValue::CombineOverCommonDenominator() {
+SymScalar SumRValue::CombineOverCommonDenominator() const {
   SymScalar numerator(0);
   SymScalar denominator(1);
   ToCommonDenominator(numerator, denominator);
@@ -383,7 +383,7 @@ SymScalar SumRValue::CombineOverCommonDenominator() {
   return numerator / denominator;
 }
 
-void SumRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) {
+void SumRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const {
   if (flag) {
     ToCommonDenominator(numerator, denominator);
     return;
@@ -397,11 +397,11 @@ std::int16_t SumRValue::LeadingSign() const {
   return first ? first->Node()->LeadingSign() : 1;
 }
 
-SymScalar SumRValue::RationalSimplify() {
+SymScalar SumRValue::RationalSimplify() const {
   return CombineOverCommonDenominator().Node()->Normalize();
 }
 
-SymScalar SumRValue::SplitOffPiMultiple(int& code) {
+SymScalar SumRValue::SplitOffPiMultiple(int& code) const {
   code = 0;
   SymScalarList rest;
   SymScalarListIterator walk(operands_);
@@ -427,7 +427,7 @@ SymScalar SumRValue::SplitOffPiMultiple(int& code) {
   return SymScalar(MakeSameKind(rest));
 }
 
-void SumRValue::SplitNegatedTerms(SymScalar& plus, SymScalar& minus) {
+void SumRValue::SplitNegatedTerms(SymScalar& plus, SymScalar& minus) const {
   plus = SymScalar(0);
   minus = SymScalar(0);
   SymScalarListIterator walk(operands_);
@@ -442,7 +442,7 @@ void SumRValue::SplitNegatedTerms(SymScalar& plus, SymScalar& minus) {
   minus = minus.Node()->NormalizeDeep();
 }
 
-void SumRValue::SplitRootTerms(SymScalar& roots, SymScalar& others, const SymScalar& e) {
+void SumRValue::SplitRootTerms(SymScalar& roots, SymScalar& others, const SymScalar& e) const {
   roots = SymScalar(0);
   others = SymScalar(0);
   SymScalarListIterator walk(operands_);
@@ -471,12 +471,12 @@ ZQReal SumRValue::CombineValues(const ZQReal& a, const ZQReal& b) const {
   return a + b;
 }
 
-RValue* SumRValue::MakeSameKind(const SymScalarList& terms) const {
-  return new SumRValue(terms);
+SymScalar SumRValue::MakeSameKind(const SymScalarList& terms) const {
+  return SymScalar(new SumRValue(terms));
 }
 
 SymScalar SumRValue::CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const {
-  if (RVNumeric* x = AsNumeric(number)) return x->AddNumber(accumulator);
+  if (const RVNumeric* x = AsNumeric(number)) return x->AddNumber(accumulator);
   // Every number node is of a number kind; anything else that says it is a number is folded
   // by its value.
   return SymScalar(ZQReal(accumulator.Value() + number.Value()));

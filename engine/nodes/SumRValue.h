@@ -18,7 +18,7 @@ class SumRValue : public NaryRValue {
   // From the terms' handle caches.
   ZQReal ComputeValue() const override;
   // From the terms' nodes, each made current first.
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   CEString PrintLinear(int digits) const override;
   CEString PrintMathematica(int indexed) const override;
   CEString PrintJava(int safePower) const override;
@@ -32,25 +32,25 @@ class SumRValue : public NaryRValue {
   CEString PrintMaxima(int indexed) const override;
   CEString PrintNSpire(int indexed) const override;
   // A sum of the negated terms, not normalised.
-  SymScalar Negate() override;
+  SymScalar Negate() const override;
   // The largest degree of a term.
   std::int16_t Degree(const SymScalar& expression) const override;
   // The canonical form: flat, sorted canonically, one leading number (never 0), like terms
   // merged, at least two terms; repeated until nothing merges.
-  SymScalar Normalize() override;
+  SymScalar Normalize() const override;
   bool IsSumOrProduct() const override;
   // False when some product or power term still needs expanding.
   bool IsExpanded() const override;
   // Like terms merged.
-  SymScalar FactorOutNumber(bool& changed) override;
+  SymScalar FactorOutNumber(bool& changed) const override;
   // This sum times the other, multiplied out over the terms; throws AlgebraException above
   // 20000 terms.
-  SymScalar DistributeTimes(const SymScalar& other) override;
-  SymScalar Expand() override;
+  SymScalar DistributeTimes(const SymScalar& other) const override;
+  SymScalar Expand() const override;
   // Terms with the same positive power of the variable merged; sorts this node's list and the
   // factor lists of its product terms in place.
-  SymScalar Collect(const SymScalar& variable) override;
-  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) override;
+  SymScalar Collect(const SymScalar& variable) const override;
+  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const override;
   ZQBigInteger DenominatorContent() const override;
   ZQBigInteger IntegerContent() const override;
   void VisitIntegers(IntegerVisitor& visitor) override;
@@ -60,28 +60,28 @@ class SumRValue : public NaryRValue {
   void Sort() override;
   // Never positive: 1 when every term is non-negative, 2 when every term is negative.
   int SignAssumption() const override;
-  SymScalar CombineOverCommonDenominator() override;
-  void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) override;
+  SymScalar CombineOverCommonDenominator() const override;
+  void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const override;
   std::int16_t LeadingSign() const override;
-  SymScalar RationalSimplify() override;
+  SymScalar RationalSimplify() const override;
   // Code 1 to 4 for a term 0, pi, pi/2 or 3pi/2 modulo 2pi split off; 0 and this node when
   // there is none.
-  SymScalar SplitOffPiMultiple(int& code) override;
+  SymScalar SplitOffPiMultiple(int& code) const override;
 
   // The terms over one denominator, which is the least common multiple of the terms'
   // denominators as far as their common factors are found.
-  void ToCommonDenominator(SymScalar& numerator, SymScalar& denominator);
+  void ToCommonDenominator(SymScalar& numerator, SymScalar& denominator) const;
   // The factor all terms share.
-  SymScalar CommonFactorOfTerms();
+  SymScalar CommonFactorOfTerms() const;
   // The common factor of the terms cancelled against the other expression.
-  SymScalar CancelCommonFactorOfTerms(SymScalar& other, SymScalar& common);
+  SymScalar CancelCommonFactorOfTerms(SymScalar& other, SymScalar& common) const;
   // This sum as plus - minus, minus collecting the terms that carry a minus sign.
-  void SplitNegatedTerms(SymScalar& plus, SymScalar& minus);
+  void SplitNegatedTerms(SymScalar& plus, SymScalar& minus) const;
   // The terms containing e under an even root or an absolute value, and the others.
-  void SplitRootTerms(SymScalar& roots, SymScalar& others, const SymScalar& e);
+  void SplitRootTerms(SymScalar& roots, SymScalar& others, const SymScalar& e) const;
 
   ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const override;
-  RValue* MakeSameKind(const SymScalarList& terms) const override;
+  SymScalar MakeSameKind(const SymScalarList& terms) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const override;
   CEString MathMLName() const override;

@@ -46,7 +46,7 @@ ZQReal UnaryRValue::ComputeValue() const {
   return ApplyNumeric(operand_.Value());
 }
 
-void UnaryRValue::RefreshCachedValue() {
+void UnaryRValue::RefreshCachedValue() const {
   SetCachedValue(ApplyNumeric(operand_.Node()->CurrentValue()));
 }
 
@@ -55,7 +55,7 @@ CEString UnaryRValue::PrintLinear(int digits) const {
 }
 
 SymScalar UnaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
-                                  bool flag) {
+                                  bool flag) const {
   return SymScalar(MakeSameKind(operand_.Node()->Substitute(variable, replacement, flag)));
 }
 
@@ -63,7 +63,7 @@ ZQReal UnaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) con
   return ApplyNumeric(operand_.Node()->Evaluate(variable, value));
 }
 
-SymScalar UnaryRValue::NormalizeOperands() {
+SymScalar UnaryRValue::NormalizeOperands() const {
   return SymScalar(MakeSameKind(operand_.Node()->NormalizeDeep()));
 }
 
@@ -86,20 +86,20 @@ SymScalar* UnaryRValue::Operand1Handle() {
   return &operand_;
 }
 
-RValue* UnaryRValue::CopyTree() {
+SymScalar UnaryRValue::CopyTree() const {
   // The copy keeps the operand's cached value.
-  return MakeSameKind(SymScalar(operand_.Node()->CopyTree(), operand_.Value()));
+  return MakeSameKind(WithValue(operand_.Node()->CopyTree(), operand_.Value()));
 }
 
-RValue* UnaryRValue::DeepCopy() {
-  return MakeSameKind(SymScalar(operand_.Node()->DeepCopy(), operand_.Value()));
+SymScalar UnaryRValue::DeepCopy() const {
+  return MakeSameKind(WithValue(operand_.Node()->DeepCopy(), operand_.Value()));
 }
 
 bool UnaryRValue::IsConstantExpression() const {
   return operand_.Node()->IsConstantExpression();
 }
 
-void UnaryRValue::UpdateConstantFlag(const SymScalar& variable) {
+void UnaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
   if (ConstantFlag() != kConstantUnknown) return;
   operand_.Node()->UpdateConstantFlag(variable);
   SetConstantFlag(operand_.Node()->ConstantFlag());
@@ -166,8 +166,8 @@ int LogRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Log);
 }
 
-RValue* LogRValue::MakeSameKind(const SymScalar& operand) const {
-  return new LogRValue(operand);
+SymScalar LogRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new LogRValue(operand));
 }
 
 ZQReal LogRValue::ApplyNumeric(const ZQReal& x) const {
@@ -190,8 +190,8 @@ int ExpRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Exp);
 }
 
-RValue* ExpRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ExpRValue(operand);
+SymScalar ExpRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ExpRValue(operand));
 }
 
 ZQReal ExpRValue::ApplyNumeric(const ZQReal& x) const {
@@ -214,8 +214,8 @@ int SinRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Sin);
 }
 
-RValue* SinRValue::MakeSameKind(const SymScalar& operand) const {
-  return new SinRValue(operand, degrees_);
+SymScalar SinRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new SinRValue(operand, degrees_));
 }
 
 ZQReal SinRValue::ApplyNumeric(const ZQReal& x) const {
@@ -238,8 +238,8 @@ int CosRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Cos);
 }
 
-RValue* CosRValue::MakeSameKind(const SymScalar& operand) const {
-  return new CosRValue(operand, degrees_);
+SymScalar CosRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new CosRValue(operand, degrees_));
 }
 
 ZQReal CosRValue::ApplyNumeric(const ZQReal& x) const {
@@ -262,8 +262,8 @@ int TanRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Tan);
 }
 
-RValue* TanRValue::MakeSameKind(const SymScalar& operand) const {
-  return new TanRValue(operand, degrees_);
+SymScalar TanRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new TanRValue(operand, degrees_));
 }
 
 ZQReal TanRValue::ApplyNumeric(const ZQReal& x) const {
@@ -286,8 +286,8 @@ int SinhRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Sinh);
 }
 
-RValue* SinhRValue::MakeSameKind(const SymScalar& operand) const {
-  return new SinhRValue(operand);
+SymScalar SinhRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new SinhRValue(operand));
 }
 
 ZQReal SinhRValue::ApplyNumeric(const ZQReal& x) const {
@@ -310,8 +310,8 @@ int CoshRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Cosh);
 }
 
-RValue* CoshRValue::MakeSameKind(const SymScalar& operand) const {
-  return new CoshRValue(operand);
+SymScalar CoshRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new CoshRValue(operand));
 }
 
 ZQReal CoshRValue::ApplyNumeric(const ZQReal& x) const {
@@ -334,8 +334,8 @@ int TanhRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Tanh);
 }
 
-RValue* TanhRValue::MakeSameKind(const SymScalar& operand) const {
-  return new TanhRValue(operand);
+SymScalar TanhRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new TanhRValue(operand));
 }
 
 ZQReal TanhRValue::ApplyNumeric(const ZQReal& x) const {
@@ -358,8 +358,8 @@ int ASinRValue::Precedence() const {
   return PrecedenceOf(NodeKind::ASin);
 }
 
-RValue* ASinRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ASinRValue(operand);
+SymScalar ASinRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ASinRValue(operand));
 }
 
 ZQReal ASinRValue::ApplyNumeric(const ZQReal& x) const {
@@ -406,8 +406,8 @@ int ACosRValue::Precedence() const {
   return PrecedenceOf(NodeKind::ACos);
 }
 
-RValue* ACosRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ACosRValue(operand);
+SymScalar ACosRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ACosRValue(operand));
 }
 
 ZQReal ACosRValue::ApplyNumeric(const ZQReal& x) const {
@@ -454,8 +454,8 @@ int ATanRValue::Precedence() const {
   return PrecedenceOf(NodeKind::ATan);
 }
 
-RValue* ATanRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ATanRValue(operand);
+SymScalar ATanRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ATanRValue(operand));
 }
 
 ZQReal ATanRValue::ApplyNumeric(const ZQReal& x) const {
@@ -506,8 +506,8 @@ int ASinhRValue::Precedence() const {
   return PrecedenceOf(NodeKind::ASinh);
 }
 
-RValue* ASinhRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ASinhRValue(operand);
+SymScalar ASinhRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ASinhRValue(operand));
 }
 
 ZQReal ASinhRValue::ApplyNumeric(const ZQReal& x) const {
@@ -538,8 +538,8 @@ int ACoshRValue::Precedence() const {
   return PrecedenceOf(NodeKind::ACosh);
 }
 
-RValue* ACoshRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ACoshRValue(operand);
+SymScalar ACoshRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ACoshRValue(operand));
 }
 
 ZQReal ACoshRValue::ApplyNumeric(const ZQReal& x) const {
@@ -570,8 +570,8 @@ int ATanhRValue::Precedence() const {
   return PrecedenceOf(NodeKind::ATanh);
 }
 
-RValue* ATanhRValue::MakeSameKind(const SymScalar& operand) const {
-  return new ATanhRValue(operand);
+SymScalar ATanhRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new ATanhRValue(operand));
 }
 
 ZQReal ATanhRValue::ApplyNumeric(const ZQReal& x) const {
@@ -602,8 +602,8 @@ int FabsRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Fabs);
 }
 
-RValue* FabsRValue::MakeSameKind(const SymScalar& operand) const {
-  return new FabsRValue(operand);
+SymScalar FabsRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new FabsRValue(operand));
 }
 
 ZQReal FabsRValue::ApplyNumeric(const ZQReal& x) const {
@@ -642,8 +642,8 @@ int SignumRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Signum);
 }
 
-RValue* SignumRValue::MakeSameKind(const SymScalar& operand) const {
-  return new SignumRValue(operand);
+SymScalar SignumRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new SignumRValue(operand));
 }
 
 ZQReal SignumRValue::ApplyNumeric(const ZQReal& x) const {
@@ -678,8 +678,8 @@ int FloorRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Floor);
 }
 
-RValue* FloorRValue::MakeSameKind(const SymScalar& operand) const {
-  return new FloorRValue(operand);
+SymScalar FloorRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new FloorRValue(operand));
 }
 
 ZQReal FloorRValue::ApplyNumeric(const ZQReal& x) const {
@@ -706,8 +706,8 @@ int CeilRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Ceil);
 }
 
-RValue* CeilRValue::MakeSameKind(const SymScalar& operand) const {
-  return new CeilRValue(operand);
+SymScalar CeilRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new CeilRValue(operand));
 }
 
 ZQReal CeilRValue::ApplyNumeric(const ZQReal& x) const {
@@ -735,8 +735,8 @@ CEString ATan2RValue::PrintLinear(int digits) const {
          Parenthesize(second_.AsString(digits)) + L")";
 }
 
-RValue* ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) const {
-  return new ATan2RValue(y, x);
+SymScalar ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) const {
+  return SymScalar(new ATan2RValue(y, x));
 }
 
 ZQReal ATan2RValue::ApplyNumeric(const ZQReal& y, const ZQReal& x) const {

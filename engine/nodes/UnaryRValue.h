@@ -21,23 +21,24 @@ class UnaryRValue : public RValue {
   // From the operand handle's cache.
   ZQReal ComputeValue() const override;
   // From the operand node, made current first.
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   // Name "(" operand ")".
   CEString PrintLinear(int digits) const override;
-  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
+                       bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
-  SymScalar NormalizeOperands() override;
+  SymScalar NormalizeOperands() const override;
   void ForEachOperand(SymScalarFunctional& functional) override;
   int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
   SymScalar Operand1() const override;
   SymScalar* Operand1Handle() override;
-  RValue* CopyTree() override;
-  RValue* DeepCopy() override;
+  SymScalar CopyTree() const override;
+  SymScalar DeepCopy() const override;
   bool IsConstantExpression() const override;
-  void UpdateConstantFlag(const SymScalar& variable) override;
+  void UpdateConstantFlag(const SymScalar& variable) const override;
 
   // Extension operations of the unary kinds. A new node copies this node's own fields.
-  virtual RValue* MakeSameKind(const SymScalar& operand) const = 0;
+  virtual SymScalar MakeSameKind(const SymScalar& operand) const = 0;
   virtual ZQReal ApplyNumeric(const ZQReal& x) const = 0;
   virtual CEString Name() const;
   virtual CEString MathematicaName() const;
@@ -64,7 +65,7 @@ class LogRValue : public UnaryRValue {
   explicit LogRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathMLName() const override;
@@ -76,7 +77,7 @@ class ExpRValue : public UnaryRValue {
   explicit ExpRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathMLName() const override;
@@ -91,7 +92,7 @@ class SinRValue : public UnaryRValue {
   bool Degrees() const { return degrees_; }
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathMLName() const override;
@@ -107,7 +108,7 @@ class CosRValue : public UnaryRValue {
   bool Degrees() const { return degrees_; }
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathMLName() const override;
@@ -123,7 +124,7 @@ class TanRValue : public UnaryRValue {
   bool Degrees() const { return degrees_; }
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathMLName() const override;
@@ -138,7 +139,7 @@ class SinhRValue : public UnaryRValue {
   explicit SinhRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathMLName() const override;
@@ -150,7 +151,7 @@ class CoshRValue : public UnaryRValue {
   explicit CoshRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathMLName() const override;
@@ -162,7 +163,7 @@ class TanhRValue : public UnaryRValue {
   explicit TanhRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathMLName() const override;
@@ -174,7 +175,7 @@ class ASinRValue : public UnaryRValue {
   explicit ASinRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathematicaName() const override;
@@ -192,7 +193,7 @@ class ACosRValue : public UnaryRValue {
   explicit ACosRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathematicaName() const override;
@@ -210,7 +211,7 @@ class ATanRValue : public UnaryRValue {
   explicit ATanRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MathematicaName() const override;
@@ -229,7 +230,7 @@ class ASinhRValue : public UnaryRValue {
   explicit ASinhRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MaximaName() const override;
@@ -243,7 +244,7 @@ class ACoshRValue : public UnaryRValue {
   explicit ACoshRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MaximaName() const override;
@@ -257,7 +258,7 @@ class ATanhRValue : public UnaryRValue {
   explicit ATanhRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString MaximaName() const override;
@@ -271,7 +272,7 @@ class FabsRValue : public UnaryRValue {
   explicit FabsRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString CSharpName() const override;
@@ -287,7 +288,7 @@ class SignumRValue : public UnaryRValue {
   explicit SignumRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   // -1 below 0 in the extended order, else 1: zero, plus infinity and indeterminate give 1.
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
@@ -303,7 +304,7 @@ class FloorRValue : public UnaryRValue {
   explicit FloorRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString VBName(int vba) const override;
@@ -316,7 +317,7 @@ class CeilRValue : public UnaryRValue {
   explicit CeilRValue(const SymScalar& operand) : UnaryRValue(operand) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  RValue* MakeSameKind(const SymScalar& operand) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   CEString Name() const override;
   CEString VBName(int vba) const override;
@@ -332,7 +333,7 @@ class ATan2RValue : public BinaryRValue {
   std::int32_t TypeCode() const override;
   // The linear syntax writes atan2 as the arc tangent of the quotient: arctan((y)/(x)).
   CEString PrintLinear(int digits) const override;
-  RValue* MakeSameKind(const SymScalar& y, const SymScalar& x) const override;
+  SymScalar MakeSameKind(const SymScalar& y, const SymScalar& x) const override;
   ZQReal ApplyNumeric(const ZQReal& y, const ZQReal& x) const override;
   CEString MathMLName() const override;
 };

@@ -68,6 +68,8 @@ TEST_F(AlgebraCancelTest, CancellerSayingGoLetsWalkFinishAlike) {
   AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(canceller));
   EXPECT_EQ(SumOfNumbers(MakeTree()), 10);
   EXPECT_EQ(canceller->polls, 4);  // once per node visit
+  // The hook counts its death in a local of this body: it must go before the local does.
+  AlgebraCancel::ClearCanceller();
 }
 
 TEST_F(AlgebraCancelTest, CancellerSayingStopUnwindsAndReleasesHandles) {

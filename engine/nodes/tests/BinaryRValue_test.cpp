@@ -36,8 +36,8 @@ TEST(PowerRValue, ValueByTheExtendedPower) {
       {ZQReal(ZQReal::PlusInfinity), ZQReal(2.0), ZQReal(ZQReal::PlusInfinity)},
   };
   for (const Case& k : cases) {
-    const SymScalar p = NewPower(SymScalar(new TestVariable(L"b", k.base)),
-                                 SymScalar(new TestVariable(L"e", k.exponent)));
+    SymScalar p = NewPower(SymScalar(new TestVariable(L"b", k.base)),
+                           SymScalar(new TestVariable(L"e", k.exponent)));
     EXPECT_EQ(p.Value().kind, k.want.kind) << k.base.value << "^" << k.exponent.value;
     EXPECT_NEAR(p.Value().value, k.want.value, 1e-12) << k.base.value << "^" << k.exponent.value;
   }
@@ -46,7 +46,7 @@ TEST(PowerRValue, ValueByTheExtendedPower) {
 TEST(BinaryRValueBase, OperandsAndTheirWalk) {
   const SymScalar b = Var(L"b", 2.0);
   const SymScalar e = Var(L"e", 3.0);
-  const SymScalar p = NewPower(b, e);
+  SymScalar p = NewPower(b, e);
   EXPECT_EQ(p.Node()->Operand1().Node(), b.Node());
   EXPECT_EQ(p.Node()->Operand2().Node(), e.Node());
   EXPECT_EQ(p.Node()->LastOperand().Node(), e.Node());

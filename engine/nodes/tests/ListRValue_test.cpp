@@ -86,7 +86,7 @@ TEST(ListRValue, ValueIsFiniteZeroWhateverTheOperands) {
   EXPECT_EQ(list.Node()->ComputeValue(), ZQReal(0.0));
   EXPECT_EQ(list.Node()->CurrentValue(), ZQReal(0.0));
   EXPECT_EQ(list.Node()->Evaluate(Var(L"a"), ZQReal(1.0)), ZQReal(0.0));
-  auto& nary = *static_cast<NaryRValue*>(list.Node());
+  auto& nary = *static_cast<const NaryRValue*>(list.Node());
   EXPECT_EQ(nary.CombineValues(ZQReal(2.0), ZQReal(ZQReal::Indeterminate)), ZQReal(0.0));
   EXPECT_TRUE(nary.IsAdditive());
   EXPECT_FALSE(nary.IsIdentity(SymScalar(0)));

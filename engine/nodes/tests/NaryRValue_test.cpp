@@ -37,8 +37,9 @@ SymScalar NewList(std::initializer_list<SymScalar> items) {
   return SymScalar(new ListRValue(ListOf(items)));
 }
 
+// Tests change nodes they built themselves, which no other expression shares.
 NaryRValue& Nary(const SymScalar& handle) {
-  return *dynamic_cast<NaryRValue*>(handle.Node());
+  return const_cast<NaryRValue&>(*dynamic_cast<const NaryRValue*>(handle.Node()));
 }
 
 std::vector<const RValue*> OperandNodes(const SymScalar& handle) {
@@ -73,14 +74,14 @@ class NaryTest : public ::testing::Test {
 };
 
 TEST_F(NaryTest, FixedIndexOperandsWrapAroundAndEmptyListsGiveZero) {
-  const SymScalar one = NewList({a});
+  SymScalar one = NewList({a});
   EXPECT_EQ(one.Node()->Operand1().Node(), a.Node());
   EXPECT_EQ(one.Node()->Operand2().Node(), a.Node()) << "the fixed-index walk wraps around";
   EXPECT_EQ(one.Node()->Operand4().Node(), a.Node());
   EXPECT_EQ(one.Node()->Operand2Handle(), one.Node()->Operand1Handle());
   EXPECT_EQ(one.Node()->LastOperandHandle(), one.Node()->Operand1Handle());
 
-  const SymScalar three = NewList({a, b, c});
+  SymScalar three = NewList({a, b, c});
   EXPECT_EQ(three.Node()->Operand2().Node(), b.Node());
   EXPECT_EQ(three.Node()->Operand3().Node(), c.Node());
   EXPECT_EQ(three.Node()->Operand4().Node(), a.Node());
@@ -88,7 +89,7 @@ TEST_F(NaryTest, FixedIndexOperandsWrapAroundAndEmptyListsGiveZero) {
   EXPECT_EQ(three.Node()->Operand2Handle()->Node(), b.Node());
   EXPECT_EQ(three.Node()->OperandCount(), 3);
 
-  const SymScalar empty = NewList({});
+  SymScalar empty = NewList({});
   for (const SymScalar& operand :
        {empty.Node()->Operand1(), empty.Node()->Operand2(), empty.Node()->LastOperand()})
     EXPECT_TRUE(IsInteger(operand, 0));
@@ -313,7 +314,7 @@ TEST_F(NaryTest, CompareIgnoringNumbers) {
 
 TEST_F(NaryTest, DerivativeSubstitutionAndEvaluation) {
   const SymScalar u = DVar(L"u", 2.0);
-  const SymScalar list = NewList({u, a, u});
+  SymScalar list = NewList({u, a, u});
   const SymScalar derivative = list.Node()->Derivative(u);
   EXPECT_EQ(derivative.Node()->TypeCode(), 14);
   EXPECT_EQ(derivative.AsString(15), L"{1,0,1}");
@@ -349,7 +350,7 @@ class CountingFunctional : public SymScalarFunctional {
 };
 
 TEST_F(NaryTest, OperandWalkPollsTheCancelHookBeforeEveryOperand) {
-  const SymScalar list = NewList({a, b, c});
+  SymScalar list = NewList({a, b, c});
   {
     CountdownCanceller* canceller = new CountdownCanceller(100);
     CancellerGuard guard(canceller);
@@ -407,7 +408,7 @@ TEST_F(NaryTest, CopiesShareLeavesAndRebuildCompositeOperands) {
 }
 
 TEST_F(NaryTest, SortAndAppendChangeTheNodeInPlace) {
-  const SymScalar sum = NewSum({c, a, b});
+  SymScalar sum = NewSum({c, a, b});
   const SymScalar sharer = sum;
   sum.Node()->SortOperands(CanonicalComparison());
   EXPECT_EQ(sharer.AsString(15), L"(a+b+c)");

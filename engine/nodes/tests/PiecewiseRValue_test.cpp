@@ -89,7 +89,7 @@ TEST(PiecewiseRValue, LinearTexts) {
 TEST(PiecewiseRValue, NotASumOfItsBranches) {
   const SymScalar p =
       Definition({Piece(Var(L"a"), Greater(Var(L"x"), SymScalar(0))), Otherwise(Var(L"b"))});
-  auto& nary = *static_cast<NaryRValue*>(p.Node());
+  auto& nary = *static_cast<const NaryRValue*>(p.Node());
   EXPECT_EQ(p.Node()->AllButLastOperand().Node()->ComputeValue(), ZQReal(1.0));
   EXPECT_EQ(p.Node()->DerivativeWithRespectTo(Var(L"x")).Node()->ComputeValue(), ZQReal(0.0));
   EXPECT_EQ(nary.MathMLName(), L"piecewise");

@@ -33,12 +33,12 @@ TEST(RVError, StreamBodyIsTheCode) {
   EXPECT_EQ(StreamPayload(ErrorNode(1004)), expected);
   const SymScalar back = ReadPayload(expected, 1);
   ASSERT_NE(back.Node(), nullptr);
-  EXPECT_EQ(dynamic_cast<RVError&>(*back.Node()).Code(), 1004);
+  EXPECT_EQ(dynamic_cast<const RVError&>(*back.Node()).Code(), 1004);
 }
 
 TEST(RVError, MakerCarriesTheCode) {
   const SymScalar error(MakeErrorNode(7));
-  EXPECT_EQ(dynamic_cast<RVError&>(*error.Node()).Code(), 7);
+  EXPECT_EQ(dynamic_cast<const RVError&>(*error.Node()).Code(), 7);
   EXPECT_EQ(dynamic_cast<RVError&>(*SymScalar(MakeEmptyNumberNode(46)).Node()).Code(), 0);
 }
 

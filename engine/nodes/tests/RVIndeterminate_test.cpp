@@ -7,7 +7,7 @@
 
 namespace {
 
-RVNumeric& Num(const SymScalar& handle) {
+const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
 

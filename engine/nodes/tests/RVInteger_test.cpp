@@ -20,7 +20,7 @@ class DigitsGenerator : public CodeGenerator {
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
 };
 
-RVNumeric& Num(const SymScalar& handle) {
+const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
 
@@ -108,7 +108,7 @@ TEST(RVInteger, ZeroOneAndSignTests) {
       {L"-99999999999999999999", false, false, false, false, 2},
   };
   for (const TestCase& c : cases) {
-    const SymScalar n = BigIntNode(c.digits);
+    SymScalar n = BigIntNode(c.digits);
     RValue& node = *n.Node();
     EXPECT_EQ(node.IsZero(), c.zero) << c.digits;
     EXPECT_EQ(node.IsOne(), c.one) << c.digits;
@@ -317,8 +317,8 @@ class ThreeToFive : public IntegerVisitor {
 };
 
 TEST(RVInteger, VisitIntegersReplacesTheValueInPlaceWhenAsked) {
-  const SymScalar three = IntNode(3);
-  const SymScalar four = IntNode(4);
+  SymScalar three = IntNode(3);
+  SymScalar four = IntNode(4);
   ThreeToFive visitor;
   four.Node()->VisitIntegers(visitor);
   EXPECT_FALSE(visitor.Replaced());

@@ -23,8 +23,10 @@ using variable_test::CountingNameGenerator;
 using variable_test::IntermediateOf;
 using variable_test::UserVariable;
 
+// Tests change nodes they built themselves, which no other expression shares.
 RVIntermediateVariable& AsIV(const SymScalar& handle) {
-  return *static_cast<RVIntermediateVariable*>(handle.Node());
+  return const_cast<RVIntermediateVariable&>(
+      *static_cast<const RVIntermediateVariable*>(handle.Node()));
 }
 
 // Starts a new substitution pass over the tree, as the substitution driver does.
@@ -150,7 +152,7 @@ TEST(RVIntermediateVariable, DerivativeByItselfBoundOrConstant) {
   EXPECT_EQ(c.Node()->ConstantFlag(), RValue::kConstant);
   EXPECT_TRUE(c.Node()->Derivative(y).IsZero());
 
-  const SymScalar b = IntermediateOf(L"b", x);
+  SymScalar b = IntermediateOf(L"b", x);
   b.Node()->BindValue(SymScalar(3));
   EXPECT_TRUE(b.Node()->Derivative(x).IsZero());
 }
@@ -164,7 +166,7 @@ TEST(RVIntermediateVariable, DerivativeByAUserVariableIsNamedByTheDerivativeName
   EXPECT_EQ(d.AsString(15), L"D_u_x");
   EXPECT_EQ(AsIV(d).Definition().AsString(15), L"(1+0)");
   EXPECT_EQ(AsIV(d).NameVariable().Node()->ComputeValue(), ZQReal(0.0));
-  EXPECT_FALSE(static_cast<RVVariable*>(AsIV(d).NameVariable().Node())->CreationFlag());
+  EXPECT_FALSE(static_cast<const RVVariable*>(AsIV(d).NameVariable().Node())->CreationFlag());
 
   // The derivative of the derivative names a second derivative.
   const SymScalar dd = d.Node()->Derivative(y);
@@ -250,7 +252,7 @@ TEST(RVIntermediateVariable, SubstitutionShortcuts) {
   EXPECT_EQ(u.Node()->Substitute(u, r, false).Node(), r.Node()) << "the variable replaced";
   EXPECT_FALSE(AsIV(u).HasSubstitutionMemo());
 
-  const SymScalar bound = IntermediateOf(L"b", x);
+  SymScalar bound = IntermediateOf(L"b", x);
   bound.Node()->BindValue(SymScalar(7));
   EXPECT_EQ(bound.Node()->Substitute(x, r, false).AsString(15), L"7");
 
@@ -269,7 +271,7 @@ TEST(RVIntermediateVariable, SubstitutionShortcuts) {
 TEST(RVIntermediateVariable, ConstantFlagRules) {
   const SymScalar x = UserVariable(L"x");
   const SymScalar y = UserVariable(L"y");
-  const SymScalar u = IntermediateOf(L"u", x + SymScalar(1));
+  SymScalar u = IntermediateOf(L"u", x + SymScalar(1));
   u.Node()->UpdateConstantFlag(x);
   EXPECT_EQ(u.Node()->ConstantFlag(), RValue::kDependsOnVariable);
   u.Node()->UpdateConstantFlag(y);
@@ -283,14 +285,14 @@ TEST(RVIntermediateVariable, ConstantFlagRules) {
   w.Node()->UpdateConstantFlag(w);
   EXPECT_EQ(w.Node()->ConstantFlag(), RValue::kDependsOnVariable);
 
-  const SymScalar b = IntermediateOf(L"b", x);
+  SymScalar b = IntermediateOf(L"b", x);
   b.Node()->BindValue(SymScalar(1));
   b.Node()->UpdateConstantFlag(x);
   EXPECT_EQ(b.Node()->ConstantFlag(), RValue::kConstant);
 }
 
 TEST(RVIntermediateVariable, BindingShowsTheBoundValueOnlyInLinearText) {
-  const SymScalar u = IntermediateOf(L"u", UserVariable(L"x", 2.0));
+  SymScalar u = IntermediateOf(L"u", UserVariable(L"x", 2.0));
   RValue& node = *u.Node();
   node.BindValue(SymScalar(9));
   EXPECT_EQ(node.PrintLinear(15), L"9");
@@ -321,7 +323,7 @@ TEST(RVIntermediateVariable, CompareKindsByNameVariables) {
 
 TEST(RVIntermediateVariable, OperandWalkEntersOnlyWhenAsked) {
   const SymScalar definition = UserVariable(L"x") + SymScalar(1);
-  const SymScalar u = IntermediateOf(L"u", definition);
+  SymScalar u = IntermediateOf(L"u", definition);
   RecordingFunctional outside(false);
   u.Node()->ForEachOperand(outside);
   EXPECT_TRUE(outside.visited.empty());
@@ -338,7 +340,7 @@ TEST(RVIntermediateVariable, OperandWalkEntersOnlyWhenAsked) {
 
 TEST(RVIntermediateVariable, OperandsAreNameVariableAndDefinition) {
   const SymScalar definition = UserVariable(L"x") + SymScalar(1);
-  const SymScalar u = IntermediateOf(L"u", definition);
+  SymScalar u = IntermediateOf(L"u", definition);
   EXPECT_EQ(u.Node()->Operand1().Node(), AsIV(u).NameVariable().Node());
   EXPECT_EQ(u.Node()->Operand2().Node(), definition.Node());
   EXPECT_EQ(u.Node()->IntermediateDefinitionHandle()->Node(), definition.Node());
@@ -348,7 +350,7 @@ TEST(RVIntermediateVariable, OperandsAreNameVariableAndDefinition) {
 TEST(RVIntermediateVariable, ConstructionFromANameText) {
   const SymScalar definition = UserVariable(L"x", 3.0) + SymScalar(1);
   const SymScalar u(new RVIntermediateVariable(CEString(L"p[3]"), definition));
-  const auto& name = *static_cast<RVVariable*>(AsIV(u).NameVariable().Node());
+  const auto& name = *static_cast<const RVVariable*>(AsIV(u).NameVariable().Node());
   EXPECT_EQ(name.PrintLinear(15), L"p[3]");
   EXPECT_EQ(name.OwnValue(), ZQReal(4.0));
   EXPECT_FALSE(name.CreationFlag());
@@ -371,7 +373,7 @@ TEST(RVIntermediateVariable, TransformAndNormalizeTheDefinitionInPlace) {
 
 TEST(RVIntermediateVariable, StreamBodyAndMarker) {
   const SymScalar x = UserVariable(L"x", 1.0);
-  const SymScalar u = IntermediateOf(L"u", x, 5);
+  SymScalar u = IntermediateOf(L"u", x, 5);
   u.Node()->SetSignAssumption(RValue::kSignPositive);
   const std::vector<std::uint8_t> bytes = variable_test::StreamBytes(u);
   // header 8, blob kind 4, handle cache 12, index 4, then the head and the first fields.
@@ -401,7 +403,7 @@ TEST(RVIntermediateVariable, StreamBodyAndMarker) {
 
 TEST(RVIntermediateVariable, ABoundVariableReadsBackBoundToZero) {
   // Only the bound flag is persisted: the binding reads back as the binding to 0.
-  const SymScalar u = IntermediateOf(L"u", UserVariable(L"x", 2.0));
+  SymScalar u = IntermediateOf(L"u", UserVariable(L"x", 2.0));
   u.Node()->BindZero();
   SymScalar back;
   ASSERT_TRUE(variable_test::ReadBack(variable_test::StreamBytes(u), back));

@@ -37,7 +37,7 @@ TEST(RVPi, SpellingsInEveryTarget) {
 }
 
 TEST(RVPi, ValueAndQueries) {
-  const SymScalar pi = PiNode();
+  SymScalar pi = PiNode();
   RValue& node = *pi.Node();
   EXPECT_EQ(pi.Value(), ZQReal(3.141592653589793));
   EXPECT_FALSE(node.IsNumber());

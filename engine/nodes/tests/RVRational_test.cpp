@@ -16,7 +16,7 @@ class DigitsGenerator : public CodeGenerator {
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
 };
 
-RVNumeric& Num(const SymScalar& handle) {
+const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
 

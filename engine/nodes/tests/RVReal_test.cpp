@@ -17,7 +17,7 @@ class DigitsGenerator : public CodeGenerator {
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
 };
 
-RVNumeric& Num(const SymScalar& handle) {
+const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
 
@@ -183,7 +183,7 @@ TEST(RVReal, StreamBodyIsKindAndValue) {
   for (ZQReal::Kind kind : {ZQReal::PlusInfinity, ZQReal::MinusInfinity, ZQReal::Indeterminate}) {
     const SymScalar back = RoundTrip(SymScalar(new RVReal(ZQReal(kind))));
     ASSERT_NE(back.Node(), nullptr) << kind;
-    EXPECT_EQ(dynamic_cast<RVReal*>(back.Node())->Value(), ZQReal(kind)) << kind;
+    EXPECT_EQ(dynamic_cast<const RVReal*>(back.Node())->Value(), ZQReal(kind)) << kind;
   }
 }
 

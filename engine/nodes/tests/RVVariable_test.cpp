@@ -20,8 +20,9 @@ namespace {
 using variable_test::IntermediateOf;
 using variable_test::UserVariable;
 
+// Tests change nodes they built themselves, which no other expression shares.
 RVVariable& AsVariable(const SymScalar& handle) {
-  return *static_cast<RVVariable*>(handle.Node());
+  return const_cast<RVVariable&>(*static_cast<const RVVariable*>(handle.Node()));
 }
 
 // Counts the handles it is given, without descending.
@@ -52,7 +53,7 @@ TEST(RVVariable, ConstructionDefaults) {
   ZQReal low, high;
   EXPECT_FALSE(empty.GetRange(low, high));
 
-  const SymScalar x = UserVariable(L"x", 2.5);
+  SymScalar x = UserVariable(L"x", 2.5);
   EXPECT_EQ(x.Value(), ZQReal(2.5));
   EXPECT_EQ(AsVariable(x).OwnValue(), ZQReal(2.5));
   EXPECT_EQ(x.AsString(15), L"x");
@@ -85,7 +86,7 @@ TEST(RVVariable, ScalarConstructorsMakeVariables) {
 }
 
 TEST(RVVariable, DerivativeIsOneOnlyForItsOwnNameWhileUnbound) {
-  const SymScalar x = UserVariable(L"x");
+  SymScalar x = UserVariable(L"x");
   const SymScalar y = UserVariable(L"y");
   const SymScalar otherX = UserVariable(L"x", 7.0);
   const SymScalar dimensionX(new RVStringDimensionVariable(L"x", ZQReal(1.0), L"label"));
@@ -114,7 +115,7 @@ TEST(RVVariable, DerivativeIsOneOnlyForItsOwnNameWhileUnbound) {
 }
 
 TEST(RVVariable, BindingMakesTheVariableBehaveAsTheNormalisedExpression) {
-  const SymScalar x = UserVariable(L"x", 7.0);
+  SymScalar x = UserVariable(L"x", 7.0);
   RValue& node = *x.Node();
   const SymScalar twoPlusThree(new variable_test::UnfoldedSum(2, 3));
   ASSERT_EQ(twoPlusThree.AsString(15), L"(2+3)");
@@ -173,7 +174,7 @@ TEST(RVVariable, LockedVariableIgnoresOnlyTheUnlockedSetter) {
 }
 
 TEST(RVVariable, CacheFollowsTheValueUnlessAnEvaluationHoldsIt) {
-  const SymScalar x = UserVariable(L"x", 1.0);
+  SymScalar x = UserVariable(L"x", 1.0);
   RValue& node = *x.Node();
   EvaluationStamp::Advance();
   EXPECT_EQ(node.CurrentValue(), ZQReal(1.0));
@@ -248,7 +249,7 @@ TEST(RVVariable, CompareKindsOrdersByNameAcrossNodesAndKinds) {
 }
 
 TEST(RVVariable, ConstantFlagMarksItsOwnName) {
-  const SymScalar x = UserVariable(L"x");
+  SymScalar x = UserVariable(L"x");
   x.Node()->UpdateConstantFlag(UserVariable(L"x"));
   EXPECT_EQ(x.Node()->ConstantFlag(), RValue::kDependsOnVariable);
   x.Node()->UpdateConstantFlag(UserVariable(L"y"));
@@ -256,7 +257,7 @@ TEST(RVVariable, ConstantFlagMarksItsOwnName) {
 }
 
 TEST(RVVariable, OperandWalkHandsOverOnlyABoundValue) {
-  const SymScalar x = UserVariable(L"x");
+  SymScalar x = UserVariable(L"x");
   CountingFunctional unbound;
   x.Node()->ForEachOperand(unbound);
   EXPECT_EQ(unbound.visits, 0);
@@ -363,7 +364,7 @@ TEST(RVVariable, DeepCopyKeepsEverythingButTheCacheSwitch) {
 
   const SymScalar dimension(new RVStringDimensionVariable(L"w", ZQReal(12.0), L"Hello"));
   const SymScalar dimensionCopy(dimension.Node()->DeepCopy());
-  const auto& d = *static_cast<RVStringDimensionVariable*>(dimensionCopy.Node());
+  const auto& d = *static_cast<const RVStringDimensionVariable*>(dimensionCopy.Node());
   EXPECT_EQ(d.TypeCode(), 52);
   EXPECT_EQ(d.DimensionText(), L"Hello");
   EXPECT_EQ(d.OwnValue(), ZQReal(12.0));
@@ -436,7 +437,7 @@ TEST(RVVariable, StreamBodyByteForByteAndBack) {
 }
 
 TEST(RVVariable, BoundAndLockedVariableStreamsItsBinding) {
-  const SymScalar x = UserVariable(L"x[1]", -4.0);
+  SymScalar x = UserVariable(L"x[1]", -4.0);
   RVVariable& v = AsVariable(x);
   v.BindValue(SymScalar(6));
   v.SetLocked(true);
@@ -453,7 +454,7 @@ TEST(RVVariable, BoundAndLockedVariableStreamsItsBinding) {
 
 TEST(RVVariable, UnboundVariableStreamsItsStaleBindingToo) {
   // Unbound, the operand walk no longer reaches the old binding, which is written all the same.
-  const SymScalar x = UserVariable(L"x", 1.0);
+  SymScalar x = UserVariable(L"x", 1.0);
   x.Node()->BindValue(UserVariable(L"y", 3.0));
   x.Node()->Unbind();
   SymScalar back;
@@ -495,7 +496,7 @@ TEST(RVVariable, DamagedValueKindFailsTheRead) {
 
 TEST(RVStringDimensionVariable, StreamsTheDimensionTextAfterTheVariableBody) {
   const SymScalar w(new RVStringDimensionVariable(L"w", ZQReal(40.0), L"Hi"));
-  const auto& v = *static_cast<RVStringDimensionVariable*>(w.Node());
+  const auto& v = *static_cast<const RVStringDimensionVariable*>(w.Node());
   const std::vector<std::uint8_t> zero = variable_test::StreamBytes(SymScalar(0));
   const std::vector<std::uint8_t> zeroNode(zero.begin() + 28, zero.end());
   std::vector<std::uint8_t> want = VariableStream(v, L"w", zeroNode, 52);

@@ -138,11 +138,11 @@ TEST(RValueDefaults, CancelCommonFactorAgainstACompositeLetsItDecide) {
 class RecordingSum : public TestOperator {
  public:
   RecordingSum() : TestOperator(12, {Var(L"a"), Var(L"b")}) {}
-  SymScalar DistributeTimes(const SymScalar& other) override {
+  SymScalar DistributeTimes(const SymScalar& other) const override {
     factor = other.Node();
     return Int(0);
   }
-  const RValue* factor = nullptr;
+  mutable const RValue* factor = nullptr;
 };
 
 TEST(RValueDefaults, DistributeTimesMultipliesOrHandsOverToASum) {
@@ -175,7 +175,7 @@ TEST(RValueDefaults, StructuralQueriesOfALeaf) {
   EXPECT_TRUE(n.AllButLastOperand().IsOne());
   EXPECT_TRUE(n.NumericCoefficient().IsOne());
   EXPECT_EQ(n.OperandCount(), 1);
-  EXPECT_EQ(n.CopyTree(), &n);
+  EXPECT_EQ(n.CopyTree().Node(), &n);
   EXPECT_EQ(n.NormalizeDeep().Node(), &n);
   EXPECT_TRUE(n.IsExpanded());
   EXPECT_FALSE(n.IsConstantExpression());

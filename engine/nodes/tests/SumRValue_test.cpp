@@ -127,7 +127,7 @@ TEST_F(SumTest, RandomSumsNormaliseToTheCanonicalFormWithTheSameValue) {
 
 TEST_F(SumTest, PrintsInParenthesesJoinedByPlusInEveryTarget) {
   const SymScalar sum = RawSum({a, b});
-  RValue& node = *sum.Node();
+  const RValue& node = *sum.Node();
   const CEString want = L"(a+b)";
   EXPECT_EQ(node.PrintLinear(15), want);
   EXPECT_EQ(node.PrintMathematica(0), want);
@@ -248,7 +248,7 @@ TEST_F(SumTest, CommonDenominatorOfTheTerms) {
   const SymScalar sum = Deep(x / y + Int(1) / (Int(2) * y) + z);
   SymScalar numerator(0);
   SymScalar denominator(1);
-  static_cast<SumRValue*>(sum.Node())->ToCommonDenominator(numerator, denominator);
+  static_cast<const SumRValue*>(sum.Node())->ToCommonDenominator(numerator, denominator);
   EXPECT_TRUE(AgreeAtRandomPoints(numerator / denominator, sum, {x, y, z}));
   const SymScalar combined = sum.Node()->CombineOverCommonDenominator();
   EXPECT_TRUE(AgreeAtRandomPoints(combined, sum, {x, y, z}));
@@ -264,7 +264,7 @@ TEST_F(SumTest, ContentsOfTheTerms) {
 TEST_F(SumTest, SplitsNegatedTerms) {
   const SymScalar sum = Deep(x - Int(3) * y + z - a);
   SymScalar plus(0), minus(0);
-  static_cast<SumRValue*>(sum.Node())->SplitNegatedTerms(plus, minus);
+  static_cast<const SumRValue*>(sum.Node())->SplitNegatedTerms(plus, minus);
   EXPECT_TRUE(AgreeAtRandomPoints(plus - minus, sum, {a, x, y, z}));
   EXPECT_EQ(Text(minus), L"(a+(y*3))");
 }

@@ -166,7 +166,7 @@ TEST(UnaryRValueValues, SignumOfTheSpecialValues) {
 
 TEST(UnaryRValueValues, RefreshFollowsTheOperandNode) {
   SymScalar x = Var(L"x", 1.0);
-  const SymScalar f = exp(x);
+  SymScalar f = exp(x);
   NodeAs<TestVariable>(x).value = ZQReal(0.0);
   EvaluationStamp::Advance();
   EXPECT_EQ(f.Node()->CurrentValue(), ZQReal(1.0));
@@ -177,7 +177,7 @@ TEST(UnaryRValueValues, RefreshFollowsTheOperandNode) {
 
 TEST(UnaryRValueOperations, OperandAccessWalkAndComparison) {
   const SymScalar x = Var(L"x");
-  const SymScalar f = log(x);
+  SymScalar f = log(x);
   EXPECT_EQ(f.Node()->Operand1().Node(), x.Node());
   EXPECT_EQ(f.Node()->Operand2().Node(), x.Node());
   EXPECT_EQ(f.Node()->LastOperand().Node(), x.Node());

@@ -24,13 +24,13 @@ TEST(ClearDependenciesAndCorrespondinIVFunctional, ResetsFlagsAndMemosInsideDefi
   expression.Node()->UpdateConstantFlag(x);
   ASSERT_EQ(inner.Node()->ConstantFlag(), RValue::kDependsOnVariable);
   ASSERT_EQ(y.Node()->ConstantFlag(), RValue::kConstant);
-  ASSERT_TRUE(static_cast<RVIntermediateVariable*>(inner.Node())->HasSubstitutionMemo());
-  ASSERT_TRUE(static_cast<RVIntermediateVariable*>(outer.Node())->HasSubstitutionMemo());
+  ASSERT_TRUE(static_cast<const RVIntermediateVariable*>(inner.Node())->HasSubstitutionMemo());
+  ASSERT_TRUE(static_cast<const RVIntermediateVariable*>(outer.Node())->HasSubstitutionMemo());
 
   ClearDependenciesAndCorrespondinIVFunctional clear;
   clear.Visit(expression);
-  EXPECT_FALSE(static_cast<RVIntermediateVariable*>(inner.Node())->HasSubstitutionMemo());
-  EXPECT_FALSE(static_cast<RVIntermediateVariable*>(outer.Node())->HasSubstitutionMemo());
+  EXPECT_FALSE(static_cast<const RVIntermediateVariable*>(inner.Node())->HasSubstitutionMemo());
+  EXPECT_FALSE(static_cast<const RVIntermediateVariable*>(outer.Node())->HasSubstitutionMemo());
   EXPECT_EQ(x.Node()->ConstantFlag(), RValue::kConstantUnknown);
   EXPECT_EQ(y.Node()->ConstantFlag(), RValue::kConstantUnknown);
   EXPECT_EQ(inner.Node()->ConstantFlag(), RValue::kConstantUnknown);

@@ -1,7 +1,6 @@
 // Counted stream objects, their factory and a two-pass writing driver for the object-stream tests.
 #include "engine/core/tests/support/StreamTestObjects.h"
 
-#include "engine/core/SymScalar.h"
 
 #include <bit>
 
@@ -69,16 +68,6 @@ Bytes WriteNodes(const std::vector<const TestStreamNode*>& nodes) {
       [&] {
         for (const auto* node : nodes)
           if (node) node->ZeroIndexes();
-      });
-}
-
-Bytes WriteHandles(const std::vector<SymScalar>& handles) {
-  return WriteTwoPass(
-      [&](ZQWriteFile& out) {
-        for (const SymScalar& handle : handles) handle.Write(out);
-      },
-      [&] {
-        for (const SymScalar& handle : handles) handle.ZeroIndexes();
       });
 }
 

@@ -19,12 +19,12 @@ SymScalar StreamRoundTrip(const SymScalar& handle) {
   return copy;
 }
 
-SymScalar DifferentiableVariable::Derivative(const SymScalar& variable) {
+SymScalar DifferentiableVariable::Derivative(const SymScalar& variable) const {
   return SymScalar(variable.Node() == this ? 1 : 0);
 }
 
 SymScalar DifferentiableVariable::Substitute(const SymScalar& variable,
-                                             const SymScalar& replacement, bool) {
+                                             const SymScalar& replacement, bool) const {
   return variable.Node() == this ? replacement : Self();
 }
 
@@ -32,7 +32,7 @@ ZQReal DifferentiableVariable::Evaluate(const SymScalar& variable, const ZQReal&
   return variable.Node() == this ? given : value;
 }
 
-void DifferentiableVariable::UpdateConstantFlag(const SymScalar& variable) {
+void DifferentiableVariable::UpdateConstantFlag(const SymScalar& variable) const {
   SetConstantFlag(variable.Node() == this ? kDependsOnVariable : kConstant);
 }
 

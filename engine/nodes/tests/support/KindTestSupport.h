@@ -22,10 +22,11 @@ SymScalar StreamRoundTrip(const SymScalar& handle);
 class DifferentiableVariable : public TestVariable {
  public:
   using TestVariable::TestVariable;
-  SymScalar Derivative(const SymScalar& variable) override;
-  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
+                       bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
-  void UpdateConstantFlag(const SymScalar& variable) override;
+  void UpdateConstantFlag(const SymScalar& variable) const override;
 };
 
 SymScalar DVar(const CEString& name, double value = 0.0);

@@ -50,22 +50,23 @@ SymScalar ErrorNode(std::int32_t code) {
 }
 
 CEString Shape(const SymScalar& expression) {
-  RValue* node = expression.Node();
+  const RValue* node = expression.Node();
   if (!node) return L"null";
-  if (auto* integer = dynamic_cast<RVInteger*>(node)) return L"i" + integer->Value().ToString();
-  if (auto* rational = dynamic_cast<RVRational*>(node)) {
+  if (auto* integer = dynamic_cast<const RVInteger*>(node))
+    return L"i" + integer->Value().ToString();
+  if (auto* rational = dynamic_cast<const RVRational*>(node)) {
     return L"q" + rational->Value().Numerator().ToString() + L"/" +
            rational->Value().Denominator().ToString();
   }
-  if (auto* real = dynamic_cast<RVReal*>(node)) return L"r" + real->Value().ToString(15);
-  if (dynamic_cast<RVPi*>(node)) return L"pi";
-  if (auto* infinity = dynamic_cast<RVInfiniteNumber*>(node))
+  if (auto* real = dynamic_cast<const RVReal*>(node)) return L"r" + real->Value().ToString(15);
+  if (dynamic_cast<const RVPi*>(node)) return L"pi";
+  if (auto* infinity = dynamic_cast<const RVInfiniteNumber*>(node))
     return infinity->Sign() > 0 ? L"+inf" : L"-inf";
-  if (dynamic_cast<RVIndeterminate*>(node)) return L"indet";
-  if (dynamic_cast<RVError*>(node)) return L"error";
+  if (dynamic_cast<const RVIndeterminate*>(node)) return L"indet";
+  if (dynamic_cast<const RVError*>(node)) return L"error";
   if (node->TypeCode() == 17)
     return L"(" + Shape(node->Operand1()) + L"^" + Shape(node->Operand2()) + L")";
-  if (auto* product = dynamic_cast<NaryRValue*>(node); product && node->TypeCode() == 13) {
+  if (auto* product = dynamic_cast<const NaryRValue*>(node); product && node->TypeCode() == 13) {
     CEString text = L"[";
     for (int k = 0; k < product->OperandCount(); ++k) {
       if (k) text += L"*";

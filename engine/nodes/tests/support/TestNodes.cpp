@@ -97,7 +97,7 @@ void TestReal::Read(ZQReadFile& in) {
   value = kind == ZQReal::Finite ? ZQReal(number) : ZQReal(static_cast<ZQReal::Kind>(kind & 3));
 }
 
-void TestVariable::RefreshCachedValue() {
+void TestVariable::RefreshCachedValue() const {
   if (feedsCache) SetCachedValue(value);
 }
 
@@ -122,7 +122,7 @@ void TestVariable::Read(ZQReadFile& in) {
   value = ZQReal(in.ReadDouble());
 }
 
-void TestIntermediate::RefreshCachedValue() {
+void TestIntermediate::RefreshCachedValue() const {
   SetCachedValue(definition.Node()->CurrentValue());
 }
 
@@ -161,7 +161,7 @@ ZQReal TestOperator::ComputeValue() const {
   }
 }
 
-void TestOperator::RefreshCachedValue() {
+void TestOperator::RefreshCachedValue() const {
   ++refreshes;
   // Operands by the stamp rule, then this node from the operands' fresh caches.
   std::vector<ZQReal> values;
@@ -240,7 +240,7 @@ bool TestOperator::HasPositiveIntegerExponent() const {
   return exponent->TypeCode() == 1 && exponent->ComputeValue() > ZQReal(0.0);
 }
 
-SymScalar TestOperator::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) {
+SymScalar TestOperator::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
   if (code != 13) return RValue::CancelCommonFactor(other, common, flag);
   const CanonicalComparison canonical;
   for (std::size_t k = 0; k < operands.size(); ++k) {
@@ -256,10 +256,10 @@ SymScalar TestOperator::CancelCommonFactor(SymScalar& other, SymScalar& common, 
   return Self();
 }
 
-RValue* TestOperator::CopyTree() {
+SymScalar TestOperator::CopyTree() const {
   std::vector<SymScalar> copies = operands;
   for (SymScalar& copy : copies) copy.CopyTree();
-  return new TestOperator(code, copies);
+  return SymScalar(new TestOperator(code, copies));
 }
 
 void TestOperator::Write(ZQWriteFile& out) const {

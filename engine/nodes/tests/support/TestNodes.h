@@ -69,7 +69,7 @@ class TestVariable : public TestNode {
   std::int32_t TypeCode() const override { return 8; }
   int Precedence() const override { return 0; }
   ZQReal ComputeValue() const override { return value; }
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   void SetNumericValue(const ZQReal& v) override { value = v; }
   void SetValueFeedsCache(bool on) override {
     feedsCache = on;
@@ -80,7 +80,7 @@ class TestVariable : public TestNode {
   int CompareSameKind(const RValue& other, const SymScalarComparison&) const override;
   CEString PrintLinear(int) const override { return name; }
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
-  RValue* DeepCopy() override { return new TestVariable(*this); }
+  SymScalar DeepCopy() const override { return SymScalar(new TestVariable(*this)); }
   void Write(ZQWriteFile& out) const override;
   void Read(ZQReadFile& in) override;
 
@@ -100,7 +100,7 @@ class TestIntermediate : public TestNode {
   std::int32_t TypeCode() const override { return 10; }
   int Precedence() const override { return 0; }
   ZQReal ComputeValue() const override { return definition.Value(); }
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   bool IsVariable() const override { return true; }
   CEString PrintLinear(int digits) const override { return name.AsString(digits); }
   void ForEachOperand(SymScalarFunctional& functional) override;
@@ -134,7 +134,7 @@ class TestOperator : public TestNode {
 
   std::int32_t TypeCode() const override { return code; }
   ZQReal ComputeValue() const override;
-  void RefreshCachedValue() override;
+  void RefreshCachedValue() const override;
   CEString PrintLinear(int digits) const override;
   CEString PrintWith(CodeGenerator& generator) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
@@ -148,15 +148,15 @@ class TestOperator : public TestNode {
   SymScalar* Operand1Handle() override { return operands.empty() ? nullptr : &operands.front(); }
   int OperandCount() const override { return static_cast<int>(operands.size()); }
   // A product cancels a factor canonically equal to the other operand.
-  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) override;
-  RValue* CopyTree() override;
+  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const override;
+  SymScalar CopyTree() const override;
   void Write(ZQWriteFile& out) const override;
   void Read(ZQReadFile& in) override;
 
   std::int32_t code;
   std::vector<SymScalar> operands;
   // How often this node recomputed its cache.
-  int refreshes = 0;
+  mutable int refreshes = 0;
 };
 
 // Makes the test kinds whatever kinds the engine has linked in.
@@ -180,8 +180,9 @@ SymScalar Power(const SymScalar& base, const SymScalar& exponent);
 SymScalar Intermediate(const CEString& name, const SymScalar& definition);
 
 template <class Kind>
+// Tests change nodes they built themselves, which no other expression shares.
 Kind& NodeAs(const SymScalar& handle) {
-  return *static_cast<Kind*>(handle.Node());
+  return const_cast<Kind&>(*static_cast<const Kind*>(handle.Node()));
 }
 
 // Says stop once it has been asked `goAnswers` times.

@@ -28,7 +28,7 @@ class UnfoldedSum : public RValue {
   std::int32_t TypeCode() const override { return 12; }
   ZQReal ComputeValue() const override { return ZQReal(a_ + b_); }
   CEString PrintLinear(int) const override;
-  SymScalar NormalizeDeep() override { return SymScalar(a_ + b_); }
+  SymScalar NormalizeDeep() const override { return SymScalar(a_ + b_); }
 
  private:
   int a_, b_;
@@ -54,8 +54,8 @@ class RecordingCodeGenerator : public CodeGenerator {
 
   CEString equals = L"=";
   CEString writtenName;
-  RValue* writtenDefinition = nullptr;
-  RValue* writtenCompanion = nullptr;
+  mutable const RValue* writtenDefinition = nullptr;
+  mutable const RValue* writtenCompanion = nullptr;
   std::int32_t writtenListCount = -1;
 };
 
