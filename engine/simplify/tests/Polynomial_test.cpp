@@ -13,6 +13,7 @@
 #include "engine/core/DebugOutput.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
@@ -315,10 +316,10 @@ TEST(PolynomialEntryPoints, GcdQuotientAndTheVariableChoice) {
   EXPECT_EQ(chosen.Compare(*common.First(), CanonicalComparison()), 0);
   EXPECT_EQ(
       ChoosePolynomialVariable(P(x, 5) * y + y, x * P(y, 2)).Compare(y, CanonicalComparison()), 0);
-  EXPECT_EQ(ChoosePolynomialVariable(x, y).Node()->TypeCode(), 46);
+  EXPECT_EQ(ChoosePolynomialVariable(x, y).Node()->TypeCode(), CodeOf(NodeKind::Error));
   EXPECT_EQ(CommonPolynomialVariable(x + sin(z), sin(z) * y).Compare(sin(z), CanonicalComparison()),
             0);
-  EXPECT_EQ(CommonPolynomialVariable(x, y).Node()->TypeCode(), 46);
+  EXPECT_EQ(CommonPolynomialVariable(x, y).Node()->TypeCode(), CodeOf(NodeKind::Error));
 
   EXPECT_TRUE(ExpressionGcd(N(1), x).IsOne());
   EXPECT_SAME(ExpressionGcd(N(12), N(18)), N(6));
