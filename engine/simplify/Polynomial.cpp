@@ -14,6 +14,7 @@
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/NaryRValue.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVNumeric.h"
@@ -25,13 +26,12 @@
 
 namespace {
 
-constexpr std::int32_t kIntegerCode = 1;
-constexpr std::int32_t kRationalCode = 2;
-constexpr std::int32_t kIndeterminateCode = 7;
-constexpr std::int32_t kSumCode = 12;
-constexpr std::int32_t kProductCode = 13;
-constexpr std::int32_t kPowerCode = 17;
-constexpr std::int32_t kErrorCode = 46;
+constexpr std::int32_t kRationalCode = CodeOf(NodeKind::Rational);
+constexpr std::int32_t kIndeterminateCode = CodeOf(NodeKind::Indeterminate);
+constexpr std::int32_t kSumCode = CodeOf(NodeKind::Sum);
+constexpr std::int32_t kProductCode = CodeOf(NodeKind::Product);
+constexpr std::int32_t kPowerCode = CodeOf(NodeKind::Power);
+constexpr std::int32_t kErrorCode = CodeOf(NodeKind::Error);
 constexpr int kMaxDegree = 65535;
 // Coefficient quotients recurse through PolyQuotient into further variables; a chain deeper
 // than any polynomial has variables means the recursion is not getting anywhere.

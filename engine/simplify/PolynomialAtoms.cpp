@@ -8,6 +8,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQBigRational.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVNumeric.h"
@@ -16,12 +17,20 @@
 
 namespace {
 
-constexpr std::int32_t kIntegerCode = 1;
-constexpr std::int32_t kRationalCode = 2;
-constexpr std::int32_t kSumCode = 12;
-constexpr std::int32_t kProductCode = 13;
-constexpr std::int32_t kPowerCode = 17;
-constexpr std::int32_t kErrorCode = 46;
+constexpr std::int32_t kIntegerCode = CodeOf(NodeKind::Integer);
+constexpr std::int32_t kRationalCode = CodeOf(NodeKind::Rational);
+constexpr std::int32_t kSumCode = CodeOf(NodeKind::Sum);
+constexpr std::int32_t kProductCode = CodeOf(NodeKind::Product);
+constexpr std::int32_t kPowerCode = CodeOf(NodeKind::Power);
+constexpr std::int32_t kErrorCode = CodeOf(NodeKind::Error);
+
+// The arithmetic kinds that streams store (a - b, a / b, binary a + b and a * b, -a): arithmetic,
+// not atoms; they take the general route until normalised.
+bool IsStoredArithmetic(std::int32_t code) {
+  return code == CodeOf(NodeKind::Difference) || code == CodeOf(NodeKind::Divide) ||
+         code == CodeOf(NodeKind::BinarySum) || code == CodeOf(NodeKind::BinaryProduct) ||
+         code == CodeOf(NodeKind::UMinus);
+}
 // Deeper trees are left to the general route, whose walks guard their own depth.
 constexpr int kMaxDepth = 2000;
 
@@ -75,7 +84,7 @@ bool PolynomialAtoms::Read(const SymScalar& expression, SparsePolynomial& p,
 bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePolynomial& p,
                                ZQBigInteger& d) {
   if (depth > kMaxDepth) return false;
-  RValue& node = *expression.Node();
+  const RValue& node = *expression.Node();
   const std::int32_t code = node.TypeCode();
   if (code == kIntegerCode) {
     p = SparsePolynomial(static_cast<const RVInteger&>(node).Value());
@@ -96,9 +105,7 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
     return true;
   }
   if (node.IsNumber() || code == kErrorCode) return false;
-  // The arithmetic kinds that streams store (a - b, a / b, binary a + b and a * b, -a) are
-  // arithmetic, not atoms; they take the general route until normalised.
-  if (code == 16 || code == 18 || code == 19 || code == 20 || code == 26) return false;
+  if (IsStoredArithmetic(code)) return false;
   if (code == kSumCode || code == kProductCode) {
     const bool sum = code == kSumCode;
     p = sum ? SparsePolynomial() : SparsePolynomial(ZQBigInteger(1));

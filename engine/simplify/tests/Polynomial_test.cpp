@@ -13,6 +13,7 @@
 #include "engine/core/DebugOutput.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
@@ -243,6 +244,21 @@ TEST(Polynomial, SubresultantGcdOverIntegerAndExpressionCoefficients) {
   }
 }
 
+// Coefficients outside the polynomials over atoms (roots, reciprocals) go through the
+// canonical forms of the expression tree, which know 2^(1/2)*2^(1/2) = 2.
+TEST(Polynomial, GcdAndQuotientOverRadicalCoefficients) {
+  const SymScalar r2 = sqrt(N(2));
+  const SymScalar g = PolyGCD(P(x, 2) - N(2), x - r2);
+  EXPECT_NEAR(g.ValueAt(x, ZQReal(3.0)).value, 3.0 - std::sqrt(2.0), 1e-12) << g.AsString(15);
+  const SymScalar q = PolyQuotient(P(x, 2) - N(2), x - r2);
+  EXPECT_NEAR(q.ValueAt(x, ZQReal(3.0)).value, 3.0 + std::sqrt(2.0), 1e-12) << q.AsString(15);
+  // x + 2^(1/2) up to a constant factor: 1 - 2^(1/2) and 2^(1/2) - 2 share that factor only
+  // through 2^(1/2)*2^(1/2) = 2, which a gcd of the contents as polynomials does not see.
+  const SymScalar h = PolyGCD(P(x, 2) * y - N(2) * y, (x + r2) * (x - N(1)));
+  EXPECT_EQ(h.Node()->Degree(x), 1) << h.AsString(15);
+  EXPECT_NEAR(h.ValueAt(x, ZQReal(-std::sqrt(2.0))).value, 0.0, 1e-12) << h.AsString(15);
+}
+
 TEST(Polynomial, ExtractContentDividesTheCoefficients) {
   Polynomial p(N(6) * P(x, 2) + N(4) * x, x);
   EXPECT_SAME(p.ExtractContent(), N(2));
@@ -315,10 +331,10 @@ TEST(PolynomialEntryPoints, GcdQuotientAndTheVariableChoice) {
   EXPECT_EQ(chosen.Compare(*common.First(), CanonicalComparison()), 0);
   EXPECT_EQ(
       ChoosePolynomialVariable(P(x, 5) * y + y, x * P(y, 2)).Compare(y, CanonicalComparison()), 0);
-  EXPECT_EQ(ChoosePolynomialVariable(x, y).Node()->TypeCode(), 46);
+  EXPECT_EQ(ChoosePolynomialVariable(x, y).Node()->TypeCode(), CodeOf(NodeKind::Error));
   EXPECT_EQ(CommonPolynomialVariable(x + sin(z), sin(z) * y).Compare(sin(z), CanonicalComparison()),
             0);
-  EXPECT_EQ(CommonPolynomialVariable(x, y).Node()->TypeCode(), 46);
+  EXPECT_EQ(CommonPolynomialVariable(x, y).Node()->TypeCode(), CodeOf(NodeKind::Error));
 
   EXPECT_TRUE(ExpressionGcd(N(1), x).IsOne());
   EXPECT_SAME(ExpressionGcd(N(12), N(18)), N(6));
