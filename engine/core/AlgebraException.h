@@ -1,4 +1,5 @@
-// The engine's report of a runaway computation (an expansion above 20000 operands).
+// The engine's report of a runaway computation (an expansion above 20000 operands, a tree too
+// deep to walk) and the depth guard of the recursive tree walks.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +7,37 @@
 // Thrown by value; callers that try a simplification catch it and keep their input.
 class AlgebraException {
  public:
+  // The code of a walk that would have gone deeper than WalkDepthGuard allows.
+  static constexpr std::int32_t kTooDeep = 1;
+
   explicit AlgebraException(std::int32_t code = 0) : code_(code) {}
   std::int32_t Code() const { return code_; }
 
  private:
   std::int32_t code_;
+};
+
+// Counts the nesting of the recursive tree walks on this thread (functionals, copies, printing).
+// The builders make trees of any depth without recursing; a walk over one deeper than
+// kMaxWalkDepth throws AlgebraException(kTooDeep) instead of exhausting the stack.
+class WalkDepthGuard {
+ public:
+  // Fits the stack of the sanitizer build with room to spare.
+  static constexpr std::int32_t kMaxWalkDepth = 5000;
+
+  WalkDepthGuard() {
+    if (++Depth() > kMaxWalkDepth) {
+      --Depth();
+      throw AlgebraException(AlgebraException::kTooDeep);
+    }
+  }
+  ~WalkDepthGuard() { --Depth(); }
+  WalkDepthGuard(const WalkDepthGuard&) = delete;
+  WalkDepthGuard& operator=(const WalkDepthGuard&) = delete;
+
+ private:
+  static std::int32_t& Depth() {
+    thread_local std::int32_t depth = 0;
+    return depth;
+  }
 };

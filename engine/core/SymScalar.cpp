@@ -3,8 +3,10 @@
 #include "engine/core/SymScalar.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/EvaluationStamp.h"
 #include "engine/core/ZQReadFile.h"
@@ -21,6 +23,15 @@ namespace {
 constexpr std::int32_t kScalarBlobKind = 1;
 constexpr double kNearlyZero = 1e-8;
 
+// Set when the thread's queue of pending releases is destroyed; trivially destructible, so it
+// can still be read while static handles are released at exit.
+thread_local bool releaseQueueGone = false;
+
+struct ReleaseQueue {
+  std::vector<RValue*> nodes;
+  ~ReleaseQueue() { releaseQueueGone = true; }
+};
+
 }  // namespace
 
 void SymScalar::TakeNode(RValue* node) {
@@ -28,7 +39,33 @@ void SymScalar::TakeNode(RValue* node) {
 }
 
 void SymScalar::ReleaseNode(RValue* node) {
-  if (node) node->ReleaseReference();
+  if (!node) return;
+  if (node->ReferenceCount() > 1) {
+    node->ReleaseReference();
+    return;
+  }
+  // Deleting a node releases its operands, so a deep tree would recurse once per level: a
+  // last release met while one is deleting waits in the queue and is deleted here instead.
+  thread_local ReleaseQueue pending;
+  thread_local bool deleting = false;
+  if (deleting) {
+    // Handles of static storage are released after the thread's queue is gone: those trees
+    // are deleted directly.
+    if (releaseQueueGone) {
+      node->ReleaseReference();
+      return;
+    }
+    pending.nodes.push_back(node);
+    return;
+  }
+  deleting = true;
+  node->ReleaseReference();
+  while (!releaseQueueGone && !pending.nodes.empty()) {
+    RValue* next = pending.nodes.back();
+    pending.nodes.pop_back();
+    next->ReleaseReference();
+  }
+  deleting = false;
 }
 
 SymScalar::SymScalar() : SymScalar(0) {}
@@ -198,11 +235,16 @@ bool SymScalar::DeepCopy() {
   if (!node_) return true;
   ZQMemWriteFile writer;
   // Two passes over the same data: one to count, one to store; indexes are reset before each.
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) writer.BeginWrite();
-    ZeroIndexes();
-    writer.WriteInt(kScalarBlobKind);
-    Write(writer);
+  try {
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1) writer.BeginWrite();
+      ZeroIndexes();
+      writer.WriteInt(kScalarBlobKind);
+      Write(writer);
+    }
+  } catch (const AlgebraException&) {
+    // Too deep to walk, and so too deep for the stream.
+    return false;
   }
   RefCountPtr<ZQBufObject> buffer = writer.Buffer();
   if (writer.Failed() || !buffer) return false;

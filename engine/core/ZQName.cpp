@@ -106,6 +106,16 @@ class ReadDepthGuard {
   ReadDepthGuard& operator=(const ReadDepthGuard&) = delete;
 };
 
+thread_local int tWriteDepth = 0;
+
+class WriteDepthGuard {
+ public:
+  WriteDepthGuard() { ++tWriteDepth; }
+  ~WriteDepthGuard() { --tWriteDepth; }
+  WriteDepthGuard(const WriteDepthGuard&) = delete;
+  WriteDepthGuard& operator=(const WriteDepthGuard&) = delete;
+};
+
 }  // namespace
 
 // ----- AbstractName: the spellings of the kinds that have none of their own
@@ -476,6 +486,12 @@ bool ZQName::SplitSubscript(const CEString& text, CEString& base, CEString& subs
 }
 
 void ZQName::Write(ZQWriteFile& out) const {
+  // The reader refuses names nested deeper than kMaxReadDepth; so does the writer.
+  const WriteDepthGuard depth;
+  if (tWriteDepth > kMaxReadDepth) {
+    out.Fail(ZQWriteError::TooDeep);
+    return;
+  }
   out.WriteInt(name_->Kind());
   name_->Write(out);
 }

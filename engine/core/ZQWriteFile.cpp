@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/Utf16.h"
+#include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQSequenceableObject.h"
 
 namespace {
@@ -91,6 +92,11 @@ void ZQWriteFile::WriteString(const std::wstring& text) {
   }
 }
 
+void ZQWriteFile::Fail(ZQWriteError error) {
+  if (!failed_) error_ = error;
+  failed_ = true;
+}
+
 void ZQWriteFile::WriteObject(const ZQSequenceableObject* object) {
   if (!object) {
     WriteInt(0);
@@ -102,10 +108,17 @@ void ZQWriteFile::WriteObject(const ZQSequenceableObject* object) {
       Fail();
       return;
     }
+    // The reader refuses a new object nested this deep; a stream it cannot read is not written.
+    if (depth_ >= ZQReadFile::kMaxObjectDepth) {
+      Fail(ZQWriteError::TooDeep);
+      return;
+    }
     ++objectCounter_;
     object->SetSequenceIndex(objectCounter_);
     WriteInt(objectCounter_);
+    ++depth_;
     object->Write(*this);
+    --depth_;
     return;
   }
   // An index this pass has not handed out yet is left over from an earlier pass: a bare

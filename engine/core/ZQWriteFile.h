@@ -9,6 +9,13 @@
 
 class ZQSequenceableObject;
 
+// Why a stream could not be written; the first failure sticks.
+enum class ZQWriteError : std::int32_t {
+  None = 0,
+  Unwritable,  // past 2 GiB, a stale index, or passes that differ
+  TooDeep,     // objects or names nested deeper than the reader accepts
+};
+
 // Driven in two passes over the same data: a counting pass that only measures, then
 // BeginWrite and a writing pass that stores. Before each pass the driver resets the sequence
 // index of every object to be written to 0 (ZQSequenceableObject::SetSequenceIndex; for
@@ -44,9 +51,12 @@ class ZQWriteFile {
   // earlier pass (its indexes were not reset), or when the writing pass did not repeat the
   // counting pass; the output is then unusable.
   bool Failed() const { return failed_; }
+  ZQWriteError Error() const { return error_; }
+  // Refuses the stream; bodies call it for what the reader would refuse.
+  void Fail(ZQWriteError error);
 
  protected:
-  void Fail() { failed_ = true; }
+  void Fail() { Fail(ZQWriteError::Unwritable); }
 
   std::int32_t objectCounter_ = 0;
   std::int32_t countedBytes_ = 0;
@@ -55,6 +65,9 @@ class ZQWriteFile {
 
  private:
   bool failed_ = false;
+  ZQWriteError error_ = ZQWriteError::None;
+  // Bodies of new objects being written, as the reader counts them.
+  int depth_ = 0;
 };
 
 // Writes into one counted buffer allocated at its exact final size by BeginWrite.

@@ -2,6 +2,7 @@
 #include "engine/nodes/BinaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/simplify/SymScalarFunctional.h"
@@ -96,12 +97,14 @@ int BinaryRValue::OperandCount() const {
 }
 
 SymScalar BinaryRValue::CopyTree() const {
+  const WalkDepthGuard depth;
   // The copies keep the operands' cached values.
   return MakeSameKind(WithValue(first_.Node()->CopyTree(), first_.Value()),
                       WithValue(second_.Node()->CopyTree(), second_.Value()));
 }
 
 SymScalar BinaryRValue::DeepCopy() const {
+  const WalkDepthGuard depth;
   return MakeSameKind(WithValue(first_.Node()->DeepCopy(), first_.Value()),
                       WithValue(second_.Node()->DeepCopy(), second_.Value()));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeCast.h"
@@ -54,6 +55,7 @@ void NaryRValue::Read(ZQReadFile& in) {
 }
 
 CEString NaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  const WalkDepthGuard depth;
   CEString inner;
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
@@ -171,12 +173,14 @@ void NaryRValue::SortOperands(const SymScalarComparison& comparison) {
 }
 
 SymScalar NaryRValue::CopyTree() const {
+  const WalkDepthGuard depth;
   SymScalarList copy(operands_);
   copy.CopyTreeAll();
   return MakeSameKind(copy);
 }
 
 SymScalar NaryRValue::DeepCopy() const {
+  const WalkDepthGuard depth;
   SymScalarList copy(operands_);
   copy.DeepCopyAll();
   return MakeSameKind(copy);
@@ -403,6 +407,7 @@ int NaryRValue::CompareIgnoringNumbers(const RValue& other,
 CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
                                       const CEString& closing,
                                       CEString (RValue::*printer)(int) const, int argument) const {
+  const WalkDepthGuard depth;
   CEString text = opening;
   SymScalarListIterator walk(operands_);
   bool first = true;
@@ -417,6 +422,7 @@ CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& s
 CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
                                       const CEString& closing,
                                       CEString (RValue::*printer)() const) const {
+  const WalkDepthGuard depth;
   CEString text = opening;
   SymScalarListIterator walk(operands_);
   bool first = true;
@@ -430,6 +436,7 @@ CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& s
 
 CEString NaryRValue::PrintOperandList(const CEString& opening, const CEString& separator,
                                       const CEString& closing, CodeGenerator& generator) const {
+  const WalkDepthGuard depth;
   CEString text = opening;
   SymScalarListIterator walk(operands_);
   bool first = true;

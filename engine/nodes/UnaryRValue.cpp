@@ -2,6 +2,7 @@
 #include "engine/nodes/UnaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
@@ -51,6 +52,7 @@ void UnaryRValue::RefreshCachedValue() const {
 }
 
 CEString UnaryRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return Name() + Parenthesize(operand_.AsString(digits));
 }
 
@@ -87,11 +89,13 @@ SymScalar* UnaryRValue::Operand1Handle() {
 }
 
 SymScalar UnaryRValue::CopyTree() const {
+  const WalkDepthGuard depth;
   // The copy keeps the operand's cached value.
   return MakeSameKind(WithValue(operand_.Node()->CopyTree(), operand_.Value()));
 }
 
 SymScalar UnaryRValue::DeepCopy() const {
+  const WalkDepthGuard depth;
   return MakeSameKind(WithValue(operand_.Node()->DeepCopy(), operand_.Value()));
 }
 

@@ -1,6 +1,7 @@
 // The walk policies of the expression functionals.
 #include "engine/simplify/SymScalarFunctional.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/EvaluationStamp.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
@@ -33,6 +34,7 @@ void SymScalarFunctional::Visit(SymScalar& handle) {
 SymScalarFunctional::~SymScalarFunctional() = default;
 
 void SymScalarFunctional::WalkOperands(SymScalar& handle) {
+  const WalkDepthGuard depth;
   handle.Node()->ForEachOperand(*this);
 }
 

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/EvaluationStamp.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/core/tests/support/StreamTestObjects.h"
+#include "engine/nodes/RValue.h"
 #include "engine/nodes/RValueFactory.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
@@ -364,6 +366,64 @@ TEST_F(SymScalarTest, AngleValueInRadians) {
   copy = masked;
   EXPECT_EQ(copy.flags, 0x03);
   EXPECT_EQ(copy.angle.Node(), masked.angle.Node());
+}
+
+}  // namespace
+
+namespace {
+
+// ----- trees deeper than the stream and the stack allow
+
+// s = s - x repeated: each step nests the tree one level deeper.
+SymScalar RunningDifference(int steps) {
+  const SymScalar x(L"x", ZQReal(1.0), false);
+  SymScalar s(0);
+  for (int i = 0; i < steps; ++i) s = s - x;
+  return s;
+}
+
+// One rule for writer and reader: what the writer writes reads back, and what the reader would
+// refuse the writer refuses, so the deep copy of such a tree fails instead of sharing it.
+TEST(SymScalarDeepTrees, WriterRefusesExactlyWhatTheReaderRefuses) {
+  for (int steps : {100, ZQReadFile::kMaxObjectDepth - 10, ZQReadFile::kMaxObjectDepth + 100}) {
+    SymScalar s = RunningDifference(steps);
+    const RValue* before = s.Node();
+    ZQMemWriteFile out;
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1) out.BeginWrite();
+      s.ZeroIndexes();
+      s.Write(out);
+    }
+    SymScalar back(nullptr);
+    bool readBack = false;
+    if (RefCountPtr<ZQBufObject> buffer = out.Buffer()) {
+      RValueFactory factory;
+      ZQMemReadFile in(buffer->Data(), buffer->Size(), &factory);
+      back.Read(in);
+      readBack = !in.Failed() && back.Node();
+    }
+    EXPECT_EQ(readBack, !out.Failed()) << steps;
+    EXPECT_EQ(out.Failed(), steps > ZQReadFile::kMaxObjectDepth) << steps;
+    EXPECT_EQ(out.Error(), out.Failed() ? ZQWriteError::TooDeep : ZQWriteError::None) << steps;
+    const bool copied = s.DeepCopy();
+    EXPECT_EQ(copied, readBack) << steps;
+    EXPECT_EQ(s.Node() != before, copied) << steps << ": a failed deep copy keeps the tree";
+  }
+}
+
+// Trees far deeper than any stack: every walk stops with the runaway-computation exception (or
+// a failure report) instead of overflowing, and the tree stays usable.
+TEST(SymScalarDeepTrees, WalksRefuseTreesTooDeepForTheStack) {
+  for (int steps : {20000, 200000}) {
+    SymScalar s = RunningDifference(steps);
+    const RValue* before = s.Node();
+    EXPECT_THROW(s.ZeroIndexes(), AlgebraException) << steps;
+    EXPECT_THROW(s.CopyTree(), AlgebraException) << steps;
+    EXPECT_THROW(s.AsString(15), AlgebraException) << steps;
+    EXPECT_FALSE(s.DeepCopy()) << steps;
+    EXPECT_EQ(s.Node(), before) << steps;
+    EXPECT_DOUBLE_EQ(s.Value().value, -steps) << steps;
+  }
 }
 
 }  // namespace

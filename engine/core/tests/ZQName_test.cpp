@@ -783,3 +783,24 @@ TEST(ZQNameStream, ReadingFromAFailedReaderGivesAnEmptyName) {
 }
 
 }  // namespace
+
+// The writer refuses exactly the names the reader refuses: nested up to the limit they make
+// the round trip, one level more and nothing is written.
+TEST(ZQNameStream, WriterRefusesWhatTheReaderRefuses) {
+  for (int levels : {ZQName::kMaxReadDepth - 1, ZQName::kMaxReadDepth, 600}) {
+    ZQName name = Plain(L"f");
+    for (int i = 1; i < levels; ++i) name = Deriv(name, Plain(L"x"));
+    ZQMemWriteFile out;
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1) out.BeginWrite();
+      name.Write(out);
+    }
+    const bool readable = levels <= ZQName::kMaxReadDepth;
+    EXPECT_EQ(out.Failed(), !readable) << levels;
+    EXPECT_EQ(out.Error(), readable ? ZQWriteError::None : ZQWriteError::TooDeep) << levels;
+    if (!readable) continue;
+    ZQReadError error = ZQReadError::BadHeader;
+    EXPECT_EQ(ReadName(WriteName(name), &error), name) << levels;
+    EXPECT_EQ(error, ZQReadError::None) << levels;
+  }
+}

@@ -8,11 +8,6 @@
 
 namespace {
 
-class DigitsGenerator : public CodeGenerator {
- public:
-  CEString FunctionName(const UnaryRValue&) override { return L"f"; }
-};
-
 const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
@@ -102,11 +97,6 @@ TEST(RVInfiniteNumber, ProductsAndSums) {
   const SymScalar infinity = InfinityNode(1);
   EXPECT_EQ(Num(infinity).AddNumber(IntNode(5)).Node(), infinity.Node());
 }
-
-struct PowerCase {
-  SymScalar base, exponent;
-  const wchar_t* shape;
-};
 
 TEST(RVInfiniteNumber, Powers) {
   const PowerCase cases[] = {

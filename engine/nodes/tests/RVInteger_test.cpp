@@ -15,11 +15,6 @@
 
 namespace {
 
-class DigitsGenerator : public CodeGenerator {
- public:
-  CEString FunctionName(const UnaryRValue&) override { return L"f"; }
-};
-
 const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
@@ -169,13 +164,6 @@ TEST(RVInteger, ExactProductsAndSumsWithEveryNumberKind) {
     EXPECT_EQ(Shape(Num(c.b).AddNumber(c.a)), c.sum) << Shape(c.b) << " + " << Shape(c.a);
   }
 }
-
-struct PowerCase {
-  SymScalar base, exponent;
-  const wchar_t* shape;
-  // The real value of the result; NaN where it has none.
-  double value;
-};
 
 const double kNone = std::numeric_limits<double>::quiet_NaN();
 

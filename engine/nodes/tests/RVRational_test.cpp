@@ -11,11 +11,6 @@
 
 namespace {
 
-class DigitsGenerator : public CodeGenerator {
- public:
-  CEString FunctionName(const UnaryRValue&) override { return L"f"; }
-};
-
 const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
@@ -136,12 +131,6 @@ TEST(RVRational, ExactProductsAndSums) {
     EXPECT_EQ(Shape(Num(c.b).AddNumber(c.a)), c.sum) << Shape(c.b) << " + " << Shape(c.a);
   }
 }
-
-struct PowerCase {
-  SymScalar base, exponent;
-  const wchar_t* shape;
-  double value;
-};
 
 TEST(RVRational, PowersStayExactAndRootsReduce) {
   const double kNone = std::nan("");

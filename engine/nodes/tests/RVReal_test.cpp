@@ -12,11 +12,6 @@
 
 namespace {
 
-class DigitsGenerator : public CodeGenerator {
- public:
-  CEString FunctionName(const UnaryRValue&) override { return L"f"; }
-};
-
 const RVNumeric& Num(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
@@ -142,11 +137,6 @@ TEST(RVReal, AnyOperationWithARealGivesAReal) {
     EXPECT_EQ(Shape(Num(c.b).AddNumber(c.a)), c.sum) << Shape(c.b) << " + " << Shape(c.a);
   }
 }
-
-struct PowerCase {
-  SymScalar base, exponent;
-  const wchar_t* shape;
-};
 
 TEST(RVReal, PowersOfARealAreReal) {
   const PowerCase cases[] = {

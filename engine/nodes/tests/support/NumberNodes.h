@@ -2,13 +2,29 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/CEString.h"
 #include "engine/core/SymScalar.h"
 // AppendInt and AppendDouble build the expected payloads.
 #include "engine/core/tests/support/StreamTestObjects.h"
+#include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/RValueFactory.h"
+
+// A generator that spells every function "f" and keeps the base generator's digits word.
+class DigitsGenerator : public CodeGenerator {
+ public:
+  CEString FunctionName(const UnaryRValue&) override { return L"f"; }
+};
+
+// An exact power of two numbers and the Shape of its result.
+struct PowerCase {
+  SymScalar base, exponent;
+  const wchar_t* shape;
+  // The real value of the result; NaN where it has none or the case does not say.
+  double value = std::numeric_limits<double>::quiet_NaN();
+};
 
 SymScalar IntNode(int value);
 // From decimal digits, for values beyond an int.
