@@ -1,6 +1,7 @@
 // The stored arithmetic kinds: value, linear text, derivative and makers.
 #include "engine/nodes/ArithmeticRValue.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
@@ -22,6 +23,7 @@ int BinarySumRValue::Precedence() const {
 }
 
 CEString BinarySumRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return first_.AsString(digits) + L"+" + second_.AsString(digits);
 }
 
@@ -50,6 +52,7 @@ int BinaryProductRValue::Precedence() const {
 }
 
 CEString BinaryProductRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return Enclosed(first_, digits) + L"*" + Enclosed(second_, digits);
 }
 
@@ -81,6 +84,7 @@ int DifferenceRValue::Precedence() const {
 }
 
 CEString DifferenceRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return Enclosed(first_, digits) + L"-" + Enclosed(second_, digits);
 }
 
@@ -109,6 +113,7 @@ int DivideRValue::Precedence() const {
 }
 
 CEString DivideRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return Enclosed(first_, digits) + L"/" + Enclosed(second_, digits);
 }
 
@@ -138,6 +143,7 @@ std::int32_t UMinusRValue::TypeCode() const {
 }
 
 CEString UMinusRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return L"-" + Enclosed(operand_, digits);
 }
 

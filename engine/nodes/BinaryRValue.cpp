@@ -37,6 +37,7 @@ void BinaryRValue::RefreshCachedValue() const {
 }
 
 CEString BinaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  const WalkDepthGuard depth;
   return ContentMathMLApply(MathMLName(), first_.Node()->PrintMathMLContent(options) +
                                               second_.Node()->PrintMathMLContent(options));
 }

@@ -1,6 +1,7 @@
 // Inequality nodes: the relation's texts, its stream body, its linear text and its numeric value.
 #include "engine/nodes/InequalityRValue.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/NodeKind.h"
@@ -47,6 +48,7 @@ int InequalityRValue::Precedence() const {
 }
 
 CEString InequalityRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return first_.AsString(digits) + SymbolText() + second_.AsString(digits);
 }
 

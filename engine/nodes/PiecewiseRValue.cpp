@@ -1,6 +1,7 @@
 // Piecewise definitions: the branch that gives the value, linear texts, extension operations.
 #include "engine/nodes/PiecewiseRValue.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodeKind.h"
 
 namespace {
@@ -66,6 +67,7 @@ ZQReal PiecewiseRValue::Evaluate(const SymScalar& variable, const ZQReal& value)
 }
 
 CEString PiecewiseRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return PrintOperandList(L"piecewise(", L",", L")", &RValue::PrintLinear, digits);
 }
 
@@ -114,6 +116,7 @@ std::int32_t PieceRValue::TypeCode() const {
 }
 
 CEString PieceRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return L"{" + first_.AsString(digits) + L" , " + second_.AsString(digits) + L"}";
 }
 
@@ -134,6 +137,7 @@ std::int32_t OtherwiseRValue::TypeCode() const {
 }
 
 CEString OtherwiseRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return L"{" + operand_.AsString(digits) + L" , otherwise }";
 }
 

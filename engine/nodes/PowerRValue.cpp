@@ -2,6 +2,7 @@
 // cancellation and printing.
 #include "engine/nodes/PowerRValue.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQBigInteger.h"
@@ -61,6 +62,7 @@ int PowerRValue::Precedence() const {
 }
 
 CEString PowerRValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return Parenthesize(first_.AsString(digits)) + L"^" + Parenthesize(second_.AsString(digits));
 }
 

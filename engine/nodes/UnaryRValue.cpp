@@ -735,6 +735,7 @@ std::int32_t ATan2RValue::TypeCode() const {
 }
 
 CEString ATan2RValue::PrintLinear(int digits) const {
+  const WalkDepthGuard depth;
   return L"arctan(" + Parenthesize(first_.AsString(digits)) + L"/" +
          Parenthesize(second_.AsString(digits)) + L")";
 }

@@ -426,4 +426,22 @@ TEST(SymScalarDeepTrees, WalksRefuseTreesTooDeepForTheStack) {
   }
 }
 
+// The same for chains of functions and of powers, which print through their own families.
+TEST(SymScalarDeepTrees, DeepFunctionAndPowerChainsRefuseToPrint) {
+  const SymScalar x(L"x", ZQReal(0.5), false);
+  SymScalar f = x;
+  SymScalar p = x;
+  for (int i = 0; i < 20000; ++i) {
+    f = sin(f);
+    p = pow(p, x);
+  }
+  for (const SymScalar& deep : {f, p}) {
+    const CEString kind = deep.Node() == f.Node() ? L"sin" : L"pow";
+    EXPECT_THROW(deep.AsString(15), AlgebraException) << kind;
+    EXPECT_THROW(SymScalar(deep).CopyTree(), AlgebraException) << kind;
+    EXPECT_FALSE(SymScalar(deep).DeepCopy()) << kind;
+  }
+  EXPECT_THROW(p.ToMathMLContent(MathMLContentOptions{}), AlgebraException);
+}
+
 }  // namespace
