@@ -51,7 +51,7 @@ std::vector<std::uint8_t> WriteAll(const std::vector<Item>& items) {
 
 void Exercise(const SymScalar& handle) {
   if (!handle.Node()) return;
-  RValue& node = *handle.Node();
+  const RValue& node = *handle.Node();
   (void)node.CurrentValue();
   (void)handle.AsString(15);
   (void)node.PrintC();
