@@ -134,6 +134,15 @@ TEST_F(KindNames, MechanicsNamesRunOnAndTakeANewPrefix) {
   EXPECT_EQ(kinds.generator(7), nullptr);
 }
 
+TEST_F(KindNames, SymbolSequencesDoNotStepBackOnRelease) {
+  EXPECT_EQ(run(0, 2), (std::vector<CEString>{L"a", L"b"}));
+  kinds.generator(0)->release(ZQName(L"b"));
+  EXPECT_EQ(kinds.next_name(0, false).ToString(), L"c");
+  EXPECT_EQ(run(3, 2), (std::vector<CEString>{L"m[0]", L"m[1]"}));
+  kinds.generator(3)->release(ZQName(L"m", L"1"));
+  EXPECT_EQ(kinds.next_name(3, false).ToString(), L"m[1]") << "a counter steps back";
+}
+
 TEST_F(KindNames, TuplesShareOneSubscript) {
   struct Case {
     std::int32_t kind;
