@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "geometry/solver/EdgeHardnessComparison.h"
-#include "geometry/solver/NameGenerator.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge_replacer.h"

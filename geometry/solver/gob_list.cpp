@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/solver/NameGenerator.h"
+#include "engine/nodes/NameGenerator.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_kind.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/solver/NameGenerator.h"
+#include "engine/nodes/NameGenerator.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
 #include "support/test_graph.h"
@@ -130,6 +130,8 @@ TEST(GobList, UndoChangesRevertsToTheLastCommit) {
 
 class recording_names : public NameGenerator {
  public:
+  ZQName next_raw_name() override { return ZQName(L"n"); }
+  void reset() override {}
   void release(const ZQName& name) override { released.push_back(name.ToString()); }
   std::vector<CEString> released;
 };

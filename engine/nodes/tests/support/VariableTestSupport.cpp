@@ -33,7 +33,7 @@ CountingNameGenerator::CountingNameGenerator(const CEString& name_prefix, bool i
   if (install) NameGenerator::Install(this);
 }
 
-ZQName CountingNameGenerator::NewName() {
+ZQName CountingNameGenerator::next_raw_name() {
   return ZQName(prefix + std::to_wstring(counter++));
 }
 

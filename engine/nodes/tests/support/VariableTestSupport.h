@@ -38,7 +38,8 @@ class UnfoldedSum : public RValue {
 class CountingNameGenerator : public NameGenerator {
  public:
   explicit CountingNameGenerator(const CEString& prefix, bool install = true);
-  ZQName NewName() override;
+  ZQName next_raw_name() override;
+  void reset() override { counter = 0; }
 
   CEString prefix;
   int counter = 0;

@@ -1,0 +1,56 @@
+// The names of figure objects by category: points A, B, ..., vectors r, s, ..., lines L0, ...
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/nodes/NameGenerator.h"
+#include "engine/nodes/SimpleNameGenerator.h"
+#include "geometry/solver/AlphabetNameGenerator.h"
+
+class NameSpaceArray;
+
+enum class name_category : std::int32_t {
+  other = 0,
+  vector = 1,
+  point = 2,
+  line = 3,  // lines and segments
+  circle = 4,
+  conic = 5,  // central conics
+  x = 6,
+  y = 7,
+};
+
+class GeometryNameGenerator : public NameGenerator {
+ public:
+  // Each sub-generator gets a space of its own in the array, so a name any of them hands out
+  // is taken for all; the generator itself has no space. A null array records nothing.
+  explicit GeometryNameGenerator(NameSpaceArray* array);
+
+  // The next free name of the category's sequence; unknown categories name like other.
+  ZQName name_by_category(std::int32_t category);
+  ZQName name_by_category(name_category category) {
+    return name_by_category(static_cast<std::int32_t>(category));
+  }
+  // The next free name of the "v" sequence.
+  ZQName next_raw_name() override;
+  // Every sequence but x and y may step back to the released name.
+  void release(const ZQName& name) override;
+  // Every sequence but x and y starts again.
+  void reset() override;
+
+ private:
+  NameGenerator& by_category(std::int32_t category);
+  // The sub-generators in their order; x and y come last, so the first six are those that
+  // release and reset reach.
+  std::array<NameGenerator*, 8> subs();
+
+  SimpleNameGenerator other_;
+  AlphabetNameGenerator vectors_;
+  AlphabetNameGenerator points_;
+  SimpleNameGenerator lines_;
+  SimpleNameGenerator circles_;
+  SimpleNameGenerator conics_;
+  SimpleNameGenerator x_;
+  SimpleNameGenerator y_;
+};

@@ -1,0 +1,99 @@
+// Tests of name spaces: owners, reference counts and arrays of spaces.
+#include "geometry/solver/NameSpaceArray.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/ZQName.h"
+#include "engine/nodes/SimpleNameGenerator.h"
+#include "geometry/solver/ReferenceCountedNameSpace.h"
+#include "geometry/solver/SimpleNameSpace.h"
+
+namespace {
+
+TEST(SimpleNameSpace, OnlyItsOwnerTakesReleasesAndClears) {
+  SimpleNameGenerator owner(L"a", nullptr), other(L"b", nullptr);
+  SimpleNameSpace space(&owner);
+  const ZQName a(L"a"), sub(L"x", L"0");
+  space.take(a, &other);
+  EXPECT_FALSE(space.contains(a));
+  space.take(a, &owner);
+  space.take(sub, &owner);
+  EXPECT_TRUE(space.contains(a));
+  EXPECT_TRUE(space.contains(ZQName(L"x[0]"))) << "compared by text";
+  space.release(a, &other);
+  space.clear(&other);
+  EXPECT_TRUE(space.contains(a));
+  EXPECT_FALSE(space.add_reference(a, &owner));
+  space.release(a, &owner);
+  EXPECT_FALSE(space.contains(a));
+  space.clear(&owner);
+  EXPECT_FALSE(space.contains(sub));
+  space.take(a, &owner);
+  space.clear_all();
+  EXPECT_FALSE(space.contains(a));
+}
+
+TEST(ReferenceCountedNameSpace, ANameStaysTakenUntilItsLastReferenceGoes) {
+  SimpleNameGenerator owner(L"z", nullptr), other(L"q", nullptr);
+  ReferenceCountedNameSpace space(&owner);
+  const ZQName z(L"z", L"0");
+  space.take(z, &owner);
+  EXPECT_TRUE(space.add_reference(z, &owner));
+  space.take(z, &owner);
+  EXPECT_EQ(space.references(z), 2) << "a second take leaves the count";
+  EXPECT_FALSE(space.add_reference(z, &other));
+  space.release(z, &other);
+  space.release(z, &owner);
+  EXPECT_TRUE(space.contains(z));
+  space.release(z, &owner);
+  EXPECT_FALSE(space.contains(z));
+  space.release(z, &owner);
+  EXPECT_TRUE(space.add_reference(z, &owner)) << "a free name is taken with one reference";
+  EXPECT_EQ(space.references(z), 1);
+  space.clear(&owner);
+  EXPECT_FALSE(space.contains(z));
+  space.take(z, &owner);
+  EXPECT_EQ(space.references(z), 1) << "taken again after clearing, from one";
+}
+
+TEST(NameSpaceArray, ANameTakenInOneMemberIsTakenInTheArray) {
+  SimpleNameGenerator first(L"p", nullptr), second(L"q", nullptr);
+  NameSpaceArray array(2);
+  array.push(std::make_unique<SimpleNameSpace>(&first));
+  array.push(std::make_unique<ReferenceCountedNameSpace>(&second));
+  array.push(std::make_unique<SimpleNameSpace>(&second));
+  EXPECT_EQ(array.count(), 2) << "a full array drops further spaces";
+
+  const ZQName p(L"p"), q(L"q");
+  array.take(p, &first);
+  EXPECT_TRUE(array.contains(p));
+  EXPECT_FALSE(array.add_reference(p, &first)) << "no member counts references for it";
+  EXPECT_TRUE(array.add_reference(q, &second));
+  EXPECT_TRUE(array.contains(q));
+  array.release(p, &second);
+  EXPECT_TRUE(array.contains(p)) << "released by a generator that does not own it";
+  array.clear(&first);
+  EXPECT_FALSE(array.contains(p));
+  EXPECT_TRUE(array.contains(q));
+  array.clear_all();
+  EXPECT_FALSE(array.contains(q));
+}
+
+TEST(NameSpaceArray, GeneratorsSharingAnArrayNeverHandOutOneNameTwice) {
+  NameSpaceArray array(2);
+  SimpleNameGenerator left(L"n", &array), right(L"n", &array);
+  array.push(std::make_unique<SimpleNameSpace>(&left));
+  array.push(std::make_unique<SimpleNameSpace>(&right));
+  EXPECT_EQ(left.next_free_name().ToString(), L"n0");
+  EXPECT_EQ(right.next_free_name().ToString(), L"n1");
+  EXPECT_EQ(left.next_free_name().ToString(), L"n2");
+  right.release(ZQName(L"n0"));
+  EXPECT_TRUE(array.contains(ZQName(L"n0"))) << "only its taker gives a name back";
+  left.release(ZQName(L"n0"));
+  right.reset();
+  EXPECT_EQ(right.next_free_name().ToString(), L"n0");
+}
+
+}  // namespace
