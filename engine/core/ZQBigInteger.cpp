@@ -2,6 +2,7 @@
 #include "engine/core/ZQBigInteger.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #include "engine/core/ZQReadFile.h"
@@ -9,127 +10,306 @@
 
 namespace {
 
-constexpr uint32_t kBase = 65536;
+using Words = std::vector<uint64_t>;
+using Wide = unsigned __int128;
 
-// Magnitude shifts by a number of bits, used by the binary gcd.
-void ShiftRight(std::vector<uint16_t>& a, size_t bits) {
-  size_t limbs = bits / 16;
-  unsigned rest = static_cast<unsigned>(bits % 16);
-  if (limbs >= a.size()) {
-    a.assign(1, 0);
-    return;
-  }
-  a.erase(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(limbs));
-  if (rest != 0) {
-    for (size_t i = 0; i < a.size(); ++i) {
-      uint32_t high = i + 1 < a.size() ? a[i + 1] : 0;
-      a[i] = static_cast<uint16_t>(((high << 16) | a[i]) >> rest);
-    }
-  }
-  while (a.size() > 1 && a.back() == 0) a.pop_back();
+// Limbs are 16 bits wide outside; a magnitude of n words has 4(n-1) limbs below its top word.
+int LimbsOfWords(const uint64_t* words, size_t count) {
+  uint64_t top = words[count - 1];
+  int topLimbs = top == 0 ? 1 : (79 - std::countl_zero(top)) / 16;
+  return static_cast<int>(4 * (count - 1)) + topLimbs;
 }
 
-void ShiftLeft(std::vector<uint16_t>& a, size_t bits) {
-  size_t limbs = bits / 16;
-  unsigned rest = static_cast<unsigned>(bits % 16);
-  if (rest != 0) {
-    uint16_t carry = 0;
-    for (uint16_t& limb : a) {
-      uint32_t wide = static_cast<uint32_t>(limb) << rest;
-      limb = static_cast<uint16_t>(wide | carry);
-      carry = static_cast<uint16_t>(wide >> 16);
-    }
-    if (carry != 0) a.push_back(carry);
-  }
-  a.insert(a.begin(), limbs, 0);
+void TrimWords(Words& w) {
+  while (w.size() > 1 && w.back() == 0) w.pop_back();
 }
 
-size_t TrailingZeroBits(const std::vector<uint16_t>& a) {
-  size_t bits = 0;
-  for (uint16_t limb : a) {
-    if (limb == 0) {
-      bits += 16;
-      continue;
-    }
-    while ((limb & 1) == 0) {
-      limb >>= 1;
-      ++bits;
-    }
-    break;
-  }
-  return bits;
-}
-
-bool IsOneLimbs(const std::vector<uint16_t>& a) {
-  return a.size() == 1 && a[0] == 1;
-}
-
-}  // namespace
-
-ZQBigInteger::ZQBigInteger() : limbs_(1, 0) {}
-
-ZQBigInteger::ZQBigInteger(int16_t value)
-    : flags_(value < 0 ? kNegativeFlag : 0),
-      limbs_(1, static_cast<uint16_t>(value < 0 ? -static_cast<int>(value) : value)) {}
-
-ZQBigInteger::ZQBigInteger(uint16_t magnitude, bool negative)
-    : flags_(negative ? kNegativeFlag : 0), limbs_(1, magnitude) {}
-
-ZQBigInteger::ZQBigInteger(int value) : flags_(value < 0 ? kNegativeFlag : 0) {
-  // Unsigned negation keeps INT_MIN exact.
-  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-  limbs_ = {static_cast<uint16_t>(magnitude & 0xFFFF), static_cast<uint16_t>(magnitude >> 16)};
-  Normalize();
-}
-
-// A value read with no limbs counts as zero everywhere.
-const ZQBigInteger::Limbs& ZQBigInteger::Magnitude(const ZQBigInteger& x) {
-  static const Limbs kZero(1, 0);
-  return x.limbs_.empty() ? kZero : x.limbs_;
-}
-
-int ZQBigInteger::CompareLimbs(const Limbs& a, const Limbs& b) {
-  if (a.size() != b.size()) return a.size() > b.size() ? 1 : 2;
-  for (size_t i = a.size(); i-- > 0;) {
+// Magnitudes without zero words on top compare by length first.
+int CompareWords(const uint64_t* a, size_t na, const uint64_t* b, size_t nb) {
+  if (na != nb) return na > nb ? 1 : 2;
+  for (size_t i = na; i-- > 0;) {
     if (a[i] != b[i]) return a[i] > b[i] ? 1 : 2;
   }
   return 0;
 }
 
-void ZQBigInteger::Trim(Limbs& limbs) {
-  while (limbs.size() > 1 && limbs.back() == 0) limbs.pop_back();
+// (high·2^64 + low) / divisor for high < divisor; the remainder through rest.
+inline uint64_t DivideWide(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& rest) {
+#if defined(__x86_64__)
+  uint64_t quotient;
+  __asm__("divq %[d]" : "=a"(quotient), "=d"(rest) : [d] "r"(divisor), "a"(low), "d"(high));
+  return quotient;
+#else
+  Wide n = (static_cast<Wide>(high) << 64) | low;
+  rest = static_cast<uint64_t>(n % divisor);
+  return static_cast<uint64_t>(n / divisor);
+#endif
 }
 
-void ZQBigInteger::AddMagnitude(Limbs& a, const Limbs& b) {
-  if (a.size() < b.size()) a.resize(b.size(), 0);
-  uint32_t carry = 0;
+// a += b in place; a has at least as many words as b plus one spare word on top for the carry.
+void AddWordsInPlace(uint64_t* a, size_t na, const uint64_t* b, size_t nb) {
+  unsigned char carry = 0;
   size_t i = 0;
-  for (; i < b.size(); ++i) {
-    uint32_t sum = static_cast<uint32_t>(a[i]) + b[i] + carry;
-    a[i] = static_cast<uint16_t>(sum);
-    carry = sum >> 16;
+  for (; i < nb; ++i) {
+    uint64_t sum;
+    unsigned char c1 = __builtin_add_overflow(a[i], b[i], &sum);
+    unsigned char c2 = __builtin_add_overflow(sum, static_cast<uint64_t>(carry), &a[i]);
+    carry = c1 | c2;
   }
-  for (; carry != 0 && i < a.size(); ++i) {
-    uint32_t sum = static_cast<uint32_t>(a[i]) + carry;
-    a[i] = static_cast<uint16_t>(sum);
-    carry = sum >> 16;
-  }
-  if (carry != 0) a.push_back(1);
+  for (; carry != 0 && i < na; ++i) carry = ++a[i] == 0;
 }
 
-void ZQBigInteger::SubtractMagnitude(Limbs& a, const Limbs& b) {
-  uint32_t borrow = 0;
+// a -= b in place for a >= b.
+void SubtractWordsInPlace(uint64_t* a, size_t na, const uint64_t* b, size_t nb) {
+  unsigned char borrow = 0;
   size_t i = 0;
-  for (; i < b.size(); ++i) {
-    uint32_t take = static_cast<uint32_t>(b[i]) + borrow;
-    borrow = a[i] < take ? 1 : 0;
-    a[i] = static_cast<uint16_t>(a[i] + (borrow << 16) - take);
+  for (; i < nb; ++i) {
+    uint64_t difference;
+    unsigned char b1 = __builtin_sub_overflow(a[i], b[i], &difference);
+    unsigned char b2 = __builtin_sub_overflow(difference, static_cast<uint64_t>(borrow), &a[i]);
+    borrow = b1 | b2;
   }
-  for (; borrow != 0 && i < a.size(); ++i) {
-    borrow = a[i] == 0 ? 1 : 0;
-    a[i] = static_cast<uint16_t>(a[i] - 1);
+  for (; borrow != 0 && i < na; ++i) borrow = a[i]-- == 0;
+}
+
+Words MultiplyWords(const uint64_t* a, size_t na, const uint64_t* b, size_t nb) {
+  if (na < nb) {
+    std::swap(a, b);
+    std::swap(na, nb);
   }
-  Trim(a);
+  Words product(na + nb, 0);
+  for (size_t j = 0; j < nb; ++j) {
+    const uint64_t factor = b[j];
+    if (factor == 0) continue;
+    uint64_t carry = 0;
+    uint64_t* row = product.data() + j;
+    for (size_t i = 0; i < na; ++i) {
+      Wide column = static_cast<Wide>(a[i]) * factor + row[i] + carry;
+      row[i] = static_cast<uint64_t>(column);
+      carry = static_cast<uint64_t>(column >> 64);
+    }
+    row[na] = carry;
+  }
+  TrimWords(product);
+  return product;
+}
+
+// w := w / divisor in place; returns the remainder.
+uint64_t DivideByWord(uint64_t* w, size_t n, uint64_t divisor) {
+  uint64_t rest = 0;
+  if ((divisor >> 32) == 0) {
+    // Two native divisions by a 32-bit divisor beat a wide one.
+    for (size_t i = n; i-- > 0;) {
+      uint64_t high = (rest << 32) | (w[i] >> 32);
+      uint64_t qHigh = high / divisor;
+      rest = high % divisor;
+      uint64_t low = (rest << 32) | (w[i] & 0xFFFFFFFFu);
+      uint64_t qLow = low / divisor;
+      rest = low % divisor;
+      w[i] = (qHigh << 32) | qLow;
+    }
+  } else {
+    for (size_t i = n; i-- > 0;) w[i] = DivideWide(rest, w[i], divisor, rest);
+  }
+  return rest;
+}
+
+// Knuth's Algorithm D (TAOCP vol. 2, 4.3.1) in base 2^64: u has at least as many words as v, v has
+// two or more words and no zero word on top.
+void DivideWords(const uint64_t* u, size_t nu, const uint64_t* v, size_t n, Words& quotient,
+                 Words& remainder) {
+  const size_t m = nu - n;
+  const int s = std::countl_zero(v[n - 1]);
+  // Shifting by 64 is undefined: the carried-in bits vanish through a mask when s is 0.
+  auto high = [s](uint64_t w) { return s == 0 ? 0 : w >> (64 - s); };
+  Words vn(n);
+  for (size_t i = n - 1; i > 0; --i) vn[i] = (v[i] << s) | high(v[i - 1]);
+  vn[0] = v[0] << s;
+  Words un(nu + 1);
+  un[nu] = high(u[nu - 1]);
+  for (size_t i = nu - 1; i > 0; --i) un[i] = (u[i] << s) | high(u[i - 1]);
+  un[0] = u[0] << s;
+
+  const uint64_t top = vn[n - 1];
+  const uint64_t second = vn[n - 2];
+  quotient.assign(m + 1, 0);
+  for (size_t j = m + 1; j-- > 0;) {
+    uint64_t qhat;
+    uint64_t rhat;
+    bool rhatWide = false;  // rhat reached 2^64: the estimate can no longer be too large
+    if (un[j + n] >= top) {
+      qhat = ~uint64_t{0};
+      rhatWide = __builtin_add_overflow(un[j + n - 1], top, &rhat);
+    } else {
+      qhat = DivideWide(un[j + n], un[j + n - 1], top, rhat);
+    }
+    while (!rhatWide &&
+           static_cast<Wide>(qhat) * second > ((static_cast<Wide>(rhat) << 64) | un[j + n - 2])) {
+      --qhat;
+      rhatWide = __builtin_add_overflow(rhat, top, &rhat);
+    }
+    uint64_t carry = 0;
+    unsigned char borrow = 0;
+    for (size_t i = 0; i < n; ++i) {
+      Wide product = static_cast<Wide>(qhat) * vn[i] + carry;
+      carry = static_cast<uint64_t>(product >> 64);
+      uint64_t difference;
+      unsigned char b1 =
+          __builtin_sub_overflow(un[i + j], static_cast<uint64_t>(product), &difference);
+      unsigned char b2 =
+          __builtin_sub_overflow(difference, static_cast<uint64_t>(borrow), &un[i + j]);
+      borrow = b1 | b2;
+    }
+    uint64_t difference;
+    unsigned char b1 = __builtin_sub_overflow(un[j + n], carry, &difference);
+    unsigned char b2 =
+        __builtin_sub_overflow(difference, static_cast<uint64_t>(borrow), &un[j + n]);
+    if ((b1 | b2) != 0) {
+      // The estimate was one too large: add the divisor back once.
+      --qhat;
+      unsigned char c = 0;
+      for (size_t i = 0; i < n; ++i) {
+        uint64_t sum;
+        unsigned char c1 = __builtin_add_overflow(un[i + j], vn[i], &sum);
+        unsigned char c2 = __builtin_add_overflow(sum, static_cast<uint64_t>(c), &un[i + j]);
+        c = c1 | c2;
+      }
+      un[j + n] += c;
+    }
+    quotient[j] = qhat;
+  }
+  remainder.resize(n);
+  for (size_t i = 0; i < n; ++i) remainder[i] = (un[i] >> s) | (s == 0 ? 0 : un[i + 1] << (64 - s));
+  TrimWords(quotient);
+  TrimWords(remainder);
+}
+
+size_t TrailingZeroBits(const Words& w) {
+  size_t bits = 0;
+  for (uint64_t word : w) {
+    if (word != 0) return bits + static_cast<size_t>(std::countr_zero(word));
+    bits += 64;
+  }
+  return bits;
+}
+
+void ShiftRightWords(Words& w, size_t bits) {
+  size_t skip = bits / 64;
+  unsigned rest = static_cast<unsigned>(bits % 64);
+  if (skip >= w.size()) {
+    w.assign(1, 0);
+    return;
+  }
+  w.erase(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(skip));
+  if (rest != 0) {
+    for (size_t i = 0; i + 1 < w.size(); ++i) w[i] = (w[i] >> rest) | (w[i + 1] << (64 - rest));
+    w.back() >>= rest;
+  }
+  TrimWords(w);
+}
+
+void ShiftLeftWords(Words& w, size_t bits) {
+  size_t skip = bits / 64;
+  unsigned rest = static_cast<unsigned>(bits % 64);
+  if (rest != 0) {
+    uint64_t carry = 0;
+    for (uint64_t& word : w) {
+      uint64_t next = word >> (64 - rest);
+      word = (word << rest) | carry;
+      carry = next;
+    }
+    if (carry != 0) w.push_back(carry);
+  }
+  w.insert(w.begin(), skip, 0);
+}
+
+// Binary gcd of two odd words.
+uint64_t GcdOddWords(uint64_t a, uint64_t b) {
+  while (a != b) {
+    if (a > b) std::swap(a, b);
+    b -= a;
+    b >>= std::countr_zero(b);
+  }
+  return a;
+}
+
+// Binary gcd of two odd values of at most two words.
+Wide GcdOddWide(Wide a, Wide b) {
+  auto trailingZeros = [](Wide w) {
+    uint64_t low = static_cast<uint64_t>(w);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(w >> 64));
+  };
+  while (a != b) {
+    if (a > b) std::swap(a, b);
+    b -= a;
+    b >>= trailingZeros(b);
+    if ((a >> 64) == 0 && (b >> 64) == 0)
+      return GcdOddWords(static_cast<uint64_t>(a), static_cast<uint64_t>(b));
+  }
+  return a;
+}
+
+uint64_t GcdWord(uint64_t a, uint64_t b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  int shift = std::min(std::countr_zero(a), std::countr_zero(b));
+  return GcdOddWords(a >> std::countr_zero(a), b >> std::countr_zero(b)) << shift;
+}
+
+// The largest power of ten in a word, for decimal text nineteen digits at a time.
+constexpr uint64_t kTenPow19 = 10000000000000000000ull;
+
+// No number of fewer decimal digits reaches 65535 limbs (10^315652 < 2^1048560).
+constexpr size_t kDigitsBelowLimbLimit = 315000;
+
+}  // namespace
+
+ZQBigInteger::ZQBigInteger() = default;
+
+ZQBigInteger::ZQBigInteger(int16_t value)
+    : flags_(value < 0 ? kNegativeFlag : 0),
+      word_(static_cast<uint16_t>(value < 0 ? -static_cast<int>(value) : value)) {}
+
+ZQBigInteger::ZQBigInteger(uint16_t magnitude, bool negative)
+    : flags_(negative ? kNegativeFlag : 0), word_(magnitude) {}
+
+ZQBigInteger::ZQBigInteger(int value)
+    : flags_(value < 0 ? kNegativeFlag : 0),
+      // Unsigned negation keeps INT_MIN exact.
+      word_(value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value)) {}
+
+ZQBigInteger::View ZQBigInteger::Magnitude() const {
+  return IsWord() ? View{&word_, 1} : View{words_.data(), words_.size()};
+}
+
+void ZQBigInteger::SetWord(uint64_t word) {
+  word_ = word;
+  words_.clear();
+}
+
+void ZQBigInteger::SetMagnitude(Words&& words) {
+  TrimWords(words);
+  if (words.size() <= 1) {
+    SetWord(words.empty() ? 0 : words[0]);
+  } else {
+    words_ = std::move(words);
+    word_ = 0;
+  }
+}
+
+void ZQBigInteger::Canonicalize() {
+  if (IsWord()) return;
+  TrimWords(words_);
+  if (words_.size() == 1) SetWord(words_[0]);
+}
+
+ZQBigInteger::Words& ZQBigInteger::Grow(size_t count) {
+  if (IsWord()) {
+    words_.assign(1, word_);
+    word_ = 0;
+  }
+  if (words_.size() < count) words_.resize(count, 0);
+  return words_;
 }
 
 void ZQBigInteger::SetNegative(bool negative) {
@@ -140,13 +320,9 @@ void ZQBigInteger::SetState(SpecialState state) {
   flags_ = static_cast<uint8_t>((flags_ & ~kStateMask) | ((state << 1) & kStateMask));
 }
 
-bool ZQBigInteger::MagnitudeIsZero() const {
-  return limbs_.empty() || (limbs_.size() == 1 && limbs_[0] == 0);
-}
-
 void ZQBigInteger::Normalize() {
-  if (limbs_.empty()) limbs_.push_back(0);
-  Trim(limbs_);
+  Canonicalize();
+  noLimbs_ = false;
   if (MagnitudeIsZero()) SetNegative(false);
 }
 
@@ -158,12 +334,22 @@ bool ZQBigInteger::IsNegative() const {
   return (flags_ & kNegativeFlag) != 0 && !MagnitudeIsZero();
 }
 
+int ZQBigInteger::LimbCount() const {
+  if (noLimbs_) return 0;
+  View m = Magnitude();
+  return LimbsOfWords(m.words, m.count);
+}
+
 uint16_t ZQBigInteger::Limb(int i) const {
-  return i >= 0 && i < LimbCount() ? limbs_[static_cast<size_t>(i)] : 0;
+  if (i < 0 || i >= LimbCount()) return 0;
+  View m = Magnitude();
+  return static_cast<uint16_t>(m.words[static_cast<size_t>(i) / 4] >> (16 * (i % 4)));
 }
 
 int ZQBigInteger::CompareMagnitude(const ZQBigInteger& other) const {
-  return CompareLimbs(Magnitude(*this), Magnitude(other));
+  View a = Magnitude();
+  View b = other.Magnitude();
+  return CompareWords(a.words, a.count, b.words, b.count);
 }
 
 int ZQBigInteger::Compare(const ZQBigInteger& other) const {
@@ -180,203 +366,185 @@ int ZQBigInteger::Compare(const ZQBigInteger& other) const {
 
 int ZQBigInteger::Compare(int value) const {
   if (IsSpecial()) return 1;
-  const Limbs& mag = Magnitude(*this);
   bool negative = IsNegative();
-  if (mag.size() > 2) return negative ? 2 : 1;
-  int64_t self = mag[0] | (mag.size() > 1 ? static_cast<int64_t>(mag[1]) << 16 : 0);
+  // Any magnitude of more than 32 bits lies beyond every int.
+  if (!IsWord() || (word_ >> 32) != 0) return negative ? 2 : 1;
+  int64_t self = static_cast<int64_t>(word_);
   if (negative) self = -self;
   if (self == value) return 0;
   return self > value ? 1 : 2;
 }
 
 void ZQBigInteger::Add(const ZQBigInteger& other) {
+  AddSigned(other, false);
+}
+
+void ZQBigInteger::Subtract(const ZQBigInteger& other) {
+  AddSigned(other, true);
+}
+
+// this + other, or this - other when flip is set (the other's sign flipped unless it is zero).
+void ZQBigInteger::AddSigned(const ZQBigInteger& other, bool flip) {
+  if (IsOrdinaryWordPair(other)) {
+    const uint64_t b = other.word_;
+    const bool otherNegative = b != 0 && ((other.flags_ & kNegativeFlag) != 0) != flip;
+    const bool negative = IsNegative();
+    noLimbs_ = false;
+    if (negative == otherNegative) {
+      SetNegative(negative);
+      uint64_t sum;
+      if (__builtin_add_overflow(word_, b, &sum)) {
+        words_ = {sum, 1};
+        word_ = 0;
+      } else {
+        word_ = sum;
+      }
+    } else if (word_ >= b) {
+      word_ -= b;
+    } else {
+      word_ = b - word_;
+      SetNegative(otherNegative);
+    }
+    if (word_ == 0 && IsWord()) SetNegative(false);
+    return;
+  }
   if (IsSpecial()) return;
   if (other.IsSpecial()) {
     SetState(other.State());
     return;
   }
-  Limbs b = Magnitude(other);  // a copy, so that x.Add(x) works
-  bool otherNegative = other.IsNegative();
-  bool negative = IsNegative();
-  if (limbs_.empty()) limbs_.push_back(0);
+  if (&other == this) {
+    const ZQBigInteger copy = other;
+    AddSigned(copy, flip);
+    return;
+  }
+  const bool otherNegative = other.IsNegative() != (flip && !other.MagnitudeIsZero());
+  const bool negative = IsNegative();
+  noLimbs_ = false;
+  View a = Magnitude();
+  View b = other.Magnitude();
   if (negative == otherNegative) {
     SetNegative(negative);
-    if (std::max(limbs_.size(), b.size()) >= static_cast<size_t>(kMaxLimbs)) {
-      Limbs sum = limbs_;
-      AddMagnitude(sum, b);
-      if (sum.size() > static_cast<size_t>(kMaxLimbs)) {
+    size_t count = std::max(a.count, b.count) + 1;
+    if (std::max(LimbsOfWords(a.words, a.count), LimbsOfWords(b.words, b.count)) >= kMaxLimbs) {
+      // A carry past the limb count must leave the value as it was.
+      Words sum(a.words, a.words + a.count);
+      sum.resize(count, 0);
+      AddWordsInPlace(sum.data(), sum.size(), b.words, b.count);
+      TrimWords(sum);
+      if (LimbsOfWords(sum.data(), sum.size()) > kMaxLimbs) {
         SetOverflow();
         return;
       }
-      limbs_ = std::move(sum);
+      SetMagnitude(std::move(sum));
     } else {
-      AddMagnitude(limbs_, b);
+      Words& sum = Grow(count);
+      AddWordsInPlace(sum.data(), sum.size(), b.words, b.count);
     }
-  } else if (CompareLimbs(limbs_, b) != 2) {
-    SubtractMagnitude(limbs_, b);
+  } else if (CompareWords(a.words, a.count, b.words, b.count) != 2) {
+    Words& difference = Grow(a.count);
+    SubtractWordsInPlace(difference.data(), difference.size(), b.words, b.count);
   } else {
-    SubtractMagnitude(b, limbs_);
-    limbs_ = std::move(b);
+    Words difference(b.words, b.words + b.count);
+    SubtractWordsInPlace(difference.data(), difference.size(), a.words, a.count);
+    SetMagnitude(std::move(difference));
     SetNegative(otherNegative);
   }
   Normalize();
 }
 
-void ZQBigInteger::Subtract(const ZQBigInteger& other) {
-  Add(-other);
-}
-
 void ZQBigInteger::Multiply(const ZQBigInteger& other) {
+  if (IsOrdinaryWordPair(other)) {
+    // At most eight limbs: the limb count cannot overflow.
+    const bool negative = IsNegative() != other.IsNegative();
+    noLimbs_ = false;
+    uint64_t product;
+    if (__builtin_mul_overflow(word_, other.word_, &product)) {
+      Wide wide = static_cast<Wide>(word_) * other.word_;
+      words_ = {static_cast<uint64_t>(wide), static_cast<uint64_t>(wide >> 64)};
+      word_ = 0;
+    } else {
+      word_ = product;
+    }
+    SetNegative(negative && !MagnitudeIsZero());
+    return;
+  }
   if (IsSpecial()) return;
   if (other.IsSpecial()) {
     SetState(other.State());
     return;
   }
-  const Limbs& a = Magnitude(*this);
-  const Limbs& b = Magnitude(other);
-  if (a.size() + b.size() >= static_cast<size_t>(kMaxLimbs)) {
+  View a = Magnitude();
+  View b = other.Magnitude();
+  if (LimbsOfWords(a.words, a.count) + LimbsOfWords(b.words, b.count) >= kMaxLimbs) {
     SetOverflow();
     return;
   }
-  Limbs product(a.size() + b.size(), 0);
-  for (size_t j = 0; j < b.size(); ++j) {
-    uint32_t carry = 0;
-    uint32_t factor = b[j];
-    if (factor == 0) continue;
-    for (size_t i = 0; i < a.size(); ++i) {
-      uint32_t column = a[i] * factor + product[i + j] + carry;
-      product[i + j] = static_cast<uint16_t>(column);
-      carry = column >> 16;
-    }
-    product[j + a.size()] = static_cast<uint16_t>(carry);
-  }
-  bool negative = IsNegative() != other.IsNegative();
-  limbs_ = std::move(product);
+  const bool negative = IsNegative() != other.IsNegative();
+  noLimbs_ = false;
+  SetMagnitude(MultiplyWords(a.words, a.count, b.words, b.count));
   SetNegative(negative);
   Normalize();
 }
 
+void ZQBigInteger::MultiplyAddWord(uint64_t factor, uint64_t addend) {
+  if (IsWord()) {
+    Wide value = static_cast<Wide>(word_) * factor + addend;
+    if ((value >> 64) == 0) {
+      word_ = static_cast<uint64_t>(value);
+    } else {
+      words_ = {static_cast<uint64_t>(value), static_cast<uint64_t>(value >> 64)};
+      word_ = 0;
+    }
+    return;
+  }
+  uint64_t carry = addend;
+  for (uint64_t& word : words_) {
+    Wide column = static_cast<Wide>(word) * factor + carry;
+    word = static_cast<uint64_t>(column);
+    carry = static_cast<uint64_t>(column >> 64);
+  }
+  if (carry != 0) words_.push_back(carry);
+  Canonicalize();
+}
+
 void ZQBigInteger::MultiplySmall(uint16_t factor) {
   if (IsSpecial()) return;
-  if (limbs_.empty()) limbs_.push_back(0);
-  uint32_t carry = 0;
-  if (limbs_.size() >= static_cast<size_t>(kMaxLimbs)) {
-    // A final carry would not fit: look before changing anything.
-    for (uint16_t limb : limbs_) carry = (static_cast<uint32_t>(limb) * factor + carry) >> 16;
-    if (carry != 0) {
+  noLimbs_ = false;
+  if (LimbCount() >= kMaxLimbs) {
+    // A carry past the limb count must leave the value as it was: look before changing anything.
+    ZQBigInteger scaled = *this;
+    scaled.MultiplyAddWord(factor, 0);
+    if (scaled.LimbCount() > kMaxLimbs) {
       SetOverflow();
       return;
     }
+    *this = std::move(scaled);
+  } else {
+    MultiplyAddWord(factor, 0);
   }
-  carry = 0;
-  for (uint16_t& limb : limbs_) {
-    uint32_t column = static_cast<uint32_t>(limb) * factor + carry;
-    limb = static_cast<uint16_t>(column);
-    carry = column >> 16;
-  }
-  if (carry != 0) limbs_.push_back(static_cast<uint16_t>(carry));
   Normalize();
 }
 
 bool ZQBigInteger::DivideSmall(uint16_t divisor, uint16_t& remainder) {
   remainder = 0;
   if (divisor == 0) {
-    limbs_.assign(1, 0);
+    SetWord(0);
+    noLimbs_ = false;
     SetNegative(false);
     if (!IsSpecial()) SetState(kUndefined);
     return false;
   }
   if (divisor == 1) return true;
-  uint32_t rest = 0;
-  for (size_t i = limbs_.size(); i-- > 0;) {
-    uint32_t current = (rest << 16) | limbs_[i];
-    limbs_[i] = static_cast<uint16_t>(current / divisor);
-    rest = current % divisor;
+  if (IsWord()) {
+    remainder = static_cast<uint16_t>(word_ % divisor);
+    word_ /= divisor;
+  } else {
+    remainder = static_cast<uint16_t>(DivideByWord(words_.data(), words_.size(), divisor));
   }
-  remainder = static_cast<uint16_t>(rest);
   Normalize();
   return true;
 }
-
-namespace {
-
-// Knuth's Algorithm D on magnitudes: u has at least as many limbs as v, v has two or more limbs
-// and no leading zero.
-void DivideLimbs(const std::vector<uint16_t>& u, const std::vector<uint16_t>& v,
-                 std::vector<uint16_t>& quotient, std::vector<uint16_t>& remainder) {
-  const size_t n = v.size();
-  const size_t m = u.size() - n;
-  const uint32_t d = kBase / (static_cast<uint32_t>(v[n - 1]) + 1);
-  std::vector<uint16_t> un(u);
-  un.push_back(0);
-  std::vector<uint16_t> vn(v);
-  if (d != 1) {
-    uint32_t carry = 0;
-    for (size_t i = 0; i < u.size(); ++i) {
-      uint32_t column = un[i] * d + carry;
-      un[i] = static_cast<uint16_t>(column);
-      carry = column >> 16;
-    }
-    un[u.size()] = static_cast<uint16_t>(carry);
-    carry = 0;
-    for (size_t i = 0; i < n; ++i) {
-      uint32_t column = vn[i] * d + carry;
-      vn[i] = static_cast<uint16_t>(column);
-      carry = column >> 16;
-    }
-  }
-  const uint64_t top = vn[n - 1];
-  const uint64_t second = vn[n - 2];
-  quotient.assign(m + 1, 0);
-  for (size_t j = m + 1; j-- > 0;) {
-    uint64_t numerator = (static_cast<uint64_t>(un[j + n]) << 16) | un[j + n - 1];
-    uint64_t qhat;
-    uint64_t rhat;
-    if (un[j + n] == top) {
-      qhat = kBase - 1;
-      rhat = numerator - qhat * top;
-    } else {
-      qhat = numerator / top;
-      rhat = numerator % top;
-    }
-    while (rhat < kBase && qhat * second > ((rhat << 16) | un[j + n - 2])) {
-      --qhat;
-      rhat += top;
-    }
-    int64_t borrow = 0;
-    uint64_t carry = 0;
-    for (size_t i = 0; i < n; ++i) {
-      uint64_t product = qhat * vn[i] + carry;
-      carry = product >> 16;
-      int64_t t = static_cast<int64_t>(un[i + j]) - static_cast<int64_t>(product & 0xFFFF) - borrow;
-      un[i + j] = static_cast<uint16_t>(t);
-      borrow = t < 0 ? 1 : 0;
-    }
-    int64_t t = static_cast<int64_t>(un[j + n]) - static_cast<int64_t>(carry) - borrow;
-    un[j + n] = static_cast<uint16_t>(t);
-    if (t < 0) {
-      // The estimate was one too large: add the divisor back once.
-      --qhat;
-      uint32_t c = 0;
-      for (size_t i = 0; i < n; ++i) {
-        uint32_t sum = static_cast<uint32_t>(un[i + j]) + vn[i] + c;
-        un[i + j] = static_cast<uint16_t>(sum);
-        c = sum >> 16;
-      }
-      un[j + n] = static_cast<uint16_t>(un[j + n] + c);
-    }
-    quotient[j] = static_cast<uint16_t>(qhat);
-  }
-  remainder.assign(un.begin(), un.begin() + static_cast<std::ptrdiff_t>(n));
-  uint32_t rest = 0;
-  for (size_t i = n; i-- > 0;) {
-    uint32_t current = (rest << 16) | remainder[i];
-    remainder[i] = static_cast<uint16_t>(current / d);
-    rest = current % d;
-  }
-}
-
-}  // namespace
 
 bool ZQBigInteger::DivMod(const ZQBigInteger& divisor, ZQBigInteger& quotient,
                           ZQBigInteger& remainder) const {
@@ -397,30 +565,52 @@ bool ZQBigInteger::DivMod(const ZQBigInteger& divisor, ZQBigInteger& quotient,
     quotient.SetState(kUndefined);
     return false;
   }
-  const Limbs& u = Magnitude(*this);
-  const Limbs& v = Magnitude(divisor);
-  Limbs q;
-  Limbs r;
-  if (v.size() == 1) {
-    ZQBigInteger work = *this;
-    uint16_t rest = 0;
-    work.DivideSmall(v[0], rest);
-    q = std::move(work.limbs_);
-    r.assign(1, rest);
-  } else if (u.size() < v.size()) {
-    q.assign(1, 0);
-    r = u;
+  const bool dividendNegative = IsNegative();
+  const bool divisorNegative = divisor.IsNegative();
+  View u = Magnitude();
+  View v = divisor.Magnitude();
+  // The outputs may alias the operands: everything is computed before either is written.
+  Words q;
+  Words r;
+  uint64_t qWord = 0;
+  uint64_t rWord = 0;
+  bool inWords = false;
+  if (IsWord()) {
+    if (divisor.IsWord()) {
+      qWord = word_ / v.words[0];
+      rWord = word_ % v.words[0];
+    } else {
+      rWord = word_;
+    }
+  } else if (v.count == 1) {
+    q.assign(u.words, u.words + u.count);
+    rWord = DivideByWord(q.data(), q.size(), v.words[0]);
+    inWords = true;
+  } else if (CompareWords(u.words, u.count, v.words, v.count) == 2) {
+    r.assign(u.words, u.words + u.count);
+    inWords = true;
   } else {
-    DivideLimbs(u, v, q, r);
+    DivideWords(u.words, u.count, v.words, v.count, q, r);
+    inWords = true;
   }
-  bool dividendNegative = IsNegative();
-  bool divisorNegative = divisor.IsNegative();
+  if (inWords) {
+    if (q.empty()) q.push_back(qWord);
+    if (r.empty()) r.push_back(rWord);
+  }
   quotient.flags_ = 0;
-  quotient.limbs_ = std::move(q);
+  if (inWords) {
+    quotient.SetMagnitude(std::move(q));
+  } else {
+    quotient.SetWord(qWord);
+  }
   quotient.SetNegative(dividendNegative != divisorNegative);
   quotient.Normalize();
   remainder.flags_ = 0;
-  remainder.limbs_ = std::move(r);
+  if (inWords) {
+    remainder.SetMagnitude(std::move(r));
+  } else {
+    remainder.SetWord(rWord);
+  }
   remainder.SetNegative(dividendNegative);
   remainder.Normalize();
   return true;
@@ -446,7 +636,7 @@ ZQBigInteger ZQBigInteger::operator-() const {
 
 ZQBigInteger ZQBigInteger::Binomial(int k) const {
   if (IsSpecial()) return *this;
-  if (limbs_.size() > 1) {
+  if (LimbCount() > 1) {
     ZQBigInteger result = *this;
     result.SetOverflow();
     return result;
@@ -466,51 +656,52 @@ ZQBigInteger ZQBigInteger::Binomial(int k) const {
 
 ZQReal ZQBigInteger::ToReal() const {
   // A special state has no numeric value, and more than 60 limbs leave the double range.
-  if (IsSpecial() || limbs_.size() > 60) return ZQReal(ZQReal::Indeterminate);
+  const int limbs = LimbCount();
+  if (IsSpecial() || limbs > 60) return ZQReal(ZQReal::Indeterminate);
   ZQReal sum(0.0);
   ZQReal scale(1.0);
-  for (uint16_t limb : limbs_) {
-    sum = sum + ZQReal(static_cast<double>(limb)) * scale;
-    scale = scale * ZQReal(static_cast<double>(kBase));
+  for (int i = 0; i < limbs; ++i) {
+    sum = sum + ZQReal(static_cast<double>(Limb(i))) * scale;
+    scale = scale * ZQReal(65536.0);
   }
   return IsNegative() ? -sum : sum;
 }
 
 int ZQBigInteger::ToInt(bool* fits) const {
   if (fits) *fits = true;
-  const Limbs& mag = Magnitude(*this);
-  bool negative = IsNegative();
-  int64_t value = 0;
-  bool inRange = !IsSpecial() && mag.size() <= 2;
-  if (inRange) {
-    value = mag[0] | (mag.size() > 1 ? static_cast<int64_t>(mag[1]) << 16 : 0);
-    if (negative) value = -value;
-    inRange = value >= INT_MIN && value <= INT_MAX;
-  }
-  if (inRange) return static_cast<int>(value);
+  const bool negative = IsNegative();
+  if (!IsSpecial() && IsWord() && word_ <= static_cast<uint64_t>(INT_MAX) + (negative ? 1 : 0))
+    return negative ? static_cast<int>(0u - static_cast<uint32_t>(word_)) : static_cast<int>(word_);
   if (fits) *fits = false;
   return negative && !IsSpecial() ? INT_MIN : INT_MAX;
 }
 
 bool ZQBigInteger::FitsInt16() const {
-  if (IsSpecial()) return false;
-  return limbs_.empty() || (limbs_.size() == 1 && limbs_[0] < 32768);
+  return !IsSpecial() && IsWord() && word_ < 32768;
 }
 
 CEString ZQBigInteger::ToString() const {
-  ZQBigInteger work = *this;
-  work.flags_ = 0;
-  work.Normalize();
+  // Nineteen digits at a time from the least significant end; only the top chunk has no padding.
   CEString reversed;
-  do {
-    uint16_t digits = 0;
-    work.DivideSmall(10000, digits);
-    for (int i = 0; i < 4; ++i) {
-      reversed.push_back(static_cast<wchar_t>(L'0' + digits % 10));
-      digits = static_cast<uint16_t>(digits / 10);
+  auto appendDigits = [&reversed](uint64_t chunk, size_t width) {
+    size_t written = 0;
+    do {
+      reversed.push_back(static_cast<wchar_t>(L'0' + chunk % 10));
+      chunk /= 10;
+      ++written;
+    } while (chunk != 0 || written < width);
+  };
+  if (IsWord()) {
+    appendDigits(word_, 0);
+  } else {
+    Words work = words_;
+    while (work.size() > 1) {
+      uint64_t chunk = DivideByWord(work.data(), work.size(), kTenPow19);
+      TrimWords(work);
+      appendDigits(chunk, 19);
     }
-  } while (!work.MagnitudeIsZero());
-  while (reversed.size() > 1 && reversed.back() == L'0') reversed.pop_back();
+    appendDigits(work[0], 0);
+  }
   if (IsNegative()) reversed.push_back(L'-');
   return CEString(reversed.rbegin(), reversed.rend());
 }
@@ -521,23 +712,30 @@ bool ZQBigInteger::FromString(const CEString& text) {
   for (size_t i = start; i < text.size(); ++i) {
     if (text[i] < L'0' || text[i] > L'9') return false;
   }
-  // Four digits at a time from the most significant end; the first group takes the odd digits.
+  // From the most significant end, the first group taking the odd digits. Only a text long enough
+  // to pass the limb count goes four digits at a time, so that it overflows where it always did.
+  const size_t digitCount = text.size() - start;
+  const bool mayOverflow = digitCount >= kDigitsBelowLimbLimit;
+  const size_t groupSize = mayOverflow ? 4 : 19;
   ZQBigInteger value;
   size_t i = start;
-  size_t group = (text.size() - start) % 4;
-  if (group == 0) group = 4;
+  size_t group = digitCount % groupSize;
+  if (group == 0) group = groupSize;
   while (i < text.size() && !value.IsSpecial()) {
-    uint32_t digits = 0;
-    for (size_t end = i + group; i < end; ++i) digits = digits * 10 + (text[i] - L'0');
-    value.MultiplySmall(10000);
-    if (value.IsSpecial()) break;
-    Limbs addend(1, static_cast<uint16_t>(digits));
-    if (value.limbs_.size() >= static_cast<size_t>(kMaxLimbs)) {
+    uint64_t digits = 0;
+    uint64_t scale = 1;
+    for (size_t end = i + group; i < end; ++i) {
+      digits = digits * 10 + static_cast<uint64_t>(text[i] - L'0');
+      scale *= 10;
+    }
+    if (mayOverflow) {
+      value.MultiplySmall(10000);
+      if (value.IsSpecial()) break;
       value.Add(ZQBigInteger(static_cast<uint16_t>(digits), false));
     } else {
-      AddMagnitude(value.limbs_, addend);
+      value.MultiplyAddWord(scale, digits);
     }
-    group = 4;
+    group = groupSize;
   }
   if (!value.IsSpecial()) {
     value.SetNegative(start == 1);
@@ -548,14 +746,15 @@ bool ZQBigInteger::FromString(const CEString& text) {
 }
 
 void ZQBigInteger::Write(ZQWriteFile& file) const {
+  const int limbs = LimbCount();
   file.WriteByte(flags_);
-  file.WriteInt(static_cast<int32_t>(limbs_.size()));
-  std::vector<uint8_t> bytes(2 * limbs_.size());
-  for (size_t i = 0; i < limbs_.size(); ++i) {
-    bytes[2 * i] = static_cast<uint8_t>(limbs_[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<uint8_t>(limbs_[i] >> 8);
-  }
-  if (!bytes.empty()) file.Write(bytes.data(), static_cast<int32_t>(bytes.size()));
+  file.WriteInt(static_cast<int32_t>(limbs));
+  if (limbs == 0) return;
+  View m = Magnitude();
+  std::vector<uint8_t> bytes(2 * static_cast<size_t>(limbs));
+  for (size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<uint8_t>(m.words[i / 8] >> (8 * (i % 8)));
+  file.Write(bytes.data(), static_cast<int32_t>(bytes.size()));
 }
 
 bool ZQBigInteger::Read(ZQReadFile& file) {
@@ -566,38 +765,64 @@ bool ZQBigInteger::Read(ZQReadFile& file) {
     *this = ZQBigInteger();
     return false;
   }
-  Limbs limbs(static_cast<size_t>(count));
+  Words words((static_cast<size_t>(count) + 3) / 4, 0);
   if (count > 0) {
-    std::vector<uint8_t> bytes(2 * limbs.size());
+    std::vector<uint8_t> bytes(2 * static_cast<size_t>(count));
     if (!file.Read(bytes.data(), static_cast<int32_t>(bytes.size()))) {
       *this = ZQBigInteger();
       return false;
     }
-    for (size_t i = 0; i < limbs.size(); ++i)
-      limbs[i] = static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
-    // Leading zero limbs never come from a writer; dropping them keeps comparisons right.
-    Trim(limbs);
+    for (size_t i = 0; i < bytes.size(); ++i)
+      words[i / 8] |= static_cast<uint64_t>(bytes[i]) << (8 * (i % 8));
   }
   flags_ = flags;
-  limbs_ = std::move(limbs);
+  // Leading zero limbs never come from a writer; dropping them keeps comparisons right.
+  SetMagnitude(std::move(words));
+  noLimbs_ = count == 0;
   return true;
 }
 
+// The copy of the left operand, cheaper while it is one word.
+ZQBigInteger ZQBigInteger::CopyOf(const ZQBigInteger& a) {
+  if (!a.IsWord()) return a;
+  ZQBigInteger result;
+  result.flags_ = a.flags_;
+  result.noLimbs_ = a.noLimbs_;
+  result.word_ = a.word_;
+  return result;
+}
+
 ZQBigInteger operator+(const ZQBigInteger& a, const ZQBigInteger& b) {
-  ZQBigInteger result = a;
+  ZQBigInteger result = ZQBigInteger::CopyOf(a);
   result.Add(b);
   return result;
 }
 
 ZQBigInteger operator-(const ZQBigInteger& a, const ZQBigInteger& b) {
-  ZQBigInteger result = a;
+  ZQBigInteger result = ZQBigInteger::CopyOf(a);
   result.Subtract(b);
   return result;
 }
 
 ZQBigInteger operator*(const ZQBigInteger& a, const ZQBigInteger& b) {
-  ZQBigInteger result = a;
-  result.Multiply(b);
+  ZQBigInteger result;
+  if (a.IsWord() || a.IsSpecial() || b.IsSpecial()) {
+    result = ZQBigInteger::CopyOf(a);
+    result.Multiply(b);
+    return result;
+  }
+  // A product of many words: skip the copy of the left operand's words.
+  ZQBigInteger::View x = a.Magnitude();
+  ZQBigInteger::View y = b.Magnitude();
+  if (LimbsOfWords(x.words, x.count) + LimbsOfWords(y.words, y.count) >= ZQBigInteger::kMaxLimbs) {
+    result = a;
+    result.SetOverflow();
+    return result;
+  }
+  result.flags_ = a.flags_;
+  result.SetMagnitude(MultiplyWords(x.words, x.count, y.words, y.count));
+  result.SetNegative(a.IsNegative() != b.IsNegative());
+  result.Normalize();
   return result;
 }
 
@@ -609,34 +834,56 @@ ZQBigInteger operator/(const ZQBigInteger& a, const ZQBigInteger& b) {
 }
 
 ZQBigInteger ZQBigInteger::GcdMagnitudes(const ZQBigInteger& a, const ZQBigInteger& b) {
-  Limbs x = Magnitude(a);
-  Limbs y = Magnitude(b);
   ZQBigInteger result;
-  if (IsOneLimbs(y)) {
-    result.limbs_ = std::move(y);
+  if (a.IsWord() && b.IsWord()) {
+    result.word_ = GcdWord(a.word_, b.word_);
     return result;
   }
-  if (CompareLimbs(x, Limbs(1, 0)) == 0) {
-    result.limbs_ = std::move(y);
+  if (a.MagnitudeIsZero() || b.MagnitudeIsZero()) {
+    const ZQBigInteger& other = a.MagnitudeIsZero() ? b : a;
+    result.words_ = other.words_;
     return result;
   }
-  if (CompareLimbs(y, Limbs(1, 0)) == 0 || IsOneLimbs(x)) {
-    result.limbs_ = std::move(x);
-    return result;
-  }
-  // Binary gcd: strip the common power of two, then subtract the smaller odd value from the larger.
+  View va = a.Magnitude();
+  View vb = b.Magnitude();
+  Words x(va.words, va.words + va.count);
+  Words y(vb.words, vb.words + vb.count);
+  // Binary gcd: strip the common power of two, then subtract the smaller odd value from the larger;
+  // a remainder step first when the lengths differ by much, and one word once both fit.
   size_t shift = std::min(TrailingZeroBits(x), TrailingZeroBits(y));
-  ShiftRight(x, TrailingZeroBits(x));
-  ShiftRight(y, TrailingZeroBits(y));
+  ShiftRightWords(x, TrailingZeroBits(x));
+  ShiftRightWords(y, TrailingZeroBits(y));
   for (;;) {
-    int order = CompareLimbs(x, y);
+    if (x.size() <= 2 && y.size() <= 2) {
+      auto wide = [](const Words& w) {
+        return w.size() == 1 ? Wide{w[0]} : (static_cast<Wide>(w[1]) << 64) | w[0];
+      };
+      Wide g = GcdOddWide(wide(x), wide(y));
+      x.assign({static_cast<uint64_t>(g), static_cast<uint64_t>(g >> 64)});
+      TrimWords(x);
+      break;
+    }
+    int order = CompareWords(x.data(), x.size(), y.data(), y.size());
     if (order == 0) break;
-    if (order == 1) std::swap(x, y);
-    SubtractMagnitude(y, x);
-    ShiftRight(y, TrailingZeroBits(y));
+    if (order == 1) std::swap(x, y);  // now x < y
+    if (y.size() > x.size() + 1) {
+      Words q;
+      Words r;
+      if (x.size() == 1) {
+        r.assign(1, DivideByWord(y.data(), y.size(), x[0]));
+      } else {
+        DivideWords(y.data(), y.size(), x.data(), x.size(), q, r);
+      }
+      if (r.size() == 1 && r[0] == 0) break;  // x divides y; x is odd, so no power of two is lost
+      y = std::move(r);
+    } else {
+      SubtractWordsInPlace(y.data(), y.size(), x.data(), x.size());
+      TrimWords(y);
+    }
+    ShiftRightWords(y, TrailingZeroBits(y));
   }
-  ShiftLeft(x, shift);
-  result.limbs_ = std::move(x);
+  ShiftLeftWords(x, shift);
+  result.SetMagnitude(std::move(x));
   return result;
 }
 

@@ -1,4 +1,5 @@
-// Exact signed integers of any size over 16-bit limbs, with their compact stream body.
+// Exact signed integers of any size: one machine word until it overflows, then an array of words;
+// limbs are 16 bits wide as seen from outside and in the stream body.
 #pragma once
 
 #include <cstdint>
@@ -72,29 +73,47 @@ class ZQBigInteger {
   bool IsSpecial() const { return (flags_ & kStateMask) != 0; }
   SpecialState State() const { return static_cast<SpecialState>((flags_ & kStateMask) >> 1); }
   uint8_t Flags() const { return flags_; }
-  int LimbCount() const { return static_cast<int>(limbs_.size()); }
+  int LimbCount() const;       // 16-bit limbs in use
   uint16_t Limb(int i) const;  // 0 outside the limbs in use
 
  private:
   friend ZQBigInteger Gcd(const ZQBigInteger& a, const ZQBigInteger& b);
-  using Limbs = std::vector<uint16_t>;
+  friend ZQBigInteger operator+(const ZQBigInteger& a, const ZQBigInteger& b);
+  friend ZQBigInteger operator-(const ZQBigInteger& a, const ZQBigInteger& b);
+  friend ZQBigInteger operator*(const ZQBigInteger& a, const ZQBigInteger& b);
+  using Words = std::vector<uint64_t>;
+  struct View {
+    const uint64_t* words;
+    size_t count;  // at least 1; no zero word on top beyond the first
+  };
 
-  static const Limbs& Magnitude(const ZQBigInteger& x);
-  static int CompareLimbs(const Limbs& a, const Limbs& b);
-  static void Trim(Limbs& limbs);
-  static void AddMagnitude(Limbs& a, const Limbs& b);
-  static void SubtractMagnitude(Limbs& a, const Limbs& b);  // a >= b
+  View Magnitude() const;
+  bool IsWord() const { return words_.empty(); }
+  // Both ordinary and one word each: the fast path of sums and products.
+  bool IsOrdinaryWordPair(const ZQBigInteger& other) const {
+    return ((flags_ | other.flags_) & kStateMask) == 0 && IsWord() && other.IsWord();
+  }
+  static ZQBigInteger CopyOf(const ZQBigInteger& a);
+  void SetMagnitude(Words&& words);
+  void SetWord(uint64_t word);
+  void Canonicalize();        // drops zero words on top and returns to one word when it fits
+  Words& Grow(size_t count);  // the magnitude as at least count words, for work in place
+  void MultiplyAddWord(uint64_t factor, uint64_t addend);  // magnitude * factor + addend
+  void AddSigned(const ZQBigInteger& other, bool flip);
   static ZQBigInteger GcdMagnitudes(const ZQBigInteger& a, const ZQBigInteger& b);
 
   void SetNegative(bool negative);
   void SetState(SpecialState state);
   void Normalize();
-  bool MagnitudeIsZero() const;
+  bool MagnitudeIsZero() const { return IsWord() && word_ == 0; }
   void SetOverflow() { SetState(kOverflow); }
 
   // Bit 0 negative, bits 1-3 special state; bits 4-7 are kept as read and otherwise ignored.
   uint8_t flags_ = 0;
-  Limbs limbs_;
+  // Read with a limb count of 0: the value is 0 but keeps writing no limbs until it changes.
+  bool noLimbs_ = false;
+  uint64_t word_ = 0;  // the magnitude while words_ is empty
+  Words words_;        // a magnitude of two or more words, least significant first, top word not 0
 };
 
 ZQBigInteger operator+(const ZQBigInteger& a, const ZQBigInteger& b);

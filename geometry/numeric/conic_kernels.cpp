@@ -188,9 +188,7 @@ s_ellipse central_conic_through_two_points(const s_point& c, const s_point& p1, 
   if (!ns::coincident(r1, p2))
     return conic_through_four_points_nearest(p1, p2, r1, r2, previous.to_quadratic_form());
   // Only two points are left: the previous shape is moved to the new centre.
-  s_point focus1, focus2;
-  previous.foci(focus1, focus2);
-  s_vector w = focus1 - previous.p0;
+  s_vector w = previous.foci().first - previous.p0;
   return conic_from_foci_and_point(c + w, c - w, p1, previous.type);
 }
 

@@ -19,6 +19,9 @@ constexpr double kNearZero = 1e-8;
 // A conic's value at its centre, or the linear term of a parabola, that is no more than this
 // fraction of the terms it is computed from is rounding: the conic is degenerate.
 constexpr double kCentreValueRounding = 1e-10;
+// With the coefficients brought near 1, a centre value below this is rounding whatever it is
+// summed from.
+constexpr double kCoefficientRounding = 1e-14;
 
 // The largest coefficient magnitude of the conic.
 double coefficient_size(const s_ellipse& k) {
@@ -63,9 +66,8 @@ void s_ellipse::derive_or_invalid(ZQReal a, ZQReal b, ZQReal c, ZQReal d, ZQReal
   if (!set_from_coefficients(a, b, c, d, e, f)) type = conic_type::invalid;
 }
 
-void s_ellipse::get_points(s_point& first, s_point& second) const {
-  first = p1;
-  second = p0;
+std::pair<s_point, s_point> s_ellipse::get_points() const {
+  return {p1, p0};
 }
 
 conic_coefficients s_ellipse::get_coefficients() const {
@@ -137,48 +139,42 @@ bool s_ellipse::approx_equal(const s_ellipse& other, ZQReal tolerance) const {
   return to_quadratic_form().approx_equal(other.to_quadratic_form(), tolerance);
 }
 
-void s_ellipse::axis_vectors(s_vector& first, s_vector& second) const {
-  first = p1 - p0;
-  second = p2 - p0;
+std::pair<s_vector, s_vector> s_ellipse::axis_vectors() const {
+  return {p1 - p0, p2 - p0};
 }
 
-void s_ellipse::semi_axes(ZQReal& a, ZQReal& b) const {
-  a = distance(p0, p1);
-  b = distance(p0, p2);
-  if (type == conic_type::hyperbola) b = -b;
+std::pair<ZQReal, ZQReal> s_ellipse::semi_axes() const {
+  ZQReal b = distance(p0, p2);
+  return {distance(p0, p1), type == conic_type::hyperbola ? -b : b};
 }
 
 ZQReal s_ellipse::major_semi_axis() const {
-  ZQReal a, b;
-  semi_axes(a, b);
+  auto [a, b] = semi_axes();
   if (type == conic_type::hyperbola) return a;
   return b > a ? b : a;
 }
 
 ZQReal s_ellipse::minor_semi_axis() const {
-  ZQReal a, b;
-  semi_axes(a, b);
+  auto [a, b] = semi_axes();
   if (type == conic_type::hyperbola) return b;
   return b > a ? a : b;
 }
 
 ZQReal s_ellipse::area() const {
   if (type != conic_type::ellipse) return ZQReal(0);
-  ZQReal a, b;
-  semi_axes(a, b);
+  auto [a, b] = semi_axes();
   return ZQReal(std::numbers::pi) * a * b;
 }
 
 ZQReal s_ellipse::reciprocal_axes_sum() const {
-  ZQReal a, b;
-  semi_axes(a, b);
+  auto [a, b] = semi_axes();
   ZQReal u = near_zero(a) ? ZQReal(0) : (a * a).Reciprocal();
   ZQReal v(0);
   if (!near_zero(b)) v = b > 0 ? (b * b).Reciprocal() : -(b * b).Reciprocal();
   return u + v;
 }
 
-void s_ellipse::foci(s_point& f1, s_point& f2) const {
+std::pair<s_point, s_point> s_ellipse::foci() const {
   s_vector u = ns::unit(p1 - p0);
   ZQReal a = distance(p0, p1);
   ZQReal b = distance(p0, p2);
@@ -192,14 +188,10 @@ void s_ellipse::foci(s_point& f1, s_point& f2) const {
       c = sqrt(a * a - b * b);
       break;
     case conic_type::hyperbola: c = sqrt(b * b + a * a); break;
-    case conic_type::parabola:
-      f1 = p0;
-      f2 = p1;
-      return;
+    case conic_type::parabola: return {p0, p1};
     default: break;
   }
-  f1 = p0 - c * u;
-  f2 = p0 + c * u;
+  return {p0 - c * u, p0 + c * u};
 }
 
 transform s_ellipse::placement() const {
@@ -255,12 +247,9 @@ s_point s_ellipse::project(const s_point& q) const {
   }
 }
 
-void s_ellipse::diameter_through(s_line& out, const s_point& q) const {
-  out = s_line();
-  if (type != conic_type::parabola)
-    out = line_through(q, p0, s_line(1, 0, 0));
-  else
-    out = s_line(line_through(p0, p1, s_line(1, 0, 0)).normal, q);
+s_line s_ellipse::diameter_through(const s_point& q) const {
+  if (type != conic_type::parabola) return line_through(q, p0, s_line(1, 0, 0));
+  return s_line(line_through(p0, p1, s_line(1, 0, 0)).normal, q);
 }
 
 void s_ellipse::update_coefficients() {
@@ -338,7 +327,7 @@ bool s_ellipse::set_from_coefficients(ZQReal a, ZQReal b, ZQReal c, ZQReal d, ZQ
   // than their rounding.
   const double k = (kF + kD * x0) + kE * y0;
   const double k_terms = ns::largest({kF, kD * x0, kE * y0});
-  if (std::fabs(k) <= kCentreValueRounding * k_terms || std::fabs(k) <= ns::kRounding * 1e-2) {
+  if (std::fabs(k) <= kCentreValueRounding * k_terms || std::fabs(k) <= kCoefficientRounding) {
     type = conic_type::line_pair;
     quadratic_form(kA, kB, kC, kD, kE, kF).split_into_lines(l0, l1);
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/ZQReal.h"
 #include "geometry/numeric/quadratic_form.h"
@@ -39,8 +40,8 @@ class s_ellipse : public s_geometry {
   s_ellipse(const s_ellipse&) = default;
   s_ellipse& operator=(const s_ellipse&) = default;
 
-  // first receives p1, second p0.
-  void get_points(s_point& first, s_point& second) const;
+  // p1, then p0.
+  std::pair<s_point, s_point> get_points() const;
   s_point third_point() const { return p2; }
   conic_coefficients get_coefficients() const;
   // A to F for 0 to 5; finite 0 for any other index.
@@ -54,15 +55,16 @@ class s_ellipse : public s_geometry {
   // The factor by which this conic's equation is a multiple of the other's.
   ZQReal scale_ratio(const s_ellipse& other) const;
   bool approx_equal(const s_ellipse& other, ZQReal tolerance) const;
-  void axis_vectors(s_vector& first, s_vector& second) const;
-  // b is negated for a hyperbola.
-  void semi_axes(ZQReal& a, ZQReal& b) const;
+  // p1 - p0 and p2 - p0.
+  std::pair<s_vector, s_vector> axis_vectors() const;
+  // a and b; b is negated for a hyperbola.
+  std::pair<ZQReal, ZQReal> semi_axes() const;
   ZQReal major_semi_axis() const;
   ZQReal minor_semi_axis() const;
   ZQReal area() const;
   ZQReal reciprocal_axes_sum() const;
   // A parabola answers its vertex and its focus.
-  void foci(s_point& f1, s_point& f2) const;
+  std::pair<s_point, s_point> foci() const;
   // Carries the type's base curve (x² + y² = 1, x² - y² = 1, y = x²) onto the conic.
   transform placement() const;
   // The parameter form of the type at t, placed; status is set to 0.
@@ -70,7 +72,7 @@ class s_ellipse : public s_geometry {
   // The point of the conic that stands for q when q is dragged along it.
   s_point project(const s_point& q) const;
   // The line through q and the centre; for a parabola the parallel to its axis through q.
-  void diameter_through(s_line& out, const s_point& q) const;
+  s_line diameter_through(const s_point& q) const;
 
   void update_coefficients();
   // Derives points, lines and type; false when no conic of the valid types results. The stored

@@ -703,4 +703,235 @@ TEST(ZQBigIntegerStream, DamagedBodiesFailCleanly) {
   }
 }
 
+// Generated values, checked against 128-bit arithmetic of the compiler and against identities.
+class Xorshift {
+ public:
+  uint64_t Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return state_;
+  }
+  // Magnitudes that favour the edges of words and limbs: all ones, a lone top bit, or random bits.
+  uint64_t Word(int bits) {
+    if (bits == 0) return 0;
+    uint64_t mask = bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
+    switch (Next() % 4) {
+      case 0: return mask;
+      case 1: return (mask >> 1) + 1;
+      default: return Next() & mask;
+    }
+  }
+
+ private:
+  uint64_t state_ = 88172645463325252ull;
+};
+
+using Int128 = __int128;
+using UInt128 = unsigned __int128;
+
+std::wstring DecimalOf(Int128 value) {
+  UInt128 magnitude = value < 0 ? 0 - static_cast<UInt128>(value) : static_cast<UInt128>(value);
+  std::wstring digits;
+  do {
+    digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + static_cast<int>(magnitude % 10)));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  return value < 0 ? L"-" + digits : digits;
+}
+
+std::vector<uint16_t> LimbsOf128(Int128 value) {
+  UInt128 magnitude = value < 0 ? 0 - static_cast<UInt128>(value) : static_cast<UInt128>(value);
+  std::vector<uint16_t> limbs;
+  do {
+    limbs.push_back(static_cast<uint16_t>(magnitude & 0xFFFF));
+    magnitude >>= 16;
+  } while (magnitude != 0);
+  return limbs;
+}
+
+ZQBigInteger From128(Int128 value) {
+  return Big(DecimalOf(value).c_str());
+}
+
+UInt128 Gcd128(UInt128 a, UInt128 b) {
+  while (b != 0) {
+    UInt128 t = a % b;
+    a = b;
+    b = t;
+  }
+  return a;
+}
+
+Int128 SignedWord(Xorshift& random, int maxBits) {
+  int bits = static_cast<int>(random.Next() % static_cast<uint64_t>(maxBits + 1));
+  Int128 magnitude = random.Word(bits);
+  return (random.Next() & 1) != 0 ? -magnitude : magnitude;
+}
+
+TEST(ZQBigIntegerProperties, WordRangeAgreesWith128BitArithmetic) {
+  Xorshift random;
+  for (int n = 0; n < 3000; ++n) {
+    // Up to 64 and 63 bits: products stay inside 128 bits, sums still cross 2^64.
+    const Int128 a = SignedWord(random, n % 2 == 0 ? 63 : 64);
+    const Int128 b = SignedWord(random, n % 3 == 0 ? 16 : 63);
+    const ZQBigInteger x = From128(a);
+    const ZQBigInteger y = From128(b);
+    SCOPED_TRACE(DecimalOf(a) + L" and " + DecimalOf(b));
+    EXPECT_EQ((x + y).ToString(), DecimalOf(a + b));
+    EXPECT_EQ((x - y).ToString(), DecimalOf(a - b));
+    EXPECT_EQ((x * y).ToString(), DecimalOf(a * b));  // below 2^127
+    ZQBigInteger q;
+    ZQBigInteger r;
+    if (b != 0) {
+      ASSERT_TRUE(x.DivMod(y, q, r));
+      EXPECT_EQ(q.ToString(), DecimalOf(a / b));  // truncating, as C++ divides
+      EXPECT_EQ(r.ToString(), DecimalOf(a % b));  // the dividend's sign
+    }
+    UInt128 ua = a < 0 ? 0 - static_cast<UInt128>(a) : static_cast<UInt128>(a);
+    UInt128 ub = b < 0 ? 0 - static_cast<UInt128>(b) : static_cast<UInt128>(b);
+    EXPECT_EQ(Gcd(x, y).ToString(), DecimalOf(static_cast<Int128>(Gcd128(ua, ub))));
+    EXPECT_EQ(x.Compare(y), a == b ? 0 : (a > b ? 1 : 2));
+    EXPECT_EQ(LimbsOf(x), LimbsOf128(a));
+    EXPECT_EQ(BodyOf(x), LimbBody(a < 0 ? 1 : 0, LimbsOf128(a)));
+    EXPECT_EQ(x.FitsInt16(), a > -32768 && a < 32768);
+    bool fits = false;
+    int asInt = x.ToInt(&fits);
+    EXPECT_EQ(fits, a >= INT_MIN && a <= INT_MAX);
+    EXPECT_EQ(asInt, a < INT_MIN ? INT_MIN : (a > INT_MAX ? INT_MAX : static_cast<int>(a)));
+    if (b >= INT_MIN && b <= INT_MAX) {
+      EXPECT_EQ(x.Compare(static_cast<int>(b)), a == b ? 0 : (a > b ? 1 : 2));
+    }
+    // Magnitudes below 2^64 convert with a single rounding.
+    EXPECT_EQ(x.ToReal().value, static_cast<double>(a));
+  }
+}
+
+TEST(ZQBigIntegerProperties, InPlaceSumsCrossTheWordBoundaryBothWays) {
+  Xorshift random;
+  const Int128 top = (Int128{1} << 64) - 1;
+  for (int n = 0; n < 500; ++n) {
+    Int128 expected = top - static_cast<Int128>(random.Next() % 1000);
+    ZQBigInteger sum = From128(expected);
+    for (int step = 0; step < 20; ++step) {
+      Int128 delta = static_cast<Int128>(random.Next() % 2000) - 1000;
+      if (step % 3 == 0) {
+        sum.Subtract(From128(delta));
+        expected -= delta;
+      } else {
+        sum.Add(From128(delta));
+        expected += delta;
+      }
+      ASSERT_EQ(sum.ToString(), DecimalOf(expected));
+      ASSERT_EQ(LimbsOf(sum), LimbsOf128(expected));
+    }
+    ZQBigInteger product = From128(expected);
+    product.MultiplySmall(65535);
+    EXPECT_EQ(product.ToString(), DecimalOf(expected * 65535));
+    uint16_t remainder = 0;
+    ASSERT_TRUE(product.DivideSmall(65535, remainder));
+    EXPECT_EQ(product.ToString(), DecimalOf(expected));
+    EXPECT_EQ(remainder, 0);
+  }
+}
+
+// A value of the given limb count from limbs that favour the edges of the estimate steps.
+ZQBigInteger Generated(Xorshift& random, int limbs) {
+  std::vector<uint16_t> body(static_cast<size_t>(limbs));
+  for (uint16_t& limb : body) {
+    switch (random.Next() % 5) {
+      case 0: limb = 0; break;
+      case 1: limb = 0xFFFF; break;
+      case 2: limb = 0x8000; break;
+      default: limb = static_cast<uint16_t>(random.Next());
+    }
+  }
+  body.back() |= static_cast<uint16_t>(random.Next() % 2 == 0 ? 0x8000 : 1);
+  ZQBigInteger value = FromBody(LimbBody(random.Next() % 3 == 0 ? 1 : 0, body));
+  return value;
+}
+
+TEST(ZQBigIntegerProperties, MultiLimbIdentities) {
+  Xorshift random;
+  for (int n = 0; n < 1500; ++n) {
+    const ZQBigInteger a = Generated(random, 1 + static_cast<int>(random.Next() % 40));
+    const ZQBigInteger b = Generated(random, 1 + static_cast<int>(random.Next() % 24));
+    const ZQBigInteger c = Generated(random, 1 + static_cast<int>(random.Next() % 9));
+    SCOPED_TRACE(a.ToString() + L" and " + b.ToString());
+    const ZQBigInteger product = a * b;
+    ZQBigInteger q;
+    ZQBigInteger r;
+    ASSERT_TRUE(product.DivMod(b, q, r));
+    EXPECT_TRUE(q.Equals(a));
+    EXPECT_TRUE(r.IsZero());
+    EXPECT_TRUE(((a + b) - b).Equals(a));
+    EXPECT_TRUE((a * (b + c)).Equals(a * b + a * c));
+    EXPECT_TRUE((a * b).Equals(b * a));
+
+    // a + c = q·b + r with |r| < |b|, r taking the dividend's sign.
+    const ZQBigInteger dividend = a + c;
+    ASSERT_TRUE(dividend.DivMod(b, q, r));
+    EXPECT_TRUE((q * b + r).Equals(dividend));
+    EXPECT_EQ(r.CompareMagnitude(b), 2);
+    EXPECT_TRUE(r.IsZero() || r.IsNegative() == dividend.IsNegative());
+    EXPECT_TRUE(q.IsZero() || q.IsNegative() == (dividend.IsNegative() != b.IsNegative()));
+
+    const ZQBigInteger g = Gcd(a * c, b * c);
+    EXPECT_FALSE(g.IsNegative());
+    EXPECT_TRUE(((a * c) / g * g).Equals(a * c));
+    EXPECT_TRUE(((b * c) / g * g).Equals(b * c));
+    EXPECT_EQ(Gcd((a * c) / g, (b * c) / g).Compare(1), 0);
+    ZQBigInteger back;
+    ASSERT_TRUE(back.FromString(product.ToString()));
+    EXPECT_TRUE(back.Equals(product));
+    EXPECT_EQ(BodyOf(FromBody(BodyOf(product))), BodyOf(product));
+    EXPECT_EQ(product.LimbCount(), static_cast<int>(BodyOf(product).size() - 5) / 2);
+  }
+}
+
+// Divisors whose top word is just past a power of two push the quotient estimate into its
+// corrections and its add-back step in every base.
+TEST(ZQBigIntegerProperties, DivisionAtEstimateEdges) {
+  const uint64_t edges[] = {0,
+                            1,
+                            2,
+                            0x7FFFFFFFFFFFFFFFull,
+                            0x8000000000000000ull,
+                            0xFFFFFFFFFFFFFFFEull,
+                            0xFFFFFFFFFFFFFFFFull,
+                            0x0000000100000000ull};
+  const int count = static_cast<int>(sizeof(edges) / sizeof(edges[0]));
+  auto fromWords = [](const std::vector<uint64_t>& words) {
+    std::vector<uint16_t> limbs;
+    for (uint64_t word : words)
+      for (int i = 0; i < 4; ++i) limbs.push_back(static_cast<uint16_t>(word >> (16 * i)));
+    return FromBody(LimbBody(0, limbs));
+  };
+  for (int i = 0; i < count * count * count; ++i) {
+    for (int top = 1; top < count; ++top) {
+      const ZQBigInteger divisor =
+          fromWords({edges[i % count], edges[i / count % count], edges[top]});
+      const ZQBigInteger dividend =
+          fromWords({edges[i / count / count], edges[top], edges[i % count],
+                     edges[i / count % count], edges[count - top]});
+      ZQBigInteger q;
+      ZQBigInteger r;
+      ASSERT_TRUE(dividend.DivMod(divisor, q, r));
+      EXPECT_TRUE((q * divisor + r).Equals(dividend))
+          << dividend.ToString() << " / " << divisor.ToString();
+      EXPECT_EQ(r.CompareMagnitude(divisor), 2);
+      EXPECT_FALSE(r.IsNegative());
+    }
+  }
+  // The classic add-back case scaled to the word size.
+  const ZQBigInteger u = fromWords({0, 0, 0x8000000000000000ull, 0x7FFFFFFFFFFFFFFFull});
+  const ZQBigInteger v = fromWords({1, 0, 0x8000000000000000ull});
+  ZQBigInteger q;
+  ZQBigInteger r;
+  ASSERT_TRUE(u.DivMod(v, q, r));
+  EXPECT_EQ(q.ToString(), L"18446744073709551614");  // 2^64 - 2
+  EXPECT_TRUE((q * v + r).Equals(u));
+  EXPECT_EQ(r.CompareMagnitude(v), 2);
+}
+
 }  // namespace

@@ -156,8 +156,7 @@ TEST(ConicKernels, ConicFromFociAndPoint) {
     EXPECT_TRUE(Near(e.p1, c.p1[0], c.p1[1])) << c.name;
     EXPECT_TRUE(Near(e.p2, c.p2[0], c.p2[1])) << c.name;
     EXPECT_TRUE(PassesThrough(e, c.p)) << c.name;
-    s_point g1, g2;
-    e.foci(g1, g2);
+    auto [g1, g2] = e.foci();
     EXPECT_TRUE(Near(g1, c.f1.x.value, c.f1.y.value)) << c.name;
     EXPECT_TRUE(Near(g2, c.f2.x.value, c.f2.y.value)) << c.name;
   }
@@ -235,8 +234,7 @@ TEST(ConicKernels, ParabolaFromPoints) {
   EXPECT_EQ(p.type, conic_type::parabola);
   const double want[6] = {0.0625, 0, 0, 0, -0.125, 0};
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(p.coefficient(i), want[i])) << i;
-  s_point f1, f2;
-  p.foci(f1, f2);
+  auto [f1, f2] = p.foci();
   EXPECT_TRUE(Near(f1, 0, 0));
   EXPECT_TRUE(Near(f2, 0, 1));
 }

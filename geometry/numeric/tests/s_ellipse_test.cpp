@@ -23,8 +23,7 @@ const double h = M_SQRT1_2;
 
 // (p1 - p0, p2 - p0) turns anticlockwise.
 bool AxesTurnAnticlockwise(const s_ellipse& e) {
-  s_vector u, v;
-  e.axis_vectors(u, v);
+  auto [u, v] = e.axis_vectors();
   return cross(u, v).value > 0;
 }
 
@@ -216,8 +215,7 @@ TEST(SEllipse, Foci) {
       {"invalid", s_ellipse(0, 0, 0, 1, 1, 0), {0, 0}, {0, 0}},
   };
   for (const auto& c : cases) {
-    s_point f1, f2;
-    c.conic.foci(f1, f2);
+    auto [f1, f2] = c.conic.foci();
     EXPECT_TRUE(Near(f1, c.f1[0], c.f1[1])) << c.name;
     EXPECT_TRUE(Near(f2, c.f2[0], c.f2[1])) << c.name;
   }
@@ -227,11 +225,10 @@ TEST(SEllipse, Measures) {
   s_ellipse ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
   s_ellipse tall(s_point(0, 0), s_point(1, 0), s_point(0, 3), conic_type::ellipse);
   s_ellipse hyperbola(s_point(0, 0), s_point(1, 0), s_point(0, 2), conic_type::hyperbola);
-  ZQReal a, b;
-  ellipse.semi_axes(a, b);
+  auto [a, b] = ellipse.semi_axes();
   EXPECT_TRUE(Near(a, 2) && Near(b, 1));
-  hyperbola.semi_axes(a, b);
-  EXPECT_TRUE(Near(a, 1) && Near(b, -2));
+  auto [ha, hb] = hyperbola.semi_axes();
+  EXPECT_TRUE(Near(ha, 1) && Near(hb, -2));
 
   EXPECT_TRUE(Near(ellipse.major_semi_axis(), 2));
   EXPECT_TRUE(Near(ellipse.minor_semi_axis(), 1));
@@ -249,13 +246,11 @@ TEST(SEllipse, Measures) {
 
 TEST(SEllipse, Access) {
   s_ellipse e(s_point(1, 2), s_point(4, 2), s_point(1, 3), conic_type::ellipse);
-  s_point first, second;
-  e.get_points(first, second);
+  auto [first, second] = e.get_points();
   EXPECT_TRUE(Near(first, 4, 2));
   EXPECT_TRUE(Near(second, 1, 2));
   EXPECT_TRUE(Near(e.third_point(), 1, 3));
-  s_vector u, v;
-  e.axis_vectors(u, v);
+  auto [u, v] = e.axis_vectors();
   EXPECT_TRUE(Near(u, 3, 0));
   EXPECT_TRUE(Near(v, 0, 1));
 
@@ -351,12 +346,10 @@ TEST(SEllipse, Project) {
 }
 
 TEST(SEllipse, DiameterThrough) {
-  s_line d;
-  s_ellipse().diameter_through(d, s_point(1, 1));
-  EXPECT_TRUE(Near(d, h, -h, 0));
+  EXPECT_TRUE(Near(s_ellipse().diameter_through(s_point(1, 1)), h, -h, 0));
   // For a parabola: the parallel to its axis.
-  s_ellipse(s_point(0, 1), s_point(0, 0)).diameter_through(d, s_point(3, 5));
-  EXPECT_TRUE(Near(d, -1, 0, 3));
+  EXPECT_TRUE(
+      Near(s_ellipse(s_point(0, 1), s_point(0, 0)).diameter_through(s_point(3, 5)), -1, 0, 3));
 }
 
 TEST(SEllipse, TranslateMovesOnlyThePoints) {
