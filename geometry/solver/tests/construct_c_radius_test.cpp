@@ -147,3 +147,27 @@ TEST(CircleFigures, ACircleFromItsEquation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OneDistanceStep, APointBesideALineTurnsWithItOnceAndThenStays) {
+  testfigure::figure f;
+  gline* l = f.fixed_line(s_line(0, 1, 0));
+  gpoint* p = f.point(s_point(3, 2), false);
+  RefCountPtr<gdistance> d(new gdistance(p, l, ZQReal(2)));
+  f.engine.add_object(d.Get());
+  ASSERT_EQ(f.solve(), constraint_engine::solved);
+  EXPECT_EQ(p->position(), s_point(3, 2));
+  // The line turns a quarter turn about the origin, as a drag would turn it.
+  l->set_line(s_line(-1, 0, 0));
+  ASSERT_EQ(f.solve(), constraint_engine::solved);
+  const s_point turned = p->position();
+  EXPECT_TRUE(d->is_satisfied(ZQReal(1e-12)));
+  EXPECT_NEAR(turned.y.value, 3, 1e-12) << "turned with the line, then onto its offset line";
+  for (int run = 0; run < 3; ++run) {
+    ASSERT_EQ(f.solve(), constraint_engine::solved);
+    EXPECT_NEAR((p->position() - turned).max_norm().value, 0, 1e-12) << "run " << run;
+  }
+}
+
+}  // namespace
