@@ -1,5 +1,5 @@
-// Benchmarks of big-integer arithmetic: sums, products, quotients and gcds of word-sized values, and
-// gcds, products and quotients at 10 and 100 limbs.
+// Benchmarks of big-integer arithmetic: sums, products, quotients and gcds of word-sized values,
+// and gcds, products and quotients at 10 and 100 limbs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

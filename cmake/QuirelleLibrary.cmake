@@ -3,7 +3,9 @@
 #   quirelle_library(<name> DIRS <folder>... [DEPS <target>...] [EXCLUDE <file>...])
 #
 # Sources are globbed so that a new file or folder needs no edit here; folders that do not
-# exist yet add nothing, and a library with no sources yet is not created.
+# exist yet add nothing, and a library with no sources yet is not created. A dependency must be
+# a library declared before (created or still empty) or an existing target; anything else is a
+# configure error rather than a silently missing link.
 
 set(QUIRELLE_WARNINGS -Wall -Wextra -Wshadow -Woverloaded-virtual)
 if(QUIRELLE_WERROR)
@@ -25,12 +27,17 @@ function(quirelle_library name)
   foreach(excluded IN LISTS QL_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "/${excluded}$")
   endforeach()
+  get_property(declared GLOBAL PROPERTY QUIRELLE_DECLARED_LIBRARIES)
   set(deps)
   foreach(dep IN LISTS QL_DEPS)
     if(TARGET ${dep})
       list(APPEND deps ${dep})
+    elseif(NOT dep IN_LIST declared)
+      message(FATAL_ERROR "quirelle_library(${name}): unknown dependency '${dep}' "
+                          "(not a library declared before it, nor a target)")
     endif()
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUIRELLE_DECLARED_LIBRARIES ${name})
   if(NOT sources)
     return()
   endif()
@@ -38,13 +45,19 @@ function(quirelle_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${QUIRELLE_WARNINGS})
+  if(QUIRELLE_FUZZ)
+    # Coverage for the fuzz targets; the tests link the same objects without libFuzzer.
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   target_link_libraries(${name} PUBLIC ${deps})
 
   if(QUIRELLE_TESTS AND test_sources)
     add_executable(${name}_tests ${test_sources})
     target_compile_options(${name}_tests PRIVATE ${QUIRELLE_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-                         PROPERTIES LABELS ${name} ${QL_TEST_PROPERTIES})
+    # One process per binary: a sanitizer process start costs more than most tests, and grows
+    # with the binary. Pick single cases with --gtest_filter.
+    add_test(NAME ${name}_tests COMMAND ${name}_tests)
+    set_tests_properties(${name}_tests PROPERTIES LABELS ${name})
   endif()
 endfunction()

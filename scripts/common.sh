@@ -28,13 +28,63 @@ quirelle_ensure_comma_locale() {
   $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "no de_DE locale: the locale tests will skip"
 }
 
-# quirelle_configure <build dir> <cmake args...>: configures once; later runs let ninja re-check.
+# quirelle_configure <build dir> <cmake args...>: configures a new folder, and configures again
+# from a fresh cache (so that a dropped option goes too) whenever the arguments change; otherwise
+# ninja re-runs cmake itself when a build file changes.
 quirelle_configure() {
   local dir=$1
   shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$QUIRELLE_ROOT" -B "$dir" -G Ninja "$@"
+  local stamp="$dir/quirelle-configure-args" wanted fresh=()
+  wanted=$(printf '%s\n' "$QUIRELLE_ROOT" "$@")
+  if [ -f "$dir/build.ninja" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+    return 0
   fi
+  rm -f "$stamp"
+  [ -f "$dir/CMakeCache.txt" ] && fresh=(--fresh)
+  cmake "${fresh[@]}" -S "$QUIRELLE_ROOT" -B "$dir" -G Ninja "$@"
+  printf '%s\n' "$wanted" >"$stamp"
+}
+
+# Lets every clone share one compiler cache: paths are hashed relative to the checkout, the
+# working folder is not hashed, and the cache (ccache's own, or $CCACHE_DIR) holds a few builds.
+quirelle_use_ccache() {
+  command -v ccache >/dev/null || return 0
+  export CCACHE_BASEDIR="$QUIRELLE_ROOT" CCACHE_NOHASHDIR=1
+  local max_gib
+  max_gib=$(ccache -k max_size | awk '{ n = $1 + 0; u = $0; sub(/^[0-9.]+ */, "", u)
+    u = toupper(substr(u, 1, 1))
+    print n == 0 ? 1e9 : u == "T" ? n * 1024 : u == "M" ? n / 1024 : u == "K" ? n / 1048576 : n }')
+  if awk -v m="$max_gib" 'BEGIN { exit !(m < 10) }'; then
+    export CCACHE_MAXSIZE=10G
+  fi
+}
+
+# Prints the tracked C++ files, NUL-separated (every C++ file outside build/ without git).
+quirelle_cxx_files() {
+  if git -C "$QUIRELLE_ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$QUIRELLE_ROOT" ls-files -z -- '*.cpp' '*.h' '*.hpp' '*.cc'
+  else
+    (cd "$QUIRELLE_ROOT" && find . -path ./build -prune -o -type f \( -name '*.cpp' -o -name '*.h' \
+      -o -name '*.hpp' -o -name '*.cc' \) -printf '%P\0')
+  fi
+}
+
+QUIRELLE_CLANG_FORMAT=clang-format-14
+
+# Fails, listing them, when C++ files differ from what the repository's .clang-format makes of them.
+quirelle_check_format() {
+  local unformatted
+  # A missing tool or an unreadable style would otherwise pass as "no file differs".
+  (cd "$QUIRELLE_ROOT" && "$QUIRELLE_CLANG_FORMAT" --style=file --dump-config >/dev/null)
+  # clang-format names each file that differs in a "code should be clang-formatted" error.
+  unformatted=$(cd "$QUIRELLE_ROOT" && quirelle_cxx_files |
+    xargs -0 -r -n 64 -P "$(quirelle_jobs)" "$QUIRELLE_CLANG_FORMAT" --style=file --dry-run \
+      -Werror 2>&1 | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' |
+    sort -u || true)
+  [ -z "$unformatted" ] && return 0
+  echo "These files need clang-format (run scripts/format):" >&2
+  sed 's/^/  /' <<<"$unformatted" >&2
+  return 1
 }
 
 quirelle_jobs() {

@@ -67,7 +67,8 @@ TEST_F(AlgebraCancelTest, CancellerSayingGoLetsWalkFinishAlike) {
   auto* canceller = new TestCanceller(&stop, &deaths);
   AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(canceller));
   EXPECT_EQ(SumOfNumbers(MakeTree()), 10);
-  EXPECT_EQ(canceller->polls, 4);  // once per node visit
+  EXPECT_EQ(canceller->polls, 4);   // once per node visit
+  AlgebraCancel::ClearCanceller();  // while stop and deaths, which it points at, still live
 }
 
 TEST_F(AlgebraCancelTest, CancellerSayingStopUnwindsAndReleasesHandles) {

@@ -86,7 +86,7 @@ TEST_F(SymScalarTest, AssignmentBetweenSharersCopiesOnlyTheValue) {
   x = same;
   EXPECT_EQ(x.Node()->ReferenceCount(), 2);
   EXPECT_EQ(x.Value(), ZQReal(9.0));
-  x = x;
+  x = *&x;
   EXPECT_EQ(x.Node()->ReferenceCount(), 2) << "self-assignment";
 }
 

@@ -95,8 +95,7 @@ class TestVariable : public TestNode {
 class TestIntermediate : public TestNode {
  public:
   TestIntermediate() : name(0), definition(0) {}
-  TestIntermediate(const SymScalar& n, const SymScalar& d)
-      : name(n), definition(d) {}
+  TestIntermediate(const SymScalar& n, const SymScalar& d) : name(n), definition(d) {}
 
   std::int32_t TypeCode() const override { return 10; }
   int Precedence() const override { return 0; }
