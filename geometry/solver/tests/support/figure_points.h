@@ -1,0 +1,45 @@
+// Test figures for the derived-object steps: placed points, relations with their integer, scales.
+#pragma once
+
+#include <cmath>
+#include <vector>
+
+#include "geometry/numeric/s_vector.h"
+#include "geometry/solver/edge.h"
+#include "support/test_graph.h"
+
+namespace figure {
+
+// A relation between a point and the object it places, carrying an index or code.
+class relation : public edge {
+ public:
+  relation(gobject* point, gobject* object, std::int32_t integer = 0) : edge(point, object) {
+    set_word(integer);
+    set_a(a_defined, true);
+  }
+};
+
+// A defined point at p.
+inline RefCountPtr<testgraph::point> at(const s_point& p) {
+  RefCountPtr<testgraph::point> q(new testgraph::point("P", p, false));
+  q->place(p);
+  return q;
+}
+
+// The scales every figure is checked at, and a placement of the unit figure at that scale:
+// turned and moved off the origin so that no axis is special.
+inline const std::vector<double>& scales() {
+  static const std::vector<double> s{1e-4, 1e-2, 1, 1e2, 1e4};
+  return s;
+}
+
+inline s_point place(double scale, double x, double y) {
+  const double c = std::cos(0.3), s = std::sin(0.3);
+  return s_point(scale * (c * x - s * y + 0.7), scale * (s * x + c * y - 0.4));
+}
+
+inline double length(const s_vector& v) {
+  return std::hypot(v.x.value, v.y.value);
+}
+
+}  // namespace figure
