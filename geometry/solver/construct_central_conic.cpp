@@ -120,8 +120,8 @@ int construct_central_conic_focus_focus::build_conic(s_ellipse& out) const {
     out = first_is_index0 ? conic_from_foci_and_axis(f1, f2, b, kind)
                           : conic_from_foci_and_axis(f2, f1, b, kind);
   } else if (c.type == conic_type::parabola) {
-    out = focus_index(relation(0)) == 1 ? parabola_from_points(f1, f2)
-                                        : parabola_from_points(f2, f1);
+    out =
+        focus_index(relation(0)) == 1 ? parabola_from_points(f1, f2) : parabola_from_points(f2, f1);
   } else {
     out = s_ellipse();
   }

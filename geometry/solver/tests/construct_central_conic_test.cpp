@@ -11,13 +11,13 @@
 
 namespace {
 
-using figure::at;
-using figure::length;
-using figure::place;
-using figure::relation;
-using figure::scales;
+using figpts::at;
+using figpts::length;
+using figpts::place;
+using figpts::relation;
+using figpts::scales;
 
-using point_ptr = RefCountPtr<testgraph::point>;
+using point_ptr = RefCountPtr<gpoint>;
 using relation_ptr = RefCountPtr<relation>;
 
 // Whether p lies on the conic, relative to the figure's size.
@@ -220,7 +220,7 @@ TEST(CentralConicSteps, ParabolaThroughAPointWithItsFocusKeepsTheAxis) {
   for (double s : scales()) {
     const s_point focus = place(s, 0, 1), vertex = place(s, 0, 0);
     const s_ellipse old = parabola_from_points(focus, vertex);
-    const s_vector u = figure::place(s, 0, -1) - place(s, 0, 0);  // focus to vertex, length s
+    const s_vector u = figpts::place(s, 0, -1) - place(s, 0, 0);  // focus to vertex, length s
     const s_vector side = place(s, 1, 0) - place(s, 0, 0);
     struct row {
       const char* what;
@@ -246,7 +246,9 @@ TEST(CentralConicSteps, ParabolaThroughAPointWithItsFocusKeepsTheAxis) {
       // The axis keeps its direction.
       EXPECT_NEAR(cross(new_vertex - new_focus, u).value, 0, 1e-9 * s * s) << c.what;
       EXPECT_GT(dot(new_vertex - new_focus, u).value, 0) << c.what;
-      if (c.focal > 0) EXPECT_NEAR(focal_length(e), c.focal * s, 1e-9 * s) << c.what;
+      if (c.focal > 0) {
+        EXPECT_NEAR(focal_length(e), c.focal * s, 1e-9 * s) << c.what;
+      }
       // Equal distances to the focus and to the directrix.
       const double to_focus = length(c.p - new_focus);
       const s_vector uu = s_vector(u.x.value / s, u.y.value / s);
@@ -270,8 +272,12 @@ TEST(CentralConicSteps, ParabolaThroughAPointWithItsVertex) {
   for (double s : scales()) {
     const s_point focus = place(s, 0, 1), vertex = place(s, 0, 0);
     const s_ellipse old = parabola_from_points(focus, vertex);
-    const s_vector up = focus - vertex, side = place(s, 1, 0) - place(s, 0, 0);
     const s_point new_vertex = place(s, 0.5, -0.5);
+    // The new axis runs from the given vertex towards the old focus.
+    const s_vector axis = focus - new_vertex;
+    const double k = s / length(axis);
+    const s_vector up = axis * ZQReal(k);
+    const s_vector side(-up.y, up.x);
     struct row {
       const char* what;
       s_point p;
@@ -279,8 +285,7 @@ TEST(CentralConicSteps, ParabolaThroughAPointWithItsVertex) {
     };
     const row rows[] = {
         {"general point", s_point(new_vertex + ZQReal(2) * side + ZQReal(1) * up), true},
-        {"below the vertex tangent", s_point(new_vertex + ZQReal(-1) * side + ZQReal(-3) * up),
-         true},
+        {"on the other side", s_point(new_vertex + ZQReal(-1) * side + ZQReal(-3) * up), true},
         {"on the axis", s_point(new_vertex + ZQReal(2) * up), false},
         {"on the vertex tangent", s_point(new_vertex + ZQReal(2) * side), false},
         {"at the vertex", new_vertex, false},
@@ -344,16 +349,21 @@ TEST(CentralConicSteps, UndefinedInputsAndIndeterminateConics) {
   EXPECT_FALSE(step.inputs_ready());
   f.points[1]->set_a(gobject::a_defined, true);
   // A hyperbola of these foci through a point as far from both has no real axis: the conic
-  // is left undefined instead of being stored.
+  // is left undefined (and unknown) instead of being stored as defined.
   f.target->set_a(gobject::a_defined, true);
-  step.compute();
-  EXPECT_EQ(f.target->is_defined(), f.target->ellipse.type != conic_type::invalid &&
-                                        std::isfinite(f.target->ellipse.A.value));
+  f.target->set_c(gobject::c_known, true);
   s_ellipse built;
-  if (step.build(built) != 0) {
-    EXPECT_FALSE(f.target->is_defined());
-    EXPECT_FALSE(f.target->is_known());
-  }
+  EXPECT_NE(step.build(built), 0);
+  EXPECT_FALSE(step.verify());
+  step.compute();
+  EXPECT_FALSE(f.target->is_defined());
+  EXPECT_FALSE(f.target->is_known());
+  EXPECT_TRUE(f.target->ellipse.approx_equal(old, ZQReal(1e-12)));
+  // The same foci with a point off the bisector give the hyperbola again.
+  f.points[0]->set_point_value(place(1, 0.5, 3));
+  step.compute();
+  EXPECT_TRUE(f.target->is_defined() && f.target->is_known());
+  EXPECT_EQ(f.target->ellipse.type, conic_type::hyperbola);
   // The on-curve step also needs its relation defined.
   conic_fixture g{old};
   auto r = g.on(place(1, 4, 0));

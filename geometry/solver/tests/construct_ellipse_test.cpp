@@ -9,13 +9,13 @@
 
 namespace {
 
-using figure::at;
-using figure::length;
-using figure::place;
-using figure::relation;
-using figure::scales;
+using figpts::at;
+using figpts::length;
+using figpts::place;
+using figpts::relation;
+using figpts::scales;
 
-using point_ptr = RefCountPtr<testgraph::point>;
+using point_ptr = RefCountPtr<gpoint>;
 using relation_ptr = RefCountPtr<relation>;
 
 bool same_point(const s_point& a, const s_point& b, double size) {
@@ -97,9 +97,11 @@ TEST(EllipseSteps, BothAxisEndsKeepTheAxesPerpendicular) {
     other.compute();
     const s_ellipse& h = g.target->ellipse;
     EXPECT_NEAR(dot(q1 - h.p0, q2 - h.p0).value, 0, 1e-9 * s * s) << s;
-    const s_vector chord = q2 - q1;
-    EXPECT_LT(cross(chord, h.p0 - q1).value * cross(chord, old.p0 - q1).value, 0 + 1e-30)
-        << "the old centre lay on the far side of the old ends";
+    // The centre moves off the new ends' midpoint the way the old centre lay off the old ends'.
+    const s_vector moved = h.p0 - (q1 + q2) * ZQReal(0.5);
+    const s_vector before = old.p0 - (old.p1 + old.p2) * ZQReal(0.5);
+    EXPECT_NEAR(cross(moved, before).value, 0, 1e-9 * s * s) << s;
+    EXPECT_GT(dot(moved, before).value, 0) << s;
   }
 }
 

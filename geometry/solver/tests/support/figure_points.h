@@ -6,9 +6,9 @@
 
 #include "geometry/numeric/s_vector.h"
 #include "geometry/solver/edge.h"
-#include "support/test_graph.h"
+#include "geometry/solver/gpoint.h"
 
-namespace figure {
+namespace figpts {
 
 // A relation between a point and the object it places, carrying an index or code.
 class relation : public edge {
@@ -20,9 +20,9 @@ class relation : public edge {
 };
 
 // A defined point at p.
-inline RefCountPtr<testgraph::point> at(const s_point& p) {
-  RefCountPtr<testgraph::point> q(new testgraph::point("P", p, false));
-  q->place(p);
+inline RefCountPtr<gpoint> at(const s_point& p) {
+  RefCountPtr<gpoint> q(new gpoint(p));
+  q->set_point_value(p);
   return q;
 }
 
@@ -42,4 +42,4 @@ inline double length(const s_vector& v) {
   return std::hypot(v.x.value, v.y.value);
 }
 
-}  // namespace figure
+}  // namespace figpts
