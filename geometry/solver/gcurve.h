@@ -22,3 +22,8 @@ class gcurve : public vertex {
   // The parameter t with point_at(t) the nearest point to q; the base answers 0.
   virtual ZQReal nearest_parameter(const s_point& /*q*/) const { return ZQReal(0); }
 };
+
+// The parameter of x on the curve: the animation parameter when an animation edge joins them,
+// else the parameter of the curve's nearest point to x (angles on circles, arc length along
+// lines from the foot of the origin).
+ZQReal curve_parameter(const gobject& curve, const gobject& x);

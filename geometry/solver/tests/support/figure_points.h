@@ -6,6 +6,7 @@
 
 #include "geometry/numeric/s_vector.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 
 namespace figpts {
@@ -17,6 +18,38 @@ class relation : public edge {
     set_word(integer);
     set_a(a_defined, true);
   }
+};
+
+// A relation of one kind code, joined into its ends' edge lists so that vertices find it.
+template <std::int32_t Kind>
+class kind_relation : public relation {
+ public:
+  kind_relation(gobject* point, gobject* object, std::int32_t integer = 0)
+      : relation(point, object, integer) {
+    attach_to_ends();
+  }
+  std::int32_t kind() const override { return Kind; }
+  std::int32_t ce_type() const override { return ce_type_of_kind(Kind); }
+};
+
+// Keeps the relations of a test figure and takes them out of their ends' edge lists at the
+// end, which the lists' handles would otherwise keep alive.
+class relations {
+ public:
+  relations() = default;
+  relations(const relations&) = delete;
+  relations& operator=(const relations&) = delete;
+  ~relations() {
+    for (auto& e : kept_) e->detach();
+  }
+  template <std::int32_t Kind>
+  edge* add(gobject* point, gobject* object, std::int32_t integer = 0) {
+    kept_.emplace_back(new kind_relation<Kind>(point, object, integer));
+    return kept_.back().Get();
+  }
+
+ private:
+  std::vector<edge_ptr> kept_;
 };
 
 // A defined point at p.
