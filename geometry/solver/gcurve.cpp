@@ -18,7 +18,10 @@ ZQReal curve_parameter(const gobject& curve, const gobject& x) {
       if (e->kind() == gk_animation && e->other_end(&curve) == &x) return e->number();
     }
   }
-  const s_point q = x.position();
+  return nearest_curve_parameter(curve, x.position());
+}
+
+ZQReal nearest_curve_parameter(const gobject& curve, const s_point& q) {
   if (const auto* c = dynamic_cast<const gcurve*>(&curve)) return c->nearest_parameter(q);
   switch (curve.kind()) {
     case gk_basic_circle:

@@ -27,3 +27,5 @@ class gcurve : public vertex {
 // else the parameter of the curve's nearest point to x (angles on circles, arc length along
 // lines from the foot of the origin).
 ZQReal curve_parameter(const gobject& curve, const gobject& x);
+// The parameter of the curve's point nearest to q.
+ZQReal nearest_curve_parameter(const gobject& curve, const s_point& q);

@@ -9,8 +9,10 @@
 #include "geometry/numeric/quadratic_form.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/numeric/transform.h"
+#include "geometry/solver/construct_transformation_image.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gimage.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 
@@ -68,6 +70,19 @@ bool gellipse::choose_construction(std::unique_ptr<construction>& step, bool cre
   if (!first || next_open_edge()) return false;
   // A conic owned by a relation is written by that relation's step.
   if (first->ce_type() == ce_dependency && first->second_end() == this) return null_step();
+  if (first->ce_type() == ce_image) {
+    // Mapped from the object at the far end of the linked image edge: forwards on the image
+    // side, by the inverse on the preimage side.
+    auto* image = dynamic_cast<gimage*>(first);
+    gobject* transform_vertex = first->first_end();
+    gimage* partner = image ? image->partner() : nullptr;
+    gobject* source = partner ? partner->other_end(transform_vertex) : nullptr;
+    if (!source || !transform_vertex) return false;
+    if (create)
+      step = std::make_unique<construct_transformation_image>(transform_vertex, source, this,
+                                                              image->role());
+    return true;
+  }
   return false;
 }
 
