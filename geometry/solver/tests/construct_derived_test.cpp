@@ -305,4 +305,36 @@ TEST(DerivedRelations, MidpointAndBisectorSolvedEndToEnd) {
   }
 }
 
+TEST(DerivedRelations, AStepOnlyWithTwoDependenciesOpen) {
+  testfigure::figure f;
+  gpoint* a = f.point(s_point(0, 0));
+  gpoint* b = f.point(s_point(2, 0));
+  gpoint* m = f.point(s_point(5, 5), false);
+  auto* mid = f.relation<gmidpoint>(a, b, m);
+  ASSERT_NE(mid, nullptr);
+  mid->recount();
+  std::unique_ptr<construction> step;
+  // All three open (6 units) or two consumed (2 units): no step.
+  EXPECT_EQ(mid->constraint_count(), 6);
+  EXPECT_FALSE(mid->choose_construction(step, false));
+  mid->adjust_constraint_count(-4);
+  EXPECT_FALSE(mid->choose_construction(step, false));
+  // The midpoint's edge consumed: the midpoint from the ends; an end's: the end from the others.
+  mid->adjust_constraint_count(2);
+  mid->dependency3->set_a(gobject::a_planned, true);
+  ASSERT_TRUE(mid->choose_construction(step, true));
+  EXPECT_EQ(step->target().Get(), m);
+  mid->dependency3->set_a(gobject::a_planned, false);
+  mid->dependency2->set_a(gobject::a_planned, true);
+  ASSERT_TRUE(mid->choose_construction(step, true));
+  EXPECT_EQ(step->target().Get(), b);
+  step->compute();
+  EXPECT_TRUE(near(b->position(), s_point(10, 10), 1));
+  step.reset();
+  // A bisector with its line already given makes no new line.
+  gline* l = f.line(s_line(1, 0, -1));
+  auto* bis = f.relation<gperpendicular_bisector>(a, b, l);
+  EXPECT_EQ(bis->member3.Get(), l);
+}
+
 }  // namespace
