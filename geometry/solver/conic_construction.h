@@ -9,6 +9,7 @@
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gellipse.h"
+#include "geometry/solver/relation_index.h"
 
 // Point i is the other end of relation i from the target, looked up again at every prepare:
 // a relation's other end may have been replaced since the step was made.
@@ -55,5 +56,5 @@ inline conic_type conic_kind_of_flag(std::int32_t flag) {
 // The focus index a focus relation carries (0 the first focus; for a parabola 1 its focus, 0
 // its vertex).
 inline std::int32_t focus_index(const edge& relation) {
-  return relation.word();
+  return relation_index(relation);
 }

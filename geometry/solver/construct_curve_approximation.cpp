@@ -8,6 +8,7 @@
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_index.h"
 
 namespace ns = numeric_scale;
 
@@ -24,7 +25,7 @@ edge* control_relation_other_than(const gcurve_approximation& a, std::int32_t no
   if (const sorted_by_ce_type_gob_list* edges = a.incident_edges()) {
     for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
       auto* e = static_cast<edge*>(o);
-      if (e->kind() == gk_curve_approximation_point && e->word() != not_this) return e;
+      if (e->kind() == gk_curve_approximation_point && relation_index(*e) != not_this) return e;
     }
   }
   return nullptr;
@@ -70,8 +71,8 @@ construct_curve_approximation_p_p::construct_curve_approximation_p_p(gcurve_appr
 void construct_curve_approximation_p_p::prepare() {
   point1_ = gobject_ptr(relation1_->other_end(&approximation()));
   point2_ = gobject_ptr(relation2_->other_end(&approximation()));
-  index1_ = relation1_->word();
-  index2_ = relation2_->word();
+  index1_ = relation_index(*relation1_);
+  index2_ = relation_index(*relation2_);
 }
 
 bool construct_curve_approximation_p_p::inputs_ready() const {
@@ -103,7 +104,7 @@ construct_curve_approximation_p::construct_curve_approximation_p(gcurve_approxim
 
 void construct_curve_approximation_p::prepare() {
   point_ = gobject_ptr(relation_->other_end(&approximation()));
-  index_ = relation_->word();
+  index_ = relation_index(*relation_);
 }
 
 bool construct_curve_approximation_p::inputs_ready() const {
@@ -127,14 +128,14 @@ void construct_curve_approximation_p::compute() {
     keep_range();
     return;
   }
-  store_from(*point_, b, *other->other_end(&a), a.normalised_index(other->word()));
+  store_from(*point_, b, *other->other_end(&a), a.normalised_index(relation_index(*other)));
 }
 
 void construct_curve_approximation::compute() {
   const gcurve_approximation& a = approximation();
   edge* first =
       a.point_count == 0 || !a.curve ? nullptr : control_relation_other_than(a, a.point_count);
-  edge* second = first ? control_relation_other_than(a, first->word()) : nullptr;
+  edge* second = first ? control_relation_other_than(a, relation_index(*first)) : nullptr;
   if (!second) {
     if (a.point_count == 0 || !a.curve)
       skip();
@@ -142,8 +143,8 @@ void construct_curve_approximation::compute() {
       keep_range();
     return;
   }
-  store_from(*first->other_end(&a), a.normalised_index(first->word()), *second->other_end(&a),
-             a.normalised_index(second->word()));
+  store_from(*first->other_end(&a), a.normalised_index(relation_index(*first)),
+             *second->other_end(&a), a.normalised_index(relation_index(*second)));
 }
 
 construct_c_curve_approximation_point::construct_c_curve_approximation_point(gobject* target,
@@ -171,7 +172,7 @@ void construct_c_curve_approximation_point::compute() {
     skip();
     return;
   }
-  const s_point p = a.control_point(relation_->word());
+  const s_point p = a.control_point(relation_index(*relation_));
   if (!ns::is_finite(p)) {
     skip();
     return;

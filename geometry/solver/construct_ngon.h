@@ -6,6 +6,7 @@
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gngon.h"
+#include "geometry/solver/relation_index.h"
 
 // The steps write the n-gon's own centre and corner-0 points. An n-gon without corners, or
 // whose corners would all fall on its centre, is left undefined; a step that places it marks it
@@ -116,7 +117,7 @@ class construct_c_ngon_special_point : public construction {
 // The index an n-gon corner relation carries; a side relation carries its first corner's index
 // there and its second's as its number.
 inline std::int32_t corner_index(const edge& relation) {
-  return relation.word();
+  return relation_index(relation);
 }
 inline std::int32_t second_corner_index(const edge& relation) {
   return static_cast<std::int32_t>(relation.number().value);

@@ -5,6 +5,7 @@
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_index.h"
 
 namespace ns = numeric_scale;
 
@@ -48,7 +49,7 @@ void construct_p_on_curve::compute() {
   s_point p = t->position();
   // Codes 128 to 131 name further projections; the curves here answer them with the nearest
   // point too.
-  const std::int32_t code = relation_->word();
+  const std::int32_t code = relation_index(*relation_);
   if (code >= kNearestProjection && code <= kNearestProjection + 4) {
     int flag = 0;
     p = curve_->nearest_point(p, flag);

@@ -6,6 +6,7 @@
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_index.h"
 
 gcurve_approximation::gcurve_approximation(gobject* source, std::int32_t count, ZQReal first,
                                            ZQReal spacing, bool is_closed, bool pairs_freely)
@@ -50,7 +51,7 @@ bool gcurve_approximation::index_range(gobject*& first_point, gobject*& last_poi
     for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
       auto* e = static_cast<edge*>(o);
       if (e->kind() != gk_curve_approximation_point) continue;
-      const std::int32_t i = e->word();
+      const std::int32_t i = relation_index(*e);
       gobject* p = e->other_end(this);
       if (found == 0 || i < first_index) {
         first_index = i;
@@ -79,7 +80,7 @@ bool gcurve_approximation::propagate_removal() {
   if (const sorted_by_ce_type_gob_list* edges = incident_edges()) {
     for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
       auto* e = static_cast<edge*>(o);
-      if (e->kind() != gk_curve_approximation_point || !has_index(e->word())) continue;
+      if (e->kind() != gk_curve_approximation_point || !has_index(relation_index(*e))) continue;
       gobject* p = e->other_end(this);
       if (p && p->has_a(a_removal_mark)) {
         set_a(a_removal_mark, true);

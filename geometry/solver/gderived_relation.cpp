@@ -10,18 +10,6 @@
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 
-gdependency::gdependency(gobject* first, gobject* second) : edge(first, second) {
-  set_degree_weight(2);
-}
-
-std::int32_t gdependency::kind() const {
-  return gk_dependency;
-}
-
-std::int32_t gdependency::ce_type() const {
-  return ce_dependency;
-}
-
 gderived_relation::gderived_relation(gobject* m1, gobject* m2, gobject* m3)
     : member1(m1), member2(m2), member3(m3) {}
 

@@ -6,15 +6,8 @@
 
 #include "engine/core/ZQReal.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gdependency.h"
 #include "geometry/solver/vertex.h"
-
-// Ties a relation vertex to one of its members; weight 2.
-class gdependency : public edge {
- public:
-  gdependency(gobject* first, gobject* second);
-  std::int32_t kind() const override;
-  std::int32_t ce_type() const override;
-};
 
 // A relation of three members joined to it by dependency edges. Peeled with two of them still
 // open, it places the member behind the consumed edge from the other two.

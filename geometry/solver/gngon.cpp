@@ -10,6 +10,7 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_index.h"
 
 namespace ns = numeric_scale;
 
@@ -41,7 +42,7 @@ bool gngon::propagate_removal() {
   if (const sorted_by_ce_type_gob_list* edges = incident_edges()) {
     for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
       auto* e = static_cast<edge*>(o);
-      if (e->kind() != gk_ngon_point || !has_index(e->word())) continue;
+      if (e->kind() != gk_ngon_point || !has_index(relation_index(*e))) continue;
       gobject* p = e->other_end(this);
       if (p && p->has_a(a_removal_mark)) {
         set_a(a_removal_mark, true);

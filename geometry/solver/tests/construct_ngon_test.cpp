@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/solver/gdependency.h"
 #include "geometry/solver/gline.h"
 #include "support/figure_points.h"
 
@@ -191,6 +192,17 @@ TEST(NgonSteps, StepChoiceAndMeasures) {
   // A hexagon of circumradius 1: area 3·√3/2, perimeter 6.
   EXPECT_NEAR(f.ngon->area(), 1.5 * std::sqrt(3.0), 1e-12);
   EXPECT_NEAR(f.ngon->perimeter(), 6, 1e-12);
+}
+
+TEST(NgonSteps, IndicesComeFromTheFigureCornerRelations) {
+  ngon_fixture f(5, 1);
+  auto p1 = at(s_point(0.3, 0.2)), p2 = at(s_point(1.4, -0.5));
+  edge_ptr r1(new gngon_point(p1.Get(), f.ngon.Get(), 3));
+  edge_ptr r2(new gngon_point(p2.Get(), f.ngon.Get(), 1));
+  construct_ngon_p_p step(f.ngon.Get(), r1.Get(), r2.Get());
+  step.compute();
+  EXPECT_LE(length(f.ngon->corner_position(3) - p1->position()), 1e-12);
+  EXPECT_LE(length(f.ngon->corner_position(1) - p2->position()), 1e-12);
 }
 
 }  // namespace
