@@ -1,0 +1,31 @@
+// Curve vertices: the operations every curve of the figure answers beside the vertex ones.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/ZQReal.h"
+#include "geometry/numeric/s_circle.h"
+#include "geometry/numeric/s_line.h"
+#include "geometry/numeric/s_vector.h"
+#include "geometry/solver/vertex.h"
+
+// The defaults stand for a curve kind without a tangent or curvature of its own.
+class gcurve : public vertex {
+ public:
+  // The point of the curve that stands for a dragged point q.
+  virtual s_point project(const s_point& q) const { return q; }
+  virtual s_line tangent_line(const s_point& /*q*/, ZQReal /*t*/) const { return s_line(1, 0, 0); }
+  // Status 1 when the curve has no finite circle of curvature there; left alone otherwise.
+  virtual s_circle curvature_circle(const s_point& /*q*/, ZQReal /*t*/, int& /*status*/) const {
+    return s_circle(s_point(0, 0), ZQReal(0));
+  }
+  // The parameter t with point_at(t) the nearest point to q; the base answers 0.
+  virtual ZQReal nearest_parameter(const s_point& /*q*/) const { return ZQReal(0); }
+};
+
+// The parameter of x on the curve: the animation parameter when an animation edge joins them,
+// else the parameter of the curve's nearest point to x (angles on circles, arc length along
+// lines from the foot of the origin).
+ZQReal curve_parameter(const gobject& curve, const gobject& x);
+// The parameter of the curve's point nearest to q.
+ZQReal nearest_curve_parameter(const gobject& curve, const s_point& q);

@@ -1,0 +1,44 @@
+// The regular n-gon vertex: its centre, its corner 0 and the number of corners.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "geometry/numeric/s_vector.h"
+#include "geometry/solver/vertex.h"
+
+// Corner i lies at corner 0 turned about the centre by -2π·i/n; the steps write the centre and
+// corner points themselves, not a value of the n-gon.
+class gngon : public vertex {
+ public:
+  gngon(gobject* centre_point, gobject* corner_point, std::int32_t count);
+  ~gngon() override;
+
+  std::int32_t kind() const override;
+  std::int32_t ce_type() const override;
+  bool propagate_removal() override;
+  void propagate_flag_derived() override;
+  bool mark_parts_for_removal() override;
+  void keep_ends() override;
+  gobject* clone_into(gob_list& target) override;
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
+  void mark_parts_flag_derived() override {}
+  void take_value(const gobject& other) override;
+
+  virtual bool has_index(std::int32_t) const { return true; }
+
+  // The position of corner i, from the current centre and corner 0.
+  s_point corner_position(std::int32_t i) const;
+  double circumradius() const;
+  double area() const;
+  double perimeter() const;
+
+  gobject_ptr centre;
+  gobject_ptr corner;
+  std::int32_t corner_count;
+};
+
+using gngon_ptr = RefCountPtr<gngon>;
+
+// Corner i of the n-gon with this centre and corner 0; n must not be 0.
+s_point ngon_corner(const s_point& centre, const s_point& corner0, std::int32_t i, std::int32_t n);
