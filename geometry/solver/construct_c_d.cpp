@@ -1,0 +1,94 @@
+// Points and circles kept at one distance-like relation.
+#include "geometry/solver/construct_c_d.h"
+
+#include <cmath>
+
+#include "geometry/numeric/numeric_scale.h"
+#include "geometry/numeric/point_kernels.h"
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/gbasic_geomobj.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_rules.h"
+
+using namespace relation_rules;
+
+construct_c_d::construct_c_d(gobject* target, edge* relation)
+    : relation_(relation), target_(target) {
+  refresh();
+}
+
+construct_c_d::~construct_c_d() = default;
+
+gbasic_geomobj& construct_c_d::tgt() const {
+  return *as_geomobj(target_.Get());
+}
+
+void construct_c_d::refresh() {
+  other_ = gobject_ptr(relation_->other_end(target_.Get()));
+  if (other_) other_->member_query(*relation_);
+  side_ = edge_side(*relation_);
+  if (other_) offset_ = target_->position() - other_->position();
+}
+
+void construct_c_d::prepare() {
+  const int s = side_;
+  refresh();
+  set_ambiguous(relation_->kind() != gk_incidence && side_ != s);
+}
+
+bool construct_c_d::inputs_ready() const {
+  return other_ && other_->is_defined() && relation_->is_defined();
+}
+
+void construct_c_d::compute() {
+  const ZQReal d = centre_distance(*relation_, side_);
+  if (!numeric_scale::is_finite(d) || !other_) {
+    skip();
+    return;
+  }
+  s_point centre;
+  if (is_round(other_.Get())) {
+    const s_point c = other_->position();
+    centre = point_at_distance_towards(c, d, c + offset_);
+  } else {
+    const s_line line = other_->as_line();
+    s_point c = target_->position();
+    if (const gbasic_geomobj* o = as_geomobj(other_.Get());
+        o && o->previous_value.kind == geometry_value::line) {
+      const s_line before = o->previous_value.as_line();
+      const s_vector n1 = numeric_scale::unit(line.normal);
+      const s_vector n0 = numeric_scale::unit(before.normal);
+      if (1 - std::fabs(dot(n1, n0).value) > 0.001)
+        c = transform::line_to_line(before, line).apply(c);
+    }
+    centre = foot_on_offset_line(line, d, c);
+  }
+  mark_computed();
+  tgt().set_position(centre);
+}
+
+void construct_c_d::clear_target() {
+  target_->set_degree_weight(free_degrees());
+}
+
+construct_c_d_radius::construct_c_d_radius(gobject* target, edge* relation, edge* radius)
+    : construct_c_d(target, relation), radius_(radius) {}
+
+construct_c_d_radius::~construct_c_d_radius() {
+  radius_ = edge_ptr();
+}
+
+bool construct_c_d_radius::inputs_ready() const {
+  // An undefined radius or other object would place the circle from stale values.
+  return radius_->is_defined() && construct_c_d::inputs_ready();
+}
+
+void construct_c_d_radius::compute() {
+  const ZQReal r = radius_->value();
+  if (!numeric_scale::is_finite(r)) {
+    skip();
+    return;
+  }
+  tgt().set_radius(r);
+  construct_c_d::compute();
+}

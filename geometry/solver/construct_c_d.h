@@ -1,0 +1,47 @@
+// Points and circles kept at one distance-like relation: they move as little as they can.
+#pragma once
+
+#include "geometry/solver/construction.h"
+#include "geometry/solver/edge.h"
+
+class gbasic_geomobj;
+
+// Around a centre the target keeps its direction from the centre as it was at prepare; along
+// a line it slides to the offset line, turning with the line first when the line turned.
+class construct_c_d : public construction {
+ public:
+  construct_c_d(gobject* target, edge* relation);
+  ~construct_c_d() override;
+
+  bool inputs_ready() const override;
+  void compute() override;
+  void clear_target() override;
+  std::int32_t free_degrees() const override { return 1; }
+  void prepare() override;
+  gobject_ptr target() const override { return target_; }
+
+  int side() const { return side_; }
+
+ protected:
+  void refresh();
+  gbasic_geomobj& tgt() const;
+
+  int side_ = -1;
+  edge_ptr relation_;
+  gobject_ptr other_;
+  gobject_ptr target_;
+  s_point offset_ = s_point(0, 0);
+};
+
+// One relation and a given radius.
+class construct_c_d_radius : public construct_c_d {
+ public:
+  construct_c_d_radius(gobject* target, edge* relation, edge* radius);
+  ~construct_c_d_radius() override;
+
+  bool inputs_ready() const override;
+  void compute() override;
+
+ private:
+  edge_ptr radius_;
+};

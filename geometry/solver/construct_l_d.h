@@ -1,0 +1,84 @@
+// Lines placed by distance-like relations: one, two, or one to a parallel line.
+#pragma once
+
+#include "geometry/solver/construction.h"
+#include "geometry/solver/edge.h"
+
+class gline;
+
+// The target handle and its degree weight, shared by the line steps.
+class line_step : public construction {
+ public:
+  explicit line_step(gobject* target) : target_(target) {}
+  void clear_target() override { target_->set_degree_weight(free_degrees()); }
+  gobject_ptr target() const override { return target_; }
+
+ protected:
+  gline* tgt() const;
+  // Marks the step valid and stores the line.
+  void place(const s_line& l);
+
+  gobject_ptr target_;
+};
+
+// Keeps the target's normal around a centre; takes the other line's normal along a line.
+class construct_l_d : public line_step {
+ public:
+  construct_l_d(gobject* target, edge* relation);
+
+  bool inputs_ready() const override;
+  void compute() override;
+  std::int32_t free_degrees() const override { return 1; }
+  void prepare() override;
+
+ private:
+  void refresh();
+
+  int side_ = -1;
+  edge_ptr relation_;
+  gobject_ptr other_;
+};
+
+// A common tangent of two circles (or a line at given distances from two points); the branch
+// is the side of the first-to-second centre direction to which the target's normal pointed.
+class construct_l_d_d : public line_step {
+ public:
+  construct_l_d_d(gobject* target, edge* relation1, edge* relation2);
+
+  bool inputs_ready() const override;
+  void compute() override;
+  bool verify() override;
+  void prepare() override;
+
+  int branch() const { return branch_; }
+
+ private:
+  void refresh();
+  int locate(s_line& out) const;
+
+  int branch_ = 1;
+  int side1_ = -1;
+  int side2_ = -1;
+  edge_ptr relation1_;
+  edge_ptr relation2_;
+  gobject_ptr other1_;
+  gobject_ptr other2_;
+};
+
+// On the side of the other line where the target was, keeping its orientation to it.
+class construct_l_parallel_d : public line_step {
+ public:
+  construct_l_parallel_d(gobject* target, edge* relation);
+
+  bool inputs_ready() const override;
+  void compute() override;
+  void prepare() override;
+
+ private:
+  void refresh();
+
+  int sign_ = 1;
+  std::uint8_t same_orientation_ = 1;
+  edge_ptr relation_;
+  gobject_ptr other_;
+};

@@ -1,0 +1,48 @@
+// Vertices that carry a numeric value: the shared base of points, lines and circles.
+#pragma once
+
+#include "geometry/solver/geometry_value.h"
+#include "geometry/solver/vertex.h"
+
+// Besides the current value the vertex keeps the value before the last change, which steps
+// that follow a moving object read (a line's turn since the previous run), and a saved copy
+// for swapping whole figures.
+class gbasic_geomobj : public vertex {
+ public:
+  std::int32_t shape_kind() const override { return value.kind; }
+  void save_value() override;
+  int swap_value() override;
+  void reset() override { vertex::reset(); }
+  ZQReal radius() const override { return as_circle().radius; }
+  s_vector direction() const override { return s_vector(value.c[0], value.c[1]); }
+  s_point position() const override;
+  s_line as_line() const override { return value.as_line(); }
+  // A point is the circle of radius 0 about it.
+  s_circle as_circle() const override;
+  void apply_transform(const transform& t) override;
+  void transform_into(gobject& target, const transform& t) override;
+  bool same_value(const gobject& other) const override;
+  void take_value(const gobject& other) override;
+
+  // Setters; all but set_point_value keep the replaced value as the previous value.
+  void set_point_value(const s_point& p);
+  // Leaves the point alone when it would move by no more than rounding of its coordinates.
+  void move_point_value(const s_point& p);
+  void set_line(const s_line& l);
+  void set_circle(const s_circle& c);
+  // The centre of a circle, the place of a point; kind and radius stay.
+  void set_position(const s_point& p);
+  // The radius of a circle value; no flag changes.
+  void set_radius(ZQReal r);
+
+  geometry_value value;
+  geometry_value previous_value;
+  geometry_value saved_value;
+
+ protected:
+  void mark_placed();
+};
+
+// The value of an object as a basic vertex; null for other graph objects.
+gbasic_geomobj* as_geomobj(gobject* o);
+const gbasic_geomobj* as_geomobj(const gobject* o);

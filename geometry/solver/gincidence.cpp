@@ -1,0 +1,31 @@
+// Incidence: kind, class and satisfied test.
+#include "geometry/solver/gincidence.h"
+
+#include "geometry/solver/gdistance.h"
+#include "geometry/solver/gobject_kind.h"
+
+std::int32_t gincidence::kind() const {
+  return gk_incidence;
+}
+
+std::int32_t gincidence::ce_type() const {
+  return ce_distance;
+}
+
+bool gincidence::is_satisfied(ZQReal tolerance) const {
+  const gobject* a = first_end();
+  const gobject* b = second_end();
+  if (!a || !b) return true;
+  // A distance measures 0 with a circle end, which would accept a point anywhere: on a
+  // circle the point's distance from the centre must be the radius.
+  const gobject* circle = a->shape_kind() == 5 ? a : (b->shape_kind() == 5 ? b : nullptr);
+  const gobject* other = circle == a ? b : a;
+  if (circle && other->shape_kind() == 6)
+    return abs(distance(other->position(), circle->position()) - abs(circle->radius())) < tolerance;
+  const RefCountPtr<gdistance> measure(new gdistance(first_end(), second_end(), ZQReal(0)));
+  return measure->is_satisfied(tolerance);
+}
+
+edge_ptr gincidence::make_like(gobject* first, gobject* second) const {
+  return edge_ptr(new gincidence(first, second));
+}

@@ -1,0 +1,48 @@
+// Equations of one line or one circle.
+#pragma once
+
+#include "geometry/solver/edge.h"
+
+class gline_equation : public edge {
+ public:
+  gline_equation(gobject* line, const s_line& l) : edge(line, nullptr), line_(l) {
+    set_degree_weight(2);
+  }
+
+  std::int32_t kind() const override;
+  bool is_known() const override { return first_end() && first_end()->is_known(); }
+  std::int32_t ce_type() const override;
+  bool is_satisfied(ZQReal tolerance) const override;
+  s_line as_line() const override { return line_; }
+  edge_ptr make_like(gobject* first, gobject*) const override {
+    return edge_ptr(new gline_equation(first, line_));
+  }
+
+  // Symbolic equations answer from their expressions.
+  virtual bool has_constant_expression() const { return true; }
+  virtual bool has_constant_coefficients() const { return false; }
+
+ private:
+  s_line line_;
+};
+
+class gcircle_equation : public edge {
+ public:
+  gcircle_equation(gobject* circle, const s_circle& c) : edge(circle, nullptr), circle_(c) {
+    set_degree_weight(3);
+  }
+
+  std::int32_t kind() const override;
+  bool is_known() const override { return first_end() && first_end()->is_known(); }
+  std::int32_t ce_type() const override;
+  bool is_satisfied(ZQReal tolerance) const override;
+  s_circle as_circle() const override { return circle_; }
+  edge_ptr make_like(gobject* first, gobject*) const override {
+    return edge_ptr(new gcircle_equation(first, circle_));
+  }
+
+  virtual bool has_constant_expression() const { return true; }
+
+ private:
+  s_circle circle_;
+};

@@ -1,0 +1,41 @@
+// Tangency: kind, class and residual.
+#include "geometry/solver/gtangency.h"
+
+#include "geometry/numeric/s_circle.h"
+#include "geometry/solver/gobject_kind.h"
+
+namespace {
+
+bool is_circle_shape(std::int32_t s) {
+  return s == 1 || s == 5;
+}
+bool is_line_shape(std::int32_t s) {
+  return s == 7 || s == 11;
+}
+
+}  // namespace
+
+std::int32_t gtangency::kind() const {
+  return gk_tangency;
+}
+
+std::int32_t gtangency::ce_type() const {
+  return ce_distance;
+}
+
+ZQReal gtangency::residual() const {
+  const gobject* a = first_end();
+  const gobject* b = second_end();
+  if (!a || !b) return ZQReal(0);
+  const std::int32_t sa = a->shape_kind();
+  const std::int32_t sb = b->shape_kind();
+  if (is_circle_shape(sa) && is_circle_shape(sb))
+    return abs(distance(a->as_circle(), b->as_circle()));
+  if (is_circle_shape(sa) && is_line_shape(sb)) return abs(distance(b->as_line(), a->as_circle()));
+  if (is_line_shape(sa) && is_circle_shape(sb)) return abs(distance(a->as_line(), b->as_circle()));
+  return ZQReal(0);
+}
+
+edge_ptr gtangency::make_like(gobject* first, gobject* second) const {
+  return edge_ptr(new gtangency(first, second));
+}

@@ -1,0 +1,100 @@
+// Which step places a point or circle from its open edges.
+#include "geometry/solver/round_construction_choice.h"
+
+#include <vector>
+
+#include "geometry/solver/construct_c_concentric.h"
+#include "geometry/solver/construct_c_d.h"
+#include "geometry/solver/construct_c_d_d.h"
+#include "geometry/solver/construct_c_d_d_d.h"
+#include "geometry/solver/construct_c_radius.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_rules.h"
+#include "geometry/solver/vertex.h"
+
+namespace {
+
+// The first three open edges, in the order of the incident-edge list.
+std::vector<edge*> open_edges(vertex& v) {
+  std::vector<edge*> out;
+  for (edge* e = v.first_open_edge(); e && out.size() < 3; e = v.next_open_edge()) out.push_back(e);
+  out.resize(3, nullptr);
+  return out;
+}
+
+std::int32_t class_of(const edge* e) {
+  return e ? e->ce_type() : ce_none;
+}
+
+template <class Step, class... Args>
+bool offer(std::unique_ptr<construction>& step, bool create, Args... args) {
+  if (create) step = std::make_unique<Step>(args...);
+  return true;
+}
+
+}  // namespace
+
+bool two_distance_test(vertex& v, const edge& e1, const edge& e2) {
+  const gobject* p = e1.other_end(&v);
+  const gobject* q = e2.other_end(&v);
+  if (!p || !q) return false;
+  const auto* vp = dynamic_cast<const vertex*>(p);
+  if (vp && vp->find_edge(q, gk_concentric))
+    return relation_rules::same_or_concentric_at(e1, e2, v);
+  return !(vp && vp->parallel_by_constraint(q));
+}
+
+bool choose_round_construction(vertex& v, std::unique_ptr<construction>& step, bool create) {
+  const std::int32_t n = v.constraint_count();
+  const bool held_or_fixed = v.is_held() || v.has_fixed_bit();
+  const bool rigid = v.has_c(gobject::c_rigid);
+  const std::vector<edge*> open = open_edges(v);
+  edge* e1 = open[0];
+  edge* e2 = open[1];
+  edge* e3 = open[2];
+  const std::int32_t c1 = class_of(e1);
+  const std::int32_t c2 = class_of(e2);
+  const std::int32_t c3 = class_of(e3);
+  if (n == 0) return offer<null_construction>(step, create, static_cast<gobject*>(&v));
+  if (n == 1) {
+    if (c1 == ce_distance) return offer<construct_c_d>(step, create, &v, e1);
+    if (c1 == ce_radius) return offer<construct_c_radius>(step, create, &v, e1);
+    return false;
+  }
+  if (n == 2) {
+    if (held_or_fixed) return offer<null_construction>(step, create, static_cast<gobject*>(&v));
+    if (c1 == ce_concentric && !e2) return offer<construct_c_concentric>(step, create, &v, e1);
+    if (c1 == ce_distance && c2 == ce_distance) {
+      if (!two_distance_test(v, *e1, *e2)) return false;
+      if (rigid) return offer<construct_c_d_d>(step, create, &v, e1, e2, e3);
+      return offer<construct_c_d_d_free_radius>(step, create, &v, e1, e2);
+    }
+    if (c1 == ce_distance && c2 == ce_radius)
+      return offer<construct_c_d_radius>(step, create, &v, e1, e2);
+    if (c1 == ce_dependency && !e2 && e1->second_end() == &v)
+      return offer<null_construction>(step, create, static_cast<gobject*>(&v));
+    if (c1 == ce_coordinates && !e2) return offer<construct_c_coordinates>(step, create, &v, e1);
+    return false;
+  }
+  if (n == 3) {
+    if (held_or_fixed || rigid) return false;
+    if (c1 == ce_concentric && c2 == ce_distance) {
+      if (e1->other_end(&v) == e2->other_end(&v)) return false;
+      return offer<construct_c_concentric_d>(step, create, &v, e1, e2);
+    }
+    if (c1 == ce_concentric && c2 == ce_radius)
+      return offer<construct_c_concentric_radius>(step, create, &v, e1, e2);
+    if (c1 == ce_distance && c2 == ce_distance && c3 == ce_distance)
+      return offer<construct_c_d_d_d>(step, create, &v, e1, e2, e3);
+    // A radius has no far end for a third condition: two relations and the radius place the
+    // circle.
+    if (c1 == ce_distance && c2 == ce_distance && c3 == ce_radius) {
+      if (!two_distance_test(v, *e1, *e2)) return false;
+      return offer<construct_c_d_d_radius>(step, create, &v, e1, e2, e3);
+    }
+    if (c1 == ce_equation && !e2) return offer<construct_c_equation>(step, create, &v, e1);
+    return false;
+  }
+  return false;
+}
