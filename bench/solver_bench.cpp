@@ -7,33 +7,29 @@
 #include <vector>
 
 #include "geometry/solver/constraint_engine.h"
-#include "geometry/solver/tests/support/test_graph.h"
+#include "geometry/solver/gdistance.h"
+#include "geometry/solver/gpoint.h"
 
 namespace {
-
-using testgraph::point;
 
 // N points, each new one at measured distances from the two before it, zigzagging along x.
 struct Strip {
   explicit Strip(int n) {
     for (int i = 0; i < n; ++i) {
-      names.push_back("P" + std::to_string(i));
-      points.emplace_back(new point(names.back().c_str(), s_point(i, i % 2 ? 0.9 : 0)));
+      points.emplace_back(new gpoint(s_point(i, i % 2 ? 0.9 : 0)));
       engine.add_object(points.back().Get());
     }
     for (int k = 2; k < n; ++k) {
       for (int back : {1, 2}) {
-        point* a = points[static_cast<std::size_t>(k)].Get();
-        point* b = points[static_cast<std::size_t>(k - back)].Get();
-        edges.emplace_back(
-            new testgraph::distance(a, b, ::distance(a->position(), b->position()).value));
+        gpoint* a = points[static_cast<std::size_t>(k)].Get();
+        gpoint* b = points[static_cast<std::size_t>(k - back)].Get();
+        edges.emplace_back(new gdistance(a, b, ::distance(a->position(), b->position())));
         engine.add_object(edges.back().Get());
       }
     }
   }
 
-  std::vector<std::string> names;
-  std::vector<RefCountPtr<point>> points;
+  std::vector<RefCountPtr<gpoint>> points;
   std::vector<edge_ptr> edges;
   constraint_engine engine;
 };
@@ -64,13 +60,12 @@ void strip_run(benchmark::State& state) {
 void strip_drag(benchmark::State& state, int n, bool middle) {
   Strip strip(n);
   check(state, strip.engine.solve_pass());
-  point* dragged = strip.points[static_cast<std::size_t>(middle ? n / 2 : n - 1)].Get();
+  gpoint* dragged = strip.points[static_cast<std::size_t>(middle ? n / 2 : n - 1)].Get();
   double offset = 0.01;
   for (auto _ : state) {
     constraint_engine& engine = strip.engine;
     engine.enter_trial();
-    const s_point at = dragged->position();
-    dragged->place(s_point(at.x + offset, at.y));
+    dragged->drag_to(s_vector(offset, 0));
     offset = -offset;
     engine.move_to_end_and_hold(dragged);
     check(state, engine.solve_pass());
