@@ -13,6 +13,9 @@
 #include "geometry/solver/ConstraintManagerList.h"
 #include "geometry/solver/edge_replacer.h"
 #include "geometry/solver/fixed_vertex_finder.h"
+#include "geometry/solver/gdistance.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/solver/gtangency.h"
 #include "geometry/solver/symbolic_context.h"
 #include "geometry/solver/transform_event_handler.h"
 #include "support/test_graph.h"
@@ -623,10 +626,38 @@ TEST_P(Figure, ConflictingFixedVerticesChooseNoSet) {
   }
 }
 
+// The test-only kinds and the figure's own, for the same generated strips.
+struct TestKinds {
+  using Point = point;
+  static Point* make_point(const std::string& name, s_point at, bool held) {
+    return new point(name.c_str(), at, held);
+  }
+  static edge* make_distance(Point* a, Point* b, double d) { return new distance(a, b, d); }
+  static edge* make_tangency(Point* a, Point* b) { return new tangency(a, b); }
+};
+
+struct FigureKinds {
+  using Point = gpoint;
+  static Point* make_point(const std::string& name, s_point at, bool held) {
+    auto* p = new gpoint(at);
+    p->set_name(ZQName(WidenAscii(name.c_str())));
+    p->set_d(gobject::d_held | gobject::d_holdable, held);
+    return p;
+  }
+  static edge* make_distance(Point* a, Point* b, double d) {
+    return new gdistance(a, b, ZQReal(d));
+  }
+  static edge* make_tangency(Point* a, Point* b) { return new gtangency(a, b); }
+};
+
 // A strip of points, each at measured distances from the two before it, made from a seed:
-// shuffled insertion, some points free of holds, some spare distances and tangencies (which
-// over-determine the strip or make tangency points), so that releases fail and succeed later.
+// shuffled insertion, some points free of holds or moved off their distances, some spare
+// distances and tangencies (which over-determine the strip or make tangency points), so that
+// releases fail and succeed later.
+template <class Kinds>
 struct Strip {
+  using Point = typename Kinds::Point;
+
   Strip(std::uint32_t seed, int n, bool literal) {
     engine.set_literal_planning(literal);
     std::mt19937 rng(seed);
@@ -634,14 +665,14 @@ struct Strip {
     std::bernoulli_distribution sometimes(0.15);
     for (int i = 0; i < n; ++i) {
       const s_point at(i + jitter(rng), (i % 2 ? 1 : -1) * (0.8 + jitter(rng)));
-      names.push_back("P" + std::to_string(i));
-      points.emplace_back(new point(names.back().c_str(), at, !sometimes(rng)));
+      points.emplace_back(Kinds::make_point("P" + std::to_string(i), at, !sometimes(rng)));
     }
     std::vector<edge_ptr> pending;
     auto measured = [&](int a, int b) {
-      point* pa = points[static_cast<std::size_t>(a)].Get();
-      point* pb = points[static_cast<std::size_t>(b)].Get();
-      pending.emplace_back(new distance(pa, pb, ::distance(pa->position(), pb->position()).value));
+      Point* pa = points[static_cast<std::size_t>(a)].Get();
+      Point* pb = points[static_cast<std::size_t>(b)].Get();
+      pending.emplace_back(
+          Kinds::make_distance(pa, pb, ::distance(pa->position(), pb->position()).value));
     };
     for (int k = 2; k < n; ++k) {
       measured(k, k - 1);
@@ -653,8 +684,8 @@ struct Strip {
       const int b = any(rng);
       if (a == b) continue;
       if (sometimes(rng))
-        pending.emplace_back(new tangency(points[static_cast<std::size_t>(a)].Get(),
-                                          points[static_cast<std::size_t>(b)].Get()));
+        pending.emplace_back(Kinds::make_tangency(points[static_cast<std::size_t>(a)].Get(),
+                                                  points[static_cast<std::size_t>(b)].Get()));
       else if (sometimes(rng))
         measured(a, b);
     }
@@ -666,6 +697,9 @@ struct Strip {
     for (auto& e : pending) order.push_back(e.Get());
     for (gobject* o : order)
       if (engine.add_object(o)) kept.emplace_back(o);
+    // Off their distances, the points fail the steps' verification.
+    for (auto& p : points)
+      if (sometimes(rng)) p->drag_to(s_vector(0.5, 0.25));
     engine.set_hold_free_objects(!sometimes(rng));
   }
 
@@ -678,26 +712,26 @@ struct Strip {
     return plan_of(*engine.current_plan());
   }
 
-  std::vector<std::string> names;
-  std::vector<RefCountPtr<point>> points;
+  std::vector<RefCountPtr<Point>> points;
   std::vector<gobject_ptr> kept;
   constraint_engine engine;
   std::int32_t status = 0;
 };
 
-TEST(HeldStartSearch, PlansGeneratedStripsAsTheLiteralSearchDoes) {
+template <class Kinds>
+void expect_alike_plans(std::uint32_t seeds) {
   int failed = 0;
-  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+  for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
     const int n = 3 + static_cast<int>(seed % 7) * 9;
-    Strip indexed(seed, n, false);
-    Strip literal(seed, n, true);
+    Strip<Kinds> indexed(seed, n, false);
+    Strip<Kinds> literal(seed, n, true);
     EXPECT_EQ(indexed.raw_plan(), literal.raw_plan()) << "seed " << seed;
     EXPECT_EQ(indexed.status, literal.status) << "seed " << seed;
     failed += literal.status != constraint_engine::solved;
 
     // A drag: the trial state, one point moved to the end and held, a pass, back, a pass.
     const std::size_t dragged = seed % static_cast<std::uint32_t>(n);
-    for (Strip* s : {&indexed, &literal}) {
+    for (Strip<Kinds>* s : {&indexed, &literal}) {
       s->engine.set_dirty();
       ASSERT_TRUE(s->engine.enter_trial());
       s->engine.move_to_end_and_hold(s->points[dragged].Get());
@@ -706,7 +740,7 @@ TEST(HeldStartSearch, PlansGeneratedStripsAsTheLiteralSearchDoes) {
     EXPECT_EQ(plan_of(*indexed.engine.current_plan()), plan_of(*literal.engine.current_plan()))
         << "seed " << seed << " dragging P" << dragged;
     EXPECT_EQ(indexed.status, literal.status) << "seed " << seed;
-    for (Strip* s : {&indexed, &literal}) {
+    for (Strip<Kinds>* s : {&indexed, &literal}) {
       ASSERT_TRUE(s->engine.leave_trial());
       s->engine.set_dirty();
       s->status = s->engine.solve_pass();
@@ -717,7 +751,15 @@ TEST(HeldStartSearch, PlansGeneratedStripsAsTheLiteralSearchDoes) {
   }
   // The spare constraints must over-determine some strips, or the failing routes go untested.
   EXPECT_GT(failed, 0);
-  EXPECT_LT(failed, 60);
+  EXPECT_LT(failed, static_cast<int>(seeds));
+}
+
+TEST(HeldStartSearch, PlansGeneratedStripsAsTheLiteralSearchDoes) {
+  expect_alike_plans<TestKinds>(60);
+}
+
+TEST(HeldStartSearch, PlansGeneratedStripsOfPointsAndDistancesAsTheLiteralSearchDoes) {
+  expect_alike_plans<FigureKinds>(60);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldStartSearches, Figure, ::testing::Values(false, true),
