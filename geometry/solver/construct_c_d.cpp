@@ -53,15 +53,21 @@ void construct_c_d::compute() {
   } else {
     const s_line line = other_->as_line();
     s_point c = target_->position();
-    if (const gbasic_geomobj* o = as_geomobj(other_.Get());
-        o && o->previous_value.kind == geometry_value::line) {
-      const s_line before = o->previous_value.as_line();
+    const gbasic_geomobj* o = as_geomobj(other_.Get());
+    if (!has_followed_ && o && o->previous_value.kind == geometry_value::line) {
+      followed_ = o->previous_value.as_line();
+      has_followed_ = true;
+    }
+    if (has_followed_) {
+      const s_line before = followed_;
       const s_vector n1 = numeric_scale::unit(line.normal);
       const s_vector n0 = numeric_scale::unit(before.normal);
       if (1 - std::fabs(dot(n1, n0).value) > 0.001)
         c = transform::line_to_line(before, line).apply(c);
     }
     centre = foot_on_offset_line(line, d, c);
+    followed_ = line;
+    has_followed_ = true;
   }
   mark_computed();
   tgt().set_position(centre);

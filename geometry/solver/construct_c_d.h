@@ -31,6 +31,10 @@ class construct_c_d : public construction {
   gobject_ptr other_;
   gobject_ptr target_;
   s_point offset_ = s_point(0, 0);
+  // The other line as this step last followed it: the turn since then is applied once, not
+  // at every run while the line keeps its previous value.
+  s_line followed_;
+  bool has_followed_ = false;
 };
 
 // One relation and a given radius.

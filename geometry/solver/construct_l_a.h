@@ -37,4 +37,3 @@ class construct_l_a_d : public line_step {
   gobject_ptr other_line_;
   gobject_ptr other_;
 };
-

@@ -148,4 +148,41 @@ TEST(TwoDistanceStep, StripsAreSolvedAtEveryScaleWithTheirBranchesKept) {
   }
 }
 
+TEST(TwoDistanceStep, ATieRelationGivesTheReverseOfItsOtherEndsBranch) {
+  RefCountPtr<gpoint> a(new gpoint(s_point(0, 0)));
+  RefCountPtr<gpoint> b(new gpoint(s_point(4, 0)));
+  RefCountPtr<gpoint> x(new gpoint(s_point(2, 1)));
+  RefCountPtr<gpoint> left(new gpoint(s_point(2, 3)));
+  RefCountPtr<gdistance> xa(new gdistance(x.Get(), a.Get(), ZQReal(3)));
+  RefCountPtr<gdistance> xb(new gdistance(x.Get(), b.Get(), ZQReal(3)));
+  RefCountPtr<gdistance> tie(new gdistance(x.Get(), left.Get(), ZQReal(1)));
+  construct_c_d_d step(x.Get(), xa.Get(), xb.Get(), tie.Get());
+  // The tied point lies left of a -> b: its own branch would be -1.
+  EXPECT_EQ(step.branch(), 1);
+  step.prepare();
+  EXPECT_EQ(step.branch(), 1);
+  left->set_point_value(s_point(2, -3));
+  step.prepare();
+  EXPECT_EQ(step.branch(), -1);
+}
+
+TEST(TwoDistanceStep, ADegenerateTieKeepsTheBranchFromRunToRun) {
+  RefCountPtr<gpoint> a(new gpoint(s_point(0, 0)));
+  RefCountPtr<gpoint> b(new gpoint(s_point(4, 0)));
+  RefCountPtr<gpoint> x(new gpoint(s_point(2, 1)));
+  RefCountPtr<gpoint> tied(new gpoint(s_point(2, 3)));
+  RefCountPtr<gdistance> xa(new gdistance(x.Get(), a.Get(), ZQReal(3)));
+  RefCountPtr<gdistance> xb(new gdistance(x.Get(), b.Get(), ZQReal(3)));
+  RefCountPtr<gdistance> tie(new gdistance(x.Get(), tied.Get(), ZQReal(1)));
+  construct_c_d_d step(x.Get(), xa.Get(), xb.Get(), tie.Get());
+  const int before = step.branch();
+  // The two centres now coincide: the figure shows no side.
+  b->set_point_value(s_point(0, 0));
+  for (int run = 0; run < 4; ++run) {
+    step.prepare();
+    EXPECT_EQ(step.branch(), before) << "run " << run;
+    EXPECT_FALSE(step.ambiguous()) << "run " << run;
+  }
+}
+
 }  // namespace

@@ -40,7 +40,7 @@ TEST(Distance, MeasuresAndSatisfiedTestsAtEveryScale) {
   for (double s : {1e-7, 1e-3, 1.0, 1e4, 1e8}) {
     RefCountPtr<gpoint> p(new gpoint(s_point(s * 1, s * 1)));
     RefCountPtr<gpoint> q(new gpoint(s_point(s * 4, s * 5)));
-    RefCountPtr<gline> l(new gline(s_line(3, 4, -17 * s)));  // 3x + 4y = 17 s
+    RefCountPtr<gline> l(new gline(s_line(3, 4, -17 * s)));   // 3x + 4y = 17 s
     RefCountPtr<gline> m(new gline(s_line(-3, -4, 27 * s)));  // parallel, 2 s from l
     RefCountPtr<gdistance> pq(new gdistance(p.Get(), q.Get(), 5 * s));
     RefCountPtr<gdistance> pl(new gdistance(q.Get(), l.Get(), 3 * s));

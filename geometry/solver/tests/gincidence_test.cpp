@@ -87,8 +87,8 @@ TEST(Equations, LineEquationsCompareNormalisedCoefficientsWithTheirSign) {
   RefCountPtr<gline> same(new gline(s_line(1, 0, -1)));
   RefCountPtr<gline> reversed(new gline(s_line(1, 0, -1)));
   reversed->set_line(s_line(-1, 0, 1));
-  EXPECT_TRUE(
-      RefCountPtr<gline_equation>(new gline_equation(same.Get(), s_line(2, 0, -2)))->is_satisfied(1e-9));
+  EXPECT_TRUE(RefCountPtr<gline_equation>(new gline_equation(same.Get(), s_line(2, 0, -2)))
+                  ->is_satisfied(1e-9));
   EXPECT_FALSE(RefCountPtr<gline_equation>(new gline_equation(reversed.Get(), s_line(2, 0, -2)))
                    ->is_satisfied(1e-9));
   RefCountPtr<gbasic_circle> c(new gbasic_circle(s_circle(s_point(1, 1), ZQReal(2))));

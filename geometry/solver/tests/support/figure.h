@@ -21,6 +21,12 @@ class figure {
     return add(o);
   }
   gline* line(const s_line& l) { return add(new gline(l)); }
+  // Lines are not held when drawn: a line the figure is built on is fixed.
+  gline* fixed_line(const s_line& l) {
+    auto* o = new gline(l);
+    o->set_d(gobject::d_fixed, true);
+    return add(o);
+  }
   gbasic_circle* basic_circle(const s_circle& c) { return add(new gbasic_circle(c)); }
   gcircle* circle(gobject* centre, gobject* on) { return add(new gcircle(centre, on)); }
   template <class E, class... Args>

@@ -1,0 +1,73 @@
+// Tests of segments and vectors: the line follows the ends, queries along the segment, removal.
+#include "geometry/solver/gsegment.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/solver/gdistance.h"
+#include "geometry/solver/gnull_gobject.h"
+#include "support/figure.h"
+
+namespace {
+
+using testfigure::figure;
+
+TEST(Segment, ItsLineFollowsItsEnds) {
+  for (double s : {1e-4, 1.0, 1e4}) {
+    figure f;
+    gpoint* a = f.point(s_point(0, 0));
+    gpoint* b = f.point(s_point(3 * s, 4 * s));
+    gsegment* seg = f.add(new gsegment(a, b));
+    ASSERT_EQ(f.solve(), constraint_engine::solved);
+    b->drag_to(s_vector(2 * s, -9 * s));
+    ASSERT_EQ(f.solve(), constraint_engine::solved);
+    for (gpoint* p : {a, b})
+      EXPECT_NEAR(signed_distance(p->position(), seg->as_line()).value / s, 0, 1e-9) << s;
+    EXPECT_EQ(seg->direction(), b->position() - a->position());
+    EXPECT_EQ(seg->anchor_point(), interpolate(a->position(), b->position(), ZQReal(0.5)));
+  }
+}
+
+TEST(Segment, PointsAlongItAndTheNearestPointBeyondAnEnd) {
+  RefCountPtr<gpoint> a(new gpoint(s_point(0, 0)));
+  RefCountPtr<gpoint> b(new gpoint(s_point(4, 0)));
+  RefCountPtr<gsegment> seg(new gsegment(a.Get(), b.Get()));
+  EXPECT_EQ(seg->point_at(ZQReal(0.25)), s_point(1, 0));
+  int flag = 0;
+  const s_point n = seg->nearest_point(s_point(6, 2), flag);
+  EXPECT_NEAR(n.x.value, 6, 1e-12) << "not clamped to the segment";
+  EXPECT_NEAR(n.y.value, 0, 1e-12);
+  EXPECT_EQ(flag, 2);
+  RefCountPtr<gline> l(new gline(s_line(3, 4, -5)));
+  const s_point p = l->point_at(ZQReal(2.5));
+  EXPECT_EQ(l->nearest_point(p, flag), p) << "point_at and nearest_point agree";
+}
+
+TEST(Segment, RemovingAnEndTakesTheSegmentButNotAnEndStillInUse) {
+  figure f;
+  gpoint* a = f.point(s_point(0, 0));
+  gpoint* b = f.point(s_point(4, 0));
+  gpoint* c = f.point(s_point(4, 3));
+  gsegment* ab = f.add(new gsegment(a, b));
+  gsegment* bc = f.add(new gsegment(b, c));
+  f.engine.remove_object(a);
+  EXPECT_TRUE(ab->is_removed());
+  EXPECT_FALSE(b->is_removed()) << "bc still uses it";
+  EXPECT_FALSE(bc->is_removed());
+  f.engine.remove_object(bc);
+  EXPECT_TRUE(c->is_removed()) << "an end nothing else uses goes with it";
+}
+
+TEST(Segment, VectorsKeepTheirSenseAndNullObjectsStay) {
+  RefCountPtr<gpoint> a(new gpoint(s_point(0, 0)));
+  RefCountPtr<gpoint> b(new gpoint(s_point(0, 2)));
+  RefCountPtr<gvector> v(new gvector(a.Get(), b.Get()));
+  EXPECT_EQ(v->kind(), 14);
+  EXPECT_EQ(v->direction_vector(), s_vector(0, 2));
+  RefCountPtr<gnull_gobject> none(new gnull_gobject);
+  std::unique_ptr<construction> step;
+  none->recount();
+  EXPECT_TRUE(none->choose_construction(step, true));
+  EXPECT_NE(step, nullptr);
+}
+
+}  // namespace
