@@ -4,6 +4,26 @@
 #include <cmath>
 
 #include "geometry/numeric/numeric_scale.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gcoordinates.h"
+#include "geometry/solver/gline_equation.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gsegment.h"
+
+namespace {
+
+// Calls f with every incident edge that is not removed until f answers true.
+template <class F>
+const edge* find_incident(const gobject& o, F&& f) {
+  const sorted_by_ce_type_gob_list* list = o.incident_edges();
+  if (!list) return nullptr;
+  for (gob_cursor walk = list->cursor(); gobject* e = gob_list::first_unlocked(walk);)
+    if (e->is_edge() && f(*static_cast<const edge*>(e))) return static_cast<const edge*>(e);
+  return nullptr;
+}
+
+}  // namespace
 
 void gbasic_geomobj::save_value() {
   saved_value = value;
@@ -102,4 +122,65 @@ gbasic_geomobj* as_geomobj(gobject* o) {
 
 const gbasic_geomobj* as_geomobj(const gobject* o) {
   return dynamic_cast<const gbasic_geomobj*>(o);
+}
+
+bool gbasic_geomobj::has_constant_line_equation() const {
+  return find_incident(*this, [](const edge& e) {
+           const auto* eq = dynamic_cast<const gline_equation*>(&e);
+           return eq && eq->kind() == gk_line_equation && eq->has_constant_coefficients();
+         }) != nullptr;
+}
+
+bool gbasic_geomobj::has_constant_coordinates() const {
+  return find_incident(*this, [](const edge& e) {
+           const auto* c = dynamic_cast<const gcoordinates*>(&e);
+           return c && c->kind() == gk_coordinates && c->has_constant_value();
+         }) != nullptr;
+}
+
+bool gbasic_geomobj::lies_on_two_constant_lines() const {
+  int lines = 0;
+  find_incident(*this, [&](const edge& e) {
+    if (e.kind() != gk_incidence) return false;
+    const gbasic_geomobj* l = as_geomobj(e.other_end(this));
+    if (l && l->kind() == gk_line && l->has_constant_line_equation()) ++lines;
+    return lines >= 2;
+  });
+  return lines >= 2;
+}
+
+bool gbasic_geomobj::is_incident_to(const gobject* object) const {
+  return find_incident(*this, [&](const edge& e) {
+           return e.kind() == gk_incidence && e.second_end() == object;
+         }) != nullptr;
+}
+
+gobject* gbasic_geomobj::common_incident_point(const gobject* object) const {
+  const edge* found = find_incident(*this, [&](const edge& e) {
+    const gbasic_geomobj* p = as_geomobj(e.first_end());
+    return e.kind() == gk_incidence && p && p != this && p->kind() == gk_point &&
+           p->is_incident_to(object);
+  });
+  return found ? found->first_end() : nullptr;
+}
+
+gobject* gbasic_geomobj::segment_between(const gobject* q) const {
+  const edge* found = find_incident(*this, [&](const edge& e) {
+    const auto* s = dynamic_cast<const gsegment*>(e.second_end());
+    if (e.kind() != gk_incidence || !s || s->kind() != gk_segment) return false;
+    return (s->end1.Get() == this && s->end2.Get() == q) ||
+           (s->end1.Get() == q && s->end2.Get() == this);
+  });
+  return found ? found->second_end() : nullptr;
+}
+
+gobject* gbasic_geomobj::line_through_points(const gobject* q) const {
+  const gbasic_geomobj* other = as_geomobj(q);
+  if (!other) return nullptr;
+  const edge* found = find_incident(*this, [&](const edge& e) {
+    const gobject* l = e.second_end();
+    if (e.kind() != gk_incidence || !l || l == this) return false;
+    return (l->kind() == gk_line || l->kind() == gk_segment) && other->is_incident_to(l);
+  });
+  return found ? found->second_end() : nullptr;
 }

@@ -35,6 +35,19 @@ class gbasic_geomobj : public vertex {
   // The radius of a circle value; no flag changes.
   void set_radius(ZQReal r);
 
+  // Graph queries over every incident edge that is not removed, consumed or not.
+  bool has_constant_line_equation() const;
+  bool has_constant_coordinates() const;
+  // The planner asks it: such a point is pinned by the lines alone.
+  bool lies_on_two_constant_lines() const;
+  bool is_incident_to(const gobject* object) const;
+  // The first point on this object that is also on the other.
+  gobject* common_incident_point(const gobject* object) const;
+  // The first segment on this point whose ends are this point and q.
+  gobject* segment_between(const gobject* q) const;
+  // The first line or segment on this point that q is on too.
+  gobject* line_through_points(const gobject* q) const;
+
   geometry_value value;
   geometry_value previous_value;
   geometry_value saved_value;

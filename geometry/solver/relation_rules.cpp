@@ -96,10 +96,21 @@ bool radius_matters(const edge& relation, const gobject& x) {
   }
 }
 
+namespace {
+
+// Whether another object's own radius enters the relation: a circle of given radius is held
+// to its radius as much as one through a point.
+bool other_radius_matters(const edge& relation, const gobject& q) {
+  if (q.kind() == gk_basic_circle) return relation.kind() != gk_incidence;
+  return radius_matters(relation, q);
+}
+
+}  // namespace
+
 int radius_coefficient(const edge& relation, const gobject& target, int s) {
   const gobject* q = relation.other_end(&target);
   if (q && q->shape_kind() == 5) {
-    if (!radius_matters(relation, *q)) return 0;
+    if (!other_radius_matters(relation, *q)) return 0;
     return s <= 0 ? 1 : -1;
   }
   return radius_matters(relation, target) ? 1 : 0;
@@ -109,7 +120,7 @@ ZQReal linear_constant(const edge& relation, const gobject& /*target*/, const go
                        int s) {
   const ZQReal v = relation_value(relation);
   if (is_round(&other)) {
-    if (!radius_matters(relation, other)) return v;
+    if (!other_radius_matters(relation, other)) return v;
     const ZQReal r = other.shape_kind() == 5 ? other.radius() : ZQReal(0);
     return s >= 0 ? r - v : r + v;
   }

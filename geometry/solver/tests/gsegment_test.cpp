@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/solver/gcoordinates.h"
 #include "geometry/solver/gdistance.h"
+#include "geometry/solver/gincidence.h"
+#include "geometry/solver/gline_equation.h"
 #include "geometry/solver/gnull_gobject.h"
 #include "support/figure.h"
 
@@ -68,6 +71,38 @@ TEST(Segment, VectorsKeepTheirSenseAndNullObjectsStay) {
   none->recount();
   EXPECT_TRUE(none->choose_construction(step, true));
   EXPECT_NE(step, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GraphQueries, LinesAndSegmentsThroughPointsAndCommonPoints) {
+  testfigure::figure f;
+  gpoint* a = f.point(s_point(0, 0));
+  gpoint* b = f.point(s_point(4, 0));
+  gpoint* c = f.point(s_point(0, 3));
+  gsegment* ab = f.add(new gsegment(a, b));
+  gline* l = f.line(s_line(1, 0, 0));
+  f.relation<gincidence>(a, l);
+  f.relation<gincidence>(c, l);
+  EXPECT_EQ(a->segment_between(b), ab);
+  EXPECT_EQ(b->segment_between(a), ab);
+  EXPECT_EQ(a->segment_between(c), nullptr);
+  EXPECT_EQ(a->line_through_points(b), ab);
+  EXPECT_EQ(a->line_through_points(c), l);
+  EXPECT_EQ(b->line_through_points(c), nullptr);
+  EXPECT_TRUE(c->is_incident_to(l));
+  EXPECT_EQ(ab->common_incident_point(l), a);
+  EXPECT_FALSE(a->has_constant_line_equation());
+  gcoordinates* pin = f.relation<gcoordinates>(b, s_vector(4, 0));
+  EXPECT_NE(pin, nullptr);
+  EXPECT_TRUE(b->has_constant_coordinates());
+  EXPECT_FALSE(a->has_constant_coordinates());
+  // A plain numeric line equation is not constant: the symbolic one decides.
+  f.relation<gline_equation>(l, s_line(1, 0, 0));
+  EXPECT_FALSE(l->has_constant_line_equation());
+  EXPECT_FALSE(a->lies_on_two_constant_lines());
 }
 
 }  // namespace

@@ -153,4 +153,31 @@ TEST(ThreeDistanceStep, ACircleThroughThreePoints) {
   }
 }
 
+TEST(ThreeDistanceStep, ACircleTangentToThreeCirclesOfGivenRadius) {
+  for (double s : {1e-4, 1.0, 1e4}) {
+    RefCountPtr<gbasic_circle> c[3] = {
+        RefCountPtr<gbasic_circle>(new gbasic_circle(s_circle(s_point(0, 0), ZQReal(s)))),
+        RefCountPtr<gbasic_circle>(new gbasic_circle(s_circle(s_point(6 * s, 0), ZQReal(s)))),
+        RefCountPtr<gbasic_circle>(
+            new gbasic_circle(s_circle(s_point(3 * s, 5 * s), ZQReal(1.5 * s))))};
+    RefCountPtr<gpoint> centre(new gpoint(s_point(3 * s, 1.5 * s)));
+    RefCountPtr<gpoint> on(new gpoint(s_point(3 * s, 2.5 * s)));
+    RefCountPtr<gcircle> target(new gcircle(centre.Get(), on.Get()));
+    RefCountPtr<gtangency> t[3];
+    for (int i = 0; i < 3; ++i)
+      t[i] = RefCountPtr<gtangency>(new gtangency(target.Get(), c[i].Get()));
+    construct_c_d_d_d step(target.Get(), t[0].Get(), t[1].Get(), t[2].Get());
+    step.prepare();
+    step.compute();
+    ASSERT_TRUE(step.valid()) << s;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_LT(t[i]->residual().value / s, 1e-9) << s << " circle " << i;
+      // Outside each other, as drawn: the centres lie the two radii apart.
+      EXPECT_NEAR(distance(target->position(), c[i]->position()).value / s,
+                  (target->radius().value + c[i]->radius().value) / s, 1e-9)
+          << s << " circle " << i;
+    }
+  }
+}
+
 }  // namespace
