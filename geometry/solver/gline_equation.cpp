@@ -38,3 +38,11 @@ bool gcircle_equation::is_satisfied(ZQReal t) const {
   if (abs(c1.radius - circle_.radius) > t) return false;
   return true;
 }
+
+std::int32_t gellipse_equation::kind() const {
+  return gk_ellipse_equation;
+}
+
+std::int32_t gellipse_equation::ce_type() const {
+  return ce_equation;
+}

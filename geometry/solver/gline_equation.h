@@ -1,6 +1,7 @@
 // Equations of one line or one circle.
 #pragma once
 
+#include "geometry/numeric/s_ellipse.h"
 #include "geometry/solver/edge.h"
 
 class gline_equation : public edge {
@@ -45,4 +46,24 @@ class gcircle_equation : public edge {
 
  private:
   s_circle circle_;
+};
+
+class gellipse_equation : public edge {
+ public:
+  gellipse_equation(gobject* conic, const s_ellipse& e) : edge(conic, nullptr), ellipse_(e) {
+    set_degree_weight(5);
+  }
+
+  std::int32_t kind() const override;
+  bool is_known() const override { return first_end() && first_end()->is_known(); }
+  std::int32_t ce_type() const override;
+  edge_ptr make_like(gobject* first, gobject*) const override {
+    return edge_ptr(new gellipse_equation(first, ellipse_));
+  }
+
+  virtual bool has_constant_expression() const { return true; }
+  const s_ellipse& ellipse() const { return ellipse_; }
+
+ private:
+  s_ellipse ellipse_;
 };

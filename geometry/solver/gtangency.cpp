@@ -39,3 +39,11 @@ ZQReal gtangency::residual() const {
 edge_ptr gtangency::make_like(gobject* first, gobject* second) const {
   return edge_ptr(new gtangency(first, second));
 }
+
+std::int32_t gellipse_tangency::kind() const {
+  return gk_ellipse_tangency;
+}
+
+std::int32_t gellipse_tangency::ce_type() const {
+  return ce_ellipse_tangency;
+}

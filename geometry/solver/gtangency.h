@@ -15,3 +15,15 @@ class gtangency : public edge {
   // The gap between the two curves; 0 for ends of no measured pair.
   ZQReal residual() const;
 };
+
+// Tangency to a conic; copied into another engine it becomes a plain tangency.
+class gellipse_tangency : public edge {
+ public:
+  gellipse_tangency(gobject* first, gobject* second) : edge(first, second) {}
+
+  std::int32_t kind() const override;
+  std::int32_t ce_type() const override;
+  edge_ptr make_like(gobject* first, gobject* second) const override {
+    return edge_ptr(new gtangency(first, second));
+  }
+};

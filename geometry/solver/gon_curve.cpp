@@ -1,0 +1,40 @@
+// A point on a curve, an animated point and a count.
+#include "geometry/solver/gon_curve.h"
+
+#include <cmath>
+
+#include "geometry/numeric/numeric_scale.h"
+
+bool gon_curve::is_known() const {
+  return first_end() && second_end() && first_end()->is_known() && second_end()->is_known();
+}
+
+ganimation::ganimation(gobject* point, gobject* curve, ZQReal v, ZQReal start, ZQReal end)
+    : gon_curve(point, curve, 127), value_(v), start_(start), end_(end) {
+  sync_parameter();
+}
+
+edge_ptr ganimation::make_like(gobject* first, gobject* second) const {
+  return edge_ptr(new ganimation(first, second, value_, start_, end_));
+}
+
+void ganimation::sync_parameter() {
+  set_parameter(value_);
+}
+
+bool ganimation::set_range(const std::wstring& start, const std::wstring& end) {
+  const ZQReal a(start);
+  const ZQReal b(end);
+  if (!numeric_scale::is_finite(a) || !numeric_scale::is_finite(b)) return false;
+  if (std::fabs(a.value) < 1000000 && std::fabs(b.value) < 1000000) {
+    start_ = a;
+    end_ = b;
+    sync_parameter();
+  }
+  return true;
+}
+
+void gcount::set_value(ZQReal v) {
+  if (!numeric_scale::is_finite(v)) return;
+  count_ = static_cast<std::int32_t>(std::floor(v.value));
+}
