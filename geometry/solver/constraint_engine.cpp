@@ -250,6 +250,7 @@ void constraint_engine::remove_temporaries() {
 }
 
 void constraint_engine::reset_objects(bool numeric) {
+  forget_held_starts();
   remove_temporaries();
   objects_.for_each([](gobject& o) { o.reset(); });
   managers_.reset_offers();
@@ -321,6 +322,7 @@ void constraint_engine::mark(gobject* object, bool numeric) {
 void constraint_engine::edge_consumed_at(gobject* v, edge& e, bool numeric, bool requeue) {
   v->adjust_constraint_count(-e.degree_weight());
   v->edge_consumed(e, *this, numeric);
+  touch_held_starts(v);
   if (requeue && !v->is_planned() && !v->is_queued()) try_queue(v, false);
 }
 
@@ -338,12 +340,25 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
       seed(true);
       v = take_from_queue();
     }
-    if (!v) v = apply_rules();
-    if (!v && try_managers(false)) v = take_from_queue();
-    if (!v && find_free_vertex(false, false, true)) v = take_from_queue();
+    // The routes below may change any object: the held-start index starts afresh.
+    if (!v) {
+      v = apply_rules();
+      forget_held_starts();
+    }
+    if (!v) {
+      if (try_managers(false)) v = take_from_queue();
+      forget_held_starts();
+    }
+    if (!v) {
+      if (find_free_vertex(false, false, true)) v = take_from_queue();
+      forget_held_starts();
+    }
     if (v) continue;
 
-    if (fixed_mode_ || !choose_fixed_vertex_set()) break;
+    if (fixed_mode_) break;
+    const bool chosen = choose_fixed_vertex_set();
+    forget_held_starts();
+    if (!chosen) break;
     undetermined_.clear();
     each_live(objects_, [&](gobject& o) {
       if (!o.is_planned()) undetermined_.append(&o);
@@ -402,15 +417,99 @@ bool constraint_engine::choose_construction_checked(gobject* v, bool skip_verifi
 }
 
 gobject* constraint_engine::find_held_start(bool skip_verification, bool tangency_only) {
+  return literal_planning_ ? literal_held_start(skip_verification, tangency_only)
+                           : indexed_held_start(skip_verification, tangency_only);
+}
+
+gobject* constraint_engine::literal_held_start(bool skip_verification, bool tangency_only) {
   for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
     if (o->is_planned() || !o->is_held() || o->has_fixed_bit()) continue;
     if (tangency_only && !is_tangency_point(*o)) continue;
     if (gobject* v = try_unhold(o, skip_verification)) return v;
   }
   if (tangency_only)
-    if (gobject* v = find_held_start(skip_verification, false)) return v;
-  if (!skip_verification) return find_held_start(true, true);
+    if (gobject* v = literal_held_start(skip_verification, false)) return v;
+  if (!skip_verification) return literal_held_start(true, true);
   return nullptr;
+}
+
+// The same passes in the same order as the literal search. A release that failed is not
+// tried again until the object or a neighbour loses a constraint (edge_consumed_at), since
+// a vertex chooses its step from its own open edges and what lies at their other ends.
+gobject* constraint_engine::indexed_held_start(bool skip_verification, bool tangency_only) {
+  if (!held_.valid || held_.list_count != objects_.count()) build_held_starts();
+  const int a = skip_verification ? 1 : 0;
+  std::set<std::int32_t>& pending = held_.pending[a][tangency_only ? 1 : 0];
+  for (auto it = pending.begin(); it != pending.end();) {
+    const std::int32_t i = *it;
+    held_start_index::entry& x = held_.entries[static_cast<std::size_t>(i)];
+    gobject* o = x.object;
+    // Within one planning an object that is planned or no longer held stays so.
+    if (o->is_removed() || o->is_planned() || !o->is_held() || o->has_fixed_bit()) {
+      it = pending.erase(it);
+      for (auto& level : held_.pending)
+        for (auto& set : level) set.erase(i);
+      if (x.failed[0]) --held_.failures;
+      if (x.failed[1]) --held_.failures;
+      x = held_start_index::entry{o, x.tangency, true, {false, false}};
+      continue;
+    }
+    if (gobject* v = try_unhold(o, skip_verification)) return v;
+    it = pending.erase(it);
+    held_.pending[a][tangency_only ? 0 : 1].erase(i);
+    x.failed[a] = true;
+    ++held_.failures;
+  }
+  if (tangency_only)
+    if (gobject* v = indexed_held_start(skip_verification, false)) return v;
+  if (!skip_verification) return indexed_held_start(true, true);
+  return nullptr;
+}
+
+void constraint_engine::build_held_starts() {
+  held_.entries.clear();
+  held_.position.clear();
+  for (auto& level : held_.pending)
+    for (auto& set : level) set.clear();
+  held_.failures = 0;
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    if (o->is_planned() || !o->is_held() || o->has_fixed_bit()) continue;
+    const auto i = static_cast<std::int32_t>(held_.entries.size());
+    held_.entries.push_back({o, is_tangency_point(*o), false, {false, false}});
+    held_.position.emplace(o, i);
+  }
+  // Built in list order, so every insertion goes at the end.
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(held_.entries.size()); ++i) {
+    for (auto& level : held_.pending) {
+      level[0].insert(level[0].end(), i);
+      if (held_.entries[static_cast<std::size_t>(i)].tangency) level[1].insert(level[1].end(), i);
+    }
+  }
+  held_.list_count = objects_.count();
+  held_.valid = true;
+}
+
+void constraint_engine::retry_held_start(const gobject* o) {
+  const auto found = held_.position.find(o);
+  if (found == held_.position.end()) return;
+  held_start_index::entry& x = held_.entries[static_cast<std::size_t>(found->second)];
+  for (int a = 0; a < 2; ++a) {
+    if (x.dropped || !x.failed[a]) continue;
+    x.failed[a] = false;
+    --held_.failures;
+    held_.pending[a][0].insert(found->second);
+    if (x.tangency) held_.pending[a][1].insert(found->second);
+  }
+}
+
+void constraint_engine::touch_held_starts(const gobject* v) {
+  if (!held_.valid || held_.failures == 0) return;
+  retry_held_start(v);
+  const sorted_by_ce_type_gob_list* list = v->incident_edges();
+  if (!list) return;
+  for (gob_cursor walk = list->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    if (const edge* e = as_edge(o)) retry_held_start(e->other_end(v));
+  }
 }
 
 gobject* constraint_engine::try_unhold(gobject* v, bool skip_verification) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/numeric/transform.h"
@@ -100,6 +102,11 @@ class constraint_engine {
   const transform& frame_transform() const { return frame_; }
   bool transform_changed() const { return transform_changed_; }
 
+  // The planner's held-start search rescans the object list from its head on every call;
+  // kept to check the indexed search against.
+  void set_literal_planning(bool literal) { literal_planning_ = literal; }
+  bool literal_planning() const { return literal_planning_; }
+
   // Queues v when a step can place it now; constraint managers and rewrite rules call it.
   bool try_queue(gobject* v, bool skip_verification);
   void seed(bool skip_verification);
@@ -127,6 +134,32 @@ class constraint_engine {
     std::unique_ptr<fixed_vertex_set> set;
     std::vector<gobject_ptr> objects;
   };
+
+  // The held objects in list order, with the releases known to fail left out until something
+  // next to them changes, so that a stuck planning does not rescan from the list's head.
+  struct held_start_index {
+    struct entry {
+      gobject* object = nullptr;
+      bool tangency = false;
+      bool dropped = false;
+      bool failed[2] = {false, false};
+    };
+    std::vector<entry> entries;
+    std::unordered_map<const gobject*, std::int32_t> position;
+    // [skip verification][tangency points only]: positions still worth trying.
+    std::set<std::int32_t> pending[2][2];
+    std::int32_t failures = 0;
+    std::int32_t list_count = -1;
+    bool valid = false;
+  };
+
+  gobject* literal_held_start(bool skip_verification, bool tangency_only);
+  gobject* indexed_held_start(bool skip_verification, bool tangency_only);
+  void build_held_starts();
+  void forget_held_starts() { held_.valid = false; }
+  // v's count or open edges changed: v and its neighbours may release now.
+  void touch_held_starts(const gobject* v);
+  void retry_held_start(const gobject* o);
 
   // The set's objects leave the engine; the set stays.
   void clear_holder_objects();
@@ -161,4 +194,6 @@ class constraint_engine {
   std::unique_ptr<edge_replacer> replacer_;
   fixed_vertex_set_holder holder_;
   std::uint8_t fixed_mode_ = 0;
+  held_start_index held_;
+  bool literal_planning_ = false;
 };

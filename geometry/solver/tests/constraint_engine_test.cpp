@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "geometry/solver/ConstraintManagerList.h"
 #include "geometry/solver/edge_replacer.h"
 #include "geometry/solver/fixed_vertex_finder.h"
+#include "geometry/solver/gdistance.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/solver/gtangency.h"
 #include "geometry/solver/symbolic_context.h"
 #include "geometry/solver/transform_event_handler.h"
 #include "support/test_graph.h"
@@ -27,9 +32,11 @@ using testgraph::step_on_two_circles;
 using testgraph::tangency;
 using Plan = std::vector<planned_step>;
 
-// Holds a figure's objects and adds them to an engine in the order they are made.
-class Figure : public ::testing::Test {
+// Holds a figure's objects and adds them to an engine in the order they are made. Every case
+// runs with the indexed held-start search and with the literal one.
+class Figure : public ::testing::TestWithParam<bool> {
  protected:
+  void SetUp() override { engine.set_literal_planning(GetParam()); }
   void TearDown() override {
     step_on_two_circles::first_flag = 0;
     step_on_two_circles::second_flag = 0;
@@ -76,7 +83,7 @@ class Figure : public ::testing::Test {
   std::vector<edge_ptr> edges_;
 };
 
-TEST_F(Figure, ASingleFreePointStaysWhereItIs) {
+TEST_P(Figure, ASingleFreePointStaysWhereItIs) {
   point* p = add_point("P", s_point(2, 3));
   EXPECT_EQ(engine.solve_pass(), constraint_engine::solved);
   EXPECT_EQ(plan(), (Plan{{"P", "stays"}}));
@@ -85,7 +92,7 @@ TEST_F(Figure, ASingleFreePointStaysWhereItIs) {
   EXPECT_FALSE(engine.is_dirty());
 }
 
-TEST_F(Figure, TwoPointsAndADistance) {
+TEST_P(Figure, TwoPointsAndADistance) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(3, 4));
   add_distance(p, q, 5);
@@ -95,7 +102,7 @@ TEST_F(Figure, TwoPointsAndADistance) {
   EXPECT_LT(gap(p, q, 5), 1e-12);
 }
 
-TEST_F(Figure, ATriangleIsPlacedFromItsFreestCorner) {
+TEST_P(Figure, ATriangleIsPlacedFromItsFreestCorner) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(4, 0));
   point* r = add_point("R", s_point(1, 3));
@@ -118,7 +125,7 @@ TEST_F(Figure, ATriangleIsPlacedFromItsFreestCorner) {
   EXPECT_LT(gap(q, r, 3), 1e-12);
 }
 
-TEST_F(Figure, AnImpossibleStepLeavesItsTargetUndefinedWithoutFailing) {
+TEST_P(Figure, AnImpossibleStepLeavesItsTargetUndefinedWithoutFailing) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(5, 0));
   point* r = add_point("R", s_point(5, 1));
@@ -148,7 +155,7 @@ TEST_F(Figure, AnImpossibleStepLeavesItsTargetUndefinedWithoutFailing) {
   EXPECT_LT(gap(p, q, 5.5), 1e-12);
 }
 
-TEST_F(Figure, AnOverDeterminedFigureFailsAndKeepsItsPreviousPlan) {
+TEST_P(Figure, AnOverDeterminedFigureFailsAndKeepsItsPreviousPlan) {
   std::vector<point*> p = {add_point("P", s_point(0, 0)), add_point("Q", s_point(4, 0)),
                            add_point("R", s_point(4, 3)), add_point("S", s_point(1, 2))};
   add_measured(p[0], p[1]);
@@ -174,7 +181,7 @@ TEST_F(Figure, AnOverDeterminedFigureFailsAndKeepsItsPreviousPlan) {
   EXPECT_LT(gap(p[3], p[0], std::sqrt(5.0)), 1e-12);
 }
 
-TEST_F(Figure, InsertionRefusesDuplicatesOfAClassBetweenTheSameEnds) {
+TEST_P(Figure, InsertionRefusesDuplicatesOfAClassBetweenTheSameEnds) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(1, 0));
   EXPECT_NE(add_distance(p, q, 1), nullptr);
@@ -187,7 +194,7 @@ TEST_F(Figure, InsertionRefusesDuplicatesOfAClassBetweenTheSameEnds) {
   EXPECT_EQ(engine.objects().count(), 5);
 }
 
-TEST_F(Figure, ReplacingAnEdgeSwapsItEverywhere) {
+TEST_P(Figure, ReplacingAnEdgeSwapsItEverywhere) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(3, 4));
   distance* old_edge = add_distance(p, q, 5);
@@ -203,7 +210,7 @@ TEST_F(Figure, ReplacingAnEdgeSwapsItEverywhere) {
   EXPECT_LT(gap(p, q, 7), 1e-12);
 }
 
-TEST_F(Figure, HeldStartsPreferTangencyPoints) {
+TEST_P(Figure, HeldStartsPreferTangencyPoints) {
   point* a = add_point("A", s_point(0, 5));
   point* x = add_point("X", s_point(0, 0));
   point* y = add_point("Y", s_point(1, 0));
@@ -219,7 +226,7 @@ TEST_F(Figure, HeldStartsPreferTangencyPoints) {
       (Plan{{"Y", "stays"}, {"X", "on circle"}, {"A", "on circle"}, {"T", "on two circles"}}));
 }
 
-TEST_F(Figure, FreeObjectsAreHeldOnlyWhenTheEngineSaysSo) {
+TEST_P(Figure, FreeObjectsAreHeldOnlyWhenTheEngineSaysSo) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(3, 4));
   add_distance(p, q, 5);
@@ -240,7 +247,7 @@ class frame_log : public transform_event_handler {
   std::vector<transform>& log_;
 };
 
-TEST_F(Figure, TheFirstDistanceScalesTheFigureAboutItsAnchor) {
+TEST_P(Figure, TheFirstDistanceScalesTheFigureAboutItsAnchor) {
   std::vector<transform> frames;
   engine.set_transform_event_handler(std::make_unique<frame_log>(frames));
   struct Case {
@@ -263,7 +270,7 @@ TEST_F(Figure, TheFirstDistanceScalesTheFigureAboutItsAnchor) {
   EXPECT_NEAR(r->position().y.value, 101, 1e-12);
 }
 
-TEST_F(Figure, APositionConstraintLimitsScaling) {
+TEST_P(Figure, APositionConstraintLimitsScaling) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(3, 4));
   p->set_d(gobject::d_fixed, true);
@@ -273,7 +280,7 @@ TEST_F(Figure, APositionConstraintLimitsScaling) {
   EXPECT_NEAR(q->position().x.value, 3, 1e-12) << "two fixed points: no scaling";
 }
 
-TEST_F(Figure, TheFirstConstantPositionMovesTheFigure) {
+TEST_P(Figure, TheFirstConstantPositionMovesTheFigure) {
   std::vector<transform> frames;
   engine.set_transform_event_handler(std::make_unique<frame_log>(frames));
   point* p = add_point("P", s_point(1, 1));
@@ -292,7 +299,7 @@ TEST_F(Figure, TheFirstConstantPositionMovesTheFigure) {
   EXPECT_NEAR(q->position().x.value, 100, 1e-12);
 }
 
-TEST_F(Figure, TrialStateKeepsTheObjectsPlanAndStatus) {
+TEST_P(Figure, TrialStateKeepsTheObjectsPlanAndStatus) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(3, 4));
   add_distance(p, q, 5);
@@ -318,7 +325,7 @@ TEST_F(Figure, TrialStateKeepsTheObjectsPlanAndStatus) {
   EXPECT_EQ(engine.objects().index_of(p), 0) << "the list as it was when the trial opened";
 }
 
-TEST_F(Figure, MovingToTheEndReleasesHoldsOfEverythingButPoints) {
+TEST_P(Figure, MovingToTheEndReleasesHoldsOfEverythingButPoints) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(1, 0));
   distance* d = add_distance(p, q, 1);
@@ -349,7 +356,7 @@ class drop_edge_rule : public edge_replacer {
   int& calls_;
 };
 
-TEST_F(Figure, RewriteRulesAreAskedWhenThePlannerIsStuck) {
+TEST_P(Figure, RewriteRulesAreAskedWhenThePlannerIsStuck) {
   std::vector<point*> p = add_complete_four(false);
   int calls = 0;
   edge* pq = p[0]->find_edge(p[1], gk_distance);
@@ -363,7 +370,7 @@ TEST_F(Figure, RewriteRulesAreAskedWhenThePlannerIsStuck) {
       (Plan{{"P", "stays"}, {"S", "on circle"}, {"R", "on two circles"}, {"Q", "on two circles"}}));
 }
 
-TEST_F(Figure, ReleasableConstraintsAreSetAsideSoftestFirst) {
+TEST_P(Figure, ReleasableConstraintsAreSetAsideSoftestFirst) {
   std::vector<point*> p = add_complete_four(false);
   edge* qr = p[1]->find_edge(p[2], gk_distance);
   edge* rs = p[2]->find_edge(p[3], gk_distance);
@@ -409,7 +416,7 @@ class edge_taking_manager : public constraint_manager {
   bool taken_ = false;
 };
 
-TEST_F(Figure, ConstraintManagersMayTakeOverAConstraint) {
+TEST_P(Figure, ConstraintManagersMayTakeOverAConstraint) {
   std::vector<point*> p = add_complete_four(false);
   RefCountPtr<edge_taking_manager> manager(
       new edge_taking_manager(p[2], p[2]->find_edge(p[3], gk_distance)));
@@ -484,13 +491,13 @@ class stand_in_context : public symbolic_context {
   std::vector<std::string> log;
 };
 
-TEST_F(Figure, WithoutAContextNoFixedVertexSetIsTried) {
+TEST_P(Figure, WithoutAContextNoFixedVertexSetIsTried) {
   add_complete_four(false);
   EXPECT_EQ(engine.solve_pass(), constraint_engine::failed);
   EXPECT_FALSE(engine.fixed_mode());
 }
 
-TEST_F(Figure, AFixedVertexSetRestartsThePlanWithTheVertexPinned) {
+TEST_P(Figure, AFixedVertexSetRestartsThePlanWithTheVertexPinned) {
   std::vector<point*> p = add_complete_four(false);
   stand_in_context context;
   engine.set_context(&context);
@@ -513,7 +520,7 @@ TEST_F(Figure, AFixedVertexSetRestartsThePlanWithTheVertexPinned) {
     for (int j = i + 1; j < 4; ++j) EXPECT_TRUE(p[i]->find_edge(p[j], gk_distance)) << i << j;
 }
 
-TEST_F(Figure, TheFinalCheckJudgesAFixedPlanByItsStepsFlags) {
+TEST_P(Figure, TheFinalCheckJudgesAFixedPlanByItsStepsFlags) {
   struct Case {
     fixed_vertex::Kind kind;
     std::uint8_t first, second;
@@ -550,7 +557,7 @@ TEST_F(Figure, TheFinalCheckJudgesAFixedPlanByItsStepsFlags) {
   }
 }
 
-TEST_F(Figure, AFailedAlternativeRestoresTheValuesAndLeavesFixedMode) {
+TEST_P(Figure, AFailedAlternativeRestoresTheValuesAndLeavesFixedMode) {
   std::vector<point*> p = add_complete_four(false);
   // Displaced, so that the run moves the points.
   p[1]->place(s_point(40, 7));
@@ -570,7 +577,7 @@ TEST_F(Figure, AFailedAlternativeRestoresTheValuesAndLeavesFixedMode) {
   EXPECT_EQ(engine.alternative_phase(), 2);
 }
 
-TEST_F(Figure, ConflictingFixedVerticesChooseNoSet) {
+TEST_P(Figure, ConflictingFixedVerticesChooseNoSet) {
   struct Case {
     const char* name;
     std::vector<fixed_vertex::Kind> kinds;
@@ -618,5 +625,146 @@ TEST_F(Figure, ConflictingFixedVerticesChooseNoSet) {
     for (const edge_ptr& e : edges) e->detach();
   }
 }
+
+// The test-only kinds and the figure's own, for the same generated strips.
+struct TestKinds {
+  using Point = point;
+  static Point* make_point(const std::string& name, s_point at, bool held) {
+    return new point(name.c_str(), at, held);
+  }
+  static edge* make_distance(Point* a, Point* b, double d) { return new distance(a, b, d); }
+  static edge* make_tangency(Point* a, Point* b) { return new tangency(a, b); }
+};
+
+struct FigureKinds {
+  using Point = gpoint;
+  static Point* make_point(const std::string& name, s_point at, bool held) {
+    auto* p = new gpoint(at);
+    p->set_name(ZQName(WidenAscii(name.c_str())));
+    p->set_d(gobject::d_held | gobject::d_holdable, held);
+    return p;
+  }
+  static edge* make_distance(Point* a, Point* b, double d) {
+    return new gdistance(a, b, ZQReal(d));
+  }
+  static edge* make_tangency(Point* a, Point* b) { return new gtangency(a, b); }
+};
+
+// A strip of points, each at measured distances from the two before it, made from a seed:
+// shuffled insertion, some points free of holds or moved off their distances, some spare
+// distances and tangencies (which over-determine the strip or make tangency points), so that
+// releases fail and succeed later.
+template <class Kinds>
+struct Strip {
+  using Point = typename Kinds::Point;
+
+  Strip(std::uint32_t seed, int n, bool literal) {
+    engine.set_literal_planning(literal);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    std::bernoulli_distribution sometimes(0.15);
+    for (int i = 0; i < n; ++i) {
+      const s_point at(i + jitter(rng), (i % 2 ? 1 : -1) * (0.8 + jitter(rng)));
+      points.emplace_back(Kinds::make_point("P" + std::to_string(i), at, !sometimes(rng)));
+    }
+    std::vector<edge_ptr> pending;
+    auto measured = [&](int a, int b) {
+      Point* pa = points[static_cast<std::size_t>(a)].Get();
+      Point* pb = points[static_cast<std::size_t>(b)].Get();
+      pending.emplace_back(
+          Kinds::make_distance(pa, pb, ::distance(pa->position(), pb->position()).value));
+    };
+    for (int k = 2; k < n; ++k) {
+      measured(k, k - 1);
+      measured(k, k - 2);
+    }
+    std::uniform_int_distribution<int> any(0, n - 1);
+    for (int extra = 0; extra < n / 8; ++extra) {
+      const int a = any(rng);
+      const int b = any(rng);
+      if (a == b) continue;
+      if (sometimes(rng))
+        pending.emplace_back(Kinds::make_tangency(points[static_cast<std::size_t>(a)].Get(),
+                                                  points[static_cast<std::size_t>(b)].Get()));
+      else if (sometimes(rng))
+        measured(a, b);
+    }
+    // Points first in a shuffled order, then the edges in another.
+    std::vector<gobject*> order;
+    for (auto& p : points) order.push_back(p.Get());
+    std::shuffle(order.begin(), order.end(), rng);
+    std::shuffle(pending.begin(), pending.end(), rng);
+    for (auto& e : pending) order.push_back(e.Get());
+    for (gobject* o : order)
+      if (engine.add_object(o)) kept.emplace_back(o);
+    // Off their distances, the points fail the steps' verification.
+    for (auto& p : points)
+      if (sometimes(rng)) p->drag_to(s_vector(0.5, 0.25));
+    engine.set_hold_free_objects(!sometimes(rng));
+  }
+
+  // The plan the loop makes from the current holds, failed or not.
+  Plan raw_plan() {
+    engine.reset_plan(true);
+    engine.set_holds(engine.hold_free_objects());
+    engine.reset_with_new_plan(true);
+    status = engine.plan(true, false);
+    return plan_of(*engine.current_plan());
+  }
+
+  std::vector<RefCountPtr<Point>> points;
+  std::vector<gobject_ptr> kept;
+  constraint_engine engine;
+  std::int32_t status = 0;
+};
+
+template <class Kinds>
+void expect_alike_plans(std::uint32_t seeds) {
+  int failed = 0;
+  for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+    const int n = 3 + static_cast<int>(seed % 7) * 9;
+    Strip<Kinds> indexed(seed, n, false);
+    Strip<Kinds> literal(seed, n, true);
+    EXPECT_EQ(indexed.raw_plan(), literal.raw_plan()) << "seed " << seed;
+    EXPECT_EQ(indexed.status, literal.status) << "seed " << seed;
+    failed += literal.status != constraint_engine::solved;
+
+    // A drag: the trial state, one point moved to the end and held, a pass, back, a pass.
+    const std::size_t dragged = seed % static_cast<std::uint32_t>(n);
+    for (Strip<Kinds>* s : {&indexed, &literal}) {
+      s->engine.set_dirty();
+      ASSERT_TRUE(s->engine.enter_trial());
+      s->engine.move_to_end_and_hold(s->points[dragged].Get());
+      s->status = s->engine.solve_pass();
+    }
+    EXPECT_EQ(plan_of(*indexed.engine.current_plan()), plan_of(*literal.engine.current_plan()))
+        << "seed " << seed << " dragging P" << dragged;
+    EXPECT_EQ(indexed.status, literal.status) << "seed " << seed;
+    for (Strip<Kinds>* s : {&indexed, &literal}) {
+      ASSERT_TRUE(s->engine.leave_trial());
+      s->engine.set_dirty();
+      s->status = s->engine.solve_pass();
+    }
+    EXPECT_EQ(plan_of(*indexed.engine.current_plan()), plan_of(*literal.engine.current_plan()))
+        << "seed " << seed << " after the drag";
+    EXPECT_EQ(indexed.status, literal.status) << "seed " << seed;
+  }
+  // The spare constraints must over-determine some strips, or the failing routes go untested.
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(failed, static_cast<int>(seeds));
+}
+
+TEST(HeldStartSearch, PlansGeneratedStripsAsTheLiteralSearchDoes) {
+  expect_alike_plans<TestKinds>(60);
+}
+
+TEST(HeldStartSearch, PlansGeneratedStripsOfPointsAndDistancesAsTheLiteralSearchDoes) {
+  expect_alike_plans<FigureKinds>(60);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldStartSearches, Figure, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? "Literal" : "Indexed";
+                         });
 
 }  // namespace
