@@ -4,13 +4,17 @@
 #include <cmath>
 #include <utility>
 
+#include "geometry/numeric/numeric_scale.h"
 #include "geometry/solver/EdgeHardnessComparison.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge_replacer.h"
 #include "geometry/solver/fixed_vertex_finder.h"
 #include "geometry/solver/frame_constraint.h"
+#include "geometry/solver/gbasic_geomobj.h"
+#include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/symbolic_context.h"
 #include "geometry/solver/transform_event_handler.h"
 
@@ -808,6 +812,34 @@ void constraint_engine::run_constructions(bool numeric_start) {
   }
   objects_.for_each([](gobject& o) { o.set_a(gobject::a_run_context_mark, false); });
   plan_->run();
+  repair_after_run();
+}
+
+void constraint_engine::repair_after_run() {
+  objects_.for_each([](gobject& o) {
+    if (o.is_removed() || !o.is_known()) return;
+    if (o.kind() == gk_circle) {
+      // A loose point on a circle follows the circle it was drawn on; it stays unknown.
+      auto& circle = static_cast<gcircle&>(o);
+      auto* point = as_geomobj(circle.radius_point.Get());
+      if (!point || point->is_known()) return;
+      const s_circle c = circle.as_circle();
+      const s_point at = point->position();
+      if (!numeric_scale::is_finite(at) || !numeric_scale::is_finite(c.radius) ||
+          !numeric_scale::is_finite(c.centre))
+        return;
+      const s_vector ray = at - c.centre;
+      if (numeric_scale::coincident(at, c.centre)) return;
+      point->value.set(c.centre + numeric_scale::unit(ray) * ZQReal(std::fabs(c.radius.value)));
+    } else if (o.kind() == gk_segment) {
+      // The ends follow the orientation of the segment's line (the left side of end1 -> end2
+      // is its positive side).
+      auto& segment = static_cast<gsegment&>(o);
+      const s_line line = segment.as_line();
+      const s_vector along(line.normal.y, -line.normal.x);
+      if (dot(segment.direction_vector(), along).value < 0) segment.reverse();
+    }
+  });
 }
 
 void constraint_engine::begin_alternative() {

@@ -69,6 +69,8 @@ class constraint_engine {
   std::int32_t replan(bool skip_verification);
   std::int32_t solve_pass();
   void run_constructions(bool numeric_start);
+  // Loose points on circles move onto them; segments whose ends run against their line swap them.
+  void repair_after_run();
   bool is_fixed_by_set(const gobject* v) const;
 
   // Buffered values of a fixed-vertex alternative.
