@@ -25,7 +25,10 @@ TEST(Segment, ItsLineFollowsItsEnds) {
     ASSERT_EQ(f.solve(), constraint_engine::solved);
     for (gpoint* p : {a, b})
       EXPECT_NEAR(signed_distance(p->position(), seg->as_line()).value / s, 0, 1e-9) << s;
-    EXPECT_EQ(seg->direction(), b->position() - a->position());
+    // The line keeps its orientation through the drag; the ends follow it.
+    EXPECT_EQ(seg->direction(), seg->end2->position() - seg->end1->position());
+    const s_vector along(seg->as_line().normal.y, -seg->as_line().normal.x);
+    EXPECT_GT(dot(seg->direction(), along).value, 0) << s;
     EXPECT_EQ(seg->anchor_point(), interpolate(a->position(), b->position(), ZQReal(0.5)));
   }
 }
