@@ -1,0 +1,274 @@
+// The printer objects: the fallback chain, the name tables and the spellings of each target.
+#include "engine/nodes/NodePrinter.h"
+
+#include "engine/core/AlgebraException.h"
+#include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/RVPi.h"
+#include "engine/nodes/UnaryRValue.h"
+
+namespace {
+
+// The TI-Nspire's private-use mark of an inverse function, appended to the function's name.
+constexpr wchar_t kNSpireInverse = L'\xF005';
+
+// The first unit upper-cased; the names are ASCII, so no locale is involved.
+CEString UpperFirst(CEString text) {
+  if (!text.empty() && text[0] >= L'a' && text[0] <= L'z') text[0] = text[0] - L'a' + L'A';
+  return text;
+}
+
+// Plus or minus infinity spelled with the given words, or empty for a finite value.
+CEString InfinityWord(const RValue& node, const wchar_t* plus, const wchar_t* minus) {
+  const ZQReal value = node.ComputeValue();
+  if (value.kind == ZQReal::PlusInfinity) return plus;
+  if (value.kind == ZQReal::MinusInfinity) return minus;
+  return CEString();
+}
+
+bool IsInverseCircular(NodeKind kind) {
+  return kind == NodeKind::ASin || kind == NodeKind::ACos || kind == NodeKind::ATan;
+}
+
+bool IsInverseHyperbolic(NodeKind kind) {
+  return kind == NodeKind::ASinh || kind == NodeKind::ACosh || kind == NodeKind::ATanh;
+}
+
+}  // namespace
+
+NodePrinter::~NodePrinter() = default;
+
+CEString NodePrinter::PrintNode(const RValue& node) const {
+  return fallback_->Print(node);
+}
+
+CEString NodePrinter::PrintPi(const RVPi& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintUnary(const UnaryRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::FunctionName(NodeKind kind) const {
+  return fallback_->FunctionName(kind);
+}
+
+CEString LinearPrinter::Print(const RValue& node) const {
+  return node.PrintLinear(digits_);
+}
+
+CEString LinearPrinter::PrintNode(const RValue&) const {
+  return CEString();
+}
+
+CEString LinearPrinter::PrintPi(const RVPi&) const {
+  return L"\u03C0";
+}
+
+CEString LinearPrinter::PrintUnary(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return FunctionName(static_cast<NodeKind>(node.TypeCode())) +
+         Parenthesize(Print(*node.Operand1().Node()));
+}
+
+CEString LinearPrinter::FunctionName(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::Log: return L"log";
+    case NodeKind::Exp: return L"exp";
+    case NodeKind::Sin: return L"sin";
+    case NodeKind::Cos: return L"cos";
+    case NodeKind::Tan: return L"tan";
+    case NodeKind::Sinh: return L"sinh";
+    case NodeKind::Cosh: return L"cosh";
+    case NodeKind::Tanh: return L"tanh";
+    case NodeKind::ASin: return L"arcsin";
+    case NodeKind::ACos: return L"arccos";
+    case NodeKind::ATan: return L"arctan";
+    case NodeKind::ASinh: return L"arcsinh";
+    case NodeKind::ACosh: return L"arccosh";
+    case NodeKind::ATanh: return L"arctanh";
+    case NodeKind::Fabs: return L"abs";
+    case NodeKind::Signum: return L"signum";
+    case NodeKind::Floor: return L"floor";
+    case NodeKind::Ceil: return L"ceil";
+    default: return CEString();
+  }
+}
+
+CEString MathematicaPrinter::Print(const RValue& node) const {
+  return node.PrintMathematica(Indexed());
+}
+
+CEString MathematicaPrinter::PrintPi(const RVPi&) const {
+  return L"Pi";
+}
+
+CEString MathematicaPrinter::FunctionName(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::ASin: return L"ArcSin";
+    case NodeKind::ACos: return L"ArcCos";
+    case NodeKind::ATan: return L"ArcTan";
+    case NodeKind::Signum: return L"Sign";
+    default: return UpperFirst(NodePrinter::FunctionName(kind));
+  }
+}
+
+CEString MaplePrinter::Print(const RValue& node) const {
+  return node.PrintMaple(Indexed());
+}
+
+CEString MaplePrinter::PrintPi(const RVPi&) const {
+  return L"Pi";
+}
+
+CEString MuPADPrinter::Print(const RValue& node) const {
+  return node.PrintMuPAD(Indexed());
+}
+
+CEString MuPADPrinter::PrintNode(const RValue& node) const {
+  const CEString word = InfinityWord(node, L"infinity", L"-infinity");
+  return word.empty() ? NodePrinter::PrintNode(node) : word;
+}
+
+CEString MuPADPrinter::PrintPi(const RVPi&) const {
+  return L"PI";
+}
+
+CEString MuPADPrinter::FunctionName(NodeKind kind) const {
+  if (kind == NodeKind::Signum) return L"sign";
+  return MaplePrinter(Indexed()).FunctionName(kind);
+}
+
+CEString DerivePrinter::Print(const RValue& node) const {
+  return node.PrintDerive(Indexed());
+}
+
+CEString DerivePrinter::PrintNode(const RValue& node) const {
+  const CEString word = InfinityWord(node, L"inf", L"-inf");
+  return word.empty() ? NodePrinter::PrintNode(node) : word;
+}
+
+CEString DerivePrinter::PrintPi(const RVPi&) const {
+  return L"PI";
+}
+
+CEString DerivePrinter::FunctionName(NodeKind kind) const {
+  if (kind == NodeKind::Signum) return L"sign";
+  return NodePrinter::FunctionName(kind);
+}
+
+CEString MaximaPrinter::Print(const RValue& node) const {
+  return node.PrintMaxima(Indexed());
+}
+
+CEString MaximaPrinter::PrintNode(const RValue& node) const {
+  const CEString word = InfinityWord(node, L"inf", L"-inf");
+  return word.empty() ? NodePrinter::PrintNode(node) : word;
+}
+
+CEString MaximaPrinter::PrintPi(const RVPi&) const {
+  return L"%pi";
+}
+
+CEString MaximaPrinter::FunctionName(NodeKind kind) const {
+  // The inverse functions are spelled with "a" in place of "arc".
+  if (IsInverseCircular(kind) || IsInverseHyperbolic(kind))
+    return L"a" + NodePrinter::FunctionName(kind).substr(3);
+  return NodePrinter::FunctionName(kind);
+}
+
+CEString NSpirePrinter::Print(const RValue& node) const {
+  return node.PrintNSpire(Indexed());
+}
+
+CEString NSpirePrinter::PrintPi(const RVPi&) const {
+  return L"pi";
+}
+
+CEString NSpirePrinter::FunctionName(NodeKind kind) const {
+  // The inverse functions are the function's name and the calculator's inverse mark.
+  if (IsInverseCircular(kind) || IsInverseHyperbolic(kind))
+    return NodePrinter::FunctionName(kind).substr(3) + kNSpireInverse;
+  return NodePrinter::FunctionName(kind);
+}
+
+CEString JavaPrinter::Print(const RValue& node) const {
+  return node.PrintJava(safePower_);
+}
+
+CEString JavaPrinter::PrintPi(const RVPi&) const {
+  return L"Math.PI";
+}
+
+CEString JavaPrinter::FunctionName(NodeKind kind) const {
+  if (kind == NodeKind::Fabs) return L"Math.abs";
+  if (IsInverseCircular(kind)) return L"Math." + CPrinter().FunctionName(kind);
+  return L"Math." + NodePrinter::FunctionName(kind);
+}
+
+CEString CPrinter::Print(const RValue& node) const {
+  return node.PrintC();
+}
+
+CEString CPrinter::PrintPi(const RVPi&) const {
+  return L"3.1415926535897932";
+}
+
+CEString CPrinter::FunctionName(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::ASin: return L"asin";
+    case NodeKind::ACos: return L"acos";
+    case NodeKind::ATan: return L"atan";
+    case NodeKind::Fabs: return L"fabs";
+    default: return NodePrinter::FunctionName(kind);
+  }
+}
+
+CEString CSharpPrinter::Print(const RValue& node) const {
+  return node.PrintCSharp();
+}
+
+CEString CSharpPrinter::PrintPi(const RVPi&) const {
+  return L"Math.PI";
+}
+
+CEString CSharpPrinter::FunctionName(NodeKind kind) const {
+  if (kind == NodeKind::Fabs) return L"Math.Abs";
+  return L"Math." + UpperFirst(NodePrinter::FunctionName(kind));
+}
+
+CEString VBPrinter::Print(const RValue& node) const {
+  return node.PrintVB(dialect_);
+}
+
+CEString VBPrinter::PrintPi(const RVPi& node) const {
+  return dialect_ == 1 ? PrintNode(node) : L"Math.PI";
+}
+
+CEString VBPrinter::FunctionName(NodeKind kind) const {
+  const bool net = dialect_ == 0;
+  switch (kind) {
+    case NodeKind::ATan: return net ? L"Math.atan" : L"Atn";
+    case NodeKind::Fabs: return net ? L"Math.Abs" : L"Abs";
+    case NodeKind::Floor: return net ? L"Math.floor" : L"Floor";
+    case NodeKind::Ceil: return net ? L"Math.ceil" : L"Ceil";
+    default: {
+      const CEString name = UpperFirst(NodePrinter::FunctionName(kind));
+      return net ? L"Math." + name : name;
+    }
+  }
+}
+
+CEString GeneratorPrinter::Print(const RValue& node) const {
+  return node.PrintWith(generator_);
+}
+
+CEString GeneratorPrinter::PrintPi(const RVPi&) const {
+  return generator_.PiConstant();
+}
+
+CEString LuaFunctionName(NodeKind kind) {
+  if (IsInverseCircular(kind)) return L"math." + CPrinter().FunctionName(kind);
+  return L"math." + LinearPrinter(15).FunctionName(kind);
+}
