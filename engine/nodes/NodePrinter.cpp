@@ -2,9 +2,15 @@
 #include "engine/nodes/NodePrinter.h"
 
 #include "engine/core/AlgebraException.h"
+#include "engine/core/ZQBigInteger.h"
+#include "engine/core/ZQBigRational.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/RVInfiniteNumber.h"
+#include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVPi.h"
+#include "engine/nodes/RVRational.h"
+#include "engine/nodes/RVReal.h"
 #include "engine/nodes/UnaryRValue.h"
 
 namespace {
@@ -42,6 +48,22 @@ CEString NodePrinter::PrintNode(const RValue& node) const {
   return fallback_->Print(node);
 }
 
+CEString NodePrinter::PrintInteger(const RVInteger& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintRational(const RVRational& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintReal(const RVReal& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return PrintNode(node);
+}
+
 CEString NodePrinter::PrintPi(const RVPi& node) const {
   return PrintNode(node);
 }
@@ -60,6 +82,28 @@ CEString LinearPrinter::Print(const RValue& node) const {
 
 CEString LinearPrinter::PrintNode(const RValue&) const {
   return CEString();
+}
+
+// Exact numbers print all their digits whatever the digits word; negative numbers enclose
+// themselves.
+CEString LinearPrinter::PrintInteger(const RVInteger& node) const {
+  const CEString digits = node.Value().ToString();
+  return node.Value().IsNegative() ? Parenthesize(digits) : digits;
+}
+
+CEString LinearPrinter::PrintRational(const RVRational& node) const {
+  const ZQBigRational& value = node.Value();
+  const CEString text = value.Numerator().ToString() + L"/" + value.Denominator().ToString();
+  return value.Numerator().IsNegative() ? Parenthesize(text) : text;
+}
+
+CEString LinearPrinter::PrintReal(const RVReal& node) const {
+  const CEString text = node.Value().ToString(digits_);
+  return node.Value() >= ZQReal(0.0) ? text : Parenthesize(text);
+}
+
+CEString LinearPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? CEString(L"\u221E") : Parenthesize(L"-\u221E");
 }
 
 CEString LinearPrinter::PrintPi(const RVPi&) const {
@@ -131,6 +175,10 @@ CEString MuPADPrinter::PrintNode(const RValue& node) const {
   return word.empty() ? NodePrinter::PrintNode(node) : word;
 }
 
+CEString MuPADPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? L"infinity" : L"-infinity";
+}
+
 CEString MuPADPrinter::PrintPi(const RVPi&) const {
   return L"PI";
 }
@@ -147,6 +195,10 @@ CEString DerivePrinter::Print(const RValue& node) const {
 CEString DerivePrinter::PrintNode(const RValue& node) const {
   const CEString word = InfinityWord(node, L"inf", L"-inf");
   return word.empty() ? NodePrinter::PrintNode(node) : word;
+}
+
+CEString DerivePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? L"inf" : L"-inf";
 }
 
 CEString DerivePrinter::PrintPi(const RVPi&) const {
@@ -167,6 +219,10 @@ CEString MaximaPrinter::PrintNode(const RValue& node) const {
   return word.empty() ? NodePrinter::PrintNode(node) : word;
 }
 
+CEString MaximaPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return DerivePrinter(Indexed()).PrintInfinite(node);
+}
+
 CEString MaximaPrinter::PrintPi(const RVPi&) const {
   return L"%pi";
 }
@@ -180,6 +236,10 @@ CEString MaximaPrinter::FunctionName(NodeKind kind) const {
 
 CEString NSpirePrinter::Print(const RValue& node) const {
   return node.PrintNSpire(Indexed());
+}
+
+CEString NSpirePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return MuPADPrinter(Indexed()).PrintInfinite(node);
 }
 
 CEString NSpirePrinter::PrintPi(const RVPi&) const {
@@ -197,6 +257,14 @@ CEString JavaPrinter::Print(const RValue& node) const {
   return node.PrintJava(safePower_);
 }
 
+CEString JavaPrinter::PrintInteger(const RVInteger& node) const {
+  return node.Value().ToReal().ToString(15);
+}
+
+CEString JavaPrinter::PrintRational(const RVRational& node) const {
+  return node.ComputeValue().ToString(18);
+}
+
 CEString JavaPrinter::PrintPi(const RVPi&) const {
   return L"Math.PI";
 }
@@ -209,6 +277,20 @@ CEString JavaPrinter::FunctionName(NodeKind kind) const {
 
 CEString CPrinter::Print(const RValue& node) const {
   return node.PrintC();
+}
+
+CEString CPrinter::PrintInteger(const RVInteger& node) const {
+  // A C integer literal would divide as an integer; the ".0" keeps every quotient real.
+  const CEString text = node.Value().ToString() + L".0";
+  return node.Value().IsNegative() ? Parenthesize(text) : text;
+}
+
+CEString CPrinter::PrintRational(const RVRational& node) const {
+  return node.ComputeValue().ToString(15);
+}
+
+CEString CPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? L"1e99" : L"-1e99";
 }
 
 CEString CPrinter::PrintPi(const RVPi&) const {
@@ -262,6 +344,10 @@ CEString VBPrinter::FunctionName(NodeKind kind) const {
 
 CEString GeneratorPrinter::Print(const RValue& node) const {
   return node.PrintWith(generator_);
+}
+
+CEString GeneratorPrinter::PrintReal(const RVReal& node) const {
+  return LinearPrinter(generator_.SignificantDigits()).Print(node);
 }
 
 CEString GeneratorPrinter::PrintPi(const RVPi&) const {

@@ -7,7 +7,11 @@
 
 class CodeGenerator;
 class RValue;
+class RVInfiniteNumber;
+class RVInteger;
 class RVPi;
+class RVRational;
+class RVReal;
 class UnaryRValue;
 
 // A target's printer. A node kind prints through it once (RValue::PrintThrough hands the node
@@ -34,6 +38,10 @@ class NodePrinter {
   virtual CEString PrintNode(const RValue& node) const;
 
   // The hooks of the kinds. Each defaults to PrintNode.
+  virtual CEString PrintInteger(const RVInteger& node) const;
+  virtual CEString PrintRational(const RVRational& node) const;
+  virtual CEString PrintReal(const RVReal& node) const;
+  virtual CEString PrintInfinite(const RVInfiniteNumber& node) const;
   virtual CEString PrintPi(const RVPi& node) const;
   // Name "(" operand ")" in the linear syntax; the other targets fall back.
   virtual CEString PrintUnary(const UnaryRValue& node) const;
@@ -57,6 +65,10 @@ class LinearPrinter : public NodePrinter {
   int Digits() const { return digits_; }
   CEString Print(const RValue& node) const override;
   CEString PrintNode(const RValue& node) const override;
+  CEString PrintInteger(const RVInteger& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
+  CEString PrintReal(const RVReal& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintUnary(const UnaryRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
@@ -107,6 +119,7 @@ class MuPADPrinter : public IndexedPrinter {
   explicit MuPADPrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
   CEString PrintNode(const RValue& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   // Maple's names where the two agree.
   CEString FunctionName(NodeKind kind) const override;
@@ -118,6 +131,7 @@ class DerivePrinter : public IndexedPrinter {
   explicit DerivePrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
   CEString PrintNode(const RValue& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -129,6 +143,7 @@ class MaximaPrinter : public IndexedPrinter {
   explicit MaximaPrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
   CEString PrintNode(const RValue& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -137,6 +152,7 @@ class NSpirePrinter : public IndexedPrinter {
  public:
   explicit NSpirePrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -147,6 +163,8 @@ class JavaPrinter : public LinearFallbackPrinter {
   explicit JavaPrinter(int safePower) : LinearFallbackPrinter(18), safePower_(safePower) {}
   int SafePower() const { return safePower_; }
   CEString Print(const RValue& node) const override;
+  CEString PrintInteger(const RVInteger& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
@@ -159,6 +177,9 @@ class CPrinter : public LinearFallbackPrinter {
  public:
   CPrinter() : LinearFallbackPrinter(15) {}
   CEString Print(const RValue& node) const override;
+  CEString PrintInteger(const RVInteger& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -200,6 +221,8 @@ class GeneratorPrinter : public CFallbackPrinter {
   explicit GeneratorPrinter(CodeGenerator& generator) : generator_(generator) {}
   CodeGenerator& Generator() const { return generator_; }
   CEString Print(const RValue& node) const override;
+  // Reals with the generator's digits word.
+  CEString PrintReal(const RVReal& node) const override;
   CEString PrintPi(const RVPi& node) const override;
 
  private:
