@@ -8,9 +8,11 @@
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVPi.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/RVReal.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/nodes/UnaryRValue.h"
 
 namespace {
@@ -68,6 +70,14 @@ CEString NodePrinter::PrintPi(const RVPi& node) const {
   return PrintNode(node);
 }
 
+CEString NodePrinter::PrintVariable(const RVVariable& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintIntermediateVariable(const RVIntermediateVariable& node) const {
+  return Print(*node.NameVariable().Node());
+}
+
 CEString NodePrinter::PrintUnary(const UnaryRValue& node) const {
   return PrintNode(node);
 }
@@ -110,6 +120,14 @@ CEString LinearPrinter::PrintPi(const RVPi&) const {
   return L"\u03C0";
 }
 
+CEString LinearPrinter::PrintVariable(const RVVariable& node) const {
+  return node.IsBound() ? Print(*node.BoundValue().Node()) : node.Name().ToString();
+}
+
+CEString LinearPrinter::PrintIntermediateVariable(const RVIntermediateVariable& node) const {
+  return node.IsBound() ? Print(*node.BoundValue().Node()) : Print(*node.NameVariable().Node());
+}
+
 CEString LinearPrinter::PrintUnary(const UnaryRValue& node) const {
   const WalkDepthGuard depth;
   return FunctionName(static_cast<NodeKind>(node.TypeCode())) +
@@ -148,6 +166,12 @@ CEString MathematicaPrinter::PrintPi(const RVPi&) const {
   return L"Pi";
 }
 
+CEString MathematicaPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToMathematica(text, Indexed() != 0);
+  return text;
+}
+
 CEString MathematicaPrinter::FunctionName(NodeKind kind) const {
   switch (kind) {
     case NodeKind::ASin: return L"ArcSin";
@@ -166,6 +190,12 @@ CEString MaplePrinter::PrintPi(const RVPi&) const {
   return L"Pi";
 }
 
+CEString MaplePrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToMaple(text, Indexed() != 0);
+  return text;
+}
+
 CEString MuPADPrinter::Print(const RValue& node) const {
   return node.PrintMuPAD(Indexed());
 }
@@ -181,6 +211,12 @@ CEString MuPADPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
 
 CEString MuPADPrinter::PrintPi(const RVPi&) const {
   return L"PI";
+}
+
+CEString MuPADPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToMuPAD(text, Indexed() != 0);
+  return text;
 }
 
 CEString MuPADPrinter::FunctionName(NodeKind kind) const {
@@ -205,6 +241,12 @@ CEString DerivePrinter::PrintPi(const RVPi&) const {
   return L"PI";
 }
 
+CEString DerivePrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToDerive(text, Indexed() != 0);
+  return text;
+}
+
 CEString DerivePrinter::FunctionName(NodeKind kind) const {
   if (kind == NodeKind::Signum) return L"sign";
   return NodePrinter::FunctionName(kind);
@@ -227,6 +269,12 @@ CEString MaximaPrinter::PrintPi(const RVPi&) const {
   return L"%pi";
 }
 
+CEString MaximaPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToMaxima(text, Indexed() != 0);
+  return text;
+}
+
 CEString MaximaPrinter::FunctionName(NodeKind kind) const {
   // The inverse functions are spelled with "a" in place of "arc".
   if (IsInverseCircular(kind) || IsInverseHyperbolic(kind))
@@ -244,6 +292,12 @@ CEString NSpirePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
 
 CEString NSpirePrinter::PrintPi(const RVPi&) const {
   return L"pi";
+}
+
+CEString NSpirePrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToNSpire(text, Indexed() != 0);
+  return text;
 }
 
 CEString NSpirePrinter::FunctionName(NodeKind kind) const {
@@ -267,6 +321,12 @@ CEString JavaPrinter::PrintRational(const RVRational& node) const {
 
 CEString JavaPrinter::PrintPi(const RVPi&) const {
   return L"Math.PI";
+}
+
+CEString JavaPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToJava(text);
+  return text;
 }
 
 CEString JavaPrinter::FunctionName(NodeKind kind) const {
@@ -297,6 +357,12 @@ CEString CPrinter::PrintPi(const RVPi&) const {
   return L"3.1415926535897932";
 }
 
+CEString CPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToC(text);
+  return text;
+}
+
 CEString CPrinter::FunctionName(NodeKind kind) const {
   switch (kind) {
     case NodeKind::ASin: return L"asin";
@@ -305,6 +371,10 @@ CEString CPrinter::FunctionName(NodeKind kind) const {
     case NodeKind::Fabs: return L"fabs";
     default: return NodePrinter::FunctionName(kind);
   }
+}
+
+CEString CFallbackPrinter::PrintIntermediateVariable(const RVIntermediateVariable& node) const {
+  return PrintNode(node);
 }
 
 CEString CSharpPrinter::Print(const RValue& node) const {

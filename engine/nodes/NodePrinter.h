@@ -12,6 +12,8 @@ class RVInteger;
 class RVPi;
 class RVRational;
 class RVReal;
+class RVIntermediateVariable;
+class RVVariable;
 class UnaryRValue;
 
 // A target's printer. A node kind prints through it once (RValue::PrintThrough hands the node
@@ -43,6 +45,9 @@ class NodePrinter {
   virtual CEString PrintReal(const RVReal& node) const;
   virtual CEString PrintInfinite(const RVInfiniteNumber& node) const;
   virtual CEString PrintPi(const RVPi& node) const;
+  virtual CEString PrintVariable(const RVVariable& node) const;
+  // An intermediate variable prints as its name variable in the same target.
+  virtual CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const;
   // Name "(" operand ")" in the linear syntax; the other targets fall back.
   virtual CEString PrintUnary(const UnaryRValue& node) const;
 
@@ -70,6 +75,9 @@ class LinearPrinter : public NodePrinter {
   CEString PrintReal(const RVReal& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+  // A bound variable prints as its value.
+  CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
   CEString PrintUnary(const UnaryRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
@@ -103,6 +111,7 @@ class MathematicaPrinter : public IndexedPrinter {
   explicit MathematicaPrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
 
@@ -111,6 +120,7 @@ class MaplePrinter : public IndexedPrinter {
   explicit MaplePrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
 };
 
 // Spells the infinite values "infinity" and "-infinity" where a kind spells nothing.
@@ -121,6 +131,7 @@ class MuPADPrinter : public IndexedPrinter {
   CEString PrintNode(const RValue& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
   // Maple's names where the two agree.
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -133,6 +144,7 @@ class DerivePrinter : public IndexedPrinter {
   CEString PrintNode(const RValue& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
 
@@ -145,6 +157,7 @@ class MaximaPrinter : public IndexedPrinter {
   CEString PrintNode(const RValue& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
 
@@ -154,6 +167,7 @@ class NSpirePrinter : public IndexedPrinter {
   CEString Print(const RValue& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
 
@@ -166,6 +180,7 @@ class JavaPrinter : public LinearFallbackPrinter {
   CEString PrintInteger(const RVInteger& node) const override;
   CEString PrintRational(const RVRational& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
  private:
@@ -181,11 +196,16 @@ class CPrinter : public LinearFallbackPrinter {
   CEString PrintRational(const RVRational& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
 
 // A target that falls back to C.
 class CFallbackPrinter : public NodePrinter {
+ public:
+  // Its C text: these targets have no spelling of their own for it.
+  CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
+
  protected:
   CFallbackPrinter() : NodePrinter(&c_) {}
 
