@@ -2,9 +2,11 @@
 #include "engine/nodes/NodePrinter.h"
 
 #include "engine/core/AlgebraException.h"
+#include "engine/core/SymScalarList.h"
 #include "engine/core/ZQBigInteger.h"
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/RVInteger.h"
@@ -80,6 +82,28 @@ CEString NodePrinter::PrintIntermediateVariable(const RVIntermediateVariable& no
 
 CEString NodePrinter::PrintUnary(const UnaryRValue& node) const {
   return PrintNode(node);
+}
+
+CEString NodePrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"{", L",", L"}");
+}
+
+CEString NodePrinter::PrintODEList(const ODEListRValue& node) const {
+  return PrintList(node);
+}
+
+CEString NodePrinter::PrintOperands(const SymScalarList& operands, const CEString& opening,
+                                    const CEString& separator, const CEString& closing) const {
+  const WalkDepthGuard depth;
+  CEString text = opening;
+  SymScalarListIterator walk(operands);
+  bool first = true;
+  for (const SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    if (!first) text += separator;
+    first = false;
+    text += Print(*operand->Node());
+  }
+  return text + closing;
 }
 
 CEString NodePrinter::FunctionName(NodeKind kind) const {
@@ -190,6 +214,10 @@ CEString MaplePrinter::PrintPi(const RVPi&) const {
   return L"Pi";
 }
 
+CEString MaplePrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"[", L",", L"]");
+}
+
 CEString MaplePrinter::PrintVariable(const RVVariable& node) const {
   CEString text;
   node.Name()->ToMaple(text, Indexed() != 0);
@@ -241,6 +269,10 @@ CEString DerivePrinter::PrintPi(const RVPi&) const {
   return L"PI";
 }
 
+CEString DerivePrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"[", L",", L"]");
+}
+
 CEString DerivePrinter::PrintVariable(const RVVariable& node) const {
   CEString text;
   node.Name()->ToDerive(text, Indexed() != 0);
@@ -267,6 +299,10 @@ CEString MaximaPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
 
 CEString MaximaPrinter::PrintPi(const RVPi&) const {
   return L"%pi";
+}
+
+CEString MaximaPrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"[", L",", L"]");
 }
 
 CEString MaximaPrinter::PrintVariable(const RVVariable& node) const {
@@ -422,6 +458,14 @@ CEString GeneratorPrinter::PrintReal(const RVReal& node) const {
 
 CEString GeneratorPrinter::PrintPi(const RVPi&) const {
   return generator_.PiConstant();
+}
+
+CEString GeneratorPrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"(", L",", L")");
+}
+
+CEString GeneratorPrinter::PrintODEList(const ODEListRValue& node) const {
+  return generator_.WriteBody(node, L"ODEFunction", L"ODEY", L"ODEX");
 }
 
 CEString LuaFunctionName(NodeKind kind) {

@@ -6,6 +6,9 @@
 #include "engine/nodes/NodeKind.h"
 
 class CodeGenerator;
+class ListRValue;
+class ODEListRValue;
+class SymScalarList;
 class RValue;
 class RVInfiniteNumber;
 class RVInteger;
@@ -50,6 +53,11 @@ class NodePrinter {
   virtual CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const;
   // Name "(" operand ")" in the linear syntax; the other targets fall back.
   virtual CEString PrintUnary(const UnaryRValue& node) const;
+  // The operands joined by "," between the target's list brackets: "{" and "}" unless the
+  // target has its own.
+  virtual CEString PrintList(const ListRValue& node) const;
+  // A list, unless the target writes the system's routine.
+  virtual CEString PrintODEList(const ODEListRValue& node) const;
 
   // The name table of the elementary functions; a target without a name of its own for a kind
   // takes its fallback's. Empty for a kind that is not an elementary function.
@@ -57,6 +65,10 @@ class NodePrinter {
 
  protected:
   explicit NodePrinter(const NodePrinter* fallback) : fallback_(fallback) {}
+  // The opening text, every operand printed in this target joined by the separator, and the
+  // closing text.
+  CEString PrintOperands(const SymScalarList& operands, const CEString& opening,
+                         const CEString& separator, const CEString& closing) const;
 
  private:
   const NodePrinter* fallback_;
@@ -120,6 +132,7 @@ class MaplePrinter : public IndexedPrinter {
   explicit MaplePrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
 };
 
@@ -144,6 +157,7 @@ class DerivePrinter : public IndexedPrinter {
   CEString PrintNode(const RValue& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -157,6 +171,7 @@ class MaximaPrinter : public IndexedPrinter {
   CEString PrintNode(const RValue& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -244,6 +259,8 @@ class GeneratorPrinter : public CFallbackPrinter {
   // Reals with the generator's digits word.
   CEString PrintReal(const RVReal& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  CEString PrintList(const ListRValue& node) const override;
+  CEString PrintODEList(const ODEListRValue& node) const override;
 
  private:
   CodeGenerator& generator_;
