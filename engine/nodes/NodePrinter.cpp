@@ -6,8 +6,10 @@
 #include "engine/core/ZQBigInteger.h"
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVIntermediateVariable.h"
@@ -92,6 +94,22 @@ CEString NodePrinter::PrintODEList(const ODEListRValue& node) const {
   return PrintList(node);
 }
 
+CEString NodePrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintInequality(const InequalityRValue& node) const {
+  return PrintNode(node);
+}
+
 CEString NodePrinter::PrintOperands(const SymScalarList& operands, const CEString& opening,
                                     const CEString& separator, const CEString& closing) const {
   const WalkDepthGuard depth;
@@ -156,6 +174,27 @@ CEString LinearPrinter::PrintUnary(const UnaryRValue& node) const {
   const WalkDepthGuard depth;
   return FunctionName(static_cast<NodeKind>(node.TypeCode())) +
          Parenthesize(Print(*node.Operand1().Node()));
+}
+
+CEString LinearPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  // Counts as two levels of the walk, as the operand list counts its own.
+  const WalkDepthGuard depth;
+  return PrintOperands(node.Operands(), L"piecewise(", L",", L")");
+}
+
+CEString LinearPrinter::PrintPiece(const PieceRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"{" + Print(*node.Operand1().Node()) + L" , " + Print(*node.Operand2().Node()) + L"}";
+}
+
+CEString LinearPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"{" + Print(*node.Operand1().Node()) + L" , otherwise }";
+}
+
+CEString LinearPrinter::PrintInequality(const InequalityRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand1().Node()) + node.SymbolText() + Print(*node.Operand2().Node());
 }
 
 CEString LinearPrinter::FunctionName(NodeKind kind) const {

@@ -6,7 +6,11 @@
 #include "engine/nodes/NodeKind.h"
 
 class CodeGenerator;
+class InequalityRValue;
 class ListRValue;
+class OtherwiseRValue;
+class PiecewiseRValue;
+class PieceRValue;
 class ODEListRValue;
 class SymScalarList;
 class RValue;
@@ -58,6 +62,10 @@ class NodePrinter {
   virtual CEString PrintList(const ListRValue& node) const;
   // A list, unless the target writes the system's routine.
   virtual CEString PrintODEList(const ODEListRValue& node) const;
+  virtual CEString PrintPiecewise(const PiecewiseRValue& node) const;
+  virtual CEString PrintPiece(const PieceRValue& node) const;
+  virtual CEString PrintOtherwise(const OtherwiseRValue& node) const;
+  virtual CEString PrintInequality(const InequalityRValue& node) const;
 
   // The name table of the elementary functions; a target without a name of its own for a kind
   // takes its fallback's. Empty for a kind that is not an elementary function.
@@ -91,6 +99,14 @@ class LinearPrinter : public NodePrinter {
   // A bound variable prints as its value.
   CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
   CEString PrintUnary(const UnaryRValue& node) const override;
+  // "piecewise(" branches joined by "," ")".
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  // "{" value " , " condition "}".
+  CEString PrintPiece(const PieceRValue& node) const override;
+  // "{" value " , otherwise }".
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // Left, the symbol, right, with no blanks and no parentheses added.
+  CEString PrintInequality(const InequalityRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
  private:
