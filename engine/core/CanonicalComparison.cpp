@@ -26,6 +26,8 @@ int AgainstFirstFactor(const SymScalarComparison& comparison, const RValue& x, c
 }  // namespace
 
 int CanonicalComparison::compare(const RValue& a, const RValue& b) const {
+  // Shared nodes (one variable node throughout an expression) are equal without a walk.
+  if (&a == &b) return 0;
   const int r = a.CompareKinds(b);
   if (r == kCompareEqual) return a.CompareSameKind(b, *this);
   if (a.IsNumber()) return r;
@@ -44,6 +46,7 @@ SymScalarComparison* CanonicalComparison::Clone() const {
 }
 
 int ReverseCanonicalComparison::compare(const RValue& a, const RValue& b) const {
+  if (&a == &b) return 0;
   const int r = a.CompareKinds(b);
   if (r == kCompareEqual) return a.CompareSameKind(b, *this);
   if (IsProduct(b)) return AgainstFirstFactor(*this, a, b, kCompareAfter);

@@ -23,6 +23,15 @@ namespace {
 constexpr std::int32_t kScalarBlobKind = 1;
 constexpr double kNearlyZero = 1e-8;
 
+// Set when the thread's queue of pending releases is destroyed; trivially destructible, so it
+// can still be read while static handles are released at exit.
+thread_local bool releaseQueueGone = false;
+
+struct ReleaseQueue {
+  std::vector<RValue*> nodes;
+  ~ReleaseQueue() { releaseQueueGone = true; }
+};
+
 }  // namespace
 
 void SymScalar::TakeNode(RValue* node) {
@@ -37,17 +46,23 @@ void SymScalar::ReleaseNode(RValue* node) {
   }
   // Deleting a node releases its operands, so a deep tree would recurse once per level: a
   // last release met while one is deleting waits in the queue and is deleted here instead.
-  thread_local std::vector<RValue*> pending;
+  thread_local ReleaseQueue pending;
   thread_local bool deleting = false;
   if (deleting) {
-    pending.push_back(node);
+    // Handles of static storage are released after the thread's queue is gone: those trees
+    // are deleted directly.
+    if (releaseQueueGone) {
+      node->ReleaseReference();
+      return;
+    }
+    pending.nodes.push_back(node);
     return;
   }
   deleting = true;
   node->ReleaseReference();
-  while (!pending.empty()) {
-    RValue* next = pending.back();
-    pending.pop_back();
+  while (!releaseQueueGone && !pending.nodes.empty()) {
+    RValue* next = pending.nodes.back();
+    pending.nodes.pop_back();
     next->ReleaseReference();
   }
   deleting = false;

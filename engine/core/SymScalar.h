@@ -105,6 +105,17 @@ class SymScalar {
   // Sets the stream sequence index of every node of the tree to 0, before a writing pass.
   void ZeroIndexes() const;
 
+  // Simplification entry points (SymScalarSimplification.cpp).
+  // Multiplies this expression out in place and returns a copy of the handle; throws
+  // AlgebraException when the result has more than 20000 operands.
+  SymScalar Expand();
+  // Normalises every node of the polynomial structure in place, operands first; returns a copy.
+  SymScalar PolyEval();
+  // Wraps the non-polynomial parts in inert nodes with a new mark, which it returns.
+  std::int32_t MakeInert();
+  // Unwraps the inert nodes of that mark.
+  void RemoveInert(std::int32_t mark);
+
   // Tree drivers, defined with the builders (SymScalarArithmetic.cpp): each runs one query
   // functional over this expression.
   // The polynomial variables that contain x, added to the list.
@@ -123,6 +134,13 @@ class SymScalar {
   // result = this expression with what replaced by with; the dependency marks of the tree are
   // cleared before and after, and the tree classified for what in between.
   void Substitute(SymScalar& result, const SymScalar& what, const SymScalar& with, bool flag) const;
+
+  // Polynomial entry points, defined with the polynomial code (engine/simplify/Polynomial.cpp).
+  // The polynomial variables (maximal subexpressions not built polynomially), added sorted.
+  void CollectPolyVariables(OrderedSymScalarList& list) const;
+  // Divides this expression, read as a polynomial in x, by the content of its coefficients and
+  // returns that content; 0 for the expression 0.
+  SymScalar ExtractPolynomialContent(const SymScalar& x);
 
   // Body in the object stream: int32 kind and float64 value of the cache, then the node as an
   // object reference.
@@ -158,3 +176,24 @@ struct AngleValue {
   SymScalar angle;
   std::uint8_t flags = 0;
 };
+
+// Polynomial arithmetic of expressions, defined with the polynomial code
+// (engine/simplify/Polynomial.cpp). Inputs are never changed.
+// The gcd as polynomials in the variable ChoosePolynomialVariable picks: primitive in it with a
+// positive leading coefficient, times the common factor of the contents; 1 when the two share
+// no polynomial variable or either holds an indeterminate value.
+SymScalar PolyGCD(const SymScalar& a, const SymScalar& b);
+// The quotient a / b as polynomials: 1 for equal expressions, a for b = 1, the normalised
+// quotient for a number b; otherwise the quotient of long division, expanded when exact (a
+// remainder is dropped).
+SymScalar PolyQuotient(const SymScalar& a, const SymScalar& b);
+// The first polynomial variable of a that b also has, in canonical order; an error node of
+// code 0 when there is none.
+SymScalar CommonPolynomialVariable(const SymScalar& a, const SymScalar& b);
+// The shared polynomial variable of least total degree, the earlier on ties; an error node of
+// code 0 when there is none.
+SymScalar ChoosePolynomialVariable(const SymScalar& a, const SymScalar& b);
+// The common factor that cancellation finds between a and b (1 when either is 1).
+SymScalar ExpressionGcd(const SymScalar& a, const SymScalar& b);
+// The same common factor without the shortcut for sums: what a's node finds against b.
+SymScalar CommonFactor(const SymScalar& a, const SymScalar& b);

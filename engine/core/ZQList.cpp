@@ -332,6 +332,20 @@ void ZQList::SwapPositions(std::int32_t i, std::int32_t j) {
   last_ = tail;
 }
 
+void ZQList::Splice(ZQList& other) {
+  if (&other == this || !other.last_) return;
+  if (last_) {
+    // Open both circles after their last nodes and close them as one.
+    ZQListNode* first = last_->next;
+    last_->next = other.last_->next;
+    other.last_->next = first;
+  }
+  last_ = other.last_;
+  count_ += other.count_;
+  other.last_ = nullptr;
+  other.count_ = 0;
+}
+
 void ZQList::Clear() {
   if (last_) {
     ZQListNode* node = last_->next;

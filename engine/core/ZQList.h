@@ -75,6 +75,9 @@ class ZQList {
   // Exchanges the nodes at two 0-based positions by relinking; positions outside the list and
   // equal positions do nothing.
   void SwapPositions(std::int32_t i, std::int32_t j);
+  // Moves every node of the other list, in order, to the end of this one, in constant time;
+  // the other list is left empty. A list spliced into itself is left as it is.
+  void Splice(ZQList& other);
   // Frees every node, not the items.
   void Clear();
 

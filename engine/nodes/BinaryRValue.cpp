@@ -3,6 +3,7 @@
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
+#include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
@@ -70,7 +71,7 @@ void BinaryRValue::ForEachOperand(SymScalarFunctional& functional) {
 
 int BinaryRValue::CompareSameKind(const RValue& other,
                                   const SymScalarComparison& comparison) const {
-  const BinaryRValue* them = dynamic_cast<const BinaryRValue*>(&other);
+  const BinaryRValue* them = AsSameFamily<BinaryRValue, RValue>(*this, other);
   if (!them) return 0;
   const int r = first_.Compare(them->first_, comparison);
   return r != 0 ? r : second_.Compare(them->second_, comparison);

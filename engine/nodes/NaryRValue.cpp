@@ -1,10 +1,16 @@
 // The n-ary family base: operand access, shared operations, flattening, folding, run merging.
 #include "engine/nodes/NaryRValue.h"
 
+#include <vector>
+
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
+#include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/RVNumeric.h"
+#include "engine/nodes/SumRValue.h"
 #include "engine/nodes/TermDecomposer.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
@@ -33,7 +39,7 @@ SymScalar NaryRValue::MapOperands(Operation operation) const {
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
     results.Append(operation(*operand));
-  return MakeSameKind(results);
+  return MakeSameKindTaking(results);
 }
 
 void NaryRValue::Write(ZQWriteFile& out) const {
@@ -99,11 +105,21 @@ void NaryRValue::ForEachOperand(SymScalarFunctional& functional) {
 }
 
 int NaryRValue::CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const {
-  const NaryRValue* them = dynamic_cast<const NaryRValue*>(&other);
+  const NaryRValue* them = AsSameFamily<NaryRValue, RValue>(*this, other);
   if (!them) return 0;
-  SymScalarListIterator mine(operands_);
-  SymScalarListIterator theirs(them->operands_);
-  return CompareOperandLists(comparison, mine, theirs);
+  // The lexicographic walk of CompareOperandLists over the list links themselves: the canonical
+  // sorts of sums and products spend most of their time here.
+  const ZQListNode* x = operands_.FirstNode();
+  const ZQListNode* y = them->operands_.FirstNode();
+  std::int32_t left = operands_.Count();
+  std::int32_t right = them->operands_.Count();
+  for (; left > 0; --left, --right, x = x->next, y = y->next) {
+    if (right == 0) return kCompareAfter;
+    const int r = static_cast<const SymScalar*>(x->item)->Compare(
+        *static_cast<const SymScalar*>(y->item), comparison);
+    if (r != kCompareEqual) return r;
+  }
+  return right > 0 ? kCompareBefore : kCompareEqual;
 }
 
 SymScalar NaryRValue::Operand1() const {
@@ -145,7 +161,7 @@ SymScalar NaryRValue::AllButLastOperand() const {
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
     if (operand != last) front.Append(*operand);
-  return SymScalar(MakeSameKind(front));
+  return MakeSameKindTaking(front);
 }
 
 int NaryRValue::OperandCount() const {
@@ -219,7 +235,55 @@ void NaryRValue::Flatten() {
   }
 }
 
-SymScalar NaryRValue::FoldNumbers() {
+SymScalar NaryRValue::MakeSameKindTaking(SymScalarList& operands) const {
+  SymScalar node = MakeSameKind(SymScalarList());
+  auto* nary = static_cast<NaryRValue*>(node.Node());
+  nary->operands_.Splice(operands);
+  // The handle's value was that of the empty node.
+  node.SetCachedValue(nary->ComputeValue());
+  return node;
+}
+
+void NaryRValue::MergeSortOperands(const SymScalarComparison& comparison) {
+  const std::int32_t count = operands_.Count();
+  if (count < 2 || operands_.IsSorted(comparison)) return;
+  std::vector<void*> items;
+  items.reserve(static_cast<std::size_t>(count));
+  ZQListNode* node = operands_.FirstNode();
+  for (std::int32_t k = 0; k < count; ++k, node = node->next) items.push_back(node->item);
+  auto after = [&comparison](void* a, void* b) {
+    return static_cast<SymScalar*>(a)->Compare(*static_cast<SymScalar*>(b), comparison) ==
+           kCompareAfter;
+  };
+  // The run boundaries: each run ends where a neighbour compares after the next.
+  std::vector<std::size_t> bounds{0};
+  for (std::size_t i = 1; i < items.size(); ++i)
+    if (after(items[i - 1], items[i])) bounds.push_back(i);
+  bounds.push_back(items.size());
+  std::vector<void*> merged(items.size());
+  while (bounds.size() > 2) {
+    std::vector<std::size_t> next{0};
+    for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
+      const std::size_t lo = bounds[r];
+      const std::size_t mid = bounds[r + 1];
+      const std::size_t hi = r + 2 < bounds.size() ? bounds[r + 2] : mid;
+      std::size_t i = lo, j = mid, out = lo;
+      // Taking from the left on ties keeps equal operands in their order.
+      while (i < mid && j < hi) merged[out++] = after(items[i], items[j]) ? items[j++] : items[i++];
+      while (i < mid) merged[out++] = items[i++];
+      while (j < hi) merged[out++] = items[j++];
+      next.push_back(hi);
+    }
+    if (next.back() != items.size()) next.push_back(items.size());
+    items.swap(merged);
+    bounds.swap(next);
+  }
+  node = operands_.FirstNode();
+  for (std::int32_t k = 0; k < count; ++k, node = node->next)
+    node->item = items[static_cast<std::size_t>(k)];
+}
+
+SymScalar NaryRValue::FoldNumbers() const {
   if (operands_.Count() < 2) return SymScalar(MakeSameKind(operands_));
   SymScalar accumulator = Identity();
   SymScalarList rest;
@@ -244,22 +308,40 @@ SymScalar NaryRValue::FoldNumbers() {
     }
   }
   if (rest.Count() == 1) return *rest.First();
-  return SymScalar(MakeSameKind(rest));
+  return MakeSameKindTaking(rest);
 }
 
-SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
+SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) const {
   changed = false;
   if (operands_.IsEmpty()) return SymScalar(0);
   SymScalarList out;
   bool inRun = false;
-  SymScalar coefficient(0);
+  // A run's coefficients: the numbers added exactly as they come, the others kept for one sum
+  // at the end, so that a long run costs linear time (adding handle by handle would copy the
+  // growing sum each time).
+  SymScalar numbers(0);
+  SymScalarList symbolic;
   SymScalar common(0);
+  auto addCoefficient = [&](const SymScalar& coefficient) {
+    const RVNumeric* number = AsNumeric(coefficient);
+    if (number && AsNumeric(numbers))
+      numbers = number->AddNumber(numbers);
+    else
+      symbolic.Append(coefficient);
+  };
   auto finishRun = [&]() {
+    SymScalar coefficient = numbers;
+    if (!symbolic.IsEmpty()) {
+      if (!numbers.IsZero()) symbolic.Append(numbers);
+      coefficient = symbolic.Count() == 1 ? *symbolic.First() : SymScalar(new SumRValue(symbolic));
+    }
     SymScalar merged = Combine(coefficient, common);
     merged = merged.Node()->NormalizeDeep();
     changed = true;
     if (!merged.IsZero()) out.Append(merged);
     inRun = false;
+    numbers = SymScalar(0);
+    symbolic.DeleteAll();
   };
 
   SymScalarListIterator walk(operands_);
@@ -269,10 +351,10 @@ SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
     if (decomposer.Matches(*current, *next)) {
       // The common part is the run's first operand's; the coefficients of all are added.
       if (!inRun) {
-        coefficient = decomposer.Split(common, *current);
+        addCoefficient(decomposer.Split(common, *current));
         inRun = true;
       }
-      coefficient = coefficient + decomposer.Coefficient(*next);
+      addCoefficient(decomposer.Coefficient(*next));
     } else if (inRun) {
       finishRun();
     } else {
@@ -288,7 +370,7 @@ SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) {
 
   if (out.IsEmpty()) return SymScalar(0);
   if (out.Count() == 1) return *out.First();
-  return SymScalar(MakeSameKind(out));
+  return MakeSameKindTaking(out);
 }
 
 int NaryRValue::CompareOperandLists(const SymScalarComparison& comparison, SymScalarListIterator& a,
@@ -308,7 +390,7 @@ int NaryRValue::CompareOperandLists(const SymScalarComparison& comparison, SymSc
 int NaryRValue::CompareIgnoringNumbers(const RValue& other,
                                        const SymScalarComparison& comparison) const {
   if (other.TypeCode() == TypeCode()) {
-    const NaryRValue* them = dynamic_cast<const NaryRValue*>(&other);
+    const NaryRValue* them = AsSameFamily<NaryRValue, RValue>(*this, other);
     if (them) {
       IgnoreNumbersListIterator mine(operands_);
       IgnoreNumbersListIterator theirs(them->operands_);

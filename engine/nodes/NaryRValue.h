@@ -81,13 +81,18 @@ class NaryRValue : public RValue {
   // end. The walk looks one item ahead and ends with the item that was last when it was
   // fetched, so operands appended while one of the last two is examined stay unexamined.
   void Flatten();
+  // In place, the order of SortOperands (operands that compare equal may end up in another
+  // order): a natural merge sort, which takes the sorted runs it finds as they are and costs at
+  // most n log n comparisons. Long sums are sorted this way; they are mostly runs of sorted
+  // terms spliced in.
+  void MergeSortOperands(const SymScalarComparison& comparison);
   // All numeric operands folded exactly into one number: dropped when it is the identity, first
   // for sums and last for products; an absorbing number gives the integer 0, an infinite one
   // absorbs everything; a single remaining operand stands alone.
-  SymScalar FoldNumbers();
+  SymScalar FoldNumbers() const;
   // Neighbouring operands that the decomposer matches merged into one, each merged operand
   // deep-normalised and dropped when zero; changed tells whether any run was merged.
-  SymScalar CombineRuns(TermDecomposer& decomposer, bool& changed);
+  SymScalar CombineRuns(TermDecomposer& decomposer, bool& changed) const;
   // Lexicographic: the first unequal pair decides, and the shorter of two sequences with equal
   // beginnings comes first. The iterators are walked from their first item.
   static int CompareOperandLists(const SymScalarComparison& comparison, SymScalarListIterator& a,
@@ -106,6 +111,14 @@ class NaryRValue : public RValue {
                             const CEString& closing, CodeGenerator& generator) const;
 
  protected:
+  // This node for the in-place representation changes that normalisation and collection make
+  // on a node that may be shared (flattening and sorting its own list), which leave its
+  // meaning as it is.
+  NaryRValue& Representation() const { return const_cast<NaryRValue&>(*this); }
+  // A new node of this kind that takes over the list's items, which is left empty: building a
+  // node from a list made for it costs no copy.
+  SymScalar MakeSameKindTaking(SymScalarList& operands) const;
+
   SymScalarList operands_;
 
  private:

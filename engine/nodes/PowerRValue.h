@@ -5,6 +5,8 @@
 
 #include "engine/nodes/BinaryRValue.h"
 
+class SymScalarComparison;
+
 // The only power of the engine: square roots have the exponent 1/2, reciprocals -1.
 // Operand 1 is the base, operand 2 the exponent.
 class PowerRValue : public BinaryRValue {
@@ -16,12 +18,38 @@ class PowerRValue : public BinaryRValue {
   int Precedence() const override;
   // "(" base ")" "^" "(" exponent ")": both operands always enclosed.
   CEString PrintLinear(int digits) const override;
+  // The quotient form for an exponent with a minus sign, the square root for 1/2.
+  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  // The power rules, the first that applies in their fixed order.
+  SymScalar Normalize() const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar DerivativeWithRespectTo(const SymScalar& expression) const override;
   // With a positive integer exponent n: the base's degree times n; otherwise the base rule.
   std::int16_t Degree(const SymScalar& expression) const override;
+  // The exponent is a rational with an even denominator.
+  bool IsEvenRoot() const override;
+  // A sum or product base to an integer exponent of one 16-bit limb.
+  bool NeedsExpansion() const override;
+  bool IsExpanded() const override;
+  SymScalar Expand() const override;
+  SymScalar ExpandNumDen() const override;
   // The exponent is an integer above 0; the polynomial walks descend into such powers.
   bool HasPositiveIntegerExponent() const override;
+  bool HasIntegerExponent() const override;
+  bool IsPositivePowerOf(const SymScalar& expression) const override;
+  SymScalar NumericExponent() const override;
+  SymScalar SplitNumericExponent(SymScalar& base) const override;
+  int SignAssumption() const override;
+  void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const override;
+  SymScalar RationalSimplify() const override;
+  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const override;
+  SymScalar ExpCombine() const override;
 
   SymScalar MakeSameKind(const SymScalar& base, const SymScalar& exponent) const override;
   ZQReal ApplyNumeric(const ZQReal& base, const ZQReal& exponent) const override;
   CEString MathMLName() const override;
+
+  // Groups factors that differ only in a numeric exponent: the bases are compared when both
+  // exponents are numbers, else the whole nodes (a non-power counts as its own base).
+  int CompareBases(const RValue& other, const SymScalarComparison& comparison) const;
 };

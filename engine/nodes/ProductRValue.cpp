@@ -1,10 +1,29 @@
 // Product nodes: value, printing in every target, the product's n-ary extensions, its maker.
 #include "engine/nodes/ProductRValue.h"
 
+#include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/ZQBigInteger.h"
+#include "engine/nodes/ArithmeticRValue.h"
+#include "engine/nodes/CollectComparison.h"
+#include "engine/nodes/IntegerVisitor.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
+#include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVNumeric.h"
+#include "engine/nodes/RVRational.h"
+#include "engine/nodes/SumRValue.h"
+#include "engine/nodes/TermDecomposer.h"
+
+namespace {
+
+// n modulo m, taken non-negative.
+int Modulo(int n, int m) {
+  const int r = n % m;
+  return r < 0 ? r + m : r;
+}
+
+}  // namespace
 
 std::int32_t ProductRValue::TypeCode() const {
   return CodeOf(NodeKind::Product);
@@ -88,12 +107,292 @@ std::int16_t ProductRValue::Degree(const SymScalar& expression) const {
   return static_cast<std::int16_t>(total);
 }
 
+CEString ProductRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  SymScalar numerator(0);
+  SymScalar denominator(1);
+  const_cast<ProductRValue*>(this)->SplitNumDen(numerator, denominator, 0);
+  if (denominator.IsOne()) return NaryRValue::PrintMathMLContent(options);
+  const DivideRValue quotient(numerator, denominator);
+  return quotient.PrintMathMLContent(options);
+}
+
+SymScalar ProductRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  const std::int32_t count = operands_.Count();
+  if (count == 0) return SymScalar(0);
+  if (count == 1) return operands_.First()->Node()->Derivative(variable);
+  SymScalarList terms;
+  for (std::int32_t i = 0; i < count; ++i) {
+    SymScalar term(MakeSameKind(operands_));
+    static_cast<ProductRValue*>(term.Node())->DifferentiateFactor(i, variable);
+    terms.Append(term);
+  }
+  return SymScalar(new SumRValue(terms));
+}
+
+SymScalar ProductRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
+  const std::int32_t count = operands_.Count();
+  if (count == 0) return SymScalar(0);
+  if (count == 1) return operands_.First()->Node()->DerivativeWithRespectTo(expression);
+  SymScalarList terms;
+  for (std::int32_t i = 0; i < count; ++i) {
+    SymScalar term(MakeSameKind(operands_));
+    static_cast<ProductRValue*>(term.Node())->DifferentiateFactorWithRespectTo(i, expression);
+    terms.Append(term);
+  }
+  return SymScalar(new SumRValue(terms));
+}
+
+void ProductRValue::DifferentiateFactor(std::int32_t index, const SymScalar& variable) {
+  const SymScalar factor = operands_.RemoveAt(index);
+  operands_.Append(factor.Node()->Derivative(variable));
+}
+
+void ProductRValue::DifferentiateFactorWithRespectTo(std::int32_t index,
+                                                     const SymScalar& expression) {
+  const SymScalar factor = operands_.RemoveAt(index);
+  operands_.Append(factor.Node()->DerivativeWithRespectTo(expression));
+}
+
+SymScalar ProductRValue::Normalize() const {
+  // With no factor the product is its identity, whose value it has.
+  if (operands_.IsEmpty()) return SymScalar(1);
+  const ReverseCanonicalComparison order;
+  Representation().Flatten();
+  Representation().SortOperands(order);
+  SymScalar folded = FoldNumbers();
+  folded.Node()->Sort();
+  bool changed = false;
+  SymScalar merged = folded.Node()->FactorOutNumber(changed);
+  if (changed && merged.Node()->TypeCode() == CodeOf(NodeKind::Product)) {
+    auto* product = static_cast<ProductRValue*>(merged.Node());
+    product->Flatten();
+    product->SortOperands(order);
+    return product->FoldNumbers();
+  }
+  return merged;
+}
+
 bool ProductRValue::IsSumOrProduct() const {
   return true;
 }
 
+bool ProductRValue::NeedsExpansion() const {
+  return operands_.ContainsType(CodeOf(NodeKind::Sum));
+}
+
+bool ProductRValue::IsExpanded() const {
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
+    const std::int32_t code = factor->Node()->TypeCode();
+    if (code == CodeOf(NodeKind::Sum)) return false;
+    if (code == CodeOf(NodeKind::Power) && factor->Node()->NeedsExpansion()) return false;
+  }
+  return true;
+}
+
+SymScalar ProductRValue::LastFactor() const {
+  return LastOperand();
+}
+
+SymScalar ProductRValue::NumericCoefficient() const {
+  const SymScalar* last = operands_.Last();
+  if (last && last->Node()->IsNumber()) return *last;
+  return SymScalar(1);
+}
+
+SymScalar ProductRValue::SplitNumericCoefficient(SymScalar& rest) const {
+  const SymScalar* last = operands_.Last();
+  if (last && last->Node()->IsNumber()) {
+    rest = AllButLastOperand();
+    return *last;
+  }
+  rest = SymScalar(MakeSameKind(operands_));
+  return SymScalar(1);
+}
+
+SymScalar ProductRValue::FactorOutNumber(bool& changed) const {
+  NumericPowerDecomposer decomposer;
+  return CombineRuns(decomposer, changed);
+}
+
+SymScalar ProductRValue::Expand() const {
+  SymScalarListIterator walk(operands_);
+  SymScalar* factor = walk.First();
+  if (!factor) return SymScalar(1);
+  SymScalar result = *factor;
+  for (factor = walk.Next(); factor; factor = walk.Next())
+    result = result.Node()->DistributeTimes(*factor);
+  return result;
+}
+
+SymScalar ProductRValue::ExpandNumDen() const {
+  SymScalar numerator(0);
+  SymScalar denominator(1);
+  SplitNumDen(numerator, denominator, 0);
+  numerator = numerator.Node()->Expand();
+  denominator = denominator.Node()->Expand();
+  return numerator / denominator;
+}
+
+SymScalar ProductRValue::Collect(const SymScalar& variable) const {
+  Representation().SortOperands(CollectComparison(variable));
+  return Self();
+}
+
+SymScalar ProductRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
+  common = SymScalar(1);
+  SymScalar rest(1);
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
+    SymScalar copy = *factor;
+    copy.CopyTree();
+    SymScalar found(1);
+    other = other.Node()->CancelCommonFactor(copy, found, flag);
+    rest = rest * copy;
+    common = common * found;
+  }
+  common = common.Node()->NormalizeDeep();
+  return rest.Node()->NormalizeDeep();
+}
+
+ZQBigInteger ProductRValue::DenominatorContent() const {
+  return NumericCoefficient().Node()->DenominatorContent();
+}
+
+ZQBigInteger ProductRValue::IntegerContent() const {
+  return NumericCoefficient().Node()->IntegerContent();
+}
+
+void ProductRValue::VisitIntegers(IntegerVisitor& visitor) {
+  SymScalar coefficient = NumericCoefficient();
+  coefficient.Node()->VisitIntegers(visitor);
+  SymScalar* last = operands_.Last();
+  if (visitor.Replaced() && last && last->Node()->TypeCode() == CodeOf(NodeKind::Integer))
+    *last = coefficient;
+}
+
 bool ProductRValue::HasPositiveIntegerExponent() const {
   return true;
+}
+
+bool ProductRValue::IsSorted() const {
+  return operands_.IsSorted(ReverseCanonicalComparison());
+}
+
+void ProductRValue::Sort() {
+  operands_.Sort(ReverseCanonicalComparison());
+}
+
+bool ProductRValue::AsRationalMultipleOfPi(std::int16_t& numerator,
+                                           std::int16_t& denominator) const {
+  if (operands_.Count() != 2) return false;
+  const SymScalar first = Operand1();
+  const SymScalar second = Operand2();
+  if (first.Node()->TypeCode() != CodeOf(NodeKind::Pi)) return false;
+  const std::int32_t code = second.Node()->TypeCode();
+  if (code == CodeOf(NodeKind::Integer)) {
+    if (!second.Node()->IsSmallInteger()) return false;
+    const int k = static_cast<const RVInteger*>(second.Node())->Value().ToInt();
+    numerator = static_cast<std::int16_t>(Modulo(k, 2));
+    denominator = 1;
+    return true;
+  }
+  if (code == CodeOf(NodeKind::Rational)) {
+    std::int16_t p = 0;
+    std::int16_t q = 0;
+    if (!static_cast<const RVRational*>(second.Node())->AsSmallFraction(p, q)) return false;
+    denominator = q;
+    numerator = static_cast<std::int16_t>(Modulo(p, 2 * q));
+    return true;
+  }
+  return false;
+}
+
+int ProductRValue::SignAssumption() const {
+  int negatives = 0;
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
+    const int sign = factor->Node()->SignAssumption();
+    if (sign == kSignUnknown) return kSignUnknown;
+    if (sign == kSignNegative) ++negatives;
+  }
+  return negatives % 2 == 1 ? kSignNegative : kSignNonNegative;
+}
+
+void ProductRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const {
+  numerator = SymScalar(1);
+  denominator = SymScalar(1);
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
+    SymScalar n(0);
+    SymScalar d(1);
+    factor->Node()->SplitNumDen(n, d, flag);
+    numerator = numerator * n;
+    denominator = denominator * d;
+  }
+  numerator = numerator.Node()->NormalizeDeep();
+  denominator = denominator.Node()->NormalizeDeep();
+}
+
+std::int16_t ProductRValue::LeadingSign() const {
+  return LastOperand().Node()->LeadingSign();
+}
+
+SymScalar ProductRValue::RationalSimplify() const {
+  SymScalar numerator(0);
+  SymScalar denominator(1);
+  SplitNumDen(numerator, denominator, 0);
+  SymScalar common(1);
+  numerator = numerator.Node()->CancelCommonFactor(denominator, common, false);
+  return (numerator * pow(denominator, SymScalar(-1))).Node()->Normalize();
+}
+
+bool ProductRValue::SplitNegation(SymScalar& positivePart) const {
+  const SymScalar coefficient = NumericCoefficient();
+  if (coefficient.Node()->IsMinusOne()) {
+    positivePart = AllButLastOperand();
+    return true;
+  }
+  if (!coefficient.Node()->IsNegative()) {
+    positivePart = Self();
+    return false;
+  }
+  positivePart = (-Self()).Node()->Normalize();
+  return true;
+}
+
+SymScalar ProductRValue::SplitNonNegativeFactors(SymScalar& other) const {
+  SymScalar known(1);
+  other = SymScalar(1);
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
+    if (factor->Node()->IsNonNegative())
+      known = known * *factor;
+    else
+      other = other * *factor;
+  }
+  other = other.Node()->NormalizeDeep();
+  return known.Node()->NormalizeDeep();
+}
+
+SymScalar ProductRValue::SplitKnownSignFactors(SymScalar& other, int& sign) const {
+  SymScalar known(1);
+  other = SymScalar(1);
+  sign = 1;
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
+    if (factor->Node()->IsNonNegative()) {
+      known = known * *factor;
+    } else if (factor->Node()->IsNegative()) {
+      known = known * *factor;
+      sign = -sign;
+    } else {
+      other = other * *factor;
+    }
+  }
+  other = other.Node()->NormalizeDeep();
+  return known.Node()->NormalizeDeep();
 }
 
 ZQReal ProductRValue::CombineValues(const ZQReal& a, const ZQReal& b) const {

@@ -32,11 +32,55 @@ class ProductRValue : public NaryRValue {
   CEString PrintDerive(int indexed) const override;
   CEString PrintMaxima(int indexed) const override;
   CEString PrintNSpire(int indexed) const override;
+  // The quotient form when the product has a denominator other than 1.
+  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  // The product rule: the unnormalised sum of the products with one factor differentiated
+  // and moved last, in factor order.
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar DerivativeWithRespectTo(const SymScalar& expression) const override;
   // The sum of the factors' degrees.
   std::int16_t Degree(const SymScalar& expression) const override;
+  // The canonical form: flat, in reverse canonical order, one trailing number (never 1), like
+  // powers merged, at least two factors.
+  SymScalar Normalize() const override;
   bool IsSumOrProduct() const override;
+  // Some factor is a sum.
+  bool NeedsExpansion() const override;
+  bool IsExpanded() const override;
+  SymScalar LastFactor() const override;
+  SymScalar NumericCoefficient() const override;
+  SymScalar SplitNumericCoefficient(SymScalar& rest) const override;
+  // Like powers merged.
+  SymScalar FactorOutNumber(bool& changed) const override;
+  // The factors multiplied out from the first one on.
+  SymScalar Expand() const override;
+  SymScalar ExpandNumDen() const override;
+  // Sorts this node's own factor list into collection order; the power of the variable last.
+  SymScalar Collect(const SymScalar& variable) const override;
+  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const override;
+  ZQBigInteger DenominatorContent() const override;
+  ZQBigInteger IntegerContent() const override;
+  void VisitIntegers(IntegerVisitor& visitor) override;
   // So that the polynomial walks descend into products.
   bool HasPositiveIntegerExponent() const override;
+  bool IsSorted() const override;
+  void Sort() override;
+  // pi times a number, the multiple reduced modulo 2.
+  bool AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& denominator) const override;
+  // Never positive: 2 for an odd count of negative factors, 0 when a factor is unknown.
+  int SignAssumption() const override;
+  void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const override;
+  std::int16_t LeadingSign() const override;
+  SymScalar RationalSimplify() const override;
+  bool SplitNegation(SymScalar& positivePart) const override;
+
+  // On a private node: the factor at the index removed and its derivative appended last.
+  void DifferentiateFactor(std::int32_t index, const SymScalar& variable);
+  void DifferentiateFactorWithRespectTo(std::int32_t index, const SymScalar& expression);
+  // The normalised product of the non-negative factors; other gets that of the rest.
+  SymScalar SplitNonNegativeFactors(SymScalar& other) const;
+  // The same with the negative factors on the known side too, sign flipped once for each.
+  SymScalar SplitKnownSignFactors(SymScalar& other, int& sign) const;
 
   ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const override;
   SymScalar MakeSameKind(const SymScalarList& factors) const override;

@@ -7,6 +7,7 @@
 #include "engine/core/ZQBigRational.h"
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/IntegerVisitor.h"
+#include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/NodePrinter.h"
@@ -82,7 +83,7 @@ bool RVInteger::IsZero() const {
 
 int RVInteger::CompareKinds(const RValue& other) const {
   const auto* integer = other.TypeCode() == CodeOf(NodeKind::Integer)
-                            ? dynamic_cast<const RVInteger*>(&other)
+                            ? AsSameFamily<RVInteger, RValue>(*this, other)
                             : nullptr;
   if (integer) return value_.Compare(integer->value_);
   return RValue::CompareKinds(other);

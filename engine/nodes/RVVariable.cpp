@@ -5,6 +5,7 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
+#include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
@@ -176,7 +177,7 @@ void RVVariable::ForEachOperand(SymScalarFunctional& functional) {
 
 int RVVariable::CompareKinds(const RValue& other) const {
   if (IsVariableCode(other.TypeCode())) {
-    if (const auto* variable = dynamic_cast<const RVVariable*>(&other))
+    if (const auto* variable = AsSameFamily<RVVariable, RValue>(*this, other))
       return name_.Compare(variable->name_);
   }
   return RValue::CompareKinds(other);

@@ -4,7 +4,9 @@
 #include <type_traits>
 
 // Every kind's definition: a kind whose header is missing here is not made.
+#include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/InertRValue.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"

@@ -1,9 +1,54 @@
 // Sum nodes: value, printing in every target, negation and the sum's n-ary extensions.
 #include "engine/nodes/SumRValue.h"
 
+#include "engine/core/AlgebraException.h"
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/InertMarkCounter.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/ZQBigInteger.h"
+#include "engine/nodes/CollectComparison.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/PolynomialCancellation.h"
 #include "engine/nodes/RVNumeric.h"
+#include "engine/nodes/TermDecomposer.h"
+#include "engine/simplify/DistributeFunctional.h"
+#include "engine/simplify/MakeInertFunctional.h"
+
+namespace {
+
+// Distribution refuses sums with more terms than this.
+constexpr std::int32_t kMaxDistributedTerms = 20000;
+
+std::int32_t KindCode(const SymScalar& handle) {
+  return handle.Node()->TypeCode();
+}
+
+bool IsOneOrZero(const SymScalar& handle) {
+  return handle.IsOne() || handle.IsZero();
+}
+
+void MakeInert(SymScalar& handle, std::int32_t mark) {
+  MakeInertFunctional walk(mark);
+  walk.Visit(handle);
+}
+
+void RemoveInert(SymScalar& handle, std::int32_t mark) {
+  RemoveInertFunctional walk(mark);
+  walk.Visit(handle);
+}
+
+void RestoreInputs(SymScalar a, SymScalar b, std::int32_t mark) {
+  RemoveInert(a, mark);
+  RemoveInert(b, mark);
+}
+
+bool IsRootOrAbs(const SymScalar& handle) {
+  const std::int32_t code = KindCode(handle);
+  return (code == CodeOf(NodeKind::Power) && handle.Node()->IsEvenRoot()) ||
+         code == CodeOf(NodeKind::Fabs);
+}
+
+}  // namespace
 
 std::int32_t SumRValue::TypeCode() const {
   return CodeOf(NodeKind::Sum);
@@ -95,12 +140,331 @@ std::int16_t SumRValue::Degree(const SymScalar& expression) const {
   return static_cast<std::int16_t>(largest);
 }
 
+SymScalar SumRValue::Normalize() const {
+  Representation().Flatten();
+  Representation().MergeSortOperands(CanonicalComparison());
+  SymScalar folded = FoldNumbers();
+  bool changed = false;
+  SymScalar merged = folded.Node()->FactorOutNumber(changed);
+  if (changed) return merged.Node()->Normalize();
+  return merged;
+}
+
 bool SumRValue::IsSumOrProduct() const {
   return true;
 }
 
+bool SumRValue::IsExpanded() const {
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* term = walk.First(); term; term = walk.Next()) {
+    const std::int32_t code = KindCode(*term);
+    if ((code == CodeOf(NodeKind::Product) || code == CodeOf(NodeKind::Power)) &&
+        term->Node()->NeedsExpansion())
+      return false;
+  }
+  return true;
+}
+
+SymScalar SumRValue::FactorOutNumber(bool& changed) const {
+  NumberTimesExpressionDecomposer decomposer;
+  return CombineRuns(decomposer, changed);
+}
+
+SymScalar SumRValue::DistributeTimes(const SymScalar& other) const {
+  SymScalar copy(MakeSameKind(operands_));
+  auto* terms = static_cast<SumRValue*>(copy.Node());
+  // Only the flattening and sorting of the copy's own list matter here: the rest of a
+  // normalisation would be dropped.
+  terms->Flatten();
+  terms->MergeSortOperands(CanonicalComparison());
+  DistributeFunctional distribute(other);
+  terms->ForEachOperand(distribute);
+  if (terms->OperandCount() > kMaxDistributedTerms) throw AlgebraException(0);
+  return terms->Normalize();
+}
+
+SymScalar SumRValue::Expand() const {
+  return Self();
+}
+
+SymScalar SumRValue::Collect(const SymScalar& variable) const {
+  const CollectComparison order(variable);
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* term = walk.First(); term; term = walk.Next())
+    if (KindCode(*term) == CodeOf(NodeKind::Product)) term->Node()->SortOperands(order);
+  Representation().SortOperands(order);
+  CollectDecomposer decomposer(variable);
+  bool changed = false;
+  return CombineRuns(decomposer, changed);
+}
+
+SymScalar SumRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
+  const std::int32_t otherCode = KindCode(other);
+  if (otherCode == CodeOf(NodeKind::Sum)) {
+    SymScalar self = Self();
+    const SymScalar variable = CancellationVariable(self, other);
+    if (KindCode(variable) != CodeOf(NodeKind::Error)) {
+      const std::int32_t mark = InertMarkCounter::Next();
+      MakeInert(self, mark);
+      MakeInert(other, mark);
+      common = CancellationGcd(self, other);
+      const SymScalar wrappedOther = other;
+      SymScalar reduced = self;
+      if (!IsOneOrZero(common)) {
+        other = CancellationQuotient(other, common);
+        reduced = CancellationQuotient(self, common);
+      }
+      RemoveInert(reduced, mark);
+      RemoveInert(other, mark);
+      RemoveInert(common, mark);
+      // The wrapping went into the operand lists of both inputs, which may be shared.
+      RestoreInputs(self, wrappedOther, mark);
+      return reduced;
+    }
+  } else if (otherCode == CodeOf(NodeKind::Product) ||
+             (otherCode == CodeOf(NodeKind::Power) && other.Node()->HasPositiveIntegerExponent())) {
+    SymScalar self = Self();
+    other = other.Node()->CancelCommonFactor(self, common, flag);
+    return self;
+  }
+  return CancelCommonFactorOfTerms(other, common);
+}
+
+SymScalar SumRValue::CancelCommonFactorOfTerms(SymScalar& other, SymScalar& common) const {
+  const std::int32_t mark = InertMarkCounter::Next();
+  SymScalar self = Self();
+  MakeInert(self, mark);
+  MakeInert(common, mark);
+  auto* sum = static_cast<SumRValue*>(self.Node());
+  SymScalar result(0);
+  SymScalarListIterator walk(sum->operands_);
+  SymScalar* term = walk.First();
+  common = term ? *term : SymScalar(0);
+  for (term = walk.Next(); term; term = walk.Next()) {
+    if (common.IsOne()) break;
+    common = CancellationExpressionGcd(common, *term);
+  }
+  if (IsOneOrZero(common)) {
+    result = self;
+  } else {
+    SymScalar found(0);
+    other = other.Node()->CancelCommonFactor(common, found, true);
+    common = found;
+    if (IsOneOrZero(common)) {
+      result = self;
+    } else {
+      SymScalarListIterator terms(sum->operands_);
+      for (SymScalar* t = terms.First(); t; t = terms.Next())
+        result = result + CancellationQuotient(*t, common);
+    }
+  }
+  RemoveInert(result, mark);
+  RemoveInert(common, mark);
+  // The wrapping went into this node's own operand list, which may be shared.
+  RemoveInert(self, mark);
+  return result.Node()->NormalizeDeep();
+}
+
+SymScalar SumRValue::CommonFactorOfTerms() const {
+  SymScalarListIterator walk(operands_);
+  SymScalar* term = walk.First();
+  if (!term) return SymScalar(0);
+  SymScalar common = *term;
+  for (term = walk.Next(); term && !common.IsOne(); term = walk.Next()) {
+    SymScalar found(1);
+    SymScalar g = common;
+    term->Node()->CancelCommonFactor(g, found, false);
+    common = found;
+  }
+  return common;
+}
+
+ZQBigInteger SumRValue::DenominatorContent() const {
+  SymScalarListIterator walk(operands_);
+  SymScalar* term = walk.First();
+  if (!term) return ZQBigInteger(1);
+  ZQBigInteger content = term->Node()->DenominatorContent();
+  for (term = walk.Next(); term; term = walk.Next()) {
+    const ZQBigInteger next = term->Node()->DenominatorContent();
+    if (content.IsZero()) {
+      content = next;
+    } else if (!next.IsZero()) {
+      ZQBigInteger quotient;
+      ZQBigInteger remainder;
+      content.DivMod(Gcd(content, next), quotient, remainder);
+      quotient.Multiply(next);
+      content = quotient;
+    }
+  }
+  return content;
+}
+
+ZQBigInteger SumRValue::IntegerContent() const {
+  SymScalarListIterator walk(operands_);
+  SymScalar* term = walk.First();
+  if (!term) return ZQBigInteger(1);
+  ZQBigInteger content = term->Node()->IntegerContent();
+  if (content.Compare(1) != 1) return content;
+  for (term = walk.Next(); term; term = walk.Next()) {
+    content = Gcd(content, term->Node()->IntegerContent());
+    if (content.Compare(1) == 0) break;
+  }
+  return content;
+}
+
+void SumRValue::VisitIntegers(IntegerVisitor& visitor) {
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* term = walk.First(); term; term = walk.Next())
+    term->Node()->VisitIntegers(visitor);
+}
+
 bool SumRValue::HasPositiveIntegerExponent() const {
   return true;
+}
+
+bool SumRValue::IsSorted() const {
+  return operands_.IsSorted(CanonicalComparison());
+}
+
+void SumRValue::Sort() {
+  operands_.Sort(CanonicalComparison());
+}
+
+int SumRValue::SignAssumption() const {
+  bool negative = false;
+  bool nonNegative = false;
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* term = walk.First(); term; term = walk.Next()) {
+    const int sign = term->Node()->SignAssumption();
+    if (sign == kSignNonNegative)
+      nonNegative = true;
+    else if (sign == kSignNegative)
+      negative = true;
+    else
+      return kSignUnknown;
+  }
+  if (!negative) return kSignNonNegative;
+  return nonNegative ? kSignUnknown : kSignNegative;
+}
+
+void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator) const {
+  SymScalarListIterator walk(operands_);
+  SymScalar* term = walk.First();
+  if (!term) {
+    numerator = SymScalar(0);
+    denominator = SymScalar(1);
+    return;
+  }
+  SymScalar first = term->Node()->RationalSimplify();
+  first.Node()->SplitNumDen(numerator, denominator, 0);
+  for (term = walk.Next(); term; term = walk.Next()) {
+    SymScalar simplified = term->Node()->RationalSimplify();
+    SymScalar n(0);
+    SymScalar d(1);
+    simplified.Node()->SplitNumDen(n, d, 0);
+    SymScalar common(1);
+    const SymScalar reduced = denominator.Node()->CancelCommonFactor(d, common, false);
+    numerator = numerator * d + reduced * n;
+    numerator.Expand();
+    denominator = (reduced * d * common).Node()->NormalizeDeep();
+  }
+}
+
+SymScalar SumRValue::CombineOverCommonDenominator() const {
+  SymScalar numerator(0);
+  SymScalar denominator(1);
+  ToCommonDenominator(numerator, denominator);
+  numerator = numerator.Node()->Normalize();
+  if (KindCode(numerator) == CodeOf(NodeKind::Product))
+    numerator = numerator.Node()->RationalSimplify();
+  denominator = denominator.Node()->Normalize();
+  if (KindCode(denominator) == CodeOf(NodeKind::Product))
+    denominator = denominator.Node()->RationalSimplify();
+  return numerator / denominator;
+}
+
+void SumRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const {
+  if (flag) {
+    ToCommonDenominator(numerator, denominator);
+    return;
+  }
+  numerator = Self();
+  denominator = SymScalar(1);
+}
+
+std::int16_t SumRValue::LeadingSign() const {
+  const SymScalar* first = operands_.First();
+  return first ? first->Node()->LeadingSign() : 1;
+}
+
+SymScalar SumRValue::RationalSimplify() const {
+  return CombineOverCommonDenominator().Node()->Normalize();
+}
+
+SymScalar SumRValue::SplitOffPiMultiple(int& code) const {
+  code = 0;
+  SymScalarList rest;
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* term = walk.First(); term; term = walk.Next()) {
+    std::int16_t p = 0;
+    std::int16_t q = 0;
+    int match = 0;
+    if (term->Node()->AsRationalMultipleOfPi(p, q)) {
+      if (q == 1 && p == 0) match = 1;
+      if (q == 1 && p == 1) match = 2;
+      if (q == 2 && p == 1) match = 3;
+      if (q == 2 && p == 3) match = 4;
+    }
+    if (match)
+      code = match;
+    else
+      rest.Append(*term);
+  }
+  if (code == 0) return Self();
+  // A sum whose every term was a split-off multiple leaves the rest 0.
+  if (rest.IsEmpty()) return SymScalar(0);
+  if (rest.Count() == 1) return *rest.First();
+  return SymScalar(MakeSameKind(rest));
+}
+
+void SumRValue::SplitNegatedTerms(SymScalar& plus, SymScalar& minus) const {
+  plus = SymScalar(0);
+  minus = SymScalar(0);
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* term = walk.First(); term; term = walk.Next()) {
+    SymScalar positive(0);
+    if (term->Node()->SplitNegation(positive))
+      minus = minus + positive;
+    else
+      plus = plus + *term;
+  }
+  plus = plus.Node()->NormalizeDeep();
+  minus = minus.Node()->NormalizeDeep();
+}
+
+void SumRValue::SplitRootTerms(SymScalar& roots, SymScalar& others, const SymScalar& e) const {
+  roots = SymScalar(0);
+  others = SymScalar(0);
+  SymScalarListIterator walk(operands_);
+  for (SymScalar* term = walk.First(); term; term = walk.Next()) {
+    bool isRoot = false;
+    if (term->Contains(e, false)) {
+      if (IsRootOrAbs(*term)) {
+        isRoot = true;
+      } else if (KindCode(*term) == CodeOf(NodeKind::Product)) {
+        const auto* product = static_cast<const NaryRValue*>(term->Node());
+        SymScalarListIterator factors(product->Operands());
+        for (SymScalar* f = factors.First(); f && !isRoot; f = factors.Next())
+          isRoot = f->Contains(e, false) && IsRootOrAbs(*f);
+      }
+    }
+    if (isRoot)
+      roots = roots + *term;
+    else
+      others = others + *term;
+  }
+  roots = roots.Node()->NormalizeDeep();
+  others = others.Node()->NormalizeDeep();
 }
 
 ZQReal SumRValue::CombineValues(const ZQReal& a, const ZQReal& b) const {

@@ -35,9 +35,50 @@ class SumRValue : public NaryRValue {
   SymScalar Negate() const override;
   // The largest degree of a term.
   std::int16_t Degree(const SymScalar& expression) const override;
+  // The canonical form: flat, sorted canonically, one leading number (never 0), like terms
+  // merged, at least two terms; repeated until nothing merges.
+  SymScalar Normalize() const override;
   bool IsSumOrProduct() const override;
+  // False when some product or power term still needs expanding.
+  bool IsExpanded() const override;
+  // Like terms merged.
+  SymScalar FactorOutNumber(bool& changed) const override;
+  // This sum times the other, multiplied out over the terms; throws AlgebraException above
+  // 20000 terms.
+  SymScalar DistributeTimes(const SymScalar& other) const override;
+  SymScalar Expand() const override;
+  // Terms with the same positive power of the variable merged; sorts this node's list and the
+  // factor lists of its product terms in place.
+  SymScalar Collect(const SymScalar& variable) const override;
+  SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const override;
+  ZQBigInteger DenominatorContent() const override;
+  ZQBigInteger IntegerContent() const override;
+  void VisitIntegers(IntegerVisitor& visitor) override;
   // So that the polynomial walks descend into sums.
   bool HasPositiveIntegerExponent() const override;
+  bool IsSorted() const override;
+  void Sort() override;
+  // Never positive: 1 when every term is non-negative, 2 when every term is negative.
+  int SignAssumption() const override;
+  SymScalar CombineOverCommonDenominator() const override;
+  void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const override;
+  std::int16_t LeadingSign() const override;
+  SymScalar RationalSimplify() const override;
+  // Code 1 to 4 for a term 0, pi, pi/2 or 3pi/2 modulo 2pi split off; 0 and this node when
+  // there is none.
+  SymScalar SplitOffPiMultiple(int& code) const override;
+
+  // The terms over one denominator, which is the least common multiple of the terms'
+  // denominators as far as their common factors are found.
+  void ToCommonDenominator(SymScalar& numerator, SymScalar& denominator) const;
+  // The factor all terms share.
+  SymScalar CommonFactorOfTerms() const;
+  // The common factor of the terms cancelled against the other expression.
+  SymScalar CancelCommonFactorOfTerms(SymScalar& other, SymScalar& common) const;
+  // This sum as plus - minus, minus collecting the terms that carry a minus sign.
+  void SplitNegatedTerms(SymScalar& plus, SymScalar& minus) const;
+  // The terms containing e under an even root or an absolute value, and the others.
+  void SplitRootTerms(SymScalar& roots, SymScalar& others, const SymScalar& e) const;
 
   ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const override;
   SymScalar MakeSameKind(const SymScalarList& terms) const override;

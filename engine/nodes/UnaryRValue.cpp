@@ -3,6 +3,7 @@
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
+#include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
@@ -69,7 +70,7 @@ void UnaryRValue::ForEachOperand(SymScalarFunctional& functional) {
 }
 
 int UnaryRValue::CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const {
-  const UnaryRValue* them = dynamic_cast<const UnaryRValue*>(&other);
+  const UnaryRValue* them = AsSameFamily<UnaryRValue, RValue>(*this, other);
   if (!them) return 0;
   return operand_.Compare(them->operand_, comparison);
 }

@@ -31,6 +31,32 @@ void Fill(ZQList& list, const std::string& items) {
   for (char c : items) list.Append(I(c));
 }
 
+TEST(ZQList, SpliceMovesEveryNodeInOrder) {
+  struct Case {
+    const char* into;
+    const char* from;
+  };
+  const Case cases[] = {{"abc", "de"}, {"", "de"}, {"abc", ""}, {"", ""}, {"a", "b"}};
+  for (const Case& c : cases) {
+    ZQList into;
+    ZQList from;
+    Fill(into, c.into);
+    Fill(from, c.from);
+    into.Splice(from);
+    EXPECT_EQ(Walk(into), std::string(c.into) + c.from);
+    EXPECT_EQ(into.Count(),
+              static_cast<std::int32_t>(std::string(c.into).size() + std::string(c.from).size()));
+    EXPECT_TRUE(from.IsEmpty());
+    EXPECT_EQ(Walk(from), "");
+    into.Append(I('z'));
+    EXPECT_EQ(Walk(into).back(), 'z') << "the last node moved with the splice";
+  }
+  ZQList self;
+  Fill(self, "ab");
+  self.Splice(self);
+  EXPECT_EQ(Walk(self), "ab");
+}
+
 TEST(ZQList, OneItemIsFirstAndLastAndIsWalkedOnce) {
   ZQList list;
   list.Append(I('a'));

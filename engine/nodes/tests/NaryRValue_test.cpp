@@ -457,4 +457,22 @@ TEST_F(NaryTest, OperandsFromCommaSeparatedText) {
   }
 }
 
+TEST_F(NaryTest, MergeSortGivesTheOrderOfTheListSort) {
+  // Sorted runs spliced together, as a distribution leaves them, and a shuffled list.
+  const std::vector<std::vector<SymScalar>> cases = {
+      {a, c, e, b, d, x, a, y, b}, {y, x, e, d, c, b, a}, {a, b, c, d}, {c, c, a, a, b}, {a},
+  };
+  for (const auto& items : cases) {
+    SymScalarList list;
+    for (const SymScalar& item : items) list.Append(item);
+    const SymScalar merged(new SumRValue(list));
+    const SymScalar sorted(new SumRValue(list));
+    Nary(merged).MergeSortOperands(CanonicalComparison());
+    Nary(sorted).SortOperands(CanonicalComparison());
+    EXPECT_EQ(merged.AsString(15), sorted.AsString(15));
+    EXPECT_TRUE(Nary(merged).Operands().IsSorted(CanonicalComparison()));
+    EXPECT_EQ(Nary(merged).OperandCount(), static_cast<int>(items.size()));
+  }
+}
+
 }  // namespace

@@ -1,0 +1,212 @@
+// Reading expressions as rational polynomials over atoms, and writing them back.
+#include "engine/simplify/PolynomialAtoms.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/core/ZQBigRational.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/ProductRValue.h"
+#include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVNumeric.h"
+#include "engine/nodes/RVRational.h"
+#include "engine/nodes/SumRValue.h"
+
+namespace {
+
+constexpr std::int32_t kIntegerCode = CodeOf(NodeKind::Integer);
+constexpr std::int32_t kRationalCode = CodeOf(NodeKind::Rational);
+constexpr std::int32_t kSumCode = CodeOf(NodeKind::Sum);
+constexpr std::int32_t kProductCode = CodeOf(NodeKind::Product);
+constexpr std::int32_t kPowerCode = CodeOf(NodeKind::Power);
+constexpr std::int32_t kErrorCode = CodeOf(NodeKind::Error);
+
+// The arithmetic kinds that streams store (a - b, a / b, binary a + b and a * b, -a): arithmetic,
+// not atoms; they take the general route until normalised.
+bool IsStoredArithmetic(std::int32_t code) {
+  return code == CodeOf(NodeKind::Difference) || code == CodeOf(NodeKind::Divide) ||
+         code == CodeOf(NodeKind::BinarySum) || code == CodeOf(NodeKind::BinaryProduct) ||
+         code == CodeOf(NodeKind::UMinus);
+}
+// Deeper trees are left to the general route, whose walks guard their own depth.
+constexpr int kMaxDepth = 2000;
+
+bool IsOneInteger(const ZQBigInteger& n) {
+  return n.Compare(1) == 0;
+}
+
+// p / d with the common integer factor of p's content and d taken out.
+void Reduce(SparsePolynomial& p, ZQBigInteger& d) {
+  if (IsOneInteger(d)) return;
+  if (p.IsZero()) {
+    d = ZQBigInteger(1);
+    return;
+  }
+  const ZQBigInteger g = Gcd(p.IntegerContent(), d);
+  if (IsOneInteger(g)) return;
+  p = p.DividedByInteger(g);
+  d = d / g;
+}
+
+}  // namespace
+
+PolynomialAtoms::PolynomialAtoms(const std::vector<SymScalar>& first) {
+  for (const SymScalar& atom : first) {
+    if (Find(atom) < 0 && Count() < SparsePolynomial::kMaxAtoms) atoms_.push_back(atom);
+  }
+}
+
+int PolynomialAtoms::Find(const SymScalar& atom) const {
+  const CanonicalComparison order;
+  for (std::size_t i = 0; i < atoms_.size(); ++i) {
+    if (atoms_[i].Compare(atom, order) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int PolynomialAtoms::Add(const SymScalar& atom) {
+  const int found = Find(atom);
+  if (found >= 0) return found;
+  if (Count() >= SparsePolynomial::kMaxAtoms) return -1;
+  atoms_.push_back(atom);
+  return Count() - 1;
+}
+
+bool PolynomialAtoms::Read(const SymScalar& expression, SparsePolynomial& p,
+                           ZQBigInteger& denominator) {
+  if (!expression.Node()) return false;
+  return ReadNode(expression, 0, p, denominator);
+}
+
+bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePolynomial& p,
+                               ZQBigInteger& d) {
+  if (depth > kMaxDepth) return false;
+  const RValue& node = *expression.Node();
+  const std::int32_t code = node.TypeCode();
+  if (code == kIntegerCode) {
+    p = SparsePolynomial(static_cast<const RVInteger&>(node).Value());
+    d = ZQBigInteger(1);
+    return !static_cast<const RVInteger&>(node).Value().IsSpecial();
+  }
+  if (code == kRationalCode) {
+    const ZQBigRational& q = static_cast<const RVRational&>(node).Value();
+    if (q.Numerator().IsSpecial() || q.Denominator().IsSpecial() || q.Denominator().IsZero())
+      return false;
+    p = SparsePolynomial(q.Numerator());
+    d = q.Denominator();
+    if (d.IsNegative()) {
+      p = -p;
+      d = -d;
+    }
+    Reduce(p, d);
+    return true;
+  }
+  if (node.IsNumber() || code == kErrorCode) return false;
+  if (IsStoredArithmetic(code)) return false;
+  if (code == kSumCode || code == kProductCode) {
+    const bool sum = code == kSumCode;
+    p = sum ? SparsePolynomial() : SparsePolynomial(ZQBigInteger(1));
+    d = ZQBigInteger(1);
+    SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
+    for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+      SparsePolynomial q;
+      ZQBigInteger e;
+      if (!ReadNode(*operand, depth + 1, q, e)) return false;
+      if (sum) {
+        const ZQBigInteger l = Lcm(d, e);
+        p = p.Scaled(l / d) + q.Scaled(l / e);
+        d = l;
+      } else {
+        p = p * q;
+        d = d * e;
+      }
+      Reduce(p, d);
+    }
+    return true;
+  }
+  if (code == kPowerCode) {
+    const std::int32_t baseCode = node.Operand1().Node()->TypeCode();
+    if (node.Operand2().Node()->TypeCode() == kIntegerCode &&
+        (baseCode == kIntegerCode || baseCode == kRationalCode)) {
+      // A number to an integer power is a number, also with a negative exponent (b^(-1) is
+      // how a quotient by b is built).
+      bool fits = true;
+      const int n = static_cast<const RVInteger&>(*node.Operand2().Node()).Value().ToInt(&fits);
+      if (!fits || n > 65535 || n < -65535) return false;
+      SparsePolynomial base;
+      ZQBigInteger e;
+      if (!ReadNode(node.Operand1(), depth + 1, base, e)) return false;
+      ZQBigInteger num = base.IsZero() ? ZQBigInteger() : base.LeadingTerm().coefficient.ToBig();
+      ZQBigInteger den = e;
+      if (n < 0) {
+        if (num.IsZero()) return false;
+        std::swap(num, den);
+        if (den.IsNegative()) {
+          num = -num;
+          den = -den;
+        }
+      }
+      const auto k = static_cast<std::uint16_t>(n < 0 ? -n : n);
+      p = SparsePolynomial(num.Power(k));
+      d = den.Power(k);
+      return true;
+    }
+    if (!node.HasPositiveIntegerExponent()) return false;
+    bool fits = true;
+    const int n = static_cast<const RVInteger&>(*node.Operand2().Node()).Value().ToInt(&fits);
+    if (!fits || n > 65535) return false;
+    SparsePolynomial base;
+    ZQBigInteger e;
+    if (!ReadNode(node.Operand1(), depth + 1, base, e)) return false;
+    p = base.Power(static_cast<std::uint32_t>(n));
+    d = e.Power(static_cast<std::uint16_t>(n));
+    return true;
+  }
+  const int index = Add(expression);
+  if (index < 0) return false;
+  p = SparsePolynomial::Atom(index);
+  d = ZQBigInteger(1);
+  return true;
+}
+
+SymScalar PolynomialAtoms::Write(const SparsePolynomial& p, const ZQBigInteger& denominator) const {
+  SymScalarList terms;
+  for (const SparsePolynomial::Term& t : p.Terms()) {
+    SymScalarList factors;
+    for (int i = 0; i < Count(); ++i) {
+      const int e = t.exponents[static_cast<std::size_t>(i)];
+      if (e == 1) factors.Append(At(i));
+      if (e > 1) factors.Append(pow(At(i), SymScalar(e)));
+    }
+    const SymScalar coefficient =
+        RVNumeric::FromBigRational(ZQBigRational(t.coefficient.ToBig(), denominator));
+    if (factors.Count() == 0) {
+      terms.Append(coefficient);
+      continue;
+    }
+    if (!coefficient.IsOne()) factors.Append(coefficient);
+    terms.Append(factors.Count() == 1 ? *factors.First() : SymScalar(new ProductRValue(factors)));
+  }
+  SymScalar result;
+  if (terms.Count() == 1) result = *terms.First();
+  if (terms.Count() > 1) result = SymScalar(new SumRValue(terms));
+  return result.Node()->NormalizeDeep();
+}
+
+bool ReadPolynomialPair(const SymScalar& a, const SymScalar& b, PolynomialAtoms& atoms,
+                        SparsePolynomial& pa, ZQBigInteger& da, SparsePolynomial& pb,
+                        ZQBigInteger& db) {
+  return atoms.Read(a, pa, da) && atoms.Read(b, pb, db);
+}
+
+bool ExpandAsPolynomial(const SymScalar& expression, SymScalar& out) {
+  PolynomialAtoms atoms;
+  SparsePolynomial p;
+  ZQBigInteger d;
+  if (!atoms.Read(expression, p, d)) return false;
+  out = atoms.Write(p, d);
+  return true;
+}

@@ -1,0 +1,52 @@
+// The atoms of exact polynomial arithmetic: expressions read as rational polynomials over
+// numbered atoms, and polynomials written back as expressions.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/SymScalar.h"
+#include "engine/core/ZQBigInteger.h"
+#include "engine/simplify/SparsePolynomial.h"
+
+// An atom is a maximal subexpression that is not a number, a sum, a product or a power with a
+// positive integer exponent (a variable, sin(y), an intermediate variable, pi). Expressions
+// holding a floating-point or non-finite number, or a power with any other exponent (x^(1/2),
+// 1/x), are not read: canonical forms know rules for those (x^(1/2)*x^(1/2) = x) that a
+// polynomial over free atoms would miss, so such expressions take the general route.
+class PolynomialAtoms {
+ public:
+  PolynomialAtoms() = default;
+
+  // The atoms, in order, made the first atoms of the table.
+  explicit PolynomialAtoms(const std::vector<SymScalar>& first);
+
+  int Count() const { return static_cast<int>(atoms_.size()); }
+  const SymScalar& At(int index) const { return atoms_[static_cast<std::size_t>(index)]; }
+  // The index of an atom canonically equal to it, or -1.
+  int Find(const SymScalar& atom) const;
+
+  // The expression as p / denominator with a positive denominator and p's content coprime to
+  // it, adding new atoms to the table. False when the expression is not such a polynomial or
+  // needs more atoms than a polynomial holds; the table may then have grown.
+  bool Read(const SymScalar& expression, SparsePolynomial& p, ZQBigInteger& denominator);
+
+  // p / denominator as an expression: the terms in the polynomial's order, each the numeric
+  // coefficient after the powers of the atoms, deep-normalised.
+  SymScalar Write(const SparsePolynomial& p, const ZQBigInteger& denominator) const;
+  SymScalar Write(const SparsePolynomial& p) const { return Write(p, ZQBigInteger(1)); }
+
+ private:
+  bool ReadNode(const SymScalar& expression, int depth, SparsePolynomial& p, ZQBigInteger& d);
+  int Add(const SymScalar& atom);
+
+  std::vector<SymScalar> atoms_;
+};
+
+// Both expressions read over one table. False when either is no polynomial.
+bool ReadPolynomialPair(const SymScalar& a, const SymScalar& b, PolynomialAtoms& atoms,
+                        SparsePolynomial& pa, ZQBigInteger& da, SparsePolynomial& pb,
+                        ZQBigInteger& db);
+
+// The expression expanded as a polynomial over its atoms, written back, when it is one (see
+// PolynomialAtoms); false, with out untouched, otherwise.
+bool ExpandAsPolynomial(const SymScalar& expression, SymScalar& out);
