@@ -217,6 +217,7 @@ CEString LinearPrinter::FunctionName(NodeKind kind) const {
     case NodeKind::Signum: return L"signum";
     case NodeKind::Floor: return L"floor";
     case NodeKind::Ceil: return L"ceil";
+    case NodeKind::Inert: return L"inert";
     default: return CEString();
   }
 }
