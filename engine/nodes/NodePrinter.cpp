@@ -10,6 +10,7 @@
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/PiecewiseRValue.h"
+#include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVIntermediateVariable.h"
@@ -17,6 +18,7 @@
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SumRValue.h"
 #include "engine/nodes/UnaryRValue.h"
 
 namespace {
@@ -108,6 +110,14 @@ CEString NodePrinter::PrintOtherwise(const OtherwiseRValue& node) const {
 
 CEString NodePrinter::PrintInequality(const InequalityRValue& node) const {
   return PrintNode(node);
+}
+
+CEString NodePrinter::PrintSum(const SumRValue& node) const {
+  return PrintOperands(node.Operands(), L"(", L"+", L")");
+}
+
+CEString NodePrinter::PrintProduct(const ProductRValue& node) const {
+  return PrintOperands(node.Operands(), L"(", L"*", L")");
 }
 
 CEString NodePrinter::PrintOperands(const SymScalarList& operands, const CEString& opening,

@@ -11,6 +11,8 @@ class ListRValue;
 class OtherwiseRValue;
 class PiecewiseRValue;
 class PieceRValue;
+class ProductRValue;
+class SumRValue;
 class ODEListRValue;
 class SymScalarList;
 class RValue;
@@ -66,6 +68,10 @@ class NodePrinter {
   virtual CEString PrintPiece(const PieceRValue& node) const;
   virtual CEString PrintOtherwise(const OtherwiseRValue& node) const;
   virtual CEString PrintInequality(const InequalityRValue& node) const;
+  // Sums and products are one printer with the operator swapped: the whole operand list
+  // enclosed, "(" a "+" b ")", alike in every target.
+  virtual CEString PrintSum(const SumRValue& node) const;
+  virtual CEString PrintProduct(const ProductRValue& node) const;
 
   // The name table of the elementary functions; a target without a name of its own for a kind
   // takes its fallback's. Empty for a kind that is not an elementary function.
