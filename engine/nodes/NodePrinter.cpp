@@ -5,6 +5,7 @@
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQBigInteger.h"
 #include "engine/core/ZQBigRational.h"
+#include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/ListRValue.h"
@@ -120,6 +121,14 @@ CEString NodePrinter::PrintProduct(const ProductRValue& node) const {
   return PrintOperands(node.Operands(), L"(", L"*", L")");
 }
 
+CEString NodePrinter::PrintArithmetic(const BinaryRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintUMinus(const UMinusRValue& node) const {
+  return PrintNode(node);
+}
+
 CEString NodePrinter::PrintOperands(const SymScalarList& operands, const CEString& opening,
                                     const CEString& separator, const CEString& closing) const {
   const WalkDepthGuard depth;
@@ -205,6 +214,25 @@ CEString LinearPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
 CEString LinearPrinter::PrintInequality(const InequalityRValue& node) const {
   const WalkDepthGuard depth;
   return Print(*node.Operand1().Node()) + node.SymbolText() + Print(*node.Operand2().Node());
+}
+
+CEString LinearPrinter::PrintArithmetic(const BinaryRValue& node) const {
+  const WalkDepthGuard depth;
+  const CEString first = Print(*node.Operand1().Node());
+  const CEString second = Print(*node.Operand2().Node());
+  switch (static_cast<NodeKind>(node.TypeCode())) {
+    case NodeKind::BinarySum: return first + L"+" + second;
+    case NodeKind::BinaryProduct: return Parenthesize(first) + L"*" + Parenthesize(second);
+    case NodeKind::Difference: return Parenthesize(first) + L"-" + Parenthesize(second);
+    case NodeKind::Divide: return Parenthesize(first) + L"/" + Parenthesize(second);
+    case NodeKind::Power: return Parenthesize(first) + L"^" + Parenthesize(second);
+    default: return CEString();
+  }
+}
+
+CEString LinearPrinter::PrintUMinus(const UMinusRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"-" + Parenthesize(Print(*node.Operand1().Node()));
 }
 
 CEString LinearPrinter::FunctionName(NodeKind kind) const {

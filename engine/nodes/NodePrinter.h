@@ -5,6 +5,7 @@
 #include "engine/core/CEString.h"
 #include "engine/nodes/NodeKind.h"
 
+class BinaryRValue;
 class CodeGenerator;
 class InequalityRValue;
 class ListRValue;
@@ -13,6 +14,7 @@ class PiecewiseRValue;
 class PieceRValue;
 class ProductRValue;
 class SumRValue;
+class UMinusRValue;
 class ODEListRValue;
 class SymScalarList;
 class RValue;
@@ -72,6 +74,10 @@ class NodePrinter {
   // enclosed, "(" a "+" b ")", alike in every target.
   virtual CEString PrintSum(const SumRValue& node) const;
   virtual CEString PrintProduct(const ProductRValue& node) const;
+  // The two-operand arithmetic kinds (binary sum and product, difference, quotient, power) and
+  // unary minus: the linear syntax spells them; the other targets fall back.
+  virtual CEString PrintArithmetic(const BinaryRValue& node) const;
+  virtual CEString PrintUMinus(const UMinusRValue& node) const;
 
   // The name table of the elementary functions; a target without a name of its own for a kind
   // takes its fallback's. Empty for a kind that is not an elementary function.
@@ -113,6 +119,10 @@ class LinearPrinter : public NodePrinter {
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
   // Left, the symbol, right, with no blanks and no parentheses added.
   CEString PrintInequality(const InequalityRValue& node) const override;
+  // Left, operator, right; each operand enclosed, except in a binary sum.
+  CEString PrintArithmetic(const BinaryRValue& node) const override;
+  // "-" "(" operand ")".
+  CEString PrintUMinus(const UMinusRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
  private:
