@@ -4,15 +4,8 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
-
-namespace {
-
-CEString Enclosed(const SymScalar& operand, int digits) {
-  return Parenthesize(operand.AsString(digits));
-}
-
-}  // namespace
 
 std::int32_t BinarySumRValue::TypeCode() const {
   return CodeOf(NodeKind::BinarySum);
@@ -22,9 +15,8 @@ int BinarySumRValue::Precedence() const {
   return PrecedenceOf(NodeKind::BinarySum);
 }
 
-CEString BinarySumRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return first_.AsString(digits) + L"+" + second_.AsString(digits);
+CEString BinarySumRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintArithmetic(*this);
 }
 
 SymScalar BinarySumRValue::Derivative(const SymScalar& variable) const {
@@ -51,9 +43,8 @@ int BinaryProductRValue::Precedence() const {
   return PrecedenceOf(NodeKind::BinaryProduct);
 }
 
-CEString BinaryProductRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return Enclosed(first_, digits) + L"*" + Enclosed(second_, digits);
+CEString BinaryProductRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintArithmetic(*this);
 }
 
 SymScalar BinaryProductRValue::Derivative(const SymScalar& variable) const {
@@ -83,9 +74,8 @@ int DifferenceRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Difference);
 }
 
-CEString DifferenceRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return Enclosed(first_, digits) + L"-" + Enclosed(second_, digits);
+CEString DifferenceRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintArithmetic(*this);
 }
 
 SymScalar DifferenceRValue::Derivative(const SymScalar& variable) const {
@@ -112,9 +102,8 @@ int DivideRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Divide);
 }
 
-CEString DivideRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return Enclosed(first_, digits) + L"/" + Enclosed(second_, digits);
+CEString DivideRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintArithmetic(*this);
 }
 
 SymScalar DivideRValue::Derivative(const SymScalar& variable) const {
@@ -142,9 +131,8 @@ std::int32_t UMinusRValue::TypeCode() const {
   return CodeOf(NodeKind::UMinus);
 }
 
-CEString UMinusRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return L"-" + Enclosed(operand_, digits);
+CEString UMinusRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintUMinus(*this);
 }
 
 CEString UMinusRValue::PrintMathMLContent(const MathMLContentOptions& options) const {

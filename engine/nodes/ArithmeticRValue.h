@@ -20,7 +20,7 @@ class BinarySumRValue : public BinaryRValue {
 
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  CEString PrintLinear(int digits) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
@@ -35,7 +35,7 @@ class BinaryProductRValue : public BinaryRValue {
 
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  CEString PrintLinear(int digits) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
@@ -50,7 +50,7 @@ class DifferenceRValue : public BinaryRValue {
 
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  CEString PrintLinear(int digits) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
@@ -65,7 +65,7 @@ class DivideRValue : public BinaryRValue {
 
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  CEString PrintLinear(int digits) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
@@ -79,7 +79,7 @@ class UMinusRValue : public UnaryRValue {
   explicit UMinusRValue(const SymScalar& operand) : UnaryRValue(operand) {}
 
   std::int32_t TypeCode() const override;
-  CEString PrintLinear(int digits) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Negate() const override;
   SymScalar Derivative(const SymScalar& variable) const override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/SymScalar.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
@@ -14,10 +15,10 @@ constexpr int kHelperDigits = 4;
 // Prints each operand it is handed through the generator; it rewrites nothing.
 class OperandPrinter : public SymScalarFunctional {
  public:
-  explicit OperandPrinter(CodeGenerator& generator) : generator_(generator) {}
+  explicit OperandPrinter(CodeGenerator& generator) : printer_(generator) {}
 
   void Apply(SymScalar& operand) override {
-    text += operand.Node()->PrintWith(generator_);
+    text += printer_.Print(*operand.Node());
     lastCode = operand.Node()->TypeCode();
   }
 
@@ -25,7 +26,7 @@ class OperandPrinter : public SymScalarFunctional {
   std::int32_t lastCode = 0;
 
  private:
-  CodeGenerator& generator_;
+  const GeneratorPrinter printer_;
 };
 
 }  // namespace
@@ -47,7 +48,7 @@ void CodeIndent::PrependOutputOf(const CodeIndent& other) {
 CodeGenerator::~CodeGenerator() = default;
 
 CEString CodeGenerator::WriteExpressionText(const CEString&, const SymScalar& expression) {
-  return expression.Node()->PrintWith(*this);
+  return GeneratorPrinter(*this).Print(*expression.Node());
 }
 
 void CodeGenerator::WriteLine(const CEString& line) {

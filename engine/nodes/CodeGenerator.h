@@ -26,7 +26,8 @@ class CodeIndent {
 };
 
 // Base of the per-target writers. A caller builds one on its own stack for one job, uses it and
-// destroys it. Nodes print themselves through it (RValue::PrintWith): they ask it for the
+// destroys it. Nodes print through its printer object (GeneratorPrinter, the printer of the
+// generator-driven targets, reached through RValue::PrintWith): they ask the generator for the
 // operator and function spellings of its target and for the text of the special constructs,
 // and print their operands with the same generator. The operations below carry the spelling of
 // the C family; each target overrides what it spells otherwise.

@@ -5,6 +5,7 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 
 namespace {
 
@@ -47,9 +48,8 @@ int InequalityRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Inequality);
 }
 
-CEString InequalityRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return first_.AsString(digits) + SymbolText() + second_.AsString(digits);
+CEString InequalityRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintInequality(*this);
 }
 
 SymScalar InequalityRValue::MakeSameKind(const SymScalar& left, const SymScalar& right) const {

@@ -25,8 +25,7 @@ class InequalityRValue : public BinaryRValue {
   void Read(ZQReadFile& in) override;
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  // Left, the symbol, right, with no blanks and no parentheses added.
-  CEString PrintLinear(int digits) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
 
   SymScalar MakeSameKind(const SymScalar& left, const SymScalar& right) const override;
   ZQReal ApplyNumeric(const ZQReal& left, const ZQReal& right) const override;

@@ -24,10 +24,6 @@ ZQReal InertRValue::ApplyNumeric(const ZQReal& x) const {
   return x;
 }
 
-CEString InertRValue::Name() const {
-  return L"inert";
-}
-
 CEString InertRValue::MathMLName() const {
   return L"inert";
 }

@@ -2,8 +2,8 @@
 #include "engine/nodes/ListRValue.h"
 
 #include "engine/markup/MUIObject.h"
-#include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 
 std::int32_t ListRValue::TypeCode() const {
   return CodeOf(NodeKind::List);
@@ -13,52 +13,8 @@ int ListRValue::Precedence() const {
   return PrecedenceOf(NodeKind::List);
 }
 
-CEString ListRValue::PrintLinear(int digits) const {
-  return PrintOperandList(L"{", L",", L"}", &RValue::PrintLinear, digits);
-}
-
-CEString ListRValue::PrintMathematica(int indexed) const {
-  return PrintOperandList(L"{", L",", L"}", &RValue::PrintMathematica, indexed);
-}
-
-CEString ListRValue::PrintJava(int safePower) const {
-  return PrintOperandList(L"{", L",", L"}", &RValue::PrintJava, safePower);
-}
-
-CEString ListRValue::PrintC() const {
-  return PrintOperandList(L"{", L",", L"}", &RValue::PrintC);
-}
-
-CEString ListRValue::PrintWith(CodeGenerator& generator) const {
-  return PrintOperandList(L"(", L",", L")", generator);
-}
-
-CEString ListRValue::PrintCSharp() const {
-  return PrintOperandList(L"{", L",", L"}", &RValue::PrintCSharp);
-}
-
-CEString ListRValue::PrintVB(int dialect) const {
-  return PrintOperandList(L"{", L",", L"}", &RValue::PrintVB, dialect);
-}
-
-CEString ListRValue::PrintMaple(int indexed) const {
-  return PrintOperandList(L"[", L",", L"]", &RValue::PrintMaple, indexed);
-}
-
-CEString ListRValue::PrintMuPAD(int indexed) const {
-  return PrintOperandList(L"{", L",", L"}", &RValue::PrintMuPAD, indexed);
-}
-
-CEString ListRValue::PrintDerive(int indexed) const {
-  return PrintOperandList(L"[", L",", L"]", &RValue::PrintDerive, indexed);
-}
-
-CEString ListRValue::PrintMaxima(int indexed) const {
-  return PrintOperandList(L"[", L",", L"]", &RValue::PrintMaxima, indexed);
-}
-
-CEString ListRValue::PrintNSpire(int indexed) const {
-  return PrintOperandList(L"{", L",", L"}", &RValue::PrintNSpire, indexed);
+CEString ListRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintList(*this);
 }
 
 SymScalar ListRValue::MakeSameKind(const SymScalarList& operands) const {
@@ -97,8 +53,8 @@ std::int32_t ODEListRValue::TypeCode() const {
   return CodeOf(NodeKind::ODEList);
 }
 
-CEString ODEListRValue::PrintWith(CodeGenerator& generator) const {
-  return generator.WriteBody(*this, L"ODEFunction", L"ODEY", L"ODEX");
+CEString ODEListRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintODEList(*this);
 }
 
 CEString ODEListRValue::PrintMathMLContent(const MathMLContentOptions& options) const {

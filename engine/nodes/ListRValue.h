@@ -17,18 +17,8 @@ class ListRValue : public NaryRValue {
 
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  CEString PrintLinear(int digits) const override;
-  CEString PrintMathematica(int indexed) const override;
-  CEString PrintJava(int safePower) const override;
-  CEString PrintC() const override;
-  CEString PrintWith(CodeGenerator& generator) const override;
-  CEString PrintCSharp() const override;
-  CEString PrintVB(int dialect) const override;
-  CEString PrintMaple(int indexed) const override;
-  CEString PrintMuPAD(int indexed) const override;
-  CEString PrintDerive(int indexed) const override;
-  CEString PrintMaxima(int indexed) const override;
-  CEString PrintNSpire(int indexed) const override;
+  // Each target's brackets are its printer's list hook.
+  CEString PrintThrough(const NodePrinter& printer) const override;
 
   SymScalar MakeSameKind(const SymScalarList& operands) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
@@ -49,7 +39,7 @@ class ODEListRValue : public ListRValue {
   explicit ODEListRValue(const SymScalarList& operands) : ListRValue(operands) {}
 
   std::int32_t TypeCode() const override;
-  CEString PrintWith(CodeGenerator& generator) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
 

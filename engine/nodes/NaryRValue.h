@@ -100,16 +100,6 @@ class NaryRValue : public RValue {
   // Called on a product: the comparison with the other node disregarding numeric factors.
   int CompareIgnoringNumbers(const RValue& other, const SymScalarComparison& comparison) const;
 
-  // The opening text, every operand printed by one target printer of the table with the
-  // argument unchanged, joined by the separator, and the closing text.
-  CEString PrintOperandList(const CEString& opening, const CEString& separator,
-                            const CEString& closing, CEString (RValue::*printer)(int) const,
-                            int argument) const;
-  CEString PrintOperandList(const CEString& opening, const CEString& separator,
-                            const CEString& closing, CEString (RValue::*printer)() const) const;
-  CEString PrintOperandList(const CEString& opening, const CEString& separator,
-                            const CEString& closing, CodeGenerator& generator) const;
-
  protected:
   // This node for the in-place representation changes that normalisation and collection make
   // on a node that may be shared (flattening and sorting its own list), which leave its

@@ -3,6 +3,7 @@
 
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 
 namespace {
 
@@ -66,9 +67,8 @@ ZQReal PiecewiseRValue::Evaluate(const SymScalar& variable, const ZQReal& value)
   return ZQReal(0.0);
 }
 
-CEString PiecewiseRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return PrintOperandList(L"piecewise(", L",", L")", &RValue::PrintLinear, digits);
+CEString PiecewiseRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintPiecewise(*this);
 }
 
 SymScalar PiecewiseRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
@@ -115,9 +115,8 @@ std::int32_t PieceRValue::TypeCode() const {
   return CodeOf(NodeKind::Piece);
 }
 
-CEString PieceRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return L"{" + first_.AsString(digits) + L" , " + second_.AsString(digits) + L"}";
+CEString PieceRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintPiece(*this);
 }
 
 SymScalar PieceRValue::MakeSameKind(const SymScalar& value, const SymScalar& condition) const {
@@ -136,9 +135,8 @@ std::int32_t OtherwiseRValue::TypeCode() const {
   return CodeOf(NodeKind::Otherwise);
 }
 
-CEString OtherwiseRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return L"{" + operand_.AsString(digits) + L" , otherwise }";
+CEString OtherwiseRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintOtherwise(*this);
 }
 
 SymScalar OtherwiseRValue::MakeSameKind(const SymScalar& value) const {

@@ -23,8 +23,7 @@ class PiecewiseRValue : public NaryRValue {
   void RefreshCachedValue() const override;
   // Finite 0 when no branch applies.
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
-  // "piecewise(" branches joined by "," ")".
-  CEString PrintLinear(int digits) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
   // Not the n-ary rules: a definition is no sum of its branches.
   SymScalar DerivativeWithRespectTo(const SymScalar& expression) const override;
   SymScalar AllButLastOperand() const override;
@@ -48,8 +47,7 @@ class PieceRValue : public BinaryRValue {
       : BinaryRValue(value, condition) {}
 
   std::int32_t TypeCode() const override;
-  // "{" value " , " condition "}".
-  CEString PrintLinear(int digits) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
 
   SymScalar MakeSameKind(const SymScalar& value, const SymScalar& condition) const override;
   ZQReal ApplyNumeric(const ZQReal& value, const ZQReal& condition) const override;
@@ -63,8 +61,7 @@ class OtherwiseRValue : public UnaryRValue {
   explicit OtherwiseRValue(const SymScalar& value) : UnaryRValue(value) {}
 
   std::int32_t TypeCode() const override;
-  // "{" value " , otherwise }".
-  CEString PrintLinear(int digits) const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
 
   SymScalar MakeSameKind(const SymScalar& value) const override;
   ZQReal ApplyNumeric(const ZQReal& value) const override;

@@ -8,6 +8,7 @@
 #include "engine/core/ZQBigInteger.h"
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVInfiniteNumber.h"
@@ -61,9 +62,8 @@ int PowerRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Power);
 }
 
-CEString PowerRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return Parenthesize(first_.AsString(digits)) + L"^" + Parenthesize(second_.AsString(digits));
+CEString PowerRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintArithmetic(*this);
 }
 
 CEString PowerRValue::PrintMathMLContent(const MathMLContentOptions& options) const {

@@ -9,6 +9,7 @@
 #include "engine/nodes/IntegerVisitor.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/RVRational.h"
@@ -49,52 +50,8 @@ void ProductRValue::RefreshCachedValue() const {
   SetCachedValue(product);
 }
 
-CEString ProductRValue::PrintLinear(int digits) const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintLinear, digits);
-}
-
-CEString ProductRValue::PrintMathematica(int indexed) const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintMathematica, indexed);
-}
-
-CEString ProductRValue::PrintJava(int safePower) const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintJava, safePower);
-}
-
-CEString ProductRValue::PrintC() const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintC);
-}
-
-CEString ProductRValue::PrintWith(CodeGenerator& generator) const {
-  return PrintOperandList(L"(", L"*", L")", generator);
-}
-
-CEString ProductRValue::PrintCSharp() const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintCSharp);
-}
-
-CEString ProductRValue::PrintVB(int dialect) const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintVB, dialect);
-}
-
-CEString ProductRValue::PrintMaple(int indexed) const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintMaple, indexed);
-}
-
-CEString ProductRValue::PrintMuPAD(int indexed) const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintMuPAD, indexed);
-}
-
-CEString ProductRValue::PrintDerive(int indexed) const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintDerive, indexed);
-}
-
-CEString ProductRValue::PrintMaxima(int indexed) const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintMaxima, indexed);
-}
-
-CEString ProductRValue::PrintNSpire(int indexed) const {
-  return PrintOperandList(L"(", L"*", L")", &RValue::PrintNSpire, indexed);
+CEString ProductRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintProduct(*this);
 }
 
 std::int16_t ProductRValue::Degree(const SymScalar& expression) const {

@@ -20,18 +20,8 @@ class ProductRValue : public NaryRValue {
   ZQReal ComputeValue() const override;
   // From the factors' nodes, each made current first.
   void RefreshCachedValue() const override;
-  CEString PrintLinear(int digits) const override;
-  CEString PrintMathematica(int indexed) const override;
-  CEString PrintJava(int safePower) const override;
-  CEString PrintC() const override;
-  CEString PrintWith(CodeGenerator& generator) const override;
-  CEString PrintCSharp() const override;
-  CEString PrintVB(int dialect) const override;
-  CEString PrintMaple(int indexed) const override;
-  CEString PrintMuPAD(int indexed) const override;
-  CEString PrintDerive(int indexed) const override;
-  CEString PrintMaxima(int indexed) const override;
-  CEString PrintNSpire(int indexed) const override;
+  // Every target's text is the printers' shared n-ary hook.
+  CEString PrintThrough(const NodePrinter& printer) const override;
   // The quotient form when the product has a denominator other than 1.
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   // The product rule: the unnormalised sum of the products with one factor differentiated

@@ -5,6 +5,7 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
 #include "engine/nodes/RVInteger.h"
@@ -53,28 +54,8 @@ ZQReal RVInfiniteNumber::ComputeValue() const {
 
 // The negative infinity spells its sign in every target, enclosed like every negative number
 // in the linear syntax, so that its text reads back as what it is.
-CEString RVInfiniteNumber::PrintLinear(int) const {
-  return sign_ > 0 ? CEString(L"\u221E") : Parenthesize(L"-\u221E");
-}
-
-CEString RVInfiniteNumber::PrintC() const {
-  return sign_ > 0 ? L"1e99" : L"-1e99";
-}
-
-CEString RVInfiniteNumber::PrintMuPAD(int) const {
-  return sign_ > 0 ? L"infinity" : L"-infinity";
-}
-
-CEString RVInfiniteNumber::PrintDerive(int) const {
-  return sign_ > 0 ? L"inf" : L"-inf";
-}
-
-CEString RVInfiniteNumber::PrintMaxima(int indexed) const {
-  return PrintDerive(indexed);
-}
-
-CEString RVInfiniteNumber::PrintNSpire(int indexed) const {
-  return PrintMuPAD(indexed);
+CEString RVInfiniteNumber::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintInfinite(*this);
 }
 
 CEString RVInfiniteNumber::PrintMathMLContent(const MathMLContentOptions&) const {

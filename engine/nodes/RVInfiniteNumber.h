@@ -16,12 +16,8 @@ class RVInfiniteNumber : public RVNumeric {
   void Read(ZQReadFile& in) override;
   std::int32_t TypeCode() const override;
   ZQReal ComputeValue() const override;
-  CEString PrintLinear(int digits) const override;
-  CEString PrintC() const override;
-  CEString PrintMuPAD(int indexed) const override;
-  CEString PrintDerive(int indexed) const override;
-  CEString PrintMaxima(int indexed) const override;
-  CEString PrintNSpire(int indexed) const override;
+  // Each target's spelling is its printer's hook of this kind.
+  CEString PrintThrough(const NodePrinter& printer) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Negate() const override;
   int SignAssumption() const override;

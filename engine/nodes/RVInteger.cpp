@@ -10,6 +10,7 @@
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
 #include "engine/nodes/RVRational.h"
@@ -56,19 +57,8 @@ ZQReal RVInteger::ComputeValue() const {
   return value_.ToReal();
 }
 
-CEString RVInteger::PrintLinear(int) const {
-  const CEString digits = value_.ToString();
-  return value_.IsNegative() ? Parenthesize(digits) : digits;
-}
-
-CEString RVInteger::PrintJava(int) const {
-  return value_.ToReal().ToString(15);
-}
-
-CEString RVInteger::PrintC() const {
-  // A C integer literal would divide as an integer; the ".0" keeps every quotient real.
-  const CEString text = value_.ToString() + L".0";
-  return value_.IsNegative() ? Parenthesize(text) : text;
+CEString RVInteger::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintInteger(*this);
 }
 
 CEString RVInteger::PrintMathMLContent(const MathMLContentOptions& options) const {

@@ -25,11 +25,9 @@ class RVInteger : public RVNumeric {
   void Read(ZQReadFile& in) override;
   std::int32_t TypeCode() const override;
   ZQReal ComputeValue() const override;
-  // Decimal digits, in parentheses when negative; the digits word is ignored.
-  CEString PrintLinear(int digits) const override;
-  CEString PrintJava(int safePower) const override;
-  // The digits with ".0", in parentheses when negative.
-  CEString PrintC() const override;
+  // Each target's spelling is its printer's hook of this kind: decimal digits, in parentheses
+  // when negative, whatever the digits word; in C with ".0".
+  CEString PrintThrough(const NodePrinter& printer) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Negate() const override;
   bool IsMinusOne() const override;

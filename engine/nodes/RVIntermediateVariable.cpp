@@ -13,6 +13,7 @@
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
@@ -88,41 +89,8 @@ void RVIntermediateVariable::RefreshCachedValue() const {
     SetCachedValue(definition_.Node()->CurrentValue());
 }
 
-CEString RVIntermediateVariable::PrintLinear(int digits) const {
-  return bound_ ? boundValue_.Node()->PrintLinear(digits)
-                : nameVariable_.Node()->PrintLinear(digits);
-}
-
-CEString RVIntermediateVariable::PrintMathematica(int indexed) const {
-  return nameVariable_.Node()->PrintMathematica(indexed);
-}
-
-CEString RVIntermediateVariable::PrintJava(int safePower) const {
-  return nameVariable_.Node()->PrintJava(safePower);
-}
-
-CEString RVIntermediateVariable::PrintC() const {
-  return nameVariable_.Node()->PrintC();
-}
-
-CEString RVIntermediateVariable::PrintMaple(int indexed) const {
-  return nameVariable_.Node()->PrintMaple(indexed);
-}
-
-CEString RVIntermediateVariable::PrintMuPAD(int indexed) const {
-  return nameVariable_.Node()->PrintMuPAD(indexed);
-}
-
-CEString RVIntermediateVariable::PrintDerive(int indexed) const {
-  return nameVariable_.Node()->PrintDerive(indexed);
-}
-
-CEString RVIntermediateVariable::PrintMaxima(int indexed) const {
-  return nameVariable_.Node()->PrintMaxima(indexed);
-}
-
-CEString RVIntermediateVariable::PrintNSpire(int indexed) const {
-  return nameVariable_.Node()->PrintNSpire(indexed);
+CEString RVIntermediateVariable::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintIntermediateVariable(*this);
 }
 
 CEString RVIntermediateVariable::PrintMathMLContent(const MathMLContentOptions& options) const {

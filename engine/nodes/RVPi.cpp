@@ -1,8 +1,8 @@
-// The constant pi: its value and its spelling in every target.
+// The constant pi: its value; its spelling in each target is the printers'.
 #include "engine/nodes/RVPi.h"
 
-#include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 
 std::int32_t RVPi::TypeCode() const {
@@ -17,52 +17,8 @@ ZQReal RVPi::ComputeValue() const {
   return ZQReal(3.141592653589793);
 }
 
-CEString RVPi::PrintLinear(int) const {
-  return L"\u03C0";
-}
-
-CEString RVPi::PrintMathematica(int) const {
-  return L"Pi";
-}
-
-CEString RVPi::PrintJava(int) const {
-  return L"Math.PI";
-}
-
-CEString RVPi::PrintC() const {
-  return L"3.1415926535897932";
-}
-
-CEString RVPi::PrintWith(CodeGenerator& generator) const {
-  return generator.PiConstant();
-}
-
-CEString RVPi::PrintCSharp() const {
-  return L"Math.PI";
-}
-
-CEString RVPi::PrintVB(int dialect) const {
-  return dialect == 1 ? PrintC() : L"Math.PI";
-}
-
-CEString RVPi::PrintMaple(int) const {
-  return L"Pi";
-}
-
-CEString RVPi::PrintMuPAD(int) const {
-  return L"PI";
-}
-
-CEString RVPi::PrintDerive(int) const {
-  return L"PI";
-}
-
-CEString RVPi::PrintMaxima(int) const {
-  return L"%pi";
-}
-
-CEString RVPi::PrintNSpire(int) const {
-  return L"pi";
+CEString RVPi::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintPi(*this);
 }
 
 CEString RVPi::PrintMathMLContent(const MathMLContentOptions&) const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
 #include "engine/nodes/RVInteger.h"
@@ -47,17 +48,8 @@ ZQReal RVRational::ComputeValue() const {
   return value_.Numerator().ToReal() * value_.Denominator().ToReal().Reciprocal();
 }
 
-CEString RVRational::PrintLinear(int) const {
-  const CEString text = value_.Numerator().ToString() + L"/" + value_.Denominator().ToString();
-  return value_.Numerator().IsNegative() ? Parenthesize(text) : text;
-}
-
-CEString RVRational::PrintJava(int) const {
-  return ComputeValue().ToString(18);
-}
-
-CEString RVRational::PrintC() const {
-  return ComputeValue().ToString(15);
+CEString RVRational::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintRational(*this);
 }
 
 CEString RVRational::PrintMathMLContent(const MathMLContentOptions&) const {

@@ -26,9 +26,8 @@ class RVRational : public RVNumeric {
   std::int32_t TypeCode() const override;
   ZQReal ComputeValue() const override;
   // numerator "/" denominator, in parentheses when negative.
-  CEString PrintLinear(int digits) const override;
-  CEString PrintJava(int safePower) const override;
-  CEString PrintC() const override;
+  // Each target's spelling is its printer's hook of this kind.
+  CEString PrintThrough(const NodePrinter& printer) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Negate() const override;
   bool IsOneHalf() const override;

@@ -5,9 +5,9 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
-#include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
 
@@ -48,13 +48,8 @@ ZQReal RVReal::ComputeValue() const {
   return value_;
 }
 
-CEString RVReal::PrintLinear(int digits) const {
-  const CEString text = value_.ToString(digits);
-  return value_ >= ZQReal(0.0) ? text : Parenthesize(text);
-}
-
-CEString RVReal::PrintWith(CodeGenerator& generator) const {
-  return PrintLinear(generator.SignificantDigits());
+CEString RVReal::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintReal(*this);
 }
 
 CEString RVReal::PrintMathMLContent(const MathMLContentOptions& options) const {

@@ -18,10 +18,9 @@ class RVReal : public RVNumeric {
   void Read(ZQReadFile& in) override;
   std::int32_t TypeCode() const override;
   ZQReal ComputeValue() const override;
-  // The value with the digits word, in parentheses when it is not >= 0.
-  CEString PrintLinear(int digits) const override;
-  // The linear text with the generator's digits word.
-  CEString PrintWith(CodeGenerator& generator) const override;
+  // Each target's spelling is its printer's hook of this kind: the value with the digits word
+  // (the generator's through a generator), in parentheses when it is not >= 0.
+  CEString PrintThrough(const NodePrinter& printer) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Negate() const override;
   // Within 1e-8.

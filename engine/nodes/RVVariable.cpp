@@ -7,6 +7,7 @@
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/simplify/SymScalarFunctional.h"
@@ -117,56 +118,8 @@ void RVVariable::SetNumericValueIfUnlocked(const ZQReal& value) {
   if (!locked_) value_ = value;
 }
 
-CEString RVVariable::PrintLinear(int digits) const {
-  return bound_ ? boundValue_.Node()->PrintLinear(digits) : name_.ToString();
-}
-
-CEString RVVariable::PrintMathematica(int indexed) const {
-  CEString text;
-  name_->ToMathematica(text, indexed != 0);
-  return text;
-}
-
-CEString RVVariable::PrintJava(int) const {
-  CEString text;
-  name_->ToJava(text);
-  return text;
-}
-
-CEString RVVariable::PrintC() const {
-  CEString text;
-  name_->ToC(text);
-  return text;
-}
-
-CEString RVVariable::PrintMaple(int indexed) const {
-  CEString text;
-  name_->ToMaple(text, indexed != 0);
-  return text;
-}
-
-CEString RVVariable::PrintMuPAD(int indexed) const {
-  CEString text;
-  name_->ToMuPAD(text, indexed != 0);
-  return text;
-}
-
-CEString RVVariable::PrintDerive(int indexed) const {
-  CEString text;
-  name_->ToDerive(text, indexed != 0);
-  return text;
-}
-
-CEString RVVariable::PrintMaxima(int indexed) const {
-  CEString text;
-  name_->ToMaxima(text, indexed != 0);
-  return text;
-}
-
-CEString RVVariable::PrintNSpire(int indexed) const {
-  CEString text;
-  name_->ToNSpire(text, indexed != 0);
-  return text;
+CEString RVVariable::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintVariable(*this);
 }
 
 CEString RVVariable::PrintMathMLContent(const MathMLContentOptions& options) const {

@@ -32,15 +32,8 @@ class RVVariable : public RValue {
   void RefreshCachedValue() const override;
   void SetNumericValue(const ZQReal& value) override;
   void SetNumericValueIfUnlocked(const ZQReal& value) override;
-  CEString PrintLinear(int digits) const override;
-  CEString PrintMathematica(int indexed) const override;
-  CEString PrintJava(int safePower) const override;
-  CEString PrintC() const override;
-  CEString PrintMaple(int indexed) const override;
-  CEString PrintMuPAD(int indexed) const override;
-  CEString PrintDerive(int indexed) const override;
-  CEString PrintMaxima(int indexed) const override;
-  CEString PrintNSpire(int indexed) const override;
+  // Each target's spelling is its printer's hook of this kind.
+  CEString PrintThrough(const NodePrinter& printer) const override;
   CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,

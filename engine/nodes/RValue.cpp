@@ -10,6 +10,7 @@
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/simplify/TrigExpander.h"
 
 namespace {
@@ -85,58 +86,58 @@ void RValue::SetNumericValue(const ZQReal&) {}
 
 void RValue::SetNumericValueIfUnlocked(const ZQReal&) {}
 
-CEString RValue::PrintLinear(int) const {
-  return CEString();
+// The entry points of the targets: each prints this node through the target's printer object,
+// which holds the target's spellings and its fallback.
+CEString RValue::PrintLinear(int digits) const {
+  return PrintThrough(LinearPrinter(digits));
 }
 
-CEString RValue::PrintMathematica(int) const {
-  return PrintLinear(15);
+CEString RValue::PrintMathematica(int indexed) const {
+  return PrintThrough(MathematicaPrinter(indexed));
 }
 
-CEString RValue::PrintJava(int) const {
-  return PrintLinear(18);
+CEString RValue::PrintJava(int safePower) const {
+  return PrintThrough(JavaPrinter(safePower));
 }
 
 CEString RValue::PrintC() const {
-  return PrintLinear(15);
+  return PrintThrough(CPrinter());
 }
 
-CEString RValue::PrintWith(CodeGenerator&) const {
-  return PrintC();
+CEString RValue::PrintWith(CodeGenerator& generator) const {
+  return PrintThrough(GeneratorPrinter(generator));
 }
 
 CEString RValue::PrintCSharp() const {
-  return PrintC();
+  return PrintThrough(CSharpPrinter());
 }
 
-CEString RValue::PrintVB(int) const {
-  return PrintC();
+CEString RValue::PrintVB(int dialect) const {
+  return PrintThrough(VBPrinter(dialect));
 }
 
-CEString RValue::PrintMaple(int) const {
-  return PrintLinear(15);
+CEString RValue::PrintMaple(int indexed) const {
+  return PrintThrough(MaplePrinter(indexed));
 }
 
-CEString RValue::PrintMuPAD(int) const {
-  const ZQReal value = ComputeValue();
-  if (value.kind == ZQReal::PlusInfinity) return L"infinity";
-  if (value.kind == ZQReal::MinusInfinity) return L"-infinity";
-  return PrintLinear(15);
+CEString RValue::PrintMuPAD(int indexed) const {
+  return PrintThrough(MuPADPrinter(indexed));
 }
 
-CEString RValue::PrintDerive(int) const {
-  const ZQReal value = ComputeValue();
-  if (value.kind == ZQReal::PlusInfinity) return L"inf";
-  if (value.kind == ZQReal::MinusInfinity) return L"-inf";
-  return PrintLinear(15);
+CEString RValue::PrintDerive(int indexed) const {
+  return PrintThrough(DerivePrinter(indexed));
 }
 
 CEString RValue::PrintMaxima(int indexed) const {
-  return RValue::PrintDerive(indexed);
+  return PrintThrough(MaximaPrinter(indexed));
 }
 
-CEString RValue::PrintNSpire(int) const {
-  return PrintLinear(15);
+CEString RValue::PrintNSpire(int indexed) const {
+  return PrintThrough(NSpirePrinter(indexed));
+}
+
+CEString RValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintNode(*this);
 }
 
 CEString RValue::PrintMathMLContent(const MathMLContentOptions&) const {

@@ -14,6 +14,7 @@
 class CodeGenerator;
 class IntegerVisitor;
 class MUIObjectPtr;
+class NodePrinter;
 class SymScalarComparison;
 class SymScalarFunctional;
 class TrigExpander;
@@ -63,9 +64,11 @@ class RValue : public ZQSequenceableObject, public RefCountObject {
   virtual void RefreshCachedValue() const;
   virtual void SetNumericValue(const ZQReal& value);
   virtual void SetNumericValueIfUnlocked(const ZQReal& value);
-  // Printers. The digits word holds the significant digits in its low five bits and fixed
-  // notation in bit 0x20; composite kinds pass it, and every int argument, unchanged to their
-  // operands' printers of the same target.
+  // Printers: the entry points of the targets, each a thin forward to the target's printer
+  // object (NodePrinter.h), which holds the fallback chain between targets. The digits word
+  // holds the significant digits in its low five bits and fixed notation in bit 0x20; composite
+  // kinds pass it, and every int argument, unchanged to their operands' printers of the same
+  // target. A kind not yet printed through the printers overrides the entry points instead.
   virtual CEString PrintLinear(int digits) const;
   virtual CEString PrintMathematica(int indexed) const;
   virtual CEString PrintJava(int safePower) const;
@@ -79,6 +82,8 @@ class RValue : public ZQSequenceableObject, public RefCountObject {
   virtual CEString PrintMaxima(int indexed) const;
   virtual CEString PrintNSpire(int indexed) const;
   virtual CEString PrintMathMLContent(const MathMLContentOptions& options) const;
+  // Hands this node to the printer's hook of its kind; the base takes the printer's fallback.
+  virtual CEString PrintThrough(const NodePrinter& printer) const;
   virtual SymScalar Negate() const;
   virtual SymScalar Derivative(const SymScalar& variable) const;
   virtual SymScalar DerivativeWithRespectTo(const SymScalar& expression) const;

@@ -8,6 +8,7 @@
 #include "engine/core/ZQBigInteger.h"
 #include "engine/nodes/CollectComparison.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/PolynomialCancellation.h"
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/TermDecomposer.h"
@@ -73,52 +74,8 @@ void SumRValue::RefreshCachedValue() const {
   SetCachedValue(total);
 }
 
-CEString SumRValue::PrintLinear(int digits) const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintLinear, digits);
-}
-
-CEString SumRValue::PrintMathematica(int indexed) const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintMathematica, indexed);
-}
-
-CEString SumRValue::PrintJava(int safePower) const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintJava, safePower);
-}
-
-CEString SumRValue::PrintC() const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintC);
-}
-
-CEString SumRValue::PrintWith(CodeGenerator& generator) const {
-  return PrintOperandList(L"(", L"+", L")", generator);
-}
-
-CEString SumRValue::PrintCSharp() const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintCSharp);
-}
-
-CEString SumRValue::PrintVB(int dialect) const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintVB, dialect);
-}
-
-CEString SumRValue::PrintMaple(int indexed) const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintMaple, indexed);
-}
-
-CEString SumRValue::PrintMuPAD(int indexed) const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintMuPAD, indexed);
-}
-
-CEString SumRValue::PrintDerive(int indexed) const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintDerive, indexed);
-}
-
-CEString SumRValue::PrintMaxima(int indexed) const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintMaxima, indexed);
-}
-
-CEString SumRValue::PrintNSpire(int indexed) const {
-  return PrintOperandList(L"(", L"+", L")", &RValue::PrintNSpire, indexed);
+CEString SumRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintSum(*this);
 }
 
 SymScalar SumRValue::Negate() const {

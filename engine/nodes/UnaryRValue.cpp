@@ -5,18 +5,14 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
 namespace {
 
-// The TI-Nspire's private-use mark of an inverse function, appended to the function's name.
-constexpr wchar_t kNSpireInverse = L'\xF005';
-
-// The first unit upper-cased; the names are ASCII, so no locale is involved.
-CEString UpperFirst(CEString text) {
-  if (!text.empty() && text[0] >= L'a' && text[0] <= L'z') text[0] = text[0] - L'a' + L'A';
-  return text;
+NodeKind KindOf(const UnaryRValue& node) {
+  return static_cast<NodeKind>(node.TypeCode());
 }
 
 // A circular function's argument in degrees, as its numeric value takes it.
@@ -51,9 +47,8 @@ void UnaryRValue::RefreshCachedValue() const {
   SetCachedValue(ApplyNumeric(operand_.Node()->CurrentValue()));
 }
 
-CEString UnaryRValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return Name() + Parenthesize(operand_.AsString(digits));
+CEString UnaryRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintUnary(*this);
 }
 
 SymScalar UnaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
@@ -110,52 +105,51 @@ void UnaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
 }
 
 CEString UnaryRValue::Name() const {
-  return CEString();
+  return LinearPrinter(15).FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::MathematicaName() const {
-  return UpperFirst(Name());
+  return MathematicaPrinter(0).FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::CSharpName() const {
-  return L"Math." + UpperFirst(CName());
+  return CSharpPrinter().FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::VBName(int vba) const {
-  const CEString name = UpperFirst(CName());
-  return vba == 0 ? L"Math." + name : name;
+  return VBPrinter(vba).FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::JavaName() const {
-  return L"Math." + Name();
+  return JavaPrinter(0).FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::LuaName() const {
-  return L"math." + Name();
+  return LuaFunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::CName() const {
-  return Name();
+  return CPrinter().FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::MapleName() const {
-  return Name();
+  return MaplePrinter(0).FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::MuPADName() const {
-  return Name();
+  return MuPADPrinter(0).FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::DeriveName() const {
-  return Name();
+  return DerivePrinter(0).FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::MaximaName() const {
-  return Name();
+  return MaximaPrinter(0).FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::NSpireName() const {
-  return Name();
+  return NSpirePrinter(0).FunctionName(KindOf(*this));
 }
 
 CEString UnaryRValue::MathMLName() const {
@@ -178,10 +172,6 @@ ZQReal LogRValue::ApplyNumeric(const ZQReal& x) const {
   return log(x);
 }
 
-CEString LogRValue::Name() const {
-  return L"log";
-}
-
 CEString LogRValue::MathMLName() const {
   return L"log";
 }
@@ -200,10 +190,6 @@ SymScalar ExpRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal ExpRValue::ApplyNumeric(const ZQReal& x) const {
   return exp(x);
-}
-
-CEString ExpRValue::Name() const {
-  return L"exp";
 }
 
 CEString ExpRValue::MathMLName() const {
@@ -226,10 +212,6 @@ ZQReal SinRValue::ApplyNumeric(const ZQReal& x) const {
   return sin(degrees_ ? InRadians(x) : x);
 }
 
-CEString SinRValue::Name() const {
-  return L"sin";
-}
-
 CEString SinRValue::MathMLName() const {
   return L"sin";
 }
@@ -248,10 +230,6 @@ SymScalar CosRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal CosRValue::ApplyNumeric(const ZQReal& x) const {
   return cos(degrees_ ? InRadians(x) : x);
-}
-
-CEString CosRValue::Name() const {
-  return L"cos";
 }
 
 CEString CosRValue::MathMLName() const {
@@ -274,10 +252,6 @@ ZQReal TanRValue::ApplyNumeric(const ZQReal& x) const {
   return tan(degrees_ ? InRadians(x) : x);
 }
 
-CEString TanRValue::Name() const {
-  return L"tan";
-}
-
 CEString TanRValue::MathMLName() const {
   return L"tan";
 }
@@ -296,10 +270,6 @@ SymScalar SinhRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal SinhRValue::ApplyNumeric(const ZQReal& x) const {
   return sinh(x);
-}
-
-CEString SinhRValue::Name() const {
-  return L"sinh";
 }
 
 CEString SinhRValue::MathMLName() const {
@@ -322,10 +292,6 @@ ZQReal CoshRValue::ApplyNumeric(const ZQReal& x) const {
   return cosh(x);
 }
 
-CEString CoshRValue::Name() const {
-  return L"cosh";
-}
-
 CEString CoshRValue::MathMLName() const {
   return L"cosh";
 }
@@ -344,10 +310,6 @@ SymScalar TanhRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal TanhRValue::ApplyNumeric(const ZQReal& x) const {
   return tanh(x);
-}
-
-CEString TanhRValue::Name() const {
-  return L"tanh";
 }
 
 CEString TanhRValue::MathMLName() const {
@@ -370,34 +332,6 @@ ZQReal ASinRValue::ApplyNumeric(const ZQReal& x) const {
   return asin(x);
 }
 
-CEString ASinRValue::Name() const {
-  return L"arcsin";
-}
-
-CEString ASinRValue::MathematicaName() const {
-  return L"ArcSin";
-}
-
-CEString ASinRValue::JavaName() const {
-  return L"Math.asin";
-}
-
-CEString ASinRValue::LuaName() const {
-  return L"math.asin";
-}
-
-CEString ASinRValue::CName() const {
-  return L"asin";
-}
-
-CEString ASinRValue::MaximaName() const {
-  return L"asin";
-}
-
-CEString ASinRValue::NSpireName() const {
-  return CEString(L"sin") + kNSpireInverse;
-}
-
 CEString ASinRValue::MathMLName() const {
   return L"arcsin";
 }
@@ -416,34 +350,6 @@ SymScalar ACosRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal ACosRValue::ApplyNumeric(const ZQReal& x) const {
   return acos(x);
-}
-
-CEString ACosRValue::Name() const {
-  return L"arccos";
-}
-
-CEString ACosRValue::MathematicaName() const {
-  return L"ArcCos";
-}
-
-CEString ACosRValue::JavaName() const {
-  return L"Math.acos";
-}
-
-CEString ACosRValue::LuaName() const {
-  return L"math.acos";
-}
-
-CEString ACosRValue::CName() const {
-  return L"acos";
-}
-
-CEString ACosRValue::MaximaName() const {
-  return L"acos";
-}
-
-CEString ACosRValue::NSpireName() const {
-  return CEString(L"cos") + kNSpireInverse;
 }
 
 CEString ACosRValue::MathMLName() const {
@@ -466,38 +372,6 @@ ZQReal ATanRValue::ApplyNumeric(const ZQReal& x) const {
   return atan(x);
 }
 
-CEString ATanRValue::Name() const {
-  return L"arctan";
-}
-
-CEString ATanRValue::MathematicaName() const {
-  return L"ArcTan";
-}
-
-CEString ATanRValue::VBName(int vba) const {
-  return vba == 0 ? L"Math.atan" : L"Atn";
-}
-
-CEString ATanRValue::JavaName() const {
-  return L"Math.atan";
-}
-
-CEString ATanRValue::LuaName() const {
-  return L"math.atan";
-}
-
-CEString ATanRValue::CName() const {
-  return L"atan";
-}
-
-CEString ATanRValue::MaximaName() const {
-  return L"atan";
-}
-
-CEString ATanRValue::NSpireName() const {
-  return CEString(L"tan") + kNSpireInverse;
-}
-
 CEString ATanRValue::MathMLName() const {
   return L"arctan";
 }
@@ -516,18 +390,6 @@ SymScalar ASinhRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal ASinhRValue::ApplyNumeric(const ZQReal& x) const {
   return asinh(x);
-}
-
-CEString ASinhRValue::Name() const {
-  return L"arcsinh";
-}
-
-CEString ASinhRValue::MaximaName() const {
-  return L"asinh";
-}
-
-CEString ASinhRValue::NSpireName() const {
-  return CEString(L"sinh") + kNSpireInverse;
 }
 
 CEString ASinhRValue::MathMLName() const {
@@ -550,18 +412,6 @@ ZQReal ACoshRValue::ApplyNumeric(const ZQReal& x) const {
   return acosh(x);
 }
 
-CEString ACoshRValue::Name() const {
-  return L"arccosh";
-}
-
-CEString ACoshRValue::MaximaName() const {
-  return L"acosh";
-}
-
-CEString ACoshRValue::NSpireName() const {
-  return CEString(L"cosh") + kNSpireInverse;
-}
-
 CEString ACoshRValue::MathMLName() const {
   return L"arccosh";
 }
@@ -580,18 +430,6 @@ SymScalar ATanhRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal ATanhRValue::ApplyNumeric(const ZQReal& x) const {
   return atanh(x);
-}
-
-CEString ATanhRValue::Name() const {
-  return L"arctanh";
-}
-
-CEString ATanhRValue::MaximaName() const {
-  return L"atanh";
-}
-
-CEString ATanhRValue::NSpireName() const {
-  return CEString(L"tanh") + kNSpireInverse;
 }
 
 CEString ATanhRValue::MathMLName() const {
@@ -614,26 +452,6 @@ ZQReal FabsRValue::ApplyNumeric(const ZQReal& x) const {
   return abs(x);
 }
 
-CEString FabsRValue::Name() const {
-  return L"abs";
-}
-
-CEString FabsRValue::CSharpName() const {
-  return L"Math.Abs";
-}
-
-CEString FabsRValue::VBName(int vba) const {
-  return vba == 0 ? L"Math.Abs" : L"Abs";
-}
-
-CEString FabsRValue::JavaName() const {
-  return L"Math.abs";
-}
-
-CEString FabsRValue::CName() const {
-  return L"fabs";
-}
-
 CEString FabsRValue::MathMLName() const {
   return L"abs";
 }
@@ -652,22 +470,6 @@ SymScalar SignumRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal SignumRValue::ApplyNumeric(const ZQReal& x) const {
   return x < ZQReal(0) ? ZQReal(-1) : ZQReal(1);
-}
-
-CEString SignumRValue::Name() const {
-  return L"signum";
-}
-
-CEString SignumRValue::MathematicaName() const {
-  return L"Sign";
-}
-
-CEString SignumRValue::MuPADName() const {
-  return L"sign";
-}
-
-CEString SignumRValue::DeriveName() const {
-  return L"sign";
 }
 
 CEString SignumRValue::MathMLName() const {
@@ -690,14 +492,6 @@ ZQReal FloorRValue::ApplyNumeric(const ZQReal& x) const {
   return floor(x);
 }
 
-CEString FloorRValue::Name() const {
-  return L"floor";
-}
-
-CEString FloorRValue::VBName(int vba) const {
-  return vba == 0 ? L"Math.floor" : L"Floor";
-}
-
 CEString FloorRValue::MathMLName() const {
   return L"floor";
 }
@@ -716,14 +510,6 @@ SymScalar CeilRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal CeilRValue::ApplyNumeric(const ZQReal& x) const {
   return ceil(x);
-}
-
-CEString CeilRValue::Name() const {
-  return L"ceil";
-}
-
-CEString CeilRValue::VBName(int vba) const {
-  return vba == 0 ? L"Math.ceil" : L"Ceil";
 }
 
 CEString CeilRValue::MathMLName() const {

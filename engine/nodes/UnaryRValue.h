@@ -7,8 +7,7 @@
 #include "engine/nodes/RValue.h"
 
 // One operand handle, owning one reference. The value is the kind's numeric function of the
-// operand's value. The name operations give the kind's function name in each target; the
-// targets' names derive from Name and CName unless a kind spells them itself.
+// operand's value. The kinds' function names are the printers' name tables.
 class UnaryRValue : public RValue {
  public:
   // The operand the integer 0, for the node factory.
@@ -22,8 +21,8 @@ class UnaryRValue : public RValue {
   ZQReal ComputeValue() const override;
   // From the operand node, made current first.
   void RefreshCachedValue() const override;
-  // Name "(" operand ")".
-  CEString PrintLinear(int digits) const override;
+  // Prints through the printers' unary hook: name "(" operand ")" in the linear syntax.
+  CEString PrintThrough(const NodePrinter& printer) const override;
   SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
                        bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
@@ -40,20 +39,21 @@ class UnaryRValue : public RValue {
   // Extension operations of the unary kinds. A new node copies this node's own fields.
   virtual SymScalar MakeSameKind(const SymScalar& operand) const = 0;
   virtual ZQReal ApplyNumeric(const ZQReal& x) const = 0;
-  virtual CEString Name() const;
-  virtual CEString MathematicaName() const;
-  virtual CEString CSharpName() const;
-  // vba 1 for the VBA dialect, 0 for Visual Basic .NET.
-  virtual CEString VBName(int vba) const;
-  virtual CEString JavaName() const;
-  virtual CEString LuaName() const;
-  virtual CEString CName() const;
-  virtual CEString MapleName() const;
-  virtual CEString MuPADName() const;
-  virtual CEString DeriveName() const;
-  virtual CEString MaximaName() const;
-  virtual CEString NSpireName() const;
   virtual CEString MathMLName() const;
+  // The kind's function name in each target: forwards to the targets' name tables.
+  CEString Name() const;
+  CEString MathematicaName() const;
+  CEString CSharpName() const;
+  // vba 1 for the VBA dialect, 0 for Visual Basic .NET.
+  CEString VBName(int vba) const;
+  CEString JavaName() const;
+  CEString LuaName() const;
+  CEString CName() const;
+  CEString MapleName() const;
+  CEString MuPADName() const;
+  CEString DeriveName() const;
+  CEString MaximaName() const;
+  CEString NSpireName() const;
 
  protected:
   SymScalar operand_;
@@ -67,7 +67,6 @@ class LogRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
   CEString MathMLName() const override;
 };
 
@@ -79,7 +78,6 @@ class ExpRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
   CEString MathMLName() const override;
 };
 
@@ -94,7 +92,6 @@ class SinRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
   CEString MathMLName() const override;
 
  private:
@@ -110,7 +107,6 @@ class CosRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
   CEString MathMLName() const override;
 
  private:
@@ -126,7 +122,6 @@ class TanRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
   CEString MathMLName() const override;
 
  private:
@@ -141,7 +136,6 @@ class SinhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
   CEString MathMLName() const override;
 };
 
@@ -153,7 +147,6 @@ class CoshRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
   CEString MathMLName() const override;
 };
 
@@ -165,7 +158,6 @@ class TanhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
   CEString MathMLName() const override;
 };
 
@@ -177,13 +169,6 @@ class ASinRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString MathematicaName() const override;
-  CEString JavaName() const override;
-  CEString LuaName() const override;
-  CEString CName() const override;
-  CEString MaximaName() const override;
-  CEString NSpireName() const override;
   CEString MathMLName() const override;
 };
 
@@ -195,13 +180,6 @@ class ACosRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString MathematicaName() const override;
-  CEString JavaName() const override;
-  CEString LuaName() const override;
-  CEString CName() const override;
-  CEString MaximaName() const override;
-  CEString NSpireName() const override;
   CEString MathMLName() const override;
 };
 
@@ -213,14 +191,6 @@ class ATanRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString MathematicaName() const override;
-  CEString VBName(int vba) const override;
-  CEString JavaName() const override;
-  CEString LuaName() const override;
-  CEString CName() const override;
-  CEString MaximaName() const override;
-  CEString NSpireName() const override;
   CEString MathMLName() const override;
 };
 
@@ -232,9 +202,6 @@ class ASinhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString MaximaName() const override;
-  CEString NSpireName() const override;
   CEString MathMLName() const override;
 };
 
@@ -246,9 +213,6 @@ class ACoshRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString MaximaName() const override;
-  CEString NSpireName() const override;
   CEString MathMLName() const override;
 };
 
@@ -260,9 +224,6 @@ class ATanhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString MaximaName() const override;
-  CEString NSpireName() const override;
   CEString MathMLName() const override;
 };
 
@@ -274,11 +235,6 @@ class FabsRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString CSharpName() const override;
-  CEString VBName(int vba) const override;
-  CEString JavaName() const override;
-  CEString CName() const override;
   CEString MathMLName() const override;
 };
 
@@ -291,10 +247,6 @@ class SignumRValue : public UnaryRValue {
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   // -1 below 0 in the extended order, else 1: zero, plus infinity and indeterminate give 1.
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString MathematicaName() const override;
-  CEString MuPADName() const override;
-  CEString DeriveName() const override;
   CEString MathMLName() const override;
 };
 
@@ -306,8 +258,6 @@ class FloorRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString VBName(int vba) const override;
   CEString MathMLName() const override;
 };
 
@@ -319,8 +269,6 @@ class CeilRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString Name() const override;
-  CEString VBName(int vba) const override;
   CEString MathMLName() const override;
 };
 

@@ -1,0 +1,552 @@
+// The printer objects: the fallback chain, the name tables and the spellings of each target.
+#include "engine/nodes/NodePrinter.h"
+
+#include "engine/core/AlgebraException.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/core/ZQBigInteger.h"
+#include "engine/core/ZQBigRational.h"
+#include "engine/nodes/ArithmeticRValue.h"
+#include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/ListRValue.h"
+#include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/PiecewiseRValue.h"
+#include "engine/nodes/ProductRValue.h"
+#include "engine/nodes/RVInfiniteNumber.h"
+#include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RVPi.h"
+#include "engine/nodes/RVRational.h"
+#include "engine/nodes/RVReal.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SumRValue.h"
+#include "engine/nodes/UnaryRValue.h"
+
+namespace {
+
+// The TI-Nspire's private-use mark of an inverse function, appended to the function's name.
+constexpr wchar_t kNSpireInverse = L'\xF005';
+
+// The first unit upper-cased; the names are ASCII, so no locale is involved.
+CEString UpperFirst(CEString text) {
+  if (!text.empty() && text[0] >= L'a' && text[0] <= L'z') text[0] = text[0] - L'a' + L'A';
+  return text;
+}
+
+// Plus or minus infinity spelled with the given words, or empty for a finite value.
+CEString InfinityWord(const RValue& node, const wchar_t* plus, const wchar_t* minus) {
+  const ZQReal value = node.ComputeValue();
+  if (value.kind == ZQReal::PlusInfinity) return plus;
+  if (value.kind == ZQReal::MinusInfinity) return minus;
+  return CEString();
+}
+
+bool IsInverseCircular(NodeKind kind) {
+  return kind == NodeKind::ASin || kind == NodeKind::ACos || kind == NodeKind::ATan;
+}
+
+bool IsInverseHyperbolic(NodeKind kind) {
+  return kind == NodeKind::ASinh || kind == NodeKind::ACosh || kind == NodeKind::ATanh;
+}
+
+}  // namespace
+
+NodePrinter::~NodePrinter() = default;
+
+CEString NodePrinter::PrintNode(const RValue& node) const {
+  return fallback_->Print(node);
+}
+
+CEString NodePrinter::PrintInteger(const RVInteger& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintRational(const RVRational& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintReal(const RVReal& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintPi(const RVPi& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintVariable(const RVVariable& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintIntermediateVariable(const RVIntermediateVariable& node) const {
+  return Print(*node.NameVariable().Node());
+}
+
+CEString NodePrinter::PrintUnary(const UnaryRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"{", L",", L"}");
+}
+
+CEString NodePrinter::PrintODEList(const ODEListRValue& node) const {
+  return PrintList(node);
+}
+
+CEString NodePrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintInequality(const InequalityRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintSum(const SumRValue& node) const {
+  return PrintOperands(node.Operands(), L"(", L"+", L")");
+}
+
+CEString NodePrinter::PrintProduct(const ProductRValue& node) const {
+  return PrintOperands(node.Operands(), L"(", L"*", L")");
+}
+
+CEString NodePrinter::PrintArithmetic(const BinaryRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintUMinus(const UMinusRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintOperands(const SymScalarList& operands, const CEString& opening,
+                                    const CEString& separator, const CEString& closing) const {
+  const WalkDepthGuard depth;
+  CEString text = opening;
+  SymScalarListIterator walk(operands);
+  bool first = true;
+  for (const SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    if (!first) text += separator;
+    first = false;
+    text += Print(*operand->Node());
+  }
+  return text + closing;
+}
+
+CEString NodePrinter::FunctionName(NodeKind kind) const {
+  return fallback_->FunctionName(kind);
+}
+
+CEString LinearPrinter::Print(const RValue& node) const {
+  return node.PrintLinear(digits_);
+}
+
+CEString LinearPrinter::PrintNode(const RValue&) const {
+  return CEString();
+}
+
+// Exact numbers print all their digits whatever the digits word; negative numbers enclose
+// themselves.
+CEString LinearPrinter::PrintInteger(const RVInteger& node) const {
+  const CEString digits = node.Value().ToString();
+  return node.Value().IsNegative() ? Parenthesize(digits) : digits;
+}
+
+CEString LinearPrinter::PrintRational(const RVRational& node) const {
+  const ZQBigRational& value = node.Value();
+  const CEString text = value.Numerator().ToString() + L"/" + value.Denominator().ToString();
+  return value.Numerator().IsNegative() ? Parenthesize(text) : text;
+}
+
+CEString LinearPrinter::PrintReal(const RVReal& node) const {
+  const CEString text = node.Value().ToString(digits_);
+  return node.Value() >= ZQReal(0.0) ? text : Parenthesize(text);
+}
+
+CEString LinearPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? CEString(L"\u221E") : Parenthesize(L"-\u221E");
+}
+
+CEString LinearPrinter::PrintPi(const RVPi&) const {
+  return L"\u03C0";
+}
+
+CEString LinearPrinter::PrintVariable(const RVVariable& node) const {
+  return node.IsBound() ? Print(*node.BoundValue().Node()) : node.Name().ToString();
+}
+
+CEString LinearPrinter::PrintIntermediateVariable(const RVIntermediateVariable& node) const {
+  return node.IsBound() ? Print(*node.BoundValue().Node()) : Print(*node.NameVariable().Node());
+}
+
+CEString LinearPrinter::PrintUnary(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return FunctionName(static_cast<NodeKind>(node.TypeCode())) +
+         Parenthesize(Print(*node.Operand1().Node()));
+}
+
+CEString LinearPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  // Counts as two levels of the walk, as the operand list counts its own.
+  const WalkDepthGuard depth;
+  return PrintOperands(node.Operands(), L"piecewise(", L",", L")");
+}
+
+CEString LinearPrinter::PrintPiece(const PieceRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"{" + Print(*node.Operand1().Node()) + L" , " + Print(*node.Operand2().Node()) + L"}";
+}
+
+CEString LinearPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"{" + Print(*node.Operand1().Node()) + L" , otherwise }";
+}
+
+CEString LinearPrinter::PrintInequality(const InequalityRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand1().Node()) + node.SymbolText() + Print(*node.Operand2().Node());
+}
+
+CEString LinearPrinter::PrintArithmetic(const BinaryRValue& node) const {
+  const WalkDepthGuard depth;
+  const CEString first = Print(*node.Operand1().Node());
+  const CEString second = Print(*node.Operand2().Node());
+  switch (static_cast<NodeKind>(node.TypeCode())) {
+    case NodeKind::BinarySum: return first + L"+" + second;
+    case NodeKind::BinaryProduct: return Parenthesize(first) + L"*" + Parenthesize(second);
+    case NodeKind::Difference: return Parenthesize(first) + L"-" + Parenthesize(second);
+    case NodeKind::Divide: return Parenthesize(first) + L"/" + Parenthesize(second);
+    case NodeKind::Power: return Parenthesize(first) + L"^" + Parenthesize(second);
+    default: return CEString();
+  }
+}
+
+CEString LinearPrinter::PrintUMinus(const UMinusRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"-" + Parenthesize(Print(*node.Operand1().Node()));
+}
+
+CEString LinearPrinter::FunctionName(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::Log: return L"log";
+    case NodeKind::Exp: return L"exp";
+    case NodeKind::Sin: return L"sin";
+    case NodeKind::Cos: return L"cos";
+    case NodeKind::Tan: return L"tan";
+    case NodeKind::Sinh: return L"sinh";
+    case NodeKind::Cosh: return L"cosh";
+    case NodeKind::Tanh: return L"tanh";
+    case NodeKind::ASin: return L"arcsin";
+    case NodeKind::ACos: return L"arccos";
+    case NodeKind::ATan: return L"arctan";
+    case NodeKind::ASinh: return L"arcsinh";
+    case NodeKind::ACosh: return L"arccosh";
+    case NodeKind::ATanh: return L"arctanh";
+    case NodeKind::Fabs: return L"abs";
+    case NodeKind::Signum: return L"signum";
+    case NodeKind::Floor: return L"floor";
+    case NodeKind::Ceil: return L"ceil";
+    case NodeKind::Inert: return L"inert";
+    default: return CEString();
+  }
+}
+
+CEString MathematicaPrinter::Print(const RValue& node) const {
+  return node.PrintMathematica(Indexed());
+}
+
+CEString MathematicaPrinter::PrintPi(const RVPi&) const {
+  return L"Pi";
+}
+
+CEString MathematicaPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToMathematica(text, Indexed() != 0);
+  return text;
+}
+
+CEString MathematicaPrinter::FunctionName(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::ASin: return L"ArcSin";
+    case NodeKind::ACos: return L"ArcCos";
+    case NodeKind::ATan: return L"ArcTan";
+    case NodeKind::Signum: return L"Sign";
+    default: return UpperFirst(NodePrinter::FunctionName(kind));
+  }
+}
+
+CEString MaplePrinter::Print(const RValue& node) const {
+  return node.PrintMaple(Indexed());
+}
+
+CEString MaplePrinter::PrintPi(const RVPi&) const {
+  return L"Pi";
+}
+
+CEString MaplePrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"[", L",", L"]");
+}
+
+CEString MaplePrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToMaple(text, Indexed() != 0);
+  return text;
+}
+
+CEString MuPADPrinter::Print(const RValue& node) const {
+  return node.PrintMuPAD(Indexed());
+}
+
+CEString MuPADPrinter::PrintNode(const RValue& node) const {
+  const CEString word = InfinityWord(node, L"infinity", L"-infinity");
+  return word.empty() ? NodePrinter::PrintNode(node) : word;
+}
+
+CEString MuPADPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? L"infinity" : L"-infinity";
+}
+
+CEString MuPADPrinter::PrintPi(const RVPi&) const {
+  return L"PI";
+}
+
+CEString MuPADPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToMuPAD(text, Indexed() != 0);
+  return text;
+}
+
+CEString MuPADPrinter::FunctionName(NodeKind kind) const {
+  if (kind == NodeKind::Signum) return L"sign";
+  return MaplePrinter(Indexed()).FunctionName(kind);
+}
+
+CEString DerivePrinter::Print(const RValue& node) const {
+  return node.PrintDerive(Indexed());
+}
+
+CEString DerivePrinter::PrintNode(const RValue& node) const {
+  const CEString word = InfinityWord(node, L"inf", L"-inf");
+  return word.empty() ? NodePrinter::PrintNode(node) : word;
+}
+
+CEString DerivePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? L"inf" : L"-inf";
+}
+
+CEString DerivePrinter::PrintPi(const RVPi&) const {
+  return L"PI";
+}
+
+CEString DerivePrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"[", L",", L"]");
+}
+
+CEString DerivePrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToDerive(text, Indexed() != 0);
+  return text;
+}
+
+CEString DerivePrinter::FunctionName(NodeKind kind) const {
+  if (kind == NodeKind::Signum) return L"sign";
+  return NodePrinter::FunctionName(kind);
+}
+
+CEString MaximaPrinter::Print(const RValue& node) const {
+  return node.PrintMaxima(Indexed());
+}
+
+CEString MaximaPrinter::PrintNode(const RValue& node) const {
+  const CEString word = InfinityWord(node, L"inf", L"-inf");
+  return word.empty() ? NodePrinter::PrintNode(node) : word;
+}
+
+CEString MaximaPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return DerivePrinter(Indexed()).PrintInfinite(node);
+}
+
+CEString MaximaPrinter::PrintPi(const RVPi&) const {
+  return L"%pi";
+}
+
+CEString MaximaPrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"[", L",", L"]");
+}
+
+CEString MaximaPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToMaxima(text, Indexed() != 0);
+  return text;
+}
+
+CEString MaximaPrinter::FunctionName(NodeKind kind) const {
+  // The inverse functions are spelled with "a" in place of "arc".
+  if (IsInverseCircular(kind) || IsInverseHyperbolic(kind))
+    return L"a" + NodePrinter::FunctionName(kind).substr(3);
+  return NodePrinter::FunctionName(kind);
+}
+
+CEString NSpirePrinter::Print(const RValue& node) const {
+  return node.PrintNSpire(Indexed());
+}
+
+CEString NSpirePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return MuPADPrinter(Indexed()).PrintInfinite(node);
+}
+
+CEString NSpirePrinter::PrintPi(const RVPi&) const {
+  return L"pi";
+}
+
+CEString NSpirePrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToNSpire(text, Indexed() != 0);
+  return text;
+}
+
+CEString NSpirePrinter::FunctionName(NodeKind kind) const {
+  // The inverse functions are the function's name and the calculator's inverse mark.
+  if (IsInverseCircular(kind) || IsInverseHyperbolic(kind))
+    return NodePrinter::FunctionName(kind).substr(3) + kNSpireInverse;
+  return NodePrinter::FunctionName(kind);
+}
+
+CEString JavaPrinter::Print(const RValue& node) const {
+  return node.PrintJava(safePower_);
+}
+
+CEString JavaPrinter::PrintInteger(const RVInteger& node) const {
+  return node.Value().ToReal().ToString(15);
+}
+
+CEString JavaPrinter::PrintRational(const RVRational& node) const {
+  return node.ComputeValue().ToString(18);
+}
+
+CEString JavaPrinter::PrintPi(const RVPi&) const {
+  return L"Math.PI";
+}
+
+CEString JavaPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToJava(text);
+  return text;
+}
+
+CEString JavaPrinter::FunctionName(NodeKind kind) const {
+  if (kind == NodeKind::Fabs) return L"Math.abs";
+  if (IsInverseCircular(kind)) return L"Math." + CPrinter().FunctionName(kind);
+  return L"Math." + NodePrinter::FunctionName(kind);
+}
+
+CEString CPrinter::Print(const RValue& node) const {
+  return node.PrintC();
+}
+
+CEString CPrinter::PrintInteger(const RVInteger& node) const {
+  // A C integer literal would divide as an integer; the ".0" keeps every quotient real.
+  const CEString text = node.Value().ToString() + L".0";
+  return node.Value().IsNegative() ? Parenthesize(text) : text;
+}
+
+CEString CPrinter::PrintRational(const RVRational& node) const {
+  return node.ComputeValue().ToString(15);
+}
+
+CEString CPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? L"1e99" : L"-1e99";
+}
+
+CEString CPrinter::PrintPi(const RVPi&) const {
+  return L"3.1415926535897932";
+}
+
+CEString CPrinter::PrintVariable(const RVVariable& node) const {
+  CEString text;
+  node.Name()->ToC(text);
+  return text;
+}
+
+CEString CPrinter::FunctionName(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::ASin: return L"asin";
+    case NodeKind::ACos: return L"acos";
+    case NodeKind::ATan: return L"atan";
+    case NodeKind::Fabs: return L"fabs";
+    default: return NodePrinter::FunctionName(kind);
+  }
+}
+
+CEString CFallbackPrinter::PrintIntermediateVariable(const RVIntermediateVariable& node) const {
+  return PrintNode(node);
+}
+
+CEString CSharpPrinter::Print(const RValue& node) const {
+  return node.PrintCSharp();
+}
+
+CEString CSharpPrinter::PrintPi(const RVPi&) const {
+  return L"Math.PI";
+}
+
+CEString CSharpPrinter::FunctionName(NodeKind kind) const {
+  if (kind == NodeKind::Fabs) return L"Math.Abs";
+  return L"Math." + UpperFirst(NodePrinter::FunctionName(kind));
+}
+
+CEString VBPrinter::Print(const RValue& node) const {
+  return node.PrintVB(dialect_);
+}
+
+CEString VBPrinter::PrintPi(const RVPi& node) const {
+  return dialect_ == 1 ? PrintNode(node) : L"Math.PI";
+}
+
+CEString VBPrinter::FunctionName(NodeKind kind) const {
+  const bool net = dialect_ == 0;
+  switch (kind) {
+    case NodeKind::ATan: return net ? L"Math.atan" : L"Atn";
+    case NodeKind::Fabs: return net ? L"Math.Abs" : L"Abs";
+    case NodeKind::Floor: return net ? L"Math.floor" : L"Floor";
+    case NodeKind::Ceil: return net ? L"Math.ceil" : L"Ceil";
+    default: {
+      const CEString name = UpperFirst(NodePrinter::FunctionName(kind));
+      return net ? L"Math." + name : name;
+    }
+  }
+}
+
+CEString GeneratorPrinter::Print(const RValue& node) const {
+  return node.PrintWith(generator_);
+}
+
+CEString GeneratorPrinter::PrintReal(const RVReal& node) const {
+  return LinearPrinter(generator_.SignificantDigits()).Print(node);
+}
+
+CEString GeneratorPrinter::PrintPi(const RVPi&) const {
+  return generator_.PiConstant();
+}
+
+CEString GeneratorPrinter::PrintList(const ListRValue& node) const {
+  return PrintOperands(node.Operands(), L"(", L",", L")");
+}
+
+CEString GeneratorPrinter::PrintODEList(const ODEListRValue& node) const {
+  return generator_.WriteBody(node, L"ODEFunction", L"ODEY", L"ODEX");
+}
+
+CEString LuaFunctionName(NodeKind kind) {
+  if (IsInverseCircular(kind)) return L"math." + CPrinter().FunctionName(kind);
+  return L"math." + LinearPrinter(15).FunctionName(kind);
+}

@@ -1,0 +1,302 @@
+// The printer objects: one per text target, each with its function name table and the target
+// it falls back to for what it does not spell itself.
+#pragma once
+
+#include "engine/core/CEString.h"
+#include "engine/nodes/NodeKind.h"
+
+class BinaryRValue;
+class CodeGenerator;
+class InequalityRValue;
+class ListRValue;
+class OtherwiseRValue;
+class PiecewiseRValue;
+class PieceRValue;
+class ProductRValue;
+class SumRValue;
+class UMinusRValue;
+class ODEListRValue;
+class SymScalarList;
+class RValue;
+class RVInfiniteNumber;
+class RVInteger;
+class RVPi;
+class RVRational;
+class RVReal;
+class RVIntermediateVariable;
+class RVVariable;
+class UnaryRValue;
+
+// A target's printer. A node kind prints through it once (RValue::PrintThrough hands the node
+// to the hook of its kind); a target overrides only the hooks it spells differently. A hook it
+// does not override prints the node as the fallback target does, operands included, so that a
+// target that spells nothing of a kind writes exactly its fallback's text.
+//
+// Printers are small values made on the stack by the entry points of the operation table
+// (RValue::PrintMaple, ...). Each owns its fallback; the chain ends in the linear syntax.
+class NodePrinter {
+ public:
+  NodePrinter(const NodePrinter&) = delete;
+  NodePrinter& operator=(const NodePrinter&) = delete;
+  virtual ~NodePrinter();
+
+  // The printer of the target this one falls back to; null for the linear syntax.
+  const NodePrinter* Fallback() const { return fallback_; }
+
+  // A node's text in this target, through the node's entry point of the target, so that a kind
+  // that still overrides that entry point keeps its own text.
+  virtual CEString Print(const RValue& node) const = 0;
+
+  // What a kind without a spelling of its own in this target prints: the fallback's text.
+  virtual CEString PrintNode(const RValue& node) const;
+
+  // The hooks of the kinds. Each defaults to PrintNode.
+  virtual CEString PrintInteger(const RVInteger& node) const;
+  virtual CEString PrintRational(const RVRational& node) const;
+  virtual CEString PrintReal(const RVReal& node) const;
+  virtual CEString PrintInfinite(const RVInfiniteNumber& node) const;
+  virtual CEString PrintPi(const RVPi& node) const;
+  virtual CEString PrintVariable(const RVVariable& node) const;
+  // An intermediate variable prints as its name variable in the same target.
+  virtual CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const;
+  // Name "(" operand ")" in the linear syntax; the other targets fall back.
+  virtual CEString PrintUnary(const UnaryRValue& node) const;
+  // The operands joined by "," between the target's list brackets: "{" and "}" unless the
+  // target has its own.
+  virtual CEString PrintList(const ListRValue& node) const;
+  // A list, unless the target writes the system's routine.
+  virtual CEString PrintODEList(const ODEListRValue& node) const;
+  virtual CEString PrintPiecewise(const PiecewiseRValue& node) const;
+  virtual CEString PrintPiece(const PieceRValue& node) const;
+  virtual CEString PrintOtherwise(const OtherwiseRValue& node) const;
+  virtual CEString PrintInequality(const InequalityRValue& node) const;
+  // Sums and products are one printer with the operator swapped: the whole operand list
+  // enclosed, "(" a "+" b ")", alike in every target.
+  virtual CEString PrintSum(const SumRValue& node) const;
+  virtual CEString PrintProduct(const ProductRValue& node) const;
+  // The two-operand arithmetic kinds (binary sum and product, difference, quotient, power) and
+  // unary minus: the linear syntax spells them; the other targets fall back.
+  virtual CEString PrintArithmetic(const BinaryRValue& node) const;
+  virtual CEString PrintUMinus(const UMinusRValue& node) const;
+
+  // The name table of the elementary functions; a target without a name of its own for a kind
+  // takes its fallback's. Empty for a kind that is not an elementary function.
+  virtual CEString FunctionName(NodeKind kind) const;
+
+ protected:
+  explicit NodePrinter(const NodePrinter* fallback) : fallback_(fallback) {}
+  // The opening text, every operand printed in this target joined by the separator, and the
+  // closing text.
+  CEString PrintOperands(const SymScalarList& operands, const CEString& opening,
+                         const CEString& separator, const CEString& closing) const;
+
+ private:
+  const NodePrinter* fallback_;
+};
+
+// The program's own linear syntax with a digits word (significant digits in the low five bits,
+// fixed notation in bit 0x20). The end of every chain: a kind it does not spell prints empty.
+class LinearPrinter : public NodePrinter {
+ public:
+  explicit LinearPrinter(int digits) : NodePrinter(nullptr), digits_(digits) {}
+  int Digits() const { return digits_; }
+  CEString Print(const RValue& node) const override;
+  CEString PrintNode(const RValue& node) const override;
+  CEString PrintInteger(const RVInteger& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
+  CEString PrintReal(const RVReal& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+  // A bound variable prints as its value.
+  CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
+  CEString PrintUnary(const UnaryRValue& node) const override;
+  // "piecewise(" branches joined by "," ")".
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  // "{" value " , " condition "}".
+  CEString PrintPiece(const PieceRValue& node) const override;
+  // "{" value " , otherwise }".
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // Left, the symbol, right, with no blanks and no parentheses added.
+  CEString PrintInequality(const InequalityRValue& node) const override;
+  // Left, operator, right; each operand enclosed, except in a binary sum.
+  CEString PrintArithmetic(const BinaryRValue& node) const override;
+  // "-" "(" operand ")".
+  CEString PrintUMinus(const UMinusRValue& node) const override;
+  CEString FunctionName(NodeKind kind) const override;
+
+ private:
+  int digits_;
+};
+
+// A target whose fallback is the linear syntax with a fixed digits word.
+class LinearFallbackPrinter : public NodePrinter {
+ protected:
+  explicit LinearFallbackPrinter(int digits) : NodePrinter(&linear_), linear_(digits) {}
+
+ private:
+  LinearPrinter linear_;
+};
+
+// The algebra systems: the int argument is the indexed flag of the name spellings.
+class IndexedPrinter : public LinearFallbackPrinter {
+ public:
+  int Indexed() const { return indexed_; }
+
+ protected:
+  explicit IndexedPrinter(int indexed) : LinearFallbackPrinter(15), indexed_(indexed) {}
+
+ private:
+  int indexed_;
+};
+
+class MathematicaPrinter : public IndexedPrinter {
+ public:
+  explicit MathematicaPrinter(int indexed) : IndexedPrinter(indexed) {}
+  CEString Print(const RValue& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+  CEString FunctionName(NodeKind kind) const override;
+};
+
+class MaplePrinter : public IndexedPrinter {
+ public:
+  explicit MaplePrinter(int indexed) : IndexedPrinter(indexed) {}
+  CEString Print(const RValue& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintList(const ListRValue& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+};
+
+// Spells the infinite values "infinity" and "-infinity" where a kind spells nothing.
+class MuPADPrinter : public IndexedPrinter {
+ public:
+  explicit MuPADPrinter(int indexed) : IndexedPrinter(indexed) {}
+  CEString Print(const RValue& node) const override;
+  CEString PrintNode(const RValue& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+  // Maple's names where the two agree.
+  CEString FunctionName(NodeKind kind) const override;
+};
+
+// Spells the infinite values "inf" and "-inf" where a kind spells nothing.
+class DerivePrinter : public IndexedPrinter {
+ public:
+  explicit DerivePrinter(int indexed) : IndexedPrinter(indexed) {}
+  CEString Print(const RValue& node) const override;
+  CEString PrintNode(const RValue& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintList(const ListRValue& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+  CEString FunctionName(NodeKind kind) const override;
+};
+
+// Spells nothing of a kind as Derive does unless it spells it itself: a kind's Derive text is
+// not its Maxima text.
+class MaximaPrinter : public IndexedPrinter {
+ public:
+  explicit MaximaPrinter(int indexed) : IndexedPrinter(indexed) {}
+  CEString Print(const RValue& node) const override;
+  CEString PrintNode(const RValue& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintList(const ListRValue& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+  CEString FunctionName(NodeKind kind) const override;
+};
+
+class NSpirePrinter : public IndexedPrinter {
+ public:
+  explicit NSpirePrinter(int indexed) : IndexedPrinter(indexed) {}
+  CEString Print(const RValue& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+  CEString FunctionName(NodeKind kind) const override;
+};
+
+// Java and JavaScript; the fallback writes 18 digits. The int argument is the safe-power switch.
+class JavaPrinter : public LinearFallbackPrinter {
+ public:
+  explicit JavaPrinter(int safePower) : LinearFallbackPrinter(18), safePower_(safePower) {}
+  int SafePower() const { return safePower_; }
+  CEString Print(const RValue& node) const override;
+  CEString PrintInteger(const RVInteger& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+  CEString FunctionName(NodeKind kind) const override;
+
+ private:
+  int safePower_;
+};
+
+// C and C++: the fallback of C#, Visual Basic and the code generators.
+class CPrinter : public LinearFallbackPrinter {
+ public:
+  CPrinter() : LinearFallbackPrinter(15) {}
+  CEString Print(const RValue& node) const override;
+  CEString PrintInteger(const RVInteger& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
+  CEString FunctionName(NodeKind kind) const override;
+};
+
+// A target that falls back to C.
+class CFallbackPrinter : public NodePrinter {
+ public:
+  // Its C text: these targets have no spelling of their own for it.
+  CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
+
+ protected:
+  CFallbackPrinter() : NodePrinter(&c_) {}
+
+ private:
+  CPrinter c_;
+};
+
+class CSharpPrinter : public CFallbackPrinter {
+ public:
+  CEString Print(const RValue& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  // "Math." and the C name with its first letter upper-cased.
+  CEString FunctionName(NodeKind kind) const override;
+};
+
+// Visual Basic: dialect 1 is VBA, 0 Visual Basic .NET.
+class VBPrinter : public CFallbackPrinter {
+ public:
+  explicit VBPrinter(int dialect) : dialect_(dialect) {}
+  int Dialect() const { return dialect_; }
+  CEString Print(const RValue& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString FunctionName(NodeKind kind) const override;
+
+ private:
+  int dialect_;
+};
+
+// The languages a code generator describes: the node asks the generator for its spellings and
+// prints its operands through the same generator.
+class GeneratorPrinter : public CFallbackPrinter {
+ public:
+  explicit GeneratorPrinter(CodeGenerator& generator) : generator_(generator) {}
+  CodeGenerator& Generator() const { return generator_; }
+  CEString Print(const RValue& node) const override;
+  // Reals with the generator's digits word.
+  CEString PrintReal(const RVReal& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintList(const ListRValue& node) const override;
+  CEString PrintODEList(const ODEListRValue& node) const override;
+
+ private:
+  CodeGenerator& generator_;
+};
+
+// Lua's names of the elementary functions, for the Lua generator; Lua has no printer of its own.
+CEString LuaFunctionName(NodeKind kind);
