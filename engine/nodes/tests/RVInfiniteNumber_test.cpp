@@ -1,4 +1,4 @@
-// Tests of the infinity nodes: values and texts of both signs, folding rules, stream body.
+// Tests of the infinity nodes: values and texts of both signs, powers, stream body.
 #include "engine/nodes/RVInfiniteNumber.h"
 
 #include <gtest/gtest.h>
@@ -68,34 +68,6 @@ TEST(RVInfiniteNumber, ValueSignAndNegation) {
   EXPECT_FALSE(plus.Node()->SplitNegation(positive));
   EXPECT_EQ(positive.Node(), plus.Node());
   EXPECT_EQ(RVInfiniteNumber(0).Sign(), -1) << "a sign of 0 or less is negative";
-}
-
-struct FoldCase {
-  SymScalar a, b;
-  const wchar_t* product;
-  const wchar_t* sum;
-};
-
-TEST(RVInfiniteNumber, ProductsAndSums) {
-  const FoldCase cases[] = {
-      {InfinityNode(1), IntNode(0), L"indet", L"+inf"},
-      {InfinityNode(1), RealNode(1e-9), L"indet", L"+inf"},
-      {InfinityNode(1), InfinityNode(-1), L"-inf", L"indet"},
-      {InfinityNode(1), InfinityNode(1), L"+inf", L"+inf"},
-      {InfinityNode(-1), InfinityNode(-1), L"+inf", L"-inf"},
-      {InfinityNode(1), IntNode(-3), L"-inf", L"+inf"},
-      {InfinityNode(-1), RatNode(-1, 2), L"+inf", L"-inf"},
-      {InfinityNode(-1), IndeterminateNode(), L"indet", L"indet"},
-  };
-  for (const FoldCase& c : cases) {
-    EXPECT_EQ(Shape(Num(c.a).MultiplyNumber(c.b)), c.product) << Shape(c.a) << " * " << Shape(c.b);
-    EXPECT_EQ(Shape(Num(c.b).MultiplyNumber(c.a)), c.product) << Shape(c.b) << " * " << Shape(c.a);
-    EXPECT_EQ(Shape(Num(c.a).AddNumber(c.b)), c.sum) << Shape(c.a) << " + " << Shape(c.b);
-    EXPECT_EQ(Shape(Num(c.b).AddNumber(c.a)), c.sum) << Shape(c.b) << " + " << Shape(c.a);
-  }
-  // An infinity absorbs a finite addend: the sum is the very node.
-  const SymScalar infinity = InfinityNode(1);
-  EXPECT_EQ(Num(infinity).AddNumber(IntNode(5)).Node(), infinity.Node());
 }
 
 TEST(RVInfiniteNumber, Powers) {

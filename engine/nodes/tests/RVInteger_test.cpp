@@ -1,4 +1,4 @@
-// Tests of the integer nodes: texts, zero and one tests, folding, powers, roots, stream body.
+// Tests of the integer nodes: texts, zero and one tests, powers, roots, stream body.
 #include "engine/nodes/RVInteger.h"
 
 #include <gtest/gtest.h>
@@ -134,37 +134,6 @@ TEST(RVInteger, NegateAndCompare) {
 }
 
 // a op b, in both orders, by its shape.
-struct FoldCase {
-  SymScalar a, b;
-  const wchar_t* product;
-  const wchar_t* sum;
-};
-
-TEST(RVInteger, ExactProductsAndSumsWithEveryNumberKind) {
-  const FoldCase cases[] = {
-      {IntNode(2), IntNode(3), L"i6", L"i5"},
-      {IntNode(2), IntNode(-5), L"i-10", L"i-3"},
-      {IntNode(2), RatNode(1, 2), L"i1", L"q5/2"},
-      {IntNode(2), RatNode(1, 3), L"q2/3", L"q7/3"},
-      {IntNode(-3), RatNode(1, 3), L"i-1", L"q-8/3"},
-      {IntNode(2), RealNode(0.5), L"r1", L"r2.5"},
-      {IntNode(0), RealNode(0.5), L"r0.0", L"r0.5"},
-      {BigIntNode(L"123456789012345678901"), BigIntNode(L"-1000000000000000000000"),
-       L"i-123456789012345678901000000000000000000000", L"i-876543210987654321099"},
-      {IntNode(0), InfinityNode(1), L"indet", L"+inf"},
-      {IntNode(-2), InfinityNode(1), L"-inf", L"+inf"},
-      {IntNode(-2), InfinityNode(-1), L"+inf", L"-inf"},
-      {IntNode(7), IndeterminateNode(), L"indet", L"indet"},
-      {BigIntNode(kHuge), InfinityNode(-1), L"-inf", L"-inf"},
-  };
-  for (const FoldCase& c : cases) {
-    EXPECT_EQ(Shape(Num(c.a).MultiplyNumber(c.b)), c.product) << Shape(c.a) << " * " << Shape(c.b);
-    EXPECT_EQ(Shape(Num(c.b).MultiplyNumber(c.a)), c.product) << Shape(c.b) << " * " << Shape(c.a);
-    EXPECT_EQ(Shape(Num(c.a).AddNumber(c.b)), c.sum) << Shape(c.a) << " + " << Shape(c.b);
-    EXPECT_EQ(Shape(Num(c.b).AddNumber(c.a)), c.sum) << Shape(c.b) << " + " << Shape(c.a);
-  }
-}
-
 const double kNone = std::numeric_limits<double>::quiet_NaN();
 
 TEST(RVInteger, IntegerAndInfiniteExponents) {

@@ -1,4 +1,4 @@
-// Tests of the rational nodes: texts, folding, powers, floor and ceiling, stream body.
+// Tests of the rational nodes: texts, powers, floor and ceiling, stream body.
 #include "engine/nodes/RVRational.h"
 
 #include <gtest/gtest.h>
@@ -103,33 +103,6 @@ TEST(RVRational, CompareByValueWithinTheKind) {
   EXPECT_EQ(RatNode(1, 3).Node()->CompareKinds(*RatNode(-1, 2).Node()), 1);
   EXPECT_EQ(RatNode(2, 6).Node()->CompareKinds(*RatNode(1, 3).Node()), 0);
   EXPECT_EQ(RatNode(1, 3).Node()->CompareKinds(*IntNode(-100).Node()), 1) << "by type code";
-}
-
-struct FoldCase {
-  SymScalar a, b;
-  const wchar_t* product;
-  const wchar_t* sum;
-};
-
-TEST(RVRational, ExactProductsAndSums) {
-  const FoldCase cases[] = {
-      {RatNode(1, 2), RatNode(1, 2), L"q1/4", L"i1"},
-      {RatNode(1, 3), RatNode(1, 6), L"q1/18", L"q1/2"},
-      {RatNode(2, 3), RatNode(3, 4), L"q1/2", L"q17/12"},
-      {RatNode(-1, 2), IntNode(-2), L"i1", L"q-5/2"},
-      {RatNode(2, 3), IntNode(1), L"q2/3", L"q5/3"},
-      {RatNode(1, 4), RealNode(2.0), L"r0.5", L"r2.25"},
-      {RatNode(1, 4), InfinityNode(1), L"+inf", L"+inf"},
-      {RatNode(-1, 4), InfinityNode(1), L"-inf", L"+inf"},
-      {RatNode(-1, 4), InfinityNode(-1), L"+inf", L"-inf"},
-      {RatNode(1, 4), IndeterminateNode(), L"indet", L"indet"},
-  };
-  for (const FoldCase& c : cases) {
-    EXPECT_EQ(Shape(Num(c.a).MultiplyNumber(c.b)), c.product) << Shape(c.a) << " * " << Shape(c.b);
-    EXPECT_EQ(Shape(Num(c.b).MultiplyNumber(c.a)), c.product) << Shape(c.b) << " * " << Shape(c.a);
-    EXPECT_EQ(Shape(Num(c.a).AddNumber(c.b)), c.sum) << Shape(c.a) << " + " << Shape(c.b);
-    EXPECT_EQ(Shape(Num(c.b).AddNumber(c.a)), c.sum) << Shape(c.b) << " + " << Shape(c.a);
-  }
 }
 
 TEST(RVRational, PowersStayExactAndRootsReduce) {

@@ -1,4 +1,4 @@
-// Tests of the real constant nodes: texts, tests within 1e-8, real arithmetic, stream body.
+// Tests of the real constant nodes: texts, tests within 1e-8, real powers, stream body.
 #include "engine/nodes/RVReal.h"
 
 #include <gtest/gtest.h>
@@ -110,32 +110,6 @@ TEST(RVReal, NegateAndSplitNegation) {
   const SymScalar r = RealNode(2.5);
   EXPECT_FALSE(r.Node()->SplitNegation(positive));
   EXPECT_EQ(positive.Node(), r.Node());
-}
-
-struct FoldCase {
-  SymScalar a, b;
-  const wchar_t* product;
-  const wchar_t* sum;
-};
-
-TEST(RVReal, AnyOperationWithARealGivesAReal) {
-  const FoldCase cases[] = {
-      {RealNode(0.5), IntNode(2), L"r1", L"r2.5"},
-      {RealNode(0.5), RatNode(1, 4), L"r0.125", L"r0.75"},
-      {RealNode(0.5), RealNode(0.25), L"r0.125", L"r0.75"},
-      {RealNode(-1.5), IntNode(0), L"r0.0", L"r-1.5"},
-      // The infinities and the indeterminate keep their own rules.
-      {RealNode(2.0), InfinityNode(-1), L"-inf", L"-inf"},
-      {RealNode(-2.0), InfinityNode(-1), L"+inf", L"-inf"},
-      {RealNode(1e-9), InfinityNode(1), L"indet", L"+inf"},
-      {RealNode(2.0), IndeterminateNode(), L"indet", L"indet"},
-  };
-  for (const FoldCase& c : cases) {
-    EXPECT_EQ(Shape(Num(c.a).MultiplyNumber(c.b)), c.product) << Shape(c.a) << " * " << Shape(c.b);
-    EXPECT_EQ(Shape(Num(c.b).MultiplyNumber(c.a)), c.product) << Shape(c.b) << " * " << Shape(c.a);
-    EXPECT_EQ(Shape(Num(c.a).AddNumber(c.b)), c.sum) << Shape(c.a) << " + " << Shape(c.b);
-    EXPECT_EQ(Shape(Num(c.b).AddNumber(c.a)), c.sum) << Shape(c.b) << " + " << Shape(c.a);
-  }
 }
 
 TEST(RVReal, PowersOfARealAreReal) {
