@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/SymScalar.h"
-#include "engine/core/ZQBufObject.h"
 #include "engine/core/ZQName.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/core/tests/support/StreamTestObjects.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/RValueFactory.h"
@@ -35,18 +36,14 @@ std::vector<Item> ReadAll(const std::uint8_t* data, std::size_t size, bool& ok) 
 }
 
 template <typename Item>
-std::vector<std::uint8_t> WriteAll(const std::vector<Item>& items) {
-  ZQMemWriteFile out;
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) out.BeginWrite();
-    for (const Item& item : items) {
-      if constexpr (std::is_same_v<Item, SymScalar>) item.ZeroIndexes();
-      item.Write(out);
-    }
+Bytes WriteAll(const std::vector<Item>& items) {
+  if constexpr (std::is_same_v<Item, SymScalar>) {
+    return WriteHandles(items);
+  } else {
+    return WriteTwoPass([&](ZQWriteFile& out) {
+      for (const Item& item : items) item.Write(out);
+    });
   }
-  const RefCountPtr<ZQBufObject> buffer = out.Buffer();
-  if (!buffer) return {};
-  return std::vector<std::uint8_t>(buffer->Data(), buffer->Data() + buffer->Size());
 }
 
 void Exercise(const SymScalar& handle) {
@@ -68,7 +65,7 @@ void RoundTrip(const std::uint8_t* data, std::size_t size) {
   if constexpr (std::is_same_v<Item, SymScalar>)
     for (const SymScalar& item : items) Exercise(item);
   // Whatever was read must write out, and what was written must read back.
-  const std::vector<std::uint8_t> written = WriteAll(items);
+  const Bytes written = WriteAll(items);
   if (written.empty()) __builtin_trap();
   bool reread = false;
   const std::vector<Item> again = ReadAll<Item>(written.data(), written.size(), reread);

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ZQBufObject.h"
 #include "engine/core/ZQObjectFactory.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQSequenceableObject.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/core/tests/support/StreamTestObjects.h"
 
 namespace {
 
@@ -85,22 +85,14 @@ ReadResult ReadAll(const std::uint8_t* data, std::size_t size, FuzzFactory& fact
   return result;
 }
 
-std::vector<std::uint8_t> WriteAll(const ReadResult& read, FuzzFactory& factory) {
-  auto reset = [&] {
-    for (const auto& object : factory.objects) object->SetSequenceIndex(0);
-  };
-  auto body = [&](ZQWriteFile& out) {
-    for (const auto* root : read.roots) out.WriteObject(root);
-  };
-  ZQMemWriteFile out;
-  reset();
-  body(out);
-  out.BeginWrite();
-  reset();
-  body(out);
-  const RefCountPtr<ZQBufObject> buffer = out.Buffer();
-  if (!buffer) return {};
-  return std::vector<std::uint8_t>(buffer->Data(), buffer->Data() + buffer->Size());
+Bytes WriteAll(const ReadResult& read, FuzzFactory& factory) {
+  return WriteTwoPass(
+      [&](ZQWriteFile& out) {
+        for (const auto* root : read.roots) out.WriteObject(root);
+      },
+      [&] {
+        for (const auto& object : factory.objects) object->SetSequenceIndex(0);
+      });
 }
 
 }  // namespace
@@ -115,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read.ok) return 0;
 
   // What was read writes out, reads back without complaint, and then writes out alike.
-  const std::vector<std::uint8_t> written = WriteAll(read, first);
+  const Bytes written = WriteAll(read, first);
   if (written.empty()) __builtin_trap();
   FuzzFactory second;
   const ReadResult reread = ReadAll(written.data(), written.size(), second);
