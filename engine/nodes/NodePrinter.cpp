@@ -11,6 +11,7 @@
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/PiecewiseRValue.h"
+#include "engine/nodes/PowerRValue.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/RVInteger.h"
@@ -125,8 +126,22 @@ CEString NodePrinter::PrintArithmetic(const BinaryRValue& node) const {
   return PrintNode(node);
 }
 
+CEString NodePrinter::PrintPower(const PowerRValue& node) const {
+  const WalkDepthGuard depth;
+  return Parenthesize(Print(*node.Operand1().Node())) + L"^" +
+         Parenthesize(Print(*node.Operand2().Node()));
+}
+
 CEString NodePrinter::PrintUMinus(const UMinusRValue& node) const {
-  return PrintNode(node);
+  const WalkDepthGuard depth;
+  return L"-" + Parenthesize(Print(*node.Operand1().Node()));
+}
+
+CEString NodePrinter::PowerCall(const CEString& name, const NodePrinter& operands,
+                                const BinaryRValue& node) {
+  const WalkDepthGuard depth;
+  return name + L"(" + operands.Print(*node.Operand1().Node()) + L"," +
+         operands.Print(*node.Operand2().Node()) + L")";
 }
 
 CEString NodePrinter::PrintOperands(const SymScalarList& operands, const CEString& opening,
@@ -225,14 +240,8 @@ CEString LinearPrinter::PrintArithmetic(const BinaryRValue& node) const {
     case NodeKind::BinaryProduct: return Parenthesize(first) + L"*" + Parenthesize(second);
     case NodeKind::Difference: return Parenthesize(first) + L"-" + Parenthesize(second);
     case NodeKind::Divide: return Parenthesize(first) + L"/" + Parenthesize(second);
-    case NodeKind::Power: return Parenthesize(first) + L"^" + Parenthesize(second);
     default: return CEString();
   }
-}
-
-CEString LinearPrinter::PrintUMinus(const UMinusRValue& node) const {
-  const WalkDepthGuard depth;
-  return L"-" + Parenthesize(Print(*node.Operand1().Node()));
 }
 
 CEString LinearPrinter::FunctionName(NodeKind kind) const {
@@ -443,6 +452,11 @@ CEString JavaPrinter::PrintVariable(const RVVariable& node) const {
   return text;
 }
 
+CEString JavaPrinter::PrintPower(const PowerRValue& node) const {
+  if ((safePower_ & 0xFF) != 0) return PowerCall(L"safePow", *this, node);
+  return PowerCall(L"Math.pow", JavaPrinter(0), node);
+}
+
 CEString JavaPrinter::FunctionName(NodeKind kind) const {
   if (kind == NodeKind::Fabs) return L"Math.abs";
   if (IsInverseCircular(kind)) return L"Math." + CPrinter().FunctionName(kind);
@@ -477,6 +491,10 @@ CEString CPrinter::PrintVariable(const RVVariable& node) const {
   return text;
 }
 
+CEString CPrinter::PrintPower(const PowerRValue& node) const {
+  return PowerCall(L"pow", *this, node);
+}
+
 CEString CPrinter::FunctionName(NodeKind kind) const {
   switch (kind) {
     case NodeKind::ASin: return L"asin";
@@ -497,6 +515,10 @@ CEString CSharpPrinter::Print(const RValue& node) const {
 
 CEString CSharpPrinter::PrintPi(const RVPi&) const {
   return L"Math.PI";
+}
+
+CEString CSharpPrinter::PrintPower(const PowerRValue& node) const {
+  return PowerCall(L"Math.Pow", *this, node);
 }
 
 CEString CSharpPrinter::FunctionName(NodeKind kind) const {
@@ -540,6 +562,11 @@ CEString GeneratorPrinter::PrintPi(const RVPi&) const {
 
 CEString GeneratorPrinter::PrintList(const ListRValue& node) const {
   return PrintOperands(node.Operands(), L"(", L",", L")");
+}
+
+CEString GeneratorPrinter::PrintPower(const PowerRValue& node) const {
+  const WalkDepthGuard depth;
+  return generator_.WritePowCall(Print(*node.Operand1().Node()), Print(*node.Operand2().Node()));
 }
 
 CEString GeneratorPrinter::PrintODEList(const ODEListRValue& node) const {

@@ -12,6 +12,7 @@ class ListRValue;
 class OtherwiseRValue;
 class PiecewiseRValue;
 class PieceRValue;
+class PowerRValue;
 class ProductRValue;
 class SumRValue;
 class UMinusRValue;
@@ -74,9 +75,13 @@ class NodePrinter {
   // enclosed, "(" a "+" b ")", alike in every target.
   virtual CEString PrintSum(const SumRValue& node) const;
   virtual CEString PrintProduct(const ProductRValue& node) const;
-  // The two-operand arithmetic kinds (binary sum and product, difference, quotient, power) and
-  // unary minus: the linear syntax spells them; the other targets fall back.
+  // The stored two-operand arithmetic kinds (binary sum and product, difference, quotient): the
+  // linear syntax spells them; the other targets fall back.
   virtual CEString PrintArithmetic(const BinaryRValue& node) const;
+  // "(" base ")" "^" "(" exponent ")", both operands in this target; the targets with a power
+  // function call it instead.
+  virtual CEString PrintPower(const PowerRValue& node) const;
+  // "-" "(" operand ")", the operand in this target, alike in every target.
   virtual CEString PrintUMinus(const UMinusRValue& node) const;
 
   // The name table of the elementary functions; a target without a name of its own for a kind
@@ -89,6 +94,9 @@ class NodePrinter {
   // closing text.
   CEString PrintOperands(const SymScalarList& operands, const CEString& opening,
                          const CEString& separator, const CEString& closing) const;
+  // name "(" base "," exponent ")", the operands printed by the given printer.
+  static CEString PowerCall(const CEString& name, const NodePrinter& operands,
+                            const BinaryRValue& node);
 
  private:
   const NodePrinter* fallback_;
@@ -121,8 +129,6 @@ class LinearPrinter : public NodePrinter {
   CEString PrintInequality(const InequalityRValue& node) const override;
   // Left, operator, right; each operand enclosed, except in a binary sum.
   CEString PrintArithmetic(const BinaryRValue& node) const override;
-  // "-" "(" operand ")".
-  CEString PrintUMinus(const UMinusRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
  private:
@@ -228,6 +234,9 @@ class JavaPrinter : public LinearFallbackPrinter {
   CEString PrintRational(const RVRational& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
+  // "safePow(" base "," exponent ")" when the switch's low byte is set, the operands printed
+  // with the same switch; otherwise "Math.pow(" ... ")" with the operands printed with 0.
+  CEString PrintPower(const PowerRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
  private:
@@ -244,6 +253,8 @@ class CPrinter : public LinearFallbackPrinter {
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
+  // "pow(" base "," exponent ")".
+  CEString PrintPower(const PowerRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
 
@@ -264,6 +275,8 @@ class CSharpPrinter : public CFallbackPrinter {
  public:
   CEString Print(const RValue& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  // "Math.Pow(" base "," exponent ")".
+  CEString PrintPower(const PowerRValue& node) const override;
   // "Math." and the C name with its first letter upper-cased.
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -293,6 +306,8 @@ class GeneratorPrinter : public CFallbackPrinter {
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintODEList(const ODEListRValue& node) const override;
+  // The generator's power call over the operands' texts.
+  CEString PrintPower(const PowerRValue& node) const override;
 
  private:
   CodeGenerator& generator_;

@@ -63,7 +63,7 @@ int PowerRValue::Precedence() const {
 }
 
 CEString PowerRValue::PrintThrough(const NodePrinter& printer) const {
-  return printer.PrintArithmetic(*this);
+  return printer.PrintPower(*this);
 }
 
 CEString PowerRValue::PrintMathMLContent(const MathMLContentOptions& options) const {

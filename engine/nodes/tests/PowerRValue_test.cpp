@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/ArithmeticRValue.h"
+#include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVReal.h"
@@ -170,6 +172,73 @@ TEST_F(PowerTest, DerivativeOfTheBaseAndOfTheExponent) {
   const ZQReal at[] = {ZQReal(1.7), ZQReal(-0.9)};
   EXPECT_NEAR(byX.ValueAtMany(vars, at, 2).value, -0.9 * std::pow(1.7, -1.9), 1e-12);
   EXPECT_NEAR(byY.ValueAtMany(vars, at, 2).value, std::pow(1.7, -0.9) * std::log(1.7), 1e-12);
+}
+
+// The base generator's spellings; the function names are not needed here.
+class PowerGenerator : public CodeGenerator {
+ public:
+  CEString FunctionName(const UnaryRValue&) override { return L"f"; }
+};
+
+TEST_F(PowerTest, PowersAndUnaryMinusInEveryTarget) {
+  struct Case {
+    SymScalar node;
+    const wchar_t* linear;
+    const wchar_t* algebra;  // Mathematica, Maple, MuPAD, Derive, Maxima, TI-Nspire
+    const wchar_t* java;     // the safe-power switch off, or set outside its low byte
+    const wchar_t* safeJava;
+    const wchar_t* c;
+    const wchar_t* cSharp;
+    const wchar_t* vb;  // both dialects
+    const wchar_t* generator;
+  };
+  const SymScalar minusX(new UMinusRValue(x));
+  const Case cases[] = {
+      {P(x, Int(2)), L"(x)^(2)", L"(x)^(2)", L"Math.pow(x,2)", L"safePow(x,2)", L"pow(x,2.0)",
+       L"Math.Pow(x,2.0)", L"(x)^(2.0)", L"pow(x,2.0)"},
+      {P(x, Frac(1, 2)), L"(x)^(1/2)", L"(x)^(1/2)", L"Math.pow(x,0.5)", L"safePow(x,0.5)",
+       L"pow(x,0.5)", L"Math.Pow(x,0.5)", L"(x)^(0.5)", L"pow(x,0.5)"},
+      {P(x, Int(-1)), L"(x)^((-1))", L"(x)^((-1))", L"Math.pow(x,-1)", L"safePow(x,-1)",
+       L"pow(x,(-1.0))", L"Math.Pow(x,(-1.0))", L"(x)^((-1.0))", L"pow(x,(-1.0))"},
+      {P(RawSum({a, b}), y), L"((a+b))^(y)", L"((a+b))^(y)", L"Math.pow((a+b),y)",
+       L"safePow((a+b),y)", L"pow((a+b),y)", L"Math.Pow((a+b),y)", L"((a+b))^(y)", L"pow((a+b),y)"},
+      {P(Int(-2), x), L"((-2))^(x)", L"((-2))^(x)", L"Math.pow(-2,x)", L"safePow(-2,x)",
+       L"pow((-2.0),x)", L"Math.Pow((-2.0),x)", L"((-2.0))^(x)", L"pow((-2.0),x)"},
+      {minusX, L"-(x)", L"-(x)", L"-(x)", L"-(x)", L"-(x)", L"-(x)", L"-(x)", L"-(x)"},
+      // Each operand prints in the target of the node around it.
+      {SymScalar(new UMinusRValue(P(x, Int(2)))), L"-((x)^(2))", L"-((x)^(2))", L"-(Math.pow(x,2))",
+       L"-(safePow(x,2))", L"-(pow(x,2.0))", L"-(Math.Pow(x,2.0))", L"-((x)^(2.0))",
+       L"-(pow(x,2.0))"},
+      {P(minusX, Frac(1, 2)), L"(-(x))^(1/2)", L"(-(x))^(1/2)", L"Math.pow(-(x),0.5)",
+       L"safePow(-(x),0.5)", L"pow(-(x),0.5)", L"Math.Pow(-(x),0.5)", L"(-(x))^(0.5)",
+       L"pow(-(x),0.5)"},
+      {P(P(x, y), Int(3)), L"((x)^(y))^(3)", L"((x)^(y))^(3)", L"Math.pow(Math.pow(x,y),3)",
+       L"safePow(safePow(x,y),3)", L"pow(pow(x,y),3.0)", L"Math.Pow(Math.Pow(x,y),3.0)",
+       L"((x)^(y))^(3.0)", L"pow(pow(x,y),3.0)"},
+  };
+  for (const Case& c : cases) {
+    const RValue& n = *c.node.Node();
+    const CEString linear = n.PrintLinear(15);
+    SCOPED_TRACE(std::string(linear.begin(), linear.end()));
+    PowerGenerator generator;
+    EXPECT_EQ(linear, c.linear);
+    for (const int indexed : {0, 1}) {
+      EXPECT_EQ(n.PrintMathematica(indexed), c.algebra);
+      EXPECT_EQ(n.PrintMaple(indexed), c.algebra);
+      EXPECT_EQ(n.PrintMuPAD(indexed), c.algebra);
+      EXPECT_EQ(n.PrintDerive(indexed), c.algebra);
+      EXPECT_EQ(n.PrintMaxima(indexed), c.algebra);
+      EXPECT_EQ(n.PrintNSpire(indexed), c.algebra);
+    }
+    EXPECT_EQ(n.PrintJava(0), c.java);
+    EXPECT_EQ(n.PrintJava(0x100), c.java);
+    EXPECT_EQ(n.PrintJava(1), c.safeJava);
+    EXPECT_EQ(n.PrintC(), c.c);
+    EXPECT_EQ(n.PrintCSharp(), c.cSharp);
+    EXPECT_EQ(n.PrintVB(0), c.vb);
+    EXPECT_EQ(n.PrintVB(1), c.vb);
+    EXPECT_EQ(n.PrintWith(generator), c.generator);
+  }
 }
 
 }  // namespace
