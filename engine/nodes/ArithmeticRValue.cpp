@@ -31,10 +31,6 @@ ZQReal BinarySumRValue::ApplyNumeric(const ZQReal& a, const ZQReal& b) const {
   return a + b;
 }
 
-CEString BinarySumRValue::MathMLName() const {
-  return L"plus";
-}
-
 std::int32_t BinaryProductRValue::TypeCode() const {
   return CodeOf(NodeKind::BinaryProduct);
 }
@@ -62,10 +58,6 @@ ZQReal BinaryProductRValue::ApplyNumeric(const ZQReal& a, const ZQReal& b) const
   return a * b;
 }
 
-CEString BinaryProductRValue::MathMLName() const {
-  return L"times";
-}
-
 std::int32_t DifferenceRValue::TypeCode() const {
   return CodeOf(NodeKind::Difference);
 }
@@ -88,10 +80,6 @@ SymScalar DifferenceRValue::MakeSameKind(const SymScalar& a, const SymScalar& b)
 
 ZQReal DifferenceRValue::ApplyNumeric(const ZQReal& a, const ZQReal& b) const {
   return a - b;
-}
-
-CEString DifferenceRValue::MathMLName() const {
-  return L"minus";
 }
 
 std::int32_t DivideRValue::TypeCode() const {
@@ -123,10 +111,6 @@ ZQReal DivideRValue::ApplyNumeric(const ZQReal& a, const ZQReal& b) const {
   return a * b.Reciprocal();
 }
 
-CEString DivideRValue::MathMLName() const {
-  return L"divide";
-}
-
 std::int32_t UMinusRValue::TypeCode() const {
   return CodeOf(NodeKind::UMinus);
 }
@@ -153,8 +137,4 @@ SymScalar UMinusRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal UMinusRValue::ApplyNumeric(const ZQReal& x) const {
   return -x;
-}
-
-CEString UMinusRValue::MathMLName() const {
-  return L"minus";
 }

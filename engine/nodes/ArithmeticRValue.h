@@ -24,7 +24,6 @@ class BinarySumRValue : public BinaryRValue {
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
-  CEString MathMLName() const override;
 };
 
 // (a)*(b).
@@ -39,7 +38,6 @@ class BinaryProductRValue : public BinaryRValue {
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
-  CEString MathMLName() const override;
 };
 
 // (a)-(b).
@@ -54,7 +52,6 @@ class DifferenceRValue : public BinaryRValue {
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
-  CEString MathMLName() const override;
 };
 
 // (a)/(b); a divisor of magnitude below 1e-12 gives an infinity by the reciprocal rule.
@@ -69,7 +66,6 @@ class DivideRValue : public BinaryRValue {
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override;
   ZQReal ApplyNumeric(const ZQReal& a, const ZQReal& b) const override;
-  CEString MathMLName() const override;
 };
 
 // -(a); its negation is the operand itself.
@@ -85,5 +81,4 @@ class UMinusRValue : public UnaryRValue {
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };

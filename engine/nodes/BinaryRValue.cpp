@@ -4,6 +4,7 @@
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodeCast.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
@@ -37,9 +38,12 @@ void BinaryRValue::RefreshCachedValue() const {
 }
 
 CEString BinaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
-  const WalkDepthGuard depth;
-  return ContentMathMLApply(MathMLName(), first_.Node()->PrintMathMLContent(options) +
-                                              second_.Node()->PrintMathMLContent(options));
+  return ContentMathMLPrinter(options).PrintApply(MathMLName(), *this);
+}
+
+CEString BinaryRValue::MathMLName() const {
+  return ContentMathMLPrinter(MathMLContentOptions{})
+      .FunctionName(static_cast<NodeKind>(TypeCode()));
 }
 
 SymScalar BinaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,

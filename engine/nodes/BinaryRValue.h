@@ -39,7 +39,9 @@ class BinaryRValue : public RValue {
   // Extension operations of the binary kinds.
   virtual SymScalar MakeSameKind(const SymScalar& first, const SymScalar& second) const = 0;
   virtual ZQReal ApplyNumeric(const ZQReal& first, const ZQReal& second) const = 0;
-  virtual CEString MathMLName() const = 0;
+  // The kind's content MathML element name: the content MathML printer's table unless the
+  // kind's element depends on more than its kind.
+  virtual CEString MathMLName() const;
 
  protected:
   SymScalar first_;

@@ -23,7 +23,3 @@ SymScalar InertRValue::MakeSameKind(const SymScalar& operand) const {
 ZQReal InertRValue::ApplyNumeric(const ZQReal& x) const {
   return x;
 }
-
-CEString InertRValue::MathMLName() const {
-  return L"inert";
-}

@@ -19,7 +19,6 @@ class InertRValue : public UnaryRValue {
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 
  private:
   std::int32_t tag_ = 0;

@@ -29,10 +29,6 @@ SymScalar ListRValue::Combine(const SymScalar&, const SymScalar&) const {
   return Self();
 }
 
-CEString ListRValue::MathMLName() const {
-  return L"list";
-}
-
 bool ListRValue::IsIdentity(const SymScalar&) const {
   return false;
 }
@@ -79,8 +75,4 @@ MUIObjectPtr ODEListRValue::ToMathLayout(const MathLayoutOptions& options) const
 
 SymScalar ODEListRValue::MakeSameKind(const SymScalarList& operands) const {
   return SymScalar(new ODEListRValue(operands));
-}
-
-CEString ODEListRValue::MathMLName() const {
-  return L"odelist";
 }

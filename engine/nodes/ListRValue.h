@@ -23,7 +23,6 @@ class ListRValue : public NaryRValue {
   SymScalar MakeSameKind(const SymScalarList& operands) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const override;
-  CEString MathMLName() const override;
   bool IsIdentity(const SymScalar& value) const override;
   bool IsAbsorbing(const SymScalar& value) const override;
   bool IsAdditive() const override;
@@ -44,5 +43,4 @@ class ODEListRValue : public ListRValue {
   MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
 
   SymScalar MakeSameKind(const SymScalarList& operands) const override;
-  CEString MathMLName() const override;
 };

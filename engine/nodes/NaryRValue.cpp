@@ -8,6 +8,7 @@
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeCast.h"
+#include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/SumRValue.h"
@@ -55,12 +56,12 @@ void NaryRValue::Read(ZQReadFile& in) {
 }
 
 CEString NaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
-  const WalkDepthGuard depth;
-  CEString inner;
-  SymScalarListIterator walk(operands_);
-  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
-    inner += operand->Node()->PrintMathMLContent(options);
-  return ContentMathMLApply(MathMLName(), inner);
+  return ContentMathMLPrinter(options).PrintApply(MathMLName(), operands_);
+}
+
+CEString NaryRValue::MathMLName() const {
+  return ContentMathMLPrinter(MathMLContentOptions{})
+      .FunctionName(static_cast<NodeKind>(TypeCode()));
 }
 
 SymScalar NaryRValue::Derivative(const SymScalar& variable) const {

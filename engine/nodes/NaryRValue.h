@@ -66,7 +66,8 @@ class NaryRValue : public RValue {
   virtual SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const = 0;
   // One operand rebuilt from a run's summed coefficient and its common part.
   virtual SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const = 0;
-  virtual CEString MathMLName() const = 0;
+  // The kind's content MathML element name, from the content MathML printer's table.
+  CEString MathMLName() const;
   virtual bool IsIdentity(const SymScalar& value) const = 0;
   virtual bool IsAbsorbing(const SymScalar& value) const = 0;
   // Whether a folded number goes in front (sums) rather than at the end (products).

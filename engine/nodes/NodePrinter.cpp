@@ -577,3 +577,64 @@ CEString LuaFunctionName(NodeKind kind) {
   if (IsInverseCircular(kind)) return L"math." + CPrinter().FunctionName(kind);
   return L"math." + LinearPrinter(15).FunctionName(kind);
 }
+
+CEString ContentMathMLPrinter::Print(const RValue& node) const {
+  return node.PrintMathMLContent(options_);
+}
+
+CEString ContentMathMLPrinter::PrintNode(const RValue&) const {
+  return CEString();
+}
+
+CEString ContentMathMLPrinter::FunctionName(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::Log: return L"log";
+    case NodeKind::Exp: return L"exp";
+    case NodeKind::Sin: return L"sin";
+    case NodeKind::Cos: return L"cos";
+    case NodeKind::Tan: return L"tan";
+    case NodeKind::Sinh: return L"sinh";
+    case NodeKind::Cosh: return L"cosh";
+    case NodeKind::Tanh: return L"tanh";
+    case NodeKind::ASin: return L"arcsin";
+    case NodeKind::ACos: return L"arccos";
+    case NodeKind::ATan: return L"arctan";
+    case NodeKind::ASinh: return L"arcsinh";
+    case NodeKind::ACosh: return L"arccosh";
+    case NodeKind::ATanh: return L"arctanh";
+    case NodeKind::Fabs: return L"abs";
+    case NodeKind::Signum: return L"signum";
+    case NodeKind::Floor: return L"floor";
+    case NodeKind::Ceil: return L"ceiling";
+    case NodeKind::Sum: return L"plus";
+    case NodeKind::BinarySum: return L"plus";
+    case NodeKind::Product: return L"times";
+    case NodeKind::BinaryProduct: return L"times";
+    case NodeKind::Difference: return L"minus";
+    case NodeKind::UMinus: return L"minus";
+    case NodeKind::Divide: return L"divide";
+    case NodeKind::Power: return L"power";
+    case NodeKind::List: return L"list";
+    case NodeKind::ODEList: return L"odelist";
+    case NodeKind::Inert: return L"inert";
+    case NodeKind::Piecewise: return L"piecewise";
+    case NodeKind::Piece: return L"piece";
+    case NodeKind::Otherwise: return L"otherwise";
+    default: return CEString();
+  }
+}
+
+CEString ContentMathMLPrinter::PrintApply(const CEString& name,
+                                          const SymScalarList& operands) const {
+  const WalkDepthGuard depth;
+  CEString inner;
+  SymScalarListIterator walk(operands);
+  for (const SymScalar* operand = walk.First(); operand; operand = walk.Next())
+    inner += Print(*operand->Node());
+  return ContentMathMLApply(name, inner);
+}
+
+CEString ContentMathMLPrinter::PrintApply(const CEString& name, const BinaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return ContentMathMLApply(name, Print(*node.Operand1().Node()) + Print(*node.Operand2().Node()));
+}

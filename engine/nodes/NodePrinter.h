@@ -6,6 +6,7 @@
 #include "engine/nodes/NodeKind.h"
 
 class BinaryRValue;
+struct MathMLContentOptions;
 class CodeGenerator;
 class InequalityRValue;
 class ListRValue;
@@ -311,6 +312,26 @@ class GeneratorPrinter : public CFallbackPrinter {
 
  private:
   CodeGenerator& generator_;
+};
+
+// Content MathML with the options it prints under. Its name table holds the element names of
+// the kinds whose element depends on the kind alone; a kind without one prints empty. It has no
+// fallback: what it does not spell prints empty.
+class ContentMathMLPrinter : public NodePrinter {
+ public:
+  explicit ContentMathMLPrinter(const MathMLContentOptions& options)
+      : NodePrinter(nullptr), options_(options) {}
+  const MathMLContentOptions& Options() const { return options_; }
+  CEString Print(const RValue& node) const override;
+  CEString PrintNode(const RValue& node) const override;
+  CEString FunctionName(NodeKind kind) const override;
+  // The apply element of the name over every operand printed in content MathML, under the
+  // walk-depth guard.
+  CEString PrintApply(const CEString& name, const SymScalarList& operands) const;
+  CEString PrintApply(const CEString& name, const BinaryRValue& node) const;
+
+ private:
+  const MathMLContentOptions& options_;
 };
 
 // Lua's names of the elementary functions, for the Lua generator; Lua has no printer of its own.

@@ -91,10 +91,6 @@ SymScalar PiecewiseRValue::Combine(const SymScalar&, const SymScalar&) const {
   return Self();
 }
 
-CEString PiecewiseRValue::MathMLName() const {
-  return L"piecewise";
-}
-
 bool PiecewiseRValue::IsIdentity(const SymScalar&) const {
   return false;
 }
@@ -127,10 +123,6 @@ ZQReal PieceRValue::ApplyNumeric(const ZQReal& value, const ZQReal&) const {
   return value;
 }
 
-CEString PieceRValue::MathMLName() const {
-  return L"piece";
-}
-
 std::int32_t OtherwiseRValue::TypeCode() const {
   return CodeOf(NodeKind::Otherwise);
 }
@@ -145,8 +137,4 @@ SymScalar OtherwiseRValue::MakeSameKind(const SymScalar& value) const {
 
 ZQReal OtherwiseRValue::ApplyNumeric(const ZQReal& value) const {
   return value;
-}
-
-CEString OtherwiseRValue::MathMLName() const {
-  return L"otherwise";
 }

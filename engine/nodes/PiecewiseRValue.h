@@ -31,7 +31,6 @@ class PiecewiseRValue : public NaryRValue {
   SymScalar MakeSameKind(const SymScalarList& branches) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const override;
-  CEString MathMLName() const override;
   bool IsIdentity(const SymScalar& value) const override;
   bool IsAbsorbing(const SymScalar& value) const override;
   bool IsAdditive() const override;
@@ -51,7 +50,6 @@ class PieceRValue : public BinaryRValue {
 
   SymScalar MakeSameKind(const SymScalar& value, const SymScalar& condition) const override;
   ZQReal ApplyNumeric(const ZQReal& value, const ZQReal& condition) const override;
-  CEString MathMLName() const override;
 };
 
 // The branch that applies when no condition before it holds.
@@ -65,5 +63,4 @@ class OtherwiseRValue : public UnaryRValue {
 
   SymScalar MakeSameKind(const SymScalar& value) const override;
   ZQReal ApplyNumeric(const ZQReal& value) const override;
-  CEString MathMLName() const override;
 };

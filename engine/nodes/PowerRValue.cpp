@@ -351,10 +351,6 @@ ZQReal PowerRValue::ApplyNumeric(const ZQReal& base, const ZQReal& exponent) con
   return pow(base, exponent);
 }
 
-CEString PowerRValue::MathMLName() const {
-  return L"power";
-}
-
 int PowerRValue::CompareBases(const RValue& other, const SymScalarComparison& comparison) const {
   const bool numericExponent = second_.Node()->IsNumber();
   if (other.TypeCode() == CodeOf(NodeKind::Power)) {

@@ -46,7 +46,6 @@ class PowerRValue : public BinaryRValue {
 
   SymScalar MakeSameKind(const SymScalar& base, const SymScalar& exponent) const override;
   ZQReal ApplyNumeric(const ZQReal& base, const ZQReal& exponent) const override;
-  CEString MathMLName() const override;
 
   // Groups factors that differ only in a numeric exponent: the bases are compared when both
   // exponents are numbers, else the whole nodes (a non-power counts as its own base).

@@ -372,10 +372,6 @@ SymScalar ProductRValue::Combine(const SymScalar& exponent, const SymScalar& bas
   return pow(base, exponent);
 }
 
-CEString ProductRValue::MathMLName() const {
-  return L"times";
-}
-
 bool ProductRValue::IsIdentity(const SymScalar& value) const {
   return value.IsOne();
 }

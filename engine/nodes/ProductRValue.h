@@ -76,7 +76,6 @@ class ProductRValue : public NaryRValue {
   SymScalar MakeSameKind(const SymScalarList& factors) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& exponent, const SymScalar& base) const override;
-  CEString MathMLName() const override;
   bool IsIdentity(const SymScalar& value) const override;
   bool IsAbsorbing(const SymScalar& value) const override;
   bool IsAdditive() const override;

@@ -443,10 +443,6 @@ SymScalar SumRValue::Combine(const SymScalar& coefficient, const SymScalar& comm
   return coefficient * common;
 }
 
-CEString SumRValue::MathMLName() const {
-  return L"plus";
-}
-
 bool SumRValue::IsIdentity(const SymScalar& value) const {
   return value.IsZero();
 }

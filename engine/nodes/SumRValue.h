@@ -74,7 +74,6 @@ class SumRValue : public NaryRValue {
   SymScalar MakeSameKind(const SymScalarList& terms) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const override;
-  CEString MathMLName() const override;
   bool IsIdentity(const SymScalar& value) const override;
   bool IsAbsorbing(const SymScalar& value) const override;
   bool IsAdditive() const override;

@@ -153,7 +153,7 @@ CEString UnaryRValue::NSpireName() const {
 }
 
 CEString UnaryRValue::MathMLName() const {
-  return CEString();
+  return ContentMathMLPrinter(MathMLContentOptions{}).FunctionName(KindOf(*this));
 }
 
 std::int32_t LogRValue::TypeCode() const {
@@ -172,10 +172,6 @@ ZQReal LogRValue::ApplyNumeric(const ZQReal& x) const {
   return log(x);
 }
 
-CEString LogRValue::MathMLName() const {
-  return L"log";
-}
-
 std::int32_t ExpRValue::TypeCode() const {
   return CodeOf(NodeKind::Exp);
 }
@@ -190,10 +186,6 @@ SymScalar ExpRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal ExpRValue::ApplyNumeric(const ZQReal& x) const {
   return exp(x);
-}
-
-CEString ExpRValue::MathMLName() const {
-  return L"exp";
 }
 
 std::int32_t SinRValue::TypeCode() const {
@@ -212,10 +204,6 @@ ZQReal SinRValue::ApplyNumeric(const ZQReal& x) const {
   return sin(degrees_ ? InRadians(x) : x);
 }
 
-CEString SinRValue::MathMLName() const {
-  return L"sin";
-}
-
 std::int32_t CosRValue::TypeCode() const {
   return CodeOf(NodeKind::Cos);
 }
@@ -230,10 +218,6 @@ SymScalar CosRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal CosRValue::ApplyNumeric(const ZQReal& x) const {
   return cos(degrees_ ? InRadians(x) : x);
-}
-
-CEString CosRValue::MathMLName() const {
-  return L"cos";
 }
 
 std::int32_t TanRValue::TypeCode() const {
@@ -252,10 +236,6 @@ ZQReal TanRValue::ApplyNumeric(const ZQReal& x) const {
   return tan(degrees_ ? InRadians(x) : x);
 }
 
-CEString TanRValue::MathMLName() const {
-  return L"tan";
-}
-
 std::int32_t SinhRValue::TypeCode() const {
   return CodeOf(NodeKind::Sinh);
 }
@@ -270,10 +250,6 @@ SymScalar SinhRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal SinhRValue::ApplyNumeric(const ZQReal& x) const {
   return sinh(x);
-}
-
-CEString SinhRValue::MathMLName() const {
-  return L"sinh";
 }
 
 std::int32_t CoshRValue::TypeCode() const {
@@ -292,10 +268,6 @@ ZQReal CoshRValue::ApplyNumeric(const ZQReal& x) const {
   return cosh(x);
 }
 
-CEString CoshRValue::MathMLName() const {
-  return L"cosh";
-}
-
 std::int32_t TanhRValue::TypeCode() const {
   return CodeOf(NodeKind::Tanh);
 }
@@ -310,10 +282,6 @@ SymScalar TanhRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal TanhRValue::ApplyNumeric(const ZQReal& x) const {
   return tanh(x);
-}
-
-CEString TanhRValue::MathMLName() const {
-  return L"tanh";
 }
 
 std::int32_t ASinRValue::TypeCode() const {
@@ -332,10 +300,6 @@ ZQReal ASinRValue::ApplyNumeric(const ZQReal& x) const {
   return asin(x);
 }
 
-CEString ASinRValue::MathMLName() const {
-  return L"arcsin";
-}
-
 std::int32_t ACosRValue::TypeCode() const {
   return CodeOf(NodeKind::ACos);
 }
@@ -350,10 +314,6 @@ SymScalar ACosRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal ACosRValue::ApplyNumeric(const ZQReal& x) const {
   return acos(x);
-}
-
-CEString ACosRValue::MathMLName() const {
-  return L"arccos";
 }
 
 std::int32_t ATanRValue::TypeCode() const {
@@ -372,10 +332,6 @@ ZQReal ATanRValue::ApplyNumeric(const ZQReal& x) const {
   return atan(x);
 }
 
-CEString ATanRValue::MathMLName() const {
-  return L"arctan";
-}
-
 std::int32_t ASinhRValue::TypeCode() const {
   return CodeOf(NodeKind::ASinh);
 }
@@ -390,10 +346,6 @@ SymScalar ASinhRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal ASinhRValue::ApplyNumeric(const ZQReal& x) const {
   return asinh(x);
-}
-
-CEString ASinhRValue::MathMLName() const {
-  return L"arcsinh";
 }
 
 std::int32_t ACoshRValue::TypeCode() const {
@@ -412,10 +364,6 @@ ZQReal ACoshRValue::ApplyNumeric(const ZQReal& x) const {
   return acosh(x);
 }
 
-CEString ACoshRValue::MathMLName() const {
-  return L"arccosh";
-}
-
 std::int32_t ATanhRValue::TypeCode() const {
   return CodeOf(NodeKind::ATanh);
 }
@@ -430,10 +378,6 @@ SymScalar ATanhRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal ATanhRValue::ApplyNumeric(const ZQReal& x) const {
   return atanh(x);
-}
-
-CEString ATanhRValue::MathMLName() const {
-  return L"arctanh";
 }
 
 std::int32_t FabsRValue::TypeCode() const {
@@ -452,10 +396,6 @@ ZQReal FabsRValue::ApplyNumeric(const ZQReal& x) const {
   return abs(x);
 }
 
-CEString FabsRValue::MathMLName() const {
-  return L"abs";
-}
-
 std::int32_t SignumRValue::TypeCode() const {
   return CodeOf(NodeKind::Signum);
 }
@@ -470,10 +410,6 @@ SymScalar SignumRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal SignumRValue::ApplyNumeric(const ZQReal& x) const {
   return x < ZQReal(0) ? ZQReal(-1) : ZQReal(1);
-}
-
-CEString SignumRValue::MathMLName() const {
-  return L"signum";
 }
 
 std::int32_t FloorRValue::TypeCode() const {
@@ -492,10 +428,6 @@ ZQReal FloorRValue::ApplyNumeric(const ZQReal& x) const {
   return floor(x);
 }
 
-CEString FloorRValue::MathMLName() const {
-  return L"floor";
-}
-
 std::int32_t CeilRValue::TypeCode() const {
   return CodeOf(NodeKind::Ceil);
 }
@@ -510,10 +442,6 @@ SymScalar CeilRValue::MakeSameKind(const SymScalar& operand) const {
 
 ZQReal CeilRValue::ApplyNumeric(const ZQReal& x) const {
   return ceil(x);
-}
-
-CEString CeilRValue::MathMLName() const {
-  return L"ceiling";
 }
 
 std::int32_t ATan2RValue::TypeCode() const {
@@ -532,8 +460,4 @@ SymScalar ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) cons
 
 ZQReal ATan2RValue::ApplyNumeric(const ZQReal& y, const ZQReal& x) const {
   return atan2(y, x);
-}
-
-CEString ATan2RValue::MathMLName() const {
-  return CEString();
 }

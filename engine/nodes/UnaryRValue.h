@@ -39,7 +39,8 @@ class UnaryRValue : public RValue {
   // Extension operations of the unary kinds. A new node copies this node's own fields.
   virtual SymScalar MakeSameKind(const SymScalar& operand) const = 0;
   virtual ZQReal ApplyNumeric(const ZQReal& x) const = 0;
-  virtual CEString MathMLName() const;
+  // The kind's content MathML element name, from the content MathML printer's table.
+  CEString MathMLName() const;
   // The kind's function name in each target: forwards to the targets' name tables.
   CEString Name() const;
   CEString MathematicaName() const;
@@ -67,7 +68,6 @@ class LogRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class ExpRValue : public UnaryRValue {
@@ -78,7 +78,6 @@ class ExpRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 // The circular functions carry a degrees flag: set, the argument is taken in degrees for the
@@ -92,7 +91,6 @@ class SinRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 
  private:
   bool degrees_ = false;
@@ -107,7 +105,6 @@ class CosRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 
  private:
   bool degrees_ = false;
@@ -122,7 +119,6 @@ class TanRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 
  private:
   bool degrees_ = false;
@@ -136,7 +132,6 @@ class SinhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class CoshRValue : public UnaryRValue {
@@ -147,7 +142,6 @@ class CoshRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class TanhRValue : public UnaryRValue {
@@ -158,7 +152,6 @@ class TanhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class ASinRValue : public UnaryRValue {
@@ -169,7 +162,6 @@ class ASinRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class ACosRValue : public UnaryRValue {
@@ -180,7 +172,6 @@ class ACosRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class ATanRValue : public UnaryRValue {
@@ -191,7 +182,6 @@ class ATanRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class ASinhRValue : public UnaryRValue {
@@ -202,7 +192,6 @@ class ASinhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class ACoshRValue : public UnaryRValue {
@@ -213,7 +202,6 @@ class ACoshRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class ATanhRValue : public UnaryRValue {
@@ -224,7 +212,6 @@ class ATanhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class FabsRValue : public UnaryRValue {
@@ -235,7 +222,6 @@ class FabsRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class SignumRValue : public UnaryRValue {
@@ -247,7 +233,6 @@ class SignumRValue : public UnaryRValue {
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   // -1 below 0 in the extended order, else 1: zero, plus infinity and indeterminate give 1.
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class FloorRValue : public UnaryRValue {
@@ -258,7 +243,6 @@ class FloorRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 class CeilRValue : public UnaryRValue {
@@ -269,7 +253,6 @@ class CeilRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
 
 // atan2(y, x): operand 1 is y, operand 2 is x. A binary node specified with its one-argument
@@ -283,5 +266,4 @@ class ATan2RValue : public BinaryRValue {
   CEString PrintLinear(int digits) const override;
   SymScalar MakeSameKind(const SymScalar& y, const SymScalar& x) const override;
   ZQReal ApplyNumeric(const ZQReal& y, const ZQReal& x) const override;
-  CEString MathMLName() const override;
 };
