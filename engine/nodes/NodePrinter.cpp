@@ -586,6 +586,32 @@ CEString ContentMathMLPrinter::PrintNode(const RValue&) const {
   return CEString();
 }
 
+CEString ContentMathMLPrinter::PrintInteger(const RVInteger& node) const {
+  return ContentMathMLNumber(L"integer", node.PrintLinear(options_.digits));
+}
+
+CEString ContentMathMLPrinter::PrintRational(const RVRational& node) const {
+  return ContentMathMLNumber(L"rational", node.Value().Numerator().ToString() + L"<sep/>" +
+                                              node.Value().Denominator().ToString());
+}
+
+CEString ContentMathMLPrinter::PrintReal(const RVReal& node) const {
+  return ContentMathMLNumber(L"real", node.PrintLinear(options_.digits));
+}
+
+CEString ContentMathMLPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  const CEString infinity = ContentMathMLNumber(L"constant", L"&infin;");
+  return node.Sign() > 0 ? infinity : ContentMathMLApply(L"minus", infinity);
+}
+
+CEString ContentMathMLPrinter::PrintPi(const RVPi&) const {
+  return ContentMathMLNumber(L"constant", L"&pi;");
+}
+
+CEString ContentMathMLPrinter::PrintVariable(const RVVariable& node) const {
+  return ContentMathMLVariable(node.Name().ToMathML(), node.ComputeValue(), options_);
+}
+
 CEString ContentMathMLPrinter::FunctionName(NodeKind kind) const {
   switch (kind) {
     case NodeKind::Log: return L"log";

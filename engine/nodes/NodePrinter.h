@@ -324,6 +324,13 @@ class ContentMathMLPrinter : public NodePrinter {
   const MathMLContentOptions& Options() const { return options_; }
   CEString Print(const RValue& node) const override;
   CEString PrintNode(const RValue& node) const override;
+  CEString PrintInteger(const RVInteger& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
+  CEString PrintReal(const RVReal& node) const override;
+  // The infinity constant, applied to minus when negative.
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintPi(const RVPi& node) const override;
+  CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
   // The apply element of the name over every operand printed in content MathML, under the
   // walk-depth guard.

@@ -58,11 +58,6 @@ CEString RVInfiniteNumber::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintInfinite(*this);
 }
 
-CEString RVInfiniteNumber::PrintMathMLContent(const MathMLContentOptions&) const {
-  const CEString infinity = ContentMathMLNumber(L"constant", L"&infin;");
-  return sign_ > 0 ? infinity : ContentMathMLApply(L"minus", infinity);
-}
-
 SymScalar RVInfiniteNumber::Negate() const {
   return Infinity(-sign_);
 }

@@ -18,7 +18,6 @@ class RVInfiniteNumber : public RVNumeric {
   ZQReal ComputeValue() const override;
   // Each target's spelling is its printer's hook of this kind.
   CEString PrintThrough(const NodePrinter& printer) const override;
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Negate() const override;
   int SignAssumption() const override;
   bool SplitNegation(SymScalar& positivePart) const override;

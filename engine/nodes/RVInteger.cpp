@@ -61,10 +61,6 @@ CEString RVInteger::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintInteger(*this);
 }
 
-CEString RVInteger::PrintMathMLContent(const MathMLContentOptions& options) const {
-  return ContentMathMLNumber(L"integer", PrintLinear(options.digits));
-}
-
 SymScalar RVInteger::Negate() const {
   return Integer(-value_);
 }

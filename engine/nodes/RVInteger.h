@@ -28,7 +28,6 @@ class RVInteger : public RVNumeric {
   // Each target's spelling is its printer's hook of this kind: decimal digits, in parentheses
   // when negative, whatever the digits word; in C with ".0".
   CEString PrintThrough(const NodePrinter& printer) const override;
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Negate() const override;
   bool IsMinusOne() const override;
   bool IsOne() const override;

@@ -21,10 +21,6 @@ CEString RVPi::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintPi(*this);
 }
 
-CEString RVPi::PrintMathMLContent(const MathMLContentOptions&) const {
-  return ContentMathMLNumber(L"constant", L"&pi;");
-}
-
 bool RVPi::AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& denominator) const {
   numerator = 1;
   denominator = 1;

@@ -13,7 +13,6 @@ class RVPi : public RValue {
   ZQReal ComputeValue() const override;
   // Each target's spelling is its printer's pi hook.
   CEString PrintThrough(const NodePrinter& printer) const override;
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   bool AsRationalMultipleOfPi(std::int16_t& numerator, std::int16_t& denominator) const override;
   bool IsConstantExpression() const override;
   int SignAssumption() const override;

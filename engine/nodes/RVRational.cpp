@@ -52,11 +52,6 @@ CEString RVRational::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintRational(*this);
 }
 
-CEString RVRational::PrintMathMLContent(const MathMLContentOptions&) const {
-  return ContentMathMLNumber(
-      L"rational", value_.Numerator().ToString() + L"<sep/>" + value_.Denominator().ToString());
-}
-
 SymScalar RVRational::Negate() const {
   // Already in lowest terms: the negated parts are taken as they are.
   ZQBigRational negated;

@@ -52,10 +52,6 @@ CEString RVReal::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintReal(*this);
 }
 
-CEString RVReal::PrintMathMLContent(const MathMLContentOptions& options) const {
-  return ContentMathMLNumber(L"real", PrintLinear(options.digits));
-}
-
 SymScalar RVReal::Negate() const {
   return Real(-value_);
 }

@@ -21,7 +21,6 @@ class RVReal : public RVNumeric {
   // Each target's spelling is its printer's hook of this kind: the value with the digits word
   // (the generator's through a generator), in parentheses when it is not >= 0.
   CEString PrintThrough(const NodePrinter& printer) const override;
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Negate() const override;
   // Within 1e-8.
   bool IsOne() const override;

@@ -122,10 +122,6 @@ CEString RVVariable::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintVariable(*this);
 }
 
-CEString RVVariable::PrintMathMLContent(const MathMLContentOptions& options) const {
-  return ContentMathMLVariable(name_.ToMathML(), ComputeValue(), options);
-}
-
 bool RVVariable::IsThisVariable(const SymScalar& variable) const {
   const RValue* node = variable.Node();
   return node && node->IsUserVariable() && SameName(*node);

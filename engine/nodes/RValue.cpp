@@ -140,8 +140,8 @@ CEString RValue::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintNode(*this);
 }
 
-CEString RValue::PrintMathMLContent(const MathMLContentOptions&) const {
-  return CEString();
+CEString RValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  return PrintThrough(ContentMathMLPrinter(options));
 }
 
 SymScalar RValue::Negate() const {
