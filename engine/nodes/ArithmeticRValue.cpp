@@ -119,10 +119,6 @@ CEString UMinusRValue::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintUMinus(*this);
 }
 
-CEString UMinusRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
-  return ContentMathMLApply(MathMLName(), operand_.Node()->PrintMathMLContent(options));
-}
-
 SymScalar UMinusRValue::Negate() const {
   return operand_;
 }

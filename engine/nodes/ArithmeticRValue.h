@@ -76,7 +76,6 @@ class UMinusRValue : public UnaryRValue {
 
   std::int32_t TypeCode() const override;
   CEString PrintThrough(const NodePrinter& printer) const override;
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Negate() const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;

@@ -612,6 +612,14 @@ CEString ContentMathMLPrinter::PrintVariable(const RVVariable& node) const {
   return ContentMathMLVariable(node.Name().ToMathML(), node.ComputeValue(), options_);
 }
 
+CEString ContentMathMLPrinter::PrintIntermediateVariable(const RVIntermediateVariable& node) const {
+  return L"<ci>" + Print(*node.NameVariable().Node()) + L"</ci>";
+}
+
+CEString ContentMathMLPrinter::PrintUMinus(const UMinusRValue& node) const {
+  return ContentMathMLApply(node.MathMLName(), Print(*node.Operand1().Node()));
+}
+
 CEString ContentMathMLPrinter::FunctionName(NodeKind kind) const {
   switch (kind) {
     case NodeKind::Log: return L"log";

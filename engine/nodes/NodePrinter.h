@@ -331,6 +331,10 @@ class ContentMathMLPrinter : public NodePrinter {
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
+  // The name variable's content MathML inside "<ci>" and "</ci>".
+  CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
+  // The apply element of minus over the operand.
+  CEString PrintUMinus(const UMinusRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
   // The apply element of the name over every operand printed in content MathML, under the
   // walk-depth guard.

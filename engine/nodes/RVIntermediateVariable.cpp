@@ -93,10 +93,6 @@ CEString RVIntermediateVariable::PrintThrough(const NodePrinter& printer) const 
   return printer.PrintIntermediateVariable(*this);
 }
 
-CEString RVIntermediateVariable::PrintMathMLContent(const MathMLContentOptions& options) const {
-  return L"<ci>" + nameVariable_.Node()->PrintMathMLContent(options) + L"</ci>";
-}
-
 SymScalar RVIntermediateVariable::Derivative(const SymScalar& variable) const {
   if (bound_ || ConstantFlag() == kConstant) return SymScalar(0);
   if (variable.Node() == this) return SymScalar(1);

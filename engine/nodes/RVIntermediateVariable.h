@@ -34,7 +34,6 @@ class RVIntermediateVariable : public RValue {
   void RefreshCachedValue() const override;
   // Each target's spelling is its printer's hook of this kind.
   CEString PrintThrough(const NodePrinter& printer) const override;
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
                        bool flag) const override;
