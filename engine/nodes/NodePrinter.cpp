@@ -244,7 +244,10 @@ CEString LinearPrinter::PrintArithmetic(const BinaryRValue& node) const {
   }
 }
 
-CEString LinearPrinter::FunctionName(NodeKind kind) const {
+namespace {
+
+// The linear syntax's function names, which content MathML shares but for "ceiling".
+CEString LinearFunctionName(NodeKind kind) {
   switch (kind) {
     case NodeKind::Log: return L"log";
     case NodeKind::Exp: return L"exp";
@@ -267,6 +270,12 @@ CEString LinearPrinter::FunctionName(NodeKind kind) const {
     case NodeKind::Inert: return L"inert";
     default: return CEString();
   }
+}
+
+}  // namespace
+
+CEString LinearPrinter::FunctionName(NodeKind kind) const {
+  return LinearFunctionName(kind);
 }
 
 CEString MathematicaPrinter::Print(const RValue& node) const {
@@ -622,23 +631,6 @@ CEString ContentMathMLPrinter::PrintUMinus(const UMinusRValue& node) const {
 
 CEString ContentMathMLPrinter::FunctionName(NodeKind kind) const {
   switch (kind) {
-    case NodeKind::Log: return L"log";
-    case NodeKind::Exp: return L"exp";
-    case NodeKind::Sin: return L"sin";
-    case NodeKind::Cos: return L"cos";
-    case NodeKind::Tan: return L"tan";
-    case NodeKind::Sinh: return L"sinh";
-    case NodeKind::Cosh: return L"cosh";
-    case NodeKind::Tanh: return L"tanh";
-    case NodeKind::ASin: return L"arcsin";
-    case NodeKind::ACos: return L"arccos";
-    case NodeKind::ATan: return L"arctan";
-    case NodeKind::ASinh: return L"arcsinh";
-    case NodeKind::ACosh: return L"arccosh";
-    case NodeKind::ATanh: return L"arctanh";
-    case NodeKind::Fabs: return L"abs";
-    case NodeKind::Signum: return L"signum";
-    case NodeKind::Floor: return L"floor";
     case NodeKind::Ceil: return L"ceiling";
     case NodeKind::Sum: return L"plus";
     case NodeKind::BinarySum: return L"plus";
@@ -650,11 +642,10 @@ CEString ContentMathMLPrinter::FunctionName(NodeKind kind) const {
     case NodeKind::Power: return L"power";
     case NodeKind::List: return L"list";
     case NodeKind::ODEList: return L"odelist";
-    case NodeKind::Inert: return L"inert";
     case NodeKind::Piecewise: return L"piecewise";
     case NodeKind::Piece: return L"piece";
     case NodeKind::Otherwise: return L"otherwise";
-    default: return CEString();
+    default: return LinearFunctionName(kind);
   }
 }
 
