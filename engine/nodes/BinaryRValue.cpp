@@ -5,7 +5,6 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodePrinter.h"
-#include "engine/nodes/NodePrinting.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
 BinaryRValue::BinaryRValue() : first_(0), second_(0) {}
@@ -37,8 +36,8 @@ void BinaryRValue::RefreshCachedValue() const {
   SetCachedValue(ApplyNumeric(a, b));
 }
 
-CEString BinaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
-  return ContentMathMLPrinter(options).PrintApply(MathMLName(), *this);
+CEString BinaryRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintBinary(*this);
 }
 
 CEString BinaryRValue::MathMLName() const {

@@ -19,7 +19,8 @@ class BinaryRValue : public RValue {
   ZQReal ComputeValue() const override;
   // From the operand nodes, each made current first.
   void RefreshCachedValue() const override;
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  // Prints through the printers' two-operand hook.
+  CEString PrintThrough(const NodePrinter& printer) const override;
   SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
                        bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;

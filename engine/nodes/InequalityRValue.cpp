@@ -72,5 +72,5 @@ ZQReal InequalityRValue::ApplyNumeric(const ZQReal& left, const ZQReal& right) c
 }
 
 CEString InequalityRValue::MathMLName() const {
-  return ByRelation(relation_, L"lt", L"leq", L"geq", L"gt");
+  return ContentMathMLPrinter::RelationName(relation_);
 }

@@ -1,8 +1,8 @@
 // The inert wrapper: value, derivative, name and maker.
 #include "engine/nodes/InertRValue.h"
-#include "engine/nodes/NodeKind.h"
 
-namespace {}  // namespace
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
 
 std::int32_t InertRValue::TypeCode() const {
   return CodeOf(NodeKind::Inert);
@@ -10,6 +10,10 @@ std::int32_t InertRValue::TypeCode() const {
 
 int InertRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Inert);
+}
+
+CEString InertRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintInert(*this);
 }
 
 SymScalar InertRValue::Derivative(const SymScalar&) const {

@@ -16,6 +16,8 @@ class InertRValue : public UnaryRValue {
 
   std::int32_t TypeCode() const override;
   int Precedence() const override;
+  // Prints through the printers' inert hook.
+  CEString PrintThrough(const NodePrinter& printer) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;

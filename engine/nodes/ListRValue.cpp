@@ -53,14 +53,6 @@ CEString ODEListRValue::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintODEList(*this);
 }
 
-CEString ODEListRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
-  CEString text = XmlOpenTag(L"odelist");
-  SymScalarListIterator walk(operands_);
-  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
-    text += operand->Node()->PrintMathMLContent(options);
-  return text + XmlCloseTag(L"odelist");
-}
-
 MUIObjectPtr ODEListRValue::ToMathLayout(const MathLayoutOptions& options) const {
   if (operands_.IsEmpty()) return MUIObjectPtr(CEString());
   MUIArray* column = new MUIArray(operands_.Count(), 1);

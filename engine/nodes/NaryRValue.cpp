@@ -55,10 +55,6 @@ void NaryRValue::Read(ZQReadFile& in) {
   operands_.Read(in);
 }
 
-CEString NaryRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
-  return ContentMathMLPrinter(options).PrintApply(MathMLName(), operands_);
-}
-
 CEString NaryRValue::MathMLName() const {
   return ContentMathMLPrinter(MathMLContentOptions{})
       .FunctionName(static_cast<NodeKind>(TypeCode()));

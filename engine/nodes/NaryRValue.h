@@ -28,7 +28,6 @@ class NaryRValue : public RValue {
   // The operation table, as the family shares it.
   void Write(ZQWriteFile& out) const override;
   void Read(ZQReadFile& in) override;
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar DerivativeWithRespectTo(const SymScalar& expression) const override;
   SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,

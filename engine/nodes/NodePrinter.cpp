@@ -2,12 +2,14 @@
 #include "engine/nodes/NodePrinter.h"
 
 #include "engine/core/AlgebraException.h"
+#include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQBigInteger.h"
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/InertRValue.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/PiecewiseRValue.h"
@@ -87,6 +89,18 @@ CEString NodePrinter::PrintIntermediateVariable(const RVIntermediateVariable& no
 }
 
 CEString NodePrinter::PrintUnary(const UnaryRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintInert(const InertRValue& node) const {
+  return PrintUnary(node);
+}
+
+CEString NodePrinter::PrintATan2(const ATan2RValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintBinary(const BinaryRValue& node) const {
   return PrintNode(node);
 }
 
@@ -208,6 +222,12 @@ CEString LinearPrinter::PrintUnary(const UnaryRValue& node) const {
   const WalkDepthGuard depth;
   return FunctionName(static_cast<NodeKind>(node.TypeCode())) +
          Parenthesize(Print(*node.Operand1().Node()));
+}
+
+CEString LinearPrinter::PrintATan2(const ATan2RValue& node) const {
+  const WalkDepthGuard depth;
+  return L"arctan(" + Parenthesize(Print(*node.Operand1().Node())) + L"/" +
+         Parenthesize(Print(*node.Operand2().Node())) + L")";
 }
 
 CEString LinearPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
@@ -629,8 +649,89 @@ CEString ContentMathMLPrinter::PrintUMinus(const UMinusRValue& node) const {
   return ContentMathMLApply(node.MathMLName(), Print(*node.Operand1().Node()));
 }
 
+CEString ContentMathMLPrinter::PrintInert(const InertRValue& node) const {
+  return Print(*node.Operand1().Node());
+}
+
+CEString ContentMathMLPrinter::PrintATan2(const ATan2RValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*atan(node.Operand1() / node.Operand2()).Node());
+}
+
+CEString ContentMathMLPrinter::PrintBinary(const BinaryRValue& node) const {
+  return PrintApply(FunctionName(static_cast<NodeKind>(node.TypeCode())), node);
+}
+
+CEString ContentMathMLPrinter::PrintSum(const SumRValue& node) const {
+  return PrintApply(FunctionName(NodeKind::Sum), node.Operands());
+}
+
+CEString ContentMathMLPrinter::PrintProduct(const ProductRValue& node) const {
+  SymScalar numerator(0);
+  SymScalar denominator(1);
+  node.SplitNumDen(numerator, denominator, 0);
+  if (denominator.IsOne()) return PrintApply(FunctionName(NodeKind::Product), node.Operands());
+  return Print(DivideRValue(numerator, denominator));
+}
+
+CEString ContentMathMLPrinter::PrintArithmetic(const BinaryRValue& node) const {
+  return PrintBinary(node);
+}
+
+CEString ContentMathMLPrinter::PrintPower(const PowerRValue& node) const {
+  const SymScalar base = node.Operand1();
+  SymScalar positive(0);
+  if (node.Operand2().Node()->SplitNegation(positive)) {
+    const SymScalar denominator =
+        positive.IsOne() ? base : SymScalar(new PowerRValue(base, positive));
+    return Print(DivideRValue(SymScalar(1), denominator));
+  }
+  if (node.Operand2().Node()->IsOneHalf()) {
+    const WalkDepthGuard depth;
+    return ContentMathMLApply(L"root", Print(*base.Node()));
+  }
+  return PrintBinary(node);
+}
+
+CEString ContentMathMLPrinter::PrintList(const ListRValue& node) const {
+  return PrintApply(FunctionName(NodeKind::List), node.Operands());
+}
+
+CEString ContentMathMLPrinter::PrintODEList(const ODEListRValue& node) const {
+  const WalkDepthGuard depth;
+  CEString text = XmlOpenTag(L"odelist");
+  SymScalarListIterator walk(node.Operands());
+  for (const SymScalar* operand = walk.First(); operand; operand = walk.Next())
+    text += Print(*operand->Node());
+  return text + XmlCloseTag(L"odelist");
+}
+
+CEString ContentMathMLPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintApply(FunctionName(NodeKind::Piecewise), node.Operands());
+}
+
+CEString ContentMathMLPrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintBinary(node);
+}
+
+CEString ContentMathMLPrinter::PrintInequality(const InequalityRValue& node) const {
+  return PrintApply(RelationName(node.Relation()), node);
+}
+
+CEString ContentMathMLPrinter::RelationName(std::int32_t relation) {
+  switch (relation) {
+    case 0: return L"lt";
+    case 1: return L"leq";
+    case 2: return L"geq";
+    case 3: return L"gt";
+    default: return CEString();
+  }
+}
+
 CEString ContentMathMLPrinter::FunctionName(NodeKind kind) const {
   switch (kind) {
+    // The inert wrapper has no element name.
+    case NodeKind::Inert: return CEString();
     case NodeKind::Ceil: return L"ceiling";
     case NodeKind::Sum: return L"plus";
     case NodeKind::BinarySum: return L"plus";

@@ -2,12 +2,16 @@
 // it falls back to for what it does not spell itself.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/CEString.h"
 #include "engine/nodes/NodeKind.h"
 
+class ATan2RValue;
 class BinaryRValue;
 struct MathMLContentOptions;
 class CodeGenerator;
+class InertRValue;
 class InequalityRValue;
 class ListRValue;
 class OtherwiseRValue;
@@ -63,6 +67,13 @@ class NodePrinter {
   virtual CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const;
   // Name "(" operand ")" in the linear syntax; the other targets fall back.
   virtual CEString PrintUnary(const UnaryRValue& node) const;
+  // The inert wrapper: as the other one-operand kinds where the target has no spelling of its
+  // own.
+  virtual CEString PrintInert(const InertRValue& node) const;
+  // atan2(y, x); the targets without a spelling of their own fall back.
+  virtual CEString PrintATan2(const ATan2RValue& node) const;
+  // A two-operand kind without a hook of its own: the fallback's text.
+  virtual CEString PrintBinary(const BinaryRValue& node) const;
   // The operands joined by "," between the target's list brackets: "{" and "}" unless the
   // target has its own.
   virtual CEString PrintList(const ListRValue& node) const;
@@ -120,6 +131,8 @@ class LinearPrinter : public NodePrinter {
   // A bound variable prints as its value.
   CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
   CEString PrintUnary(const UnaryRValue& node) const override;
+  // The arc tangent of the quotient: "arctan((" y ")/(" x "))".
+  CEString PrintATan2(const ATan2RValue& node) const override;
   // "piecewise(" branches joined by "," ")".
   CEString PrintPiecewise(const PiecewiseRValue& node) const override;
   // "{" value " , " condition "}".
@@ -335,7 +348,30 @@ class ContentMathMLPrinter : public NodePrinter {
   CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
   // The apply element of minus over the operand.
   CEString PrintUMinus(const UMinusRValue& node) const override;
+  // The wrapper has no element of its own (its name is empty): the operand alone.
+  CEString PrintInert(const InertRValue& node) const override;
+  // The content MathML of the arc tangent of the quotient y/x.
+  CEString PrintATan2(const ATan2RValue& node) const override;
+  // The apply element of the kind's name over the operands: the n-ary and two-operand kinds.
+  CEString PrintBinary(const BinaryRValue& node) const override;
+  CEString PrintSum(const SumRValue& node) const override;
+  // A product with a denominator other than 1 prints as the quotient of its numerator and
+  // denominator.
+  CEString PrintProduct(const ProductRValue& node) const override;
+  CEString PrintArithmetic(const BinaryRValue& node) const override;
+  // A negative exponent prints as the quotient 1/(base^-exponent), the exponent 1/2 as the
+  // root element.
+  CEString PrintPower(const PowerRValue& node) const override;
+  CEString PrintList(const ListRValue& node) const override;
+  // An "odelist" element around the operands.
+  CEString PrintODEList(const ODEListRValue& node) const override;
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  // The apply element of the relation's name: "lt", "leq", "geq", "gt".
+  CEString PrintInequality(const InequalityRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+  // The element name of a relation code; empty for a code outside 0 to 3.
+  static CEString RelationName(std::int32_t relation);
   // The apply element of the name over every operand printed in content MathML, under the
   // walk-depth guard.
   CEString PrintApply(const CEString& name, const SymScalarList& operands) const;

@@ -66,20 +66,6 @@ CEString PowerRValue::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintPower(*this);
 }
 
-CEString PowerRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
-  SymScalar positive(0);
-  if (second_.Node()->SplitNegation(positive)) {
-    const SymScalar denominator =
-        positive.IsOne() ? first_ : SymScalar(new PowerRValue(first_, positive));
-    const DivideRValue quotient(SymScalar(1), denominator);
-    return quotient.PrintMathMLContent(options);
-  }
-  // The square root's own form, as its node prints it.
-  if (second_.Node()->IsOneHalf())
-    return ContentMathMLApply(L"root", first_.Node()->PrintMathMLContent(options));
-  return BinaryRValue::PrintMathMLContent(options);
-}
-
 SymScalar PowerRValue::Normalize() const {
   const RValue& base = *first_.Node();
   const RValue& exponent = *second_.Node();

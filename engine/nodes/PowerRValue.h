@@ -17,8 +17,6 @@ class PowerRValue : public BinaryRValue {
   std::int32_t TypeCode() const override;
   int Precedence() const override;
   CEString PrintThrough(const NodePrinter& printer) const override;
-  // The quotient form for an exponent with a minus sign, the square root for 1/2.
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   // The power rules, the first that applies in their fixed order.
   SymScalar Normalize() const override;
   SymScalar Derivative(const SymScalar& variable) const override;

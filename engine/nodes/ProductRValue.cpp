@@ -64,15 +64,6 @@ std::int16_t ProductRValue::Degree(const SymScalar& expression) const {
   return static_cast<std::int16_t>(total);
 }
 
-CEString ProductRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
-  SymScalar numerator(0);
-  SymScalar denominator(1);
-  const_cast<ProductRValue*>(this)->SplitNumDen(numerator, denominator, 0);
-  if (denominator.IsOne()) return NaryRValue::PrintMathMLContent(options);
-  const DivideRValue quotient(numerator, denominator);
-  return quotient.PrintMathMLContent(options);
-}
-
 SymScalar ProductRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
   const std::int32_t count = operands_.Count();

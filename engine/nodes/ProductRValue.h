@@ -23,7 +23,6 @@ class ProductRValue : public NaryRValue {
   // Every target's text is the printers' shared n-ary hook.
   CEString PrintThrough(const NodePrinter& printer) const override;
   // The quotient form when the product has a denominator other than 1.
-  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
   // The product rule: the unnormalised sum of the products with one factor differentiated
   // and moved last, in factor order.
   SymScalar Derivative(const SymScalar& variable) const override;

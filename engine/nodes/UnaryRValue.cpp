@@ -448,10 +448,8 @@ std::int32_t ATan2RValue::TypeCode() const {
   return CodeOf(NodeKind::ATan2);
 }
 
-CEString ATan2RValue::PrintLinear(int digits) const {
-  const WalkDepthGuard depth;
-  return L"arctan(" + Parenthesize(first_.AsString(digits)) + L"/" +
-         Parenthesize(second_.AsString(digits)) + L")";
+CEString ATan2RValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintATan2(*this);
 }
 
 SymScalar ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) const {

@@ -262,8 +262,8 @@ class ATan2RValue : public BinaryRValue {
   ATan2RValue() = default;
   ATan2RValue(const SymScalar& y, const SymScalar& x) : BinaryRValue(y, x) {}
   std::int32_t TypeCode() const override;
-  // The linear syntax writes atan2 as the arc tangent of the quotient: arctan((y)/(x)).
-  CEString PrintLinear(int digits) const override;
+  // Prints through the printers' atan2 hook.
+  CEString PrintThrough(const NodePrinter& printer) const override;
   SymScalar MakeSameKind(const SymScalar& y, const SymScalar& x) const override;
   ZQReal ApplyNumeric(const ZQReal& y, const ZQReal& x) const override;
 };
