@@ -89,7 +89,70 @@ CEString NodePrinter::PrintIntermediateVariable(const RVIntermediateVariable& no
 }
 
 CEString NodePrinter::PrintUnary(const UnaryRValue& node) const {
-  return PrintNode(node);
+  switch (static_cast<NodeKind>(node.TypeCode())) {
+    case NodeKind::Log: return PrintLog(node);
+    case NodeKind::Sinh:
+    case NodeKind::Cosh:
+    case NodeKind::Tanh: return PrintHyperbolic(node);
+    case NodeKind::ASin:
+    case NodeKind::ACos: return PrintArcSinCos(node);
+    case NodeKind::ASinh:
+    case NodeKind::ACosh:
+    case NodeKind::ATanh: return PrintInverseHyperbolic(node);
+    case NodeKind::Signum: return PrintSign(node);
+    case NodeKind::Sqrt: return PrintSquareRoot(node);
+    // The counting wrapper is invisible in every target.
+    case NodeKind::ScalarPlusCount: {
+      const WalkDepthGuard depth;
+      return PrintOperand(node);
+    }
+    default: return PrintCall(node);
+  }
+}
+
+CEString NodePrinter::PrintCall(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return FunctionName(static_cast<NodeKind>(node.TypeCode())) + Parenthesize(PrintOperand(node));
+}
+
+CEString NodePrinter::PrintLog(const UnaryRValue& node) const {
+  return PrintCall(node);
+}
+
+CEString NodePrinter::PrintHyperbolic(const UnaryRValue& node) const {
+  return PrintCall(node);
+}
+
+CEString NodePrinter::PrintArcSinCos(const UnaryRValue& node) const {
+  return PrintCall(node);
+}
+
+CEString NodePrinter::PrintInverseHyperbolic(const UnaryRValue& node) const {
+  return PrintCall(node);
+}
+
+CEString NodePrinter::PrintSign(const UnaryRValue& node) const {
+  return PrintCall(node);
+}
+
+CEString NodePrinter::PrintSquareRoot(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(PowerRValue(node.Operand1(), SymScalar(new RVRational(1, 2))));
+}
+
+CEString NodePrinter::PrintExplicit(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  const SymScalar form = ExplicitForm(node);
+  return Parenthesize(Print(*form.Node()));
+}
+
+CEString NodePrinter::PrintConditionalSign(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"(" + PrintOperand(node) + L"<0?-1:1)";
+}
+
+CEString NodePrinter::PrintOperand(const UnaryRValue& node) const {
+  return Print(*node.Operand1().Node());
 }
 
 CEString NodePrinter::PrintInert(const InertRValue& node) const {
@@ -151,8 +214,8 @@ CEString NodePrinter::PrintUMinus(const UMinusRValue& node) const {
   return L"-" + Parenthesize(Print(*node.Operand1().Node()));
 }
 
-CEString NodePrinter::PowerCall(const CEString& name, const NodePrinter& operands,
-                                const BinaryRValue& node) {
+CEString NodePrinter::TwoOperandCall(const CEString& name, const NodePrinter& operands,
+                                     const BinaryRValue& node) {
   const WalkDepthGuard depth;
   return name + L"(" + operands.Print(*node.Operand1().Node()) + L"," +
          operands.Print(*node.Operand2().Node()) + L")";
@@ -216,12 +279,6 @@ CEString LinearPrinter::PrintVariable(const RVVariable& node) const {
 
 CEString LinearPrinter::PrintIntermediateVariable(const RVIntermediateVariable& node) const {
   return node.IsBound() ? Print(*node.BoundValue().Node()) : Print(*node.NameVariable().Node());
-}
-
-CEString LinearPrinter::PrintUnary(const UnaryRValue& node) const {
-  const WalkDepthGuard depth;
-  return FunctionName(static_cast<NodeKind>(node.TypeCode())) +
-         Parenthesize(Print(*node.Operand1().Node()));
 }
 
 CEString LinearPrinter::PrintATan2(const ATan2RValue& node) const {
@@ -306,6 +363,11 @@ CEString MathematicaPrinter::PrintPi(const RVPi&) const {
   return L"Pi";
 }
 
+CEString MathematicaPrinter::PrintCall(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return FunctionName(static_cast<NodeKind>(node.TypeCode())) + L"[" + PrintOperand(node) + L"]";
+}
+
 CEString MathematicaPrinter::PrintVariable(const RVVariable& node) const {
   CEString text;
   node.Name()->ToMathematica(text, Indexed() != 0);
@@ -349,6 +411,11 @@ CEString MuPADPrinter::PrintNode(const RValue& node) const {
   return word.empty() ? NodePrinter::PrintNode(node) : word;
 }
 
+CEString MuPADPrinter::PrintLog(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"ln" + Parenthesize(PrintOperand(node));
+}
+
 CEString MuPADPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
   return node.Sign() > 0 ? L"infinity" : L"-infinity";
 }
@@ -375,6 +442,11 @@ CEString DerivePrinter::Print(const RValue& node) const {
 CEString DerivePrinter::PrintNode(const RValue& node) const {
   const CEString word = InfinityWord(node, L"inf", L"-inf");
   return word.empty() ? NodePrinter::PrintNode(node) : word;
+}
+
+CEString DerivePrinter::PrintLog(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"ln" + Parenthesize(PrintOperand(node));
 }
 
 CEString DerivePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
@@ -482,8 +554,24 @@ CEString JavaPrinter::PrintVariable(const RVVariable& node) const {
 }
 
 CEString JavaPrinter::PrintPower(const PowerRValue& node) const {
-  if ((safePower_ & 0xFF) != 0) return PowerCall(L"safePow", *this, node);
-  return PowerCall(L"Math.pow", JavaPrinter(0), node);
+  if ((safePower_ & 0xFF) != 0) return TwoOperandCall(L"safePow", *this, node);
+  return TwoOperandCall(L"Math.pow", JavaPrinter(0), node);
+}
+
+CEString JavaPrinter::PrintHyperbolic(const UnaryRValue& node) const {
+  return PrintExplicit(node);
+}
+
+CEString JavaPrinter::PrintInverseHyperbolic(const UnaryRValue& node) const {
+  return PrintExplicit(node);
+}
+
+CEString JavaPrinter::PrintSign(const UnaryRValue& node) const {
+  return PrintConditionalSign(node);
+}
+
+CEString JavaPrinter::PrintATan2(const ATan2RValue& node) const {
+  return TwoOperandCall(L"Math.atan2", *this, node);
 }
 
 CEString JavaPrinter::FunctionName(NodeKind kind) const {
@@ -521,7 +609,19 @@ CEString CPrinter::PrintVariable(const RVVariable& node) const {
 }
 
 CEString CPrinter::PrintPower(const PowerRValue& node) const {
-  return PowerCall(L"pow", *this, node);
+  return TwoOperandCall(L"pow", *this, node);
+}
+
+CEString CPrinter::PrintInverseHyperbolic(const UnaryRValue& node) const {
+  return PrintExplicit(node);
+}
+
+CEString CPrinter::PrintSign(const UnaryRValue& node) const {
+  return PrintConditionalSign(node);
+}
+
+CEString CPrinter::PrintATan2(const ATan2RValue& node) const {
+  return TwoOperandCall(L"atan2", *this, node);
 }
 
 CEString CPrinter::FunctionName(NodeKind kind) const {
@@ -547,7 +647,19 @@ CEString CSharpPrinter::PrintPi(const RVPi&) const {
 }
 
 CEString CSharpPrinter::PrintPower(const PowerRValue& node) const {
-  return PowerCall(L"Math.Pow", *this, node);
+  return TwoOperandCall(L"Math.Pow", *this, node);
+}
+
+CEString CSharpPrinter::PrintInverseHyperbolic(const UnaryRValue& node) const {
+  return PrintExplicit(node);
+}
+
+CEString CSharpPrinter::PrintSign(const UnaryRValue& node) const {
+  return PrintConditionalSign(node);
+}
+
+CEString CSharpPrinter::PrintATan2(const ATan2RValue& node) const {
+  return TwoOperandCall(L"Math.Atan2", *this, node);
 }
 
 CEString CSharpPrinter::FunctionName(NodeKind kind) const {
@@ -561,6 +673,29 @@ CEString VBPrinter::Print(const RValue& node) const {
 
 CEString VBPrinter::PrintPi(const RVPi& node) const {
   return dialect_ == 1 ? PrintNode(node) : L"Math.PI";
+}
+
+CEString VBPrinter::PrintHyperbolic(const UnaryRValue& node) const {
+  return dialect_ == 1 ? PrintExplicit(node) : PrintCall(node);
+}
+
+CEString VBPrinter::PrintArcSinCos(const UnaryRValue& node) const {
+  return dialect_ == 1 ? PrintExplicit(node) : PrintCall(node);
+}
+
+CEString VBPrinter::PrintInverseHyperbolic(const UnaryRValue& node) const {
+  return PrintExplicit(node);
+}
+
+CEString VBPrinter::PrintSign(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return L"sgn" + Parenthesize(PrintOperand(node));
+}
+
+CEString VBPrinter::PrintATan2(const ATan2RValue& node) const {
+  const WalkDepthGuard depth;
+  return L"atn(" + Parenthesize(Print(*node.Operand1().Node())) + L"/" +
+         Parenthesize(Print(*node.Operand2().Node())) + L")";
 }
 
 CEString VBPrinter::FunctionName(NodeKind kind) const {
@@ -596,6 +731,33 @@ CEString GeneratorPrinter::PrintList(const ListRValue& node) const {
 CEString GeneratorPrinter::PrintPower(const PowerRValue& node) const {
   const WalkDepthGuard depth;
   return generator_.WritePowCall(Print(*node.Operand1().Node()), Print(*node.Operand2().Node()));
+}
+
+CEString GeneratorPrinter::PrintCall(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return generator_.FunctionName(node) + Parenthesize(PrintOperand(node));
+}
+
+CEString GeneratorPrinter::PrintHyperbolic(const UnaryRValue& node) const {
+  return generator_.SupportsHyperbolic() ? PrintCall(node) : PrintExplicit(node);
+}
+
+CEString GeneratorPrinter::PrintArcSinCos(const UnaryRValue& node) const {
+  return generator_.SupportsArcSinCos() ? PrintCall(node) : PrintExplicit(node);
+}
+
+CEString GeneratorPrinter::PrintInverseHyperbolic(const UnaryRValue& node) const {
+  return generator_.SupportsInverseHyperbolic() ? PrintCall(node) : PrintExplicit(node);
+}
+
+CEString GeneratorPrinter::PrintSign(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return generator_.WriteSign(PrintOperand(node));
+}
+
+CEString GeneratorPrinter::PrintATan2(const ATan2RValue& node) const {
+  const WalkDepthGuard depth;
+  return generator_.WriteAtan2Call(Print(*node.Operand1().Node()), Print(*node.Operand2().Node()));
 }
 
 CEString GeneratorPrinter::PrintODEList(const ODEListRValue& node) const {
@@ -647,6 +809,12 @@ CEString ContentMathMLPrinter::PrintIntermediateVariable(const RVIntermediateVar
 
 CEString ContentMathMLPrinter::PrintUMinus(const UMinusRValue& node) const {
   return ContentMathMLApply(node.MathMLName(), Print(*node.Operand1().Node()));
+}
+
+CEString ContentMathMLPrinter::PrintCall(const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return ContentMathMLApply(FunctionName(static_cast<NodeKind>(node.TypeCode())),
+                            PrintOperand(node));
 }
 
 CEString ContentMathMLPrinter::PrintInert(const InertRValue& node) const {

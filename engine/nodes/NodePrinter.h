@@ -36,7 +36,9 @@ class UnaryRValue;
 // A target's printer. A node kind prints through it once (RValue::PrintThrough hands the node
 // to the hook of its kind); a target overrides only the hooks it spells differently. A hook it
 // does not override prints the node as the fallback target does, operands included, so that a
-// target that spells nothing of a kind writes exactly its fallback's text.
+// target that spells nothing of a kind writes exactly its fallback's text. The one-operand
+// hooks are the exception: every target spells the elementary functions, through its own name
+// table and with its own operands.
 //
 // Printers are small values made on the stack by the entry points of the operation table
 // (RValue::PrintMaple, ...). Each owns its fallback; the chain ends in the linear syntax.
@@ -65,10 +67,23 @@ class NodePrinter {
   virtual CEString PrintVariable(const RVVariable& node) const;
   // An intermediate variable prints as its name variable in the same target.
   virtual CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const;
-  // Name "(" operand ")" in the linear syntax; the other targets fall back.
+  // The one-operand kinds. The elementary functions are spelled in every target through its
+  // name table: this hands the kinds that some target spells otherwise to their hooks below
+  // and prints the others as a call.
   virtual CEString PrintUnary(const UnaryRValue& node) const;
-  // The inert wrapper: as the other one-operand kinds where the target has no spelling of its
-  // own.
+  // Name "(" operand ")", the name from this target's table and the operand in this target.
+  virtual CEString PrintCall(const UnaryRValue& node) const;
+  // The hooks of the kinds that some target writes as another formula; each defaults to the
+  // call. Sinh, cosh and tanh; arcsine and arccosine; the inverse hyperbolic functions.
+  virtual CEString PrintLog(const UnaryRValue& node) const;
+  virtual CEString PrintHyperbolic(const UnaryRValue& node) const;
+  virtual CEString PrintArcSinCos(const UnaryRValue& node) const;
+  virtual CEString PrintInverseHyperbolic(const UnaryRValue& node) const;
+  virtual CEString PrintSign(const UnaryRValue& node) const;
+  // The square-root node prints as the power of its operand with the exponent 1/2 does, in
+  // every target: its name is empty, and a call of the empty name would print the operand.
+  virtual CEString PrintSquareRoot(const UnaryRValue& node) const;
+  // The inert wrapper: a call of "inert" where the target has no spelling of its own.
   virtual CEString PrintInert(const InertRValue& node) const;
   // atan2(y, x); the targets without a spelling of their own fall back.
   virtual CEString PrintATan2(const ATan2RValue& node) const;
@@ -106,9 +121,16 @@ class NodePrinter {
   // closing text.
   CEString PrintOperands(const SymScalarList& operands, const CEString& opening,
                          const CEString& separator, const CEString& closing) const;
-  // name "(" base "," exponent ")", the operands printed by the given printer.
-  static CEString PowerCall(const CEString& name, const NodePrinter& operands,
-                            const BinaryRValue& node);
+  // name "(" first "," second ")", the operands printed by the given printer.
+  static CEString TwoOperandCall(const CEString& name, const NodePrinter& operands,
+                                 const BinaryRValue& node);
+  // "(" + the kind's explicit form printed in this target + ")": the function written through
+  // functions that every target has.
+  CEString PrintExplicit(const UnaryRValue& node) const;
+  // "(" + operand + "<0?-1:1)": the sign in the C family's conditional expression.
+  CEString PrintConditionalSign(const UnaryRValue& node) const;
+  // The operand's text in this target.
+  CEString PrintOperand(const UnaryRValue& node) const;
 
  private:
   const NodePrinter* fallback_;
@@ -130,7 +152,6 @@ class LinearPrinter : public NodePrinter {
   CEString PrintVariable(const RVVariable& node) const override;
   // A bound variable prints as its value.
   CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
-  CEString PrintUnary(const UnaryRValue& node) const override;
   // The arc tangent of the quotient: "arctan((" y ")/(" x "))".
   CEString PrintATan2(const ATan2RValue& node) const override;
   // "piecewise(" branches joined by "," ")".
@@ -175,6 +196,8 @@ class MathematicaPrinter : public IndexedPrinter {
   explicit MathematicaPrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  // Name "[" operand "]".
+  CEString PrintCall(const UnaryRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -194,6 +217,9 @@ class MuPADPrinter : public IndexedPrinter {
   explicit MuPADPrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
   CEString PrintNode(const RValue& node) const override;
+  // "ln(" operand ")": MuPAD's log takes the base first, so a call of log would not be the
+  // natural logarithm.
+  CEString PrintLog(const UnaryRValue& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
@@ -207,6 +233,8 @@ class DerivePrinter : public IndexedPrinter {
   explicit DerivePrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
   CEString PrintNode(const RValue& node) const override;
+  // "ln(" operand ")", Derive's natural logarithm.
+  CEString PrintLog(const UnaryRValue& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintList(const ListRValue& node) const override;
@@ -251,6 +279,13 @@ class JavaPrinter : public LinearFallbackPrinter {
   // "safePow(" base "," exponent ")" when the switch's low byte is set, the operands printed
   // with the same switch; otherwise "Math.pow(" ... ")" with the operands printed with 0.
   CEString PrintPower(const PowerRValue& node) const override;
+  // Java has neither the hyperbolic functions nor their inverses: both print their explicit
+  // forms.
+  CEString PrintHyperbolic(const UnaryRValue& node) const override;
+  CEString PrintInverseHyperbolic(const UnaryRValue& node) const override;
+  CEString PrintSign(const UnaryRValue& node) const override;
+  // "Math.atan2(" y "," x ")".
+  CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
  private:
@@ -269,6 +304,11 @@ class CPrinter : public LinearFallbackPrinter {
   CEString PrintVariable(const RVVariable& node) const override;
   // "pow(" base "," exponent ")".
   CEString PrintPower(const PowerRValue& node) const override;
+  // The inverse hyperbolic functions print their explicit forms.
+  CEString PrintInverseHyperbolic(const UnaryRValue& node) const override;
+  CEString PrintSign(const UnaryRValue& node) const override;
+  // "atan2(" y "," x ")".
+  CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 };
 
@@ -291,6 +331,10 @@ class CSharpPrinter : public CFallbackPrinter {
   CEString PrintPi(const RVPi& node) const override;
   // "Math.Pow(" base "," exponent ")".
   CEString PrintPower(const PowerRValue& node) const override;
+  CEString PrintInverseHyperbolic(const UnaryRValue& node) const override;
+  CEString PrintSign(const UnaryRValue& node) const override;
+  // "Math.Atan2(" y "," x ")".
+  CEString PrintATan2(const ATan2RValue& node) const override;
   // "Math." and the C name with its first letter upper-cased.
   CEString FunctionName(NodeKind kind) const override;
 };
@@ -302,6 +346,15 @@ class VBPrinter : public CFallbackPrinter {
   int Dialect() const { return dialect_; }
   CEString Print(const RValue& node) const override;
   CEString PrintPi(const RVPi& node) const override;
+  // VBA has neither the hyperbolic functions nor arcsine and arccosine; no dialect has the
+  // inverse hyperbolic functions. Those print their explicit forms.
+  CEString PrintHyperbolic(const UnaryRValue& node) const override;
+  CEString PrintArcSinCos(const UnaryRValue& node) const override;
+  CEString PrintInverseHyperbolic(const UnaryRValue& node) const override;
+  // "sgn(" operand ")".
+  CEString PrintSign(const UnaryRValue& node) const override;
+  // "atn((" y ")/(" x "))".
+  CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
  private:
@@ -322,6 +375,15 @@ class GeneratorPrinter : public CFallbackPrinter {
   CEString PrintODEList(const ODEListRValue& node) const override;
   // The generator's power call over the operands' texts.
   CEString PrintPower(const PowerRValue& node) const override;
+  // The generator's function name of the node.
+  CEString PrintCall(const UnaryRValue& node) const override;
+  // A call where the generator says the target has the functions, else the explicit form.
+  CEString PrintHyperbolic(const UnaryRValue& node) const override;
+  CEString PrintArcSinCos(const UnaryRValue& node) const override;
+  CEString PrintInverseHyperbolic(const UnaryRValue& node) const override;
+  // The generator's sign expression and atan2 call over the operands' texts.
+  CEString PrintSign(const UnaryRValue& node) const override;
+  CEString PrintATan2(const ATan2RValue& node) const override;
 
  private:
   CodeGenerator& generator_;
@@ -348,6 +410,8 @@ class ContentMathMLPrinter : public NodePrinter {
   CEString PrintIntermediateVariable(const RVIntermediateVariable& node) const override;
   // The apply element of minus over the operand.
   CEString PrintUMinus(const UMinusRValue& node) const override;
+  // The apply element of the kind's name over the operand.
+  CEString PrintCall(const UnaryRValue& node) const override;
   // The wrapper has no element of its own (its name is empty): the operand alone.
   CEString PrintInert(const InertRValue& node) const override;
   // The content MathML of the arc tangent of the quotient y/x.

@@ -3,12 +3,21 @@
 #pragma once
 
 #include "engine/core/CEString.h"
+#include "engine/core/SymScalar.h"
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/MathLayoutOptions.h"
+
+class UnaryRValue;
 
 // "(" + text + ")". Each kind encloses exactly what its own rule says, whatever its operands
 // are; an operand that needs enclosing brings its own parentheses. Precedence never decides.
 CEString Parenthesize(const CEString& text);
+
+// The elementary function written through the functions that every target has, for the
+// targets that lack it: sinh, cosh and tanh through exp; arcsine and arccosine through the arc
+// tangent; the inverse hyperbolic functions through log. Built afresh and deep-normalised; for
+// any other kind, a node of the kind over the same operand.
+SymScalar ExplicitForm(const UnaryRValue& node);
 
 // Content MathML of an application: "<apply>" + "<" + name + "/>" + the operands' MathML in
 // order + "</apply>"; the name is the kind's MathML name.
