@@ -142,7 +142,7 @@ CEString NodePrinter::PrintSquareRoot(const UnaryRValue& node) const {
 
 CEString NodePrinter::PrintExplicit(const UnaryRValue& node) const {
   const WalkDepthGuard depth;
-  const SymScalar form = ExplicitForm(node);
+  const SymScalar form = node.ExplicitForm();
   return Parenthesize(Print(*form.Node()));
 }
 
@@ -875,11 +875,18 @@ CEString ContentMathMLPrinter::PrintODEList(const ODEListRValue& node) const {
 }
 
 CEString ContentMathMLPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
-  return PrintApply(FunctionName(NodeKind::Piecewise), node.Operands());
+  return PrintOperands(node.Operands(), XmlOpenTag(L"piecewise"), CEString(),
+                       XmlCloseTag(L"piecewise"));
 }
 
 CEString ContentMathMLPrinter::PrintPiece(const PieceRValue& node) const {
-  return PrintBinary(node);
+  const WalkDepthGuard depth;
+  return XmlElement(L"piece", Print(*node.Operand1().Node()) + Print(*node.Operand2().Node()));
+}
+
+CEString ContentMathMLPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  const WalkDepthGuard depth;
+  return XmlElement(L"otherwise", Print(*node.Operand1().Node()));
 }
 
 CEString ContentMathMLPrinter::PrintInequality(const InequalityRValue& node) const {

@@ -429,8 +429,11 @@ class ContentMathMLPrinter : public NodePrinter {
   CEString PrintList(const ListRValue& node) const override;
   // An "odelist" element around the operands.
   CEString PrintODEList(const ODEListRValue& node) const override;
+  // The "piecewise" element around the branches, each branch a "piece" element around value
+  // and condition or an "otherwise" element around its value: constructors, not applications.
   CEString PrintPiecewise(const PiecewiseRValue& node) const override;
   CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
   // The apply element of the relation's name: "lt", "leq", "geq", "gt".
   CEString PrintInequality(const InequalityRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;

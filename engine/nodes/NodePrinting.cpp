@@ -26,7 +26,7 @@ bool ExplicitFormula(NodeKind kind, const SymScalar& u, SymScalar& formula) {
 
 }  // namespace
 
-SymScalar ExplicitForm(const UnaryRValue& node) {
+SymScalar ExplicitFormOf(const UnaryRValue& node) {
   SymScalar formula;
   if (!ExplicitFormula(static_cast<NodeKind>(node.TypeCode()), node.Operand1(), formula))
     return node.MakeSameKind(node.Operand1());

@@ -17,7 +17,7 @@ CEString Parenthesize(const CEString& text);
 // targets that lack it: sinh, cosh and tanh through exp; arcsine and arccosine through the arc
 // tangent; the inverse hyperbolic functions through log. Built afresh and deep-normalised; for
 // any other kind, a node of the kind over the same operand.
-SymScalar ExplicitForm(const UnaryRValue& node);
+SymScalar ExplicitFormOf(const UnaryRValue& node);
 
 // Content MathML of an application: "<apply>" + "<" + name + "/>" + the operands' MathML in
 // order + "</apply>"; the name is the kind's MathML name.

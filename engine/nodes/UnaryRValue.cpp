@@ -152,6 +152,10 @@ CEString UnaryRValue::NSpireName() const {
   return NSpirePrinter(0).FunctionName(KindOf(*this));
 }
 
+SymScalar UnaryRValue::ExplicitForm() const {
+  return ExplicitFormOf(*this);
+}
+
 CEString UnaryRValue::MathMLName() const {
   return ContentMathMLPrinter(MathMLContentOptions{}).FunctionName(KindOf(*this));
 }

@@ -55,6 +55,10 @@ class UnaryRValue : public RValue {
   CEString DeriveName() const;
   CEString MaximaName() const;
   CEString NSpireName() const;
+  // The function written through functions every target has, for the targets that lack it
+  // (the hyperbolic functions, arcsine and arccosine, the inverse hyperbolic functions); a node
+  // of the kind over the operand for the other kinds.
+  SymScalar ExplicitForm() const;
 
  protected:
   SymScalar operand_;

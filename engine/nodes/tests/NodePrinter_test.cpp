@@ -6,8 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/ListRValue.h"
+#include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
@@ -92,6 +95,22 @@ TEST(NodePrinterChain, OperandsPrintInTheTargetThatSpellsTheNode) {
   EXPECT_EQ(list.Node()->PrintVB(1), L"{3.1415926535897932,3.1415926535897932}");
   EXPECT_EQ(list.Node()->PrintWith(generator), L"(PI,PI)");
   EXPECT_EQ(list.Node()->PrintMaxima(0), L"[%pi,%pi]");
+}
+
+TEST(ContentMathMLPrinter, PiecewiseDefinitionsAreConstructorsAndRelationsApplications) {
+  const SymScalar x = algebra_test::V(L"x");
+  const SymScalar a = algebra_test::V(L"a");
+  const SymScalar b = algebra_test::V(L"b");
+  const CEString zero = L"<cn type = 'integer'>0</cn>";
+  const wchar_t* const relations[] = {L"lt", L"leq", L"geq", L"gt"};
+  for (int relation = 0; relation < 4; ++relation) {
+    const SymScalar p = Piecewise(x, SymScalar(0), a, b, relation);
+    EXPECT_EQ(p.ToMathMLContent(MathMLContentOptions{}),
+              L"<piecewise><piece><ci>a</ci><apply><" + CEString(relations[relation]) +
+                  L"/><ci>x</ci>" + zero +
+                  L"</apply></piece><otherwise><ci>b</ci></otherwise></piecewise>")
+        << relation;
+  }
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ CEString TargetCodeGenerator::FunctionName(const UnaryRValue& node) {
     case T::ActionScript: return node.JavaName();
     case T::JavaScriptNoMath: return node.Name();
     case T::Lua: return node.LuaName();
-    case T::Matlab:
-      return node.TypeCode() == CodeOf(NodeKind::Fabs) ? AbsName() : node.CName();
+    case T::Matlab: return node.TypeCode() == CodeOf(NodeKind::Fabs) ? AbsName() : node.CName();
     case T::VB: return node.VBName(0);
     case T::VBA: return node.VBName(1);
     default: return node.CName();
