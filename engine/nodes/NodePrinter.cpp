@@ -111,8 +111,7 @@ CEString NodePrinter::PrintUnary(const UnaryRValue& node) const {
 }
 
 CEString NodePrinter::PrintCall(const UnaryRValue& node) const {
-  const WalkDepthGuard depth;
-  return FunctionName(static_cast<NodeKind>(node.TypeCode())) + Parenthesize(PrintOperand(node));
+  return PrintNamedCall(FunctionName(static_cast<NodeKind>(node.TypeCode())), node);
 }
 
 CEString NodePrinter::PrintLog(const UnaryRValue& node) const {
@@ -149,6 +148,11 @@ CEString NodePrinter::PrintExplicit(const UnaryRValue& node) const {
 CEString NodePrinter::PrintConditionalSign(const UnaryRValue& node) const {
   const WalkDepthGuard depth;
   return L"(" + PrintOperand(node) + L"<0?-1:1)";
+}
+
+CEString NodePrinter::PrintNamedCall(const CEString& name, const UnaryRValue& node) const {
+  const WalkDepthGuard depth;
+  return name + Parenthesize(PrintOperand(node));
 }
 
 CEString NodePrinter::PrintOperand(const UnaryRValue& node) const {
@@ -412,8 +416,7 @@ CEString MuPADPrinter::PrintNode(const RValue& node) const {
 }
 
 CEString MuPADPrinter::PrintLog(const UnaryRValue& node) const {
-  const WalkDepthGuard depth;
-  return L"ln" + Parenthesize(PrintOperand(node));
+  return PrintNamedCall(L"ln", node);
 }
 
 CEString MuPADPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
@@ -445,8 +448,7 @@ CEString DerivePrinter::PrintNode(const RValue& node) const {
 }
 
 CEString DerivePrinter::PrintLog(const UnaryRValue& node) const {
-  const WalkDepthGuard depth;
-  return L"ln" + Parenthesize(PrintOperand(node));
+  return PrintNamedCall(L"ln", node);
 }
 
 CEString DerivePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
@@ -508,6 +510,10 @@ CEString MaximaPrinter::FunctionName(NodeKind kind) const {
 
 CEString NSpirePrinter::Print(const RValue& node) const {
   return node.PrintNSpire(Indexed());
+}
+
+CEString NSpirePrinter::PrintLog(const UnaryRValue& node) const {
+  return PrintNamedCall(L"ln", node);
 }
 
 CEString NSpirePrinter::PrintInfinite(const RVInfiniteNumber& node) const {
@@ -688,8 +694,7 @@ CEString VBPrinter::PrintInverseHyperbolic(const UnaryRValue& node) const {
 }
 
 CEString VBPrinter::PrintSign(const UnaryRValue& node) const {
-  const WalkDepthGuard depth;
-  return L"sgn" + Parenthesize(PrintOperand(node));
+  return PrintNamedCall(L"sgn", node);
 }
 
 CEString VBPrinter::PrintATan2(const ATan2RValue& node) const {
@@ -734,8 +739,7 @@ CEString GeneratorPrinter::PrintPower(const PowerRValue& node) const {
 }
 
 CEString GeneratorPrinter::PrintCall(const UnaryRValue& node) const {
-  const WalkDepthGuard depth;
-  return generator_.FunctionName(node) + Parenthesize(PrintOperand(node));
+  return PrintNamedCall(generator_.FunctionName(node), node);
 }
 
 CEString GeneratorPrinter::PrintHyperbolic(const UnaryRValue& node) const {

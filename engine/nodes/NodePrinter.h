@@ -129,6 +129,8 @@ class NodePrinter {
   CEString PrintExplicit(const UnaryRValue& node) const;
   // "(" + operand + "<0?-1:1)": the sign in the C family's conditional expression.
   CEString PrintConditionalSign(const UnaryRValue& node) const;
+  // name "(" operand ")", the operand in this target.
+  CEString PrintNamedCall(const CEString& name, const UnaryRValue& node) const;
   // The operand's text in this target.
   CEString PrintOperand(const UnaryRValue& node) const;
 
@@ -260,6 +262,8 @@ class NSpirePrinter : public IndexedPrinter {
  public:
   explicit NSpirePrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString Print(const RValue& node) const override;
+  // "ln(" operand ")": the calculator's log is the common logarithm.
+  CEString PrintLog(const UnaryRValue& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;

@@ -154,9 +154,10 @@ const TargetTable kDirectTargets[] = {
       L"cosh(x)",   L"tanh(x)",         L"asin(x)",  L"acos(x)",   L"atan(x)",  L"asinh(x)",
       L"acosh(x)",  L"atanh(x)",        L"abs(x)",   L"signum(x)", L"floor(x)", L"ceil(x)",
       L"(x)^(1/2)", L"arctan((y)/(x))", L"inert(x)", L"x"}},
+    // The calculator's log is the common logarithm.
     {"NSpire",
      [](const RValue& n) { return n.PrintNSpire(0); },
-     {L"log(x)",    L"exp(x)",          L"sin(x)",   L"cos(x)",    L"tan(x)",   L"sinh(x)",
+     {L"ln(x)",     L"exp(x)",          L"sin(x)",   L"cos(x)",    L"tan(x)",   L"sinh(x)",
       L"cosh(x)",   L"tanh(x)",         kNSpireASin, kNSpireACos,  kNSpireATan, kNSpireASinh,
       kNSpireACosh, kNSpireATanh,       L"abs(x)",   L"signum(x)", L"floor(x)", L"ceil(x)",
       L"(x)^(1/2)", L"arctan((y)/(x))", L"inert(x)", L"x"}},
