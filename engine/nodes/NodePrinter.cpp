@@ -136,7 +136,8 @@ CEString NodePrinter::PrintSign(const UnaryRValue& node) const {
 
 CEString NodePrinter::PrintSquareRoot(const UnaryRValue& node) const {
   const WalkDepthGuard depth;
-  return Print(PowerRValue(node.Operand1(), SymScalar(new RVRational(1, 2))));
+  const SymScalar power(new PowerRValue(node.Operand1(), SymScalar(new RVRational(1, 2))));
+  return Print(*power.Node());
 }
 
 CEString NodePrinter::PrintExplicit(const UnaryRValue& node) const {
@@ -843,7 +844,8 @@ CEString ContentMathMLPrinter::PrintProduct(const ProductRValue& node) const {
   SymScalar denominator(1);
   node.SplitNumDen(numerator, denominator, 0);
   if (denominator.IsOne()) return PrintApply(FunctionName(NodeKind::Product), node.Operands());
-  return Print(DivideRValue(numerator, denominator));
+  const SymScalar quotient(new DivideRValue(numerator, denominator));
+  return Print(*quotient.Node());
 }
 
 CEString ContentMathMLPrinter::PrintArithmetic(const BinaryRValue& node) const {
@@ -856,7 +858,8 @@ CEString ContentMathMLPrinter::PrintPower(const PowerRValue& node) const {
   if (node.Operand2().Node()->SplitNegation(positive)) {
     const SymScalar denominator =
         positive.IsOne() ? base : SymScalar(new PowerRValue(base, positive));
-    return Print(DivideRValue(SymScalar(1), denominator));
+    const SymScalar quotient(new DivideRValue(SymScalar(1), denominator));
+    return Print(*quotient.Node());
   }
   if (node.Operand2().Node()->IsOneHalf()) {
     const WalkDepthGuard depth;

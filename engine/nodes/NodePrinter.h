@@ -73,8 +73,9 @@ class NodePrinter {
   virtual CEString PrintUnary(const UnaryRValue& node) const;
   // Name "(" operand ")", the name from this target's table and the operand in this target.
   virtual CEString PrintCall(const UnaryRValue& node) const;
-  // The hooks of the kinds that some target writes as another formula; each defaults to the
-  // call. Sinh, cosh and tanh; arcsine and arccosine; the inverse hyperbolic functions.
+  // The kinds that some target spells otherwise than as a call of its name: the logarithm;
+  // sinh, cosh and tanh; arcsine and arccosine; the inverse hyperbolic functions; the sign.
+  // Each defaults to the call.
   virtual CEString PrintLog(const UnaryRValue& node) const;
   virtual CEString PrintHyperbolic(const UnaryRValue& node) const;
   virtual CEString PrintArcSinCos(const UnaryRValue& node) const;
@@ -420,7 +421,8 @@ class ContentMathMLPrinter : public NodePrinter {
   CEString PrintInert(const InertRValue& node) const override;
   // The content MathML of the arc tangent of the quotient y/x.
   CEString PrintATan2(const ATan2RValue& node) const override;
-  // The apply element of the kind's name over the operands: the n-ary and two-operand kinds.
+  // The apply element of the kind's name over the operands, for the two-operand kinds and for
+  // sums and lists over all their operands.
   CEString PrintBinary(const BinaryRValue& node) const override;
   CEString PrintSum(const SumRValue& node) const override;
   // A product with a denominator other than 1 prints as the quotient of its numerator and

@@ -397,6 +397,10 @@ TEST(ElementaryFunctionPrinting, OperandsPrintInTheSameTarget) {
   EXPECT_EQ(f.Node()->PrintC(), L"log((sin(x)+fabs(atan2(y,x))))");
   EXPECT_EQ(f.Node()->PrintVB(1), L"Log((Sin(x)+Abs(atn((y)/(x)))))");
   EXPECT_EQ(signum(exp(X())).Node()->PrintJava(0), L"(Math.exp(x)<0?-1:1)");
+  // The Java printer's safe-power switch reaches the powers inside a function.
+  const SymScalar power = floor(pow(X(), Y()));
+  EXPECT_EQ(power.Node()->PrintJava(1), L"Math.floor(safePow(x,y))");
+  EXPECT_EQ(power.Node()->PrintJava(0), L"Math.floor(Math.pow(x,y))");
   TargetCodeGenerator lua(GeneratorTarget::Lua);
   EXPECT_EQ(signum(sinh(X())).Node()->PrintWith(lua), L"(math.sinh(x)<0 and -1 or 1)");
   EXPECT_EQ(f.Node()->PrintMathMLContent(kMathML),
