@@ -699,6 +699,7 @@ CEString VBPrinter::PrintSign(const UnaryRValue& node) const {
 }
 
 CEString VBPrinter::PrintATan2(const ATan2RValue& node) const {
+  if (dialect_ == 0) return TwoOperandCall(L"Math.Atan2", *this, node);
   const WalkDepthGuard depth;
   return L"atn(" + Parenthesize(Print(*node.Operand1().Node())) + L"/" +
          Parenthesize(Print(*node.Operand2().Node())) + L")";

@@ -358,7 +358,9 @@ class VBPrinter : public CFallbackPrinter {
   CEString PrintInverseHyperbolic(const UnaryRValue& node) const override;
   // "sgn(" operand ")".
   CEString PrintSign(const UnaryRValue& node) const override;
-  // "atn((" y ")/(" x "))".
+  // VBA, which has no two-argument arc tangent: "atn((" y ")/(" x "))". Visual Basic .NET:
+  // "Math.Atan2(" y "," x ")", since the arc tangent of the quotient is off by pi wherever x is
+  // negative.
   CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
