@@ -399,6 +399,10 @@ TEST(ElementaryFunctionPrinting, OperandsPrintInTheSameTarget) {
   EXPECT_EQ(f.Node()->PrintC(), L"log((sin(x)+fabs(atan2(y,x))))");
   EXPECT_EQ(f.Node()->PrintVB(1), L"Log((Sin(x)+Abs(atn((y)/(x)))))");
   EXPECT_EQ(signum(exp(X())).Node()->PrintJava(0), L"(Math.exp(x)<0?-1:1)");
+  // The square root encloses its operand even when the operand encloses itself.
+  const SymScalar root(new StandInUnary(NodeKind::Sqrt, X() + Y()));
+  EXPECT_EQ(root.AsString(15), L"((x+y))^(1/2)");
+  EXPECT_EQ(root.Node()->PrintC(), L"pow((x+y),0.5)");
   // The Java printer's safe-power switch reaches the powers inside a function.
   const SymScalar power = floor(pow(X(), Y()));
   EXPECT_EQ(power.Node()->PrintJava(1), L"Math.floor(safePow(x,y))");
