@@ -16,9 +16,7 @@
 class variable_array {
  public:
   // n fresh entries in place of the old ones.
-  void resize(std::int32_t n) {
-    entries_.assign(n < 0 ? 0 : static_cast<std::size_t>(n), Entry());
-  }
+  void resize(std::int32_t n) { entries_.assign(n < 0 ? 0 : static_cast<std::size_t>(n), Entry()); }
   void clear() { entries_.clear(); }
   std::int32_t count() const { return static_cast<std::int32_t>(entries_.size()); }
 
@@ -32,8 +30,8 @@ class variable_array {
   }
   // The name of the entry's variable; empty for an entry that holds no variable.
   ZQName name_at(std::int32_t i) const {
-    const auto* node = Valid(i) ? dynamic_cast<const RVVariable*>(entries_[i].variable.Node())
-                                : nullptr;
+    const auto* node =
+        Valid(i) ? dynamic_cast<const RVVariable*>(entries_[i].variable.Node()) : nullptr;
     return node ? node->Name() : ZQName();
   }
   ZQReal value_at(std::int32_t i) const {
