@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SimplifyOptions.h"
@@ -18,6 +19,7 @@
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/simplify/SymScalarFunctional.h"
 
 namespace {
 
@@ -168,7 +170,8 @@ TEST_F(SymScalarSimplification, SquareFreeFactorisationFindsTheMultiplicities) {
   };
   const Case cases[] = {
       {"(x-1)^2 (x+2)", P(x - SymScalar(1), 2) * (x + SymScalar(2)), {{1, 1}, {2, 1}}},
-      {"(x+1)^3 (x-2)^2 x", P(x + SymScalar(1), 3) * P(x - SymScalar(2), 2) * x,
+      {"(x+1)^3 (x-2)^2 x",
+       P(x + SymScalar(1), 3) * P(x - SymScalar(2), 2) * x,
        {{1, 1}, {2, 1}, {3, 1}}},
       {"2 (x^2+1)^2", SymScalar(2) * P(P(x, 2) + SymScalar(1), 2), {{2, 2}}},
       {"(x-y)^2 (x+y)", P(x - y, 2) * (x + y), {{1, 1}, {2, 1}}},
@@ -255,9 +258,9 @@ TEST(QuadrantAngle, NearestQuarterTurn) {
     double want;
   };
   const Case cases[] = {
-      {-kPi / 2, 3 * kPi / 2}, {7.0, 0.0},          {kPi / 2, kPi / 2},    {7 * q, 0.0},
-      {5 * q, kPi},            {3 * q, kPi / 2},    {q, 0.0},              {2 * kPi, 0.0},
-      {-2.0, 3 * kPi / 2}, {-100.0, 0.0},   {4 * kPi + 3.0, kPi}, {0.0, 0.0},
+      {-kPi / 2, 3 * kPi / 2}, {7.0, 0.0}, {kPi / 2, kPi / 2}, {7 * q, 0.0},        {5 * q, kPi},
+      {3 * q, kPi / 2},        {q, 0.0},   {2 * kPi, 0.0},     {-2.0, 3 * kPi / 2}, {-100.0, 0.0},
+      {4 * kPi + 3.0, kPi},    {0.0, 0.0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(QuadrantAngle(ZQReal(c.angle)).Value().value, c.want, 1e-12) << c.angle;
@@ -282,7 +285,8 @@ TEST(AngleConversions, DegreesRadiansAndAngleValues) {
     std::uint8_t flags;
     double want;
   };
-  const Case cases[] = {{0, 90.0}, {AngleValue::kDegrees, kPi / 2},
+  const Case cases[] = {{0, 90.0},
+                        {AngleValue::kDegrees, kPi / 2},
                         {AngleValue::kSupplementary, kPi - 90.0},
                         {AngleValue::kDegrees | AngleValue::kSupplementary, kPi / 2}};
   for (const Case& c : cases) {
@@ -317,11 +321,47 @@ TEST(QuotientToTan, SineOverCosineAndBack) {
   }
 }
 
-TEST(TakeAssumptions, AnExpressionWithoutAssumptionsIsItself) {
+// A stand-in for an expression with assumptions: the expression, then the assumptions, as
+// operands in that order.
+class AssumingNode : public RValue {
+ public:
+  explicit AssumingNode(std::vector<SymScalar> operands) : operands_(std::move(operands)) {}
+  std::int32_t TypeCode() const override { return CodeOf(NodeKind::ExpressionWithAssumptions); }
+  ZQReal ComputeValue() const override { return operands_[0].Value(); }
+  SymScalar Operand1() const override { return operands_[0]; }
+  SymScalar* Operand1Handle() override { return &operands_[0]; }
+  SymScalar CopyTree() const override { return SymScalar(new AssumingNode(operands_)); }
+  void ForEachOperand(SymScalarFunctional& functional) override {
+    for (SymScalar& operand : operands_) functional.Visit(operand);
+  }
+
+ private:
+  std::vector<SymScalar> operands_;
+};
+
+TEST(TakeAssumptions, TheExpressionComesBackAndTheAssumptionsGoToTheList) {
   const SymScalar e = UserVariable(L"x") + SymScalar(1);
+  const SymScalar first = UserVariable(L"p");
+  const SymScalar second = UserVariable(L"q");
   SymScalarList list;
+  list.Append(SymScalar(9));
   EXPECT_EQ(e.TakeAssumptions(list).Node(), e.Node());
-  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Count(), 1);
+
+  const SymScalar assuming(new AssumingNode({e, first, second}));
+  EXPECT_EQ(assuming.TakeAssumptions(list).Node(), e.Node());
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.ItemAt(1).Node(), first.Node());
+  EXPECT_EQ(list.ItemAt(2).Node(), second.Node());
+
+  // Converted to degrees, the expression changes and the assumptions stay.
+  const SymScalar degrees = RadiansToDegrees(SymScalar(new AssumingNode({Pi(), first})));
+  ASSERT_EQ(degrees.Node()->TypeCode(), CodeOf(NodeKind::ExpressionWithAssumptions));
+  EXPECT_NEAR(degrees.Node()->Operand1().Value().value, 180.0, 1e-12);
+  SymScalarList kept;
+  degrees.TakeAssumptions(kept);
+  ASSERT_EQ(kept.Count(), 1);
+  EXPECT_EQ(kept.First()->Node(), first.Node());
 }
 
 TEST_F(SymScalarSimplification, FullSubstituteAndSimplifyFollowsItsOptions) {
