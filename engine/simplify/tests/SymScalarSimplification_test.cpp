@@ -398,4 +398,16 @@ TEST_F(SymScalarSimplification, FullSubstituteAndSimplifyFollowsItsOptions) {
   }
 }
 
+TEST_F(SymScalarSimplification, ARefusedComputationKeepsTheExpression) {
+  // Far deeper than any walk accepts: the approximation cannot copy it.
+  SymScalar deep = x;
+  for (int i = 0; i < 10000; ++i) deep = deep * y + SymScalar(1);
+  SimplifyOptions options;
+  options.approximate = 1;
+  options.approximationOrder = 1;
+  options.pass = 1;
+  const SymScalar kept = deep.FullSubstituteAndSimplify(options);
+  EXPECT_EQ(kept.Node(), deep.Node());
+}
+
 }  // namespace
