@@ -14,7 +14,9 @@ class SymScalarList;
 class ZQName;
 class ZQReadFile;
 class ZQWriteFile;
+class variable_array;
 struct MathMLContentOptions;
+struct SimplifyOptions;
 
 // A value type. Copies share the node (one reference each); nodes are treated as immutable once
 // shared, so operations that change an expression build new nodes and move the handle to them.
@@ -115,6 +117,58 @@ class SymScalar {
   std::int32_t MakeInert();
   // Unwraps the inert nodes of that mark.
   void RemoveInert(std::int32_t mark);
+  // Every variable node outside the definitions of intermediate variables, added sorted.
+  void CollectVariables(OrderedSymScalarList& list) const;
+  // Plain and text-dimension variables, also inside intermediate variables, each node once;
+  // with allKinds every variable node, intermediate variables included.
+  void CollectDeepVariables(OrderedSymScalarList& list, bool allKinds) const;
+  // A sum whose terms share a factor g other than 1 and -1: (this / g) expanded, times g,
+  // deep-normalised. Any other expression: a copy of this handle.
+  SymScalar FactorOutCommonFactor() const;
+  // The square-free factorisation z1 * z2^2 * z3^3 ... of a sum in x by repeated gcds with the
+  // derivative (a leftover number factor kept); any other expression unchanged.
+  SymScalar SquareFreeFactor(const SymScalar& x) const;
+  // The square-free factorisation of a rational expression in its first polynomial variable:
+  // numerator and denominator separately unless the split is done, the content once more
+  // unless that is done.
+  SymScalar FactorSquareFree(bool splitDone, bool contentDone) const;
+  // The derivative by x, taken from the deep normal form with every intermediate variable's
+  // definition normalised and every node classified afresh for x.
+  SymScalar Differentiate(const SymScalar& x) const;
+  // The deep normal form, after which each intermediate variable's definition is deep-normalised
+  // in place, once per variable.
+  SymScalar NormalizeAndEvaluateIVs() const;
+  // The value holder's substitution: variable replaced in a copy of this expression, then the
+  // result deep-normalised.
+  SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, bool flag) const;
+  // Recomputes the cached values of the whole tree, operands first, from the current values of
+  // its variables; this handle's cache included.
+  void Reevaluate();
+  // Every variable whose linear text names an entry of the snapshot takes the entry's value
+  // (the last entry of a text wins); then the tree is re-evaluated. Returns a copy.
+  SymScalar AssignNamedValues(const variable_array& values);
+  // Order 0: a real constant of the cached value; 1 linear, 2 quadratic Taylor polynomial at
+  // the current values; any other order: a copy of this handle.
+  SymScalar Approximate(int order) const;
+  // The Taylor polynomials over the plain variables that are not excluded; nothing normalised.
+  SymScalar LinearApproximation() const;
+  SymScalar QuadraticApproximation() const;
+  // (q - q0) * r * p'(q0), with q0 the current value of q and p' = dp/dq at the current values;
+  // afterwards r = (q - q0) * r and derivative = dp/dq.
+  static SymScalar FirstOrderTerm(const SymScalar& p, const SymScalar& q, SymScalar& r,
+                                  SymScalar& derivative);
+  // Binds this variable to the multiple of pi/2 nearest its cached value.
+  void BindToQuadrantAngle();
+  // An expression with assumptions: its expression, the assumptions appended to the list.
+  // Otherwise a copy of this handle, the list unchanged.
+  SymScalar TakeAssumptions(SymScalarList& assumptions) const;
+  // sin(a)/cos(a) as tan(a), cos(a)/sin(a) as tan(pi/2 - a), either with a factor -1 as the
+  // tangent of the negated argument; anything else unchanged.
+  SymScalar QuotientToTan() const;
+  // One pass of the background evaluation's simplification, on a copy: the approximation
+  // (pass 1 only), the full passes or the partial-substitution passes as the options say. A
+  // runaway expansion keeps the expression as it was.
+  SymScalar FullSubstituteAndSimplify(const SimplifyOptions& options) const;
 
   // Tree drivers, defined with the builders (SymScalarArithmetic.cpp): each runs one query
   // functional over this expression.
@@ -172,6 +226,10 @@ struct AngleValue {
 
   // The angle's cached value in radians, turned into its supplement when that bit is set.
   ZQReal Radians() const;
+  // The angle as an expression in radians: times pi / 180 when in degrees.
+  SymScalar ToRadiansExpression() const;
+  // The same, then pi minus it when supplementary: the symbolic twin of Radians.
+  SymScalar RadiansExpression() const;
 
   SymScalar angle;
   std::uint8_t flags = 0;
@@ -197,3 +255,13 @@ SymScalar ChoosePolynomialVariable(const SymScalar& a, const SymScalar& b);
 SymScalar ExpressionGcd(const SymScalar& a, const SymScalar& b);
 // The same common factor without the shortcut for sums: what a's node finds against b.
 SymScalar CommonFactor(const SymScalar& a, const SymScalar& b);
+
+// Angle conversions and the nearest quarter turn (engine/simplify/SymScalarSimplification.cpp).
+// (pi * x) / 180.
+SymScalar DegreesToRadians(const SymScalar& x);
+// (180 * x) / pi; an expression with assumptions keeps them over its converted expression.
+SymScalar RadiansToDegrees(const SymScalar& x);
+// The multiple of pi/2 nearest the angle in radians, as 0, pi/2, pi or 3 pi/2; ties between two
+// quarter turns go to the lower one except at 7 pi/4, which gives 0. An angle without a finite
+// value gives 0.
+SymScalar QuadrantAngle(const ZQReal& angle);

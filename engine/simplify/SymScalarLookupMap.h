@@ -1,0 +1,27 @@
+// The map of registered user variables by their linear text: one instance per name.
+#pragma once
+
+#include <map>
+
+#include "engine/core/CEString.h"
+#include "engine/core/SymScalar.h"
+
+// Keys are the variables' linear text with 15 digits, ordered by code unit. An entry, once
+// made, is never replaced: the first variable registered under a text stays the instance that
+// every consolidated expression shares.
+class SymScalarLookupMap {
+ public:
+  SymScalarLookupMap() = default;
+  SymScalarLookupMap(const SymScalarLookupMap&) = delete;
+  SymScalarLookupMap& operator=(const SymScalarLookupMap&) = delete;
+  virtual ~SymScalarLookupMap();
+
+  // Registers the handle under its text unless that text is taken; true when registered.
+  bool Add(const SymScalar& variable);
+  // The registered handle of the text and true, or the integer 0 and false.
+  bool Find(const CEString& text, SymScalar& found) const;
+  int Count() const { return static_cast<int>(entries_.size()); }
+
+ private:
+  std::map<CEString, SymScalar> entries_;
+};
