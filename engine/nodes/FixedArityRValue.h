@@ -63,8 +63,7 @@ class FixedArityRValue : public RValue {
   }
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override {
     Values values;
-    for (std::size_t i = 0; i < N; ++i)
-      values[i] = operands_[i].Node()->Evaluate(variable, value);
+    for (std::size_t i = 0; i < N; ++i) values[i] = operands_[i].Node()->Evaluate(variable, value);
     return ApplyValues(values);
   }
   SymScalar NormalizeOperands() const override {

@@ -28,8 +28,8 @@ SymScalar FunctionDefinition::NormalizeArgumentSign() const {
 
 MUIObjectPtr FunctionDefinition::ToMathLayout(const MathLayoutOptions& options) const {
   const WalkDepthGuard depth;
-  auto* row = new MUILinearObject(first_.Node()->ToMathLayout(options),
-                                  MUIObjectPtr(CEString(L"=")));
+  auto* row =
+      new MUILinearObject(first_.Node()->ToMathLayout(options), MUIObjectPtr(CEString(L"=")));
   row->AddChild(second_.Node()->ToMathLayout(options));
   return MUIObjectPtr(row);
 }

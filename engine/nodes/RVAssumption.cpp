@@ -82,8 +82,8 @@ MUIObjectPtr RVAssumption::ToMathLayout(const MathLayoutOptions& options) const 
   if (KindCode(operand_) == CodeOf(NodeKind::Sum)) {
     static_cast<const SumRValue*>(operand_.Node())->SplitNegatedTerms(left, right);
   }
-  auto* row = new MUILinearObject(MUIObjectPtr(CEString(L" | ")),
-                                  left.Node()->ToMathLayout(options));
+  auto* row =
+      new MUILinearObject(MUIObjectPtr(CEString(L" | ")), left.Node()->ToMathLayout(options));
   row->AddChild(MUIObjectPtr(RelationText()));
   row->AddChild(right.Node()->ToMathLayout(options));
   return MUIObjectPtr(row);

@@ -106,8 +106,8 @@ CEString SymDerivativeFunction::MapleName() const {
 }
 
 CEString SymDerivativeFunction::MaximaApplication(const SymScalar& argument, int digits) const {
-  const CEString inner = function_.IsEmpty() ? CEString()
-                                             : function_->MaximaApplication(argument, digits);
+  const CEString inner =
+      function_.IsEmpty() ? CEString() : function_->MaximaApplication(argument, digits);
   return L"'diff" + Parenthesize(inner + L"," + argument.Node()->PrintMaxima(digits));
 }
 

@@ -113,7 +113,8 @@ CEString SymInterpolateFunction::LayoutArgumentPrefix() const {
 
 int SymInterpolateFunction::Compare(const SymBaseFunction& other) const {
   if (const int byKind = SymBaseFunction::Compare(other)) return byKind;
-  const ZQLinearInterpolation* theirs = static_cast<const SymInterpolateFunction&>(other).table_.get();
+  const ZQLinearInterpolation* theirs =
+      static_cast<const SymInterpolateFunction&>(other).table_.get();
   if (!table_) return theirs ? kCompareBefore : kCompareEqual;
   if (!theirs) return kCompareAfter;
   if (theirs->Count() < table_->Count()) return kCompareAfter;

@@ -68,7 +68,8 @@ std::int32_t ZQLinearInterpolation::FindInterval(const ZQReal& x) const {
     const double guess =
         (x.value - xs_[0].value) / (xs_[n - 1].value - xs_[0].value) * static_cast<double>(n - 1);
     // A degenerate or unordered table can put the guess anywhere, or nowhere.
-    if (std::isfinite(guess) && guess > 0.0) b = guess < n - 2 ? static_cast<std::int32_t>(guess) : n - 2;
+    if (std::isfinite(guess) && guess > 0.0)
+      b = guess < n - 2 ? static_cast<std::int32_t>(guess) : n - 2;
     const std::int32_t start = b;
     while (b > 0 && xs_[b] > x) --b;
     if (b != start) return b;
