@@ -28,10 +28,10 @@ SymFunction DefaultPeriodicFunction(const CEString& name, std::int32_t n, const 
   const ZQReal p = ZQReal(1.2) * ZQReal(static_cast<double>(n));
   const ZQReal q = ZQReal(0.7) * ZQReal(static_cast<double>(n)) - ZQReal(2.0);
   const ZQReal half(0.5);
-  const SymScalar a = Coefficient(
-      name, L"a", (ZQReal(0.25) * cos(p) + ZQReal(0.75)) * (D - C) * half);
-  const SymScalar b = Coefficient(
-      name, L"b", (sin(q) + ZQReal(2.0)) * ((B - A) * ZQReal(0.25)).Reciprocal());
+  const SymScalar a =
+      Coefficient(name, L"a", (ZQReal(0.25) * cos(p) + ZQReal(0.75)) * (D - C) * half);
+  const SymScalar b =
+      Coefficient(name, L"b", (sin(q) + ZQReal(2.0)) * ((B - A) * ZQReal(0.25)).Reciprocal());
   const SymScalar c = Coefficient(name, L"c", q);
   const SymScalar d = Coefficient(name, L"d", sin(q) * (D - C) * half + (D + C) * half);
   const SymScalar x = Parameter();
@@ -43,16 +43,15 @@ SymFunction DefaultPeriodicFunction(const CEString& name, std::int32_t n, const 
   return Body(expression, x);
 }
 
-SymFunction DefaultFunction(const CEString& name, std::int32_t n, const ZQReal& A,
-                            const ZQReal& B, const ZQReal& C, const ZQReal& D) {
+SymFunction DefaultFunction(const CEString& name, std::int32_t n, const ZQReal& A, const ZQReal& B,
+                            const ZQReal& C, const ZQReal& D) {
   const ZQReal p = ZQReal(1.2) * ZQReal(static_cast<double>(n));
   const ZQReal q = ZQReal(0.7) * ZQReal(static_cast<double>(n)) - ZQReal(2.0);
   const ZQReal half(0.5);
-  const SymScalar a = Coefficient(
-      name, L"a", (cos(p) - ZQReal(1.0)) * (B - A) * ZQReal(0.25) + (B + A) * half);
+  const SymScalar a =
+      Coefficient(name, L"a", (cos(p) - ZQReal(1.0)) * (B - A) * ZQReal(0.25) + (B + A) * half);
   const SymScalar b = Coefficient(name, L"b", sin(p) * (D - C) * half + (D + C) * half);
-  const SymScalar k =
-      Coefficient(name, L"k", half * sqrt((B - A) * ZQReal(0.25)).Reciprocal());
+  const SymScalar k = Coefficient(name, L"k", half * sqrt((B - A) * ZQReal(0.25)).Reciprocal());
   const SymScalar u = Coefficient(name, L"u", cos(ZQReal(2.0) * p - ZQReal(1.0)));
   const SymScalar v = Coefficient(name, L"v", sin(ZQReal(2.0) * q - ZQReal(1.0)) * (D - C) * half);
   const SymScalar x = Parameter();

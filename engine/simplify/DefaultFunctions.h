@@ -18,8 +18,8 @@
 SymFunction DefaultPeriodicFunction(const CEString& name, std::int32_t n, const ZQReal& A,
                                     const ZQReal& B, const ZQReal& C, const ZQReal& D);
 // s*((X - a)^2/4 + b)*exp(-(k*X)^2) + u*X + v, with s = -1 for odd n and +1 for even n.
-SymFunction DefaultFunction(const CEString& name, std::int32_t n, const ZQReal& A,
-                            const ZQReal& B, const ZQReal& C, const ZQReal& D);
+SymFunction DefaultFunction(const CEString& name, std::int32_t n, const ZQReal& A, const ZQReal& B,
+                            const ZQReal& C, const ZQReal& D);
 // X |-> a real constant of the value.
 SymFunction ConstantFunction(const ZQReal& value);
 // When the expression applies a user-named function, that function's domain becomes the one

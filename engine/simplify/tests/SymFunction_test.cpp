@@ -45,8 +45,7 @@ SymFunction Table(std::initializer_list<double> xy) {
     (isX ? xs : ys).push_back(ZQReal(v));
     isX = !isX;
   }
-  return SymFunction(
-      new SymInterpolateFunction(std::make_unique<ZQLinearInterpolation>(xs, ys)));
+  return SymFunction(new SymInterpolateFunction(std::make_unique<ZQLinearInterpolation>(xs, ys)));
 }
 
 TEST(SymFunction, HandlesShareOneCountedBody) {
@@ -75,9 +74,12 @@ TEST(SymFunctionBody, AppliesEvaluatesAndDifferentiates) {
   const SymFunction f = Body(pow(x, SymScalar(3)) - SymScalar(2) * x, x);
   // Applied to its own parameter it is its definition.
   const SymScalar same = f->Apply(x);
-  EXPECT_EQ(CanonicalComparison().compare(*same.Node(), *(pow(x, SymScalar(3)) - SymScalar(2) * x).Node()), 0);
+  EXPECT_EQ(CanonicalComparison().compare(*same.Node(),
+                                          *(pow(x, SymScalar(3)) - SymScalar(2) * x).Node()),
+            0);
   const SymScalar y = V(L"y", 1.5);
-  EXPECT_NEAR(f->Apply(y + SymScalar(1)).ValueAt(y, ZQReal(1.5)).value, 2.5 * 2.5 * 2.5 - 5.0, 1e-12);
+  EXPECT_NEAR(f->Apply(y + SymScalar(1)).ValueAt(y, ZQReal(1.5)).value, 2.5 * 2.5 * 2.5 - 5.0,
+              1e-12);
   const SymFunction d = f->Derivative();
   for (double at : {-2.0, 0.0, 0.5, 3.0}) {
     EXPECT_NEAR(f->Evaluate(ZQReal(at)).value, at * at * at - 2 * at, 1e-12) << at;

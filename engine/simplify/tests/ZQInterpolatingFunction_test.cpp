@@ -27,8 +27,8 @@ TEST(ZQLinearInterpolation, EndsWithinTheEdgeAndIndeterminateOutside) {
     bool defined;
     double want;
   };
-  const Case cases[] = {{0.5, true, 5},        {1 + 5e-9, true, 10}, {-5e-9, true, 0},
-                        {0.25, true, 2.5},     {1.1, false, 0},      {-0.1, false, 0},
+  const Case cases[] = {{0.5, true, 5},      {1 + 5e-9, true, 10}, {-5e-9, true, 0},
+                        {0.25, true, 2.5},   {1.1, false, 0},      {-0.1, false, 0},
                         {1 + 2e-8, false, 0}};
   for (const Case& c : cases) {
     const ZQReal y = table.Evaluate(ZQReal(c.x));
@@ -86,10 +86,12 @@ TEST(ZQLinearInterpolation, ReproducesLinearFunctionsAtEveryScale) {
 
 TEST(ZQLinearInterpolation, UnorderedTablesStayWithinTheTable) {
   // Used as given, never sorted: the answer is whatever the walk finds, but never a read outside.
-  const ZQLinearInterpolation table = Linear(
-      {0, 5, 1, 3, 2, 8, 4, 9, 6, 7, 0, 5, 1, 3, 2, 8, 4, 9, 6, 7, 0, 10}, std::vector<double>(22, 1.0));
+  const ZQLinearInterpolation table =
+      Linear({0, 5, 1, 3, 2, 8, 4, 9, 6, 7, 0, 5, 1, 3, 2, 8, 4, 9, 6, 7, 0, 10},
+             std::vector<double>(22, 1.0));
   for (double x : {0.5, 3.3, 7.7, 9.9}) EXPECT_TRUE(table.Evaluate(ZQReal(x)).IsFinite()) << x;
-  const ZQLinearInterpolation flat = Linear(std::vector<double>(25, 1.0), std::vector<double>(25, 2.0));
+  const ZQLinearInterpolation flat =
+      Linear(std::vector<double>(25, 1.0), std::vector<double>(25, 2.0));
   EXPECT_EQ(flat.Evaluate(ZQReal(1.0)).value, 2.0);
 }
 
@@ -106,7 +108,8 @@ TEST(ZQLagrange, PolynomialsThroughThePointsAreExact) {
     ZQLagrange through = Neville(xs, ys);
     for (double t : {-0.5, 1.0, 2.5, 4.0}) {
       const double x = t * scale;
-      EXPECT_NEAR(through.Evaluate(ZQReal(x)).value, cubic(x), 1e-9 * std::max(1.0, std::fabs(cubic(x))));
+      EXPECT_NEAR(through.Evaluate(ZQReal(x)).value, cubic(x),
+                  1e-9 * std::max(1.0, std::fabs(cubic(x))));
     }
   }
 }
