@@ -31,8 +31,8 @@ const SymFunctionBody& BodyOf(const SymFunction& f) {
 }
 
 TEST(DefaultFunctions, PeriodicDefaultOfTheDefaultWindow) {
-  const SymFunction f = DefaultPeriodicFunction(L"f", 0, ZQReal(-6.0), ZQReal(6.0), ZQReal(0.0),
-                                                ZQReal(5.0));
+  const SymFunction f =
+      DefaultPeriodicFunction(L"f", 0, ZQReal(-6.0), ZQReal(6.0), ZQReal(0.0), ZQReal(5.0));
   const std::map<CEString, double> c = Coefficients(f);
   ASSERT_EQ(c.size(), 4u);
   const double a = 2.5, b = (std::sin(-2.0) + 2) / 3, cc = -2, d = 2.5 + 2.5 * std::sin(-2.0);
@@ -82,8 +82,8 @@ TEST(DefaultFunctions, BumpDefaultsAlternateInSign) {
 }
 
 TEST(DefaultFunctions, ZeroWidthWindowStillBuilds) {
-  const SymFunction f = DefaultPeriodicFunction(L"f", 3, ZQReal(1.0), ZQReal(1.0), ZQReal(0.0),
-                                                ZQReal(5.0));
+  const SymFunction f =
+      DefaultPeriodicFunction(L"f", 3, ZQReal(1.0), ZQReal(1.0), ZQReal(0.0), ZQReal(5.0));
   OrderedSymScalarList variables;
   f->CollectFreeVariables(variables);
   int infinite = 0;
