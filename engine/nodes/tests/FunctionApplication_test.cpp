@@ -71,11 +71,8 @@ TEST_F(FunctionApplicationTest, ValuesAreTheFunctionAtTheArgument) {
 // Derivatives by the chain rule, checked against central differences of the values.
 TEST_F(FunctionApplicationTest, ChainRuleAgreesWithFiniteDifferences) {
   const SymScalar cases[] = {
-      Applied(f, pow(x, SymScalar(2))),
-      Applied(f, x * y),
-      Applied(g, Applied(f, x)),
-      Applied(f->Derivative(), x * x),
-      Applied(f, y),
+      Applied(f, pow(x, SymScalar(2))), Applied(f, x * y), Applied(g, Applied(f, x)),
+      Applied(f->Derivative(), x * x),  Applied(f, y),
   };
   for (const SymScalar& e : cases) {
     const SymScalar d = e.Node()->Derivative(x);
