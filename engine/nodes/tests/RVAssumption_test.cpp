@@ -44,9 +44,9 @@ TEST(RVAssumption, PrintsAsARelationToZero) {
   // The linear syntax has the unary printer with the empty name.
   EXPECT_EQ(positive.AsString(15), L"(x)");
   const MathMLContentOptions options;
-  EXPECT_EQ(negative.ToMathMLContent(options),
-            L"<apply><lt/>" + x.ToMathMLContent(options) + SymScalar(0).ToMathMLContent(options) +
-                L"</apply>");
+  EXPECT_EQ(negative.ToMathMLContent(options), L"<apply><lt/>" + x.ToMathMLContent(options) +
+                                                   SymScalar(0).ToMathMLContent(options) +
+                                                   L"</apply>");
   // A kind no simplification makes (only a stream can hold one) has no relation.
   EXPECT_EQ(Assume(x, 5).Node()->PrintMathematica(0), L"x0");
   EXPECT_TRUE(Assume(x, 5).Node()->ToMathLayout(MathLayoutOptions{})->IsEmpty());

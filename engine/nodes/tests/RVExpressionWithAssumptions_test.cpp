@@ -92,11 +92,13 @@ TEST_F(ExpressionWithAssumptionsTest, ValueWalksAndStream) {
   EXPECT_EQ(tree.Node()->PrintMaple(0), node.Node()->PrintMaple(0));
   const SymScalar other =
       static_cast<const RVExpressionWithAssumptions&>(*node.Node()).MakeSameKind(x);
-  EXPECT_EQ(static_cast<const RVExpressionWithAssumptions&>(*other.Node()).Assumptions().First()->Node(),
-            assumptions.First()->Node());
+  EXPECT_EQ(
+      static_cast<const RVExpressionWithAssumptions&>(*other.Node()).Assumptions().First()->Node(),
+      assumptions.First()->Node());
   const SymScalar normalized = node.Node()->NormalizeOperands();
   ASSERT_EQ(normalized.Node()->TypeCode(), 48);
-  EXPECT_EQ(static_cast<const RVExpressionWithAssumptions&>(*normalized.Node()).Assumptions().Count(), 2);
+  EXPECT_EQ(
+      static_cast<const RVExpressionWithAssumptions&>(*normalized.Node()).Assumptions().Count(), 2);
   EXPECT_NEAR(normalized.Value().value, -4.0, 1e-12);
 }
 
