@@ -45,7 +45,7 @@ class SymFunction {
 
   // Functions held inside functions (definitions, differentiated functions) nest at most this
   // deep in a stream.
-  static constexpr int kMaxReadDepth = 256;
+  static constexpr int kMaxReadDepth = 32;
 
  private:
   void ReadKind(std::int32_t kind, ZQReadFile& in);

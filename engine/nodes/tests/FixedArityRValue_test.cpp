@@ -102,7 +102,8 @@ TEST_F(FixedArityTest, SubstitutionAndTheConstantFlag) {
   const SymScalar other(new Weighted(a, b, c, SymScalar(1)));
   other.Node()->UpdateConstantFlag(d);
   EXPECT_EQ(other.Node()->ConstantFlag(), RValue::kConstant);
-  EXPECT_TRUE(Weighted(SymScalar(1), SymScalar(2), SymScalar(3), SymScalar(4)).IsConstantExpression());
+  EXPECT_TRUE(
+      Weighted(SymScalar(1), SymScalar(2), SymScalar(3), SymScalar(4)).IsConstantExpression());
   EXPECT_FALSE(four.Node()->IsConstantExpression());
 }
 
