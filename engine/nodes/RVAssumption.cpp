@@ -98,7 +98,10 @@ ZQReal RVAssumption::ApplyNumeric(const ZQReal&) const {
 }
 
 void RVAssumption::Simplify() {
-  while (SimplifyOnce()) {
+  // Every step makes the condition smaller, so few steps are ever taken; the bound keeps a
+  // normalisation that undid a step from turning the loop into a hang.
+  constexpr int kMaxSteps = 64;
+  for (int step = 0; step < kMaxSteps && SimplifyOnce(); ++step) {
   }
 }
 

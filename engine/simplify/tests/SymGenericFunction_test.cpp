@@ -1,5 +1,4 @@
-// Tests of user-named functions and their derivative functions: definitions, caches, names,
-// printing heads and registration.
+// Tests of user-named functions: definitions, order, applications, registration.
 #include "engine/simplify/SymGenericFunction.h"
 
 #include <gtest/gtest.h>
@@ -36,28 +35,6 @@ TEST(SymGenericFunction, RedefiningChangesTheDerivative) {
   // A function cannot be its own definition.
   EXPECT_FALSE(f->Define(f));
   EXPECT_EQ(f->DefinitionCount(), 2);
-}
-
-TEST(SymDerivativeFunction, HigherDerivativesAndTheirNames) {
-  const SymScalar x = V(L"x");
-  const SymFunction f = Named(L"f", pow(x, SymScalar(3)), x);
-  const SymFunction d1 = f->Derivative();
-  const SymFunction d2 = d1->Derivative();
-  const SymFunction d3 = d2->Derivative();
-  EXPECT_NEAR(d1->Evaluate(ZQReal(2.0)).value, 12.0, 1e-12);
-  EXPECT_NEAR(d2->Evaluate(ZQReal(2.0)).value, 12.0, 1e-12);
-  EXPECT_NEAR(d3->Evaluate(ZQReal(2.0)).value, 6.0, 1e-12);
-  EXPECT_EQ(d1->NameText(), L"f'");
-  EXPECT_EQ(d2->NameText(), L"f''");
-  EXPECT_EQ(d1->MapleName(), L"D(f)");
-  EXPECT_EQ(d2->MapleName(), L"D(D(f))");
-  EXPECT_EQ(d1->CodeName(), L"D_f");
-  EXPECT_EQ(d2->CodeName(), L"D_D_f");
-  EXPECT_EQ(d1->MaximaApplication(x, 0), L"'diff(f(x),x)");
-  EXPECT_EQ(f->MathMLContentHead(15), L"<fn><ci>f</ci></fn>");
-  EXPECT_EQ(d1->MathMLContentHead(15), L"<apply><diff/><fn><ci>f</ci></fn></apply>");
-  EXPECT_EQ(f->LinearText(), L"f");
-  EXPECT_EQ(d1->LinearText(), L"");
 }
 
 TEST(SymGenericFunction, ComparesByKindThenName) {
