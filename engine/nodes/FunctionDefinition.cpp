@@ -41,7 +41,3 @@ SymScalar FunctionDefinition::MakeSameKind(const SymScalar& head, const SymScala
 ZQReal FunctionDefinition::ApplyNumeric(const ZQReal& head, const ZQReal&) const {
   return head;
 }
-
-CEString FunctionDefinition::MathMLName() const {
-  return L"eq";
-}

@@ -22,6 +22,4 @@ class FunctionDefinition : public BinaryRValue {
 
   SymScalar MakeSameKind(const SymScalar& head, const SymScalar& body) const override;
   ZQReal ApplyNumeric(const ZQReal& head, const ZQReal& body) const override;
-  // Content MathML writes the statement as an equation.
-  CEString MathMLName() const override;
 };

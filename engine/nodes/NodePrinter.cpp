@@ -841,6 +841,10 @@ CEString ContentMathMLPrinter::PrintBinary(const BinaryRValue& node) const {
   return PrintApply(FunctionName(static_cast<NodeKind>(node.TypeCode())), node);
 }
 
+CEString ContentMathMLPrinter::PrintFunctionDefinition(const FunctionDefinition& node) const {
+  return PrintBinary(node);
+}
+
 CEString ContentMathMLPrinter::PrintSum(const SumRValue& node) const {
   return PrintApply(FunctionName(NodeKind::Sum), node.Operands());
 }
@@ -934,6 +938,8 @@ CEString ContentMathMLPrinter::FunctionName(NodeKind kind) const {
     case NodeKind::Piecewise: return L"piecewise";
     case NodeKind::Piece: return L"piece";
     case NodeKind::Otherwise: return L"otherwise";
+    // A definition states an equation between its head and its body.
+    case NodeKind::FunctionDefinition: return L"eq";
     default: return LinearFunctionName(kind);
   }
 }

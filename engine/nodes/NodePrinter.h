@@ -473,6 +473,8 @@ class ContentMathMLPrinter : public NodePrinter {
   // The apply element of the kind's name over the operands, for the two-operand kinds and for
   // sums and lists over all their operands.
   CEString PrintBinary(const BinaryRValue& node) const override;
+  // A definition as the equation of its head and body.
+  CEString PrintFunctionDefinition(const FunctionDefinition& node) const override;
   CEString PrintSum(const SumRValue& node) const override;
   // A product with a denominator other than 1 prints as the quotient of its numerator and
   // denominator.
