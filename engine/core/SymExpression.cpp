@@ -16,8 +16,7 @@
 namespace {
 
 const SymExpressionScalar* HeldScalar(const SymExpression& holder) {
-  return holder.HoldsScalar() ? static_cast<const SymExpressionScalar*>(holder.Object())
-                              : nullptr;
+  return holder.HoldsScalar() ? static_cast<const SymExpressionScalar*>(holder.Object()) : nullptr;
 }
 
 template <class Op>

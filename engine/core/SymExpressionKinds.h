@@ -11,7 +11,7 @@ class SymScalar;
 // A new value of a registered kind from two coordinates: the holder's reader makes (0, 0) and
 // lets it read its body, SymExpression::MakeVector makes (a, b).
 using SymExpressionMaker = std::unique_ptr<SymExpressionObject> (*)(const SymScalar& x,
-                                                                   const SymScalar& y);
+                                                                    const SymScalar& y);
 
 // The engine cannot name the symbolic geometry classes, so their library registers a maker for
 // each of its kinds by an explicit call at start-up (RegisterSymbolicGeometryKinds, before any

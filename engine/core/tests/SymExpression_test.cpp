@@ -199,9 +199,8 @@ TEST(SymExpressionArithmetic, ScalarsCombineAndAnythingElseGivesTheLeftOperand) 
     SymExpression result;
     double want;
   };
-  const Case cases[] = {{a + b, 10.0},      {a - b, 2.0}, {a * b, 24.0},
-                        {a / b, 1.5},       {pow(a, b), 1296.0},
-                        {-a, -6.0}};
+  const Case cases[] = {{a + b, 10.0}, {a - b, 2.0},        {a * b, 24.0},
+                        {a / b, 1.5},  {pow(a, b), 1296.0}, {-a, -6.0}};
   for (const Case& c : cases) {
     ASSERT_EQ(c.result.Kind(), SymExpressionKind::Scalar);
     EXPECT_DOUBLE_EQ(c.result.Object()->AsScalar().Node()->ComputeValue().value, c.want);
@@ -274,8 +273,8 @@ TEST(SymExpressionMarkup, MathMLSemanticsWrapsWhatIsAsked) {
 TEST(SymExpressionMarkup, LaTeXStyles) {
   const LayoutOnly value;
   const CEString tex = L"\\alpha ^2";
-  const CEString want[] = {L"<math>" + tex + L"</math>", L"$" + tex + L"$",
-                           L"$$" + tex + L"$$", tex, tex};
+  const CEString want[] = {L"<math>" + tex + L"</math>", L"$" + tex + L"$", L"$$" + tex + L"$$",
+                           tex, tex};
   for (int style = 0; style < 5; ++style)
     EXPECT_EQ(value.ToLaTeX(MathLayoutOptions{}, style), want[style]) << style;
 }
