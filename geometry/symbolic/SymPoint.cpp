@@ -30,11 +30,12 @@ CEString SymPoint::ToMathMLContent(const MathMLContentOptions& options) const {
 
 MUIObjectPtr SymPoint::ToMUIObject(const MathLayoutOptions& options) const {
   const MathLayoutOptions components = ComponentOptions(options);
-  return MUIObjectPtr(L"(")
-      .Concatenate(GetX().Node()->ToMathLayout(components))
-      .Concatenate(MUIObjectPtr(L","))
-      .Concatenate(GetY().Node()->ToMathLayout(components))
-      .Concatenate(MUIObjectPtr(L")"));
+  return WithDefinitions(MUIObjectPtr(L"(")
+                             .Concatenate(GetX().Node()->ToMathLayout(components))
+                             .Concatenate(MUIObjectPtr(L","))
+                             .Concatenate(GetY().Node()->ToMathLayout(components))
+                             .Concatenate(MUIObjectPtr(L")")),
+                         options);
 }
 
 SymExpressionKind SymPoint::Kind() const {

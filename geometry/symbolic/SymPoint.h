@@ -24,7 +24,7 @@ class SymPoint : public SymVector {
 
   // A "matrix" element holding one "matrixrow" of the two components.
   CEString ToMathMLContent(const MathMLContentOptions& options) const override;
-  // (x, y) on one line.
+  // (x, y) on one line, with definitions as for the vector.
   MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const override;
   SymExpressionKind Kind() const override;
   std::unique_ptr<SymExpressionObject> Clone() const override;

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "engine/core/SymExpression.h"
+#include "engine/core/SymScalarList.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 
 SymVector::SymVector() : representation_(std::make_unique<SymCartesianVector>()) {}
@@ -58,7 +61,29 @@ MUIObjectPtr SymVector::ToMUIObject(const MathLayoutOptions& options) const {
   MUIObjectPtr grid(column);
   column->Cell(0, 0) = GetX().Node()->ToMathLayout(components);
   column->Cell(1, 0) = GetY().Node()->ToMathLayout(components);
-  return MUIObjectPtr(L"(").Concatenate(grid).Concatenate(MUIObjectPtr(L")"));
+  return WithDefinitions(MUIObjectPtr(L"(").Concatenate(grid).Concatenate(MUIObjectPtr(L")")),
+                         options);
+}
+
+MUIObjectPtr SymVector::WithDefinitions(const MUIObjectPtr& layout,
+                                        const MathLayoutOptions& options) const {
+  if (!options.withDefinitions) return layout;
+  SymScalarList variables;
+  SymScalar(new ListRValue(GetX(), GetY())).CollectIntermediateVariables(variables);
+  if (variables.IsEmpty()) return layout;
+  const MathLayoutOptions components = ComponentOptions(options);
+  auto* definitions = new MUIArray(variables.Count(), 1);
+  MUIObjectPtr column(definitions);
+  std::int32_t row = 0;
+  for (SymScalar* variable = variables.Rewind(); variable; variable = variables.Next(), ++row) {
+    if (const auto* node = dynamic_cast<const RVIntermediateVariable*>(variable->Node()))
+      definitions->Cell(row, 0) = node->DefinitionLayout(components);
+  }
+  auto* grid = new MUIArray(2, 1);
+  MUIObjectPtr result(grid);
+  grid->Cell(0, 0) = layout;
+  grid->Cell(1, 0) = column;
+  return result;
 }
 
 SymExpressionKind SymVector::Kind() const {

@@ -36,7 +36,8 @@ class SymVector : public SymGeometry, public SymExpressionObject {
 
   // A "vector" element of the two components' content MathML.
   CEString ToMathMLContent(const MathMLContentOptions& options) const override;
-  // A two-row column of the components in parentheses.
+  // A two-row column of the components in parentheses; with definitions asked, below it the
+  // definitions of the intermediate variables used (see WithDefinitions).
   MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const override;
   SymExpressionKind Kind() const override;
   SymExpression NormalizeDeep() const override;
@@ -57,6 +58,10 @@ class SymVector : public SymGeometry, public SymExpressionObject {
  protected:
   // Options with the definitions of intermediate variables switched off, for the components.
   static MathLayoutOptions ComponentOptions(const MathLayoutOptions& options);
+  // When the options ask for definitions and the components use intermediate variables: a
+  // two-row grid of the layout above a column of their definitions, each variable once in
+  // order of first use. Otherwise the layout itself.
+  MUIObjectPtr WithDefinitions(const MUIObjectPtr& layout, const MathLayoutOptions& options) const;
 
  private:
   std::unique_ptr<SymBaseVector> representation_;

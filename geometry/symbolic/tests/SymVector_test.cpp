@@ -10,6 +10,7 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/RValueFactory.h"
 #include "geometry/symbolic/tests/support/HolderBlobs.h"
@@ -162,6 +163,35 @@ TEST_F(SymVectorHolder, ContentMathMLIsAVectorElementOfTheComponents) {
             L"<vector><cn type = 'integer'>1</cn><cn type = 'integer'>2</cn></vector>");
   const MUIObjectPtr layout = v.ToMUIObject(MathLayoutOptions{});
   EXPECT_EQ(layout->KindCode(), 8) << "a row: the parentheses around the column";
+}
+
+TEST_F(SymVectorHolder, LayoutWithDefinitionsAddsAColumnOfTheIntermediateVariables) {
+  const SymScalar x(std::wstring(L"x"), ZQReal(1.0), false);
+  const SymScalar u(new RVIntermediateVariable(L"u", x + SymScalar(1)));
+  MathLayoutOptions options;
+  options.withDefinitions = true;
+  const SymVector plain(x, SymScalar(2), false);
+  EXPECT_EQ(plain.ToMUIObject(options)->KindCode(), 8) << "no intermediate variable: the row";
+
+  // u twice and inside its own product: one definition row.
+  const SymVector withU(u, u * SymScalar(3), false);
+  const MUIObjectPtr layout = withU.ToMUIObject(options);
+  ASSERT_EQ(layout->KindCode(), 7);
+  const auto& grid = static_cast<const MUIArray&>(*layout);
+  ASSERT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Cell(0)->KindCode(), 8) << "the vector's own layout on top";
+  ASSERT_EQ(grid.Cell(1)->KindCode(), 7);
+  EXPECT_EQ(static_cast<const MUIArray&>(*grid.Cell(1)).Rows(), 1);
+  options.withDefinitions = false;
+  EXPECT_EQ(withU.ToMUIObject(options)->KindCode(), 8);
+}
+
+TEST_F(SymVectorHolder, ContentMathMLSemanticsOfAHeldVector) {
+  const SymExpression held(SymVector(SymScalar(1), SymScalar(2), false));
+  EXPECT_EQ(held.Object()->ToMathMLSemantics(false, true, MathLayoutOptions{}),
+            L"<math><vector><cn type = 'integer'>1</cn><cn type = 'integer'>2</cn></vector>"
+            L"</math>");
+  EXPECT_EQ(held.Object()->ToMathMLSemantics(false, false, MathLayoutOptions{}), L"<math></math>");
 }
 
 }  // namespace
