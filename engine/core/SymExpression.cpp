@@ -19,6 +19,14 @@ const SymExpressionScalar* HeldScalar(const SymExpression& holder) {
   return holder.HoldsScalar() ? static_cast<const SymExpressionScalar*>(holder.Object()) : nullptr;
 }
 
+// A held scalar without a node would break every holder operation and could not be streamed.
+std::unique_ptr<SymExpressionObject> Usable(std::unique_ptr<SymExpressionObject> object) {
+  if (object && object->Kind() == SymExpressionKind::Scalar &&
+      !static_cast<const SymExpressionScalar&>(*object).Scalar().Node())
+    return nullptr;
+  return object;
+}
+
 template <class Op>
 SymExpression Combine(const SymExpression& a, const SymExpression& b, Op op) {
   const SymExpressionScalar* x = HeldScalar(a);
@@ -33,10 +41,10 @@ SymExpression::SymExpression(const SymScalar& scalar) {
   if (scalar.Node()) object_ = std::make_unique<SymExpressionScalar>(scalar);
 }
 
-SymExpression::SymExpression(const SymExpressionObject& object) : object_(object.Clone()) {}
+SymExpression::SymExpression(const SymExpressionObject& object) : object_(Usable(object.Clone())) {}
 
 SymExpression::SymExpression(std::unique_ptr<SymExpressionObject> object)
-    : object_(std::move(object)) {}
+    : object_(Usable(std::move(object))) {}
 
 SymExpression::SymExpression(const SymExpression& other)
     : object_(other.object_ ? other.object_->Clone() : nullptr) {}
@@ -114,7 +122,9 @@ SymExpressionReadStatus SymExpression::ReadBody(ZQReadFile& in) {
           SymExpressionKinds::MakerOf(static_cast<SymExpressionKind>(kind));
       if (!maker) return SymExpressionReadStatus::KindNotRegistered;
       object = maker(SymScalar(0), SymScalar(0));
-      if (!object) return SymExpressionReadStatus::KindNotRegistered;
+      // A maker that gives another kind would make the blob read back as something else.
+      if (!object || object->Kind() != static_cast<SymExpressionKind>(kind))
+        return SymExpressionReadStatus::KindNotRegistered;
       break;
     }
     default: return SymExpressionReadStatus::UnknownKind;

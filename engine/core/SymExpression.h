@@ -20,7 +20,8 @@ enum class SymExpressionReadStatus : std::int32_t {
   Damaged,
   // A kind word that names no held kind; nothing after it was read.
   UnknownKind,
-  // A vector or point, but no maker is registered for its kind (SymExpressionKinds.h).
+  // A vector or point, but no maker is registered for its kind (SymExpressionKinds.h), or the
+  // registered one makes another kind.
   KindNotRegistered,
 };
 
@@ -35,7 +36,7 @@ class SymExpression {
   explicit SymExpression(const SymScalar& scalar);
   // Holds a clone of the value (a vector, a point).
   explicit SymExpression(const SymExpressionObject& object);
-  // Takes the value; null gives an empty holder.
+  // Takes the value; null, or a scalar without a node, gives an empty holder.
   explicit SymExpression(std::unique_ptr<SymExpressionObject> object);
   SymExpression(const SymExpression& other);
   SymExpression& operator=(const SymExpression& other);

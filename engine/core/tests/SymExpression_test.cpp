@@ -171,6 +171,8 @@ TEST(SymExpressionBlob, DamagedBlobsFailAndLeaveTheHolderEmpty) {
 TEST(SymExpressionNullNode, RefusedOnConstructionAndNeverWritten) {
   const SymExpression holder{SymScalar(nullptr)};
   EXPECT_TRUE(holder.IsEmpty());
+  EXPECT_TRUE(SymExpression(std::make_unique<SymExpressionScalar>(SymScalar(nullptr))).IsEmpty());
+  EXPECT_TRUE(SymExpression(SymExpressionScalar(SymScalar(nullptr))).IsEmpty());
   // The held scalar refuses to write a handle without a node, so no unreadable blob is made.
   SymExpressionScalar held{SymScalar(nullptr)};
   ZQMemWriteFile writer;
@@ -226,6 +228,10 @@ TEST(SymExpressionKinds, OnlyVectorAndPointTakeMakers) {
   EXPECT_EQ(SymExpression::MakeVector(a, SymExpression()).AsString(15), L"1");
   EXPECT_TRUE(SymExpressionKinds::Register(SymExpressionKind::Vector, maker));
   EXPECT_EQ(SymExpression::MakeVector(b, a).AsString(15), L"2") << "the registered maker's value";
+  // A maker that makes another kind than its own cannot read that kind's blobs.
+  SymExpression holder;
+  const Bytes vectorBlob = Stream(1, Bytes{2, 0, 0, 0});
+  EXPECT_EQ(ReadBlob(vectorBlob, holder), SymExpressionReadStatus::KindNotRegistered);
   SymExpressionKinds::ClearForTests();
 }
 
