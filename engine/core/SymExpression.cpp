@@ -84,8 +84,9 @@ SymExpression SymExpression::AppendToList(const SymExpression& other) {
   if (HoldsScalar() && item) {
     SymScalar& list = static_cast<SymExpressionScalar*>(object_.get())->Scalar();
     const std::int32_t code = list.Node()->TypeCode();
-    if (code == CodeOf(NodeKind::List) || code == CodeOf(NodeKind::ODEList))
-      static_cast<ListRValue*>(list.Node())->AppendOperand(item->Scalar());
+    auto* node = dynamic_cast<ListRValue*>(list.Node());
+    if (node && (code == CodeOf(NodeKind::List) || code == CodeOf(NodeKind::ODEList)))
+      node->AppendOperand(item->Scalar());
   }
   return *this;
 }
