@@ -10,8 +10,10 @@
 #include "engine/core/SymExpressionScalar.h"
 #include "engine/core/SymScalar.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
 #include "engine/core/tests/support/StreamTestObjects.h"
 #include "engine/markup/MUIObject.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
@@ -102,6 +104,12 @@ TEST(SymExpressionBlob, AppendingToWhatIsNoListChangesNothing) {
   const Bytes before = BlobBytes(sum);
   sum.AppendToList(SymExpression(SymScalar(4)));
   EXPECT_EQ(BlobBytes(sum), before);
+  SymScalarList one;
+  one.Append(SymScalar(1));
+  SymExpression ode(SymScalar(new ODEListRValue(one)));
+  const SymExpression appended = ode.AppendToList(SymExpression(SymScalar(4)));
+  EXPECT_EQ(ode.Object()->AsScalar().Node()->OperandCount(), 2) << "ODE lists take appends too";
+  EXPECT_EQ(appended.Object()->AsScalar().Node(), ode.Object()->AsScalar().Node());
   SymExpression empty;
   EXPECT_TRUE(empty.AppendToList(SymExpression(SymScalar(4))).IsEmpty());
   EXPECT_TRUE(empty.ToList().IsEmpty());
