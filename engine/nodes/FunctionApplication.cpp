@@ -18,7 +18,9 @@ void FunctionApplication::Write(ZQWriteFile& out) const {
 
 void FunctionApplication::Read(ZQReadFile& in) {
   UnaryRValue::Read(in);
-  function_.Read(in);
+  // The writer writes 0 for an application without a function (the factory's empty node), so
+  // the reader takes it back as written.
+  function_.ReadOptional(in);
 }
 
 std::int32_t FunctionApplication::TypeCode() const {
