@@ -1,12 +1,13 @@
-// A quick estimate of a function's smallest and largest value that skips steep stretches, for plot scaling.
+// A quick estimate of a function's smallest and largest value that skips steep stretches, for plot
+// scaling.
 #include "engine/simplify/ApproximateMaxMinFinder.h"
 
 #include <cmath>
 
 #include "engine/simplify/RootBracketFinder.h"
 
-ApproximateMaxMinFinder::ApproximateMaxMinFinder(const ZQFunction* function, ZQReal lo,
-                                                 ZQReal hi, ZQReal step, ZQReal lowThreshold_,
+ApproximateMaxMinFinder::ApproximateMaxMinFinder(const ZQFunction* function, ZQReal lo, ZQReal hi,
+                                                 ZQReal step, ZQReal lowThreshold_,
                                                  ZQReal highThreshold_, ZQReal tolerance_)
     : FunctionWalker(function, lo, hi, step, false),
       tolerance(tolerance_),

@@ -1,4 +1,5 @@
-// A quick estimate of a function's smallest and largest value that skips steep stretches, for plot scaling.
+// A quick estimate of a function's smallest and largest value that skips steep stretches, for plot
+// scaling.
 #pragma once
 
 #include "engine/core/ZQReal.h"

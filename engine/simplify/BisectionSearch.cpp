@@ -1,4 +1,5 @@
-// Bisection over three points and the evaluators that steer it: domain boundaries, roots and two-sided asymptotes.
+// Bisection over three points and the evaluators that steer it: domain boundaries, roots and
+// two-sided asymptotes.
 #include "engine/simplify/BisectionSearch.h"
 
 #include "engine/core/AlgebraCancel.h"

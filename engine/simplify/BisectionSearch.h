@@ -1,4 +1,5 @@
-// Bisection over three points and the evaluators that steer it: domain boundaries, roots and two-sided asymptotes.
+// Bisection over three points and the evaluators that steer it: domain boundaries, roots and
+// two-sided asymptotes.
 #pragma once
 
 #include "engine/core/ZQReal.h"

@@ -10,8 +10,7 @@ class ZQFunction;
 class FunctionWalker : public VariableStepWalker {
  public:
   // The function is not owned.
-  FunctionWalker(const ZQFunction* function, ZQReal lo, ZQReal hi, ZQReal step,
-                 bool twoPointMode);
+  FunctionWalker(const ZQFunction* function, ZQReal lo, ZQReal hi, ZQReal step, bool twoPointMode);
 
   ZQReal F(int i) const { return f_[i]; }
 

@@ -1,4 +1,5 @@
-// Golden-section search over four points and the evaluators that steer it: optima, first contact with zero and one-sided asymptotes.
+// Golden-section search over four points and the evaluators that steer it: optima, first contact
+// with zero and one-sided asymptotes.
 #include "engine/simplify/GoldenSectionSearch.h"
 
 #include "engine/core/AlgebraCancel.h"
@@ -33,8 +34,7 @@ GoldenSectionSearch::GoldenSectionSearch(ZQReal a, ZQReal d, const ZQFunction* f
   for (int i = 0; i < 4; ++i) EvaluatePoint(i);
 }
 
-GoldenSectionSearch::GoldenSectionSearch(ZQReal a, ZQReal b, ZQReal d,
-                                         const ZQFunction* function_,
+GoldenSectionSearch::GoldenSectionSearch(ZQReal a, ZQReal b, ZQReal d, const ZQFunction* function_,
                                          GoldenSectionEvaluator* evaluator_)
     : function(function_), evaluator(evaluator_) {
   x[0] = a;
@@ -113,9 +113,8 @@ int OneSidedAsymptoteEvaluator::Assess(const GoldenSectionSearch& s, int& side) 
   const ZQReal p = s.x[best.index], fp = s.f[best.index];
   if (fp.IsInfinite()) return 2;
   const int done = best.kept < tolerance ? 2 : 0;
-  const ZQReal c = ZQReal(0.5) *
-                   ((fp - s.f[0]) / (p - s.x[0]) - (s.f[3] - fp) / (s.x[3] - p)) * direction /
-                   (s.x[3] - s.x[0]);
+  const ZQReal c = ZQReal(0.5) * ((fp - s.f[0]) / (p - s.x[0]) - (s.f[3] - fp) / (s.x[3] - p)) *
+                   direction / (s.x[3] - s.x[0]);
   if (c < curvature) return 1;
   curvature = c;
   return done;

@@ -1,4 +1,5 @@
-// Golden-section search over four points and the evaluators that steer it: optima, first contact with zero and one-sided asymptotes.
+// Golden-section search over four points and the evaluators that steer it: optima, first contact
+// with zero and one-sided asymptotes.
 #pragma once
 
 #include "engine/core/ZQReal.h"

@@ -1,4 +1,5 @@
-// What a sampled graph draws into: straight segments, the size of a pixel and the visible rectangle.
+// What a sampled graph draws into: straight segments, the size of a pixel and the visible
+// rectangle.
 #pragma once
 
 #include "engine/core/ZQReal.h"

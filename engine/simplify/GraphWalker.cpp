@@ -1,4 +1,5 @@
-// The curve walker of the sampled graphs: adaptive steps in pixels, pieces ended at domain boundaries and broken at poles.
+// The curve walker of the sampled graphs: adaptive steps in pixels, pieces ended at domain
+// boundaries and broken at poles.
 #include "engine/simplify/GraphWalker.h"
 
 #include <initializer_list>

@@ -1,4 +1,5 @@
-// The global optimum of a function over an interval: local extremes found by a walk, refined by golden section, compared with the ends.
+// The global optimum of a function over an interval: local extremes found by a walk, refined by
+// golden section, compared with the ends.
 #include "engine/simplify/MinFinder.h"
 
 #include "engine/simplify/GoldenSectionSearch.h"
@@ -27,8 +28,8 @@ int MinFinder::FindMin(ZQReal& x, ZQReal& f) const {
   const ZQReal o(orientation < 0 ? -1 : 1);
   const ZQRealRange d = function->FindDomainBoundary(range.low, range.high, tolerance);
   const ZQReal h = (d.high - d.low) * ZQReal(0.01);
-  MinBracketFinder walker(function, d.low, d.high, orientation, h, ZQReal(0.1) * h,
-                          ZQReal(7) * h, tolerance);
+  MinBracketFinder walker(function, d.low, d.high, orientation, h, ZQReal(0.1) * h, ZQReal(7) * h,
+                          tolerance);
   bool refined = false;
   ZQReal bestX, bestF;
   while (walker.Step()) {

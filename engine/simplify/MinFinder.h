@@ -1,4 +1,5 @@
-// The global optimum of a function over an interval: local extremes found by a walk, refined by golden section, compared with the ends.
+// The global optimum of a function over an interval: local extremes found by a walk, refined by
+// golden section, compared with the ends.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// Parametric curves (x(t), y(t)), and function graphs drawn as such over an interval of their variable.
+// Parametric curves (x(t), y(t)), and function graphs drawn as such over an interval of their
+// variable.
 #include "engine/simplify/ParametricGraph.h"
 
 ParametricGraph::ParametricGraph(std::unique_ptr<ZQFunction> xFunction_,

@@ -1,4 +1,5 @@
-// Parametric curves (x(t), y(t)), and function graphs drawn as such over an interval of their variable.
+// Parametric curves (x(t), y(t)), and function graphs drawn as such over an interval of their
+// variable.
 #pragma once
 
 #include <memory>

@@ -10,43 +10,62 @@ int RelativeChordAdvice(const ZQReal* f, ZQReal lowThreshold, ZQReal highThresho
   return 0;
 }
 
-RootBracketFinder::RootBracketFinder(const ZQFunction* function, ZQReal lo, ZQReal hi,
-                                     ZQReal step, ZQReal tolerance_)
+RootBracketFinder::RootBracketFinder(const ZQFunction* function, ZQReal lo, ZQReal hi, ZQReal step,
+                                     ZQReal tolerance_)
     : FunctionWalker(function, lo, hi, step, true),
       tolerance(tolerance_),
       lowThreshold(0.01),
       highThreshold(0.1) {}
 
-int RootBracketFinder::CheckBracket(ZQRealRange& bracket) const {
+int RootBracketFinder::CheckBracket(ZQRealRange& bracket) {
   const ZQReal zero(0);
-  int orientation = 0;
+  int status = 1;
   if (f_[0] > zero) {
     if (f_[1] < zero) {
       bracket = ZQRealRange(t_[0], t_[1]);
-      return 2;
-    }
-    if (f_[2] < zero) {
+      status = 2;
+    } else if (f_[2] < zero) {
       bracket = ZQRealRange(t_[1], t_[2]);
-      return 2;
+      status = 2;
     }
-    // A dip above the axis may touch it.
-    if (f_[1] < f_[0] - ZQReal(1e-12) && f_[1] < f_[2] - ZQReal(1e-12)) orientation = -1;
   } else {
     if (f_[1] > zero) {
       bracket = ZQRealRange(t_[0], t_[1]);
-      return 2;
-    }
-    if (f_[2] > zero) {
+      status = 2;
+    } else if (f_[2] > zero) {
       bracket = ZQRealRange(t_[1], t_[2]);
-      return 2;
+      status = 2;
     }
-    // A peak or plateau at or below the axis may reach it.
-    if (f_[1] > f_[0] - ZQReal(1e-8) && f_[1] > f_[2] - ZQReal(1e-8)) orientation = 1;
   }
-  if (orientation == 0) return 1;
+  if (status != 2) status = CheckShape(t_[0], f_[0], f_[1], f_[2], t_[2], bracket);
+  // The windows move by two points, so a dip whose lowest sample is the point they share shows
+  // in neither window alone.
+  if (status != 2 && hasPrevious_ && previousT2_ == t_[0])
+    status = CheckShape(previousT1_, previousF1_, f_[0], f_[1], t_[1], bracket);
+  hasPrevious_ = true;
+  previousT1_ = t_[1];
+  previousF1_ = f_[1];
+  previousT2_ = t_[2];
+  return status;
+}
+
+int RootBracketFinder::CheckShape(ZQReal ta, ZQReal fa, ZQReal fb, ZQReal fc, ZQReal td,
+                                  ZQRealRange& bracket) const {
+  // A dip above the axis, or a peak or plateau at or below it, may touch the axis.
+  if (fa > ZQReal(0)) {
+    if (fb < fa - ZQReal(1e-12) && fb < fc - ZQReal(1e-12))
+      return SearchContact(ta, td, -1, bracket);
+    return 1;
+  }
+  if (fb > fa - ZQReal(1e-8) && fb > fc - ZQReal(1e-8)) return SearchContact(ta, td, 1, bracket);
+  return 1;
+}
+
+int RootBracketFinder::SearchContact(ZQReal a, ZQReal d, int orientation,
+                                     ZQRealRange& bracket) const {
   SignChangeEvaluator evaluator(tolerance, orientation);
-  GoldenSectionSearch search(t_[0], t_[2], function_, &evaluator);
+  GoldenSectionSearch search(a, d, function_, &evaluator);
   if (search.Run() != 2) return 1;
-  bracket = ZQRealRange(t_[0], search.X(1));
+  bracket = ZQRealRange(a, search.X(1));
   return 2;
 }

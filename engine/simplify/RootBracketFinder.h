@@ -16,8 +16,10 @@ class RootBracketFinder : public FunctionWalker {
 
   int StepAdvice() const { return RelativeChordAdvice(f_, lowThreshold, highThreshold); }
   // Status 2 with the bracket written when the window holds a sign change or a dip towards
-  // the axis that reaches it; else 1 and the bracket untouched.
-  int CheckBracket(ZQRealRange& bracket) const;
+  // the axis that reaches it; else 1 and the bracket untouched. Called once per window, in
+  // order: consecutive windows share an end point, and a dip whose lowest sample is that shared
+  // point is looked for across the two windows.
+  int CheckBracket(ZQRealRange& bracket);
 
   ZQReal tolerance;
   ZQReal lowThreshold;
@@ -25,4 +27,12 @@ class RootBracketFinder : public FunctionWalker {
 
  protected:
   int Check() override { return StepAdvice(); }
+
+ private:
+  // The contact search over [a, d] for orientation -1 (a dip above the axis) or +1.
+  int SearchContact(ZQReal a, ZQReal d, int orientation, ZQRealRange& bracket) const;
+  int CheckShape(ZQReal ta, ZQReal fa, ZQReal fb, ZQReal fc, ZQReal td, ZQRealRange& bracket) const;
+
+  bool hasPrevious_ = false;
+  ZQReal previousT1_, previousF1_, previousT2_;
 };

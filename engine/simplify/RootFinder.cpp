@@ -1,4 +1,5 @@
-// Root finding by bisection in a range: the function's domain there, a bracketing walk, then bisection.
+// Root finding by bisection in a range: the function's domain there, a bracketing walk, then
+// bisection.
 #include "engine/simplify/RootFinder.h"
 
 #include "engine/simplify/BisectionSearch.h"
@@ -28,7 +29,15 @@ int BisectionRootFinder::FindBracket(ZQRealRange& bracket) {
   const ZQRealRange d = function->FindDomainBoundary(range.low, range.high, tolX);
   RootBracketFinder walker(function, d.low, d.high, (d.high - d.low) * ZQReal(0.02), tolX);
   while (walker.Step()) {
-    if (walker.CheckBracket(bracket) == 2) return 2;
+    if (walker.CheckBracket(bracket) != 2) continue;
+    if (bracket.high <= d.high) return 2;
+    // The last window may reach past the range: only its part inside counts, else a root
+    // outside the range (and outside a sign restriction) would be reported.
+    if (!(bracket.low < d.high)) return 1;
+    const ZQReal fl = function->Evaluate(bracket.low), fh = function->Evaluate(d.high);
+    if (!(fl * fh <= ZQReal(0))) return 1;
+    bracket.high = d.high;
+    return 2;
   }
   return 1;
 }

@@ -1,4 +1,5 @@
-// Root finding by bisection in a range: the function's domain there, a bracketing walk, then bisection.
+// Root finding by bisection in a range: the function's domain there, a bracketing walk, then
+// bisection.
 #pragma once
 
 #include "engine/core/ZQReal.h"

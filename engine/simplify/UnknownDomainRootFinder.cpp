@@ -1,4 +1,5 @@
-// Root finding over growing ranges for functions of unknown domain, with sign restrictions on the root.
+// Root finding over growing ranges for functions of unknown domain, with sign restrictions on the
+// root.
 #include "engine/simplify/UnknownDomainRootFinder.h"
 
 #include "engine/core/AlgebraCancel.h"
@@ -38,9 +39,11 @@ void UnknownDomainRootFinder::NextInterval() {
   }
 }
 
-UnknownDomainBisectionRootFinder::UnknownDomainBisectionRootFinder(
-    const ZQFunction* function_, ZQReal low, ZQReal high, ZQReal tolX_, ZQReal tolY_,
-    std::int32_t count_, ZQReal step_, std::int32_t mode_)
+UnknownDomainBisectionRootFinder::UnknownDomainBisectionRootFinder(const ZQFunction* function_,
+                                                                   ZQReal low, ZQReal high,
+                                                                   ZQReal tolX_, ZQReal tolY_,
+                                                                   std::int32_t count_,
+                                                                   ZQReal step_, std::int32_t mode_)
     : UnknownDomainRootFinder(function_, low, high, tolX_, tolY_, count_, step_, mode_),
       finder(function_, low, high, tolX_, tolY_) {}
 

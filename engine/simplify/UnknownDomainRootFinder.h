@@ -1,4 +1,5 @@
-// Root finding over growing ranges for functions of unknown domain, with sign restrictions on the root.
+// Root finding over growing ranges for functions of unknown domain, with sign restrictions on the
+// root.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,7 @@ class UnknownDomainRootFinder {
         mode(mode_) {}
   virtual ~UnknownDomainRootFinder() = default;
 
-  virtual int Find(ZQReal low, ZQReal high, ZQReal xTolerance, ZQReal yTolerance,
-                   ZQReal& root) = 0;
+  virtual int Find(ZQReal low, ZQReal high, ZQReal xTolerance, ZQReal yTolerance, ZQReal& root) = 0;
 
   // Status 2 with the root, else 1.
   int Run(ZQReal& root);
@@ -48,11 +48,10 @@ class UnknownDomainRootFinder {
 class UnknownDomainBisectionRootFinder : public UnknownDomainRootFinder {
  public:
   UnknownDomainBisectionRootFinder(const ZQFunction* function_, ZQReal low, ZQReal high,
-                                   ZQReal tolX_, ZQReal tolY_, std::int32_t count_,
-                                   ZQReal step_, std::int32_t mode_);
+                                   ZQReal tolX_, ZQReal tolY_, std::int32_t count_, ZQReal step_,
+                                   std::int32_t mode_);
 
-  int Find(ZQReal low, ZQReal high, ZQReal xTolerance, ZQReal yTolerance,
-           ZQReal& root) override;
+  int Find(ZQReal low, ZQReal high, ZQReal xTolerance, ZQReal yTolerance, ZQReal& root) override;
 
   BisectionRootFinder finder;
 };

@@ -1,4 +1,5 @@
-// A walk along a parameter with a window of three points whose step adapts to what the window shows.
+// A walk along a parameter with a window of three points whose step adapts to what the window
+// shows.
 #include "engine/simplify/VariableStepWalker.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
-// A walk along a parameter with a window of three points whose step adapts to what the window shows.
+// A walk along a parameter with a window of three points whose step adapts to what the window
+// shows.
 #pragma once
 
 #include "engine/core/ZQReal.h"

@@ -1,4 +1,5 @@
-// Numeric functions of one extended real, with the analyses of where they are defined and which values they take.
+// Numeric functions of one extended real, with the analyses of where they are defined and which
+// values they take.
 #include "engine/simplify/ZQFunction.h"
 
 #include <cmath>
