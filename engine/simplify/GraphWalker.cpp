@@ -116,7 +116,12 @@ int GraphWalker::AnalyseWindow(const WindowAnalysis& record, const ZQReal* q, ZQ
     DomainBoundaryEvaluator evaluator(record.tolerance);
     BisectionSearch search(t_[0], t_[2], q[0], q[2], record.coordinate, &evaluator);
     search.Run();
-    tc = search.m;
+    // The defined one of the midpoint and the bracket's defined end: a midpoint on the
+    // undefined side, mended by half a pixel, could land beyond the window's defined end.
+    if (!search.fm.IsIndeterminate())
+      tc = search.m;
+    else
+      tc = q[0].IsIndeterminate() ? search.b : search.a;
     return 2;
   }
   const JumpTest jump = IsJumpCandidate(q);
@@ -180,6 +185,8 @@ void GraphWalker::DrawPiece(GraphDrawTarget& target, Point a, Point b) const {
   for (const ZQReal& v : {a.x, a.y, b.x, b.y}) {
     if (v.IsIndeterminate()) return;
   }
+  // Ends mended onto or past each other leave nothing between them to draw.
+  if (!(a.t < b.t)) return;
   bool visible = false;
   const s_segment clipped =
       clip_segment(s_segment(a.x, a.y, b.x, b.y), target.VisibleRegion(), visible);

@@ -23,8 +23,8 @@ TEST(BisectionSearch, TwoSidedAsymptoteOffTheMidpoint) {
   // tan jumps from plus to minus infinity at pi/2 going right: direction -1.
   LambdaFunction f([](ZQReal x) { return tan(x); });
   const double a = 1.2, b = 2.3;
-  TwoSidedAsymptoteEvaluator evaluator(f.Evaluate(ZQReal(b)) - f.Evaluate(ZQReal(a)),
-                                       ZQReal(1e-7), -1);
+  TwoSidedAsymptoteEvaluator evaluator(f.Evaluate(ZQReal(b)) - f.Evaluate(ZQReal(a)), ZQReal(1e-7),
+                                       -1);
   BisectionSearch search(ZQReal(a), ZQReal(b), &f, &evaluator);
   EXPECT_EQ(search.Run(), 2);
   EXPECT_NEAR(search.m.value, M_PI / 2, 2e-7);
@@ -74,7 +74,9 @@ const RootCase kRoots[] = {
     {"cos", [](ZQReal x) { return cos(x); }, 0, 3, M_PI / 2, 2},
     {"exp(x)-5", [](ZQReal x) { return exp(x) - ZQReal(5); }, -1, 4, std::log(5.0), 2},
     {"1e6 (x-1e-3)", [](ZQReal x) { return ZQReal(1e6) * (x - ZQReal(1e-3)); }, -1, 1, 1e-3, 2},
-    {"midpoint undefined", [](ZQReal x) { return std::fabs(x.value) < 0.1 ? ZQReal(ZQReal::Indeterminate) : x; }, -1, 1, 0, 1},
+    {"midpoint undefined",
+     [](ZQReal x) { return std::fabs(x.value) < 0.1 ? ZQReal(ZQReal::Indeterminate) : x; }, -1, 1,
+     0, 1},
     {"midpoint infinite", [](ZQReal x) { return ZQReal(1) / x; }, -1, 1, 0, 1},
 };
 

@@ -1,4 +1,5 @@
-// Tests of the golden-section search and its optimum, sign-change and one-sided asymptote evaluators.
+// Tests of the golden-section search and its optimum, sign-change and one-sided asymptote
+// evaluators.
 #include "engine/simplify/GoldenSectionSearch.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@ TEST(GoldenSectionSearch, InnerPointsUseTheRoundedConstants) {
   EXPECT_DOUBLE_EQ(search.X(1).value, 3.8197);
   EXPECT_DOUBLE_EQ(search.X(2).value, 0.61803 * 3.8197 + 3.8197);
   EXPECT_EQ(f.Evaluations(), 4);
-  GoldenSectionSearch known(ZQReal(0), ZQReal(2), ZQReal(10), ZQReal(0), ZQReal(2), ZQReal(10),
-                            &f, &evaluator);
+  GoldenSectionSearch known(ZQReal(0), ZQReal(2), ZQReal(10), ZQReal(0), ZQReal(2), ZQReal(10), &f,
+                            &evaluator);
   EXPECT_EQ(f.Evaluations(), 5);
   EXPECT_DOUBLE_EQ(known.X(2).value, 0.61803 * 2 + 0.38197 * 10);
 }
@@ -70,9 +71,8 @@ TEST(GoldenSectionSearch, SignChangeFindsAContactOrFails) {
 
 TEST(GoldenSectionSearch, OneSidedAsymptote) {
   // An infinite value at the favoured point is the asymptote.
-  LambdaFunction blowsUp([](ZQReal x) {
-    return x.value > 0.3 && x.value < 0.4 ? ZQReal(ZQReal::PlusInfinity) : x;
-  });
+  LambdaFunction blowsUp(
+      [](ZQReal x) { return x.value > 0.3 && x.value < 0.4 ? ZQReal(ZQReal::PlusInfinity) : x; });
   OneSidedAsymptoteEvaluator reached(ZQReal(0), ZQReal(1e-9), 1);
   GoldenSectionSearch search(ZQReal(0), ZQReal(1), &blowsUp, &reached);
   EXPECT_EQ(search.Run(), 2);

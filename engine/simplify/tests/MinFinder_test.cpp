@@ -1,4 +1,5 @@
-// Tests of the global optimum search along a function and of the approximate value range for plot scaling.
+// Tests of the global optimum search along a function and of the approximate value range for plot
+// scaling.
 #include "engine/simplify/MinFinder.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,15 @@ const OptimumCase kOptima[] = {
     {"max x: the right end", [](ZQReal x) { return x; }, 0, 5, 1, 1, 5, 5},
     {"min sqrt(x)(x-3) on its domain", [](ZQReal x) { return sqrt(x) * (x - ZQReal(3)); }, -5, 5,
      -1, 2, 1, -2},
-    {"global min of x^4-4x^2+x among two", [](ZQReal x) {
-       return x * x * x * x - ZQReal(4) * x * x + x;
-     }, -3, 3, -1, 2, -1.4729976011, -5.4441920666},
-    {"max sin(x)+0.2x: the later peak", [](ZQReal x) { return sin(x) + ZQReal(0.2) * x; }, 0, 12,
-     1, 2, kPeak, std::sin(kPeak) + 0.2 * kPeak},
+    {"global min of x^4-4x^2+x among two",
+     [](ZQReal x) { return x * x * x * x - ZQReal(4) * x * x + x; }, -3, 3, -1, 2, -1.4729976011,
+     -5.4441920666},
+    {"max sin(x)+0.2x: the later peak", [](ZQReal x) { return sin(x) + ZQReal(0.2) * x; }, 0, 12, 1,
+     2, kPeak, std::sin(kPeak) + 0.2 * kPeak},
     {"max sin(x)+0.5x: the end beats the peaks", [](ZQReal x) { return sin(x) + ZQReal(0.5) * x; },
      0, 12, 1, 2, 12, std::sin(12.0) + 6},
-    {"min at scale", [](ZQReal x) { return (x - ZQReal(4e4)) * (x - ZQReal(4e4)); }, 0, 1e5, -1,
-     2, 4e4, 0},
+    {"min at scale", [](ZQReal x) { return (x - ZQReal(4e4)) * (x - ZQReal(4e4)); }, 0, 1e5, -1, 2,
+     4e4, 0},
 };
 
 TEST(MinFinder, GlobalOptimumOverAnInterval) {

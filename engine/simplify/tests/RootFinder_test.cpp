@@ -1,4 +1,5 @@
-// Tests of root finding in a range: domain, bracketing walk and bisection, and of the growing searches with sign restrictions.
+// Tests of root finding in a range: domain, bracketing walk and bisection, and of the growing
+// searches with sign restrictions.
 #include "engine/simplify/RootFinder.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,20 @@ struct RangeCase {
 
 const RangeCase kInRange[] = {
     {"x^2-2", [](ZQReal x) { return x * x - ZQReal(2); }, 0, 3, 2, {std::sqrt(2.0)}},
-    {"cubic", [](ZQReal x) { return (x - ZQReal(1)) * (x + ZQReal(2)) * (x - ZQReal(4)); }, -5, 6,
-     2, {-2, 1, 4}},
+    {"cubic",
+     [](ZQReal x) { return (x - ZQReal(1)) * (x + ZQReal(2)) * (x - ZQReal(4)); },
+     -5,
+     6,
+     2,
+     {-2, 1, 4}},
     {"cos x - x", [](ZQReal x) { return cos(x) - x; }, -2, 2, 2, {0.7390851332151607}},
     {"touching (x-1)^2", [](ZQReal x) { return (x - ZQReal(1)) * (x - ZQReal(1)); }, -2, 3, 2, {1}},
-    {"touching from below -(x-0.5)^2", [](ZQReal x) { return -(x - ZQReal(0.5)) * (x - ZQReal(0.5)); },
-     -2, 3, 2, {0.5}},
+    {"touching from below -(x-0.5)^2",
+     [](ZQReal x) { return -(x - ZQReal(0.5)) * (x - ZQReal(0.5)); },
+     -2,
+     3,
+     2,
+     {0.5}},
     {"sqrt(x)-1 on part domain", [](ZQReal x) { return sqrt(x) - ZQReal(1); }, -5, 5, 2, {1}},
     {"log(x+3)", [](ZQReal x) { return log(x + ZQReal(3)); }, -10, 10, 2, {-2}},
     {"large scale x-7e5", [](ZQReal x) { return x - ZQReal(7e5); }, 0, 1e6, 2, {7e5}},
@@ -42,7 +51,11 @@ const RangeCase kInRange[] = {
     {"tan between poles finds 0 not pi/2", [](ZQReal x) { return tan(x); }, -1, 2, 2, {0}},
     {"root just past the range end", [](ZQReal x) { return x - ZQReal(10.5); }, 0, 10, 1, {}},
     {"root at the range end", [](ZQReal x) { return x - ZQReal(10); }, 0, 10, 2, {10}},
-    {"touching (x-0.3)^2", [](ZQReal x) { return (x - ZQReal(0.3)) * (x - ZQReal(0.3)); }, -2, 3, 2,
+    {"touching (x-0.3)^2",
+     [](ZQReal x) { return (x - ZQReal(0.3)) * (x - ZQReal(0.3)); },
+     -2,
+     3,
+     2,
      {0.3}},
     {"undefined everywhere", [](ZQReal) { return Undefined(); }, -1, 1, 1, {}},
 };
@@ -52,8 +65,7 @@ TEST(BisectionRootFinder, FindsKnownRootsInARange) {
     SCOPED_TRACE(c.name);
     LambdaFunction f(c.f);
     const double width = c.hi - c.lo;
-    BisectionRootFinder finder(&f, ZQReal(c.lo), ZQReal(c.hi), ZQReal(1e-9 * width),
-                               ZQReal(1e-12));
+    BisectionRootFinder finder(&f, ZQReal(c.lo), ZQReal(c.hi), ZQReal(1e-9 * width), ZQReal(1e-12));
     ZQReal root(12345);
     const int status = finder.FindInRange(root);
     ASSERT_EQ(status, c.want);
@@ -91,8 +103,8 @@ TEST(UnknownDomainRootFinder, SignRestrictionsClipTheFirstRange) {
   const struct {
     std::int32_t mode;
     double lo, hi, wantLo, wantHi;
-  } kClips[] = {{1, -4, 2, 0, 3}, {1, -1, 5, 0, 5}, {1, 1, 2, 1, 2}, {2, -2, 4, -3, 0},
-                {2, -5, 1, -5, 0}, {0, -4, 2, -4, 2}};
+  } kClips[] = {{1, -4, 2, 0, 3},  {1, -1, 5, 0, 5},  {1, 1, 2, 1, 2},
+                {2, -2, 4, -3, 0}, {2, -5, 1, -5, 0}, {0, -4, 2, -4, 2}};
   for (const auto& c : kClips) {
     UnknownDomainBisectionRootFinder finder(&f, ZQReal(c.lo), ZQReal(c.hi), ZQReal(1e-6),
                                             ZQReal(1e-9), 1, ZQReal(2), c.mode);
@@ -144,8 +156,8 @@ TEST(UnknownDomainRootFinder, GrowingRangesWithSignRestrictions) {
 
 TEST(UnknownDomainRootFinder, RangesAndTolerancesGrowAfterEachTry) {
   LambdaFunction f([](ZQReal x) { return x * x + ZQReal(1); });
-  UnknownDomainBisectionRootFinder finder(&f, ZQReal(0), ZQReal(2), ZQReal(1e-6), ZQReal(1e-9),
-                                          2, ZQReal(3), 0);
+  UnknownDomainBisectionRootFinder finder(&f, ZQReal(0), ZQReal(2), ZQReal(1e-6), ZQReal(1e-9), 2,
+                                          ZQReal(3), 0);
   ZQReal root;
   EXPECT_EQ(finder.Run(root), 1);
   // [0, 2] -> [-2, 4] -> [-8, 10]; tolerances times 9.

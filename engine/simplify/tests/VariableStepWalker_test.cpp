@@ -101,7 +101,8 @@ TEST(VariableStepWalker, AnOvershootingGrowthIsRestoredWithItsValues) {
 TEST(VariableStepWalker, UnusableRangesAndStepsWalkNothing) {
   const struct {
     double lo, hi, step;
-  } kBad[] = {{0, 1, 0}, {0, 1, -0.1}, {0, 1, std::nan("")}, {0, INFINITY, 0.1}, {-1e300, 1, 1e-300}};
+  } kBad[] = {
+      {0, 1, 0}, {0, 1, -0.1}, {0, 1, std::nan("")}, {0, INFINITY, 0.1}, {-1e300, 1, 1e-300}};
   for (const auto& c : kBad) {
     FixedAdviceWalker walker(c.lo, c.hi, c.step, true, 0);
     int windows = 0;

@@ -14,8 +14,7 @@
 class LambdaFunction : public ZQFunction {
  public:
   using Body = std::function<ZQReal(ZQReal)>;
-  explicit LambdaFunction(Body body)
-      : body_(std::move(body)), count_(std::make_shared<long>(0)) {}
+  explicit LambdaFunction(Body body) : body_(std::move(body)), count_(std::make_shared<long>(0)) {}
 
   ZQReal Evaluate(ZQReal x) const override {
     ++*count_;
