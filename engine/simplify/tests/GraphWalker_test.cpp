@@ -1,4 +1,5 @@
-// Tests of curve tracing: pieces never join across a pole or run past the end of the domain, and the work follows the pixels.
+// Tests of curve tracing: pieces never join across a pole or run past the end of the domain, and
+// the work follows the pixels.
 #include "engine/simplify/GraphWalker.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,7 @@ ZQReal Undefined() {
 }
 
 bool Finite(const s_point& p) {
-  return p.x.IsFinite() && p.y.IsFinite() && std::isfinite(p.x.value) &&
-         std::isfinite(p.y.value);
+  return p.x.IsFinite() && p.y.IsFinite() && std::isfinite(p.x.value) && std::isfinite(p.y.value);
 }
 
 // Every drawn point is finite and inside the view, and parameters increase along a segment.
@@ -46,8 +46,8 @@ void ExpectBrokenAt(const Segments& segments, double pole) {
   const RecordingTarget::Segment* left = nullptr;
   const RecordingTarget::Segment* right = nullptr;
   for (const auto& s : segments) {
-    EXPECT_FALSE(s.ta < pole && s.tb > pole) << "joined across " << pole << ": " << s.ta << ".."
-                                             << s.tb;
+    EXPECT_FALSE(s.ta < pole && s.tb > pole)
+        << "joined across " << pole << ": " << s.ta << ".." << s.tb;
     if (s.tb <= pole && (!left || s.tb > left->tb)) left = &s;
     if (s.ta >= pole && (!right || s.ta < right->ta)) right = &s;
   }
@@ -64,7 +64,8 @@ struct PoleCase {
 
 const PoleCase kPoles[] = {
     {"1/x", [](ZQReal x) { return ZQReal(1) / x; }, {0}},
-    {"tan x", [](ZQReal x) { return tan(x); },
+    {"tan x",
+     [](ZQReal x) { return tan(x); },
      {-5 * M_PI / 2, -3 * M_PI / 2, -M_PI / 2, M_PI / 2, 3 * M_PI / 2, 5 * M_PI / 2}},
     {"1/(x^2-1)", [](ZQReal x) { return ZQReal(1) / (x * x - ZQReal(1)); }, {-1, 1}},
     {"-1/(x-3.3)", [](ZQReal x) { return ZQReal(-1) / (x - ZQReal(3.3)); }, {3.3}},
@@ -172,8 +173,8 @@ TEST(GraphWalker, AGapInsideTheDomainIsNotBridged) {
   // Undefined on (-1, 1), defined at both ends of the view: the walker finds both boundaries.
   RecordingTarget target(-10, -10, 10, 10, 1000);
   ParametricGraph graph(MakeFunction([](ZQReal t) { return t; }),
-                        MakeFunction([](ZQReal t) { return sqrt(t * t - ZQReal(1)); }),
-                        ZQReal(-10), ZQReal(10));
+                        MakeFunction([](ZQReal t) { return sqrt(t * t - ZQReal(1)); }), ZQReal(-10),
+                        ZQReal(10));
   graph.Recompute(target);
   ExpectSaneSegments(target.segments, target);
   for (const auto& s : target.segments) {

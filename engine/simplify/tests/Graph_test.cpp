@@ -33,8 +33,8 @@ TEST(SimpleGraph, PrepareNarrowsTheViewToTheDomain) {
 
 TEST(FunctionAsParametricGraph, SamplesOnlyThePartInView) {
   RecordingTarget target(-10, -10, 10, 10, 1000);
-  FunctionAsParametricGraph graph(Identity(), MakeFunction([](ZQReal t) { return ZQReal(0.1) * t; }),
-                                  ZQReal(2), ZQReal(50));
+  FunctionAsParametricGraph graph(
+      Identity(), MakeFunction([](ZQReal t) { return ZQReal(0.1) * t; }), ZQReal(2), ZQReal(50));
   graph.Recompute(target);
   const ZQRealRange p = graph.GetParameterRange();
   EXPECT_EQ(p.low.value, 2);

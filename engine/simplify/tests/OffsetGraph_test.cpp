@@ -68,9 +68,8 @@ TEST(OffsetGraph, ZeroDistanceReproducesTheBase) {
 TEST(OffsetGraph, XThenYAtOneParameterComputesOnce) {
   auto x = std::make_unique<LambdaFunction>([](ZQReal t) { return cos(t); });
   const LambdaFunction* counter = x.get();
-  auto base = std::make_unique<ParametricGraph>(std::move(x),
-                                                MakeFunction([](ZQReal t) { return sin(t); }),
-                                                ZQReal(0), ZQReal(6));
+  auto base = std::make_unique<ParametricGraph>(
+      std::move(x), MakeFunction([](ZQReal t) { return sin(t); }), ZQReal(0), ZQReal(6));
   OffsetGraph graph(std::move(base), ZQReal(1));
   const long before = counter->Evaluations();
   graph.X(ZQReal(0.3));
