@@ -1,4 +1,5 @@
-// Benchmarks of curve tracing: function graphs with poles and a long parametric curve, with their sample counts.
+// Benchmarks of curve tracing: function graphs with poles and a long parametric curve, with their
+// sample counts.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -38,7 +39,9 @@ class CountingTarget : public GraphDrawTarget {
     length += std::hypot(b.x.value - a.x.value, b.y.value - a.y.value);
   }
   ZQReal Resolution() override { return ZQReal(resolution_); }
-  s_region VisibleRegion() override { return s_region(ZQReal(-10), ZQReal(-10), ZQReal(10), ZQReal(10)); }
+  s_region VisibleRegion() override {
+    return s_region(ZQReal(-10), ZQReal(-10), ZQReal(10), ZQReal(10));
+  }
 
   long segments = 0;
   double length = 0;
@@ -88,12 +91,11 @@ void BM_TraceLissajous10000Pixels(benchmark::State& state) {
   CountingTarget total(static_cast<double>(state.range(0)));
   for (auto _ : state) {
     CountingTarget target(static_cast<double>(state.range(0)));
-    ParametricGraph graph(
-        std::make_unique<CountingFunction>([](ZQReal t) { return ZQReal(9.4) * sin(ZQReal(3) * t); },
-                                           &samples),
-        std::make_unique<CountingFunction>([](ZQReal t) { return ZQReal(9.4) * sin(ZQReal(4) * t); },
-                                           &samples),
-        ZQReal(0), ZQReal(2 * M_PI));
+    ParametricGraph graph(std::make_unique<CountingFunction>(
+                              [](ZQReal t) { return ZQReal(9.4) * sin(ZQReal(3) * t); }, &samples),
+                          std::make_unique<CountingFunction>(
+                              [](ZQReal t) { return ZQReal(9.4) * sin(ZQReal(4) * t); }, &samples),
+                          ZQReal(0), ZQReal(2 * M_PI));
     graph.Recompute(target);
     total.segments += target.segments;
     total.length += target.length;
