@@ -1,4 +1,5 @@
-// The symbolic value of a parametric curve: two coordinate expressions, their parameter and a private generator of fresh names.
+// The symbolic value of a parametric curve: two coordinate expressions, their parameter and a
+// private generator of fresh names.
 #pragma once
 
 #include "engine/core/SymGeometry.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/simplify/FunctionWalker.h"
 #include "support/NumericTestFunctions.h"
 
@@ -121,6 +122,25 @@ TEST(VariableStepWalker, AStepLostAgainstTheParameterEndsTheWalk) {
   int windows = 0;
   while (walker.Step()) ++windows;
   EXPECT_EQ(windows, 0);
+}
+
+TEST(VariableStepWalker, EveryWalkEndsWithinItsBoundOfWindows) {
+  FixedAdviceWalker walker(0, 1e9, 1, true, 0);
+  long windows = 0;
+  while (walker.Step()) ++windows;
+  EXPECT_EQ(windows, VariableStepWalker::kMaxSteps);
+}
+
+class CancelNow : public AlgebraCancel {
+ public:
+  bool ShouldCancel() override { return true; }
+};
+
+TEST(VariableStepWalker, PollsTheCancelHook) {
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new CancelNow));
+  FixedAdviceWalker walker(0, 1, 0.1, true, 0);
+  EXPECT_THROW(walker.Step(), AlgebraCancel::Exception);
+  AlgebraCancel::ClearCanceller();
 }
 
 }  // namespace
