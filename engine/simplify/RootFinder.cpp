@@ -19,25 +19,40 @@ int BisectionRootFinder::Find(ZQReal low, ZQReal high, ZQReal& root) {
   return 2;
 }
 
-int BisectionRootFinder::FindInRange(ZQReal& root) {
-  ZQRealRange bracket(0, 1);
-  if (FindBracket(bracket) != 2) return 1;
-  return Find(bracket.low, bracket.high, root);
-}
+namespace {
 
-int BisectionRootFinder::FindBracket(ZQRealRange& bracket) {
-  const ZQRealRange d = function->FindDomainBoundary(range.low, range.high, tolX);
-  RootBracketFinder walker(function, d.low, d.high, (d.high - d.low) * ZQReal(0.02), tolX);
+// The walk's next bracket inside the domain d, status 2; 1 once the walk is over.
+int NextBracket(RootBracketFinder& walker, const ZQFunction& function, const ZQRealRange& d,
+                ZQRealRange& bracket) {
   while (walker.Step()) {
     if (walker.CheckBracket(bracket) != 2) continue;
     if (bracket.high <= d.high) return 2;
     // The last window may reach past the range: only its part inside counts, else a root
     // outside the range (and outside a sign restriction) would be reported.
     if (!(bracket.low < d.high)) return 1;
-    const ZQReal fl = function->Evaluate(bracket.low), fh = function->Evaluate(d.high);
+    const ZQReal fl = function.Evaluate(bracket.low), fh = function.Evaluate(d.high);
     if (!(fl * fh <= ZQReal(0))) return 1;
     bracket.high = d.high;
     return 2;
   }
   return 1;
+}
+
+}  // namespace
+
+int BisectionRootFinder::FindInRange(ZQReal& root) {
+  const ZQRealRange d = function->FindDomainBoundary(range.low, range.high, tolX);
+  RootBracketFinder walker(function, d.low, d.high, (d.high - d.low) * ZQReal(0.02), tolX);
+  ZQRealRange bracket(0, 1);
+  while (NextBracket(walker, *function, d, bracket) == 2) {
+    if (Find(bracket.low, bracket.high, root) == 2) return 2;
+    // A sign change across a pole holds no root: the walk goes on past it.
+  }
+  return 1;
+}
+
+int BisectionRootFinder::FindBracket(ZQRealRange& bracket) {
+  const ZQRealRange d = function->FindDomainBoundary(range.low, range.high, tolX);
+  RootBracketFinder walker(function, d.low, d.high, (d.high - d.low) * ZQReal(0.02), tolX);
+  return NextBracket(walker, *function, d, bracket);
 }

@@ -29,7 +29,8 @@ class BisectionRootFinder : public RootFinder {
   // Bisection in [low, high]. A sign change that grows as the bracket narrows is a pole, not a
   // root, and fails.
   int Find(ZQReal low, ZQReal high, ZQReal& root) override;
-  // A bracket in the defined part of the range, then Find on it.
+  // Walks the defined part of the range for brackets and bisects each until one holds a root.
   int FindInRange(ZQReal& root);
+  // The first bracket of that walk.
   int FindBracket(ZQRealRange& bracket);
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "engine/simplify/RootBracketFinder.h"
@@ -57,6 +58,7 @@ const RangeCase kInRange[] = {
      3,
      2,
      {0.3}},
+    {"tan past a pole finds 0", [](ZQReal x) { return tan(x); }, -2, 1, 2, {0}},
     {"undefined everywhere", [](ZQReal) { return Undefined(); }, -1, 1, 1, {}},
 };
 
@@ -164,6 +166,30 @@ TEST(UnknownDomainRootFinder, RangesAndTolerancesGrowAfterEachTry) {
   EXPECT_DOUBLE_EQ(finder.range.low.value, -8);
   EXPECT_DOUBLE_EQ(finder.range.high.value, 10);
   EXPECT_DOUBLE_EQ(finder.tolX.value, 9e-6);
+}
+
+TEST(BisectionRootFinder, GeneratedQuadraticsAtSeveralScales) {
+  // a (x - r1)(x - r2) with r1, r2 in the range, at lengths from 1e-3 to 1e4 and value scales
+  // from 1e-6 to 1e6; tolerances relative to the range.
+  std::mt19937 random(20261217);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (const double length : {1e-3, 1.0, 1e4}) {
+    for (const double a : {1e-6, 1.0, -1e6}) {
+      for (int i = 0; i < 20; ++i) {
+        const double centre = (unit(random) - 0.5) * 10 * length;
+        const double lo = centre - length, hi = centre + length;
+        const double r1 = lo + unit(random) * 2 * length, r2 = lo + unit(random) * 2 * length;
+        LambdaFunction f([=](ZQReal x) { return ZQReal(a) * (x - ZQReal(r1)) * (x - ZQReal(r2)); });
+        BisectionRootFinder finder(&f, ZQReal(lo), ZQReal(hi), ZQReal(1e-10 * length), ZQReal(0));
+        ZQReal root;
+        ASSERT_EQ(finder.FindInRange(root), 2) << length << " " << a << " " << r1 << " " << r2;
+        const double miss = std::fmin(std::fabs(root.value - r1), std::fabs(root.value - r2));
+        // A double root is found to the square root of the rounding of its values.
+        const double allowed = std::fabs(r1 - r2) > 1e-3 * length ? 1e-8 * length : 1e-3 * length;
+        EXPECT_LT(miss, allowed) << length << " " << a << " " << r1 << " " << r2;
+      }
+    }
+  }
 }
 
 }  // namespace

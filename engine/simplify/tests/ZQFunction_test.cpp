@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "support/NumericTestFunctions.h"
 
@@ -57,6 +58,26 @@ TEST(ZQFunctionDomain, FindsTheDefinedIntervalOfSqrtAndLogCompositions) {
       EXPECT_GT(d.high.value, c.wantHi - c.tolerance);
     } else {
       EXPECT_EQ(d.high.value, c.wantHi);
+    }
+  }
+}
+
+TEST(ZQFunctionDomain, GeneratedBoundariesAtSeveralScales) {
+  // log(s (x - c)) for s = +1 (domain from c on) and -1 (up to c), c anywhere inside the interval.
+  std::mt19937 random(1712);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (const double length : {1e-4, 1.0, 1e5}) {
+    for (int i = 0; i < 30; ++i) {
+      const double lo = (unit(random) - 0.5) * 8 * length, hi = lo + 2 * length;
+      const double c = lo + (0.05 + 0.9 * unit(random)) * 2 * length;
+      const double s = i % 2 ? 1.0 : -1.0;
+      LambdaFunction f([=](ZQReal x) { return log(ZQReal(s) * (x - ZQReal(c))); });
+      const double tolerance = 1e-6 * length;
+      const ZQRealRange d = f.FindDomainBoundary(ZQReal(lo), ZQReal(hi), ZQReal(tolerance));
+      const double inner = s > 0 ? d.low.value : d.high.value;
+      EXPECT_FALSE(f.Evaluate(ZQReal(inner)).IsIndeterminate());
+      EXPECT_LT(std::fabs(inner - c), tolerance) << length << " " << c;
+      EXPECT_EQ(s > 0 ? d.high.value : d.low.value, s > 0 ? hi : lo);
     }
   }
 }
