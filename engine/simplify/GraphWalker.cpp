@@ -35,6 +35,12 @@ GraphWalker::GraphWalker(const Graph* graph, ZQReal lo, ZQReal hi, ZQReal step, 
   const ZQReal pixelHeight = aspect * target.Resolution();
   lowTolerance_ = ZQReal(0.5) * pixelHeight;
   highTolerance_ = ZQReal(2.5) * pixelHeight;
+  const ZQReal reference(1.0 / kReferenceViewSize);
+  const auto positive = [](ZQReal v) { return v > ZQReal(0) && v.IsFinite() ? v : ZQReal(1); };
+  xScale_ = positive(width * reference);
+  yScale_ = positive((region_.top - region_.bottom) * reference);
+  // A function graph's parameter is its x coordinate; a curve's parameter keeps its own units.
+  parameterScale_ = parametric_ ? ZQReal(1) : xScale_;
   PlaceFirstPoints();
 }
 
@@ -106,9 +112,9 @@ void GraphWalker::Emit(GraphDrawTarget& target) {
 }
 
 int GraphWalker::DetectSingularity(ZQReal& tc) const {
-  const int code = AnalyseWindow({&yAdapter_, tolerance_}, ys_, tc);
+  const int code = AnalyseWindow({&yAdapter_, tolerance_, yScale_}, ys_, tc);
   if (code != 0 || !parametric_) return code;
-  return AnalyseWindow({&xAdapter_, tolerance_}, xs_, tc);
+  return AnalyseWindow({&xAdapter_, tolerance_, xScale_}, xs_, tc);
 }
 
 int GraphWalker::AnalyseWindow(const WindowAnalysis& record, const ZQReal* q, ZQReal& tc) const {
@@ -124,7 +130,7 @@ int GraphWalker::AnalyseWindow(const WindowAnalysis& record, const ZQReal* q, ZQ
       tc = q[0].IsIndeterminate() ? search.b : search.a;
     return 2;
   }
-  const JumpTest jump = IsJumpCandidate(q);
+  const JumpTest jump = IsJumpCandidate(record, q);
   if (!jump.candidate) return 0;
   if (q[0].IsInfinite()) {
     tc = t_[0];
@@ -146,15 +152,16 @@ int GraphWalker::AnalyseWindow(const WindowAnalysis& record, const ZQReal* q, ZQ
   return 0;
 }
 
-GraphWalker::JumpTest GraphWalker::IsJumpCandidate(const ZQReal* q) const {
+GraphWalker::JumpTest GraphWalker::IsJumpCandidate(const WindowAnalysis& record,
+                                                   const ZQReal* q) const {
   const ZQReal s1 = (q[1] - q[0]) / (t_[1] - t_[0]);
   const ZQReal s2 = (q[2] - q[1]) / (t_[2] - t_[1]);
   const ZQReal c = ZQReal(0.5) * (s2 - s1);
   // An undefined middle value is no jump: the piece to it is dropped or mended by DrawPiece.
   if (c.IsIndeterminate()) return {false, 0, ZQReal(0)};
   ZQReal m = (abs(q[0]) + abs(q[1]) + abs(q[2])) * ZQReal(1.0 / 3);
-  if (m < ZQReal(1)) m = ZQReal(1);
-  if (abs(c) < ZQReal(kJumpFactor) * m) return {false, 0, ZQReal(0)};
+  if (m < record.valueScale) m = record.valueScale;
+  if (abs(c) * parameterScale_ < ZQReal(kJumpFactor) * m) return {false, 0, ZQReal(0)};
   if (s1 * s2 > ZQReal(0)) return {false, 0, ZQReal(0)};
   return {true, c < ZQReal(0) ? 1 : -1, abs(c)};
 }

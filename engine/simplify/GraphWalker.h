@@ -39,10 +39,14 @@ class GraphWalker : public VariableStepWalker {
   struct Point {
     ZQReal t, x, y;
   };
-  // What the search over one coordinate needs.
+  // What the search over one coordinate needs. The jump test's measures are taken relative to
+  // the view: valueScale is the view's extent along the coordinate and parameterScale (for a
+  // function graph) its width, each over the default view's 20 units, so that a figure drawn
+  // at any size breaks at the same poles.
   struct WindowAnalysis {
     const ZQFunction* coordinate;
     ZQReal tolerance;
+    ZQReal valueScale;
   };
   struct JumpTest {
     bool candidate;
@@ -50,11 +54,12 @@ class GraphWalker : public VariableStepWalker {
     ZQReal curvature;
   };
   static constexpr double kJumpFactor = 10;
+  static constexpr double kReferenceViewSize = 20;
 
   // 2 the domain ends at tc, 1 a jump at tc, 0 nothing to do.
   int DetectSingularity(ZQReal& tc) const;
   int AnalyseWindow(const WindowAnalysis& record, const ZQReal* q, ZQReal& tc) const;
-  JumpTest IsJumpCandidate(const ZQReal* q) const;
+  JumpTest IsJumpCandidate(const WindowAnalysis& record, const ZQReal* q) const;
   void HandleSingularity(GraphDrawTarget& target, ZQReal tc, int code);
   void DrawPiece(GraphDrawTarget& target, Point a, Point b) const;
   Point PointAt(ZQReal t) const { return {t, graph_->X(t), graph_->Y(t)}; }
@@ -69,6 +74,9 @@ class GraphWalker : public VariableStepWalker {
   s_region region_;
   ZQReal lowTolerance_;
   ZQReal highTolerance_;
+  ZQReal parameterScale_;
+  ZQReal xScale_;
+  ZQReal yScale_;
   ZQReal xs_[3];
   ZQReal ys_[3];
   ZQReal savedXs_[3];

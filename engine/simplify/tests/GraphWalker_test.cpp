@@ -23,26 +23,24 @@ bool Finite(const s_point& p) {
   return p.x.IsFinite() && p.y.IsFinite() && std::isfinite(p.x.value) && std::isfinite(p.y.value);
 }
 
-// Every drawn point is finite and inside the view, and parameters increase along a segment.
-void ExpectSaneSegments(const Segments& segments, const RecordingTarget& target) {
+// Every drawn point is finite and inside the view [-10 k, 10 k]^2, and parameters increase
+// along a segment.
+void ExpectSaneSegments(const Segments& segments, double k = 1) {
   ASSERT_FALSE(segments.empty());
-  const double slack = 1e-9 * 20;
+  const double edge = 10 * k * (1 + 1e-9);
   for (const auto& s : segments) {
     ASSERT_TRUE(Finite(s.a) && Finite(s.b));
     for (const s_point& p : {s.a, s.b}) {
-      EXPECT_GE(p.x.value, -10 - slack);
-      EXPECT_LE(p.x.value, 10 + slack);
-      EXPECT_GE(p.y.value, -10 - slack);
-      EXPECT_LE(p.y.value, 10 + slack);
+      EXPECT_LE(std::fabs(p.x.value), edge);
+      EXPECT_LE(std::fabs(p.y.value), edge);
     }
     EXPECT_LE(s.ta, s.tb);
   }
-  (void)target;
 }
 
 // No segment lies across the pole, and both branches run on to the edge of the view (the
 // segments beyond it are clipped away).
-void ExpectBrokenAt(const Segments& segments, double pole) {
+void ExpectBrokenAt(const Segments& segments, double pole, double k = 1) {
   const RecordingTarget::Segment* left = nullptr;
   const RecordingTarget::Segment* right = nullptr;
   for (const auto& s : segments) {
@@ -52,8 +50,8 @@ void ExpectBrokenAt(const Segments& segments, double pole) {
     if (s.ta >= pole && (!right || s.ta < right->ta)) right = &s;
   }
   ASSERT_TRUE(left && right) << pole;
-  EXPECT_NEAR(std::fabs(left->b.y.value), 10, 1e-9) << pole;
-  EXPECT_NEAR(std::fabs(right->a.y.value), 10, 1e-9) << pole;
+  EXPECT_NEAR(std::fabs(left->b.y.value), 10 * k, 1e-9 * k) << pole;
+  EXPECT_NEAR(std::fabs(right->a.y.value), 10 * k, 1e-9 * k) << pole;
 }
 
 struct PoleCase {
@@ -71,14 +69,18 @@ const PoleCase kPoles[] = {
     {"-1/(x-3.3)", [](ZQReal x) { return ZQReal(-1) / (x - ZQReal(3.3)); }, {3.3}},
 };
 
-TEST(GraphWalker, FunctionGraphsBreakAtEveryPole) {
-  for (const auto& c : kPoles) {
-    SCOPED_TRACE(c.name);
-    RecordingTarget target(-10, -10, 10, 10, 1000);
-    SimpleGraph graph(MakeFunction(c.f));
-    graph.Recompute(target);
-    ExpectSaneSegments(target.segments, target);
-    for (double pole : c.poles) ExpectBrokenAt(target.segments, pole);
+TEST(GraphWalker, FunctionGraphsBreakAtEveryPoleAtEveryScale) {
+  // The figure k f(x / k) in the view scaled by k is the same picture at every k.
+  for (const double k : {1e-4, 1.0, 1e4}) {
+    for (const auto& c : kPoles) {
+      SCOPED_TRACE(c.name);
+      RecordingTarget target(-10 * k, -10 * k, 10 * k, 10 * k, 1000);
+      const LambdaFunction::Body f = c.f;
+      SimpleGraph graph(MakeFunction([=](ZQReal x) { return ZQReal(k) * f(x * ZQReal(1 / k)); }));
+      graph.Recompute(target);
+      ExpectSaneSegments(target.segments, k);
+      for (double pole : c.poles) ExpectBrokenAt(target.segments, pole * k, k);
+    }
   }
 }
 
@@ -87,7 +89,7 @@ TEST(GraphWalker, ASmoothGraphIsOneChainEndingAtTheRangeEnd) {
   SimpleGraph graph(MakeFunction([](ZQReal x) { return x * x * ZQReal(0.1); }));
   graph.Recompute(target);
   const Segments& s = target.segments;
-  ExpectSaneSegments(s, target);
+  ExpectSaneSegments(s);
   for (std::size_t i = 1; i < s.size(); ++i) {
     // Segments leaving the view are clipped, so the chain is checked by parameter.
     EXPECT_EQ(s[i - 1].tb, s[i].ta) << i;
@@ -117,7 +119,7 @@ TEST(GraphWalker, AFunctionGraphIsSampledOnlyOnItsDomain) {
     RecordingTarget target(-10, -10, 10, 10, 1000);
     SimpleGraph graph(MakeFunction(c.f));
     graph.Recompute(target);
-    ExpectSaneSegments(target.segments, target);
+    ExpectSaneSegments(target.segments);
     const double tolerance = 0.0005 * 20;
     EXPECT_GE(target.segments.front().ta, c.lo - 1e-9);
     EXPECT_LT(target.segments.front().ta, c.lo + tolerance + target.PixelSize());
@@ -137,7 +139,7 @@ TEST(GraphWalker, AParametricCurveStopsAtItsDomainBoundary) {
   ParametricGraph graph(MakeFunction([](ZQReal t) { return t; }),
                         MakeFunction([](ZQReal t) { return sqrt(t); }), ZQReal(-10), ZQReal(10));
   graph.Recompute(target);
-  ExpectSaneSegments(target.segments, target);
+  ExpectSaneSegments(target.segments);
   double first = INFINITY;
   for (const auto& s : target.segments) {
     EXPECT_GE(s.ta, -1e-9);
@@ -165,7 +167,7 @@ TEST(GraphWalker, APoleOfTheXCoordinateBreaksAParametricCurve) {
   ParametricGraph graph(MakeFunction([](ZQReal t) { return ZQReal(1) / t; }),
                         MakeFunction([](ZQReal t) { return t; }), ZQReal(-10), ZQReal(10));
   graph.Recompute(target);
-  ExpectSaneSegments(target.segments, target);
+  ExpectSaneSegments(target.segments);
   for (const auto& s : target.segments) EXPECT_FALSE(s.ta < 0 && s.tb > 0) << s.ta << ".." << s.tb;
 }
 
@@ -176,7 +178,7 @@ TEST(GraphWalker, AGapInsideTheDomainIsNotBridged) {
                         MakeFunction([](ZQReal t) { return sqrt(t * t - ZQReal(1)); }), ZQReal(-10),
                         ZQReal(10));
   graph.Recompute(target);
-  ExpectSaneSegments(target.segments, target);
+  ExpectSaneSegments(target.segments);
   for (const auto& s : target.segments) {
     EXPECT_FALSE(s.tb > -1 + 1e-9 && s.ta < 1 - 1e-9) << s.ta << ".." << s.tb;
   }
