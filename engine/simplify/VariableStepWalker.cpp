@@ -27,6 +27,9 @@ VariableStepWalker::VariableStepWalker(ZQReal lo, ZQReal hi, ZQReal step, bool t
       lo_(lo),
       hi_(hi) {
   usable_ = IsUsable(lo) && IsUsable(hi) && IsUsable(step) && step.value > 0;
+  // 1e-8 absorbs the rounding of the accumulated parameter; a walk over a range far smaller
+  // than that takes a slack in proportion, else it would end before its first window.
+  endSlack_ = usable_ ? ZQReal(std::fmin(1e-8, 1e-6 * step.value)) : ZQReal(1e-8);
   t_[2] = lo;
 }
 
@@ -87,7 +90,7 @@ void VariableStepWalker::Grow() {
 }
 
 bool VariableStepWalker::IsFinished() const {
-  return t_[0] > hi_ - ZQReal(1e-8);
+  return t_[0] > hi_ - endSlack_;
 }
 
 bool VariableStepWalker::Step() {

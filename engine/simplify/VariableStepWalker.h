@@ -18,10 +18,10 @@ class VariableStepWalker {
   VariableStepWalker& operator=(const VariableStepWalker&) = delete;
   virtual ~VariableStepWalker() = default;
 
-  // Moves the window on and adapts the step; false once the window starts past the end. The
-  // last window may reach past hi. A walk with a step or an end that is not a positive finite
-  // number, or one that stops advancing, ends at once; every walk ends after kMaxSteps
-  // windows. Polls the cancel hook.
+  // Moves the window on and adapts the step; false once the window starts past the end (less
+  // 1e-8, or a millionth of the step when that is smaller). The last window may reach past hi.
+  // A walk with a step or an end that is not a positive finite number, or one that stops
+  // advancing, ends at once; every walk ends after kMaxSteps windows. Polls the cancel hook.
   bool Step();
 
   ZQReal T(int i) const { return t_[i]; }
@@ -62,6 +62,7 @@ class VariableStepWalker {
   ZQReal t_[3];
 
  private:
+  ZQReal endSlack_;
   bool usable_ = true;
   int steps_ = 0;
 };

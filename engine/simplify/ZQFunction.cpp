@@ -19,7 +19,9 @@ ZQRealRange ZQFunction::ValueRange(ZQReal lo, ZQReal hi, ZQReal step) const {
   ZQReal low(0.0), high(0.0);
   bool any = false;
   ZQReal x = lo;
-  const ZQReal end = hi + ZQReal(1e-8);
+  // The slack for the rounding of the accumulated abscissa stays below the step, so that a
+  // tiny interval is not sampled far past its end.
+  const ZQReal end = hi + ZQReal(std::fmin(1e-8, 1e-6 * std::fabs(step.value)));
   for (int i = 0; i < kMaxValueSamples && x <= end; ++i) {
     if (i % 64 == 63) AlgebraCancel::CheckCancel();
     const ZQReal y = Evaluate(x);

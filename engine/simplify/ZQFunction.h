@@ -21,7 +21,8 @@ class ZQFunction {
   virtual std::unique_ptr<ZQFunction> Clone() const = 0;
 
   // The smallest and largest finite value over samples lo, lo + step, ... up to hi; a step
-  // below 1e-8 in magnitude means 41 even samples. [0, 0] when no sample is finite.
+  // below 1e-8 in magnitude means 41 even samples. [0, 0] when no sample is finite; bounded
+  // to 100000 samples.
   ZQRealRange ValueRange(ZQReal lo, ZQReal hi, ZQReal step) const;
   // The first of the n interior points that split [lo, hi] into n + 1 equal parts where the
   // function is defined; status 2 when there is one, else 1 (and the last point tried).

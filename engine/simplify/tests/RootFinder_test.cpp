@@ -46,6 +46,7 @@ const RangeCase kInRange[] = {
     {"sqrt(x)-1 on part domain", [](ZQReal x) { return sqrt(x) - ZQReal(1); }, -5, 5, 2, {1}},
     {"log(x+3)", [](ZQReal x) { return log(x + ZQReal(3)); }, -10, 10, 2, {-2}},
     {"large scale x-7e5", [](ZQReal x) { return x - ZQReal(7e5); }, 0, 1e6, 2, {7e5}},
+    {"tiny scale x-3e-10", [](ZQReal x) { return x - ZQReal(3e-10); }, 0, 1e-9, 2, {3e-10}},
     {"x^2+1 no root", [](ZQReal x) { return x * x + ZQReal(1); }, -1, 2, 1, {}},
     {"exp no root", [](ZQReal x) { return exp(x); }, -3, 3, 1, {}},
     {"1/x pole is no root", [](ZQReal x) { return ZQReal(1) / x; }, -1, 2, 1, {}},

@@ -131,6 +131,13 @@ TEST(ZQFunctionValueRange, SkipsUndefinedAndInfiniteSamples) {
   EXPECT_EQ(r.high.value, 0);
 }
 
+TEST(ZQFunctionValueRange, ATinyIntervalIsNotSampledPastItsEnd) {
+  LambdaFunction identity([](ZQReal x) { return x; });
+  const ZQRealRange r = identity.ValueRange(ZQReal(0), ZQReal(1e-10), ZQReal(0));
+  EXPECT_NEAR(r.high.value, 1e-10, 1e-20);
+  EXPECT_EQ(identity.Evaluations(), 41);
+}
+
 TEST(ZQFunctionValueRange, AnEmptyIntervalEnds) {
   LambdaFunction f([](ZQReal x) { return x * x; });
   const ZQRealRange r = f.ValueRange(ZQReal(3), ZQReal(3), ZQReal(0));
