@@ -215,6 +215,16 @@ TEST(GraphWalker, ADegenerateResolutionDrawsNothing) {
   SimpleGraph graph(MakeFunction([](ZQReal x) { return x; }));
   graph.Recompute(target);
   EXPECT_TRUE(target.segments.empty());
+  // NaN values (a finite kind holding no number) and infinite kinds draw nothing and end.
+  const LambdaFunction::Body kNothing[] = {
+      [](ZQReal) { return ZQReal(std::nan("")); },
+      [](ZQReal x) { return ZQReal(x.value < 0 ? ZQReal::MinusInfinity : ZQReal::PlusInfinity); }};
+  for (const auto& f : kNothing) {
+    RecordingTarget view(-10, -10, 10, 10, 1000);
+    SimpleGraph strange(MakeFunction(f));
+    strange.Recompute(view);
+    for (const auto& s : view.segments) EXPECT_TRUE(Finite(s.a) && Finite(s.b));
+  }
   // An undefined function draws nothing either.
   RecordingTarget other(-10, -10, 10, 10, 1000);
   SimpleGraph nowhere(MakeFunction([](ZQReal) { return Undefined(); }));
