@@ -169,7 +169,7 @@ GraphWalker::JumpTest GraphWalker::IsJumpCandidate(const WindowAnalysis& record,
 void GraphWalker::HandleSingularity(GraphDrawTarget& target, ZQReal tc, int code) {
   if (code == 2) {
     if (tc > hi_) tc = hi_;
-    if (BothFinite(xs_[0], ys_[0])) {
+    if (!xs_[0].IsIndeterminate() && !ys_[0].IsIndeterminate()) {
       DrawPiece(target, WindowPoint(0), PointAt(tc));
       return;
     }
