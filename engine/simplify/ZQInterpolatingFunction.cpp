@@ -45,7 +45,7 @@ std::vector<ZQReal> ZQInterpolatingFunction::DerivativeOrdinates() const {
   return slopes;
 }
 
-ZQReal ZQLinearInterpolation::Evaluate(const ZQReal& x) const {
+ZQReal ZQLinearInterpolation::Evaluate(ZQReal x) const {
   const std::int32_t n = Count();
   if (n == 0) return ZQReal(0.0);
   if (n == 1) return ys_[0];
@@ -86,7 +86,7 @@ std::unique_ptr<ZQInterpolatingFunction> ZQLinearInterpolation::Derivative() con
   return std::make_unique<ZQLinearInterpolation>(xs_, DerivativeOrdinates());
 }
 
-ZQReal ZQLagrange::Evaluate(const ZQReal& x) const {
+ZQReal ZQLagrange::Evaluate(ZQReal x) const {
   const std::int32_t n = Count();
   if (n == 0) return ZQReal(0.0);
   std::vector<ZQReal> c(n);

@@ -36,7 +36,7 @@ class ZQInterpolatingFunction : public ZQFunction {
 class ZQLinearInterpolation : public ZQInterpolatingFunction {
  public:
   using ZQInterpolatingFunction::ZQInterpolatingFunction;
-  ZQReal Evaluate(const ZQReal& x) const override;
+  ZQReal Evaluate(ZQReal x) const override;
   std::unique_ptr<ZQFunction> Clone() const override;
   std::unique_ptr<ZQInterpolatingFunction> Derivative() const override;
 
@@ -51,7 +51,7 @@ class ZQLagrange : public ZQInterpolatingFunction {
  public:
   using ZQInterpolatingFunction::ZQInterpolatingFunction;
   // 0 for an empty table.
-  ZQReal Evaluate(const ZQReal& x) const override;
+  ZQReal Evaluate(ZQReal x) const override;
   std::unique_ptr<ZQFunction> Clone() const override;
   std::unique_ptr<ZQInterpolatingFunction> Derivative() const override;
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/core/SymExpressionObject.h"
+#include "engine/core/SymGeometry.h"
 #include "engine/core/SymScalar.h"
 #include "geometry/symbolic/SymBaseVector.h"
-#include "geometry/symbolic/SymGeometry.h"
 
 // Held kind 2. Owns its representation exclusively: copies clone it. A vector is bound to no
 // formula-library owner, and a copy is not either.

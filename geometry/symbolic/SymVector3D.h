@@ -1,8 +1,8 @@
 // A three-coordinate symbolic vector, as the symbolic geometry and its formula library use it.
 #pragma once
 
+#include "engine/core/SymGeometry.h"
 #include "engine/core/SymScalar.h"
-#include "geometry/symbolic/SymGeometry.h"
 
 // A value: copies share the coordinates' nodes, as handles do, and keep the owner.
 class SymVector3D : public SymGeometry {

@@ -1,4 +1,4 @@
 // The base of the symbolic geometry values.
-#include "geometry/symbolic/SymGeometry.h"
+#include "engine/core/SymGeometry.h"
 
 SymGeometry::~SymGeometry() = default;
