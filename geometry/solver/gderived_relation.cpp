@@ -6,6 +6,7 @@
 #include "geometry/solver/construct_mid_point.h"
 #include "geometry/solver/construct_p_on_curve.h"
 #include "geometry/solver/construct_reflection.h"
+#include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
@@ -98,6 +99,13 @@ bool gderived_relation::replace_member(const gobject* old, gobject* replacement)
 
 std::int32_t gmidpoint::kind() const {
   return gk_midpoint;
+}
+
+gobject* gmidpoint::line_of_ends(const gobject* p, const gobject* q,
+                                 std::vector<const gobject*>& seen) const {
+  if (!member3 || (p != member3.Get() && q != member3.Get())) return nullptr;
+  const gbasic_geomobj* end = as_geomobj(member1.Get());
+  return end ? end->line_through_points(member2.Get(), seen) : nullptr;
 }
 
 std::unique_ptr<construction> gmidpoint::make_step(int which) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ZQReal.h"
 #include "geometry/solver/edge.h"
@@ -48,6 +49,11 @@ class gmidpoint : public gderived_relation {
  public:
   using gderived_relation::gderived_relation;
   std::int32_t kind() const override;
+
+  // When p or q is the midpoint, the line through the two ends; the relations in seen are not
+  // asked again.
+  gobject* line_of_ends(const gobject* p, const gobject* q,
+                        std::vector<const gobject*>& seen) const;
 
  protected:
   std::unique_ptr<construction> make_step(int which) override;

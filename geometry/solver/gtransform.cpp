@@ -213,6 +213,10 @@ std::int32_t grotation::kind() const {
   return gk_rotation;
 }
 
+std::int32_t grotation::ce_type() const {
+  return ce_type_of_kind(gk_rotation);
+}
+
 void grotation::update_transform() {
   set_transform(transform::rotation_about(parameter(), centre()));
 }
@@ -239,6 +243,10 @@ gdilatation::gdilatation(const s_point& centre, ZQReal factor)
 
 std::int32_t gdilatation::kind() const {
   return gk_dilatation;
+}
+
+std::int32_t gdilatation::ce_type() const {
+  return ce_type_of_kind(gk_dilatation);
 }
 
 void gdilatation::update_transform() {

@@ -115,6 +115,7 @@ class grotation : public gcentral_transform {
   grotation(const s_point& centre, ZQReal angle);
 
   std::int32_t kind() const override;
+  std::int32_t ce_type() const override;
   bool is_concrete() const override { return true; }
   void update_transform() override;
   void measure_parameter(ZQReal& out, const gobject& preimage, const gobject& image,
@@ -126,6 +127,7 @@ class gdilatation : public gcentral_transform {
   gdilatation(const s_point& centre, ZQReal factor);
 
   std::int32_t kind() const override;
+  std::int32_t ce_type() const override;
   bool is_concrete() const override { return true; }
   void update_transform() override;
   void measure_parameter(ZQReal& out, const gobject& preimage, const gobject& image,
