@@ -13,6 +13,7 @@
 #include "geometry/solver/frame_constraint.h"
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gimage.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/symbolic_context.h"
@@ -121,6 +122,16 @@ gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
   }
   dirty_ = true;
   return objects_.replace(old_edge, new_edge);
+}
+
+void constraint_engine::link_images(gobject* transform_vertex, gobject* object, gobject* image,
+                                    std::int32_t weight) {
+  if (object && object->kind() == gk_central_conic) weight = 0;
+  RefCountPtr<gimage> source(new gimage(transform_vertex, object, 1, weight));
+  RefCountPtr<gimage> target(new gimage(transform_vertex, image, 0, weight));
+  source->link(*target);
+  insert_object(source.Get(), true);
+  insert_object(target.Get(), true);
 }
 
 void constraint_engine::make_images_of_flagged(const transform& t,

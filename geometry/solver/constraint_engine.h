@@ -47,6 +47,9 @@ class constraint_engine {
   // In the ends' lists and the object list; answers the object list's handle on old_edge.
   gobject_ptr replace_edge(edge* old_edge, edge* new_edge);
   void make_images_of_flagged(const transform& t, ZQObjectCreationHandler* handler);
+  // Ties object and its image to the transform vertex by a linked pair of image edges of the
+  // given weight (0 for the members of a central conic), inserted at the front.
+  void link_images(gobject* transform_vertex, gobject* object, gobject* image, std::int32_t weight);
 
   // Removal. Both answer as the removal cascade does; remove_flagged answers whether any
   // object was flagged.
@@ -109,6 +112,9 @@ class constraint_engine {
   void set_literal_planning(bool literal) { literal_planning_ = literal; }
   bool literal_planning() const { return literal_planning_; }
 
+  // Consumes an edge as planning a vertex does: the vertices' edge hooks call it for an edge
+  // whose condition another consumed edge has already used.
+  void consume_edge(edge& e, bool numeric) { mark(&e, numeric); }
   // Queues v when a step can place it now; constraint managers and rewrite rules call it.
   bool try_queue(gobject* v, bool skip_verification);
   void seed(bool skip_verification);

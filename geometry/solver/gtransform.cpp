@@ -5,6 +5,7 @@
 
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/numeric_scale.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/construct_transform.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/gimage.h"
@@ -57,6 +58,14 @@ int gtransform::swap_value() {
   std::swap(transform_, saved_transform_);
   swap_saved();
   return 0;
+}
+
+void gtransform::edge_consumed(edge& e, constraint_engine& engine, bool numeric) {
+  // The pair stands for one relation, the image equal to the mapped source: the step that
+  // placed one end from the other has used it, and the other end keeps no condition from it.
+  auto* image = dynamic_cast<gimage*>(&e);
+  gimage* partner = image ? image->partner() : nullptr;
+  if (partner && partner->is_open()) engine.consume_edge(*partner, numeric);
 }
 
 void gtransform::set_transform(const transform& t) {

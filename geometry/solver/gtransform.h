@@ -17,6 +17,8 @@ class gtransform : public vertex {
   int swap_value() override;
   void mark_dependent() override { set_a(a_orphan_mark, true); }
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
+  // An image edge consumed by the object at its far end spends its linked edge too.
+  void edge_consumed(edge& e, constraint_engine& engine, bool numeric) override;
   void apply_transform(const transform& t) override;
 
   // Operations transforms add.

@@ -15,6 +15,9 @@ bool choose_image_construction(gobject& v, edge& e, std::unique_ptr<construction
   gimage* partner = image->partner();
   gobject* source = partner ? partner->other_end(transform_vertex) : nullptr;
   if (!source || source == &v) return false;
+  // The source is read, not reached through e: it is placed before v only while its own edge
+  // of the pair is still open. (The transform vertex consumes the pair together.)
+  if (!partner->is_open()) return false;
   if (create)
     step = std::make_unique<construct_transformation_image>(transform_vertex, source, &v,
                                                             image->role());
