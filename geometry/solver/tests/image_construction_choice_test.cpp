@@ -179,8 +179,8 @@ TEST(ImageFigures, ImagesOfPointsLinesAndConicsFollowTheirSources) {
       gline* l = f.fixed_line(through(a, b));
       gline* l_image = f.line(s_line(0, 1, 0));
       f.engine.link_images(t, l, l_image, 2);
-      gellipse* e = f.add(new gellipse(s_ellipse(place(s, 0, 0), place(s, 2, 0), place(s, 0, 1),
-                                                 conic_type::ellipse)));
+      gellipse* e = f.add(new gellipse(
+          s_ellipse(place(s, 0, 0), place(s, 2, 0), place(s, 0, 1), conic_type::ellipse)));
       e->set_d(gobject::d_held, true);
       gellipse* e_image = f.add(new gellipse());
       f.engine.link_images(t, e, e_image, 2);
