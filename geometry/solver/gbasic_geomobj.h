@@ -48,7 +48,8 @@ class gbasic_geomobj : public vertex {
   // The first segment on this point whose ends are this point and q.
   gobject* segment_between(const gobject* q) const;
   // The first line or segment on this point that q is on too; failing that, the line through
-  // the ends of a midpoint relation whose midpoint is this point or q.
+  // the ends of a midpoint relation whose midpoint is this point or q (the other being a member
+  // or on that line).
   gobject* line_through_points(const gobject* q) const;
   // The midpoint relations in seen are not asked again.
   gobject* line_through_points(const gobject* q, std::vector<const gobject*>& seen) const;

@@ -105,7 +105,13 @@ gobject* gmidpoint::line_of_ends(const gobject* p, const gobject* q,
                                  std::vector<const gobject*>& seen) const {
   if (!member3 || (p != member3.Get() && q != member3.Get())) return nullptr;
   const gbasic_geomobj* end = as_geomobj(member1.Get());
-  return end ? end->line_through_points(member2.Get(), seen) : nullptr;
+  gobject* line = end ? end->line_through_points(member2.Get(), seen) : nullptr;
+  // The line of the ends passes through the other point only when it is a member or lies on
+  // that line; any other point would get a line that misses it.
+  const gobject* other = p == member3.Get() ? q : p;
+  const gbasic_geomobj* o = as_geomobj(other);
+  const bool member = other == member1.Get() || other == member2.Get() || other == member3.Get();
+  return line && (member || (o && o->is_incident_to(line))) ? line : nullptr;
 }
 
 std::unique_ptr<construction> gmidpoint::make_step(int which) {

@@ -50,8 +50,8 @@ class gmidpoint : public gderived_relation {
   using gderived_relation::gderived_relation;
   std::int32_t kind() const override;
 
-  // When p or q is the midpoint, the line through the two ends; the relations in seen are not
-  // asked again.
+  // When p or q is the midpoint and the other a member or on that line, the line through the
+  // two ends; the relations in seen are not asked again.
   gobject* line_of_ends(const gobject* p, const gobject* q,
                         std::vector<const gobject*>& seen) const;
 
