@@ -11,49 +11,16 @@
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 
-gderived_relation::gderived_relation(gobject* m1, gobject* m2, gobject* m3)
-    : member1(m1), member2(m2), member3(m3) {}
-
 gderived_relation::~gderived_relation() = default;
 
 std::int32_t gderived_relation::step_class() const {
   return sc_derived_point;
 }
 
-bool gderived_relation::propagate_removal() {
-  if (has_a(a_removal_mark)) return false;
-  for (const gobject_ptr& m : {member1, member2, member3}) {
-    if (m && m->has_a(a_removal_mark)) {
-      set_a(a_removal_mark, true);
-      return true;
-    }
-  }
-  return false;
-}
-
-void gderived_relation::propagate_flag_derived() {
-  for (const gobject_ptr& m : {member1, member2, member3})
-    if (!m || !(m->is_flagged() || m->has_c(c_flag_derived))) return;
-  set_c(c_flag_derived, true);
-}
-
 void gderived_relation::detach() {
   dependency1.Release();
   dependency2.Release();
   dependency3.Release();
-}
-
-gobject* gderived_relation::clone_into(gob_list& target) {
-  if (clone()) return clone();
-  auto copy_of = [&](const gobject_ptr& m) { return m ? m->clone_into(target) : nullptr; };
-  gobject* c1 = copy_of(member1);
-  gobject* c2 = copy_of(member2);
-  gobject* c3 = copy_of(member3);
-  gobject_ptr copy(make_like(c1, c2, c3));
-  copy->set_words(word_a(), word_b(), word_c(), word_d());
-  target.append(copy.Get());
-  set_clone(copy.Get());
-  return copy.Get();
 }
 
 void gderived_relation::attach_dependencies(constraint_engine& engine) {
@@ -77,24 +44,6 @@ bool gderived_relation::choose_construction(std::unique_ptr<construction>& step,
                                                                : 1;
   if (create) step = make_step(which);
   return true;
-}
-
-gobject* gderived_relation::third_member(const gobject* a, const gobject* b) const {
-  const gobject* m1 = member1.Get();
-  const gobject* m2 = member2.Get();
-  if ((a == m1 && b == m2) || (a == m2 && b == m1)) return member3.Get();
-  return nullptr;
-}
-
-bool gderived_relation::replace_member(const gobject* old, gobject* replacement) {
-  bool any = false;
-  for (gobject_ptr* m : {&member1, &member2, &member3}) {
-    if (m->Get() == old) {
-      *m = gobject_ptr(replacement);
-      any = true;
-    }
-  }
-  return any;
 }
 
 std::int32_t gmidpoint::kind() const {

@@ -16,6 +16,7 @@
 #include "geometry/solver/gderived_relation.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/gmember_vertex.h"
 #include "geometry/solver/gtransform.h"
 #include "support/figure.h"
 #include "support/figure_points.h"
@@ -335,6 +336,46 @@ TEST(DerivedRelations, AStepOnlyWithTwoDependenciesOpen) {
   gline* l = f.line(s_line(1, 0, -1));
   auto* bis = f.relation<gperpendicular_bisector>(a, b, l);
   EXPECT_EQ(bis->member3.Get(), l);
+}
+
+TEST(DerivedRelations, AnIntersectionRecordGoesWithItsMembersAndHasNoStep) {
+  auto l = line_of(s_line(0, 1, 0));
+  auto m = line_of(s_line(1, 0, 0));
+  auto p = at(s_point(0, 0));
+  RefCountPtr<gintersection> x(new gintersection(l.Get(), m.Get(), p.Get()));
+  EXPECT_EQ(x->kind(), gk_intersection);
+  EXPECT_EQ(x->ce_type(), 18);
+  EXPECT_EQ(x->step_class(), 18);
+  std::unique_ptr<construction> step;
+  EXPECT_FALSE(x->choose_construction(step, true));
+  EXPECT_EQ(x->third_member(m.Get(), l.Get()), p.Get());
+  EXPECT_EQ(x->third_member(l.Get(), p.Get()), nullptr);
+
+  // Flag-derived only when all three members are flagged or flag-derived.
+  l->set_c(gobject::c_flagged, true);
+  m->set_c(gobject::c_flag_derived, true);
+  x->propagate_flag_derived();
+  EXPECT_FALSE(x->has_c(gobject::c_flag_derived));
+  p->set_c(gobject::c_flagged, true);
+  x->propagate_flag_derived();
+  EXPECT_TRUE(x->has_c(gobject::c_flag_derived));
+
+  // Cloned once, members first.
+  gob_list target;
+  gobject* copy = x->clone_into(target);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(x->clone_into(target), copy);
+  EXPECT_EQ(static_cast<gintersection*>(copy)->member3.Get(), p->clone_into(target));
+  for (gobject* o : {static_cast<gobject*>(x.Get()), static_cast<gobject*>(l.Get()),
+                     static_cast<gobject*>(m.Get()), static_cast<gobject*>(p.Get())})
+    o->forget_clone();
+
+  EXPECT_FALSE(x->propagate_removal());
+  m->set_a(gobject::a_removal_mark, true);
+  EXPECT_TRUE(x->propagate_removal()) << "a member removed takes the record";
+  EXPECT_FALSE(x->propagate_removal()) << "marked once";
+  EXPECT_TRUE(x->replace_member(p.Get(), l.Get()));
+  EXPECT_EQ(x->member3.Get(), l.Get());
 }
 
 }  // namespace
