@@ -273,6 +273,37 @@ TEST(DerivedPointSteps, PointsOnCurvesAndTangents) {
   }
 }
 
+TEST(DerivedPointSteps, ProjectionCodesPickWhereOnTheCurveThePointGoes) {
+  for (double s : scales()) {
+    RefCountPtr<gellipse> conic(new gellipse(
+        s_ellipse(place(s, 0, 0), place(s, 3, 0), place(s, 0, 2), conic_type::ellipse)));
+    const s_point start = place(s, 4, 1);
+    const s_point centre = conic->ellipse.p0;
+    for (std::int32_t code : {126, 127, 128, 129, 130, 131, 132}) {
+      auto p = at(start);
+      p->value.c[3] = ZQReal(-5);
+      RefCountPtr<figpts::relation> on(new figpts::relation(p.Get(), conic.Get(), code));
+      construct_p_on_curve step(p.Get(), on.Get());
+      step.compute();
+      const s_point q = p->position();
+      if (code < 127 || code > 131) {
+        EXPECT_TRUE(near(q, start, s)) << "code " << code << " leaves the point";
+        EXPECT_EQ(p->value.c[3].value, -5);
+        continue;
+      }
+      // On the conic, along the diameter through the point asked from: the point itself, or
+      // for 131 the point moved onto the y-axis.
+      EXPECT_TRUE(near(conic->project(q), q, s)) << code;
+      EXPECT_TRUE(near(conic->point_at(p->value.c[3]), q, s)) << code;
+      const s_point from = code == 131 ? s_point(ZQReal(0), start.y) : start;
+      const s_vector along = q - centre, towards = from - centre;
+      EXPECT_LE(std::fabs(cross(along, towards).value), 1e-9 * length(along) * length(towards))
+          << code;
+      EXPECT_GT(dot(along, towards).value, 0) << code;
+    }
+  }
+}
+
 TEST(DerivedPointSteps, AnimationFollowsItsParameter) {
   RefCountPtr<gellipse> conic(
       new gellipse(s_ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse)));
