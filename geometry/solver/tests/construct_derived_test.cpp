@@ -9,6 +9,7 @@
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/construct_mid_point.h"
+#include "geometry/solver/construct_ob_definition.h"
 #include "geometry/solver/construct_p_on_curve.h"
 #include "geometry/solver/construct_reflection.h"
 #include "geometry/solver/construct_transformation_image.h"
@@ -407,6 +408,49 @@ TEST(DerivedRelations, AnIntersectionRecordGoesWithItsMembersAndHasNoStep) {
   EXPECT_FALSE(x->propagate_removal()) << "marked once";
   EXPECT_TRUE(x->replace_member(p.Get(), l.Get()));
   EXPECT_EQ(x->member3.Get(), l.Get());
+}
+
+// A relation that carries a complete value for its vertex.
+class carrying : public figpts::relation {
+ public:
+  carrying(gobject* target, const geometry_value& v) : relation(target, nullptr), value_(v) {}
+  const geometry_value* carried_value() const override { return &value_; }
+
+ private:
+  geometry_value value_;
+};
+
+TEST(DerivedPointSteps, ADefinitionRelationGivesItsValue) {
+  auto p = at(s_point(1, 2));
+  p->set_a(gobject::a_defined, false);
+  geometry_value v;
+  v.set(s_point(-3, 4));
+  v.c[3] = ZQReal(0.25);
+  RefCountPtr<carrying> definition(new carrying(p.Get(), v));
+  construct_ob_definition step(definition.Get(), p.Get());
+  ASSERT_TRUE(step.inputs_ready());
+  step.compute();
+  EXPECT_EQ(p->value, v);
+  EXPECT_EQ(p->value.c[3].value, 0.25);
+  EXPECT_EQ(p->previous_value.as_point(), s_point(1, 2));
+  EXPECT_FALSE(p->is_defined()) << "the bits are not touched";
+  EXPECT_TRUE(step.valid());
+
+  // A line value is not a point's: the point is left undetermined, not turned into a line.
+  geometry_value l;
+  l.set(s_line(0, 1, -1));
+  RefCountPtr<carrying> wrong(new carrying(p.Get(), l));
+  p->set_a(gobject::a_defined, true);
+  construct_ob_definition mismatch(wrong.Get(), p.Get());
+  mismatch.compute();
+  EXPECT_EQ(p->value.kind, geometry_value::point);
+  EXPECT_FALSE(p->is_defined());
+  EXPECT_FALSE(mismatch.valid());
+  // A relation that carries nothing does the same.
+  RefCountPtr<figpts::relation> plain(new figpts::relation(p.Get(), nullptr));
+  construct_ob_definition nothing(plain.Get(), p.Get());
+  nothing.compute();
+  EXPECT_FALSE(nothing.valid());
 }
 
 }  // namespace
