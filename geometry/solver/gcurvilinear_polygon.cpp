@@ -150,8 +150,7 @@ bool gcurvilinear_polygon::build_from_sides(const gob_list& objects, bool build,
       segments.push_back(o);
     } else if (auto* a = dynamic_cast<gcurve_approximation*>(o); a && a->free_pairing) {
       approximations.push_back(a);
-    } else if (k != gk_point && k != gk_congruence3 && k != gk_congruence4 &&
-               o->has_c(c_visible)) {
+    } else if (k != gk_point && k != gk_congruence3 && k != gk_congruence4 && o->has_c(c_visible)) {
       return false;
     }
   }
@@ -207,8 +206,7 @@ bool gcurvilinear_polygon::chain(std::vector<gpolygon_segment_ptr>& list, bool b
     list.push_back(side_between(open_last, open_first, false));
   }
   if (!build) return true;
-  if (list.front()->shared_end(*list.back()) == list.front()->end2.Get())
-    list.front()->swap_ends();
+  if (list.front()->shared_end(*list.back()) == list.front()->end2.Get()) list.front()->swap_ends();
   for (std::size_t i = 1; i < list.size(); ++i)
     if (list[i]->end1.Get() != list[i - 1]->end2.Get()) list[i]->swap_ends();
   for (const gpolygon_segment_ptr& side : list) append(side);

@@ -73,6 +73,6 @@ gobject* gpolygon_segment::free_end(const gpolygon_segment& other) const {
 }
 
 bool gpolygon_segment::same_ends(const gpolygon_segment& other) const {
-  return other.has_end(end1.Get()) && other.has_end(end2.Get()) &&
-         has_end(other.end1.Get()) && has_end(other.end2.Get());
+  return other.has_end(end1.Get()) && other.has_end(end2.Get()) && has_end(other.end1.Get()) &&
+         has_end(other.end2.Get());
 }

@@ -46,7 +46,8 @@ TEST(CurvilinearPolygon, FromPointsOrderedByTheLinesThatJoinThem) {
     figure f;
     // A square's corners, selected out of order; lines through neighbouring corners.
     std::vector<gpoint*> c;
-    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) c.push_back(f.point(place(s, x, y)));
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+      c.push_back(f.point(place(s, x, y)));
     for (int i = 0; i < 4; ++i) {
       gline* l = f.line(s_line(0, 1, 0));
       f.relation<gincidence>(c[i], l);
