@@ -121,6 +121,19 @@ bool gcentral_conic::has_parabola_focus(const edge& e) const {
   return type == conic_type::parabola && focus && focus->index == 0;
 }
 
+gobject_ptr gcentral_conic::add_transformed_image(constraint_engine& engine,
+                                                  gobject& transform_vertex,
+                                                  ZQObjectCreationHandler* handler) {
+  gobject_ptr m1 = engine.object_for_symbolic(transform_vertex, *member1, handler);
+  gobject_ptr m2 = engine.object_for_symbolic(transform_vertex, *member2, handler);
+  gobject_ptr m3 = engine.object_for_symbolic(transform_vertex, *member3, handler);
+  if (!m1 || !m2 || !m3) return gobject_ptr();
+  gobject_ptr image = make_twin(m1.Get(), m2.Get(), m3.Get());
+  // Placed by its points, so its image pair carries no weight.
+  engine.adopt_image(transform_vertex, *this, image, 0, handler);
+  return image;
+}
+
 gobject* gcentral_conic::clone_into(gob_list& target) {
   if (clone()) return clone();
   gobject* c1 = member1->clone_into(target);

@@ -30,6 +30,8 @@ class gcentral_conic : public gellipse {
   bool is_defined_by(const gobject& o) const override;
   void forget_clone() override;
   bool has_parabola_focus(const edge& e) const override;
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
 
   virtual gobject_ptr make_twin(gobject* m1, gobject* m2, gobject* m3) const;
   // The conic again from its points, keeping its orientation (and a parabola its equation's

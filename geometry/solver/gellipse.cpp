@@ -9,12 +9,14 @@
 #include "geometry/numeric/quadratic_form.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/numeric/transform.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/construct_transformation_image.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gtransform.h"
 #include "geometry/solver/image_construction_choice.h"
 
 namespace ns = numeric_scale;
@@ -73,6 +75,15 @@ bool gellipse::choose_construction(std::unique_ptr<construction>& step, bool cre
   if (first->ce_type() == ce_dependency && first->second_end() == this) return null_step();
   if (first->ce_type() == ce_image) return choose_image_construction(*this, *first, step, create);
   return false;
+}
+
+gobject_ptr gellipse::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                            ZQObjectCreationHandler* handler) {
+  const auto* t = dynamic_cast<const gtransform*>(&transform_vertex);
+  if (!t) return gobject_ptr();
+  gobject_ptr image(new gellipse(transformed(ellipse, t->get_transform())));
+  engine.adopt_image(transform_vertex, *this, image, 2, handler);
+  return image;
 }
 
 void gellipse::apply_transform(const transform& t) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gobject_kind.h"
 
 gpolygon_segment::~gpolygon_segment() = default;
@@ -47,6 +48,17 @@ RefCountPtr<gpolygon_segment> gpolygon_segment::make_twin(gobject* first, gobjec
   RefCountPtr<gpolygon_segment> copy(new gpolygon_segment(first, second));
   copy->set_words(word_a(), word_b(), word_c(), word_d());
   return copy;
+}
+
+gobject_ptr gpolygon_segment::add_transformed_image(constraint_engine& engine,
+                                                    gobject& transform_vertex,
+                                                    ZQObjectCreationHandler* handler) {
+  gobject_ptr a = engine.object_for_symbolic(transform_vertex, *end1, handler);
+  gobject_ptr b = engine.object_for_symbolic(transform_vertex, *end2, handler);
+  if (!a || !b) return gobject_ptr();
+  gobject_ptr image(new gpolygon_segment(a.Get(), b.Get()));
+  engine.adopt_image(transform_vertex, *this, image, constraint_engine::kNoLink, handler);
+  return image;
 }
 
 double gpolygon_segment::area_term() const {

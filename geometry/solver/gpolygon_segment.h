@@ -15,6 +15,8 @@ class gpolygon_segment : public gobject {
   bool mark_parts_for_removal() override;
   void keep_ends() override;
   void mark_parts_flag_derived() override;
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
 
   // ½·(x1 + x2)·(y2 − y1): the sides' terms add up to the signed area of the polygon.
   virtual double area_term() const;

@@ -68,6 +68,16 @@ void gtransform::edge_consumed(edge& e, constraint_engine& engine, bool numeric)
   if (partner && partner->is_open()) engine.consume_edge(*partner, numeric);
 }
 
+bool gtransform::keeps_circles() const {
+  // The linear part's columns are perpendicular and of one length, relative to that length.
+  const double a = transform_.matrix_entry(0, 0).value, b = transform_.matrix_entry(0, 1).value;
+  const double c = transform_.matrix_entry(1, 0).value, d = transform_.matrix_entry(1, 1).value;
+  const double size = a * a + b * b + c * c + d * d;
+  if (!(size > 0) || !std::isfinite(size)) return false;
+  return std::fabs(a * b + c * d) <= 1e-12 * size &&
+         std::fabs((a * a + c * c) - (b * b + d * d)) <= 1e-12 * size;
+}
+
 void gtransform::set_transform(const transform& t) {
   transform_ = t;
   set_c(c_known, true);

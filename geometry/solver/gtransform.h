@@ -25,6 +25,8 @@ class gtransform : public vertex {
   virtual bool is_concrete() const { return construction_flag_ != 0; }
   virtual void update_transform() {}
   virtual gobject* centre_object() const { return nullptr; }
+  // Whether circles map onto circles: the transform is a similarity.
+  virtual bool keeps_circles() const;
   // The other end of the first definition relation.
   virtual gobject* definition_object() const;
 

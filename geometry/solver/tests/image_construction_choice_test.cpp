@@ -7,7 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/construct_transformation_image.h"
+#include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/gsegment.h"
@@ -233,6 +236,104 @@ TEST(ImageFigures, AnImageLineKeepsItsOrientation) {
   ASSERT_EQ(f.solve(), constraint_engine::solved);
   EXPECT_NEAR(l_image->as_line().normal.x.value, 1, 1e-12);
   EXPECT_NEAR(signed_distance(s_point(-1, 7), l_image->as_line()).value, 0, 1e-12);
+}
+
+// Counts what the engine tells the document it made, and for which source.
+class recording_handler : public ZQObjectCreationHandler {
+ public:
+  void object_left(gobject&) override {}
+  void object_created(const gobject_ptr& owner, const gobject_ptr& created) override {
+    made.push_back({owner, created});
+  }
+  std::vector<std::pair<gobject_ptr, gobject_ptr>> made;
+};
+
+TEST(ImageMaking, FlaggedObjectsGetImagesThatFollowThem) {
+  for (double s : scales()) {
+    figure f;
+    gtransform* t = kTransforms[0].make(f, s);
+    auto map = [&](const s_point& p) { return kTransforms[0].map(p, s); };
+    gpoint* p = f.point(place(s, 1, 0.5));
+    p->set_name(ZQName(CEString(L"P")));
+    gline* l = f.line(through(place(s, -1, -1), place(s, 2, 0.5)));
+    gpoint* a = f.point(place(s, 0, 2));
+    gpoint* b = f.point(place(s, 1, 3));
+    gsegment* ab = f.add(new gsegment(a, b));
+    gpoint* o = f.point(place(s, -2, 0));
+    gpoint* r = f.point(place(s, -1, 0));
+    gcircle* round = f.add(new gcircle(o, r));
+    gellipse* e = f.add(new gellipse(
+        s_ellipse(place(s, 3, 0), place(s, 5, 0), place(s, 3, 1), conic_type::ellipse)));
+    e->set_d(gobject::d_held, true);
+    for (gobject* x : std::initializer_list<gobject*>{p, l, ab, round, e})
+      x->set_c(gobject::c_flagged, true);
+    recording_handler told;
+    f.engine.make_images_of_flagged(*t, &told);
+
+    gobject* p_image = f.engine.find_object_for_symbolic(*t, *p);
+    ASSERT_NE(p_image, nullptr);
+    EXPECT_TRUE(p_image->name() == p->name().Prime()) << "named after its source";
+    EXPECT_LE(length(p_image->position() - map(p->position())), 1e-9 * s);
+    EXPECT_EQ(f.engine.object_for_symbolic(*t, *p, &told).Get(), p_image) << "found, not made";
+    // The segment's image is on the images of its ends; the circle's on its centre's and
+    // point's; each image was told to the handler with its source.
+    bool segment_told = false, circle_told = false;
+    for (const auto& [owner, created] : told.made) {
+      if (owner.Get() == ab) {
+        auto* image = dynamic_cast<gsegment*>(created.Get());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->end1.Get(), f.engine.find_object_for_symbolic(*t, *a));
+        EXPECT_EQ(image->end2.Get(), f.engine.find_object_for_symbolic(*t, *b));
+        segment_told = true;
+      }
+      if (owner.Get() == round) {
+        auto* image = dynamic_cast<gcircle*>(created.Get());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->centre.Get(), f.engine.find_object_for_symbolic(*t, *o));
+        circle_told = true;
+      }
+    }
+    EXPECT_TRUE(segment_told && circle_told);
+
+    ASSERT_EQ(f.solve(), constraint_engine::solved) << s;
+    gobject* l_image = f.engine.find_object_for_symbolic(*t, *l);
+    ASSERT_NE(l_image, nullptr);
+    for (const s_point& x : {place(s, -1, -1), place(s, 2, 0.5)})
+      EXPECT_NEAR(signed_distance(map(x), l_image->as_line()).value / s, 0, 1e-9);
+    gobject* e_image = f.engine.find_object_for_symbolic(*t, *e);
+    ASSERT_NE(e_image, nullptr);
+    int status = 0;
+    const s_point on = map(e->ellipse.point_at(ZQReal(1.3), status));
+    EXPECT_LE(length(static_cast<gellipse*>(e_image)->project(on) - on), 1e-9 * s);
+
+    // Dragging a source moves its image.
+    drag(f, p, place(s, -3, 1));
+    EXPECT_LE(length(p_image->position() - map(p->position())), 1e-9 * s);
+  }
+}
+
+TEST(ImageMaking, ACircleUnderATransformThatIsNoSimilarityBecomesAConic) {
+  figure f;
+  gtransform* stretch = f.add(new gtransform);
+  stretch->set_transform(transform::scaling(ZQReal(3), ZQReal(1)));
+  EXPECT_FALSE(stretch->keeps_circles());
+  gtransform* turn = f.add(new grotation(s_point(1, 1), ZQReal(2)));
+  EXPECT_TRUE(turn->keeps_circles());
+  gbasic_circle* c = f.basic_circle(s_circle(s_point(1, 2), ZQReal(2)));
+  recording_handler told;
+  gobject_ptr image = c->add_transformed_image(f.engine, *stretch, &told);
+  auto* conic = dynamic_cast<gellipse*>(image.Get());
+  ASSERT_NE(conic, nullptr);
+  for (double u : {0.0, 1.0, 2.0, 4.0}) {
+    const s_point q = c->point_at(ZQReal(u));
+    const s_point mapped(3 * q.x.value, q.y.value);
+    EXPECT_LE(length(conic->project(mapped) - mapped), 1e-9);
+  }
+  ASSERT_EQ(told.made.size(), 1u);
+  EXPECT_EQ(told.made[0].first.Get(), c);
+  // Under a rotation it stays a circle.
+  gobject_ptr round = c->add_transformed_image(f.engine, *turn, nullptr);
+  EXPECT_NE(dynamic_cast<gbasic_circle*>(round.Get()), nullptr);
 }
 
 }  // namespace
