@@ -15,6 +15,7 @@
 namespace {
 
 constexpr double kTolerance = 1e-12;
+constexpr double kPi = 3.141592653589793;
 
 const UnaryRValue& Unary(const SymScalar& handle) {
   return *static_cast<const UnaryRValue*>(handle.Node());
@@ -129,7 +130,7 @@ TEST(UnaryRValuePrinting, LinearTextIsTheNameAndTheEnclosedOperand) {
   EXPECT_EQ(atan2(Var(L"y"), x).Node()->Precedence(), 10);
 }
 
-TEST(UnaryRValueValues, DegreesFlagChangesOnlyTheValueAndIsNotStored) {
+TEST(UnaryRValueValues, DegreesFlagChangesOnlyTheValueAndSurvivesTheStream) {
   const SymScalar ninety = SymScalar(90);
   const SymScalar degrees = sin(ninety, true);
   EXPECT_NEAR(degrees.Node()->ComputeValue().value, 1.0, kTolerance);
@@ -140,13 +141,15 @@ TEST(UnaryRValueValues, DegreesFlagChangesOnlyTheValueAndIsNotStored) {
   EXPECT_NE(copy.Node(), degrees.Node());
   EXPECT_TRUE(static_cast<const SinRValue*>(copy.Node())->Degrees());
   EXPECT_TRUE(static_cast<const SinRValue*>(degrees.Node()->NormalizeOperands().Node())->Degrees());
-  // The stream does not keep it: read back, the sine works in radians.
+  // The stream has no room for the flag: the node comes back in radian form, sin(90*pi/180),
+  // with the value it had.
   const SymScalar read = StreamRoundTrip(degrees);
   ASSERT_NE(read.Node(), nullptr);
   EXPECT_EQ(read.Node()->TypeCode(), 29);
   EXPECT_FALSE(static_cast<const SinRValue*>(read.Node())->Degrees());
-  EXPECT_NEAR(read.Node()->ComputeValue().value, std::sin(90.0), kTolerance);
-  EXPECT_NEAR(read.Value().value, 1.0, kTolerance) << "the handle keeps its written cache";
+  EXPECT_NEAR(read.Node()->Operand1().Value().value, kPi / 2, kTolerance);
+  EXPECT_NEAR(read.Node()->ComputeValue().value, 1.0, kTolerance);
+  EXPECT_NEAR(read.Value().value, 1.0, kTolerance);
 }
 
 TEST(UnaryRValueValues, SignumOfTheSpecialValues) {
