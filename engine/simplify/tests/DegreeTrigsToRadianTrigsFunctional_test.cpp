@@ -83,11 +83,11 @@ TEST_F(DegreeConversionTest, RadianTrigsBecomeDegreeTrigsAndBack) {
   EXPECT_TRUE(AgreeAtRandomPoints(degreeForm, circular, {x, y}, 12));
 
   const SymScalar inverse = atan(x) + acos(x / N(2)) + atan2(y, x);
-  EXPECT_TRUE(AgreeAtRandomPoints(RadianTrigsToDegreeTrigs(inverse), inverse * Pi() / N(180),
-                                  {x, y}, 12));
-  const SymScalar mixed = circular + inverse + log(N(2) + sin(y));
   EXPECT_TRUE(
-      AgreeAtRandomPoints(DegreeTrigsToRadianTrigs(RadianTrigsToDegreeTrigs(mixed)), mixed, {x, y}));
+      AgreeAtRandomPoints(RadianTrigsToDegreeTrigs(inverse), inverse * Pi() / N(180), {x, y}, 12));
+  const SymScalar mixed = circular + inverse + log(N(2) + sin(y));
+  EXPECT_TRUE(AgreeAtRandomPoints(DegreeTrigsToRadianTrigs(RadianTrigsToDegreeTrigs(mixed)), mixed,
+                                  {x, y}));
 }
 
 TEST_F(DegreeConversionTest, IntermediateDefinitionsAreNotEntered) {

@@ -63,14 +63,15 @@ TEST(ExactTrigTable, SimpleValuesAreExactNumbers) {
     bool sine;
     int numerator, denominator;
   };
-  const Case cases[] = {{1, 6, true, 1, 2},   {7, 6, true, -1, 2},  {11, 6, true, -1, 2},
-                        {1, 3, false, 1, 2},  {2, 3, false, -1, 2}, {1, 2, true, 1, 1},
-                        {3, 2, true, -1, 1},  {0, 1, true, 0, 1},   {1, 1, false, -1, 1},
-                        {0, 1, false, 1, 1},  {3, 2, false, 0, 1}};
+  const Case cases[] = {{1, 6, true, 1, 2},  {7, 6, true, -1, 2},  {11, 6, true, -1, 2},
+                        {1, 3, false, 1, 2}, {2, 3, false, -1, 2}, {1, 2, true, 1, 1},
+                        {3, 2, true, -1, 1}, {0, 1, true, 0, 1},   {1, 1, false, -1, 1},
+                        {0, 1, false, 1, 1}, {3, 2, false, 0, 1}};
   for (const Case& c : cases) {
     SymScalar v;
     ASSERT_TRUE(c.sine ? ExactTrigTable::Sine(c.p, c.q, v) : ExactTrigTable::Cosine(c.p, c.q, v));
-    const std::int32_t want = c.denominator == 1 ? CodeOf(NodeKind::Integer) : CodeOf(NodeKind::Rational);
+    const std::int32_t want =
+        c.denominator == 1 ? CodeOf(NodeKind::Integer) : CodeOf(NodeKind::Rational);
     EXPECT_EQ(v.Node()->TypeCode(), want) << c.p << "/" << c.q;
     EXPECT_EQ(FreshValue(v), static_cast<double>(c.numerator) / c.denominator) << c.p << "/" << c.q;
   }
@@ -80,8 +81,10 @@ TEST(ExactTrigTable, AnglesWithoutAClosedFormHaveNoEntry) {
   SymScalar v;
   for (int q : {7, 9, 11, 13, 15, 16, 24, 30000})
     for (int p : {0, 1, 2, q - 1}) {
-      EXPECT_FALSE(ExactTrigTable::Sine(static_cast<std::int16_t>(p), static_cast<std::int16_t>(q), v));
-      EXPECT_FALSE(ExactTrigTable::Cosine(static_cast<std::int16_t>(p), static_cast<std::int16_t>(q), v));
+      EXPECT_FALSE(
+          ExactTrigTable::Sine(static_cast<std::int16_t>(p), static_cast<std::int16_t>(q), v));
+      EXPECT_FALSE(
+          ExactTrigTable::Cosine(static_cast<std::int16_t>(p), static_cast<std::int16_t>(q), v));
     }
   // Out of the reduced range, or sharing a factor with the denominator.
   EXPECT_FALSE(ExactTrigTable::Sine(2, 1, v));

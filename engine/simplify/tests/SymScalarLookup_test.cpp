@@ -37,10 +37,10 @@ TEST(SymScalarLookup, EveryKeyFindsItsAngle) {
   auto acosFind = [](const SymScalar& u, SymScalar& v) { return ACosSymScalarLookup().Find(u, v); };
   auto atanFind = [](const SymScalar& u, SymScalar& v) { return ATanSymScalarLookup().Find(u, v); };
   const Case cases[] = {
-      {asinFind, std::asin, Int(1) / Root(2)},   {asinFind, std::asin, Root(3) / Int(2)},
-      {acosFind, std::acos, Int(1) / Root(2)},   {acosFind, std::acos, Root(3) / Int(2)},
-      {atanFind, std::atan, Int(1) / Root(3)},   {atanFind, std::atan, Root(3)},
-      {atanFind, std::atan, Int(2) - Root(3)},   {atanFind, std::atan, Int(2) + Root(3)},
+      {asinFind, std::asin, Int(1) / Root(2)}, {asinFind, std::asin, Root(3) / Int(2)},
+      {acosFind, std::acos, Int(1) / Root(2)}, {acosFind, std::acos, Root(3) / Int(2)},
+      {atanFind, std::atan, Int(1) / Root(3)}, {atanFind, std::atan, Root(3)},
+      {atanFind, std::atan, Int(2) - Root(3)}, {atanFind, std::atan, Int(2) + Root(3)},
   };
   for (const Case& c : cases) {
     const SymScalar argument = Deep(c.key);
