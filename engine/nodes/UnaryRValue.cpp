@@ -829,7 +829,9 @@ SymScalar CoshRValue::Normalize() const {
 SymScalar ASinRValue::Normalize() const {
   const SymScalar& u = operand_;
   if (Is(u, NodeKind::Real)) return MakeRealNode(asin(NumberValue(u)));
-  if (u.Node()->IsNegative()) return -Normal(asin(-u));
+  // Odd: the negated argument is normalised first, as the arc cosine and tangent do, so that
+  // the negatives of the table's arguments are found too.
+  if (u.Node()->IsNegative()) return -Normal(asin(Normal(-u)));
   if (u.Node()->IsZero()) return SymScalar(0);
   if (u.Node()->IsOne()) return PiOver(2);
   if (u.Node()->IsOneHalf()) return PiOver(6);
