@@ -3,7 +3,6 @@
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
-#include "engine/core/EvaluationStamp.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
@@ -69,11 +68,13 @@ ZQReal NumberValue(const SymScalar& e) {
   return e.Node()->ComputeValue();
 }
 
-// The values of two operand trees as their variables stand now, every node recomputed.
+// The values of two operand trees as their variables stand now, every node recomputed. An
+// evaluation for no variable (an integer stands in for it) reads no cache and moves no
+// stamp, so it is safe inside walks that mark nodes with the stamp.
 void FreshValues(const SymScalar& y, const SymScalar& x, ZQReal& yValue, ZQReal& xValue) {
-  EvaluationStamp::Advance();
-  yValue = y.Node()->CurrentValue();
-  xValue = x.Node()->CurrentValue();
+  const SymScalar none(0);
+  yValue = y.Node()->Evaluate(none, ZQReal(0));
+  xValue = x.Node()->Evaluate(none, ZQReal(0));
 }
 
 }  // namespace
