@@ -98,7 +98,7 @@ class CircularRValue : public UnaryRValue {
 
   void Write(ZQWriteFile& out) const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
-  // The function of the argument in radians, of u*pi/180 or u in degree or radian mode.
+  // The kind's function of u*pi/180 in degree mode, of u in radian mode.
   ZQReal ApplyNumeric(const ZQReal& x) const override;
   // Whatever the flag: a radian node over u*pi/180, a degree node over u*180/pi.
   SymScalar DegreeTrigToRadianTrig() const override;

@@ -76,12 +76,12 @@ TEST(UnaryRValueNormalize, SimpleExactValuesAreNumberNodes) {
     double value;
   };
   const Case cases[] = {
-      {true, 1, 6, NodeKind::Rational, 0.5},     {false, 1, 3, NodeKind::Rational, 0.5},
-      {true, 7, 6, NodeKind::Rational, -0.5},    {true, 13, 6, NodeKind::Rational, 0.5},
-      {true, -1, 6, NodeKind::Rational, -0.5},   {false, -2, 3, NodeKind::Rational, -0.5},
-      {true, 1, 1, NodeKind::Integer, 0.0},      {true, 1, 2, NodeKind::Integer, 1.0},
-      {true, 3, 2, NodeKind::Integer, -1.0},     {false, 1, 1, NodeKind::Integer, -1.0},
-      {false, 1, 2, NodeKind::Integer, 0.0},     {false, 4, 1, NodeKind::Integer, 1.0},
+      {true, 1, 6, NodeKind::Rational, 0.5},   {false, 1, 3, NodeKind::Rational, 0.5},
+      {true, 7, 6, NodeKind::Rational, -0.5},  {true, 13, 6, NodeKind::Rational, 0.5},
+      {true, -1, 6, NodeKind::Rational, -0.5}, {false, -2, 3, NodeKind::Rational, -0.5},
+      {true, 1, 1, NodeKind::Integer, 0.0},    {true, 1, 2, NodeKind::Integer, 1.0},
+      {true, 3, 2, NodeKind::Integer, -1.0},   {false, 1, 1, NodeKind::Integer, -1.0},
+      {false, 1, 2, NodeKind::Integer, 0.0},   {false, 4, 1, NodeKind::Integer, 1.0},
   };
   for (const Case& c : cases) {
     const SymScalar angle = PiTimes(c.p, c.q);
@@ -153,11 +153,11 @@ TEST_F(UnaryNormalizeTest, InverseFunctionsCancel) {
     bool identity;
   };
   const Case cases[] = {
-      {[&] { return sin(asin(w)); }, true},     {[&] { return cos(acos(w)); }, true},
-      {[&] { return log(exp(w)); }, true},      {[&] { return exp(log(w)); }, true},
-      {[&] { return sinh(asinh(w)); }, true},   {[&] { return cosh(acosh(w)); }, true},
-      {[&] { return sin(acos(w)); }, false},    {[&] { return cos(asin(w)); }, false},
-      {[&] { return sin(atan(w)); }, false},    {[&] { return cos(atan(w)); }, false},
+      {[&] { return sin(asin(w)); }, true},      {[&] { return cos(acos(w)); }, true},
+      {[&] { return log(exp(w)); }, true},       {[&] { return exp(log(w)); }, true},
+      {[&] { return sinh(asinh(w)); }, true},    {[&] { return cosh(acosh(w)); }, true},
+      {[&] { return sin(acos(w)); }, false},     {[&] { return cos(asin(w)); }, false},
+      {[&] { return sin(atan(w)); }, false},     {[&] { return cos(atan(w)); }, false},
       {[&] { return sin(atan2(y, x)); }, false}, {[&] { return cos(atan2(y, x)); }, false},
   };
   for (const Case& c : cases) {
@@ -245,8 +245,8 @@ TEST_F(UnaryNormalizeTest, InverseFunctionsOfKnownArgumentsAreExactAngles) {
     EXPECT_NEAR(FreshValue(got), c.value, 1e-14) << Text(input) << " gave " << Text(got);
   }
   // Nothing known: the function stays, out-of-domain numbers included.
-  const SymScalar stays[] = {asin(Int(2)), asin(Deep(Int(1) / Root(3))), acos(x), atan(x),
-                             asin(Deep(Root(2))), atan(Int(2))};
+  const SymScalar stays[] = {asin(Int(2)), asin(Deep(Int(1) / Root(3))), acos(x),
+                             atan(x),      asin(Deep(Root(2))),          atan(Int(2))};
   for (const SymScalar& f : stays) {
     const SymScalar got = f.Node()->Normalize();
     EXPECT_EQ(got.Node()->TypeCode(), f.Node()->TypeCode()) << Text(got);
@@ -357,7 +357,7 @@ TEST_F(UnaryNormalizeTest, TwoArgumentArcTangentBecomesOneArcTangent) {
 // The radian rules do not hold for degree-mode nodes: normalising one keeps its mode and its
 // value (sin of 30 degrees is not sin of 30 radians).
 TEST_F(UnaryNormalizeTest, DegreeModeNodesKeepTheirValue) {
-  const SymScalar inputs[] = {sin(x, true),        cos(x, true),      sin(-x, true),
+  const SymScalar inputs[] = {sin(x, true),        cos(x, true),       sin(-x, true),
                               cos(Deep(-x), true), sin(Int(30), true), cos(Int(-60), true),
                               sin(Pi(), true),     sin(x + Pi(), true)};
   for (const SymScalar& input : inputs) {
