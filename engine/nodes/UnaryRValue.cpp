@@ -675,10 +675,6 @@ int FabsRValue::SignAssumption() const {
   return kSignNonNegative;
 }
 
-bool SinRValue::IsNonNegative() const {
-  return operand_.Node()->IsPositive();
-}
-
 // Degree and radian conversion of the inverse functions: their angle is the result.
 
 SymScalar ASinRValue::DegreeTrigToRadianTrig() const {

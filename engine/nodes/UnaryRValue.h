@@ -127,8 +127,6 @@ class SinRValue : public CircularRValue {
   ZQReal RadianFunction(const ZQReal& radians) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
   SymScalar Normalize() const override;
-  // Only an argument known positive makes the sine count as non-negative.
-  bool IsNonNegative() const override;
 };
 
 class CosRValue : public CircularRValue {

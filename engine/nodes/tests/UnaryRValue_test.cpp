@@ -375,11 +375,14 @@ TEST(UnaryRValueSign, AssumptionsOfTheKinds) {
     EXPECT_EQ(sinh(a).Node()->SignAssumption(), a.Node()->SignAssumption());
     EXPECT_EQ(log(a).Node()->SignAssumption(), RValue::kSignUnknown);
   }
-  // A sine counts as non-negative exactly when its argument is known positive, even past pi.
-  EXPECT_TRUE(sin(p).Node()->IsNonNegative());
+  // A positive argument says nothing of a sine's sign: sin(4) < 0.
+  EXPECT_FALSE(sin(p).Node()->IsNonNegative());
   EXPECT_FALSE(sin(n).Node()->IsNonNegative());
   EXPECT_FALSE(sin(u).Node()->IsNonNegative());
   EXPECT_FALSE(cos(p).Node()->IsNonNegative());
+  const SymScalar absSine = abs(sin(p)).Node()->Normalize();
+  EXPECT_EQ(absSine.Node()->TypeCode(), CodeOf(NodeKind::Fabs));
+  EXPECT_NEAR(absSine.Node()->ComputeValue().value, -std::sin(4.0), kTolerance);
   // Other kinds keep the word written into them.
   SymScalar l = log(u);
   l.Node()->SetSignAssumption(RValue::kSignPositive);
