@@ -3,6 +3,7 @@
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
+#include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
@@ -252,6 +253,14 @@ void CircularRValue::Write(ZQWriteFile& out) const {
   // The body has the layout of a radian node; only the argument carries the conversion.
   RValue::Write(out);
   DegreesToRadians(operand_).Write(out);
+}
+
+int CircularRValue::CompareSameKind(const RValue& other,
+                                    const SymScalarComparison& comparison) const {
+  const int byOperand = UnaryRValue::CompareSameKind(other, comparison);
+  const auto* them = dynamic_cast<const CircularRValue*>(&other);
+  if (byOperand != kCompareEqual || !them || them->degrees_ == degrees_) return byOperand;
+  return degrees_ ? kCompareAfter : kCompareBefore;
 }
 
 SymScalar CircularRValue::MakeSameKind(const SymScalar& operand) const {

@@ -97,6 +97,9 @@ class CircularRValue : public UnaryRValue {
   bool Degrees() const { return degrees_; }
 
   void Write(ZQWriteFile& out) const override;
+  // By the operands, then radian mode before degree mode: sin(30) and sin(30 degrees) are not
+  // like terms.
+  int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   // The kind's function of u*pi/180 in degree mode, of u in radian mode.
   ZQReal ApplyNumeric(const ZQReal& x) const override;

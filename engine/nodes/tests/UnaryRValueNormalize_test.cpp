@@ -366,6 +366,13 @@ TEST_F(UnaryNormalizeTest, DegreeModeNodesKeepTheirValue) {
     EXPECT_TRUE(AgreeAtRandomPoints(got, input, {x}));
   }
   EXPECT_NEAR(FreshValue(Deep(sin(Int(30), true))), 0.5, 1e-15);
+  // Not like terms of one another.
+  EXPECT_EQ(CanonicalComparison().compare(*sin(x).Node(), *sin(x, true).Node()), 2);
+  EXPECT_EQ(CanonicalComparison().compare(*sin(x, true).Node(), *sin(x).Node()), 1);
+  const SymScalar difference = Deep(sin(Int(30), true) - sin(Int(30)));
+  EXPECT_NEAR(FreshValue(difference), 0.5 - std::sin(30.0), 1e-14) << Text(difference);
+  const SymScalar twice = Deep(cos(x, true) + cos(x, true));
+  EXPECT_TRUE(AgreeAtRandomPoints(twice, Int(2) * cos(x, true), {x})) << Text(twice);
   EXPECT_EQ(Deep(sin(Int(0), true)).Node()->TypeCode(), CodeOf(NodeKind::Integer));
   EXPECT_TRUE(Deep(cos(Int(0), true)).IsOne());
 }
