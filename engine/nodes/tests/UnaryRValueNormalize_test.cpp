@@ -64,6 +64,10 @@ TEST(UnaryRValueNormalize, ExactSinesAndCosinesAtRationalMultiplesOfPi) {
       EXPECT_FALSE(HasAny(c, {NodeKind::Sin, NodeKind::Cos, NodeKind::Real})) << Text(c);
       EXPECT_NEAR(FreshValue(s), std::sin(p * kPi / q), 1e-14) << "sin " << p << "/" << q;
       EXPECT_NEAR(FreshValue(c), std::cos(p * kPi / q), 1e-14) << "cos " << p << "/" << q;
+      // The tangent has no exact rule: it stays, valued as the quotient of the exact values.
+      const SymScalar t = Deep(tan(angle));
+      EXPECT_EQ(t.Node()->TypeCode(), CodeOf(NodeKind::Tan)) << Text(t);
+      if (q != 2) EXPECT_NEAR(FreshValue(t), FreshValue(s) / FreshValue(c), 1e-12) << p << "/" << q;
     }
   }
 }
