@@ -101,6 +101,7 @@ ZQReal UnaryRValue::ComputeValue() const {
 }
 
 void UnaryRValue::RefreshCachedValue() const {
+  const WalkDepthGuard depth;
   SetCachedValue(ApplyNumeric(operand_.Node()->CurrentValue()));
 }
 
@@ -110,14 +111,17 @@ CEString UnaryRValue::PrintThrough(const NodePrinter& printer) const {
 
 SymScalar UnaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
                                   bool flag) const {
+  const WalkDepthGuard depth;
   return SymScalar(MakeSameKind(operand_.Node()->Substitute(variable, replacement, flag)));
 }
 
 ZQReal UnaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  const WalkDepthGuard depth;
   return ApplyNumeric(operand_.Node()->Evaluate(variable, value));
 }
 
 SymScalar UnaryRValue::NormalizeOperands() const {
+  const WalkDepthGuard depth;
   return SymScalar(MakeSameKind(operand_.Node()->NormalizeDeep()));
 }
 
@@ -130,6 +134,11 @@ int UnaryRValue::CompareSameKind(const RValue& other, const SymScalarComparison&
   const UnaryRValue* them = AsSameFamily<UnaryRValue, RValue>(*this, other);
   if (!them) return 0;
   return operand_.Compare(them->operand_, comparison);
+}
+
+SymScalar UnaryRValue::OperandDerivative(const SymScalar& variable) const {
+  const WalkDepthGuard depth;
+  return operand_.Node()->Derivative(variable);
 }
 
 SymScalar UnaryRValue::Operand1() const {
@@ -152,11 +161,13 @@ SymScalar UnaryRValue::DeepCopy() const {
 }
 
 bool UnaryRValue::IsConstantExpression() const {
+  const WalkDepthGuard depth;
   return operand_.Node()->IsConstantExpression();
 }
 
 void UnaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
   if (ConstantFlag() != kConstantUnknown) return;
+  const WalkDepthGuard depth;
   operand_.Node()->UpdateConstantFlag(variable);
   SetConstantFlag(operand_.Node()->ConstantFlag());
 }
@@ -578,89 +589,90 @@ ZQReal SqrtRValue::ApplyNumeric(const ZQReal& x) const {
 
 SymScalar LogRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) / operand_;
+  return OperandDerivative(variable) / operand_;
 }
 
 SymScalar ExpRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) * exp(operand_);
+  return OperandDerivative(variable) * exp(operand_);
 }
 
 // In degree mode the chain rule brings the factor pi/180 of the argument's conversion, and the
 // derived function stays in degree mode.
 SymScalar SinRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return ModeFactor(operand_.Node()->Derivative(variable)) * cos(operand_, Degrees());
+  return ModeFactor(OperandDerivative(variable)) * cos(operand_, Degrees());
 }
 
 SymScalar CosRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return ModeFactor(-operand_.Node()->Derivative(variable)) * sin(operand_, Degrees());
+  return ModeFactor(-OperandDerivative(variable)) * sin(operand_, Degrees());
 }
 
 SymScalar TanRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return ModeFactor(operand_.Node()->Derivative(variable)) *
+  return ModeFactor(OperandDerivative(variable)) *
          (SymScalar(1) + Square(tan(operand_, Degrees())));
 }
 
 SymScalar SinhRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) * cosh(operand_);
+  return OperandDerivative(variable) * cosh(operand_);
 }
 
 SymScalar CoshRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) * sinh(operand_);
+  return OperandDerivative(variable) * sinh(operand_);
 }
 
 SymScalar TanhRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) / Square(cosh(operand_));
+  return OperandDerivative(variable) / Square(cosh(operand_));
 }
 
 SymScalar ASinRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) / sqrt(SymScalar(1) - Square(operand_));
+  return OperandDerivative(variable) / sqrt(SymScalar(1) - Square(operand_));
 }
 
 SymScalar ACosRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return (-operand_.Node()->Derivative(variable)) / sqrt(SymScalar(1) - Square(operand_));
+  return (-OperandDerivative(variable)) / sqrt(SymScalar(1) - Square(operand_));
 }
 
 SymScalar ATanRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) / (SymScalar(1) + Square(operand_));
+  return OperandDerivative(variable) / (SymScalar(1) + Square(operand_));
 }
 
 SymScalar ASinhRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) / sqrt(SymScalar(1) + Square(operand_));
+  return OperandDerivative(variable) / sqrt(SymScalar(1) + Square(operand_));
 }
 
 SymScalar ACoshRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) / sqrt(SymScalar(-1) + Square(operand_));
+  return OperandDerivative(variable) / sqrt(SymScalar(-1) + Square(operand_));
 }
 
 SymScalar ATanhRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return (-operand_.Node()->Derivative(variable)) / (SymScalar(-1) + Square(operand_));
+  return (-OperandDerivative(variable)) / (SymScalar(-1) + Square(operand_));
 }
 
 SymScalar FabsRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) * signum(operand_);
+  return OperandDerivative(variable) * signum(operand_);
 }
 
 SymScalar SqrtRValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
-  return operand_.Node()->Derivative(variable) / (SymScalar(2) * sqrt(operand_));
+  return OperandDerivative(variable) / (SymScalar(2) * sqrt(operand_));
 }
 
 SymScalar ATan2RValue::Derivative(const SymScalar& variable) const {
   if (ConstantFlag() == kConstant) return SymScalar(0);
+  const WalkDepthGuard depth;
   const SymScalar dy = first_.Node()->Derivative(variable);
   const SymScalar dx = second_.Node()->Derivative(variable);
   return (dy * second_ - first_ * dx) / (Square(first_) + Square(second_));

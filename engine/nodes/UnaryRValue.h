@@ -57,6 +57,9 @@ class UnaryRValue : public RValue {
   CEString NSpireName() const;
 
  protected:
+  // The operand's derivative, under the depth guard of deep walks.
+  SymScalar OperandDerivative(const SymScalar& variable) const;
+
   SymScalar operand_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/EvaluationStamp.h"
 #include "engine/core/SymScalarArithmetic.h"
@@ -208,6 +209,25 @@ TEST(UnaryRValueOperations, OperandAccessWalkAndComparison) {
   } nothing;
   EXPECT_THROW(f.Node()->ForEachOperand(nothing), AlgebraCancel::Exception);
   EXPECT_EQ(nothing.applied, 0);
+}
+
+// A chain of functions deeper than the stack allows: each walk through it stops with the
+// runaway-computation exception instead of overflowing.
+TEST(UnaryRValueOperations, WalksRefuseChainsTooDeepForTheStack) {
+  const SymScalar x = DVar(L"x", 0.5);
+  SymScalar f = x;
+  for (int i = 0; i < 20000; ++i) f = sin(f);
+  EXPECT_THROW(f.Node()->UpdateConstantFlag(x), AlgebraException);
+  EXPECT_THROW(f.Node()->IsConstantExpression(), AlgebraException);
+  f.Node()->SetConstantFlag(RValue::kDependsOnVariable);
+  EXPECT_THROW(f.Node()->Derivative(x), AlgebraException);
+  EXPECT_THROW(f.Node()->Evaluate(x, ZQReal(1.0)), AlgebraException);
+  EXPECT_THROW(f.Node()->NormalizeDeep(), AlgebraException);
+  EXPECT_THROW(f.Node()->Substitute(x, SymScalar(1), true), AlgebraException);
+  EvaluationStamp::Advance();
+  EXPECT_THROW(f.Node()->CurrentValue(), AlgebraException);
+  const SymScalar pair = atan2(f, SymScalar(1));
+  EXPECT_THROW(pair.Node()->NormalizeArgumentSign(), AlgebraException);
 }
 
 TEST(UnaryRValueOperations, SubstitutionRebuildsWithoutConstantShortcut) {
