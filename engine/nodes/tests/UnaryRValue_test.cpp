@@ -160,6 +160,120 @@ TEST(UnaryRValueValues, DegreesFlagChangesOnlyTheValueAndSurvivesTheStream) {
   EXPECT_NEAR(read.Value().value, 1.0, kTolerance);
 }
 
+// Every kind's value is its function of the operand's value.
+TEST(UnaryRValueValues, EveryKindEvaluatesItsFunction) {
+  struct Case {
+    const char* name;
+    SymScalar (*build)(const SymScalar& u);
+    double (*function)(double);
+    double at[2];
+  };
+  const Case cases[] = {
+      {"log",
+       [](const SymScalar& u) { return log(u); },
+       [](double v) { return std::log(v); },
+       {0.3, 7.0}},
+      {"exp",
+       [](const SymScalar& u) { return exp(u); },
+       [](double v) { return std::exp(v); },
+       {-2.0, 1.5}},
+      {"sin",
+       [](const SymScalar& u) { return sin(u); },
+       [](double v) { return std::sin(v); },
+       {0.4, -3.0}},
+      {"cos",
+       [](const SymScalar& u) { return cos(u); },
+       [](double v) { return std::cos(v); },
+       {0.4, -3.0}},
+      {"tan",
+       [](const SymScalar& u) { return tan(u); },
+       [](double v) { return std::tan(v); },
+       {0.4, -3.0}},
+      {"sin degrees",
+       [](const SymScalar& u) { return sin(u, true); },
+       [](double v) { return std::sin(v * kPi / 180); },
+       {30.0, -135.0}},
+      {"cos degrees",
+       [](const SymScalar& u) { return cos(u, true); },
+       [](double v) { return std::cos(v * kPi / 180); },
+       {60.0, 400.0}},
+      {"tan degrees",
+       [](const SymScalar& u) { return tan(u, true); },
+       [](double v) { return std::tan(v * kPi / 180); },
+       {45.0, -10.0}},
+      {"sinh",
+       [](const SymScalar& u) { return sinh(u); },
+       [](double v) { return std::sinh(v); },
+       {0.4, -3.0}},
+      {"cosh",
+       [](const SymScalar& u) { return cosh(u); },
+       [](double v) { return std::cosh(v); },
+       {0.4, -3.0}},
+      {"tanh",
+       [](const SymScalar& u) { return tanh(u); },
+       [](double v) { return std::tanh(v); },
+       {0.4, -3.0}},
+      {"asin",
+       [](const SymScalar& u) { return asin(u); },
+       [](double v) { return std::asin(v); },
+       {0.4, -0.9}},
+      {"acos",
+       [](const SymScalar& u) { return acos(u); },
+       [](double v) { return std::acos(v); },
+       {0.4, -0.9}},
+      {"atan",
+       [](const SymScalar& u) { return atan(u); },
+       [](double v) { return std::atan(v); },
+       {0.4, -30.0}},
+      {"asinh",
+       [](const SymScalar& u) { return asinh(u); },
+       [](double v) { return std::asinh(v); },
+       {0.4, -30.0}},
+      {"acosh",
+       [](const SymScalar& u) { return acosh(u); },
+       [](double v) { return std::acosh(v); },
+       {1.4, 30.0}},
+      {"atanh",
+       [](const SymScalar& u) { return atanh(u); },
+       [](double v) { return std::atanh(v); },
+       {0.4, -0.9}},
+      {"abs",
+       [](const SymScalar& u) { return abs(u); },
+       [](double v) { return std::fabs(v); },
+       {0.4, -3.0}},
+      {"floor",
+       [](const SymScalar& u) { return floor(u); },
+       [](double v) { return std::floor(v); },
+       {2.5, -2.5}},
+      {"ceil",
+       [](const SymScalar& u) { return ceil(u); },
+       [](double v) { return std::ceil(v); },
+       {2.5, -2.5}},
+      {"sqrt",
+       [](const SymScalar& u) { return SymScalar(new SqrtRValue(u)); },
+       [](double v) { return std::sqrt(v); },
+       {0.25, 9.0}},
+      {"inert",
+       [](const SymScalar& u) { return SymScalar(new InertRValue(u, 3)); },
+       [](double v) { return v; },
+       {0.25, -9.0}},
+      {"atan2",
+       [](const SymScalar& u) { return atan2(u, SymScalar(-2)); },
+       [](double v) { return std::atan2(v, -2.0); },
+       {0.5, -0.5}},
+  };
+  for (const Case& c : cases) {
+    for (double v : c.at) {
+      const SymScalar u = Var(L"u", v);
+      const SymScalar f = c.build(u);
+      const double want = c.function(v);
+      EXPECT_NEAR(f.Value().value, want, 1e-14 * std::max(1.0, std::fabs(want))) << c.name << v;
+      EXPECT_NEAR(f.Node()->ComputeValue().value, want, 1e-14 * std::max(1.0, std::fabs(want)))
+          << c.name << " " << v;
+    }
+  }
+}
+
 TEST(UnaryRValueValues, SignumOfTheSpecialValues) {
   struct Case {
     ZQReal x;
