@@ -90,6 +90,27 @@ TEST_F(DegreeConversionTest, RadianTrigsBecomeDegreeTrigsAndBack) {
                                   {x, y}));
 }
 
+// An expression carrying assumptions (type code 48): a stand-in of that code, valued as its
+// expression.
+class WithAssumptions : public UnaryRValue {
+ public:
+  explicit WithAssumptions(const SymScalar& e) : UnaryRValue(e) {}
+  std::int32_t TypeCode() const override { return CodeOf(NodeKind::ExpressionWithAssumptions); }
+  SymScalar MakeSameKind(const SymScalar& e) const override {
+    return SymScalar(new WithAssumptions(e));
+  }
+  ZQReal ApplyNumeric(const ZQReal& v) const override { return v; }
+};
+
+TEST_F(DegreeConversionTest, AnAngleWithAssumptionsIsConvertedInsideThem) {
+  const SymScalar held(new WithAssumptions(x));
+  const SymScalar degrees = RadiansToDegrees(held);
+  EXPECT_EQ(degrees.Node()->TypeCode(), CodeOf(NodeKind::ExpressionWithAssumptions));
+  EXPECT_NEAR(degrees.Node()->Operand1().Value().value, 0.4 * 180 / kPi, 1e-12);
+  EXPECT_NEAR(degrees.Value().value, 0.4 * 180 / kPi, 1e-12);
+  EXPECT_NEAR(DegreesToRadians(held).Value().value, 0.4 * kPi / 180, 1e-15);
+}
+
 TEST_F(DegreeConversionTest, IntermediateDefinitionsAreNotEntered) {
   const SymScalar inner = sin(y, true);
   SymScalar iv(new TestIntermediate(V(L"t"), inner));
