@@ -1,4 +1,4 @@
-// The unary family: shared operations, target names, and the elementary kinds' values.
+// The unary family and the elementary kinds: values, derivatives, signs, degrees, exact values.
 #include "engine/nodes/UnaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
