@@ -5,19 +5,6 @@
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/UnaryRValue.h"
 
-SymScalar DegreesToRadians(const SymScalar& x) {
-  return (Pi() * x) / SymScalar(180);
-}
-
-SymScalar RadiansToDegrees(const SymScalar& x) {
-  if (x.Node()->TypeCode() == CodeOf(NodeKind::ExpressionWithAssumptions)) {
-    // The assumptions stay outside: only the expression they qualify is an angle.
-    if (const auto* held = dynamic_cast<const UnaryRValue*>(x.Node()))
-      return held->MakeSameKind(RadiansToDegrees(held->Operand1()));
-  }
-  return (SymScalar(180) * x) / Pi();
-}
-
 bool DegreeTrigsToRadianTrigsFunctional::EntersIntermediateVariables() {
   return false;
 }

@@ -1,13 +1,12 @@
-// Conversion of expressions between degree-mode and radian trigonometry: the angle builders,
-// the two rewriting walks and their drivers.
+// Conversion of expressions between degree-mode and radian trigonometry: the two rewriting walks
+// and their drivers.
 #pragma once
 
+#include "engine/core/SymScalar.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
-// (pi * x) / 180.
-SymScalar DegreesToRadians(const SymScalar& x);
-// (180 * x) / pi; an expression with assumptions is converted inside and keeps them.
-SymScalar RadiansToDegrees(const SymScalar& x);
+// The angle builders DegreesToRadians and RadiansToDegrees are the scalar handle's
+// (engine/core/SymScalar.h).
 
 // Operands first, each node replaced by its RValue::DegreeTrigToRadianTrig: the degree-mode
 // circular functions become radian ones over u*pi/180 and the inverse functions' angles are
