@@ -1,0 +1,50 @@
+// Helpers of the linear syntax tests: variables by name, texts of results, kinds of results.
+#include "engine/markup/tests/support/ParserTestSupport.h"
+
+#include "engine/core/SymExpressionScalar.h"
+#include "engine/core/ZQReal.h"
+#include "engine/markup/LinearSyntaxNodes.h"
+#include "engine/nodes/RValue.h"
+
+SymScalar Var(const CEString& name) {
+  return SymScalar(name, ZQReal(0), false);
+}
+
+CEString Text(const SymExpression& value) {
+  return value.IsEmpty() ? CEString(L"<empty>") : value.AsString(15);
+}
+
+CEString Text(const SymScalar& value) {
+  return value.AsString(15);
+}
+
+SymScalar ScalarOf(const SymExpression& value) {
+  if (value.IsEmpty() || !value.HoldsScalar()) return SymScalar(static_cast<RValue*>(nullptr));
+  return value.Object()->AsScalar();
+}
+
+std::int32_t CodeOf(const SymExpression& value) {
+  const SymScalar scalar = ScalarOf(value);
+  return scalar.Node() ? scalar.Node()->TypeCode() : 0;
+}
+
+bool RelationKindsLinked() {
+  const SymScalar x = Var(L"x");
+  return linear_syntax::MakeEqual(x, x).Node() && linear_syntax::MakeAnd(x, x).Node() &&
+         linear_syntax::MakeOr(x, x).Node() && linear_syntax::MakeNot(x).Node();
+}
+
+bool CommandKindsLinked() {
+  const SymScalar x = Var(L"x");
+  return linear_syntax::MakeExpand(x).Node() && linear_syntax::MakeSimplify(x).Node() &&
+         linear_syntax::MakeGCD(x, x).Node() && linear_syntax::MakeSolve(x, x, ZQReal(1.0)).Node();
+}
+
+bool CalculusKindsLinked() {
+  const SymScalar x = Var(L"x");
+  return linear_syntax::MakeDerivative(x, x).Node() &&
+         linear_syntax::MakeImplicitize(x, x, x).Node() &&
+         linear_syntax::MakeIndefiniteIntegral(x, x).Node() &&
+         linear_syntax::MakeIntegral(x, x, x, x).Node() &&
+         linear_syntax::MakeUnevaluatedSum(x, x, x, x).Node();
+}
