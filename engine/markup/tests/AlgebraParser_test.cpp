@@ -440,8 +440,6 @@ TEST(AlgebraParserCommands, CommandsRunWhenNormalised) {
   EXPECT_EQ(gcd.Node()->TypeCode(), ::CodeOf(NodeKind::GCD));
   EXPECT_EQ(gcd.Value().value, 1.0);
   EXPECT_EQ(Text(ScalarOf(parser.Parse(L"gcd(a)", false)).Node()->Operand2()), L"0");
-  const SymScalar solve = ScalarOf(parser.Parse(L"solve(x^2=2, x)", false));
-  EXPECT_EQ(solve.Node()->TypeCode(), ::CodeOf(NodeKind::Solve));
   EXPECT_EQ(CodeOf(parser.Parse(L"simplify(x)", false)), ::CodeOf(NodeKind::Simplify));
 }
 
@@ -459,6 +457,7 @@ TEST(AlgebraParserCommands, CalculusCallsTakeTheirArguments) {
       {L"integrate(f, x, a)", NodeKind::IndefiniteIntegral},
       {L"integrate(x, x, 0, 1)", NodeKind::Integral},
       {L"sum(k^2, k=1, n)", NodeKind::UnevaluatedSum},
+      {L"solve(x^2=2, x)", NodeKind::Solve},
   };
   for (const auto& c : cases) {
     const SymExpression value = parser.Parse(c.text, false);

@@ -37,12 +37,13 @@ bool RelationKindsLinked() {
 bool CommandKindsLinked() {
   const SymScalar x = Var(L"x");
   return linear_syntax::MakeExpand(x).Node() && linear_syntax::MakeSimplify(x).Node() &&
-         linear_syntax::MakeGCD(x, x).Node() && linear_syntax::MakeSolve(x, x, ZQReal(1.0)).Node();
+         linear_syntax::MakeGCD(x, x).Node();
 }
 
 bool CalculusKindsLinked() {
   const SymScalar x = Var(L"x");
-  return linear_syntax::MakeDerivative(x, x).Node() &&
+  return linear_syntax::MakeSolve(x, x, ZQReal(1.0)).Node() &&
+         linear_syntax::MakeDerivative(x, x).Node() &&
          linear_syntax::MakeImplicitize(x, x, x).Node() &&
          linear_syntax::MakeIndefiniteIntegral(x, x).Node() &&
          linear_syntax::MakeIntegral(x, x, x, x).Node() &&
