@@ -246,11 +246,16 @@ SymExpression AlgebraParser::Parse(const CEString& text, bool normalize) {
         value = DefineFunction(value);
       if (normalize) value = value.Object()->NormalizeDeep();
     }
-  } catch (const AlgebraException&) {
-    // A tree too deep for the engine's walks, or too large to expand: the text is refused.
+  } catch (const AlgebraException& e) {
+    // A tree too deep for the engine's walks, or an expansion too large: the text is refused.
     value.Clear();
-    errorNumber_ = kErrorTooDeep;
-    errorText_ = L"Expression nested too deeply";
+    if (e.Code() == AlgebraException::kTooDeep) {
+      errorNumber_ = kErrorTooDeep;
+      errorText_ = L"Expression nested too deeply";
+    } else {
+      errorNumber_ = kErrorRejected;
+      errorText_ = L"SSYacc0102e: Parse failed, invalid table";
+    }
   }
   if (errorNumber_ == 0 && value.IsEmpty()) {
     // A parse that ends without a value failed: it never reports success.
