@@ -102,8 +102,7 @@ void BezoutMatrix::BuildRow(const Polynomial& h, const Polynomial& g, int j, int
     a.List().InsertOrAdd(h.Coefficient(n_ - j + m), m);
     b.List().InsertOrAdd(g.Coefficient(n_ - j + m), m);
   }
-  Polynomial row =
-      Polynomial::Difference(Polynomial::Product(h, b), Polynomial::Product(g, a));
+  Polynomial row = Polynomial::Difference(Polynomial::Product(h, b), Polynomial::Product(g, a));
   row.Detach();
   row.List().Tidy();
   rows_[static_cast<std::size_t>(r)] = row;

@@ -10,8 +10,8 @@ class ColumnReplacedMatrix : public SymMatrix {
  public:
   // The column must be one of the matrix's, the right-hand side's column one of its own, and
   // the right-hand side must have the matrix's row count (AlgebraException otherwise).
-  ColumnReplacedMatrix(const SymMatrix& matrix, std::int32_t column,
-                       const SymMatrix& rightHandSide, std::int32_t rightHandSideColumn);
+  ColumnReplacedMatrix(const SymMatrix& matrix, std::int32_t column, const SymMatrix& rightHandSide,
+                       std::int32_t rightHandSideColumn);
 
   SymScalar Cell(std::int32_t i, std::int32_t j) const override;
 

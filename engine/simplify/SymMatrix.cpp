@@ -31,17 +31,14 @@ SymScalar SymMatrix::Determinant() const {
   AlgebraCancel::CheckCancel();
   const WalkDepthGuard guard;
   switch (Rows()) {
-    case 0:
-      return SymScalar(1);
-    case 1:
-      return Cell(0, 0);
+    case 0: return SymScalar(1);
+    case 1: return Cell(0, 0);
     case 2: {
       const SymScalar second = Cell(0, 1) * Cell(1, 0);
       const SymScalar first = Cell(0, 0) * Cell(1, 1);
       return first - second;
     }
-    default:
-      break;
+    default: break;
   }
   SymScalar sum(0);
   for (std::int32_t i = 0; i < Columns(); ++i) {

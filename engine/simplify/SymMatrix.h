@@ -12,7 +12,6 @@ class DenseMatrix;
 class SymMatrix {
  public:
   SymMatrix(std::int32_t rows, std::int32_t columns);
-  SymMatrix(const SymMatrix&) = delete;
   SymMatrix& operator=(const SymMatrix&) = delete;
   virtual ~SymMatrix();
 
@@ -32,6 +31,8 @@ class SymMatrix {
   void SolveCramer(const SymMatrix& rightHandSide, DenseMatrix& result) const;
 
  protected:
+  // Only a dense matrix is copied whole (its cells with it).
+  SymMatrix(const SymMatrix&) = default;
   // Throws AlgebraException unless (i, j) is a cell.
   void CheckCell(std::int32_t i, std::int32_t j) const;
 

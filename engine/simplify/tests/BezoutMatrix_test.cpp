@@ -69,8 +69,8 @@ TEST(BezoutMatrix, LowDegreeDeterminantsAreTheNegatedOrPlainResultant) {
   const SymScalar q2 = V(L"q2"), q1 = V(L"q1"), q0 = V(L"q0");
   const SymScalar d20 = p2 * q0 - p0 * q2;
   const SymScalar res = d20 * d20 - (p2 * q1 - p1 * q2) * (p1 * q0 - p0 * q1);
-  EXPECT_TRUE(EqualUpToSign(
-      Determinant(p2 * x * x + p1 * x + p0, q2 * x * x + q1 * x + q0, x), res));
+  EXPECT_TRUE(
+      EqualUpToSign(Determinant(p2 * x * x + p1 * x + p0, q2 * x * x + q1 * x + q0, x), res));
 }
 
 TEST(BezoutMatrix, NumericResultants) {
@@ -171,8 +171,8 @@ TEST(BezoutMatrix, EliminationBetweenTwoEquations) {
   const SymScalar circle = x * x + y * y - r * r;
   const SymScalar line = y - k * x - c;
   const SymScalar line_y = k * x + c;
-  EXPECT_TRUE(EqualUpToSign(BezoutMatrix::Eliminate(circle, line, y),
-                            x * x + line_y * line_y - r * r));
+  EXPECT_TRUE(
+      EqualUpToSign(BezoutMatrix::Eliminate(circle, line, y), x * x + line_y * line_y - r * r));
 
   // Two curves through a common point (s, t) for every s, t: eliminating x leaves a polynomial
   // in y that vanishes at y = t.

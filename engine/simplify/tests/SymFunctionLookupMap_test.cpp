@@ -15,9 +15,9 @@
 #include "engine/simplify/FunctionDefinitionConsolidationFunctional.h"
 #include "engine/simplify/SymDerivativeFunction.h"
 #include "engine/simplify/SymGenericFunction.h"
+#include "engine/simplify/SymScalarLookupMap.h"
 #include "engine/simplify/VariableConsolidationFunctional.h"
 #include "engine/simplify/tests/support/FunctionTestSupport.h"
-#include "engine/simplify/SymScalarLookupMap.h"
 
 namespace {
 
@@ -103,10 +103,10 @@ TEST(SymFunctionLookupMap, NewNamedFunctionsGetSuccessiveDefaultShapes) {
     map.Add(f);
     ASSERT_TRUE(static_cast<const SymGenericFunction*>(f.Body())->IsDefined()) << c.name;
     const SymFunction want =
-        c.domainKind == 2 ? DefaultPeriodicFunction(c.name, n, ZQReal(-3.0), ZQReal(4.0),
-                                                    ZQReal(1.0), ZQReal(2.0))
-                          : DefaultFunction(c.name, n, ZQReal(-3.0), ZQReal(4.0), ZQReal(1.0),
-                                            ZQReal(2.0));
+        c.domainKind == 2
+            ? DefaultPeriodicFunction(c.name, n, ZQReal(-3.0), ZQReal(4.0), ZQReal(1.0),
+                                      ZQReal(2.0))
+            : DefaultFunction(c.name, n, ZQReal(-3.0), ZQReal(4.0), ZQReal(1.0), ZQReal(2.0));
     for (double x : {-2.5, 0.0, 0.7, 3.9}) EXPECT_NEAR(At(f, x), At(want, x), 1e-12) << c.name;
     ++n;
   }
