@@ -76,6 +76,7 @@ void BezoutMatrix::Build(const Polynomial& p, const Polynomial& q) {
   const Polynomial a = Unscaled(p);
   const Polynomial b = Unscaled(q);
   n_ = std::max(a.Degree(), b.Degree());
+  bothZero_ = a.IsEmpty() && b.IsEmpty();
   rows_.assign(static_cast<std::size_t>(n_), ZQCoefficientList());
   if (a.Degree() >= b.Degree())
     BuildRows(a, b);
@@ -109,6 +110,8 @@ void BezoutMatrix::BuildRow(const Polynomial& h, const Polynomial& g, int j, int
 }
 
 SymScalar BezoutMatrix::Determinant() const {
+  // Two zero polynomials have every root in common, though their matrix is empty.
+  if (bothZero_) return SymScalar(0);
   return Minor(rows_, 0, ColumnSigns(n_));
 }
 

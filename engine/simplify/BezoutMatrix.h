@@ -18,7 +18,8 @@ class BezoutMatrix {
   // the resultant of P and Q up to its sign.
   void Build(const Polynomial& p, const Polynomial& q);
   // Cofactor expansion along the sparse rows (no memoisation: a dense n x n matrix costs n!
-  // products); 1 for n = 0. Polls the cancel hook at every minor.
+  // products); 1 for n = 0, except 0 when both polynomials are zero. Polls the cancel hook at every
+  // minor.
   SymScalar Determinant() const;
   // Shares the row's list; i must be a row index.
   void SetRow(int i, const ZQCoefficientList& row);
@@ -35,4 +36,5 @@ class BezoutMatrix {
 
   std::vector<ZQCoefficientList> rows_;
   int n_ = 0;
+  bool bothZero_ = false;
 };

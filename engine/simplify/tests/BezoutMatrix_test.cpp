@@ -88,6 +88,9 @@ TEST(BezoutMatrix, NumericResultants) {
       {SymScalar(5), pow(x, SymScalar(3)) - SymScalar(2) * x + SymScalar(1), Int(125)},
       // Two constants: the empty matrix.
       {SymScalar(3), SymScalar(7), Int(1)},
+      // Zero against a cubic, and against zero: every root is common.
+      {SymScalar(0), pow(x, SymScalar(3)) + SymScalar(1), Int(0)},
+      {SymScalar(0), SymScalar(0), Int(0)},
       // A shared root.
       {root(2) * (x + SymScalar(9)), root(2) * root(-1) * root(6), Int(0)},
   };

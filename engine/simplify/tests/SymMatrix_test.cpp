@@ -123,9 +123,9 @@ TEST(SymMatrix, ViewsTranslateIndexes) {
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 2; ++j) EXPECT_EQ(Number(inner.Cell(i, j)), want[i][j]);
 
-  const DenseMatrix rhs = Filled(4, 2, {SymScalar(-1), SymScalar(-2), SymScalar(-3),
-                                        SymScalar(-4), SymScalar(-5), SymScalar(-6),
-                                        SymScalar(-7), SymScalar(-8)});
+  const DenseMatrix rhs = Filled(4, 2,
+                                 {SymScalar(-1), SymScalar(-2), SymScalar(-3), SymScalar(-4),
+                                  SymScalar(-5), SymScalar(-6), SymScalar(-7), SymScalar(-8)});
   const ColumnReplacedMatrix replaced(m, 3, rhs, 1);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(Number(replaced.Cell(i, 3)), -2 * (i + 1));
@@ -152,8 +152,8 @@ TEST(SymMatrix, CramerNumeratorsSolveTheSystem) {
   std::vector<SymScalar> cells;
   for (int k = 0; k < 9; ++k) cells.push_back(V(CEString(L"m") + std::to_wstring(k)));
   const DenseMatrix m = Filled(3, 3, cells);
-  const DenseMatrix rhs = Filled(3, 2, {V(L"p"), SymScalar(1), V(L"q"), V(L"s"), V(L"r"),
-                                        SymScalar(0)});
+  const DenseMatrix rhs =
+      Filled(3, 2, {V(L"p"), SymScalar(1), V(L"q"), V(L"s"), V(L"r"), SymScalar(0)});
   DenseMatrix solution(3, 2);
   m.SolveCramer(rhs, solution);
   const SymScalar det = m.Determinant();
