@@ -11,6 +11,8 @@ class ATan2RValue;
 class BinaryRValue;
 struct MathMLContentOptions;
 class CodeGenerator;
+class EitherOrRValue;
+class EqualRValue;
 class InertRValue;
 class InequalityRValue;
 class ListRValue;
@@ -137,6 +139,31 @@ class NodePrinter {
 
  private:
   const NodePrinter* fallback_;
+
+ public:
+  // Relations, logical nodes and either-or nodes.
+  // Left, the target's equation operator, right, with no blanks and no parentheses added.
+  virtual CEString PrintEqual(const EqualRValue& node) const;
+  // And and or: "(" left ")" operator "(" right ")"; not: operator "(" operand ")"; the
+  // operator from the target's LogicalOperator.
+  virtual CEString PrintLogical(const RValue& node) const;
+  // The smaller alternative where a target spells it; the fallback's text otherwise.
+  virtual CEString PrintEitherOr(const EitherOrRValue& node) const;
+  // The equation operator and the operators of and, or and not; a target without its own
+  // takes its fallback's, and the linear syntax's are "=", " and ", " or ", " not ".
+  virtual CEString EqualOperator() const;
+  virtual CEString LogicalOperator(NodeKind kind) const;
+
+ protected:
+  // A definition as nested conditional expressions of the C family: "(" every branch, "0"
+  // when the last is a piece, then one ")" per piece when closeEachPiece is set, then ")".
+  CEString PrintConditionalChain(const PiecewiseRValue& node, bool closeEachPiece) const;
+  // The opening text, the two parts of a piece in this target in the order given, the closing
+  // text; or the value of an otherwise branch between opening and closing.
+  CEString PrintPieceParts(const PieceRValue& node, const CEString& opening, bool conditionFirst,
+                           const CEString& separator, const CEString& closing) const;
+  CEString PrintOtherwiseValue(const OtherwiseRValue& node, const CEString& opening,
+                               const CEString& closing) const;
 };
 
 // The program's own linear syntax with a digits word (significant digits in the low five bits,
@@ -171,6 +198,9 @@ class LinearPrinter : public NodePrinter {
 
  private:
   int digits_;
+
+ public:
+  CEString PrintEitherOr(const EitherOrRValue& node) const override;
 };
 
 // A target whose fallback is the linear syntax with a fixed digits word.
@@ -192,6 +222,10 @@ class IndexedPrinter : public LinearFallbackPrinter {
 
  private:
   int indexed_;
+
+ public:
+  // "not " without the leading blank of the linear syntax.
+  CEString LogicalOperator(NodeKind kind) const override;
 };
 
 class MathematicaPrinter : public IndexedPrinter {
@@ -203,6 +237,13 @@ class MathematicaPrinter : public IndexedPrinter {
   CEString PrintCall(const UnaryRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // "Piecewise[{" branches "}]", each "{" value " , " condition "}" or "{" value " , True }".
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
 };
 
 class MaplePrinter : public IndexedPrinter {
@@ -212,6 +253,11 @@ class MaplePrinter : public IndexedPrinter {
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
+
+  // "piecewise(" branches ")", each condition " , " value, or the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Spells the infinite values "infinity" and "-infinity" where a kind spells nothing.
@@ -228,6 +274,11 @@ class MuPADPrinter : public IndexedPrinter {
   CEString PrintVariable(const RVVariable& node) const override;
   // Maple's names where the two agree.
   CEString FunctionName(NodeKind kind) const override;
+
+  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
+  // the fallback does.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Spells the infinite values "inf" and "-inf" where a kind spells nothing.
@@ -243,6 +294,11 @@ class DerivePrinter : public IndexedPrinter {
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
+  // the fallback does.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Spells nothing of a kind as Derive does unless it spells it itself: a kind's Derive text is
@@ -257,6 +313,11 @@ class MaximaPrinter : public IndexedPrinter {
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
+  // the fallback does.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 class NSpirePrinter : public IndexedPrinter {
@@ -269,6 +330,10 @@ class NSpirePrinter : public IndexedPrinter {
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // The linear syntax's braces, the parts in the calculator's syntax.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Java and JavaScript; the fallback writes 18 digits. The int argument is the safe-power switch.
@@ -295,6 +360,14 @@ class JavaPrinter : public LinearFallbackPrinter {
 
  private:
   int safePower_;
+
+ public:
+  // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
 };
 
 // C and C++: the fallback of C#, Visual Basic and the code generators.
@@ -315,6 +388,13 @@ class CPrinter : public LinearFallbackPrinter {
   // "atan2(" y "," x ")".
   CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
 };
 
 // A target that falls back to C.
@@ -342,6 +422,11 @@ class CSharpPrinter : public CFallbackPrinter {
   CEString PrintATan2(const ATan2RValue& node) const override;
   // "Math." and the C name with its first letter upper-cased.
   CEString FunctionName(NodeKind kind) const override;
+
+  // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Visual Basic: dialect 1 is VBA, 0 Visual Basic .NET.
@@ -366,6 +451,14 @@ class VBPrinter : public CFallbackPrinter {
 
  private:
   int dialect_;
+
+ public:
+  // Nested "IIf(" condition " , " value " , " calls, each closed after the last branch.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
 };
 
 // The languages a code generator describes: the node asks the generator for its spellings and
@@ -394,6 +487,15 @@ class GeneratorPrinter : public CFallbackPrinter {
 
  private:
   CodeGenerator& generator_;
+
+ public:
+  // The generator's operand list and conditional prefix; the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString PrintEitherOr(const EitherOrRValue& node) const override;
+  // The generator's operator words.
+  CEString LogicalOperator(NodeKind kind) const override;
 };
 
 // Content MathML with the options it prints under. Its name table holds the element names of
@@ -454,6 +556,12 @@ class ContentMathMLPrinter : public NodePrinter {
 
  private:
   const MathMLContentOptions& options_;
+
+ public:
+  // The apply element of "eq", "and", "or" and "not" over the operands.
+  CEString PrintEqual(const EqualRValue& node) const override;
+  CEString PrintLogical(const RValue& node) const override;
+  CEString PrintEitherOr(const EitherOrRValue& node) const override;
 };
 
 // Lua's names of the elementary functions, for the Lua generator; Lua has no printer of its own.

@@ -9,13 +9,15 @@
 namespace {
 
 TEST(RValueFactory, CodesWithoutAKindMakeNoNode) {
-  const std::int32_t refused[] = {0, 9, 11, 49, 50, 51, 53, 71, 73, -1, 1000};
+  // 53, the counting wrapper, is never written as itself; the request codes 49 to 51 are read
+  // back as they were written.
+  const std::int32_t refused[] = {0, 9, 11, 53, 71, 73, -1, 1000};
   RValueFactory factory;
   for (std::int32_t code : refused) {
     EXPECT_FALSE(RValueFactory::IsCreatableCode(code)) << code;
     EXPECT_EQ(factory.CreateByCode(code), nullptr) << code;
   }
-  for (std::int32_t code : {1, 8, 10, 12, 46, 52, 72})
+  for (std::int32_t code : {1, 8, 10, 12, 46, 49, 50, 51, 52, 72})
     EXPECT_TRUE(RValueFactory::IsCreatableCode(code));
 }
 
