@@ -9,10 +9,10 @@
 TargetTexts PrintEveryTarget(const SymScalar& expression) {
   const RValue& node = *expression.Node();
   TargetCodeGenerator generator(GeneratorTarget::C);
-  return TargetTexts{node.PrintLinear(15), node.PrintMathematica(0), node.PrintMaple(0),
-                     node.PrintMuPAD(0),   node.PrintDerive(0),      node.PrintMaxima(0),
-                     node.PrintNSpire(0),  node.PrintJava(0),        node.PrintC(),
-                     node.PrintCSharp(),   node.PrintVB(0),          node.PrintVB(1),
+  return TargetTexts{node.PrintLinear(15),     node.PrintMathematica(0), node.PrintMaple(0),
+                     node.PrintMuPAD(0),       node.PrintDerive(0),      node.PrintMaxima(0),
+                     node.PrintNSpire(0),      node.PrintJava(0),        node.PrintC(),
+                     node.PrintCSharp(),       node.PrintVB(0),          node.PrintVB(1),
                      node.PrintWith(generator)};
 }
 
