@@ -119,15 +119,14 @@ TEST(LogicalText, EveryTarget) {
   using algebra_test::V;
   const SymScalar p = Greater(V(L"x"), V(L"a"));
   const SymScalar q = Less(V(L"y"), V(L"b"));
-  ExpectTexts(And(p, q), {L"(x>a) and (y<b)", L"(x>a) && (y<b)", L"(x>a) and (y<b)",
-                          L"(x>a) and (y<b)", L"(x>a) and (y<b)", L"(x>a) and (y<b)",
-                          L"(x>a) and (y<b)", L"(x>a) && (y<b)", L"(x>a) && (y<b)",
-                          L"(x>a) && (y<b)", L"(x>a) And (y<b)", L"(x>a) And (y<b)",
-                          L"(x>a)&&(y<b)"});
-  ExpectTexts(Or(p, q), {L"(x>a) or (y<b)", L"(x>a) || (y<b)", L"(x>a) or (y<b)",
-                         L"(x>a) or (y<b)", L"(x>a) or (y<b)", L"(x>a) or (y<b)",
-                         L"(x>a) or (y<b)", L"(x>a) || (y<b)", L"(x>a) || (y<b)",
-                         L"(x>a) || (y<b)", L"(x>a) Or (y<b)", L"(x>a) Or (y<b)",
+  ExpectTexts(And(p, q),
+              {L"(x>a) and (y<b)", L"(x>a) && (y<b)", L"(x>a) and (y<b)", L"(x>a) and (y<b)",
+               L"(x>a) and (y<b)", L"(x>a) and (y<b)", L"(x>a) and (y<b)", L"(x>a) && (y<b)",
+               L"(x>a) && (y<b)", L"(x>a) && (y<b)", L"(x>a) And (y<b)", L"(x>a) And (y<b)",
+               L"(x>a)&&(y<b)"});
+  ExpectTexts(Or(p, q), {L"(x>a) or (y<b)", L"(x>a) || (y<b)", L"(x>a) or (y<b)", L"(x>a) or (y<b)",
+                         L"(x>a) or (y<b)", L"(x>a) or (y<b)", L"(x>a) or (y<b)", L"(x>a) || (y<b)",
+                         L"(x>a) || (y<b)", L"(x>a) || (y<b)", L"(x>a) Or (y<b)", L"(x>a) Or (y<b)",
                          L"(x>a)||(y<b)"});
   ExpectTexts(Not(p), {L" not (x>a)", L"! (x>a)", L"not (x>a)", L"not (x>a)", L"not (x>a)",
                        L"not (x>a)", L"not (x>a)", L"!(x>a)", L"!(x>a)", L"!(x>a)", L"Not (x>a)",
@@ -135,13 +134,13 @@ TEST(LogicalText, EveryTarget) {
   // The issue's own example, with numbers.
   const SymScalar x = V(L"x");
   const SymScalar y = V(L"y");
-  EXPECT_EQ(And(Greater(x, SymScalar(0)), Less(y, SymScalar(1))).AsString(15),
-            L"(x>0) and (y<1)");
+  EXPECT_EQ(And(Greater(x, SymScalar(0)), Less(y, SymScalar(1))).AsString(15), L"(x>0) and (y<1)");
 
   const MathMLContentOptions options{};
   EXPECT_EQ(And(p, q).ToMathMLContent(options),
             ContentMathMLApply(L"and", p.ToMathMLContent(options) + q.ToMathMLContent(options)));
-  EXPECT_EQ(Not(p).ToMathMLContent(options), ContentMathMLApply(L"not", p.ToMathMLContent(options)));
+  EXPECT_EQ(Not(p).ToMathMLContent(options),
+            ContentMathMLApply(L"not", p.ToMathMLContent(options)));
 }
 
 TEST(LogicalStream, RoundTripsKeepKindAndOperands) {

@@ -85,9 +85,9 @@ TEST(RequestText, EveryTarget) {
   const SymScalar g = Gcd(x, V(L"y"));
   ExpectTexts(g, {});
   const MathMLContentOptions options{};
-  EXPECT_EQ(g.ToMathMLContent(options),
-            ContentMathMLApply(L"gcd", x.ToMathMLContent(options) +
-                                           V(L"y").ToMathMLContent(options)));
+  EXPECT_EQ(
+      g.ToMathMLContent(options),
+      ContentMathMLApply(L"gcd", x.ToMathMLContent(options) + V(L"y").ToMathMLContent(options)));
   EXPECT_EQ(Expand(x).ToMathMLContent(options),
             ContentMathMLApply(L"expand", x.ToMathMLContent(options)));
   EXPECT_EQ(NodeAs<ExpandRValue>(Expand(x)).Name(), L"expand");
