@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/markup/MUIObject.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
@@ -154,6 +155,27 @@ TEST(LogicalStream, RoundTripsKeepKindAndOperands) {
     EXPECT_EQ(back.AsString(15), node.AsString(15));
     EXPECT_EQ(back.Value(), node.Value());
   }
+}
+
+TEST(LogicalLayout, RowsOfTheOperandsAndTheOperatorWords) {
+  using algebra_test::V;
+  const MathLayoutOptions options{};
+  const SymScalar p = Greater(V(L"x"), V(L"a"));
+  const SymScalar e(new EqualRValue(V(L"y"), V(L"b"), false, true));
+  const SymScalar le(new InequalityRValue(V(L"y"), V(L"b"), 1));
+  struct Case {
+    SymScalar node;
+    const wchar_t* want;
+  };
+  const Case cases[] = {
+      {e, L"y=b"},
+      {le, L"y\x2264" L"b"},
+      {And(p, e), L"x>a and y=b"},
+      {Or(p, le), L"x>a or y\x2264" L"b"},
+      {Not(p), L" not x>a"},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(k.node.Node()->ToMathLayout(options)->LinearText(), k.want) << k.node.AsString(15);
 }
 
 }  // namespace
