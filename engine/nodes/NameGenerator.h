@@ -44,8 +44,10 @@ class NameGenerator {
   // The start name when the space has not taken it, else the first free name after it, taken.
   ZQName make_unique(const ZQName& start);
 
-  // The algebra engine's spelling of name().
+  // The algebra engine's spellings of name(), next_raw_name() and reset().
   ZQName NewName() { return name(); }
+  ZQName Candidate() { return next_raw_name(); }
+  void Reset() { reset(); }
 
   // Not owned; may be null.
   NameSpace* name_space() const { return space_; }

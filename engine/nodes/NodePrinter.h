@@ -34,6 +34,11 @@ class RVReal;
 class RVIntermediateVariable;
 class RVVariable;
 class UnaryRValue;
+class FunctionApplication;
+class FunctionDefinition;
+class InterpolationFunction;
+class RVAssumption;
+class RVExpressionWithAssumptions;
 
 // A target's printer. A node kind prints through it once (RValue::PrintThrough hands the node
 // to the hook of its kind); a target overrides only the hooks it spells differently. A hook it
@@ -118,6 +123,18 @@ class NodePrinter {
   // takes its fallback's. Empty for a kind that is not an elementary function.
   virtual CEString FunctionName(NodeKind kind) const;
 
+  // Function applications, definitions and assumptions. An application prints as the name it is
+  // called by in this target followed by the argument in this target enclosed in "(" and ")"; an
+  // interpolation as an application; a definition as its body; an assumption as the unary
+  // printer prints it (with the empty name); an expression with assumptions as its expression.
+  virtual CEString PrintFunctionApplication(const FunctionApplication& node) const;
+  virtual CEString PrintInterpolation(const InterpolationFunction& node) const;
+  virtual CEString PrintFunctionDefinition(const FunctionDefinition& node) const;
+  virtual CEString PrintAssumption(const RVAssumption& node) const;
+  virtual CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const;
+  // The name a user function is called by: its name text unless the target prefixes it.
+  virtual CEString ApplicationName(const FunctionApplication& node) const;
+
  protected:
   explicit NodePrinter(const NodePrinter* fallback) : fallback_(fallback) {}
   // The opening text, every operand printed in this target joined by the separator, and the
@@ -196,6 +213,13 @@ class LinearPrinter : public NodePrinter {
   CEString PrintArithmetic(const BinaryRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
+  // "interpolate(" table text, argument ")".
+  CEString PrintInterpolation(const InterpolationFunction& node) const override;
+  // Head " = " body.
+  CEString PrintFunctionDefinition(const FunctionDefinition& node) const override;
+  // The expression enclosed; the assumptions are not printed.
+  CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
+
  private:
   int digits_;
 
@@ -216,6 +240,10 @@ class LinearFallbackPrinter : public NodePrinter {
 class IndexedPrinter : public LinearFallbackPrinter {
  public:
   int Indexed() const { return indexed_; }
+  // e, the relation, the integer 0, all in this target, without blanks.
+  CEString PrintAssumption(const RVAssumption& node) const override;
+  // "[" the expression, then "," and each assumption "]".
+  CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
 
  protected:
   explicit IndexedPrinter(int indexed) : LinearFallbackPrinter(15), indexed_(indexed) {}
@@ -237,6 +265,10 @@ class MathematicaPrinter : public IndexedPrinter {
   CEString PrintCall(const UnaryRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+  // Name "[" argument "]", the name as it stands.
+  CEString PrintFunctionApplication(const FunctionApplication& node) const override;
+  // "{" the expression, then "," and each assumption "}".
+  CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
 
   // "Piecewise[{" branches "}]", each "{" value " , " condition "}" or "{" value " , True }".
   CEString PrintPiecewise(const PiecewiseRValue& node) const override;
@@ -253,6 +285,8 @@ class MaplePrinter : public IndexedPrinter {
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
+  // The function's Maple name: D(f) for a derivative.
+  CEString ApplicationName(const FunctionApplication& node) const override;
 
   // "piecewise(" branches ")", each condition " , " value, or the otherwise value alone.
   CEString PrintPiecewise(const PiecewiseRValue& node) const override;
@@ -313,6 +347,8 @@ class MaximaPrinter : public IndexedPrinter {
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+  // The function's Maxima text of the application: 'diff(f(u),u) for a derivative.
+  CEString PrintFunctionApplication(const FunctionApplication& node) const override;
 
   // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
   // the fallback does.
@@ -357,6 +393,9 @@ class JavaPrinter : public LinearFallbackPrinter {
   // "Math.atan2(" y "," x ")".
   CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // "Math." and the name.
+  CEString ApplicationName(const FunctionApplication& node) const override;
 
  private:
   int safePower_;
@@ -422,6 +461,8 @@ class CSharpPrinter : public CFallbackPrinter {
   CEString PrintATan2(const ATan2RValue& node) const override;
   // "Math." and the C name with its first letter upper-cased.
   CEString FunctionName(NodeKind kind) const override;
+  // "Math." and the name with its first letter upper-cased.
+  CEString ApplicationName(const FunctionApplication& node) const override;
 
   // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
   CEString PrintPiecewise(const PiecewiseRValue& node) const override;
@@ -448,6 +489,9 @@ class VBPrinter : public CFallbackPrinter {
   // negative.
   CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // The name with its first letter upper-cased, after "Math." in Visual Basic .NET.
+  CEString ApplicationName(const FunctionApplication& node) const override;
 
  private:
   int dialect_;
@@ -484,6 +528,9 @@ class GeneratorPrinter : public CFallbackPrinter {
   // The generator's sign expression and atan2 call over the operands' texts.
   CEString PrintSign(const UnaryRValue& node) const override;
   CEString PrintATan2(const ATan2RValue& node) const override;
+
+  // The generator's function-call writer.
+  CEString PrintFunctionApplication(const FunctionApplication& node) const override;
 
  private:
   CodeGenerator& generator_;
@@ -528,6 +575,8 @@ class ContentMathMLPrinter : public NodePrinter {
   // The apply element of the kind's name over the operands, for the two-operand kinds and for
   // sums and lists over all their operands.
   CEString PrintBinary(const BinaryRValue& node) const override;
+  // A definition as the equation of its head and body.
+  CEString PrintFunctionDefinition(const FunctionDefinition& node) const override;
   CEString PrintSum(const SumRValue& node) const override;
   // A product with a denominator other than 1 prints as the quotient of its numerator and
   // denominator.
@@ -553,6 +602,13 @@ class ContentMathMLPrinter : public NodePrinter {
   // walk-depth guard.
   CEString PrintApply(const CEString& name, const SymScalarList& operands) const;
   CEString PrintApply(const CEString& name, const BinaryRValue& node) const;
+
+  // The apply element of the function's head over the argument.
+  CEString PrintFunctionApplication(const FunctionApplication& node) const override;
+  // The apply element of "gt" or "lt" over e and the integer 0.
+  CEString PrintAssumption(const RVAssumption& node) const override;
+  // A "list" element of the expression and each assumption.
+  CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
 
  private:
   const MathMLContentOptions& options_;

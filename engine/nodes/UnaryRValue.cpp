@@ -1,13 +1,20 @@
-// The unary family: shared operations, target names, and the elementary kinds' values.
+// The unary family and the elementary kinds: values, derivatives, signs, degrees, exact values.
 #include "engine/nodes/UnaryRValue.h"
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/RVRational.h"
+#include "engine/simplify/DegreeTrigsToRadianTrigsFunctional.h"
+#include "engine/simplify/ExactTrigTable.h"
 #include "engine/simplify/SymScalarFunctional.h"
+#include "engine/simplify/SymScalarLookup.h"
 
 namespace {
 
@@ -19,6 +26,56 @@ NodeKind KindOf(const UnaryRValue& node) {
 ZQReal InRadians(const ZQReal& degrees) {
   const ZQReal pi(3.141592653589793);
   return (degrees * pi) * ZQReal(180).Reciprocal();
+}
+
+NodeKind KindOf(const SymScalar& handle) {
+  return static_cast<NodeKind>(handle.Node()->TypeCode());
+}
+
+bool Is(const SymScalar& handle, NodeKind kind) {
+  return KindOf(handle) == kind;
+}
+
+SymScalar Normal(const SymScalar& e) {
+  return e.Node()->Normalize();
+}
+
+SymScalar Deep(const SymScalar& e) {
+  return e.Node()->NormalizeDeep();
+}
+
+// Negate(e): the node's own negation, without the handle's negated value.
+SymScalar Negated(const SymScalar& e) {
+  return e.Node()->Negate();
+}
+
+SymScalar Square(const SymScalar& e) {
+  return pow(e, SymScalar(2));
+}
+
+SymScalar PiOver(int n) {
+  return Pi() / SymScalar(n);
+}
+
+SymScalar MinusHalfPi() {
+  return (-Pi()) / SymScalar(2);
+}
+
+bool LeadsNegative(const SymScalar& e) {
+  return e.Node()->LeadingSign() < 0;
+}
+
+ZQReal NumberValue(const SymScalar& e) {
+  return e.Node()->ComputeValue();
+}
+
+// The values of two operand trees as their variables stand now, every node recomputed. An
+// evaluation for no variable (an integer stands in for it) reads no cache and moves no
+// stamp, so it is safe inside walks that mark nodes with the stamp.
+void FreshValues(const SymScalar& y, const SymScalar& x, ZQReal& yValue, ZQReal& xValue) {
+  const SymScalar none(0);
+  yValue = y.Node()->Evaluate(none, ZQReal(0));
+  xValue = x.Node()->Evaluate(none, ZQReal(0));
 }
 
 }  // namespace
@@ -44,6 +101,7 @@ ZQReal UnaryRValue::ComputeValue() const {
 }
 
 void UnaryRValue::RefreshCachedValue() const {
+  const WalkDepthGuard depth;
   SetCachedValue(ApplyNumeric(operand_.Node()->CurrentValue()));
 }
 
@@ -53,14 +111,17 @@ CEString UnaryRValue::PrintThrough(const NodePrinter& printer) const {
 
 SymScalar UnaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
                                   bool flag) const {
+  const WalkDepthGuard depth;
   return SymScalar(MakeSameKind(operand_.Node()->Substitute(variable, replacement, flag)));
 }
 
 ZQReal UnaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  const WalkDepthGuard depth;
   return ApplyNumeric(operand_.Node()->Evaluate(variable, value));
 }
 
 SymScalar UnaryRValue::NormalizeOperands() const {
+  const WalkDepthGuard depth;
   return SymScalar(MakeSameKind(operand_.Node()->NormalizeDeep()));
 }
 
@@ -73,6 +134,11 @@ int UnaryRValue::CompareSameKind(const RValue& other, const SymScalarComparison&
   const UnaryRValue* them = AsSameFamily<UnaryRValue, RValue>(*this, other);
   if (!them) return 0;
   return operand_.Compare(them->operand_, comparison);
+}
+
+SymScalar UnaryRValue::OperandDerivative(const SymScalar& variable) const {
+  const WalkDepthGuard depth;
+  return operand_.Node()->Derivative(variable);
 }
 
 SymScalar UnaryRValue::Operand1() const {
@@ -95,11 +161,13 @@ SymScalar UnaryRValue::DeepCopy() const {
 }
 
 bool UnaryRValue::IsConstantExpression() const {
+  const WalkDepthGuard depth;
   return operand_.Node()->IsConstantExpression();
 }
 
 void UnaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
   if (ConstantFlag() != kConstantUnknown) return;
+  const WalkDepthGuard depth;
   operand_.Node()->UpdateConstantFlag(variable);
   SetConstantFlag(operand_.Node()->ConstantFlag());
 }
@@ -192,6 +260,45 @@ ZQReal ExpRValue::ApplyNumeric(const ZQReal& x) const {
   return exp(x);
 }
 
+void CircularRValue::Write(ZQWriteFile& out) const {
+  if (!Degrees()) {
+    UnaryRValue::Write(out);
+    return;
+  }
+  // The body has the layout of a radian node; only the argument carries the conversion.
+  RValue::Write(out);
+  DegreesToRadians(operand_).Write(out);
+}
+
+int CircularRValue::CompareSameKind(const RValue& other,
+                                    const SymScalarComparison& comparison) const {
+  const int byOperand = UnaryRValue::CompareSameKind(other, comparison);
+  const auto* them = dynamic_cast<const CircularRValue*>(&other);
+  if (byOperand != kCompareEqual || !them || them->degrees_ == degrees_) return byOperand;
+  return degrees_ ? kCompareAfter : kCompareBefore;
+}
+
+SymScalar CircularRValue::MakeSameKind(const SymScalar& operand) const {
+  return MakeInMode(operand, degrees_);
+}
+
+ZQReal CircularRValue::ApplyNumeric(const ZQReal& x) const {
+  return RadianFunction(degrees_ ? InRadians(x) : x);
+}
+
+SymScalar CircularRValue::DegreeTrigToRadianTrig() const {
+  return MakeInMode(DegreesToRadians(operand_), false);
+}
+
+SymScalar CircularRValue::RadianTrigToDegreeTrig() const {
+  return MakeInMode(RadiansToDegrees(operand_), true);
+}
+
+SymScalar CircularRValue::ModeFactor(const SymScalar& derivative) const {
+  if (!degrees_) return derivative;
+  return derivative * (Pi() / SymScalar(180));
+}
+
 std::int32_t SinRValue::TypeCode() const {
   return CodeOf(NodeKind::Sin);
 }
@@ -200,12 +307,12 @@ int SinRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Sin);
 }
 
-SymScalar SinRValue::MakeSameKind(const SymScalar& operand) const {
-  return SymScalar(new SinRValue(operand, degrees_));
+SymScalar SinRValue::MakeInMode(const SymScalar& operand, bool degrees) const {
+  return SymScalar(new SinRValue(operand, degrees));
 }
 
-ZQReal SinRValue::ApplyNumeric(const ZQReal& x) const {
-  return sin(degrees_ ? InRadians(x) : x);
+ZQReal SinRValue::RadianFunction(const ZQReal& radians) const {
+  return sin(radians);
 }
 
 std::int32_t CosRValue::TypeCode() const {
@@ -216,12 +323,12 @@ int CosRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Cos);
 }
 
-SymScalar CosRValue::MakeSameKind(const SymScalar& operand) const {
-  return SymScalar(new CosRValue(operand, degrees_));
+SymScalar CosRValue::MakeInMode(const SymScalar& operand, bool degrees) const {
+  return SymScalar(new CosRValue(operand, degrees));
 }
 
-ZQReal CosRValue::ApplyNumeric(const ZQReal& x) const {
-  return cos(degrees_ ? InRadians(x) : x);
+ZQReal CosRValue::RadianFunction(const ZQReal& radians) const {
+  return cos(radians);
 }
 
 std::int32_t TanRValue::TypeCode() const {
@@ -232,14 +339,13 @@ int TanRValue::Precedence() const {
   return PrecedenceOf(NodeKind::Tan);
 }
 
-SymScalar TanRValue::MakeSameKind(const SymScalar& operand) const {
-  return SymScalar(new TanRValue(operand, degrees_));
+SymScalar TanRValue::MakeInMode(const SymScalar& operand, bool degrees) const {
+  return SymScalar(new TanRValue(operand, degrees));
 }
 
-ZQReal TanRValue::ApplyNumeric(const ZQReal& x) const {
-  return tan(degrees_ ? InRadians(x) : x);
+ZQReal TanRValue::RadianFunction(const ZQReal& radians) const {
+  return tan(radians);
 }
-
 std::int32_t SinhRValue::TypeCode() const {
   return CodeOf(NodeKind::Sinh);
 }
@@ -462,4 +568,390 @@ SymScalar ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) cons
 
 ZQReal ATan2RValue::ApplyNumeric(const ZQReal& y, const ZQReal& x) const {
   return atan2(y, x);
+}
+
+std::int32_t SqrtRValue::TypeCode() const {
+  return CodeOf(NodeKind::Sqrt);
+}
+
+int SqrtRValue::Precedence() const {
+  return PrecedenceOf(NodeKind::Sqrt);
+}
+
+SymScalar SqrtRValue::MakeSameKind(const SymScalar& operand) const {
+  return SymScalar(new SqrtRValue(operand));
+}
+
+ZQReal SqrtRValue::ApplyNumeric(const ZQReal& x) const {
+  return sqrt(x);
+}
+
+// Derivatives: built in the shape of the rule, unnormalised; a node constant in the variable
+// answers 0 at once.
+
+SymScalar LogRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) / operand_;
+}
+
+SymScalar ExpRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) * exp(operand_);
+}
+
+// In degree mode the chain rule brings the factor pi/180 of the argument's conversion, and the
+// derived function stays in degree mode.
+SymScalar SinRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return ModeFactor(OperandDerivative(variable)) * cos(operand_, Degrees());
+}
+
+SymScalar CosRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return ModeFactor(-OperandDerivative(variable)) * sin(operand_, Degrees());
+}
+
+SymScalar TanRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return ModeFactor(OperandDerivative(variable)) *
+         (SymScalar(1) + Square(tan(operand_, Degrees())));
+}
+
+SymScalar SinhRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) * cosh(operand_);
+}
+
+SymScalar CoshRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) * sinh(operand_);
+}
+
+SymScalar TanhRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) / Square(cosh(operand_));
+}
+
+SymScalar ASinRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) / sqrt(SymScalar(1) - Square(operand_));
+}
+
+SymScalar ACosRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return (-OperandDerivative(variable)) / sqrt(SymScalar(1) - Square(operand_));
+}
+
+SymScalar ATanRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) / (SymScalar(1) + Square(operand_));
+}
+
+SymScalar ASinhRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) / sqrt(SymScalar(1) + Square(operand_));
+}
+
+SymScalar ACoshRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) / sqrt(SymScalar(-1) + Square(operand_));
+}
+
+SymScalar ATanhRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return (-OperandDerivative(variable)) / (SymScalar(-1) + Square(operand_));
+}
+
+SymScalar FabsRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) * signum(operand_);
+}
+
+SymScalar SqrtRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  return OperandDerivative(variable) / (SymScalar(2) * sqrt(operand_));
+}
+
+SymScalar ATan2RValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  const WalkDepthGuard depth;
+  const SymScalar dy = first_.Node()->Derivative(variable);
+  const SymScalar dx = second_.Node()->Derivative(variable);
+  return (dy * second_ - first_ * dx) / (Square(first_) + Square(second_));
+}
+
+// Sign rules.
+
+int ExpRValue::SignAssumption() const {
+  return kSignNonNegative;
+}
+
+int SinhRValue::SignAssumption() const {
+  return operand_.Node()->SignAssumption();
+}
+
+int CoshRValue::SignAssumption() const {
+  return kSignNonNegative;
+}
+
+int FabsRValue::SignAssumption() const {
+  return kSignNonNegative;
+}
+
+// Degree and radian conversion of the inverse functions: their angle is the result.
+
+SymScalar ASinRValue::DegreeTrigToRadianTrig() const {
+  return RadiansToDegrees(Self());
+}
+
+SymScalar ASinRValue::RadianTrigToDegreeTrig() const {
+  return DegreesToRadians(Self());
+}
+
+SymScalar ACosRValue::DegreeTrigToRadianTrig() const {
+  return RadiansToDegrees(Self());
+}
+
+SymScalar ACosRValue::RadianTrigToDegreeTrig() const {
+  return DegreesToRadians(Self());
+}
+
+SymScalar ATanRValue::DegreeTrigToRadianTrig() const {
+  return RadiansToDegrees(Self());
+}
+
+SymScalar ATanRValue::RadianTrigToDegreeTrig() const {
+  return DegreesToRadians(Self());
+}
+
+SymScalar ATan2RValue::DegreeTrigToRadianTrig() const {
+  return RadiansToDegrees(Self());
+}
+
+SymScalar ATan2RValue::RadianTrigToDegreeTrig() const {
+  return DegreesToRadians(Self());
+}
+
+// Normalisation: each rule list is tried from the top, the operand already normal.
+
+SymScalar LogRValue::Normalize() const {
+  if (operand_.Node()->IsOne()) return SymScalar(0);
+  if (Is(operand_, NodeKind::Exp)) return operand_.Node()->Operand1();
+  return log(operand_);
+}
+
+SymScalar ExpRValue::Normalize() const {
+  if (operand_.Node()->IsZero()) return SymScalar(1);
+  if (Is(operand_, NodeKind::Log)) return operand_.Node()->Operand1();
+  return exp(operand_);
+}
+
+// The radian rules read the argument as radians: in degree mode only the zero, the number and
+// the odd symmetry hold, and the node keeps its mode so that its value does not change.
+SymScalar SinRValue::Normalize() const {
+  const SymScalar& u = operand_;
+  if (u.Node()->IsZero()) return SymScalar(0);
+  if (Is(u, NodeKind::Real)) return MakeRealNode(ApplyNumeric(NumberValue(u)));
+  if (Degrees()) {
+    if (LeadsNegative(u)) return Normal(-sin(Normal(-u), true));
+    return Self();
+  }
+  switch (KindOf(u)) {
+    case NodeKind::ASin: return u.Node()->Operand1();
+    case NodeKind::ACos: {
+      const SymScalar w = u.Node()->Operand1();
+      return Deep(sqrt(SymScalar(1) - Square(w)));
+    }
+    case NodeKind::ATan: {
+      const SymScalar w = u.Node()->Operand1();
+      return Deep(w / sqrt(SymScalar(1) + Square(w)));
+    }
+    case NodeKind::ATan2: {
+      const SymScalar y = u.Node()->Operand1();
+      const SymScalar x = u.Node()->Operand2();
+      return Deep(y / sqrt(Square(y) + Square(x)));
+    }
+    default: break;
+  }
+  int code = 0;
+  SymScalar r = u.Node()->SplitOffPiMultiple(code);
+  if (code == 2) return Normal(-Normal(sin(r)));
+  if (code == 3) return Normal(cos(r));
+  if (code == 4) return Normal(-Normal(cos(r)));
+  std::int16_t p = 0;
+  std::int16_t q = 1;
+  if (r.Node()->AsRationalMultipleOfPi(p, q)) {
+    SymScalar exact;
+    if (ExactTrigTable::Sine(p, q, exact)) return Deep(exact);
+    // Without a closed form the angle is still reduced into [0, 2*pi).
+    if (q == 7 || q == 9 || q == 11 || q > 12) r = Normal(SymScalar(new RVRational(p, q)) * Pi());
+  }
+  if (LeadsNegative(r)) return Normal(-sin(Normal(-r)));
+  return sin(r);
+}
+
+SymScalar CosRValue::Normalize() const {
+  const SymScalar& u = operand_;
+  if (u.Node()->IsZero()) return SymScalar(1);
+  if (Is(u, NodeKind::Real)) return MakeRealNode(ApplyNumeric(NumberValue(u)));
+  if (Degrees()) {
+    if (LeadsNegative(u)) return cos(Normal(-u), true);
+    return Self();
+  }
+  switch (KindOf(u)) {
+    case NodeKind::ASin: {
+      const SymScalar w = u.Node()->Operand1();
+      return sqrt(SymScalar(1) - Square(w));
+    }
+    case NodeKind::ACos: return u.Node()->Operand1();
+    case NodeKind::ATan: {
+      const SymScalar w = u.Node()->Operand1();
+      return Deep(SymScalar(1) / sqrt(SymScalar(1) + Square(w)));
+    }
+    case NodeKind::ATan2: {
+      const SymScalar y = u.Node()->Operand1();
+      const SymScalar x = u.Node()->Operand2();
+      return Deep(x / sqrt(Square(y) + Square(x)));
+    }
+    default: break;
+  }
+  int code = 0;
+  SymScalar r = u.Node()->SplitOffPiMultiple(code);
+  if (code == 2) return Normal(-Normal(cos(r)));
+  if (code == 3) return Normal(-Normal(sin(r)));
+  if (code == 4) return Normal(sin(r));
+  std::int16_t p = 0;
+  std::int16_t q = 1;
+  if (r.Node()->AsRationalMultipleOfPi(p, q)) {
+    SymScalar exact;
+    if (ExactTrigTable::Cosine(p, q, exact)) return Deep(exact);
+    if (q == 7 || q == 9 || q == 11 || q > 12) r = Normal(SymScalar(new RVRational(p, q)) * Pi());
+  }
+  // Even: the minus sign goes, and the result is not normalised again.
+  if (LeadsNegative(r)) return cos(Normal(-r));
+  return cos(r);
+}
+
+SymScalar SinhRValue::Normalize() const {
+  if (operand_.Node()->IsZero()) return SymScalar(0);
+  if (Is(operand_, NodeKind::ASinh)) return operand_.Node()->Operand1();
+  if (LeadsNegative(operand_)) return Normal(-sinh(Normal(-operand_)));
+  return sinh(operand_);
+}
+
+SymScalar CoshRValue::Normalize() const {
+  if (operand_.Node()->IsZero()) return SymScalar(1);
+  if (Is(operand_, NodeKind::ACosh)) return operand_.Node()->Operand1();
+  if (LeadsNegative(operand_)) return cosh(Normal(-operand_));
+  return cosh(operand_);
+}
+
+SymScalar ASinRValue::Normalize() const {
+  const SymScalar& u = operand_;
+  if (Is(u, NodeKind::Real)) return MakeRealNode(asin(NumberValue(u)));
+  // Odd: the negated argument is normalised first, as the arc cosine and tangent do, so that
+  // the negatives of the table's arguments are found too.
+  if (u.Node()->IsNegative()) return -Normal(asin(Normal(-u)));
+  if (u.Node()->IsZero()) return SymScalar(0);
+  if (u.Node()->IsOne()) return PiOver(2);
+  if (u.Node()->IsOneHalf()) return PiOver(6);
+  SymScalar exact;
+  if (ASinSymScalarLookup().Find(u, exact)) return exact;
+  return asin(u);
+}
+
+SymScalar ACosRValue::Normalize() const {
+  const SymScalar& u = operand_;
+  if (Is(u, NodeKind::Real)) return MakeRealNode(acos(NumberValue(u)));
+  if (u.Node()->IsNegative()) return Normal(Pi() - Normal(acos(Normal(Negated(u)))));
+  if (u.Node()->IsZero()) return PiOver(2);
+  if (u.Node()->IsOne()) return SymScalar(0);
+  if (u.Node()->IsMinusOne()) return Pi();
+  if (u.Node()->IsOneHalf()) return PiOver(3);
+  SymScalar exact;
+  if (ACosSymScalarLookup().Find(u, exact)) return exact;
+  return acos(u);
+}
+
+SymScalar ATanRValue::Normalize() const {
+  const SymScalar& u = operand_;
+  if (Is(u, NodeKind::Real)) return MakeRealNode(atan(NumberValue(u)));
+  if (u.Node()->IsInfinite() || Is(u, NodeKind::Indeterminate))
+    return u.Node()->IsNegative() ? MinusHalfPi() : PiOver(2);
+  if (u.Node()->IsNegative()) return Normal(Negated(Normal(atan(Normal(Negated(u))))));
+  if (u.Node()->IsZero()) return SymScalar(0);
+  if (u.Node()->IsOne()) return PiOver(4);
+  SymScalar exact;
+  if (ATanSymScalarLookup().Find(u, exact)) return exact;
+  return atan(u);
+}
+
+SymScalar ATanRValue::NormalizeArgumentSign() const {
+  if (LeadsNegative(operand_)) return Normal(-atan(Normal(-operand_)));
+  return Self();
+}
+
+SymScalar FabsRValue::Normalize() const {
+  if (operand_.Node()->IsNonNegative()) return operand_;
+  if (operand_.Node()->IsNegative()) return Normal(Negated(operand_));
+  return Self();
+}
+
+SymScalar SignumRValue::Normalize() const {
+  if (operand_.Node()->IsNonNegative()) return SymScalar(1);
+  if (operand_.Node()->IsNegative()) return SymScalar(-1);
+  return Self();
+}
+
+SymScalar FloorRValue::Normalize() const {
+  switch (KindOf(operand_)) {
+    case NodeKind::Integer: return operand_;
+    case NodeKind::Rational: return static_cast<const RVRational*>(operand_.Node())->Floor();
+    case NodeKind::Real: return MakeRealNode(floor(NumberValue(operand_)));
+    case NodeKind::Pi: return SymScalar(3);
+    default: return Self();
+  }
+}
+
+SymScalar CeilRValue::Normalize() const {
+  switch (KindOf(operand_)) {
+    case NodeKind::Integer: return operand_;
+    case NodeKind::Rational: return static_cast<const RVRational*>(operand_.Node())->Ceiling();
+    case NodeKind::Real: return MakeRealNode(ceil(NumberValue(operand_)));
+    case NodeKind::Pi: return SymScalar(4);
+    default: return Self();
+  }
+}
+
+// The answer for a zero x depends on the current value of y, not only on the expression.
+SymScalar ATan2RValue::Normalize() const {
+  if (Is(first_, NodeKind::Real) && Is(second_, NodeKind::Real))
+    return MakeRealNode(ApplyNumeric(NumberValue(first_), NumberValue(second_)));
+  ZQReal y;
+  ZQReal x;
+  FreshValues(first_, second_, y, x);
+  if (second_.Node()->IsZero()) return y < ZQReal(0) ? MinusHalfPi() : PiOver(2);
+  return Self();
+}
+
+SymScalar ATan2RValue::NormalizeArgumentSign() const {
+  if (Is(first_, NodeKind::Real) && Is(second_, NodeKind::Real))
+    return MakeRealNode(ApplyNumeric(NumberValue(first_), NumberValue(second_)));
+  ZQReal yValue;
+  ZQReal xValue;
+  FreshValues(first_, second_, yValue, xValue);
+  const bool yNegative = yValue < ZQReal(0);
+  const bool xNegative = xValue < ZQReal(0);
+  if (second_.Node()->IsZero()) return yNegative ? MinusHalfPi() : PiOver(2);
+  const ZQReal tiny(1e-8);
+  SymScalar r;
+  if (abs(xValue) < tiny && !(abs(yValue) < tiny)) {
+    // Near the y axis the quotient x/y stays small where y/x would not.
+    r = PiOver(2) - atan(second_ / first_);
+    if (yNegative) r = r - Pi();
+  } else {
+    r = atan(first_ / second_);
+    if (xNegative) r = yNegative ? r - Pi() : r + Pi();
+  }
+  return Deep(r.Node()->CopyTree());
 }

@@ -61,6 +61,9 @@ class UnaryRValue : public RValue {
   SymScalar ExplicitForm() const;
 
  protected:
+  // The operand's derivative, under the depth guard of deep walks.
+  SymScalar OperandDerivative(const SymScalar& variable) const;
+
   SymScalar operand_;
 };
 
@@ -72,6 +75,8 @@ class LogRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
 };
 
 class ExpRValue : public UnaryRValue {
@@ -82,50 +87,79 @@ class ExpRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
+  // Never negative.
+  int SignAssumption() const override;
 };
 
 // The circular functions carry a degrees flag: set, the argument is taken in degrees for the
-// numeric value. Printing ignores it and the object stream does not keep it.
-class SinRValue : public UnaryRValue {
+// numeric value. Printing ignores it. The object stream has no room for it, so a degree-mode
+// node is written in its radian form sin(u*pi/180), which reads back with the same value.
+class CircularRValue : public UnaryRValue {
+ public:
+  CircularRValue() = default;
+  CircularRValue(const SymScalar& operand, bool degrees)
+      : UnaryRValue(operand), degrees_(degrees) {}
+  bool Degrees() const { return degrees_; }
+
+  void Write(ZQWriteFile& out) const override;
+  // By the operands, then radian mode before degree mode: sin(30) and sin(30 degrees) are not
+  // like terms.
+  int CompareSameKind(const RValue& other, const SymScalarComparison& comparison) const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
+  // The kind's function of u*pi/180 in degree mode, of u in radian mode.
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  // Whatever the flag: a radian node over u*pi/180, a degree node over u*180/pi.
+  SymScalar DegreeTrigToRadianTrig() const override;
+  SymScalar RadianTrigToDegreeTrig() const override;
+
+  // A node of this kind over the operand in the given mode.
+  virtual SymScalar MakeInMode(const SymScalar& operand, bool degrees) const = 0;
+  // The kind's function of an argument in radians.
+  virtual ZQReal RadianFunction(const ZQReal& radians) const = 0;
+
+ protected:
+  // The derivative's factor of the mode: pi/180 in degree mode, none in radian mode.
+  SymScalar ModeFactor(const SymScalar& derivative) const;
+
+ private:
+  bool degrees_ = false;
+};
+
+class SinRValue : public CircularRValue {
  public:
   SinRValue() = default;
-  SinRValue(const SymScalar& operand, bool degrees) : UnaryRValue(operand), degrees_(degrees) {}
-  bool Degrees() const { return degrees_; }
+  SinRValue(const SymScalar& operand, bool degrees) : CircularRValue(operand, degrees) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  SymScalar MakeSameKind(const SymScalar& operand) const override;
-  ZQReal ApplyNumeric(const ZQReal& x) const override;
-
- private:
-  bool degrees_ = false;
+  SymScalar MakeInMode(const SymScalar& operand, bool degrees) const override;
+  ZQReal RadianFunction(const ZQReal& radians) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
 };
 
-class CosRValue : public UnaryRValue {
+class CosRValue : public CircularRValue {
  public:
   CosRValue() = default;
-  CosRValue(const SymScalar& operand, bool degrees) : UnaryRValue(operand), degrees_(degrees) {}
-  bool Degrees() const { return degrees_; }
+  CosRValue(const SymScalar& operand, bool degrees) : CircularRValue(operand, degrees) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  SymScalar MakeSameKind(const SymScalar& operand) const override;
-  ZQReal ApplyNumeric(const ZQReal& x) const override;
-
- private:
-  bool degrees_ = false;
+  SymScalar MakeInMode(const SymScalar& operand, bool degrees) const override;
+  ZQReal RadianFunction(const ZQReal& radians) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
 };
 
-class TanRValue : public UnaryRValue {
+class TanRValue : public CircularRValue {
  public:
   TanRValue() = default;
-  TanRValue(const SymScalar& operand, bool degrees) : UnaryRValue(operand), degrees_(degrees) {}
-  bool Degrees() const { return degrees_; }
+  TanRValue(const SymScalar& operand, bool degrees) : CircularRValue(operand, degrees) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  SymScalar MakeSameKind(const SymScalar& operand) const override;
-  ZQReal ApplyNumeric(const ZQReal& x) const override;
-
- private:
-  bool degrees_ = false;
+  SymScalar MakeInMode(const SymScalar& operand, bool degrees) const override;
+  ZQReal RadianFunction(const ZQReal& radians) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
 };
 
 class SinhRValue : public UnaryRValue {
@@ -136,6 +170,10 @@ class SinhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
+  // The sign of its argument.
+  int SignAssumption() const override;
 };
 
 class CoshRValue : public UnaryRValue {
@@ -146,6 +184,10 @@ class CoshRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
+  // Never negative.
+  int SignAssumption() const override;
 };
 
 class TanhRValue : public UnaryRValue {
@@ -156,6 +198,7 @@ class TanhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
 };
 
 class ASinRValue : public UnaryRValue {
@@ -166,6 +209,11 @@ class ASinRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
+  // The angle in degrees: (180 * this) / pi, and back.
+  SymScalar DegreeTrigToRadianTrig() const override;
+  SymScalar RadianTrigToDegreeTrig() const override;
 };
 
 class ACosRValue : public UnaryRValue {
@@ -176,6 +224,11 @@ class ACosRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
+  // The angle in degrees: (180 * this) / pi, and back.
+  SymScalar DegreeTrigToRadianTrig() const override;
+  SymScalar RadianTrigToDegreeTrig() const override;
 };
 
 class ATanRValue : public UnaryRValue {
@@ -186,6 +239,13 @@ class ATanRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
+  // The angle in degrees: (180 * this) / pi, and back.
+  SymScalar DegreeTrigToRadianTrig() const override;
+  SymScalar RadianTrigToDegreeTrig() const override;
+  // atan(-u) as -atan(u) when u leads with a minus sign.
+  SymScalar NormalizeArgumentSign() const override;
 };
 
 class ASinhRValue : public UnaryRValue {
@@ -196,6 +256,7 @@ class ASinhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
 };
 
 class ACoshRValue : public UnaryRValue {
@@ -206,6 +267,7 @@ class ACoshRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
 };
 
 class ATanhRValue : public UnaryRValue {
@@ -216,6 +278,7 @@ class ATanhRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
 };
 
 class FabsRValue : public UnaryRValue {
@@ -226,6 +289,10 @@ class FabsRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  SymScalar Normalize() const override;
+  // Never negative.
+  int SignAssumption() const override;
 };
 
 class SignumRValue : public UnaryRValue {
@@ -237,6 +304,7 @@ class SignumRValue : public UnaryRValue {
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   // -1 below 0 in the extended order, else 1: zero, plus infinity and indeterminate give 1.
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Normalize() const override;
 };
 
 class FloorRValue : public UnaryRValue {
@@ -247,6 +315,7 @@ class FloorRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Normalize() const override;
 };
 
 class CeilRValue : public UnaryRValue {
@@ -257,6 +326,20 @@ class CeilRValue : public UnaryRValue {
   int Precedence() const override;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Normalize() const override;
+};
+
+// The square root as a node of its own, made only for content MathML and by the stream
+// factory; arithmetic builds square roots as powers with the exponent 1/2.
+class SqrtRValue : public UnaryRValue {
+ public:
+  SqrtRValue() = default;
+  explicit SqrtRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
 };
 
 // atan2(y, x): operand 1 is y, operand 2 is x. A binary node specified with its one-argument
@@ -270,4 +353,11 @@ class ATan2RValue : public BinaryRValue {
   CEString PrintThrough(const NodePrinter& printer) const override;
   SymScalar MakeSameKind(const SymScalar& y, const SymScalar& x) const override;
   ZQReal ApplyNumeric(const ZQReal& y, const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  // Exact only for two real numbers or a zero x; otherwise this node.
+  SymScalar Normalize() const override;
+  // Rewritten as one arc tangent of y/x or x/y, shifted by pi by the signs of the values.
+  SymScalar NormalizeArgumentSign() const override;
+  SymScalar DegreeTrigToRadianTrig() const override;
+  SymScalar RadianTrigToDegreeTrig() const override;
 };

@@ -16,6 +16,7 @@
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SumRValue.h"
+#include "engine/nodes/UnaryRValue.h"
 #include "engine/simplify/ClearDependenciesFunctional.h"
 #include "engine/simplify/EvaluateIVFunctional.h"
 #include "engine/simplify/ExpandFunctional.h"
@@ -295,14 +296,9 @@ SymScalar DegreesToRadians(const SymScalar& x) {
 
 SymScalar RadiansToDegrees(const SymScalar& x) {
   if (HasCode(x, NodeKind::ExpressionWithAssumptions)) {
-    // A node of the same kind over the converted expression, the assumptions shared.
-    SymScalar same = x.Node()->CopyTree();
-    if (same.Node() != x.Node()) {
-      if (SymScalar* expression = same.Node()->Operand1Handle()) {
-        *expression = RadiansToDegrees(x.Node()->Operand1());
-        return same;
-      }
-    }
+    // The assumptions stay outside: only the expression they qualify is an angle.
+    if (const auto* held = dynamic_cast<const UnaryRValue*>(x.Node()))
+      return held->MakeSameKind(RadiansToDegrees(held->Operand1()));
   }
   return (SymScalar(180) * x) / Pi();
 }

@@ -13,8 +13,10 @@
 #include "geometry/solver/frame_constraint.h"
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gimage.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
+#include "geometry/solver/gtransform.h"
 #include "geometry/solver/symbolic_context.h"
 #include "geometry/solver/transform_event_handler.h"
 
@@ -123,14 +125,66 @@ gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
   return objects_.replace(old_edge, new_edge);
 }
 
-void constraint_engine::make_images_of_flagged(const transform& t,
+void constraint_engine::link_images(gobject* transform_vertex, gobject* object, gobject* image,
+                                    std::int32_t weight) {
+  if (object && object->kind() == gk_central_conic) weight = 0;
+  RefCountPtr<gimage> source(new gimage(transform_vertex, object, 1, weight));
+  RefCountPtr<gimage> target(new gimage(transform_vertex, image, 0, weight));
+  source->link(*target);
+  insert_object(source.Get(), true);
+  insert_object(target.Get(), true);
+}
+
+void constraint_engine::make_images_of_flagged(gobject& transform_vertex,
                                                ZQObjectCreationHandler* handler) {
   // Collected first: making an image inserts objects into the list being walked.
   std::vector<gobject_ptr> flagged;
   each_live(objects_, [&](gobject& o) {
     if (o.is_flagged()) flagged.emplace_back(&o);
   });
-  for (const gobject_ptr& o : flagged) o->add_transformed_image(*this, t, handler);
+  for (const gobject_ptr& o : flagged) o->add_transformed_image(*this, transform_vertex, handler);
+}
+
+gobject* constraint_engine::find_object_for_symbolic(gobject& transform_vertex,
+                                                     gobject& object) const {
+  const auto* t = dynamic_cast<const gtransform*>(&transform_vertex);
+  if (t && t->definition_object() == &object) return &object;
+  const sorted_by_ce_type_gob_list* edges = object.incident_edges();
+  if (!edges) return nullptr;
+  // A reflection undoes itself: the preimage is the image of the image.
+  const bool either_way = transform_vertex.kind() == gk_reflection;
+  for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    auto* image = dynamic_cast<gimage*>(o);
+    if (!image || image->first_end() != &transform_vertex || image->second_end() != &object)
+      continue;
+    if ((image->role() == 1 || either_way) && image->partner())
+      return image->partner()->second_end();
+  }
+  return nullptr;
+}
+
+void constraint_engine::adopt_image(gobject& transform_vertex, gobject& source,
+                                    const gobject_ptr& image, std::int32_t link_weight,
+                                    ZQObjectCreationHandler* handler) {
+  image->copy_flags(source);
+  add_object(image.Get());
+  if (link_weight != kNoLink) link_images(&transform_vertex, &source, image.Get(), link_weight);
+  if (handler) handler->object_created(gobject_ptr(&source), image);
+}
+
+gobject_ptr constraint_engine::object_for_symbolic(gobject& transform_vertex, gobject& object,
+                                                   ZQObjectCreationHandler* handler, bool link) {
+  if (gobject* found = find_object_for_symbolic(transform_vertex, object))
+    return gobject_ptr(found);
+  const auto* t = dynamic_cast<const gtransform*>(&transform_vertex);
+  gobject_ptr image = t ? object.new_image(t->get_transform()) : gobject_ptr();
+  if (!image) return image;
+  image->set_name(object.name().Prime());
+  image->copy_flags(object);
+  add_object(image.Get(), true);
+  if (link) link_images(&transform_vertex, &object, image.Get(), 2);
+  if (handler) handler->object_created(gobject_ptr(&object), image);
+  return image;
 }
 
 // ---- Removal.

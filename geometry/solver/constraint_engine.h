@@ -46,7 +46,23 @@ class constraint_engine {
   void insert_object(gobject* object, bool at_front = false);
   // In the ends' lists and the object list; answers the object list's handle on old_edge.
   gobject_ptr replace_edge(edge* old_edge, edge* new_edge);
-  void make_images_of_flagged(const transform& t, ZQObjectCreationHandler* handler);
+  // The images under the transform vertex of every flagged object.
+  void make_images_of_flagged(gobject& transform_vertex, ZQObjectCreationHandler* handler);
+  // The image of object under the transform vertex that the figure already has: the object
+  // itself when it defines the transform, else the far end of its image pair; null for none.
+  gobject* find_object_for_symbolic(gobject& transform_vertex, gobject& object) const;
+  // That image, or a new one made, named, added at the front, linked when asked and told to
+  // the handler.
+  gobject_ptr object_for_symbolic(gobject& transform_vertex, gobject& object,
+                                  ZQObjectCreationHandler* handler, bool link = true);
+  // A new image that source's kind made: display state copied, added, tied to the source by an
+  // image pair of link_weight unless it is negative, and told to the handler.
+  void adopt_image(gobject& transform_vertex, gobject& source, const gobject_ptr& image,
+                   std::int32_t link_weight, ZQObjectCreationHandler* handler);
+  static constexpr std::int32_t kNoLink = -1;
+  // Ties object and its image to the transform vertex by a linked pair of image edges of the
+  // given weight (0 for the members of a central conic), inserted at the front.
+  void link_images(gobject* transform_vertex, gobject* object, gobject* image, std::int32_t weight);
 
   // Removal. Both answer as the removal cascade does; remove_flagged answers whether any
   // object was flagged.
@@ -109,6 +125,9 @@ class constraint_engine {
   void set_literal_planning(bool literal) { literal_planning_ = literal; }
   bool literal_planning() const { return literal_planning_; }
 
+  // Consumes an edge as planning a vertex does: the vertices' edge hooks call it for an edge
+  // whose condition another consumed edge has already used.
+  void consume_edge(edge& e, bool numeric) { mark(&e, numeric); }
   // Queues v when a step can place it now; constraint managers and rewrite rules call it.
   bool try_queue(gobject* v, bool skip_verification);
   void seed(bool skip_verification);

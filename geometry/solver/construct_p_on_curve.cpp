@@ -46,15 +46,7 @@ void construct_p_on_curve::compute() {
     return;
   }
   ZQReal parameter = t->value.c[3];
-  s_point p = t->position();
-  // Codes 128 to 131 name further projections; the curves here answer them with the nearest
-  // point too.
-  const std::int32_t code = relation_index(*relation_);
-  if (code >= kNearestProjection && code <= kNearestProjection + 4) {
-    int flag = 0;
-    p = curve_->nearest_point(p, flag);
-    parameter = nearest_curve_parameter(*curve_, p);
-  }
+  const s_point p = project_by_code(*curve_, relation_index(*relation_), t->position(), parameter);
   t->set_point_value(p);
   // The previous value holds the new place with the parameter from before.
   t->previous_value = t->value;

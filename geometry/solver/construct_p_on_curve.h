@@ -5,6 +5,7 @@
 
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gon_curve.h"
 
 // The point stays on the curve where it was dragged: it moves to the curve's nearest point and
 // keeps its parameter there; the target keeps one degree of freedom along the curve.
@@ -71,9 +72,6 @@ class construct_p_vector_difference : public construction {
   gobject_ptr target_;
   std::int32_t reversed_;
 };
-
-// The projection code of a point made incident with a curve: its nearest point.
-inline constexpr std::int32_t kNearestProjection = 127;
 
 // The tangent of the curve at q (parameter t where the curve kind reads one).
 s_line curve_tangent_line(const gobject& curve, const s_point& q, ZQReal t);

@@ -5,6 +5,7 @@
 
 #include "geometry/solver/gobject.h"
 
+class geometry_value;
 class gob_list;
 
 using edge_ptr = RefCountPtr<edge>;
@@ -37,6 +38,8 @@ class edge : public gobject {
   virtual ZQReal target_value() const { return ZQReal(0); }
   // An angle whose value is the exact zero; the symbolic angle answers.
   virtual bool is_exact_zero() const { return false; }
+  // The complete value a definition relation carries for its vertex; none for other kinds.
+  virtual const geometry_value* carried_value() const { return nullptr; }
 
   gobject* first_end() const { return first_; }
   gobject* second_end() const { return second_; }

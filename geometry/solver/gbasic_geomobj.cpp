@@ -1,12 +1,16 @@
 // Vertices that carry a numeric value: setters and value operations.
 #include "geometry/solver/gbasic_geomobj.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcoordinates.h"
+#include "geometry/solver/gcurve_approximation.h"
+#include "geometry/solver/gderived_relation.h"
 #include "geometry/solver/gline_equation.h"
+#include "geometry/solver/gngon.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
@@ -175,6 +179,12 @@ gobject* gbasic_geomobj::segment_between(const gobject* q) const {
 }
 
 gobject* gbasic_geomobj::line_through_points(const gobject* q) const {
+  std::vector<const gobject*> seen;
+  return line_through_points(q, seen);
+}
+
+gobject* gbasic_geomobj::line_through_points(const gobject* q,
+                                             std::vector<const gobject*>& seen) const {
   const gbasic_geomobj* other = as_geomobj(q);
   if (!other) return nullptr;
   const edge* found = find_incident(*this, [&](const edge& e) {
@@ -182,5 +192,23 @@ gobject* gbasic_geomobj::line_through_points(const gobject* q) const {
     if (e.kind() != gk_incidence || !l || l == this) return false;
     return (l->kind() == gk_line || l->kind() == gk_segment) && other->is_incident_to(l);
   });
-  return found ? found->second_end() : nullptr;
+  if (found) return found->second_end();
+  // A midpoint lies on the line of its ends. Each relation is followed once: midpoints of
+  // midpoints can lead back to a relation already asked.
+  gobject* line = nullptr;
+  find_incident(*this, [&](const edge& e) {
+    const auto* mid = dynamic_cast<const gmidpoint*>(e.other_end(this));
+    if (e.kind() != gk_dependency || !mid || mid->kind() != gk_midpoint) return false;
+    if (std::find(seen.begin(), seen.end(), mid) != seen.end()) return false;
+    seen.push_back(mid);
+    line = mid->line_of_ends(this, q, seen);
+    return line != nullptr;
+  });
+  return line;
+}
+
+gobject* gbasic_geomobj::carrier_through_points(const gobject* q) const {
+  if (gobject* line = line_through_points(q)) return line;
+  if (gobject* approximation = common_curve_approximation(this, q)) return approximation;
+  return common_ngon(this, q);
 }

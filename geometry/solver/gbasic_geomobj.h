@@ -1,6 +1,8 @@
 // Vertices that carry a numeric value: the shared base of points, lines and circles.
 #pragma once
 
+#include <vector>
+
 #include "geometry/solver/geometry_value.h"
 #include "geometry/solver/vertex.h"
 
@@ -45,8 +47,14 @@ class gbasic_geomobj : public vertex {
   gobject* common_incident_point(const gobject* object) const;
   // The first segment on this point whose ends are this point and q.
   gobject* segment_between(const gobject* q) const;
-  // The first line or segment on this point that q is on too.
+  // The first line or segment on this point that q is on too; failing that, the line through
+  // the ends of a midpoint relation whose midpoint is this point or q (the other being a member
+  // or on that line).
   gobject* line_through_points(const gobject* q) const;
+  // The midpoint relations in seen are not asked again.
+  gobject* line_through_points(const gobject* q, std::vector<const gobject*>& seen) const;
+  // A line through both points, else a curve approximation or an n-gon joining them.
+  gobject* carrier_through_points(const gobject* q) const;
 
   geometry_value value;
   geometry_value previous_value;

@@ -3,12 +3,16 @@
 
 #include <cmath>
 
+#include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/s_region.h"
+#include "geometry/numeric/transform.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gconcentric.h"
+#include "geometry/solver/gellipse.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gtransform.h"
 
 gbasic_circle::gbasic_circle() : gbasic_circle(s_circle(s_point(0, 0), ZQReal(1))) {}
 
@@ -148,6 +152,33 @@ gobject* gcircle::clone_into(gob_list& target) {
   target.append(copy.Get());
   set_clone(copy.Get());
   return copy.Get();
+}
+
+gobject_ptr gbasic_circle::add_transformed_image(constraint_engine& engine,
+                                                 gobject& transform_vertex,
+                                                 ZQObjectCreationHandler* handler) {
+  const auto* t = dynamic_cast<const gtransform*>(&transform_vertex);
+  if (!t) return gobject_ptr();
+  gobject_ptr image =
+      t->keeps_circles()
+          ? circle_image(engine, transform_vertex, t->get_transform(), handler)
+          : gobject_ptr(new gellipse(transformed(as_circle().to_ellipse(), t->get_transform())));
+  if (!image) return image;
+  engine.adopt_image(transform_vertex, *this, image, constraint_engine::kNoLink, handler);
+  return image;
+}
+
+gobject_ptr gbasic_circle::circle_image(constraint_engine&, gobject&, const transform& t,
+                                        ZQObjectCreationHandler*) {
+  return gobject_ptr(new gbasic_circle(transformed(as_circle(), t)));
+}
+
+gobject_ptr gcircle::circle_image(constraint_engine& engine, gobject& transform_vertex,
+                                  const transform&, ZQObjectCreationHandler* handler) {
+  gobject_ptr c = engine.object_for_symbolic(transform_vertex, *centre, handler);
+  gobject_ptr p = engine.object_for_symbolic(transform_vertex, *radius_point, handler);
+  if (!c || !p) return gobject_ptr();
+  return make_twin(c.Get(), p.Get());
 }
 
 gobject_ptr gcircle::make_twin(gobject* centre_point, gobject* point_on) const {

@@ -21,6 +21,14 @@ class gbasic_circle : public gcirc {
   bool copy_bounds(s_region& out) const override;
   bool crosses_region(const s_region& r) const override;
   s_point point_at(ZQReal t) const override;
+  // A circle under a similarity, otherwise a conic.
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
+
+ protected:
+  // The circle image when the transform keeps circles.
+  virtual gobject_ptr circle_image(constraint_engine& engine, gobject& transform_vertex,
+                                   const transform& t, ZQObjectCreationHandler* handler);
 };
 
 // Its radius is free: the point on it decides it. It owns the incidence of that point and the
@@ -51,4 +59,9 @@ class gcircle : public gbasic_circle {
   gobject_ptr radius_point;
   edge_ptr concentric_edge;
   edge_ptr incidence_edge;
+
+ protected:
+  // On the images of its centre and radius point.
+  gobject_ptr circle_image(constraint_engine& engine, gobject& transform_vertex, const transform& t,
+                           ZQObjectCreationHandler* handler) override;
 };

@@ -8,6 +8,7 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gon_curve.h"
 
 namespace ns = numeric_scale;
 
@@ -38,5 +39,45 @@ ZQReal nearest_curve_parameter(const gobject& curve, const s_point& q) {
       return dot(q, s_vector(l.normal.y, -l.normal.x));
     }
     default: return ZQReal(0);
+  }
+}
+
+s_point gcurve::nearest_with_parameter(const s_point& q, ZQReal& t) const {
+  int flag = 0;
+  const s_point p = nearest_point(q, flag);
+  t = nearest_parameter(p);
+  return p;
+}
+
+s_point gcurve::nearest_point_a(const s_point& q, ZQReal& t) const {
+  return nearest_with_parameter(q, t);
+}
+
+s_point gcurve::nearest_point_b(const s_point& q, ZQReal& t) const {
+  return nearest_with_parameter(q, t);
+}
+
+s_point gcurve::nearest_point_c(const s_point& q, ZQReal& t) const {
+  return nearest_with_parameter(q, t);
+}
+
+s_point gcurve::nearest_point_at_zero_x(const s_point& q, ZQReal& t) const {
+  return nearest_with_parameter(s_point(ZQReal(0), q.y), t);
+}
+
+s_point project_by_code(const gobject& curve, std::int32_t code, const s_point& q, ZQReal& t) {
+  if (code < kNearestProjection || code > kNearestProjection + 4) return q;
+  const auto* c = dynamic_cast<const gcurve*>(&curve);
+  if (code == kNearestProjection || !c) {
+    int flag = 0;
+    const s_point p = curve.nearest_point(q, flag);
+    t = nearest_curve_parameter(curve, p);
+    return p;
+  }
+  switch (code - kNearestProjection) {
+    case 1: return c->nearest_point_a(q, t);
+    case 2: return c->nearest_point_b(q, t);
+    case 3: return c->nearest_point_c(q, t);
+    default: return c->nearest_point_at_zero_x(q, t);
   }
 }

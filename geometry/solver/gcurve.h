@@ -21,7 +21,21 @@ class gcurve : public vertex {
   }
   // The parameter t with point_at(t) the nearest point to q; the base answers 0.
   virtual ZQReal nearest_parameter(const s_point& /*q*/) const { return ZQReal(0); }
+  // The further projections that on-curve codes 128 to 131 select, each with its parameter:
+  // three nearest points, and the nearest point to q moved onto the y-axis.
+  virtual s_point nearest_point_a(const s_point& q, ZQReal& t) const;
+  virtual s_point nearest_point_b(const s_point& q, ZQReal& t) const;
+  virtual s_point nearest_point_c(const s_point& q, ZQReal& t) const;
+  virtual s_point nearest_point_at_zero_x(const s_point& q, ZQReal& t) const;
+
+ private:
+  s_point nearest_with_parameter(const s_point& q, ZQReal& t) const;
 };
+
+// Where the on-curve projection code puts q on the curve, and its parameter there: 127 the
+// nearest point; 128 to 131 the curve's further projections (the nearest point for curves
+// without them); any other code leaves q and t as they are.
+s_point project_by_code(const gobject& curve, std::int32_t code, const s_point& q, ZQReal& t);
 
 // The parameter of x on the curve: the animation parameter when an animation edge joins them,
 // else the parameter of the curve's nearest point to x (angles on circles, arc length along

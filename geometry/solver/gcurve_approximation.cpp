@@ -126,3 +126,49 @@ bool gcurve_approximation::choose_construction(std::unique_ptr<construction>& ou
   }
   return false;
 }
+
+namespace {
+
+// Calls f with every incident edge of o that is not removed until f answers true.
+template <class F>
+bool any_edge(const gobject& o, F&& f) {
+  const sorted_by_ce_type_gob_list* list = o.incident_edges();
+  if (!list) return false;
+  for (gob_cursor walk = list->cursor(); gobject* e = gob_list::first_unlocked(walk);)
+    if (e->is_edge() && f(*static_cast<edge*>(e))) return true;
+  return false;
+}
+
+}  // namespace
+
+gcurve_approximation* common_curve_approximation(const gobject* a, const gobject* b) {
+  if (!a || !b) return nullptr;
+  enum class verdict { go_on, found, none };
+  // Whether the edges ea (of a) and eb (of b) to s make s the answer.
+  auto judge = [](const gcurve_approximation& s, const edge& ea, const edge& eb) {
+    if (s.free_pairing) return verdict::found;
+    if (ea.kind() != gk_curve_approximation_point || eb.kind() != gk_curve_approximation_point)
+      return verdict::go_on;
+    const std::int32_t i = relation_index(ea);
+    const std::int32_t j = relation_index(eb);
+    if (i - j == 1 || j - i == 1) {
+      const bool ends_of_open = !s.closed && i + j == -1 && (i == 0 || j == 0);
+      return ends_of_open ? verdict::none : verdict::found;
+    }
+    return s.pairs(i, j) ? verdict::found : verdict::go_on;
+  };
+  gcurve_approximation* answer = nullptr;
+  verdict outcome = verdict::go_on;
+  any_edge(*a, [&](edge& ea) {
+    auto* s = dynamic_cast<gcurve_approximation*>(ea.other_end(a));
+    if (!s || s->kind() != gk_curve_approximation) return false;
+    any_edge(*b, [&](edge& eb) {
+      if (eb.other_end(b) != s) return false;
+      outcome = judge(*s, ea, eb);
+      return outcome != verdict::go_on;
+    });
+    if (outcome == verdict::found) answer = s;
+    return outcome != verdict::go_on;
+  });
+  return answer;
+}

@@ -45,3 +45,7 @@ class gcurve_approximation : public vertex {
 };
 
 using gcurve_approximation_ptr = RefCountPtr<gcurve_approximation>;
+
+// The approximation that joins a and b as neighbouring control points (or any two of its points
+// when it pairs freely); null when none does. The two ends of an open one are not neighbours.
+gcurve_approximation* common_curve_approximation(const gobject* a, const gobject* b);

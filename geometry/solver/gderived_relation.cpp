@@ -6,12 +6,10 @@
 #include "geometry/solver/construct_mid_point.h"
 #include "geometry/solver/construct_p_on_curve.h"
 #include "geometry/solver/construct_reflection.h"
+#include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
-
-gderived_relation::gderived_relation(gobject* m1, gobject* m2, gobject* m3)
-    : member1(m1), member2(m2), member3(m3) {}
 
 gderived_relation::~gderived_relation() = default;
 
@@ -19,40 +17,10 @@ std::int32_t gderived_relation::step_class() const {
   return sc_derived_point;
 }
 
-bool gderived_relation::propagate_removal() {
-  if (has_a(a_removal_mark)) return false;
-  for (const gobject_ptr& m : {member1, member2, member3}) {
-    if (m && m->has_a(a_removal_mark)) {
-      set_a(a_removal_mark, true);
-      return true;
-    }
-  }
-  return false;
-}
-
-void gderived_relation::propagate_flag_derived() {
-  for (const gobject_ptr& m : {member1, member2, member3})
-    if (!m || !(m->is_flagged() || m->has_c(c_flag_derived))) return;
-  set_c(c_flag_derived, true);
-}
-
 void gderived_relation::detach() {
   dependency1.Release();
   dependency2.Release();
   dependency3.Release();
-}
-
-gobject* gderived_relation::clone_into(gob_list& target) {
-  if (clone()) return clone();
-  auto copy_of = [&](const gobject_ptr& m) { return m ? m->clone_into(target) : nullptr; };
-  gobject* c1 = copy_of(member1);
-  gobject* c2 = copy_of(member2);
-  gobject* c3 = copy_of(member3);
-  gobject_ptr copy(make_like(c1, c2, c3));
-  copy->set_words(word_a(), word_b(), word_c(), word_d());
-  target.append(copy.Get());
-  set_clone(copy.Get());
-  return copy.Get();
 }
 
 void gderived_relation::attach_dependencies(constraint_engine& engine) {
@@ -78,26 +46,21 @@ bool gderived_relation::choose_construction(std::unique_ptr<construction>& step,
   return true;
 }
 
-gobject* gderived_relation::third_member(const gobject* a, const gobject* b) const {
-  const gobject* m1 = member1.Get();
-  const gobject* m2 = member2.Get();
-  if ((a == m1 && b == m2) || (a == m2 && b == m1)) return member3.Get();
-  return nullptr;
-}
-
-bool gderived_relation::replace_member(const gobject* old, gobject* replacement) {
-  bool any = false;
-  for (gobject_ptr* m : {&member1, &member2, &member3}) {
-    if (m->Get() == old) {
-      *m = gobject_ptr(replacement);
-      any = true;
-    }
-  }
-  return any;
-}
-
 std::int32_t gmidpoint::kind() const {
   return gk_midpoint;
+}
+
+gobject* gmidpoint::line_of_ends(const gobject* p, const gobject* q,
+                                 std::vector<const gobject*>& seen) const {
+  if (!member3 || (p != member3.Get() && q != member3.Get())) return nullptr;
+  const gbasic_geomobj* end = as_geomobj(member1.Get());
+  gobject* line = end ? end->line_through_points(member2.Get(), seen) : nullptr;
+  // The line of the ends passes through the other point only when it is a member or lies on
+  // that line; any other point would get a line that misses it.
+  const gobject* other = p == member3.Get() ? q : p;
+  const gbasic_geomobj* o = as_geomobj(other);
+  const bool member = other == member1.Get() || other == member2.Get() || other == member3.Get();
+  return line && (member || (o && o->is_incident_to(line))) ? line : nullptr;
 }
 
 std::unique_ptr<construction> gmidpoint::make_step(int which) {

@@ -3,41 +3,30 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ZQReal.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gdependency.h"
-#include "geometry/solver/vertex.h"
+#include "geometry/solver/gmember_vertex.h"
 
 // A relation of three members joined to it by dependency edges. Peeled with two of them still
 // open, it places the member behind the consumed edge from the other two.
-class gderived_relation : public vertex {
+class gderived_relation : public gmember_vertex {
  public:
-  gderived_relation(gobject* m1, gobject* m2, gobject* m3);
+  using gmember_vertex::gmember_vertex;
   ~gderived_relation() override;
 
   std::int32_t step_class() const override;
-  bool propagate_removal() override;
-  void propagate_flag_derived() override;
   void detach() override;
-  void mark_dependent() override { set_a(a_removal_mark, true); }
-  gobject* clone_into(gob_list& target) override;
   void attach(constraint_engine& engine) override;
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
-  // member3 when {a, b} are member1 and member2 in either order; null otherwise.
-  gobject* third_member(const gobject* a, const gobject* b) const;
-  // Every slot holding old now holds replacement; whether any did.
-  bool replace_member(const gobject* old, gobject* replacement);
-
-  gobject_ptr member1, member2, member3;
   edge_ptr dependency1, dependency2, dependency3;
 
  protected:
   // The step placing member 3, 2 or 1 (which = 3, 2, 1).
   virtual std::unique_ptr<construction> make_step(int which) = 0;
-  // A new relation of the same class on other members.
-  virtual gderived_relation* make_like(gobject* m1, gobject* m2, gobject* m3) const = 0;
   // Creates a missing member before the edges are made.
   virtual void complete_members(constraint_engine&) {}
   // Adds the dependency edges in order.
@@ -49,9 +38,14 @@ class gmidpoint : public gderived_relation {
   using gderived_relation::gderived_relation;
   std::int32_t kind() const override;
 
+  // When p or q is the midpoint and the other a member or on that line, the line through the
+  // two ends; the relations in seen are not asked again.
+  gobject* line_of_ends(const gobject* p, const gobject* q,
+                        std::vector<const gobject*>& seen) const;
+
  protected:
   std::unique_ptr<construction> make_step(int which) override;
-  gderived_relation* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
+  gmember_vertex* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
     return new gmidpoint(m1, m2, m3);
   }
 };
@@ -66,7 +60,7 @@ class gproportionalpoint : public gmidpoint {
 
  protected:
   std::unique_ptr<construction> make_step(int which) override;
-  gderived_relation* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
+  gmember_vertex* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
     return new gproportionalpoint(m1, m2, m3, ratio);
   }
 };
@@ -79,7 +73,7 @@ class gperpendicular_bisector : public gderived_relation {
 
  protected:
   std::unique_ptr<construction> make_step(int which) override;
-  gderived_relation* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
+  gmember_vertex* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
     return new gperpendicular_bisector(m1, m2, m3);
   }
   void complete_members(constraint_engine& engine) override;
@@ -95,7 +89,7 @@ class gangle_bisector : public gderived_relation {
 
  protected:
   std::unique_ptr<construction> make_step(int which) override;
-  gderived_relation* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
+  gmember_vertex* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
     return new gangle_bisector(m1, m2, side1, side2, m3);
   }
   void complete_members(constraint_engine& engine) override;
@@ -111,7 +105,7 @@ class gcurve_tangent : public gderived_relation {
 
  protected:
   std::unique_ptr<construction> make_step(int which) override;
-  gderived_relation* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
+  gmember_vertex* make_like(gobject* m1, gobject* m2, gobject* m3) const override {
     return new gcurve_tangent(m1, m2, m3);
   }
   void attach_dependencies(constraint_engine& engine) override;

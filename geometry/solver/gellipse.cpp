@@ -9,12 +9,15 @@
 #include "geometry/numeric/quadratic_form.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/numeric/transform.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/construct_transformation_image.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gtransform.h"
+#include "geometry/solver/image_construction_choice.h"
 
 namespace ns = numeric_scale;
 
@@ -70,20 +73,17 @@ bool gellipse::choose_construction(std::unique_ptr<construction>& step, bool cre
   if (!first || next_open_edge()) return false;
   // A conic owned by a relation is written by that relation's step.
   if (first->ce_type() == ce_dependency && first->second_end() == this) return null_step();
-  if (first->ce_type() == ce_image) {
-    // Mapped from the object at the far end of the linked image edge: forwards on the image
-    // side, by the inverse on the preimage side.
-    auto* image = dynamic_cast<gimage*>(first);
-    gobject* transform_vertex = first->first_end();
-    gimage* partner = image ? image->partner() : nullptr;
-    gobject* source = partner ? partner->other_end(transform_vertex) : nullptr;
-    if (!source || !transform_vertex) return false;
-    if (create)
-      step = std::make_unique<construct_transformation_image>(transform_vertex, source, this,
-                                                              image->role());
-    return true;
-  }
+  if (first->ce_type() == ce_image) return choose_image_construction(*this, *first, step, create);
   return false;
+}
+
+gobject_ptr gellipse::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                            ZQObjectCreationHandler* handler) {
+  const auto* t = dynamic_cast<const gtransform*>(&transform_vertex);
+  if (!t) return gobject_ptr();
+  gobject_ptr image(new gellipse(transformed(ellipse, t->get_transform())));
+  engine.adopt_image(transform_vertex, *this, image, 2, handler);
+  return image;
 }
 
 void gellipse::apply_transform(const transform& t) {

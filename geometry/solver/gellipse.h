@@ -21,6 +21,8 @@ class gellipse : public gcurve {
   gobject* clone_into(gob_list& target) override;
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
   void apply_transform(const transform& t) override;
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
   void transform_into(gobject& target, const transform& t) override;
   bool copy_bounds(s_region& out) const override;
   bool crosses_region(const s_region& r) const override;

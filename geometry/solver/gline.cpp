@@ -3,10 +3,13 @@
 
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_region.h"
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gtransform.h"
 #include "geometry/solver/line_construction_choice.h"
 
 gline::gline() {
@@ -92,6 +95,15 @@ s_point gline::anchor_point() const {
 s_vector gline::direction_vector() const {
   const s_vector n = as_line().normal.normalized();
   return s_vector(n.y, -n.x);
+}
+
+gobject_ptr gline::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                         ZQObjectCreationHandler* handler) {
+  const auto* t = dynamic_cast<const gtransform*>(&transform_vertex);
+  if (!t) return gobject_ptr();
+  gobject_ptr image(new gline(transformed(as_line(), t->get_transform())));
+  engine.adopt_image(transform_vertex, *this, image, 2, handler);
+  return image;
 }
 
 gobject_ptr gline::make_line_copy() const {

@@ -17,6 +17,8 @@ class gline : public gbasic_geomobj {
   gobject* clone_into(gob_list& target) override;
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
   bool is_linear() const override { return true; }
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
   bool crosses_region(const s_region& r) const override;
   void mark_parts_flag_derived() override;
   s_point point_at(ZQReal t) const override;

@@ -141,3 +141,24 @@ double gngon::area() const {
 double gngon::perimeter() const {
   return 2 * corner_count * circumradius() * std::sin(std::numbers::pi / corner_count);
 }
+
+namespace {
+
+gngon* first_ngon(const gobject& o) {
+  const sorted_by_ce_type_gob_list* list = o.incident_edges();
+  if (!list) return nullptr;
+  for (gob_cursor walk = list->cursor(); gobject* e = gob_list::first_unlocked(walk);) {
+    if (!e->is_edge()) continue;
+    auto* n = dynamic_cast<gngon*>(static_cast<edge*>(e)->other_end(&o));
+    if (n && n->kind() == gk_ngon) return n;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+gngon* common_ngon(const gobject* a, const gobject* b) {
+  if (!a || !b) return nullptr;
+  gngon* n = first_ngon(*a);
+  return n && first_ngon(*b) == n ? n : nullptr;
+}

@@ -40,5 +40,8 @@ class gngon : public vertex {
 
 using gngon_ptr = RefCountPtr<gngon>;
 
+// The first n-gon joined by an edge to a when it is also the first joined to b; null otherwise.
+gngon* common_ngon(const gobject* a, const gobject* b);
+
 // Corner i of the n-gon with this centre and corner 0; n must not be 0.
 s_point ngon_corner(const s_point& centre, const s_point& corner0, std::int32_t i, std::int32_t n);

@@ -125,7 +125,9 @@ class gobject : public RefCountObject {
   virtual void apply_transform(const transform&) {}
   virtual void apply_symbolic_transform(const SymTransform&) {}
   virtual void apply_transform_checked(const transform& t) { apply_transform(t); }
-  virtual gobject_ptr add_transformed_image(constraint_engine&, const transform&,
+  // The image of this object under the transform vertex, made, added to the engine and told to
+  // the handler; none for kinds without one.
+  virtual gobject_ptr add_transformed_image(constraint_engine&, gobject& /*transform_vertex*/,
                                             ZQObjectCreationHandler*) {
     return gobject_ptr();
   }

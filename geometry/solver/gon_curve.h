@@ -6,6 +6,10 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_kind.h"
 
+// The projection code of a point made incident with a curve: its nearest point. Codes up to 4
+// above it select the curve's further projections.
+inline constexpr std::int32_t kNearestProjection = 127;
+
 // The projection code picks where on the curve the point goes: 127 the nearest point.
 class gon_curve : public edge {
  public:

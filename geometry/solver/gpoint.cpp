@@ -2,6 +2,8 @@
 #include "geometry/solver/gpoint.h"
 
 #include "geometry/numeric/s_region.h"
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/construct_c_d.h"
 #include "geometry/solver/construct_c_d_d.h"
 #include "geometry/solver/gob_list.h"
@@ -36,6 +38,15 @@ std::int32_t gpoint::ce_type() const {
 
 std::int32_t gpoint::step_class() const {
   return sc_point_or_circle;
+}
+
+gobject_ptr gpoint::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                          ZQObjectCreationHandler* handler) {
+  return engine.object_for_symbolic(transform_vertex, *this, handler);
+}
+
+gobject_ptr gpoint::transformed_point(const transform& t) const {
+  return gobject_ptr(new gpoint(t.apply(position())));
 }
 
 gobject_ptr gpoint::make_copy() const {

@@ -26,6 +26,12 @@ class gpoint : public gcirc, public frame_constraint {
   bool crosses_region(const s_region& r) const override;
   s_point point_at(ZQReal) const override { return position(); }
 
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
+  gobject_ptr new_image(const transform& t) override { return transformed_point(t); }
+
+  // A new point at this point's position mapped by the transform.
+  virtual gobject_ptr transformed_point(const transform& t) const;
   virtual gobject_ptr make_copy() const;
   virtual bool is_fixed() const { return has_d(d_fixed); }
 

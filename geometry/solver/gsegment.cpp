@@ -130,6 +130,18 @@ s_vector gsegment::direction_vector() const {
   return end2->position() - end1->position();
 }
 
+gobject_ptr gsegment::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                            ZQObjectCreationHandler* handler) {
+  gobject_ptr a = engine.object_for_symbolic(transform_vertex, *end1, handler);
+  gobject_ptr b = engine.object_for_symbolic(transform_vertex, *end2, handler);
+  if (!a || !b) return gobject_ptr();
+  gobject_ptr image = make_twin(a.Get(), b.Get());
+  // A vector is named as its ends are, a segment by the document.
+  if (kind() == gk_vector) image->set_name(name().Prime());
+  engine.adopt_image(transform_vertex, *this, image, constraint_engine::kNoLink, handler);
+  return image;
+}
+
 gobject_ptr gsegment::make_twin(gobject* first, gobject* second) const {
   return gobject_ptr(new gsegment(first, second));
 }

@@ -29,6 +29,8 @@ class gsegment : public gline {
   s_point point_at(ZQReal t) const override;
   s_point nearest_point(const s_point& q, int& flag) const override;
   gobject* clone_into(gob_list& target) override;
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
 
   // The midpoint of the ends.
   s_point anchor_point() const override;

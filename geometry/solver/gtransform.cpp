@@ -5,6 +5,7 @@
 
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/numeric_scale.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/construct_transform.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/gimage.h"
@@ -57,6 +58,24 @@ int gtransform::swap_value() {
   std::swap(transform_, saved_transform_);
   swap_saved();
   return 0;
+}
+
+void gtransform::edge_consumed(edge& e, constraint_engine& engine, bool numeric) {
+  // The pair stands for one relation, the image equal to the mapped source: the step that
+  // placed one end from the other has used it, and the other end keeps no condition from it.
+  auto* image = dynamic_cast<gimage*>(&e);
+  gimage* partner = image ? image->partner() : nullptr;
+  if (partner && partner->is_open()) engine.consume_edge(*partner, numeric);
+}
+
+bool gtransform::keeps_circles() const {
+  // The linear part's columns are perpendicular and of one length, relative to that length.
+  const double a = transform_.matrix_entry(0, 0).value, b = transform_.matrix_entry(0, 1).value;
+  const double c = transform_.matrix_entry(1, 0).value, d = transform_.matrix_entry(1, 1).value;
+  const double size = a * a + b * b + c * c + d * d;
+  if (!(size > 0) || !std::isfinite(size)) return false;
+  return std::fabs(a * b + c * d) <= 1e-12 * size &&
+         std::fabs((a * a + c * c) - (b * b + d * d)) <= 1e-12 * size;
 }
 
 void gtransform::set_transform(const transform& t) {
@@ -213,6 +232,10 @@ std::int32_t grotation::kind() const {
   return gk_rotation;
 }
 
+std::int32_t grotation::ce_type() const {
+  return ce_type_of_kind(gk_rotation);
+}
+
 void grotation::update_transform() {
   set_transform(transform::rotation_about(parameter(), centre()));
 }
@@ -239,6 +262,10 @@ gdilatation::gdilatation(const s_point& centre, ZQReal factor)
 
 std::int32_t gdilatation::kind() const {
   return gk_dilatation;
+}
+
+std::int32_t gdilatation::ce_type() const {
+  return ce_type_of_kind(gk_dilatation);
 }
 
 void gdilatation::update_transform() {

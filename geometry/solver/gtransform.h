@@ -17,12 +17,16 @@ class gtransform : public vertex {
   int swap_value() override;
   void mark_dependent() override { set_a(a_orphan_mark, true); }
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
+  // An image edge consumed by the object at its far end spends its linked edge too.
+  void edge_consumed(edge& e, constraint_engine& engine, bool numeric) override;
   void apply_transform(const transform& t) override;
 
   // Operations transforms add.
   virtual bool is_concrete() const { return construction_flag_ != 0; }
   virtual void update_transform() {}
   virtual gobject* centre_object() const { return nullptr; }
+  // Whether circles map onto circles: the transform is a similarity.
+  virtual bool keeps_circles() const;
   // The other end of the first definition relation.
   virtual gobject* definition_object() const;
 
@@ -115,6 +119,7 @@ class grotation : public gcentral_transform {
   grotation(const s_point& centre, ZQReal angle);
 
   std::int32_t kind() const override;
+  std::int32_t ce_type() const override;
   bool is_concrete() const override { return true; }
   void update_transform() override;
   void measure_parameter(ZQReal& out, const gobject& preimage, const gobject& image,
@@ -126,6 +131,7 @@ class gdilatation : public gcentral_transform {
   gdilatation(const s_point& centre, ZQReal factor);
 
   std::int32_t kind() const override;
+  std::int32_t ce_type() const override;
   bool is_concrete() const override { return true; }
   void update_transform() override;
   void measure_parameter(ZQReal& out, const gobject& preimage, const gobject& image,

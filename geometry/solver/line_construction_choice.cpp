@@ -9,6 +9,7 @@
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/image_construction_choice.h"
 #include "geometry/solver/vertex.h"
 
 namespace {
@@ -47,6 +48,7 @@ bool choose_line_construction(vertex& v, std::unique_ptr<construction>& step, bo
       return offer<construct_l_dir_d>(step, create, self, e2, e1);
     if (c1 == ce_dependency && !e2 && e1->second_end() == self)
       return offer<null_construction>(step, create, self);
+    if (c1 == ce_image && !e2) return choose_image_construction(v, *e1, step, create);
     if (c1 == ce_equation && !e2) return offer<construct_l_equation>(step, create, self, e1);
     return false;
   }

@@ -169,9 +169,13 @@ TEST(LogicalLayout, RowsOfTheOperandsAndTheOperatorWords) {
   };
   const Case cases[] = {
       {e, L"y=b"},
-      {le, L"y\x2264" L"b"},
+      {le,
+       L"y\x2264"
+       L"b"},
       {And(p, e), L"x>a and y=b"},
-      {Or(p, le), L"x>a or y\x2264" L"b"},
+      {Or(p, le),
+       L"x>a or y\x2264"
+       L"b"},
       {Not(p), L" not x>a"},
   };
   for (const Case& k : cases)

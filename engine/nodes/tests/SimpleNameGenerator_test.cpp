@@ -115,4 +115,19 @@ TEST(SimpleNameGenerator, TheEngineSpellingGivesTheNextFreeName) {
   EXPECT_TRUE(names.add_reference(ZQName(L"i2")));
 }
 
+TEST(SimpleNameGenerator, CandidateAdvancesAndResetStartsAgain) {
+  SimpleNameGenerator names(L"v", nullptr);
+  EXPECT_EQ(names.Candidate().ToString(), L"v0");
+  EXPECT_EQ(names.Candidate().ToString(), L"v1");
+  names.set_prefix(L"w");
+  // A new prefix changes later candidates, not the counter.
+  EXPECT_EQ(names.Candidate().ToString(), L"w2");
+  names.Reset();
+  EXPECT_EQ(names.counter(), 0);
+  EXPECT_EQ(names.Candidate().ToString(), L"w0");
+  // Without a name space nothing is counted.
+  EXPECT_FALSE(names.add_reference(ZQName(CEString(L"w0"))));
+  EXPECT_EQ(names.counter(), 1);
+}
+
 }  // namespace

@@ -3,18 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/EvaluationStamp.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/tests/support/StreamTestObjects.h"
+#include "engine/nodes/InertRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVScalarPlusCount.h"
 #include "engine/nodes/tests/support/KindTestSupport.h"
 #include "engine/nodes/tests/support/TestNodes.h"
+#include "engine/simplify/DegreeTrigsToRadianTrigsFunctional.h"
 
 namespace {
 
 constexpr double kTolerance = 1e-12;
+constexpr double kPi = 3.141592653589793;
 
 const UnaryRValue& Unary(const SymScalar& handle) {
   return *static_cast<const UnaryRValue*>(handle.Node());
@@ -129,7 +138,7 @@ TEST(UnaryRValuePrinting, LinearTextIsTheNameAndTheEnclosedOperand) {
   EXPECT_EQ(atan2(Var(L"y"), x).Node()->Precedence(), 10);
 }
 
-TEST(UnaryRValueValues, DegreesFlagChangesOnlyTheValueAndIsNotStored) {
+TEST(UnaryRValueValues, DegreesFlagChangesOnlyTheValueAndSurvivesTheStream) {
   const SymScalar ninety = SymScalar(90);
   const SymScalar degrees = sin(ninety, true);
   EXPECT_NEAR(degrees.Node()->ComputeValue().value, 1.0, kTolerance);
@@ -140,13 +149,129 @@ TEST(UnaryRValueValues, DegreesFlagChangesOnlyTheValueAndIsNotStored) {
   EXPECT_NE(copy.Node(), degrees.Node());
   EXPECT_TRUE(static_cast<const SinRValue*>(copy.Node())->Degrees());
   EXPECT_TRUE(static_cast<const SinRValue*>(degrees.Node()->NormalizeOperands().Node())->Degrees());
-  // The stream does not keep it: read back, the sine works in radians.
+  // The stream has no room for the flag: the node comes back in radian form, sin(90*pi/180),
+  // with the value it had.
   const SymScalar read = StreamRoundTrip(degrees);
   ASSERT_NE(read.Node(), nullptr);
   EXPECT_EQ(read.Node()->TypeCode(), 29);
   EXPECT_FALSE(static_cast<const SinRValue*>(read.Node())->Degrees());
-  EXPECT_NEAR(read.Node()->ComputeValue().value, std::sin(90.0), kTolerance);
-  EXPECT_NEAR(read.Value().value, 1.0, kTolerance) << "the handle keeps its written cache";
+  EXPECT_NEAR(read.Node()->Operand1().Value().value, kPi / 2, kTolerance);
+  EXPECT_NEAR(read.Node()->ComputeValue().value, 1.0, kTolerance);
+  EXPECT_NEAR(read.Value().value, 1.0, kTolerance);
+}
+
+// Every kind's value is its function of the operand's value.
+TEST(UnaryRValueValues, EveryKindEvaluatesItsFunction) {
+  struct Case {
+    const char* name;
+    SymScalar (*build)(const SymScalar& u);
+    double (*function)(double);
+    double at[2];
+  };
+  const Case cases[] = {
+      {"log",
+       [](const SymScalar& u) { return log(u); },
+       [](double v) { return std::log(v); },
+       {0.3, 7.0}},
+      {"exp",
+       [](const SymScalar& u) { return exp(u); },
+       [](double v) { return std::exp(v); },
+       {-2.0, 1.5}},
+      {"sin",
+       [](const SymScalar& u) { return sin(u); },
+       [](double v) { return std::sin(v); },
+       {0.4, -3.0}},
+      {"cos",
+       [](const SymScalar& u) { return cos(u); },
+       [](double v) { return std::cos(v); },
+       {0.4, -3.0}},
+      {"tan",
+       [](const SymScalar& u) { return tan(u); },
+       [](double v) { return std::tan(v); },
+       {0.4, -3.0}},
+      {"sin degrees",
+       [](const SymScalar& u) { return sin(u, true); },
+       [](double v) { return std::sin(v * kPi / 180); },
+       {30.0, -135.0}},
+      {"cos degrees",
+       [](const SymScalar& u) { return cos(u, true); },
+       [](double v) { return std::cos(v * kPi / 180); },
+       {60.0, 400.0}},
+      {"tan degrees",
+       [](const SymScalar& u) { return tan(u, true); },
+       [](double v) { return std::tan(v * kPi / 180); },
+       {45.0, -10.0}},
+      {"sinh",
+       [](const SymScalar& u) { return sinh(u); },
+       [](double v) { return std::sinh(v); },
+       {0.4, -3.0}},
+      {"cosh",
+       [](const SymScalar& u) { return cosh(u); },
+       [](double v) { return std::cosh(v); },
+       {0.4, -3.0}},
+      {"tanh",
+       [](const SymScalar& u) { return tanh(u); },
+       [](double v) { return std::tanh(v); },
+       {0.4, -3.0}},
+      {"asin",
+       [](const SymScalar& u) { return asin(u); },
+       [](double v) { return std::asin(v); },
+       {0.4, -0.9}},
+      {"acos",
+       [](const SymScalar& u) { return acos(u); },
+       [](double v) { return std::acos(v); },
+       {0.4, -0.9}},
+      {"atan",
+       [](const SymScalar& u) { return atan(u); },
+       [](double v) { return std::atan(v); },
+       {0.4, -30.0}},
+      {"asinh",
+       [](const SymScalar& u) { return asinh(u); },
+       [](double v) { return std::asinh(v); },
+       {0.4, -30.0}},
+      {"acosh",
+       [](const SymScalar& u) { return acosh(u); },
+       [](double v) { return std::acosh(v); },
+       {1.4, 30.0}},
+      {"atanh",
+       [](const SymScalar& u) { return atanh(u); },
+       [](double v) { return std::atanh(v); },
+       {0.4, -0.9}},
+      {"abs",
+       [](const SymScalar& u) { return abs(u); },
+       [](double v) { return std::fabs(v); },
+       {0.4, -3.0}},
+      {"floor",
+       [](const SymScalar& u) { return floor(u); },
+       [](double v) { return std::floor(v); },
+       {2.5, -2.5}},
+      {"ceil",
+       [](const SymScalar& u) { return ceil(u); },
+       [](double v) { return std::ceil(v); },
+       {2.5, -2.5}},
+      {"sqrt",
+       [](const SymScalar& u) { return SymScalar(new SqrtRValue(u)); },
+       [](double v) { return std::sqrt(v); },
+       {0.25, 9.0}},
+      {"inert",
+       [](const SymScalar& u) { return SymScalar(new InertRValue(u, 3)); },
+       [](double v) { return v; },
+       {0.25, -9.0}},
+      {"atan2",
+       [](const SymScalar& u) { return atan2(u, SymScalar(-2)); },
+       [](double v) { return std::atan2(v, -2.0); },
+       {0.5, -0.5}},
+  };
+  for (const Case& c : cases) {
+    for (double v : c.at) {
+      const SymScalar u = Var(L"u", v);
+      const SymScalar f = c.build(u);
+      const double want = c.function(v);
+      EXPECT_NEAR(f.Value().value, want, 1e-14 * std::max(1.0, std::fabs(want))) << c.name << v;
+      EXPECT_NEAR(f.Node()->ComputeValue().value, want, 1e-14 * std::max(1.0, std::fabs(want)))
+          << c.name << " " << v;
+    }
+  }
 }
 
 TEST(UnaryRValueValues, SignumOfTheSpecialValues) {
@@ -200,6 +325,25 @@ TEST(UnaryRValueOperations, OperandAccessWalkAndComparison) {
   EXPECT_EQ(nothing.applied, 0);
 }
 
+// A chain of functions deeper than the stack allows: each walk through it stops with the
+// runaway-computation exception instead of overflowing.
+TEST(UnaryRValueOperations, WalksRefuseChainsTooDeepForTheStack) {
+  const SymScalar x = DVar(L"x", 0.5);
+  SymScalar f = x;
+  for (int i = 0; i < 20000; ++i) f = sin(f);
+  EXPECT_THROW(f.Node()->UpdateConstantFlag(x), AlgebraException);
+  EXPECT_THROW(f.Node()->IsConstantExpression(), AlgebraException);
+  f.Node()->SetConstantFlag(RValue::kDependsOnVariable);
+  EXPECT_THROW(f.Node()->Derivative(x), AlgebraException);
+  EXPECT_THROW(f.Node()->Evaluate(x, ZQReal(1.0)), AlgebraException);
+  EXPECT_THROW(f.Node()->NormalizeDeep(), AlgebraException);
+  EXPECT_THROW(f.Node()->Substitute(x, SymScalar(1), true), AlgebraException);
+  EvaluationStamp::Advance();
+  EXPECT_THROW(f.Node()->CurrentValue(), AlgebraException);
+  const SymScalar pair = atan2(f, SymScalar(1));
+  EXPECT_THROW(pair.Node()->NormalizeArgumentSign(), AlgebraException);
+}
+
 TEST(UnaryRValueOperations, SubstitutionRebuildsWithoutConstantShortcut) {
   const SymScalar u = DVar(L"u", 1.0);
   const SymScalar f = tan(u, true);
@@ -239,6 +383,288 @@ TEST(ATan2RValue, ValueFromBothOperandsInOrder) {
   EXPECT_NEAR(r.Node()->ComputeValue().value, -3.141592653589793 / 2, kTolerance);
   EXPECT_EQ(static_cast<const BinaryRValue*>(r.Node())->MathMLName(), L"");
   EXPECT_EQ(r.Node()->OperandCount(), 2);
+}
+
+// Derivatives, judged by central differences of the function's own values.
+
+SymScalar Sq(const SymScalar& x) {
+  return x * x;
+}
+
+struct DerivativeCase {
+  const char* name;
+  SymScalar (*build)(const SymScalar& x);
+  double at[2];
+};
+
+const DerivativeCase kDerivatives[] = {
+    {"log", [](const SymScalar& x) { return log(Sq(x)); }, {0.7, -1.9}},
+    {"exp", [](const SymScalar& x) { return exp(Sq(x)); }, {0.3, -0.8}},
+    {"sin", [](const SymScalar& x) { return sin(Sq(x)); }, {0.5, 2.1}},
+    {"cos", [](const SymScalar& x) { return cos(Sq(x)); }, {0.5, -2.1}},
+    {"tan", [](const SymScalar& x) { return tan(Sq(x)); }, {0.4, 1.1}},
+    {"sin degrees", [](const SymScalar& x) { return sin(Sq(x), true); }, {5.0, 12.0}},
+    {"cos degrees", [](const SymScalar& x) { return cos(Sq(x), true); }, {5.0, 12.0}},
+    {"tan degrees", [](const SymScalar& x) { return tan(Sq(x), true); }, {5.0, 8.5}},
+    {"sinh", [](const SymScalar& x) { return sinh(Sq(x)); }, {0.3, 1.2}},
+    {"cosh", [](const SymScalar& x) { return cosh(Sq(x)); }, {0.3, -1.2}},
+    {"tanh", [](const SymScalar& x) { return tanh(Sq(x)); }, {0.3, 1.2}},
+    {"asin", [](const SymScalar& x) { return asin(Sq(x)); }, {0.5, -0.8}},
+    {"acos", [](const SymScalar& x) { return acos(Sq(x)); }, {0.5, -0.8}},
+    {"atan", [](const SymScalar& x) { return atan(Sq(x)); }, {0.5, 2.0}},
+    {"asinh", [](const SymScalar& x) { return asinh(Sq(x)); }, {0.5, 1.5}},
+    {"acosh", [](const SymScalar& x) { return acosh(Sq(x)); }, {1.3, -2.0}},
+    {"atanh", [](const SymScalar& x) { return atanh(Sq(x)); }, {0.5, 0.8}},
+    {"abs", [](const SymScalar& x) { return abs(Sq(x) - SymScalar(1)); }, {0.5, 1.5}},
+    {"sqrt",
+     [](const SymScalar& x) { return SymScalar(new SqrtRValue(Sq(x) + SymScalar(1))); },
+     {0.5, -2.0}},
+    {"atan2", [](const SymScalar& x) { return atan2(Sq(x), SymScalar(1) - x); }, {0.3, 2.5}},
+    {"atan2 x", [](const SymScalar& x) { return atan2(SymScalar(1) - x, Sq(x)); }, {-0.3, 2.5}},
+};
+
+double At(const SymScalar& f, const SymScalar& x, double v) {
+  return f.Node()->Evaluate(x, ZQReal(v)).value;
+}
+
+TEST(UnaryRValueDerivative, EveryKindAgreesWithCentralDifferences) {
+  constexpr double h = 1e-5;
+  for (const DerivativeCase& c : kDerivatives) {
+    const SymScalar x = DVar(L"x");
+    const SymScalar f = c.build(x);
+    f.Node()->UpdateConstantFlag(x);
+    const SymScalar d = f.Node()->Derivative(x);
+    for (double v : c.at) {
+      const double numeric = (At(f, x, v + h) - At(f, x, v - h)) / (2 * h);
+      EXPECT_NEAR(At(d, x, v), numeric, 1e-6 * std::max(1.0, std::fabs(numeric)))
+          << c.name << " at " << v;
+    }
+  }
+}
+
+// The circular function a derivative builds, in the mode it was built.
+const CircularRValue* FirstCircular(const SymScalar& e) {
+  class Find : public RecurseFirstSymScalarFunctional {
+   public:
+    void Apply(SymScalar& handle) override {
+      if (!found) found = dynamic_cast<const CircularRValue*>(handle.Node());
+    }
+    const CircularRValue* found = nullptr;
+  } walk;
+  SymScalar root(e);
+  walk.Visit(root);
+  return walk.found;
+}
+
+// d/dx sin(u) in degree mode is u' * (pi/180) * cos(u) in degree mode: the chain rule through
+// the conversion of the argument. Radian nodes derive to radian nodes without the factor.
+TEST(UnaryRValueDerivative, DegreeModeCarriesPiOver180AndKeepsItsMode) {
+  for (bool degrees : {false, true}) {
+    const SymScalar x = DVar(L"x");
+    const SymScalar fs[] = {sin(x, degrees), cos(x, degrees), tan(x, degrees)};
+    for (const SymScalar& f : fs) {
+      f.Node()->UpdateConstantFlag(x);
+      const SymScalar d = f.Node()->Derivative(x);
+      const CircularRValue* inner = FirstCircular(d);
+      ASSERT_NE(inner, nullptr) << degrees;
+      EXPECT_EQ(inner->Degrees(), degrees);
+      EXPECT_EQ(d.ContainsType(CodeOf(NodeKind::Pi)), degrees);
+    }
+  }
+  const SymScalar x = DVar(L"x");
+  const SymScalar f = sin(x, true);
+  f.Node()->UpdateConstantFlag(x);
+  EXPECT_NEAR(At(f.Node()->Derivative(x), x, 60.0), kPi / 180 * 0.5, 1e-15);
+}
+
+TEST(UnaryRValueDerivative, ConstantsAndStepFunctionsDeriveToZero) {
+  const SymScalar x = DVar(L"x", 0.5);
+  // A node marked constant answers 0 before looking at its operand.
+  for (const DerivativeCase& c : kDerivatives) {
+    const SymScalar f = c.build(x);
+    f.Node()->UpdateConstantFlag(x);
+    f.Node()->SetConstantFlag(RValue::kConstant);
+    EXPECT_TRUE(f.Node()->Derivative(x).IsZero()) << c.name;
+  }
+  const SymScalar steps[] = {signum(x), floor(x), ceil(x), SymScalar(new InertRValue(x, 1))};
+  for (const SymScalar& f : steps) {
+    f.Node()->UpdateConstantFlag(x);
+    EXPECT_TRUE(f.Node()->Derivative(x).IsZero()) << f.Node()->TypeCode();
+  }
+}
+
+// Sign rules.
+
+TEST(UnaryRValueSign, AssumptionsOfTheKinds) {
+  SymScalar p = Var(L"p", 4.0);
+  SymScalar n = Var(L"n", -1.0);
+  const SymScalar u = Var(L"u", 1.0);
+  p.Node()->SetSignAssumption(RValue::kSignPositive);
+  n.Node()->SetSignAssumption(RValue::kSignNegative);
+  for (const SymScalar& a : {p, n, u}) {
+    EXPECT_EQ(exp(a).Node()->SignAssumption(), RValue::kSignNonNegative);
+    EXPECT_EQ(cosh(a).Node()->SignAssumption(), RValue::kSignNonNegative);
+    EXPECT_EQ(abs(a).Node()->SignAssumption(), RValue::kSignNonNegative);
+    EXPECT_TRUE(abs(a).Node()->IsNonNegative());
+    EXPECT_EQ(sinh(a).Node()->SignAssumption(), a.Node()->SignAssumption());
+    EXPECT_EQ(log(a).Node()->SignAssumption(), RValue::kSignUnknown);
+  }
+  // A positive argument says nothing of a sine's sign: sin(4) < 0.
+  EXPECT_FALSE(sin(p).Node()->IsNonNegative());
+  EXPECT_FALSE(sin(n).Node()->IsNonNegative());
+  EXPECT_FALSE(sin(u).Node()->IsNonNegative());
+  EXPECT_FALSE(cos(p).Node()->IsNonNegative());
+  const SymScalar absSine = abs(sin(p)).Node()->Normalize();
+  EXPECT_EQ(absSine.Node()->TypeCode(), CodeOf(NodeKind::Fabs));
+  EXPECT_NEAR(absSine.Node()->ComputeValue().value, -std::sin(4.0), kTolerance);
+  // Other kinds keep the word written into them.
+  SymScalar l = log(u);
+  l.Node()->SetSignAssumption(RValue::kSignPositive);
+  EXPECT_EQ(l.Node()->SignAssumption(), RValue::kSignPositive);
+  EXPECT_TRUE(l.Node()->IsNonNegative());
+}
+
+// Degree and radian mode.
+
+TEST(UnaryRValueDegrees, CircularNodesConvertTheirArgumentWhateverTheirMode) {
+  using Maker = SymScalar (*)(const SymScalar&, bool);
+  const Maker makers[] = {[](const SymScalar& u, bool d) { return sin(u, d); },
+                          [](const SymScalar& u, bool d) { return cos(u, d); },
+                          [](const SymScalar& u, bool d) { return tan(u, d); }};
+  const SymScalar x = Var(L"x", 0.7);
+  for (Maker make : makers) {
+    const SymScalar radian = make(x, false);
+    for (bool degrees : {false, true}) {
+      const SymScalar f = make(x, degrees);
+      const SymScalar toRadian = f.Node()->DegreeTrigToRadianTrig();
+      const SymScalar toDegree = f.Node()->RadianTrigToDegreeTrig();
+      EXPECT_EQ(toRadian.Node()->TypeCode(), f.Node()->TypeCode());
+      EXPECT_FALSE(static_cast<const CircularRValue*>(toRadian.Node())->Degrees());
+      EXPECT_TRUE(static_cast<const CircularRValue*>(toDegree.Node())->Degrees());
+      EXPECT_NEAR(toRadian.Node()->Operand1().Value().value, 0.7 * kPi / 180, kTolerance);
+      EXPECT_NEAR(toRadian.Node()->ComputeValue().value, make(x, true).Value().value, kTolerance);
+      // Over x*180/pi in degrees: the radian function of x again.
+      EXPECT_NEAR(toDegree.Node()->ComputeValue().value, radian.Value().value, kTolerance);
+    }
+  }
+}
+
+TEST(UnaryRValueDegrees, InverseFunctionsGiveTheirAngleInTheOtherUnit) {
+  const SymScalar w = Var(L"w", 0.4);
+  const SymScalar fs[] = {asin(w), acos(w), atan(w), atan2(w, SymScalar(-1))};
+  for (const SymScalar& f : fs) {
+    const double angle = f.Value().value;
+    EXPECT_NEAR(f.Node()->DegreeTrigToRadianTrig().Value().value, angle * 180 / kPi, 1e-12)
+        << f.Node()->TypeCode();
+    EXPECT_NEAR(f.Node()->RadianTrigToDegreeTrig().Value().value, angle * kPi / 180, 1e-15)
+        << f.Node()->TypeCode();
+  }
+  const SymScalar others[] = {log(w), sinh(w), abs(w), floor(w), atanh(w)};
+  for (const SymScalar& f : others) {
+    EXPECT_EQ(f.Node()->DegreeTrigToRadianTrig().Node(), f.Node());
+    EXPECT_EQ(f.Node()->RadianTrigToDegreeTrig().Node(), f.Node());
+  }
+}
+
+std::int32_t IntAt(const Bytes& b, std::size_t at) {
+  std::int32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v * 256 + b[at + static_cast<std::size_t>(i)];
+  return v;
+}
+
+double DoubleAt(const Bytes& b, std::size_t at) {
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[at + static_cast<std::size_t>(i)];
+  double v = 0;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+
+// The stream's header: total size and object count.
+constexpr std::size_t kHead = 8;
+
+// A degree-mode node is written byte for byte as the radian node sin((pi*u)/180): the body has
+// no room for the flag, and this way it reads back, in old readers too, with its value.
+TEST(UnaryRValueStream, DegreeModeIsWrittenInItsRadianForm) {
+  struct Case {
+    SymScalar (*make)(const SymScalar&, bool);
+    std::int32_t code;
+    double degrees;
+    double value;
+  };
+  const Case cases[] = {
+      {[](const SymScalar& u, bool d) { return sin(u, d); }, 29, 90.0, 1.0},
+      {[](const SymScalar& u, bool d) { return cos(u, d); }, 30, 60.0, 0.5},
+      {[](const SymScalar& u, bool d) { return tan(u, d); }, 31, 45.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    const SymScalar u = Var(L"u", c.degrees);
+    const SymScalar degreeNode = c.make(u, true);
+    const Bytes written = WriteHandles({degreeNode});
+    const SymScalar radianNode = c.make((Pi() * u) / SymScalar(180), false);
+    SymScalar sameValue = radianNode;
+    sameValue.SetCachedValue(degreeNode.Value());
+    EXPECT_EQ(written, WriteHandles({sameValue})) << c.code;
+    // After the stream header: the handle: kind, value, index 1; node: type code, sign word;
+    // operand handle: kind, the argument in radians, index 2.
+    ASSERT_GE(written.size(), kHead + 40);
+    EXPECT_EQ(IntAt(written, kHead + 0), 0);
+    EXPECT_NEAR(DoubleAt(written, kHead + 4), c.value, kTolerance);
+    EXPECT_EQ(IntAt(written, kHead + 12), 1);
+    EXPECT_EQ(IntAt(written, kHead + 16), c.code);
+    EXPECT_EQ(IntAt(written, kHead + 20), 0);
+    EXPECT_EQ(IntAt(written, kHead + 24), 0);
+    EXPECT_NEAR(DoubleAt(written, kHead + 28), c.degrees * kPi / 180, kTolerance);
+    EXPECT_EQ(IntAt(written, kHead + 36), 2);
+
+    const SymScalar read = StreamRoundTrip(degreeNode);
+    ASSERT_NE(read.Node(), nullptr);
+    EXPECT_FALSE(static_cast<const CircularRValue*>(read.Node())->Degrees());
+    EXPECT_NEAR(read.Node()->ComputeValue().value, c.value, kTolerance) << c.code;
+  }
+  // Radian nodes keep the plain body: the operand itself follows the sign word.
+  const SymScalar x = Var(L"x", 2.0);
+  const Bytes plain = WriteHandles({sin(x)});
+  ASSERT_GE(plain.size(), kHead + 44);
+  EXPECT_NEAR(DoubleAt(plain, kHead + 28), 2.0, kTolerance);
+  EXPECT_EQ(IntAt(plain, kHead + 40), 8) << "the variable's own body";
+}
+
+// The square-root node and the counting wrapper.
+
+TEST(SqrtRValue, ValueDerivativeAndStream) {
+  const SymScalar x = Var(L"x", 6.25);
+  const SymScalar r(new SqrtRValue(x));
+  EXPECT_EQ(r.Node()->TypeCode(), 43);
+  EXPECT_EQ(r.Node()->Precedence(), 10);
+  EXPECT_EQ(r.Value(), ZQReal(2.5));
+  EXPECT_EQ(r.Node()->Normalize().Node(), r.Node()) << "no rule of its own";
+  EXPECT_EQ(static_cast<const UnaryRValue*>(r.Node())->ApplyNumeric(ZQReal(-1.0)).kind,
+            ZQReal::Indeterminate);
+  const SymScalar read = StreamRoundTrip(r);
+  ASSERT_NE(read.Node(), nullptr);
+  EXPECT_EQ(read.Node()->TypeCode(), 43);
+  EXPECT_EQ(read.Node()->ComputeValue(), ZQReal(2.5));
+}
+
+TEST(RVScalarPlusCount, PassesItsOperandThrough) {
+  const SymScalar x = DVar(L"x", 3.0);
+  SymScalar wrapped(new RVScalarPlusCount(sin(x), 1));
+  auto& counted = NodeAs<RVScalarPlusCount>(wrapped);
+  EXPECT_EQ(wrapped.Node()->TypeCode(), 53);
+  EXPECT_EQ(wrapped.Value(), sin(x).Value());
+  counted.AddOccurrence();
+  EXPECT_EQ(counted.Count(), 2);
+  const SymScalar copy = counted.MakeSameKind(x);
+  EXPECT_EQ(static_cast<const RVScalarPlusCount*>(copy.Node())->Count(), 2);
+  // No constant shortcut: the derivative is the operand's, whatever the flag says.
+  wrapped.Node()->UpdateConstantFlag(x);
+  wrapped.Node()->SetConstantFlag(RValue::kConstant);
+  EXPECT_NEAR(At(wrapped.Node()->Derivative(x), x, 3.0), std::cos(3.0), kTolerance);
+  // Negation drops the wrapper.
+  const SymScalar negated = wrapped.Node()->Negate();
+  EXPECT_NE(negated.Node()->TypeCode(), 53);
+  EXPECT_NEAR(negated.Node()->ComputeValue().value, -std::sin(3.0), kTolerance);
 }
 
 }  // namespace

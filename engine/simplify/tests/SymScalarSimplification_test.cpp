@@ -15,6 +15,7 @@
 #include "engine/core/SymScalarList.h"
 #include "engine/core/variable_array.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
@@ -321,23 +322,12 @@ TEST(QuotientToTan, SineOverCosineAndBack) {
   }
 }
 
-// A stand-in for an expression with assumptions: the expression, then the assumptions, as
-// operands in that order.
-class AssumingNode : public RValue {
- public:
-  explicit AssumingNode(std::vector<SymScalar> operands) : operands_(std::move(operands)) {}
-  std::int32_t TypeCode() const override { return CodeOf(NodeKind::ExpressionWithAssumptions); }
-  ZQReal ComputeValue() const override { return operands_[0].Value(); }
-  SymScalar Operand1() const override { return operands_[0]; }
-  SymScalar* Operand1Handle() override { return &operands_[0]; }
-  SymScalar CopyTree() const override { return SymScalar(new AssumingNode(operands_)); }
-  void ForEachOperand(SymScalarFunctional& functional) override {
-    for (SymScalar& operand : operands_) functional.Visit(operand);
-  }
-
- private:
-  std::vector<SymScalar> operands_;
-};
+// An expression with the assumptions given, in that order.
+SymScalar Assuming(const SymScalar& expression, std::initializer_list<SymScalar> assumptions) {
+  SymScalarList list;
+  for (const SymScalar& assumption : assumptions) list.Append(assumption);
+  return SymScalar(new RVExpressionWithAssumptions(expression, list));
+}
 
 TEST(TakeAssumptions, TheExpressionComesBackAndTheAssumptionsGoToTheList) {
   const SymScalar e = UserVariable(L"x") + SymScalar(1);
@@ -348,14 +338,14 @@ TEST(TakeAssumptions, TheExpressionComesBackAndTheAssumptionsGoToTheList) {
   EXPECT_EQ(e.TakeAssumptions(list).Node(), e.Node());
   EXPECT_EQ(list.Count(), 1);
 
-  const SymScalar assuming(new AssumingNode({e, first, second}));
+  const SymScalar assuming = Assuming(e, {first, second});
   EXPECT_EQ(assuming.TakeAssumptions(list).Node(), e.Node());
   ASSERT_EQ(list.Count(), 3);
   EXPECT_EQ(list.ItemAt(1).Node(), first.Node());
   EXPECT_EQ(list.ItemAt(2).Node(), second.Node());
 
   // Converted to degrees, the expression changes and the assumptions stay.
-  const SymScalar degrees = RadiansToDegrees(SymScalar(new AssumingNode({Pi(), first})));
+  const SymScalar degrees = RadiansToDegrees(Assuming(Pi(), {first}));
   ASSERT_EQ(degrees.Node()->TypeCode(), CodeOf(NodeKind::ExpressionWithAssumptions));
   EXPECT_NEAR(degrees.Node()->Operand1().Value().value, 180.0, 1e-12);
   SymScalarList kept;

@@ -9,6 +9,7 @@
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/construct_mid_point.h"
+#include "geometry/solver/construct_ob_definition.h"
 #include "geometry/solver/construct_p_on_curve.h"
 #include "geometry/solver/construct_reflection.h"
 #include "geometry/solver/construct_transformation_image.h"
@@ -16,6 +17,7 @@
 #include "geometry/solver/gderived_relation.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/gmember_vertex.h"
 #include "geometry/solver/gtransform.h"
 #include "support/figure.h"
 #include "support/figure_points.h"
@@ -272,6 +274,37 @@ TEST(DerivedPointSteps, PointsOnCurvesAndTangents) {
   }
 }
 
+TEST(DerivedPointSteps, ProjectionCodesPickWhereOnTheCurveThePointGoes) {
+  for (double s : scales()) {
+    RefCountPtr<gellipse> conic(new gellipse(
+        s_ellipse(place(s, 0, 0), place(s, 3, 0), place(s, 0, 2), conic_type::ellipse)));
+    const s_point start = place(s, 4, 1);
+    const s_point centre = conic->ellipse.p0;
+    for (std::int32_t code : {126, 127, 128, 129, 130, 131, 132}) {
+      auto p = at(start);
+      p->value.c[3] = ZQReal(-5);
+      RefCountPtr<figpts::relation> on(new figpts::relation(p.Get(), conic.Get(), code));
+      construct_p_on_curve step(p.Get(), on.Get());
+      step.compute();
+      const s_point q = p->position();
+      if (code < 127 || code > 131) {
+        EXPECT_TRUE(near(q, start, s)) << "code " << code << " leaves the point";
+        EXPECT_EQ(p->value.c[3].value, -5);
+        continue;
+      }
+      // On the conic, along the diameter through the point asked from: the point itself, or
+      // for 131 the point moved onto the y-axis.
+      EXPECT_TRUE(near(conic->project(q), q, s)) << code;
+      EXPECT_TRUE(near(conic->point_at(p->value.c[3]), q, s)) << code;
+      const s_point from = code == 131 ? s_point(ZQReal(0), start.y) : start;
+      const s_vector along = q - centre, towards = from - centre;
+      EXPECT_LE(std::fabs(cross(along, towards).value), 1e-9 * length(along) * length(towards))
+          << code;
+      EXPECT_GT(dot(along, towards).value, 0) << code;
+    }
+  }
+}
+
 TEST(DerivedPointSteps, AnimationFollowsItsParameter) {
   RefCountPtr<gellipse> conic(
       new gellipse(s_ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse)));
@@ -335,6 +368,89 @@ TEST(DerivedRelations, AStepOnlyWithTwoDependenciesOpen) {
   gline* l = f.line(s_line(1, 0, -1));
   auto* bis = f.relation<gperpendicular_bisector>(a, b, l);
   EXPECT_EQ(bis->member3.Get(), l);
+}
+
+TEST(DerivedRelations, AnIntersectionRecordGoesWithItsMembersAndHasNoStep) {
+  auto l = line_of(s_line(0, 1, 0));
+  auto m = line_of(s_line(1, 0, 0));
+  auto p = at(s_point(0, 0));
+  RefCountPtr<gintersection> x(new gintersection(l.Get(), m.Get(), p.Get()));
+  EXPECT_EQ(x->kind(), gk_intersection);
+  EXPECT_EQ(x->ce_type(), 18);
+  EXPECT_EQ(x->step_class(), 18);
+  std::unique_ptr<construction> step;
+  EXPECT_FALSE(x->choose_construction(step, true));
+  EXPECT_EQ(x->third_member(m.Get(), l.Get()), p.Get());
+  EXPECT_EQ(x->third_member(l.Get(), p.Get()), nullptr);
+
+  // Flag-derived only when all three members are flagged or flag-derived.
+  l->set_c(gobject::c_flagged, true);
+  m->set_c(gobject::c_flag_derived, true);
+  x->propagate_flag_derived();
+  EXPECT_FALSE(x->has_c(gobject::c_flag_derived));
+  p->set_c(gobject::c_flagged, true);
+  x->propagate_flag_derived();
+  EXPECT_TRUE(x->has_c(gobject::c_flag_derived));
+
+  // Cloned once, members first.
+  gob_list target;
+  gobject* copy = x->clone_into(target);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(x->clone_into(target), copy);
+  EXPECT_EQ(static_cast<gintersection*>(copy)->member3.Get(), p->clone_into(target));
+  for (gobject* o : {static_cast<gobject*>(x.Get()), static_cast<gobject*>(l.Get()),
+                     static_cast<gobject*>(m.Get()), static_cast<gobject*>(p.Get())})
+    o->forget_clone();
+
+  EXPECT_FALSE(x->propagate_removal());
+  m->set_a(gobject::a_removal_mark, true);
+  EXPECT_TRUE(x->propagate_removal()) << "a member removed takes the record";
+  EXPECT_FALSE(x->propagate_removal()) << "marked once";
+  EXPECT_TRUE(x->replace_member(p.Get(), l.Get()));
+  EXPECT_EQ(x->member3.Get(), l.Get());
+}
+
+// A relation that carries a complete value for its vertex.
+class carrying : public figpts::relation {
+ public:
+  carrying(gobject* target, const geometry_value& v) : relation(target, nullptr), value_(v) {}
+  const geometry_value* carried_value() const override { return &value_; }
+
+ private:
+  geometry_value value_;
+};
+
+TEST(DerivedPointSteps, ADefinitionRelationGivesItsValue) {
+  auto p = at(s_point(1, 2));
+  p->set_a(gobject::a_defined, false);
+  geometry_value v;
+  v.set(s_point(-3, 4));
+  v.c[3] = ZQReal(0.25);
+  RefCountPtr<carrying> definition(new carrying(p.Get(), v));
+  construct_ob_definition step(definition.Get(), p.Get());
+  ASSERT_TRUE(step.inputs_ready());
+  step.compute();
+  EXPECT_EQ(p->value, v);
+  EXPECT_EQ(p->value.c[3].value, 0.25);
+  EXPECT_EQ(p->previous_value.as_point(), s_point(1, 2));
+  EXPECT_FALSE(p->is_defined()) << "the bits are not touched";
+  EXPECT_TRUE(step.valid());
+
+  // A line value is not a point's: the point is left undetermined, not turned into a line.
+  geometry_value l;
+  l.set(s_line(0, 1, -1));
+  RefCountPtr<carrying> wrong(new carrying(p.Get(), l));
+  p->set_a(gobject::a_defined, true);
+  construct_ob_definition mismatch(wrong.Get(), p.Get());
+  mismatch.compute();
+  EXPECT_EQ(p->value.kind, geometry_value::point);
+  EXPECT_FALSE(p->is_defined());
+  EXPECT_FALSE(mismatch.valid());
+  // A relation that carries nothing does the same.
+  RefCountPtr<figpts::relation> plain(new figpts::relation(p.Get(), nullptr));
+  construct_ob_definition nothing(plain.Get(), p.Get());
+  nothing.compute();
+  EXPECT_FALSE(nothing.valid());
 }
 
 }  // namespace

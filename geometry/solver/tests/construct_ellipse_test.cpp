@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/construct_ellipse_equation.h"
+#include "geometry/solver/gline_equation.h"
+
 #include "support/figure_points.h"
 
 namespace {
@@ -152,6 +156,35 @@ TEST(EllipseSteps, UndefinedInputsSkipAndMarkTheStepInvalid) {
   degenerate.compute();
   s_ellipse built;
   EXPECT_EQ(g.target->is_defined(), degenerate.build(built) == 0);
+}
+
+TEST(EllipseSteps, AnEquationGivesItsConicOnTheTargetsSide) {
+  for (double s : scales()) {
+    // The equation of the ellipse with semi-axes 3s and s, turned by 0.4 about (s, -2s):
+    // coefficients only, so its axis ends are derived from them.
+    const s_point c(s, -2 * s);
+    const transform place_it = transform::rotation_about(ZQReal(0.4), c);
+    const s_ellipse drawn(c, place_it.apply(s_point(4 * s, -2 * s)), place_it.apply(s_point(s, -s)),
+                          conic_type::ellipse);
+    const conic_coefficients k = drawn.get_coefficients();
+    const s_ellipse equation(k.A, k.B, k.C, k.D, k.E, k.F);
+    for (double side : {1.0, -1.0}) {
+      // The target's first axis points one way or the other along the conic's major axis.
+      const s_vector major = place_it.apply_linear(s_vector(3 * s, 0));
+      const s_point end(c.x.value + side * major.x.value, c.y.value + side * major.y.value);
+      RefCountPtr<gellipse> target(
+          new gellipse(s_ellipse(c, end, place_it.apply(s_point(s, -s)), conic_type::ellipse)));
+      RefCountPtr<gellipse_equation> relation(new gellipse_equation(target.Get(), equation));
+      construct_ellipse_equation step(target.Get(), relation.Get());
+      ASSERT_TRUE(step.inputs_ready());
+      step.compute();
+      EXPECT_TRUE(target->is_defined() && target->is_known());
+      EXPECT_TRUE(target->ellipse.approx_equal(drawn, ZQReal(1e-9 * s)));
+      EXPECT_GT(dot(target->ellipse.axis_vectors().first, major * ZQReal(side)).value, 0)
+          << "kept on the side of the target at " << s;
+      EXPECT_TRUE(same_point(target->ellipse.p0, c, s));
+    }
+  }
 }
 
 }  // namespace

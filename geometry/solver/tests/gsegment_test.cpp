@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "geometry/solver/gcoordinates.h"
+#include "geometry/solver/gcurve_approximation.h"
+#include "geometry/solver/gdependency.h"
+#include "geometry/solver/gderived_relation.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gline_equation.h"
+#include "geometry/solver/gngon.h"
 #include "geometry/solver/gnull_gobject.h"
 #include "support/figure.h"
 
@@ -106,6 +110,67 @@ TEST(GraphQueries, LinesAndSegmentsThroughPointsAndCommonPoints) {
   f.relation<gline_equation>(l, s_line(1, 0, 0));
   EXPECT_FALSE(l->has_constant_line_equation());
   EXPECT_FALSE(a->lies_on_two_constant_lines());
+}
+
+TEST(GraphQueries, AMidpointLiesOnTheLineOfItsEnds) {
+  figure f;
+  gpoint* a = f.point(s_point(0, 0));
+  gpoint* b = f.point(s_point(4, 0));
+  gpoint* m = f.point(s_point(2, 0), false);
+  gpoint* x = f.point(s_point(1, 5));
+  gline* l = f.line(s_line(0, 1, 0));
+  f.relation<gincidence>(a, l);
+  f.relation<gincidence>(b, l);
+  f.relation<gmidpoint>(a, b, m);
+  EXPECT_EQ(m->line_through_points(a), l) << "the midpoint asks";
+  EXPECT_EQ(a->line_through_points(m), l) << "an end asks about the midpoint";
+  EXPECT_EQ(m->line_through_points(x), nullptr) << "a point off the line of the ends";
+  gpoint* y = f.point(s_point(7, 0));
+  f.relation<gincidence>(y, l);
+  EXPECT_EQ(m->line_through_points(y), l) << "a point on it";
+  EXPECT_EQ(m->carrier_through_points(b), l);
+
+  // Midpoints of each other's ends lead back to the first relation: asked once, no answer.
+  gpoint* p = f.point(s_point(0, 9));
+  gpoint* q = f.point(s_point(2, 9), false);
+  gpoint* r = f.point(s_point(4, 9));
+  f.relation<gmidpoint>(p, r, q);
+  f.relation<gmidpoint>(q, r, p);
+  EXPECT_EQ(q->line_through_points(r), nullptr);
+  EXPECT_EQ(p->line_through_points(q), nullptr);
+}
+
+TEST(GraphQueries, CarriersOfTwoPointsAlongApproximationsAndPolygons) {
+  figure f;
+  gpoint* centre = f.point(s_point(0, 0));
+  gpoint* corner = f.point(s_point(1, 0));
+  gcircle* curve = f.circle(centre, corner);
+  struct row {
+    bool closed, free_pairing;
+    std::int32_t i, j;
+    bool joined;
+  };
+  // Neighbours, non-neighbours, the two ends of an open and of a closed approximation, and
+  // free pairing.
+  const row rows[] = {{false, false, 2, 3, true},  {false, false, 3, 2, true},
+                      {false, false, 1, 3, false}, {false, false, 0, -1, false},
+                      {true, false, -1, 0, true},  {false, true, 1, 4, true}};
+  for (const row& r : rows) {
+    auto* approximation = f.add(new gcurve_approximation(curve, 6, r.closed, r.free_pairing));
+    gpoint* p = f.point(s_point(r.i, 1));
+    gpoint* q = f.point(s_point(r.j, 2));
+    f.relation<gcurve_approximation_point>(p, approximation, r.i);
+    f.relation<gcurve_approximation_point>(q, approximation, r.j);
+    EXPECT_EQ(p->carrier_through_points(q), r.joined ? approximation : nullptr)
+        << r.closed << " " << r.i << " " << r.j;
+  }
+  gngon* ngon = f.add(new gngon(centre, corner, 5));
+  gpoint* c1 = f.point(s_point(5, 1));
+  gpoint* c2 = f.point(s_point(5, 2));
+  f.relation<gngon_point>(c1, ngon, 1);
+  f.relation<gngon_point>(c2, ngon, 3);
+  EXPECT_EQ(c1->carrier_through_points(c2), ngon);
+  EXPECT_EQ(c1->carrier_through_points(centre), nullptr);
 }
 
 }  // namespace

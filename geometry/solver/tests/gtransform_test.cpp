@@ -141,4 +141,45 @@ TEST(Transform, RemovingTheDefiningObjectRemovesTheTransform) {
   EXPECT_TRUE(grow->is_removed());
 }
 
+TEST(Transform, ClassesAndStepChoicesByOpenWeight) {
+  struct row {
+    const char* what;
+    gtransform* t;
+    std::int32_t kind, ce;
+  };
+  RefCountPtr<gtransform> move(new gtranslation(s_vector(1, 0)));
+  RefCountPtr<gtransform> mirror(new greflection(s_line(1, 0, 0)));
+  RefCountPtr<gtransform> turn(new grotation(s_point(0, 0), ZQReal(1)));
+  RefCountPtr<gtransform> grow(new gdilatation(s_point(0, 0), ZQReal(2)));
+  const row rows[] = {{"translation", move.Get(), 30, 0},
+                      {"reflection", mirror.Get(), 31, 0},
+                      {"rotation", turn.Get(), 32, 9},
+                      {"dilatation", grow.Get(), 33, 8}};
+  for (const row& r : rows) {
+    EXPECT_EQ(r.t->kind(), r.kind) << r.what;
+    EXPECT_EQ(r.t->ce_type(), r.ce) << r.what;
+    // Free: the null step; two image units alone place none but a reflection's point pair.
+    r.t->recount();
+    std::unique_ptr<construction> step;
+    ASSERT_TRUE(r.t->choose_construction(step, true)) << r.what;
+    EXPECT_NE(dynamic_cast<null_construction*>(step.get()), nullptr);
+  }
+  // A rotation and a dilatation from their centre; the centre from them.
+  figure f;
+  gpoint* c = f.point(s_point(1, 2), false);
+  grotation* r = f.add(new grotation(s_point(5, 5), ZQReal(0.5)));
+  f.relation<gtransform_definition>(r, c);
+  r->recount();
+  std::unique_ptr<construction> step;
+  ASSERT_TRUE(r->choose_construction(step, true));
+  ASSERT_NE(dynamic_cast<construct_central_transform_p*>(step.get()), nullptr);
+  step->compute();
+  EXPECT_EQ(r->centre(), s_point(1, 2));
+  EXPECT_NEAR(
+      (r->get_transform().apply(s_point(2, 2)) - s_point(1 + std::cos(0.5), 2 + std::sin(0.5)))
+          .max_norm()
+          .value,
+      0, 1e-12);
+}
+
 }  // namespace

@@ -3,23 +3,41 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "geometry/solver/construct_c_concentric.h"
 #include "geometry/solver/construct_c_d.h"
 #include "geometry/solver/construct_c_d_d.h"
 #include "geometry/solver/construct_c_d_d_d.h"
 #include "geometry/solver/construct_c_radius.h"
+#include "geometry/solver/construct_curve_approximation.h"
+#include "geometry/solver/construct_ngon.h"
+#include "geometry/solver/construct_p_on_curve.h"
+#include "geometry/solver/construct_transformation_image.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gconcentric.h"
+#include "geometry/solver/gcoordinates.h"
+#include "geometry/solver/gcurve_approximation.h"
+#include "geometry/solver/gdependency.h"
 #include "geometry/solver/gdistance.h"
+#include "geometry/solver/gellipse.h"
+#include "geometry/solver/gimage.h"
 #include "geometry/solver/gincidence.h"
+#include "geometry/solver/gngon.h"
+#include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gradius.h"
 #include "geometry/solver/gtangency.h"
+#include "geometry/solver/gtransform.h"
 #include "support/figure.h"
+#include "support/figure_points.h"
 
 namespace {
 
+using figpts::length;
+using figpts::place;
+using figpts::scales;
 using testfigure::figure;
 
 // The step the vertex would get, with the count recomputed as the planner sees it.
@@ -177,6 +195,143 @@ TEST(ThreeDistanceStep, ACircleTangentToThreeCirclesOfGivenRadius) {
                   (target->radius().value + c[i]->radius().value) / s, 1e-9)
           << s << " circle " << i;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoundChoice, CurvesCornersControlPointsCentresAndDifferences) {
+  figure f;
+  gellipse* conic = f.add(new gellipse());
+  gpoint* p = f.point(s_point(2, 0), false);
+  f.relation<gon_curve>(p, conic, kNearestProjection);
+  EXPECT_TRUE(gets<construct_p_on_curve>(*p));
+  f.relation<ganimation>(p, conic, ZQReal(0.5), ZQReal(0), ZQReal(1));
+  EXPECT_TRUE(gets<construct_p_animation>(*p)) << "on the curve and animated along it";
+
+  gpoint* centre = f.point(s_point(0, 0));
+  gpoint* corner = f.point(s_point(1, 0));
+  gngon* ngon = f.add(new gngon(centre, corner, 5));
+  gpoint* c2 = f.point(s_point(0, 1), false);
+  f.relation<gngon_point>(c2, ngon, 2);
+  EXPECT_TRUE(gets<construct_c_ngon_special_point>(*c2));
+  gpoint* other_centre = f.point(s_point(0, 0), false);
+  f.relation<gngon_center>(other_centre, ngon);
+  EXPECT_TRUE(gets<null_construction>(*other_centre)) << "the n-gon places its centre";
+
+  gcurve_approximation* approximation = f.add(new gcurve_approximation(conic, 6, true, false));
+  gpoint* control = f.point(s_point(1, 1), false);
+  f.relation<gcurve_approximation_point>(control, approximation, 3);
+  EXPECT_TRUE(gets<construct_c_curve_approximation_point>(*control));
+  f.relation<gon_curve>(control, conic, kNearestProjection);
+  EXPECT_TRUE(gets<construct_c_curve_approximation_point>(*control)) << "and on its curve";
+
+  gpoint* a = f.point(s_point(0, 0));
+  gpoint* b = f.point(s_point(3, 3), false);
+  f.relation<gvector_difference>(a, b, s_vector(1, 2));
+  EXPECT_TRUE(gets<construct_p_vector_difference>(*b));
+
+  gpoint* c = f.point(s_point(4, 4), false);
+  grotation* turn = f.add(new grotation(s_point(1, 1), ZQReal(1)));
+  f.relation<gtransform_definition>(turn, c);
+  EXPECT_TRUE(gets<construct_p_central_transform>(*c)) << "the centre of its rotation";
+  greflection* mirror = f.add(new greflection(s_line(1, 0, 0)));
+  gpoint* not_a_centre = f.point(s_point(4, 4), false);
+  f.relation<gtransform_definition>(mirror, not_a_centre);
+  EXPECT_TRUE(gets_none(*not_a_centre)) << "a reflection has no centre";
+
+  // The steps that write a point take no circle: its radius would be lost.
+  gbasic_circle* round = f.basic_circle(s_circle(s_point(9, 9), ZQReal(1)));
+  f.relation<gon_curve>(round, conic, kNearestProjection);
+  EXPECT_TRUE(gets_none(*round));
+  gbasic_circle* animated = f.basic_circle(s_circle(s_point(9, 9), ZQReal(1)));
+  f.relation<gon_curve>(animated, conic, kNearestProjection);
+  f.relation<ganimation>(animated, conic, ZQReal(0.5), ZQReal(0), ZQReal(1));
+  EXPECT_TRUE(gets_none(*animated)) << "never animated";
+}
+
+// A conic of the figure at scale s: turned, moved off the origin, semi-axes 2s and s.
+s_ellipse conic_at(double s) {
+  return s_ellipse(place(s, 0, 0), place(s, 2, 0), place(s, 0, 1), conic_type::ellipse);
+}
+
+// The conic's equation at p: zero on the conic.
+double conic_value(const s_ellipse& e, const s_point& p) {
+  const conic_coefficients k = e.get_coefficients();
+  const double x = p.x.value, y = p.y.value;
+  return k.A.value * x * x + k.B.value * y * y + 2 * k.C.value * x * y + 2 * k.D.value * x +
+         2 * k.E.value * y + k.F.value;
+}
+
+TEST(RoundFigures, PointsOnAConicGoAlongTheDiameterThroughWhereTheyWere) {
+  for (double s : scales()) {
+    figure f;
+    gellipse* conic = f.add(new gellipse(conic_at(s)));
+    conic->set_d(gobject::d_held, true);
+    const s_point start = place(s, 1.5, 1.2);
+    gpoint* p = f.point(start, false);
+    f.relation<gon_curve>(p, conic, kNearestProjection);
+    ASSERT_EQ(f.solve(), constraint_engine::solved) << s;
+    const s_ellipse& e = conic->ellipse;
+    const double scale = std::fabs(conic_value(e, e.p0));
+    EXPECT_LE(std::fabs(conic_value(e, p->position())), 1e-9 * scale) << "on the conic at " << s;
+    // A dragged point goes to the conic along the diameter through it, on its own side.
+    const s_vector along = p->position() - e.p0, from = start - e.p0;
+    EXPECT_LE(std::fabs(cross(along, from).value), 1e-9 * length(along) * length(from)) << s;
+    EXPECT_GT(dot(along, from).value, 0) << s;
+
+    // Animated, it goes where the conic's parameter puts it.
+    f.relation<ganimation>(p, conic, ZQReal(2.2), ZQReal(0), ZQReal(6));
+    ASSERT_EQ(f.solve(), constraint_engine::solved);
+    int status = 0;
+    EXPECT_LE(length(p->position() - conic->ellipse.point_at(ZQReal(2.2), status)), 1e-9 * s);
+  }
+}
+
+TEST(RoundFigures, CornersOfARegularPolygonFromItsCentreAndFirstCorner) {
+  constexpr double kPi = std::numbers::pi;
+  for (std::int32_t n : {3, 5, 8}) {
+    for (double s : scales()) {
+      figure f;
+      gpoint* centre = f.point(place(s, 0.5, 0.5));
+      gpoint* corner = f.point(place(s, 2, 0.5));
+      gngon* ngon = f.add(new gngon(centre, corner, n));
+      f.relation<gngon_center>(centre, ngon);
+      std::vector<gpoint*> corners{corner};
+      for (std::int32_t i = 1; i < n; ++i) {
+        corners.push_back(f.point(place(s, 7, -i), false));
+        f.relation<gngon_point>(corners.back(), ngon, i);
+      }
+      ASSERT_EQ(f.solve(), constraint_engine::solved) << n << " at " << s;
+      EXPECT_LE(length(centre->position() - place(s, 0.5, 0.5)), 1e-12 * s);
+      EXPECT_LE(length(corner->position() - place(s, 2, 0.5)), 1e-12 * s);
+      const s_vector r = corner->position() - centre->position();
+      for (std::int32_t i = 1; i < n; ++i) {
+        // Corner i is corner 0 turned by -2πi/n about the centre.
+        const double a = -2 * kPi * i / n;
+        const s_point want(
+            centre->position().x.value + std::cos(a) * r.x.value - std::sin(a) * r.y.value,
+            centre->position().y.value + std::sin(a) * r.x.value + std::cos(a) * r.y.value);
+        EXPECT_LE(length(corners[i]->position() - want), 1e-9 * s) << n << " " << i << " " << s;
+      }
+    }
+  }
+}
+
+TEST(RoundFigures, PointsAtAVectorFromAnother) {
+  for (double s : scales()) {
+    figure f;
+    gpoint* a = f.point(place(s, 1, 1));
+    gpoint* ahead = f.point(place(s, 9, 9), false);
+    gpoint* behind = f.point(place(s, -9, 9), false);
+    const s_vector v(ZQReal(0.3 * s), ZQReal(-1.1 * s));
+    f.relation<gvector_difference>(a, ahead, v);   // ahead - a = v
+    f.relation<gvector_difference>(behind, a, v);  // a - behind = v
+    ASSERT_EQ(f.solve(), constraint_engine::solved);
+    EXPECT_LE(length(ahead->position() - (a->position() + v)), 1e-12 * s);
+    EXPECT_LE(length(behind->position() - (a->position() - v)), 1e-12 * s);
   }
 }
 

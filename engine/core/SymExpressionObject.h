@@ -1,0 +1,75 @@
+// The interface of every value a symbolic value holder can hold, and its MathML and LaTeX wrappers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/CEString.h"
+
+class MUIObjectPtr;
+class SymExpression;
+class SymScalar;
+class ZQReadFile;
+class ZQWriteFile;
+struct MathLayoutOptions;
+struct MathMLContentOptions;
+
+// Kind codes of the held values, as the holder's blob stores them. 0 is the empty holder.
+enum class SymExpressionKind : std::int32_t {
+  Empty = 0,
+  Scalar = 1,
+  Vector = 2,
+  Point = 5,
+};
+
+// Implemented by the scalar (SymExpressionScalar) and by the symbolic vectors and points, which
+// the engine knows only through this interface and the kind registry (SymExpressionKinds.h).
+// Operations that give a new value give it as a new holder.
+class SymExpressionObject {
+ public:
+  SymExpressionObject() = default;
+  SymExpressionObject(const SymExpressionObject&) = default;
+  SymExpressionObject& operator=(const SymExpressionObject&) = default;
+
+  virtual CEString ToMathMLContent(const MathMLContentOptions& options) const = 0;
+  // The final touch on the content MathML text; the interface returns it unchanged.
+  virtual CEString DecorateMathMLContent(const CEString& content,
+                                         const MathMLContentOptions& options) const;
+  virtual MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const = 0;
+  virtual SymExpressionKind Kind() const = 0;
+  // A simplified copy.
+  virtual SymExpression NormalizeDeep() const = 0;
+  virtual SymExpression Substitute(const SymScalar& what, const SymScalar& with,
+                                   bool flag) const = 0;
+  // The value with every expression replaced by a real constant of its cached value.
+  virtual SymExpression NumericValue() const = 0;
+  // Refreshes cached numeric values; the interface has none.
+  virtual void Reevaluate();
+  // The value as a scalar; the interface answers the integer 0.
+  virtual SymScalar AsScalar() const;
+  // The own linear syntax.
+  virtual CEString AsString(int digits) const = 0;
+  virtual std::unique_ptr<SymExpressionObject> Clone() const = 0;
+  // Unshares the expression trees (their leaves stay shared).
+  virtual void CopyTree() = 0;
+  virtual ~SymExpressionObject();
+  // The stream body after the holder's kind word. A damaged body leaves the reader failed.
+  virtual void Read(ZQReadFile& in) = 0;
+  // The writer fails rather than write what Read refuses (a scalar without a node).
+  virtual void Write(ZQWriteFile& out) const = 0;
+  // Clears the stream indexes of the nodes reachable from the value, before a writing pass;
+  // the interface holds none.
+  virtual void ZeroIndexes() const;
+
+  // "<math>" around the presentation MathML of the layout, the content MathML, or both inside
+  // "<semantics>" with the content as an annotation; "<math></math>" when neither is asked.
+  CEString ToMathMLSemantics(bool presentation, bool content,
+                             const MathLayoutOptions& options) const;
+  // The layout's LaTeX text: style 0 inside a "math" element, 1 between "$", 2 between "$$",
+  // any other style bare.
+  CEString ToLaTeX(const MathLayoutOptions& options, int style) const;
+
+  // A scalar's body as a held value writes it: a scalar without a node fails the writer, since
+  // the reader refuses the null reference it would write.
+  static void WriteScalar(ZQWriteFile& out, const SymScalar& scalar);
+};

@@ -1,0 +1,39 @@
+// The scalar as a held value: a SymScalar handle behind the held-value interface.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/SymExpressionObject.h"
+#include "engine/core/SymScalar.h"
+
+// Kind 1. The handle stays a plain value type (no table of virtual operations in every operand
+// of every node); the holder wraps it here instead. Copies share the node, as handles do.
+class SymExpressionScalar : public SymExpressionObject {
+ public:
+  explicit SymExpressionScalar(const SymScalar& scalar) : scalar_(scalar) {}
+
+  const SymScalar& Scalar() const { return scalar_; }
+  // The handle itself, for the in-place list append of the holder.
+  SymScalar& Scalar() { return scalar_; }
+
+  CEString ToMathMLContent(const MathMLContentOptions& options) const override;
+  // One "eq" element per intermediate variable (variable, then its definition) after the text,
+  // all in a "list" element; the text unchanged when the expression uses none.
+  CEString DecorateMathMLContent(const CEString& content,
+                                 const MathMLContentOptions& options) const override;
+  MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const override;
+  SymExpressionKind Kind() const override;
+  SymExpression NormalizeDeep() const override;
+  SymExpression Substitute(const SymScalar& what, const SymScalar& with, bool flag) const override;
+  SymExpression NumericValue() const override;
+  SymScalar AsScalar() const override;
+  CEString AsString(int digits) const override;
+  std::unique_ptr<SymExpressionObject> Clone() const override;
+  void CopyTree() override;
+  void Read(ZQReadFile& in) override;
+  void Write(ZQWriteFile& out) const override;
+  void ZeroIndexes() const override;
+
+ private:
+  SymScalar scalar_;
+};

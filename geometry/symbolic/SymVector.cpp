@@ -1,0 +1,140 @@
+// The exact symbolic two-dimensional vector as a held value.
+#include "geometry/symbolic/SymVector.h"
+
+#include <utility>
+
+#include "engine/core/SymExpression.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/markup/MUIObject.h"
+#include "engine/nodes/ListRValue.h"
+#include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RValue.h"
+
+SymVector::SymVector() : representation_(std::make_unique<SymCartesianVector>()) {}
+
+SymVector::SymVector(SymScalar x, SymScalar y, bool unit)
+    : representation_(unit ? std::make_unique<SymUnitVector>(x, y)
+                           : std::make_unique<SymCartesianVector>(x, y)) {}
+
+SymVector::SymVector(std::unique_ptr<SymBaseVector> representation)
+    : representation_(representation ? std::move(representation)
+                                     : std::make_unique<SymCartesianVector>()) {}
+
+// The owner is left unset: a copy of a vector is bound to nothing.
+SymVector::SymVector(const SymVector& other)
+    : SymGeometry(), SymExpressionObject(other), representation_(other.representation_->Clone()) {}
+
+SymVector& SymVector::operator=(const SymVector& other) {
+  if (this != &other) representation_ = other.representation_->Clone();
+  return *this;
+}
+
+SymVector::~SymVector() = default;
+
+std::unique_ptr<SymVector> SymVector::NewFromRepresentation(
+    std::unique_ptr<SymBaseVector> representation) const {
+  return std::make_unique<SymVector>(std::move(representation));
+}
+
+std::unique_ptr<SymVector> SymVector::NewFromComponents(const SymScalar& x,
+                                                        const SymScalar& y) const {
+  return std::make_unique<SymVector>(x, y, false);
+}
+
+CEString SymVector::ToMathMLContent(const MathMLContentOptions& options) const {
+  return XmlElement(L"vector", GetX().Node()->PrintMathMLContent(options) +
+                                   GetY().Node()->PrintMathMLContent(options));
+}
+
+MathLayoutOptions SymVector::ComponentOptions(const MathLayoutOptions& options) {
+  MathLayoutOptions components = options;
+  components.withDefinitions = false;
+  return components;
+}
+
+MUIObjectPtr SymVector::ToMUIObject(const MathLayoutOptions& options) const {
+  const MathLayoutOptions components = ComponentOptions(options);
+  auto* column = new MUIArray(2, 1);
+  MUIObjectPtr grid(column);
+  column->Cell(0, 0) = GetX().Node()->ToMathLayout(components);
+  column->Cell(1, 0) = GetY().Node()->ToMathLayout(components);
+  return WithDefinitions(MUIObjectPtr(L"(").Concatenate(grid).Concatenate(MUIObjectPtr(L")")),
+                         options);
+}
+
+MUIObjectPtr SymVector::WithDefinitions(const MUIObjectPtr& layout,
+                                        const MathLayoutOptions& options) const {
+  if (!options.withDefinitions) return layout;
+  SymScalarList variables;
+  SymScalar(new ListRValue(GetX(), GetY())).CollectIntermediateVariables(variables);
+  if (variables.IsEmpty()) return layout;
+  const MathLayoutOptions components = ComponentOptions(options);
+  auto* definitions = new MUIArray(variables.Count(), 1);
+  MUIObjectPtr column(definitions);
+  std::int32_t row = 0;
+  for (SymScalar* variable = variables.Rewind(); variable; variable = variables.Next(), ++row) {
+    if (const auto* node = dynamic_cast<const RVIntermediateVariable*>(variable->Node()))
+      definitions->Cell(row, 0) = node->DefinitionLayout(components);
+  }
+  auto* grid = new MUIArray(2, 1);
+  MUIObjectPtr result(grid);
+  grid->Cell(0, 0) = layout;
+  grid->Cell(1, 0) = column;
+  return result;
+}
+
+SymExpressionKind SymVector::Kind() const {
+  return SymExpressionKind::Vector;
+}
+
+SymExpression SymVector::NormalizeDeep() const {
+  std::unique_ptr<SymBaseVector> copy = representation_->Clone();
+  copy->NormalizeDeep();
+  return SymExpression(NewFromRepresentation(std::move(copy)));
+}
+
+SymExpression SymVector::Substitute(const SymScalar& what, const SymScalar& with, bool flag) const {
+  std::unique_ptr<SymBaseVector> copy = representation_->Clone();
+  copy->Substitute(what, with, flag);
+  return SymExpression(NewFromRepresentation(std::move(copy)));
+}
+
+SymExpression SymVector::NumericValue() const {
+  return SymExpression(SymVector(SymScalar(GetX().Value()), SymScalar(GetY().Value()), false));
+}
+
+CEString SymVector::AsString(int digits) const {
+  return L"(" + GetX().AsString(digits) + L"," + GetY().AsString(digits) + L")";
+}
+
+std::unique_ptr<SymExpressionObject> SymVector::Clone() const {
+  return std::make_unique<SymVector>(*this);
+}
+
+void SymVector::CopyTree() {
+  representation_->CopyTree();
+}
+
+void SymVector::Read(ZQReadFile& in) {
+  const std::int32_t kind = in.ReadInt();
+  if (in.Failed()) return;
+  switch (kind) {
+    case SymBaseVector::kCartesian: representation_ = std::make_unique<SymCartesianVector>(); break;
+    case SymBaseVector::kUnit: representation_ = std::make_unique<SymUnitVector>(); break;
+    case SymBaseVector::kPolar: representation_ = std::make_unique<SymPolarVector>(); break;
+    default: break;  // the current representation is filled instead
+  }
+  representation_->Read(in);
+}
+
+void SymVector::Write(ZQWriteFile& out) const {
+  out.WriteInt(representation_->Kind());
+  representation_->Write(out);
+}
+
+void SymVector::ZeroIndexes() const {
+  representation_->ZeroIndexes();
+}

@@ -1,0 +1,28 @@
+// A three-coordinate symbolic vector, as the symbolic geometry and its formula library use it.
+#pragma once
+
+#include "engine/core/SymGeometry.h"
+#include "engine/core/SymScalar.h"
+
+// A value: copies share the coordinates' nodes, as handles do, and keep the owner.
+class SymVector3D : public SymGeometry {
+ public:
+  // The coordinates start as the integer 0 and are then set from x, y and z in that order.
+  SymVector3D(SymScalar x, SymScalar y, SymScalar z);
+  SymVector3D(const SymVector3D&) = default;
+  SymVector3D& operator=(const SymVector3D&) = default;
+  // Destroys z, y, then x (the reverse of their order here), then the base.
+  ~SymVector3D() override;
+
+  const SymScalar& X() const { return x_; }
+  const SymScalar& Y() const { return y_; }
+  const SymScalar& Z() const { return z_; }
+  void SetX(SymScalar x);
+  void SetY(SymScalar y);
+  void SetZ(SymScalar z);
+
+ private:
+  SymScalar x_;
+  SymScalar y_;
+  SymScalar z_;
+};

@@ -1,0 +1,197 @@
+// Tests of the symbolic vector as a held value: its stream body, copies and the holder's rules.
+#include "geometry/symbolic/SymVector.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/SymExpression.h"
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/markup/MUIObject.h"
+#include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/RValueFactory.h"
+#include "geometry/symbolic/tests/support/HolderBlobs.h"
+
+namespace {
+
+using namespace holder_blobs;
+using SymVectorHolder = RegisteredKinds;
+
+const SymVector& HeldVector(const SymExpression& holder) {
+  return dynamic_cast<const SymVector&>(*holder.Object());
+}
+
+TEST_F(SymVectorHolder, CartesianBlobIsKindTwoThenTheRepresentation) {
+  Bytes payload;
+  AppendInt(payload, 2);  // held kind: vector
+  AppendInt(payload, 0);  // representation: Cartesian
+  AppendIntegerHandle(payload, 1, 1);
+  AppendIntegerHandle(payload, 2, 2);
+  const Bytes expected = Blob(3, payload);
+  EXPECT_EQ(BytesOf(SymExpression(SymVector(SymScalar(1), SymScalar(2), false))), expected);
+
+  SymExpression back;
+  ASSERT_EQ(ReadBlob(expected, back), SymExpressionReadStatus::Ok);
+  ASSERT_EQ(back.Kind(), SymExpressionKind::Vector);
+  EXPECT_EQ(HeldVector(back).Representation().Kind(), SymBaseVector::kCartesian);
+  EXPECT_EQ(back.AsString(15), L"(1,2)");
+}
+
+TEST_F(SymVectorHolder, ComponentsSharingANodeWriteItOnce) {
+  const SymScalar three(3);
+  Bytes payload;
+  AppendInt(payload, 2);
+  AppendInt(payload, 0);
+  AppendIntegerHandle(payload, 3, 1);
+  AppendInt(payload, 0);
+  AppendDouble(payload, 3.0);
+  AppendInt(payload, 1);  // the known index alone
+  EXPECT_EQ(BytesOf(SymExpression(SymVector(three, three, false))), Blob(2, payload));
+  SymExpression back;
+  ASSERT_EQ(ReadBlob(Blob(2, payload), back), SymExpressionReadStatus::Ok);
+  EXPECT_EQ(HeldVector(back).GetX().Node(), HeldVector(back).GetY().Node());
+}
+
+TEST_F(SymVectorHolder, EveryRepresentationKindRoundTrips) {
+  const SymScalar a(5), b(7);
+  const SymVector vectors[] = {SymVector(a, b, false), SymVector(a, b, true),
+                               SymVector(std::make_unique<SymPolarVector>(a, b))};
+  for (const SymVector& vector : vectors) {
+    const std::int32_t kind = vector.Representation().Kind();
+    const Bytes bytes = BytesOf(SymExpression(vector));
+    ASSERT_GE(bytes.size(), 16u);
+    EXPECT_EQ(bytes[12], kind) << "the representation kind follows the held kind";
+    SymExpression back;
+    ASSERT_EQ(ReadBlob(bytes, back), SymExpressionReadStatus::Ok) << kind;
+    SymScalar stored[2];
+    EXPECT_EQ(HeldVector(back).Representation().GetStored(stored, nullptr), kind);
+    EXPECT_EQ(stored[0].AsString(15), L"5") << kind;
+    EXPECT_EQ(stored[1].AsString(15), L"7") << kind;
+  }
+}
+
+TEST_F(SymVectorHolder, AnUnknownRepresentationKindFillsTheCurrentOne) {
+  Bytes body;
+  AppendInt(body, 7);
+  AppendIntegerHandle(body, 4, 1);
+  AppendIntegerHandle(body, 6, 2);
+  const Bytes stream = Blob(3, body);
+  RValueFactory factory;
+  ZQMemReadFile in(stream.data(), static_cast<std::int32_t>(stream.size()), &factory);
+  SymVector polar(std::make_unique<SymPolarVector>(SymScalar(1), SymScalar(2)));
+  polar.Read(in);
+  ASSERT_FALSE(in.Failed());
+  SymScalar stored[2];
+  EXPECT_EQ(polar.Representation().GetStored(stored, nullptr), SymBaseVector::kPolar);
+  EXPECT_EQ(stored[0].AsString(15), L"4");
+  EXPECT_EQ(stored[1].AsString(15), L"6");
+
+  // Through the holder the vector starts Cartesian, and stays so.
+  Bytes payload;
+  AppendInt(payload, 2);
+  payload.insert(payload.end(), body.begin(), body.end());
+  SymExpression back;
+  ASSERT_EQ(ReadBlob(Blob(3, payload), back), SymExpressionReadStatus::Ok);
+  EXPECT_EQ(HeldVector(back).Representation().Kind(), SymBaseVector::kCartesian);
+  EXPECT_EQ(back.AsString(15), L"(4,6)");
+}
+
+TEST_F(SymVectorHolder, PolarComponentsAndNumericValue) {
+  const SymVector polar(std::make_unique<SymPolarVector>(SymScalar(2), SymScalar(3)));
+  EXPECT_NEAR(polar.GetX().Value().value, 2 * std::cos(3.0), 1e-12);
+  EXPECT_NEAR(polar.GetY().Value().value, 2 * std::sin(3.0), 1e-12);
+  const SymExpression numeric = polar.NumericValue();
+  ASSERT_EQ(numeric.Kind(), SymExpressionKind::Vector);
+  const SymVector& v = HeldVector(numeric);
+  EXPECT_EQ(v.Representation().Kind(), SymBaseVector::kCartesian);
+  EXPECT_EQ(v.GetX().Node()->TypeCode(), 3) << "a real constant";
+  EXPECT_NEAR(v.GetX().Node()->ComputeValue().value, 2 * std::cos(3.0), 1e-12);
+  EXPECT_NEAR(v.GetY().Node()->ComputeValue().value, 2 * std::sin(3.0), 1e-12);
+}
+
+TEST_F(SymVectorHolder, ArithmeticWithAVectorGivesTheLeftOperand) {
+  const SymScalar x(7);
+  const SymExpression scalar(x);
+  const SymExpression vector(SymVector(SymScalar(1), SymScalar(2), false));
+  EXPECT_EQ((scalar + vector).Kind(), SymExpressionKind::Scalar);
+  EXPECT_EQ((scalar + vector).AsString(15), L"7");
+  EXPECT_EQ((vector + scalar).AsString(15), L"(1,2)");
+  EXPECT_EQ((vector * vector).AsString(15), L"(1,2)");
+  EXPECT_EQ(pow(vector, scalar).AsString(15), L"(1,2)");
+  EXPECT_EQ((-vector).AsString(15), L"(1,2)");
+  EXPECT_EQ(vector.ToList().AsString(15), L"(1,2)");
+  EXPECT_EQ(SymExpression::MakeVector(vector, scalar).AsString(15), L"(1,2)");
+
+  const SymExpression made = SymExpression::MakeVector(scalar, SymExpression(SymScalar(9)));
+  ASSERT_EQ(made.Kind(), SymExpressionKind::Vector);
+  EXPECT_EQ(HeldVector(made).Representation().Kind(), SymBaseVector::kCartesian);
+  EXPECT_EQ(HeldVector(made).GetX().Node(), x.Node()) << "the scalar's node, shared";
+  EXPECT_EQ(made.AsString(15), L"(7,9)");
+}
+
+TEST_F(SymVectorHolder, CopiesCloneTheRepresentation) {
+  const SymVector a(SymScalar(1), SymScalar(2), true);
+  const SymVector b(a);
+  EXPECT_NE(&a.Representation(), &b.Representation());
+  EXPECT_EQ(b.Representation().Kind(), SymBaseVector::kUnit);
+  EXPECT_EQ(a.GetX().Node(), b.GetX().Node());
+  EXPECT_EQ(b.Owner(), nullptr);
+  const SymExpression held(a);
+  const SymExpression copy(held);
+  EXPECT_NE(copy.Object(), held.Object());
+  EXPECT_EQ(copy.Kind(), SymExpressionKind::Vector);
+}
+
+TEST_F(SymVectorHolder, DamagedVectorBlobsFailAndLeaveTheHolderEmpty) {
+  const Bytes good = BytesOf(SymExpression(SymVector(SymScalar(1), SymScalar(2), false)));
+  for (std::size_t n = 12; n < good.size(); ++n) {
+    Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+    cut[0] = static_cast<std::uint8_t>(n);
+    cut[4] = 1;  // a table no larger than the cut can fill
+    SymExpression holder(SymScalar(1));
+    EXPECT_EQ(ReadBlob(cut, holder), SymExpressionReadStatus::Damaged) << n;
+    EXPECT_TRUE(holder.IsEmpty());
+  }
+}
+
+TEST_F(SymVectorHolder, ContentMathMLIsAVectorElementOfTheComponents) {
+  const SymVector v(SymScalar(1), SymScalar(2), false);
+  EXPECT_EQ(v.ToMathMLContent(MathMLContentOptions{}),
+            L"<vector><cn type = 'integer'>1</cn><cn type = 'integer'>2</cn></vector>");
+  const MUIObjectPtr layout = v.ToMUIObject(MathLayoutOptions{});
+  EXPECT_EQ(layout->KindCode(), 8) << "a row: the parentheses around the column";
+}
+
+TEST_F(SymVectorHolder, LayoutWithDefinitionsAddsAColumnOfTheIntermediateVariables) {
+  const SymScalar x(std::wstring(L"x"), ZQReal(1.0), false);
+  const SymScalar u(new RVIntermediateVariable(L"u", x + SymScalar(1)));
+  MathLayoutOptions options;
+  options.withDefinitions = true;
+  const SymVector plain(x, SymScalar(2), false);
+  EXPECT_EQ(plain.ToMUIObject(options)->KindCode(), 8) << "no intermediate variable: the row";
+
+  // u twice and inside its own product: one definition row.
+  const SymVector withU(u, u * SymScalar(3), false);
+  const MUIObjectPtr layout = withU.ToMUIObject(options);
+  ASSERT_EQ(layout->KindCode(), 7);
+  const auto& grid = static_cast<const MUIArray&>(*layout);
+  ASSERT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Cell(0)->KindCode(), 8) << "the vector's own layout on top";
+  ASSERT_EQ(grid.Cell(1)->KindCode(), 7);
+  EXPECT_EQ(static_cast<const MUIArray&>(*grid.Cell(1)).Rows(), 1);
+  options.withDefinitions = false;
+  EXPECT_EQ(withU.ToMUIObject(options)->KindCode(), 8);
+}
+
+TEST_F(SymVectorHolder, ContentMathMLSemanticsOfAHeldVector) {
+  const SymExpression held(SymVector(SymScalar(1), SymScalar(2), false));
+  EXPECT_EQ(held.Object()->ToMathMLSemantics(false, true, MathLayoutOptions{}),
+            L"<math><vector><cn type = 'integer'>1</cn><cn type = 'integer'>2</cn></vector>"
+            L"</math>");
+  EXPECT_EQ(held.Object()->ToMathMLSemantics(false, false, MathLayoutOptions{}), L"<math></math>");
+}
+
+}  // namespace
