@@ -11,6 +11,7 @@
 #include "engine/nodes/EitherOrRValue.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/FunctionDefinition.h"
+#include "engine/nodes/IfZeroRValue.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/InertRValue.h"
 #include "engine/nodes/InterpolationFunction.h"
@@ -1381,4 +1382,51 @@ CEString ContentMathMLPrinter::PrintLogical(const RValue& node) const {
 CEString ContentMathMLPrinter::PrintEitherOr(const EitherOrRValue& node) const {
   const WalkDepthGuard depth;
   return Print(*node.Simpler().Node());
+}
+
+// Zero-test selections.
+
+CEString NodePrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintNearZeroSelect(const IfZeroRValue& node, const CEString& opening,
+                                          const CEString& middle, const CEString& separator,
+                                          const CEString& closing) const {
+  const WalkDepthGuard depth;
+  return opening + Print(*node.Operand1().Node()) + middle + Print(*node.Operand2().Node()) +
+         separator + Print(*node.Operand3().Node()) + closing;
+}
+
+CEString LinearPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand3().Node());
+}
+
+CEString JavaPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNearZeroSelect(node, L"Math.abs(", L")<1.0e-7 ? ", L" : ", CEString());
+}
+
+CEString CPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNearZeroSelect(node, L"fabs(", L")<1.0e-7 ? ", L" : ", CEString());
+}
+
+CEString CSharpPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNearZeroSelect(node, L"Math.Abs(", L")<1.0e-7 ? ", L" : ", CEString());
+}
+
+CEString VBPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNearZeroSelect(node, L"IIf(abs(", L")<1.0e-7 , ", L" , ", L")");
+}
+
+CEString GeneratorPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  const WalkDepthGuard depth;
+  const CEString test = Print(*node.Operand1().Node());
+  const CEString whenZero = Print(*node.Operand2().Node());
+  return generator_.WriteNearZeroSelect(test, whenZero, Print(*node.Operand3().Node()));
+}
+
+CEString ContentMathMLPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand3().Node());
 }

@@ -13,6 +13,7 @@ struct MathMLContentOptions;
 class CodeGenerator;
 class EitherOrRValue;
 class EqualRValue;
+class IfZeroRValue;
 class InertRValue;
 class InequalityRValue;
 class ListRValue;
@@ -181,6 +182,18 @@ class NodePrinter {
                            const CEString& separator, const CEString& closing) const;
   CEString PrintOtherwiseValue(const OtherwiseRValue& node, const CEString& opening,
                                const CEString& closing) const;
+
+ public:
+  // A zero-test selection: the fallback's text, which ends in the general value's linear text,
+  // unless the target selects at run time.
+  virtual CEString PrintIfZero(const IfZeroRValue& node) const;
+
+ protected:
+  // opening test middle value-if-zero separator general-value closing, each part in this target:
+  // the run-time selection of generated code.
+  CEString PrintNearZeroSelect(const IfZeroRValue& node, const CEString& opening,
+                               const CEString& middle, const CEString& separator,
+                               const CEString& closing) const;
 };
 
 // The program's own linear syntax with a digits word (significant digits in the low five bits,
@@ -225,6 +238,9 @@ class LinearPrinter : public NodePrinter {
 
  public:
   CEString PrintEitherOr(const EitherOrRValue& node) const override;
+
+  // The general value alone.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // A target whose fallback is the linear syntax with a fixed digits word.
@@ -407,6 +423,8 @@ class JavaPrinter : public LinearFallbackPrinter {
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
   CEString EqualOperator() const override;
   CEString LogicalOperator(NodeKind kind) const override;
+  // "Math.abs(" test ")<1.0e-7 ? " value-if-zero " : " general value.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // C and C++: the fallback of C#, Visual Basic and the code generators.
@@ -434,6 +452,8 @@ class CPrinter : public LinearFallbackPrinter {
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
   CEString EqualOperator() const override;
   CEString LogicalOperator(NodeKind kind) const override;
+  // "fabs(" test ")<1.0e-7 ? " value-if-zero " : " general value.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // A target that falls back to C.
@@ -468,6 +488,8 @@ class CSharpPrinter : public CFallbackPrinter {
   CEString PrintPiecewise(const PiecewiseRValue& node) const override;
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // "Math.Abs(" test ")<1.0e-7 ? " value-if-zero " : " general value.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // Visual Basic: dialect 1 is VBA, 0 Visual Basic .NET.
@@ -503,6 +525,8 @@ class VBPrinter : public CFallbackPrinter {
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
   CEString EqualOperator() const override;
   CEString LogicalOperator(NodeKind kind) const override;
+  // "IIf(abs(" test ")<1.0e-7 , " value-if-zero " , " general value ")".
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // The languages a code generator describes: the node asks the generator for its spellings and
@@ -543,6 +567,8 @@ class GeneratorPrinter : public CFallbackPrinter {
   CEString PrintEitherOr(const EitherOrRValue& node) const override;
   // The generator's operator words.
   CEString LogicalOperator(NodeKind kind) const override;
+  // The generator's near-zero selection over the three texts.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // Content MathML with the options it prints under. Its name table holds the element names of
@@ -618,6 +644,8 @@ class ContentMathMLPrinter : public NodePrinter {
   CEString PrintEqual(const EqualRValue& node) const override;
   CEString PrintLogical(const RValue& node) const override;
   CEString PrintEitherOr(const EitherOrRValue& node) const override;
+  // The general value alone.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // Lua's names of the elementary functions, for the Lua generator; Lua has no printer of its own.

@@ -8,6 +8,7 @@
 #include "engine/nodes/EitherOrRValue.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/FunctionDefinition.h"
+#include "engine/nodes/IfZeroRValue.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/InertRValue.h"
 #include "engine/nodes/InterpolationFunction.h"
