@@ -250,7 +250,7 @@ TEST(PiecewiseText, EveryTarget) {
        L"piecewise({a , x>s},{b , y>t},{c , otherwise })", L"(x>s ? a : y>t ? b : c)",
        L"(x>s ? a : y>t ? b : c)", L"(x>s ? a : y>t ? b : c)", L"(IIf(x>s , a , IIf(y>t , b , c)))",
        L"(IIf(x>s , a , IIf(y>t , b , c)))", L"(x>s?a:y>t?b:c)"});
-  // An otherwise branch that is not last runs into the next condition, as the design has it.
+  // An otherwise branch that is not last runs into the next condition: nothing reorders them.
   EXPECT_EQ(Definition({Otherwise(b), Piece(c, q)}).Node()->PrintC(), L"(by>t ? c : 0)");
   EXPECT_EQ(Definition({}).Node()->PrintC(), L"()");
   // The branches alone.
