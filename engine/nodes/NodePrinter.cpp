@@ -8,13 +8,18 @@
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/FunctionApplication.h"
+#include "engine/nodes/FunctionDefinition.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/InertRValue.h"
+#include "engine/nodes/InterpolationFunction.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/PowerRValue.h"
 #include "engine/nodes/ProductRValue.h"
+#include "engine/nodes/RVAssumption.h"
+#include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVIntermediateVariable.h"
@@ -946,4 +951,134 @@ CEString ContentMathMLPrinter::PrintApply(const CEString& name,
 CEString ContentMathMLPrinter::PrintApply(const CEString& name, const BinaryRValue& node) const {
   const WalkDepthGuard depth;
   return ContentMathMLApply(name, Print(*node.Operand1().Node()) + Print(*node.Operand2().Node()));
+}
+
+// ----- Function applications, definitions and assumptions
+
+namespace {
+
+// The expression, then "," and each assumption, all printed by the printer, between the
+// brackets.
+CEString ExpressionAndAssumptions(const NodePrinter& printer,
+                                  const RVExpressionWithAssumptions& node, const wchar_t* opening,
+                                  const wchar_t* closing) {
+  const WalkDepthGuard depth;
+  CEString text = opening + printer.Print(*node.Operand1().Node());
+  SymScalarListIterator walk(node.Assumptions());
+  for (const SymScalar* assumption = walk.First(); assumption; assumption = walk.Next())
+    text += L"," + printer.Print(*assumption->Node());
+  return text + closing;
+}
+
+}  // namespace
+
+CEString NodePrinter::PrintFunctionApplication(const FunctionApplication& node) const {
+  const WalkDepthGuard depth;
+  return ApplicationName(node) + Parenthesize(Print(*node.Operand1().Node()));
+}
+
+CEString NodePrinter::PrintInterpolation(const InterpolationFunction& node) const {
+  return PrintFunctionApplication(node);
+}
+
+CEString NodePrinter::PrintFunctionDefinition(const FunctionDefinition& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand2().Node());
+}
+
+CEString NodePrinter::PrintAssumption(const RVAssumption& node) const {
+  return PrintUnary(node);
+}
+
+CEString NodePrinter::PrintExpressionWithAssumptions(
+    const RVExpressionWithAssumptions& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand1().Node());
+}
+
+CEString NodePrinter::ApplicationName(const FunctionApplication& node) const {
+  return node.ApplicationName();
+}
+
+CEString LinearPrinter::PrintInterpolation(const InterpolationFunction& node) const {
+  const WalkDepthGuard depth;
+  return L"interpolate(" + node.ArgumentPrefix() + Print(*node.Operand1().Node()) + L")";
+}
+
+CEString LinearPrinter::PrintFunctionDefinition(const FunctionDefinition& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand1().Node()) + L" = " + Print(*node.Operand2().Node());
+}
+
+CEString LinearPrinter::PrintExpressionWithAssumptions(
+    const RVExpressionWithAssumptions& node) const {
+  const WalkDepthGuard depth;
+  return Parenthesize(Print(*node.Operand1().Node()));
+}
+
+CEString IndexedPrinter::PrintAssumption(const RVAssumption& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand1().Node()) + node.RelationText() + Print(*SymScalar(0).Node());
+}
+
+CEString IndexedPrinter::PrintExpressionWithAssumptions(
+    const RVExpressionWithAssumptions& node) const {
+  return ExpressionAndAssumptions(*this, node, L"[", L"]");
+}
+
+CEString MathematicaPrinter::PrintFunctionApplication(const FunctionApplication& node) const {
+  const WalkDepthGuard depth;
+  return node.ApplicationName() + L"[" + Print(*node.Operand1().Node()) + L"]";
+}
+
+CEString MathematicaPrinter::PrintExpressionWithAssumptions(
+    const RVExpressionWithAssumptions& node) const {
+  return ExpressionAndAssumptions(*this, node, L"{", L"}");
+}
+
+CEString MaplePrinter::ApplicationName(const FunctionApplication& node) const {
+  return node.ApplicationMapleName();
+}
+
+CEString MaximaPrinter::PrintFunctionApplication(const FunctionApplication& node) const {
+  const WalkDepthGuard depth;
+  return node.MaximaApplicationText(Indexed());
+}
+
+CEString JavaPrinter::ApplicationName(const FunctionApplication& node) const {
+  return L"Math." + node.ApplicationName();
+}
+
+CEString CSharpPrinter::ApplicationName(const FunctionApplication& node) const {
+  return L"Math." + UpperFirst(node.ApplicationName());
+}
+
+CEString VBPrinter::ApplicationName(const FunctionApplication& node) const {
+  const CEString name = UpperFirst(node.ApplicationName());
+  return dialect_ == 0 ? L"Math." + name : name;
+}
+
+CEString GeneratorPrinter::PrintFunctionApplication(const FunctionApplication& node) const {
+  return generator_.WriteFunctionCall(node);
+}
+
+CEString ContentMathMLPrinter::PrintFunctionApplication(const FunctionApplication& node) const {
+  const WalkDepthGuard depth;
+  return MathMLApply(node.MathMLHead(options_.digits) + Print(*node.Operand1().Node()));
+}
+
+CEString ContentMathMLPrinter::PrintAssumption(const RVAssumption& node) const {
+  const WalkDepthGuard depth;
+  return ContentMathMLApply(node.RelationElement(),
+                            Print(*node.Operand1().Node()) + Print(*SymScalar(0).Node()));
+}
+
+CEString ContentMathMLPrinter::PrintExpressionWithAssumptions(
+    const RVExpressionWithAssumptions& node) const {
+  const WalkDepthGuard depth;
+  CEString inner = Print(*node.Operand1().Node());
+  SymScalarListIterator walk(node.Assumptions());
+  for (const SymScalar* assumption = walk.First(); assumption; assumption = walk.Next())
+    inner += Print(*assumption->Node());
+  return XmlElement(L"list", inner);
 }

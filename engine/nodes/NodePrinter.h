@@ -32,6 +32,11 @@ class RVReal;
 class RVIntermediateVariable;
 class RVVariable;
 class UnaryRValue;
+class FunctionApplication;
+class FunctionDefinition;
+class InterpolationFunction;
+class RVAssumption;
+class RVExpressionWithAssumptions;
 
 // A target's printer. A node kind prints through it once (RValue::PrintThrough hands the node
 // to the hook of its kind); a target overrides only the hooks it spells differently. A hook it
@@ -116,6 +121,18 @@ class NodePrinter {
   // takes its fallback's. Empty for a kind that is not an elementary function.
   virtual CEString FunctionName(NodeKind kind) const;
 
+  // Function applications, definitions and assumptions. An application prints as the name it is
+  // called by in this target followed by the argument in this target enclosed in "(" and ")"; an
+  // interpolation as an application; a definition as its body; an assumption as the unary
+  // printer prints it (with the empty name); an expression with assumptions as its expression.
+  virtual CEString PrintFunctionApplication(const FunctionApplication& node) const;
+  virtual CEString PrintInterpolation(const InterpolationFunction& node) const;
+  virtual CEString PrintFunctionDefinition(const FunctionDefinition& node) const;
+  virtual CEString PrintAssumption(const RVAssumption& node) const;
+  virtual CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const;
+  // The name a user function is called by: its name text unless the target prefixes it.
+  virtual CEString ApplicationName(const FunctionApplication& node) const;
+
  protected:
   explicit NodePrinter(const NodePrinter* fallback) : fallback_(fallback) {}
   // The opening text, every operand printed in this target joined by the separator, and the
@@ -169,6 +186,13 @@ class LinearPrinter : public NodePrinter {
   CEString PrintArithmetic(const BinaryRValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
 
+  // "interpolate(" table text, argument ")".
+  CEString PrintInterpolation(const InterpolationFunction& node) const override;
+  // Head " = " body.
+  CEString PrintFunctionDefinition(const FunctionDefinition& node) const override;
+  // The expression enclosed; the assumptions are not printed.
+  CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
+
  private:
   int digits_;
 };
@@ -186,6 +210,10 @@ class LinearFallbackPrinter : public NodePrinter {
 class IndexedPrinter : public LinearFallbackPrinter {
  public:
   int Indexed() const { return indexed_; }
+  // e, the relation, the integer 0, all in this target, without blanks.
+  CEString PrintAssumption(const RVAssumption& node) const override;
+  // "[" the expression, then "," and each assumption "]".
+  CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
 
  protected:
   explicit IndexedPrinter(int indexed) : LinearFallbackPrinter(15), indexed_(indexed) {}
@@ -203,6 +231,10 @@ class MathematicaPrinter : public IndexedPrinter {
   CEString PrintCall(const UnaryRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+  // Name "[" argument "]", the name as it stands.
+  CEString PrintFunctionApplication(const FunctionApplication& node) const override;
+  // "{" the expression, then "," and each assumption "}".
+  CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
 };
 
 class MaplePrinter : public IndexedPrinter {
@@ -212,6 +244,8 @@ class MaplePrinter : public IndexedPrinter {
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
+  // The function's Maple name: D(f) for a derivative.
+  CEString ApplicationName(const FunctionApplication& node) const override;
 };
 
 // Spells the infinite values "infinity" and "-infinity" where a kind spells nothing.
@@ -257,6 +291,8 @@ class MaximaPrinter : public IndexedPrinter {
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+  // The function's Maxima text of the application: 'diff(f(u),u) for a derivative.
+  CEString PrintFunctionApplication(const FunctionApplication& node) const override;
 };
 
 class NSpirePrinter : public IndexedPrinter {
@@ -292,6 +328,9 @@ class JavaPrinter : public LinearFallbackPrinter {
   // "Math.atan2(" y "," x ")".
   CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // "Math." and the name.
+  CEString ApplicationName(const FunctionApplication& node) const override;
 
  private:
   int safePower_;
@@ -342,6 +381,8 @@ class CSharpPrinter : public CFallbackPrinter {
   CEString PrintATan2(const ATan2RValue& node) const override;
   // "Math." and the C name with its first letter upper-cased.
   CEString FunctionName(NodeKind kind) const override;
+  // "Math." and the name with its first letter upper-cased.
+  CEString ApplicationName(const FunctionApplication& node) const override;
 };
 
 // Visual Basic: dialect 1 is VBA, 0 Visual Basic .NET.
@@ -363,6 +404,9 @@ class VBPrinter : public CFallbackPrinter {
   // negative.
   CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // The name with its first letter upper-cased, after "Math." in Visual Basic .NET.
+  CEString ApplicationName(const FunctionApplication& node) const override;
 
  private:
   int dialect_;
@@ -391,6 +435,9 @@ class GeneratorPrinter : public CFallbackPrinter {
   // The generator's sign expression and atan2 call over the operands' texts.
   CEString PrintSign(const UnaryRValue& node) const override;
   CEString PrintATan2(const ATan2RValue& node) const override;
+
+  // The generator's function-call writer.
+  CEString PrintFunctionApplication(const FunctionApplication& node) const override;
 
  private:
   CodeGenerator& generator_;
@@ -451,6 +498,13 @@ class ContentMathMLPrinter : public NodePrinter {
   // walk-depth guard.
   CEString PrintApply(const CEString& name, const SymScalarList& operands) const;
   CEString PrintApply(const CEString& name, const BinaryRValue& node) const;
+
+  // The apply element of the function's head over the argument.
+  CEString PrintFunctionApplication(const FunctionApplication& node) const override;
+  // The apply element of "gt" or "lt" over e and the integer 0.
+  CEString PrintAssumption(const RVAssumption& node) const override;
+  // A "list" element of the expression and each assumption.
+  CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
 
  private:
   const MathMLContentOptions& options_;
