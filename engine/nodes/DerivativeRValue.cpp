@@ -51,8 +51,7 @@ SymScalar DelayedEvaluationDerivativeRValue::Derivative(const SymScalar& variabl
 }
 
 SymScalar DelayedEvaluationDerivativeRValue::Substitute(const SymScalar& variable,
-                                                        const SymScalar& replacement,
-                                                        bool) const {
+                                                        const SymScalar& replacement, bool) const {
   return SymScalar(new EvaluateAtRValue(Self(), MakeEvaluationPoint(variable, replacement)));
 }
 

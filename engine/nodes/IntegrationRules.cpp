@@ -43,7 +43,7 @@ bool IsPowerOfVariable(const SymScalar& f, const SymScalar& x) {
 // ----- The rules
 
 bool Rules::IndefiniteIntegralGenerator::IntegrateNonlinear(const SymScalar&, const SymScalar&,
-                                                           SymScalar&) const {
+                                                            SymScalar&) const {
   return false;
 }
 
@@ -124,8 +124,8 @@ SymScalar Rules::PowerIndefiniteIntegralGenerator::Value(const SymScalar& u) con
   return pow(u, exponent_);
 }
 bool Rules::PowerIndefiniteIntegralGenerator::IntegrateNonlinear(const SymScalar& u,
-                                                                const SymScalar& x,
-                                                                SymScalar& out) const {
+                                                                 const SymScalar& x,
+                                                                 SymScalar& out) const {
   if (!u.IsPolynomialOfDegree(x, 2)) return false;
   const Polynomial p(u, x);
   const SymScalar a = p.Coefficient(2), b = p.Coefficient(1), c = p.Coefficient(0);
@@ -161,18 +161,19 @@ SymScalar Rules::QuadraticIntegralGenerator::IntegralOfPower(const SymScalar&, b
   return SymScalar(0);
 }
 SymScalar Rules::QuadraticIntegralGenerator::IntegralOfInversePower(const SymScalar&,
-                                                                   bool& out) const {
+                                                                    bool& out) const {
   out = false;
   return SymScalar(0);
 }
 SymScalar Rules::QuadraticIntegralGenerator::InversePower(const SymScalar&) const {
   return SymScalar(0);
 }
-SymScalar Rules::QuadraticIntegralGenerator::IntegralOfDerivativeTimesPower(const SymScalar&) const {
+SymScalar Rules::QuadraticIntegralGenerator::IntegralOfDerivativeTimesPower(
+    const SymScalar&) const {
   return SymScalar(0);
 }
 SymScalar Rules::QuadraticIntegralGenerator::IntegralOfUTimesPower(const SymScalar& u,
-                                                                  bool& out) const {
+                                                                   bool& out) const {
   const SymScalar power = IntegralOfPower(u, out);
   return (SymScalar(1) / (SymScalar(2) * a_)) * (IntegralOfDerivativeTimesPower(u) - b_ * power);
 }
@@ -187,7 +188,7 @@ ZQReal Rules::QuadraticIntegralGenerator::NumericDiscriminant() const {
 }
 
 SymScalar Rules::PowerMinusOneQuadraticIntegralGenerator::IntegralOfPower(const SymScalar& u,
-                                                                         bool& out) const {
+                                                                          bool& out) const {
   out = true;
   const SymScalar d = Discriminant();
   const SymScalar linear = SymScalar(2) * u * a_ + b_;
@@ -200,8 +201,8 @@ SymScalar Rules::PowerMinusOneQuadraticIntegralGenerator::IntegralOfPower(const 
   const SymScalar root = sqrt(d);
   return (log(linear - root) - log(linear + root)) / root;
 }
-SymScalar Rules::PowerMinusOneQuadraticIntegralGenerator::IntegralOfInversePower(
-    const SymScalar& u, bool& out) const {
+SymScalar Rules::PowerMinusOneQuadraticIntegralGenerator::IntegralOfInversePower(const SymScalar& u,
+                                                                                 bool& out) const {
   out = true;
   return a_ * pow(u, SymScalar(3)) / SymScalar(3) + b_ * pow(u, SymScalar(2)) / SymScalar(2) +
          c_ * u;
@@ -215,7 +216,7 @@ SymScalar Rules::PowerMinusOneQuadraticIntegralGenerator::IntegralOfDerivativeTi
 }
 
 SymScalar Rules::PowerHalfOrMinusHalfQuadraticIntegralGenerator::IntegralOfPower(const SymScalar& u,
-                                                                                bool& out) const {
+                                                                                 bool& out) const {
   return flag_ == 0 ? IntegralOfSqrt(u, out) : IntegralOfInverseSqrt(u, out);
 }
 SymScalar Rules::PowerHalfOrMinusHalfQuadraticIntegralGenerator::IntegralOfInversePower(
@@ -232,7 +233,7 @@ SymScalar Rules::PowerHalfOrMinusHalfQuadraticIntegralGenerator::IntegralOfDeriv
   return SymScalar(2) * pow(Quadratic(u), Rational(1, 2));
 }
 SymScalar Rules::PowerHalfOrMinusHalfQuadraticIntegralGenerator::IntegralOfSqrt(const SymScalar& u,
-                                                                               bool& out) const {
+                                                                                bool& out) const {
   const SymScalar d = Discriminant();
   if (std::fabs(NumericDiscriminant().value) < 1e-8 && IsExactlyZero(d)) {
     out = false;
@@ -304,7 +305,7 @@ SymScalar Rules::ApplyGenerator(const IndefiniteIntegralGenerator& generator) co
 }
 
 SymScalar Rules::ApplyGenerator(const IndefiniteIntegralGenerator& generator,
-                               const SymScalar& u) const {
+                                const SymScalar& u) const {
   const SymScalar& x = second_;
   if (u.IsLinearIn(x)) {
     const Polynomial p(u, x);
@@ -401,7 +402,7 @@ bool Rules::IntegrateUTimesRootOfQuadratic(const SymScalar& power, SymScalar& ou
 }
 
 bool Rules::IntegrateByParts(const SymScalar& p, const SymScalar& g, SymScalar& out,
-                            int depth) const {
+                             int depth) const {
   const SymScalar& x = second_;
   const SymScalar derivative = p.Differentiate(x);
   const SymScalar i1 = IntegrateOther(g, depth + 1);

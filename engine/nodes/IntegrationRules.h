@@ -20,11 +20,12 @@ class IndefiniteIntegralRValue::IndefiniteIntegralGenerator {
   ~IndefiniteIntegralGenerator() = default;
 };
 
-#define QUIRELLE_PLAIN_INTEGRAL_RULE(Name)                                                       \
-  class IndefiniteIntegralRValue::Name : public IndefiniteIntegralRValue::IndefiniteIntegralGenerator { \
-   public:                                                                                        \
-    SymScalar Antiderivative(const SymScalar& u) const override;                                  \
-    SymScalar Value(const SymScalar& u) const override;                                           \
+#define QUIRELLE_PLAIN_INTEGRAL_RULE(Name)                             \
+  class IndefiniteIntegralRValue::Name                                 \
+      : public IndefiniteIntegralRValue::IndefiniteIntegralGenerator { \
+   public:                                                             \
+    SymScalar Antiderivative(const SymScalar& u) const override;       \
+    SymScalar Value(const SymScalar& u) const override;                \
   };
 QUIRELLE_PLAIN_INTEGRAL_RULE(SinIndefiniteIntegralGenerator)
 QUIRELLE_PLAIN_INTEGRAL_RULE(CosIndefiniteIntegralGenerator)
@@ -68,8 +69,7 @@ class IndefiniteIntegralRValue::PowerIndefiniteIntegralGenerator
 class IndefiniteIntegralRValue::DerivativeFunctionIntegralGenerator
     : public IndefiniteIntegralRValue::IndefiniteIntegralGenerator {
  public:
-  explicit DerivativeFunctionIntegralGenerator(const SymFunction& function)
-      : function_(function) {}
+  explicit DerivativeFunctionIntegralGenerator(const SymFunction& function) : function_(function) {}
   SymScalar Antiderivative(const SymScalar& u) const override;
   SymScalar Value(const SymScalar& u) const override;
 

@@ -31,8 +31,7 @@ LimitResult NumericLimit::Value() const {
     return {ZQReal(ZQReal::Indeterminate), 1};
   if (left.value.IsInfinite()) return {left.value, 2};
   // One-sided limits that converge apart (|x|/x at 0) leave no limit, not their mean.
-  const double scale =
-      std::max({1.0, std::fabs(left.value.value), std::fabs(right.value.value)});
+  const double scale = std::max({1.0, std::fabs(left.value.value), std::fabs(right.value.value)});
   if (std::fabs(left.value.value - right.value.value) > kSidesAgree * scale)
     return {ZQReal(ZQReal::Indeterminate), 1};
   return {(left.value + right.value) * ZQReal(0.5), 2};
