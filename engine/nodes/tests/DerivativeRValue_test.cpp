@@ -49,9 +49,8 @@ TEST_F(DerivativeTest, NormalisingPerformsTheDerivativeAndTheDelayedKindStays) {
   const SymScalar delayed = Delayed(square, x);
   EXPECT_EQ(delayed.Node()->Normalize().Node(), delayed.Node());
   EXPECT_EQ(Deep(delayed).Node()->TypeCode(), CodeOf(NodeKind::DelayedEvaluationDerivative));
-  EXPECT_TRUE(
-      AgreeAtRandomPoints(static_cast<const DerivativeRValue*>(delayed.Node())->Perform(),
-                          SymScalar(2) * x, {x}));
+  EXPECT_TRUE(AgreeAtRandomPoints(static_cast<const DerivativeRValue*>(delayed.Node())->Perform(),
+                                  SymScalar(2) * x, {x}));
 }
 
 TEST_F(DerivativeTest, DerivativesOfTheKindsKeepTheirVariable) {
@@ -60,8 +59,8 @@ TEST_F(DerivativeTest, DerivativesOfTheKindsKeepTheirVariable) {
   for (const SymScalar& node : {Diff(product, x), Delayed(product, x)}) {
     const SymScalar d = node.Node()->Derivative(y);
     EXPECT_EQ(d.Node()->TypeCode(), node.Node()->TypeCode());
-    EXPECT_TRUE(AgreeAtRandomPoints(d.Node()->Operand1(), Deep(product.Node()->Derivative(y)),
-                                    {x, y}));
+    EXPECT_TRUE(
+        AgreeAtRandomPoints(d.Node()->Operand1(), Deep(product.Node()->Derivative(y)), {x, y}));
     EXPECT_EQ(Text(d.Node()->Operand2()), L"x");
   }
 }
@@ -119,9 +118,9 @@ TEST_F(DerivativeTest, PrintsInEveryTarget) {
   EXPECT_EQ(node.Node()->PrintC(), linear);
   EXPECT_EQ(node.Node()->PrintJava(0), linear);
   const MathMLContentOptions options{};
-  EXPECT_EQ(node.Node()->PrintMathMLContent(options),
-            L"<apply><diff/>" + pow(x, Int(2)).ToMathMLContent(options) +
-                x.ToMathMLContent(options) + L"</apply>");
+  EXPECT_EQ(node.Node()->PrintMathMLContent(options), L"<apply><diff/>" +
+                                                          pow(x, Int(2)).ToMathMLContent(options) +
+                                                          x.ToMathMLContent(options) + L"</apply>");
 }
 
 TEST_F(DerivativeTest, EvaluateAtContentMathMLIsALambdaAppliedToTheValue) {

@@ -93,8 +93,8 @@ const Form kForms[] = {
     {"x^2 sin(x)", [](auto& x, auto&) { return pow(x, kTwo) * sin(x); }, -2, 2},
     {"3 y x cos(x)", [](auto& x, auto& y) { return Int(3) * y * x * cos(x); }, -2, 2},
     {"exp(x) cos(x)", [](auto& x, auto&) { return exp(x) * cos(x); }, -2, 2},
-    {"exp(2x) sin(3x+1)",
-     [](auto& x, auto&) { return exp(kTwo * x) * sin(Int(3) * x + kOne); }, -2, 1},
+    {"exp(2x) sin(3x+1)", [](auto& x, auto&) { return exp(kTwo * x) * sin(Int(3) * x + kOne); }, -2,
+     1},
     {"x^2+3x+sin(x)", [](auto& x, auto&) { return x * x + Int(3) * x + sin(x); }, -2, 2},
 };
 
@@ -153,9 +153,8 @@ TEST(IntegrationRules, ByPartsStopsBelowTheDepthLimit) {
   EXPECT_FALSE(Unevaluated(Integrate(pow(x, Int(3)) * exp(x), x)));
   EXPECT_TRUE(Unevaluated(Integrate(pow(x, Int(9)) * exp(x), x)));
   const SymScalar node(new IndefiniteIntegralRValue(x, x));
-  const SymScalar deep =
-      static_cast<const IndefiniteIntegralRValue*>(node.Node())->Integrate(
-          IndefiniteIntegralRValue::kMaxDepth + 1);
+  const SymScalar deep = static_cast<const IndefiniteIntegralRValue*>(node.Node())
+                             ->Integrate(IndefiniteIntegralRValue::kMaxDepth + 1);
   EXPECT_EQ(deep.Node(), node.Node());
 }
 

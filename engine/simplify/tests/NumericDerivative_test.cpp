@@ -32,8 +32,7 @@ TEST(ZQApproximateDerivative, FirstDerivativesAgainstClosedForms) {
   for (const Case& c : cases) {
     for (double scale : {1.0, 10.0, 0.1}) {
       // g(x) = scale * f(x / scale) has g'(x) = f'(x / scale): the same slope at every size.
-      const CountingFunction g(
-          [&c, scale](double x) { return ZQReal(scale * c.f(x / scale)); });
+      const CountingFunction g([&c, scale](double x) { return ZQReal(scale * c.f(x / scale)); });
       const ZQApproximateDerivative d(&g, 1);
       const double want = c.derivative(c.at);
       const ZQReal got = d.Evaluate(ZQReal(c.at * scale));

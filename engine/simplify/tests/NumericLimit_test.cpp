@@ -70,9 +70,8 @@ TEST(NumericLimit, SidesThatDisagreeLeaveNoLimit) {
 
 TEST(NumericLimit, ANonFiniteSampleEndsTheSide) {
   // log(x) has no value below 0: the side from below ends at its second sample.
-  const CountingFunction logarithm([](double x) {
-    return x > 0 ? ZQReal(std::log(x)) : ZQReal(ZQReal::Indeterminate);
-  });
+  const CountingFunction logarithm(
+      [](double x) { return x > 0 ? ZQReal(std::log(x)) : ZQReal(ZQReal::Indeterminate); });
   const LimitResult r = NumericLimit(&logarithm, ZQReal(0.0), -1).Value();
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(logarithm.calls, 2);
@@ -83,9 +82,8 @@ TEST(NumericLimit, ANonFiniteSampleEndsTheSide) {
 
 TEST(NumericLimit, EachSideSamplesAtMostElevenTimes) {
   // sin(1/x) never settles.
-  const CountingFunction wild([](double x) {
-    return x == 0 ? ZQReal(ZQReal::Indeterminate) : ZQReal(std::sin(1.0 / x));
-  });
+  const CountingFunction wild(
+      [](double x) { return x == 0 ? ZQReal(ZQReal::Indeterminate) : ZQReal(std::sin(1.0 / x)); });
   const LimitResult r = NumericLimit(&wild, ZQReal(0.0), 0).Value();
   EXPECT_EQ(r.status, 1);
   EXPECT_LE(wild.calls, 1 + 2 * 11);
