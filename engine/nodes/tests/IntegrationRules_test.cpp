@@ -14,6 +14,7 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/simplify/NumericDerivative.h"
 #include "engine/simplify/SymScalarFunction.h"
+#include "engine/simplify/tests/support/FunctionTestSupport.h"
 
 namespace {
 
@@ -116,6 +117,18 @@ TEST(IntegrationRules, ZeroDiscriminantTakesThePerfectSquareForm) {
   for (double t : {0.0, 1.0, 2.5})
     EXPECT_NEAR(big.ValueAt(x, ZQReal(t)).value, -1.0 / (t + 1.0), 1e-12) << t;
   EXPECT_EQ(Text(big).find(L"^(1/2)"), CEString::npos) << Text(big);
+}
+
+TEST(IntegrationRules, TheDerivativeFunctionOfAUserFunctionIntegratesToTheFunction) {
+  const SymScalar x = V(L"x", 0.5);
+  const SymScalar u = V(L"u", 0.0);
+  const SymFunction f = function_test::Named(L"f", pow(u, Int(3)) + sin(u), u);
+  const SymScalar big = Integrate(function_test::Applied(f->Derivative(), x), x);
+  ASSERT_EQ(big.Node()->TypeCode(), CodeOf(NodeKind::FunctionApplication)) << Text(big);
+  for (double t : {-1.0, 0.3, 2.0})
+    EXPECT_NEAR(big.ValueAt(x, ZQReal(t)).value, t * t * t + std::sin(t), 1e-12) << t;
+  // Applied to anything but the variable itself, there is no rule.
+  EXPECT_TRUE(Unevaluated(Integrate(function_test::Applied(f->Derivative(), kTwo * x), x)));
 }
 
 TEST(IntegrationRules, FormsWithoutARuleStayIntegrals) {
