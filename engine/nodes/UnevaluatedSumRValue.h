@@ -31,7 +31,7 @@ class UnevaluatedSumRValue : public QuaternaryRValue {
   // Ranges of fewer terms than this are written out term by term.
   static constexpr int kWrittenOut = 16;
   // The numeric value adds at most this many terms; a longer or unbounded range has no value.
-  static constexpr double kMostNumericTerms = 1000000.0;
+  static constexpr double kMostNumericTerms = 100000.0;
 
   UnevaluatedSumRValue() = default;
   UnevaluatedSumRValue(const SymScalar& summand, const SymScalar& index, const SymScalar& lower,

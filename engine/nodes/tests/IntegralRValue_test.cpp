@@ -26,8 +26,7 @@ using algebra_test::V;
 SymScalar Indefinite(const SymScalar& f, const SymScalar& x) {
   return SymScalar(new IndefiniteIntegralRValue(f, x));
 }
-SymScalar Definite(const SymScalar& f, const SymScalar& x, const SymScalar& a,
-                   const SymScalar& b) {
+SymScalar Definite(const SymScalar& f, const SymScalar& x, const SymScalar& a, const SymScalar& b) {
   return SymScalar(new IntegralRValue(f, x, a, b));
 }
 const IntegralRValue& AsDefinite(const SymScalar& s) {
@@ -146,9 +145,11 @@ TEST_F(IntegralTest, PrintsInEveryTarget) {
   EXPECT_EQ(d.PrintMathematica(0), L"Integrate[x,{x,0,1}]");
   EXPECT_EQ(i.PrintMaple(0), L"int(x,x)");
   EXPECT_EQ(d.PrintMaple(0), L"int(x,x=0..1)");
-  for (const CEString& text : {d.PrintMuPAD(0), d.PrintDerive(0), d.PrintMaxima(0), d.PrintNSpire(0)})
+  for (const CEString& text :
+       {d.PrintMuPAD(0), d.PrintDerive(0), d.PrintMaxima(0), d.PrintNSpire(0)})
     EXPECT_EQ(text, L"int(x,x,0,1)");
-  for (const CEString& text : {i.PrintMuPAD(0), i.PrintDerive(0), i.PrintMaxima(0), i.PrintNSpire(0)})
+  for (const CEString& text :
+       {i.PrintMuPAD(0), i.PrintDerive(0), i.PrintMaxima(0), i.PrintNSpire(0)})
     EXPECT_EQ(text, L"int(x,x)");
   EXPECT_EQ(d.PrintC(), L"integrate(x,x,0,1)");
   EXPECT_EQ(i.PrintJava(0), L"integrate(x,x)");
@@ -157,7 +158,8 @@ TEST_F(IntegralTest, PrintsInEveryTarget) {
   EXPECT_EQ(i.PrintWith(generator), L"quad<integrate(x,x,0,x)>");
   const MathMLContentOptions options{};
   const CEString mx = x.ToMathMLContent(options);
-  EXPECT_EQ(i.PrintMathMLContent(options), L"<apply><int/><bvar>" + mx + L"</bvar>" + mx + L"</apply>");
+  EXPECT_EQ(i.PrintMathMLContent(options),
+            L"<apply><int/><bvar>" + mx + L"</bvar>" + mx + L"</apply>");
   EXPECT_EQ(d.PrintMathMLContent(options),
             L"<apply><int/><bvar>" + mx + L"</bvar><lowlimit>" + Int(0).ToMathMLContent(options) +
                 L"</lowlimit><uplimit>" + Int(1).ToMathMLContent(options) + L"</uplimit>" + mx +
@@ -181,7 +183,8 @@ TEST_F(IntegralTest, StreamBodiesReadBack) {
     EXPECT_EQ(b[k], CodeOf(NodeKind::UnevaluatedSum));
   }
   EXPECT_EQ(differing, 1);
-  for (const SymScalar& node : {definite, series, SymScalar(new IndefiniteIntegralRValue(x * y, x))}) {
+  for (const SymScalar& node :
+       {definite, series, SymScalar(new IndefiniteIntegralRValue(x * y, x))}) {
     SymScalar back(0);
     ASSERT_TRUE(variable_test::ReadBack(variable_test::StreamBytes(node), back)) << Text(node);
     EXPECT_EQ(back.Node()->TypeCode(), node.Node()->TypeCode());

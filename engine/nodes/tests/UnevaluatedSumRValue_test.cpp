@@ -54,7 +54,8 @@ class UnevaluatedSumTest : public ::testing::Test {
       for (int j = a; j <= upper; ++j) want += term(j);
       const ZQReal got = closed.ValueAt(n, ZQReal(upper));
       ASSERT_TRUE(got.IsFinite()) << what << " to " << upper;
-      EXPECT_NEAR(got.value, want, 1e-9 * std::max(1.0, std::fabs(want))) << what << " to " << upper;
+      EXPECT_NEAR(got.value, want, 1e-9 * std::max(1.0, std::fabs(want)))
+          << what << " to " << upper;
     }
   }
 };
@@ -77,8 +78,7 @@ TEST_F(UnevaluatedSumTest, GeometricAndTranscendentalSums) {
   ExpectClosedForm("2^(3k+1)", pow(Int(2), Int(3) * k + Int(1)), 0,
                    [](double j) { return std::pow(2.0, 3 * j + 1); });
   ExpectClosedForm("exp(k/2)", exp(Frac(1, 2) * k), 1, [](double j) { return std::exp(j / 2); });
-  ExpectClosedForm("sinh(k/4)", sinh(Frac(1, 4) * k), 1,
-                   [](double j) { return std::sinh(j / 4); });
+  ExpectClosedForm("sinh(k/4)", sinh(Frac(1, 4) * k), 1, [](double j) { return std::sinh(j / 4); });
   ExpectClosedForm("cosh(k/4+1)", cosh(Frac(1, 4) * k + Int(1)), 1,
                    [](double j) { return std::cosh(j / 4 + 1); });
   ExpectClosedForm("sin(k)", sin(k), 1, [](double j) { return std::sin(j); });
@@ -152,7 +152,8 @@ TEST_F(UnevaluatedSumTest, PrintsInEveryTarget) {
   EXPECT_EQ(s.PrintLinear(15), L"sum(k,k=1,n)");
   EXPECT_EQ(s.PrintMathematica(0), L"Sum[k,{k,1,n}]");
   EXPECT_EQ(s.PrintMaple(0), L"sum(k,k=1..n)");
-  for (const CEString& text : {s.PrintMuPAD(0), s.PrintDerive(0), s.PrintMaxima(0), s.PrintNSpire(0)})
+  for (const CEString& text :
+       {s.PrintMuPAD(0), s.PrintDerive(0), s.PrintMaxima(0), s.PrintNSpire(0)})
     EXPECT_EQ(text, L"sum(k,k,1,n)");
   EXPECT_EQ(s.PrintC(), L"sum(k,k=1,n)");
   SeriesGenerator generator;
