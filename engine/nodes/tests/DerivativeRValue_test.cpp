@@ -31,6 +31,25 @@ SymScalar Delayed(const SymScalar& f, const SymScalar& x) {
   return SymScalar(new DelayedEvaluationDerivativeRValue(f, x));
 }
 
+// An equation as far as evaluation points look at one: type code 21 over the two sides, printed
+// left "=" right; for the tests that do not need the equation kind itself.
+class StandInEquation : public BinaryRValue {
+ public:
+  using BinaryRValue::BinaryRValue;
+  std::int32_t TypeCode() const override { return CodeOf(NodeKind::Equal); }
+  CEString PrintLinear(int digits) const override {
+    return first_.Node()->PrintLinear(digits) + L"=" + second_.Node()->PrintLinear(digits);
+  }
+  SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override {
+    return SymScalar(new StandInEquation(a, b));
+  }
+  ZQReal ApplyNumeric(const ZQReal&, const ZQReal&) const override { return ZQReal(0.0); }
+};
+
+SymScalar At(const SymScalar& f, const SymScalar& x, const SymScalar& value) {
+  return SymScalar(new EvaluateAtRValue(f, SymScalar(new StandInEquation(x, value))));
+}
+
 bool EquationKindBuilt() {
   return MakeEmptyNode(CodeOf(NodeKind::Equal)) != nullptr;
 }
@@ -85,8 +104,7 @@ TEST_F(DerivativeTest, NumericValueIsANumericDerivativeAtTheVariablesValue) {
 }
 
 TEST_F(DerivativeTest, EvaluateAtCarriesTheExpressionsValueAndDifferentiatesInside) {
-  if (!EquationKindBuilt()) GTEST_SKIP() << "the equation kind is not linked in";
-  const SymScalar at(new EvaluateAtRValue(pow(x, Int(2)), MakeEvaluationPoint(x, Int(3))));
+  const SymScalar at = At(pow(x, Int(2)), x, Int(3));
   // The value of x^2 at the current x = 2, not at 3.
   EXPECT_EQ(at.Node()->ComputeValue(), ZQReal(4.0));
   const SymScalar d = at.Node()->Derivative(x);
@@ -124,14 +142,16 @@ TEST_F(DerivativeTest, PrintsInEveryTarget) {
 }
 
 TEST_F(DerivativeTest, EvaluateAtContentMathMLIsALambdaAppliedToTheValue) {
-  if (!EquationKindBuilt()) GTEST_SKIP() << "the equation kind is not linked in";
   const MathMLContentOptions options{};
   const SymScalar f = pow(x, Int(2));
-  const SymScalar at(new EvaluateAtRValue(f, MakeEvaluationPoint(x, Int(3))));
+  const SymScalar at = At(f, x, Int(3));
   EXPECT_EQ(at.Node()->PrintMathMLContent(options),
             L"<apply><lambda><bvar>" + x.ToMathMLContent(options) + L"</bvar>" +
                 f.ToMathMLContent(options) + L"</lambda>" + Int(3).ToMathMLContent(options) +
                 L"</apply>");
+  // Without an equation there is no point to apply to: the expression alone.
+  const SymScalar bare(new EvaluateAtRValue(f, Int(3)));
+  EXPECT_EQ(bare.Node()->PrintMathMLContent(options), f.ToMathMLContent(options));
 }
 
 TEST_F(DerivativeTest, StreamBodiesAreTheBinaryBody) {
