@@ -45,6 +45,9 @@ SymScalar SolveRValue::Function() const {
 
 std::int32_t FindSolveRoot(const SymScalar&, const SymScalar&, const ZQReal&, std::int32_t,
                            ZQReal&) {
-  // The unknown-domain bisection search over SymScalarFunction(g, variable) goes here.
+  // The search to link in: over SymScalarFunction(g, variable), an
+  // UnknownDomainBisectionRootFinder(&function, start - 1, start + 1, 0.0001, 0.0001, 5, 10,
+  // mode) run with an output of 0, its status and root passed on. Its mode 3 restricts roots to
+  // [0, pi], so the positive sign word (3) must not be handed over unmapped.
   return 1;
 }
