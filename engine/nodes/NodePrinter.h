@@ -11,6 +11,9 @@ class ATan2RValue;
 class BinaryRValue;
 struct MathMLContentOptions;
 class CodeGenerator;
+class EitherOrRValue;
+class EqualRValue;
+class IfZeroRValue;
 class InertRValue;
 class InequalityRValue;
 class ListRValue;
@@ -37,6 +40,13 @@ class FunctionDefinition;
 class InterpolationFunction;
 class RVAssumption;
 class RVExpressionWithAssumptions;
+class DerivativeRValue;
+class EvaluateAtRValue;
+class IndefiniteIntegralRValue;
+class IntegralRValue;
+class UnevaluatedSumRValue;
+class SolveRValue;
+class ImplicitizeRValue;
 
 // A target's printer. A node kind prints through it once (RValue::PrintThrough hands the node
 // to the hook of its kind); a target overrides only the hooks it spells differently. A hook it
@@ -152,8 +162,57 @@ class NodePrinter {
   // The operand's text in this target.
   CEString PrintOperand(const UnaryRValue& node) const;
 
+ public:
+  // The calculus kinds. Each defaults to PrintNode: diff, evaluate-at, the integrals, the sums
+  // of series and the solve and implicitize requests reach the targets without a spelling of
+  // their own in the fallback's text.
+  virtual CEString PrintDerivative(const DerivativeRValue& node) const;
+  virtual CEString PrintEvaluateAt(const EvaluateAtRValue& node) const;
+  virtual CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const;
+  virtual CEString PrintIntegral(const IntegralRValue& node) const;
+  virtual CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const;
+  virtual CEString PrintSolve(const SolveRValue& node) const;
+  virtual CEString PrintImplicitize(const ImplicitizeRValue& node) const;
+
  private:
   const NodePrinter* fallback_;
+
+ public:
+  // Relations, logical nodes and either-or nodes.
+  // Left, the target's equation operator, right, with no blanks and no parentheses added.
+  virtual CEString PrintEqual(const EqualRValue& node) const;
+  // And and or: "(" left ")" operator "(" right ")"; not: operator "(" operand ")"; the
+  // operator from the target's LogicalOperator.
+  virtual CEString PrintLogical(const RValue& node) const;
+  // The smaller alternative where a target spells it; the fallback's text otherwise.
+  virtual CEString PrintEitherOr(const EitherOrRValue& node) const;
+  // The equation operator and the operators of and, or and not; a target without its own
+  // takes its fallback's, and the linear syntax's are "=", " and ", " or ", " not ".
+  virtual CEString EqualOperator() const;
+  virtual CEString LogicalOperator(NodeKind kind) const;
+
+ protected:
+  // A definition as nested conditional expressions of the C family: "(" every branch, "0"
+  // when the last is a piece, then one ")" per piece when closeEachPiece is set, then ")".
+  CEString PrintConditionalChain(const PiecewiseRValue& node, bool closeEachPiece) const;
+  // The opening text, the two parts of a piece in this target in the order given, the closing
+  // text; or the value of an otherwise branch between opening and closing.
+  CEString PrintPieceParts(const PieceRValue& node, const CEString& opening, bool conditionFirst,
+                           const CEString& separator, const CEString& closing) const;
+  CEString PrintOtherwiseValue(const OtherwiseRValue& node, const CEString& opening,
+                               const CEString& closing) const;
+
+ public:
+  // A zero-test selection: the fallback's text, which ends in the general value's linear text,
+  // unless the target selects at run time.
+  virtual CEString PrintIfZero(const IfZeroRValue& node) const;
+
+ protected:
+  // opening test middle value-if-zero separator general-value closing, each part in this target:
+  // the run-time selection of generated code.
+  CEString PrintNearZeroSelect(const IfZeroRValue& node, const CEString& opening,
+                               const CEString& middle, const CEString& separator,
+                               const CEString& closing) const;
 };
 
 // The program's own linear syntax with a digits word (significant digits in the low five bits,
@@ -193,8 +252,25 @@ class LinearPrinter : public NodePrinter {
   // The expression enclosed; the assumptions are not printed.
   CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
 
+  // "diff(" f "," x ")"; f "|" equation; "integrate(" f "," x ")" and "integrate(" f "," x ","
+  // a "," b ")"; "sum(" f "," k "=" a "," b ")"; "solve(" eq "," x ")"; "implicitize(" x "," y
+  // "," t ")".
+  CEString PrintDerivative(const DerivativeRValue& node) const override;
+  CEString PrintEvaluateAt(const EvaluateAtRValue& node) const override;
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
+
  private:
   int digits_;
+
+ public:
+  CEString PrintEitherOr(const EitherOrRValue& node) const override;
+
+  // The general value alone.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // A target whose fallback is the linear syntax with a fixed digits word.
@@ -218,8 +294,22 @@ class IndexedPrinter : public LinearFallbackPrinter {
  protected:
   explicit IndexedPrinter(int indexed) : LinearFallbackPrinter(15), indexed_(indexed) {}
 
+ public:
+  // The spelling most algebra systems share: "int(" f "," x ")", "int(" f "," x "," a "," b
+  // ")", "sum(" f "," k "," a "," b ")", "solve(" eq "," x ")", "implicitize(" x "," y "," t
+  // ")".
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
+
  private:
   int indexed_;
+
+ public:
+  // "not " without the leading blank of the linear syntax.
+  CEString LogicalOperator(NodeKind kind) const override;
 };
 
 class MathematicaPrinter : public IndexedPrinter {
@@ -235,6 +325,20 @@ class MathematicaPrinter : public IndexedPrinter {
   CEString PrintFunctionApplication(const FunctionApplication& node) const override;
   // "{" the expression, then "," and each assumption "}".
   CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
+
+  // "Piecewise[{" branches "}]", each "{" value " , " condition "}" or "{" value " , True }".
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
+  // "Integrate[" f "," x "]", "Integrate[" f ",{" x "," a "," b "}]", "Sum[" f ",{" k "," a ","
+  // b "}]", "Solve[" eq "," x "]", "Implicitize[" x "," y "," t "]".
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
 };
 
 class MaplePrinter : public IndexedPrinter {
@@ -246,6 +350,14 @@ class MaplePrinter : public IndexedPrinter {
   CEString PrintVariable(const RVVariable& node) const override;
   // The function's Maple name: D(f) for a derivative.
   CEString ApplicationName(const FunctionApplication& node) const override;
+
+  // "piecewise(" branches ")", each condition " , " value, or the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // "int(" f "," x "=" a ".." b ")" and "sum(" f "," k "=" a ".." b ")".
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
 };
 
 // Spells the infinite values "infinity" and "-infinity" where a kind spells nothing.
@@ -262,6 +374,11 @@ class MuPADPrinter : public IndexedPrinter {
   CEString PrintVariable(const RVVariable& node) const override;
   // Maple's names where the two agree.
   CEString FunctionName(NodeKind kind) const override;
+
+  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
+  // the fallback does.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Spells the infinite values "inf" and "-inf" where a kind spells nothing.
@@ -277,6 +394,14 @@ class DerivePrinter : public IndexedPrinter {
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
+  // the fallback does.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // Derive takes the requests as quoted text.
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
 };
 
 // Spells nothing of a kind as Derive does unless it spells it itself: a kind's Derive text is
@@ -293,6 +418,11 @@ class MaximaPrinter : public IndexedPrinter {
   CEString FunctionName(NodeKind kind) const override;
   // The function's Maxima text of the application: 'diff(f(u),u) for a derivative.
   CEString PrintFunctionApplication(const FunctionApplication& node) const override;
+
+  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
+  // the fallback does.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 class NSpirePrinter : public IndexedPrinter {
@@ -305,6 +435,13 @@ class NSpirePrinter : public IndexedPrinter {
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // The linear syntax's braces, the parts in the calculator's syntax.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // "d(" f "," x ")"; solve requests print as the linear syntax does.
+  CEString PrintDerivative(const DerivativeRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
 };
 
 // Java and JavaScript; the fallback writes 18 digits. The int argument is the safe-power switch.
@@ -334,6 +471,16 @@ class JavaPrinter : public LinearFallbackPrinter {
 
  private:
   int safePower_;
+
+ public:
+  // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
+  // "Math.abs(" test ")<1.0e-7 ? " value-if-zero " : " general value.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // C and C++: the fallback of C#, Visual Basic and the code generators.
@@ -354,6 +501,15 @@ class CPrinter : public LinearFallbackPrinter {
   // "atan2(" y "," x ")".
   CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
+  // "fabs(" test ")<1.0e-7 ? " value-if-zero " : " general value.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // A target that falls back to C.
@@ -383,6 +539,13 @@ class CSharpPrinter : public CFallbackPrinter {
   CEString FunctionName(NodeKind kind) const override;
   // "Math." and the name with its first letter upper-cased.
   CEString ApplicationName(const FunctionApplication& node) const override;
+
+  // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // "Math.Abs(" test ")<1.0e-7 ? " value-if-zero " : " general value.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // Visual Basic: dialect 1 is VBA, 0 Visual Basic .NET.
@@ -410,6 +573,16 @@ class VBPrinter : public CFallbackPrinter {
 
  private:
   int dialect_;
+
+ public:
+  // Nested "IIf(" condition " , " value " , " calls, each closed after the last branch.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
+  // "IIf(abs(" test ")<1.0e-7 , " value-if-zero " , " general value ")".
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // The languages a code generator describes: the node asks the generator for its spellings and
@@ -439,8 +612,25 @@ class GeneratorPrinter : public CFallbackPrinter {
   // The generator's function-call writer.
   CEString PrintFunctionApplication(const FunctionApplication& node) const override;
 
+  // The generator's texts of the sums of series and the definite integrals; an indefinite
+  // integral as the definite one from 0 to its variable.
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
+
  private:
   CodeGenerator& generator_;
+
+ public:
+  // The generator's operand list and conditional prefix; the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString PrintEitherOr(const EitherOrRValue& node) const override;
+  // The generator's operator words.
+  CEString LogicalOperator(NodeKind kind) const override;
+  // The generator's near-zero selection over the three texts.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // Content MathML with the options it prints under. Its name table holds the element names of
@@ -508,8 +698,30 @@ class ContentMathMLPrinter : public NodePrinter {
   // A "list" element of the expression and each assumption.
   CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
 
+  // diff over f and x; Solve over the equation and the variable; Implicitize over its three
+  // operands.
+  CEString PrintDerivative(const DerivativeRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
+  // f|x=v as the function of x that f is, applied to v: "<apply><lambda><bvar>" x "</bvar>" f
+  // "</lambda>" v "</apply>". Without an equation, f alone.
+  CEString PrintEvaluateAt(const EvaluateAtRValue& node) const override;
+  // The int element with the bound variable (and limits) before the integrand; the sum element
+  // likewise over the index and bounds.
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
+
  private:
   const MathMLContentOptions& options_;
+
+ public:
+  // The apply element of "eq", "and", "or" and "not" over the operands.
+  CEString PrintEqual(const EqualRValue& node) const override;
+  CEString PrintLogical(const RValue& node) const override;
+  CEString PrintEitherOr(const EitherOrRValue& node) const override;
+  // The general value alone.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // Lua's names of the elementary functions, for the Lua generator; Lua has no printer of its own.
