@@ -60,7 +60,7 @@ std::vector<SymScalar> ListItems(const SymScalar& list) {
 }
 
 SymExpression Held(const SymScalar& node) {
-  return linear_syntax::Logical(node);
+  return SymExpression(node);
 }
 
 // The pieces of a piecewise call, or an empty value when an argument is malformed.

@@ -102,11 +102,6 @@ SymScalar Scalar(const SymExpression& value) {
   return value.Object()->AsScalar();
 }
 
-SymExpression Logical(const SymScalar& node) {
-  if (!node.Node()) return SymExpression();
-  return SymExpression(node);
-}
-
 std::int32_t RelationKind(const CEString& text) {
   if (text == L"<") return 0;
   if (text == L"<=" || text == L"\u2264") return 1;
@@ -144,10 +139,8 @@ SymExpression ChainedComparison(const SymExpression& a, const CEString& first,
                                 const SymExpression& b, const CEString& second,
                                 const SymExpression& c) {
   const SymScalar middle = Scalar(b);
-  const SymScalar left = MakeInequality(Scalar(a), middle, RelationKind(first));
-  const SymScalar right = MakeInequality(middle, Scalar(c), RelationKind(second));
-  if (!left.Node() || !right.Node()) return SymExpression();
-  return Logical(MakeAnd(left, right));
+  return SymExpression(MakeAnd(MakeInequality(Scalar(a), middle, RelationKind(first)),
+                               MakeInequality(middle, Scalar(c), RelationKind(second))));
 }
 
 SymExpression DummyArgument() {

@@ -24,8 +24,6 @@ void Reject(AlgebraParserRun& run, std::int32_t error);
 
 // The scalar a value holds (every value but a vector's holds one).
 SymScalar Scalar(const SymExpression& value);
-// A value holding the node, or an empty value when the node could not be made.
-SymExpression Logical(const SymScalar& node);
 // The relation kind of an inequality token's text: "<" 0, "<=" 1, ">=" 2, ">" 3.
 std::int32_t RelationKind(const CEString& text);
 

@@ -1,55 +1,22 @@
 // Makers of the relation, logic, command and calculus nodes that the linear syntax builds.
 #include "engine/markup/LinearSyntaxNodes.h"
 
-#include <memory>
-
 #include "engine/core/ZQReal.h"
-#include "engine/nodes/InequalityRValue.h"
-#include "engine/nodes/NodeKind.h"
-
-// The kinds' headers, where they are linked in; a kind whose header is missing is not made.
-#if __has_include("engine/nodes/LogicalRValue.h")
-#include "engine/nodes/LogicalRValue.h"
-#endif
-#if __has_include("engine/nodes/RequestRValue.h")
-#include "engine/nodes/RequestRValue.h"
-#endif
-#if __has_include("engine/nodes/SolveRValue.h")
-#include "engine/nodes/SolveRValue.h"
-#endif
-#if __has_include("engine/nodes/DerivativeRValue.h")
 #include "engine/nodes/DerivativeRValue.h"
-#endif
-#if __has_include("engine/nodes/ImplicitizeRValue.h")
 #include "engine/nodes/ImplicitizeRValue.h"
-#endif
-#if __has_include("engine/nodes/IntegralRValue.h")
+#include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/IntegralRValue.h"
-#endif
-#if __has_include("engine/nodes/UnevaluatedSumRValue.h")
+#include "engine/nodes/LogicalRValue.h"
+#include "engine/nodes/RequestRValue.h"
+#include "engine/nodes/SolveRValue.h"
 #include "engine/nodes/UnevaluatedSumRValue.h"
-#endif
-
-// Every class of the list, declared; only those whose definition is included above are made.
-#define QUIRELLE_DECLARE_KIND(kind, code, cls, made, precedence) class cls;
-QUIRELLE_NODE_KINDS(QUIRELLE_DECLARE_KIND)
-#undef QUIRELLE_DECLARE_KIND
 
 namespace {
 
-template <class Kind>
-concept Built = requires {
-  sizeof(Kind);
-};
-
-// A new node of the kind over the arguments, or a null handle while the kind is not built.
+// A handle on a new node of the kind over the arguments.
 template <class Kind, class... Args>
 SymScalar Make(const Args&... args) {
-  if constexpr (Built<Kind>) {
-    return SymScalar(std::make_unique<Kind>(args...).release());
-  } else {
-    return SymScalar(static_cast<RValue*>(nullptr));
-  }
+  return SymScalar(new Kind(args...));
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 
 class ZQReal;
 
-// Each maker returns a handle on a new node, or a handle with a null node while the node kind
-// is not linked into the engine; the parser rejects a construct whose node it cannot make.
+// Each maker returns a handle on a new node of its kind.
 namespace linear_syntax {
 
 // left = right with the implicit-curve flag false and denominators cleared.

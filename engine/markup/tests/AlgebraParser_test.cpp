@@ -359,10 +359,7 @@ TEST(AlgebraParserCalls, InterpolateBuildsATableFunction) {
   EXPECT_NEAR(application->Function()->Evaluate(ZQReal(2.5)).value, 2.5, 1e-12);
 }
 
-// The forms below build nodes of the relation, logic, command and calculus kinds; they run once
-// those kinds are linked into the engine.
 TEST(AlgebraParserLogic, RelationsAndLogicNest) {
-  if (!RelationKindsLinked()) GTEST_SKIP() << "relation and logic kinds not linked";
   AlgebraParser parser(1);
   const SymScalar x = Var(L"x"), y = Var(L"y"), a = Var(L"a"), b = Var(L"b"), c = Var(L"c");
   using namespace linear_syntax;
@@ -402,7 +399,6 @@ TEST(AlgebraParserLogic, RelationsAndLogicNest) {
 }
 
 TEST(AlgebraParserLogic, AUserFunctionEquationDefinesTheFunction) {
-  if (!RelationKindsLinked()) GTEST_SKIP() << "relation and logic kinds not linked";
   AlgebraParser parser(1);
   const SymExpression definition = parser.Parse(L"f(x)=x^2", true);
   ASSERT_EQ(CodeOf(definition), ::CodeOf(NodeKind::FunctionDefinition));
@@ -420,7 +416,6 @@ TEST(AlgebraParserLogic, AUserFunctionEquationDefinesTheFunction) {
 }
 
 TEST(AlgebraParserLogic, PiecewiseCollectsItsPieces) {
-  if (!RelationKindsLinked()) GTEST_SKIP() << "relation and logic kinds not linked";
   AlgebraParser parser(1);
   const SymExpression value = parser.Parse(L"piecewise({1, x>0}, {0, otherwise}, {5})", false);
   ASSERT_EQ(CodeOf(value), ::CodeOf(NodeKind::Piecewise)) << Text(value);
@@ -431,7 +426,6 @@ TEST(AlgebraParserLogic, PiecewiseCollectsItsPieces) {
 }
 
 TEST(AlgebraParserCommands, CommandsRunWhenNormalised) {
-  if (!CommandKindsLinked()) GTEST_SKIP() << "command kinds not linked";
   AlgebraParser parser(1);
   const SymScalar expanded = ScalarOf(parser.Parse(L"expand((x+1)^2)", true));
   EXPECT_EQ(Text(expanded), Text(parser.Parse(L"x^2+2*x+1", true)));
@@ -444,7 +438,6 @@ TEST(AlgebraParserCommands, CommandsRunWhenNormalised) {
 }
 
 TEST(AlgebraParserCommands, CalculusCallsTakeTheirArguments) {
-  if (!CalculusKindsLinked() || !RelationKindsLinked()) GTEST_SKIP() << "calculus kinds not linked";
   AlgebraParser parser(1);
   const struct {
     const wchar_t* text;

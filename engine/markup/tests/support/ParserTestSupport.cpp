@@ -3,7 +3,6 @@
 
 #include "engine/core/SymExpressionScalar.h"
 #include "engine/core/ZQReal.h"
-#include "engine/markup/LinearSyntaxNodes.h"
 #include "engine/nodes/RValue.h"
 
 SymScalar Var(const CEString& name) {
@@ -26,26 +25,4 @@ SymScalar ScalarOf(const SymExpression& value) {
 std::int32_t CodeOf(const SymExpression& value) {
   const SymScalar scalar = ScalarOf(value);
   return scalar.Node() ? scalar.Node()->TypeCode() : 0;
-}
-
-bool RelationKindsLinked() {
-  const SymScalar x = Var(L"x");
-  return linear_syntax::MakeEqual(x, x).Node() && linear_syntax::MakeAnd(x, x).Node() &&
-         linear_syntax::MakeOr(x, x).Node() && linear_syntax::MakeNot(x).Node();
-}
-
-bool CommandKindsLinked() {
-  const SymScalar x = Var(L"x");
-  return linear_syntax::MakeExpand(x).Node() && linear_syntax::MakeSimplify(x).Node() &&
-         linear_syntax::MakeGCD(x, x).Node();
-}
-
-bool CalculusKindsLinked() {
-  const SymScalar x = Var(L"x");
-  return linear_syntax::MakeSolve(x, x, ZQReal(1.0)).Node() &&
-         linear_syntax::MakeDerivative(x, x).Node() &&
-         linear_syntax::MakeImplicitize(x, x, x).Node() &&
-         linear_syntax::MakeIndefiniteIntegral(x, x).Node() &&
-         linear_syntax::MakeIntegral(x, x, x, x).Node() &&
-         linear_syntax::MakeUnevaluatedSum(x, x, x, x).Node();
 }

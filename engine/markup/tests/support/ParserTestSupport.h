@@ -16,8 +16,3 @@ CEString Text(const SymScalar& value);
 std::int32_t CodeOf(const SymExpression& value);
 // The scalar a value holds.
 SymScalar ScalarOf(const SymExpression& value);
-// Whether the relation and logic kinds, the expand, simplify and gcd kinds, and the solve and
-// calculus kinds are linked into the engine.
-bool RelationKindsLinked();
-bool CommandKindsLinked();
-bool CalculusKindsLinked();
