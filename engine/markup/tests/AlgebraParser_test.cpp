@@ -20,6 +20,7 @@
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVError.h"
 #include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SolveRValue.h"
 #include "engine/simplify/SymDerivativeFunction.h"
 #include "engine/simplify/SymFunction.h"
 
@@ -434,6 +435,11 @@ TEST(AlgebraParserCommands, CommandsRunWhenNormalised) {
   EXPECT_EQ(gcd.Node()->TypeCode(), ::CodeOf(NodeKind::GCD));
   EXPECT_EQ(gcd.Value().value, 1.0);
   EXPECT_EQ(Text(ScalarOf(parser.Parse(L"gcd(a)", false)).Node()->Operand2()), L"0");
+  // Unnormalised, expand and simplify are valued as their operand.
+  for (const wchar_t* text : {L"expand(x)", L"simplify(x)"}) {
+    const SymScalar request = ScalarOf(parser.Parse(text, false));
+    EXPECT_EQ(request.ValueAt(request.Node()->Operand1(), ZQReal(3.5)).value, 3.5) << text;
+  }
   EXPECT_EQ(CodeOf(parser.Parse(L"simplify(x)", false)), ::CodeOf(NodeKind::Simplify));
 }
 
@@ -458,6 +464,8 @@ TEST(AlgebraParserCommands, CalculusCallsTakeTheirArguments) {
   }
   EXPECT_EQ(Text(ScalarOf(parser.Parse(L"diff(x^2)", false)).Node()->Operand2()), L"0");
   EXPECT_EQ(Text(ScalarOf(parser.Parse(L"implicitize(t, t^2)", false)).Node()->Operand3()), L"0");
+  const SymScalar solve = ScalarOf(parser.Parse(L"solve(x^2=2, x)", false));
+  EXPECT_EQ(static_cast<const SolveRValue*>(solve.Node())->LastSolution().value, 1.0);
   const SymScalar sum = ScalarOf(parser.Parse(L"sum(k^2, k=1, n)", false));
   EXPECT_EQ(Text(sum.Node()->Operand2()), L"k");
   EXPECT_EQ(Text(sum.Node()->Operand3()), L"1");
