@@ -51,6 +51,8 @@ void Check(const AlgebraParser& parser, const SymExpression& value) {
   if (parser.ErrorNumber() != 0) {
     if (!error || static_cast<const RVError*>(node)->Code() != parser.ErrorNumber())
       __builtin_trap();
+  } else if (error) {
+    __builtin_trap();
   }
 }
 

@@ -1,6 +1,8 @@
 // Derivative nodes: diff(f,x) performed on normalisation, and its delayed twin kept for later.
 #include "engine/nodes/DerivativeRValue.h"
 
+#include "engine/core/AlgebraException.h"
+
 #include "engine/nodes/EvaluateAtRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
@@ -24,6 +26,9 @@ SymScalar DerivativeRValue::Normalize() const {
 }
 
 SymScalar DerivativeRValue::Perform() const {
+  // A derivative that comes back as a derivative request (by a non-variable) would be
+  // performed again without end: the guard turns that into the engine's exception.
+  const WalkDepthGuard guard;
   const SymScalar derivative = first_.Node()->Derivative(second_);
   return derivative.Node()->NormalizeDeep();
 }

@@ -283,6 +283,14 @@ TEST(AlgebraParserErrors, DeepNestingIsAClearError) {
   EXPECT_EQ(Text(value), L"x");
 }
 
+TEST(AlgebraParserErrors, ADerivativeThatNeverResolvesIsRefused) {
+  // By the integer 0 the derivative of an integral comes back as a request for itself.
+  AlgebraParser parser(1);
+  const SymExpression value = parser.Parse(L"diff(integrate(t, x))", true);
+  EXPECT_NE(parser.ErrorNumber(), 0);
+  EXPECT_EQ(CodeOf(value), ::CodeOf(NodeKind::Error));
+}
+
 TEST(AlgebraParserNormalize, TheFlagChoosesBuiltOrNormalisedForm) {
   AlgebraParser parser(1);
   EXPECT_EQ(Text(parser.Parse(L"x+x", false)), Text(Var(L"x") + Var(L"x")));
