@@ -23,9 +23,7 @@ class residual : public ZQFunction {
  public:
   residual(const SymScalar& expression, const SymScalar& variable, ZQReal imposed)
       : expression_(expression), variable_(variable), imposed_(imposed) {}
-  ZQReal Evaluate(ZQReal x) const override {
-    return expression_.ValueAt(variable_, x) - imposed_;
-  }
+  ZQReal Evaluate(ZQReal x) const override { return expression_.ValueAt(variable_, x) - imposed_; }
   std::unique_ptr<ZQFunction> Clone() const override { return std::make_unique<residual>(*this); }
 
  private:
@@ -33,6 +31,15 @@ class residual : public ZQFunction {
   SymScalar variable_;
   ZQReal imposed_;
 };
+
+// A root of f without a known bracket: the ranges start +- 1, then widened a hundredfold each
+// pass, five passes.
+bool search_root(const ZQFunction& f, ZQReal start, ZQReal& root) {
+  UnknownDomainBisectionRootFinder finder(&f, start - ZQReal(1), start + ZQReal(1), ZQReal(0.0001),
+                                          ZQReal(0.0001), 5, ZQReal(100.0),
+                                          UnknownDomainRootFinder::kAnySign);
+  return finder.Run(root) == 2 && usable(root);
+}
 
 }  // namespace
 
@@ -64,12 +71,12 @@ void construct_gvariable_from_expression::compute() {
     if (!usable(slope) || !usable(r_at_0) || std::fabs(slope.value) <= kFlatSlope) return;
     x = ZQReal(-r_at_0.value / slope.value);
   } else {
-    // Ranges x0 +- 1, then widened a hundredfold each pass.
-    UnknownDomainBisectionRootFinder finder(&f, x0 - ZQReal(1), x0 + ZQReal(1), ZQReal(0.0001),
-                                            ZQReal(0.0001), 5, ZQReal(100.0),
-                                            UnknownDomainRootFinder::kAnySign);
     ZQReal root = x0;
-    if (finder.Run(root) != 2) return;
+    if (!search_root(f, x0, root)) return;
+    // A root found in a widened range carries that range's wider tolerance (0.01, then 1, ...):
+    // searched again from there, it is found in the first range, to the first tolerance.
+    ZQReal polished = root;
+    if (search_root(f, root, polished)) root = polished;
     x = root;
   }
   if (!usable(x)) return;
