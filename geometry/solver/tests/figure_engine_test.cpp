@@ -45,7 +45,8 @@ TEST(FigureEngine, ANewFacadeIsEmptyAndNamesItsFirstSymbols) {
   const Case first[] = {{0, true, L"a"},     {1, true, L"\u03b8"}, {2, true, L"r"},
                         {3, true, L"m[0]"},  {9, true, L"t"},      {26, false, L"ww0"},
                         {26, false, L"ww1"}, {7, true, L""},       {99, true, L""}};
-  for (const Case& c : first) EXPECT_EQ(text(facade.next_name(c.kind, c.restart)), c.want) << c.kind;
+  for (const Case& c : first)
+    EXPECT_EQ(text(facade.next_name(c.kind, c.restart)), c.want) << c.kind;
 
   std::vector<ZQName> names(2);
   facade.name_array(4, names);
