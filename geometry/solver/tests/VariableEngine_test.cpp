@@ -9,6 +9,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RVVariable.h"
+#include "engine/simplify/SymGenericFunction.h"
 #include "geometry/solver/VariableAssignmentHandler.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/gexpression.h"
@@ -91,6 +92,7 @@ struct SolveCase {
 };
 
 const SolveCase kSolveCases[] = {
+    {"x alone = 4 (linear)", 1, [](const SymScalar& x) { return x; }, 4, 4, 0},
     {"2x + 1 = 7 (linear)", 1, [](const SymScalar& x) { return SymScalar(2) * x + SymScalar(1); },
      7, 3, 1e-12},
     {"x / 4 - 3 = -1 (linear)", 10,
@@ -142,8 +144,8 @@ TEST_F(VariableGraph, TheRulesStepFixesAVariableAtTheValueItHas) {
   const SymScalar a = variable(L"a", 2);
   const SymScalar b = variable(L"b", 2);
   bind(a + b, 5);
-  engine.reset_plan(true);
   engine.set_holds(true);
+  engine.reset_plan(true);
   gvariable* va = engine.find_variable_vertex(a);
   gvariable* vb = engine.find_variable_vertex(b);
   engine.apply_rules();
@@ -161,6 +163,25 @@ TEST_F(VariableGraph, TheRulesStepFixesAVariableAtTheValueItHas) {
   step->compute();
   EXPECT_EQ(value_of(a), 2.0);
   EXPECT_EQ(value_of(b), 3.0);
+}
+
+// Released, a held expression gives way only when at most one loose variable waits for it.
+TEST_F(VariableGraph, AHeldExpressionCanBeReleasedOnceItsVariablesAreBoundElsewhere) {
+  const SymScalar a = variable(L"a", 2);
+  const SymScalar b = variable(L"b", 2);
+  const SymScalar c = variable(L"c", 2);
+  auto sum = bind(a + b, 5);
+  engine.set_holds(true);
+  engine.reset_plan(true);
+  EXPECT_EQ(sum->hold_release_test(), -1);
+  EXPECT_TRUE(sum->is_held());
+  bind(a * c, 4);
+  bind(b * c, 4);
+  engine.set_holds(true);
+  engine.reset_plan(true);
+  EXPECT_EQ(sum->hold_release_test(), 2);
+  EXPECT_TRUE(sum->is_held());
+  EXPECT_EQ(sum->constraint_count(), 4);
 }
 
 TEST_F(VariableGraph, AFixedVariableIsNeverChanged) {
@@ -207,8 +228,8 @@ TEST_F(VariableGraph, TheRulesStepSolvesForTheFirstLinearVariableAndFixesTheOthe
   const SymScalar b = variable(L"b", 2);
   const SymScalar c = variable(L"c", 2);
   bind(a * b + c, 5);
-  engine.reset_plan(true);
   engine.set_holds(true);
+  engine.reset_plan(true);
   engine.apply_rules();
   // c is the only linear one; a and b are fixed and reported, with their values kept.
   EXPECT_TRUE(engine.find_variable_vertex(a)->is_fixed());
@@ -224,8 +245,8 @@ TEST_F(VariableGraph, TheRulesStepSolvesForTheFirstLinearVariableAndFixesTheOthe
   const SymScalar q = variable(L"q", 2);
   RefCountPtr<gexpression> e;
   ASSERT_TRUE(other.add_expression(p * q, e));
-  other.reset_plan(true);
   other.set_holds(true);
+  other.reset_plan(true);
   other.apply_rules();
   EXPECT_NE(other.find_variable_vertex(p)->is_fixed(), other.find_variable_vertex(q)->is_fixed());
   EXPECT_EQ(other.changed_variables().count(), 1);
@@ -260,6 +281,45 @@ TEST_F(VariableGraph, AnAssignmentGivesValuesAndFixedFlagsAndTellsWhetherAFlagCh
   values.set_flag(1, 1);
   EXPECT_TRUE(engine.apply_assignment(values));
   EXPECT_TRUE(engine.find_variable_vertex(b)->is_fixed());
+}
+
+TEST(VariableEngineFunctions, AFunctionOfAKnownNameTakesTheNewDefinition) {
+  VariableEngine engine;
+  const SymScalar x = variable(L"x", 1);
+  const auto named = [&](const SymScalar& body) {
+    return SymFunction(new SymGenericFunction(ZQName(CEString(L"f")),
+                                              SymFunction(new SymFunctionBody(body, x)), true));
+  };
+  function_array in;
+  in.resize(1);
+  const SymFunction first = named(x * x);
+  in.set_value(0, first);
+  engine.define_functions(in);
+  in.set_value(0, named(x * x * x));
+  engine.define_functions(in);
+  function_array out;
+  engine.functions_to_array(out);
+  ASSERT_EQ(out.count(), 1);
+  // The registered instance stays, so every application of f follows the new definition.
+  EXPECT_TRUE(out.value_at(0).SameBody(first));
+  EXPECT_EQ(out.value_at(0)->Evaluate(ZQReal(2)).value, 8.0);
+}
+
+TEST(VariableAssignment, OnlyAVariableNeitherLockedNorBoundIsAssignable) {
+  SymScalar free = variable(L"u", 1);
+  SymScalar locked = variable(L"v", 1);
+  SymScalar bound = variable(L"w", 1);
+  dynamic_cast<RVVariable*>(locked.Node())->SetLocked(true);
+  bound.Node()->BindValue(SymScalar(3));
+  variable_array values;
+  values.resize(4);
+  values.set_variable(0, free);
+  values.set_variable(1, locked);
+  values.set_variable(2, bound);
+  values.set_variable(3, SymScalar(5));
+  const bool want[] = {true, false, false, false};
+  for (std::int32_t i = 0; i < 4; ++i) EXPECT_EQ(values.is_assignable(i), want[i]) << i;
+  EXPECT_FALSE(values.is_assignable(4));
 }
 
 TEST(VariableEngineLifetime, ClearingKeepsTheOldObjectsAliveAndEmptiesTheMaps) {
