@@ -1,4 +1,5 @@
-// The content MathML builder of "eq": an equation, an intermediate variable or a function definition.
+// The content MathML builder of "eq": an equation, an intermediate variable or a function
+// definition.
 #pragma once
 
 #include "engine/markup/Apply.h"

@@ -1,4 +1,5 @@
-// The content MathML builder of "list" and "odelist": lists, assumptions and intermediate variables.
+// The content MathML builder of "list" and "odelist": lists, assumptions and intermediate
+// variables.
 #include "engine/markup/ApplyList.h"
 
 #include <vector>

@@ -4,18 +4,17 @@
 #include "engine/markup/Apply.h"
 
 // Each overrides Apply::Build only; what each makes is in its Build.
-#define QUIRELLE_CONTENT_MATHML_BUILDERS(X)                                                     \
-  X(ApplyAbs)                                                                                   \
-  X(ApplyArcCos) X(ApplyArcSin) X(ApplyArcTan) X(ApplyArcCosh) X(ApplyArcSinh) X(ApplyArcTanh) \
-  X(ApplyCeiling) X(ApplyFloor) X(ApplySignum) X(ApplyExp) X(ApplyLn)                         \
-  X(ApplyCos) X(ApplyCosh) X(ApplySin) X(ApplySinh) X(ApplyTan) X(ApplyTanh)                  \
-  X(ApplyPlus) X(ApplyTimes) X(ApplyMinus) X(ApplyDivide) X(ApplyPower) X(ApplyRoot)          \
-  X(ApplyLt) X(ApplyLe) X(ApplyGe) X(ApplyGt)                                                 \
-  X(ApplyPiece) X(ApplyOtherwise) X(ApplyPiecewise)                                           \
-  X(ApplyBvar) X(ApplyLowLimit) X(ApplyUpLimit)                                               \
-  X(ApplyVector) X(ApplyMatrix) X(ApplyMatrixRow)                                             \
-  X(ApplyCi) X(ApplyMsub) X(ApplyFn) X(ApplyInterpolate) X(ApplyApply)                        \
-  X(ApplyDiff) X(ApplyPartialDiff) X(ApplyAnnotation)
+#define QUIRELLE_CONTENT_MATHML_BUILDERS(X)                                                        \
+  X(ApplyAbs)                                                                                      \
+  X(ApplyArcCos)                                                                                   \
+  X(ApplyArcSin) X(ApplyArcTan) X(ApplyArcCosh) X(ApplyArcSinh) X(ApplyArcTanh) X(ApplyCeiling)    \
+      X(ApplyFloor) X(ApplySignum) X(ApplyExp) X(ApplyLn) X(ApplyCos) X(ApplyCosh) X(ApplySin)     \
+          X(ApplySinh) X(ApplyTan) X(ApplyTanh) X(ApplyPlus) X(ApplyTimes) X(ApplyMinus)           \
+              X(ApplyDivide) X(ApplyPower) X(ApplyRoot) X(ApplyLt) X(ApplyLe) X(ApplyGe)           \
+                  X(ApplyGt) X(ApplyPiece) X(ApplyOtherwise) X(ApplyPiecewise) X(ApplyBvar)        \
+                      X(ApplyLowLimit) X(ApplyUpLimit) X(ApplyVector) X(ApplyMatrix)               \
+                          X(ApplyMatrixRow) X(ApplyCi) X(ApplyMsub) X(ApplyFn) X(ApplyInterpolate) \
+                              X(ApplyApply) X(ApplyDiff) X(ApplyPartialDiff) X(ApplyAnnotation)
 
 #define QUIRELLE_DECLARE_CONTENT_MATHML_BUILDER(name) \
   class name : public Apply {                         \

@@ -1,7 +1,6 @@
 // Calls by name inside content MathML: a built-in function's node or a user function's application.
 #include "engine/markup/ContentMathMLCall.h"
 
-
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQName.h"
 #include "engine/core/ZQReal.h"
@@ -17,23 +16,29 @@ struct BuiltIn {
   SymScalar (*build)(const SymScalar&);
 };
 
-SymScalar Cos(const SymScalar& x) { return cos(x); }
-SymScalar Sin(const SymScalar& x) { return sin(x); }
-SymScalar Tan(const SymScalar& x) { return tan(x); }
+SymScalar Cos(const SymScalar& x) {
+  return cos(x);
+}
+SymScalar Sin(const SymScalar& x) {
+  return sin(x);
+}
+SymScalar Tan(const SymScalar& x) {
+  return tan(x);
+}
 
 // The one-argument built-ins of the linear syntax's function-name table.
 const BuiltIn kBuiltIns[] = {
-    {L"abs", abs},       {L"arccos", acos},   {L"arccosh", acosh}, {L"arcsin", asin},
-    {L"arcsinh", asinh}, {L"arctan", atan},   {L"arctanh", atanh}, {L"ceil", ceil},
-    {L"cos", Cos},       {L"cosh", cosh},     {L"exp", exp},       {L"floor", floor},
-    {L"ln", log},        {L"log", log},       {L"signum", signum}, {L"sin", Sin},
-    {L"sinh", sinh},     {L"sqrt", sqrt},     {L"tan", Tan},       {L"tanh", tanh},
+    {L"abs", abs},       {L"arccos", acos}, {L"arccosh", acosh}, {L"arcsin", asin},
+    {L"arcsinh", asinh}, {L"arctan", atan}, {L"arctanh", atanh}, {L"ceil", ceil},
+    {L"cos", Cos},       {L"cosh", cosh},   {L"exp", exp},       {L"floor", floor},
+    {L"ln", log},        {L"log", log},     {L"signum", signum}, {L"sin", Sin},
+    {L"sinh", sinh},     {L"sqrt", sqrt},   {L"tan", Tan},       {L"tanh", tanh},
 };
 
 // Names the linear syntax reserves for its commands and multi-argument forms.
-const wchar_t* const kCommands[] = {L"diff",     L"expand",    L"gcd", L"implicitize",
+const wchar_t* const kCommands[] = {L"diff",      L"expand",      L"gcd",       L"implicitize",
                                     L"integrate", L"interpolate", L"piecewise", L"simplify",
-                                    L"solve",     L"sum",       L"taylor"};
+                                    L"solve",     L"sum",         L"taylor"};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The content MathML reader: a symbolic value from the text that documents and other programs write.
+// The content MathML reader: a symbolic value from the text that documents and other programs
+// write.
 #include "engine/markup/ParseMathMLContent.h"
 
 #include "engine/core/Utf16.h"

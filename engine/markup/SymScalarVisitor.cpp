@@ -175,10 +175,10 @@ const BuilderEntry kBuilders[] = {
 
 // The elements that push a builder at their start and pop it at their end.
 bool OpensBuilder(const std::wstring& name) {
-  static const wchar_t* const kOpeners[] = {
-      L"apply", L"ci",        L"list",      L"odelist", L"vector",
-      L"matrix", L"matrixrow", L"msub",     L"piece",   L"piecewise",
-      L"otherwise", L"bvar",  L"lowlimit",  L"uplimit", L"annotation"};
+  static const wchar_t* const kOpeners[] = {L"apply",    L"ci",        L"list",      L"odelist",
+                                            L"vector",   L"matrix",    L"matrixrow", L"msub",
+                                            L"piece",    L"piecewise", L"otherwise", L"bvar",
+                                            L"lowlimit", L"uplimit",   L"annotation"};
   for (const wchar_t* opener : kOpeners)
     if (name == opener) return true;
   return false;
@@ -186,9 +186,8 @@ bool OpensBuilder(const std::wstring& name) {
 
 bool IsContainer(const std::wstring& name) {
   return name == L"list" || name == L"odelist" || name == L"vector" || name == L"matrix" ||
-         name == L"matrixrow" || name == L"piece" || name == L"piecewise" ||
-         name == L"otherwise" || name == L"bvar" || name == L"lowlimit" || name == L"uplimit" ||
-         name == L"annotation";
+         name == L"matrixrow" || name == L"piece" || name == L"piecewise" || name == L"otherwise" ||
+         name == L"bvar" || name == L"lowlimit" || name == L"uplimit" || name == L"annotation";
 }
 
 }  // namespace
@@ -284,7 +283,8 @@ void SymScalarVisitor::AddIdentifier(const DOMElement& element) {
   const DOMNode* child = element.getFirstChild();
   if (!child || child->getNodeType() != DOMNode::TEXT_NODE) return;
   ZQReal value(0.0);
-  if (HasAttribute(element, u"variable-value")) value = ZQReal(Attribute(element, u"variable-value"));
+  if (HasAttribute(element, u"variable-value"))
+    value = ZQReal(Attribute(element, u"variable-value"));
   const std::wstring name = TrimSpaces(ValueOf(child));
   if (!name.empty()) AddChild(SymExpression(SymScalar(name, value, false)));
 }
@@ -301,7 +301,8 @@ void SymScalarVisitor::AddNumber(const DOMElement& element) {
       return Fail(L"The number " + Quoted(text) + L" is not an integer.");
   } else if (type == L"real") {
     double real = 0.0;
-    if (!ReadReal(text, real)) return Fail(L"The number " + Quoted(text) + L" is not a real number.");
+    if (!ReadReal(text, real))
+      return Fail(L"The number " + Quoted(text) + L" is not a real number.");
     value = SymScalar(ZQReal(real));
   } else if (type == L"rational") {
     const xercesc::DOMNodeList* children = element.getChildNodes();

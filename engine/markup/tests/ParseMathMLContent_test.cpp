@@ -45,8 +45,8 @@ const SymScalar kX(L"x", ZQReal(0.0), false);
 
 // The value with variables replaced by constants; read-back variables are new nodes, so they are
 // matched by name rather than by node.
-double ValueWith(SymScalar e, const std::wstring& name, double value, const std::wstring& name2 = L"",
-                 double value2 = 0) {
+double ValueWith(SymScalar e, const std::wstring& name, double value,
+                 const std::wstring& name2 = L"", double value2 = 0) {
   e = e.Substitute(SymScalar(name, ZQReal(0.0), false), SymScalar(ZQReal(value)), false);
   if (!name2.empty())
     e = e.Substitute(SymScalar(name2, ZQReal(0.0), false), SymScalar(ZQReal(value2)), false);
@@ -74,11 +74,11 @@ const ValueCase kValues[] = {
     {L"<ci> x </ci>", kAt},
     {L"<apply><plus/><cn>1</cn><cn>2</cn><cn>3</cn></apply>", 6},
     {L"<apply><plus/><ci>x</ci><cn>1</cn></apply>", kAt + 1},
-    {L"<apply><times/><cn>2</cn><ci>x</ci><ci>x</ci></apply>", 2 * kAt * kAt},
+    {L"<apply><times/><cn>2</cn><ci>x</ci><ci>x</ci></apply>", 2 * kAt* kAt},
     {L"<apply><minus/><ci>x</ci></apply>", -kAt},
     {L"<apply><minus/><ci>x</ci><cn>2</cn><cn>5</cn></apply>", kAt - 2},
     {L"<apply><divide/><cn>1</cn><ci>x</ci></apply>", 1 / kAt},
-    {L"<apply><power/><ci>x</ci><cn>3</cn></apply>", kAt * kAt * kAt},
+    {L"<apply><power/><ci>x</ci><cn>3</cn></apply>", kAt* kAt* kAt},
     {L"<apply><root/><degree><cn>3</cn></degree><ci>x</ci></apply>", std::cbrt(kAt)},
     {L"<apply><root/><ci>x</ci></apply>", std::sqrt(kAt)},
     {L"<apply><sin/><ci>x</ci></apply>", std::sin(kAt)},
@@ -235,15 +235,15 @@ TEST(ParseMathMLContent, EntitiesStayWellFormedInAttributes) {
   ASSERT_TRUE(Read(L"<math><ci>&amp;pi;</ci></math>", value));
   EXPECT_EQ(Narrow(value.AsString(15)), "&pi;");
   // A declaration naming another encoding does not change how the text in memory is read.
-  ASSERT_TRUE(Read(L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><math><ci>&alpha;</ci></math>",
-                   value));
+  ASSERT_TRUE(
+      Read(L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><math><ci>&alpha;</ci></math>", value));
   EXPECT_EQ(value.AsString(15), std::wstring(L"\x03b1"));
 }
 
 TEST(ParseMathMLContentLists, AssumptionsAndIntermediateVariables) {
   SymExpression value;
-  ASSERT_TRUE(Read(Math(L"<list><ci>x</ci><apply><gt/><ci>x</ci><cn>0</cn></apply></list>"),
-                   value));
+  ASSERT_TRUE(
+      Read(Math(L"<list><ci>x</ci><apply><gt/><ci>x</ci><cn>0</cn></apply></list>"), value));
   EXPECT_EQ(value.Object()->AsScalar().Node()->TypeCode(),
             CodeOf(NodeKind::ExpressionWithAssumptions));
 
@@ -263,8 +263,7 @@ TEST(ParseMathMLContentLists, AssumptionsAndIntermediateVariables) {
                         L"<apply><eq/><ci>a[1]</ci><ci>a[2]</ci></apply>"
                         L"<apply><eq/><ci>a[2]</ci><ci>a[1]</ci></apply></list>"),
                    value));
-  EXPECT_EQ(value.Object()->AsScalar().Node()->TypeCode(),
-            CodeOf(NodeKind::IntermediateVariable));
+  EXPECT_EQ(value.Object()->AsScalar().Node()->TypeCode(), CodeOf(NodeKind::IntermediateVariable));
 }
 
 TEST(ParseMathMLContentEquations, AGenericFunctionIsDefinedByItsEquation) {
