@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (value.IsEmpty()) return 0;
   // What was read prints, and its content MathML reads again.
   (void)value.AsString(15);
-  const std::wstring again = L"<math>" + value.Object()->ToMathMLContent(MathMLContentOptions{}) +
-                             L"</math>";
+  const std::wstring again =
+      L"<math>" + value.Object()->ToMathMLContent(MathMLContentOptions{}) + L"</math>";
   SymExpression back;
   (void)ParseMathMLContent(back, again, true, &why);
   return 0;

@@ -269,3 +269,7 @@ SymExpression ApplyPartialDiff::Build() const {
 SymExpression ApplyAnnotation::Build() const {
   return Hold(SymScalar(new ListRValue(ChildText(0))));
 }
+
+SymExpression ApplyUnavailable::Build() const {
+  return Unreadable(L"Logical operators, integrals, sums and implicitization cannot be read yet.");
+}

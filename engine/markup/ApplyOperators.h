@@ -4,17 +4,53 @@
 #include "engine/markup/Apply.h"
 
 // Each overrides Apply::Build only; what each makes is in its Build.
-#define QUIRELLE_CONTENT_MATHML_BUILDERS(X)                                                        \
-  X(ApplyAbs)                                                                                      \
-  X(ApplyArcCos)                                                                                   \
-  X(ApplyArcSin) X(ApplyArcTan) X(ApplyArcCosh) X(ApplyArcSinh) X(ApplyArcTanh) X(ApplyCeiling)    \
-      X(ApplyFloor) X(ApplySignum) X(ApplyExp) X(ApplyLn) X(ApplyCos) X(ApplyCosh) X(ApplySin)     \
-          X(ApplySinh) X(ApplyTan) X(ApplyTanh) X(ApplyPlus) X(ApplyTimes) X(ApplyMinus)           \
-              X(ApplyDivide) X(ApplyPower) X(ApplyRoot) X(ApplyLt) X(ApplyLe) X(ApplyGe)           \
-                  X(ApplyGt) X(ApplyPiece) X(ApplyOtherwise) X(ApplyPiecewise) X(ApplyBvar)        \
-                      X(ApplyLowLimit) X(ApplyUpLimit) X(ApplyVector) X(ApplyMatrix)               \
-                          X(ApplyMatrixRow) X(ApplyCi) X(ApplyMsub) X(ApplyFn) X(ApplyInterpolate) \
-                              X(ApplyApply) X(ApplyDiff) X(ApplyPartialDiff) X(ApplyAnnotation)
+#define QUIRELLE_CONTENT_MATHML_BUILDERS(X) \
+  X(ApplyAbs)                               \
+  X(ApplyArcCos)                            \
+  X(ApplyArcSin)                            \
+  X(ApplyArcTan)                            \
+  X(ApplyArcCosh)                           \
+  X(ApplyArcSinh)                           \
+  X(ApplyArcTanh)                           \
+  X(ApplyCeiling)                           \
+  X(ApplyFloor)                             \
+  X(ApplySignum)                            \
+  X(ApplyExp)                               \
+  X(ApplyLn)                                \
+  X(ApplyCos)                               \
+  X(ApplyCosh)                              \
+  X(ApplySin)                               \
+  X(ApplySinh)                              \
+  X(ApplyTan)                               \
+  X(ApplyTanh)                              \
+  X(ApplyPlus)                              \
+  X(ApplyTimes)                             \
+  X(ApplyMinus)                             \
+  X(ApplyDivide)                            \
+  X(ApplyPower)                             \
+  X(ApplyRoot)                              \
+  X(ApplyLt)                                \
+  X(ApplyLe)                                \
+  X(ApplyGe)                                \
+  X(ApplyGt)                                \
+  X(ApplyPiece)                             \
+  X(ApplyOtherwise)                         \
+  X(ApplyPiecewise)                         \
+  X(ApplyBvar)                              \
+  X(ApplyLowLimit)                          \
+  X(ApplyUpLimit)                           \
+  X(ApplyVector)                            \
+  X(ApplyMatrix)                            \
+  X(ApplyMatrixRow)                         \
+  X(ApplyCi)                                \
+  X(ApplyMsub)                              \
+  X(ApplyFn)                                \
+  X(ApplyInterpolate)                       \
+  X(ApplyApply)                             \
+  X(ApplyDiff)                              \
+  X(ApplyPartialDiff)                       \
+  X(ApplyAnnotation)                        \
+  X(ApplyUnavailable)
 
 #define QUIRELLE_DECLARE_CONTENT_MATHML_BUILDER(name) \
   class name : public Apply {                         \
@@ -23,6 +59,10 @@
   };
 QUIRELLE_CONTENT_MATHML_BUILDERS(QUIRELLE_DECLARE_CONTENT_MATHML_BUILDER)
 #undef QUIRELLE_DECLARE_CONTENT_MATHML_BUILDER
+
+// ApplyUnavailable stands for the operators whose nodes this build's engine does not have yet
+// ("and", "or", "not", "int", "sum", "implicitize"): reading them as their first operand would
+// give a wrong value, so the read is refused.
 
 // Derivative orders read from "partialdiff" beyond this make nothing: each order is one more
 // layer of derivative function, and a hostile degree would otherwise build without end.

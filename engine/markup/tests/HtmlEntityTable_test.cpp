@@ -13,13 +13,31 @@ struct CodeCase {
   char16_t code;
 };
 const CodeCase kCodes[] = {
-    {L"&nbsp;", 0x00A0}, {L"&yuml;", 0x00FF}, {L"&fnof;", 0x0192},  {L"&pi;", 0x03C0},
-    {L"&Pi;", 0x03A0},   {L"&Omega;", 0x03A9}, {L"&omega;", 0x03C9}, {L"&infin;", 0x221E},
-    {L"&int;", 0x222B},  {L"&sum;", 0x2211},  {L"&ne;", 0x2260},    {L"&le;", 0x2264},
-    {L"&thetasym;", 0x03D1}, {L"&diams;", 0x2666}, {L"&euro;", 0x20AC}, {L"&quot;", 0x0022},
+    {L"&nbsp;", 0x00A0},
+    {L"&yuml;", 0x00FF},
+    {L"&fnof;", 0x0192},
+    {L"&pi;", 0x03C0},
+    {L"&Pi;", 0x03A0},
+    {L"&Omega;", 0x03A9},
+    {L"&omega;", 0x03C9},
+    {L"&infin;", 0x221E},
+    {L"&int;", 0x222B},
+    {L"&sum;", 0x2211},
+    {L"&ne;", 0x2260},
+    {L"&le;", 0x2264},
+    {L"&thetasym;", 0x03D1},
+    {L"&diams;", 0x2666},
+    {L"&euro;", 0x20AC},
+    {L"&quot;", 0x0022},
     // XML's own names, names outside HTML 4.01 and malformed keys are not in the table.
-    {L"&amp;", 0},       {L"&lt;", 0},        {L"&gt;", 0},         {L"&apos;", 0},
-    {L"&NotEqual;", 0},  {L"&pi", 0},         {L"pi;", 0},          {L"", 0},
+    {L"&amp;", 0},
+    {L"&lt;", 0},
+    {L"&gt;", 0},
+    {L"&apos;", 0},
+    {L"&NotEqual;", 0},
+    {L"&pi", 0},
+    {L"pi;", 0},
+    {L"", 0},
 };
 
 TEST(HtmlEntityTable, CodesOfTheHtmlNames) {
@@ -34,7 +52,9 @@ struct ReplaceCase {
 };
 const ReplaceCase kReplacements[] = {
     {L"&pi;", L"\x03c0"},
-    {L"a&infin;b&nbsp;", L"a\x221e" L"b\x00a0"},
+    {L"a&infin;b&nbsp;",
+     L"a\x221e"
+     L"b\x00a0"},
     {L"&Pi;&pi;", L"\x03a0\x03c0"},
     {L"&amp;pi;", L"&amp;pi;"},
     {L"&pi", L"&pi"},

@@ -9,11 +9,16 @@
 
 #include "engine/core/SymScalar.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/core/ZQName.h"
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/FunctionApplication.h"
+#include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
+#include "engine/simplify/SymFunction.h"
 #include "engine/simplify/SymGenericFunction.h"
 
 namespace {
@@ -196,6 +201,8 @@ const wchar_t* const kRefused[] = {
     L"<math><apply><root/><degree>x</degree><ci>x</ci></apply></math>",
     L"<math><apply><partialdiff/><bvar><ci>x</ci></bvar><degree><cn>100000000</cn></degree>"
     L"<ci>g</ci></apply></math>",
+    L"<math><apply><and/><ci>x</ci><ci>y</ci></apply></math>",
+    L"<math><apply><int/><bvar><ci>x</ci></bvar><ci>x</ci></apply></math>",
     // Not well formed, or outside what the XML layer reads.
     L"<math><ci>x</math>",
     L"<math><ci>&NotEqual;</ci></math>",
@@ -305,6 +312,31 @@ TEST(ParseMathMLContentRoundTrip, PrintedExpressionsReadBackToTheSameValues) {
       const double got = ValueWith(back, L"x", atX, L"y", atY);
       EXPECT_NEAR(got, want, 1e-9 * (1 + std::fabs(want))) << Narrow(text);
     }
+  }
+}
+
+// Relations, piecewise definitions, lists and applications of user functions read back to the
+// same expression (the same linear text).
+TEST(ParseMathMLContentRoundTrip, StructuresReadBackAsPrinted) {
+  const SymScalar x = kX;
+  const SymScalar y(L"y", ZQReal(0.0), false);
+  const SymFunction f(new SymGenericFunction(ZQName(L"f"), SymFunction(), false));
+  SymScalarList items;
+  items.Append(x);
+  items.Append(y + SymScalar(1));
+  const SymScalar cases[] = {
+      SymScalar(new InequalityRValue(x, y, 1)),
+      Piecewise(x, SymScalar(0), x * x, -x, 0),
+      Piecewise(x, SymScalar(1), sin(x), SymScalar(2), 3),
+      SymScalar(new ListRValue(items)),
+      SymScalar(new FunctionApplication(f, x * y)),
+      SymScalar(ZQName(L"p", L"2"), ZQReal(0.0), false) + SymScalar(1),
+  };
+  for (const SymScalar& expression : cases) {
+    const std::wstring text = Math(expression.ToMathMLContent(MathMLContentOptions{}));
+    SymExpression back;
+    ASSERT_TRUE(Read(text, back)) << Narrow(text);
+    EXPECT_EQ(Narrow(back.AsString(15)), Narrow(expression.AsString(15))) << Narrow(text);
   }
 }
 

@@ -21,7 +21,9 @@ class Recorder : public znXMLDOM::DOMVisitor {
   void EndElement(const xercesc::DOMElement& e) override {
     calls += L"/" + XMLChToWString(e.getNodeName());
   }
-  void BeginText(const xercesc::DOMText& t) override { calls += L"'" + XMLChToWString(t.getData()); }
+  void BeginText(const xercesc::DOMText& t) override {
+    calls += L"'" + XMLChToWString(t.getData());
+  }
   void EndText(const xercesc::DOMText&) override { calls += L"'"; }
   std::wstring calls;
 };

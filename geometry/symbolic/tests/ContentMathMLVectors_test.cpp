@@ -45,7 +45,8 @@ TEST(ContentMathMLVectors, VectorsPointsAndTheirAssumptions) {
 
   // Both coordinates of a vector carry the assumption.
   const SymExpression assumed = Read(
-      L"<list><vector><ci>x</ci><cn>1</cn></vector><apply><gt/><ci>x</ci><cn>0</cn></apply></list>");
+      L"<list><vector><ci>x</ci><cn>1</cn></vector><apply><gt/><ci>x</ci><cn>0</cn></apply></"
+      L"list>");
   ASSERT_EQ(assumed.Kind(), SymExpressionKind::Vector);
   const auto* a = static_cast<const SymVector*>(assumed.Object());
   EXPECT_EQ(a->GetX().Node()->TypeCode(), CodeOf(NodeKind::ExpressionWithAssumptions));
