@@ -5,6 +5,7 @@
 #include "engine/core/ZQName.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/FunctionDefinition.h"
+#include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
@@ -45,6 +46,6 @@ SymExpression ApplyEq::Build() const {
       }
     }
   }
-  // The equation node is not part of this build's engine yet.
-  return Unreadable(L"Equations cannot be read yet.");
+  // The flags the linear syntax's "=" gives: not an implicit curve, denominators cleared.
+  return SymExpression(SymScalar(new EqualRValue(left, right, false, true)));
 }

@@ -15,6 +15,7 @@
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/InterpolationFunction.h"
 #include "engine/nodes/ListRValue.h"
+#include "engine/nodes/LogicalRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/ProductRValue.h"
@@ -140,6 +141,16 @@ SymExpression ApplyGe::Build() const {
 }
 SymExpression ApplyGt::Build() const {
   return Relation(*this, 3);
+}
+
+SymExpression ApplyAnd::Build() const {
+  return Hold(SymScalar(new LogicalAndRValue(ScalarChild(0), ScalarChild(1))));
+}
+SymExpression ApplyOr::Build() const {
+  return Hold(SymScalar(new LogicalOrRValue(ScalarChild(0), ScalarChild(1))));
+}
+SymExpression ApplyNot::Build() const {
+  return Hold(SymScalar(new LogicalNotRValue(ScalarChild(0))));
 }
 
 SymExpression ApplyPiece::Build() const {
@@ -271,5 +282,5 @@ SymExpression ApplyAnnotation::Build() const {
 }
 
 SymExpression ApplyUnavailable::Build() const {
-  return Unreadable(L"Logical operators, integrals, sums and implicitization cannot be read yet.");
+  return Unreadable(L"Integrals, sums and implicitization cannot be read yet.");
 }

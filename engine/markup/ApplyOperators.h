@@ -33,6 +33,9 @@
   X(ApplyLe)                                \
   X(ApplyGe)                                \
   X(ApplyGt)                                \
+  X(ApplyAnd)                               \
+  X(ApplyOr)                                \
+  X(ApplyNot)                               \
   X(ApplyPiece)                             \
   X(ApplyOtherwise)                         \
   X(ApplyPiecewise)                         \
@@ -61,7 +64,7 @@ QUIRELLE_CONTENT_MATHML_BUILDERS(QUIRELLE_DECLARE_CONTENT_MATHML_BUILDER)
 #undef QUIRELLE_DECLARE_CONTENT_MATHML_BUILDER
 
 // ApplyUnavailable stands for the operators whose nodes this build's engine does not have yet
-// ("and", "or", "not", "int", "sum", "implicitize"): reading them as their first operand would
+// ("int", "sum", "implicitize"): reading them as their first operand would
 // give a wrong value, so the read is refused.
 
 // Derivative orders read from "partialdiff" beyond this make nothing: each order is one more

@@ -12,7 +12,6 @@ class XMLChToWString : public std::wstring {
  public:
   // A null text gives the empty string.
   explicit XMLChToWString(const XMLChar* text);
-  explicit XMLChToWString(const std::wstring& text) : std::wstring(text) {}
   // A zero-terminated 16-bit copy, made on the first call and kept until the object goes: later
   // changes of the string do not reach it.
   const XMLChar* ToXMLCh() const;

@@ -201,7 +201,6 @@ const wchar_t* const kRefused[] = {
     L"<math><apply><root/><degree>x</degree><ci>x</ci></apply></math>",
     L"<math><apply><partialdiff/><bvar><ci>x</ci></bvar><degree><cn>100000000</cn></degree>"
     L"<ci>g</ci></apply></math>",
-    L"<math><apply><and/><ci>x</ci><ci>y</ci></apply></math>",
     L"<math><apply><int/><bvar><ci>x</ci></bvar><ci>x</ci></apply></math>",
     // Not well formed, or outside what the XML layer reads.
     L"<math><ci>x</math>",
@@ -231,6 +230,19 @@ TEST(ParseMathMLContent, DeepNestingIsRefusedNotOverflowed) {
   std::wstring why;
   EXPECT_FALSE(ParseMathMLContent(value, Math(deep), false, &why));
   EXPECT_NE(why.find(L"nested"), std::wstring::npos);
+}
+
+TEST(ParseMathMLContent, HugeTextsAreReadOrRefusedQuickly) {
+  // A long exact integer is read; digits beyond any plausible value are refused, not converted.
+  SymExpression value;
+  ASSERT_TRUE(Read(Math(L"<cn>" + std::wstring(1000, L'9') + L"</cn>"), value));
+  EXPECT_EQ(value.AsString(15), std::wstring(1000, L'9'));
+  std::wstring why;
+  EXPECT_FALSE(ParseMathMLContent(value, Math(L"<cn>" + std::wstring(200000, L'7') + L"</cn>"),
+                                  false, &why));
+  // A long name is a name.
+  ASSERT_TRUE(Read(Math(L"<ci>" + std::wstring(100000, L'q') + L"</ci>"), value));
+  EXPECT_EQ(value.AsString(15).size(), 100000u);
 }
 
 TEST(ParseMathMLContent, EntitiesStayWellFormedInAttributes) {
@@ -271,6 +283,33 @@ TEST(ParseMathMLContentLists, AssumptionsAndIntermediateVariables) {
                         L"<apply><eq/><ci>a[2]</ci><ci>a[1]</ci></apply></list>"),
                    value));
   EXPECT_EQ(value.Object()->AsScalar().Node()->TypeCode(), CodeOf(NodeKind::IntermediateVariable));
+}
+
+// The kind of node each form gives; equations define something only in their own places.
+struct KindCase {
+  const wchar_t* content;
+  NodeKind kind;
+};
+const KindCase kKinds[] = {
+    {L"<apply><eq/><ci>a[1]</ci><ci>b</ci></apply>", NodeKind::Equal},
+    {L"<apply><eq/><ci>a</ci><ci>b</ci></apply>", NodeKind::Equal},
+    {L"<apply><list/><apply><eq/><ci>a[1]</ci><ci>b</ci></apply></apply>", NodeKind::List},
+    {L"<apply><eq/><apply><fn><ci>g</ci></fn><cn>2</cn></apply><ci>b</ci></apply>",
+     NodeKind::Equal},
+    {L"<apply><eq/><apply><sin/><ci>x</ci></apply><ci>b</ci></apply>", NodeKind::Equal},
+    {L"<apply><and/><ci>p</ci><ci>q</ci></apply>", NodeKind::LogicalAnd},
+    {L"<apply><or/><ci>p</ci><ci>q</ci></apply>", NodeKind::LogicalOr},
+    {L"<apply><not/><ci>p</ci></apply>", NodeKind::LogicalNot},
+    {L"<apply><leq/><ci>p</ci><ci>q</ci></apply>", NodeKind::Inequality},
+    {L"<odelist><ci>p</ci><ci>q</ci><ci>r</ci></odelist>", NodeKind::ODEList},
+};
+
+TEST(ParseMathMLContentEquations, EquationsAndRelationsGiveTheirKinds) {
+  for (const auto& c : kKinds) {
+    const SymScalar value = ReadScalar(Math(c.content));
+    ASSERT_NE(value.Node(), nullptr);
+    EXPECT_EQ(value.Node()->TypeCode(), CodeOf(c.kind)) << Narrow(c.content);
+  }
 }
 
 TEST(ParseMathMLContentEquations, AGenericFunctionIsDefinedByItsEquation) {
@@ -326,6 +365,7 @@ TEST(ParseMathMLContentRoundTrip, StructuresReadBackAsPrinted) {
   items.Append(y + SymScalar(1));
   const SymScalar cases[] = {
       SymScalar(new InequalityRValue(x, y, 1)),
+      SymScalar(new EqualRValue(x * x, y + SymScalar(1), false, true)),
       Piecewise(x, SymScalar(0), x * x, -x, 0),
       Piecewise(x, SymScalar(1), sin(x), SymScalar(2), 3),
       SymScalar(new ListRValue(items)),
