@@ -2,6 +2,7 @@
 // write.
 #include "engine/markup/ParseMathMLContent.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/Utf16.h"
 #include "engine/markup/HtmlEntityTable.h"
 #include "engine/markup/SymScalarVisitor.h"
@@ -28,12 +29,18 @@ bool ParseMathMLContent(SymExpression& out, const std::wstring& text, bool norma
 
   znXMLDOM dom;
   if (!dom.Parse(ToUtf16(cleaned))) return Refuse(errorText, dom.ErrorText());
-  SymScalarVisitor visitor;
-  dom.Walk(visitor);
   SymExpression result;
-  if (!visitor.GetResult(result)) return Refuse(errorText, L"The MathML text holds no value.");
-  if (!visitor.ErrorText().empty()) return Refuse(errorText, visitor.ErrorText());
-  if (normalise && !result.IsEmpty()) result = result.Object()->NormalizeDeep();
+  // A value too large or too deep for the engine's walks is refused like unreadable text;
+  // cancellation still reaches the caller.
+  try {
+    SymScalarVisitor visitor;
+    dom.Walk(visitor);
+    if (!visitor.GetResult(result)) return Refuse(errorText, L"The MathML text holds no value.");
+    if (!visitor.ErrorText().empty()) return Refuse(errorText, visitor.ErrorText());
+    if (normalise && !result.IsEmpty()) result = result.Object()->NormalizeDeep();
+  } catch (const AlgebraException&) {
+    return Refuse(errorText, L"The MathML value is too large or too deep to build.");
+  }
   out = std::move(result);
   return true;
 }

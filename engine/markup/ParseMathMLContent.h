@@ -12,6 +12,7 @@
 // at top level is the result, empty when the text holds none. With normalise the value is
 // deep-normalised. False, leaving out unchanged, when the XML is not well formed (or refused by
 // the XML layer) or a value in it cannot be read (a number that is not of its type, a degree
-// that is not an integer); the reason goes to errorText when given.
+// that is not an integer, a value too large for the engine); the reason goes to errorText
+// when given. Cancellation of the engine passes to the caller.
 bool ParseMathMLContent(SymExpression& out, const std::wstring& text, bool normalise,
                         std::wstring* errorText = nullptr);

@@ -222,6 +222,20 @@ TEST(ParseMathMLContent, UnreadableTextsAreRefusedWithAReason) {
 }
 
 TEST(ParseMathMLContent, DeepNestingIsRefusedNotOverflowed) {
+  // As deep as the XML layer accepts: read, normalised and printed, or refused with a reason.
+  std::wstring accepted;
+  for (int i = 0; i < 990; ++i) accepted += L"<apply><sin/>";
+  accepted += L"<ci>x</ci>";
+  for (int i = 0; i < 990; ++i) accepted += L"</apply>";
+  for (bool normalise : {false, true}) {
+    SymExpression read;
+    std::wstring reason;
+    if (ParseMathMLContent(read, Math(accepted), normalise, &reason))
+      EXPECT_FALSE(read.AsString(15).empty());
+    else
+      EXPECT_FALSE(reason.empty());
+  }
+
   std::wstring deep;
   for (int i = 0; i < 100000; ++i) deep += L"<apply><sin/>";
   deep += L"<ci>x</ci>";
