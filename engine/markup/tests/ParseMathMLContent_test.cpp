@@ -105,6 +105,13 @@ const ValueCase kValues[] = {
     {L"<apply><fn><ci>sin</ci></fn><ci>x</ci></apply>", std::sin(kAt)},
     {L"<semantics><apply><plus/><ci>x</ci><cn>2</cn></apply><annotation-xml/></semantics>",
      kAt + 2},
+    // Linear interpolation between (0, 0) and (1, 2), by "fn" and by the operator.
+    {L"<apply><fn><ci>interpolate</ci></fn><apply><list/><cn>0</cn><cn>0</cn><cn>1</cn><cn>2</cn>"
+     L"</apply><ci>x</ci></apply>",
+     2 * kAt},
+    {L"<apply><interpolate/><apply><list/><cn>0</cn><cn>0</cn><cn>1</cn><cn>2</cn></apply>"
+     L"<ci>x</ci></apply>",
+     2 * kAt},
     // Two values at top level: the first is the result.
     {L"<cn>1</cn><cn>2</cn>", 1},
 };
@@ -139,6 +146,12 @@ const TextCase kTexts[] = {
     {L"<apply><partialdiff/><bvar><ci>x</ci></bvar><degree><cn>2</cn></degree><ci>g</ci></apply>",
      L"g''(x)"},
     {L"<annotation><ci>1.5,2,3</ci></annotation>", L"{1.5,2,3}"},
+    // An interpolation table needs an even count of at least 4 items.
+    {L"<apply><fn><ci>interpolate</ci></fn><apply><list/><cn>0</cn><cn>0</cn><cn>1</cn></apply>"
+     L"<ci>x</ci></apply>",
+     L""},
+    {L"<apply><interpolate/><apply><list/><cn>0</cn><cn>0</cn><cn>1</cn></apply><ci>x</ci></apply>",
+     L"0"},
     // Presentation tokens before any content element are not names.
     {L"<msub><mi>x</mi><mn>1</mn></msub>", L""},
     {L"<mrow><mi>x</mi></mrow>", L""},
