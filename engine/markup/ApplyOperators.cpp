@@ -12,7 +12,9 @@
 #include "engine/core/ZQReal.h"
 #include "engine/markup/ContentMathMLCall.h"
 #include "engine/nodes/FunctionApplication.h"
+#include "engine/nodes/ImplicitizeRValue.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/IntegralRValue.h"
 #include "engine/nodes/InterpolationFunction.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/LogicalRValue.h"
@@ -20,6 +22,7 @@
 #include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/SumRValue.h"
+#include "engine/nodes/UnevaluatedSumRValue.h"
 #include "engine/simplify/SymDerivativeFunction.h"
 #include "engine/simplify/SymFunction.h"
 #include "engine/simplify/SymInterpolateFunction.h"
@@ -176,6 +179,28 @@ SymExpression ApplyUpLimit::Build() const {
   return Hold(ScalarChild(0));
 }
 
+// The content order is bound variable, lower limit, upper limit, integrand; without the limits
+// the integral is indefinite, and with only one of them it is nothing.
+SymExpression ApplyInt::Build() const {
+  if (ChildCount() == 4)
+    return Hold(SymScalar(
+        new IntegralRValue(ScalarChild(3), ScalarChild(0), ScalarChild(1), ScalarChild(2))));
+  if (ChildCount() == 2)
+    return Hold(SymScalar(new IndefiniteIntegralRValue(ScalarChild(1), ScalarChild(0))));
+  return SymExpression();
+}
+
+// Index, lower limit, upper limit, summand; missing operands read as 0.
+SymExpression ApplySum::Build() const {
+  return Hold(SymScalar(
+      new UnevaluatedSumRValue(ScalarChild(3), ScalarChild(0), ScalarChild(1), ScalarChild(2))));
+}
+
+// Parametric x, parametric y, parameter.
+SymExpression ApplyImplicitize::Build() const {
+  return Hold(SymScalar(new ImplicitizeRValue(ScalarChild(0), ScalarChild(1), ScalarChild(2))));
+}
+
 SymExpression ApplyVector::Build() const {
   if (ChildCount() != 2) return Child(0);
   SymExpression vector = Pair(SymExpressionKind::Vector, ScalarChild(0), ScalarChild(1));
@@ -279,8 +304,4 @@ SymExpression ApplyPartialDiff::Build() const {
 // A comma-separated list of reals, every piece a real constant (an unreadable piece is 0).
 SymExpression ApplyAnnotation::Build() const {
   return Hold(SymScalar(new ListRValue(ChildText(0))));
-}
-
-SymExpression ApplyUnavailable::Build() const {
-  return Unreadable(L"Integrals, sums and implicitization cannot be read yet.");
 }

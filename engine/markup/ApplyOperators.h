@@ -53,7 +53,9 @@
   X(ApplyDiff)                              \
   X(ApplyPartialDiff)                       \
   X(ApplyAnnotation)                        \
-  X(ApplyUnavailable)
+  X(ApplyInt)                               \
+  X(ApplySum)                               \
+  X(ApplyImplicitize)
 
 #define QUIRELLE_DECLARE_CONTENT_MATHML_BUILDER(name) \
   class name : public Apply {                         \
@@ -62,10 +64,6 @@
   };
 QUIRELLE_CONTENT_MATHML_BUILDERS(QUIRELLE_DECLARE_CONTENT_MATHML_BUILDER)
 #undef QUIRELLE_DECLARE_CONTENT_MATHML_BUILDER
-
-// ApplyUnavailable stands for the operators whose nodes this build's engine does not have yet
-// ("int", "sum", "implicitize"): reading them as their first operand would
-// give a wrong value, so the read is refused.
 
 // Derivative orders read from "partialdiff" beyond this make nothing: each order is one more
 // layer of derivative function, and a hostile degree would otherwise build without end.

@@ -14,10 +14,12 @@
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/IntegralRValue.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/UnevaluatedSumRValue.h"
 #include "engine/simplify/SymFunction.h"
 #include "engine/simplify/SymGenericFunction.h"
 
@@ -152,6 +154,8 @@ const TextCase kTexts[] = {
      L""},
     {L"<apply><interpolate/><apply><list/><cn>0</cn><cn>0</cn><cn>1</cn></apply><ci>x</ci></apply>",
      L"0"},
+    // An integral with only a lower limit is nothing.
+    {L"<apply><int/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit><ci>x</ci></apply>", L""},
     // Presentation tokens before any content element are not names.
     {L"<msub><mi>x</mi><mn>1</mn></msub>", L""},
     {L"<mrow><mi>x</mi></mrow>", L""},
@@ -214,7 +218,6 @@ const wchar_t* const kRefused[] = {
     L"<math><apply><root/><degree>x</degree><ci>x</ci></apply></math>",
     L"<math><apply><partialdiff/><bvar><ci>x</ci></bvar><degree><cn>100000000</cn></degree>"
     L"<ci>g</ci></apply></math>",
-    L"<math><apply><int/><bvar><ci>x</ci></bvar><ci>x</ci></apply></math>",
     // Not well formed, or outside what the XML layer reads.
     L"<math><ci>x</math>",
     L"<math><ci>&NotEqual;</ci></math>",
@@ -329,6 +332,16 @@ const KindCase kKinds[] = {
     {L"<apply><not/><ci>p</ci></apply>", NodeKind::LogicalNot},
     {L"<apply><leq/><ci>p</ci><ci>q</ci></apply>", NodeKind::Inequality},
     {L"<odelist><ci>p</ci><ci>q</ci><ci>r</ci></odelist>", NodeKind::ODEList},
+    {L"<apply><int/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit>"
+     L"<uplimit><cn>1</cn></uplimit><apply><power/><ci>x</ci><cn>2</cn></apply></apply>",
+     NodeKind::Integral},
+    {L"<apply><int/><bvar><ci>x</ci></bvar><ci>x</ci></apply>", NodeKind::IndefiniteIntegral},
+    {L"<apply><sum/><bvar><ci>k</ci></bvar><lowlimit><cn>1</cn></lowlimit>"
+     L"<uplimit><ci>n</ci></uplimit><ci>k</ci></apply>",
+     NodeKind::UnevaluatedSum},
+    {L"<apply><implicitize/><ci>t</ci><apply><power/><ci>t</ci><cn>2</cn></apply><ci>t</ci></"
+     L"apply>",
+     NodeKind::Implicitize},
 };
 
 TEST(ParseMathMLContentEquations, EquationsAndRelationsGiveTheirKinds) {
@@ -396,6 +409,9 @@ TEST(ParseMathMLContentRoundTrip, StructuresReadBackAsPrinted) {
       Piecewise(x, SymScalar(0), x * x, -x, 0),
       Piecewise(x, SymScalar(1), sin(x), SymScalar(2), 3),
       SymScalar(new ListRValue(items)),
+      SymScalar(new IntegralRValue(x * x, x, SymScalar(0), y)),
+      SymScalar(new IndefiniteIntegralRValue(sin(x), x)),
+      SymScalar(new UnevaluatedSumRValue(x * x, x, SymScalar(1), y)),
       SymScalar(new FunctionApplication(f, x * y)),
       SymScalar(ZQName(L"p", L"2"), ZQReal(0.0), false) + SymScalar(1),
   };
