@@ -4,9 +4,7 @@
 #include <xercesc/dom/DOM.hpp>
 
 #include <charconv>
-#include <climits>
 #include <cmath>
-#include <string_view>
 #include <system_error>
 
 #include "engine/core/SymScalarArithmetic.h"
