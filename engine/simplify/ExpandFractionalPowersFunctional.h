@@ -1,0 +1,11 @@
+// The rewriter that splits a sum raised to a fraction above 1 into a polynomial times a root.
+#pragma once
+
+#include "engine/simplify/SymScalarFunctional.h"
+
+// (a+b)^(p/q) with p > q becomes (a+b)^(r/q) distributed over the expansion of (a+b)^k, where
+// p = k·q + r; the result is left for the caller to normalise.
+class ExpandFractionalPowersFunctional : public RecurseFirstSymScalarFunctional {
+ public:
+  void Apply(SymScalar& handle) override;
+};
