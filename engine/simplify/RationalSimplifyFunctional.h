@@ -3,13 +3,11 @@
 
 #include "engine/simplify/SymScalarFunctional.h"
 
-// Operands first, then the node. An equation whose second flag is clear is left alone
-// entirely, sides included: it is an equation the user wrote and wants to see as written.
+// Operands first, then the node.
 class RationalSimplifyFunctional : public RecurseFirstSymScalarFunctional {
  public:
   bool EntersIntermediateVariables() override;
   bool UpdatesIntermediateVariables() override;
-  void Visit(SymScalar& handle) override;
   // The handle becomes SymScalar::RationalSimplify of it.
   void Apply(SymScalar& handle) override;
 };
