@@ -31,8 +31,8 @@ void SinSquaredRemovalFunctional::Apply(SymScalar& handle) {
   if (exponent.Node()->TypeCode() != CodeOf(NodeKind::Integer) ||
       !exponent.Node()->IsSmallInteger())
     return;
-  const int m = static_cast<std::int16_t>(
-      static_cast<const RVInteger*>(exponent.Node())->Value().ToInt());
+  const int m =
+      static_cast<std::int16_t>(static_cast<const RVInteger*>(exponent.Node())->Value().ToInt());
   const bool negative = m < 0;
   const int c = negative ? -m : m;
   if (c < 2) return;

@@ -29,8 +29,7 @@ SymScalar SinTrigExpander::ExpandMultiple(const SymScalar& x, std::int16_t n) {
     case 3: return Times(3, s) - Times(4, Power(s, 3));
     case 4: return Times(8, Power(c, 3)) * s - Times(4, c) * s;
     case 5: return Times(5, s) - Times(20, Power(s, 3)) + Times(16, Power(s, 5));
-    case 6:
-      return Times(32, Power(c, 5)) * s - Times(32, Power(c, 3)) * s + Times(6, c) * s;
+    case 6: return Times(32, Power(c, 5)) * s - Times(32, Power(c, 3)) * s + Times(6, c) * s;
     default: return sin(x * SymScalar(n));
   }
 }
@@ -55,8 +54,7 @@ SymScalar CosTrigExpander::ExpandMultiple(const SymScalar& x, std::int16_t n) {
     case 3: return Times(4, Power(c, 3)) - Times(3, c);
     case 4: return Times(8, Power(c, 4)) - Times(8, Power(c, 2)) + one;
     case 5: return Times(16, Power(c, 5)) - Times(20, Power(c, 3)) + Times(5, c);
-    case 6:
-      return Times(32, Power(c, 6)) - Times(48, Power(c, 4)) + Times(18, Power(c, 2)) - one;
+    case 6: return Times(32, Power(c, 6)) - Times(48, Power(c, 4)) + Times(18, Power(c, 2)) - one;
     default: return cos(x * SymScalar(n));
   }
 }
