@@ -29,15 +29,17 @@ class TrigExpandTest : public ::testing::Test {
 
 TEST_F(TrigExpandTest, MultiplesAndSumsExpandToEqualExpressions) {
   const SymScalar inputs[] = {
-      sin(Int(2) * x), sin(Int(3) * x), sin(Int(4) * x), sin(Int(5) * x), sin(Int(6) * x),
-      cos(Int(2) * x), cos(Int(3) * x), cos(Int(4) * x), cos(Int(5) * x), cos(Int(6) * x),
-      sin(Int(-2) * x), cos(Int(-3) * x), sin(a + b), cos(a + b), sin(a + b + c),
-      cos(a - b + c), sin(Int(2) * x + y), cos(Int(3) * x - Int(2) * y),
+      sin(Int(2) * x), sin(Int(3) * x),     sin(Int(4) * x),
+      sin(Int(5) * x), sin(Int(6) * x),     cos(Int(2) * x),
+      cos(Int(3) * x), cos(Int(4) * x),     cos(Int(5) * x),
+      cos(Int(6) * x), sin(Int(-2) * x),    cos(Int(-3) * x),
+      sin(a + b),      cos(a + b),          sin(a + b + c),
+      cos(a - b + c),  sin(Int(2) * x + y), cos(Int(3) * x - Int(2) * y),
   };
   for (const SymScalar& input : inputs) {
     const SymScalar e = Deep(input).TrigExpand();
-    EXPECT_TRUE(AgreeAtRandomPoints(e, input, {a, b, c, x, y})) << Text(input) << " gave "
-                                                                 << Text(e);
+    EXPECT_TRUE(AgreeAtRandomPoints(e, input, {a, b, c, x, y}))
+        << Text(input) << " gave " << Text(e);
     // No sine or cosine of a sum or a small multiple is left.
     EXPECT_FALSE(e.Contains(Deep(sin(Int(2) * x)), false)) << Text(e);
   }
@@ -45,11 +47,11 @@ TEST_F(TrigExpandTest, MultiplesAndSumsExpandToEqualExpressions) {
 
 TEST_F(TrigExpandTest, TheTabulatedFormsAreBuiltAsWritten) {
   const SymScalar one = Int(1);
-  EXPECT_TRUE(Same(Deep(cos(Int(3) * x)).TrigExpand(),
-                   Int(4) * pow(cos(x), Int(3)) - Int(3) * cos(x)));
-  EXPECT_TRUE(Same(Deep(sin(Int(2) * x + y)).TrigExpand(),
-                   Int(2) * sin(x) * cos(x) * cos(y) +
-                       (Int(2) * pow(cos(x), Int(2)) - one) * sin(y)));
+  EXPECT_TRUE(
+      Same(Deep(cos(Int(3) * x)).TrigExpand(), Int(4) * pow(cos(x), Int(3)) - Int(3) * cos(x)));
+  EXPECT_TRUE(
+      Same(Deep(sin(Int(2) * x + y)).TrigExpand(),
+           Int(2) * sin(x) * cos(x) * cos(y) + (Int(2) * pow(cos(x), Int(2)) - one) * sin(y)));
   // The multiple-angle formula of a negative coefficient is taken at the negated rest.
   SinTrigExpander sine;
   const SymScalar negative = Deep(Int(-2) * x);
@@ -57,8 +59,8 @@ TEST_F(TrigExpandTest, TheTabulatedFormsAreBuiltAsWritten) {
 }
 
 TEST_F(TrigExpandTest, LargeAndNonIntegerMultiplesStay) {
-  const SymScalar inputs[] = {Deep(cos(Int(7) * x)), Deep(sin(Frac(5, 2) * x)),
-                              Deep(sin(x * y)), Deep(cos(x))};
+  const SymScalar inputs[] = {Deep(cos(Int(7) * x)), Deep(sin(Frac(5, 2) * x)), Deep(sin(x * y)),
+                              Deep(cos(x))};
   for (const SymScalar& input : inputs) {
     const SymScalar e = input.TrigExpand();
     EXPECT_TRUE(Same(e, input)) << Text(input) << " gave " << Text(e);

@@ -7,8 +7,8 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
-#include "engine/simplify/ContainsFunctional.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/simplify/ContainsFunctional.h"
 
 using namespace algebra_test;
 

@@ -9,8 +9,8 @@
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RValue.h"
-#include "engine/simplify/CountTrigsFunctional.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/simplify/CountTrigsFunctional.h"
 
 using namespace algebra_test;
 
