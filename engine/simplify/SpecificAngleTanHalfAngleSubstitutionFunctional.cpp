@@ -4,6 +4,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/UnaryRValue.h"
 
 void SpecificAngleTanHalfAngleSubstitutionFunctional::Apply(SymScalar& handle) {
   const RValue* node = handle.Node();
@@ -11,6 +12,9 @@ void SpecificAngleTanHalfAngleSubstitutionFunctional::Apply(SymScalar& handle) {
   const bool circular = code == CodeOf(NodeKind::Sin) || code == CodeOf(NodeKind::Cos);
   const bool hyperbolic = code == CodeOf(NodeKind::Sinh) || code == CodeOf(NodeKind::Cosh);
   if (!circular && !hyperbolic) return;
+  // The tangent is built in radian mode: a degree-mode function is left alone.
+  const auto* mode = dynamic_cast<const CircularRValue*>(node);
+  if (mode && mode->Degrees()) return;
   const SymScalar u = node->Operand1();
   if (!u.Contains(angle_, false)) return;
   const SymScalar half = (u / SymScalar(2)).Node()->NormalizeDeep();

@@ -6,7 +6,7 @@
 
 // Each sine, cosine, hyperbolic sine and hyperbolic cosine whose argument u contains the angle
 // becomes a rational function of t = tan(u/2) (tanh(u/2) for the hyperbolic ones), normalised;
-// arguments are rewritten before the functions that hold them.
+// arguments are rewritten before the functions that hold them. Degree-mode functions stay.
 class SpecificAngleTanHalfAngleSubstitutionFunctional : public RecurseFirstSymScalarFunctional {
  public:
   explicit SpecificAngleTanHalfAngleSubstitutionFunctional(const SymScalar& angle)

@@ -3,6 +3,7 @@
 
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/UnaryRValue.h"
 #include "engine/simplify/SinTrigExpander.h"
 
 bool TrigExpandFunctional::EntersIntermediateVariables() {
@@ -15,6 +16,9 @@ bool TrigExpandFunctional::UpdatesIntermediateVariables() {
 
 void TrigExpandFunctional::Apply(SymScalar& handle) {
   const RValue* node = handle.Node();
+  // The expansions are built in radian mode; a degree-mode function keeps its argument.
+  const auto* circular = dynamic_cast<const CircularRValue*>(node);
+  if (circular && circular->Degrees()) return;
   if (node->TypeCode() == CodeOf(NodeKind::Sin)) {
     SinTrigExpander sine;
     handle = node->Operand1().Node()->Decompose(sine);

@@ -4,7 +4,9 @@
 #include "engine/simplify/SymScalarFunctional.h"
 
 // Operands first; each sine becomes the SinTrigExpander's decomposition of its argument, each
-// cosine the CosTrigExpander's. The result is unnormalised: SymScalar::TrigExpand normalises it.
+// cosine the CosTrigExpander's;
+// degree-mode functions stay as they are. The result is unnormalised: SymScalar::TrigExpand
+// normalises it.
 class TrigExpandFunctional : public RecurseFirstSymScalarFunctional {
  public:
   bool EntersIntermediateVariables() override;

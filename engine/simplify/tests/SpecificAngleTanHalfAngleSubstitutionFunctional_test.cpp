@@ -36,6 +36,9 @@ TEST_F(TanHalfAngleTest, OnlyTheChosenAngleIsReplaced) {
   // sin(2a): the half angle normalises to a, so t = tan(a).
   const SymScalar doubled = TanHalfAngleSubstitution(sin(Int(2) * a), a);
   EXPECT_TRUE(doubled.Contains(Deep(tan(a)), false)) << Text(doubled);
+  // A degree-mode sine would need the tangent in degrees: left alone.
+  const SymScalar degrees = TanHalfAngleSubstitution(sin(a, true), a);
+  EXPECT_EQ(degrees.Compare(Deep(sin(a, true)), CanonicalComparison()), kCompareEqual);
   // Tangents are left alone.
   const SymScalar tangent = TanHalfAngleSubstitution(tan(a), a);
   EXPECT_EQ(tangent.Compare(Deep(tan(a)), CanonicalComparison()), kCompareEqual);
