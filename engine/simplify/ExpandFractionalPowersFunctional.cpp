@@ -3,10 +3,25 @@
 
 #include <cstdint>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/RValue.h"
+
+namespace {
+
+// The expansion of a power refuses results with more operands than this, as a runaway.
+constexpr double kMaxExpandedOperands = 20000.0;
+
+// The number of terms of (t1 + ... + tn)^k multiplied out: C(k + n - 1, n - 1).
+double ExpandedTermCount(int n, int k) {
+  double count = 1.0;
+  for (int i = 1; i < n && count <= kMaxExpandedOperands; ++i) count = count * (k + i) / i;
+  return count;
+}
+
+}  // namespace
 
 void ExpandFractionalPowersFunctional::Apply(SymScalar& handle) {
   const RValue* node = handle.Node();
@@ -21,6 +36,9 @@ void ExpandFractionalPowersFunctional::Apply(SymScalar& handle) {
   if (!static_cast<const RVRational*>(exponent.Node())->AsSmallFraction(p, q) || p <= q) return;
   const int k = p / q;
   const int r = p % q;
+  // Refused before the work rather than after it, as the expansion itself would refuse it.
+  if (ExpandedTermCount(base.Node()->OperandCount(), k) > kMaxExpandedOperands)
+    throw AlgebraException(0);
   SymScalar root(base);
   root.CopyTree();
   root = pow(root, (SymScalar(r) / SymScalar(q)).Node()->NormalizeDeep());

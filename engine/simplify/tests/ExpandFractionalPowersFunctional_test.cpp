@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeKind.h"
@@ -12,6 +14,23 @@
 using namespace algebra_test;
 
 namespace {
+
+// Asks to stop at the n-th poll.
+class StopAfter : public AlgebraCancel {
+ public:
+  explicit StopAfter(int polls) : left_(polls) {}
+  bool ShouldCancel() override { return --left_ <= 0; }
+
+ private:
+  int left_;
+};
+
+struct CancellerScope {
+  explicit CancellerScope(AlgebraCancel* canceller) {
+    AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(canceller));
+  }
+  ~CancellerScope() { AlgebraCancel::ClearCanceller(); }
+};
 
 class ExpandFractionalPowersTest : public ::testing::Test {
  protected:
@@ -56,6 +75,18 @@ TEST_F(ExpandFractionalPowersTest, OtherPowersStay) {
     expand.Visit(e);
     EXPECT_EQ(e.Node(), input.Node()) << Text(input);
   }
+}
+
+TEST_F(ExpandFractionalPowersTest, RunawayExpansionsAreRefusedAndLongOnesCanBeCancelled) {
+  // (a + b + x + 1)^60 would have C(63, 3) = 39711 terms.
+  SymScalar runaway = Deep(pow(a + b + x + Int(1), Frac(121, 2)));
+  ExpandFractionalPowersFunctional expand;
+  EXPECT_THROW(expand.Visit(runaway), AlgebraException);
+  // A binomial of degree 400 is within the limit but long: the cancel hook stops it.
+  SymScalar longOne = Deep(pow(a + b, Frac(801, 2)));
+  const CancellerScope scope(new StopAfter(200));
+  ExpandFractionalPowersFunctional again;
+  EXPECT_THROW(again.Visit(longOne), AlgebraCancel::Exception);
 }
 
 }  // namespace

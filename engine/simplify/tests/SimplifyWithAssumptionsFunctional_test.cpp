@@ -13,6 +13,7 @@
 #include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/nodes/tests/support/TestNodes.h"
 
 using namespace algebra_test;
 
@@ -135,6 +136,16 @@ TEST_F(SimplifyWithAssumptionsTest, HeldAssumptionsJoinTheList) {
   EXPECT_TRUE(Same(e, -x + y + Int(1))) << Text(e);
   // Innermost first: the wrapped absolute value before the wrapper's own assumptions.
   ExpectConditions({{x, 1}, {y, 0}}, L"held");
+}
+
+TEST_F(SimplifyWithAssumptionsTest, IntegralsAreLeftAlone) {
+  const SymScalar x = V(L"x", -1.0);
+  for (const NodeKind kind : {NodeKind::Integral, NodeKind::IndefiniteIntegral}) {
+    const SymScalar integral(new TestOperator(CodeOf(kind), {abs(x), x}));
+    const SymScalar e = Run(integral * Int(2));
+    EXPECT_TRUE(e.ContainsType(CodeOf(NodeKind::Fabs))) << Text(e);
+    ExpectConditions({}, L"integral");
+  }
 }
 
 }  // namespace

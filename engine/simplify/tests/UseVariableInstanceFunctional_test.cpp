@@ -30,8 +30,7 @@ TEST(UseVariableInstance, EveryOccurrenceSharesTheInstance) {
    public:
     bool EntersIntermediateVariables() override { return true; }
     void Apply(SymScalar& handle) override {
-      if (handle.Node()->TypeCode() == CodeOf(NodeKind::Variable) &&
-          Text(handle) == CEString(L"x"))
+      if (handle.Node()->TypeCode() == CodeOf(NodeKind::Variable) && Text(handle) == CEString(L"x"))
         nodes.push_back(handle.Node());
     }
     std::vector<const RValue*> nodes;
