@@ -19,6 +19,9 @@ using namespace algebra_test;
 
 namespace {
 
+// The engine's integers, not the stand-ins of the test kinds.
+using algebra_test::Int;
+
 constexpr double kPi = 3.141592653589793;
 
 struct Condition {
