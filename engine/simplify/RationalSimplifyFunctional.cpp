@@ -1,6 +1,7 @@
 // The cancellation and light-factoring walks.
 #include "engine/simplify/RationalSimplifyFunctional.h"
 
+#include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 
@@ -10,6 +11,15 @@ bool RationalSimplifyFunctional::EntersIntermediateVariables() {
 
 bool RationalSimplifyFunctional::UpdatesIntermediateVariables() {
   return true;
+}
+
+void RationalSimplifyFunctional::Visit(SymScalar& handle) {
+  if (!handle.Node()) return;
+  if (handle.Node()->TypeCode() == CodeOf(NodeKind::Equal)) {
+    const auto* equation = dynamic_cast<const EqualRValue*>(handle.Node());
+    if (equation && !equation->ClearDenominators()) return;
+  }
+  RecurseFirst(handle);
 }
 
 void RationalSimplifyFunctional::Apply(SymScalar& handle) {

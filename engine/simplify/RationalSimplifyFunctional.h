@@ -3,11 +3,13 @@
 
 #include "engine/simplify/SymScalarFunctional.h"
 
-// Operands first, then the node.
+// Operands first, then the node. An equation that keeps its denominators (second flag clear)
+// is left alone entirely, sides included; other equations are walked like any node.
 class RationalSimplifyFunctional : public RecurseFirstSymScalarFunctional {
  public:
   bool EntersIntermediateVariables() override;
   bool UpdatesIntermediateVariables() override;
+  void Visit(SymScalar& handle) override;
   // The handle becomes SymScalar::RationalSimplify of it.
   void Apply(SymScalar& handle) override;
 };

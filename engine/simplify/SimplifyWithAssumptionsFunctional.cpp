@@ -3,8 +3,8 @@
 #include "engine/simplify/SimplifyWithAssumptionsFunctional.h"
 
 #include "engine/core/SymScalarArithmetic.h"
-#include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/RVAssumption.h"
 #include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/RValue.h"
@@ -26,31 +26,6 @@ SymScalar Normalized(const SymScalar& handle) {
 
 bool HasCode(const SymScalar& handle, NodeKind kind) {
   return handle.Node()->TypeCode() == CodeOf(kind);
-}
-
-// The piece whose condition holds at the current values, with that condition. An otherwise
-// branch is taken only when it comes first: after guarded pieces its condition would be the
-// negation of theirs, which this walk does not build, so such a definition stays as it is.
-bool ActivePiece(const SymScalar& piecewise, SymScalar& value, SymScalar& condition) {
-  const auto& branches = static_cast<const NaryRValue&>(*piecewise.Node()).Operands();
-  SymScalarListIterator walk(branches);
-  bool first = true;
-  for (SymScalar* branch = walk.First(); branch; branch = walk.Next(), first = false) {
-    if (HasCode(*branch, NodeKind::Piece)) {
-      const SymScalar test = branch->Node()->Operand2();
-      if (ValueOf(test) > ZQReal(0)) {
-        value = branch->Node()->Operand1();
-        condition = test;
-        return true;
-      }
-    } else if (HasCode(*branch, NodeKind::Otherwise)) {
-      if (!first) return false;
-      value = branch->Node()->Operand1();
-      condition = SymScalar();
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -126,10 +101,11 @@ void SimplifyWithAssumptionsFunctional::Apply(SymScalar& handle) {
       return;
     }
     case NodeKind::Piecewise: {
-      SymScalar value;
-      SymScalar condition;
-      if (!ActivePiece(handle, value, condition)) return;
-      if (condition.Node() && !condition.IsZero()) assumptions.Append(condition);
+      const auto* piecewise = dynamic_cast<const PiecewiseRValue*>(node);
+      SymScalar value(static_cast<RValue*>(nullptr));
+      SymScalar condition(static_cast<RValue*>(nullptr));
+      if (!piecewise || !piecewise->ActivePiece(value, condition) || !value.Node()) return;
+      if (condition.Node()) assumptions.Append(condition);
       value.CopyTree();
       handle = Normalized(value);
       return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
@@ -36,6 +37,25 @@ TEST_F(RationalSimplifyWalkTest, CommonFactorsCancelAlsoInsideFunctions) {
     EXPECT_EQ(Deep(e).Compare(Deep(c.want), CanonicalComparison()), kCompareEqual)
         << Text(c.input) << " gave " << Text(e);
     EXPECT_TRUE(AgreeAtRandomPoints(e, c.input, {x, y})) << Text(e);
+  }
+}
+
+TEST_F(RationalSimplifyWalkTest, AnEquationThatKeepsItsDenominatorsIsLeftAlone) {
+  const SymScalar one = Int(1);
+  const SymScalar left = (pow(x, Int(2)) - one) / (x - one);
+  for (const bool clear : {false, true}) {
+    const SymScalar equation(new EqualRValue(left, y, false, clear));
+    SymScalar e = equation;
+    // The walk rewrites in place: an equation it enters is changed through its own node.
+    RationalSimplifyFunctional walk;
+    walk.Visit(e);
+    if (!clear) {
+      EXPECT_EQ(e.Node(), equation.Node());
+      EXPECT_EQ(e.Node()->Operand1().Node(), left.Node());
+    } else {
+      EXPECT_NE(e.Node()->Operand1().Node(), left.Node());
+      EXPECT_TRUE(AgreeAtRandomPoints(e.Node()->Operand1(), left, {x}));
+    }
   }
 }
 

@@ -3,45 +3,40 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
-#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/EitherOrRValue.h"
+#include "engine/nodes/IfZeroRValue.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
-#include "engine/nodes/tests/support/TestNodes.h"
+
+using namespace algebra_test;
 
 namespace {
 
-// A three-operand stand-in for the if-zero kind, which reports its third operand.
-class TestIfZero : public TestOperator {
- public:
-  TestIfZero(const SymScalar& test, const SymScalar& zero, const SymScalar& other)
-      : TestOperator(CodeOf(NodeKind::IfZero), {test, zero, other}) {}
-  SymScalar Operand3() const override { return operands[2]; }
-};
-
-TEST(RemoveEitherOr, TheSmallerAlternativeAndTheNonzeroValueRemain) {
-  using algebra_test::V;
+TEST(RemoveEitherOr, TheSmallerAlternativeRemainsTheSecondOnATie) {
   const SymScalar x = V(L"x");
   const SymScalar y = V(L"y");
-  const SymScalar bigger = x + algebra_test::Int(1);
+  const SymScalar bigger = x + Int(1);
   struct Case {
     SymScalar first, second, want;
   };
   const Case cases[] = {{bigger, y, y}, {y, bigger, y}, {x, y, y}};
   for (const Case& c : cases) {
-    SymScalar e = SymScalar(new TestOperator(CodeOf(NodeKind::EitherOr), {c.first, c.second}));
-    SymScalar sum = e + x;
+    // Inside a function argument, so that the walk has to reach it.
+    SymScalar e = sin(SymScalar(new EitherOrRValue(c.first, c.second)));
     RemoveEitherOrFunctional walk;
-    walk.Visit(sum);
-    EXPECT_EQ(sum.Node()->Operand1().Node(), c.want.Node()) << algebra_test::Text(sum);
+    walk.Visit(e);
+    EXPECT_EQ(e.Node()->Operand1().Node(), c.want.Node()) << Text(e);
   }
+}
+
+TEST(RemoveIfZero, TheValueForANonzeroTestRemains) {
   const SymScalar a = V(L"a");
   const SymScalar b = V(L"b");
-  SymScalar ifZero(new TestIfZero(V(L"t"), a, b));
+  SymScalar e = SymScalar(new IfZeroRValue(V(L"t"), a, b, true)) + a;
   RemoveIfZeroFunctional walk;
-  walk.Visit(ifZero);
-  EXPECT_EQ(ifZero.Node(), b.Node());
+  walk.Visit(e);
+  EXPECT_EQ(e.Node()->Operand1().Node(), b.Node()) << Text(e);
 }
 
 }  // namespace

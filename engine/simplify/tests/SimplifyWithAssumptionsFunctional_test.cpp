@@ -122,11 +122,23 @@ TEST_F(SimplifyWithAssumptionsTest, PowersOfZeroAndPiecewise) {
   EXPECT_EQ(Run(zeroPower).Node()->TypeCode(), CodeOf(NodeKind::Power));
   ExpectConditions({}, L"0^b");
 
-  const SymScalar x = V(L"x", -3.0);
-  const SymScalar piecewise = Piecewise(x, Int(0), -x, x, 0);
-  EXPECT_TRUE(Same(Run(piecewise), -x));
-  ASSERT_EQ(recorded.size(), 1u);
-  EXPECT_EQ(recorded[0].Node()->TypeCode(), CodeOf(NodeKind::Inequality));
+  // piecewise(x < 0: −x, otherwise: x).
+  {
+    const SymScalar x = V(L"x", -3.0);
+    EXPECT_TRUE(Same(Run(Piecewise(x, Int(0), -x, x, 0)), -x));
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].Node()->TypeCode(), CodeOf(NodeKind::Inequality));
+  }
+  {
+    const SymScalar x = V(L"x", 4.0);
+    EXPECT_TRUE(Same(Run(Piecewise(x, Int(0), -x, x, 0)), x));
+    ASSERT_EQ(recorded.size(), 1u);
+    // not(x < 0): true at x = 4, false at x = −4.
+    const SymScalar condition = recorded[0];
+    EXPECT_EQ(condition.Node()->TypeCode(), CodeOf(NodeKind::LogicalNot));
+    EXPECT_GT(condition.ValueAt(x, ZQReal(4.0)).value, 0.0);
+    EXPECT_LE(condition.ValueAt(x, ZQReal(-4.0)).value, 0.0);
+  }
 }
 
 TEST_F(SimplifyWithAssumptionsTest, HeldAssumptionsJoinTheList) {
