@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/NodeKind.h"
@@ -80,6 +82,34 @@ TEST_F(TrigCombineTest, ThePairFormulasAndTheDoubleAngle) {
   // The reciprocal of a power combines under the power −1.
   const SymScalar reciprocal = TrigCombine(Deep(pow(cos(x), Int(-2))));
   EXPECT_TRUE(AgreeAtRandomPoints(reciprocal, pow(cos(x), Int(-2)), {x})) << Text(reciprocal);
+}
+
+// Generated trigonometric polynomials: combination and expansion both keep the value.
+TEST_F(TrigCombineTest, GeneratedTrigPolynomialsKeepTheirValue) {
+  std::uint32_t state = 7;
+  const auto next = [&state](std::uint32_t n) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<int>(state % n);
+  };
+  for (int round = 0; round < 12; ++round) {
+    SymScalar e = Int(next(5) - 2);
+    for (int term = 0; term < 3; ++term) {
+      SymScalar product = Int(next(7) - 3);
+      for (int factor = 0; factor < 1 + next(3); ++factor) {
+        const SymScalar angle = Int(next(4) + 1) * x + Int(next(3) - 1) * y;
+        const SymScalar f = next(2) ? sin(angle) : cos(angle);
+        product = product * (next(3) == 0 ? pow(f, Int(2 + next(2))) : f);
+      }
+      e = e + product;
+    }
+    const SymScalar combined = TrigCombine(Deep(e));
+    EXPECT_TRUE(AgreeAtRandomPoints(combined, e, {x, y})) << Text(e) << " gave " << Text(combined);
+    EXPECT_TRUE(HasNoTrigProducts(combined)) << Text(combined);
+    const SymScalar expanded = Deep(e).TrigExpand();
+    EXPECT_TRUE(AgreeAtRandomPoints(expanded, e, {x, y})) << Text(e) << " gave " << Text(expanded);
+  }
 }
 
 TEST_F(TrigCombineTest, PowersOutsideTheRangeAndDegreeModeStay) {
