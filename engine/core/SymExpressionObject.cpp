@@ -16,6 +16,10 @@ CEString SymExpressionObject::DecorateMathMLContent(const CEString& content,
 
 void SymExpressionObject::Reevaluate() {}
 
+bool SymExpressionObject::Components(SymScalar&, SymScalar&) const {
+  return false;
+}
+
 SymScalar SymExpressionObject::AsScalar() const {
   return SymScalar(0);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/EvaluationStamp.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/ImplicitizeRValue.h"
@@ -25,18 +27,22 @@ class SolveTest : public ::testing::Test {
 };
 
 TEST_F(SolveTest, TheLastSolutionIsKeptWhileNoRootIsFound) {
-  // The root search is not linked in yet: every search finds nothing, so the value is
-  // indeterminate and the last solution stays where it was put.
-  SymScalar node(new SolveRValue(x - Int(3), x, ZQReal(1.0)));
+  // x^2 + 1 has no real root: the value is indeterminate and the last solution stays put.
+  SymScalar node(new SolveRValue(x * x + Int(1), x, ZQReal(1.0)));
   const auto& solve = static_cast<const SolveRValue&>(*node.Node());
   EXPECT_EQ(solve.LastSolution(), ZQReal(1.0));
   EvaluationStamp::Advance();
   EXPECT_TRUE(node.Node()->CurrentValue().IsIndeterminate());
+  EXPECT_EQ(solve.LastSolution(), ZQReal(1.0));
   node.Node()->SetNumericValue(ZQReal(-1.5));
   EXPECT_EQ(solve.LastSolution(), ZQReal(-1.5));
-  EXPECT_EQ(Text(solve.Function()), Text(x - Int(3)));
-  // A new request of the same kind starts from 1; the factory's from 0.
-  const SymScalar same = solve.MakeSameKind(x, x);
+  EXPECT_EQ(Text(solve.Function()), Text(x * x + Int(1)));
+  // A root found becomes the last solution.
+  SymScalar found(new SolveRValue(x - Int(3), x, ZQReal(1.0)));
+  EXPECT_NEAR(found.Node()->ComputeValue().value, 3.0, 1e-4);
+  EXPECT_NEAR(static_cast<const SolveRValue&>(*found.Node()).LastSolution().value, 3.0, 1e-4);
+  // A new request of the same kind starts from 1 (kept, as it has no root); the factory's from 0.
+  const SymScalar same = solve.MakeSameKind(x * x + Int(1), x);
   EXPECT_EQ(static_cast<const SolveRValue&>(*same.Node()).LastSolution(), ZQReal(1.0));
   EXPECT_EQ(SolveRValue().LastSolution(), ZQReal(0.0));
 }
@@ -104,3 +110,18 @@ TEST_F(SolveTest, StreamBodiesReadBack) {
 }
 
 }  // namespace
+
+// The node's value is a root near its last solution, found by the engine's bisection search;
+// a positive sign word keeps the root above 0 without bounding it by pi.
+TEST_F(SolveTest, TheValueIsARootNearTheLastSolution) {
+  SymScalar node(new SolveRValue(x * x - Int(2), x, ZQReal(1.0)));
+  EXPECT_NEAR(node.Value().value, std::sqrt(2.0), 1e-4);
+  node.Node()->SetNumericValue(ZQReal(-1.5));
+  EXPECT_NEAR(node.Node()->ComputeValue().value, -std::sqrt(2.0), 1e-4);
+
+  SymScalar far(new SolveRValue(x - Int(7), x, ZQReal(6.5)));
+  far.Node()->SetSignAssumption(RValue::kSignPositive);
+  EXPECT_NEAR(far.Node()->ComputeValue().value, 7.0, 1e-4);
+  SymScalar none(new SolveRValue(x * x + Int(1), x, ZQReal(1.0)));
+  EXPECT_EQ(none.Node()->ComputeValue().kind, ZQReal::Indeterminate);
+}
