@@ -72,8 +72,8 @@ class AssumptionFunctional : public RecurseFirstSymScalarFunctional {
     const ZQReal v = u.Node()->ComputeValue();
     if (v.kind != ZQReal::Finite || !std::isfinite(v.value) || v.value == 0) return;
     const bool positive = v.value > 0;
-    assumptions_->Append(
-        SymScalar(new RVAssumption(u, positive ? RVAssumption::kPositive : RVAssumption::kNegative)));
+    assumptions_->Append(SymScalar(
+        new RVAssumption(u, positive ? RVAssumption::kPositive : RVAssumption::kNegative)));
     if (isAbs)
       handle = positive ? u : -u;
     else

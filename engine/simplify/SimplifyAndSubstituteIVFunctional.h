@@ -73,7 +73,8 @@ class SelectivelySimplifyAndSubstituteIntoIVFunctional : public RecurseLastSymSc
 };
 
 // Admits expressions that contain an intermediate variable and have fewer nodes than the limit.
-class SubstituteIntoTooSimpleIVFunctional : public SelectivelySimplifyAndSubstituteIntoIVFunctional {
+class SubstituteIntoTooSimpleIVFunctional
+    : public SelectivelySimplifyAndSubstituteIntoIVFunctional {
  public:
   SubstituteIntoTooSimpleIVFunctional(ExpressionMorpher* morpher, std::int32_t limit)
       : SelectivelySimplifyAndSubstituteIntoIVFunctional(morpher), limit_(limit) {}
