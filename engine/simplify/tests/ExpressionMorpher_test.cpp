@@ -61,9 +61,9 @@ TEST(ExpressionMorpher, KeepsOnlyStrictlySimplerResults) {
     bool kept;
   };
   const Case cases[] = {
-      {x + y, x, true},             // smaller
-      {x + y, y + x, false},        // a tie keeps the old form
-      {x, x + y, false},            // larger
+      {x + y, x, true},       // smaller
+      {x + y, y + x, false},  // a tie keeps the old form
+      {x, x + y, false},      // larger
   };
   for (const Case& c : cases) {
     SymScalar e = c.before;

@@ -24,10 +24,11 @@ TEST(IVUseCountFunctional, CountsUsesAndFindsTheCheapestAndTheSmallest) {
   const SymScalar c = UserVariable(L"c");
   // Definitions of 5 and 9 nodes.
   const SymScalar v = IntermediateOf(L"v", RawSum({a, b, c, a}));
-  const SymScalar w =
-      IntermediateOf(L"w", RawSum({RawProduct({a, b}), RawProduct({b, c}), a, c}));
-  ASSERT_EQ(ExpressionNodeCount(static_cast<const RVIntermediateVariable*>(v.Node())->Definition()), 5);
-  ASSERT_EQ(ExpressionNodeCount(static_cast<const RVIntermediateVariable*>(w.Node())->Definition()), 9);
+  const SymScalar w = IntermediateOf(L"w", RawSum({RawProduct({a, b}), RawProduct({b, c}), a, c}));
+  ASSERT_EQ(ExpressionNodeCount(static_cast<const RVIntermediateVariable*>(v.Node())->Definition()),
+            5);
+  ASSERT_EQ(ExpressionNodeCount(static_cast<const RVIntermediateVariable*>(w.Node())->Definition()),
+            9);
   SymScalar e = RawSum({v, RawProduct({v, w})});
   IVUseCountFunctional uses;
   uses.Visit(e);

@@ -67,7 +67,8 @@ TEST(SimplifyAndSubstituteIVFunctional, TooSimpleDefinitionsTakeInTheirVariables
   into.Visit(e);
   EXPECT_EQ(morpher.calls, 1);
   EXPECT_EQ(Names(IV(v).Definition()), std::vector<CEString>{});
-  EXPECT_EQ(Text(IV(v).Definition()), Text((SymScalar(2) * (x + SymScalar(1))).Node()->NormalizeDeep()));
+  EXPECT_EQ(Text(IV(v).Definition()),
+            Text((SymScalar(2) * (x + SymScalar(1))).Node()->NormalizeDeep()));
   EXPECT_EQ(Text(IV(plain).Definition()), Text(x * SymScalar(3)));
 }
 
