@@ -139,7 +139,8 @@ TEST(SimplificationPasses, AbsoluteValuesResolveUnderAssumptions) {
   ASSERT_EQ(assumptions.Count(), 2) << Text(r);
   int negative = 0;
   for (SymScalar* a = assumptions.Rewind(); a; a = assumptions.Next())
-    negative += static_cast<const RVAssumption*>(a->Node())->AssumptionKind() == RVAssumption::kNegative;
+    negative +=
+        static_cast<const RVAssumption*>(a->Node())->AssumptionKind() == RVAssumption::kNegative;
   EXPECT_EQ(negative, 1);
   // Where the assumptions hold, the body is the expression.
   const SymScalar want = (x - SymScalar(1)) * (SymScalar(1) - y);
@@ -167,11 +168,13 @@ TEST(SimplificationPasses, TheAssumptionLoopGivesUpRatherThanHang) {
   const SymScalar e = abs(x) * y + y;
   const SymScalar r = SimplifyByKind(e, true, 4);
   EXPECT_EQ(r.Node(), e.Node());
-  EXPECT_TRUE(AgreeAtRandomPoints(e, AllPasses(e, [] {
-                                    SimplifyOptions o = Full();
-                                    o.assumptions = 1;
-                                    return o;
-                                  }()),
+  EXPECT_TRUE(AgreeAtRandomPoints(e,
+                                  AllPasses(e,
+                                            [] {
+                                              SimplifyOptions o = Full();
+                                              o.assumptions = 1;
+                                              return o;
+                                            }()),
                                   {x, y}));
 }
 
