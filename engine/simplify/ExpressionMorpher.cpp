@@ -2,6 +2,7 @@
 #include "engine/simplify/ExpressionMorpher.h"
 
 #include "engine/core/AlgebraException.h"
+#include "engine/nodes/BinaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/CountTrigsFunctional.h"
@@ -59,16 +60,14 @@ std::int32_t ExpressionMorpher::Complexity(const SymScalar& e) {
 
 bool ExpressionMorpher::ApplyIfSimpler(SymScalar& e) {
   try {
-    if (Is(e, NodeKind::EitherOr)) {
+    const auto* eitherOr = dynamic_cast<const BinaryRValue*>(e.Node());
+    if (eitherOr && Is(e, NodeKind::EitherOr)) {
       SymScalar a1 = e.Node()->Operand1();
       SymScalar a2 = e.Node()->Operand2();
       bool changed = ApplyIfSimpler(a1);
       if (!changed) changed = ApplyIfSimpler(a2);
-      // A new either-or node over both alternatives: a copy of the old one, operands replaced.
-      SymScalar rebuilt = e.Node()->CopyTree();
-      *rebuilt.Node()->Operand1Handle() = a1;
-      *rebuilt.Node()->Operand2Handle() = a2;
-      e = rebuilt;
+      // A new either-or node over both alternatives, never the old one changed in place.
+      e = eitherOr->MakeSameKind(a1, a2);
       return changed;
     }
     if (!Applies(e)) return false;

@@ -316,6 +316,7 @@ SymScalar PartialSubstituteAndSimplifyMorpher::SubstituteSmallIVs(const SymScala
   // a round that removes nothing ends the loop as well.
   std::int32_t rounds = -1;
   for (;;) {
+    AlgebraCancel::CheckCancel();
     IVUseCountFunctional uses;
     uses.Visit(e);
     SymScalar cheapest, smallest;

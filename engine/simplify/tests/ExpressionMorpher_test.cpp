@@ -9,6 +9,7 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/BinaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
@@ -72,6 +73,45 @@ TEST(ExpressionMorpher, KeepsOnlyStrictlySimplerResults) {
     ASSERT_EQ(kept, c.kept) << Text(c.before) << " / " << Text(c.offered);
     EXPECT_EQ(step.ApplyIfSimpler(e), c.kept) << Text(c.before);
     EXPECT_EQ(e.Node(), c.kept ? c.offered.Node() : c.before.Node()) << Text(c.before);
+  }
+}
+
+// Two interchangeable forms of one quantity, as the either-or kind holds them.
+class TwoForms : public BinaryRValue {
+ public:
+  TwoForms(const SymScalar& a, const SymScalar& b) : BinaryRValue(a, b) {}
+  std::int32_t TypeCode() const override { return CodeOf(NodeKind::EitherOr); }
+  SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override {
+    return SymScalar(new TwoForms(a, b));
+  }
+  ZQReal ApplyNumeric(const ZQReal& a, const ZQReal&) const override { return a; }
+};
+
+TEST(ExpressionMorpher, AnEitherOrTriesItsSecondFormOnlyWhenTheFirstStays) {
+  const SymScalar x = UserVariable(L"x");
+  const SymScalar y = UserVariable(L"y");
+  const SymScalar first = x + y + SymScalar(1);
+  const SymScalar second = x * y * SymScalar(3);
+  const SymScalar old(new TwoForms(first, second));
+  {
+    SymScalar e = old;
+    ScriptedMorpher step(x);
+    EXPECT_TRUE(step.ApplyIfSimpler(e));
+    ASSERT_NE(e.Node(), old.Node());
+    EXPECT_EQ(e.Node()->TypeCode(), CodeOf(NodeKind::EitherOr));
+    EXPECT_EQ(e.Node()->Operand1().Node(), x.Node());
+    EXPECT_EQ(e.Node()->Operand2().Node(), second.Node());
+    EXPECT_EQ(step.seen.size(), 1u);
+    // The old node is left as it was.
+    EXPECT_EQ(old.Node()->Operand1().Node(), first.Node());
+  }
+  {
+    // Nothing simpler for the first form (a larger offer): the second is tried.
+    SymScalar e = old;
+    ScriptedMorpher step(x + y + y + y + y);
+    EXPECT_FALSE(step.ApplyIfSimpler(e));
+    EXPECT_EQ(step.seen.size(), 2u);
+    EXPECT_EQ(e.Node()->Operand1().Node(), first.Node());
   }
 }
 
