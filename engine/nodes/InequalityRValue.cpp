@@ -1,9 +1,13 @@
-// Inequality nodes: the relation's texts, its stream body, its linear text and its numeric value.
+// Relation nodes: texts, stream bodies, three-valued decisions, numeric values, derivatives and
+// rational simplification of equations and inequalities.
 #include "engine/nodes/InequalityRValue.h"
 
 #include "engine/core/AlgebraException.h"
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/markup/MUIObject.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 
@@ -20,7 +24,133 @@ CEString ByRelation(std::int32_t relation, const wchar_t* less, const wchar_t* l
   }
 }
 
+// Truth codes of RValue::Decide.
+constexpr int kUndecided = 0;
+constexpr int kFalse = 1;
+constexpr int kTrue = 2;
+
+// Constant sides whose values lie closer than this are not told apart numerically.
+const ZQReal kDecisionTolerance(1e-8);
+
+// left - right, as the handle subtraction builds it (not normalised).
+SymScalar Difference(const SymScalar& left, const SymScalar& right) {
+  return left - right;
+}
+
+bool CanonicallyEqual(const SymScalar& left, const SymScalar& right) {
+  return left.Compare(right, CanonicalComparison()) == 0;
+}
+
+// The difference of the values of two constant sides; false when a side is not constant.
+bool ConstantDifference(const SymScalar& left, const SymScalar& right, ZQReal& difference) {
+  if (!left.Node()->IsConstantExpression() || !right.Node()->IsConstantExpression()) return false;
+  difference = left.Value() - right.Value();
+  return true;
+}
+
+// The layout row: left, the operator as text, right.
+MUIObjectPtr RelationLayout(const SymScalar& left, const CEString& op, const SymScalar& right,
+                            const MathLayoutOptions& options) {
+  const WalkDepthGuard depth;
+  return left.Node()
+      ->ToMathLayout(options)
+      .Concatenate(MUIObjectPtr(op))
+      .Concatenate(right.Node()->ToMathLayout(options));
+}
+
+// Both sides with their denominators cleared: nL*dR and nR*dL.
+void CrossMultiplied(const SymScalar& left, const SymScalar& right, SymScalar& newLeft,
+                     SymScalar& newRight) {
+  const SymScalar l = left.Node()->RationalSimplify();
+  const SymScalar r = right.Node()->RationalSimplify();
+  SymScalar nl(0), dl(1), nr(0), dr(1);
+  l.Node()->SplitNumDen(nl, dl, 0);
+  r.Node()->SplitNumDen(nr, dr, 0);
+  newLeft = nl * dr;
+  newRight = nr * dl;
+}
+
 }  // namespace
+
+void EqualRValue::Write(ZQWriteFile& out) const {
+  BinaryRValue::Write(out);
+  out.WriteInt(implicitCurveFlag_ ? 1 : 0);
+  out.WriteInt(clearDenominators_ ? 1 : 0);
+}
+
+void EqualRValue::Read(ZQReadFile& in) {
+  BinaryRValue::Read(in);
+  implicitCurveFlag_ = in.ReadInt() == 1;
+  clearDenominators_ = in.ReadInt() == 1;
+}
+
+std::int32_t EqualRValue::TypeCode() const {
+  return CodeOf(NodeKind::Equal);
+}
+
+int EqualRValue::Precedence() const {
+  return PrecedenceOf(NodeKind::Equal);
+}
+
+CEString EqualRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintEqual(*this);
+}
+
+SymScalar EqualRValue::Derivative(const SymScalar& variable) const {
+  const SymScalar right = second_.Node()->Derivative(variable);
+  const SymScalar left = first_.Node()->Derivative(variable);
+  return MakeSameKind(left, right);
+}
+
+int EqualRValue::Decide() const {
+  // A non-negative difference may still be zero, so it decides nothing here: taking it as
+  // positive would make 0 = 0 false.
+  if (Difference(first_, second_).Node()->SignAssumption() == kSignNegative) return kFalse;
+  if (CanonicallyEqual(first_, second_)) return kTrue;
+  ZQReal difference;
+  if (ConstantDifference(first_, second_, difference)) {
+    // Numerically equal constants that are not canonically equal stay undecided, and so does a
+    // difference without a value.
+    if (difference.IsIndeterminate()) return kUndecided;
+    if (!(abs(difference) < kDecisionTolerance)) return kFalse;
+  }
+  return kUndecided;
+}
+
+bool EqualRValue::IsLogical() const {
+  return true;
+}
+
+SymScalar EqualRValue::RationalSimplify() const {
+  if (!clearDenominators_) return Self();
+  SymScalar left(0), right(0);
+  CrossMultiplied(first_, second_, left, right);
+  const SymScalar result(new EqualRValue(left, right, implicitCurveFlag_, true));
+  return result.Node()->Normalize();
+}
+
+MUIObjectPtr EqualRValue::ToMathLayout(const MathLayoutOptions& options) const {
+  return RelationLayout(first_, L"=", second_, options);
+}
+
+SymScalar EqualRValue::MakeSameKind(const SymScalar& left, const SymScalar& right) const {
+  return SymScalar(new EqualRValue(left, right, implicitCurveFlag_, clearDenominators_));
+}
+
+ZQReal EqualRValue::ApplyNumeric(const ZQReal& left, const ZQReal& right) const {
+  return ZQReal(left == right ? 1.0 : 0.0);
+}
+
+CEString EqualRValue::MathMLName() const {
+  return L"eq";
+}
+
+std::int32_t InequalityRValue::RelationFromText(const CEString& text) {
+  if (text == L"<=" || text == L"\x2264") return 1;
+  if (text == L">=" || text == L"\x2265") return 2;
+  if (text == L">") return 3;
+  return 0;
+}
 
 CEString InequalityRValue::OperatorText() const {
   return ByRelation(relation_, L"<", L"<=", L">=", L">");
@@ -50,6 +180,51 @@ int InequalityRValue::Precedence() const {
 
 CEString InequalityRValue::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintInequality(*this);
+}
+
+SymScalar InequalityRValue::Derivative(const SymScalar& variable) const {
+  const SymScalar right = second_.Node()->Derivative(variable);
+  const SymScalar left = first_.Node()->Derivative(variable);
+  return MakeSameKind(left, right);
+}
+
+int InequalityRValue::Decide() const {
+  const bool lesser = relation_ == 0 || relation_ == 1;
+  const bool greater = relation_ == 2 || relation_ == 3;
+  // A negative difference settles every relation; a non-negative one, which may be zero, only
+  // the strict less (false) and the greater-or-equal (true).
+  const int sign = Difference(first_, second_).Node()->SignAssumption();
+  if (sign == kSignNegative) {
+    if (lesser) return kTrue;
+    if (greater) return kFalse;
+  } else if (sign == kSignNonNegative) {
+    if (relation_ == 0) return kFalse;
+    if (relation_ == 2) return kTrue;
+  }
+  if ((relation_ == 1 || relation_ == 2) && CanonicallyEqual(first_, second_)) return kTrue;
+  ZQReal difference;
+  if (ConstantDifference(first_, second_, difference)) {
+    if (difference.IsIndeterminate() || abs(difference) < kDecisionTolerance) return kUndecided;
+    // The extended order, so that an infinite difference decides as its sign says.
+    if (lesser) return difference < ZQReal(0.0) ? kTrue : kFalse;
+    if (greater) return ZQReal(0.0) < difference ? kTrue : kFalse;
+  }
+  return kUndecided;
+}
+
+bool InequalityRValue::IsLogical() const {
+  return true;
+}
+
+SymScalar InequalityRValue::RationalSimplify() const {
+  SymScalar left(0), right(0);
+  CrossMultiplied(first_, second_, left, right);
+  const SymScalar result(new InequalityRValue(left, right, relation_));
+  return result.Node()->Normalize();
+}
+
+MUIObjectPtr InequalityRValue::ToMathLayout(const MathLayoutOptions& options) const {
+  return RelationLayout(first_, SymbolText(), second_, options);
 }
 
 SymScalar InequalityRValue::MakeSameKind(const SymScalar& left, const SymScalar& right) const {

@@ -54,9 +54,9 @@
   X(Error, 46, RVError, true, 10)                                                 \
   X(Assumption, 47, RVAssumption, true, 10)                                       \
   X(ExpressionWithAssumptions, 48, RVExpressionWithAssumptions, true, 10)         \
-  X(Expand, 49, ExpandRValue, false, 10)                                          \
-  X(Simplify, 50, SimplifyRValue, false, 10)                                      \
-  X(GCD, 51, GCDRValue, false, 10)                                                \
+  X(Expand, 49, ExpandRValue, true, 10)                                           \
+  X(Simplify, 50, SimplifyRValue, true, 10)                                       \
+  X(GCD, 51, GCDRValue, true, 10)                                                 \
   X(StringDimensionVariable, 52, RVStringDimensionVariable, true, 0)              \
   X(ScalarPlusCount, 53, RVScalarPlusCount, false, 10)                            \
   X(EitherOr, 54, EitherOrRValue, true, 10)                                       \

@@ -8,8 +8,10 @@
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/EitherOrRValue.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/FunctionDefinition.h"
+#include "engine/nodes/IfZeroRValue.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/InertRValue.h"
 #include "engine/nodes/InterpolationFunction.h"
@@ -198,7 +200,8 @@ CEString NodePrinter::PrintOtherwise(const OtherwiseRValue& node) const {
 }
 
 CEString NodePrinter::PrintInequality(const InequalityRValue& node) const {
-  return PrintNode(node);
+  const WalkDepthGuard depth;
+  return Print(*node.Operand1().Node()) + node.OperatorText() + Print(*node.Operand2().Node());
 }
 
 CEString NodePrinter::PrintSum(const SumRValue& node) const {
@@ -355,6 +358,8 @@ CEString LinearFunctionName(NodeKind kind) {
     case NodeKind::Floor: return L"floor";
     case NodeKind::Ceil: return L"ceil";
     case NodeKind::Inert: return L"inert";
+    case NodeKind::Expand: return L"expand";
+    case NodeKind::Simplify: return L"simplify";
     default: return CEString();
   }
 }
@@ -934,6 +939,11 @@ CEString ContentMathMLPrinter::FunctionName(NodeKind kind) const {
     case NodeKind::Divide: return L"divide";
     case NodeKind::Power: return L"power";
     case NodeKind::List: return L"list";
+    case NodeKind::Equal: return L"eq";
+    case NodeKind::LogicalAnd: return L"and";
+    case NodeKind::LogicalOr: return L"or";
+    case NodeKind::LogicalNot: return L"not";
+    case NodeKind::GCD: return L"gcd";
     case NodeKind::ODEList: return L"odelist";
     case NodeKind::Piecewise: return L"piecewise";
     case NodeKind::Piece: return L"piece";
@@ -1087,4 +1097,336 @@ CEString ContentMathMLPrinter::PrintExpressionWithAssumptions(
   for (const SymScalar* assumption = walk.First(); assumption; assumption = walk.Next())
     inner += Print(*assumption->Node());
   return XmlElement(L"list", inner);
+}
+
+// Relations, logical nodes, either-or nodes and the piecewise spellings of the targets.
+
+CEString NodePrinter::PrintEqual(const EqualRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand1().Node()) + EqualOperator() + Print(*node.Operand2().Node());
+}
+
+CEString NodePrinter::PrintLogical(const RValue& node) const {
+  const WalkDepthGuard depth;
+  const NodeKind kind = static_cast<NodeKind>(node.TypeCode());
+  const CEString op = LogicalOperator(kind);
+  const CEString first = Parenthesize(Print(*node.Operand1().Node()));
+  if (kind == NodeKind::LogicalNot) return op + first;
+  return first + op + Parenthesize(Print(*node.Operand2().Node()));
+}
+
+CEString NodePrinter::PrintEitherOr(const EitherOrRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::EqualOperator() const {
+  return fallback_ ? fallback_->EqualOperator() : CEString(L"=");
+}
+
+CEString NodePrinter::LogicalOperator(NodeKind kind) const {
+  if (fallback_) return fallback_->LogicalOperator(kind);
+  switch (kind) {
+    case NodeKind::LogicalAnd: return L" and ";
+    case NodeKind::LogicalOr: return L" or ";
+    case NodeKind::LogicalNot: return L" not ";
+    default: return CEString();
+  }
+}
+
+CEString NodePrinter::PrintConditionalChain(const PiecewiseRValue& node,
+                                            bool closeEachPiece) const {
+  const WalkDepthGuard depth;
+  CEString text = L"(";
+  int pieces = 0;
+  bool lastIsPiece = false;
+  SymScalarListIterator walk(node.Operands());
+  for (const SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
+    text += Print(*branch->Node());
+    lastIsPiece = branch->Node()->TypeCode() == CodeOf(NodeKind::Piece);
+    if (lastIsPiece) ++pieces;
+  }
+  // Without an otherwise branch the last conditional needs a value for when nothing holds.
+  if (lastIsPiece) text += L"0";
+  if (closeEachPiece) text += CEString(static_cast<std::size_t>(pieces), L')');
+  return text + L")";
+}
+
+CEString NodePrinter::PrintPieceParts(const PieceRValue& node, const CEString& opening,
+                                      bool conditionFirst, const CEString& separator,
+                                      const CEString& closing) const {
+  const WalkDepthGuard depth;
+  const CEString value = Print(*node.Operand1().Node());
+  const CEString condition = Print(*node.Operand2().Node());
+  return conditionFirst ? opening + condition + separator + value + closing
+                        : opening + value + separator + condition + closing;
+}
+
+CEString NodePrinter::PrintOtherwiseValue(const OtherwiseRValue& node, const CEString& opening,
+                                          const CEString& closing) const {
+  const WalkDepthGuard depth;
+  return opening + Print(*node.Operand1().Node()) + closing;
+}
+
+CEString LinearPrinter::PrintEitherOr(const EitherOrRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Simpler().Node());
+}
+
+CEString IndexedPrinter::LogicalOperator(NodeKind kind) const {
+  if (kind == NodeKind::LogicalNot) return L"not ";
+  return NodePrinter::LogicalOperator(kind);
+}
+
+CEString MathematicaPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintOperands(node.Operands(), L"Piecewise[{", L",", L"}]");
+}
+
+CEString MathematicaPrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, L"{", false, L" , ", L"}");
+}
+
+CEString MathematicaPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, L"{", L" , True }");
+}
+
+CEString MathematicaPrinter::EqualOperator() const {
+  return L"==";
+}
+
+CEString MathematicaPrinter::LogicalOperator(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::LogicalAnd: return L" && ";
+    case NodeKind::LogicalOr: return L" || ";
+    case NodeKind::LogicalNot: return L"! ";
+    default: return CEString();
+  }
+}
+
+CEString MaplePrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintOperands(node.Operands(), L"piecewise(", L",", L")");
+}
+
+CEString MaplePrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, CEString(), true, L" , ", CEString());
+}
+
+CEString MaplePrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, CEString(), CEString());
+}
+
+CEString MuPADPrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, L"[", false, L" , ", L"]");
+}
+
+CEString MuPADPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, L"[", L" , otherwise ]");
+}
+
+CEString DerivePrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, L"[", false, L" , ", L"]");
+}
+
+CEString DerivePrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, L"[", L" , otherwise ]");
+}
+
+CEString MaximaPrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, L"[", false, L" , ", L"]");
+}
+
+CEString MaximaPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, L"[", L" , otherwise ]");
+}
+
+CEString NSpirePrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, L"{", false, L" , ", L"}");
+}
+
+CEString NSpirePrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, L"{", L" , otherwise }");
+}
+
+namespace {
+
+// The C family's logical operators.
+CEString CLogicalOperator(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::LogicalAnd: return L" && ";
+    case NodeKind::LogicalOr: return L" || ";
+    case NodeKind::LogicalNot: return L"!";
+    default: return CEString();
+  }
+}
+
+}  // namespace
+
+CEString JavaPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintConditionalChain(node, false);
+}
+
+CEString JavaPrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, CEString(), true, L" ? ", L" : ");
+}
+
+CEString JavaPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, CEString(), CEString());
+}
+
+CEString JavaPrinter::EqualOperator() const {
+  return L"==";
+}
+
+CEString JavaPrinter::LogicalOperator(NodeKind kind) const {
+  return CLogicalOperator(kind);
+}
+
+CEString CPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintConditionalChain(node, false);
+}
+
+CEString CPrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, CEString(), true, L" ? ", L" : ");
+}
+
+CEString CPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, CEString(), CEString());
+}
+
+CEString CPrinter::EqualOperator() const {
+  return L"==";
+}
+
+CEString CPrinter::LogicalOperator(NodeKind kind) const {
+  return CLogicalOperator(kind);
+}
+
+CEString CSharpPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintConditionalChain(node, false);
+}
+
+CEString CSharpPrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, CEString(), true, L" ? ", L" : ");
+}
+
+CEString CSharpPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, CEString(), CEString());
+}
+
+CEString VBPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintConditionalChain(node, true);
+}
+
+CEString VBPrinter::PrintPiece(const PieceRValue& node) const {
+  return PrintPieceParts(node, L"IIf(", true, L" , ", L" , ");
+}
+
+CEString VBPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, CEString(), CEString());
+}
+
+CEString VBPrinter::EqualOperator() const {
+  return L"=";
+}
+
+CEString VBPrinter::LogicalOperator(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::LogicalAnd: return L" And ";
+    case NodeKind::LogicalOr: return L" Or ";
+    case NodeKind::LogicalNot: return L"Not ";
+    default: return CEString();
+  }
+}
+
+CEString GeneratorPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  const WalkDepthGuard depth;
+  return generator_.WriteOperandList(node);
+}
+
+CEString GeneratorPrinter::PrintPiece(const PieceRValue& node) const {
+  const WalkDepthGuard depth;
+  const CEString condition = Print(*node.Operand2().Node());
+  return generator_.WriteIfZero(condition, Print(*node.Operand1().Node()));
+}
+
+CEString GeneratorPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
+  return PrintOtherwiseValue(node, CEString(), CEString());
+}
+
+CEString GeneratorPrinter::PrintEitherOr(const EitherOrRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Simpler().Node());
+}
+
+CEString GeneratorPrinter::LogicalOperator(NodeKind kind) const {
+  switch (kind) {
+    case NodeKind::LogicalAnd: return generator_.AndOperator();
+    case NodeKind::LogicalOr: return generator_.OrOperator();
+    case NodeKind::LogicalNot: return generator_.NotOperator();
+    default: return CEString();
+  }
+}
+
+CEString ContentMathMLPrinter::PrintEqual(const EqualRValue& node) const {
+  return PrintApply(FunctionName(NodeKind::Equal), node);
+}
+
+CEString ContentMathMLPrinter::PrintLogical(const RValue& node) const {
+  const NodeKind kind = static_cast<NodeKind>(node.TypeCode());
+  if (kind != NodeKind::LogicalNot) {
+    return PrintApply(FunctionName(kind), static_cast<const BinaryRValue&>(node));
+  }
+  const WalkDepthGuard depth;
+  return ContentMathMLApply(FunctionName(kind), Print(*node.Operand1().Node()));
+}
+
+CEString ContentMathMLPrinter::PrintEitherOr(const EitherOrRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Simpler().Node());
+}
+
+// Zero-test selections.
+
+CEString NodePrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintNearZeroSelect(const IfZeroRValue& node, const CEString& opening,
+                                          const CEString& middle, const CEString& separator,
+                                          const CEString& closing) const {
+  const WalkDepthGuard depth;
+  return opening + Print(*node.Operand1().Node()) + middle + Print(*node.Operand2().Node()) +
+         separator + Print(*node.Operand3().Node()) + closing;
+}
+
+CEString LinearPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand3().Node());
+}
+
+CEString JavaPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNearZeroSelect(node, L"Math.abs(", L")<1.0e-7 ? ", L" : ", CEString());
+}
+
+CEString CPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNearZeroSelect(node, L"fabs(", L")<1.0e-7 ? ", L" : ", CEString());
+}
+
+CEString CSharpPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNearZeroSelect(node, L"Math.Abs(", L")<1.0e-7 ? ", L" : ", CEString());
+}
+
+CEString VBPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  return PrintNearZeroSelect(node, L"IIf(abs(", L")<1.0e-7 , ", L" , ", L")");
+}
+
+CEString GeneratorPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  const WalkDepthGuard depth;
+  const CEString test = Print(*node.Operand1().Node());
+  const CEString whenZero = Print(*node.Operand2().Node());
+  return generator_.WriteNearZeroSelect(test, whenZero, Print(*node.Operand3().Node()));
+}
+
+CEString ContentMathMLPrinter::PrintIfZero(const IfZeroRValue& node) const {
+  const WalkDepthGuard depth;
+  return Print(*node.Operand3().Node());
 }

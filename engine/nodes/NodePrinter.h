@@ -11,6 +11,9 @@ class ATan2RValue;
 class BinaryRValue;
 struct MathMLContentOptions;
 class CodeGenerator;
+class EitherOrRValue;
+class EqualRValue;
+class IfZeroRValue;
 class InertRValue;
 class InequalityRValue;
 class ListRValue;
@@ -154,6 +157,43 @@ class NodePrinter {
 
  private:
   const NodePrinter* fallback_;
+
+ public:
+  // Relations, logical nodes and either-or nodes.
+  // Left, the target's equation operator, right, with no blanks and no parentheses added.
+  virtual CEString PrintEqual(const EqualRValue& node) const;
+  // And and or: "(" left ")" operator "(" right ")"; not: operator "(" operand ")"; the
+  // operator from the target's LogicalOperator.
+  virtual CEString PrintLogical(const RValue& node) const;
+  // The smaller alternative where a target spells it; the fallback's text otherwise.
+  virtual CEString PrintEitherOr(const EitherOrRValue& node) const;
+  // The equation operator and the operators of and, or and not; a target without its own
+  // takes its fallback's, and the linear syntax's are "=", " and ", " or ", " not ".
+  virtual CEString EqualOperator() const;
+  virtual CEString LogicalOperator(NodeKind kind) const;
+
+ protected:
+  // A definition as nested conditional expressions of the C family: "(" every branch, "0"
+  // when the last is a piece, then one ")" per piece when closeEachPiece is set, then ")".
+  CEString PrintConditionalChain(const PiecewiseRValue& node, bool closeEachPiece) const;
+  // The opening text, the two parts of a piece in this target in the order given, the closing
+  // text; or the value of an otherwise branch between opening and closing.
+  CEString PrintPieceParts(const PieceRValue& node, const CEString& opening, bool conditionFirst,
+                           const CEString& separator, const CEString& closing) const;
+  CEString PrintOtherwiseValue(const OtherwiseRValue& node, const CEString& opening,
+                               const CEString& closing) const;
+
+ public:
+  // A zero-test selection: the fallback's text, which ends in the general value's linear text,
+  // unless the target selects at run time.
+  virtual CEString PrintIfZero(const IfZeroRValue& node) const;
+
+ protected:
+  // opening test middle value-if-zero separator general-value closing, each part in this target:
+  // the run-time selection of generated code.
+  CEString PrintNearZeroSelect(const IfZeroRValue& node, const CEString& opening,
+                               const CEString& middle, const CEString& separator,
+                               const CEString& closing) const;
 };
 
 // The program's own linear syntax with a digits word (significant digits in the low five bits,
@@ -195,6 +235,12 @@ class LinearPrinter : public NodePrinter {
 
  private:
   int digits_;
+
+ public:
+  CEString PrintEitherOr(const EitherOrRValue& node) const override;
+
+  // The general value alone.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // A target whose fallback is the linear syntax with a fixed digits word.
@@ -220,6 +266,10 @@ class IndexedPrinter : public LinearFallbackPrinter {
 
  private:
   int indexed_;
+
+ public:
+  // "not " without the leading blank of the linear syntax.
+  CEString LogicalOperator(NodeKind kind) const override;
 };
 
 class MathematicaPrinter : public IndexedPrinter {
@@ -235,6 +285,13 @@ class MathematicaPrinter : public IndexedPrinter {
   CEString PrintFunctionApplication(const FunctionApplication& node) const override;
   // "{" the expression, then "," and each assumption "}".
   CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
+
+  // "Piecewise[{" branches "}]", each "{" value " , " condition "}" or "{" value " , True }".
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
 };
 
 class MaplePrinter : public IndexedPrinter {
@@ -246,6 +303,11 @@ class MaplePrinter : public IndexedPrinter {
   CEString PrintVariable(const RVVariable& node) const override;
   // The function's Maple name: D(f) for a derivative.
   CEString ApplicationName(const FunctionApplication& node) const override;
+
+  // "piecewise(" branches ")", each condition " , " value, or the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Spells the infinite values "infinity" and "-infinity" where a kind spells nothing.
@@ -262,6 +324,11 @@ class MuPADPrinter : public IndexedPrinter {
   CEString PrintVariable(const RVVariable& node) const override;
   // Maple's names where the two agree.
   CEString FunctionName(NodeKind kind) const override;
+
+  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
+  // the fallback does.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Spells the infinite values "inf" and "-inf" where a kind spells nothing.
@@ -277,6 +344,11 @@ class DerivePrinter : public IndexedPrinter {
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
+  // the fallback does.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Spells nothing of a kind as Derive does unless it spells it itself: a kind's Derive text is
@@ -293,6 +365,11 @@ class MaximaPrinter : public IndexedPrinter {
   CEString FunctionName(NodeKind kind) const override;
   // The function's Maxima text of the application: 'diff(f(u),u) for a derivative.
   CEString PrintFunctionApplication(const FunctionApplication& node) const override;
+
+  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
+  // the fallback does.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 class NSpirePrinter : public IndexedPrinter {
@@ -305,6 +382,10 @@ class NSpirePrinter : public IndexedPrinter {
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintVariable(const RVVariable& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // The linear syntax's braces, the parts in the calculator's syntax.
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
 };
 
 // Java and JavaScript; the fallback writes 18 digits. The int argument is the safe-power switch.
@@ -334,6 +415,16 @@ class JavaPrinter : public LinearFallbackPrinter {
 
  private:
   int safePower_;
+
+ public:
+  // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
+  // "Math.abs(" test ")<1.0e-7 ? " value-if-zero " : " general value.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // C and C++: the fallback of C#, Visual Basic and the code generators.
@@ -354,6 +445,15 @@ class CPrinter : public LinearFallbackPrinter {
   // "atan2(" y "," x ")".
   CEString PrintATan2(const ATan2RValue& node) const override;
   CEString FunctionName(NodeKind kind) const override;
+
+  // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
+  // "fabs(" test ")<1.0e-7 ? " value-if-zero " : " general value.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // A target that falls back to C.
@@ -383,6 +483,13 @@ class CSharpPrinter : public CFallbackPrinter {
   CEString FunctionName(NodeKind kind) const override;
   // "Math." and the name with its first letter upper-cased.
   CEString ApplicationName(const FunctionApplication& node) const override;
+
+  // Nested conditional expressions: condition " ? " value " : ", the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // "Math.Abs(" test ")<1.0e-7 ? " value-if-zero " : " general value.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // Visual Basic: dialect 1 is VBA, 0 Visual Basic .NET.
@@ -410,6 +517,16 @@ class VBPrinter : public CFallbackPrinter {
 
  private:
   int dialect_;
+
+ public:
+  // Nested "IIf(" condition " , " value " , " calls, each closed after the last branch.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString EqualOperator() const override;
+  CEString LogicalOperator(NodeKind kind) const override;
+  // "IIf(abs(" test ")<1.0e-7 , " value-if-zero " , " general value ")".
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // The languages a code generator describes: the node asks the generator for its spellings and
@@ -441,6 +558,17 @@ class GeneratorPrinter : public CFallbackPrinter {
 
  private:
   CodeGenerator& generator_;
+
+ public:
+  // The generator's operand list and conditional prefix; the otherwise value alone.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  CEString PrintPiece(const PieceRValue& node) const override;
+  CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  CEString PrintEitherOr(const EitherOrRValue& node) const override;
+  // The generator's operator words.
+  CEString LogicalOperator(NodeKind kind) const override;
+  // The generator's near-zero selection over the three texts.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // Content MathML with the options it prints under. Its name table holds the element names of
@@ -510,6 +638,14 @@ class ContentMathMLPrinter : public NodePrinter {
 
  private:
   const MathMLContentOptions& options_;
+
+ public:
+  // The apply element of "eq", "and", "or" and "not" over the operands.
+  CEString PrintEqual(const EqualRValue& node) const override;
+  CEString PrintLogical(const RValue& node) const override;
+  CEString PrintEitherOr(const EitherOrRValue& node) const override;
+  // The general value alone.
+  CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
 
 // Lua's names of the elementary functions, for the Lua generator; Lua has no printer of its own.

@@ -2,6 +2,7 @@
 #include "engine/nodes/PiecewiseRValue.h"
 
 #include "engine/core/AlgebraException.h"
+#include "engine/nodes/LogicalRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 
@@ -67,6 +68,54 @@ ZQReal PiecewiseRValue::Evaluate(const SymScalar& variable, const ZQReal& value)
   return ZQReal(0.0);
 }
 
+SymScalar PiecewiseRValue::Normalize() const {
+  bool undecidedSeen = false;
+  bool otherwiseSeen = false;
+  SymScalar otherwise(0);
+  SymScalarListIterator walk(operands_);
+  for (const SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
+    const RValue* node = branch->Node();
+    const std::int32_t code = node->TypeCode();
+    if (code == CodeOf(NodeKind::Piece)) {
+      const WalkDepthGuard depth;
+      const int decision = node->Operand2().Node()->Decide();
+      // A true piece is taken even after an undecided one.
+      if (decision == 2) return node->Operand1();
+      if (decision == 0) undecidedSeen = true;
+    } else if (code == CodeOf(NodeKind::Otherwise)) {
+      otherwise = node->Operand1();
+      otherwiseSeen = true;
+    }
+  }
+  if (otherwiseSeen && !undecidedSeen) return otherwise;
+  return Self();
+}
+
+bool PiecewiseRValue::ActivePiece(SymScalar& value, SymScalar& condition) const {
+  SymScalar before;
+  bool anyBefore = false;
+  SymScalarListIterator walk(operands_);
+  for (const SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
+    const RValue* node = branch->Node();
+    const std::int32_t code = node->TypeCode();
+    if (code == CodeOf(NodeKind::Piece)) {
+      const SymScalar test = node->Operand2();
+      if (Holds(test.Value())) {
+        value = node->Operand1();
+        condition = test;
+        return true;
+      }
+      before = anyBefore ? SymScalar(new LogicalOrRValue(before, test)) : test;
+      anyBefore = true;
+      continue;
+    }
+    if (code == CodeOf(NodeKind::Otherwise)) value = node->Operand1();
+    condition = SymScalar(new LogicalNotRValue(anyBefore ? before : SymScalar(0)));
+    return true;
+  }
+  return false;
+}
+
 CEString PiecewiseRValue::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintPiecewise(*this);
 }
@@ -115,6 +164,10 @@ CEString PieceRValue::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintPiece(*this);
 }
 
+SymScalar PieceRValue::Derivative(const SymScalar& variable) const {
+  return MakeSameKind(first_.Node()->Derivative(variable), second_);
+}
+
 SymScalar PieceRValue::MakeSameKind(const SymScalar& value, const SymScalar& condition) const {
   return SymScalar(new PieceRValue(value, condition));
 }
@@ -129,6 +182,10 @@ std::int32_t OtherwiseRValue::TypeCode() const {
 
 CEString OtherwiseRValue::PrintThrough(const NodePrinter& printer) const {
   return printer.PrintOtherwise(*this);
+}
+
+SymScalar OtherwiseRValue::Derivative(const SymScalar& variable) const {
+  return MakeSameKind(operand_.Node()->Derivative(variable));
 }
 
 SymScalar OtherwiseRValue::MakeSameKind(const SymScalar& value) const {

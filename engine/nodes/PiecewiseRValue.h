@@ -23,6 +23,9 @@ class PiecewiseRValue : public NaryRValue {
   void RefreshCachedValue() const override;
   // Finite 0 when no branch applies.
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
+  // The value of the first piece decided true, or of the last otherwise branch when every piece
+  // is decided false; the definition itself while a piece stays undecided or none applies.
+  SymScalar Normalize() const override;
   CEString PrintThrough(const NodePrinter& printer) const override;
   // Not the n-ary rules: a definition is no sum of its branches.
   SymScalar DerivativeWithRespectTo(const SymScalar& expression) const override;
@@ -35,6 +38,11 @@ class PiecewiseRValue : public NaryRValue {
   bool IsAbsorbing(const SymScalar& value) const override;
   bool IsAdditive() const override;
   SymScalar Identity() const override;
+
+  // The branch that holds at the current values: its value, and its condition (for an
+  // otherwise branch, not of the pieces' conditions before it joined by or). False, the
+  // outputs unchanged, when none holds.
+  bool ActivePiece(SymScalar& value, SymScalar& condition) const;
 };
 
 // One branch: operand 1 the value, operand 2 the condition. Its own numeric value is the
@@ -47,6 +55,8 @@ class PieceRValue : public BinaryRValue {
 
   std::int32_t TypeCode() const override;
   CEString PrintThrough(const NodePrinter& printer) const override;
+  // The value's derivative under the same condition.
+  SymScalar Derivative(const SymScalar& variable) const override;
 
   SymScalar MakeSameKind(const SymScalar& value, const SymScalar& condition) const override;
   ZQReal ApplyNumeric(const ZQReal& value, const ZQReal& condition) const override;
@@ -60,6 +70,7 @@ class OtherwiseRValue : public UnaryRValue {
 
   std::int32_t TypeCode() const override;
   CEString PrintThrough(const NodePrinter& printer) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
 
   SymScalar MakeSameKind(const SymScalar& value) const override;
   ZQReal ApplyNumeric(const ZQReal& value) const override;

@@ -5,12 +5,15 @@
 
 // Every kind's definition: a kind whose header is missing here is not made.
 #include "engine/nodes/ArithmeticRValue.h"
+#include "engine/nodes/EitherOrRValue.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/FunctionDefinition.h"
+#include "engine/nodes/IfZeroRValue.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/InertRValue.h"
 #include "engine/nodes/InterpolationFunction.h"
 #include "engine/nodes/ListRValue.h"
+#include "engine/nodes/LogicalRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/PiecewiseRValue.h"
@@ -28,6 +31,7 @@
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/RequestRValue.h"
 #include "engine/nodes/SumRValue.h"
 #include "engine/nodes/UnaryRValue.h"
 

@@ -17,7 +17,7 @@ class RValueFactory : public ZQObjectFactory {
 
   // A new node of the kind of the code, built by the kind's default constructor, or null for
   // the codes that name no kind (0, 9, 11, 71, anything outside 1 to 72) and for those the
-  // factory does not make (49, 50, 51, 53).
+  // factory does not make (53, the counting wrapper, which never stands in a stream).
   ZQSequenceableObject* CreateByCode(std::int32_t code) override;
 
   // Whether the factory makes nodes of the code at all, whichever kinds are linked in.

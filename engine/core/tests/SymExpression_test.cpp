@@ -126,12 +126,12 @@ TEST(SymExpressionBlob, DamagedBlobsFailAndLeaveTheHolderEmpty) {
   AppendInt(nullNode, 0);
   AppendDouble(nullNode, 1.0);
   AppendInt(nullNode, 0);
-  Bytes request;  // an expand request, which the factory does not make
+  Bytes request;  // a counting wrapper, which is never written as itself and not made
   AppendInt(request, 1);
   AppendInt(request, 0);
   AppendDouble(request, 1.0);
   AppendInt(request, 1);
-  AppendInt(request, 49);
+  AppendInt(request, 53);
   AppendInt(request, 0);
   Bytes badValueKind = good;
   badValueKind[4] = 9;

@@ -1,10 +1,20 @@
-// Tests of the inequality kind: operator texts, numeric value, linear text and stream body.
+// Tests of the relation kinds: operator texts, decisions, numeric values, rational
+// simplification, derivatives, printing in every target and stream bodies.
 #include "engine/nodes/InequalityRValue.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeMakers.h"
+#include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/KindTestSupport.h"
+#include "engine/nodes/tests/support/TargetTexts.h"
 #include "engine/nodes/tests/support/TestNodes.h"
+#include "engine/nodes/tests/support/VariableTestSupport.h"
 
 namespace {
 
@@ -77,6 +87,216 @@ TEST(InequalityRValue, RebuildsAndTheStreamKeepTheRelation) {
   ASSERT_NE(read.Node(), nullptr);
   EXPECT_EQ(static_cast<const InequalityRValue*>(read.Node())->Relation(), 7);
   EXPECT_EQ(read.AsString(15), L"x3");
+}
+
+// Relation code -1 stands for the equation in the tables below.
+constexpr int kEquation = -1;
+
+SymScalar Relation(const SymScalar& left, const SymScalar& right, int relation) {
+  if (relation == kEquation) return SymScalar(new EqualRValue(left, right, false, true));
+  return Inequality(left, right, relation);
+}
+
+SymScalar WithSign(SymScalar variable, std::int32_t word) {
+  variable.Node()->SetSignAssumption(word);
+  return variable;
+}
+
+TEST(RelationDecision, ExactAndNumericOperands) {
+  using algebra_test::Frac;
+  using algebra_test::V;
+  const SymScalar x = V(L"x", 0.5);
+  const SymScalar n = WithSign(V(L"n", -1.0), RValue::kSignNegative);
+  const SymScalar p = WithSign(V(L"p", 2.0), RValue::kSignNonNegative);
+  const SymScalar q = WithSign(V(L"q", 2.0), RValue::kSignPositive);
+  const SymScalar zero(0);
+  struct Case {
+    const char* what;
+    SymScalar left, right;
+    int relation;
+    int want;  // 0 undecided, 1 false, 2 true
+  };
+  const Case cases[] = {
+      // Canonically equal sides: only the equation and the non-strict relations decide.
+      {"x=x", x, x, kEquation, 2},
+      {"x<=x", x, x, 1, 2},
+      {"x>=x", x, x, 2, 2},
+      {"x<x", x, x, 0, 0},
+      {"x>x", x, x, 3, 0},
+      {"2<=2", SymScalar(2), SymScalar(2), 1, 2},
+      {"2<2", SymScalar(2), SymScalar(2), 0, 0},
+      {"0=0", zero, zero, kEquation, 2},
+      // Constants far apart decide by their values.
+      {"1<2", SymScalar(1), SymScalar(2), 0, 2},
+      {"1>=2", SymScalar(1), SymScalar(2), 2, 1},
+      {"3=2", SymScalar(3), SymScalar(2), kEquation, 1},
+      {"pi>3", Pi(), SymScalar(3), 3, 2},
+      {"pi<=3", Pi(), SymScalar(3), 1, 1},
+      {"pi=355/113", Pi(), Frac(355, 113), kEquation, 1},
+      // Constants closer than 1e-8 that are not canonically equal never decide.
+      {"1/3=0.333...", Frac(1, 3), SymScalar(ZQReal(1.0 / 3.0 + 1e-12)), kEquation, 0},
+      {"1/3<0.333...", Frac(1, 3), SymScalar(ZQReal(1.0 / 3.0 + 1e-12)), 0, 0},
+      {"1/3<=0.333...", Frac(1, 3), SymScalar(ZQReal(1.0 / 3.0 + 1e-12)), 1, 0},
+      {"1/3>=0.333...", Frac(1, 3), SymScalar(ZQReal(1.0 / 3.0 + 1e-12)), 2, 0},
+      {"1/3>0.333...", Frac(1, 3), SymScalar(ZQReal(1.0 / 3.0 + 1e-12)), 3, 0},
+      // A negative difference settles every relation.
+      {"n=0", n, zero, kEquation, 1},
+      {"n<0", n, zero, 0, 2},
+      {"n<=0", n, zero, 1, 2},
+      {"n>=0", n, zero, 2, 1},
+      {"n>0", n, zero, 3, 1},
+      // A non-negative difference may be zero: only < (false) and >= (true) follow.
+      {"p=0", p, zero, kEquation, 0},
+      {"p<0", p, zero, 0, 1},
+      {"p<=0", p, zero, 1, 0},
+      {"p>=0", p, zero, 2, 2},
+      {"p>0", p, zero, 3, 0},
+      {"x^2>=0", pow(x, SymScalar(2)), zero, 2, 2},
+      {"x^2<0", pow(x, SymScalar(2)), zero, 0, 1},
+      {"x^2=0", pow(x, SymScalar(2)), zero, kEquation, 0},
+      // A positive difference decides nothing by its sign; x is no constant.
+      {"q>0", q, zero, 3, 0},
+      {"q=0", q, zero, kEquation, 0},
+      {"x<1", x, SymScalar(1), 0, 0},
+      // A code outside 0 to 3 never decides.
+      {"1 ?7 2", SymScalar(1), SymScalar(2), 7, 0},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(Relation(k.left, k.right, k.relation).Node()->Decide(), k.want) << k.what;
+    EXPECT_TRUE(Relation(k.left, k.right, k.relation).Node()->IsLogical()) << k.what;
+  }
+}
+
+TEST(EqualRValue, NumericValueNeedsTheSameKindAndValue) {
+  const ZQReal inf(ZQReal::PlusInfinity);
+  struct Case {
+    ZQReal left, right;
+    double want;
+  };
+  const Case cases[] = {
+      {2.0, 2.0, 1.0},
+      {1.0, std::nextafter(1.0, 2.0), 0.0},
+      {inf, inf, 1.0},
+      // The plus infinity carries the double 1.0 but is not the finite 1.
+      {inf, 1.0, 0.0},
+  };
+  for (const Case& k : cases) {
+    const SymScalar e(new EqualRValue(SymScalar(new TestVariable(L"l", k.left)),
+                                      SymScalar(new TestVariable(L"r", k.right)), false, true));
+    EXPECT_EQ(e.Value(), ZQReal(k.want)) << k.left.value << " = " << k.right.value;
+  }
+}
+
+TEST(RelationRationalSimplify, ClearsDenominatorsAndKeepsTheRelation) {
+  using algebra_test::V;
+  const SymScalar x = V(L"x", 2.0);
+  const SymScalar y = V(L"y", -3.0);
+  const SymScalar cleared = SymScalar(new EqualRValue(Reciprocal(x), Reciprocal(y), true, true))
+                                .Node()
+                                ->RationalSimplify();
+  ASSERT_EQ(cleared.Node()->TypeCode(), 21);
+  EXPECT_EQ(cleared.AsString(15), L"y=x");
+  EXPECT_TRUE(NodeAs<EqualRValue>(cleared).ImplicitCurveFlag());
+  EXPECT_TRUE(NodeAs<EqualRValue>(cleared).ClearDenominators());
+
+  const SymScalar kept(new EqualRValue(Reciprocal(x), Reciprocal(y), false, false));
+  EXPECT_EQ(kept.Node()->RationalSimplify().Node(), kept.Node());
+
+  // The relation stays although y is negative here: the node never looks at signs.
+  const SymScalar less = Inequality(Reciprocal(x), Reciprocal(y), 0).Node()->RationalSimplify();
+  ASSERT_EQ(less.Node()->TypeCode(), 22);
+  EXPECT_EQ(less.AsString(15), L"y<x");
+  EXPECT_EQ(NodeAs<InequalityRValue>(less).Relation(), 0);
+}
+
+TEST(RelationDerivative, SideBySideWithFlagsAndRelationKept) {
+  using algebra_test::V;
+  const SymScalar x = V(L"x", 1.5);
+  const SymScalar y = V(L"y", 0.25);
+  // d/dx (x^3 = 3 x) is 3 x^2 = 3; d/dx (x^2 >= y) is 2 x >= 0.
+  const SymScalar e(new EqualRValue(pow(x, SymScalar(3)), SymScalar(3) * x, true, false));
+  const SymScalar de = e.Node()->Derivative(x);
+  ASSERT_EQ(de.Node()->TypeCode(), 21);
+  EXPECT_TRUE(NodeAs<EqualRValue>(de).ImplicitCurveFlag());
+  EXPECT_FALSE(NodeAs<EqualRValue>(de).ClearDenominators());
+  EXPECT_TRUE(algebra_test::AgreeAtRandomPoints(de.Node()->Operand1(),
+                                                SymScalar(3) * pow(x, SymScalar(2)), {x}));
+  EXPECT_TRUE(algebra_test::AgreeAtRandomPoints(de.Node()->Operand2(), SymScalar(3), {x}));
+
+  const SymScalar di = Inequality(pow(x, SymScalar(2)), y, 2).Node()->Derivative(x);
+  ASSERT_EQ(di.Node()->TypeCode(), 22);
+  EXPECT_EQ(NodeAs<InequalityRValue>(di).Relation(), 2);
+  EXPECT_TRUE(algebra_test::AgreeAtRandomPoints(di.Node()->Operand1(), SymScalar(2) * x, {x, y}));
+  EXPECT_TRUE(algebra_test::AgreeAtRandomPoints(di.Node()->Operand2(), SymScalar(0), {x, y}));
+}
+
+TEST(RelationText, RelationFromText) {
+  struct Case {
+    const wchar_t* text;
+    int want;
+  };
+  const Case cases[] = {{L"<", 0},      {L"<=", 1}, {L"\x2264", 1}, {L">=", 2},
+                        {L"\x2265", 2}, {L">", 3},  {L" <=", 0},    {L"=<", 0},
+                        {L"", 0},       {L"=", 0},  {L"<= ", 0}};
+  for (const Case& k : cases) EXPECT_EQ(InequalityRValue::RelationFromText(k.text), k.want);
+}
+
+TEST(RelationText, EveryTarget) {
+  using algebra_test::V;
+  const SymScalar x = V(L"x");
+  const SymScalar y = V(L"y");
+  ExpectTexts(Relation(x, y, kEquation), {L"x=y", L"x==y", L"x=y", L"x=y", L"x=y", L"x=y", L"x=y",
+                                          L"x==y", L"x==y", L"x==y", L"x=y", L"x=y", L"x==y"});
+  ExpectTexts(Relation(x, y, 1), {L"x\x2264y", L"x<=y", L"x<=y", L"x<=y", L"x<=y", L"x<=y", L"x<=y",
+                                  L"x<=y", L"x<=y", L"x<=y", L"x<=y", L"x<=y", L"x<=y"});
+  ExpectTexts(Relation(x, y, 2), {L"x\x2265y", L"x>=y", L"x>=y", L"x>=y", L"x>=y", L"x>=y", L"x>=y",
+                                  L"x>=y", L"x>=y", L"x>=y", L"x>=y", L"x>=y", L"x>=y"});
+  // Each side in the target's own syntax: the C family writes reals.
+  const SymScalar sides = Relation(x, SymScalar(2), 3);
+  EXPECT_EQ(sides.Node()->PrintC(), L"x>2.0");
+  EXPECT_EQ(Relation(Pi(), x, kEquation).Node()->PrintMathematica(0), L"Pi==x");
+
+  const MathMLContentOptions options{};
+  const CEString both = x.ToMathMLContent(options) + y.ToMathMLContent(options);
+  EXPECT_EQ(Relation(x, y, kEquation).ToMathMLContent(options), ContentMathMLApply(L"eq", both));
+  EXPECT_EQ(Relation(x, y, 3).ToMathMLContent(options), ContentMathMLApply(L"gt", both));
+}
+
+TEST(RelationStream, BodiesEndInTheirFieldsAndReadBack) {
+  using algebra_test::V;
+  const SymScalar e(new EqualRValue(V(L"x", 1.0), V(L"y", 2.0), true, false));
+  std::vector<std::uint8_t> bytes = variable_test::StreamBytes(e);
+  ASSERT_GE(bytes.size(), 8u);
+  const std::vector<std::uint8_t> flags(bytes.end() - 8, bytes.end());
+  EXPECT_EQ(flags, (std::vector<std::uint8_t>{1, 0, 0, 0, 0, 0, 0, 0}));
+  SymScalar back;
+  ASSERT_TRUE(variable_test::ReadBack(bytes, back));
+  ASSERT_EQ(back.Node()->TypeCode(), 21);
+  EXPECT_TRUE(NodeAs<EqualRValue>(back).ImplicitCurveFlag());
+  EXPECT_FALSE(NodeAs<EqualRValue>(back).ClearDenominators());
+  EXPECT_EQ(back.AsString(15), L"x=y");
+  // A flag is set exactly when its int32 is 1.
+  bytes[bytes.size() - 8] = 2;
+  bytes[bytes.size() - 4] = 1;
+  ASSERT_TRUE(variable_test::ReadBack(bytes, back));
+  EXPECT_FALSE(NodeAs<EqualRValue>(back).ImplicitCurveFlag());
+  EXPECT_TRUE(NodeAs<EqualRValue>(back).ClearDenominators());
+
+  const std::vector<std::uint8_t> inequality =
+      variable_test::StreamBytes(Inequality(V(L"x", 1.0), V(L"y", 2.0), 3));
+  ASSERT_GE(inequality.size(), 4u);
+  EXPECT_EQ(std::vector<std::uint8_t>(inequality.end() - 4, inequality.end()),
+            (std::vector<std::uint8_t>{3, 0, 0, 0}));
+}
+
+TEST(RelationStream, FactoryDefaults) {
+  const std::unique_ptr<RValue> equal = MakeEmptyNode(21);
+  ASSERT_NE(equal, nullptr);
+  EXPECT_FALSE(static_cast<EqualRValue&>(*equal).ImplicitCurveFlag());
+  EXPECT_TRUE(static_cast<EqualRValue&>(*equal).ClearDenominators());
+  const std::unique_ptr<RValue> inequality = MakeEmptyNode(22);
+  ASSERT_NE(inequality, nullptr);
+  EXPECT_EQ(static_cast<InequalityRValue&>(*inequality).Relation(), 0);
 }
 
 }  // namespace

@@ -35,13 +35,15 @@
 namespace {
 
 TEST(RValueFactory, CodesWithoutAKindMakeNoNode) {
-  const std::int32_t refused[] = {0, 9, 11, 49, 50, 51, 53, 71, 73, -1, 1000};
+  // 53, the counting wrapper, is never written as itself; the request codes 49 to 51 are read
+  // back as they were written.
+  const std::int32_t refused[] = {0, 9, 11, 53, 71, 73, -1, 1000};
   RValueFactory factory;
   for (std::int32_t code : refused) {
     EXPECT_FALSE(RValueFactory::IsCreatableCode(code)) << code;
     EXPECT_EQ(factory.CreateByCode(code), nullptr) << code;
   }
-  for (std::int32_t code : {1, 8, 10, 12, 46, 52, 72})
+  for (std::int32_t code : {1, 8, 10, 12, 46, 49, 50, 51, 52, 72})
     EXPECT_TRUE(RValueFactory::IsCreatableCode(code));
 }
 
@@ -285,7 +287,7 @@ TEST(NodeBodies, CodeSixReadsAsANegativeInfinity) {
 // A code the factory does not make stops the stream: the body that follows has no length and
 // cannot be skipped. The handle keeps what it held.
 TEST(NodeBodies, CodesWithoutANodeFailTheStream) {
-  for (std::int32_t code : {0, 9, 11, 49, 50, 51, 53, 71})
+  for (std::int32_t code : {0, 9, 11, 53, 71})
     EXPECT_FALSE(RValueFactory::IsCreatableCode(code)) << code;
   RValueFactory factory;
   for (std::int32_t code = -1; code <= 80; ++code) {
