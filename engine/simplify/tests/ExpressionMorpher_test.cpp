@@ -9,7 +9,7 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
-#include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/EitherOrRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
@@ -76,23 +76,12 @@ TEST(ExpressionMorpher, KeepsOnlyStrictlySimplerResults) {
   }
 }
 
-// Two interchangeable forms of one quantity, as the either-or kind holds them.
-class TwoForms : public BinaryRValue {
- public:
-  TwoForms(const SymScalar& a, const SymScalar& b) : BinaryRValue(a, b) {}
-  std::int32_t TypeCode() const override { return CodeOf(NodeKind::EitherOr); }
-  SymScalar MakeSameKind(const SymScalar& a, const SymScalar& b) const override {
-    return SymScalar(new TwoForms(a, b));
-  }
-  ZQReal ApplyNumeric(const ZQReal& a, const ZQReal&) const override { return a; }
-};
-
 TEST(ExpressionMorpher, AnEitherOrTriesItsSecondFormOnlyWhenTheFirstStays) {
   const SymScalar x = UserVariable(L"x");
   const SymScalar y = UserVariable(L"y");
   const SymScalar first = x + y + SymScalar(1);
   const SymScalar second = x * y * SymScalar(3);
-  const SymScalar old(new TwoForms(first, second));
+  const SymScalar old(new EitherOrRValue(first, second));
   {
     SymScalar e = old;
     ScriptedMorpher step(x);

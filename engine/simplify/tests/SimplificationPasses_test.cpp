@@ -16,6 +16,7 @@
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVAssumption.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/RequestRValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
@@ -123,6 +124,16 @@ TEST_F(SimplificationPassesOnResults, KnownClosedForms) {
     EXPECT_EQ(Deep(r).Compare(Deep(c.want), CanonicalComparison()), 0) << Text(r);
     EXPECT_EQ(Deep(SimplifyDefault(c.e, false)).Compare(Deep(c.want), CanonicalComparison()), 0);
   }
+}
+
+TEST_F(SimplificationPassesOnResults, ASimplifyRequestRunsTheFullSimplification) {
+  const SymScalar request(new SimplifyRValue((P(x, 2) - P(y, 2)) / (x - y) - P(sin(x), 2)));
+  const SymScalar want = x + y - SymScalar(1) + P(cos(x), 2);
+  const SymScalar r = Deep(request);
+  EXPECT_TRUE(AgreeAtRandomPoints(r, want, {x, y})) << Text(r);
+  EXPECT_FALSE(r.ContainsType(CodeOf(NodeKind::Simplify)));
+  EXPECT_LT(ExpressionComplexity(r),
+            ExpressionComplexity((P(x, 2) - P(y, 2)) / (x - y) - P(sin(x), 2)));
 }
 
 TEST(SimplificationPasses, AbsoluteValuesResolveUnderAssumptions) {
