@@ -1,6 +1,9 @@
 // The steps that carry out pending calculus, sums, equations and solve requests.
 #include "engine/simplify/CalculusMorphers.h"
 
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 
@@ -46,8 +49,24 @@ bool EvaluateSumsMorpher::Applies(const SymScalar& e) {
   return Is(e, NodeKind::UnevaluatedSum);
 }
 
+// l = 0 with l a product: the factors that are not constant, so 3(x - 1)(x + 2) = 0 becomes
+// (x - 1)(x + 2) = 0.
 SymScalar SimplifyEquationMorpher::Morph(const SymScalar& in) {
-  return in;
+  if (!Applies(in) || !in.Node()->Operand2().IsZero()) return in;
+  const SymScalar l = PrivateCopy(in.Node()->Operand1()).FactorOutCommonFactor();
+  if (!Is(l, NodeKind::Product)) return in;
+  SymScalar d(1);
+  SymScalar rest = l;
+  SymScalarList factors;
+  while (Is(rest, NodeKind::Product)) {
+    factors.Append(rest.Node()->LastOperand());
+    rest = rest.Node()->AllButLastOperand();
+  }
+  factors.Append(rest);
+  SymScalar f;
+  while (factors.PopBack(f))
+    if (!f.Node()->IsConstantExpression()) d = d * f;
+  return SymScalar(new EqualRValue(d, SymScalar(0), false, true));
 }
 
 bool SimplifyEquationMorpher::Applies(const SymScalar& e) {
