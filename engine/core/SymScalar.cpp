@@ -155,6 +155,9 @@ ZQReal SymScalar::ValueAt(const SymScalar& variable, const ZQReal& value) const 
   v->SetValueFeedsCache(false);
   const ZQReal result = node_->CurrentValue();
   v->SetValueFeedsCache(true);
+  // The variable's cache, and every cache computed from it, hold the given value for this
+  // generation: a new one makes them stale, so later evaluations see the variable's own value.
+  EvaluationStamp::Advance();
   return result;
 }
 
@@ -166,7 +169,9 @@ ZQReal SymScalar::ValueAtMany(const SymScalar* variables, const ZQReal* values, 
     v->cachedValue_ = values[i];
     v->evaluationStamp_ = stamp;
   }
-  return node_->CurrentValue();
+  const ZQReal result = node_->CurrentValue();
+  EvaluationStamp::Advance();
+  return result;
 }
 
 bool SymScalar::IsZero() const {

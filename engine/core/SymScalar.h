@@ -70,7 +70,8 @@ class SymScalar {
   CEString ConstantValueText(int flags) const;
 
   // The value with one variable (type code 8) set; 0 for any other variable handle. Starts a new
-  // evaluation generation; this handle's own cached value is left alone.
+  // evaluation generation, and another when done so that no cache keeps the given value as
+  // current; this handle's own cached value is left alone.
   ZQReal ValueAt(const SymScalar& variable, const ZQReal& value) const;
   // The same for count variables at once.
   ZQReal ValueAtMany(const SymScalar* variables, const ZQReal* values, int count) const;

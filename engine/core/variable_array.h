@@ -41,6 +41,12 @@ class variable_array {
   void set_value(std::int32_t i, const ZQReal& value) {
     if (Valid(i)) entries_[i].variable.SetValue(value);
   }
+  // The entry's variable may be given a value: it is neither locked nor bound.
+  bool is_assignable(std::int32_t i) const {
+    const auto* node =
+        Valid(i) ? dynamic_cast<const RVVariable*>(entries_[i].variable.Node()) : nullptr;
+    return node && !node->IsLocked() && !node->IsBound();
+  }
   std::uint8_t flag_at(std::int32_t i) const { return Valid(i) ? entries_[i].flag : 0; }
   void set_flag(std::int32_t i, std::uint8_t flag) {
     if (Valid(i)) entries_[i].flag = flag;

@@ -8,12 +8,16 @@
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/DerivativeRValue.h"
 #include "engine/nodes/EitherOrRValue.h"
+#include "engine/nodes/EvaluateAtRValue.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/FunctionDefinition.h"
 #include "engine/nodes/IfZeroRValue.h"
+#include "engine/nodes/ImplicitizeRValue.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/InertRValue.h"
+#include "engine/nodes/IntegralRValue.h"
 #include "engine/nodes/InterpolationFunction.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodePrinting.h"
@@ -29,8 +33,10 @@
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SolveRValue.h"
 #include "engine/nodes/SumRValue.h"
 #include "engine/nodes/UnaryRValue.h"
+#include "engine/nodes/UnevaluatedSumRValue.h"
 
 namespace {
 
@@ -1429,4 +1435,214 @@ CEString GeneratorPrinter::PrintIfZero(const IfZeroRValue& node) const {
 CEString ContentMathMLPrinter::PrintIfZero(const IfZeroRValue& node) const {
   const WalkDepthGuard depth;
   return Print(*node.Operand3().Node());
+}
+
+// ----- Calculus kinds: derivatives, evaluation points, integrals, sums of series, requests
+
+namespace {
+
+// The texts of the node's operands in the printer's target, with the separators between them:
+// texts[0] operand texts[1] operand ... texts[n].
+CEString Spelled(const NodePrinter& printer, const RValue& node,
+                 std::initializer_list<const wchar_t*> texts) {
+  const WalkDepthGuard depth;
+  CEString text;
+  int operand = 0;
+  for (const wchar_t* piece : texts) {
+    if (operand > 0) {
+      const SymScalar value = operand == 1   ? node.Operand1()
+                              : operand == 2 ? node.Operand2()
+                              : operand == 3 ? node.Operand3()
+                                             : node.Operand4();
+      text += printer.Print(*value.Node());
+    }
+    text += piece;
+    ++operand;
+  }
+  return text;
+}
+
+}  // namespace
+
+CEString NodePrinter::PrintDerivative(const DerivativeRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintEvaluateAt(const EvaluateAtRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintIntegral(const IntegralRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintSolve(const SolveRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString NodePrinter::PrintImplicitize(const ImplicitizeRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString LinearPrinter::PrintDerivative(const DerivativeRValue& node) const {
+  return Spelled(*this, node, {L"diff(", L",", L")"});
+}
+
+CEString LinearPrinter::PrintEvaluateAt(const EvaluateAtRValue& node) const {
+  return Spelled(*this, node, {L"", L"|", L""});
+}
+
+CEString LinearPrinter::PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const {
+  return Spelled(*this, node, {L"integrate(", L",", L")"});
+}
+
+CEString LinearPrinter::PrintIntegral(const IntegralRValue& node) const {
+  return Spelled(*this, node, {L"integrate(", L",", L",", L",", L")"});
+}
+
+CEString LinearPrinter::PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const {
+  return Spelled(*this, node, {L"sum(", L",", L"=", L",", L")"});
+}
+
+CEString LinearPrinter::PrintSolve(const SolveRValue& node) const {
+  return Spelled(*this, node, {L"solve(", L",", L")"});
+}
+
+CEString LinearPrinter::PrintImplicitize(const ImplicitizeRValue& node) const {
+  return Spelled(*this, node, {L"implicitize(", L",", L",", L")"});
+}
+
+CEString IndexedPrinter::PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const {
+  return Spelled(*this, node, {L"int(", L",", L")"});
+}
+
+CEString IndexedPrinter::PrintIntegral(const IntegralRValue& node) const {
+  return Spelled(*this, node, {L"int(", L",", L",", L",", L")"});
+}
+
+CEString IndexedPrinter::PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const {
+  return Spelled(*this, node, {L"sum(", L",", L",", L",", L")"});
+}
+
+CEString IndexedPrinter::PrintSolve(const SolveRValue& node) const {
+  return Spelled(*this, node, {L"solve(", L",", L")"});
+}
+
+CEString IndexedPrinter::PrintImplicitize(const ImplicitizeRValue& node) const {
+  return Spelled(*this, node, {L"implicitize(", L",", L",", L")"});
+}
+
+CEString MathematicaPrinter::PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const {
+  return Spelled(*this, node, {L"Integrate[", L",", L"]"});
+}
+
+CEString MathematicaPrinter::PrintIntegral(const IntegralRValue& node) const {
+  return Spelled(*this, node, {L"Integrate[", L",{", L",", L",", L"}]"});
+}
+
+CEString MathematicaPrinter::PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const {
+  return Spelled(*this, node, {L"Sum[", L",{", L",", L",", L"}]"});
+}
+
+CEString MathematicaPrinter::PrintSolve(const SolveRValue& node) const {
+  return Spelled(*this, node, {L"Solve[", L",", L"]"});
+}
+
+CEString MathematicaPrinter::PrintImplicitize(const ImplicitizeRValue& node) const {
+  return Spelled(*this, node, {L"Implicitize[", L",", L",", L"]"});
+}
+
+CEString MaplePrinter::PrintIntegral(const IntegralRValue& node) const {
+  return Spelled(*this, node, {L"int(", L",", L"=", L"..", L")"});
+}
+
+CEString MaplePrinter::PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const {
+  return Spelled(*this, node, {L"sum(", L",", L"=", L"..", L")"});
+}
+
+CEString DerivePrinter::PrintSolve(const SolveRValue& node) const {
+  return L"\"" + IndexedPrinter::PrintSolve(node) + L"\"";
+}
+
+CEString DerivePrinter::PrintImplicitize(const ImplicitizeRValue& node) const {
+  return L"\"" + IndexedPrinter::PrintImplicitize(node) + L"\"";
+}
+
+CEString NSpirePrinter::PrintDerivative(const DerivativeRValue& node) const {
+  return Spelled(*this, node, {L"d(", L",", L")"});
+}
+
+CEString NSpirePrinter::PrintSolve(const SolveRValue& node) const {
+  return PrintNode(node);
+}
+
+CEString GeneratorPrinter::PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const {
+  const SymScalar definite = node.ToDefinite(SymScalar(0), node.Operand2().Node()->CopyTree());
+  return Print(*definite.Node());
+}
+
+CEString GeneratorPrinter::PrintIntegral(const IntegralRValue& node) const {
+  return Generator().WriteIntegral(node);
+}
+
+CEString GeneratorPrinter::PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const {
+  return Generator().WriteSum(node);
+}
+
+CEString ContentMathMLPrinter::PrintDerivative(const DerivativeRValue& node) const {
+  return PrintApply(node.MathMLName(), node);
+}
+
+CEString ContentMathMLPrinter::PrintSolve(const SolveRValue& node) const {
+  return PrintApply(node.MathMLName(), node);
+}
+
+CEString ContentMathMLPrinter::PrintImplicitize(const ImplicitizeRValue& node) const {
+  return node.PrintMathMLContent(options_);
+}
+
+CEString ContentMathMLPrinter::PrintEvaluateAt(const EvaluateAtRValue& node) const {
+  const WalkDepthGuard depth;
+  SymScalar variable, value;
+  if (!node.Point(variable, value)) return Print(*node.Operand1().Node());
+  const CEString lambda = XmlElement(
+      L"lambda", XmlElement(L"bvar", Print(*variable.Node())) + Print(*node.Operand1().Node()));
+  return XmlElement(L"apply", lambda + Print(*value.Node()));
+}
+
+CEString ContentMathMLPrinter::PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const {
+  const WalkDepthGuard depth;
+  return ContentMathMLApply(node.MathMLName(), XmlElement(L"bvar", Print(*node.Operand2().Node())) +
+                                                   Print(*node.Operand1().Node()));
+}
+
+namespace {
+
+// The bound variable, lower and upper limit elements, then the body.
+CEString BoundedApply(const ContentMathMLPrinter& printer, const CEString& name,
+                      const RValue& node) {
+  const WalkDepthGuard depth;
+  return ContentMathMLApply(name,
+                            XmlElement(L"bvar", printer.Print(*node.Operand2().Node())) +
+                                XmlElement(L"lowlimit", printer.Print(*node.Operand3().Node())) +
+                                XmlElement(L"uplimit", printer.Print(*node.Operand4().Node())) +
+                                printer.Print(*node.Operand1().Node()));
+}
+
+}  // namespace
+
+CEString ContentMathMLPrinter::PrintIntegral(const IntegralRValue& node) const {
+  return BoundedApply(*this, node.MathMLName(), node);
+}
+
+CEString ContentMathMLPrinter::PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const {
+  return BoundedApply(*this, node.MathMLName(), node);
 }

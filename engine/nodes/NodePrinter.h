@@ -40,6 +40,13 @@ class FunctionDefinition;
 class InterpolationFunction;
 class RVAssumption;
 class RVExpressionWithAssumptions;
+class DerivativeRValue;
+class EvaluateAtRValue;
+class IndefiniteIntegralRValue;
+class IntegralRValue;
+class UnevaluatedSumRValue;
+class SolveRValue;
+class ImplicitizeRValue;
 
 // A target's printer. A node kind prints through it once (RValue::PrintThrough hands the node
 // to the hook of its kind); a target overrides only the hooks it spells differently. A hook it
@@ -155,6 +162,18 @@ class NodePrinter {
   // The operand's text in this target.
   CEString PrintOperand(const UnaryRValue& node) const;
 
+ public:
+  // The calculus kinds. Each defaults to PrintNode: diff, evaluate-at, the integrals, the sums
+  // of series and the solve and implicitize requests reach the targets without a spelling of
+  // their own in the fallback's text.
+  virtual CEString PrintDerivative(const DerivativeRValue& node) const;
+  virtual CEString PrintEvaluateAt(const EvaluateAtRValue& node) const;
+  virtual CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const;
+  virtual CEString PrintIntegral(const IntegralRValue& node) const;
+  virtual CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const;
+  virtual CEString PrintSolve(const SolveRValue& node) const;
+  virtual CEString PrintImplicitize(const ImplicitizeRValue& node) const;
+
  private:
   const NodePrinter* fallback_;
 
@@ -233,6 +252,17 @@ class LinearPrinter : public NodePrinter {
   // The expression enclosed; the assumptions are not printed.
   CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
 
+  // "diff(" f "," x ")"; f "|" equation; "integrate(" f "," x ")" and "integrate(" f "," x ","
+  // a "," b ")"; "sum(" f "," k "=" a "," b ")"; "solve(" eq "," x ")"; "implicitize(" x "," y
+  // "," t ")".
+  CEString PrintDerivative(const DerivativeRValue& node) const override;
+  CEString PrintEvaluateAt(const EvaluateAtRValue& node) const override;
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
+
  private:
   int digits_;
 
@@ -264,6 +294,16 @@ class IndexedPrinter : public LinearFallbackPrinter {
  protected:
   explicit IndexedPrinter(int indexed) : LinearFallbackPrinter(15), indexed_(indexed) {}
 
+ public:
+  // The spelling most algebra systems share: "int(" f "," x ")", "int(" f "," x "," a "," b
+  // ")", "sum(" f "," k "," a "," b ")", "solve(" eq "," x ")", "implicitize(" x "," y "," t
+  // ")".
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
+
  private:
   int indexed_;
 
@@ -292,6 +332,13 @@ class MathematicaPrinter : public IndexedPrinter {
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
   CEString EqualOperator() const override;
   CEString LogicalOperator(NodeKind kind) const override;
+  // "Integrate[" f "," x "]", "Integrate[" f ",{" x "," a "," b "}]", "Sum[" f ",{" k "," a ","
+  // b "}]", "Solve[" eq "," x "]", "Implicitize[" x "," y "," t "]".
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
 };
 
 class MaplePrinter : public IndexedPrinter {
@@ -308,6 +355,9 @@ class MaplePrinter : public IndexedPrinter {
   CEString PrintPiecewise(const PiecewiseRValue& node) const override;
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // "int(" f "," x "=" a ".." b ")" and "sum(" f "," k "=" a ".." b ")".
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
 };
 
 // Spells the infinite values "infinity" and "-infinity" where a kind spells nothing.
@@ -349,6 +399,9 @@ class DerivePrinter : public IndexedPrinter {
   // the fallback does.
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // Derive takes the requests as quoted text.
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
 };
 
 // Spells nothing of a kind as Derive does unless it spells it itself: a kind's Derive text is
@@ -386,6 +439,9 @@ class NSpirePrinter : public IndexedPrinter {
   // The linear syntax's braces, the parts in the calculator's syntax.
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // "d(" f "," x ")"; solve requests print as the linear syntax does.
+  CEString PrintDerivative(const DerivativeRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
 };
 
 // Java and JavaScript; the fallback writes 18 digits. The int argument is the safe-power switch.
@@ -556,6 +612,12 @@ class GeneratorPrinter : public CFallbackPrinter {
   // The generator's function-call writer.
   CEString PrintFunctionApplication(const FunctionApplication& node) const override;
 
+  // The generator's texts of the sums of series and the definite integrals; an indefinite
+  // integral as the definite one from 0 to its variable.
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
+
  private:
   CodeGenerator& generator_;
 
@@ -635,6 +697,20 @@ class ContentMathMLPrinter : public NodePrinter {
   CEString PrintAssumption(const RVAssumption& node) const override;
   // A "list" element of the expression and each assumption.
   CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
+
+  // diff over f and x; Solve over the equation and the variable; Implicitize over its three
+  // operands.
+  CEString PrintDerivative(const DerivativeRValue& node) const override;
+  CEString PrintSolve(const SolveRValue& node) const override;
+  CEString PrintImplicitize(const ImplicitizeRValue& node) const override;
+  // f|x=v as the function of x that f is, applied to v: "<apply><lambda><bvar>" x "</bvar>" f
+  // "</lambda>" v "</apply>". Without an equation, f alone.
+  CEString PrintEvaluateAt(const EvaluateAtRValue& node) const override;
+  // The int element with the bound variable (and limits) before the integrand; the sum element
+  // likewise over the index and bounds.
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
+  CEString PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const override;
 
  private:
   const MathMLContentOptions& options_;

@@ -44,6 +44,7 @@ RVVariable::RVVariable(const RVVariable& other)
       boundValue_(other.boundValue_),
       value_(other.value_),
       locked_(other.locked_),
+      fixed_(other.fixed_),
       valueFeedsCache_(true),
       excluded_(other.excluded_),
       creation_(other.creation_),

@@ -69,6 +69,9 @@ class RVVariable : public RValue {
   const SymScalar& BoundValue() const { return boundValue_; }
   bool IsLocked() const { return locked_; }
   void SetLocked(bool on) { locked_ = on; }
+  // The constraint engine's variable vertex keeps a fixed variable's value when it solves.
+  bool IsFixed() const { return fixed_; }
+  void SetFixed(bool on) { fixed_ = on; }
   bool ValueFeedsCache() const { return valueFeedsCache_; }
   // Left out of the variation sums of the simplification and of the free parameters.
   bool IsExcluded() const { return excluded_; }
@@ -96,6 +99,7 @@ class RVVariable : public RValue {
   SymScalar boundValue_;
   ZQReal value_;
   bool locked_ = false;
+  bool fixed_ = false;
   bool valueFeedsCache_ = true;
   bool excluded_ = false;
   bool creation_ = false;

@@ -5,12 +5,16 @@
 
 // Every kind's definition: a kind whose header is missing here is not made.
 #include "engine/nodes/ArithmeticRValue.h"
+#include "engine/nodes/DerivativeRValue.h"
 #include "engine/nodes/EitherOrRValue.h"
+#include "engine/nodes/EvaluateAtRValue.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/FunctionDefinition.h"
 #include "engine/nodes/IfZeroRValue.h"
+#include "engine/nodes/ImplicitizeRValue.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/InertRValue.h"
+#include "engine/nodes/IntegralRValue.h"
 #include "engine/nodes/InterpolationFunction.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/LogicalRValue.h"
@@ -32,8 +36,10 @@
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/RequestRValue.h"
+#include "engine/nodes/SolveRValue.h"
 #include "engine/nodes/SumRValue.h"
 #include "engine/nodes/UnaryRValue.h"
+#include "engine/nodes/UnevaluatedSumRValue.h"
 
 // Every class of the list, declared; only those whose definition is included above are built.
 #define QUIRELLE_DECLARE_KIND(kind, code, cls, made, precedence) class cls;

@@ -37,6 +37,12 @@ ZQName GeometryNameGenerator::name_by_category(std::int32_t category) {
   return by_category(category).next_free_name();
 }
 
+void GeometryNameGenerator::record(const ZQName& name, std::int32_t category) {
+  NameGenerator& sub = by_category(category);
+  if (!sub.name_space() || sub.name_space()->contains(name)) return;
+  sub.take(name);
+}
+
 ZQName GeometryNameGenerator::next_raw_name() {
   return other_.next_free_name();
 }

@@ -32,6 +32,9 @@ class GeometryNameGenerator : public NameGenerator {
   ZQName name_by_category(name_category category) {
     return name_by_category(static_cast<std::int32_t>(category));
   }
+  // Records a name given from elsewhere as taken by the category's sequence, so that the
+  // sequence does not hand it out again while the object has it.
+  void record(const ZQName& name, std::int32_t category);
   // The next free name of the "v" sequence.
   ZQName next_raw_name() override;
   // Every sequence but x and y may step back to the released name.

@@ -74,6 +74,11 @@ class constraint_engine {
   void set_holds(bool hold);
   void unhold_non_points();
   int move_to_end_and_hold(gobject* object);
+  // Held last, the object's hold is the last the planner releases.
+  void hold_at_end(gobject* object) {
+    move_to_end_and_hold(object);
+    dirty_ = true;
+  }
   bool enter_trial();
   bool leave_trial();
   bool trial_open() const { return trial_open_ != 0; }

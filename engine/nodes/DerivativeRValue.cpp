@@ -1,0 +1,65 @@
+// Derivative nodes: diff(f,x) performed on normalisation, and its delayed twin kept for later.
+#include "engine/nodes/DerivativeRValue.h"
+
+#include "engine/nodes/EvaluateAtRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
+#include "engine/simplify/NumericDerivative.h"
+#include "engine/simplify/SymScalarFunction.h"
+
+std::int32_t DerivativeRValue::TypeCode() const {
+  return CodeOf(NodeKind::Derivative);
+}
+
+CEString DerivativeRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintDerivative(*this);
+}
+
+SymScalar DerivativeRValue::Derivative(const SymScalar& variable) const {
+  return MakeSameKind(first_.Node()->Derivative(variable), second_.Node()->CopyTree());
+}
+
+SymScalar DerivativeRValue::Normalize() const {
+  return Perform();
+}
+
+SymScalar DerivativeRValue::Perform() const {
+  const SymScalar derivative = first_.Node()->Derivative(second_);
+  return derivative.Node()->NormalizeDeep();
+}
+
+SymScalar DerivativeRValue::MakeSameKind(const SymScalar& expression,
+                                         const SymScalar& variable) const {
+  return SymScalar(new DerivativeRValue(expression, variable));
+}
+
+ZQReal DerivativeRValue::ApplyNumeric(const ZQReal&, const ZQReal& variable) const {
+  const SymScalarFunction f(first_, second_);
+  return ZQApproximateDerivative(&f, 1).Evaluate(variable);
+}
+
+CEString DerivativeRValue::MathMLName() const {
+  return L"diff";
+}
+
+std::int32_t DelayedEvaluationDerivativeRValue::TypeCode() const {
+  return CodeOf(NodeKind::DelayedEvaluationDerivative);
+}
+
+SymScalar DelayedEvaluationDerivativeRValue::Derivative(const SymScalar& variable) const {
+  return MakeSameKind(first_.Node()->Derivative(variable), second_.Node()->CopyTree());
+}
+
+SymScalar DelayedEvaluationDerivativeRValue::Substitute(const SymScalar& variable,
+                                                        const SymScalar& replacement, bool) const {
+  return SymScalar(new EvaluateAtRValue(Self(), MakeEvaluationPoint(variable, replacement)));
+}
+
+SymScalar DelayedEvaluationDerivativeRValue::Normalize() const {
+  return Self();
+}
+
+SymScalar DelayedEvaluationDerivativeRValue::MakeSameKind(const SymScalar& expression,
+                                                          const SymScalar& variable) const {
+  return SymScalar(new DelayedEvaluationDerivativeRValue(expression, variable));
+}

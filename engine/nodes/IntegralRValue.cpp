@@ -1,0 +1,180 @@
+// Integral nodes: the indefinite integral integrate(f,x) and the definite integrate(f,x,a,b).
+#include "engine/nodes/IntegralRValue.h"
+
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/EvaluationStamp.h"
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/DerivativeRValue.h"
+#include "engine/nodes/NaryRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinter.h"
+
+namespace {
+
+constexpr int kIndefiniteIntervals = 100;
+constexpr int kDefiniteIntervals = 40;
+
+bool IsSumNode(const SymScalar& x) {
+  return x.Node()->TypeCode() == CodeOf(NodeKind::Sum);
+}
+
+// The integrand or summand test of expansion, shared by the integral and sum kinds.
+bool FirstOperandExpanded(const SymScalar& first) {
+  const std::int32_t code = first.Node()->TypeCode();
+  if (code == CodeOf(NodeKind::Sum)) return false;
+  if (code == CodeOf(NodeKind::Product) || code == CodeOf(NodeKind::Power))
+    return !first.Node()->NeedsExpansion();
+  return true;
+}
+
+}  // namespace
+
+ZQReal SimpsonIntegral(const SymScalar& integrand, const SymScalar& variable, const ZQReal& lower,
+                       const ZQReal& upper, int n) {
+  const ZQReal h = (upper - lower) * ZQReal(1.0 / n);
+  const ZQReal four(4.0), two(2.0);
+  ZQReal sum = integrand.ValueAt(variable, lower);
+  ZQReal t = lower;
+  for (int i = 0; i < n / 2 - 1; ++i) {
+    t = t + h;
+    sum = sum + four * integrand.ValueAt(variable, t);
+    t = t + h;
+    sum = sum + two * integrand.ValueAt(variable, t);
+  }
+  t = t + h;
+  sum = sum + four * integrand.ValueAt(variable, t);
+  sum = sum + integrand.ValueAt(variable, upper);
+  return (sum * h) * ZQReal(1.0 / 3.0);
+}
+
+// ----- Indefinite integral
+
+std::int32_t IndefiniteIntegralRValue::TypeCode() const {
+  return CodeOf(NodeKind::IndefiniteIntegral);
+}
+
+CEString IndefiniteIntegralRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintIndefiniteIntegral(*this);
+}
+
+SymScalar IndefiniteIntegralRValue::Derivative(const SymScalar& variable) const {
+  if (CanonicalComparison().compare(*variable.Node(), *second_.Node()) == kCompareEqual)
+    return first_.Node()->CopyTree();
+  return SymScalar(new DerivativeRValue(Self(), variable));
+}
+
+bool IndefiniteIntegralRValue::NeedsExpansion() const {
+  return IsSumNode(first_);
+}
+
+bool IndefiniteIntegralRValue::IsExpanded() const {
+  return FirstOperandExpanded(first_);
+}
+
+SymScalar IndefiniteIntegralRValue::Expand() const {
+  if (!IsSumNode(first_)) return Self();
+  return IntegrateSum(0);
+}
+
+SymScalar IndefiniteIntegralRValue::MakeSameKind(const SymScalar& integrand,
+                                                 const SymScalar& variable) const {
+  return SymScalar(new IndefiniteIntegralRValue(integrand, variable));
+}
+
+ZQReal IndefiniteIntegralRValue::ApplyNumeric(const ZQReal&, const ZQReal& variable) const {
+  return SimpsonIntegral(first_, second_, ZQReal(0.0), variable, kIndefiniteIntervals);
+}
+
+CEString IndefiniteIntegralRValue::MathMLName() const {
+  return L"int";
+}
+
+SymScalar IndefiniteIntegralRValue::ToDefinite(const SymScalar& lower,
+                                               const SymScalar& upper) const {
+  return SymScalar(new IntegralRValue(first_, second_, lower, upper));
+}
+
+// ----- Definite integral
+
+std::int32_t IntegralRValue::TypeCode() const {
+  return CodeOf(NodeKind::Integral);
+}
+
+int IntegralRValue::Precedence() const {
+  return PrecedenceOf(NodeKind::Integral);
+}
+
+CEString IntegralRValue::PrintThrough(const NodePrinter& printer) const {
+  return printer.PrintIntegral(*this);
+}
+
+CEString IntegralRValue::PrintMathMLContent(const MathMLContentOptions& options) const {
+  return PrintThrough(ContentMathMLPrinter(options));
+}
+
+SymScalar IntegralRValue::Derivative(const SymScalar& variable) const {
+  const SymScalar& f = operands_[0];
+  const SymScalar& x = operands_[1];
+  const SymScalar& a = operands_[2];
+  const SymScalar& b = operands_[3];
+  const SymScalar db = b.Differentiate(variable);
+  const SymScalar da = a.Differentiate(variable);
+  SymScalar fb, fa;
+  f.Substitute(fb, x, b, true);
+  f.Substitute(fa, x, a, true);
+  return db * fb - da * fa;
+}
+
+bool IntegralRValue::NeedsExpansion() const {
+  return IsSumNode(operands_[0]);
+}
+
+bool IntegralRValue::IsExpanded() const {
+  return FirstOperandExpanded(operands_[0]);
+}
+
+SymScalar IntegralRValue::Expand() const {
+  if (!IsSumNode(operands_[0])) return Self();
+  SymScalar total(0);
+  SymScalarListIterator walk(static_cast<const NaryRValue*>(operands_[0].Node())->Operands());
+  for (const SymScalar* term = walk.First(); term; term = walk.Next())
+    total += MakeSameKind(*term, operands_[1], operands_[2], operands_[3]);
+  return total.Node()->Normalize();
+}
+
+SymScalar IntegralRValue::MakeSameKind(const SymScalar& integrand, const SymScalar& variable,
+                                       const SymScalar& lower, const SymScalar& upper) const {
+  return SymScalar(new IntegralRValue(integrand, variable, lower, upper));
+}
+
+ZQReal IntegralRValue::ApplyNumeric(const ZQReal&, const ZQReal&, const ZQReal& lower,
+                                    const ZQReal& upper) const {
+  if (simpsonStamp_ == EvaluationStamp::Current()) return cachedSimpson_;
+  cachedSimpson_ = Simpson(lower, upper);
+  // The integrand's evaluations start generations of their own; the value holds until the
+  // next one after them.
+  simpsonStamp_ = EvaluationStamp::Current();
+  return cachedSimpson_;
+}
+
+ZQReal IntegralRValue::Simpson(const ZQReal& lower, const ZQReal& upper) const {
+  ++simpsonRuns_;
+  return SimpsonIntegral(operands_[0], operands_[1], lower, upper, kDefiniteIntervals);
+}
+
+CEString IntegralRValue::MathMLName() const {
+  return L"int";
+}
+
+SymScalar IntegralRValue::Evaluate() const {
+  const SymScalar& x = operands_[1];
+  const SymScalar indefinite(new IndefiniteIntegralRValue(operands_[0], x));
+  const SymScalar antiderivative =
+      static_cast<const IndefiniteIntegralRValue*>(indefinite.Node())->Integrate(0);
+  if (antiderivative.ContainsType(CodeOf(NodeKind::IndefiniteIntegral))) return Self();
+  SymScalar atLower, atUpper;
+  antiderivative.Substitute(atLower, x, operands_[2], true);
+  antiderivative.Substitute(atUpper, x, operands_[3], true);
+  return (atUpper - atLower).Node()->NormalizeDeep();
+}

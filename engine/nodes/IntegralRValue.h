@@ -1,0 +1,122 @@
+// Integral nodes: the indefinite integral integrate(f,x) and the definite integrate(f,x,a,b).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/QuaternaryRValue.h"
+
+// Operand 1 is the integrand, operand 2 the variable. Kept through normalisation: Integrate
+// turns it into a closed form by the integration rules, or leaves the node. Its numeric value
+// is Simpson's rule from 0 to the variable's current value, so a figure can show an integral
+// that has no closed form.
+class IndefiniteIntegralRValue : public BinaryRValue {
+ public:
+  // The integration rules (IntegrationRules.h).
+  class IndefiniteIntegralGenerator;
+  class SinIndefiniteIntegralGenerator;
+  class CosIndefiniteIntegralGenerator;
+  class TanIndefiniteIntegralGenerator;
+  class SinhIndefiniteIntegralGenerator;
+  class CoshIndefiniteIntegralGenerator;
+  class ExpIndefiniteIntegralGenerator;
+  class LogIndefiniteIntegralGenerator;
+  class AtanIndefiniteIntegralGenerator;
+  class AsinIndefiniteIntegralGenerator;
+  class AcosIndefiniteIntegralGenerator;
+  class ExponentIndefiniteIntegralGenerator;
+  class PowerIndefiniteIntegralGenerator;
+  class DerivativeFunctionIntegralGenerator;
+  class QuadraticIntegralGenerator;
+  class PowerMinusOneQuadraticIntegralGenerator;
+  class PowerHalfOrMinusHalfQuadraticIntegralGenerator;
+
+  // Integration by parts recurses at most this deep; deeper, the node is left.
+  static constexpr int kMaxDepth = 5;
+
+  IndefiniteIntegralRValue() = default;
+  IndefiniteIntegralRValue(const SymScalar& integrand, const SymScalar& variable)
+      : BinaryRValue(integrand, variable) {}
+
+  std::int32_t TypeCode() const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
+  // The integrand by the variable itself; by any other variable, diff(this node, v).
+  SymScalar Derivative(const SymScalar& variable) const override;
+  bool NeedsExpansion() const override;
+  bool IsExpanded() const override;
+  // A sum integrand integrated term by term.
+  SymScalar Expand() const override;
+  SymScalar MakeSameKind(const SymScalar& integrand, const SymScalar& variable) const override;
+  ZQReal ApplyNumeric(const ZQReal& integrand, const ZQReal& variable) const override;
+  CEString MathMLName() const override;
+
+  // The definite integral of the same integrand from lower to upper.
+  SymScalar ToDefinite(const SymScalar& lower, const SymScalar& upper) const;
+
+  // The closed form by the rule set, or this node when no rule applies (IntegrationRules.cpp).
+  SymScalar Integrate(int depth) const;
+  // The rule over the integrand's argument (operand 1), or over the given argument u.
+  SymScalar ApplyGenerator(const IndefiniteIntegralGenerator& generator) const;
+  SymScalar ApplyGenerator(const IndefiniteIntegralGenerator& generator, const SymScalar& u) const;
+  SymScalar IntegrateSum(int depth) const;
+  SymScalar IntegratePower() const;
+  SymScalar IntegrateProduct(int depth) const;
+  bool IntegrateTwoFactorProduct(const SymScalar& product, SymScalar& out, int depth) const;
+  bool IntegrateUTimesRootOfQuadratic(const SymScalar& power, SymScalar& out) const;
+  bool IntegrateByParts(const SymScalar& p, const SymScalar& g, SymScalar& out, int depth) const;
+  bool IntegrateExpTimesTrig(const SymScalar& e, const SymScalar& t, SymScalar& out) const;
+
+ private:
+  // The integral of another integrand over the same variable, integrated at the depth.
+  SymScalar IntegrateOther(const SymScalar& integrand, int depth) const;
+};
+
+// Operands: integrand f, variable x, lower limit a, upper limit b. Kept through normalisation;
+// Evaluate gives F(b) - F(a) when the rules find F. Its numeric value is Simpson's rule over
+// [a, b], computed once per evaluation generation.
+class IntegralRValue : public QuaternaryRValue {
+ public:
+  IntegralRValue() = default;
+  IntegralRValue(const SymScalar& integrand, const SymScalar& variable, const SymScalar& lower,
+                 const SymScalar& upper)
+      : QuaternaryRValue(integrand, variable, lower, upper) {}
+
+  std::int32_t TypeCode() const override;
+  int Precedence() const override;
+  CEString PrintThrough(const NodePrinter& printer) const override;
+  CEString PrintMathMLContent(const MathMLContentOptions& options) const override;
+  // The Leibniz rule on the limits: db/dv f(b) - da/dv f(a); the integrand's own dependence on
+  // v does not enter.
+  SymScalar Derivative(const SymScalar& variable) const override;
+  bool NeedsExpansion() const override;
+  bool IsExpanded() const override;
+  // A sum integrand split into one integral per term; no term is integrated.
+  SymScalar Expand() const override;
+  SymScalar MakeSameKind(const SymScalar& integrand, const SymScalar& variable,
+                         const SymScalar& lower, const SymScalar& upper) const override;
+  // Simpson's rule, or the value kept from the last run while no evaluation generation has
+  // started since.
+  ZQReal ApplyNumeric(const ZQReal& integrand, const ZQReal& variable, const ZQReal& lower,
+                      const ZQReal& upper) const override;
+  CEString MathMLName() const override;
+
+  // The numeric value at a point keeps its name beside the symbolic evaluation.
+  using QuaternaryRValue::Evaluate;
+  // F(b) - F(a) deep-normalised when the rules integrate f; otherwise this node.
+  SymScalar Evaluate() const;
+  // How many times Simpson's rule has run for this node (each run samples the integrand 41
+  // times).
+  std::int32_t SimpsonRuns() const { return simpsonRuns_; }
+
+ private:
+  ZQReal Simpson(const ZQReal& lower, const ZQReal& upper) const;
+
+  mutable ZQReal cachedSimpson_ = ZQReal(0.0);
+  mutable std::int32_t simpsonStamp_ = -1;
+  mutable std::int32_t simpsonRuns_ = 0;
+};
+
+// Composite Simpson's rule for the expression over the variable on [lower, upper] with n (even)
+// intervals, the last abscissa taken as upper itself.
+ZQReal SimpsonIntegral(const SymScalar& integrand, const SymScalar& variable, const ZQReal& lower,
+                       const ZQReal& upper, int n);

@@ -1,0 +1,195 @@
+// Tests of the integral kinds: Simpson values and their cache, derivatives, definite
+// evaluation, expansion, printing in every target and stream bodies.
+#include "engine/nodes/IntegralRValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/EvaluationStamp.h"
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/UnevaluatedSumRValue.h"
+#include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/nodes/tests/support/VariableTestSupport.h"
+
+namespace {
+
+using algebra_test::AgreeAtRandomPoints;
+using algebra_test::Deep;
+using algebra_test::Int;
+using algebra_test::Text;
+using algebra_test::V;
+
+SymScalar Indefinite(const SymScalar& f, const SymScalar& x) {
+  return SymScalar(new IndefiniteIntegralRValue(f, x));
+}
+SymScalar Definite(const SymScalar& f, const SymScalar& x, const SymScalar& a, const SymScalar& b) {
+  return SymScalar(new IntegralRValue(f, x, a, b));
+}
+const IntegralRValue& AsDefinite(const SymScalar& s) {
+  return static_cast<const IntegralRValue&>(*s.Node());
+}
+
+// Writes the integrals and sums as the generator's own calls.
+class IntegralGenerator : public CodeGenerator {
+ public:
+  CEString FunctionName(const UnaryRValue&) override { return L"unused"; }
+  CEString WriteIntegral(const RValue& integral) override {
+    return L"quad<" + integral.PrintLinear(15) + L">";
+  }
+  CEString WriteSum(const RValue& sum) override { return L"series<" + sum.PrintLinear(15) + L">"; }
+};
+
+class IntegralTest : public ::testing::Test {
+ protected:
+  SymScalar x = V(L"x", 3.0);
+  SymScalar t = V(L"t", 2.0);
+};
+
+TEST_F(IntegralTest, SimpsonValuesAgainstKnownIntegrals) {
+  struct Case {
+    const char* what;
+    SymScalar f;
+    double a, b, want, tolerance;
+  };
+  const double pi = std::acos(-1.0);
+  const Case cases[] = {
+      // Simpson's rule is exact for cubics.
+      {"x^2 on [0,3]", pow(x, Int(2)), 0, 3, 9, 1e-12},
+      {"x^3 on [-1,2]", pow(x, Int(3)), -1, 2, 3.75, 1e-12},
+      {"x^2 on [1,1]", pow(x, Int(2)), 1, 1, 0, 1e-15},
+      {"sin on [0,pi]", sin(x), 0, pi, 2, 1e-6},
+      {"exp on [0,1]", exp(x), 0, 1, std::exp(1.0) - 1, 1e-8},
+      {"1/x on [1,e]", pow(x, Int(-1)), 1, std::exp(1.0), 1, 1e-6},
+      {"x^2 on [2,0]", pow(x, Int(2)), 2, 0, -8.0 / 3, 1e-12},
+  };
+  for (const Case& c : cases) {
+    const SymScalar node = Definite(c.f, x, SymScalar(ZQReal(c.a)), SymScalar(ZQReal(c.b)));
+    EvaluationStamp::Advance();
+    EXPECT_NEAR(node.Node()->CurrentValue().value, c.want, c.tolerance) << c.what;
+  }
+  // The indefinite integral runs from 0 to the variable's current value.
+  EvaluationStamp::Advance();
+  EXPECT_NEAR(Indefinite(pow(x, Int(2)), x).Node()->CurrentValue().value, 9.0, 1e-12);
+  x.SetValue(ZQReal(0.0));
+  EvaluationStamp::Advance();
+  EXPECT_EQ(Indefinite(pow(x, Int(2)), x).Node()->CurrentValue(), ZQReal(0.0));
+}
+
+TEST_F(IntegralTest, TheDefiniteValueIsComputedOncePerGeneration) {
+  // The handle's value at construction is the first run; asking again in the same generation
+  // samples nothing.
+  const SymScalar node = Definite(pow(x, Int(2)), x, Int(0), t);
+  EXPECT_EQ(AsDefinite(node).SimpsonRuns(), 1);
+  EXPECT_NEAR(node.Node()->ComputeValue().value, 8.0 / 3, 1e-12);
+  EXPECT_NEAR(node.Node()->ComputeValue().value, 8.0 / 3, 1e-12);
+  EXPECT_EQ(AsDefinite(node).SimpsonRuns(), 1);
+  t.SetValue(ZQReal(3.0));
+  EvaluationStamp::Advance();
+  EXPECT_NEAR(node.Node()->CurrentValue().value, 9.0, 1e-12);
+  EXPECT_EQ(AsDefinite(node).SimpsonRuns(), 2);
+}
+
+TEST_F(IntegralTest, Derivatives) {
+  const SymScalar y = V(L"y", 0.5);
+  const SymScalar f = x * y;
+  // By its own variable, the integrand; by another, an unevaluated derivative.
+  EXPECT_EQ(Text(Indefinite(f, x).Node()->Derivative(x)), Text(f));
+  const SymScalar byY = Indefinite(f, x).Node()->Derivative(y);
+  EXPECT_EQ(byY.Node()->TypeCode(), CodeOf(NodeKind::Derivative));
+  EXPECT_EQ(byY.Node()->Operand1().Node()->TypeCode(), CodeOf(NodeKind::IndefiniteIntegral));
+  // d/dt of the integral of f over [t^2, 3t] is 3 f(3t) - 2t f(t^2).
+  const SymScalar node = Definite(pow(x, Int(2)), x, pow(t, Int(2)), Int(3) * t);
+  const SymScalar want =
+      Int(3) * pow(Int(3) * t, Int(2)) - Int(2) * t * pow(pow(t, Int(2)), Int(2));
+  EXPECT_TRUE(AgreeAtRandomPoints(Deep(node.Node()->Derivative(t)), want, {t}));
+}
+
+TEST_F(IntegralTest, DefiniteEvaluation) {
+  // x^2 over [1, t] is (t^3 - 1)/3; exp(x^2) has no rule and stays.
+  const SymScalar node = Definite(pow(x, Int(2)), x, Int(1), t);
+  const SymScalar closed = AsDefinite(node).Evaluate();
+  EXPECT_FALSE(closed.ContainsType(CodeOf(NodeKind::Integral)));
+  EXPECT_TRUE(AgreeAtRandomPoints(closed, (pow(t, Int(3)) - Int(1)) / Int(3), {t}));
+  const SymScalar open = Definite(exp(pow(x, Int(2))), x, Int(0), Int(1));
+  EXPECT_EQ(AsDefinite(open).Evaluate().Node(), open.Node());
+}
+
+TEST_F(IntegralTest, ExpansionOverASumIntegrand) {
+  const SymScalar sum = Deep(pow(x, Int(2)) + sin(x));
+  ASSERT_EQ(sum.Node()->TypeCode(), CodeOf(NodeKind::Sum));
+  const SymScalar definite = Definite(sum, x, Int(0), t);
+  EXPECT_TRUE(definite.Node()->NeedsExpansion());
+  EXPECT_FALSE(definite.Node()->IsExpanded());
+  const SymScalar split = definite.Node()->Expand();
+  EXPECT_TRUE(split.ContainsType(CodeOf(NodeKind::Integral)));
+  EvaluationStamp::Advance();
+  EXPECT_NEAR(split.Node()->CurrentValue().value, 8.0 / 3 + 1 - std::cos(2.0), 1e-6);
+  const SymScalar integrated = Indefinite(sum, x).Node()->Expand();
+  EXPECT_FALSE(integrated.ContainsType(CodeOf(NodeKind::IndefiniteIntegral)));
+  EXPECT_TRUE(AgreeAtRandomPoints(integrated, pow(x, Int(3)) / Int(3) - cos(x), {x}));
+  EXPECT_TRUE(Indefinite(sin(x), x).Node()->IsExpanded());
+}
+
+TEST_F(IntegralTest, PrintsInEveryTarget) {
+  const SymScalar indefinite = Indefinite(x, x);
+  const SymScalar definite = Definite(x, x, Int(0), Int(1));
+  const RValue& i = *indefinite.Node();
+  const RValue& d = *definite.Node();
+  EXPECT_EQ(i.PrintLinear(15), L"integrate(x,x)");
+  EXPECT_EQ(d.PrintLinear(15), L"integrate(x,x,0,1)");
+  EXPECT_EQ(i.PrintMathematica(0), L"Integrate[x,x]");
+  EXPECT_EQ(d.PrintMathematica(0), L"Integrate[x,{x,0,1}]");
+  EXPECT_EQ(i.PrintMaple(0), L"int(x,x)");
+  EXPECT_EQ(d.PrintMaple(0), L"int(x,x=0..1)");
+  for (const CEString& text :
+       {d.PrintMuPAD(0), d.PrintDerive(0), d.PrintMaxima(0), d.PrintNSpire(0)})
+    EXPECT_EQ(text, L"int(x,x,0,1)");
+  for (const CEString& text :
+       {i.PrintMuPAD(0), i.PrintDerive(0), i.PrintMaxima(0), i.PrintNSpire(0)})
+    EXPECT_EQ(text, L"int(x,x)");
+  EXPECT_EQ(d.PrintC(), L"integrate(x,x,0,1)");
+  EXPECT_EQ(i.PrintJava(0), L"integrate(x,x)");
+  IntegralGenerator generator;
+  EXPECT_EQ(d.PrintWith(generator), L"quad<integrate(x,x,0,1)>");
+  EXPECT_EQ(i.PrintWith(generator), L"quad<integrate(x,x,0,x)>");
+  const MathMLContentOptions options{};
+  const CEString mx = x.ToMathMLContent(options);
+  EXPECT_EQ(i.PrintMathMLContent(options),
+            L"<apply><int/><bvar>" + mx + L"</bvar>" + mx + L"</apply>");
+  EXPECT_EQ(d.PrintMathMLContent(options),
+            L"<apply><int/><bvar>" + mx + L"</bvar><lowlimit>" + Int(0).ToMathMLContent(options) +
+                L"</lowlimit><uplimit>" + Int(1).ToMathMLContent(options) + L"</uplimit>" + mx +
+                L"</apply>");
+}
+
+TEST_F(IntegralTest, StreamBodiesReadBack) {
+  const SymScalar y = V(L"y", 0.5);
+  const ZQReal value(1.0);
+  const SymScalar definite(new IntegralRValue(x * y, x, Int(0), t), value);
+  const SymScalar series(new UnevaluatedSumRValue(x * y, x, Int(0), t), value);
+  // Both are the four-operand body: the bytes differ in the type code only.
+  const std::vector<std::uint8_t> a = variable_test::StreamBytes(definite);
+  const std::vector<std::uint8_t> b = variable_test::StreamBytes(series);
+  ASSERT_EQ(a.size(), b.size());
+  int differing = 0;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k] == b[k]) continue;
+    ++differing;
+    EXPECT_EQ(a[k], CodeOf(NodeKind::Integral));
+    EXPECT_EQ(b[k], CodeOf(NodeKind::UnevaluatedSum));
+  }
+  EXPECT_EQ(differing, 1);
+  for (const SymScalar& node :
+       {definite, series, SymScalar(new IndefiniteIntegralRValue(x * y, x))}) {
+    SymScalar back(0);
+    ASSERT_TRUE(variable_test::ReadBack(variable_test::StreamBytes(node), back)) << Text(node);
+    EXPECT_EQ(back.Node()->TypeCode(), node.Node()->TypeCode());
+    EXPECT_EQ(Text(back), Text(node));
+  }
+}
+
+}  // namespace

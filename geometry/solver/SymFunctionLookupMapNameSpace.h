@@ -1,0 +1,20 @@
+// The name space of the user's functions: a name is taken while a function bears it.
+#pragma once
+
+#include "engine/core/ZQName.h"
+#include "engine/nodes/NameSpace.h"
+#include "engine/simplify/SymFunction.h"
+#include "geometry/solver/VariableEngine.h"
+
+class SymFunctionLookupMapNameSpace : public NameSpace {
+ public:
+  explicit SymFunctionLookupMapNameSpace(const VariableEngine* engine) : engine_(engine) {}
+
+  bool contains(const ZQName& name) const override {
+    SymFunction found;
+    return engine_ && engine_->functions().Find(name.ToString(), found);
+  }
+
+ private:
+  const VariableEngine* engine_;
+};

@@ -1,0 +1,22 @@
+// The name space of the user's variables: a name is taken while a variable bears it.
+#pragma once
+
+#include "engine/core/SymScalar.h"
+#include "engine/core/ZQName.h"
+#include "engine/nodes/NameSpace.h"
+#include "geometry/solver/VariableEngine.h"
+
+// Asks the variable engine's map each time, so it follows the map through the engine's clear.
+// Names are taken and released by making and deleting variables, not through the space.
+class SymScalarLookupMapNameSpace : public NameSpace {
+ public:
+  explicit SymScalarLookupMapNameSpace(const VariableEngine* engine) : engine_(engine) {}
+
+  bool contains(const ZQName& name) const override {
+    SymScalar found;
+    return engine_ && engine_->variables().Find(name.ToString(), found);
+  }
+
+ private:
+  const VariableEngine* engine_;
+};

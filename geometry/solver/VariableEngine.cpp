@@ -1,0 +1,287 @@
+// The variable engine: the graph of the user's variables and bound expressions.
+#include "geometry/solver/VariableEngine.h"
+
+#include <vector>
+
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/FunctionApplication.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVVariable.h"
+#include "geometry/solver/VariableAssignmentHandler.h"
+#include "geometry/solver/gexpression.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gvariable.h"
+#include "geometry/solver/variable_expression_dependency.h"
+
+namespace {
+
+// A held expression counts this many extra constraint units.
+constexpr std::int32_t kHoldUnits = 2;
+
+const RVVariable* as_variable_node(const SymScalar& s) {
+  return s.Node() ? dynamic_cast<const RVVariable*>(s.Node()) : nullptr;
+}
+
+}  // namespace
+
+VariableEngine::VariableEngine() : variables_(std::make_unique<SymScalarLookupMap>()) {}
+
+VariableEngine::~VariableEngine() {
+  clear();
+  retired_.for_each([](gobject& o) { o.detach(); });
+  retired_.clear();
+}
+
+void VariableEngine::set_assignment_handler(std::unique_ptr<VariableAssignmentHandler> handler) {
+  handler_ = std::move(handler);
+}
+
+void VariableEngine::each_vertex_of_kind(std::int32_t kind,
+                                         const std::function<bool(gobject&)>& f) const {
+  for (gob_cursor walk = objects().cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (o->kind() == kind && !f(*o)) return;
+}
+
+// ---- Building the graph.
+
+bool VariableEngine::add_expression(const SymScalar& expression, RefCountPtr<gexpression>& vertex,
+                                    bool at_front) {
+  if (!expression.Node()) return false;
+  OrderedSymScalarList found;
+  expression.CollectVariables(found);
+  if (found.IsEmpty()) return false;
+  RefCountPtr<gexpression> e(new gexpression(expression));
+  e->set_d(gobject::d_holdable, true);
+  add_object(e.Get(), at_front);
+  SymScalarListIterator walk(found);
+  for (SymScalar* v = walk.First(); v; v = walk.Next()) {
+    RefCountPtr<gvariable> variable;
+    variable_for(*v, variable);
+    RefCountPtr<variable_expression_dependency> d(
+        new variable_expression_dependency(variable.Get(), e.Get(), expression.IsLinearIn(*v)));
+    add_object(d.Get(), at_front);
+  }
+  vertex = e;
+  return true;
+}
+
+void VariableEngine::variable_for(const SymScalar& variable, RefCountPtr<gvariable>& vertex) {
+  if (gvariable* existing = find_variable_vertex(variable)) {
+    vertex = RefCountPtr<gvariable>(existing);
+    return;
+  }
+  SymScalar start = variable;
+  const ZQReal now = start.Value();
+  if (now.IsFinite() && now.value == 0) {
+    ZQReal equal;
+    start.SetValue(value_of_equal(variable, equal) ? equal : ZQReal(1));
+  }
+  vertex = RefCountPtr<gvariable>(new gvariable(start));
+  add_object(vertex.Get(), true);
+}
+
+gvariable* VariableEngine::find_variable_vertex(const SymScalar& variable) const {
+  gvariable* found = nullptr;
+  each_vertex_of_kind(gk_variable, [&](gobject& o) {
+    auto& v = static_cast<gvariable&>(o);
+    if (v.scalar().Node() != variable.Node()) return true;
+    found = &v;
+    return false;
+  });
+  return found;
+}
+
+bool VariableEngine::find_variable_by_text(const CEString& text, SymScalar& found) const {
+  bool any = false;
+  each_vertex_of_kind(gk_variable, [&](gobject& o) {
+    const SymScalar& value = static_cast<gvariable&>(o).scalar();
+    if (value.AsString(15) != text) return true;
+    found = value;
+    any = true;
+    return false;
+  });
+  return any;
+}
+
+bool VariableEngine::value_of_equal(const SymScalar& variable, ZQReal& number) const {
+  const CanonicalComparison canonical;
+  bool any = false;
+  each_vertex_of_kind(gk_variable, [&](gobject& o) {
+    const SymScalar& value = static_cast<gvariable&>(o).scalar();
+    if (value.Compare(variable, canonical) != 0) return true;
+    number = value.Value();
+    any = true;
+    return false;
+  });
+  return any;
+}
+
+ZQReal VariableEngine::numeric_value(const gobject& vertex) {
+  const auto* s = dynamic_cast<const gSymScalar*>(&vertex);
+  return s ? s->scalar().Value() : ZQReal(0);
+}
+
+// ---- Values.
+
+std::int32_t VariableEngine::count_variables(const gob_list& list) {
+  std::int32_t n = 0;
+  for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (o->kind() == gk_variable) ++n;
+  return n;
+}
+
+void VariableEngine::collect_variables(const gob_list& list, variable_array& out) {
+  out.resize(count_variables(list));
+  std::int32_t i = 0;
+  for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    if (o->kind() != gk_variable) continue;
+    const auto& v = static_cast<const gvariable&>(*o);
+    out.set_variable(i, v.scalar());
+    out.set_flag(i, v.is_fixed() ? 1 : 0);
+    ++i;
+  }
+}
+
+bool VariableEngine::apply_assignment(const variable_array& values) {
+  bool changed = false;
+  for (std::int32_t i = 0; i < values.count(); ++i) {
+    gvariable* v = find_variable_vertex(values.variable_at(i));
+    if (!v) continue;
+    const bool fixed = values.flag_at(i) != 0;
+    if (fixed != v->is_fixed()) changed = true;
+    v->set_fixed(false);
+    v->set_numeric(values.value_at(i));
+    v->set_fixed(fixed);
+  }
+  reevaluate_expressions();
+  return changed;
+}
+
+void VariableEngine::refresh_expressions() {
+  each_vertex_of_kind(gk_expression, [](gobject& o) {
+    auto& e = static_cast<gexpression&>(o);
+    e.set_numeric(e.scalar().Value());
+    return true;
+  });
+}
+
+void VariableEngine::reevaluate_expressions() {
+  each_vertex_of_kind(gk_expression, [](gobject& o) {
+    static_cast<gexpression&>(o).scalar().Reevaluate();
+    return true;
+  });
+}
+
+// ---- Planning and solving.
+
+gobject* VariableEngine::apply_rules() {
+  gexpression* chosen = nullptr;
+  each_vertex_of_kind(gk_expression, [&](gobject& o) {
+    if (o.is_open() && (!chosen || o.constraint_count() < chosen->constraint_count()))
+      chosen = static_cast<gexpression*>(&o);
+    return true;
+  });
+  if (!chosen) return nullptr;
+  if (chosen->is_held()) {
+    chosen->set_d(gobject::d_held, false);
+    chosen->adjust_constraint_count(-kHoldUnits);
+  }
+
+  // The open, loose variables of the expression, with the linearity of their dependencies.
+  struct candidate {
+    gvariable* variable;
+    bool linear;
+  };
+  std::vector<candidate> loose;
+  if (chosen->incident_edges()) {
+    for (gob_cursor walk = chosen->incident_edges()->cursor();
+         gobject* o = gob_list::next_open_unlocked(walk);) {
+      auto* d = dynamic_cast<variable_expression_dependency*>(o);
+      auto* v = d ? dynamic_cast<gvariable*>(d->other_end(chosen)) : nullptr;
+      if (v && v->is_open() && !v->is_fixed()) loose.push_back({v, d->linear()});
+    }
+  }
+  gvariable* solved = nullptr;
+  for (const candidate& c : loose)
+    if (c.linear) {
+      solved = c.variable;
+      break;
+    }
+  if (!solved && !loose.empty()) solved = loose.back().variable;
+  for (const candidate& c : loose) {
+    if (c.variable == solved) continue;
+    c.variable->set_fixed(true);
+    changed_.append(c.variable);
+  }
+  seed(false);
+  return take_from_queue();
+}
+
+std::int32_t VariableEngine::solve() {
+  changed_.clear();
+  std::int32_t status = solve_pass();
+  if (changed_.is_empty()) return status;
+  variable_array values;
+  collect_variables(changed_, values);
+  if (handler_) handler_->assign(values);
+  apply_assignment(values);
+  status = solve_pass();
+  return status;
+}
+
+void VariableEngine::clear() {
+  objects().for_each([this](gobject& o) { retired_.append(&o); });
+  clear_engine();
+  variables_ = std::make_unique<SymScalarLookupMap>();
+  functions_.Clear();
+  changed_.clear();
+}
+
+// ---- Functions.
+
+void VariableEngine::define_functions(const function_array& functions) {
+  for (std::int32_t i = 0; i < functions.count(); ++i) {
+    const SymFunction& f = functions.value_at(i);
+    if (f.IsEmpty()) continue;
+    SymFunction known;
+    if (!functions_.Find(f->NameText(), known)) {
+      functions_.Add(f);
+      continue;
+    }
+    if (known.SameBody(f)) continue;
+    const SymFunction definition = f->Resolve();
+    if (!definition.IsEmpty()) known->Define(definition);
+  }
+}
+
+void VariableEngine::functions_to_array(function_array& out) const {
+  out.resize(functions_.Count());
+  std::int32_t i = 0;
+  for (const auto& entry : functions_.entries()) out.set_value(i++, entry.second);
+}
+
+bool VariableEngine::define_function_from_equation(const SymScalar& equation) {
+  const RValue* node = equation.Node();
+  if (!node || node->TypeCode() != static_cast<std::int32_t>(NodeKind::Equal)) return false;
+  const SymScalar left = node->Operand1();
+  const auto* application =
+      left.Node() ? dynamic_cast<const FunctionApplication*>(left.Node()) : nullptr;
+  if (!application) return false;
+  SymFunction function = application->Function();
+  if (function.IsEmpty() || function->Kind() != SymBaseFunction::kGeneric) return false;
+  // The body is a function of one variable: the argument must be one.
+  const SymScalar argument = application->Operand1();
+  if (!as_variable_node(argument)) return false;
+  const SymScalar body = node->Operand2();
+  if (body.Contains(left, true)) return false;
+  if (!function->Define(SymFunction(new SymFunctionBody(body, argument)))) return false;
+  functions_.Add(function);
+  return true;
+}
+
+void VariableEngine::fresh_variable_node(SymScalar& scalar, ZQReal number) {
+  const RVVariable* node = as_variable_node(scalar);
+  if (!node) return;
+  scalar = SymScalar(node->Name(), number, node->CreationFlag());
+}

@@ -1,0 +1,98 @@
+// The variable engine: the graph of the user's variables and bound expressions, solved by the
+// planner, and the maps of the user's variables and functions by name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/CEString.h"
+#include "engine/core/SymScalar.h"
+#include "engine/core/ZQReal.h"
+#include "engine/core/variable_array.h"
+#include "engine/simplify/SymScalarLookupMap.h"
+#include "geometry/solver/SymFunctionLookupMap.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/function_array.h"
+#include "geometry/solver/gob_list.h"
+
+class gexpression;
+class gvariable;
+class VariableAssignmentHandler;
+
+// Every bound expression is an expression vertex, every user variable a variable vertex, and
+// a dependency edge joins each expression to each of its variables. Planning decides which
+// variables keep their values and which are solved from an expression whose value the figure
+// imposes.
+//
+// When planning is stuck, the rules step solves one expression for one variable and fixes the
+// others. A fixed variable keeps the value it has unless an assignment handler is installed:
+// the engine installs none, so a user's value is never overwritten behind the user's back.
+class VariableEngine : public constraint_engine {
+ public:
+  VariableEngine();
+  ~VariableEngine() override;
+
+  // Takes the open expression with the fewest constraints off its hold, picks the variable to
+  // solve it for and fixes its other loose variables.
+  gobject* apply_rules() override;
+
+  // An expression without variables is not added: false.
+  bool add_expression(const SymScalar& expression, RefCountPtr<gexpression>& vertex,
+                      bool at_front = false);
+  // The vertex of the variable, made and added at the front when there is none yet. A new
+  // variable valued 0 first takes the value of an equal variable of the engine, or 1.
+  void variable_for(const SymScalar& variable, RefCountPtr<gvariable>& vertex);
+  // The first vertex whose value shares the variable's node.
+  gvariable* find_variable_vertex(const SymScalar& variable) const;
+  // The first variable whose linear text is the text, copied out.
+  bool find_variable_by_text(const CEString& text, SymScalar& found) const;
+  bool value_of_equal(const SymScalar& variable, ZQReal& number) const;
+  static ZQReal numeric_value(const gobject& vertex);
+
+  // The variable vertices of a list, in list order, with their values and fixed flags.
+  static std::int32_t count_variables(const gob_list& list);
+  static void collect_variables(const gob_list& list, variable_array& out);
+  // Gives each found entry's vertex the entry's value and fixed flag; true when some fixed
+  // flag changed. Every expression is re-evaluated afterwards.
+  bool apply_assignment(const variable_array& values);
+  void refresh_expressions();
+  void reevaluate_expressions();
+
+  // A pass; when it fixed variables, their values are assigned and a second pass runs.
+  std::int32_t solve();
+  // The old objects stay alive, retired, until the engine goes.
+  void clear();
+
+  // By name: a known function takes the new one's definition; a new one is entered.
+  void define_functions(const function_array& functions);
+  void functions_to_array(function_array& out) const;
+  // f(x) = expression with f a user's named function and x a variable: f takes the body
+  // expression over x and is registered. False for any other equation.
+  bool define_function_from_equation(const SymScalar& equation);
+  // A variable scalar becomes a new variable node of the same name holding the number.
+  static void fresh_variable_node(SymScalar& scalar, ZQReal number);
+
+  SymScalarLookupMap& variables() { return *variables_; }
+  const SymScalarLookupMap& variables() const { return *variables_; }
+  SymFunctionLookupMap& functions() { return functions_; }
+  const SymFunctionLookupMap& functions() const { return functions_; }
+  const gob_list& changed_variables() const { return changed_; }
+  VariableAssignmentHandler* assignment_handler() const { return handler_.get(); }
+  void set_assignment_handler(std::unique_ptr<VariableAssignmentHandler> handler);
+
+  // The facade's flags.
+  bool needs_solving = false;
+  bool rebind_needed = false;
+  bool trial_result = false;
+  bool solve_busy = false;
+
+ private:
+  void each_vertex_of_kind(std::int32_t kind, const std::function<bool(gobject&)>& f) const;
+
+  std::unique_ptr<SymScalarLookupMap> variables_;
+  SymFunctionLookupMap functions_;
+  gob_list changed_;
+  std::unique_ptr<VariableAssignmentHandler> handler_;
+  gob_list retired_;
+};

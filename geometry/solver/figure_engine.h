@@ -1,0 +1,83 @@
+// The engine facade of a figure document: the figure's constraint engine bundled with the
+// variable engine, the name spaces and generators, the object lookup map and the handlers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SymScalar.h"
+#include "engine/core/ZQName.h"
+#include "geometry/solver/GeometryNameGenerator.h"
+#include "geometry/solver/KindNameGenerators.h"
+#include "geometry/solver/NameSpaceArray.h"
+#include "geometry/solver/SubscriptNameGenerator.h"
+#include "geometry/solver/SymVariableContext.h"
+#include "geometry/solver/VariableEngine.h"
+#include "geometry/solver/ZQObjectCreationHandler.h"
+#include "geometry/solver/ZQVariableChangeHandler.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gobjectLookupMap.h"
+
+// The facade is the figure's constraint engine, so every engine operation applies to it. The
+// symbol name spaces make a name taken for every kind of new symbol while a user variable or
+// function bears it or the facade's own "z" generator holds it; the geometry spaces keep the
+// object names, and purged objects give theirs back to the geometry generator.
+class figure_engine : public constraint_engine {
+ public:
+  static constexpr std::int32_t kSymbolSpaces = 9;
+  static constexpr std::int32_t kGeometrySpaces = 8;
+
+  figure_engine();
+  ~figure_engine() override;
+
+  VariableEngine& variables() { return variables_; }
+  const VariableEngine& variables() const { return variables_; }
+  NameSpaceArray& symbol_spaces() { return symbol_spaces_; }
+  NameSpaceArray& geometry_spaces() { return geometry_spaces_; }
+  SubscriptNameGenerator& symbol_names() { return symbol_names_; }
+  GeometryNameGenerator& geometry_names() { return geometry_names_; }
+  gobjectLookupMap& objects_by_name() { return objects_by_name_; }
+  const gobjectLookupMap& objects_by_name() const { return objects_by_name_; }
+
+  // The symbolic layer's context; the facade owns it and the engine reaches it. Null until
+  // one is installed.
+  SymVariableContext* symbolic_context() const { return context_.get(); }
+  void set_symbolic_context(std::unique_ptr<SymVariableContext> context);
+
+  // Installing a handler deletes the one it replaces.
+  ZQVariableChangeHandler* variable_change_handler() const { return variable_handler_.get(); }
+  void set_variable_change_handler(std::unique_ptr<ZQVariableChangeHandler> handler);
+  ZQObjectCreationHandler* object_creation_handler() const { return creation_handler_.get(); }
+  void set_object_creation_handler(std::unique_ptr<ZQObjectCreationHandler> handler);
+
+  // The per-kind generators on the symbol spaces.
+  void make_name_generators();
+  // The kind's next free name (restarted first when asked); the empty name for other kinds.
+  ZQName next_name(std::int32_t kind, bool restart);
+  // The kind's first tuple of free names; names are left alone for other kinds.
+  void name_array(std::int32_t kind, std::vector<ZQName>& names);
+  KindNameGenerators* kind_names() const { return kind_names_.get(); }
+
+  // Names the object and enters it into the lookup map. Points, lines, segments and vectors
+  // also record the name with the geometry generator, so it is not handed out again while the
+  // object bears it; a name the object gives up is released there.
+  bool register_name(gobject& object, const ZQName& name);
+
+  // The expression's variables and function applications become the single instances of the
+  // variable engine's maps.
+  void consolidate_expression(SymScalar& expression);
+
+ private:
+  VariableEngine variables_;
+  NameSpaceArray symbol_spaces_{kSymbolSpaces};
+  NameSpaceArray geometry_spaces_{kGeometrySpaces};
+  SubscriptNameGenerator symbol_names_;
+  GeometryNameGenerator geometry_names_;
+  gobjectLookupMap objects_by_name_;
+  std::unique_ptr<SymVariableContext> context_;
+  std::unique_ptr<ZQVariableChangeHandler> variable_handler_;
+  std::unique_ptr<ZQObjectCreationHandler> creation_handler_;
+  // Made last, so it goes first.
+  std::unique_ptr<KindNameGenerators> kind_names_;
+};

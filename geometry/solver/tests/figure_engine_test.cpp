@@ -1,0 +1,177 @@
+// Tests of the engine facade: a new facade, the names it issues for symbols and objects, their
+// release and reuse, consolidation, handlers and the lifetime of shared objects.
+#include "geometry/solver/figure_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/simplify/SymGenericFunction.h"
+#include "support/test_graph.h"
+
+namespace {
+
+std::wstring text(const ZQName& name) {
+  return name.ToString();
+}
+
+SymScalar variable(const ZQName& name) {
+  return SymScalar(name, ZQReal(1), false);
+}
+
+void add_variable(figure_engine& facade, const wchar_t* name) {
+  facade.variables().variables().Add(variable(ZQName(CEString(name))));
+}
+
+TEST(FigureEngine, ANewFacadeIsEmptyAndNamesItsFirstSymbols) {
+  figure_engine facade;
+  EXPECT_EQ(facade.objects().count(), 0);
+  EXPECT_EQ(facade.variables().objects().count(), 0);
+  EXPECT_EQ(facade.variables().variables().Count(), 0);
+  EXPECT_EQ(facade.status(), constraint_engine::solved);
+  EXPECT_TRUE(facade.variables().needs_solving);
+  EXPECT_EQ(facade.name_generator(), &facade.geometry_names());
+  EXPECT_EQ(facade.symbol_spaces().count(), 3);
+  EXPECT_EQ(facade.geometry_spaces().count(), 8);
+
+  struct Case {
+    std::int32_t kind;
+    bool restart;
+    const wchar_t* want;
+  };
+  const Case first[] = {{0, true, L"a"},     {1, true, L"\u03b8"}, {2, true, L"r"},
+                        {3, true, L"m[0]"},  {9, true, L"t"},      {26, false, L"ww0"},
+                        {26, false, L"ww1"}, {7, true, L""},       {99, true, L""}};
+  for (const Case& c : first)
+    EXPECT_EQ(text(facade.next_name(c.kind, c.restart)), c.want) << c.kind;
+
+  std::vector<ZQName> names(2);
+  facade.name_array(4, names);
+  EXPECT_EQ(text(names[0]), L"x[0]");
+  EXPECT_EQ(text(names[1]), L"y[0]");
+}
+
+TEST(FigureEngine, SymbolNamesSkipTheUsersVariablesAndFunctions) {
+  figure_engine facade;
+  add_variable(facade, L"a");
+  EXPECT_EQ(text(facade.next_name(0, true)), L"b");
+  for (const wchar_t* n : {L"b", L"c", L"d", L"e", L"f", L"g", L"h"}) add_variable(facade, n);
+  EXPECT_EQ(text(facade.next_name(0, true)), L"a[0]");
+  // f and g are taken: forces start at f[0].
+  EXPECT_EQ(text(facade.next_name(21, true)), L"f[0]");
+
+  facade.variables().functions().Add(
+      SymFunction(new SymGenericFunction(ZQName(CEString(L"t")), SymFunction(), false)));
+  EXPECT_EQ(text(facade.next_name(9, true)), L"s");
+
+  // Both names of a tuple share the subscript.
+  facade.variables().variables().Add(variable(ZQName(CEString(L"y"), CEString(L"0"))));
+  std::vector<ZQName> names(2);
+  facade.name_array(4, names);
+  EXPECT_EQ(text(names[0]), L"x[1]");
+  EXPECT_EQ(text(names[1]), L"y[1]");
+}
+
+TEST(FigureEngine, TheFacadesOwnSymbolsAreTakenForEveryKindUntilReleased) {
+  figure_engine facade;
+  SubscriptNameGenerator& z = facade.symbol_names();
+  const ZQName z0 = z.next_free_name();
+  EXPECT_EQ(text(z0), L"z[0]");
+  EXPECT_TRUE(facade.symbol_spaces().contains(z0));
+  EXPECT_EQ(text(z.next_free_name()), L"z[1]");
+  // A second reference keeps the name until both are given back.
+  EXPECT_TRUE(z.add_reference(z0));
+  z.release(z0);
+  EXPECT_TRUE(facade.symbol_spaces().contains(z0));
+  z.release(z0);
+  EXPECT_FALSE(facade.symbol_spaces().contains(z0));
+}
+
+TEST(FigureEngine, ObjectNamesAreIssuedInOrderReleasedByPurgingAndReused) {
+  figure_engine facade;
+  GeometryNameGenerator& names = facade.geometry_names();
+  RefCountPtr<testgraph::point> p(new testgraph::point(""));
+  RefCountPtr<testgraph::point> q(new testgraph::point(""));
+  facade.add_object(p.Get());
+  facade.add_object(q.Get());
+  facade.register_name(*p, names.name_by_category(name_category::point));
+  facade.register_name(*q, names.name_by_category(name_category::point));
+  EXPECT_EQ(text(p->name()), L"A");
+  EXPECT_EQ(text(q->name()), L"B");
+  EXPECT_EQ(facade.objects_by_name().find(L"B"), q.Get());
+
+  // Removing the latest point gives its name back once the removal is purged.
+  facade.remove_object(q.Get());
+  EXPECT_EQ(facade.objects_by_name().find(L"B"), nullptr);
+  facade.begin_alternative();
+  EXPECT_EQ(text(names.name_by_category(name_category::point)), L"B");
+}
+
+TEST(FigureEngine, ANameGivenByTheUserIsNotHandedOutAgainWhileTheObjectBearsIt) {
+  figure_engine facade;
+  GeometryNameGenerator& names = facade.geometry_names();
+  RefCountPtr<testgraph::point> p(new testgraph::point(""));
+  RefCountPtr<testgraph::point> q(new testgraph::point(""));
+  facade.register_name(*p, names.name_by_category(name_category::point));
+  facade.register_name(*q, ZQName(CEString(L"B")));
+  EXPECT_EQ(text(names.name_by_category(name_category::point)), L"C");
+  // Renamed, the point gives B back, and the lookup follows the new name.
+  names.reset();
+  facade.register_name(*q, ZQName(CEString(L"Q")));
+  EXPECT_EQ(facade.objects_by_name().find(L"B"), nullptr);
+  EXPECT_EQ(facade.objects_by_name().find(L"Q"), q.Get());
+  EXPECT_EQ(text(names.name_by_category(name_category::point)), L"B");
+}
+
+TEST(FigureEngine, ConsolidationMakesEqualNamedVariablesOneInstance) {
+  figure_engine facade;
+  SymScalar first = variable(ZQName(CEString(L"a"))) + SymScalar(1);
+  SymScalar second = variable(ZQName(CEString(L"a"))) * SymScalar(2);
+  facade.consolidate_expression(first);
+  facade.consolidate_expression(second);
+  OrderedSymScalarList in_first, in_second;
+  first.CollectVariables(in_first);
+  second.CollectVariables(in_second);
+  ASSERT_EQ(in_first.Count(), 1);
+  ASSERT_EQ(in_second.Count(), 1);
+  EXPECT_EQ(in_first.First()->Node(), in_second.First()->Node());
+  EXPECT_EQ(text(facade.next_name(0, true)), L"b");
+}
+
+struct counting_handler : ZQVariableChangeHandler {
+  explicit counting_handler(int& deleted) : deleted_(&deleted) {}
+  ~counting_handler() override { ++*deleted_; }
+  void variables_changed() override {}
+  int* deleted_;
+};
+
+TEST(FigureEngine, InstallingAHandlerAgainDeletesTheFirst) {
+  int deleted = 0;
+  {
+    figure_engine facade;
+    facade.set_variable_change_handler(std::make_unique<counting_handler>(deleted));
+    facade.set_variable_change_handler(std::make_unique<counting_handler>(deleted));
+    EXPECT_EQ(deleted, 1);
+  }
+  EXPECT_EQ(deleted, 2);
+}
+
+TEST(FigureEngine, ObjectsHeldOutsideOutliveTheFacadeOutsideEveryList) {
+  RefCountPtr<testgraph::point> p(new testgraph::point("P"));
+  RefCountPtr<testgraph::point> q(new testgraph::point("Q"));
+  {
+    figure_engine facade;
+    facade.add_object(p.Get());
+    facade.add_object(q.Get());
+    facade.add_object(new testgraph::distance(p.Get(), q.Get(), 1));
+    facade.register_name(*p, ZQName(CEString(L"P")));
+  }
+  EXPECT_EQ(p->incident_edges() ? p->incident_edges()->count() : 0, 0);
+  EXPECT_EQ(q->incident_edges() ? q->incident_edges()->count() : 0, 0);
+  EXPECT_EQ(text(p->name()), L"P");
+}
+
+}  // namespace
