@@ -3,8 +3,9 @@
 
 #include "engine/simplify/ExpressionMorpher.h"
 
-// Each applies to its own node kind only and is meant to be applied everywhere. Until the
-// calculus nodes are in the engine each returns the node it is given.
+// Each carries out its own node kind only, on a private copy, and is meant to be applied
+// everywhere; every other node is returned as it is. The implicitization steps pass their input
+// through.
 
 // A delayed derivative (type code 25).
 class DoDerivativeMorpher : public ExpressionMorpher {

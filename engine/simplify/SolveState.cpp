@@ -151,10 +151,9 @@ bool SolveState::PickSolution(const ZQReal& hint, SymScalar& best) const {
   SymScalarListIterator walk(lists_[5]);
   for (SymScalar* s = walk.First(); s; s = walk.Next()) {
     const ZQReal value = s->Node()->ComputeValue();
-    const double distance =
-        value.kind == ZQReal::Finite && hint.kind == ZQReal::Finite
-            ? std::fabs(value.value - hint.value)
-            : HUGE_VAL;
+    const double distance = value.kind == ZQReal::Finite && hint.kind == ZQReal::Finite
+                                ? std::fabs(value.value - hint.value)
+                                : HUGE_VAL;
     if (!any || distance < bestDistance) {
       best = *s;
       bestDistance = distance;

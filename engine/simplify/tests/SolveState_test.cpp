@@ -53,8 +53,8 @@ TEST(SolveState, SolutionsNearestTheHint) {
       {"reciprocal", Eq(SymScalar(1) / (x - SymScalar(1)), SymScalar(0)), 0, std::nullopt},
       // The root of the numerator makes the denominator vanish: no solution.
       {"sine over x", Eq(sin(x) / x, SymScalar(0)), 0, std::nullopt},
-      {"root of numerator and denominator", Eq((x - SymScalar(2)) / (P(x, 2) - SymScalar(4)), SymScalar(0)),
-       2, std::nullopt},
+      {"root of numerator and denominator",
+       Eq((x - SymScalar(2)) / (P(x, 2) - SymScalar(4)), SymScalar(0)), 2, std::nullopt},
   };
   for (const Case& c : cases) {
     SolveState solve(c.equation, x);
@@ -78,7 +78,9 @@ TEST(SimplifyEquationMorpher, ConstantFactorsOfAProductEqualToZeroGo) {
   EXPECT_TRUE(r.Node()->Operand2().IsZero());
 
   const SymScalar two = Eq(SymScalar(2) * x - SymScalar(2), SymScalar(0));
-  EXPECT_EQ(Deep(step.Morph(two).Node()->Operand1()).Compare(Deep(x - SymScalar(1)), CanonicalComparison()), 0)
+  EXPECT_EQ(Deep(step.Morph(two).Node()->Operand1())
+                .Compare(Deep(x - SymScalar(1)), CanonicalComparison()),
+            0)
       << Text(step.Morph(two));
   const SymScalar nonzero = Eq(x + SymScalar(1), SymScalar(2));
   EXPECT_EQ(step.Morph(nonzero).Node(), nonzero.Node());
