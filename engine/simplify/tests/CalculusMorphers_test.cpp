@@ -89,7 +89,8 @@ TEST(CalculusMorphers, PendingOperationsAreCarriedOut) {
 TEST(CalculusMorphers, SolveRequestsGiveTheNearestRootOrStay) {
   const SymScalar x = UserVariable(L"x", 0.5);
   PerformSolveMorpher step;
-  const SymScalar linear(new SolveRValue(Eq(SymScalar(2) * x - SymScalar(1), SymScalar(0)), x, ZQReal(0.0)));
+  const SymScalar linear(
+      new SolveRValue(Eq(SymScalar(2) * x - SymScalar(1), SymScalar(0)), x, ZQReal(0.0)));
   EXPECT_NEAR(ValueOf(step.Morph(linear)), 0.5, 1e-12);
   const SymScalar square(new SolveRValue(P(x, 2) - SymScalar(4), x, ZQReal(-3.0)));
   EXPECT_NEAR(ValueOf(step.Morph(square)), -2.0, 1e-12);

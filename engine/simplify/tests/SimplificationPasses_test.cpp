@@ -13,7 +13,9 @@
 #include "engine/core/SymExpressionScalar.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
+#include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/RVAssumption.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/RequestRValue.h"
@@ -161,6 +163,23 @@ TEST(SimplificationPasses, AbsoluteValuesResolveUnderAssumptions) {
   // Without the flag the last pass leaves the absolute values alone.
   const SymScalar unflagged = SimplifyByKind(e, false, 4);
   EXPECT_TRUE(unflagged.ContainsType(CodeOf(NodeKind::Fabs)));
+}
+
+TEST(SimplificationPasses, PiecewiseAndArctangentResultsUnderAssumptionsKeepTheirValue) {
+  const SymScalar x = UserVariable(L"x", 0.6);
+  const SymScalar y = UserVariable(L"y", -1.1);
+  constexpr std::int32_t kGreater = 3;
+  const SymScalar positive(new InequalityRValue(x, SymScalar(0), kGreater));
+  SymScalarList branches;
+  branches.Append(SymScalar(new PieceRValue(P(sin(x), 2) + P(cos(x), 2), positive)));
+  branches.Append(SymScalar(new OtherwiseRValue(-x)));
+  const SymScalar piecewise(new PiecewiseRValue(branches));
+  SimplifyOptions options = Full();
+  options.assumptions = 1;
+  for (const SymScalar& e : {piecewise * y, atan(y / x) + x}) {
+    const SymScalar r = AllPasses(e, options);
+    EXPECT_TRUE(AgreeAtRandomPoints(e, r, {x, y})) << Text(e) << " -> " << Text(r);
+  }
 }
 
 TEST(SimplificationPasses, AnAssumptionWithoutVariablesIsDropped) {
