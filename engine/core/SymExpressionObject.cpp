@@ -21,6 +21,10 @@ SymExpression SymExpressionObject::FullSubstituteAndSimplify(const SimplifyOptio
   return SymExpression(*this);
 }
 
+bool SymExpressionObject::Components(SymScalar&, SymScalar&) const {
+  return false;
+}
+
 SymScalar SymExpressionObject::AsScalar() const {
   return SymScalar(0);
 }

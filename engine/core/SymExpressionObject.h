@@ -51,6 +51,9 @@ class SymExpressionObject {
   virtual void Reevaluate();
   // The value as a scalar; the interface answers the integer 0.
   virtual SymScalar AsScalar() const;
+  // The Cartesian components of a vector or point, for readers that take a value apart; the
+  // interface has none and answers false.
+  virtual bool Components(SymScalar& x, SymScalar& y) const;
   // The own linear syntax.
   virtual CEString AsString(int digits) const = 0;
   virtual std::unique_ptr<SymExpressionObject> Clone() const = 0;

@@ -114,6 +114,14 @@ class SymScalar {
   SymScalar Expand();
   // Normalises every node of the polynomial structure in place, operands first; returns a copy.
   SymScalar PolyEval();
+  // Numerator and denominator multiplied out separately, on a copy; deep-normalised.
+  SymScalar ExpandNumDen() const;
+  // Sines and cosines of sums and small multiples expanded, on a copy; deep-normalised.
+  SymScalar TrigExpand() const;
+  // A sum with the common factor of its terms drawn out over its polynomial atoms
+  // (FactorOutCommonFactor); any other expression unchanged. The two flags are the solver's
+  // record of splits already made and leave a sum's factorisation as it is.
+  SymScalar FactorLite(bool splitDone, bool contentDone) const;
   // Wraps the non-polynomial parts in inert nodes with a new mark, which it returns.
   std::int32_t MakeInert();
   // Unwraps the inert nodes of that mark.

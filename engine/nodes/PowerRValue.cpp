@@ -15,7 +15,9 @@
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/RVRational.h"
+#include "engine/nodes/UnaryRValue.h"
 #include "engine/simplify/PowerFunctional.h"
+#include "engine/simplify/TrigCombineFunctional.h"
 
 namespace {
 
@@ -346,4 +348,29 @@ int PowerRValue::CompareBases(const RValue& other, const SymScalarComparison& co
   }
   if (numericExponent) return comparison.compare(*first_.Node(), other);
   return comparison.compare(*this, other);
+}
+
+SymScalar PowerRValue::TrigCombine() const {
+  const std::int32_t code = first_.Node()->TypeCode();
+  if (code != CodeOf(NodeKind::Sin) && code != CodeOf(NodeKind::Cos)) return Self();
+  // The double angle is built in radian mode.
+  const auto* circular = dynamic_cast<const CircularRValue*>(first_.Node());
+  if (circular && circular->Degrees()) return Self();
+  if (!second_.Node()->IsSmallInteger()) return Self();
+  int c = static_cast<std::int16_t>(static_cast<const RVInteger*>(second_.Node())->Value().ToInt());
+  const bool negative = c < 0;
+  if (negative) c = -c;
+  if (c < 2 || c > 9) return Self();
+  const SymScalar x = first_.Node()->Operand1();
+  const SymScalar doubled = cos(SymScalar(2) * x);
+  SymScalar h = code == CodeOf(NodeKind::Sin) ? (SymScalar(1) - doubled) / SymScalar(2)
+                                              : (SymScalar(1) + doubled) / SymScalar(2);
+  if (c / 2 != 1) h = pow(h, SymScalar(c / 2));
+  if (c % 2 == 1) h = h * first_;
+  h.CopyTree();
+  h.Expand();
+  TrigCombineFunctional combine;
+  combine.Visit(h);
+  if (negative) h = pow(h, SymScalar(-1));
+  return h.Node()->NormalizeDeep();
 }

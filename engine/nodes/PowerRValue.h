@@ -41,6 +41,9 @@ class PowerRValue : public BinaryRValue {
   SymScalar RationalSimplify() const override;
   SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const override;
   SymScalar ExpCombine() const override;
+  // sin(x)^c and cos(x)^c for 2 <= |c| <= 9 through the double angle, expanded and combined;
+  // any other power: this node. Can throw AlgebraException from the expansion.
+  SymScalar TrigCombine() const override;
 
   SymScalar MakeSameKind(const SymScalar& base, const SymScalar& exponent) const override;
   ZQReal ApplyNumeric(const ZQReal& base, const ZQReal& exponent) const override;

@@ -15,6 +15,10 @@
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/SumRValue.h"
 #include "engine/nodes/TermDecomposer.h"
+#include "engine/nodes/UnaryRValue.h"
+#include "engine/simplify/ExpCombineFunctional.h"
+#include "engine/simplify/TrigCombineFunctional.h"
+#include "engine/simplify/TrigExpander.h"
 
 namespace {
 
@@ -381,4 +385,103 @@ SymScalar ProductRValue::Identity() const {
 
 SymScalar MakeProductNode(const SymScalar& first, const SymScalar& second) {
   return SymScalar(new ProductRValue(first, second));
+}
+
+SymScalar ProductRValue::Decompose(TrigExpander& decomposer) const {
+  const SymScalar last = LastOperand();
+  if (!last.Node()->IsSmallInteger()) return decomposer.ExpandAtom(Self());
+  int k = static_cast<std::int16_t>(static_cast<const RVInteger*>(last.Node())->Value().ToInt());
+  SymScalar rest = AllButLastOperand();
+  if (k < 0) {
+    rest = -rest;
+    k = -k;
+  }
+  return decomposer.ExpandMultiple(rest, static_cast<std::int16_t>(k));
+}
+
+namespace {
+
+// Radian-mode sines and cosines: the product formulas are built in radian mode, so a degree-mode
+// factor is left as it is.
+bool IsRadianSinOrCos(const SymScalar& factor) {
+  const std::int32_t code = factor.Node()->TypeCode();
+  if (code != CodeOf(NodeKind::Sin) && code != CodeOf(NodeKind::Cos)) return false;
+  const auto* circular = dynamic_cast<const CircularRValue*>(factor.Node());
+  return !circular || !circular->Degrees();
+}
+
+bool IsExp(const SymScalar& factor) {
+  return factor.Node()->TypeCode() == CodeOf(NodeKind::Exp);
+}
+
+// The shared walk of the two combinations: the first two matching factors F and G paired,
+// the factors after F each combined on their own, the whole expanded and then combined again
+// by the polynomial walk, which pairs the next two.
+template <class Functional>
+SymScalar CombineFactorPair(const SymScalarList& factors, bool (*matches)(const SymScalar&),
+                            SymScalar (*pair)(const SymScalar&, const SymScalar&),
+                            SymScalar (RValue::*combine)() const, const SymScalar& self) {
+  int count = 0;
+  SymScalarListIterator counting(factors);
+  for (SymScalar* factor = counting.First(); factor; factor = counting.Next())
+    if (matches(*factor)) ++count;
+  if (count < 2) return self;
+  SymScalar p(1);
+  SymScalar f;
+  SymScalar g;
+  int seen = 0;
+  SymScalarListIterator walk(factors);
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
+    if (seen < 2 && matches(*factor)) {
+      (seen == 0 ? f : g) = *factor;
+      ++seen;
+    } else if (seen == 0) {
+      p = p * *factor;
+    } else {
+      p = p * (factor->Node()->*combine)();
+    }
+  }
+  p = p * pair(f, g);
+  // Expansion and the walk rewrite in place: on a tree of p's own.
+  p.CopyTree();
+  p.Expand();
+  Functional again;
+  again.Visit(p);
+  return p.Node()->NormalizeDeep();
+}
+
+}  // namespace
+
+SymScalar ProductRValue::TrigCombine() const {
+  return CombineFactorPair<TrigCombineFunctional>(operands_, IsRadianSinOrCos, CombineTrigPair,
+                                                  &RValue::TrigCombine, Self());
+}
+
+SymScalar ProductRValue::ExpCombine() const {
+  return CombineFactorPair<ExpCombineFunctional>(operands_, IsExp, CombineExpPair,
+                                                 &RValue::ExpCombine, Self());
+}
+
+SymScalar ProductRValue::CombineTrigPair(const SymScalar& f, const SymScalar& g) {
+  const SymScalar a = f.Node()->Operand1();
+  const SymScalar b = g.Node()->Operand1();
+  const SymScalar two(2);
+  const bool fSin = f.Node()->TypeCode() == CodeOf(NodeKind::Sin);
+  const bool gSin = g.Node()->TypeCode() == CodeOf(NodeKind::Sin);
+  SymScalar result;
+  if (fSin && gSin)
+    result = cos(a - b) / two - cos(a + b) / two;
+  else if (fSin)
+    result = sin(a + b) / two + sin(a - b) / two;
+  else if (gSin)
+    result = sin(b + a) / two + sin(b - a) / two;
+  else
+    result = cos(a - b) / two + cos(a + b) / two;
+  return result.Node()->NormalizeDeep();
+}
+
+SymScalar ProductRValue::CombineExpPair(const SymScalar& f, const SymScalar& g) {
+  if (IsExp(f) && IsExp(g))
+    return exp(f.Node()->Operand1() + g.Node()->Operand1()).Node()->NormalizeDeep();
+  return (f * g).Node()->NormalizeDeep();
 }

@@ -61,6 +61,19 @@ class ProductRValue : public NaryRValue {
   void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const override;
   std::int16_t LeadingSign() const override;
   SymScalar RationalSimplify() const override;
+  // A small integer coefficient n gives the expander's multiple of the other factors (negated
+  // for n < 0) and |n|; any other product is an atom.
+  SymScalar Decompose(TrigExpander& decomposer) const override;
+  // The first two sines and cosines among the factors turned into a sum by the product
+  // formulas, the rest combined in turn; fewer than two: this node. Can throw
+  // AlgebraException from the expansion.
+  SymScalar TrigCombine() const override;
+  // The same with the first two exponentials, exp(a)·exp(b) = exp(a + b).
+  SymScalar ExpCombine() const override;
+  // The product formulas of two sines or cosines F, G, deep-normalised.
+  static SymScalar CombineTrigPair(const SymScalar& f, const SymScalar& g);
+  // exp(a + b) for two exponentials, F·G otherwise, deep-normalised.
+  static SymScalar CombineExpPair(const SymScalar& f, const SymScalar& g);
   bool SplitNegation(SymScalar& positivePart) const override;
 
   // On a private node: the factor at the index removed and its derivative appended last.

@@ -13,7 +13,10 @@
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/TermDecomposer.h"
 #include "engine/simplify/DistributeFunctional.h"
+#include "engine/simplify/ExpCombineFunctional.h"
 #include "engine/simplify/MakeInertFunctional.h"
+#include "engine/simplify/TrigCombineFunctional.h"
+#include "engine/simplify/TrigExpander.h"
 
 namespace {
 
@@ -457,4 +460,31 @@ bool SumRValue::IsAdditive() const {
 
 SymScalar SumRValue::Identity() const {
   return SymScalar(0);
+}
+
+SymScalar SumRValue::Decompose(TrigExpander& decomposer) const {
+  return decomposer.ExpandSum(AllButLastOperand(), LastOperand());
+}
+
+namespace {
+
+// The terms of a sum rewritten by a polynomial walk on a tree of the sum's own: the walk
+// rewrites in place, and the terms' nodes may be shared.
+template <class Functional>
+SymScalar CombineTerms(const SymScalar& sum) {
+  SymScalar copy(sum);
+  copy.CopyTree();
+  Functional combine;
+  copy.Node()->ForEachOperand(combine);
+  return copy.Node()->NormalizeDeep();
+}
+
+}  // namespace
+
+SymScalar SumRValue::TrigCombine() const {
+  return CombineTerms<TrigCombineFunctional>(Self());
+}
+
+SymScalar SumRValue::ExpCombine() const {
+  return CombineTerms<ExpCombineFunctional>(Self());
 }

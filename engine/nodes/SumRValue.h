@@ -54,6 +54,11 @@ class SumRValue : public NaryRValue {
   void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const override;
   std::int16_t LeadingSign() const override;
   SymScalar RationalSimplify() const override;
+  // The sine or cosine of this sum by the addition theorem: all terms but the last, the last.
+  SymScalar Decompose(TrigExpander& decomposer) const override;
+  // Each term combined (TrigCombineFunctional, ExpCombineFunctional), then deep-normalised.
+  SymScalar TrigCombine() const override;
+  SymScalar ExpCombine() const override;
   // Code 1 to 4 for a term 0, pi, pi/2 or 3pi/2 modulo 2pi split off; 0 and this node when
   // there is none.
   SymScalar SplitOffPiMultiple(int& code) const override;

@@ -28,6 +28,8 @@ class SymFunctionLookupMap : public SymFunctionRegistry {
   // Every registered function in key order; the vector is sized to the entries.
   void CopyFunctions(std::vector<SymFunction>& destination) const;
   int Count() const { return static_cast<int>(entries_.size()); }
+  // Forgets every registration (a figure cleared).
+  void Clear() { entries_.clear(); }
 
   bool FindFunction(const CEString& name, SymFunction& found) const override;
   void AddFunction(const SymFunction& function) override;

@@ -20,8 +20,10 @@
 #include "engine/simplify/ClearDependenciesFunctional.h"
 #include "engine/simplify/EvaluateIVFunctional.h"
 #include "engine/simplify/ExpandFunctional.h"
+#include "engine/simplify/ExpandNumDenFunctional.h"
 #include "engine/simplify/MakeInertFunctional.h"
 #include "engine/simplify/SimplificationPasses.h"
+#include "engine/simplify/TrigExpandFunctional.h"
 #include "engine/simplify/VarListFunctional.h"
 #include "engine/simplify/ZQRealReevaluateFunctional.h"
 
@@ -112,6 +114,24 @@ SymScalar SymScalar::FactorOutCommonFactor() const {
   s = s.node_->Expand();
   s = s * g;
   return s.node_->NormalizeDeep();
+}
+
+SymScalar SymScalar::FactorLite(bool, bool) const {
+  return FactorOutCommonFactor();
+}
+
+SymScalar SymScalar::ExpandNumDen() const {
+  SymScalar copy = OwnTree(*this);
+  ExpandNumDenFunctional expand;
+  expand.Visit(copy);
+  return copy.node_->NormalizeDeep();
+}
+
+SymScalar SymScalar::TrigExpand() const {
+  SymScalar copy = OwnTree(*this);
+  TrigExpandFunctional expand;
+  expand.Visit(copy);
+  return copy.node_->NormalizeDeep();
 }
 
 SymScalar SymScalar::SquareFreeFactor(const SymScalar& x) const {

@@ -256,9 +256,11 @@ void VariableEngine::define_functions(const function_array& functions) {
 }
 
 void VariableEngine::functions_to_array(function_array& out) const {
-  out.resize(functions_.Count());
+  std::vector<SymFunction> registered;
+  functions_.CopyFunctions(registered);
+  out.resize(static_cast<std::int32_t>(registered.size()));
   std::int32_t i = 0;
-  for (const auto& entry : functions_.entries()) out.set_value(i++, entry.second);
+  for (const SymFunction& f : registered) out.set_value(i++, f);
 }
 
 bool VariableEngine::define_function_from_equation(const SymScalar& equation) {

@@ -1,8 +1,8 @@
 // The engine facade of a figure document.
 #include "geometry/solver/figure_engine.h"
 
+#include "engine/simplify/FunctionConsolidationFunctional.h"
 #include "engine/simplify/VariableConsolidationFunctional.h"
-#include "geometry/solver/FunctionConsolidationFunctional.h"
 #include "geometry/solver/ReferenceCountedNameSpace.h"
 #include "geometry/solver/SymFunctionLookupMapNameSpace.h"
 #include "geometry/solver/SymScalarLookupMapNameSpace.h"

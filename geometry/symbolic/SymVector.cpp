@@ -90,6 +90,12 @@ SymExpressionKind SymVector::Kind() const {
   return SymExpressionKind::Vector;
 }
 
+bool SymVector::Components(SymScalar& x, SymScalar& y) const {
+  x = GetX();
+  y = GetY();
+  return true;
+}
+
 SymExpression SymVector::NormalizeDeep() const {
   std::unique_ptr<SymBaseVector> copy = representation_->Clone();
   copy->NormalizeDeep();

@@ -40,6 +40,7 @@ class SymVector : public SymGeometry, public SymExpressionObject {
   // definitions of the intermediate variables used (see WithDefinitions).
   MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const override;
   SymExpressionKind Kind() const override;
+  bool Components(SymScalar& x, SymScalar& y) const override;
   SymExpression NormalizeDeep() const override;
   SymExpression Substitute(const SymScalar& what, const SymScalar& with, bool flag) const override;
   // Always a vector, also for a point: real constants of the components' cached values.

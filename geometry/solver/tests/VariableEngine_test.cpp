@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/FunctionApplication.h"
+#include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/simplify/SymGenericFunction.h"
 #include "geometry/solver/VariableAssignmentHandler.h"
@@ -303,6 +305,28 @@ TEST(VariableEngineFunctions, AFunctionOfAKnownNameTakesTheNewDefinition) {
   // The registered instance stays, so every application of f follows the new definition.
   EXPECT_TRUE(out.value_at(0).SameBody(first));
   EXPECT_EQ(out.value_at(0)->Evaluate(ZQReal(2)).value, 8.0);
+}
+
+// f(x) = x^2 + 1 typed as an equation defines f; an argument that is not a variable, a body
+// holding the application itself, or a relation other than an equation define nothing.
+TEST(VariableEngineFunctions, AnEquationOfAnApplicationDefinesTheFunction) {
+  VariableEngine engine;
+  const SymScalar x = variable(L"x", 1);
+  const SymFunction f(new SymGenericFunction(ZQName(CEString(L"f")), SymFunction(), false));
+  const SymScalar fx(new FunctionApplication(f, x));
+  const auto equation = [](const SymScalar& left, const SymScalar& right) {
+    return SymScalar(new EqualRValue(left, right, false, false));
+  };
+  EXPECT_FALSE(engine.define_function_from_equation(
+      equation(SymScalar(new FunctionApplication(f, x + SymScalar(1))), x)));
+  EXPECT_FALSE(engine.define_function_from_equation(equation(fx, fx + x)));
+  EXPECT_FALSE(engine.define_function_from_equation(fx - x));
+  ASSERT_TRUE(engine.define_function_from_equation(equation(fx, x * x + SymScalar(1))));
+  EXPECT_EQ(f->Evaluate(ZQReal(3)).value, 10.0);
+  function_array out;
+  engine.functions_to_array(out);
+  ASSERT_EQ(out.count(), 1);
+  EXPECT_EQ(out.value_at(0)->Evaluate(ZQReal(-2)).value, 5.0);
 }
 
 TEST(VariableAssignment, OnlyAVariableNeitherLockedNorBoundIsAssignable) {

@@ -1,0 +1,53 @@
+// Merging square roots of negative quantities within a product.
+#include "engine/simplify/CombineNegativeRootsFunctional.h"
+
+#include <vector>
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/NaryRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RValue.h"
+
+namespace {
+
+bool IsRootOfNegativeFactor(const SymScalar& factor) {
+  const RValue* node = factor.Node();
+  if (node->TypeCode() != CodeOf(NodeKind::Power)) return false;
+  const SymScalar exponent = node->Operand2();
+  if (!exponent.Node()->IsOneHalf() && !exponent.Node()->IsMinusOneHalf()) return false;
+  return node->Operand1().Value() < ZQReal(0);
+}
+
+}  // namespace
+
+void CombineNegativeRootsFunctional::Apply(SymScalar& handle) {
+  if (handle.Node()->TypeCode() != CodeOf(NodeKind::Product)) return;
+  const auto& product = static_cast<const NaryRValue&>(*handle.Node());
+  std::vector<SymScalar> roots;
+  SymScalar rest(1);
+  SymScalarListIterator walk(product.Operands());
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
+    if (IsRootOfNegativeFactor(*factor))
+      roots.push_back(*factor);
+    else
+      rest = rest * *factor;
+  }
+  if (roots.size() < 2 || roots.size() % 2 != 0) return;
+  SymScalar accumulated(1);
+  int n = 0;
+  for (const SymScalar& root : roots) {
+    const SymScalar negated = -root.Node()->Operand1();
+    if (root.Node()->Operand2().Node()->IsMinusOneHalf()) {
+      accumulated = accumulated / sqrt(negated);
+      --n;
+    } else {
+      accumulated = accumulated * sqrt(negated);
+      ++n;
+    }
+  }
+  rest = rest * accumulated;
+  if (n % 4 == 2 || n % 4 == -2) rest = -rest;
+  rest.CopyTree();
+  handle = rest.Node()->NormalizeDeep();
+}

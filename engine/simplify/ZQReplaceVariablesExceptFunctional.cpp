@@ -1,0 +1,20 @@
+// Replacing every variable but one by a real constant of its current value.
+#include "engine/simplify/ZQReplaceVariablesExceptFunctional.h"
+
+#include "engine/core/CanonicalComparison.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RValue.h"
+
+bool ZQReplaceVariablesExceptFunctional::EntersIntermediateVariables() {
+  return true;
+}
+
+bool ZQReplaceVariablesExceptFunctional::UpdatesIntermediateVariables() {
+  return false;
+}
+
+void ZQReplaceVariablesExceptFunctional::Apply(SymScalar& handle) {
+  if (handle.Node()->TypeCode() != CodeOf(NodeKind::Variable)) return;
+  if (handle.Compare(kept_, CanonicalComparison()) == kCompareEqual) return;
+  handle = SymScalar(handle.Value());
+}
