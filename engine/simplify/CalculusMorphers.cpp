@@ -63,8 +63,10 @@ SymScalar DoIntegralMorpher::Morph(const SymScalar& in) {
   const RValue* node = c.Node();
   if (Is(c, NodeKind::Integral)) {
     const SymScalar f = PreparedIntegrand(node->Operand1());
-    const IntegralRValue integral(f, node->Operand2(), node->Operand3(), node->Operand4());
-    return integral.Evaluate();
+    // Held by a handle: an integral without antiderivative evaluates to the node itself.
+    const SymScalar integral(
+        new IntegralRValue(f, node->Operand2(), node->Operand3(), node->Operand4()));
+    return static_cast<const IntegralRValue*>(integral.Node())->Evaluate();
   }
   if (Is(c, NodeKind::IndefiniteIntegral)) {
     const SymScalar f = PreparedIntegrand(node->Operand1());

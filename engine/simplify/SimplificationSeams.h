@@ -6,22 +6,16 @@
 #include "engine/core/SymScalar.h"
 #include "engine/core/SymScalarList.h"
 
-// Each rewrites the handle in place, the way running the functional of the same name over it
-// would; callers work on a private copy and normalise afterwards. Those marked "passes through"
-// leave the expression as it is: the rewriting functionals they stand for are not in the engine
-// yet, and a step built on a pass-through is rejected by the complexity test or does nothing.
+// Each rewrites the handle in place by running the rewriting functional of the same name over
+// it; callers work on a private copy and normalise afterwards.
 namespace simplification_seams {
 
-// Bottom-up node rewrites through the node's own operation.
 void RecursiveTrigCombine(SymScalar& e);
 void RecursiveExpCombine(SymScalar& e);
 void RationalSimplifyEverywhere(SymScalar& e);
-// Even positive powers of the function kind (29, 30, 32, 33) through the Pythagorean identity:
-// sin^2 = 1 - cos^2, cos^2 = 1 - sin^2, sinh^2 = cosh^2 - 1, cosh^2 = 1 + sinh^2.
+// Even powers of the function kind (29, 30, 32, 33) through the Pythagorean identity.
 void SinSquaredRemoval(SymScalar& e, std::int32_t kind);
-// Multiple-angle and angle-sum expansion of sines and cosines. Passes through.
 void TrigExpand(SymScalar& e);
-// Pass through.
 void FactorLite(SymScalar& e);
 void CombineSqrt(SymScalar& e);
 void ExpandFractionalPowers(SymScalar& e);
@@ -29,11 +23,10 @@ void CombineAbsoluteValues(SymScalar& e);
 void CombineNegativeRoots(SymScalar& e);
 void RemoveEitherOr(SymScalar& e);
 void RemoveIfZero(SymScalar& e);
-// Absolute values and signs resolved by the current numeric value of their argument, each choice
-// appending its assumption (argument > 0 or < 0) to the list; arguments whose value is zero or
-// undefined stay. Integrals are not entered.
+// Absolute values, signs, arctangents of tangents, powers of zero and piecewise expressions
+// chosen by the current values, each choice appending the assumptions it rests on.
 void SimplifyWithAssumptions(SymScalar& e, SymScalarList& assumptions);
-// An assumption node in its simplest form.
+// An assumption node in its simplest form (its deep normalisation).
 SymScalar SimplifyAssumption(const SymScalar& assumption);
 
 }  // namespace simplification_seams

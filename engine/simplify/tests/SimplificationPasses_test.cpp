@@ -14,6 +14,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/IntegralRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/RVAssumption.h"
@@ -176,10 +177,16 @@ TEST(SimplificationPasses, PiecewiseAndArctangentResultsUnderAssumptionsKeepThei
   const SymScalar piecewise(new PiecewiseRValue(branches));
   SimplifyOptions options = Full();
   options.assumptions = 1;
-  for (const SymScalar& e : {piecewise * y, atan(y / x) + x}) {
-    const SymScalar r = AllPasses(e, options);
-    EXPECT_TRUE(AgreeAtRandomPoints(e, r, {x, y})) << Text(e) << " -> " << Text(r);
-  }
+  // The active piece under the condition it rests on: y where x > 0.
+  const SymScalar r = AllPasses(piecewise * y, options);
+  ASSERT_EQ(r.Node()->TypeCode(), CodeOf(NodeKind::ExpressionWithAssumptions)) << Text(r);
+  SymScalarList assumptions;
+  const SymScalar body = r.TakeAssumptions(assumptions);
+  EXPECT_EQ(assumptions.Count(), 1) << Text(r);
+  EXPECT_TRUE(AgreeAtRandomPoints(body, y, {x, y})) << Text(r);
+  // Nothing to assume: the value stays everywhere.
+  const SymScalar e = atan(y / x) + x;
+  EXPECT_TRUE(AgreeAtRandomPoints(e, AllPasses(e, options), {x, y}));
 }
 
 TEST(SimplificationPasses, AnAssumptionWithoutVariablesIsDropped) {
@@ -192,20 +199,17 @@ TEST(SimplificationPasses, AnAssumptionWithoutVariablesIsDropped) {
 }
 
 TEST(SimplificationPasses, TheAssumptionLoopGivesUpRatherThanHang) {
-  // At x = 0 the absolute value cannot be resolved, so every round leaves it behind.
-  const SymScalar x = UserVariable(L"x", 0.0);
-  const SymScalar y = UserVariable(L"y", 1.0);
-  const SymScalar e = abs(x) * y + y;
+  // The assumptions are never sought inside an integral, and no rule integrates |x|: every
+  // round leaves the absolute value behind.
+  const SymScalar x = UserVariable(L"x", 0.5);
+  const SymScalar y = UserVariable(L"y", 1.5);
+  const SymScalar e = SymScalar(new IntegralRValue(abs(x), x, SymScalar(0), y)) + y;
   const SymScalar r = SimplifyByKind(e, true, 4);
-  EXPECT_EQ(r.Node(), e.Node());
-  EXPECT_TRUE(AgreeAtRandomPoints(e,
-                                  AllPasses(e,
-                                            [] {
-                                              SimplifyOptions o = Full();
-                                              o.assumptions = 1;
-                                              return o;
-                                            }()),
-                                  {x, y}));
+  EXPECT_EQ(r.Node(), e.Node()) << Text(r);
+  SimplifyOptions options = Full();
+  options.assumptions = 1;
+  const SymScalar all = AllPasses(e, options);
+  EXPECT_NEAR(all.Node()->ComputeValue().value, 1.5 * 1.5 / 2 + 1.5, 1e-6) << Text(all);
 }
 
 TEST(SimplificationPasses, TheQuickPassInlinesSingleNodesAndMergesEqualDefinitions) {
