@@ -3,12 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/AlgebraException.h"
+#include "engine/core/SimplifyOptions.h"
+#include "engine/core/SymExpression.h"
 #include "engine/core/SymScalar.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQName.h"
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SumRValue.h"
 
@@ -146,5 +150,85 @@ void cancel_rational_10_10(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(quotient.RationalSimplify());
 }
 BENCHMARK(cancel_rational_10_10)->Unit(benchmark::kMillisecond);
+
+// Background simplification: the five passes (0 to 4, each on the result of the one before)
+// with full substitution, through the holder as the background evaluation calls it. The
+// resulting text is reported as the case's label.
+
+// A named subresult, as a construction step hands it on.
+SymScalar Named(const wchar_t* name, const SymScalar& definition) {
+  return SymScalar(new RVIntermediateVariable(Variable(name, 0.0), definition));
+}
+
+SymExpression SimplifiedInPasses(const SymExpression& e) {
+  SimplifyOptions options;
+  options.full = 1;
+  SymExpression r = e;
+  for (std::int32_t pass = 0; pass <= 4; ++pass) {
+    options.pass = pass;
+    r = r.FullSubstituteAndSimplify(options);
+  }
+  return r;
+}
+
+void RunSimplification(benchmark::State& state, const SymScalar& e) {
+  const SymExpression held(e);
+  SymExpression r;
+  for (auto _ : state) {
+    r = SimplifiedInPasses(held);
+    benchmark::DoNotOptimize(r.Object());
+  }
+  std::string label;
+  for (const wchar_t ch : r.AsString(15)) label += ch < 0x80 ? static_cast<char>(ch) : '?';
+  state.SetLabel(label);
+}
+
+// The circumradius abc / sqrt((a+b+c)(-a+b+c)(a-b+c)(a+b-c)) of a triangle from its sides, each
+// factor and the product a named step.
+void simplify_circumradius(benchmark::State& state) {
+  const SymScalar a = Variable(L"a", 3.0);
+  const SymScalar b = Variable(L"b", 4.0);
+  const SymScalar c = Variable(L"c", 5.0);
+  const SymScalar s = Named(L"s", a + b + c);
+  const SymScalar sa = Named(L"sa", -a + b + c);
+  const SymScalar sb = Named(L"sb", a - b + c);
+  const SymScalar sc = Named(L"sc", a + b - c);
+  const SymScalar product = Named(L"q", ((s * sa) * sb) * sc);
+  RunSimplification(state, (a * b * c) / sqrt(product));
+}
+BENCHMARK(simplify_circumradius)->Unit(benchmark::kMillisecond);
+
+// 1 - sin(x)^2 plus 50 products sin(k x) cos(m x), k and m in 1..5 from xorshift32 (seed 1).
+void simplify_trig_sum(benchmark::State& state) {
+  const SymScalar x = Variable(L"x", 0.3);
+  std::uint32_t random = 1;
+  const auto next = [&random]() {
+    random ^= random << 13;
+    random ^= random >> 17;
+    random ^= random << 5;
+    return static_cast<int>(random % 5) + 1;
+  };
+  SymScalar e = SymScalar(1) - pow(sin(x), SymScalar(2));
+  for (int i = 0; i < 50; ++i) {
+    const int k = next();
+    const int m = next();
+    e = e + sin(SymScalar(k) * x) * cos(SymScalar(m) * x);
+  }
+  RunSimplification(state, e);
+}
+BENCHMARK(simplify_trig_sum)->Unit(benchmark::kMillisecond);
+
+// The point at distances r1, r2 from (0,0) and (d,0): x = (d^2 + r1^2 - r2^2)/(2d) and
+// y = sqrt(r1^2 - x^2), substituted back into x^2 + y^2 (which is r1^2).
+void simplify_two_distances(benchmark::State& state) {
+  const SymScalar d = Variable(L"d", 5.0);
+  const SymScalar r1 = Variable(L"r1", 3.0);
+  const SymScalar r2 = Variable(L"r2", 4.0);
+  const SymScalar two(2);
+  const SymScalar x = (pow(d, two) + pow(r1, two) - pow(r2, two)) / (two * d);
+  const SymScalar y = sqrt(pow(r1, two) - pow(x, two));
+  RunSimplification(state, pow(x, two) + pow(y, two));
+}
+BENCHMARK(simplify_two_distances)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -67,6 +67,10 @@ SymExpressionKind SymExpression::Kind() const {
   return object_ ? object_->Kind() : SymExpressionKind::Empty;
 }
 
+SymExpression SymExpression::FullSubstituteAndSimplify(const SimplifyOptions& options) const {
+  return object_ ? object_->FullSubstituteAndSimplify(options) : SymExpression();
+}
+
 CEString SymExpression::AsString(int digits) const {
   return object_ ? object_->AsString(digits) : CEString();
 }

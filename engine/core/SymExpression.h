@@ -11,6 +11,7 @@
 #include "engine/core/ZQReadFile.h"
 
 class SymScalar;
+struct SimplifyOptions;
 class ZQWriteFile;
 
 // How reading a holder's body or blob ended. On anything but Ok the holder is empty.
@@ -53,6 +54,9 @@ class SymExpression {
   SymExpressionObject* Object() { return object_.get(); }
   bool HoldsScalar() const { return Kind() == SymExpressionKind::Scalar; }
 
+  // One pass of the background simplification of the held value (SimplifyOptions::pass); an
+  // empty holder for an empty one.
+  SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const;
   // The held value's linear syntax; empty text for an empty holder.
   CEString AsString(int digits) const;
 

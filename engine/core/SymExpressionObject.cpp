@@ -2,6 +2,7 @@
 #include "engine/core/SymExpressionObject.h"
 
 #include "engine/core/MarkupCharacterTables.h"
+#include "engine/core/SymExpression.h"
 #include "engine/core/SymScalar.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
@@ -15,6 +16,10 @@ CEString SymExpressionObject::DecorateMathMLContent(const CEString& content,
 }
 
 void SymExpressionObject::Reevaluate() {}
+
+SymExpression SymExpressionObject::FullSubstituteAndSimplify(const SimplifyOptions&) const {
+  return SymExpression(*this);
+}
 
 bool SymExpressionObject::Components(SymScalar&, SymScalar&) const {
   return false;

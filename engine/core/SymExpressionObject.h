@@ -13,6 +13,7 @@ class ZQReadFile;
 class ZQWriteFile;
 struct MathLayoutOptions;
 struct MathMLContentOptions;
+struct SimplifyOptions;
 
 // Kind codes of the held values, as the holder's blob stores them. 0 is the empty holder.
 enum class SymExpressionKind : std::int32_t {
@@ -39,6 +40,9 @@ class SymExpressionObject {
   virtual SymExpressionKind Kind() const = 0;
   // A simplified copy.
   virtual SymExpression NormalizeDeep() const = 0;
+  // One pass of the background simplification (the options' pass); the interface returns a
+  // copy of the value unchanged.
+  virtual SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const;
   virtual SymExpression Substitute(const SymScalar& what, const SymScalar& with,
                                    bool flag) const = 0;
   // The value with every expression replaced by a real constant of its cached value.

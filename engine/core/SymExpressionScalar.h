@@ -24,6 +24,7 @@ class SymExpressionScalar : public SymExpressionObject {
   MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const override;
   SymExpressionKind Kind() const override;
   SymExpression NormalizeDeep() const override;
+  SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const override;
   SymExpression Substitute(const SymScalar& what, const SymScalar& with, bool flag) const override;
   SymExpression NumericValue() const override;
   SymScalar AsScalar() const override;

@@ -1,0 +1,41 @@
+// The renaming of intermediate variables for code export: a suffix after each printed name.
+#include "engine/simplify/AppendToJavaIVNameFunctional.h"
+
+#include "engine/nodes/RVIntermediateVariable.h"
+
+namespace {
+
+void Rename(SymScalar& handle, const CEString& printed, const CEString& suffix) {
+  auto* v = static_cast<RVIntermediateVariable*>(handle.Node());
+  v->SetNameVariable(SymScalar(std::wstring(printed + suffix), ZQReal(0), true));
+}
+
+}  // namespace
+
+bool AppendToJavaIVNameFunctional::EntersIntermediateVariables() {
+  return true;
+}
+
+bool AppendToJavaIVNameFunctional::UpdatesIntermediateVariables() {
+  return true;
+}
+
+void AppendToJavaIVNameFunctional::Apply(SymScalar& handle) {
+  const auto* v = dynamic_cast<const RVIntermediateVariable*>(handle.Node());
+  if (!v) return;
+  Rename(handle, v->NameVariable().Node()->PrintJava(0), suffix_);
+}
+
+bool AppendToMathematicaIVNameFunctional::EntersIntermediateVariables() {
+  return true;
+}
+
+bool AppendToMathematicaIVNameFunctional::UpdatesIntermediateVariables() {
+  return true;
+}
+
+void AppendToMathematicaIVNameFunctional::Apply(SymScalar& handle) {
+  const auto* v = dynamic_cast<const RVIntermediateVariable*>(handle.Node());
+  if (!v) return;
+  Rename(handle, v->PrintMathematica(0), suffix_);
+}

@@ -1,0 +1,34 @@
+// The renaming of intermediate variables for code export: a suffix after each printed name.
+#pragma once
+
+#include "engine/core/CEString.h"
+#include "engine/core/SymScalar.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/simplify/SymScalarFunctional.h"
+
+// Once per node: each intermediate variable's name variable becomes a new plain variable (value
+// 0) named by its Java text followed by the suffix. A second arrival renames nothing.
+class AppendToJavaIVNameFunctional : public ConservativeRecurseFirstSymScalarFunctional {
+ public:
+  explicit AppendToJavaIVNameFunctional(const CEString& suffix) : suffix_(suffix) {}
+  bool EntersIntermediateVariables() override;
+  bool UpdatesIntermediateVariables() override;
+  void Apply(SymScalar& handle) override;
+
+ private:
+  OrderedSymScalarSet seen_;
+  CEString suffix_;
+};
+
+// The same with the variable's Mathematica text.
+class AppendToMathematicaIVNameFunctional : public ConservativeRecurseFirstSymScalarFunctional {
+ public:
+  explicit AppendToMathematicaIVNameFunctional(const CEString& suffix) : suffix_(suffix) {}
+  bool EntersIntermediateVariables() override;
+  bool UpdatesIntermediateVariables() override;
+  void Apply(SymScalar& handle) override;
+
+ private:
+  OrderedSymScalarSet seen_;
+  CEString suffix_;
+};

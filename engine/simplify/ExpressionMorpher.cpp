@@ -1,0 +1,199 @@
+// Simplification steps: the morpher base with its keep-if-simpler rules and the general steps.
+#include "engine/simplify/ExpressionMorpher.h"
+
+#include "engine/core/AlgebraException.h"
+#include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RValue.h"
+#include "engine/simplify/CountTrigsFunctional.h"
+#include "engine/simplify/NodeCountFunctional.h"
+#include "engine/simplify/RecursiveApplyMorpherFunctional.h"
+#include "engine/simplify/SimplificationSeams.h"
+
+namespace seams = simplification_seams;
+
+namespace {
+
+bool Is(const SymScalar& h, NodeKind kind) {
+  return h.Node()->TypeCode() == CodeOf(kind);
+}
+
+}  // namespace
+
+std::int32_t ExpressionComplexity(const SymScalar& e) {
+  SymScalar root(e);
+  ComputeComplexityFunctional measure;
+  measure.Visit(root);
+  return measure.complexity;
+}
+
+std::int32_t ExpressionNodeCount(const SymScalar& e) {
+  SymScalar root(e);
+  NodeCountFunctional count;
+  count.Visit(root);
+  return count.count;
+}
+
+SymScalar PrivateCopy(const SymScalar& e) {
+  SymScalar c(e);
+  c.CopyTree();
+  return c;
+}
+
+SymScalar Rewritten(const SymScalar& in, const std::function<void(SymScalar&)>& rewrite) {
+  SymScalar c = PrivateCopy(in);
+  rewrite(c);
+  return c.Node()->NormalizeDeep();
+}
+
+bool ExpressionMorpher::Applies(const SymScalar&) {
+  return true;
+}
+
+bool ExpressionMorpher::IsExpansionStep() {
+  return false;
+}
+
+std::int32_t ExpressionMorpher::Complexity(const SymScalar& e) {
+  return ExpressionComplexity(e);
+}
+
+bool ExpressionMorpher::ApplyIfSimpler(SymScalar& e) {
+  try {
+    const auto* eitherOr = dynamic_cast<const BinaryRValue*>(e.Node());
+    if (eitherOr && Is(e, NodeKind::EitherOr)) {
+      SymScalar a1 = e.Node()->Operand1();
+      SymScalar a2 = e.Node()->Operand2();
+      bool changed = ApplyIfSimpler(a1);
+      if (!changed) changed = ApplyIfSimpler(a2);
+      // A new either-or node over both alternatives, never the old one changed in place.
+      e = eitherOr->MakeSameKind(a1, a2);
+      return changed;
+    }
+    if (!Applies(e)) return false;
+    const std::int32_t before = Complexity(e);
+    SymScalar r = Morph(e);
+    if (Complexity(r) < before) {
+      e = r;
+      return true;
+    }
+    return false;
+  } catch (const AlgebraException&) {
+    return false;
+  }
+}
+
+void ExpressionMorpher::TryKeepIfSimpler(SymScalar& e) {
+  if (!Applies(e)) return;
+  RecursiveTrySimplificationFunctional walk(this);
+  walk.Visit(e);
+  walk.Apply(e);
+}
+
+void ApplyMorpherEverywhere(ExpressionMorpher& morpher, SymScalar& e) {
+  RecursiveApplyMorpherFunctional walk(&morpher);
+  walk.Visit(e);
+}
+
+// ---- The steps
+
+SymScalar ExpandAndSinSquaredRemovalMorpher::Morph(const SymScalar& in) {
+  SymScalar r = PrivateCopy(in).Node()->NormalizeDeep();
+  SinSquaredRemovalMorpher first(firstKind_);
+  SinSquaredRemovalMorpher second(secondKind_);
+  const bool a1 = first.Applies(r);
+  const bool a2 = second.Applies(r);
+  if (a1 || a2) {
+    r = r.Node()->ExpandNumDen().Node()->NormalizeDeep();
+    if (a1) r = first.Morph(r);
+    if (a2) r = second.Morph(r);
+    r = r.Node()->NormalizeDeep();
+  }
+  r = Rewritten(r, [](SymScalar& c) { seams::ExpandFractionalPowers(c); });
+  return r.Expand();
+}
+
+bool ExpandAndSinSquaredRemovalMorpher::IsExpansionStep() {
+  return true;
+}
+
+SymScalar SinSquaredRemovalMorpher::Morph(const SymScalar& in) {
+  const std::int32_t kind = kind_;
+  return Rewritten(in, [kind](SymScalar& c) { seams::SinSquaredRemoval(c, kind); });
+}
+
+bool SinSquaredRemovalMorpher::Applies(const SymScalar& e) {
+  return e.ContainsType(kind_);
+}
+
+SymScalar TrigSimplifyMorpher::Morph(const SymScalar& in) {
+  SymScalar r = Rewritten(in, [](SymScalar& c) { seams::TrigExpand(c); });
+  r = PrivateCopy(r).Expand();
+  return Rewritten(r, [](SymScalar& c) { seams::RecursiveTrigCombine(c); });
+}
+
+bool TrigSimplifyMorpher::Applies(const SymScalar& e) {
+  SymScalar root(e);
+  RecursiveCountTrigsFunctional count;
+  count.Visit(root);
+  return count.count > 0;
+}
+
+SymScalar RationalSimplifyMorpher::Morph(const SymScalar& in) {
+  return PrivateCopy(in).RationalSimplify();
+}
+
+SymScalar RecursiveRationalSimplifyMorpher::Morph(const SymScalar& in) {
+  return Rewritten(in, [](SymScalar& c) { seams::RationalSimplifyEverywhere(c); });
+}
+
+SymScalar FactorLiteMorpher::Morph(const SymScalar& in) {
+  return Rewritten(in, [](SymScalar& c) { seams::FactorLite(c); });
+}
+
+SymScalar CombineSqrtMorpher::Morph(const SymScalar& in) {
+  return Rewritten(in, [](SymScalar& c) { seams::CombineSqrt(c); });
+}
+
+SymScalar ExpCombineMorpher::Morph(const SymScalar& in) {
+  return Rewritten(in, [](SymScalar& c) { seams::RecursiveExpCombine(c); });
+}
+
+bool ExpCombineMorpher::Applies(const SymScalar& e) {
+  return e.ContainsType(CodeOf(NodeKind::Exp));
+}
+
+SymScalar DoSimplifyMorpher::Morph(const SymScalar& in) {
+  return in.Node()->NormalizeArgumentSign();
+}
+
+SymScalar NullMorpher::Morph(const SymScalar& in) {
+  return in;
+}
+
+// The keep-if-simpler walks rewrite operand handles in place: on a private copy, so that trees
+// shared with other holders (another thread's, the caller's input) never change under them.
+SymScalar QuickSimplifyMorpher::Morph(const SymScalar& in) {
+  SymScalar e = PrivateCopy(in);
+  ExpandAndSinSquaredRemovalMorpher step(CodeOf(NodeKind::Sin), CodeOf(NodeKind::Cosh));
+  step.TryKeepIfSimpler(e);
+  return e;
+}
+
+SymScalar FullSimplifyMorpher::Morph(const SymScalar& in) {
+  SymScalar e(in);
+  ExpandAndSinSquaredRemovalMorpher expand(CodeOf(NodeKind::Sin), CodeOf(NodeKind::Cosh));
+  expand.ApplyIfSimpler(e);
+  TrigSimplifyMorpher trig;
+  trig.ApplyIfSimpler(e);
+  RationalSimplifyMorpher rational;
+  rational.ApplyIfSimpler(e);
+  RecursiveRationalSimplifyMorpher recursiveRational;
+  recursiveRational.ApplyIfSimpler(e);
+  FactorLiteMorpher factor;
+  factor.ApplyIfSimpler(e);
+  SinSquaredRemovalMorpher sinSquared(CodeOf(NodeKind::Sin));
+  if (e.Node() == in.Node()) e = PrivateCopy(e);
+  sinSquared.TryKeepIfSimpler(e);
+  return e;
+}

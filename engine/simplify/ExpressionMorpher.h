@@ -1,0 +1,130 @@
+// Simplification steps: the morpher base with its keep-if-simpler rules and the general steps.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/SymScalar.h"
+
+// One step maps an expression to an equivalent one; the rules, not the step, decide whether the
+// result is kept. Steps live on the caller's stack and are never deleted through the base, which
+// therefore has no virtual destructor. A step never changes its input.
+class ExpressionMorpher {
+ public:
+  virtual SymScalar Morph(const SymScalar& in) = 0;
+  virtual bool Applies(const SymScalar& e);
+  // True only for the expansion with removal of even trigonometric powers.
+  virtual bool IsExpansionStep();
+  // The measure that decides which form is simpler (smaller is simpler).
+  virtual std::int32_t Complexity(const SymScalar& e);
+
+  // Replaces e by the step's result when that is strictly simpler; a runaway expansion counts
+  // as no improvement. An either-or node tries its first alternative, then (only when that did
+  // not change) its second, and is rebuilt over both. True when e was replaced.
+  bool ApplyIfSimpler(SymScalar& e);
+  // ApplyIfSimpler at every operand of every non-polynomial node, innermost first, then at e.
+  // Writes into the operand handles of e's tree in place.
+  void TryKeepIfSimpler(SymScalar& e);
+
+ protected:
+  ExpressionMorpher() = default;
+  ExpressionMorpher(const ExpressionMorpher&) = default;
+  ExpressionMorpher& operator=(const ExpressionMorpher&) = default;
+  ~ExpressionMorpher() = default;
+};
+
+// The measure every step uses (ComputeComplexityFunctional) and the node count.
+std::int32_t ExpressionComplexity(const SymScalar& e);
+std::int32_t ExpressionNodeCount(const SymScalar& e);
+// A copy of the handle whose inner nodes are new (leaves shared).
+SymScalar PrivateCopy(const SymScalar& e);
+// A rewrite of e: the in-place rewrite over a private copy, then deep normalisation.
+SymScalar Rewritten(const SymScalar& in, const std::function<void(SymScalar&)>& rewrite);
+
+// Expansion, then removal of even powers of the two function kinds (type codes: 29 sine,
+// 30 cosine, 32 hyperbolic sine, 33 hyperbolic cosine) and of fractional powers of sums.
+class ExpandAndSinSquaredRemovalMorpher : public ExpressionMorpher {
+ public:
+  ExpandAndSinSquaredRemovalMorpher(std::int32_t firstKind, std::int32_t secondKind)
+      : firstKind_(firstKind), secondKind_(secondKind) {}
+  SymScalar Morph(const SymScalar& in) override;
+  bool IsExpansionStep() override;
+
+ private:
+  std::int32_t firstKind_;
+  std::int32_t secondKind_;
+};
+
+// Even powers of one function kind rewritten through the Pythagorean identity in its partner.
+class SinSquaredRemovalMorpher : public ExpressionMorpher {
+ public:
+  explicit SinSquaredRemovalMorpher(std::int32_t kind) : kind_(kind) {}
+  SymScalar Morph(const SymScalar& in) override;
+  bool Applies(const SymScalar& e) override;
+
+ private:
+  std::int32_t kind_;
+};
+
+// Trigonometric expansion, expansion, then combination of products of sines and cosines.
+class TrigSimplifyMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+  bool Applies(const SymScalar& e) override;
+};
+
+// The node's own rational simplification (lowest terms).
+class RationalSimplifyMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+};
+
+// Rational simplification at every subexpression.
+class RecursiveRationalSimplifyMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+};
+
+class FactorLiteMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+};
+
+class CombineSqrtMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+};
+
+class ExpCombineMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+  bool Applies(const SymScalar& e) override;
+};
+
+// The top node's argument-sign normalisation (arctangents of negated arguments); meant to be
+// applied everywhere.
+class DoSimplifyMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+};
+
+class NullMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+};
+
+// Removal of even powers at every subexpression where it pays.
+class QuickSimplifyMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+};
+
+// Six steps once each, in a fixed order, each kept only when simpler; no fixed point is sought.
+class FullSimplifyMorpher : public ExpressionMorpher {
+ public:
+  SymScalar Morph(const SymScalar& in) override;
+};
+
+// Apply everywhere: every handle of the tree (intermediate-variable definitions included)
+// replaced bottom-up by the step's result, without a test.
+void ApplyMorpherEverywhere(ExpressionMorpher& morpher, SymScalar& e);

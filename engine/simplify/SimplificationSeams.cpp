@@ -1,0 +1,86 @@
+// The tree rewrites the simplification steps and passes call, gathered behind one interface.
+#include "engine/simplify/SimplificationSeams.h"
+
+#include "engine/nodes/RValue.h"
+#include "engine/simplify/CombineAbsoluteValuesFunctional.h"
+#include "engine/simplify/CombineNegativeRootsFunctional.h"
+#include "engine/simplify/CombineSqrtFunctional.h"
+#include "engine/simplify/ExpCombineFunctional.h"
+#include "engine/simplify/ExpandFractionalPowersFunctional.h"
+#include "engine/simplify/RationalSimplifyFunctional.h"
+#include "engine/simplify/RemoveEitherOrFunctional.h"
+#include "engine/simplify/SimplifyWithAssumptionsFunctional.h"
+#include "engine/simplify/SinSquaredRemovalFunctional.h"
+#include "engine/simplify/TrigCombineFunctional.h"
+#include "engine/simplify/TrigExpandFunctional.h"
+
+namespace simplification_seams {
+namespace {
+
+template <typename Functional, typename... Arguments>
+void Run(SymScalar& e, Arguments... arguments) {
+  Functional walk(arguments...);
+  walk.Visit(e);
+}
+
+}  // namespace
+
+void RecursiveTrigCombine(SymScalar& e) {
+  Run<RecursiveTrigCombineFunctional>(e);
+}
+
+void RecursiveExpCombine(SymScalar& e) {
+  Run<RecursiveExpCombineFunctional>(e);
+}
+
+void RationalSimplifyEverywhere(SymScalar& e) {
+  Run<RationalSimplifyFunctional>(e);
+}
+
+void SinSquaredRemoval(SymScalar& e, std::int32_t kind) {
+  Run<SinSquaredRemovalFunctional>(e, kind);
+}
+
+void TrigExpand(SymScalar& e) {
+  Run<TrigExpandFunctional>(e);
+}
+
+void FactorLite(SymScalar& e) {
+  Run<FactorLiteFunctional>(e);
+}
+
+void CombineSqrt(SymScalar& e) {
+  Run<CombineSqrtFunctional>(e);
+}
+
+void ExpandFractionalPowers(SymScalar& e) {
+  Run<ExpandFractionalPowersFunctional>(e);
+}
+
+void CombineAbsoluteValues(SymScalar& e) {
+  Run<CombineAbsoluteValuesFunctional>(e);
+}
+
+void CombineNegativeRoots(SymScalar& e) {
+  Run<CombineNegativeRootsFunctional>(e);
+}
+
+void RemoveEitherOr(SymScalar& e) {
+  Run<RemoveEitherOrFunctional>(e);
+}
+
+void RemoveIfZero(SymScalar& e) {
+  Run<RemoveIfZeroFunctional>(e);
+}
+
+void SimplifyWithAssumptions(SymScalar& e, SymScalarList& assumptions) {
+  SimplifyWithAssumptionsFunctional walk;
+  walk.Visit(e);
+  assumptions.AppendAll(walk.assumptions);
+}
+
+SymScalar SimplifyAssumption(const SymScalar& assumption) {
+  return assumption.Node()->NormalizeDeep();
+}
+
+}  // namespace simplification_seams

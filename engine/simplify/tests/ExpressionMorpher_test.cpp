@@ -1,0 +1,196 @@
+// Tests of the simplification steps: the keep-if-simpler rules, the either-or rule, runaway
+// expansions, the walk of the subexpression rule, and the general steps checked by value.
+#include "engine/simplify/ExpressionMorpher.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/AlgebraException.h"
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/EitherOrRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/nodes/tests/support/VariableTestSupport.h"
+
+namespace {
+
+using algebra_test::AgreeAtRandomPoints;
+using algebra_test::Text;
+using variable_test::UserVariable;
+
+SymScalar P(const SymScalar& base, int n) {
+  return pow(base, SymScalar(n));
+}
+
+// Equal canonical forms (both deep-normalised).
+bool Same(const SymScalar& a, const SymScalar& b) {
+  return algebra_test::Deep(a).Compare(algebra_test::Deep(b), CanonicalComparison()) == 0;
+}
+
+// Returns a fixed result and records what it was shown.
+class ScriptedMorpher : public ExpressionMorpher {
+ public:
+  explicit ScriptedMorpher(SymScalar result, bool applies = true, bool throws = false)
+      : result_(result), applies_(applies), throws_(throws) {}
+  SymScalar Morph(const SymScalar& in) override {
+    seen.push_back(in);
+    if (throws_) throw AlgebraException(0);
+    return result_;
+  }
+  bool Applies(const SymScalar&) override { return applies_; }
+  std::int32_t Complexity(const SymScalar& e) override {
+    ++measured;
+    return ExpressionMorpher::Complexity(e);
+  }
+  std::vector<SymScalar> seen;
+  int measured = 0;
+
+ private:
+  SymScalar result_;
+  bool applies_;
+  bool throws_;
+};
+
+TEST(ExpressionMorpher, KeepsOnlyStrictlySimplerResults) {
+  const SymScalar x = UserVariable(L"x");
+  const SymScalar y = UserVariable(L"y");
+  struct Case {
+    SymScalar before, offered;
+    bool kept;
+  };
+  const Case cases[] = {
+      {x + y, x, true},       // smaller
+      {x + y, y + x, false},  // a tie keeps the old form
+      {x, x + y, false},      // larger
+  };
+  for (const Case& c : cases) {
+    SymScalar e = c.before;
+    ScriptedMorpher step(c.offered);
+    const bool kept = ExpressionComplexity(c.offered) < ExpressionComplexity(c.before);
+    ASSERT_EQ(kept, c.kept) << Text(c.before) << " / " << Text(c.offered);
+    EXPECT_EQ(step.ApplyIfSimpler(e), c.kept) << Text(c.before);
+    EXPECT_EQ(e.Node(), c.kept ? c.offered.Node() : c.before.Node()) << Text(c.before);
+  }
+}
+
+TEST(ExpressionMorpher, AnEitherOrTriesItsSecondFormOnlyWhenTheFirstStays) {
+  const SymScalar x = UserVariable(L"x");
+  const SymScalar y = UserVariable(L"y");
+  const SymScalar first = x + y + SymScalar(1);
+  const SymScalar second = x * y * SymScalar(3);
+  const SymScalar old(new EitherOrRValue(first, second));
+  {
+    SymScalar e = old;
+    ScriptedMorpher step(x);
+    EXPECT_TRUE(step.ApplyIfSimpler(e));
+    ASSERT_NE(e.Node(), old.Node());
+    EXPECT_EQ(e.Node()->TypeCode(), CodeOf(NodeKind::EitherOr));
+    EXPECT_EQ(e.Node()->Operand1().Node(), x.Node());
+    EXPECT_EQ(e.Node()->Operand2().Node(), second.Node());
+    EXPECT_EQ(step.seen.size(), 1u);
+    // The old node is left as it was.
+    EXPECT_EQ(old.Node()->Operand1().Node(), first.Node());
+  }
+  {
+    // Nothing simpler for the first form (a larger offer): the second is tried.
+    SymScalar e = old;
+    ScriptedMorpher step(x + y + y + y + y);
+    EXPECT_FALSE(step.ApplyIfSimpler(e));
+    EXPECT_EQ(step.seen.size(), 2u);
+    EXPECT_EQ(e.Node()->Operand1().Node(), first.Node());
+  }
+}
+
+TEST(ExpressionMorpher, ARunawayExpansionCountsAsNoImprovement) {
+  const SymScalar x = UserVariable(L"x");
+  SymScalar e = x + SymScalar(1);
+  const RValue* before = e.Node();
+  ScriptedMorpher step(x, true, true);
+  EXPECT_FALSE(step.ApplyIfSimpler(e));
+  EXPECT_EQ(e.Node(), before);
+}
+
+TEST(ExpressionMorpher, AStepThatDoesNotApplyIsNeitherRunNorMeasured) {
+  const SymScalar x = UserVariable(L"x");
+  SymScalar e = x + SymScalar(1);
+  ScriptedMorpher step(x, false);
+  EXPECT_FALSE(step.ApplyIfSimpler(e));
+  EXPECT_TRUE(step.seen.empty());
+  EXPECT_EQ(step.measured, 0);
+
+  // The real steps' own tests: no exponential, no sine or cosine.
+  ExpCombineMorpher exp;
+  TrigSimplifyMorpher trig;
+  EXPECT_FALSE(exp.Applies(e));
+  EXPECT_FALSE(trig.Applies(e));
+  EXPECT_TRUE(exp.Applies(e + ::exp(x)));
+  EXPECT_TRUE(trig.Applies(e * cos(x)));
+}
+
+TEST(ExpressionMorpher, TriesTheSubexpressionsOfNonPolynomialNodesOnly) {
+  const SymScalar x = UserVariable(L"x");
+  const SymScalar y = UserVariable(L"y");
+  // Offers y for everything: simpler than every sum and product here, so whatever the walk
+  // shows it, it takes.
+  ScriptedMorpher step(y);
+  SymScalar e = x * SymScalar(2) + sin(x + SymScalar(1));
+  e.CopyTree();
+  step.TryKeepIfSimpler(e);
+  std::vector<CEString> shown;
+  for (const SymScalar& s : step.seen) shown.push_back(Text(s));
+  // The terms of the sum and the factors of the product are never shown on their own; the sine's
+  // argument is, then the whole.
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], Text(x + SymScalar(1)));
+  EXPECT_TRUE(Same(e, y));
+}
+
+TEST(ExpressionMorpher, FullSimplificationUsesThePythagoreanIdentity) {
+  const SymScalar x = UserVariable(L"x");
+  FullSimplifyMorpher full;
+  const SymScalar e = SymScalar(1) - P(sin(x), 2);
+  const SymScalar r = full.Morph(e);
+  EXPECT_TRUE(Same(r, P(cos(x), 2))) << Text(r);
+  EXPECT_TRUE(AgreeAtRandomPoints(e, r, {x}));
+  // The input is never changed by a step.
+  EXPECT_EQ(Text(e), Text(SymScalar(1) - P(sin(x), 2)));
+}
+
+TEST(ExpressionMorpher, GeneralStepsKeepTheValue) {
+  const SymScalar x = UserVariable(L"x");
+  const SymScalar y = UserVariable(L"y");
+  struct Case {
+    const char* name;
+    SymScalar e;
+  };
+  const Case cases[] = {
+      {"common factor", (P(x, 2) - SymScalar(1)) / (x - SymScalar(1))},
+      {"common factor in two variables", (P(x, 2) - P(y, 2)) / (x + y)},
+      {"even power of sine", P(sin(x), 4) + P(cos(x), 2) * SymScalar(2)},
+      {"even power of hyperbolic cosine", P(cosh(x), 2) - P(sinh(x), 2)},
+      {"nested", sin(SymScalar(1) - P(cos(y), 2)) + x / (x * y)},
+  };
+  for (const Case& c : cases) {
+    FullSimplifyMorpher full;
+    QuickSimplifyMorpher quick;
+    const SymScalar f = full.Morph(c.e);
+    const SymScalar q = quick.Morph(c.e);
+    EXPECT_TRUE(AgreeAtRandomPoints(c.e, f, {x, y})) << c.name << ": " << Text(f);
+    EXPECT_TRUE(AgreeAtRandomPoints(c.e, q, {x, y})) << c.name << ": " << Text(q);
+    EXPECT_LE(ExpressionComplexity(f), ExpressionComplexity(c.e)) << c.name;
+    EXPECT_LE(ExpressionComplexity(q), ExpressionComplexity(c.e)) << c.name;
+  }
+}
+
+TEST(ExpressionMorpher, CommonFactorsCancel) {
+  const SymScalar x = UserVariable(L"x");
+  FullSimplifyMorpher full;
+  const SymScalar r = full.Morph((P(x, 2) - SymScalar(1)) / (x - SymScalar(1)));
+  EXPECT_TRUE(Same(r, x + SymScalar(1))) << Text(r);
+  EXPECT_TRUE(Same(full.Morph(P(cosh(x), 2) - P(sinh(x), 2)), SymScalar(1)));
+}
+
+}  // namespace

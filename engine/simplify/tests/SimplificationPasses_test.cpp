@@ -1,0 +1,249 @@
+// Tests of the simplification passes: which kinds work, representative results through all five
+// passes checked by value at random points, the assumption step and its bounded loop, and the
+// partial substitution's choice of intermediate variables.
+#include "engine/simplify/SimplificationPasses.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/CanonicalComparison.h"
+#include "engine/core/SimplifyOptions.h"
+#include "engine/core/SymExpression.h"
+#include "engine/core/SymExpressionScalar.h"
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/IntegralRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/PiecewiseRValue.h"
+#include "engine/nodes/RVAssumption.h"
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/RequestRValue.h"
+#include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/nodes/tests/support/VariableTestSupport.h"
+
+namespace {
+
+using algebra_test::AgreeAtRandomPoints;
+using algebra_test::Deep;
+using algebra_test::Text;
+using variable_test::IntermediateOf;
+using variable_test::UserVariable;
+
+SymScalar P(const SymScalar& base, int n) {
+  return pow(base, SymScalar(n));
+}
+
+int IVCount(const SymScalar& e) {
+  SymScalarList list;
+  e.CollectIntermediateVariables(list);
+  return list.Count();
+}
+
+// The five passes in order, each on the result of the one before, through the holder as the
+// background evaluation calls them.
+SymScalar AllPasses(const SymScalar& e, SimplifyOptions options) {
+  SymExpression held(e);
+  for (std::int32_t pass = 0; pass <= 4; ++pass) {
+    options.pass = pass;
+    held = held.FullSubstituteAndSimplify(options);
+  }
+  return held.Object()->AsScalar();
+}
+
+SimplifyOptions Full() {
+  SimplifyOptions options;
+  options.full = 1;
+  return options;
+}
+
+SimplifyOptions Partial(std::int32_t sizeLimit, std::int32_t productLimit) {
+  SimplifyOptions options;
+  options.sizeLimit = sizeLimit;
+  options.productLimit = productLimit;
+  return options;
+}
+
+TEST(SimplificationPasses, KindsWithoutAPassReturnTheirInput) {
+  const SymScalar x = UserVariable(L"x", 0.5);
+  const SymScalar e = SymScalar(1) - P(sin(x), 2);
+  for (const std::int32_t kind : {2, 5, -2}) {
+    EXPECT_EQ(SimplifyByKind(e, false, kind).Node(), e.Node()) << kind;
+  }
+  for (const std::int32_t kind : {0, 2, 4, 5, -2})
+    EXPECT_EQ(PartialSimplifyByKind(e, 10, 10, true, kind).Node(), e.Node()) << kind;
+}
+
+struct Representative {
+  const char* name;
+  SymScalar e;
+};
+
+class SimplificationPassesOnResults : public ::testing::Test {
+ protected:
+  const SymScalar x = UserVariable(L"x", 0.7);
+  const SymScalar y = UserVariable(L"y", 1.3);
+  const SymScalar u = IntermediateOf(L"u", x + y);
+  const SymScalar t = IntermediateOf(L"t", P(sin(x), 2));
+  std::vector<Representative> Cases() const {
+    return {
+        {"Pythagorean identity", P(sin(x), 2) + P(cos(x), 2)},
+        {"one minus sine squared", SymScalar(1) - P(sin(x), 2)},
+        {"hyperbolic identity", P(cosh(y), 2) - P(sinh(y), 2) + x},
+        {"common factor", (P(x, 3) - P(y, 3)) / (x - y)},
+        {"common factor through a named step", (P(u, 2) - P(x, 2)) / y},
+        {"nested radical", sqrt(SymScalar(1) + sqrt(P(x, 2) + SymScalar(1))) * sqrt(P(y, 2))},
+        {"named trigonometric power", SymScalar(1) - t + x / (x * y)},
+        {"exponentials", ::exp(x) * ::exp(y) + sin(u)},
+    };
+  }
+};
+
+TEST_F(SimplificationPassesOnResults, EveryPassKeepsTheValue) {
+  for (const Representative& c : Cases()) {
+    for (const SimplifyOptions& options : {Full(), Partial(4, 20), Partial(0, 0)}) {
+      const SymScalar r = AllPasses(c.e, options);
+      EXPECT_TRUE(AgreeAtRandomPoints(c.e, r, {x, y}))
+          << c.name << " full " << int(options.full) << ": " << Text(r);
+    }
+    const SymScalar r = AllPasses(c.e, Full());
+    EXPECT_EQ(IVCount(r), 0) << c.name << ": " << Text(r);
+  }
+}
+
+TEST_F(SimplificationPassesOnResults, KnownClosedForms) {
+  struct Case {
+    SymScalar e, want;
+  };
+  const Case cases[] = {
+      {P(sin(x), 2) + P(cos(x), 2), SymScalar(1)},
+      {SymScalar(1) - P(sin(x), 2), P(cos(x), 2)},
+      {(P(x, 2) - P(y, 2)) / (x - y), x + y},
+      {(P(u, 2) - P(x, 2)) / y, SymScalar(2) * x + y},
+  };
+  for (const Case& c : cases) {
+    const SymScalar r = AllPasses(c.e, Full());
+    EXPECT_EQ(Deep(r).Compare(Deep(c.want), CanonicalComparison()), 0) << Text(r);
+    EXPECT_EQ(Deep(SimplifyDefault(c.e, false)).Compare(Deep(c.want), CanonicalComparison()), 0);
+  }
+}
+
+TEST_F(SimplificationPassesOnResults, ASimplifyRequestRunsTheFullSimplification) {
+  const SymScalar request(new SimplifyRValue((P(x, 2) - P(y, 2)) / (x - y) - P(sin(x), 2)));
+  const SymScalar want = x + y - SymScalar(1) + P(cos(x), 2);
+  const SymScalar r = Deep(request);
+  EXPECT_TRUE(AgreeAtRandomPoints(r, want, {x, y})) << Text(r);
+  EXPECT_FALSE(r.ContainsType(CodeOf(NodeKind::Simplify)));
+  EXPECT_LT(ExpressionComplexity(r),
+            ExpressionComplexity((P(x, 2) - P(y, 2)) / (x - y) - P(sin(x), 2)));
+}
+
+TEST(SimplificationPasses, AbsoluteValuesResolveUnderAssumptions) {
+  const SymScalar x = UserVariable(L"x", 3.0);
+  const SymScalar y = UserVariable(L"y", -2.0);
+  const SymScalar e = abs(x - SymScalar(1)) + abs(x - SymScalar(1)) * abs(y);
+  bool kept = false;
+  const SymScalar r = ApplyAssumptions(e, kept);
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(r.Node()->TypeCode(), CodeOf(NodeKind::ExpressionWithAssumptions));
+  SymScalarList assumptions;
+  const SymScalar body = r.TakeAssumptions(assumptions);
+  // The same assumption twice is retained once; the one on y points the other way.
+  ASSERT_EQ(assumptions.Count(), 2) << Text(r);
+  int negative = 0;
+  for (SymScalar* a = assumptions.Rewind(); a; a = assumptions.Next())
+    negative +=
+        static_cast<const RVAssumption*>(a->Node())->AssumptionKind() == RVAssumption::kNegative;
+  EXPECT_EQ(negative, 1);
+  // Where the assumptions hold, the body is the expression.
+  const SymScalar want = (x - SymScalar(1)) * (SymScalar(1) - y);
+  EXPECT_NEAR(body.Node()->ComputeValue().value, want.Node()->ComputeValue().value, 1e-12);
+  EXPECT_FALSE(body.ContainsType(CodeOf(NodeKind::Fabs)));
+
+  // Without the flag the last pass leaves the absolute values alone.
+  const SymScalar unflagged = SimplifyByKind(e, false, 4);
+  EXPECT_TRUE(unflagged.ContainsType(CodeOf(NodeKind::Fabs)));
+}
+
+TEST(SimplificationPasses, PiecewiseAndArctangentResultsUnderAssumptionsKeepTheirValue) {
+  const SymScalar x = UserVariable(L"x", 0.6);
+  const SymScalar y = UserVariable(L"y", -1.1);
+  constexpr std::int32_t kGreater = 3;
+  const SymScalar positive(new InequalityRValue(x, SymScalar(0), kGreater));
+  SymScalarList branches;
+  branches.Append(SymScalar(new PieceRValue(P(sin(x), 2) + P(cos(x), 2), positive)));
+  branches.Append(SymScalar(new OtherwiseRValue(-x)));
+  const SymScalar piecewise(new PiecewiseRValue(branches));
+  SimplifyOptions options = Full();
+  options.assumptions = 1;
+  // The active piece under the condition it rests on: y where x > 0.
+  const SymScalar r = AllPasses(piecewise * y, options);
+  ASSERT_EQ(r.Node()->TypeCode(), CodeOf(NodeKind::ExpressionWithAssumptions)) << Text(r);
+  SymScalarList assumptions;
+  const SymScalar body = r.TakeAssumptions(assumptions);
+  EXPECT_EQ(assumptions.Count(), 1) << Text(r);
+  EXPECT_TRUE(AgreeAtRandomPoints(body, y, {x, y})) << Text(r);
+  // Nothing to assume: the value stays everywhere.
+  const SymScalar e = atan(y / x) + x;
+  EXPECT_TRUE(AgreeAtRandomPoints(e, AllPasses(e, options), {x, y}));
+}
+
+TEST(SimplificationPasses, AnAssumptionWithoutVariablesIsDropped) {
+  const SymScalar x = UserVariable(L"x", 3.0);
+  bool kept = true;
+  const SymScalar r = ApplyAssumptions(abs(Pi() - SymScalar(3)) * x, kept);
+  EXPECT_FALSE(kept);
+  EXPECT_NE(r.Node()->TypeCode(), CodeOf(NodeKind::ExpressionWithAssumptions));
+  EXPECT_NEAR(r.Node()->ComputeValue().value, (3.141592653589793 - 3) * 3, 1e-12);
+}
+
+TEST(SimplificationPasses, TheAssumptionLoopGivesUpRatherThanHang) {
+  // The assumptions are never sought inside an integral, and no rule integrates |x|: every
+  // round leaves the absolute value behind.
+  const SymScalar x = UserVariable(L"x", 0.5);
+  const SymScalar y = UserVariable(L"y", 1.5);
+  const SymScalar e = SymScalar(new IntegralRValue(abs(x), x, SymScalar(0), y)) + y;
+  const SymScalar r = SimplifyByKind(e, true, 4);
+  EXPECT_EQ(r.Node(), e.Node()) << Text(r);
+  SimplifyOptions options = Full();
+  options.assumptions = 1;
+  const SymScalar all = AllPasses(e, options);
+  EXPECT_NEAR(all.Node()->ComputeValue().value, 1.5 * 1.5 / 2 + 1.5, 1e-6) << Text(all);
+}
+
+TEST(SimplificationPasses, TheQuickPassInlinesSingleNodesAndMergesEqualDefinitions) {
+  const SymScalar x = UserVariable(L"x", 0.4);
+  const SymScalar y = UserVariable(L"y", 0.9);
+  const SymScalar number = IntermediateOf(L"n", SymScalar(5));
+  EXPECT_EQ(IVCount(SimplifyByKind(number * sin(x), false, 0)), 0);
+
+  const SymScalar first = IntermediateOf(L"f", sin(x) + y);
+  const SymScalar second = IntermediateOf(L"s", sin(x) + y);
+  const SymScalar e = first * x + second * y;
+  const SymScalar r = SimplifyByKind(e, false, 0);
+  EXPECT_EQ(IVCount(r), 1) << Text(r);
+  EXPECT_TRUE(AgreeAtRandomPoints(e, r, {x, y}));
+}
+
+TEST(SimplificationPasses, SmallOrCheapVariablesAreInlined) {
+  struct Case {
+    std::int32_t sizeLimit, productLimit;
+    int left;
+  };
+  // A variable used once with a definition of 3 nodes (a*b).
+  const Case cases[] = {{4, 0, 0}, {0, 4, 0}, {3, 3, 1}};
+  for (const Case& c : cases) {
+    const SymScalar a = UserVariable(L"a", 0.3);
+    const SymScalar b = UserVariable(L"b", 0.8);
+    const SymScalar v = IntermediateOf(L"v", a * b);
+    PartialSubstituteAndSimplifyMorpher partial(c.sizeLimit, c.productLimit, false);
+    QuickSimplifyMorpher quick;
+    const SymScalar e = sin(v) + a;
+    const SymScalar r = partial.SubstituteSmallIVs(e, quick);
+    EXPECT_EQ(IVCount(r), c.left) << c.sizeLimit << "/" << c.productLimit;
+    EXPECT_TRUE(AgreeAtRandomPoints(e, r, {a, b}));
+  }
+}
+
+}  // namespace
