@@ -118,6 +118,9 @@ class SymScalar {
   SymScalar ExpandNumDen() const;
   // Sines and cosines of sums and small multiples expanded, on a copy; deep-normalised.
   SymScalar TrigExpand() const;
+  // The intermediate variables whose definitions contain x replaced by their definitions (once
+  // per node), then normalised.
+  SymScalar SubstituteIVContaining(const SymScalar& x) const;
   // A sum with the common factor of its terms drawn out over its polynomial atoms
   // (FactorOutCommonFactor); any other expression unchanged. The two flags are the solver's
   // record of splits already made and leave a sum's factorisation as it is.

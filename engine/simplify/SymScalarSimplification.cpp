@@ -23,6 +23,7 @@
 #include "engine/simplify/ExpandNumDenFunctional.h"
 #include "engine/simplify/MakeInertFunctional.h"
 #include "engine/simplify/SimplificationPasses.h"
+#include "engine/simplify/SubstituteIVFunctional.h"
 #include "engine/simplify/TrigExpandFunctional.h"
 #include "engine/simplify/VarListFunctional.h"
 #include "engine/simplify/ZQRealReevaluateFunctional.h"
@@ -131,6 +132,13 @@ SymScalar SymScalar::TrigExpand() const {
   SymScalar copy = OwnTree(*this);
   TrigExpandFunctional expand;
   expand.Visit(copy);
+  return copy.node_->NormalizeDeep();
+}
+
+SymScalar SymScalar::SubstituteIVContaining(const SymScalar& x) const {
+  SymScalar copy = OwnTree(*this);
+  SubstituteIVContainingFunctional substitute(x);
+  substitute.Visit(copy);
   return copy.node_->NormalizeDeep();
 }
 

@@ -90,4 +90,15 @@ TEST(SubstituteIVFunctional, ListAndContainmentChooseTheirVariables) {
   EXPECT_EQ(Text(left.ItemAt(0)), L"v");
 }
 
+// The handle's driver substitutes on its own copy: the caller's tree keeps its variables.
+TEST(SubstituteIVFunctional, TheHandlesDriverLeavesTheCallersTreeAlone) {
+  const SymScalar x = UserVariable(L"x");
+  const SymScalar y = UserVariable(L"y");
+  const SymScalar e = IntermediateOf(L"u", x * x) + IntermediateOf(L"v", y + SymScalar(1));
+  const SymScalar r = e.SubstituteIVContaining(x);
+  EXPECT_EQ(Remaining(r), 1);
+  EXPECT_EQ(Remaining(e), 2);
+  EXPECT_TRUE(AgreeAtRandomPoints(r, e, {x, y}));
+}
+
 }  // namespace
