@@ -142,7 +142,8 @@ SymPoint SymTransform::Apply(const SymTransform& t, const SymPoint& p) {
 SymLine SymTransform::Apply(const SymTransform& t, const SymLine& line) {
   const SymScalar(&n)[3][3] = t.inverse_;
   const SymScalar a = line.A(), b = line.B();
-  const bool unit = line.Normal().Representation().Kind() == SymBaseVector::kUnit && t.scale_.IsOne();
+  const bool unit =
+      line.Normal().Representation().Kind() == SymBaseVector::kUnit && t.scale_.IsOne();
   return SymLine(n[0][0] * a + n[1][0] * b, n[0][1] * a + n[1][1] * b,
                  n[0][2] * a + n[1][2] * b + line.C(), unit);
 }
