@@ -88,7 +88,8 @@ TEST(SymBaseVectorKinds, NegatingAPolarVectorMovesTheAngleByPiIntoTheTurn) {
     double angle, negated;
   };
   // Exactly pi is not above pi, so pi is added; above pi it is taken away.
-  const Case cases[] = {{M_PI, 2 * M_PI}, {3.2, 3.2 - M_PI}, {0.5, 0.5 + M_PI}, {-1.0, -1.0 + M_PI}};
+  const Case cases[] = {
+      {M_PI, 2 * M_PI}, {3.2, 3.2 - M_PI}, {0.5, 0.5 + M_PI}, {-1.0, -1.0 + M_PI}};
   for (const Case& c : cases) {
     SymScalar stored[2];
     Polar(2.0, c.angle).Negated().Representation().GetStored(stored, nullptr);
