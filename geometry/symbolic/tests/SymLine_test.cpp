@@ -56,7 +56,8 @@ TEST(SymLine, TheDefaultLineIsTheYAxis) {
 TEST(SymLine, ALineThroughAPointHoldsItForEveryKindOfNormal) {
   const SymPoint p(Var(L"px", 2.5), Var(L"py", -1.25));
   const SymVector normals[] = {
-      SymVector(Var(L"a", 3.0), Var(L"b", -4.0), false), SymVector(Var(L"a", 0.6), Var(L"b", 0.8), true),
+      SymVector(Var(L"a", 3.0), Var(L"b", -4.0), false),
+      SymVector(Var(L"a", 0.6), Var(L"b", 0.8), true),
       SymVector(std::make_unique<SymPolarVector>(Var(L"r", 2.0), Var(L"t", 2.1)))};
   for (const SymVector& n : normals) {
     const SymLine l(n, p);
@@ -91,7 +92,8 @@ TEST(SymLine, AUnitNormalIsNeverDividedBy) {
 }
 
 TEST(SymLine, NegatedLinesAreCartesianAndTheSameSet) {
-  const SymLine l(SymVector(std::make_unique<SymPolarVector>(SymScalar(2), Var(L"t", 0.4))), SymScalar(3));
+  const SymLine l(SymVector(std::make_unique<SymPolarVector>(SymScalar(2), Var(L"t", 0.4))),
+                  SymScalar(3));
   const SymLine n = l.Negated();
   EXPECT_EQ(n.Normal().Representation().Kind(), SymBaseVector::kCartesian);
   EXPECT_NEAR(V(n.A()), -V(l.A()), 1e-15);
@@ -120,7 +122,8 @@ TEST(SymLine, PointsAlongTheLine) {
 }
 
 TEST(SymLine, NumericFormsAndAngles) {
-  SymLine l(SymVector(std::make_unique<SymPolarVector>(Var(L"r", 1.0), Var(L"t", 0.0))), Var(L"c", 0.0));
+  SymLine l(SymVector(std::make_unique<SymPolarVector>(Var(L"r", 1.0), Var(L"t", 0.0))),
+            Var(L"c", 0.0));
   l.SetNumericValues(s_line(ZQReal(0.0), ZQReal(-3.0), ZQReal(6.0)));
   EXPECT_NEAR(V(l.A()), 0.0, 1e-15);
   EXPECT_NEAR(V(l.B()), -3.0, 1e-15);
@@ -129,10 +132,12 @@ TEST(SymLine, NumericFormsAndAngles) {
   EXPECT_NEAR(n.normal.y.value, -1.0, 1e-15);
   EXPECT_NEAR(n.c.value, 2.0, 1e-15);
   // A zero normal gives infinite coefficients, not a division fault.
-  const s_line zero = SymLine(SymScalar(0), SymScalar(0), SymScalar(1), false).ToNumericNormalized();
+  const s_line zero =
+      SymLine(SymScalar(0), SymScalar(0), SymScalar(1), false).ToNumericNormalized();
   EXPECT_TRUE(zero.c.IsInfinite());
 
-  const SymLine a(SymScalar(1), SymScalar(0), SymScalar(0), false), b(SymScalar(0), SymScalar(-1), SymScalar(0), false);
+  const SymLine a(SymScalar(1), SymScalar(0), SymScalar(0), false),
+      b(SymScalar(0), SymScalar(-1), SymScalar(0), false);
   EXPECT_NEAR(V(AngleBetween(a, b)), -M_PI / 2, 1e-15);
   EXPECT_NEAR(V(b.Angle()), 1.5 * M_PI, 1e-15);
 }
@@ -157,13 +162,24 @@ TEST(SymLine, EquationsHoldOnTheLine) {
       SymScalar x, y;
       l.PointAt(SymScalar(ZQReal(t)), x, y);
       EXPECT_NEAR(SideAt(implicit.Node()->Operand1(), V(x), V(y)), 0.0, 1e-12);
-      EXPECT_NEAR(SideAt(solved.Node()->Operand1(), V(x), V(y)) - SideAt(solved.Node()->Operand2(), V(x), V(y)),
+      EXPECT_NEAR(SideAt(solved.Node()->Operand1(), V(x), V(y)) -
+                      SideAt(solved.Node()->Operand2(), V(x), V(y)),
                   0.0, 1e-12);
     }
   }
   // b exactly zero solves for X; b the constant one for Y.
-  EXPECT_EQ(SymLine(SymScalar(2), SymScalar(0), SymScalar(-4), false).SolvedEquation().Node()->Operand1().AsString(15), L"X");
-  EXPECT_EQ(SymLine(SymScalar(1), SymScalar(1), SymScalar(-1), false).SolvedEquation().Node()->Operand1().AsString(15), L"Y");
+  EXPECT_EQ(SymLine(SymScalar(2), SymScalar(0), SymScalar(-4), false)
+                .SolvedEquation()
+                .Node()
+                ->Operand1()
+                .AsString(15),
+            L"X");
+  EXPECT_EQ(SymLine(SymScalar(1), SymScalar(1), SymScalar(-1), false)
+                .SolvedEquation()
+                .Node()
+                ->Operand1()
+                .AsString(15),
+            L"Y");
   // A b that is numerically but not symbolically zero keeps both forms under a zero test.
   const SymLine nearly(SymScalar(1), Var(L"b", 1e-9), SymScalar(-2), false);
   EXPECT_EQ(nearly.SolvedEquation().Node()->TypeCode(), CodeOf(NodeKind::IfZero));

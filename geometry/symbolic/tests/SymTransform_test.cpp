@@ -58,7 +58,8 @@ TEST(SymTransform, IdentityAndRotation) {
   EXPECT_TRUE(r.Scale().IsOne());
   const SymPoint e(SymScalar(1), SymScalar(0));
   ExpectPoint(SymTransform::Apply(r, e), std::cos(0.7), std::sin(0.7), "rotation");
-  ExpectPoint(SymTransform::Apply(r.Inverse(), e), std::cos(0.7), -std::sin(0.7), "inverse rotation");
+  ExpectPoint(SymTransform::Apply(r.Inverse(), e), std::cos(0.7), -std::sin(0.7),
+              "inverse rotation");
 }
 
 TEST(SymTransform, UnitVectorsStayUnitOnlyUnderAScaleOfOne) {
@@ -115,8 +116,8 @@ TEST(SymTransform, CompositionAppliesTheSecondFirstAndInvertsByProducts) {
     // Composition with the inverse, either way round, is the identity on points.
     const SymPoint there = SymTransform::Apply(ab, p);
     ExpectPoint(SymTransform::Apply(ab.Inverse(), there), V(p.GetX()), V(p.GetY()), "inverse");
-    ExpectPoint(SymTransform::Apply(SymTransform::Compose(ab.Inverse(), ab), p), V(p.GetX()), V(p.GetY()),
-                "composed with its inverse");
+    ExpectPoint(SymTransform::Apply(SymTransform::Compose(ab.Inverse(), ab), p), V(p.GetX()),
+                V(p.GetY()), "composed with its inverse");
   }
   EXPECT_NEAR(V(ab.Determinant()), V(a.Determinant()) * V(b.Determinant()), 1e-12);
   EXPECT_NEAR(V(SymTransform::Compose(ab, ab.Inverse()).Determinant()), 1.0, 1e-12);
@@ -124,9 +125,9 @@ TEST(SymTransform, CompositionAppliesTheSecondFirstAndInvertsByProducts) {
 }
 
 TEST(SymTransform, LinesMoveWithTheirPoints) {
-  const SymTransform maps[] = {Affine(0.5, -2, 1.5, 1, 3, -1), SymTransform::Rotation(Var(L"a", 2.0)),
-                               SymTransform::Compose(SymTransform::Rotation(Var(L"a", -0.4)),
-                                                     Affine(1, 0, 0, 1, 10, 20))};
+  const SymTransform maps[] = {
+      Affine(0.5, -2, 1.5, 1, 3, -1), SymTransform::Rotation(Var(L"a", 2.0)),
+      SymTransform::Compose(SymTransform::Rotation(Var(L"a", -0.4)), Affine(1, 0, 0, 1, 10, 20))};
   const SymLine line(Var(L"a", 3.0), Var(L"b", -1.0), Var(L"c", 2.0), false);
   for (const SymTransform& t : maps) {
     const SymLine image = SymTransform::Apply(t, line);
@@ -145,7 +146,8 @@ TEST(SymTransform, LinesMoveWithTheirPoints) {
     EXPECT_NEAR(V(back.A()) * V(x) + V(back.B()) * V(y) + V(back.C()), 0.0, 1e-9);
   }
   const SymLine unit(Var(L"a", 0.6), Var(L"b", 0.8), SymScalar(1), true);
-  EXPECT_TRUE(SymTransform::Apply(SymTransform::Rotation(Var(L"a", 0.3)), unit).Normal().Length().IsOne());
+  EXPECT_TRUE(
+      SymTransform::Apply(SymTransform::Rotation(Var(L"a", 0.3)), unit).Normal().Length().IsOne());
   EXPECT_FALSE(SymTransform::Apply(Affine(2, 0, 0, 2, 0, 0), unit).Normal().Length().IsOne());
 }
 
