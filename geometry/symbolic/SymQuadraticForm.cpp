@@ -10,8 +10,8 @@ SymQuadraticForm::SymQuadraticForm(SymFormula* owner) {
 }
 
 SymQuadraticForm::SymQuadraticForm(SymFormula* owner, const SymScalar& a11, const SymScalar& a22,
-                                   const SymScalar& a12, const SymScalar& a13,
-                                   const SymScalar& a23, const SymScalar& a33) {
+                                   const SymScalar& a12, const SymScalar& a13, const SymScalar& a23,
+                                   const SymScalar& a33) {
   owner_ = owner;
   Set(a11, a22, a12, a13, a23, a33);
 }

@@ -39,9 +39,11 @@ TEST(SymQuadraticForm, TheDefaultIsTheUnitCircleAndSetIsSymmetric) {
                             circle.Entry13(), circle.Entry23(), circle.Entry33()};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(V(got[i]), expected[i], 0.0) << i;
 
-  const SymScalar a[6] = {Var(L"a", 1), Var(L"b", 2), Var(L"c", 3), Var(L"d", 4), Var(L"e", 5), Var(L"f", 6)};
+  const SymScalar a[6] = {Var(L"a", 1), Var(L"b", 2), Var(L"c", 3),
+                          Var(L"d", 4), Var(L"e", 5), Var(L"f", 6)};
   const SymQuadraticForm q(nullptr, a[0], a[1], a[2], a[3], a[4], a[5]);
-  const SymScalar back[6] = {q.Entry11(), q.Entry22(), q.Entry12(), q.Entry13(), q.Entry23(), q.Entry33()};
+  const SymScalar back[6] = {q.Entry11(), q.Entry22(), q.Entry12(),
+                             q.Entry13(), q.Entry23(), q.Entry33()};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(back[i].Node(), a[i].Node()) << i;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) EXPECT_EQ(q.Entry(i, j).Node(), q.Entry(j, i).Node());
@@ -49,14 +51,13 @@ TEST(SymQuadraticForm, TheDefaultIsTheUnitCircleAndSetIsSymmetric) {
 
 TEST(SymQuadraticForm, TheImageHoldsTheImagesOfTheConicsPoints) {
   // An ellipse x²/4 + y² - 1 = 0 with an xy term, moved by a rotation, a translation and a scaling.
-  const SymQuadraticForm ellipse(nullptr, SymScalar(ZQReal(0.25)), SymScalar(1), SymScalar(ZQReal(0.1)),
-                                 SymScalar(0), SymScalar(0), SymScalar(-1));
-  const SymTransform maps[] = {
-      SymTransform::Rotation(Var(L"a", 0.9)),
-      SymTransform(Vec(1, 0), Vec(0, 1), Vec(3, -2), Vec(1, 0), Vec(0, 1), Vec(-3, 2), SymScalar(1),
-                   SymScalar(1)),
-      SymTransform(Vec(5, 0), Vec(0, 5), Vec(0, 0), Vec(0.2, 0), Vec(0, 0.2), Vec(0, 0), SymScalar(25),
-                   SymScalar(5))};
+  const SymQuadraticForm ellipse(nullptr, SymScalar(ZQReal(0.25)), SymScalar(1),
+                                 SymScalar(ZQReal(0.1)), SymScalar(0), SymScalar(0), SymScalar(-1));
+  const SymTransform maps[] = {SymTransform::Rotation(Var(L"a", 0.9)),
+                               SymTransform(Vec(1, 0), Vec(0, 1), Vec(3, -2), Vec(1, 0), Vec(0, 1),
+                                            Vec(-3, 2), SymScalar(1), SymScalar(1)),
+                               SymTransform(Vec(5, 0), Vec(0, 5), Vec(0, 0), Vec(0.2, 0),
+                                            Vec(0, 0.2), Vec(0, 0), SymScalar(25), SymScalar(5))};
   for (const SymTransform& t : maps) {
     SymQuadraticForm image = ellipse;
     image.Transform(t);
@@ -67,7 +68,8 @@ TEST(SymQuadraticForm, TheImageHoldsTheImagesOfTheConicsPoints) {
       const double a = 1, b = 0.2 * x, c = 0.25 * x * x - 1;
       const double y = (-b + std::sqrt(b * b - 4 * a * c)) / 2;
       ASSERT_NEAR(FormAt(ellipse, x, y), 0.0, 1e-12);
-      const SymPoint moved = SymTransform::Apply(t, SymPoint(SymScalar(ZQReal(x)), SymScalar(ZQReal(y))));
+      const SymPoint moved =
+          SymTransform::Apply(t, SymPoint(SymScalar(ZQReal(x)), SymScalar(ZQReal(y))));
       EXPECT_NEAR(FormAt(image, V(moved.GetX()), V(moved.GetY())), 0.0, 1e-9);
     }
   }
@@ -90,9 +92,9 @@ TEST(SymQuadraticForm, TranslationAndScalingGiveTheKnownCoefficients) {
                      Var(L"f", 13));
   const SymQuadraticForm before = q;
   const SymScalar zero(0), inv = Reciprocal(s);
-  q.Transform(SymTransform(SymVector(s, zero, false), SymVector(zero, s, false), SymVector(zero, zero, false),
-                           SymVector(inv, zero, false), SymVector(zero, inv, false), SymVector(zero, zero, false),
-                           s * s, s));
+  q.Transform(SymTransform(SymVector(s, zero, false), SymVector(zero, s, false),
+                           SymVector(zero, zero, false), SymVector(inv, zero, false),
+                           SymVector(zero, inv, false), SymVector(zero, zero, false), s * s, s));
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       const int power = (i < 2) + (j < 2);
