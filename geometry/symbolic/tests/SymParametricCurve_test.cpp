@@ -40,11 +40,12 @@ TEST(SymParametricCurveGeometry, TangentLinesTouchAlongTheDerivative) {
     SymParametricCurve curve;
     double x, y, dx, dy;  // at t0 = 0.5
   };
-  const Case cases[] = {{SymParametricCurve(t, t * t, t), 0.5, 0.25, 1.0, 1.0},
-                        {SymParametricCurve(SymScalar(3) * cos(t), SymScalar(2) * sin(t), t), 3 * std::cos(0.5),
-                         2 * std::sin(0.5), -3 * std::sin(0.5), 2 * std::cos(0.5)},
-                        {SymParametricCurve(t * t * t - t, exp(t), t), 0.125 - 0.5, std::exp(0.5), 0.75 - 1,
-                         std::exp(0.5)}};
+  const Case cases[] = {
+      {SymParametricCurve(t, t * t, t), 0.5, 0.25, 1.0, 1.0},
+      {SymParametricCurve(SymScalar(3) * cos(t), SymScalar(2) * sin(t), t), 3 * std::cos(0.5),
+       2 * std::sin(0.5), -3 * std::sin(0.5), 2 * std::cos(0.5)},
+      {SymParametricCurve(t * t * t - t, exp(t), t), 0.125 - 0.5, std::exp(0.5), 0.75 - 1,
+       std::exp(0.5)}};
   for (const Case& c : cases) {
     const SymLine tangent = c.curve.TangentLineAt(SymScalar(ZQReal(0.5)));
     // The point lies on the line, and the tangent direction is perpendicular to the normal.
@@ -64,10 +65,11 @@ TEST(SymParametricCurveGeometry, TangentLinesTouchAlongTheDerivative) {
 TEST(SymParametricCurveGeometry, ImagesKeepTheParameterAndCopiesStartAfresh) {
   const SymScalar t = Var(L"t", 0.0);
   const SymParametricCurve line(t, SymScalar(0), t);
-  const SymTransform shift(SymVector(SymScalar(1), SymScalar(0), false), SymVector(SymScalar(0), SymScalar(1), false),
-                           SymVector(SymScalar(1), SymScalar(2), false), SymVector(SymScalar(1), SymScalar(0), false),
-                           SymVector(SymScalar(0), SymScalar(1), false), SymVector(SymScalar(-1), SymScalar(-2), false),
-                           SymScalar(1), SymScalar(1));
+  const SymTransform shift(
+      SymVector(SymScalar(1), SymScalar(0), false), SymVector(SymScalar(0), SymScalar(1), false),
+      SymVector(SymScalar(1), SymScalar(2), false), SymVector(SymScalar(1), SymScalar(0), false),
+      SymVector(SymScalar(0), SymScalar(1), false), SymVector(SymScalar(-1), SymScalar(-2), false),
+      SymScalar(1), SymScalar(1));
   const SymParametricCurve image = SymParametricCurve::Transformed(line, shift);
   EXPECT_EQ(image.parameter.Node(), t.Node());
   const SymPoint p = image.PointAt(SymScalar(3));
