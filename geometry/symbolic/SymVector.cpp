@@ -11,6 +11,7 @@
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "geometry/numeric/s_vector.h"
@@ -86,6 +87,48 @@ MUIObjectPtr SymVector::WithDefinitions(const MUIObjectPtr& layout,
   grid->Cell(0, 0) = layout;
   grid->Cell(1, 0) = column;
   return result;
+}
+
+namespace {
+
+// The argument the scalar printers of the algebra systems pass.
+constexpr int kSystemPrintArgument = 1;
+
+}  // namespace
+
+CEString SymVector::ToMathematica() const {
+  return L"{" + GetX().Node()->PrintMathematica(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintMathematica(kSystemPrintArgument) + L"}";
+}
+
+CEString SymVector::ToMaple() const {
+  return L"[" + GetX().Node()->PrintMaple(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintMaple(kSystemPrintArgument) + L"]";
+}
+
+CEString SymVector::ToMuPAD() const {
+  return L"[" + GetX().Node()->PrintMuPAD(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintMuPAD(kSystemPrintArgument) + L"]";
+}
+
+CEString SymVector::ToDerive() const {
+  return L"[" + GetX().Node()->PrintDerive(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintDerive(kSystemPrintArgument) + L"]";
+}
+
+CEString SymVector::ToMaxima() const {
+  return L"[" + GetX().Node()->PrintMaxima(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintMaxima(kSystemPrintArgument) + L"]";
+}
+
+CEString SymVector::ToNSpire() const {
+  return L"[" + GetX().Node()->PrintNSpire(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintNSpire(kSystemPrintArgument) + L"]";
+}
+
+bool SymVector::UsesIntermediateVariables() const {
+  const std::int32_t code = CodeOf(NodeKind::IntermediateVariable);
+  return GetX().ContainsType(code) || GetY().ContainsType(code);
 }
 
 SymExpressionKind SymVector::Kind() const {

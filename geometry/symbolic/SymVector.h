@@ -63,6 +63,18 @@ class SymVector : public SymGeometry, public SymExpressionObject {
   // A two-row column of the components in parentheses; with definitions asked, below it the
   // definitions of the intermediate variables used (see WithDefinitions).
   MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const override;
+  // The inline forms for the computer-algebra systems: a brace list for Mathematica, a bracket
+  // list for the others, each component printed by its node's printer for the system. Points
+  // print alike. The program form with definitions of intermediate variables ahead of the value
+  // is the code generators' and is not written here.
+  CEString ToMathematica() const;
+  CEString ToMaple() const;
+  CEString ToMuPAD() const;
+  CEString ToDerive() const;
+  CEString ToMaxima() const;
+  CEString ToNSpire() const;
+  // Whether a component holds an intermediate variable, which asks for the program form.
+  bool UsesIntermediateVariables() const;
   SymExpressionKind Kind() const override;
   bool Components(SymScalar& x, SymScalar& y) const override;
   SymExpression NormalizeDeep() const override;

@@ -325,3 +325,30 @@ TEST_F(SymVectorHolder, ContentMathMLSemanticsOfAHeldVector) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SymVectorPrinting, AlgebraSystemsGetTheirListsInline) {
+  const SymVector v(SymScalar(1), SymScalar(2), false);
+  EXPECT_EQ(v.ToMathematica(), L"{1,2}");
+  EXPECT_EQ(v.ToMaple(), L"[1,2]");
+  EXPECT_EQ(v.ToMuPAD(), L"[1,2]");
+  EXPECT_EQ(v.ToDerive(), L"[1,2]");
+  EXPECT_EQ(v.ToMaxima(), L"[1,2]");
+  EXPECT_EQ(v.ToNSpire(), L"[1,2]");
+  EXPECT_EQ(SymPoint(SymScalar(1), SymScalar(2)).ToMaple(), L"[1,2]");
+  EXPECT_FALSE(v.UsesIntermediateVariables());
+
+  // Whatever the representation, the Cartesian components are printed by the system's printer.
+  const SymScalar r(std::wstring(L"r"), ZQReal(2.0), false),
+      t(std::wstring(L"t"), ZQReal(0.5), false);
+  const SymVector polar(std::make_unique<SymPolarVector>(r, t));
+  EXPECT_EQ(polar.ToMathematica(), L"{" + (r * cos(t)).Node()->PrintMathematica(1) + L"," +
+                                       (r * sin(t)).Node()->PrintMathematica(1) + L"}");
+  EXPECT_EQ(polar.ToMaxima(), L"[" + (r * cos(t)).Node()->PrintMaxima(1) + L"," +
+                                  (r * sin(t)).Node()->PrintMaxima(1) + L"]");
+  EXPECT_EQ(polar.AsString(15),
+            L"(" + (r * cos(t)).AsString(15) + L"," + (r * sin(t)).AsString(15) + L")");
+}
+
+}  // namespace
