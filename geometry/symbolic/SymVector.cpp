@@ -14,6 +14,7 @@
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/simplify/DegreeTrigsToRadianTrigsFunctional.h"
 #include "geometry/numeric/s_vector.h"
 
 SymVector::SymVector() : representation_(std::make_unique<SymCartesianVector>()) {}
@@ -197,6 +198,16 @@ void SymVector::CollectVariables(OrderedSymScalarList& list) const {
 SymExpression SymVector::FullSubstituteAndSimplify(const SimplifyOptions& options) const {
   return SymExpression(NewFromComponents(GetX().FullSubstituteAndSimplify(options),
                                          GetY().FullSubstituteAndSimplify(options)));
+}
+
+SymExpression SymVector::RadianTrigsToDegreeTrigs() const {
+  return SymExpression(
+      NewFromComponents(::RadianTrigsToDegreeTrigs(GetX()), ::RadianTrigsToDegreeTrigs(GetY())));
+}
+
+SymExpression SymVector::DegreeTrigsToRadianTrigs() const {
+  return SymExpression(
+      NewFromComponents(::DegreeTrigsToRadianTrigs(GetX()), ::DegreeTrigsToRadianTrigs(GetY())));
 }
 
 SymVector SymVector::UnitPerpendicular() const {

@@ -92,6 +92,11 @@ class SymVector : public SymGeometry, public SymExpressionObject {
   void Write(ZQWriteFile& out) const override;
   void ZeroIndexes() const override;
   void CollectVariables(OrderedSymScalarList& list) const;
+  // Cartesian, of this object's class, with the scalar conversion of each component.
+  SymExpression RadianTrigsToDegreeTrigs() const;
+  SymExpression DegreeTrigsToRadianTrigs() const;
+  // A copy as a plain vector (a point gives its vector part).
+  SymVector AsVector() const { return SymVector(representation_->Clone()); }
   // Each component through the scalar's full substitute-and-simplify; the result is Cartesian,
   // of this object's class.
   SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const;
