@@ -29,8 +29,10 @@ SymScalar PerformImplicitizationMorpher::Morph(const SymScalar& in) const {
   SymScalar c = in;
   c.CopyTree();
   SymScalarList assumptions;
-  const SymScalar x = SimplifyCompletely(c.Node()->Operand1(), assumptions_).TakeAssumptions(assumptions);
-  const SymScalar y = SimplifyCompletely(c.Node()->Operand2(), assumptions_).TakeAssumptions(assumptions);
+  const SymScalar x =
+      SimplifyCompletely(c.Node()->Operand1(), assumptions_).TakeAssumptions(assumptions);
+  const SymScalar y =
+      SimplifyCompletely(c.Node()->Operand2(), assumptions_).TakeAssumptions(assumptions);
   const SymParametricCurve curve(x, y, c.Node()->Operand3());
   SymScalar r(0);
   if (!curve.Implicitize(r)) return in;

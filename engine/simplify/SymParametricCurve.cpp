@@ -11,8 +11,10 @@
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/UnaryRValue.h"
 #include "engine/simplify/BezoutMatrix.h"
 #include "engine/simplify/Polynomial.h"
+#include "engine/simplify/SymScalarFunctional.h"
 
 SymParametricCurve::SymParametricCurve(SymScalar x_, SymScalar y_, SymScalar parameter_)
     : x(std::move(x_)),
@@ -101,7 +103,46 @@ bool IsRadicalTerm(const SymScalar& term, const SymScalar& u) {
   return false;
 }
 
+bool HoldsTrig(const OrderedSymScalarList& list) {
+  OrderedSymScalarList items(list);
+  for (SymScalar* s = items.Rewind(); s; s = items.Next()) {
+    const std::int32_t code = Code(*s);
+    if (code == CodeOf(NodeKind::Sin) || code == CodeOf(NodeKind::Cos)) return true;
+  }
+  return false;
+}
+
+// Sine and cosine of exactly u (radian mode) in terms of w = tan(u/2): sin u = 2w/(1 + w²),
+// cos u = (1 - w²)/(1 + w²). Other angles are left alone.
+class TanHalfAngleFunctional : public RecurseFirstSymScalarFunctional {
+ public:
+  explicit TanHalfAngleFunctional(const SymScalar& u) : u_(u), w_(tan(u / SymScalar(2))) {}
+
+  bool EntersIntermediateVariables() override { return false; }
+  void Apply(SymScalar& handle) override {
+    const std::int32_t code = Code(handle);
+    if (code != CodeOf(NodeKind::Sin) && code != CodeOf(NodeKind::Cos)) return;
+    const auto* circular = dynamic_cast<const CircularRValue*>(handle.Node());
+    if (!circular || circular->Degrees()) return;
+    if (handle.Node()->Operand1().Compare(u_, CanonicalComparison()) != 0) return;
+    const SymScalar one(1), w2 = w_ * w_;
+    handle =
+        code == CodeOf(NodeKind::Sin) ? (SymScalar(2) * w_) / (one + w2) : (one - w2) / (one + w2);
+  }
+
+ private:
+  SymScalar u_;
+  SymScalar w_;
+};
+
 }  // namespace
+
+SymScalar SymParametricCurve::RationalizeTrig(const SymScalar& e, const SymScalar& u) {
+  SymScalar copy = Private(e);
+  TanHalfAngleFunctional walk(u);
+  walk.Visit(copy);
+  return Expanded(Normalized(copy)).RationalSimplify();
+}
 
 bool SymParametricCurve::Implicitize(SymScalar& result) const {
   const SymScalar vx(std::wstring(L"X"), ZQReal(1), false);
@@ -126,8 +167,12 @@ bool SymParametricCurve::ReduceCoordinateEquation(SymScalar& e, SymScalar v, Sym
     OrderedSymScalarList list;
     e = e.RationalSimplify();
     Split(e, num, den, list, u, false);
-    // Trigonometric quantities are not rewritten rationally here: sine and cosine of t are two
-    // quantities, which fail the reduction, and the linear fallback is tried.
+    if (HoldsTrig(list)) {
+      num = RationalizeTrig(num, u);
+      den = RationalizeTrig(den, u);
+      e = Normalized(num / den).RationalSimplify();
+      Split(e, num, den, list, u, false);
+    }
     if (HoldsRadicalOf(list, u)) {
       const bool sum = Code(num) == CodeOf(NodeKind::Sum) || Code(den) == CodeOf(NodeKind::Sum);
       if (!sum) {

@@ -40,6 +40,8 @@ class SymParametricCurve : public SymGeometry {
   // carries the parameter (u in and out, the parameter on entry); false when that takes more
   // than one such quantity or the engine gives up.
   static bool ReduceCoordinateEquation(SymScalar& e, SymScalar v, SymScalar& u);
+  // The sines and cosines of u written rationally in tan(u/2); multiple angles are not expanded.
+  static SymScalar RationalizeTrig(const SymScalar& e, const SymScalar& u);
   // f with one layer of the radicals of u squared out: rest² - radicals².
   static SymScalar SquareOutRadicals(const SymScalar& f, const SymScalar& u);
   // The resultant of the two polynomial equations with respect to u.

@@ -32,7 +32,8 @@ TEST(BivariatePolynomialMorpher, ZeroEquationsGetIntegerCoefficients) {
     double (*want)(double, double);
   };
   const Case cases[] = {
-      {ZeroEquation(x * y / SymScalar(2) - SymScalar(1)), [](double a, double b) { return a * b - 2; }},
+      {ZeroEquation(x * y / SymScalar(2) - SymScalar(1)),
+       [](double a, double b) { return a * b - 2; }},
       {ZeroEquation(x * x / SymScalar(4) + y * y / SymScalar(9) - SymScalar(1)),
        [](double a, double b) { return 9 * a * a + 4 * b * b - 36; }},
   };

@@ -27,7 +27,8 @@ TEST(PerformImplicitizationMorpher, AnEliminationReplacesTheNode) {
   // A multiple of 3X - 2Y - 3, zero along the line and not off it.
   const double k = ValueAtXY(r, 0.0, 0.0) / -3.0;
   EXPECT_GT(std::fabs(k), 1e-9);
-  for (double s : {-1.0, 0.0, 2.5}) EXPECT_NEAR(ValueAtXY(r, 2 * s + 1, 3 * s), 0.0, 1e-9 * std::fabs(k));
+  for (double s : {-1.0, 0.0, 2.5})
+    EXPECT_NEAR(ValueAtXY(r, 2 * s + 1, 3 * s), 0.0, 1e-9 * std::fabs(k));
   EXPECT_NEAR(ValueAtXY(r, 2.0, 1.0), k * (6 - 2 - 3), 1e-9 * std::fabs(k));
 }
 

@@ -70,6 +70,13 @@ const ImplicitCase kImplicitCases[] = {
     {"t, 1 + sqrt t", [](const SymScalar& t) { return t; },
      [](const SymScalar& t) { return SymScalar(1) + sqrt(t); }, [](double t) { return t; },
      [](double t) { return 1 + std::sqrt(t); }, 1.0, 3.0},
+    {"circle", [](const SymScalar& t) { return cos(t); }, [](const SymScalar& t) { return sin(t); },
+     [](double t) { return std::cos(t); }, [](double t) { return std::sin(t); }, 0.5, 0.5},
+    {"ellipse about (1, -2)",
+     [](const SymScalar& t) { return SymScalar(1) + SymScalar(3) * cos(t); },
+     [](const SymScalar& t) { return SymScalar(2) * sin(t) - SymScalar(2); },
+     [](double t) { return 1 + 3 * std::cos(t); }, [](double t) { return 2 * std::sin(t) - 2; },
+     1.0, -2.0},
     {"t, exp t", [](const SymScalar& t) { return t; }, [](const SymScalar& t) { return exp(t); },
      [](double t) { return t; }, [](double t) { return std::exp(t); }, 0.0, 2.0},
 };
