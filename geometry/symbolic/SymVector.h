@@ -67,12 +67,12 @@ class SymVector : public SymGeometry, public SymExpressionObject {
   // list for the others, each component printed by its node's printer for the system. Points
   // print alike. The program form with definitions of intermediate variables ahead of the value
   // is the code generators' and is not written here.
-  CEString ToMathematica() const;
-  CEString ToMaple() const;
-  CEString ToMuPAD() const;
-  CEString ToDerive() const;
-  CEString ToMaxima() const;
-  CEString ToNSpire() const;
+  CEString ToMathematica() const override;
+  CEString ToMaple() const override;
+  CEString ToMuPAD() const override;
+  CEString ToDerive() const override;
+  CEString ToMaxima() const override;
+  CEString ToNSpire() const override;
   // Whether a component holds an intermediate variable, which asks for the program form.
   bool UsesIntermediateVariables() const;
   SymExpressionKind Kind() const override;
@@ -91,15 +91,15 @@ class SymVector : public SymGeometry, public SymExpressionObject {
   void Read(ZQReadFile& in) override;
   void Write(ZQWriteFile& out) const override;
   void ZeroIndexes() const override;
-  void CollectVariables(OrderedSymScalarList& list) const;
+  void CollectVariables(OrderedSymScalarList& list) const override;
   // Cartesian, of this object's class, with the scalar conversion of each component.
-  SymExpression RadianTrigsToDegreeTrigs() const;
-  SymExpression DegreeTrigsToRadianTrigs() const;
+  SymExpression RadianTrigsToDegreeTrigs() const override;
+  SymExpression DegreeTrigsToRadianTrigs() const override;
   // A copy as a plain vector (a point gives its vector part).
   SymVector AsVector() const { return SymVector(representation_->Clone()); }
   // Each component through the scalar's full substitute-and-simplify; the result is Cartesian,
   // of this object's class.
-  SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const;
+  SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const override;
 
  protected:
   // Options with the definitions of intermediate variables switched off, for the components.

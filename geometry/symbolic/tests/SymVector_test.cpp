@@ -338,6 +338,10 @@ TEST(SymVectorPrinting, AlgebraSystemsGetTheirListsInline) {
   EXPECT_EQ(v.ToNSpire(), L"[1,2]");
   EXPECT_EQ(SymPoint(SymScalar(1), SymScalar(2)).ToMaple(), L"[1,2]");
   EXPECT_FALSE(v.UsesIntermediateVariables());
+  // Through the holder's interface, as the exports reach it.
+  const SymExpression held(SymPoint(SymScalar(1), SymScalar(2)));
+  EXPECT_EQ(held.Object()->ToMathematica(), L"{1,2}");
+  EXPECT_EQ(held.Object()->ToNSpire(), L"[1,2]");
 
   // Whatever the representation, the Cartesian components are printed by the system's printer.
   const SymScalar r(std::wstring(L"r"), ZQReal(2.0), false),
