@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/SymExpression.h"
+#include "engine/core/SymExpressionScalar.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQReadFile.h"
@@ -51,6 +52,12 @@ std::unique_ptr<SymVector> SymVector::NewFromComponents(const SymScalar& x,
 CEString SymVector::ToMathMLContent(const MathMLContentOptions& options) const {
   return XmlElement(L"vector", GetX().Node()->PrintMathMLContent(options) +
                                    GetY().Node()->PrintMathMLContent(options));
+}
+
+CEString SymVector::DecorateMathMLContent(const CEString& content,
+                                          const MathMLContentOptions& options) const {
+  return SymExpressionScalar(SymScalar(new ListRValue(GetX(), GetY())))
+      .DecorateMathMLContent(content, options);
 }
 
 MathLayoutOptions SymVector::ComponentOptions(const MathLayoutOptions& options) {

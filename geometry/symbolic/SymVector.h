@@ -60,6 +60,10 @@ class SymVector : public SymGeometry, public SymExpressionObject {
 
   // A "vector" element of the two components' content MathML.
   CEString ToMathMLContent(const MathMLContentOptions& options) const override;
+  // The scalar's decoration of the list of the two components: the definitions of the
+  // intermediate variables they use, after the content.
+  CEString DecorateMathMLContent(const CEString& content,
+                                 const MathMLContentOptions& options) const override;
   // A two-row column of the components in parentheses; with definitions asked, below it the
   // definitions of the intermediate variables used (see WithDefinitions).
   MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const override;

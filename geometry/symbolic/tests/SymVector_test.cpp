@@ -316,6 +316,19 @@ TEST_F(SymVectorHolder, LayoutWithDefinitionsAddsAColumnOfTheIntermediateVariabl
   EXPECT_EQ(withU.ToMUIObject(options)->KindCode(), 8);
 }
 
+TEST_F(SymVectorHolder, ContentMathMLWithDefinitionsListsEachIntermediateVariableOnce) {
+  const SymScalar x(std::wstring(L"x"), ZQReal(1.0), false);
+  const SymScalar u(new RVIntermediateVariable(L"u", x + SymScalar(1)));
+  const MathMLContentOptions options;
+  const SymPoint p(u, u * SymScalar(3));
+  const CEString content = p.ToMathMLContent(options);
+  EXPECT_EQ(p.DecorateMathMLContent(content, options),
+            L"<list>" + content + L"<apply><eq/>" + u.Node()->PrintMathMLContent(options) +
+                (x + SymScalar(1)).ToMathMLContent(options) + L"</apply></list>");
+  const SymVector plain(x, SymScalar(2), false);
+  EXPECT_EQ(plain.DecorateMathMLContent(L"<vector/>", options), L"<vector/>");
+}
+
 TEST_F(SymVectorHolder, ContentMathMLSemanticsOfAHeldVector) {
   const SymExpression held(SymVector(SymScalar(1), SymScalar(2), false));
   EXPECT_EQ(held.Object()->ToMathMLSemantics(false, true, MathLayoutOptions{}),
