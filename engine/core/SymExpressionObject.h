@@ -7,6 +7,7 @@
 #include "engine/core/CEString.h"
 
 class MUIObjectPtr;
+class OrderedSymScalarList;
 class SymExpression;
 class SymScalar;
 class ZQReadFile;
@@ -37,7 +38,16 @@ class SymExpressionObject {
   virtual CEString DecorateMathMLContent(const CEString& content,
                                          const MathMLContentOptions& options) const;
   virtual MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const = 0;
+  // The inline texts for the computer-algebra systems.
+  virtual CEString ToMathematica() const = 0;
+  virtual CEString ToMaple() const = 0;
+  virtual CEString ToMuPAD() const = 0;
+  virtual CEString ToDerive() const = 0;
+  virtual CEString ToMaxima() const = 0;
+  virtual CEString ToNSpire() const = 0;
   virtual SymExpressionKind Kind() const = 0;
+  // The variables the value uses, into the ordered list.
+  virtual void CollectVariables(OrderedSymScalarList& list) const = 0;
   // A simplified copy.
   virtual SymExpression NormalizeDeep() const = 0;
   // One pass of the background simplification (the options' pass); the interface returns a
@@ -49,6 +59,11 @@ class SymExpressionObject {
   virtual SymExpression NumericValue() const = 0;
   // Refreshes cached numeric values; the interface has none.
   virtual void Reevaluate();
+  // The trigonometric functions converted between radian and degree mode.
+  virtual SymExpression RadianTrigsToDegreeTrigs() const = 0;
+  virtual SymExpression DegreeTrigsToRadianTrigs() const = 0;
+  // One pass of the background evaluation's simplification.
+  virtual SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const = 0;
   // The value as a scalar; the interface answers the integer 0.
   virtual SymScalar AsScalar() const;
   // The Cartesian components of a vector or point, for readers that take a value apart; the

@@ -7,6 +7,7 @@
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/simplify/DegreeTrigsToRadianTrigsFunctional.h"
 
 CEString SymExpressionScalar::ToMathMLContent(const MathMLContentOptions& options) const {
   return scalar_.ToMathMLContent(options);
@@ -80,4 +81,44 @@ void SymExpressionScalar::Write(ZQWriteFile& out) const {
 
 void SymExpressionScalar::ZeroIndexes() const {
   scalar_.ZeroIndexes();
+}
+
+CEString SymExpressionScalar::ToMathematica() const {
+  return scalar_.Node()->PrintMathematica(1);
+}
+
+CEString SymExpressionScalar::ToMaple() const {
+  return scalar_.Node()->PrintMaple(1);
+}
+
+CEString SymExpressionScalar::ToMuPAD() const {
+  return scalar_.Node()->PrintMuPAD(1);
+}
+
+CEString SymExpressionScalar::ToDerive() const {
+  return scalar_.Node()->PrintDerive(1);
+}
+
+CEString SymExpressionScalar::ToMaxima() const {
+  return scalar_.Node()->PrintMaxima(1);
+}
+
+CEString SymExpressionScalar::ToNSpire() const {
+  return scalar_.Node()->PrintNSpire(1);
+}
+
+void SymExpressionScalar::CollectVariables(OrderedSymScalarList& list) const {
+  scalar_.CollectVariables(list);
+}
+
+SymExpression SymExpressionScalar::RadianTrigsToDegreeTrigs() const {
+  return SymExpression(::RadianTrigsToDegreeTrigs(scalar_));
+}
+
+SymExpression SymExpressionScalar::DegreeTrigsToRadianTrigs() const {
+  return SymExpression(::DegreeTrigsToRadianTrigs(scalar_));
+}
+
+SymExpression SymExpressionScalar::FullSubstituteAndSimplify(const SimplifyOptions& options) const {
+  return SymExpression(scalar_.FullSubstituteAndSimplify(options));
 }

@@ -22,7 +22,18 @@ class SymExpressionScalar : public SymExpressionObject {
   CEString DecorateMathMLContent(const CEString& content,
                                  const MathMLContentOptions& options) const override;
   MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const override;
+  // The node printers of the systems, with the argument 1.
+  CEString ToMathematica() const override;
+  CEString ToMaple() const override;
+  CEString ToMuPAD() const override;
+  CEString ToDerive() const override;
+  CEString ToMaxima() const override;
+  CEString ToNSpire() const override;
   SymExpressionKind Kind() const override;
+  void CollectVariables(OrderedSymScalarList& list) const override;
+  SymExpression RadianTrigsToDegreeTrigs() const override;
+  SymExpression DegreeTrigsToRadianTrigs() const override;
+  SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const override;
   SymExpression NormalizeDeep() const override;
   SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const override;
   SymExpression Substitute(const SymScalar& what, const SymScalar& with, bool flag) const override;

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "engine/core/SymScalar.h"
+#include "engine/core/ZQReal.h"
 
+class OrderedSymScalarList;
+class SymVector;
 class ZQReadFile;
 class ZQWriteFile;
 
@@ -28,12 +31,29 @@ class SymBaseVector {
   // The Cartesian components.
   virtual SymScalar X() const = 0;
   virtual SymScalar Y() const = 0;
+  virtual SymScalar Length() const;
+  virtual SymScalar LengthSquared() const;
+  // Direction angle in radians.
+  virtual SymScalar Angle() const;
+  // In place, to length 1; the kind never changes.
+  virtual void Normalize();
+  // Turned a quarter turn anticlockwise.
+  virtual SymVector Perpendicular() const;
+  virtual SymVector Negated() const;
+  // In place, anticlockwise by a radians; the kind is kept.
+  virtual void Rotate(const SymScalar& a);
   virtual std::unique_ptr<SymBaseVector> Clone() const = 0;
   // Copies the two stored scalars (not the components) and gives the kind, also through kind.
   std::int32_t GetStored(SymScalar out[2], std::int32_t* kind) const;
   virtual std::int32_t Kind() const = 0;
   // Each stored scalar replaced by the deep normalisation of its node.
   void NormalizeDeep();
+  // Each stored scalar made private, then replaced by its normalisation with intermediate
+  // variables evaluated.
+  void NormalizeAndEvaluateIVs();
+  virtual void CollectVariables(OrderedSymScalarList& list) const;
+  // The cached values of the stored scalars from a numeric Cartesian pair.
+  virtual void SetNumericValues(const ZQReal& x, const ZQReal& y);
   // Each stored scalar replaced by its substitution.
   void Substitute(const SymScalar& what, const SymScalar& with, bool flag);
   // The first, then the second stored scalar, as scalar bodies.
@@ -64,6 +84,10 @@ class SymUnitVector : public SymCartesianVector {
   SymUnitVector() = default;
   SymUnitVector(const SymScalar& x, const SymScalar& y) : SymCartesianVector(x, y) {}
 
+  // The integer 1, not a root of a sum of squares.
+  SymScalar Length() const override;
+  SymScalar LengthSquared() const override;
+  void Normalize() override;
   std::unique_ptr<SymBaseVector> Clone() const override;
   std::int32_t Kind() const override;
 };
@@ -77,6 +101,18 @@ class SymPolarVector : public SymBaseVector {
 
   SymScalar X() const override;
   SymScalar Y() const override;
+  SymScalar Length() const override;
+  SymScalar LengthSquared() const override;
+  SymScalar Angle() const override;
+  void Normalize() override;
+  SymVector Perpendicular() const override;
+  // The angle moves by pi back into the turn: minus pi when its current value exceeds pi.
+  SymVector Negated() const override;
+  void Rotate(const SymScalar& a) override;
+  // The angle first, then the length.
+  void CollectVariables(OrderedSymScalarList& list) const override;
+  // Length and direction in [0, 2 pi) of the numeric pair.
+  void SetNumericValues(const ZQReal& x, const ZQReal& y) override;
   std::unique_ptr<SymBaseVector> Clone() const override;
   std::int32_t Kind() const override;
 };

@@ -45,3 +45,7 @@ SymExpressionKind SymPoint::Kind() const {
 std::unique_ptr<SymExpressionObject> SymPoint::Clone() const {
   return std::make_unique<SymPoint>(*this);
 }
+
+SymScalar Distance(const SymPoint& a, const SymPoint& b) {
+  return (b - a).Length();
+}

@@ -29,3 +29,6 @@ class SymPoint : public SymVector {
   SymExpressionKind Kind() const override;
   std::unique_ptr<SymExpressionObject> Clone() const override;
 };
+
+// |b - a| through the Cartesian difference.
+SymScalar Distance(const SymPoint& a, const SymPoint& b);

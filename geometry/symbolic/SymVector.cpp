@@ -4,14 +4,19 @@
 #include <utility>
 
 #include "engine/core/SymExpression.h"
+#include "engine/core/SymExpressionScalar.h"
+#include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/simplify/DegreeTrigsToRadianTrigsFunctional.h"
+#include "geometry/numeric/s_vector.h"
 
 SymVector::SymVector() : representation_(std::make_unique<SymCartesianVector>()) {}
 
@@ -49,6 +54,12 @@ CEString SymVector::ToMathMLContent(const MathMLContentOptions& options) const {
                                    GetY().Node()->PrintMathMLContent(options));
 }
 
+CEString SymVector::DecorateMathMLContent(const CEString& content,
+                                          const MathMLContentOptions& options) const {
+  return SymExpressionScalar(SymScalar(new ListRValue(GetX(), GetY())))
+      .DecorateMathMLContent(content, options);
+}
+
 MathLayoutOptions SymVector::ComponentOptions(const MathLayoutOptions& options) {
   MathLayoutOptions components = options;
   components.withDefinitions = false;
@@ -84,6 +95,48 @@ MUIObjectPtr SymVector::WithDefinitions(const MUIObjectPtr& layout,
   grid->Cell(0, 0) = layout;
   grid->Cell(1, 0) = column;
   return result;
+}
+
+namespace {
+
+// The argument the scalar printers of the algebra systems pass.
+constexpr int kSystemPrintArgument = 1;
+
+}  // namespace
+
+CEString SymVector::ToMathematica() const {
+  return L"{" + GetX().Node()->PrintMathematica(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintMathematica(kSystemPrintArgument) + L"}";
+}
+
+CEString SymVector::ToMaple() const {
+  return L"[" + GetX().Node()->PrintMaple(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintMaple(kSystemPrintArgument) + L"]";
+}
+
+CEString SymVector::ToMuPAD() const {
+  return L"[" + GetX().Node()->PrintMuPAD(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintMuPAD(kSystemPrintArgument) + L"]";
+}
+
+CEString SymVector::ToDerive() const {
+  return L"[" + GetX().Node()->PrintDerive(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintDerive(kSystemPrintArgument) + L"]";
+}
+
+CEString SymVector::ToMaxima() const {
+  return L"[" + GetX().Node()->PrintMaxima(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintMaxima(kSystemPrintArgument) + L"]";
+}
+
+CEString SymVector::ToNSpire() const {
+  return L"[" + GetX().Node()->PrintNSpire(kSystemPrintArgument) + L"," +
+         GetY().Node()->PrintNSpire(kSystemPrintArgument) + L"]";
+}
+
+bool SymVector::UsesIntermediateVariables() const {
+  const std::int32_t code = CodeOf(NodeKind::IntermediateVariable);
+  return GetX().ContainsType(code) || GetY().ContainsType(code);
 }
 
 SymExpressionKind SymVector::Kind() const {
@@ -143,4 +196,122 @@ void SymVector::Write(ZQWriteFile& out) const {
 
 void SymVector::ZeroIndexes() const {
   representation_->ZeroIndexes();
+}
+
+void SymVector::CollectVariables(OrderedSymScalarList& list) const {
+  representation_->CollectVariables(list);
+}
+
+SymExpression SymVector::FullSubstituteAndSimplify(const SimplifyOptions& options) const {
+  return SymExpression(NewFromComponents(GetX().FullSubstituteAndSimplify(options),
+                                         GetY().FullSubstituteAndSimplify(options)));
+}
+
+SymExpression SymVector::RadianTrigsToDegreeTrigs() const {
+  return SymExpression(
+      NewFromComponents(::RadianTrigsToDegreeTrigs(GetX()), ::RadianTrigsToDegreeTrigs(GetY())));
+}
+
+SymExpression SymVector::DegreeTrigsToRadianTrigs() const {
+  return SymExpression(
+      NewFromComponents(::DegreeTrigsToRadianTrigs(GetX()), ::DegreeTrigsToRadianTrigs(GetY())));
+}
+
+SymVector SymVector::UnitPerpendicular() const {
+  SymVector result = Perpendicular();
+  result.representation_->Normalize();
+  return result;
+}
+
+SymVector SymVector::Normalized() const {
+  SymVector result(representation_->Clone());
+  result.representation_->Normalize();
+  return result;
+}
+
+SymScalar SymVector::Component(int i) const {
+  if (i == 0) return GetX();
+  if (i == 1) return GetY();
+  return SymScalar(0);
+}
+
+SymScalar SymVector::MaxAbsComponent() const {
+  SymScalar ax = abs(GetX());
+  SymScalar ay = abs(GetY());
+  return ay.Value().value > ax.Value().value ? ay : ax;
+}
+
+void SymVector::SetComponents(const SymScalar& x, const SymScalar& y) {
+  representation_ = std::make_unique<SymCartesianVector>(x, y);
+}
+
+s_point SymVector::ToNumeric() const {
+  return s_point(GetX().Value(), GetY().Value());
+}
+
+SymVector operator+(const SymVector& a, const SymVector& b) {
+  return SymVector(a.GetX() + b.GetX(), a.GetY() + b.GetY(), false);
+}
+
+SymVector operator-(const SymVector& a, const SymVector& b) {
+  return SymVector(a.GetX() - b.GetX(), a.GetY() - b.GetY(), false);
+}
+
+SymVector operator*(const SymVector& v, const SymScalar& s) {
+  return SymVector(s * v.GetX(), s * v.GetY(), false);
+}
+
+SymVector operator*(const SymScalar& s, const SymVector& v) {
+  return SymVector(s * v.GetX(), s * v.GetY(), false);
+}
+
+SymVector operator/(const SymVector& v, const SymScalar& s) {
+  return SymVector(v.GetX() / s, v.GetY() / s, false);
+}
+
+bool operator+=(SymVector& target, const SymVector& v) {
+  target.SetComponents(target.GetX() + v.GetX(), target.GetY() + v.GetY());
+  return true;
+}
+
+bool operator-=(SymVector& target, const SymVector& v) {
+  target.SetComponents(target.GetX() - v.GetX(), target.GetY() - v.GetY());
+  return true;
+}
+
+namespace {
+
+bool BothPolar(const SymVector& a, const SymVector& b) {
+  return a.Representation().Kind() == SymBaseVector::kPolar &&
+         b.Representation().Kind() == SymBaseVector::kPolar;
+}
+
+SymScalar TwoPi() {
+  return Pi() * SymScalar(2);
+}
+
+}  // namespace
+
+SymScalar DotProduct(const SymVector& a, const SymVector& b) {
+  if (BothPolar(a, b)) return (a.Length() * b.Length()) * cos(b.Angle() - a.Angle());
+  return a.GetX() * b.GetX() + a.GetY() * b.GetY();
+}
+
+SymScalar CrossProduct(const SymVector& a, const SymVector& b) {
+  if (BothPolar(a, b)) return (a.Length() * b.Length()) * sin(b.Angle() - a.Angle());
+  return a.GetX() * b.GetY() - a.GetY() * b.GetX();
+}
+
+SymScalar AngleBetween(const SymVector& a, const SymVector& b) {
+  if (!BothPolar(a, b)) return atan2(CrossProduct(a, b), DotProduct(a, b));
+  SymScalar r = b.Angle() - a.Angle();
+  if (r.Value().value < 0) r = r + TwoPi();
+  if (r.Value().value > 6.283185307179586) r = r - TwoPi();
+  return r;
+}
+
+SymScalar DirectionAngle(const SymVector& v) {
+  SymScalar r = v.Angle();
+  if (r.Value().value < 0) r = r + TwoPi();
+  return r;
 }

@@ -1,6 +1,8 @@
 // A three-coordinate symbolic vector.
 #include "geometry/symbolic/SymVector3D.h"
 
+#include "engine/core/SymScalarArithmetic.h"
+
 #include <utility>
 
 SymVector3D::SymVector3D(SymScalar x, SymScalar y, SymScalar z) {
@@ -21,4 +23,30 @@ void SymVector3D::SetY(SymScalar y) {
 
 void SymVector3D::SetZ(SymScalar z) {
   z_ = std::move(z);
+}
+
+SymScalar SymVector3D::Component(int i) const {
+  switch (i) {
+    case 0: return x_;
+    case 1: return y_;
+    case 2: return z_;
+    default: return SymScalar(0);
+  }
+}
+
+SymScalar DotProduct(const SymVector3D& a, const SymVector3D& b) {
+  return (a.X() * b.X() + a.Y() * b.Y()) + a.Z() * b.Z();
+}
+
+SymVector3D operator+(const SymVector3D& a, const SymVector3D& b) {
+  return SymVector3D(a.X() + b.X(), a.Y() + b.Y(), a.Z() + b.Z());
+}
+
+SymVector3D operator*(const SymScalar& s, const SymVector3D& v) {
+  return SymVector3D(s * v.X(), s * v.Y(), s * v.Z());
+}
+
+SymVector3D CrossProduct(const SymVector3D& a, const SymVector3D& b) {
+  return SymVector3D(a.Y() * b.Z() - a.Z() * b.Y(), a.Z() * b.X() - a.X() * b.Z(),
+                     a.X() * b.Y() - a.Y() * b.X());
 }

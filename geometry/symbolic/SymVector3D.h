@@ -20,9 +20,18 @@ class SymVector3D : public SymGeometry {
   void SetX(SymScalar x);
   void SetY(SymScalar y);
   void SetZ(SymScalar z);
+  // x for 0, y for 1, z for 2, the integer 0 for any other index.
+  SymScalar Component(int i) const;
 
  private:
   SymScalar x_;
   SymScalar y_;
   SymScalar z_;
 };
+
+// (a.x*b.x + a.y*b.y) + a.z*b.z.
+SymScalar DotProduct(const SymVector3D& a, const SymVector3D& b);
+SymVector3D operator+(const SymVector3D& a, const SymVector3D& b);
+// The scalar is the left factor of each product.
+SymVector3D operator*(const SymScalar& s, const SymVector3D& v);
+SymVector3D CrossProduct(const SymVector3D& a, const SymVector3D& b);

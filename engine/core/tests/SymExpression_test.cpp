@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/core/SimplifyOptions.h"
 #include "engine/core/SymExpressionKinds.h"
 #include "engine/core/SymExpressionScalar.h"
 #include "engine/core/SymScalar.h"
@@ -304,6 +306,34 @@ TEST(SymExpressionMarkup, ContentDecorationListsTheIntermediateVariables) {
   const CEString want = L"<list><ci>t</ci><apply><eq/>" + u.ToMathMLContent(options) +
                         x.ToMathMLContent(options) + L"</apply></list>";
   EXPECT_EQ(withIV.DecorateMathMLContent(L"<ci>t</ci>", options), want);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SymExpressionScalarObject, AlgebraSystemTextsAndConversionsAreTheScalars) {
+  const SymScalar t(std::wstring(L"t"), ZQReal(0.5), false);
+  const SymScalar e = sin(t) + t * t;
+  const SymExpression held(e);
+  const SymExpressionObject& object = *held.Object();
+  EXPECT_EQ(object.ToMathematica(), e.Node()->PrintMathematica(1));
+  EXPECT_EQ(object.ToMaple(), e.Node()->PrintMaple(1));
+  EXPECT_EQ(object.ToMuPAD(), e.Node()->PrintMuPAD(1));
+  EXPECT_EQ(object.ToDerive(), e.Node()->PrintDerive(1));
+  EXPECT_EQ(object.ToMaxima(), e.Node()->PrintMaxima(1));
+  EXPECT_EQ(object.ToNSpire(), e.Node()->PrintNSpire(1));
+  OrderedSymScalarList variables;
+  object.CollectVariables(variables);
+  ASSERT_EQ(variables.Count(), 1);
+  EXPECT_EQ(variables.Rewind()->AsString(15), L"t");
+  // There and back again gives an expression of the same value.
+  const SymExpression back = object.RadianTrigsToDegreeTrigs().Object()->DegreeTrigsToRadianTrigs();
+  ASSERT_EQ(back.Kind(), SymExpressionKind::Scalar);
+  SymScalar value = back.Object()->AsScalar();
+  value.Reevaluate();
+  EXPECT_NEAR(value.Value().value, std::sin(0.5) + 0.25, 1e-12);
+  EXPECT_EQ(object.FullSubstituteAndSimplify(SimplifyOptions{}).Kind(), SymExpressionKind::Scalar);
 }
 
 }  // namespace

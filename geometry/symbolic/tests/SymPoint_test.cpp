@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/SimplifyOptions.h"
 #include "engine/core/SymExpression.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/markup/MUIObject.h"
@@ -51,6 +56,33 @@ TEST_F(SymPointHolder, ContentMathMLIsAOneRowMatrix) {
             L"<matrix><matrixrow><cn type = 'integer'>1</cn><cn type = 'integer'>2</cn>"
             L"</matrixrow></matrix>");
   EXPECT_EQ(p.ToMUIObject(MathLayoutOptions{})->LinearText(), L"(1,2)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SymPointConversions, TrigModeConversionsAndSimplificationGiveCartesianPoints) {
+  const SymScalar t(std::wstring(L"t"), ZQReal(0.5), false);
+  const SymPoint polar(std::make_unique<SymPolarVector>(SymScalar(2), t));
+  const SimplifyOptions options;
+  const SymExpression results[] = {polar.RadianTrigsToDegreeTrigs(),
+                                   polar.DegreeTrigsToRadianTrigs(),
+                                   polar.FullSubstituteAndSimplify(options)};
+  for (const SymExpression& held : results) {
+    ASSERT_EQ(held.Kind(), SymExpressionKind::Point);
+    const auto& p = dynamic_cast<const SymPoint&>(*held.Object());
+    EXPECT_EQ(p.Representation().Kind(), SymBaseVector::kCartesian);
+  }
+  // The radian value of a converted sine is the same number.
+  const auto& degrees = dynamic_cast<const SymPoint&>(*results[0].Object());
+  SymScalar y = degrees.GetY();
+  y.Reevaluate();
+  EXPECT_NEAR(y.Value().value, 2 * std::sin(0.5), 1e-12);
+  // The vector part of a point is a vector of the same representation.
+  const SymVector v = polar.AsVector();
+  EXPECT_EQ(v.Kind(), SymExpressionKind::Vector);
+  EXPECT_EQ(v.Representation().Kind(), SymBaseVector::kPolar);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The simplification step that carries out an implicitize node.
+#pragma once
+
+#include "engine/core/SymScalar.h"
+
+// Replaces an implicitize node by the implicit equation of its curve in fresh variables named "X"
+// and "Y"; a curve whose elimination fails keeps its node, for a later pass to offer again.
+class PerformImplicitizationMorpher {
+ public:
+  // With the flag, the coordinates may simplify under sign assumptions, which the result keeps.
+  explicit PerformImplicitizationMorpher(bool assumptions) : assumptions_(assumptions) {}
+
+  bool Applies(const SymScalar& in) const;
+  SymScalar Morph(const SymScalar& in) const;
+
+ private:
+  bool assumptions_;
+};
