@@ -17,10 +17,6 @@ CEString SymExpressionObject::DecorateMathMLContent(const CEString& content,
 
 void SymExpressionObject::Reevaluate() {}
 
-SymExpression SymExpressionObject::FullSubstituteAndSimplify(const SimplifyOptions&) const {
-  return SymExpression(*this);
-}
-
 bool SymExpressionObject::Components(SymScalar&, SymScalar&) const {
   return false;
 }

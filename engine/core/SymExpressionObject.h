@@ -50,9 +50,6 @@ class SymExpressionObject {
   virtual void CollectVariables(OrderedSymScalarList& list) const = 0;
   // A simplified copy.
   virtual SymExpression NormalizeDeep() const = 0;
-  // One pass of the background simplification (the options' pass); the interface returns a
-  // copy of the value unchanged.
-  virtual SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const;
   virtual SymExpression Substitute(const SymScalar& what, const SymScalar& with,
                                    bool flag) const = 0;
   // The value with every expression replaced by a real constant of its cached value.

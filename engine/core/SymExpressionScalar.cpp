@@ -40,10 +40,6 @@ SymExpression SymExpressionScalar::NormalizeDeep() const {
   return SymExpression(scalar_.Node()->NormalizeDeep());
 }
 
-SymExpression SymExpressionScalar::FullSubstituteAndSimplify(const SimplifyOptions& options) const {
-  return SymExpression(scalar_.FullSubstituteAndSimplify(options));
-}
-
 SymExpression SymExpressionScalar::Substitute(const SymScalar& what, const SymScalar& with,
                                               bool flag) const {
   SymScalar result;

@@ -33,7 +33,6 @@ class SymExpressionScalar : public SymExpressionObject {
   void CollectVariables(OrderedSymScalarList& list) const override;
   SymExpression RadianTrigsToDegreeTrigs() const override;
   SymExpression DegreeTrigsToRadianTrigs() const override;
-  SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const override;
   SymExpression NormalizeDeep() const override;
   SymExpression FullSubstituteAndSimplify(const SimplifyOptions& options) const override;
   SymExpression Substitute(const SymScalar& what, const SymScalar& with, bool flag) const override;

@@ -6,7 +6,7 @@
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/BivariatePolynomial.h"
 
-SymScalar BivariatePolynomialMorpher::Morph(const SymScalar& in) const {
+SymScalar BivariatePolynomialMorpher::Morph(const SymScalar& in) {
   const SymScalar e = in;
   if (!e.Contains(x_, false) || !e.Contains(y_, false)) return e;
   if (e.Node()->TypeCode() != CodeOf(NodeKind::Equal))

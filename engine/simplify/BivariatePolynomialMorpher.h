@@ -2,18 +2,18 @@
 #pragma once
 
 #include "engine/core/SymScalar.h"
+#include "engine/simplify/ExpressionMorpher.h"
 
 // Integer coefficients with the terms collected; a zero equation keeps its form and only its left
 // side is rewritten. The variables are matched by structure, so any expression in variables of
 // the same names is rewritten, whatever its origin.
-class BivariatePolynomialMorpher {
+class BivariatePolynomialMorpher : public ExpressionMorpher {
  public:
   BivariatePolynomialMorpher(const SymScalar& x, const SymScalar& y) : x_(x), y_(y) {}
 
-  bool Applies(const SymScalar&) const { return true; }
   // An expression lacking either variable, or an equation whose right side is not the constant
   // zero, comes back unchanged.
-  SymScalar Morph(const SymScalar& in) const;
+  SymScalar Morph(const SymScalar& in) override;
 
  private:
   SymScalar x_;

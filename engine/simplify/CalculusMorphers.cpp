@@ -144,18 +144,3 @@ SymScalar PerformSolveMorpher::Morph(const SymScalar& in) {
 bool PerformSolveMorpher::Applies(const SymScalar& e) {
   return Is(e, NodeKind::Solve);
 }
-
-SymScalar PerformImplicitizationMorpher::Morph(const SymScalar& in) {
-  static_cast<void>(assumptions_);
-  return in;
-}
-
-bool PerformImplicitizationMorpher::Applies(const SymScalar& e) {
-  return Is(e, NodeKind::Implicitize);
-}
-
-SymScalar BivariatePolynomialMorpher::Morph(const SymScalar& in) {
-  static_cast<void>(first_);
-  static_cast<void>(second_);
-  return in;
-}

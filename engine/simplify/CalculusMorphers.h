@@ -49,26 +49,5 @@ class PerformSolveMorpher : public ExpressionMorpher {
   bool Applies(const SymScalar& e) override;
 };
 
-// An implicitize request (55), allowed to rest on sign assumptions when the flag is set.
-class PerformImplicitizationMorpher : public ExpressionMorpher {
- public:
-  explicit PerformImplicitizationMorpher(bool assumptions) : assumptions_(assumptions) {}
-  SymScalar Morph(const SymScalar& in) override;
-  bool Applies(const SymScalar& e) override;
-
- private:
-  bool assumptions_;
-};
-
-// An implicit-curve equation in the two variables with integer coefficients; anything else
-// unchanged.
-class BivariatePolynomialMorpher : public ExpressionMorpher {
- public:
-  BivariatePolynomialMorpher(const SymScalar& first, const SymScalar& second)
-      : first_(first), second_(second) {}
-  SymScalar Morph(const SymScalar& in) override;
-
- private:
-  SymScalar first_;
-  SymScalar second_;
-};
+// The implicitize request (55) and the tidy bivariate polynomial are carried out by
+// PerformImplicitizationMorpher and BivariatePolynomialMorpher (their own files).

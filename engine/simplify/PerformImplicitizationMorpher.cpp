@@ -20,11 +20,11 @@ SymScalar SimplifyCompletely(const SymScalar& e, bool assumptions) {
 
 }  // namespace
 
-bool PerformImplicitizationMorpher::Applies(const SymScalar& in) const {
+bool PerformImplicitizationMorpher::Applies(const SymScalar& in) {
   return in.Node() && in.Node()->TypeCode() == CodeOf(NodeKind::Implicitize);
 }
 
-SymScalar PerformImplicitizationMorpher::Morph(const SymScalar& in) const {
+SymScalar PerformImplicitizationMorpher::Morph(const SymScalar& in) {
   if (!Applies(in)) return in;
   SymScalar c = in;
   c.CopyTree();

@@ -26,7 +26,7 @@ SymScalar ZeroEquation(const SymScalar& left) {
 TEST(BivariatePolynomialMorpher, ZeroEquationsGetIntegerCoefficients) {
   // Variables of the same names made elsewhere are matched by structure.
   const SymScalar x = Var(L"X"), y = Var(L"Y");
-  const BivariatePolynomialMorpher morph(Var(L"X"), Var(L"Y"));
+  BivariatePolynomialMorpher morph(Var(L"X"), Var(L"Y"));
   struct Case {
     SymScalar in;
     double (*want)(double, double);
@@ -49,7 +49,7 @@ TEST(BivariatePolynomialMorpher, ZeroEquationsGetIntegerCoefficients) {
 
 TEST(BivariatePolynomialMorpher, OtherFormsComeBackUnchanged) {
   const SymScalar x = Var(L"X"), y = Var(L"Y");
-  const BivariatePolynomialMorpher morph(x, y);
+  BivariatePolynomialMorpher morph(x, y);
   const SymScalar onlyX = x + SymScalar(1);
   EXPECT_EQ(morph.Morph(onlyX).Node(), onlyX.Node());
   const SymScalar notZero(new EqualRValue(x, y, false, false));

@@ -19,7 +19,7 @@ using implicit_tests::ValueAtXY;
 TEST(PerformImplicitizationMorpher, AnEliminationReplacesTheNode) {
   const SymScalar t(std::wstring(L"t"), ZQReal(0.5), false);
   const SymScalar node(new ImplicitizeRValue(SymScalar(2) * t + SymScalar(1), SymScalar(3) * t, t));
-  const PerformImplicitizationMorpher morph(false);
+  PerformImplicitizationMorpher morph(false);
   ASSERT_TRUE(morph.Applies(node));
   const SymScalar r = morph.Morph(node);
   EXPECT_NE(r.Node()->TypeCode(), CodeOf(NodeKind::Implicitize));
@@ -35,7 +35,7 @@ TEST(PerformImplicitizationMorpher, AnEliminationReplacesTheNode) {
 TEST(PerformImplicitizationMorpher, AFailedEliminationKeepsTheNodeAndOtherNodesPass) {
   const SymScalar t(std::wstring(L"t"), ZQReal(0.5), false);
   const SymScalar node(new ImplicitizeRValue(exp(t) + t * t, log(t) + t * t * t, t));
-  const PerformImplicitizationMorpher morph(true);
+  PerformImplicitizationMorpher morph(true);
   EXPECT_EQ(morph.Morph(node).Node(), node.Node());
   const SymScalar other = t * t;
   EXPECT_FALSE(morph.Applies(other));
