@@ -13,7 +13,9 @@
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/UnaryRValue.h"
 #include "engine/simplify/BezoutMatrix.h"
+#include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/Polynomial.h"
+#include "engine/simplify/SpecificAngleTanHalfAngleSubstitutionFunctional.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
 SymParametricCurve::SymParametricCurve(SymScalar x_, SymScalar y_, SymScalar parameter_)
@@ -112,42 +114,22 @@ bool HoldsTrig(const OrderedSymScalarList& list) {
   return false;
 }
 
-// Sine and cosine of exactly u (radian mode) in terms of w = tan(u/2): sin u = 2w/(1 + w²),
-// cos u = (1 - w²)/(1 + w²). Other angles are left alone.
-class TanHalfAngleFunctional : public RecurseFirstSymScalarFunctional {
- public:
-  explicit TanHalfAngleFunctional(const SymScalar& u) : u_(u), w_(tan(u / SymScalar(2))) {}
-
-  bool EntersIntermediateVariables() override { return false; }
-  void Apply(SymScalar& handle) override {
-    const std::int32_t code = Code(handle);
-    if (code != CodeOf(NodeKind::Sin) && code != CodeOf(NodeKind::Cos)) return;
-    const auto* circular = dynamic_cast<const CircularRValue*>(handle.Node());
-    if (!circular || circular->Degrees()) return;
-    if (handle.Node()->Operand1().Compare(u_, CanonicalComparison()) != 0) return;
-    const SymScalar one(1), w2 = w_ * w_;
-    handle =
-        code == CodeOf(NodeKind::Sin) ? (SymScalar(2) * w_) / (one + w2) : (one - w2) / (one + w2);
-  }
-
- private:
-  SymScalar u_;
-  SymScalar w_;
-};
-
 }  // namespace
 
 SymScalar SymParametricCurve::RationalizeTrig(const SymScalar& e, const SymScalar& u) {
-  SymScalar copy = Private(e);
-  TanHalfAngleFunctional walk(u);
-  walk.Visit(copy);
-  return Expanded(Normalized(copy)).RationalSimplify();
+  // Multiple angles and sums of angles first, so that only sines and cosines of u remain.
+  const SymScalar expanded = e.TrigExpand();
+  return Expanded(TanHalfAngleSubstitution(expanded, u)).RationalSimplify();
 }
 
 bool SymParametricCurve::Implicitize(SymScalar& result) const {
   const SymScalar vx(std::wstring(L"X"), ZQReal(1), false);
   const SymScalar vy(std::wstring(L"Y"), ZQReal(1), false);
-  SymScalar ex = Private(x), ey = Private(y);
+  SymScalar ex = PrivateCopy(x.SubstituteIVContaining(parameter));
+  SymScalar ey = PrivateCopy(y.SubstituteIVContaining(parameter));
+  ExpandAndSinSquaredRemovalMorpher squares(CodeOf(NodeKind::Sin), CodeOf(NodeKind::Cosh));
+  squares.TryKeepIfSimpler(ex);
+  squares.TryKeepIfSimpler(ey);
   SymScalar ux = parameter, uy = parameter;
   const SymScalar fx = Private(ex), fy = Private(ey);
   if (ReduceCoordinateEquation(ex, vx, ux) && ReduceCoordinateEquation(ey, vy, uy) &&

@@ -1,6 +1,7 @@
 // Tests of the symbolic parametric curve value, its private name generator and its implicit
 // equations.
 #include "engine/simplify/SymParametricCurve.h"
+#include "engine/nodes/tests/support/VariableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,15 @@ const ImplicitCase kImplicitCases[] = {
      1.0, -2.0},
     {"t, exp t", [](const SymScalar& t) { return t; }, [](const SymScalar& t) { return exp(t); },
      [](double t) { return t; }, [](double t) { return std::exp(t); }, 0.0, 2.0},
+    // A double angle is expanded before the half-angle substitution: x = 1 - 2y^2.
+    {"cos 2t, sin t", [](const SymScalar& t) { return cos(SymScalar(2) * t); },
+     [](const SymScalar& t) { return sin(t); }, [](double t) { return std::cos(2 * t); },
+     [](double t) { return std::sin(t); }, 0.0, 0.0},
+    // A coordinate held in an intermediate variable over t is substituted first.
+    {"intermediate t^2 + 1, t",
+     [](const SymScalar& t) { return variable_test::IntermediateOf(L"u", t * t + SymScalar(1)); },
+     [](const SymScalar& t) { return t; }, [](double t) { return t * t + 1; },
+     [](double t) { return t; }, 0.0, 0.0},
 };
 
 TEST(SymParametricCurveImplicitize, TheParametrisationSatisfiesTheEquation) {
