@@ -1,0 +1,20 @@
+// The abstract bases of formula layouts with one, two or three children.
+#include "engine/markup/MUICompoundObject.h"
+
+void MUIUnaryObject::Place(std::int32_t level, std::int32_t x, std::int32_t y) {
+  SetPosition(level, x, y);
+  child_->Place(level, Box().x, Box().y);
+}
+
+void MUIBinaryObject::Place(std::int32_t level, std::int32_t x, std::int32_t y) {
+  SetPosition(level, x, y);
+  first_->Place(level, Box().x, Box().y);
+  second_->Place(level, Box().x, Box().y);
+}
+
+void MUITernaryObject::Place(std::int32_t level, std::int32_t x, std::int32_t y) {
+  SetPosition(level, x, y);
+  first_->Place(level, Box().x, Box().y);
+  second_->Place(level, Box().x, Box().y);
+  third_->Place(level, Box().x, Box().y);
+}
