@@ -57,7 +57,8 @@ void CentreVertically(MUIBox& a, MUIBox& b, MUIBox& out) {
 }
 
 void AlignOnAxis(const MUIBox& acc, MUIBox& b, MUIBox& out) {
-  const std::int32_t accOffsetY = acc.offsetY, accAxis = acc.axis, accBottom = acc.offsetY + acc.height;
+  const std::int32_t accOffsetY = acc.offsetY, accAxis = acc.axis,
+                     accBottom = acc.offsetY + acc.height;
   b.offsetY = accAxis - b.axis;
   out.offsetY = accOffsetY;
   out.axis = accAxis;

@@ -31,8 +31,7 @@ class MUIBinaryObject : public MUIObject {
 // Three children: for the big operators the upper limit, the lower limit and the body.
 class MUITernaryObject : public MUIObject {
  public:
-  MUITernaryObject(const MUIObjectPtr& first, const MUIObjectPtr& second,
-                   const MUIObjectPtr& third)
+  MUITernaryObject(const MUIObjectPtr& first, const MUIObjectPtr& second, const MUIObjectPtr& third)
       : first_(first), second_(second), third_(third) {}
   const MUIObjectPtr& First() const { return first_; }
   const MUIObjectPtr& Second() const { return second_; }

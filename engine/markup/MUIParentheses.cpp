@@ -84,8 +84,8 @@ void MUIAbs::DrawLeftFence(std::int32_t level, std::int32_t x, std::int32_t y, s
   Display().DrawBar(level, x + width / 2, y, height);
 }
 
-void MUIAbs::DrawRightFence(std::int32_t level, std::int32_t x, std::int32_t y,
-                            std::int32_t width, std::int32_t height) const {
+void MUIAbs::DrawRightFence(std::int32_t level, std::int32_t x, std::int32_t y, std::int32_t width,
+                            std::int32_t height) const {
   Display().DrawBar(level, x + width - width / 2, y, height);
 }
 

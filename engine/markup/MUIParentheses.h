@@ -19,8 +19,8 @@ class MUIParentheses : public MUIUnaryObject {
 
   virtual void FenceSize(std::int32_t level, std::int32_t contentWidth, std::int32_t contentHeight,
                          std::int32_t* width, std::int32_t* height) const;
-  virtual void DrawLeftFence(std::int32_t level, std::int32_t x, std::int32_t y,
-                             std::int32_t width, std::int32_t height) const;
+  virtual void DrawLeftFence(std::int32_t level, std::int32_t x, std::int32_t y, std::int32_t width,
+                             std::int32_t height) const;
   virtual void DrawRightFence(std::int32_t level, std::int32_t x, std::int32_t y,
                               std::int32_t width, std::int32_t height) const;
   virtual bool HasRightFence() const { return true; }

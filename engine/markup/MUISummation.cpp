@@ -101,8 +101,7 @@ CEString MUIIntegration::PresentationMathML() const {
 }
 
 CEString MUIIntegration::LaTeX() const {
-  return L"\\int\\limits_{" + Lower()->LaTeX() + L"}^{" + Upper()->LaTeX() + L"}" +
-         Body()->LaTeX();
+  return L"\\int\\limits_{" + Lower()->LaTeX() + L"}^{" + Upper()->LaTeX() + L"}" + Body()->LaTeX();
 }
 
 std::int32_t MUIIntegration::SignExtent(std::int32_t level) const {

@@ -60,8 +60,8 @@ void MathDisplaySystem::IntegralSignExtent(std::int32_t, std::int32_t*, std::int
 void MathDisplaySystem::RadicalExtent(std::int32_t, std::int32_t, std::int32_t, std::int32_t*,
                                       std::int32_t*, std::int32_t*, std::int32_t*) {}
 
-void MathDisplaySystem::ParenthesisExtent(std::int32_t, std::int32_t, std::int32_t,
-                                          std::int32_t*, std::int32_t*) {}
+void MathDisplaySystem::ParenthesisExtent(std::int32_t, std::int32_t, std::int32_t, std::int32_t*,
+                                          std::int32_t*) {}
 
 void MathDisplaySystem::BraceExtent(std::int32_t level, std::int32_t innerWidth,
                                     std::int32_t innerHeight, std::int32_t* width,
@@ -81,11 +81,11 @@ void MathDisplaySystem::DrawText(const CEString&, std::int32_t, std::int32_t, st
 
 void MathDisplaySystem::DrawFractionBar(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 
-void MathDisplaySystem::DrawLeftParenthesis(std::int32_t, std::int32_t, std::int32_t,
-                                            std::int32_t, std::int32_t) {}
+void MathDisplaySystem::DrawLeftParenthesis(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                            std::int32_t) {}
 
-void MathDisplaySystem::DrawRightParenthesis(std::int32_t, std::int32_t, std::int32_t,
-                                             std::int32_t, std::int32_t) {}
+void MathDisplaySystem::DrawRightParenthesis(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                             std::int32_t) {}
 
 void MathDisplaySystem::DrawLeftBrace(std::int32_t level, std::int32_t x, std::int32_t y,
                                       std::int32_t width, std::int32_t height) {
@@ -122,8 +122,7 @@ void MathDisplaySystem::HideSelection(std::int32_t left, std::int32_t top, std::
 }
 
 void MathDisplaySystem::MoveCaret(std::int32_t oldX, std::int32_t oldTop, std::int32_t oldBottom,
-                                  std::int32_t newX, std::int32_t newTop,
-                                  std::int32_t newBottom) {
+                                  std::int32_t newX, std::int32_t newTop, std::int32_t newBottom) {
   HideCaret(oldX, oldTop, oldBottom);
   DrawCaret(newX, newTop, newBottom);
 }

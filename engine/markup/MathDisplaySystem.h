@@ -52,8 +52,8 @@ class MathDisplaySystem {
                                    std::int32_t width, std::int32_t height);
   virtual void DrawRightParenthesis(std::int32_t level, std::int32_t x, std::int32_t y,
                                     std::int32_t width, std::int32_t height);
-  virtual void DrawLeftBrace(std::int32_t level, std::int32_t x, std::int32_t y,
-                             std::int32_t width, std::int32_t height);
+  virtual void DrawLeftBrace(std::int32_t level, std::int32_t x, std::int32_t y, std::int32_t width,
+                             std::int32_t height);
   virtual void DrawRightBrace(std::int32_t level, std::int32_t x, std::int32_t y,
                               std::int32_t width, std::int32_t height);
   virtual void DrawBar(std::int32_t level, std::int32_t x, std::int32_t y, std::int32_t height);

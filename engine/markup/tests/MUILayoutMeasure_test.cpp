@@ -21,7 +21,8 @@ MUIObjectPtr T(const wchar_t* text) {
 MUIObjectPtr Grid(std::int32_t rows, std::int32_t columns, std::vector<MUIObjectPtr> cells) {
   auto* grid = new MUIArray(rows, columns);
   MUIObjectPtr held(grid);
-  for (std::size_t i = 0; i < cells.size(); ++i) grid->Cell(static_cast<std::int32_t>(i)) = cells[i];
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    grid->Cell(static_cast<std::int32_t>(i)) = cells[i];
   return held;
 }
 
@@ -43,49 +44,93 @@ const Case kCases[] = {
     {"empty placeholder", [] { return T(L""); }, 10, 17, 8, {"placeholder 0 0 10 17"}},
     {"fraction of widths 10 and 30",
      [] { return Fraction(T(L"x"), T(L"yyy")); },
-     36, 37, 18,
+     36,
+     37,
+     18,
      {"text x 0 13 0", "text yyy 0 3 20", "bar 0 0 36 18"}},
-    {"superscript", [] { return MUIObjectPtr(new MUISuperscript(T(L"x"), T(L"2"))); }, 16, 23, 14,
+    {"superscript",
+     [] { return MUIObjectPtr(new MUISuperscript(T(L"x"), T(L"2"))); },
+     16,
+     23,
+     14,
      {"text x 0 0 6", "text 2 1 10 0"}},
-    {"subscript", [] { return MUIObjectPtr(new MUISubscript(T(L"a"), T(L"1"))); }, 16, 23, 8,
+    {"subscript",
+     [] { return MUIObjectPtr(new MUISubscript(T(L"a"), T(L"1"))); },
+     16,
+     23,
+     8,
      {"text a 0 0 0", "text 1 1 10 12"}},
-    {"square root", [] { return MUIObjectPtr(new MUISqrt(T(L"x"))); }, 20, 21, 11,
+    {"square root",
+     [] { return MUIObjectPtr(new MUISqrt(T(L"x"))); },
+     20,
+     21,
+     11,
      {"radical 0 0 0 20 21", "text x 0 8 3"}},
-    {"parentheses", [] { return MUIObjectPtr(new MUIParentheses(T(L"ab"))); }, 28, 19, 9,
+    {"parentheses",
+     [] { return MUIObjectPtr(new MUIParentheses(T(L"ab"))); },
+     28,
+     19,
+     9,
      {"lparen 0 0 0 4 19", "text ab 0 4 1", "rparen 0 24 0 4 19"}},
-    {"absolute value", [] { return MUIObjectPtr(new MUIAbs(T(L"x"))); }, 18, 19, 9,
+    {"absolute value",
+     [] { return MUIObjectPtr(new MUIAbs(T(L"x"))); },
+     18,
+     19,
+     9,
      {"vbar 0 2 0 19", "text x 0 4 1", "vbar 0 16 0 19"}},
     {"piecewise has only its opening brace",
      [] {
-       return MUIObjectPtr(new MUIPiecewise(
-           Grid(2, 2, {T(L"x"), T(L"x>0"), T(L"0"), T(L"otherwise")})));
+       return MUIObjectPtr(
+           new MUIPiecewise(Grid(2, 2, {T(L"x"), T(L"x>0"), T(L"0"), T(L"otherwise")})));
      },
-     114, 46, 9,
+     114,
+     46,
+     9,
      {"lbrace 0 0 0 4 46", "text x 0 4 1", "text x>0 0 24 1", "text 0 0 4 28",
       "text otherwise 0 24 28"}},
     {"summation with a lower limit wider than the sign",
      [] { return MUIObjectPtr(new MUISummation(T(L"n"), T(L"k=1"), T(L"k"))); },
-     28, 42, 21,
+     28,
+     42,
+     21,
      {"text n 1 6 0", "text k=1 1 0 31", "sum 0 3 11", "text k 0 18 13"}},
     {"integral whose body reaches above the limits",
      [] {
        return MUIObjectPtr(
            new MUIIntegration(T(L"b"), T(L"a"), Fraction(Fraction(T(L"x"), T(L"y")), T(L"z"))));
      },
-     34, 59, 38,
+     34,
+     59,
+     38,
      {"text b 1 3 17", "text a 1 3 48", "int 0 0 28", "text x 0 18 0", "text y 0 18 20",
       "bar 0 15 31 18", "text z 0 18 40", "bar 0 12 34 38"}},
     {"row lines a fraction up on the text's axis",
      [] { return MUIObjectPtr(new MUILinearObject(T(L"a+"), Fraction(T(L"x"), T(L"yyy")))); },
-     56, 37, 18,
+     56,
+     37,
+     18,
      {"text a+ 0 0 10", "text x 0 33 0", "text yyy 0 23 20", "bar 0 20 56 18"}},
-    {"row with one child takes its box", [] { return MUIObjectPtr(new MUILinearObject(T(L"abc"))); },
-     30, 17, 8, {"text abc 0 0 0"}},
-    {"2 x 2 grid", [] { return Grid(2, 2, {T(L"a"), T(L"b"), T(L"c"), T(L"d")}); }, 30, 44, 8,
+    {"row with one child takes its box",
+     [] { return MUIObjectPtr(new MUILinearObject(T(L"abc"))); },
+     30,
+     17,
+     8,
+     {"text abc 0 0 0"}},
+    {"2 x 2 grid",
+     [] {
+       return Grid(2, 2, {T(L"a"), T(L"b"), T(L"c"), T(L"d")});
+     },
+     30,
+     44,
+     8,
      {"text a 0 0 0", "text b 0 20 0", "text c 0 0 27", "text d 0 20 27"}},
     {"grid rows line up on their first cell's axis",
-     [] { return Grid(2, 2, {Fraction(T(L"x"), T(L"y")), T(L"b"), T(L"c"), T(L"d")}); },
-     36, 64, 18,
+     [] {
+       return Grid(2, 2, {Fraction(T(L"x"), T(L"y")), T(L"b"), T(L"c"), T(L"d")});
+     },
+     36,
+     64,
+     18,
      {"text x 0 3 0", "text y 0 3 20", "bar 0 0 16 18", "text b 0 26 10", "text c 0 0 47",
       "text d 0 26 47"}},
 };

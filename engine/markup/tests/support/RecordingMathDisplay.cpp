@@ -9,8 +9,8 @@ void RecordingMathDisplay::Record(const std::string& name, std::initializer_list
   calls.push_back(line);
 }
 
-void RecordingMathDisplay::TextExtent(const CEString& text, std::int32_t level,
-                                      std::int32_t* width, std::int32_t* height) {
+void RecordingMathDisplay::TextExtent(const CEString& text, std::int32_t level, std::int32_t* width,
+                                      std::int32_t* height) {
   *width = CharWidth(level) * static_cast<int>(text.size());
   *height = TextHeight(level);
 }
@@ -65,9 +65,8 @@ void RecordingMathDisplay::DrawLeftParenthesis(std::int32_t level, std::int32_t 
   Record("lparen", {level, x, y, width, height});
 }
 
-void RecordingMathDisplay::DrawRightParenthesis(std::int32_t level, std::int32_t x,
-                                                std::int32_t y, std::int32_t width,
-                                                std::int32_t height) {
+void RecordingMathDisplay::DrawRightParenthesis(std::int32_t level, std::int32_t x, std::int32_t y,
+                                                std::int32_t width, std::int32_t height) {
   Record("rparen", {level, x, y, width, height});
 }
 
