@@ -5,6 +5,7 @@
 
 #include "engine/core/AlgebraSystemUnicodeConverter.h"
 #include "engine/markup/MUIAligner.h"
+#include "engine/markup/MUIParentheses.h"
 #include "engine/markup/MUISummation.h"
 #include "engine/markup/MathDisplaySystem.h"
 
@@ -91,6 +92,14 @@ MUIObjectPtr MUIObject::Concatenate(const MUIObjectPtr& other) const {
   if (other->IsEmpty()) return Self();
   MUIObjectPtr row(new MUILinearObject(Self()));
   return row->Concatenate(other);
+}
+
+MUIObjectPtr MUIObject::InParentheses() const {
+  return MUIObjectPtr(new MUIParentheses(Self()));
+}
+
+MUIObjectPtr MUIString::InParentheses() const {
+  return MUIObjectPtr(L"(" + text_ + L")");
 }
 
 MUIObjectPtr::MUIObjectPtr() : RefCountPtr<MUIObject>(new MUIString(CEString())) {}

@@ -49,6 +49,8 @@ class MUIObject : public RefCountObject {
   // This layout followed by the other, left to right: this layout itself when the other is
   // empty, otherwise a new row. Neither operand changes.
   virtual MUIObjectPtr Concatenate(const MUIObjectPtr& other) const;
+  // This layout in parentheses: a text gets the characters, any other layout a parentheses layout.
+  virtual MUIObjectPtr InParentheses() const;
 
   // The geometry is not part of the layout's value: measuring a shared layout rewrites it.
   MUIBox& Box() const { return box_; }
@@ -102,6 +104,7 @@ class MUIString : public MUIObject {
   CEString LaTeX() const override;
   // True for the characters that the MathML writer gives an operator token of their own.
   static bool IsOperatorChar(wchar_t c);
+  MUIObjectPtr InParentheses() const override;
   // An empty text gives the other layout itself; two texts join into one new text.
   MUIObjectPtr Concatenate(const MUIObjectPtr& other) const override;
 

@@ -293,6 +293,7 @@ class FabsRValue : public UnaryRValue {
   SymScalar Normalize() const override;
   // Never negative.
   int SignAssumption() const override;
+  MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
 };
 
 class SignumRValue : public UnaryRValue {
@@ -351,6 +352,7 @@ class ATan2RValue : public BinaryRValue {
   std::int32_t TypeCode() const override;
   // Prints through the printers' atan2 hook.
   CEString PrintThrough(const NodePrinter& printer) const override;
+  MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
   SymScalar MakeSameKind(const SymScalar& y, const SymScalar& x) const override;
   ZQReal ApplyNumeric(const ZQReal& y, const ZQReal& x) const override;
   SymScalar Derivative(const SymScalar& variable) const override;

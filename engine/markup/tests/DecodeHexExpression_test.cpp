@@ -43,8 +43,7 @@ HexValue Encode(const SymExpression& value) {
 
 class DecodeHexExpressionTest : public ::testing::Test {
  protected:
-  const SymExpression value_{SymScalar(2) +
-                             SymScalar(ZQName(CEString(L"x")), ZQReal(1.0), true)};
+  const SymExpression value_{SymScalar(2) + SymScalar(ZQName(CEString(L"x")), ZQReal(1.0), true)};
   const HexValue hex_ = Encode(value_);
   const SymExpression previous_{SymScalar(7)};
 

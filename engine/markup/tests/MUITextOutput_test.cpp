@@ -73,7 +73,10 @@ const Case kCases[] = {
            MUIObjectPtr(new MUIIntegration(T(L"1"), T(L"0"), T(L"g"))), T(L"dx+1")));
      },
      L"integrate(g,x+1,0,1)", nullptr, nullptr},
-    {[] { return Grid(2, 2, {T(L"a"), T(L"b"), T(L"c"), T(L"d")}); }, L"{a,b},{c,d}",
+    {[] {
+       return Grid(2, 2, {T(L"a"), T(L"b"), T(L"c"), T(L"d")});
+     },
+     L"{a,b},{c,d}",
      L"<mtable><mtr><mtd><mrow><mi>a</mi></mrow></mtd><mtd><mrow><mi>b</mi></mrow></mtd></mtr>"
      L"<mtr><mtd><mrow><mi>c</mi></mrow></mtd><mtd><mrow><mi>d</mi></mrow></mtd></mtr></mtable>",
      L"\\begin{array}{ll}a & b\\\\c & d\\end{array}"},
@@ -87,9 +90,17 @@ const Case kCases[] = {
      L"<mrow><mi>otherwise</mi></mrow></mtd></mtr></mtable></mfenced>",
      L"\\left\\{\\begin{array}{ll}x & x>0\\\\0 & otherwise\\end{array}\\right."},
     // Grids: empty cells and rows vanish from the linear text; a column stops at a "|" cell.
-    {[] { return Grid(3, 1, {T(L""), T(L"b"), T(L"c")}); }, L",b,c", nullptr, nullptr},
-    {[] { return Grid(3, 1, {T(L"a"), T(L" | x>0"), T(L"c")}); }, L"a", nullptr, nullptr},
-    {[] { return Grid(3, 2, {T(L"a"), T(L"b"), T(L""), T(L""), T(L""), T(L"d")}); },
+    {[] {
+       return Grid(3, 1, {T(L""), T(L"b"), T(L"c")});
+     },
+     L",b,c", nullptr, nullptr},
+    {[] {
+       return Grid(3, 1, {T(L"a"), T(L" | x>0"), T(L"c")});
+     },
+     L"a", nullptr, nullptr},
+    {[] {
+       return Grid(3, 2, {T(L"a"), T(L"b"), T(L""), T(L""), T(L""), T(L"d")});
+     },
      L"{a,b},{,d}", nullptr, L"\\begin{array}{ll}a & b\\\\ & \\\\ & d\\end{array}"},
     // Tokens of a text.
     {[] { return T(L"3.14"); }, L"3.14", L"<mrow><mn>3.14</mn></mrow>", L"3.14"},
@@ -166,7 +177,8 @@ TEST(MUITextOutput, KaTeXReadsEveryLaTeXText) {
   }
   {
     std::ofstream out(script);
-    out << "const katex = require(require('path').join(process.argv[2], 'node_modules', 'katex'));\n"
+    out << "const katex = require(require('path').join(process.argv[2], 'node_modules', "
+           "'katex'));\n"
            "const texts = JSON.parse(require('fs').readFileSync(process.argv[3], 'utf8'));\n"
            "let bad = 0;\n"
            "for (const t of texts) {\n"
