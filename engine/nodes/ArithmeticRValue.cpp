@@ -141,3 +141,9 @@ MUIObjectPtr DivideRValue::ToMathLayout(const MathLayoutOptions& options) const 
   return MUIObjectPtr(new MUIDivide(Operand1().Node()->ToMathLayout(options),
                                     Operand2().Node()->ToMathLayout(options)));
 }
+
+MUIObjectPtr UMinusRValue::ToMathLayout(const MathLayoutOptions& options) const {
+  const WalkDepthGuard depth;
+  return MUIObjectPtr(CEString(L"-"))
+      .Concatenate(Operand1().Node()->ToMathLayout(options)->InParentheses());
+}

@@ -969,3 +969,8 @@ MUIObjectPtr ATan2RValue::ToMathLayout(const MathLayoutOptions& options) const {
                                             Operand2().Node()->ToMathLayout(options)));
   return MUIObjectPtr(CEString(L"arctan")).Concatenate(quotient->InParentheses());
 }
+
+MUIObjectPtr UnaryRValue::ToMathLayout(const MathLayoutOptions& options) const {
+  const WalkDepthGuard depth;
+  return MUIObjectPtr(Name()).Concatenate(operand_.Node()->ToMathLayout(options)->InParentheses());
+}

@@ -23,6 +23,8 @@ class UnaryRValue : public RValue {
   void RefreshCachedValue() const override;
   // Prints through the printers' unary hook: name "(" operand ")" in the linear syntax.
   CEString PrintThrough(const NodePrinter& printer) const override;
+  // The name, then the operand's layout in parentheses.
+  MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
   SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement,
                        bool flag) const override;
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
