@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/AlgebraSystemUnicodeConverter.h"
 #include "engine/markup/MUIAligner.h"
 #include "engine/markup/MUIParentheses.h"
@@ -165,6 +166,7 @@ std::int32_t MUILinearObject::Length() const {
 }
 
 CEString MUILinearObject::LinearText() const {
+  const WalkDepthGuard depth;
   CEString text;
   for (std::size_t i = 0; i < children_.size(); ++i) {
     const MUIObjectPtr& child = children_[i];
@@ -319,6 +321,7 @@ CEString MUIString::LaTeX() const {
 }
 
 void MUILinearObject::Measure(std::int32_t level) {
+  const WalkDepthGuard depth;
   MUIBox& box = Box();
   box.offsetX = box.offsetY = 0;
   if (children_.empty()) return;
@@ -339,28 +342,33 @@ void MUILinearObject::Measure(std::int32_t level) {
 }
 
 void MUILinearObject::Place(std::int32_t level, std::int32_t x, std::int32_t y) {
+  const WalkDepthGuard depth;
   SetPosition(level, x, y);
   for (const MUIObjectPtr& child : children_) child->Place(level, Box().x, Box().y);
 }
 
 void MUILinearObject::Draw(std::int32_t level, std::int32_t x, std::int32_t y) {
+  const WalkDepthGuard depth;
   SetPosition(level, x, y);
   for (const MUIObjectPtr& child : children_) child->Draw(level, Box().x, Box().y);
 }
 
 CEString MUILinearObject::PresentationMathML() const {
+  const WalkDepthGuard depth;
   CEString text(L"<mrow> ");
   for (const MUIObjectPtr& child : children_) text += child->PresentationMathML();
   return text + L"</mrow>";
 }
 
 CEString MUILinearObject::LaTeX() const {
+  const WalkDepthGuard depth;
   CEString text;
   for (const MUIObjectPtr& child : children_) text += child->LaTeX();
   return text;
 }
 
 void MUIArray::Measure(std::int32_t level) {
+  const WalkDepthGuard depth;
   MUIBox& box = Box();
   box.offsetX = box.offsetY = 0;
   for (const MUIObjectPtr& cell : cells_) cell->Measure(level);
@@ -392,16 +400,19 @@ void MUIArray::Measure(std::int32_t level) {
 }
 
 void MUIArray::Place(std::int32_t level, std::int32_t x, std::int32_t y) {
+  const WalkDepthGuard depth;
   SetPosition(level, x, y);
   for (const MUIObjectPtr& cell : cells_) cell->Place(level, Box().x, Box().y);
 }
 
 void MUIArray::Draw(std::int32_t level, std::int32_t x, std::int32_t y) {
+  const WalkDepthGuard depth;
   SetPosition(level, x, y);
   for (const MUIObjectPtr& cell : cells_) cell->Draw(level, Box().x, Box().y);
 }
 
 CEString MUIArray::LinearText() const {
+  const WalkDepthGuard depth;
   CEString text;
   if (columns_ == 1) {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
@@ -433,6 +444,7 @@ CEString MUIArray::LinearText() const {
 }
 
 CEString MUIArray::PresentationMathML() const {
+  const WalkDepthGuard depth;
   CEString text(L"<mtable>");
   for (std::int32_t r = 0; r < rows_; ++r) {
     text += L"<mtr>";
@@ -444,6 +456,7 @@ CEString MUIArray::PresentationMathML() const {
 }
 
 CEString MUIArray::LaTeX() const {
+  const WalkDepthGuard depth;
   CEString text(L"\\begin{array}{");
   text += CEString(static_cast<std::size_t>(columns_), L'l') + L"}";
   for (std::int32_t r = 0; r < rows_; ++r) {

@@ -1,10 +1,12 @@
 // Fenced layouts: parentheses, absolute-value bars and the brace of a piecewise definition.
 #include "engine/markup/MUIParentheses.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/markup/MUIAligner.h"
 #include "engine/markup/MathDisplaySystem.h"
 
 void MUIParentheses::Measure(std::int32_t level) {
+  const WalkDepthGuard depth;
   MUIBox& box = Box();
   box.offsetX = box.offsetY = 0;
   child_->Measure(level);
@@ -25,6 +27,7 @@ void MUIParentheses::Measure(std::int32_t level) {
 }
 
 void MUIParentheses::Draw(std::int32_t level, std::int32_t x, std::int32_t y) {
+  const WalkDepthGuard depth;
   SetPosition(level, x, y);
   const MUIBox& box = Box();
   DrawLeftFence(level, box.x + left_.offsetX, box.y + left_.offsetY, left_.width, left_.height);
@@ -51,26 +54,32 @@ void MUIParentheses::DrawRightFence(std::int32_t level, std::int32_t x, std::int
 }
 
 CEString MUIParentheses::LinearText() const {
+  const WalkDepthGuard depth;
   return L"(" + child_->LinearText() + L")";
 }
 
 CEString MUIParentheses::PresentationMathML() const {
+  const WalkDepthGuard depth;
   return L"<mfenced>" + child_->PresentationMathML() + L"</mfenced>";
 }
 
 CEString MUIParentheses::LaTeX() const {
+  const WalkDepthGuard depth;
   return L"\\left (" + child_->LaTeX() + L"\\right )";
 }
 
 CEString MUIAbs::LinearText() const {
+  const WalkDepthGuard depth;
   return L"abs(" + Content()->LinearText() + L")";
 }
 
 CEString MUIAbs::PresentationMathML() const {
+  const WalkDepthGuard depth;
   return L"<mfenced open = '|' close = '|'>" + Content()->PresentationMathML() + L"</mfenced>";
 }
 
 CEString MUIAbs::LaTeX() const {
+  const WalkDepthGuard depth;
   return L"\\left |" + Content()->LaTeX() + L"\\right |";
 }
 
@@ -90,14 +99,17 @@ void MUIAbs::DrawRightFence(std::int32_t level, std::int32_t x, std::int32_t y, 
 }
 
 CEString MUIPiecewise::LinearText() const {
+  const WalkDepthGuard depth;
   return L"piecewise(" + Content()->LinearText() + L")";
 }
 
 CEString MUIPiecewise::PresentationMathML() const {
+  const WalkDepthGuard depth;
   return L"<mfenced open = '{'>" + Content()->PresentationMathML() + L"</mfenced>";
 }
 
 CEString MUIPiecewise::LaTeX() const {
+  const WalkDepthGuard depth;
   return L"\\left\\{" + Content()->LaTeX() + L"\\right.";
 }
 

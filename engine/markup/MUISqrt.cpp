@@ -1,9 +1,11 @@
 // The square-root layout: a radical sign over its radicand.
 #include "engine/markup/MUISqrt.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/markup/MathDisplaySystem.h"
 
 void MUISqrt::Measure(std::int32_t level) {
+  const WalkDepthGuard depth;
   MUIBox& box = Box();
   box.offsetX = box.offsetY = 0;
   child_->Measure(level);
@@ -18,6 +20,7 @@ void MUISqrt::Measure(std::int32_t level) {
 }
 
 void MUISqrt::Draw(std::int32_t level, std::int32_t x, std::int32_t y) {
+  const WalkDepthGuard depth;
   SetPosition(level, x, y);
   const MUIBox& box = Box();
   Display().DrawRadical(level, box.x, box.y, box.width, box.height);
@@ -25,13 +28,16 @@ void MUISqrt::Draw(std::int32_t level, std::int32_t x, std::int32_t y) {
 }
 
 CEString MUISqrt::LinearText() const {
+  const WalkDepthGuard depth;
   return L"sqrt(" + child_->LinearText() + L")";
 }
 
 CEString MUISqrt::PresentationMathML() const {
+  const WalkDepthGuard depth;
   return L"<msqrt>" + child_->PresentationMathML() + L"</msqrt>";
 }
 
 CEString MUISqrt::LaTeX() const {
+  const WalkDepthGuard depth;
   return L"\\sqrt{" + child_->LaTeX() + L"}";
 }

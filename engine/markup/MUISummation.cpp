@@ -1,10 +1,12 @@
 // Big-operator layouts: a summation or integral sign with its limits and its body.
 #include "engine/markup/MUISummation.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/markup/MUIAligner.h"
 #include "engine/markup/MathDisplaySystem.h"
 
 void MUISummation::Measure(std::int32_t level) {
+  const WalkDepthGuard depth;
   MUIBox& box = Box();
   box.offsetX = box.offsetY = 0;
   first_->Measure(level + 1);
@@ -45,6 +47,7 @@ void MUISummation::Measure(std::int32_t level) {
 }
 
 void MUISummation::Place(std::int32_t level, std::int32_t x, std::int32_t y) {
+  const WalkDepthGuard depth;
   SetPosition(level, x, y);
   const MUIBox& box = Box();
   first_->Place(level + 1, box.x, box.y);
@@ -53,6 +56,7 @@ void MUISummation::Place(std::int32_t level, std::int32_t x, std::int32_t y) {
 }
 
 void MUISummation::Draw(std::int32_t level, std::int32_t x, std::int32_t y) {
+  const WalkDepthGuard depth;
   SetPosition(level, x, y);
   const MUIBox& box = Box();
   first_->Draw(level + 1, box.x, box.y);
@@ -70,37 +74,44 @@ void MUISummation::DrawSign(std::int32_t level, std::int32_t x, std::int32_t y) 
 }
 
 CEString MUISummation::LinearText() const {
+  const WalkDepthGuard depth;
   return L"sum(" + third_->LinearText() + L"," + second_->LinearText() + L"," +
          first_->LinearText() + L")";
 }
 
 CEString MUISummation::PresentationMathML() const {
+  const WalkDepthGuard depth;
   return L"<mrow><munderover><mo>&sum;</mo> " + second_->PresentationMathML() +
          first_->PresentationMathML() + L"</munderover> " + third_->PresentationMathML() +
          L"</mrow>";
 }
 
 CEString MUISummation::LaTeX() const {
+  const WalkDepthGuard depth;
   return L"\\sum_{" + second_->LaTeX() + L"}^{" + first_->LaTeX() + L"}" + third_->LaTeX();
 }
 
 CEString MUIIntegration::LinearText() const {
+  const WalkDepthGuard depth;
   return L"integrate(" + Body()->LinearText() + L"," + Lower()->LinearText() + L"," +
          Upper()->LinearText() + L")";
 }
 
 CEString MUIIntegration::LinearTextWithVariable(const CEString& variable) const {
+  const WalkDepthGuard depth;
   return L"integrate(" + Body()->LinearText() + L"," + variable + L"," + Lower()->LinearText() +
          L"," + Upper()->LinearText() + L")";
 }
 
 CEString MUIIntegration::PresentationMathML() const {
+  const WalkDepthGuard depth;
   return L"<mrow><munderover><mo>&int;</mo>" + Lower()->PresentationMathML() +
          Upper()->PresentationMathML() + L" </munderover> " + Body()->PresentationMathML() +
          L"</mrow>";
 }
 
 CEString MUIIntegration::LaTeX() const {
+  const WalkDepthGuard depth;
   return L"\\int\\limits_{" + Lower()->LaTeX() + L"}^{" + Upper()->LaTeX() + L"}" + Body()->LaTeX();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/markup/MUIDivide.h"
 #include "engine/markup/MUIParentheses.h"
 #include "engine/markup/MUIPower.h"
@@ -195,6 +196,33 @@ TEST(MUILayoutMeasure, WithoutAnInstalledDisplayEverythingMeasuresZero) {
   // Only the interface's own gaps remain: side space 3 on each side, bar gap 3.
   EXPECT_EQ(layout->Box().width, 6);
   EXPECT_EQ(layout->Box().height, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MUILayoutMeasure, ALayoutTooDeepToWalkIsReportedNotOverflowed) {
+  RecordingMathDisplay display;
+  ScopedMathDisplay installed(&display);
+  MUIObjectPtr layout(CEString(L"x"));
+  for (int i = 0; i < WalkDepthGuard::kMaxWalkDepth + 10; ++i)
+    layout = MUIObjectPtr(new MUIParentheses(layout));
+  // The code of the engine exception a walk throws, 0 when it throws none.
+  const auto thrown = [](const std::function<void()>& walk) {
+    try {
+      walk();
+    } catch (const AlgebraException& e) {
+      return e.Code();
+    }
+    return 0;
+  };
+  const std::int32_t tooDeep = AlgebraException::kTooDeep;
+  EXPECT_EQ(thrown([&] { layout->Measure(0); }), tooDeep);
+  EXPECT_EQ(thrown([&] { layout->Draw(0, 0, 0); }), tooDeep);
+  EXPECT_EQ(thrown([&] { (void)layout->LinearText(); }), tooDeep);
+  EXPECT_EQ(thrown([&] { (void)layout->PresentationMathML(); }), tooDeep);
+  EXPECT_EQ(thrown([&] { (void)layout->LaTeX(); }), tooDeep);
 }
 
 }  // namespace
