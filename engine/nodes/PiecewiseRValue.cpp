@@ -218,3 +218,8 @@ MUIObjectPtr PiecewiseRValue::ToMathLayout(const MathLayoutOptions& options) con
   }
   return MUIObjectPtr(new MUIPiecewise(content));
 }
+
+MUIObjectPtr OtherwiseRValue::ToMathLayout(const MathLayoutOptions& options) const {
+  const WalkDepthGuard depth;
+  return Operand1().Node()->ToMathLayout(options)->InParentheses();
+}

@@ -71,6 +71,8 @@ class OtherwiseRValue : public UnaryRValue {
 
   std::int32_t TypeCode() const override;
   CEString PrintThrough(const NodePrinter& printer) const override;
+  // The unary layout with an empty name: the value in parentheses.
+  MUIObjectPtr ToMathLayout(const MathLayoutOptions& options) const override;
   SymScalar Derivative(const SymScalar& variable) const override;
 
   SymScalar MakeSameKind(const SymScalar& value) const override;

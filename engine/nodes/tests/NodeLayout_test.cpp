@@ -63,6 +63,7 @@ const Case kCases[] = {
      },
      13, L"piecewise({x,c},{0,otherwise})",
      L"\\left\\{\\begin{array}{ll}x & c\\\\0 & otherwise\\end{array}\\right."},
+    {"otherwise branch alone", [] { return N(new OtherwiseRValue(Var(L"v"))); }, 1, L"(v)", L"(v)"},
     {"definite integral",
      [] { return N(new IntegralRValue(Var(L"x"), Var(L"x"), Var(L"a"), Var(L"b"))); }, 8,
      L"integrate(x,x,a,b)", L"\\int\\limits_{a}^{b}xdx"},
