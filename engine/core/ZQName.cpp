@@ -6,7 +6,7 @@
 #include "engine/core/AlgebraSystemUnicodeConverter.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
-#include "engine/markup/MUIObject.h"
+#include "engine/markup/MUIPower.h"
 
 namespace {
 

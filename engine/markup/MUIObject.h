@@ -8,6 +8,20 @@
 #include "engine/core/RefCountObject.h"
 
 class MUIObjectPtr;
+class MathDisplaySystem;
+
+// The geometry of a layout object in device units, y downward. The offsets are relative to the
+// parent's origin (written by the parent's Measure); x and y are absolute (written by Place and
+// Draw); the axis is the distance from the top down to the line the object lines up on.
+struct MUIBox {
+  std::int32_t offsetX = 0;
+  std::int32_t offsetY = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t height = 0;
+  std::int32_t width = 0;
+  std::int32_t axis = 0;
+};
 
 // A node of a formula layout tree. Code elsewhere tells the classes apart by their kind code
 // (1 text, 7 grid, 8 row, 11 integral, 13 piecewise) rather than by asking for the class.
@@ -19,6 +33,11 @@ class MUIObject : public RefCountObject {
   ~MUIObject() override;
 
   virtual std::int32_t KindCode() const;
+  // Typesetting through the current display system: Measure(0) on the root, then Place or Draw
+  // with the formula's top-left corner. Measure writes the children's offsets and the own size.
+  virtual void Measure(std::int32_t level);
+  virtual void Place(std::int32_t level, std::int32_t x, std::int32_t y);
+  virtual void Draw(std::int32_t level, std::int32_t x, std::int32_t y);
   // Positions in the object run from 0 to the length; a compound object has length 1.
   virtual std::int32_t Length() const;
   // True only for a text of length 0, the placeholder of something still to be typed.
@@ -30,10 +49,24 @@ class MUIObject : public RefCountObject {
   // This layout followed by the other, left to right: this layout itself when the other is
   // empty, otherwise a new row. Neither operand changes.
   virtual MUIObjectPtr Concatenate(const MUIObjectPtr& other) const;
+  // This layout in parentheses: a text gets the characters, any other layout a parentheses layout.
+  virtual MUIObjectPtr InParentheses() const;
+
+  // The geometry is not part of the layout's value: measuring a shared layout rewrites it.
+  MUIBox& Box() const { return box_; }
+  std::int32_t Level() const { return level_; }
 
  protected:
   // A new handle on this object, which some handle already holds.
   MUIObjectPtr Self() const;
+  // The current display system, or one of the base bodies when none is installed.
+  static MathDisplaySystem& Display();
+  // Starts a Place or Draw: the absolute corner from the parent's, stored with the level.
+  void SetPosition(std::int32_t level, std::int32_t x, std::int32_t y) const;
+
+ private:
+  mutable std::int32_t level_ = 0;
+  mutable MUIBox box_;
 };
 
 // The shared handle on a layout object. Never null: the default handle, and a handle made from
@@ -63,7 +96,15 @@ class MUIString : public MUIObject {
   std::int32_t KindCode() const override;
   std::int32_t Length() const override;
   bool IsEmpty() const override;
+  void Measure(std::int32_t level) override;
+  void Place(std::int32_t level, std::int32_t x, std::int32_t y) override;
+  void Draw(std::int32_t level, std::int32_t x, std::int32_t y) override;
   CEString LinearText() const override;
+  CEString PresentationMathML() const override;
+  CEString LaTeX() const override;
+  // True for the characters that the MathML writer gives an operator token of their own.
+  static bool IsOperatorChar(wchar_t c);
+  MUIObjectPtr InParentheses() const override;
   // An empty text gives the other layout itself; two texts join into one new text.
   MUIObjectPtr Concatenate(const MUIObjectPtr& other) const override;
 
@@ -88,7 +129,12 @@ class MUILinearObject : public MUIObject {
 
   std::int32_t KindCode() const override;
   std::int32_t Length() const override;
+  void Measure(std::int32_t level) override;
+  void Place(std::int32_t level, std::int32_t x, std::int32_t y) override;
+  void Draw(std::int32_t level, std::int32_t x, std::int32_t y) override;
   CEString LinearText() const override;
+  CEString PresentationMathML() const override;
+  CEString LaTeX() const override;
   // A text merges into a last text child, a row's children follow this row's, any other
   // layout becomes the last child; always in a new row.
   MUIObjectPtr Concatenate(const MUIObjectPtr& other) const override;
@@ -112,30 +158,20 @@ class MUIArray : public MUIObject {
   MUIObjectPtr& Cell(std::int32_t row, std::int32_t column) {
     return Cell(row * columns_ + column);
   }
+  const MUIObjectPtr& Cell(std::int32_t row, std::int32_t column) const {
+    return Cell(row * columns_ + column);
+  }
 
   std::int32_t KindCode() const override;
+  void Measure(std::int32_t level) override;
+  void Place(std::int32_t level, std::int32_t x, std::int32_t y) override;
+  void Draw(std::int32_t level, std::int32_t x, std::int32_t y) override;
+  CEString LinearText() const override;
+  CEString PresentationMathML() const override;
+  CEString LaTeX() const override;
 
  private:
   std::int32_t rows_;
   std::int32_t columns_;
   std::vector<MUIObjectPtr> cells_;
-};
-
-// Kind 5: a base with a subscript one script level below it (subscripted symbol names).
-class MUISubscript : public MUIObject {
- public:
-  MUISubscript(const MUIObjectPtr& base, const MUIObjectPtr& subscript)
-      : base_(base), subscript_(subscript) {}
-
-  const MUIObjectPtr& Base() const { return base_; }
-  const MUIObjectPtr& Subscript() const { return subscript_; }
-
-  std::int32_t KindCode() const override { return 5; }
-  CEString LinearText() const override {
-    return base_->LinearText() + L"[" + subscript_->LinearText() + L"]";
-  }
-
- private:
-  MUIObjectPtr base_;
-  MUIObjectPtr subscript_;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
-#include "engine/markup/MUIObject.h"
+#include "engine/markup/MUIParentheses.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
@@ -74,12 +74,10 @@ void FunctionApplication::UpdateConstantFlag(const SymScalar& variable) const {
 
 MUIObjectPtr FunctionApplication::ToMathLayout(const MathLayoutOptions& options) const {
   const WalkDepthGuard depth;
-  auto* row = new MUILinearObject(MUIObjectPtr(ApplicationName()), MUIObjectPtr(CEString(L"(")));
-  const CEString prefix = ArgumentPrefix();
-  if (!prefix.empty()) row->AddChild(MUIObjectPtr(prefix));
-  row->AddChild(operand_.Node()->ToMathLayout(options));
-  row->AddChild(MUIObjectPtr(CEString(L")")));
-  return MUIObjectPtr(row);
+  const MUIObjectPtr argument =
+      MUIObjectPtr(ArgumentPrefix()).Concatenate(operand_.Node()->ToMathLayout(options));
+  return MUIObjectPtr(new MUILinearObject(MUIObjectPtr(ApplicationName()),
+                                          MUIObjectPtr(new MUIParentheses(argument))));
 }
 
 void FunctionApplication::ZeroSequenceIndexes() const {

@@ -1,6 +1,9 @@
 // Unevaluated sums of series: sum(f,k=a,b), written out, in closed form or numerically.
 #include "engine/nodes/UnevaluatedSumRValue.h"
 
+#include "engine/core/AlgebraException.h"
+#include "engine/markup/MUISummation.h"
+
 #include <cmath>
 #include <vector>
 
@@ -329,4 +332,15 @@ SymScalar Sum::BernoulliPolynomial(int m) const {
     polynomial += Rational(coefficient) * pow(k, SymScalar(m - j));
   }
   return polynomial;
+}
+
+MUIObjectPtr UnevaluatedSumRValue::ToMathLayout(const MathLayoutOptions& options) const {
+  const WalkDepthGuard depth;
+  const MUIObjectPtr lower = Operand2()
+                                 .Node()
+                                 ->ToMathLayout(options)
+                                 .Concatenate(MUIObjectPtr(CEString(L"=")))
+                                 .Concatenate(Operand3().Node()->ToMathLayout(options));
+  return MUIObjectPtr(new MUISummation(Operand4().Node()->ToMathLayout(options), lower,
+                                       Operand1().Node()->ToMathLayout(options)->InParentheses()));
 }

@@ -9,7 +9,7 @@
 
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
-#include "engine/markup/MUIObject.h"
+#include "engine/markup/MUIPower.h"
 #include "support/StreamTestObjects.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // Tests of the formula layout handle, text layouts and grids.
 #include "engine/markup/MUIObject.h"
 
+#include "engine/markup/MUICursor.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +96,17 @@ TEST(MUIArray, CellsStartEmptyAndAreReleasedWithTheGrid) {
   EXPECT_EQ(degenerate.Rows(), 1);
   EXPECT_EQ(degenerate.Columns(), 1);
   EXPECT_TRUE(degenerate.Cell(99)->IsEmpty()) << "outside the grid: cell 0";
+}
+
+TEST(MUICursor, RecordsShareTheObjectAndOrderTheRange) {
+  MUIObjectPtr text(L"abcdef");
+  const MUISelection backwards(text, 5, 2);
+  EXPECT_EQ(backwards.start, 2);
+  EXPECT_EQ(backwards.end, 5);
+  const MUICursor cursor(text, 3);
+  const MUICursor copy = cursor;
+  EXPECT_EQ(copy.object.Get(), text.Get());
+  EXPECT_EQ(text->ReferenceCount(), 4) << "the handle, the selection and two cursors";
 }
 
 }  // namespace
