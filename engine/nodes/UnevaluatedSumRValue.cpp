@@ -14,6 +14,7 @@
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVRational.h"
+#include "engine/nodes/TermwiseExpansion.h"
 #include "engine/simplify/Polynomial.h"
 
 namespace {
@@ -170,26 +171,19 @@ SymScalar Sum::Derivative(const SymScalar& variable) const {
 }
 
 bool Sum::NeedsExpansion() const {
-  return CodeOfNode(operands_[0]) == CodeOf(NodeKind::Sum);
+  return IsSumOperand(operands_[0]);
 }
 
 bool Sum::IsExpanded() const {
-  const std::int32_t code = CodeOfNode(operands_[0]);
-  if (code == CodeOf(NodeKind::Sum)) return false;
-  if (code == CodeOf(NodeKind::Product) || code == CodeOf(NodeKind::Power))
-    return !operands_[0].Node()->NeedsExpansion();
-  return true;
+  return FirstOperandExpanded(operands_[0]);
 }
 
 SymScalar Sum::Expand() const {
   if (!NeedsExpansion()) return Self();
-  SymScalar total(0);
-  SymScalarListIterator walk(static_cast<const NaryRValue*>(operands_[0].Node())->Operands());
-  for (const SymScalar* term = walk.First(); term; term = walk.Next()) {
-    const SymScalar one(MakeSameKind(*term, operands_[1], operands_[2], operands_[3]));
-    total += static_cast<const UnevaluatedSumRValue*>(one.Node())->Evaluate();
-  }
-  return total.Node()->Normalize();
+  return ExpandOverTerms(operands_[0], [&](const SymScalar& term) {
+    const SymScalar one(MakeSameKind(term, operands_[1], operands_[2], operands_[3]));
+    return static_cast<const UnevaluatedSumRValue*>(one.Node())->Evaluate();
+  });
 }
 
 SymScalar Sum::MakeSameKind(const SymScalar& summand, const SymScalar& index,
