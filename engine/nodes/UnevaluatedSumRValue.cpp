@@ -58,6 +58,28 @@ SymScalar Rational(const ZQBigRational& value) {
   return SymScalar(new RVRational(value));
 }
 
+// Sine and cosine: apart from the multiples of pi, the antidifference weighs cos(a1 k) and
+// sin(a1 k) with r / sin(a1) and p / (cos(a1) - 1).
+class TrigonometricIndefiniteSumGenerator : public Sum::TranscendentalIndefiniteSumGenerator {
+ public:
+  SymScalar Antidifference(const SymScalar& a1, const SymScalar& a0,
+                           const SymScalar& k) const final {
+    switch (ClassifySlope(a1)) {
+      case PiSlope::kEven: return Value(a0) * k;
+      case PiSlope::kOdd: return -Value(a1 * k + a0) / SymScalar(2);
+      case PiSlope::kNone: break;
+    }
+    const SymScalar r = cos(a1) * sin(a0) - cos(a0) * sin(a1) + sin(a0);
+    const SymScalar p = cos(a1) * sin(a0) - sin(a0) - cos(a0) * sin(a1);
+    return Weighed(r / sin(a1), p / (cos(a1) - SymScalar(1)), a1, k);
+  }
+
+ protected:
+  ~TrigonometricIndefiniteSumGenerator() = default;
+  virtual SymScalar Weighed(const SymScalar& rWeight, const SymScalar& pWeight, const SymScalar& a1,
+                            const SymScalar& k) const = 0;
+};
+
 }  // namespace
 
 class UnevaluatedSumRValue::ExpIndefiniteSumGenerator
@@ -87,40 +109,26 @@ class UnevaluatedSumRValue::PowerIndefiniteSumGenerator
   SymScalar base_;
 };
 
-class UnevaluatedSumRValue::SinIndefiniteSumGenerator
-    : public UnevaluatedSumRValue::TranscendentalIndefiniteSumGenerator {
+class UnevaluatedSumRValue::SinIndefiniteSumGenerator : public TrigonometricIndefiniteSumGenerator {
  public:
-  SymScalar Antidifference(const SymScalar& a1, const SymScalar& a0,
-                           const SymScalar& k) const override {
-    switch (ClassifySlope(a1)) {
-      case PiSlope::kEven: return Value(a0) * k;
-      case PiSlope::kOdd: return -Value(a1 * k + a0) / SymScalar(2);
-      case PiSlope::kNone: break;
-    }
-    const SymScalar r = cos(a1) * sin(a0) - cos(a0) * sin(a1) + sin(a0);
-    const SymScalar p = cos(a1) * sin(a0) - sin(a0) - cos(a0) * sin(a1);
-    return -(p / (cos(a1) - SymScalar(1))) * cos(a1 * k) / SymScalar(2) +
-           (r / sin(a1)) * sin(a1 * k) / SymScalar(2);
-  }
   SymScalar Value(const SymScalar& u) const override { return sin(u); }
+
+ protected:
+  SymScalar Weighed(const SymScalar& rWeight, const SymScalar& pWeight, const SymScalar& a1,
+                    const SymScalar& k) const override {
+    return -pWeight * cos(a1 * k) / SymScalar(2) + rWeight * sin(a1 * k) / SymScalar(2);
+  }
 };
 
-class UnevaluatedSumRValue::CosIndefiniteSumGenerator
-    : public UnevaluatedSumRValue::TranscendentalIndefiniteSumGenerator {
+class UnevaluatedSumRValue::CosIndefiniteSumGenerator : public TrigonometricIndefiniteSumGenerator {
  public:
-  SymScalar Antidifference(const SymScalar& a1, const SymScalar& a0,
-                           const SymScalar& k) const override {
-    switch (ClassifySlope(a1)) {
-      case PiSlope::kEven: return Value(a0) * k;
-      case PiSlope::kOdd: return -Value(a1 * k + a0) / SymScalar(2);
-      case PiSlope::kNone: break;
-    }
-    const SymScalar r = cos(a1) * sin(a0) - cos(a0) * sin(a1) + sin(a0);
-    const SymScalar p = cos(a1) * sin(a0) - sin(a0) - cos(a0) * sin(a1);
-    return (r / sin(a1)) * cos(a1 * k) / SymScalar(2) +
-           (p / (cos(a1) - SymScalar(1))) * sin(a1 * k) / SymScalar(2);
-  }
   SymScalar Value(const SymScalar& u) const override { return cos(u); }
+
+ protected:
+  SymScalar Weighed(const SymScalar& rWeight, const SymScalar& pWeight, const SymScalar& a1,
+                    const SymScalar& k) const override {
+    return rWeight * cos(a1 * k) / SymScalar(2) + pWeight * sin(a1 * k) / SymScalar(2);
+  }
 };
 
 class UnevaluatedSumRValue::CoshIndefiniteSumGenerator
