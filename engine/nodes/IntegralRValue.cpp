@@ -12,24 +12,12 @@
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
+#include "engine/nodes/TermwiseExpansion.h"
 
 namespace {
 
 constexpr int kIndefiniteIntervals = 100;
 constexpr int kDefiniteIntervals = 40;
-
-bool IsSumNode(const SymScalar& x) {
-  return x.Node()->TypeCode() == CodeOf(NodeKind::Sum);
-}
-
-// The integrand or summand test of expansion, shared by the integral and sum kinds.
-bool FirstOperandExpanded(const SymScalar& first) {
-  const std::int32_t code = first.Node()->TypeCode();
-  if (code == CodeOf(NodeKind::Sum)) return false;
-  if (code == CodeOf(NodeKind::Product) || code == CodeOf(NodeKind::Power))
-    return !first.Node()->NeedsExpansion();
-  return true;
-}
 
 }  // namespace
 
@@ -68,7 +56,7 @@ SymScalar IndefiniteIntegralRValue::Derivative(const SymScalar& variable) const 
 }
 
 bool IndefiniteIntegralRValue::NeedsExpansion() const {
-  return IsSumNode(first_);
+  return IsSumOperand(first_);
 }
 
 bool IndefiniteIntegralRValue::IsExpanded() const {
@@ -76,7 +64,7 @@ bool IndefiniteIntegralRValue::IsExpanded() const {
 }
 
 SymScalar IndefiniteIntegralRValue::Expand() const {
-  if (!IsSumNode(first_)) return Self();
+  if (!IsSumOperand(first_)) return Self();
   return IntegrateSum(0);
 }
 
@@ -130,7 +118,7 @@ SymScalar IntegralRValue::Derivative(const SymScalar& variable) const {
 }
 
 bool IntegralRValue::NeedsExpansion() const {
-  return IsSumNode(operands_[0]);
+  return IsSumOperand(operands_[0]);
 }
 
 bool IntegralRValue::IsExpanded() const {
@@ -138,12 +126,10 @@ bool IntegralRValue::IsExpanded() const {
 }
 
 SymScalar IntegralRValue::Expand() const {
-  if (!IsSumNode(operands_[0])) return Self();
-  SymScalar total(0);
-  SymScalarListIterator walk(static_cast<const NaryRValue*>(operands_[0].Node())->Operands());
-  for (const SymScalar* term = walk.First(); term; term = walk.Next())
-    total += MakeSameKind(*term, operands_[1], operands_[2], operands_[3]);
-  return total.Node()->Normalize();
+  if (!IsSumOperand(operands_[0])) return Self();
+  return ExpandOverTerms(operands_[0], [&](const SymScalar& term) {
+    return MakeSameKind(term, operands_[1], operands_[2], operands_[3]);
+  });
 }
 
 SymScalar IntegralRValue::MakeSameKind(const SymScalar& integrand, const SymScalar& variable,

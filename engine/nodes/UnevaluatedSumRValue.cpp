@@ -17,6 +17,7 @@
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVRational.h"
+#include "engine/nodes/TermwiseExpansion.h"
 #include "engine/simplify/Polynomial.h"
 
 namespace {
@@ -60,6 +61,28 @@ SymScalar Rational(const ZQBigRational& value) {
   return SymScalar(new RVRational(value));
 }
 
+// Sine and cosine: apart from the multiples of pi, the antidifference weighs cos(a1 k) and
+// sin(a1 k) with r / sin(a1) and p / (cos(a1) - 1).
+class TrigonometricIndefiniteSumGenerator : public Sum::TranscendentalIndefiniteSumGenerator {
+ public:
+  SymScalar Antidifference(const SymScalar& a1, const SymScalar& a0,
+                           const SymScalar& k) const final {
+    switch (ClassifySlope(a1)) {
+      case PiSlope::kEven: return Value(a0) * k;
+      case PiSlope::kOdd: return -Value(a1 * k + a0) / SymScalar(2);
+      case PiSlope::kNone: break;
+    }
+    const SymScalar r = cos(a1) * sin(a0) - cos(a0) * sin(a1) + sin(a0);
+    const SymScalar p = cos(a1) * sin(a0) - sin(a0) - cos(a0) * sin(a1);
+    return Weighed(r / sin(a1), p / (cos(a1) - SymScalar(1)), a1, k);
+  }
+
+ protected:
+  ~TrigonometricIndefiniteSumGenerator() = default;
+  virtual SymScalar Weighed(const SymScalar& rWeight, const SymScalar& pWeight, const SymScalar& a1,
+                            const SymScalar& k) const = 0;
+};
+
 }  // namespace
 
 class UnevaluatedSumRValue::ExpIndefiniteSumGenerator
@@ -89,40 +112,26 @@ class UnevaluatedSumRValue::PowerIndefiniteSumGenerator
   SymScalar base_;
 };
 
-class UnevaluatedSumRValue::SinIndefiniteSumGenerator
-    : public UnevaluatedSumRValue::TranscendentalIndefiniteSumGenerator {
+class UnevaluatedSumRValue::SinIndefiniteSumGenerator : public TrigonometricIndefiniteSumGenerator {
  public:
-  SymScalar Antidifference(const SymScalar& a1, const SymScalar& a0,
-                           const SymScalar& k) const override {
-    switch (ClassifySlope(a1)) {
-      case PiSlope::kEven: return Value(a0) * k;
-      case PiSlope::kOdd: return -Value(a1 * k + a0) / SymScalar(2);
-      case PiSlope::kNone: break;
-    }
-    const SymScalar r = cos(a1) * sin(a0) - cos(a0) * sin(a1) + sin(a0);
-    const SymScalar p = cos(a1) * sin(a0) - sin(a0) - cos(a0) * sin(a1);
-    return -(p / (cos(a1) - SymScalar(1))) * cos(a1 * k) / SymScalar(2) +
-           (r / sin(a1)) * sin(a1 * k) / SymScalar(2);
-  }
   SymScalar Value(const SymScalar& u) const override { return sin(u); }
+
+ protected:
+  SymScalar Weighed(const SymScalar& rWeight, const SymScalar& pWeight, const SymScalar& a1,
+                    const SymScalar& k) const override {
+    return -pWeight * cos(a1 * k) / SymScalar(2) + rWeight * sin(a1 * k) / SymScalar(2);
+  }
 };
 
-class UnevaluatedSumRValue::CosIndefiniteSumGenerator
-    : public UnevaluatedSumRValue::TranscendentalIndefiniteSumGenerator {
+class UnevaluatedSumRValue::CosIndefiniteSumGenerator : public TrigonometricIndefiniteSumGenerator {
  public:
-  SymScalar Antidifference(const SymScalar& a1, const SymScalar& a0,
-                           const SymScalar& k) const override {
-    switch (ClassifySlope(a1)) {
-      case PiSlope::kEven: return Value(a0) * k;
-      case PiSlope::kOdd: return -Value(a1 * k + a0) / SymScalar(2);
-      case PiSlope::kNone: break;
-    }
-    const SymScalar r = cos(a1) * sin(a0) - cos(a0) * sin(a1) + sin(a0);
-    const SymScalar p = cos(a1) * sin(a0) - sin(a0) - cos(a0) * sin(a1);
-    return (r / sin(a1)) * cos(a1 * k) / SymScalar(2) +
-           (p / (cos(a1) - SymScalar(1))) * sin(a1 * k) / SymScalar(2);
-  }
   SymScalar Value(const SymScalar& u) const override { return cos(u); }
+
+ protected:
+  SymScalar Weighed(const SymScalar& rWeight, const SymScalar& pWeight, const SymScalar& a1,
+                    const SymScalar& k) const override {
+    return rWeight * cos(a1 * k) / SymScalar(2) + pWeight * sin(a1 * k) / SymScalar(2);
+  }
 };
 
 class UnevaluatedSumRValue::CoshIndefiniteSumGenerator
@@ -173,26 +182,19 @@ SymScalar Sum::Derivative(const SymScalar& variable) const {
 }
 
 bool Sum::NeedsExpansion() const {
-  return CodeOfNode(operands_[0]) == CodeOf(NodeKind::Sum);
+  return IsSumOperand(operands_[0]);
 }
 
 bool Sum::IsExpanded() const {
-  const std::int32_t code = CodeOfNode(operands_[0]);
-  if (code == CodeOf(NodeKind::Sum)) return false;
-  if (code == CodeOf(NodeKind::Product) || code == CodeOf(NodeKind::Power))
-    return !operands_[0].Node()->NeedsExpansion();
-  return true;
+  return FirstOperandExpanded(operands_[0]);
 }
 
 SymScalar Sum::Expand() const {
   if (!NeedsExpansion()) return Self();
-  SymScalar total(0);
-  SymScalarListIterator walk(static_cast<const NaryRValue*>(operands_[0].Node())->Operands());
-  for (const SymScalar* term = walk.First(); term; term = walk.Next()) {
-    const SymScalar one(MakeSameKind(*term, operands_[1], operands_[2], operands_[3]));
-    total += static_cast<const UnevaluatedSumRValue*>(one.Node())->Evaluate();
-  }
-  return total.Node()->Normalize();
+  return ExpandOverTerms(operands_[0], [&](const SymScalar& term) {
+    const SymScalar one(MakeSameKind(term, operands_[1], operands_[2], operands_[3]));
+    return static_cast<const UnevaluatedSumRValue*>(one.Node())->Evaluate();
+  });
 }
 
 SymScalar Sum::MakeSameKind(const SymScalar& summand, const SymScalar& index,

@@ -14,11 +14,7 @@ edge::edge(gobject* first, gobject* second) : first_(first), second_(second) {
 edge::~edge() = default;
 
 bool edge::propagate_removal() {
-  if (has_a(a_removal_mark)) return false;
-  const bool end_marked =
-      (first_ && first_->has_a(a_removal_mark)) || (second_ && second_->has_a(a_removal_mark));
-  if (end_marked) set_a(a_removal_mark, true);
-  return end_marked;
+  return mark_removal_with({first_, second_});
 }
 
 void edge::keep_ends() {

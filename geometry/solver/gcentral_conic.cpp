@@ -52,14 +52,7 @@ void gcentral_conic::refresh_from_points() {
 }
 
 bool gcentral_conic::propagate_removal() {
-  if (has_a(a_removal_mark)) return false;
-  for (const gobject_ptr& m : {member1, member2, member3}) {
-    if (m && m->has_a(a_removal_mark)) {
-      set_a(a_removal_mark, true);
-      return true;
-    }
-  }
-  return false;
+  return mark_removal_with({member1.Get(), member2.Get(), member3.Get()});
 }
 
 bool gcentral_conic::mark_parts_for_removal() {

@@ -10,14 +10,7 @@ gmember_vertex::gmember_vertex(gobject* m1, gobject* m2, gobject* m3)
 gmember_vertex::~gmember_vertex() = default;
 
 bool gmember_vertex::propagate_removal() {
-  if (has_a(a_removal_mark)) return false;
-  for (const gobject_ptr& m : {member1, member2, member3}) {
-    if (m && m->has_a(a_removal_mark)) {
-      set_a(a_removal_mark, true);
-      return true;
-    }
-  }
-  return false;
+  return mark_removal_with({member1.Get(), member2.Get(), member3.Get()});
 }
 
 void gmember_vertex::propagate_flag_derived() {

@@ -22,6 +22,17 @@ gobject::gobject()
 
 gobject::~gobject() = default;
 
+bool gobject::mark_removal_with(std::initializer_list<const gobject*> sources) {
+  if (has_a(a_removal_mark)) return false;
+  for (const gobject* source : sources) {
+    if (source && source->has_a(a_removal_mark)) {
+      set_a(a_removal_mark, true);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool gobject::choose_construction(std::unique_ptr<construction>&, bool) {
   return false;
 }

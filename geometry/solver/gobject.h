@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/core/CEString.h"
@@ -188,6 +189,9 @@ class gobject : public RefCountObject {
   void set_c(std::uint16_t bits, bool on) { c_ = on ? (c_ | bits) : (c_ & ~bits); }
   void set_d(std::uint16_t bits, bool on) { d_ = on ? (d_ | bits) : (d_ & ~bits); }
   void set_words(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d);
+  // Marks this object for removal when one of the sources (null ones skipped) is marked and it
+  // is not yet; whether it marked it.
+  bool mark_removal_with(std::initializer_list<const gobject*> sources);
 
   bool is_defined() const { return has_a(a_defined); }
   bool is_planned() const { return has_a(a_planned); }

@@ -17,11 +17,7 @@ bool gpolygon_segment::is_known() const {
 }
 
 bool gpolygon_segment::propagate_removal() {
-  if (has_a(a_removal_mark)) return false;
-  if (!(end1 && end1->has_a(a_removal_mark)) && !(end2 && end2->has_a(a_removal_mark)))
-    return false;
-  set_a(a_removal_mark, true);
-  return true;
+  return mark_removal_with({end1.Get(), end2.Get()});
 }
 
 bool gpolygon_segment::mark_parts_for_removal() {

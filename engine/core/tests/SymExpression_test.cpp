@@ -33,20 +33,6 @@ SymExpressionReadStatus ReadBlob(const Bytes& bytes, SymExpression& holder,
   return holder.FromBuffer(bytes.data(), static_cast<std::int32_t>(bytes.size()), why);
 }
 
-// The body of a handle on a small non-negative integer node seen for the first time: the
-// cached value, the new index, the head (code 1, sign word 0) and the big-integer body.
-void AppendIntegerHandle(Bytes& bytes, int value, std::int32_t index) {
-  AppendInt(bytes, 0);
-  AppendDouble(bytes, value);
-  AppendInt(bytes, index);
-  AppendInt(bytes, 1);
-  AppendInt(bytes, 0);
-  bytes.push_back(0x00);  // flags: positive, ordinary
-  AppendInt(bytes, 1);    // one limb
-  bytes.push_back(static_cast<std::uint8_t>(value));
-  bytes.push_back(0x00);
-}
-
 TEST(SymExpressionBlob, EmptyHolderIsTheKindWordZero) {
   const Bytes expected = {12, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(BlobBytes(SymExpression()), expected);

@@ -14,6 +14,7 @@
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/PowerRValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/nodes/tests/support/StreamBodyChecks.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
 namespace {
@@ -158,20 +159,9 @@ TEST_F(DerivativeTest, StreamBodiesAreTheBinaryBody) {
       variable_test::StreamBytes(SymScalar(new PowerRValue(f, x), value));
   for (const SymScalar& node : {SymScalar(new DerivativeRValue(f, x), value),
                                 SymScalar(new DelayedEvaluationDerivativeRValue(f, x), value)}) {
-    const std::vector<std::uint8_t> bytes = variable_test::StreamBytes(node);
-    ASSERT_EQ(bytes.size(), power.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == power[i]) continue;
-      ++differing;
-      EXPECT_EQ(bytes[i], node.Node()->TypeCode());
-      EXPECT_EQ(power[i], CodeOf(NodeKind::Power));
-    }
-    EXPECT_EQ(differing, 1);
-    SymScalar back(0);
-    ASSERT_TRUE(variable_test::ReadBack(bytes, back));
-    EXPECT_EQ(back.Node()->TypeCode(), node.Node()->TypeCode());
-    EXPECT_EQ(Text(back), Text(node));
+    stream_body_checks::ExpectOnlyTypeCodeDiffers(variable_test::StreamBytes(node), power,
+                                                  node.Node()->TypeCode(), CodeOf(NodeKind::Power));
+    stream_body_checks::ExpectReadsBack(node);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/UnevaluatedSumRValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/nodes/tests/support/StreamBodyChecks.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
 namespace {
@@ -172,24 +173,12 @@ TEST_F(IntegralTest, StreamBodiesReadBack) {
   const SymScalar definite(new IntegralRValue(x * y, x, Int(0), t), value);
   const SymScalar series(new UnevaluatedSumRValue(x * y, x, Int(0), t), value);
   // Both are the four-operand body: the bytes differ in the type code only.
-  const std::vector<std::uint8_t> a = variable_test::StreamBytes(definite);
-  const std::vector<std::uint8_t> b = variable_test::StreamBytes(series);
-  ASSERT_EQ(a.size(), b.size());
-  int differing = 0;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (a[k] == b[k]) continue;
-    ++differing;
-    EXPECT_EQ(a[k], CodeOf(NodeKind::Integral));
-    EXPECT_EQ(b[k], CodeOf(NodeKind::UnevaluatedSum));
-  }
-  EXPECT_EQ(differing, 1);
+  stream_body_checks::ExpectOnlyTypeCodeDiffers(
+      variable_test::StreamBytes(definite), variable_test::StreamBytes(series),
+      CodeOf(NodeKind::Integral), CodeOf(NodeKind::UnevaluatedSum));
   for (const SymScalar& node :
-       {definite, series, SymScalar(new IndefiniteIntegralRValue(x * y, x))}) {
-    SymScalar back(0);
-    ASSERT_TRUE(variable_test::ReadBack(variable_test::StreamBytes(node), back)) << Text(node);
-    EXPECT_EQ(back.Node()->TypeCode(), node.Node()->TypeCode());
-    EXPECT_EQ(Text(back), Text(node));
-  }
+       {definite, series, SymScalar(new IndefiniteIntegralRValue(x * y, x))})
+    stream_body_checks::ExpectReadsBack(node);
 }
 
 }  // namespace

@@ -94,20 +94,6 @@ void AppendOuterHandle(Bytes& bytes, std::int32_t code) {
   AppendInt(bytes, 0);  // sign word
 }
 
-// An operand handle on a new node of a small integer: its cached value, the new index, the head
-// and the big-integer body (flags, one limb).
-void AppendIntegerOperand(Bytes& bytes, int value, std::int32_t index) {
-  AppendInt(bytes, 0);
-  AppendDouble(bytes, value);
-  AppendInt(bytes, index);
-  AppendInt(bytes, 1);
-  AppendInt(bytes, 0);
-  bytes.push_back(0x00);
-  AppendInt(bytes, 1);
-  bytes.push_back(static_cast<std::uint8_t>(value));
-  bytes.push_back(0x00);
-}
-
 // What follows the head of each family, over the operands 2 (object 2) and 3 (object 3).
 enum class Family { kOwn, kUnary, kBinary, kList };
 
@@ -115,15 +101,15 @@ Bytes FamilyBody(Family family) {
   Bytes body;
   switch (family) {
     case Family::kOwn: break;
-    case Family::kUnary: AppendIntegerOperand(body, 2, 2); break;
+    case Family::kUnary: AppendIntegerHandle(body, 2, 2); break;
     case Family::kBinary:
-      AppendIntegerOperand(body, 2, 2);
-      AppendIntegerOperand(body, 3, 3);
+      AppendIntegerHandle(body, 2, 2);
+      AppendIntegerHandle(body, 3, 3);
       break;
     case Family::kList:
       AppendInt(body, 2);
-      AppendIntegerOperand(body, 2, 2);
-      AppendIntegerOperand(body, 3, 3);
+      AppendIntegerHandle(body, 2, 2);
+      AppendIntegerHandle(body, 3, 3);
       break;
   }
   return body;

@@ -90,6 +90,18 @@ void AppendText(Bytes& bytes, const std::wstring& text) {
   }
 }
 
+void AppendIntegerHandle(Bytes& bytes, int value, std::int32_t index) {
+  AppendInt(bytes, 0);
+  AppendDouble(bytes, value);
+  AppendInt(bytes, index);
+  AppendInt(bytes, 1);
+  AppendInt(bytes, 0);
+  bytes.push_back(0x00);  // flags: positive, ordinary
+  AppendInt(bytes, 1);    // one limb
+  bytes.push_back(static_cast<std::uint8_t>(value));
+  bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
 Bytes StreamWithHeader(std::int32_t total, std::int32_t tableSize, const Bytes& payload) {
   Bytes bytes;
   AppendInt(bytes, total);

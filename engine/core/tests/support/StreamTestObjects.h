@@ -63,6 +63,9 @@ void AppendInt(Bytes& bytes, std::int32_t value);
 void AppendDouble(Bytes& bytes, double value);
 // int32 count, then the UTF-16 units of the text (characters of the Basic Multilingual Plane).
 void AppendText(Bytes& bytes, const std::wstring& text);
+// The body of a handle on a small non-negative integer node seen for the first time: the cached
+// value, the new index, the head (code 1, sign word 0) and the big-integer body (flags, one limb).
+void AppendIntegerHandle(Bytes& bytes, int value, std::int32_t index);
 // A whole stream: the header with the given total and table size, then the payload.
 Bytes StreamWithHeader(std::int32_t total, std::int32_t tableSize, const Bytes& payload);
 // A stream whose header is right for the payload and the table size.

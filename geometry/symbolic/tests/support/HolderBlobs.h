@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "engine/core/SymExpression.h"
+#include "engine/core/tests/support/StreamTestObjects.h"
 
 namespace holder_blobs {
 
-using Bytes = std::vector<std::uint8_t>;
+// The object-stream pieces by hand, as the engine's stream tests build them.
+using ::AppendDouble;
+using ::AppendInt;
+using ::AppendIntegerHandle;
+using ::Bytes;
 
-void AppendInt(Bytes& bytes, std::int32_t value);
-void AppendDouble(Bytes& bytes, double value);
-// The body of a handle on a new node of a small non-negative integer: cached value, the new
-// index, the head (code 1, sign word 0), then the big-integer body (flags, one limb).
-void AppendIntegerHandle(Bytes& bytes, int value, std::int32_t index);
 // A whole blob: total size and table size, then the payload.
 Bytes Blob(std::int32_t tableSize, const Bytes& payload);
 
