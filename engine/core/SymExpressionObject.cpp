@@ -64,3 +64,39 @@ void SymExpressionObject::WriteScalar(ZQWriteFile& out, const SymScalar& scalar)
   }
   scalar.Write(out);
 }
+
+CEString SymExpressionObject::ToC(const CEString&) const {
+  return CEString();
+}
+
+CEString SymExpressionObject::ToJava(const CEString&) const {
+  return CEString();
+}
+
+CEString SymExpressionObject::ToCpp(const CEString&) const {
+  return CEString();
+}
+
+CEString SymExpressionObject::ToCSharp(const CEString&) const {
+  return CEString();
+}
+
+CEString SymExpressionObject::ToLua(const CEString&) const {
+  return CEString();
+}
+
+CEString SymExpressionObject::ToVB(const CEString&, int) const {
+  return CEString();
+}
+
+CEString SymExpressionObject::ToJavaScript(const CEString&) const {
+  return CEString();
+}
+
+CEString SymExpressionObject::ToActionScript(const CEString&) const {
+  return CEString();
+}
+
+CEString SymExpressionObject::ToMatlab(const CEString&) const {
+  return CEString();
+}

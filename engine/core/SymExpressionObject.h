@@ -45,6 +45,19 @@ class SymExpressionObject {
   virtual CEString ToDerive() const = 0;
   virtual CEString ToMaxima() const = 0;
   virtual CEString ToNSpire() const = 0;
+  // The result as code of a programming language, named name; the interface writes nothing.
+  virtual CEString ToC(const CEString& name) const;
+  CEString ToCUnnamed() const { return ToC(CEString()); }
+  virtual CEString ToJava(const CEString& name) const;
+  CEString ToJavaUnnamed() const { return ToJava(CEString()); }
+  virtual CEString ToCpp(const CEString& name) const;
+  virtual CEString ToCSharp(const CEString& name) const;
+  virtual CEString ToLua(const CEString& name) const;
+  // VBA for dialect 1, VB for any other dialect.
+  virtual CEString ToVB(const CEString& name, int dialect) const;
+  virtual CEString ToJavaScript(const CEString& name) const;
+  virtual CEString ToActionScript(const CEString& name) const;
+  virtual CEString ToMatlab(const CEString& name) const;
   virtual SymExpressionKind Kind() const = 0;
   // The variables the value uses, into the ordered list.
   virtual void CollectVariables(OrderedSymScalarList& list) const = 0;

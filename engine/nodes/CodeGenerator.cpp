@@ -3,8 +3,11 @@
 #include "engine/nodes/CodeGenerator.h"
 
 #include "engine/core/SymScalar.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/SymScalarFunctional.h"
 
@@ -150,4 +153,53 @@ CEString CodeGenerator::WriteSum(const RValue& sum) {
 
 CEString CodeGenerator::WriteIntegral(const RValue& integral) {
   return integral.PrintLinear(kHelperDigits);
+}
+
+CEString CodeGenerator::WriteVectorExpression(const CEString& name, const SymScalar& x,
+                                              const SymScalar& y) {
+  const std::int32_t code = CodeOf(NodeKind::IntermediateVariable);
+  if (x.ContainsType(code) || y.ContainsType(code)) {
+    CodeProgram program;
+    WriteProgram(name, x, y, program);
+    return program.text;
+  }
+  return WriteVectorValue(name, x, y);
+}
+
+void CodeGenerator::WriteProgram(const CEString& name, const SymScalar& x, const SymScalar& y,
+                                 CodeProgram& result) {
+  // The walk enters each definition before listing its variable, so every variable comes
+  // after the ones its definition uses.
+  SymScalarList variables;
+  SymScalar(new ListRValue(x, y)).CollectIntermediateVariables(variables);
+  CEString text;
+  for (SymScalar* variable = variables.Rewind(); variable; variable = variables.Next()) {
+    const auto* node = dynamic_cast<const RVIntermediateVariable*>(variable->Node());
+    if (node) text += WriteDefinition(*node) + L"\n";
+  }
+  result.text = text + WriteVectorValue(name, x, y);
+}
+
+CEString CodeGenerator::OutputVariableReference(const CEString& name) {
+  return name;
+}
+
+CEString CodeGenerator::WriteAssignment(const CEString& target, const CEString& value) {
+  return target + EqualsOperator() + value + StatementEnd();
+}
+
+CEString CodeGenerator::WriteDefinition(const RVIntermediateVariable& variable) {
+  return variable.PrintDefinitionWith(*this) + StatementEnd();
+}
+
+CEString CodeGenerator::StatementEnd() {
+  return L";";
+}
+
+CEString CodeGenerator::WriteVectorValue(const CEString& name, const SymScalar& x,
+                                         const SymScalar& y) {
+  const CEString nameX = name + L"_x";
+  const CEString nameY = name + L"_y";
+  return WriteAssignment(OutputVariableReference(nameX), WriteExpressionText(nameX, x)) + L"\n" +
+         WriteAssignment(OutputVariableReference(nameY), WriteExpressionText(nameY, y)) + L"\n";
 }

@@ -7,11 +7,17 @@
 #include "engine/core/CEString.h"
 
 class RValue;
+class RVIntermediateVariable;
 class SymScalar;
 class SymScalarList;
 class UnaryRValue;
 
 // Receives program text line by line.
+// What a program writer leaves: the whole program text.
+struct CodeProgram {
+  CEString text;
+};
+
 class CodeIndent {
  public:
   // Appends the unit repeated level times, the line and a line end.
@@ -83,6 +89,30 @@ class CodeGenerator {
   // linear text with 4 significant digits.
   virtual CEString WriteSum(const RValue& sum);
   virtual CEString WriteIntegral(const RValue& integral);
+
+  // A vector result (x, y) named name: the two component assignments name_x and name_y, or,
+  // when a component holds an intermediate variable, the program form (WriteProgram). The
+  // text written is returned.
+  CEString WriteVectorExpression(const CEString& name, const SymScalar& x, const SymScalar& y);
+  // The vector as a program: the definitions of every intermediate variable the components
+  // use, each once and after those its own definition uses, then the final value. The text
+  // is left in the result record.
+  void WriteProgram(const CEString& name, const SymScalar& x, const SymScalar& y,
+                    CodeProgram& result);
+  // How a generated function body refers to the output variable of that name; the base uses
+  // the name itself.
+  virtual CEString OutputVariableReference(const CEString& name);
+  // One statement storing the value text in the target text: target, the equals operator,
+  // value, the statement end.
+  virtual CEString WriteAssignment(const CEString& target, const CEString& value);
+  // The statement defining one intermediate variable; the base gives the variable's definition
+  // through this generator and the statement end.
+  virtual CEString WriteDefinition(const RVIntermediateVariable& variable);
+  // What closes a statement; the base ends it with ";".
+  virtual CEString StatementEnd();
+  // The final value of a vector program; the base assigns the output variables name_x and
+  // name_y. The algebra systems' generators write their inline list instead.
+  virtual CEString WriteVectorValue(const CEString& name, const SymScalar& x, const SymScalar& y);
 
   // Digits word of the real numbers printed through this generator.
   std::int32_t SignificantDigits() const { return significantDigits_; }

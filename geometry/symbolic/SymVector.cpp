@@ -13,6 +13,7 @@
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/NodePrinterCodeGenerator.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/DegreeTrigsToRadianTrigsFunctional.h"
@@ -102,36 +103,91 @@ namespace {
 // The argument the scalar printers of the algebra systems pass.
 constexpr int kSystemPrintArgument = 1;
 
+// The program of an algebra system's generator, unnamed.
+CEString SystemProgram(CodeLanguage system, const SymVector& v) {
+  NodePrinterCodeGenerator generator(system);
+  CodeProgram program;
+  generator.WriteProgram(CEString(), v.GetX(), v.GetY(), program);
+  return program.text;
+}
+
+CEString LanguageCode(CodeLanguage language, const CEString& name, const SymVector& v) {
+  NodePrinterCodeGenerator generator(language);
+  return generator.WriteVectorExpression(name, v.GetX(), v.GetY());
+}
+
 }  // namespace
 
 CEString SymVector::ToMathematica() const {
+  if (UsesIntermediateVariables()) return SystemProgram(CodeLanguage::Mathematica, *this);
   return L"{" + GetX().Node()->PrintMathematica(kSystemPrintArgument) + L"," +
          GetY().Node()->PrintMathematica(kSystemPrintArgument) + L"}";
 }
 
 CEString SymVector::ToMaple() const {
+  if (UsesIntermediateVariables()) return SystemProgram(CodeLanguage::Maple, *this);
   return L"[" + GetX().Node()->PrintMaple(kSystemPrintArgument) + L"," +
          GetY().Node()->PrintMaple(kSystemPrintArgument) + L"]";
 }
 
 CEString SymVector::ToMuPAD() const {
+  if (UsesIntermediateVariables()) return SystemProgram(CodeLanguage::MuPAD, *this);
   return L"[" + GetX().Node()->PrintMuPAD(kSystemPrintArgument) + L"," +
          GetY().Node()->PrintMuPAD(kSystemPrintArgument) + L"]";
 }
 
 CEString SymVector::ToDerive() const {
+  if (UsesIntermediateVariables()) return SystemProgram(CodeLanguage::Derive, *this);
   return L"[" + GetX().Node()->PrintDerive(kSystemPrintArgument) + L"," +
          GetY().Node()->PrintDerive(kSystemPrintArgument) + L"]";
 }
 
 CEString SymVector::ToMaxima() const {
+  if (UsesIntermediateVariables()) return SystemProgram(CodeLanguage::Maxima, *this);
   return L"[" + GetX().Node()->PrintMaxima(kSystemPrintArgument) + L"," +
          GetY().Node()->PrintMaxima(kSystemPrintArgument) + L"]";
 }
 
 CEString SymVector::ToNSpire() const {
+  if (UsesIntermediateVariables()) return SystemProgram(CodeLanguage::NSpire, *this);
   return L"[" + GetX().Node()->PrintNSpire(kSystemPrintArgument) + L"," +
          GetY().Node()->PrintNSpire(kSystemPrintArgument) + L"]";
+}
+
+CEString SymVector::ToC(const CEString& name) const {
+  return LanguageCode(CodeLanguage::C, name, *this);
+}
+
+CEString SymVector::ToJava(const CEString& name) const {
+  return LanguageCode(CodeLanguage::Java, name, *this);
+}
+
+CEString SymVector::ToCpp(const CEString& name) const {
+  return LanguageCode(CodeLanguage::Cpp, name, *this);
+}
+
+CEString SymVector::ToCSharp(const CEString& name) const {
+  return LanguageCode(CodeLanguage::CSharp, name, *this);
+}
+
+CEString SymVector::ToLua(const CEString& name) const {
+  return LanguageCode(CodeLanguage::Lua, name, *this);
+}
+
+CEString SymVector::ToJavaScript(const CEString& name) const {
+  return LanguageCode(CodeLanguage::JavaScript, name, *this);
+}
+
+CEString SymVector::ToActionScript(const CEString& name) const {
+  return LanguageCode(CodeLanguage::ActionScript, name, *this);
+}
+
+CEString SymVector::ToMatlab(const CEString& name) const {
+  return LanguageCode(CodeLanguage::Matlab, name, *this);
+}
+
+CEString SymVector::ToVB(const CEString& name, int dialect) const {
+  return LanguageCode(dialect == 1 ? CodeLanguage::VBA : CodeLanguage::VB, name, *this);
 }
 
 bool SymVector::UsesIntermediateVariables() const {

@@ -69,14 +69,26 @@ class SymVector : public SymGeometry, public SymExpressionObject {
   MUIObjectPtr ToMUIObject(const MathLayoutOptions& options) const override;
   // The inline forms for the computer-algebra systems: a brace list for Mathematica, a bracket
   // list for the others, each component printed by its node's printer for the system. Points
-  // print alike. The program form with definitions of intermediate variables ahead of the value
-  // is the code generators' and is not written here.
+  // print alike. A component holding an intermediate variable switches to the system
+  // generator's program: the definitions ahead of the list.
   CEString ToMathematica() const override;
   CEString ToMaple() const override;
   CEString ToMuPAD() const override;
   CEString ToDerive() const override;
   CEString ToMaxima() const override;
   CEString ToNSpire() const override;
+  // The vector as code, through the language's generator (CodeGenerator::WriteVectorExpression):
+  // the assignments name_x and name_y, or the program with the intermediate variables'
+  // definitions ahead of them. Points print alike.
+  CEString ToC(const CEString& name) const override;
+  CEString ToJava(const CEString& name) const override;
+  CEString ToCpp(const CEString& name) const override;
+  CEString ToCSharp(const CEString& name) const override;
+  CEString ToLua(const CEString& name) const override;
+  CEString ToVB(const CEString& name, int dialect) const override;
+  CEString ToJavaScript(const CEString& name) const override;
+  CEString ToActionScript(const CEString& name) const override;
+  CEString ToMatlab(const CEString& name) const override;
   // Whether a component holds an intermediate variable, which asks for the program form.
   bool UsesIntermediateVariables() const;
   SymExpressionKind Kind() const override;

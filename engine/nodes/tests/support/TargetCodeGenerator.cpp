@@ -1,6 +1,7 @@
 // The per-target answers of the stand-in code generator.
 #include "engine/nodes/tests/support/TargetCodeGenerator.h"
 
+#include "engine/core/SymScalar.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/UnaryRValue.h"
 
@@ -97,4 +98,29 @@ CEString TargetCodeGenerator::WriteSign(const CEString& operand) {
 CEString TargetCodeGenerator::WriteAtan2Call(const CEString& y, const CEString& x) {
   if (target_ == T::VBA) return L"Atn(" + y + L"/" + x + L")";
   return CodeGenerator::WriteAtan2Call(y, x);
+}
+
+CEString TargetCodeGenerator::OutputVariableReference(const CEString& name) {
+  switch (target_) {
+    case T::C: return L"*" + name + L"_";
+    case T::Cpp:
+    case T::CSharp: return name + L"_";
+    default: return CodeGenerator::OutputVariableReference(name);
+  }
+}
+
+CEString TargetCodeGenerator::StatementEnd() {
+  switch (target_) {
+    case T::VB:
+    case T::VBA:
+    case T::Lua:
+    case T::LuaNoPrefix: return CEString();
+    default: return CodeGenerator::StatementEnd();
+  }
+}
+
+CEString TargetCodeGenerator::WriteVectorValue(const CEString& name, const SymScalar& x,
+                                               const SymScalar& y) {
+  if (target_ != T::Mathematica) return CodeGenerator::WriteVectorValue(name, x, y);
+  return L"{" + WriteExpressionText(name, x) + L"," + WriteExpressionText(name, y) + L"}";
 }

@@ -41,6 +41,13 @@ class TargetCodeGenerator : public CodeGenerator {
   bool SupportsArcSinCos() override;
   CEString WriteSign(const CEString& operand) override;
   CEString WriteAtan2Call(const CEString& y, const CEString& x) override;
+  // The output variable as a function body names it: "*" + name + "_" in C, name + "_" in C++
+  // and C#.
+  CEString OutputVariableReference(const CEString& name) override;
+  // VB, VBA and Lua end statements at the line end.
+  CEString StatementEnd() override;
+  // Mathematica ends a vector program with the brace list of the components.
+  CEString WriteVectorValue(const CEString& name, const SymScalar& x, const SymScalar& y) override;
 
  private:
   bool IsJavaFamily() const;
