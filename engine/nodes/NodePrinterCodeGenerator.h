@@ -40,8 +40,7 @@ class NodePrinterCodeGenerator : public CodeGenerator {
   // "*" + name + "_" in C, name + "_" in C++ and C#, the name itself elsewhere.
   CEString OutputVariableReference(const CEString& name) override;
   // The algebra systems end with their inline list of the two components.
-  CEString WriteVectorValue(const CEString& name, const SymScalar& x,
-                            const SymScalar& y) override;
+  CEString WriteVectorValue(const CEString& name, const SymScalar& x, const SymScalar& y) override;
 
  private:
   bool IsAlgebraSystem() const;
