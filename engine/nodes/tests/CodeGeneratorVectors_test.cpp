@@ -89,8 +89,7 @@ TEST(CodeGeneratorVectors, OutputVariablesOfTheFunctionBodies) {
   const struct {
     T target;
     const wchar_t* reference;
-  } cases[] = {{T::C, L"*r_"}, {T::Cpp, L"r_"}, {T::CSharp, L"r_"}, {T::Java, L"r"},
-               {T::VB, L"r"}};
+  } cases[] = {{T::C, L"*r_"}, {T::Cpp, L"r_"}, {T::CSharp, L"r_"}, {T::Java, L"r"}, {T::VB, L"r"}};
   for (const auto& c : cases) {
     TargetCodeGenerator generator(c.target);
     EXPECT_EQ(generator.OutputVariableReference(L"r"), c.reference);

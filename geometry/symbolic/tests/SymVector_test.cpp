@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -366,6 +367,82 @@ TEST(SymVectorPrinting, AlgebraSystemsGetTheirListsInline) {
                                   (r * sin(t)).Node()->PrintMaxima(1) + L"]");
   EXPECT_EQ(polar.AsString(15),
             L"(" + (r * cos(t)).AsString(15) + L"," + (r * sin(t)).AsString(15) + L")");
+}
+
+}  // namespace
+
+namespace {
+
+// The expected statements: each "#" of the pattern replaced by the next text, in order.
+CEString Fill(const wchar_t* pattern, std::initializer_list<CEString> texts) {
+  CEString out;
+  auto next = texts.begin();
+  for (const wchar_t* c = pattern; *c; ++c) {
+    if (*c == L'#' && next != texts.end()) {
+      out += *next++;
+    } else {
+      out += *c;
+    }
+  }
+  return out;
+}
+
+TEST(SymVectorPrinting, LanguagesAssignTheComponentsThroughTheirNodePrinters) {
+  const SymScalar a(std::wstring(L"a"), ZQReal(1.0), false);
+  const SymScalar x = a + SymScalar(1), y = sin(a);
+  const SymVector v(x, y, false);
+  const SymExpression held(SymPoint(x, y));
+  const SymExpressionObject& point = *held.Object();
+  const RValue& nx = *x.Node();
+  const RValue& ny = *y.Node();
+  const struct {
+    CEString vector, point, expected;
+  } cases[] = {
+      {v.ToC(L"p"), point.ToC(L"p"), Fill(L"*p_x_=#;\n*p_y_=#;\n", {nx.PrintC(), ny.PrintC()})},
+      {v.ToCUnnamed(), point.ToCUnnamed(), Fill(L"*_x_=#;\n*_y_=#;\n", {nx.PrintC(), ny.PrintC()})},
+      {v.ToJava(L"p"), point.ToJava(L"p"),
+       Fill(L"p_x=#;\np_y=#;\n", {nx.PrintJava(0), ny.PrintJava(0)})},
+      {v.ToJavaUnnamed(), point.ToJavaUnnamed(),
+       Fill(L"_x=#;\n_y=#;\n", {nx.PrintJava(0), ny.PrintJava(0)})},
+      {v.ToCSharp(L"p"), point.ToCSharp(L"p"),
+       Fill(L"p_x_=#;\np_y_=#;\n", {nx.PrintCSharp(), ny.PrintCSharp()})},
+      {v.ToVB(L"p", 0), point.ToVB(L"p", 0),
+       Fill(L"p_x=#\np_y=#\n", {nx.PrintVB(0), ny.PrintVB(0)})},
+      {v.ToVB(L"p", 1), point.ToVB(L"p", 1),
+       Fill(L"p_x=#\np_y=#\n", {nx.PrintVB(1), ny.PrintVB(1)})},
+      {v.ToVB(L"p", 7), point.ToVB(L"p", 7),
+       Fill(L"p_x=#\np_y=#\n", {nx.PrintVB(0), ny.PrintVB(0)})},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.vector, c.expected);
+    EXPECT_EQ(c.point, c.expected);
+  }
+  // VBA has no hyperbolic functions, VB has: the dialect reaches the printer.
+  const SymVector hyperbolic(sinh(a), a, false);
+  ASSERT_NE(sinh(a).Node()->PrintVB(1), sinh(a).Node()->PrintVB(0));
+  EXPECT_EQ(hyperbolic.ToVB(L"h", 1), Fill(L"h_x=#\nh_y=a\n", {sinh(a).Node()->PrintVB(1)}));
+  EXPECT_EQ(hyperbolic.ToVB(L"h", 2), Fill(L"h_x=#\nh_y=a\n", {sinh(a).Node()->PrintVB(0)}));
+}
+
+TEST(SymVectorPrinting, AnIntermediateVariableSwitchesToTheProgramForm) {
+  const SymScalar a(std::wstring(L"a"), ZQReal(1.0), false);
+  const SymScalar d = a * a;
+  const SymScalar u(new RVIntermediateVariable(L"u", d));
+  const SymScalar sum = u + SymScalar(1);
+  const SymVector v(sum, u, false);
+  ASSERT_TRUE(v.UsesIntermediateVariables());
+  const RValue& x = *sum.Node();
+  EXPECT_EQ(v.ToC(L"p"), Fill(L"u=#;\n*p_x_=#;\n*p_y_=u;\n", {d.Node()->PrintC(), x.PrintC()}));
+  EXPECT_EQ(v.ToJava(L"p"),
+            Fill(L"u=#;\np_x=#;\np_y=u;\n", {d.Node()->PrintJava(0), x.PrintJava(0)}));
+  // The algebra systems: their own definition statements, then their inline list.
+  const auto* iv = static_cast<const RVIntermediateVariable*>(u.Node());
+  EXPECT_EQ(v.ToMathematica(),
+            iv->MathematicaDefinition() + L";\n{" + x.PrintMathematica(1) + L",u}");
+  EXPECT_EQ(v.ToMaple(), iv->MapleDefinition() + L";\n[" + x.PrintMaple(1) + L",u]");
+  EXPECT_EQ(v.ToMaxima(), iv->MaximaDefinition() + L";\n[" + x.PrintMaxima(1) + L",u]");
+  EXPECT_EQ(SymPoint(sum, u).ToNSpire(),
+            iv->NSpireDefinition() + L";\n[" + x.PrintNSpire(1) + L",u]");
 }
 
 }  // namespace
