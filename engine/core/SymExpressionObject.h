@@ -92,6 +92,8 @@ class SymExpressionObject {
   // Clears the stream indexes of the nodes reachable from the value, before a writing pass;
   // the interface holds none.
   virtual void ZeroIndexes() const;
+  // Makes every occurrence of a variable canonically equal to the given one use its node.
+  virtual void UseVariableInstance(const SymScalar& variable) = 0;
 
   // "<math>" around the presentation MathML of the layout, the content MathML, or both inside
   // "<semantics>" with the content as an annotation; "<math></math>" when neither is asked.

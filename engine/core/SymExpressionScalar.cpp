@@ -118,3 +118,7 @@ SymExpression SymExpressionScalar::DegreeTrigsToRadianTrigs() const {
 SymExpression SymExpressionScalar::FullSubstituteAndSimplify(const SimplifyOptions& options) const {
   return SymExpression(scalar_.FullSubstituteAndSimplify(options));
 }
+
+void SymExpressionScalar::UseVariableInstance(const SymScalar& variable) {
+  scalar_.UseVariableInstance(variable);
+}

@@ -44,6 +44,7 @@ class SymExpressionScalar : public SymExpressionObject {
   void Read(ZQReadFile& in) override;
   void Write(ZQWriteFile& out) const override;
   void ZeroIndexes() const override;
+  void UseVariableInstance(const SymScalar& variable) override;
 
  private:
   SymScalar scalar_;

@@ -107,6 +107,9 @@ class SymScalar {
   bool DeepCopy();
   // Sets the stream sequence index of every node of the tree to 0, before a writing pass.
   void ZeroIndexes() const;
+  // Makes the expression use the instance's node for every variable canonically equal to it;
+  // an expression equal to the instance is assigned it.
+  void UseVariableInstance(const SymScalar& instance);
 
   // Simplification entry points (SymScalarSimplification.cpp).
   // Multiplies this expression out in place and returns a copy of the handle; throws

@@ -14,6 +14,7 @@
 #include "engine/simplify/ClearDependenciesAndCorrespondinIVFunctional.h"
 #include "engine/simplify/ContainsFunctional.h"
 #include "engine/simplify/IntermediateVarListNoDupsFunctional.h"
+#include "engine/simplify/UseVariableInstanceFunctional.h"
 #include "engine/simplify/VarListFunctional.h"
 
 namespace {
@@ -207,6 +208,15 @@ void SymScalar::CollectVariablesExcept(OrderedSymScalarList& list,
   SymScalar root(*this);
   VarListExceptFunctional walk(list, excluded);
   walk.Visit(root);
+}
+
+void SymScalar::UseVariableInstance(const SymScalar& instance) {
+  if (Compare(instance, CanonicalComparison()) == kCompareEqual) {
+    *this = instance;
+    return;
+  }
+  UseVariableInstanceFunctional use(instance);
+  use.Visit(*this);
 }
 
 void SymScalar::CollectIntermediateVariables(SymScalarList& list) const {

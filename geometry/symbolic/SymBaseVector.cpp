@@ -110,6 +110,11 @@ void SymBaseVector::ZeroIndexes() const {
   second_.ZeroIndexes();
 }
 
+void SymBaseVector::UseVariableInstance(const SymScalar& variable) {
+  first_.UseVariableInstance(variable);
+  second_.UseVariableInstance(variable);
+}
+
 SymScalar SymCartesianVector::X() const {
   return first_;
 }

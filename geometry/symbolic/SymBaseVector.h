@@ -60,6 +60,8 @@ class SymBaseVector {
   void Read(ZQReadFile& in);
   void Write(ZQWriteFile& out) const;
   void ZeroIndexes() const;
+  // The scalar operation on the first, then the second stored scalar.
+  void UseVariableInstance(const SymScalar& variable);
 
  protected:
   SymScalar first_;

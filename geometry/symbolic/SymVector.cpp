@@ -254,6 +254,10 @@ void SymVector::ZeroIndexes() const {
   representation_->ZeroIndexes();
 }
 
+void SymVector::UseVariableInstance(const SymScalar& variable) {
+  representation_->UseVariableInstance(variable);
+}
+
 void SymVector::CollectVariables(OrderedSymScalarList& list) const {
   representation_->CollectVariables(list);
 }

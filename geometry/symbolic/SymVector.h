@@ -107,6 +107,7 @@ class SymVector : public SymGeometry, public SymExpressionObject {
   void Read(ZQReadFile& in) override;
   void Write(ZQWriteFile& out) const override;
   void ZeroIndexes() const override;
+  void UseVariableInstance(const SymScalar& variable) override;
   void CollectVariables(OrderedSymScalarList& list) const override;
   // Cartesian, of this object's class, with the scalar conversion of each component.
   SymExpression RadianTrigsToDegreeTrigs() const override;

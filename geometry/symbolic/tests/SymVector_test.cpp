@@ -11,7 +11,9 @@
 #include <string>
 
 #include "engine/core/SymExpression.h"
+#include "engine/core/SymExpressionScalar.h"
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/markup/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
@@ -443,6 +445,40 @@ TEST(SymVectorPrinting, AnIntermediateVariableSwitchesToTheProgramForm) {
   EXPECT_EQ(v.ToMaxima(), iv->MaximaDefinition() + L";\n[" + x.PrintMaxima(1) + L",u]");
   EXPECT_EQ(SymPoint(sum, u).ToNSpire(),
             iv->NSpireDefinition() + L";\n[" + x.PrintNSpire(1) + L",u]");
+}
+
+}  // namespace
+
+namespace {
+
+// Whether some variable node of the tree is the instance's node.
+bool SharesNode(const SymScalar& tree, const SymScalar& instance) {
+  OrderedSymScalarList variables;
+  tree.CollectVariables(variables);
+  for (SymScalar* v = variables.Rewind(); v; v = variables.Next())
+    if (v->Node() == instance.Node()) return true;
+  return false;
+}
+
+TEST(SymVectorVariables, EveryComponentComesToUseOneInstance) {
+  const auto a = [] { return SymScalar(std::wstring(L"a"), ZQReal(2.0), false); };
+  const SymScalar instance = a();
+  const SymScalar other(std::wstring(L"b"), ZQReal(3.0), false);
+  // Polar: length a*b and angle a, stored as such; each "a" is a node of its own.
+  SymVector polar(std::make_unique<SymPolarVector>(a() * other, a()));
+  polar.UseVariableInstance(instance);
+  EXPECT_EQ(polar.Representation().Kind(), SymBaseVector::kPolar);
+  EXPECT_TRUE(SharesNode(polar.Length(), instance));
+  EXPECT_EQ(polar.Angle().Node(), instance.Node()) << "a component equal to it is assigned it";
+  EXPECT_TRUE(SharesNode(polar.Length(), other)) << "other variables keep their nodes";
+
+  // Inside an intermediate variable's definition too, and through the holder's interface.
+  const SymScalar u(new RVIntermediateVariable(L"u", a() + SymScalar(1)));
+  SymExpressionScalar scalar(u * SymScalar(2));
+  scalar.UseVariableInstance(instance);
+  const auto* iv = static_cast<const RVIntermediateVariable*>(u.Node());
+  EXPECT_TRUE(SharesNode(iv->Definition(), instance));
+  EXPECT_NE(a().Node(), instance.Node()) << "a fresh variable is a node of its own";
 }
 
 }  // namespace
