@@ -1,4 +1,5 @@
-// Fuzz target: presentation MathML texts of arbitrary bytes read into layouts, written and read back.
+// Fuzz target: presentation MathML texts of arbitrary bytes read into layouts, written and read
+// back.
 #include <cstddef>
 #include <cstdint>
 #include <string>

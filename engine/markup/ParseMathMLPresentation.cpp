@@ -41,8 +41,7 @@ MUIObjectPtr Flattened(const MUIObjectPtr& object) {
   const WalkDepthGuard depth;
   const MUIObject& o = *object;
   switch (o.KindCode()) {
-    case 2:
-      return MUIObjectPtr(new MUISqrt(Flattened(static_cast<const MUISqrt&>(o).Child())));
+    case 2: return MUIObjectPtr(new MUISqrt(Flattened(static_cast<const MUISqrt&>(o).Child())));
     case 3: {
       const auto& d = static_cast<const MUIDivide&>(o);
       return MUIObjectPtr(new MUIDivide(Flattened(d.First()), Flattened(d.Second())));
@@ -58,8 +57,7 @@ MUIObjectPtr Flattened(const MUIObjectPtr& object) {
     case 6:
       return MUIObjectPtr(
           new MUIParentheses(Flattened(static_cast<const MUIParentheses&>(o).Content())));
-    case 9:
-      return MUIObjectPtr(new MUIAbs(Flattened(static_cast<const MUIAbs&>(o).Content())));
+    case 9: return MUIObjectPtr(new MUIAbs(Flattened(static_cast<const MUIAbs&>(o).Content())));
     case 13:
       return MUIObjectPtr(
           new MUIPiecewise(Flattened(static_cast<const MUIPiecewise&>(o).Content())));
@@ -69,8 +67,7 @@ MUIObjectPtr Flattened(const MUIObjectPtr& object) {
         grid.Cell(i) = Flattened(grid.Cell(i));
       return object;
     }
-    case 8:
-      return FlattenedRow(static_cast<const MUILinearObject&>(o));
+    case 8: return FlattenedRow(static_cast<const MUILinearObject&>(o));
     case 10:
     case 11: {
       const auto& s = static_cast<const MUISummation&>(o);
@@ -80,15 +77,13 @@ MUIObjectPtr Flattened(const MUIObjectPtr& object) {
       if (o.KindCode() == 11) return MUIObjectPtr(new MUIIntegration(upper, lower, body));
       return MUIObjectPtr(new MUISummation(upper, lower, body));
     }
-    default:
-      return object;
+    default: return object;
   }
 }
 
 }  // namespace
 
-bool ParseMathMLPresentation(MUIObjectPtr& out, const std::wstring& text,
-                             std::wstring* errorText) {
+bool ParseMathMLPresentation(MUIObjectPtr& out, const std::wstring& text, std::wstring* errorText) {
   std::wstring cleaned;
   cleaned.reserve(text.size());
   for (wchar_t c : text)

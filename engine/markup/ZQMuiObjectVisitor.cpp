@@ -47,7 +47,7 @@ void ZQMuiObjectVisitor::BeginElement(const xercesc::DOMElement& element) {
     static const XMLChar kOpen[] = u"open";
     static const XMLChar kClose[] = u"close";
     record.open = element.hasAttribute(kOpen) ? XMLChToWString(element.getAttribute(kOpen))
-                                               : std::wstring(L"(");
+                                              : std::wstring(L"(");
     record.close = XMLChToWString(element.getAttribute(kClose));
   } else if (record.name == L"mtable") {
     tables_.emplace_back();

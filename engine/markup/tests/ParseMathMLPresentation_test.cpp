@@ -28,10 +28,8 @@ std::string Shape(const MUIObjectPtr& layout) {
     return std::string(name) + "(" + Shape(a) + "," + Shape(b) + ")";
   };
   switch (o.KindCode()) {
-    case 1:
-      return "'" + Narrow(static_cast<const MUIString&>(o).Text()) + "'";
-    case 2:
-      return "sqrt(" + Shape(static_cast<const MUISqrt&>(o).Child()) + ")";
+    case 1: return "'" + Narrow(static_cast<const MUIString&>(o).Text()) + "'";
+    case 2: return "sqrt(" + Shape(static_cast<const MUISqrt&>(o).Child()) + ")";
     case 3:
       return two("frac", static_cast<const MUIDivide&>(o).First(),
                  static_cast<const MUIDivide&>(o).Second());
@@ -41,12 +39,9 @@ std::string Shape(const MUIObjectPtr& layout) {
     case 5:
       return two("sub", static_cast<const MUISubscript&>(o).First(),
                  static_cast<const MUISubscript&>(o).Second());
-    case 6:
-      return "paren(" + Shape(static_cast<const MUIParentheses&>(o).Content()) + ")";
-    case 9:
-      return "abs(" + Shape(static_cast<const MUIAbs&>(o).Content()) + ")";
-    case 13:
-      return "piece(" + Shape(static_cast<const MUIPiecewise&>(o).Content()) + ")";
+    case 6: return "paren(" + Shape(static_cast<const MUIParentheses&>(o).Content()) + ")";
+    case 9: return "abs(" + Shape(static_cast<const MUIAbs&>(o).Content()) + ")";
+    case 13: return "piece(" + Shape(static_cast<const MUIPiecewise&>(o).Content()) + ")";
     case 7: {
       const auto& grid = static_cast<const MUIArray&>(o);
       std::string s = "grid" + std::to_string(grid.Rows()) + "x" + std::to_string(grid.Columns());
@@ -66,8 +61,7 @@ std::string Shape(const MUIObjectPtr& layout) {
       return std::string(o.KindCode() == 10 ? "sum(" : "int(") + Shape(sum.Upper()) + "," +
              Shape(sum.Lower()) + "," + Shape(sum.Body()) + ")";
     }
-    default:
-      return "kind" + std::to_string(o.KindCode());
+    default: return "kind" + std::to_string(o.KindCode());
   }
 }
 
@@ -173,8 +167,7 @@ TEST(ParseMathMLPresentation, RoundTripsTheWritersOutput) {
       MUIObjectPtr(new MUISqrt(T(L"x-1"))),
       MUIObjectPtr(new MUIParentheses(T(L"ab"))),
       MUIObjectPtr(new MUIAbs(T(L"x"))),
-      MUIObjectPtr(new MUIPiecewise(
-          Grid(2, 2, {T(L"1"), T(L"x<0"), T(L"2"), T(L"x>=0")}))),
+      MUIObjectPtr(new MUIPiecewise(Grid(2, 2, {T(L"1"), T(L"x<0"), T(L"2"), T(L"x>=0")}))),
       MUIObjectPtr(new MUISummation(T(L"n"), T(L"i=1"), T(L"i^2"))),
       MUIObjectPtr(new MUIIntegration(T(L"1"), T(L"0"), T(L"xdx"))),
       row({T(L"2"), MUIObjectPtr(new MUIDivide(T(L"a"), T(L"b"))), T(L"+c")}),
@@ -239,8 +232,8 @@ TEST(ParseMathMLPresentation, LinearTextOfReadLayouts) {
 // Malformed text is refused with a reason, and the output keeps what it held.
 TEST(ParseMathMLPresentation, RefusesMalformedTextAndKeepsTheOutput) {
   const wchar_t* refused[] = {
-      L"<math><mi>x</mi>",                               // not well formed
-      L"<math><mi>x</mi></mrow></math>",                 // closes more than it opened
+      L"<math><mi>x</mi>",                // not well formed
+      L"<math><mi>x</mi></mrow></math>",  // closes more than it opened
       L"<!DOCTYPE math [<!ENTITY e \"x\">]><math><mi>&e;</mi></math>",
       L"<math></math>",
       L"<math><mrow></mrow></math>",
