@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,74 @@ TEST(ParseMathMLPresentation, RoundTripsTheWritersOutput) {
   for (const MUIObjectPtr& layout : layouts) {
     const std::wstring text = L"<math>" + layout->PresentationMathML() + L"</math>";
     EXPECT_EQ(ReadShape(text), Shape(layout)) << Narrow(text);
+  }
+}
+
+// Random trees in the reader's own form (rows of two or more children, no two texts side by side,
+// no row directly in a row, no empty texts) survive writing and reading unchanged.
+class RandomLayout {
+ public:
+  explicit RandomLayout(unsigned seed) : random_(seed) {}
+
+  // Inside a row, no row and, after a text, no text.
+  MUIObjectPtr Make(int depth, bool inRow = false, bool afterText = false) {
+    int kind = depth <= 0 ? 0 : Pick(inRow ? 8 : 10);
+    if (afterText && kind == 0) kind = 4;
+    auto sub = [&] { return Make(depth - 1); };
+    switch (kind) {
+      case 0: return Text();
+      case 1: return MUIObjectPtr(new MUIDivide(sub(), sub()));
+      case 2: return MUIObjectPtr(new MUISuperscript(sub(), sub()));
+      case 3: return MUIObjectPtr(new MUISubscript(sub(), sub()));
+      case 4: return MUIObjectPtr(new MUISqrt(sub()));
+      case 5: {
+        const int fence = Pick(3);
+        if (fence == 0) return MUIObjectPtr(new MUIParentheses(sub()));
+        if (fence == 1) return MUIObjectPtr(new MUIAbs(sub()));
+        return MUIObjectPtr(new MUIPiecewise(sub()));
+      }
+      case 6: {
+        const int rows = 1 + Pick(2), columns = 1 + Pick(2);
+        auto* grid = new MUIArray(rows, columns);
+        MUIObjectPtr held(grid);
+        for (int i = 0; i < rows * columns; ++i) grid->Cell(i) = sub();
+        return held;
+      }
+      case 7:
+        if (Pick(2)) return MUIObjectPtr(new MUISummation(sub(), sub(), sub()));
+        return MUIObjectPtr(new MUIIntegration(sub(), sub(), sub()));
+      default: {
+        auto* row = new MUILinearObject;
+        MUIObjectPtr held(row);
+        const int count = 2 + Pick(2);
+        bool lastText = false;
+        for (int i = 0; i < count; ++i) {
+          MUIObjectPtr child = Make(depth - 1, true, lastText);
+          lastText = child->KindCode() == 1;
+          row->AddChild(child);
+        }
+        return held;
+      }
+    }
+  }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  MUIObjectPtr Text() {
+    static const wchar_t kChars[] = L"ab1+=<&";
+    CEString text;
+    for (int n = 1 + Pick(3); n > 0; --n) text += kChars[Pick(7)];
+    return MUIObjectPtr(text);
+  }
+  std::mt19937 random_;
+};
+
+TEST(ParseMathMLPresentation, RoundTripsGeneratedLayouts) {
+  RandomLayout random(20261217);
+  for (int i = 0; i < 300; ++i) {
+    const MUIObjectPtr layout = random.Make(1 + i % 4);
+    const std::wstring text = L"<math>" + layout->PresentationMathML() + L"</math>";
+    ASSERT_EQ(ReadShape(text), Shape(layout)) << Narrow(text);
   }
 }
 
