@@ -157,16 +157,14 @@ MUICursor MUIObject::HitTest(std::int32_t, std::int32_t) const {
   return MUICursor(Self(), 0);
 }
 
-void MUIObject::CursorPosition(std::int32_t position, std::int32_t* x,
-                               std::int32_t* middle) const {
+void MUIObject::CursorPosition(std::int32_t position, std::int32_t* x, std::int32_t* middle) const {
   const MUIBox& box = Box();
   if (position == 0) *x = box.x;
   if (position == 1) *x = box.x + box.width;
   *middle = (box.height + 2 * box.y) / 2;
 }
 
-void MUIString::CursorPosition(std::int32_t position, std::int32_t* x,
-                               std::int32_t* middle) const {
+void MUIString::CursorPosition(std::int32_t position, std::int32_t* x, std::int32_t* middle) const {
   const MUIBox& box = Box();
   *middle = (box.height + 2 * box.y) / 2;
   if (position <= 0) {
@@ -520,8 +518,8 @@ MUISelection MUITernaryObject::SelectionBetween(const MUICursor& from, const MUI
 }
 
 void MUITernaryObject::LiftCursor(MUICursor& cursor, std::int32_t direction) const {
-  if (cursor.object.Get() != this && (first_->HoldsCursor(cursor) ||
-                                      second_->HoldsCursor(cursor) || third_->HoldsCursor(cursor)))
+  if (cursor.object.Get() != this &&
+      (first_->HoldsCursor(cursor) || second_->HoldsCursor(cursor) || third_->HoldsCursor(cursor)))
     Put(cursor, Self(), direction == kLeft ? 0 : 1);
 }
 
@@ -529,8 +527,7 @@ MUICursor MUITernaryObject::HitTest(std::int32_t, std::int32_t) const {
   return MUICursor(Self(), 0);
 }
 
-std::int32_t MUIDivide::MoveCursor(MUICursor& cursor, std::int32_t direction,
-                                   bool descend) const {
+std::int32_t MUIDivide::MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const {
   const WalkDepthGuard depth;
   if (!IsDirection(direction)) return kNotHere;
   const MUIObjectPtr& wider = Wider(first_, second_);
@@ -541,12 +538,8 @@ std::int32_t MUIDivide::MoveCursor(MUICursor& cursor, std::int32_t direction,
     if (answer == kNotHere) continue;
     if (answer == kMoved) return kMoved;
     switch (direction) {
-      case kLeft:
-        Put(cursor, Self(), 0);
-        return kMoved;
-      case kRight:
-        Put(cursor, Self(), 1);
-        return kMoved;
+      case kLeft: Put(cursor, Self(), 0); return kMoved;
+      case kRight: Put(cursor, Self(), 1); return kMoved;
       case kDown:
         if (!inNumerator) return kAtEdge;
         CrossTo(cursor, second_, true);
@@ -584,12 +577,8 @@ std::int32_t MUISummation::MoveCursor(MUICursor& cursor, std::int32_t direction,
     if (answer == kNotHere) continue;
     if (answer == kMoved) return kMoved;
     switch (direction) {
-      case kLeft:
-        Put(cursor, Self(), 0);
-        return kMoved;
-      case kRight:
-        Put(cursor, third_, 0);
-        return kMoved;
+      case kLeft: Put(cursor, Self(), 0); return kMoved;
+      case kRight: Put(cursor, third_, 0); return kMoved;
       case kDown:
         if (!upper) return kAtEdge;
         CrossTo(cursor, second_, true);
@@ -603,17 +592,10 @@ std::int32_t MUISummation::MoveCursor(MUICursor& cursor, std::int32_t direction,
   const std::int32_t answer = third_->MoveCursor(cursor, direction, descend);
   if (answer != kAtEdge) return answer;
   switch (direction) {
-    case kUp:
-      Put(cursor, first_, first_->Length());
-      break;
-    case kDown:
-      Put(cursor, second_, second_->Length());
-      break;
-    case kLeft:
-      Put(cursor, widerLimit, widerLimit->Length());
-      break;
-    default:
-      Put(cursor, Self(), 1);
+    case kUp: Put(cursor, first_, first_->Length()); break;
+    case kDown: Put(cursor, second_, second_->Length()); break;
+    case kLeft: Put(cursor, widerLimit, widerLimit->Length()); break;
+    default: Put(cursor, Self(), 1);
   }
   return kMoved;
 }

@@ -1,4 +1,5 @@
-// Cutting, inserting, deleting and flattening formula layouts, and the functionals that do it in place.
+// Cutting, inserting, deleting and flattening formula layouts, and the functionals that do it in
+// place.
 #include "engine/core/AlgebraException.h"
 #include "engine/markup/MUICompoundObject.h"
 #include "engine/markup/MUICursor.h"
@@ -164,8 +165,7 @@ MUIObjectPtr MUIObjectPtr::InsertAtCursor(const MUIObjectPtr& object, MUICursor&
   return root;
 }
 
-MUIObjectPtr MUIObjectPtr::DeleteSelection(const MUISelection& selection,
-                                           MUICursor& cursor) const {
+MUIObjectPtr MUIObjectPtr::DeleteSelection(const MUISelection& selection, MUICursor& cursor) const {
   MUIObjectPtr root = *this;
   DeleteSelectionFunctional functional(selection, cursor);
   functional.Visit(root);

@@ -6,8 +6,8 @@
 #include "engine/markup/MUISummation.h"
 #include "engine/markup/tests/support/RecordingMathDisplay.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace {
 
@@ -165,7 +165,8 @@ TEST_F(MUICursorTest, SelectionFromInsideAFractionCoversIt) {
     EXPECT_EQ(s.end, 3);
     EXPECT_EQ(s.SelectedPart()->LinearText(), L"(1)/(2)b");
   }
-  const MUISelection inner = row->SelectionBetween(MUICursor(numerator, 0), MUICursor(numerator, 1));
+  const MUISelection inner =
+      row->SelectionBetween(MUICursor(numerator, 0), MUICursor(numerator, 1));
   EXPECT_EQ(inner.object.Get(), numerator.Get());
   EXPECT_EQ(inner.end, 1);
 }

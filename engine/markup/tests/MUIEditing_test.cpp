@@ -78,7 +78,7 @@ TEST(MUIObjectInsert, PositionsAndCursor) {
     std::int32_t caret;
   };
   const Case cases[] = {
-      {1, false, L"axybc", 3}, {0, false, L"xyabc", 2}, {3, false, L"abcxy", 5},
+      {1, false, L"axybc", 3},     {0, false, L"xyabc", 2},     {3, false, L"abcxy", 5},
       {0, true, L"(1)/(2)abc", 1}, {3, true, L"abc(1)/(2)", 4}, {2, true, L"ab(1)/(2)c", 3},
   };
   for (const Case& c : cases) {

@@ -24,8 +24,8 @@ struct FixCase {
 };
 
 TEST(ParenthesisFixUp, BalanceCountsWithoutNesting) {
-  const FixCase cases[] = {{L"(1+2", L"(1+2)"}, {L"1+2)", L"(1+2)"}, {L")(", L")("},
-                           {L"((a", L"((a))"}, {L"", L""}};
+  const FixCase cases[] = {
+      {L"(1+2", L"(1+2)"}, {L"1+2)", L"(1+2)"}, {L")(", L")("}, {L"((a", L"((a))"}, {L"", L""}};
   for (const FixCase& c : cases) {
     CEString text = c.in;
     BalanceParentheses(text);
@@ -35,9 +35,9 @@ TEST(ParenthesisFixUp, BalanceCountsWithoutNesting) {
 
 TEST(ParenthesisFixUp, PairsReachTheParserAsOneParenthesisedPair) {
   const FixCase cases[] = {
-      {L"1, 2", L"(1, 2)"},   {L"((1, 2))", L"(1, 2)"},     {L"(a),(b)", L"((a),(b))"},
-      {L"3", L"(3)"},         {L"f(1,2)", L"(f(1,2))"},     {L"", L"()"},
-      {L"((3))", L"(3)"},     {L"(1,2", L"(1,2)"},          {L" ( x ) ", L"( x )"},
+      {L"1, 2", L"(1, 2)"},   {L"((1, 2))", L"(1, 2)"}, {L"(a),(b)", L"((a),(b))"},
+      {L"3", L"(3)"},         {L"f(1,2)", L"(f(1,2))"}, {L"", L"()"},
+      {L"((3))", L"(3)"},     {L"(1,2", L"(1,2)"},      {L" ( x ) ", L"( x )"},
       {L"1,2,3", L"(1,2,3)"}, {L"  ", L"  "},
   };
   for (const FixCase& c : cases) {
@@ -69,8 +69,7 @@ struct LayoutCase {
 TEST(MUIObjectToSymExpression, LayoutsReadBackByValue) {
   const LayoutCase cases[] = {
       {"x+1", [] { return MUIObjectPtr(L"x+1"); }, [](double x, double) { return x + 1; }},
-      {"fraction of sums",
-       [] { return Divide(MUIObjectPtr(L"x+1"), MUIObjectPtr(L"y-2")); },
+      {"fraction of sums", [] { return Divide(MUIObjectPtr(L"x+1"), MUIObjectPtr(L"y-2")); },
        [](double x, double y) { return (x + 1) / (y - 2); }},
       {"row of power and root",
        [] {
@@ -82,7 +81,8 @@ TEST(MUIObjectToSymExpression, LayoutsReadBackByValue) {
       {"text edited into a denominator",
        [] {
          MUIObjectPtr denominator(L"y");
-         MUIObjectPtr root = MUIObjectPtr(L"2*").Concatenate(Divide(MUIObjectPtr(L"x"), denominator));
+         MUIObjectPtr root =
+             MUIObjectPtr(L"2*").Concatenate(Divide(MUIObjectPtr(L"x"), denominator));
          MUICursor cursor(denominator, 1);
          return root.InsertAtCursor(MUIObjectPtr(L"+x"), cursor);
        },
@@ -98,7 +98,8 @@ TEST(MUIObjectToSymExpression, LayoutsReadBackByValue) {
     ASSERT_TRUE(value.HoldsScalar()) << c.what;
     for (int i = 0; i < 5; ++i) {
       const double x = coordinate(random), y = coordinate(random) + 3;
-      EXPECT_NEAR(ValueAt(value, {{L"x", x}, {L"y", y}}), c.want(x, y), 1e-9 * (1 + std::abs(c.want(x, y))))
+      EXPECT_NEAR(ValueAt(value, {{L"x", x}, {L"y", y}}), c.want(x, y),
+                  1e-9 * (1 + std::abs(c.want(x, y))))
           << c.what << " at " << x << ", " << y;
     }
   }
