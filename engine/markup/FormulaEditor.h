@@ -1,4 +1,5 @@
-// The editing state of one formula typed in place: the layout, the caret, the selection and their marks.
+// The editing state of one formula typed in place: the layout, the caret, the selection and their
+// marks.
 #pragma once
 
 #include <cstdint>

@@ -10,8 +10,8 @@
 #include "engine/core/ZQReal.h"
 #include "engine/markup/MUIParentheses.h"
 #include "engine/markup/tests/support/ParserTestSupport.h"
-#include "engine/nodes/MathLayoutOptions.h"
 #include "engine/markup/tests/support/RecordingMathDisplay.h"
+#include "engine/nodes/MathLayoutOptions.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ TEST_F(FormulaEditorTest, PiecewiseTwiceAddsAPiece) {
   const MUIArray& grid =
       static_cast<const MUIArray&>(*static_cast<MUIPiecewise*>(piecewise)->Content());
   EXPECT_EQ(grid.Rows(), 2);
-  EXPECT_EQ(editor.Cursor().object.Get(), grid.Cell(0, 0).Get()) << "the caret is in the first value";
+  EXPECT_EQ(editor.Cursor().object.Get(), grid.Cell(0, 0).Get())
+      << "the caret is in the first value";
   Type(editor, "{");
   EXPECT_EQ(grid.Rows(), 3);
   EXPECT_EQ(grid.Columns(), 2);
@@ -188,7 +189,8 @@ TEST_F(FormulaEditorTest, SelectionConversions) {
   CEString mathml;
   const MathLayoutOptions options;
   ASSERT_TRUE(broken.ToMathML(mathml, options));
-  EXPECT_EQ(mathml, L"<math>" + broken.Selection().SelectedPart()->PresentationMathML() + L"</math>");
+  EXPECT_EQ(mathml,
+            L"<math>" + broken.Selection().SelectedPart()->PresentationMathML() + L"</math>");
   EXPECT_FALSE(Started().ToMathML(mathml, options)) << "nothing selected";
 }
 
