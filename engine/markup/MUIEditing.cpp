@@ -8,6 +8,7 @@
 #include "engine/markup/MUIParentheses.h"
 
 namespace {
+constexpr std::int32_t kTextKind = 1;
 constexpr std::int32_t kGridKind = 7;
 constexpr std::int32_t kRowKind = 8;
 }  // namespace
@@ -21,6 +22,76 @@ MUIObjectPtr MUIObject::RightPart(std::int32_t n) const {
 }
 
 void MUIObject::VisitChildren(MUIFunctional&) {}
+
+MUIObjectPtr MUIObject::AppendObject(const MUIObjectPtr& other) const {
+  if (other->KindCode() == kRowKind) return other->PrependObject(Self());
+  return MUIObjectPtr(new MUILinearObject(Self(), other));
+}
+
+MUIObjectPtr MUIObject::PrependObject(const MUIObjectPtr& other) const {
+  if (other->KindCode() == kRowKind) return other->AppendObject(Self());
+  return MUIObjectPtr(new MUILinearObject(other, Self()));
+}
+
+MUIObjectPtr MUIObject::AppendMerging(const MUIObjectPtr& other) const {
+  return AppendObject(other);
+}
+
+MUIObjectPtr MUIObject::PrependMerging(const MUIObjectPtr& other) const {
+  return PrependObject(other);
+}
+
+// Merging joins characters only; any other operand is joined as an object.
+MUIObjectPtr MUIString::AppendMerging(const MUIObjectPtr& other) const {
+  if (other->KindCode() != kTextKind) return AppendObject(other);
+  return MUIObjectPtr(text_ + static_cast<const MUIString&>(*other).Text());
+}
+
+MUIObjectPtr MUIString::PrependMerging(const MUIObjectPtr& other) const {
+  if (other->KindCode() != kTextKind) return PrependObject(other);
+  return MUIObjectPtr(static_cast<const MUIString&>(*other).Text() + text_);
+}
+
+MUIObjectPtr MUILinearObject::AppendObject(const MUIObjectPtr& other) const {
+  MUILinearObject* row = new MUILinearObject(*this);
+  MUIObjectPtr result(row);
+  row->children_.push_back(other);
+  return result;
+}
+
+MUIObjectPtr MUILinearObject::PrependObject(const MUIObjectPtr& other) const {
+  MUILinearObject* row = new MUILinearObject(*this);
+  MUIObjectPtr result(row);
+  row->children_.insert(row->children_.begin(), other);
+  return result;
+}
+
+MUIObjectPtr MUILinearObject::AppendMerging(const MUIObjectPtr& other) const {
+  MUILinearObject* row = new MUILinearObject(*this);
+  MUIObjectPtr result(row);
+  if (!children_.empty() && children_.back()->KindCode() == kTextKind)
+    row->children_.back() = children_.back()->AppendMerging(other);
+  else
+    row->children_.push_back(other);
+  return result;
+}
+
+MUIObjectPtr MUILinearObject::PrependMerging(const MUIObjectPtr& other) const {
+  MUILinearObject* row = new MUILinearObject(*this);
+  MUIObjectPtr result(row);
+  if (!children_.empty() && children_.front()->KindCode() == kTextKind)
+    row->children_.front() = children_.front()->PrependMerging(other);
+  else
+    row->children_.insert(row->children_.begin(), other);
+  return result;
+}
+
+MUIObjectPtr MUILinearObject::JoinRows(const MUILinearObject& other) const {
+  MUILinearObject* row = new MUILinearObject(*this);
+  MUIObjectPtr result(row);
+  row->children_.insert(row->children_.end(), other.children_.begin(), other.children_.end());
+  return result;
+}
 
 MUIObjectPtr MUIString::LeftPart(std::int32_t n) const {
   if (n <= 0) return MUIObjectPtr();

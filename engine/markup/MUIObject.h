@@ -60,6 +60,12 @@ class MUIObject : public RefCountObject {
   virtual MUIObjectPtr RightPart(std::int32_t n) const;
   // Calls the functional's Visit on each child handle, which it may replace.
   virtual void VisitChildren(MUIFunctional& functional);
+  // Joining into a new row: a row operand is spliced, any other layout becomes one child. The
+  // merging forms join a text into a neighbouring text.
+  virtual MUIObjectPtr AppendObject(const MUIObjectPtr& other) const;
+  virtual MUIObjectPtr PrependObject(const MUIObjectPtr& other) const;
+  virtual MUIObjectPtr AppendMerging(const MUIObjectPtr& other) const;
+  virtual MUIObjectPtr PrependMerging(const MUIObjectPtr& other) const;
   // True when the cursor is on this object or, for a compound object, inside any child.
   virtual bool HoldsCursor(const MUICursor& cursor) const;
   // Moves the cursor one step in a direction (0 up, 1 down, 2 left, 3 right): 0 it moved, 1 it
@@ -148,6 +154,8 @@ class MUIString : public MUIObject {
   MUIObjectPtr InParentheses() const override;
   MUIObjectPtr LeftPart(std::int32_t n) const override;
   MUIObjectPtr RightPart(std::int32_t n) const override;
+  MUIObjectPtr AppendMerging(const MUIObjectPtr& other) const override;
+  MUIObjectPtr PrependMerging(const MUIObjectPtr& other) const override;
   MUICursor HitTest(std::int32_t x, std::int32_t y) const override;
   void CursorPosition(std::int32_t position, std::int32_t* x, std::int32_t* middle) const override;
   // An empty text gives the other layout itself; two texts join into one new text.
@@ -186,6 +194,12 @@ class MUILinearObject : public MUIObject {
   MUIObjectPtr LeftPart(std::int32_t n) const override;
   MUIObjectPtr RightPart(std::int32_t n) const override;
   void VisitChildren(MUIFunctional& functional) override;
+  MUIObjectPtr AppendObject(const MUIObjectPtr& other) const override;
+  MUIObjectPtr PrependObject(const MUIObjectPtr& other) const override;
+  MUIObjectPtr AppendMerging(const MUIObjectPtr& other) const override;
+  MUIObjectPtr PrependMerging(const MUIObjectPtr& other) const override;
+  // A new row of this row's children followed by the other row's.
+  MUIObjectPtr JoinRows(const MUILinearObject& other) const;
   bool HoldsCursor(const MUICursor& cursor) const override;
   std::int32_t MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const override;
   MUISelection SelectionBetween(const MUICursor& from, const MUICursor& to) const override;

@@ -108,6 +108,38 @@ TEST(MUIObjectDelete, RangesAndCursor) {
   EXPECT_EQ(cursor.object.Get(), all.Get());
 }
 
+TEST(MUIObjectJoin, RowsSpliceAndTextsMergeOnlyWhenAsked) {
+  MUIObjectPtr frac = Fraction(L"1", L"2");
+  MUIObjectPtr a(L"a"), b(L"b");
+  MUIObjectPtr row(new MUILinearObject(a, frac));
+
+  const MUIObjectPtr spliced = b->AppendObject(row);
+  ASSERT_EQ(Row(spliced).ChildCount(), 3);
+  EXPECT_EQ(Row(spliced).Child(0).Get(), b.Get());
+  EXPECT_EQ(Row(spliced).Child(1).Get(), a.Get()) << "texts are not merged";
+  const MUIObjectPtr after = frac->PrependObject(row);
+  ASSERT_EQ(Row(after).ChildCount(), 3);
+  EXPECT_EQ(Row(after).Child(2).Get(), frac.Get());
+  const MUIObjectPtr nested = row->AppendObject(row);
+  EXPECT_EQ(Row(nested).ChildCount(), 3) << "a row appended to a row stays one child";
+
+  EXPECT_EQ(a->AppendMerging(b)->LinearText(), L"ab");
+  EXPECT_EQ(a->PrependMerging(b)->LinearText(), L"ba");
+  const MUIObjectPtr mergedFront = row->PrependMerging(b);
+  ASSERT_EQ(Row(mergedFront).ChildCount(), 2);
+  EXPECT_EQ(Row(mergedFront).Child(0)->LinearText(), L"ba");
+  const MUIObjectPtr addedBack = row->AppendMerging(b);
+  ASSERT_EQ(Row(addedBack).ChildCount(), 3) << "the last child is no text";
+  const MUIObjectPtr emptyRow(new MUILinearObject());
+  const MUIObjectPtr only = emptyRow->AppendMerging(b);
+  ASSERT_EQ(Row(only).ChildCount(), 1);
+  EXPECT_EQ(Row(only).Child(0).Get(), b.Get());
+
+  const MUIObjectPtr joined = Row(row).JoinRows(Row(row));
+  EXPECT_EQ(Row(joined).ChildCount(), 4);
+  EXPECT_EQ(Row(row).ChildCount(), 2) << "operands are unchanged";
+}
+
 TEST(MUILinearObjectFlattened, SplicesRowsAndDropsEmptyTexts) {
   MUIObjectPtr frac = Fraction(L"1", L"2");
   MUILinearObject* inner = new MUILinearObject(MUIObjectPtr(L"b"), frac);
