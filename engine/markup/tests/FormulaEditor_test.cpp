@@ -79,7 +79,15 @@ TEST_F(FormulaEditorTest, SessionsGiveTextAndCaret) {
       {"ab[[/c", L"(ab)/(c#)"},
       {"/", L"(#)/()"},
       {"abc<<]>", L"ab#c"},
-      {"abc<<][D", L"a#c"},  // the selection shrinks back onto the anchor
+      {"abc<<][D", L"a#c"},
+      {"ab[[_1", L"ab[1#]"},
+      {"_x>1", L"x[1#]"},
+      {"|x", L"abs(x#)"},
+      {"x[|", L"abs(x)#"},
+      {"(a", L"(a#)"},
+      {"a[(", L"(a)#"},
+      {"px>2", L"x^(2#)"},
+      {"x+1[[[P", L"(x+1)^(#)"},  // the selection shrinks back onto the anchor
   };
   for (const Session& s : sessions) {
     FormulaEditor editor = Started();
