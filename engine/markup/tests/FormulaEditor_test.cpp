@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/SymExpression.h"
 #include "engine/core/ZQReal.h"
@@ -200,6 +202,48 @@ TEST_F(FormulaEditorTest, SelectionConversions) {
   EXPECT_EQ(mathml,
             L"<math>" + broken.Selection().SelectedPart()->PresentationMathML() + L"</math>");
   EXPECT_FALSE(Started().ToMathML(mathml, options)) << "nothing selected";
+}
+
+}  // namespace
+
+namespace {
+
+// Records only the editor's marks.
+class MarkDisplay : public RecordingMathDisplay {
+ public:
+  void DrawCaret(std::int32_t x, std::int32_t, std::int32_t) override {
+    marks.push_back("caret " + std::to_string(x));
+  }
+  void HideCaret(std::int32_t x, std::int32_t, std::int32_t) override {
+    marks.push_back("hide caret " + std::to_string(x));
+  }
+  void DrawSelection(std::int32_t left, std::int32_t, std::int32_t right, std::int32_t) override {
+    marks.push_back("band " + std::to_string(left) + " " + std::to_string(right));
+  }
+  void HideSelection(std::int32_t left, std::int32_t, std::int32_t right, std::int32_t) override {
+    marks.push_back("hide band " + std::to_string(left) + " " + std::to_string(right));
+  }
+  std::vector<std::string> marks;
+};
+
+TEST(FormulaEditorMarks, CaretAndBandAreDrawnAndErasedInTurn) {
+  MarkDisplay display;
+  ScopedMathDisplay scoped(&display);
+  MUIObjectPtr abc(L"abc");
+  FormulaEditor editor(abc);
+  editor.Layout(0, 0);
+  editor.Draw(0, 0);
+  EXPECT_TRUE(display.marks.empty()) << "a fresh editor draws no marks";
+  // Characters are 10 wide, so the caret at position k sits at 10 k.
+  editor.SetCursor(MUICursor(abc, 1));
+  editor.SetCursor(MUICursor(abc, 1));
+  editor.MoveCursor(3);
+  editor.ExtendSelection(2);
+  editor.SelectTo(MUICursor(abc, 2));
+  const std::vector<std::string> want = {"caret 10",      "hide caret 10", "caret 20",
+                                         "hide caret 20", "band 10 20",    "hide band 10 20",
+                                         "caret 20"};
+  EXPECT_EQ(display.marks, want);
 }
 
 }  // namespace
