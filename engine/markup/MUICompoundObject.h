@@ -9,6 +9,12 @@ class MUIUnaryObject : public MUIObject {
   explicit MUIUnaryObject(const MUIObjectPtr& child) : child_(child) {}
   const MUIObjectPtr& Child() const { return child_; }
   void Place(std::int32_t level, std::int32_t x, std::int32_t y) override;
+  void VisitChildren(MUIFunctional& functional) override;
+  bool HoldsCursor(const MUICursor& cursor) const override;
+  std::int32_t MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const override;
+  MUISelection SelectionBetween(const MUICursor& from, const MUICursor& to) const override;
+  void LiftCursor(MUICursor& cursor, std::int32_t direction) const override;
+  MUICursor HitTest(std::int32_t x, std::int32_t y) const override;
 
  protected:
   MUIObjectPtr child_;
@@ -22,6 +28,12 @@ class MUIBinaryObject : public MUIObject {
   const MUIObjectPtr& First() const { return first_; }
   const MUIObjectPtr& Second() const { return second_; }
   void Place(std::int32_t level, std::int32_t x, std::int32_t y) override;
+  void VisitChildren(MUIFunctional& functional) override;
+  bool HoldsCursor(const MUICursor& cursor) const override;
+  std::int32_t MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const override;
+  MUISelection SelectionBetween(const MUICursor& from, const MUICursor& to) const override;
+  void LiftCursor(MUICursor& cursor, std::int32_t direction) const override;
+  MUICursor HitTest(std::int32_t x, std::int32_t y) const override;
 
  protected:
   MUIObjectPtr first_;
@@ -37,6 +49,12 @@ class MUITernaryObject : public MUIObject {
   const MUIObjectPtr& Second() const { return second_; }
   const MUIObjectPtr& Third() const { return third_; }
   void Place(std::int32_t level, std::int32_t x, std::int32_t y) override;
+  void VisitChildren(MUIFunctional& functional) override;
+  bool HoldsCursor(const MUICursor& cursor) const override;
+  std::int32_t MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const override;
+  MUISelection SelectionBetween(const MUICursor& from, const MUICursor& to) const override;
+  void LiftCursor(MUICursor& cursor, std::int32_t direction) const override;
+  MUICursor HitTest(std::int32_t x, std::int32_t y) const override;
 
  protected:
   MUIObjectPtr first_;

@@ -8,7 +8,11 @@
 #include "engine/core/RefCountObject.h"
 
 class MUIObjectPtr;
+class MUIFunctional;
 class MathDisplaySystem;
+class SymExpression;
+struct MUICursor;
+struct MUISelection;
 
 // The geometry of a layout object in device units, y downward. The offsets are relative to the
 // parent's origin (written by the parent's Measure); x and y are absolute (written by Place and
@@ -51,6 +55,31 @@ class MUIObject : public RefCountObject {
   virtual MUIObjectPtr Concatenate(const MUIObjectPtr& other) const;
   // This layout in parentheses: a text gets the characters, any other layout a parentheses layout.
   virtual MUIObjectPtr InParentheses() const;
+  // Editing: the positions before n and the positions from n on, sharing what is unchanged.
+  virtual MUIObjectPtr LeftPart(std::int32_t n) const;
+  virtual MUIObjectPtr RightPart(std::int32_t n) const;
+  // Calls the functional's Visit on each child handle, which it may replace.
+  virtual void VisitChildren(MUIFunctional& functional);
+  // Joining into a new row: a row operand is spliced, any other layout becomes one child. The
+  // merging forms join a text into a neighbouring text.
+  virtual MUIObjectPtr AppendObject(const MUIObjectPtr& other) const;
+  virtual MUIObjectPtr PrependObject(const MUIObjectPtr& other) const;
+  virtual MUIObjectPtr AppendMerging(const MUIObjectPtr& other) const;
+  virtual MUIObjectPtr PrependMerging(const MUIObjectPtr& other) const;
+  // True when the cursor is on this object or, for a compound object, inside any child.
+  virtual bool HoldsCursor(const MUICursor& cursor) const;
+  // Moves the cursor one step in a direction (0 up, 1 down, 2 left, 3 right): 0 it moved, 1 it
+  // is here but at the edge that way (unchanged), 2 it is not in this object.
+  virtual std::int32_t MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const;
+  // The range that two cursors span inside this object; a range ending inside a compound child
+  // covers that child whole.
+  virtual MUISelection SelectionBetween(const MUICursor& from, const MUICursor& to) const;
+  // Moves a cursor held by a child onto this object, before it for left and after it otherwise.
+  virtual void LiftCursor(MUICursor& cursor, std::int32_t direction) const;
+  // The cursor for a point in absolute coordinates of the last Place or Draw.
+  virtual MUICursor HitTest(std::int32_t x, std::int32_t y) const;
+  // The caret's x at a position, and the vertical middle of the box.
+  virtual void CursorPosition(std::int32_t position, std::int32_t* x, std::int32_t* middle) const;
 
   // The geometry is not part of the layout's value: measuring a shared layout rewrites it.
   MUIBox& Box() const { return box_; }
@@ -84,6 +113,24 @@ class MUIObjectPtr : public RefCountPtr<MUIObject> {
   MUIObjectPtr Concatenate(const MUIObjectPtr& other) const;
   // This handle becomes the held layout concatenated with the other.
   void Append(const MUIObjectPtr& other);
+
+  MUIObjectPtr LeftPart(std::int32_t n) const;
+  MUIObjectPtr RightPart(std::int32_t n) const;
+  // The positions start to end, and the last k positions.
+  MUIObjectPtr SubRange(std::int32_t start, std::int32_t end) const;
+  MUIObjectPtr LastPart(std::int32_t k) const;
+  // The other layout put at position p, or the positions start to end removed: the new layout,
+  // with the cursor set on it where the caret goes.
+  MUIObjectPtr InsertAt(std::int32_t p, const MUIObjectPtr& other, MUICursor& cursor) const;
+  MUIObjectPtr DeleteRange(std::int32_t start, std::int32_t end, MUICursor& cursor) const;
+  // The same edits done at the object of the tree that holds the cursor or the selection; the
+  // new root (ancestors keep their identity, only their child handles change).
+  MUIObjectPtr InsertAtCursor(const MUIObjectPtr& object, MUICursor& cursor) const;
+  MUIObjectPtr DeleteSelection(const MUISelection& selection, MUICursor& cursor) const;
+
+  // The layout read back as a value through its linear text, with the parentheses repaired
+  // (as a pair when pair is true); false, with the result untouched, when it does not parse.
+  bool ToSymExpression(SymExpression& result, bool normalize, bool pair) const;
 };
 
 // Kind 1: a text, shown as it is.
@@ -105,6 +152,12 @@ class MUIString : public MUIObject {
   // True for the characters that the MathML writer gives an operator token of their own.
   static bool IsOperatorChar(wchar_t c);
   MUIObjectPtr InParentheses() const override;
+  MUIObjectPtr LeftPart(std::int32_t n) const override;
+  MUIObjectPtr RightPart(std::int32_t n) const override;
+  MUIObjectPtr AppendMerging(const MUIObjectPtr& other) const override;
+  MUIObjectPtr PrependMerging(const MUIObjectPtr& other) const override;
+  MUICursor HitTest(std::int32_t x, std::int32_t y) const override;
+  void CursorPosition(std::int32_t position, std::int32_t* x, std::int32_t* middle) const override;
   // An empty text gives the other layout itself; two texts join into one new text.
   MUIObjectPtr Concatenate(const MUIObjectPtr& other) const override;
 
@@ -138,6 +191,28 @@ class MUILinearObject : public MUIObject {
   // A text merges into a last text child, a row's children follow this row's, any other
   // layout becomes the last child; always in a new row.
   MUIObjectPtr Concatenate(const MUIObjectPtr& other) const override;
+  MUIObjectPtr LeftPart(std::int32_t n) const override;
+  MUIObjectPtr RightPart(std::int32_t n) const override;
+  void VisitChildren(MUIFunctional& functional) override;
+  MUIObjectPtr AppendObject(const MUIObjectPtr& other) const override;
+  MUIObjectPtr PrependObject(const MUIObjectPtr& other) const override;
+  MUIObjectPtr AppendMerging(const MUIObjectPtr& other) const override;
+  MUIObjectPtr PrependMerging(const MUIObjectPtr& other) const override;
+  // A new row of this row's children followed by the other row's.
+  MUIObjectPtr JoinRows(const MUILinearObject& other) const;
+  bool HoldsCursor(const MUICursor& cursor) const override;
+  std::int32_t MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const override;
+  MUISelection SelectionBetween(const MUICursor& from, const MUICursor& to) const override;
+  void LiftCursor(MUICursor& cursor, std::int32_t direction) const override;
+  MUICursor HitTest(std::int32_t x, std::int32_t y) const override;
+  void CursorPosition(std::int32_t position, std::int32_t* x, std::int32_t* middle) const override;
+  // A cursor on the row becomes one on the child whose positions hold it, and back.
+  void ChildCursor(MUICursor& cursor) const;
+  void RowCursor(MUICursor& cursor, std::int32_t offset) const;
+  // A new row of the children joined by Concatenate, so adjacent texts merge, empty texts vanish
+  // and inner rows are spliced one level; a single child left is the result itself. A row
+  // without children stays as it is.
+  MUIObjectPtr Flattened() const;
 
  private:
   std::vector<MUIObjectPtr> children_;
@@ -169,6 +244,17 @@ class MUIArray : public MUIObject {
   CEString LinearText() const override;
   CEString PresentationMathML() const override;
   CEString LaTeX() const override;
+  void VisitChildren(MUIFunctional& functional) override;
+  bool HoldsCursor(const MUICursor& cursor) const override;
+  std::int32_t MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const override;
+  MUISelection SelectionBetween(const MUICursor& from, const MUICursor& to) const override;
+  void LiftCursor(MUICursor& cursor, std::int32_t direction) const override;
+  MUICursor HitTest(std::int32_t x, std::int32_t y) const override;
+  // The cell that holds the cursor; false, with -1 and -1, when the cursor is on the grid itself
+  // or elsewhere.
+  bool FindCell(const MUICursor& cursor, std::int32_t* row, std::int32_t* column) const;
+  // Grows the grid in place by a bottom row of new empty texts.
+  void AddRow();
 
  private:
   std::int32_t rows_;

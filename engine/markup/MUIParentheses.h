@@ -62,4 +62,6 @@ class MUIPiecewise : public MUIParentheses {
   void DrawLeftFence(std::int32_t level, std::int32_t x, std::int32_t y, std::int32_t width,
                      std::int32_t height) const override;
   bool HasRightFence() const override { return false; }
+  // One more piece (an empty value and condition) when the content is a grid.
+  void AddPiece();
 };

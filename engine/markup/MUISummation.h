@@ -19,6 +19,8 @@ class MUISummation : public MUITernaryObject {
   CEString LinearText() const override;
   CEString PresentationMathML() const override;
   CEString LaTeX() const override;
+  std::int32_t MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const override;
+  MUICursor HitTest(std::int32_t x, std::int32_t y) const override;
 
   // The display's extent of this sign; measuring sizes both signs as the summation sign.
   virtual std::int32_t SignExtent(std::int32_t level) const;
