@@ -17,6 +17,7 @@ class gdirection : public edge {
   edge_ptr make_like(gobject* first, gobject* second) const override;
 
   virtual bool slope_mode() const { return false; }
+  void set_direction(const s_vector& direction) { direction_ = direction; }
 
   // Plus infinity for a vertical line.
   ZQReal measured_slope() const;

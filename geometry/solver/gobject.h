@@ -16,6 +16,7 @@
 class constraint_engine;
 class construction;
 class edge;
+class figure_engine;
 class gob_list;
 class gobject;
 class gobjectVisitor;
@@ -23,6 +24,7 @@ class s_region;
 class sorted_by_ce_type_gob_list;
 class SymScalar;
 class SymScalarFunctional;
+class SymScalarList;
 class SymTransform;
 class transform;
 class ZQObjectCreationHandler;
@@ -162,18 +164,20 @@ class gobject : public RefCountObject {
     return position();
   }
   virtual bool coincides_with(const gobject&) const { return false; }
-  // Bound expressions and visibility conditions: the symbolic layer fills these in.
-  virtual void bind_value(SymScalarFunctional&) {}
-  virtual void BindCondition(constraint_engine&) {}
-  virtual void UpdateValue(constraint_engine&) {}
-  virtual void ResetBinding() {}
-  virtual bool binding_hook_a(constraint_engine&) { return false; }
-  virtual void AnalyseSingleVariable(constraint_engine&) {}
-  virtual bool has_binding() const { return false; }
-  virtual void collect_expressions(SymScalarFunctional&) {}
-  virtual void refresh_from_expression() {}
+  // Expressions that objects hold (a visibility condition, a relation's value), bound as
+  // expression vertices of the variable engine: the symbolic layer fills these in.
+  virtual void RegisterDefinitions(figure_engine&) {}
+  virtual void BindExpression(figure_engine&) {}
+  virtual void UpdateExpressionValue(figure_engine&) {}
+  virtual void ResetBinding(figure_engine&) {}
+  // Hands the bound vertex back to be solved again, after the others.
+  virtual void RequeueBinding(figure_engine&) {}
+  virtual void AnalyseSingleVariable(SymScalarList&) {}
+  virtual bool HasBinding() const { return false; }
+  virtual void VisitExpression(SymScalarFunctional&) {}
+  virtual void TakeExpressionValue() {}
   virtual void SetCondition(const SymScalar&) {}
-  virtual void binding_hook_b() {}
+  virtual void ClearCondition() {}
   virtual bool IsVisible() const { return true; }
   virtual void Accept(gobjectVisitor& visitor);
 

@@ -1,0 +1,83 @@
+// The visibility part of a symbolic graph object.
+#include "geometry/symbolic/ControlledVisibilityVertex.h"
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/simplify/SymScalarFunction.h"
+#include "engine/simplify/SymScalarFunctional.h"
+#include "engine/simplify/UnknownDomainRootFinder.h"
+#include "geometry/solver/VariableEngine.h"
+#include "geometry/solver/figure_engine.h"
+
+ControlledVisibilityVertex::~ControlledVisibilityVertex() = default;
+
+void ControlledVisibilityVertex::BindCondition(figure_engine& engine) {
+  RefCountPtr<gexpression> h;
+  engine.consolidate_expression(Condition());
+  if (engine.variables().add_expression(Condition(), h, true)) {
+    binding_ = h;
+    ResetBinding(engine);
+  }
+}
+
+void ControlledVisibilityVertex::ResetBinding(figure_engine&) {
+  if (binding_.Get()) binding_->set_numeric(DefaultValue());
+}
+
+void ControlledVisibilityVertex::UpdateConditionValue(figure_engine&) {
+  if (binding_.Get())
+    SetConditionValue(VariableEngine::numeric_value(*binding_));
+  else
+    RefreshConditionValue();
+}
+
+void ControlledVisibilityVertex::RefreshConditionValue() {
+  SymScalar copy = Condition();
+  copy.Reevaluate();
+  SetConditionValue(copy.Value());
+}
+
+void ControlledVisibilityVertex::RequeueBinding(figure_engine& engine) {
+  if (!binding_.Get()) return;
+  gob_list& objects = engine.variables().objects();
+  // Only a vertex the engine still holds goes back: a removed one is never appended again.
+  if (!objects.contains(binding_.Get())) return;
+  const RefCountPtr<gexpression> keep = binding_;
+  objects.remove(keep.Get());
+  objects.append(keep.Get());
+  engine.variables().set_dirty();
+}
+
+void ControlledVisibilityVertex::AnalyseSingleVariable(SymScalarList& values) const {
+  SymScalar c = condition_;
+  OrderedSymScalarSet variables;
+  c.CollectVariables(variables);
+  if (variables.Count() != 1) return;
+  const SymScalar x = *variables.Rewind();
+  c = c - SymScalar(DefaultValue());
+  const SymScalarFunction f(c, x);
+  UnknownDomainBisectionRootFinder finder(&f, ZQReal(0), ZQReal(1), ZQReal(0.0001), ZQReal(0.0001),
+                                          3, ZQReal(100), 0);
+  ZQReal root(0);
+  if (finder.Run(root) != 2) return;
+  if (x.Node()->TypeCode() != CodeOf(NodeKind::Variable)) return;
+  values.Append(SymScalar(static_cast<const RVVariable*>(x.Node())->Name(), root, true));
+}
+
+void ControlledVisibilityVertex::VisitCondition(SymScalarFunctional& visitor) {
+  visitor.Visit(Condition());
+}
+
+void ControlledVisibilityVertex::SetVisibilityCondition(const SymScalar& c) {
+  Condition() = c;
+  hasCondition_ = true;
+}
+
+bool ControlledVisibilityVertex::IsConditionMet() const {
+  if (!hasCondition_) return true;
+  // An undefined value carries the number 0 in its value field, which must not hide the object.
+  const ZQReal& v = condition_.Value();
+  return v.IsIndeterminate() || v != ZQReal(0);
+}

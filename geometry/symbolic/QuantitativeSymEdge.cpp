@@ -1,0 +1,46 @@
+// The exact value part of a relation whose value is one number.
+#include "geometry/symbolic/QuantitativeSymEdge.h"
+
+#include "engine/simplify/SymScalarFunctional.h"
+#include "geometry/solver/VariableEngine.h"
+#include "geometry/solver/figure_engine.h"
+
+SymEdge::~SymEdge() = default;
+
+void QuantitativeSymEdge::BindValue(figure_engine& engine) {
+  engine.consolidate_expression(ValueRef());
+  if (!IsBindable()) return;
+  RefCountPtr<gexpression> h;
+  if (engine.variables().add_expression(ValueRef(), h, false)) {
+    binding_ = h;
+    PushIntoBinding();
+  }
+}
+
+void QuantitativeSymEdge::UpdateFromBinding(figure_engine&) {
+  if (binding_.Get()) {
+    SetNumericValue(VariableEngine::numeric_value(*binding_));
+    return;
+  }
+  SymScalar copy = ValueRef();
+  copy.Reevaluate();
+  SetNumericValue(copy.Value());
+}
+
+void QuantitativeSymEdge::PushIntoBinding() {
+  if (binding_.Get()) binding_->set_numeric(NumericValue());
+}
+
+void QuantitativeSymEdge::RequeueValueBinding(figure_engine& engine) {
+  if (!binding_.Get()) return;
+  gob_list& objects = engine.variables().objects();
+  if (!objects.contains(binding_.Get())) return;
+  const RefCountPtr<gexpression> keep = binding_;
+  objects.remove(keep.Get());
+  objects.append(keep.Get());
+  engine.variables().set_dirty();
+}
+
+void QuantitativeSymEdge::VisitValue(SymScalarFunctional& visitor) {
+  visitor.Visit(ValueRef());
+}

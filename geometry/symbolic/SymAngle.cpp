@@ -1,0 +1,25 @@
+// The symbolic angle relation between two lines.
+#include "geometry/symbolic/SymAngle.h"
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "geometry/symbolic/AngleTurns.h"
+
+SymAngle::SymAngle(gobject* line1, gobject* line2, const AngleValue& value)
+    : gangle(line1, line2, value.Radians(), 0, 0), value_(value) {}
+
+void SymAngle::SetNumericValue(const ZQReal& x) {
+  value_.angle.SetValue(x);
+  set_value(x);
+}
+
+bool SymAngle::IsZeroValue() const {
+  return value_.angle.IsZero();
+}
+
+SymScalar SymAngle::SignedAngleFrom(const gobject* line) const {
+  SymScalar a = Value();
+  if (half_turn()) a = a + Pi();
+  const bool fromSecond = line == second_end();
+  if (sense() == fromSecond) a = -a;
+  return ReduceToOneTurn(a);
+}

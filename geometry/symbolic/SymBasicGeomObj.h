@@ -1,0 +1,104 @@
+// The symbolic record of a basic graph object: four exact parameters from which its point, line,
+// circle or direction is rebuilt, with the variants of points and circles, of lines and of
+// congruence objects.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/SymScalar.h"
+#include "geometry/symbolic/ControlledVisibilityVertex.h"
+#include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymLine.h"
+#include "geometry/symbolic/SymPoint.h"
+#include "geometry/symbolic/SymVector.h"
+
+class gobject;
+class SymTransform;
+
+// Base of the symbolic mixins. The owner carries the mixin, so it is held without a count. The
+// visibility part is a virtual base: an object with several mixins has one condition.
+class SymGeomObj : public virtual ControlledVisibilityVertex {
+ public:
+  explicit SymGeomObj(gobject* owner) : owner_(owner) {}
+  SymGeomObj(const SymGeomObj& other) : ControlledVisibilityVertex(), owner_(other.owner_) {}
+  SymGeomObj& operator=(const SymGeomObj&) { return *this; }
+  ~SymGeomObj() override;
+
+  gobject* Owner() const { return owner_; }
+
+ private:
+  gobject* owner_;
+};
+
+class SymBasicGeomObj : public SymGeomObj {
+ public:
+  // The kind codes of the stored values.
+  enum : std::uint32_t { kCircle = 5, kPoint = 6, kLine = 7, kVector = 14 };
+  // The size modes of a circle's third parameter; any other mode reads as a radius.
+  enum : std::int32_t { kSizeRadius = 1, kSizeArea = 2, kSizeCircumference = 3 };
+
+  explicit SymBasicGeomObj(gobject* owner) : SymGeomObj(owner) {}
+  // The visibility part is never copied: a standalone copy gets a fresh one.
+  SymBasicGeomObj(const SymBasicGeomObj& other);
+  // Value kind, mode and parameters; owner and visibility stay.
+  SymBasicGeomObj& operator=(const SymBasicGeomObj& other);
+  ~SymBasicGeomObj() override;
+
+  // The record of an object that carries one; null for every other object.
+  static SymBasicGeomObj* ForObject(gobject* object);
+
+  // Mode 1 a unit vector, mode 2 polar (length, angle), any other mode Cartesian.
+  virtual SymVector SymbolicDirection() const;
+  // The default is the point (t, 0); each twin gives its own.
+  virtual SymPoint PointAtParameter(const SymScalar& t) const;
+
+  SymPoint SymbolicPoint() const;
+  SymLine SymbolicLine() const;
+  SymCircle SymbolicCircle() const;
+  SymScalar SymbolicRadius() const;
+  SymScalar SymbolicArea() const;
+  SymScalar SymbolicCircumference() const;
+
+  void SetPoint(const SymVector& p);
+  void SetLine(const SymLine& l);
+  void SetCircle(const SymCircle& c);
+  void SetVector(const SymVector& v);
+  // The Cartesian components into the first two parameters; kind and mode stay.
+  void SetDirection(const SymVector& v);
+  void SetSize(const SymScalar& value, std::int32_t sizeMode);
+
+  void ApplyTransform(const SymTransform& t);
+  // Index -1 stores the reversed line of the image whatever the value kind.
+  void StoreTransformedInto(SymBasicGeomObj& target, const SymTransform& t, bool useInverse,
+                            int index) const;
+
+  std::uint32_t ValueKind() const { return valueKind_; }
+  std::int32_t Mode() const { return mode_; }
+  const SymScalar& Parameter(int i) const { return parameters_[i]; }
+  // The fourth parameter is written only by the point-on-curve step.
+  void SetFourthParameter(const SymScalar& s) { parameters_[3] = s; }
+
+ protected:
+  std::uint32_t valueKind_ = 0;
+  SymScalar parameters_[4];
+  std::int32_t mode_ = 0;
+};
+
+// Points and circles; the owner's constructor stores the first value.
+class SymGCirc : public SymBasicGeomObj {
+ public:
+  explicit SymGCirc(gobject* owner) : SymBasicGeomObj(owner) {}
+  // The point and circle twins map their values their own way and end here.
+  virtual void Transform(const SymTransform& t) { ApplyTransform(t); }
+};
+
+// Lines, segments and vectors.
+class SymGBasicLine : public SymBasicGeomObj {
+ public:
+  explicit SymGBasicLine(gobject* owner) : SymBasicGeomObj(owner) { valueKind_ = kLine; }
+};
+
+class SymGCongruence : public SymBasicGeomObj {
+ public:
+  explicit SymGCongruence(gobject* owner) : SymBasicGeomObj(owner) {}
+};

@@ -1,0 +1,60 @@
+// Symbolic circles: centre, radius and the coefficients of x² + y² + D·x + E·y + F = 0.
+#include "geometry/symbolic/SymCircle.h"
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "geometry/numeric/s_circle.h"
+#include "geometry/symbolic/SymVector3D.h"
+
+SymCircle::SymCircle() : centre_(SymScalar(0), SymScalar(0)), radius_(1) {
+  UpdateCoefficients();
+}
+
+SymCircle::SymCircle(const SymScalar& x, const SymScalar& y, const SymScalar& r)
+    : centre_(x, y), radius_(r) {
+  UpdateCoefficients();
+}
+
+SymCircle::SymCircle(const SymPoint& centre, const SymScalar& r) : centre_(centre), radius_(r) {
+  UpdateCoefficients();
+}
+
+SymCircle::SymCircle(const SymVector3D& xyr) : centre_(xyr.X(), xyr.Y()), radius_(xyr.Z()) {
+  UpdateCoefficients();
+}
+
+SymCircle::SymCircle(const SymCircle& other) = default;
+
+SymCircle& SymCircle::operator=(const SymCircle& other) {
+  if (this != &other) {
+    centre_ = other.centre_;
+    radius_ = other.radius_;
+    d_ = other.d_;
+    e_ = other.e_;
+    f_ = other.f_;
+  }
+  return *this;
+}
+
+SymCircle::~SymCircle() = default;
+
+void SymCircle::UpdateCoefficients() {
+  const SymScalar cx = centre_.GetX();
+  const SymScalar cy = centre_.GetY();
+  d_ = SymScalar(-2) * cx;
+  e_ = SymScalar(-2) * cy;
+  f_ = cx * cx + cy * cy - radius_ * radius_;
+}
+
+void SymCircle::SetCoefficients(const SymScalar& d, const SymScalar& e, const SymScalar& f) {
+  d_ = d;
+  e_ = e;
+  f_ = f;
+  const SymScalar cx = d / SymScalar(-2);
+  const SymScalar cy = e / SymScalar(-2);
+  centre_ = SymPoint(cx, cy);
+  radius_ = sqrt(cx * cx + cy * cy - f);
+}
+
+s_circle SymCircle::ToNumeric() const {
+  return s_circle(centre_.ToNumeric(), radius_.Value());
+}
