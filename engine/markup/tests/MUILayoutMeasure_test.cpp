@@ -11,21 +11,13 @@
 #include "engine/markup/MUIPower.h"
 #include "engine/markup/MUISqrt.h"
 #include "engine/markup/MUISummation.h"
+#include "engine/markup/tests/support/LayoutBuilders.h"
 #include "engine/markup/tests/support/RecordingMathDisplay.h"
 
 namespace {
 
-MUIObjectPtr T(const wchar_t* text) {
-  return MUIObjectPtr(CEString(text));
-}
-
-MUIObjectPtr Grid(std::int32_t rows, std::int32_t columns, std::vector<MUIObjectPtr> cells) {
-  auto* grid = new MUIArray(rows, columns);
-  MUIObjectPtr held(grid);
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    grid->Cell(static_cast<std::int32_t>(i)) = cells[i];
-  return held;
-}
+using layout_test::Grid;
+using layout_test::T;
 
 MUIObjectPtr Fraction(MUIObjectPtr a, MUIObjectPtr b) {
   return MUIObjectPtr(new MUIDivide(a, b));

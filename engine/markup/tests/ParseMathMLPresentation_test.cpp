@@ -1,5 +1,6 @@
 // Tests of the presentation MathML reader: texts and the layouts they give, round trips, refusals.
 #include "engine/markup/ParseMathMLPresentation.h"
+#include "engine/markup/tests/support/LayoutBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -139,17 +140,8 @@ TEST(ParseMathMLPresentation, EntitiesArriveAsCharacters) {
   EXPECT_EQ(static_cast<const MUIString&>(*out).Text(), std::wstring(L"\u03b1&"));
 }
 
-MUIObjectPtr T(const wchar_t* text) {
-  return MUIObjectPtr(CEString(text));
-}
-
-MUIObjectPtr Grid(std::int32_t rows, std::int32_t columns, std::vector<MUIObjectPtr> cells) {
-  auto* grid = new MUIArray(rows, columns);
-  MUIObjectPtr held(grid);
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    grid->Cell(static_cast<std::int32_t>(i)) = cells[i];
-  return held;
-}
+using layout_test::Grid;
+using layout_test::T;
 
 // The layout writer's output read back gives the same tree.
 TEST(ParseMathMLPresentation, RoundTripsTheWritersOutput) {
