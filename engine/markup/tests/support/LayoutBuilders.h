@@ -17,7 +17,8 @@ inline MUIObjectPtr T(const wchar_t* text) {
 inline MUIObjectPtr Grid(std::int32_t rows, std::int32_t columns, std::vector<MUIObjectPtr> cells) {
   auto* grid = new MUIArray(rows, columns);
   MUIObjectPtr held(grid);
-  for (std::size_t i = 0; i < cells.size(); ++i) grid->Cell(static_cast<std::int32_t>(i)) = cells[i];
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    grid->Cell(static_cast<std::int32_t>(i)) = cells[i];
   return held;
 }
 
