@@ -47,8 +47,8 @@ TEST_F(SymCountTest, ConstructionKeepsTheWholePartAndTheValue) {
 }
 
 TEST_F(SymCountTest, NumbersThatAreNoCountChangeNothing) {
-  const ZQReal bad[] = {ZQReal(ZQReal::PlusInfinity), ZQReal(ZQReal::Indeterminate),
-                        ZQReal(1e20), ZQReal(std::numeric_limits<double>::quiet_NaN())};
+  const ZQReal bad[] = {ZQReal(ZQReal::PlusInfinity), ZQReal(ZQReal::Indeterminate), ZQReal(1e20),
+                        ZQReal(std::numeric_limits<double>::quiet_NaN())};
   for (const ZQReal& x : bad) {
     auto n = Make(SymScalar(5), 5);
     n->SetNumericValue(x);
