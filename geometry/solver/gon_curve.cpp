@@ -2,6 +2,7 @@
 #include "geometry/solver/gon_curve.h"
 
 #include <cmath>
+#include <limits>
 
 #include "geometry/numeric/numeric_scale.h"
 
@@ -36,5 +37,10 @@ bool ganimation::set_range(const std::wstring& start, const std::wstring& end) {
 
 void gcount::set_value(ZQReal v) {
   if (!numeric_scale::is_finite(v)) return;
-  count_ = static_cast<std::int32_t>(std::floor(v.value));
+  // A count beyond the 32-bit range has no integer to convert to: the count stays.
+  const double whole = std::floor(v.value);
+  if (whole < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+      whole > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    return;
+  count_ = static_cast<std::int32_t>(whole);
 }

@@ -62,6 +62,11 @@ TEST(Count, KeepsTheIntegerPart) {
   EXPECT_EQ(c->count(), 2);
   c->set_value(ZQReal(-0.5));
   EXPECT_EQ(c->count(), -1);
+  // Numbers without a 32-bit integer part keep the count.
+  for (double huge : {1e20, -1e20, 3e9}) {
+    c->set_value(ZQReal(huge));
+    EXPECT_EQ(c->count(), -1) << huge;
+  }
   EXPECT_EQ(c->make_like(p.Get(), nullptr), edge_ptr()) << "counts are not copied";
 }
 
