@@ -45,14 +45,8 @@ std::int32_t Code(const SymScalar& s) {
   return s.Node()->TypeCode();
 }
 
-SymScalar Private(const SymScalar& s) {
-  SymScalar copy = s;
-  copy.CopyTree();
-  return copy;
-}
-
 SymScalar Expanded(const SymScalar& s) {
-  return Private(s).Expand();
+  return PrivateCopy(s).Expand();
 }
 
 SymScalar Normalized(const SymScalar& s) {
@@ -131,7 +125,7 @@ bool SymParametricCurve::Implicitize(SymScalar& result) const {
   squares.TryKeepIfSimpler(ex);
   squares.TryKeepIfSimpler(ey);
   SymScalar ux = parameter, uy = parameter;
-  const SymScalar fx = Private(ex), fy = Private(ey);
+  const SymScalar fx = PrivateCopy(ex), fy = PrivateCopy(ey);
   if (ReduceCoordinateEquation(ex, vx, ux) && ReduceCoordinateEquation(ey, vy, uy) &&
       ux.Compare(uy, CanonicalComparison()) == 0) {
     result = CleanImplicitEquation(EliminateParameter(ex, ey, ux), vx, vy);
@@ -214,7 +208,7 @@ SymScalar SymParametricCurve::EliminateParameter(const SymScalar& ex, const SymS
 bool SymParametricCurve::SolveLinearParameter(const SymScalar& v1, const SymScalar& e1,
                                               const SymScalar& v2, const SymScalar& e2,
                                               const SymScalar& t, SymScalar& result) {
-  const SymScalar c1 = Private(e1), c2 = Private(e2);
+  const SymScalar c1 = PrivateCopy(e1), c2 = PrivateCopy(e2);
   const Polynomial p(c1, t);
   if (p.IsEmpty() || p.Degree() != 1) return false;
   const SymScalar a1 = p.Coefficient(1), a0 = p.Coefficient(0);

@@ -21,6 +21,7 @@
 #include "engine/simplify/EvaluateIVFunctional.h"
 #include "engine/simplify/ExpandFunctional.h"
 #include "engine/simplify/ExpandNumDenFunctional.h"
+#include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/MakeInertFunctional.h"
 #include "engine/simplify/SimplificationPasses.h"
 #include "engine/simplify/SubstituteIVFunctional.h"
@@ -38,13 +39,6 @@ constexpr double kQuarterPi = 0.7853981633974483;
 
 bool HasCode(const SymScalar& handle, NodeKind kind) {
   return handle.Node()->TypeCode() == CodeOf(kind);
-}
-
-// A copy of the handle with a tree of its own, so that walks over it leave the original alone.
-SymScalar OwnTree(const SymScalar& handle) {
-  SymScalar copy(handle);
-  copy.CopyTree();
-  return copy;
 }
 
 // The variables the approximations vary: plain variables that are not excluded.
@@ -122,21 +116,21 @@ SymScalar SymScalar::FactorLite(bool, bool) const {
 }
 
 SymScalar SymScalar::ExpandNumDen() const {
-  SymScalar copy = OwnTree(*this);
+  SymScalar copy = PrivateCopy(*this);
   ExpandNumDenFunctional expand;
   expand.Visit(copy);
   return copy.node_->NormalizeDeep();
 }
 
 SymScalar SymScalar::TrigExpand() const {
-  SymScalar copy = OwnTree(*this);
+  SymScalar copy = PrivateCopy(*this);
   TrigExpandFunctional expand;
   expand.Visit(copy);
   return copy.node_->NormalizeDeep();
 }
 
 SymScalar SymScalar::SubstituteIVContaining(const SymScalar& x) const {
-  SymScalar copy = OwnTree(*this);
+  SymScalar copy = PrivateCopy(*this);
   SubstituteIVContainingFunctional substitute(x);
   substitute.Visit(copy);
   return copy.node_->NormalizeDeep();
@@ -180,7 +174,7 @@ SymScalar SymScalar::FactorSquareFree(bool splitDone, bool contentDone) const {
   CollectPolyVariables(variables);
   if (variables.Count() == 0) return *this;
   SymScalar x = *variables.First();
-  SymScalar c = OwnTree(*this);
+  SymScalar c = PrivateCopy(*this);
   const std::int32_t expressionMark = c.MakeInert();
   const std::int32_t variableMark = x.MakeInert();
   SymScalar content = c.ExtractPolynomialContent(x);
@@ -256,13 +250,13 @@ SymScalar SymScalar::Approximate(int order) const {
 
 SymScalar SymScalar::FirstOrderTerm(const SymScalar& p, const SymScalar& q, SymScalar& r,
                                     SymScalar& derivative) {
-  const SymScalar ownP = OwnTree(p);
-  const SymScalar ownQ = OwnTree(q);
+  const SymScalar ownP = PrivateCopy(p);
+  const SymScalar ownQ = PrivateCopy(q);
   derivative = ownP.Differentiate(ownQ);
   const ZQReal q0 = q.node_->ComputeValue();
   // The derivative's handles carry the values of the tree it was built from, which may predate
   // the current values: refreshed first, so the slope is the one at the current point.
-  SymScalar slope = OwnTree(derivative);
+  SymScalar slope = PrivateCopy(derivative);
   slope.Reevaluate();
   const ZQReal d0 = slope.node_->ComputeValue();
   r = (q - SymScalar(q0)) * r;
@@ -270,7 +264,7 @@ SymScalar SymScalar::FirstOrderTerm(const SymScalar& p, const SymScalar& q, SymS
 }
 
 SymScalar SymScalar::LinearApproximation() const {
-  SymScalar c = OwnTree(*this);
+  SymScalar c = PrivateCopy(*this);
   OrderedSymScalarList variables;
   c.CollectDeepVariables(variables, false);
   c.Reevaluate();
@@ -286,7 +280,7 @@ SymScalar SymScalar::LinearApproximation() const {
 }
 
 SymScalar SymScalar::QuadraticApproximation() const {
-  SymScalar c = OwnTree(*this);
+  SymScalar c = PrivateCopy(*this);
   OrderedSymScalarList variables;
   c.CollectDeepVariables(variables, false);
   c.Reevaluate();
