@@ -1,0 +1,45 @@
+// Systems of n expressions in n variables evaluated at a point together with their Jacobian.
+#include "geometry/symbolic/SymScalarMVEvaluator.h"
+
+#include <algorithm>
+
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/RValue.h"
+
+namespace {
+
+std::vector<SymScalar> FirstItems(const SymScalarList& list, int n) {
+  std::vector<SymScalar> out;
+  out.reserve(n);
+  SymScalarListIterator walk(list);
+  for (SymScalar* s = walk.First(); s && static_cast<int>(out.size()) < n; s = walk.Next())
+    out.push_back(*s);
+  return out;
+}
+
+}  // namespace
+
+SymScalarMVEvaluator::SymScalarMVEvaluator(const SymScalarList& expressions,
+                                           const SymScalarList& variables) {
+  const int n = std::min(expressions.Count(), variables.Count());
+  n_f = n;
+  n_v = n;
+  n_squared = n * n;
+  functions_ = FirstItems(expressions, n);
+  variables_ = FirstItems(variables, n);
+  jacobian_.reserve(n_squared);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const SymScalar derivative = functions_[i].Node()->Derivative(variables_[j]);
+      jacobian_.push_back(derivative.Node()->NormalizeDeep());
+    }
+  }
+}
+
+SymScalarMVEvaluator::~SymScalarMVEvaluator() = default;
+
+void SymScalarMVEvaluator::Evaluate(const ZQReal* point, ZQReal* values, ZQReal* jacobian) {
+  for (int i = 0; i < n_f; ++i) values[i] = functions_[i].ValueAtMany(variables_.data(), point, n_v);
+  for (int k = 0; k < n_squared; ++k)
+    jacobian[k] = jacobian_[k].ValueAtMany(variables_.data(), point, n_v);
+}
