@@ -25,7 +25,8 @@ SymScalar Half(const SymScalar& s) {
 }  // namespace
 
 EquationVariables::EquationVariables(SymFormula* context_)
-    : X(std::wstring(L"X"), ZQReal(0), true), Y(std::wstring(L"Y"), ZQReal(0), true),
+    : X(std::wstring(L"X"), ZQReal(0), true),
+      Y(std::wstring(L"Y"), ZQReal(0), true),
       context(context_) {}
 
 EquationVariables::EquationVariables(const SymScalar& x, const SymScalar& y, SymFormula* context_)

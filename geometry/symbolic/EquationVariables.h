@@ -21,8 +21,8 @@ class EquationVariables {
 
   // p = A X^2 + B X Y + C Y^2 + D X + E Y + F, with coefficients free of X and Y and a degree
   // in X of 1 or 2.
-  bool ConicCoefficients(const SymScalar& p, SymScalar& a, SymScalar& c, SymScalar& b,
-                         SymScalar& d, SymScalar& e, SymScalar& f) const;
+  bool ConicCoefficients(const SymScalar& p, SymScalar& a, SymScalar& c, SymScalar& b, SymScalar& d,
+                         SymScalar& e, SymScalar& f) const;
   // p = a X + b Y + c with coefficients free of X and Y.
   bool LineCoefficients(const SymScalar& p, SymScalar& a, SymScalar& b, SymScalar& c) const;
 

@@ -140,8 +140,8 @@ TEST(EquationVariables, SymbolicCoefficients) {
   const SymScalar a(std::wstring(L"a"), ZQReal(4), true);
   const SymScalar X = ev.X, Y = ev.Y;
   // a x² + (a + 1 - 1) y² - 2x + 3a = 0: D = -2/a, E = 0, F = 3.
-  const SymScalar eq = a * X * X + (a + SymScalar(1) - SymScalar(1)) * Y * Y -
-                       SymScalar(2) * X + SymScalar(3) * a;
+  const SymScalar eq =
+      a * X * X + (a + SymScalar(1) - SymScalar(1)) * Y * Y - SymScalar(2) * X + SymScalar(3) * a;
   SymCircle circle;
   ASSERT_TRUE(ev.CircleFromEquation(eq, circle));
   for (double av : {4.0, -0.5, 1e6}) {
@@ -205,8 +205,8 @@ TEST(EquationVariables, GeneratedCirclesAndConics) {
       const ZQReal at[] = {ZQReal(x), ZQReal(y)};
       const double want = (c[0] * x + c[1] * y + c[2]) * (c[3] * x + c[4] * y + c[5]) - t;
       const double form = N(q.Entry11()) * x * x + 2 * N(q.Entry12()) * x * y +
-                          N(q.Entry22()) * y * y + 2 * N(q.Entry13()) * x +
-                          2 * N(q.Entry23()) * y + N(q.Entry33());
+                          N(q.Entry22()) * y * y + 2 * N(q.Entry13()) * x + 2 * N(q.Entry23()) * y +
+                          N(q.Entry33());
       EXPECT_NEAR(form, want, 1e-9 * (1 + std::abs(want))) << i;
       EXPECT_NEAR(EquationVariables::ZeroForm(eq).ValueAtMany(xy, at, 2).value, want,
                   1e-9 * (1 + std::abs(want)));

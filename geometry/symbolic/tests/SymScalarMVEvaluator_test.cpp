@@ -11,6 +11,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/SymScalarList.h"
+#include "engine/nodes/RValue.h"
 #include "engine/simplify/MVNewtonSolver.h"
 
 namespace {
@@ -122,6 +123,35 @@ TEST(SymScalarMVEvaluator, ShorterListDecidesTheSize) {
   SymScalarMVEvaluator none(SymScalarList(), ListOf({x}));
   EXPECT_EQ(none.Dimension(), 0);
   none.Evaluate(nullptr, nullptr, nullptr);
+}
+
+// Nodes keep the constant flags of the last classification, for whatever variable that was; the
+// Jacobian must not read them as dependence on its own variables.
+TEST(SymScalarMVEvaluator, FlagsLeftByAnotherVariableDoNotZeroTheJacobian) {
+  const SymScalar x = Var(L"x", 0), y = Var(L"y", 0), t = Var(L"t", 0);
+  const SymScalar f = sin(y) * x;
+  f.Node()->UpdateConstantFlag(t);
+  SymScalarMVEvaluator ev(ListOf({f, x + y}), ListOf({x, y}));
+  const ZQReal at[] = {ZQReal(2), ZQReal(0.5)};
+  ZQReal values[2], jacobian[4];
+  ev.Evaluate(at, values, jacobian);
+  EXPECT_NEAR(jacobian[0].value, std::sin(0.5), 1e-12);
+  EXPECT_NEAR(jacobian[1].value, 2 * std::cos(0.5), 1e-12);
+}
+
+// A variable of the same name but another node, as a stream or the parser makes one, is the
+// evaluator's variable.
+TEST(SymScalarMVEvaluator, EqualVariablesOfOtherInstancesTakeThePoint) {
+  const SymScalar x = Var(L"x", 0), y = Var(L"y", 0);
+  const SymScalar x2 = Var(L"x", 7), y2 = Var(L"y", 7);
+  SymScalarMVEvaluator ev(ListOf({x2 * x2 + y, x2 * y2}), ListOf({x, y}));
+  const ZQReal at[] = {ZQReal(3), ZQReal(-1)};
+  ZQReal values[2], jacobian[4];
+  ev.Evaluate(at, values, jacobian);
+  EXPECT_DOUBLE_EQ(values[0].value, 8);
+  EXPECT_DOUBLE_EQ(values[1].value, -3);
+  const double want[] = {6, 1, -1, 3};
+  for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(jacobian[k].value, want[k]) << k;
 }
 
 // Newton's method through the evaluator meets x² + y² = 4 and x y = 1 where x² = 2 + sqrt(3).
