@@ -48,6 +48,8 @@ const EquationCase kEquations[] = {
     {L"2*X^2+2*Y^2-4*X=0", {-2, 0, 0}, {kNone}, {2, 2, 0, -2, 0, 0}},
     {L"(X-1)^2+(Y+2)^2=9", {-2, 4, -4}, {kNone}, {1, 1, 0, -1, 2, -4}},
     {L"X^2+Y^2-1", {0, 0, -1}, {kNone}, {1, 1, 0, 0, 0, -1}},
+    {L"X^2/2+Y^2/2=1", {0, 0, -2}, {kNone}, {0.5, 0.5, 0, 0, 0, -1}},
+    {L"0.5*X^2+0.5*Y^2=2", {0, 0, -4}, {kNone}, {0.5, 0.5, 0, 0, 0, -2}},
     {L"X^2+2*Y^2=1", {kNone}, {kNone}, {1, 2, 0, 0, 0, -1}},
     {L"X*Y=1", {kNone}, {kNone}, {0, 0, 0.5, 0, 0, -1}},
     {L"X^2-Y^2=1", {kNone}, {kNone}, {1, -1, 0, 0, 0, -1}},
@@ -66,7 +68,11 @@ const EquationCase kEquations[] = {
     {L"Y^3+X=0", {kNone}, {kNone}, {kNone}},
     // X or Y inside a function is no coefficient.
     {L"sin(X)+Y=0", {kNone}, {kNone}, {kNone}},
+    {L"1/X+Y=0", {kNone}, {kNone}, {kNone}},
+    {L"sqrt(X)+Y^2=1", {kNone}, {kNone}, {kNone}},
     {L"X^2+Y^2+sin(Y)=1", {kNone}, {kNone}, {kNone}},
+    // Not an equation at all.
+    {L"X^2+Y^2<1", {kNone}, {kNone}, {kNone}},
 };
 
 TEST(EquationVariables, TypedEquationsGiveCirclesLinesAndConics) {
