@@ -305,4 +305,32 @@ TEST(CongruenceRemoval, GoesWithASegmentEndAndRefusesBadShapes) {
   EXPECT_FALSE(f.engine.add_object(over_points.Get())) << "a point is no segment";
 }
 
+TEST(CongruenceGroups, SegmentsJoinedThroughCongruencesShareADenseNumber) {
+  figure f;
+  gpoint* p[8];
+  for (int i = 0; i < 8; ++i) p[i] = f.point(s_point(i, i * i));
+  gsegment* s[6];
+  for (int i = 0; i < 6; ++i) s[i] = f.add(new gsegment(p[i], p[i + 1 < 8 ? i + 2 : 0]));
+  gsegment* loose = f.add(new gsegment(p[0], p[7]));
+  // Chains made out of order: {s4, s5} first, then {s0, s1} and {s1, s2} meeting at s1.
+  gcongruence* k45 = f.add(new gcongruence4(s[4], s[5]));
+  f.add(new gcongruence4(s[1], s[2]));
+  EXPECT_EQ(s[4]->congruence_group, 1);
+  EXPECT_EQ(s[1]->congruence_group, 2);
+  f.add(new gcongruence4(s[0], s[1]));
+  struct Case {
+    int segment;
+    std::int32_t group;
+  };
+  for (const Case& c : {Case{4, 1}, Case{5, 1}, Case{0, 2}, Case{1, 2}, Case{2, 2}, Case{3, 0}})
+    EXPECT_EQ(s[c.segment]->congruence_group, c.group) << c.segment;
+  EXPECT_EQ(loose->congruence_group, 0);
+  // Without the first chain the numbers close up from 1 at the next insertion.
+  f.engine.remove_object(k45);
+  f.add(new gcongruence4(s[3], loose));
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{4, 0}})
+    EXPECT_EQ(s[c.segment]->congruence_group, c.group) << c.segment;
+  EXPECT_EQ(loose->congruence_group, 2);
+}
+
 }  // namespace
