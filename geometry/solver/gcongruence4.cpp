@@ -27,6 +27,14 @@ std::int32_t gcongruence4::kind() const {
   return gk_congruence4;
 }
 
+bool gcongruence4::is_insertable() const {
+  if (!gcongruence::is_insertable()) return false;
+  for (std::int32_t i = 0; i < 4; ++i)
+    for (std::int32_t j = i + 1; j < 4; ++j)
+      if (point(i) == point(j)) return false;
+  return true;
+}
+
 gobject* gcongruence4::point(std::int32_t i) const {
   if (i < 0 || i > 3) return nullptr;
   return end_of(i < 2 ? first_segment() : second_segment(), i % 2 + 1);

@@ -11,6 +11,8 @@ class gcongruence4 : public gcongruence {
   ~gcongruence4() override;
 
   std::int32_t kind() const override;
+  // Four distinct points: segments with a common end make a three-point congruence.
+  bool is_insertable() const override;
   void member_query(gobject& relation) override;
   gobject* partner_point(const gobject* point) const override;
   gobject_ptr make_copy(gobject* first, gobject* second, gobject* common) const override;

@@ -239,6 +239,24 @@ TEST(CongruenceSolve, TheFreeApexGoesOntoThePerpendicularBisector) {
   }
 }
 
+TEST(CongruenceSolve, AFreeEndOfAThreePointCongruenceGoesAroundTheApex) {
+  for (double s : scales()) {
+    figure f;
+    gpoint* a = f.point(place(s, 0.5, 2));
+    gpoint* b = f.point(place(s, 0, 0));
+    gpoint* c = f.point(place(s, 2, 0), false);
+    gsegment* ab = f.add(new gsegment(a, b));
+    gsegment* ac = f.add(new gsegment(a, c));
+    f.add(new gcongruence3(ab, ac, a));
+    const s_vector along = c->position() - a->position();
+    ASSERT_EQ(f.solve(), constraint_engine::solved) << s;
+    const s_vector now = c->position() - a->position();
+    EXPECT_NEAR(length(now) / s, std::hypot(0.5, 2), 1e-9) << s;
+    EXPECT_NEAR(std::fabs(cross(now, along).value) / (length(now) * length(along)), 0, 1e-9) << s;
+    EXPECT_GT(dot(now, along).value, 0) << s;
+  }
+}
+
 TEST(CongruenceClone, ATrialCopyHoldsEachCongruenceOnce) {
   quad q;
   triangle t;
@@ -303,6 +321,9 @@ TEST(CongruenceRemoval, GoesWithASegmentEndAndRefusesBadShapes) {
   EXPECT_FALSE(f.engine.add_object(same.Get())) << "one segment twice";
   RefCountPtr<gcongruence4> over_points(new gcongruence4(a, ab));
   EXPECT_FALSE(f.engine.add_object(over_points.Get())) << "a point is no segment";
+  RefCountPtr<gcongruence4> sharing(new gcongruence4(ab, ac));
+  EXPECT_FALSE(f.engine.add_object(sharing.Get())) << "a common end needs three points";
+  EXPECT_TRUE(f.engine.add_object(RefCountPtr<gcongruence3>(new gcongruence3(ab, ac, a)).Get()));
 }
 
 TEST(CongruenceGroups, SegmentsJoinedThroughCongruencesShareADenseNumber) {
