@@ -326,6 +326,19 @@ TEST(CongruenceRemoval, GoesWithASegmentEndAndRefusesBadShapes) {
   EXPECT_TRUE(f.engine.add_object(RefCountPtr<gcongruence3>(new gcongruence3(ab, ac, a)).Get()));
 }
 
+TEST(CongruenceMarks, ChosenWithBothSegmentsAndDependentWithItsLinks) {
+  quad q;
+  q.ab->set_c(gobject::c_flagged, true);
+  q.k->propagate_flag_derived();
+  EXPECT_FALSE(q.k->has_c(gobject::c_flag_derived)) << "one segment chosen";
+  q.cd->set_c(gobject::c_flag_derived, true);
+  q.k->propagate_flag_derived();
+  EXPECT_TRUE(q.k->has_c(gobject::c_flag_derived)) << "one chosen, one derived";
+  q.k->mark_dependent();
+  EXPECT_TRUE(q.k->has_a(gobject::a_removal_mark));
+  for (std::int32_t i = 0; i < 4; ++i) EXPECT_TRUE(q.k->link(i)->has_a(gobject::a_orphan_mark));
+}
+
 TEST(CongruenceGroups, SegmentsJoinedThroughCongruencesShareADenseNumber) {
   figure f;
   gpoint* p[8];
