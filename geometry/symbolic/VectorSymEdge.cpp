@@ -53,8 +53,8 @@ void VectorSymEdge::BindComponents(figure_engine& engine) {
 void VectorSymEdge::UpdateComponents(figure_engine&) {
   std::vector<ZQReal> numbers(bindings_.size());
   for (int i = 0; i < ComponentCount(); ++i)
-    numbers[i] = bindings_[i].Get() ? VariableEngine::numeric_value(*bindings_[i])
-                                    : Component(i).Value();
+    numbers[i] =
+        bindings_[i].Get() ? VariableEngine::numeric_value(*bindings_[i]) : Component(i).Value();
   SetNumericComponents(numbers);
 }
 

@@ -1,4 +1,5 @@
-// A numeric relation joined with its several-number exact value: the protocol answered per component.
+// A numeric relation joined with its several-number exact value: the protocol answered per
+// component.
 #pragma once
 
 #include <cstdint>

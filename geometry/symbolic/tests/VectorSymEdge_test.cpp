@@ -1,4 +1,5 @@
-// Tests of the several-number value part: the scale factor, rescaled resets and the hand-back order.
+// Tests of the several-number value part: the scale factor, rescaled resets and the hand-back
+// order.
 #include "geometry/symbolic/VectorSymEdge.h"
 
 #include <gtest/gtest.h>
