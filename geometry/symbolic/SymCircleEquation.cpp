@@ -8,30 +8,19 @@ SymCircleEquation::SymCircleEquation(gobject* circle, const SymCircle& value,
 
 void SymCircleEquation::SetComponent(int i, const SymScalar& v) {
   switch (i) {
-    case 0:
-      circle_.SetCoefficients(v, circle_.E(), circle_.F());
-      break;
-    case 1:
-      circle_.SetCoefficients(circle_.D(), v, circle_.F());
-      break;
-    case 2:
-      circle_.SetCoefficients(circle_.D(), circle_.E(), v);
-      break;
-    default:
-      break;
+    case 0: circle_.SetCoefficients(v, circle_.E(), circle_.F()); break;
+    case 1: circle_.SetCoefficients(circle_.D(), v, circle_.F()); break;
+    case 2: circle_.SetCoefficients(circle_.D(), circle_.E(), v); break;
+    default: break;
   }
 }
 
 SymScalar SymCircleEquation::Component(int i) const {
   switch (i) {
-    case 0:
-      return circle_.D();
-    case 1:
-      return circle_.E();
-    case 2:
-      return circle_.F();
-    default:
-      return circle_.Radius();
+    case 0: return circle_.D();
+    case 1: return circle_.E();
+    case 2: return circle_.F();
+    default: return circle_.Radius();
   }
 }
 
@@ -49,13 +38,9 @@ ZQReal SymCircleEquation::NumericComponent(int i) const {
   const ZQReal cx = c.centre.x;
   const ZQReal cy = c.centre.y;
   switch (i) {
-    case 0:
-      return ZQReal(-2) * cx;
-    case 1:
-      return ZQReal(-2) * cy;
-    case 2:
-      return cx * cx + cy * cy - c.radius * c.radius;
-    default:
-      return c.radius;
+    case 0: return ZQReal(-2) * cx;
+    case 1: return ZQReal(-2) * cy;
+    case 2: return cx * cx + cy * cy - c.radius * c.radius;
+    default: return c.radius;
   }
 }

@@ -29,30 +29,19 @@ s_line Normalised(const s_line& l) {
 
 void SymLineEquation::SetComponent(int i, const SymScalar& v) {
   switch (i) {
-    case 0:
-      line_ = SymLine(SymVector(v, line_.B(), false), line_.C());
-      break;
-    case 1:
-      line_ = SymLine(SymVector(line_.A(), v, false), line_.C());
-      break;
-    case 2:
-      line_ = SymLine(line_.Normal(), v);
-      break;
-    default:
-      break;
+    case 0: line_ = SymLine(SymVector(v, line_.B(), false), line_.C()); break;
+    case 1: line_ = SymLine(SymVector(line_.A(), v, false), line_.C()); break;
+    case 2: line_ = SymLine(line_.Normal(), v); break;
+    default: break;
   }
 }
 
 SymScalar SymLineEquation::Component(int i) const {
   switch (i) {
-    case 0:
-      return line_.A();
-    case 1:
-      return line_.B();
-    case 2:
-      return line_.C();
-    default:
-      return SymScalar(0);
+    case 0: return line_.A();
+    case 1: return line_.B();
+    case 2: return line_.C();
+    default: return SymScalar(0);
   }
 }
 
@@ -66,12 +55,9 @@ void SymLineEquation::SetNumericComponents(const std::vector<ZQReal>& numbers) {
 ZQReal SymLineEquation::NumericComponent(int i) const {
   const s_line l = first_end() ? first_end()->as_line() : as_line();
   switch (i) {
-    case 1:
-      return l.normal.y;
-    case 2:
-      return l.c;
-    default:
-      return l.normal.x;
+    case 1: return l.normal.y;
+    case 2: return l.c;
+    default: return l.normal.x;
   }
 }
 

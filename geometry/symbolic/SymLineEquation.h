@@ -1,4 +1,5 @@
-// The symbolic line-equation relation: a x + b y + c = 0 with exact coefficients and the typed equation.
+// The symbolic line-equation relation: a x + b y + c = 0 with exact coefficients and the typed
+// equation.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// The symbolic vector-difference relation of two points: the numeric difference with its exact vector.
+// The symbolic vector-difference relation of two points: the numeric difference with its exact
+// vector.
 #pragma once
 
 #include "geometry/solver/gcoordinates.h"

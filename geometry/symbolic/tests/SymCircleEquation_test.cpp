@@ -22,8 +22,11 @@ TEST(SymCircleEquation, CoefficientsGiveTheCircle) {
     double cx, cy, r;
   };
   // x² + y² - 2x - 4y + 1 = 0 is centre (1, 2), radius 2; F = 6 would need r² = -1.
-  const Case cases[] = {{-2, -4, 1, 1, 2, 2}, {-2, -4, 6, 1, 2, 0}, {-2, -4, 5, 1, 2, 0},
-                        {0, 0, -9, 0, 0, 3}, {6, 0, 0, -3, 0, 3}};
+  const Case cases[] = {{-2, -4, 1, 1, 2, 2},
+                        {-2, -4, 6, 1, 2, 0},
+                        {-2, -4, 5, 1, 2, 0},
+                        {0, 0, -9, 0, 0, 3},
+                        {6, 0, 0, -3, 0, 3}};
   for (const Case& c : cases) {
     auto end = Circle(0, 0, 1);
     SymCircleEquation r(end.Get(), SymCircle(), SymScalar(0));
@@ -85,8 +88,11 @@ TEST(SymCircleEquation, HoldsWithin) {
     bool holds;
   };
   // The first end is the unit circle at the origin.
-  const Case cases[] = {{0, 1.5, 0.5, true}, {0, 1.5, 0.4, false}, {0.25, 1, 0.2, false},
-                        {0.25, 1, 0.25, true}, {0, 1, 0, true}};
+  const Case cases[] = {{0, 1.5, 0.5, true},
+                        {0, 1.5, 0.4, false},
+                        {0.25, 1, 0.2, false},
+                        {0.25, 1, 0.25, true},
+                        {0, 1, 0, true}};
   for (const Case& c : cases) {
     auto end = Circle(0, 0, 1);
     SymCircleEquation r(end.Get(), SymCircle(), SymScalar(0));

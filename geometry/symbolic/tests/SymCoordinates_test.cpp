@@ -41,6 +41,21 @@ TEST(SymCoordinates, BindsBothComponentsAndNeverScales) {
   EXPECT_DOUBLE_EQ(r->direction().y.value, 10);
 }
 
+// (a, a) at the point (6, 10) cannot hold: the component solved last keeps its number. Handed
+// back from the last component to the first, x ends up solved last.
+TEST(SymCoordinates, HandedBackComponentsAreSolvedAgainFirstComponentLast) {
+  for (const bool handed_back : {false, true}) {
+    figure_engine engine;
+    auto p = Point(6, 10);
+    const SymScalar a = Var(L"a", 1);
+    RefCountPtr<SymCoordinates> r(new SymCoordinates(p.Get(), SymVector(a, a, false)));
+    r->BindExpression(engine);
+    if (handed_back) r->RequeueBinding(engine);
+    EXPECT_EQ(engine.variables().solve(), constraint_engine::solved);
+    EXPECT_DOUBLE_EQ(known_ends::OwnValue(a), handed_back ? 6 : 10);
+  }
+}
+
 TEST(SymCoordinates, ConstantCoordinatesAreNeverBound) {
   figure_engine engine;
   auto p = Point(1, 2);

@@ -33,15 +33,14 @@ TEST(SymLineEquation, TheBoundCoefficientIsFedRescaled) {
     figure_engine engine;
     auto end = Line(2 * c.scale, c.scale, -5 * c.scale);
     const SymScalar a = Var(L"a", 1);
-    RefCountPtr<SymLineEquation> r(new SymLineEquation(
-        end.Get(), Typed(SymScalar(2), SymScalar(1), -a), SymScalar(0), false));
+    RefCountPtr<SymLineEquation> r(
+        new SymLineEquation(end.Get(), Typed(SymScalar(2), SymScalar(1), -a), SymScalar(0), false));
     EXPECT_EQ(r->kind(), 83);
     r->BindExpression(engine);
     ASSERT_EQ(r->ComponentBinding(0), nullptr);
     ASSERT_NE(r->ComponentBinding(2), nullptr);
     // Whatever the first end's scale and sign, the constant arrives at the typed scale.
-    EXPECT_NEAR(VariableEngine::numeric_value(*r->ComponentBinding(2)).value, -5, 1e-9)
-        << c.scale;
+    EXPECT_NEAR(VariableEngine::numeric_value(*r->ComponentBinding(2)).value, -5, 1e-9) << c.scale;
     // The factor brings the first end's a to the typed 2.
     ZQReal f;
     ASSERT_TRUE(r->ScaleFactor(f));
