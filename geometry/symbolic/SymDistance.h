@@ -29,6 +29,8 @@ class SymDistance : public gdistance, public QuantitativeSymEdge {
   bool HasBinding() const override;
   void VisitExpression(SymScalarFunctional& visitor) override { VisitValue(visitor); }
   void TakeExpressionValue() override { set_value(value_.Value()); }
+  // A copy into another engine keeps the exact value and the symbolic flag.
+  edge_ptr make_like(gobject* first, gobject* second) const override;
 
   // A nonzero number that no variable can change.
   bool HasNonzeroConstantValue() const;

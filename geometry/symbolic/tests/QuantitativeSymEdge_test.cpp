@@ -19,8 +19,7 @@ using known_ends::Var;
 // first is handed back and so solved again after the others.
 class TwoDistancesOfOneVariable : public ::testing::Test {
  protected:
-  TwoDistancesOfOneVariable()
-      : p_(Point(0, 0)), q_(Point(1, 0)), a_(Var(L"a", 1)) {
+  TwoDistancesOfOneVariable() : p_(Point(0, 0)), q_(Point(1, 0)), a_(Var(L"a", 1)) {
     twice_ = Make(SymScalar(2) * a_, 6);
     thrice_ = Make(SymScalar(3) * a_, 12);
   }

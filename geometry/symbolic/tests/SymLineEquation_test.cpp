@@ -9,6 +9,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gob_list.h"
 #include "geometry/symbolic/tests/support/KnownEnds.h"
 
 namespace {
@@ -148,6 +149,25 @@ TEST(SymLineEquation, HoldsWithinComparesNormalisedLines) {
     r.set_line(c.own);
     EXPECT_EQ(r.is_satisfied(ZQReal(c.tolerance)), c.holds) << c.tolerance;
   }
+}
+
+TEST(SymLineEquation, ACopyIntoAnotherEngineIsThePlainNumericEquationOfItsOwnLine) {
+  auto end = Line(1, 0, 0);
+  auto other = Line(0, 1, 0);
+  SymLineEquation r(end.Get(), Typed(SymScalar(3), SymScalar(4), SymScalar(5)), SymScalar(0),
+                    false);
+  r.set_ends(end.Get(), other.Get());
+  gob_list target;
+  gobject* copy = r.clone_into(target);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(dynamic_cast<SymLineEquation*>(copy), nullptr);
+  auto* plain = dynamic_cast<gline_equation*>(copy);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->first_end(), end->clone());
+  EXPECT_EQ(plain->second_end(), nullptr);
+  EXPECT_DOUBLE_EQ(plain->as_line().normal.x.value, 0.6);
+  EXPECT_DOUBLE_EQ(plain->as_line().c.value, 1);
+  r.set_ends(end.Get(), nullptr);
 }
 
 }  // namespace
