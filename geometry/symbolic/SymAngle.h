@@ -22,6 +22,7 @@ class SymAngle : public gangle, public QuantitativeSymEdge {
   bool IsBindable() const override { return is_known(); }
   const AngleValue& Angle() const { return value_; }
 
+  void RegisterDefinitions(figure_engine& engine) override { RegisterValueDefinition(engine); }
   void BindExpression(figure_engine& engine) override { BindValue(engine); }
   void UpdateExpressionValue(figure_engine& engine) override { UpdateFromBinding(engine); }
   void ResetBinding(figure_engine&) override { PushIntoBinding(); }

@@ -22,6 +22,10 @@ void SymDistance::SetNumericValue(const ZQReal& x) {
   set_value(x);
 }
 
+void SymDistance::RegisterDefinitions(figure_engine& engine) {
+  if (symbolic_) RegisterValueDefinition(engine);
+}
+
 void SymDistance::BindExpression(figure_engine& engine) {
   if (symbolic_) BindValue(engine);
 }

@@ -22,6 +22,7 @@ class SymDistance : public gdistance, public QuantitativeSymEdge {
   ZQReal NumericValue() const override { return target_value(); }
   bool IsBindable() const override { return is_known(); }
 
+  void RegisterDefinitions(figure_engine& engine) override;
   void BindExpression(figure_engine& engine) override;
   void UpdateExpressionValue(figure_engine& engine) override;
   void ResetBinding(figure_engine& engine) override;
