@@ -47,7 +47,8 @@ SymVector SymEdgeUnitDirection(const edge& r, gobject* p) {
   } else if (IsPoint(q)) {
     const SymBasicGeomObj* from = SymBasicGeomObj::ForObject(q);
     const SymBasicGeomObj* to = SymBasicGeomObj::ForObject(p);
-    if (from && to) d = (to->SymbolicPoint().AsVector() - from->SymbolicPoint().AsVector()).Normalized();
+    if (from && to)
+      d = (to->SymbolicPoint().AsVector() - from->SymbolicPoint().AsVector()).Normalized();
   }
   return d;
 }

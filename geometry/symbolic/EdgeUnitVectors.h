@@ -1,4 +1,5 @@
-// Unit normals and directions of a relation at one of its ends, exact and numeric, for the mechanics.
+// Unit normals and directions of a relation at one of its ends, exact and numeric, for the
+// mechanics.
 #pragma once
 
 #include "geometry/numeric/s_vector.h"

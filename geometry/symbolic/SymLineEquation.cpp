@@ -61,6 +61,10 @@ ZQReal SymLineEquation::NumericComponent(int i) const {
   }
 }
 
+bool SymLineEquation::HasConstantComponent() const {
+  return !IsFixed() && VectorSymEdge::HasConstantComponent();
+}
+
 SymLine SymLineEquation::OrientedLine(const s_vector& d) const {
   const s_vector n(line_.A().Value(), line_.B().Value());
   if (dot(n, d) > ZQReal(0)) return line_;

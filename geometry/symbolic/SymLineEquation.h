@@ -27,8 +27,9 @@ class SymLineEquation : public SymEquationRelation<gline_equation> {
   ZQReal NumericComponent(int i) const override;
   bool IsBindable() const override { return true; }
 
-  bool has_constant_coefficients() const override { return HasConstantCoefficient(); }
-  bool HasConstantCoefficient() const { return !IsFixed() && HasConstantComponent(); }
+  // A fixed equation answers false whatever its coefficients.
+  bool HasConstantComponent() const override;
+  bool has_constant_coefficients() const override { return HasConstantComponent(); }
   // The exact line with its numeric normal along d, else the line reversed.
   SymLine OrientedLine(const s_vector& d) const;
 

@@ -49,7 +49,7 @@ class VectorSymEdge : public SymEdge {
   // Visits a copy of each component in order, storing it back when the visitor replaced it.
   void VisitComponents(SymScalarFunctional& visitor);
   // Some component, in order, holds no variable.
-  bool HasConstantComponent() const;
+  virtual bool HasConstantComponent() const;
 
   // The ratio of a component's exact number to its numeric one, unbound components first;
   // components nearly zero on either side are never used. False when none serves or the

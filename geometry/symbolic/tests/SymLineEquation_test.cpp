@@ -98,6 +98,7 @@ TEST(SymLineEquation, ComponentsAndConstancy) {
                        true);
   EXPECT_TRUE(axis.IsFixed());
   EXPECT_FALSE(axis.has_constant_coefficients());
+  EXPECT_FALSE(axis.HasConstantComponent());
   SymLineEquation variable(end.Get(), Typed(a, a, a), SymScalar(0), false);
   EXPECT_FALSE(variable.has_constant_coefficients());
 
