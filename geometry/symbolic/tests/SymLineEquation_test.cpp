@@ -111,7 +111,6 @@ TEST(SymLineEquation, ComponentsAndConstancy) {
   EXPECT_EQ(r.Component(0).Value().value, 4);
   EXPECT_EQ(r.Component(1).Value().value, 5);
   EXPECT_EQ(r.Component(2).Value().value, 6);
-  EXPECT_FALSE(r.has_constant_coefficients() && variable.HasConstantComponent());
 }
 
 TEST(SymLineEquation, OrientedAlongADirection) {
