@@ -204,8 +204,8 @@ TEST_F(PointFormulas, APointAtDistancesFromAPointAndALineTakesTheKernelsBranch) 
     for (const Case& c : cases)
       for (int branch : {1, -1}) {
         const s_point p = at.place(c.px, c.py);
-        const Figure f = Joined({p.x.value, p.y.value}, Joined(PlacedLine(at, c.l),
-                                                               {c.r * at.scale, c.d * at.scale}));
+        const Figure f = Joined({p.x.value, p.y.value},
+                                Joined(PlacedLine(at, c.l), {c.r * at.scale, c.d * at.scale}));
         ExpectAgrees(
             f,
             [&](const std::vector<SymScalar>& s) {
@@ -239,9 +239,8 @@ TEST_F(PointFormulas, BesideALineAtTheExactZeroOffsetNoRootIsTaken) {
   const std::vector<SymScalar> s = Symbols({1, 1, 1, 1, -2, 2});
   for (int branch : {1, -1}) {
     int status = 7;
-    const SymPoint x =
-        formulas.PointAtDistanceBesideLine(Point(s, 0), s[5], Line(s, 2), SymScalar(0), branch,
-                                           status);
+    const SymPoint x = formulas.PointAtDistanceBesideLine(Point(s, 0), s[5], Line(s, 2),
+                                                          SymScalar(0), branch, status);
     EXPECT_EQ(status, 0);
     const double k = branch * std::sqrt(2.0);
     EXPECT_NEAR(x.GetX().Value().value, 1 - k, 1e-12);
@@ -250,8 +249,8 @@ TEST_F(PointFormulas, BesideALineAtTheExactZeroOffsetNoRootIsTaken) {
   EXPECT_EQ(NextName(SymVariableContext::kDistanceNames), L"d[0]");
   // An offset that only evaluates to 0 takes the root, named once; the point is the same.
   int status = 7;
-  const SymPoint x = formulas.PointAtDistanceBesideLine(Point(s, 0), s[5], Line(s, 2),
-                                                        s[0] - s[1], 1, status);
+  const SymPoint x =
+      formulas.PointAtDistanceBesideLine(Point(s, 0), s[5], Line(s, 2), s[0] - s[1], 1, status);
   EXPECT_EQ(status, 0);
   EXPECT_NEAR(x.GetX().Value().value, 1 - std::sqrt(2.0), 1e-12);
   EXPECT_NEAR(x.GetY().Value().value, 1 + std::sqrt(2.0), 1e-12);
@@ -294,8 +293,8 @@ TEST_F(PointFormulas, TwoCirclesMeetWhereTheKernelPutsTheirPointOnEitherBranch) 
               circle_meeting m;
               return intersect_circles(Point(g, 0), g[3], o2, g[4], branch, s_point(0, 0), m);
             },
-            at.scale, std::string(c.what) + ", branch " + std::to_string(branch) + ", " +
-                          at.describe());
+            at.scale,
+            std::string(c.what) + ", branch " + std::to_string(branch) + ", " + at.describe());
       }
 }
 
@@ -337,8 +336,8 @@ TEST_F(PointFormulas, EqualRadiiMeetOnTheBisectorOfTheCentres) {
               circle_meeting m;
               return intersect_circles(Point(g, 0), r, o2, r, branch, s_point(0, 0), m);
             },
-            at.scale, std::string(c.what) + ", branch " + std::to_string(branch) + ", " +
-                          at.describe());
+            at.scale,
+            std::string(c.what) + ", branch " + std::to_string(branch) + ", " + at.describe());
       }
 }
 
@@ -352,17 +351,17 @@ TEST_F(PointFormulas, CoincidentCirclesGiveAPointAtAFreshAngleTowardsTheTarget) 
     const std::int32_t before = context.AngleSymbols().Count();
     const s_point target(c.tx, c.ty);
     int status = 7;
-    const SymPoint x = formulas.IntersectCircles(Point(s, 0), s[4], Point(s, 2), s[4],
-                                                 Distance(Point(s, 0), Point(s, 2)), 1, status,
-                                                 target);
+    const SymPoint x =
+        formulas.IntersectCircles(Point(s, 0), s[4], Point(s, 2), s[4],
+                                  Distance(Point(s, 0), Point(s, 2)), 1, status, target);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(context.AngleSymbols().Count(), before + 1);
     const double want = std::atan2(c.ty - c.cy, c.tx - c.cx);
-    EXPECT_NEAR(context.AngleSymbols().ItemAt(before).Value().value, want < 0 ? want + 2 * M_PI : want,
-                1e-12);
+    EXPECT_NEAR(context.AngleSymbols().ItemAt(before).Value().value,
+                want < 0 ? want + 2 * M_PI : want, 1e-12);
     circle_meeting m;
-    const s_point p = intersect_circles(s_point(c.cx, c.cy), c.r, s_point(c.cx, c.cy), c.r, 1,
-                                        target, m);
+    const s_point p =
+        intersect_circles(s_point(c.cx, c.cy), c.r, s_point(c.cx, c.cy), c.r, 1, target, m);
     EXPECT_NEAR(x.GetX().Value().value, p.x.value, 1e-12);
     EXPECT_NEAR(x.GetY().Value().value, p.y.value, 1e-12);
   }
@@ -397,7 +396,9 @@ TEST_F(PointFormulas, TouchingCirclesGiveOneTouchingPointInEitherOrder) {
         const double t = c.t + at.turn;
         const Figure f{o.x.value, o.y.value, c.r1 * at.scale, c.r2 * at.scale};
         // Inside, a negative r1 - r2 puts the larger second centre behind the first.
-        const auto apart = [&](const auto& r1, const auto& r2) { return c.inside ? r1 - r2 : r1 + r2; };
+        const auto apart = [&](const auto& r1, const auto& r2) {
+          return c.inside ? r1 - r2 : r1 + r2;
+        };
         ExpectAgrees(
             f,
             [&](const std::vector<SymScalar>& s) {
