@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "geometry/numeric/s_vector.h"
 #include "geometry/numeric/tests/support/scaled_cases.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
@@ -139,6 +141,34 @@ TEST_F(PointFormulas, TwoLinesAndTwoDistancesFromLinesMeetWhereTheKernelsPutThem
           },
           at.scale, "distances from two lines, " + at.describe());
     }
+}
+
+TEST_F(PointFormulas, LinesWithPolarNormalsMeetAsTheirCartesianTwins) {
+  // Free lines carry a unit normal at an angle symbol: (cos t, sin t)·X + c = 0.
+  struct Case {
+    double t1, c1, t2, c2, d1, d2;
+  };
+  const Case cases[] = {
+      {0.3, -1, 2.0, 0.5, 0, 0}, {4.0, 2, 5.2, -3, 0.5, -1.5}, {1.0, 0, 6.1, 1e3, 2e2, 3}};
+  for (const Case& c : cases) {
+    ExpectAgrees(
+        {c.t1, c.c1, c.t2, c.c2, c.d1, c.d2},
+        [&](const std::vector<SymScalar>& s) {
+          const SymLine l1(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), s[0])), s[1]);
+          const SymLine l2(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), s[2])), s[3]);
+          int status = 7;
+          const SymPoint p = formulas.PointAtDistancesFromLines(l1, s[4], l2, s[5], status);
+          EXPECT_EQ(status, 0);
+          return p;
+        },
+        [](const Figure& f) {
+          line_meeting m;
+          return point_at_distances_from_lines(s_line(std::cos(f[0]), std::sin(f[0]), f[1]), f[4],
+                                               s_line(std::cos(f[2]), std::sin(f[2]), f[3]), f[5],
+                                               s_point(0, 0), m);
+        },
+        1 + std::abs(c.c1) + std::abs(c.c2) + std::abs(c.d1) + std::abs(c.d2), "polar normals");
+  }
 }
 
 TEST_F(PointFormulas, ParallelLinesSetTheStatusInsteadOfDividingByZero) {
