@@ -32,9 +32,10 @@ class SymFormula {
   // on the side the normal points to for positive d.
   SymLine ParallelLine(SymLine line, SymScalar d) const;
 
-  // Points from two conditions. The status words are the calling step's: 0 when a point was
-  // made, 1 when none can be (the step then resets its target). A branch below 0 takes the
-  // other of two mirror solutions.
+  // Points from two conditions. The status words are the calling step's: 1 when parallel
+  // lines make no point (the step then resets its target), else 0; conditions on circles that
+  // have no common point are not tested and give indeterminate values. A branch below 0 takes
+  // the other of two mirror solutions.
 
   // Cramer's rule over the cross product D of the normals, named once. A |D| below 1e-12
   // (parallel lines) sets the status to 1 and gives (0, 0), never a quotient by D.
