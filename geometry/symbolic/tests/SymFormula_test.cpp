@@ -35,10 +35,12 @@ TEST_F(Formulas, TheLineThroughTwoPointsHoldsBothAndTurnsTheNormalAnticlockwise)
   struct Case {
     double x1, y1, x2, y2;
   };
-  const Case cases[] = {{0, 0, 1, 0}, {1, 2, -3, 5}, {1e3, -2e3, 1e3 + 1, -2e3 - 7}, {-0.5, 0.25, 0.75, 0.25}};
+  const Case cases[] = {
+      {0, 0, 1, 0}, {1, 2, -3, 5}, {1e3, -2e3, 1e3 + 1, -2e3 - 7}, {-0.5, 0.25, 0.75, 0.25}};
   for (const Case& c : cases) {
     const SymLine l = formulas.LineThroughPoints(Free(c.x1, c.y1), Free(c.x2, c.y2));
-    const double scale = std::hypot(c.x2 - c.x1, c.y2 - c.y1) * (1 + std::abs(c.x1) + std::abs(c.y1));
+    const double scale =
+        std::hypot(c.x2 - c.x1, c.y2 - c.y1) * (1 + std::abs(c.x1) + std::abs(c.y1));
     EXPECT_NEAR(Residual(l, c.x1, c.y1), 0, 1e-12 * scale);
     EXPECT_NEAR(Residual(l, c.x2, c.y2), 0, 1e-12 * scale);
     // The normal is the direction turned by +90 degrees: (-dy, dx).
@@ -54,7 +56,8 @@ TEST_F(Formulas, TheFootLiesOnTheLineAndTheOffsetIsAlongTheNormal) {
   struct Case {
     double a, b, c, px, py;
   };
-  const Case cases[] = {{0, 1, -2, 3, 5}, {3, 4, 5, -1, 7}, {1, -1, 0, 2, 2}, {2e-3, 5e-3, 1, 10, -4}};
+  const Case cases[] = {
+      {0, 1, -2, 3, 5}, {3, 4, 5, -1, 7}, {1, -1, 0, 2, 2}, {2e-3, 5e-3, 1, 10, -4}};
   for (const Case& c : cases) {
     const SymScalar a = context.NewSymbol(ZQReal(c.a));
     const SymScalar b = context.NewSymbol(ZQReal(c.b));
@@ -66,7 +69,8 @@ TEST_F(Formulas, TheFootLiesOnTheLineAndTheOffsetIsAlongTheNormal) {
     const double t = (c.a * c.px + c.b * c.py + c.c) / n2;
     EXPECT_NEAR(fx, c.px - t * c.a, 1e-9 * (1 + std::abs(c.px)));
     EXPECT_NEAR(fy, c.py - t * c.b, 1e-9 * (1 + std::abs(c.py)));
-    EXPECT_NEAR(c.a * fx + c.b * fy + c.c, 0, 1e-9 * std::sqrt(n2) * (1 + std::abs(c.px) + std::abs(c.py)));
+    EXPECT_NEAR(c.a * fx + c.b * fy + c.c, 0,
+                1e-9 * std::sqrt(n2) * (1 + std::abs(c.px) + std::abs(c.py)));
   }
 }
 
@@ -78,6 +82,31 @@ TEST_F(Formulas, AUnitNormalNeedsNoNamedLength) {
   // Only u and v were named; no intermediate variable was drawn.
   EXPECT_EQ(context.NameGenerator(SymVariableContext::kIntermediateNames)->name().ToString(),
             CEString(L"\u03C6[0]"));
+}
+
+TEST_F(Formulas, AParallelLineLiesAtTheSignedDistanceOnTheNormalsSide) {
+  struct Case {
+    double a, b, c, d;
+  };
+  // 3x + 4y = 0 at distance 2 is 3x + 4y - 10 = 0.
+  const Case cases[] = {{3, 4, 0, 2}, {0, 1, -2, -1.5}, {1, -1, 3, 0.25}, {2e-3, 5e-3, 1e-3, 7}};
+  for (const Case& c : cases) {
+    const SymLine l(
+        SymVector(context.NewSymbol(ZQReal(c.a)), context.NewSymbol(ZQReal(c.b)), false),
+        context.NewSymbol(ZQReal(c.c)));
+    const SymLine p = formulas.ParallelLine(l, context.NewSymbol(ZQReal(c.d)));
+    const double n = std::hypot(c.a, c.b);
+    EXPECT_NEAR(p.A().Value().value, c.a, 1e-15);
+    EXPECT_NEAR(p.B().Value().value, c.b, 1e-15);
+    EXPECT_NEAR(p.C().Value().value, c.c - c.d * n,
+                1e-12 * (1 + std::abs(c.c) + std::abs(c.d) * n));
+    // A point of the new line lies at signed distance d from the old one.
+    const double pa = p.A().Value().value, pb = p.B().Value().value, pc = p.C().Value().value;
+    const double x = -pa * pc / (pa * pa + pb * pb), y = -pb * pc / (pa * pa + pb * pb);
+    EXPECT_NEAR((c.a * x + c.b * y + c.c) / n, c.d, 1e-9 * (1 + std::abs(c.d)));
+  }
+  const SymLine l(SymVector(SymScalar(3), SymScalar(4), false), SymScalar(0));
+  EXPECT_NEAR(formulas.ParallelLine(l, SymScalar(2)).C().Value().value, -10, 1e-12);
 }
 
 }  // namespace
