@@ -4,8 +4,22 @@
 #include "engine/simplify/SymScalarFunctional.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gobject_kind.h"
 
 SymEdge::~SymEdge() = default;
+
+SymScalar SymEdge::ValueOfRelation(const gobject* relation) {
+  if (!relation) return SymScalar(0);
+  switch (relation->kind()) {
+    case gk_distance:
+    case gk_angle:
+    case gk_direction:
+    case gk_direction_between_points:
+      if (const auto* value = dynamic_cast<const SymEdge*>(relation)) return value->Value();
+      return SymScalar(0);
+    default: return SymScalar(0);
+  }
+}
 
 void QuantitativeSymEdge::BindValue(figure_engine& engine) {
   engine.consolidate_expression(ValueRef());
