@@ -8,7 +8,10 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "geometry/solver/gcoordinates.h"
+#include "geometry/solver/gincidence.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/tests/support/ContextFigure.h"
 
 namespace {
@@ -223,6 +226,78 @@ TEST_F(Frame, ResetClearsTheFrameAndTheStoredState) {
   EXPECT_DOUBLE_EQ(Now(Exact(p).GetX()), 3);
   context->AssignFreePoint(q);
   EXPECT_TRUE(IsFreeSymbol(Exact(q).GetX()));
+}
+
+TEST_F(Frame, ACoordinateConstraintKeepsTheOriginFreeButTheAngleStillBinds) {
+  const gobject_ptr p = Point(3, 4), q = Point(6, 8), r = Point(1, 0);
+  gobject_ptr pinned(new gcoordinates(r.Get(), s_vector(1, 0)));
+  engine.add_object(pinned.Get());
+  EXPECT_EQ(context->FrameFixingCount(), 1);
+  EXPECT_EQ(context->RotationFixingCount(), 0);
+  context->AssignFreePoint(p);
+  context->AssignFreePoint(q);
+  const SymScalar theta = context->FirstAngleSymbol();
+  context->SetFixedFrame(Exact(q).GetX());
+  EXPECT_DOUBLE_EQ(Now(Exact(p).GetX()), 3);
+  EXPECT_NEAR(Now(theta), M_PI / 2, 1e-15);
+  context->ClearFrameBindings();
+  EXPECT_NEAR(Now(theta), std::atan2(4.0, 3.0), 1e-15);
+}
+
+TEST_F(Frame, ADirectionConstraintKeepsTheAngleFree) {
+  const gobject_ptr l = Line(s_line(0, 1, 0));
+  gobject_ptr turned(new SymDirection(l.Get(), AngleValue(SymScalar(0), 0)));
+  engine.add_object(turned.Get());
+  EXPECT_EQ(context->RotationFixingCount(), 1);
+  const gobject_ptr p = Point(0, 0), q = Point(1, 1);
+  context->AssignFreePoint(p);
+  context->AssignFreePoint(q);
+  const SymScalar theta = context->FirstAngleSymbol();
+  context->SetFixedFrame(theta);
+  SymScalar angle;
+  EXPECT_FALSE(context->FixedAngle(angle));
+  EXPECT_NEAR(Now(theta), M_PI / 4, 1e-15);
+  // The same relation is the line's known direction, in angle form.
+  ASSERT_TRUE(context->KnownDirectionAngle(l.Get(), angle));
+  EXPECT_TRUE(angle.IsZero());
+  EXPECT_FALSE(context->KnownDirectionSlope(l.Get(), angle));
+}
+
+TEST_F(Frame, AGivenFramePointAndAngleTakeThePlaceOfNewSymbols) {
+  const gobject_ptr p = Point(3, 4), q = Point(3, 6), r = Point(5, 4);
+  const SymScalar s = context->NewSymbol(ZQReal(1));
+  context->SetFramePoint(SymVector(s, SymScalar(2), false));
+  context->SetFrameAngle(s * SymScalar(ZQReal(0.5)));
+  context->AssignFreePoint(p);
+  // The figure moved by (1, 2) - (3, 4).
+  EXPECT_NEAR(Exact(p).GetX().Value().value, 1, 1e-12);
+  EXPECT_NEAR(p->position().y.value, 2, 1e-12);
+  EXPECT_NEAR(q->position().x.value, 1, 1e-12);
+  EXPECT_NEAR(q->position().y.value, 4, 1e-12);
+  context->AssignFreePoint(q);
+  // The direction pi/2 became the given 0.5, and the figure turned about p by 0.5 - pi/2.
+  EXPECT_NEAR(context->FirstAngleSymbol().Value().value, 0.5, 1e-15);
+  EXPECT_NEAR(q->position().x.value, 1 + 2 * std::cos(0.5), 1e-12);
+  EXPECT_NEAR(q->position().y.value, 2 + 2 * std::sin(0.5), 1e-12);
+  EXPECT_NEAR(Exact(q).GetY().Value().value, q->position().y.value, 1e-12);
+  const double turn = 0.5 - M_PI / 2;
+  EXPECT_NEAR(r->position().x.value, 1 + 2 * std::cos(turn), 1e-12);
+  EXPECT_NEAR(r->position().y.value, 2 + 2 * std::sin(turn), 1e-12);
+}
+
+TEST_F(Frame, TheFrameLineGivesItsOriginOnlyWhenThePointLiesOnIt) {
+  const gobject_ptr l = Line(s_line(0, 1, -2)), other = Line(s_line(1, 0, 0));
+  SymVector out;
+  EXPECT_FALSE(context->FixedPivotOnLine(l.Get(), other.Get(), out));
+  context->FixFrameOnFreeLine(nullptr, l);
+  EXPECT_FALSE(context->FixedPivotOnLine(other.Get(), l.Get(), out)) << "not the frame line";
+  EXPECT_FALSE(context->FixedPivotOnLine(l.Get(), other.Get(), out)) << "no incidence yet";
+  gobject* origin = context->FixedPointObject();
+  outliving.emplace_back(origin);
+  gobject_ptr on(new gincidence(origin, l.Get()));
+  engine.add_object(on.Get());
+  ASSERT_TRUE(context->FixedPivotOnLine(l.Get(), other.Get(), out));
+  EXPECT_NEAR(out.GetY().Value().value, 2, 1e-12);
 }
 
 }  // namespace

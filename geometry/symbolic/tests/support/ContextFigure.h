@@ -80,6 +80,8 @@ class ContextFigure : public ::testing::Test {
     return recorder.Kinds();
   }
 
+  // Objects that must outlive the engine's edges on them; made before the engine, so gone after.
+  std::vector<gobject_ptr> outliving;
   figure_engine engine;
   SymVariableContext* context = nullptr;
 };
