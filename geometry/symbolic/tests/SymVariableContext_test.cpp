@@ -14,8 +14,11 @@
 #include "geometry/numeric/s_vector.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcurve.h"
+#include "geometry/solver/gellipse.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymAnimation.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/tests/support/ContextFigure.h"
@@ -324,6 +327,29 @@ TEST_F(ContextRelations, TheRelationsGoWithAResetAndTheKnownListGrowsWithoutSear
   context->Reset();
   EXPECT_EQ(context->Relations().count(), 0);
   EXPECT_EQ(context->FindDistanceRelation(a.Get(), b.Get()), nullptr);
+}
+
+TEST_F(ContextRelations, APointOnACurveTakesAKnownParameterOrANewSymbolAtItsNearestPoint) {
+  // x^2/4 + y^2 = 1.
+  gobject_ptr curve(new gellipse(
+      s_ellipse(ZQReal(0.25), ZQReal(0), ZQReal(1), ZQReal(0), ZQReal(0), ZQReal(-1))));
+  engine.add_object(curve.Get());
+  const gobject_ptr p = Point(std::sqrt(2.0), std::sqrt(0.5));
+  const SymScalar t = context->ParameterOfPointOnCurve(p.Get(), curve.Get());
+  EXPECT_EQ(NameOf(t), Sub(kPhi, 0));
+  EXPECT_TRUE(IsFree(t));
+  // The numeric parameter is the curve's own for the point's position.
+  EXPECT_DOUBLE_EQ(t.Value().value,
+                   static_cast<gcurve&>(*curve).nearest_parameter(p->position()).value);
+
+  SymScalar known;
+  EXPECT_FALSE(context->CurveParameterOfPoint(p.Get(), curve.Get(), known));
+  const SymScalar s = context->NewParameterSymbol(ZQReal(0.3));
+  gobject_ptr driven(new SymAnimation(p.Get(), curve.Get(), s));
+  engine.add_object(driven.Get());
+  ASSERT_TRUE(context->CurveParameterOfPoint(p.Get(), curve.Get(), known));
+  EXPECT_EQ(NameOf(known), CEString(L"x"));
+  EXPECT_EQ(NameOf(context->ParameterOfPointOnCurve(p.Get(), curve.Get())), CEString(L"x"));
 }
 
 }  // namespace
