@@ -309,6 +309,13 @@ SymVariableContext* SymVariableContext::Of(const figure_engine& engine) {
   return dynamic_cast<SymVariableContext*>(engine.symbolic_context());
 }
 
+SymVariableContext& SymVariableContext::InstallOn(figure_engine& engine) {
+  auto context = std::make_unique<SymVariableContext>(&engine.symbol_spaces());
+  SymVariableContext& installed = *context;
+  engine.set_symbolic_context(std::move(context));
+  return installed;
+}
+
 constraint_engine* SymVariableContext::Engine() const {
   return facade();
 }

@@ -99,6 +99,8 @@ class SymVariableContext : public symbolic_context {
 
   // The context the facade holds, or null.
   static SymVariableContext* Of(const figure_engine& engine);
+  // A new context over the facade's symbol name spaces, installed there; the facade owns it.
+  static SymVariableContext& InstallOn(figure_engine& engine);
 
   // Relations. Every add appends to the stored list and marks the context changed; lookups give
   // a relation of the engine or of the stored list (not owned), or null.

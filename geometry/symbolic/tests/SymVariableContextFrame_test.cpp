@@ -116,8 +116,8 @@ TEST_F(Frame, WithRotationFixedTheFirstAngleIsTheNearestQuarterTurn) {
                         {-pi / 4, 0}};
   for (const Case& c : cases) {
     figure_engine local;
-    local.set_symbolic_context(std::make_unique<SymVariableContext>(&local.symbol_spaces()));
-    SymVariableContext& ctx = *SymVariableContext::Of(local);
+    SymVariableContext& ctx = SymVariableContext::InstallOn(local);
+    ASSERT_EQ(SymVariableContext::Of(local), &ctx);
     const gobject_ptr p(new SymGPoint(s_point(1, 1)));
     const gobject_ptr q(
         new SymGPoint(s_point(1 + 2 * std::cos(c.angle), 1 + 2 * std::sin(c.angle))));

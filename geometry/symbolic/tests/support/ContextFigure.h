@@ -53,10 +53,7 @@ class Recorder : public AddedVariableNotifier {
 
 class ContextFigure : public ::testing::Test {
  protected:
-  ContextFigure() {
-    engine.set_symbolic_context(std::make_unique<SymVariableContext>(&engine.symbol_spaces()));
-    context = SymVariableContext::Of(engine);
-  }
+  ContextFigure() : context(&SymVariableContext::InstallOn(engine)) {}
 
   gobject_ptr Point(double x, double y) {
     gobject_ptr p(new SymGPoint(s_point(x, y)));
