@@ -19,9 +19,7 @@ SymScalar NewVariable(const wchar_t* name) {
 }  // namespace
 
 SymGCircle::SymGCircle(SymFormula* formula, gobject* centre_point, gobject* point_on)
-    : SymGTwin<gcircle>(formula, centre_point, point_on),
-      SymGCirc(this),
-      SymGCurve(this, formula) {
+    : SymGTwin<gcircle>(formula, centre_point, point_on), SymGCirc(this), SymGCurve(this, formula) {
   const SymPoint c = ExactPointOf(*centre);
   const SymPoint p = ExactPointOf(*radius_point);
   SetCircle(SymCircle(c, Distance(c, p)));
@@ -34,8 +32,7 @@ void SymGCircle::apply_symbolic_transform(const SymTransform& t) {
   apply_transform(NumericTransform(t));
 }
 
-gobject_ptr SymGCircle::add_transformed_image(constraint_engine& engine,
-                                              gobject& transform_vertex,
+gobject_ptr SymGCircle::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
                                               ZQObjectCreationHandler* handler) {
   if (gobject* found = engine.find_object_for_symbolic(transform_vertex, *this))
     return gobject_ptr(found);

@@ -46,7 +46,7 @@ SymLine SymGCurve::TangentAtPointObject(gobject& point) const {
 }
 
 SymLine SymGCurve::TangentAt(const SymPoint&) const {
-  return SymLine();
+  return SymLine(SymVector(SymScalar(0), SymScalar(1), false), SymScalar(0));
 }
 
 SymParametricCurve SymGCurve::NormalLineAt(const SymScalar& t, const SymScalar& s) const {

@@ -24,8 +24,7 @@ void SymGSegment::apply_symbolic_transform(const SymTransform& t) {
   apply_transform(NumericTransform(t));
 }
 
-gobject_ptr SymGSegment::add_transformed_image(constraint_engine& engine,
-                                               gobject& transform_vertex,
+gobject_ptr SymGSegment::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
                                                ZQObjectCreationHandler* handler) {
   return ImageOfTwoEndObject(*this, engine, transform_vertex, handler);
 }

@@ -18,7 +18,8 @@ void MoveParameterValue(SymScalar& parameter, const ZQReal& v) {
 }
 
 SymPoint ExactPointOf(const gobject& object) {
-  if (const auto* part = dynamic_cast<const SymBasicGeomObj*>(&object)) return part->SymbolicPoint();
+  if (const auto* part = dynamic_cast<const SymBasicGeomObj*>(&object))
+    return part->SymbolicPoint();
   const s_point p = object.position();
   return SymPoint(SymScalar(p.x), SymScalar(p.y));
 }
@@ -27,8 +28,7 @@ bool IsFiniteNumber(const ZQReal& v) {
   return v.IsFinite() && std::isfinite(v.value);
 }
 
-bool PointValueAt(const SymPoint& p, const SymScalar& variable, const ZQReal& value,
-                  s_point& out) {
+bool PointValueAt(const SymPoint& p, const SymScalar& variable, const ZQReal& value, s_point& out) {
   const ZQReal y = p.GetY().ValueAt(variable, value);
   const ZQReal x = p.GetX().ValueAt(variable, value);
   out = s_point(x, y);

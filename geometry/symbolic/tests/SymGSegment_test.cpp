@@ -21,8 +21,11 @@ struct EndsCase {
 };
 
 // Unit scale, far away, tiny and large, and a vertical one.
-const EndsCase kEnds[] = {{0, 0, 3, 4}, {1e3, -2e3, 1e3 + 5, -2e3 + 1}, {1e-3, 2e-3, -3e-3, 5e-4},
-                          {-4e4, 1e4, 2e4, 3e4}, {2, -1, 2, 6}};
+const EndsCase kEnds[] = {{0, 0, 3, 4},
+                          {1e3, -2e3, 1e3 + 5, -2e3 + 1},
+                          {1e-3, 2e-3, -3e-3, 5e-4},
+                          {-4e4, 1e4, 2e4, 3e4},
+                          {2, -1, 2, 6}};
 
 class SymGSegmentTest : public twin_figure::TwinFigure {};
 
