@@ -34,8 +34,7 @@ SymMUIObjectPtr MUIArray::ToSymbolicLayout() const {
   auto* grid = new SymMUIArray(rows_, columns_);
   SymMUIObjectPtr held(grid);
   for (std::int32_t r = 0; r < rows_; ++r)
-    for (std::int32_t c = 0; c < columns_; ++c)
-      grid->Cell(r, c) = Cell(r, c)->ToSymbolicLayout();
+    for (std::int32_t c = 0; c < columns_; ++c) grid->Cell(r, c) = Cell(r, c)->ToSymbolicLayout();
   return held;
 }
 
@@ -61,8 +60,7 @@ SymMUIObjectPtr MUIPiecewise::ToSymbolicLayout() const {
 
 SymMUIObjectPtr MUIDivide::ToSymbolicLayout() const {
   const WalkDepthGuard depth;
-  return SymMUIObjectPtr(
-      new SymMUIDivide(first_->ToSymbolicLayout(), second_->ToSymbolicLayout()));
+  return SymMUIObjectPtr(new SymMUIDivide(first_->ToSymbolicLayout(), second_->ToSymbolicLayout()));
 }
 
 SymMUIObjectPtr MUISuperscript::ToSymbolicLayout() const {
@@ -85,7 +83,6 @@ SymMUIObjectPtr MUISummation::ToSymbolicLayout() const {
 
 SymMUIObjectPtr MUIIntegration::ToSymbolicLayout() const {
   const WalkDepthGuard depth;
-  return SymMUIObjectPtr(new SymMUIIntegration(Upper()->ToSymbolicLayout(),
-                                               Lower()->ToSymbolicLayout(),
-                                               Body()->ToSymbolicLayout()));
+  return SymMUIObjectPtr(new SymMUIIntegration(
+      Upper()->ToSymbolicLayout(), Lower()->ToSymbolicLayout(), Body()->ToSymbolicLayout()));
 }

@@ -33,8 +33,7 @@ void SymMUIDivide::Draw(std::int32_t level, const SymScalar& x, const SymScalar&
   first_->Draw(level, cornerX, cornerY, dependencies);
   second_->Draw(level, cornerX, cornerY, dependencies);
   const SymMUIBox& box = Box();
-  RequireSymMathDisplay().DrawFractionBar(level, cornerX, cornerX + box.width,
-                                          cornerY + box.axis);
+  RequireSymMathDisplay().DrawFractionBar(level, cornerX, cornerX + box.width, cornerY + box.axis);
   StoreDrawnCorner(cornerX, cornerY);
   dependencies.Append(box.width);
   dependencies.Append(box.axis);

@@ -1,4 +1,5 @@
-// Symbolic formula layouts: the box of expressions, the counted base, its handle, texts, rows, grids.
+// Symbolic formula layouts: the box of expressions, the counted base, its handle, texts, rows,
+// grids.
 #include "engine/markup/SymMUIObject.h"
 
 #include <algorithm>

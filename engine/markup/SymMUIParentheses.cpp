@@ -1,4 +1,5 @@
-// Symbolic fenced layouts: parentheses, absolute-value bars and the brace of a piecewise definition.
+// Symbolic fenced layouts: parentheses, absolute-value bars and the brace of a piecewise
+// definition.
 #include "engine/markup/SymMUIParentheses.h"
 
 #include "engine/core/AlgebraException.h"
@@ -33,8 +34,7 @@ void SymMUIParentheses::Draw(std::int32_t level, const SymScalar& x, const SymSc
   const WalkDepthGuard depth;
   SymScalar cornerX, cornerY;
   NamedCorner(x, y, cornerX, cornerY);
-  DrawLeftFence(level, cornerX + left_.offsetX, cornerY + left_.offsetY, left_.width,
-                left_.height);
+  DrawLeftFence(level, cornerX + left_.offsetX, cornerY + left_.offsetY, left_.width, left_.height);
   child_->Draw(level, cornerX, cornerY, dependencies);
   if (HasRightFence())
     DrawRightFence(level, cornerX + right_.offsetX, cornerY + right_.offsetY, right_.width,

@@ -1,4 +1,5 @@
-// Symbolic fenced layouts: parentheses, absolute-value bars and the brace of a piecewise definition.
+// Symbolic fenced layouts: parentheses, absolute-value bars and the brace of a piecewise
+// definition.
 #pragma once
 
 #include "engine/markup/SymMUICompoundObject.h"
@@ -16,8 +17,7 @@ class SymMUIParentheses : public SymMUIUnaryObject {
             SymScalarList& dependencies) override;
 
   virtual void FenceSize(std::int32_t level, const SymScalar& contentWidth,
-                         const SymScalar& contentHeight, SymScalar& width,
-                         SymScalar& height) const;
+                         const SymScalar& contentHeight, SymScalar& width, SymScalar& height) const;
   virtual void DrawLeftFence(std::int32_t level, const SymScalar& x, const SymScalar& y,
                              const SymScalar& width, const SymScalar& height) const;
   virtual void DrawRightFence(std::int32_t level, const SymScalar& x, const SymScalar& y,

@@ -82,7 +82,6 @@ SymScalar SymMUIIntegration::SignExtent(std::int32_t level) const {
   return RequireSymMathDisplay().IntegralSignExtent(level);
 }
 
-void SymMUIIntegration::DrawSign(std::int32_t level, const SymScalar& x,
-                                 const SymScalar& y) const {
+void SymMUIIntegration::DrawSign(std::int32_t level, const SymScalar& x, const SymScalar& y) const {
   RequireSymMathDisplay().DrawIntegralSign(SymScalar(level), x, y);
 }

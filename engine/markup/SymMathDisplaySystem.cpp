@@ -27,8 +27,7 @@ SymMathDisplaySystem& RequireSymMathDisplay() {
 }
 
 SymMathDisplaySystem::SymMathDisplaySystem(const CEString& namePrefix, const SymScalar& xWidth,
-                                           const SymScalar& xHeight,
-                                           const SymScalar& sumSignWidth,
+                                           const SymScalar& xHeight, const SymScalar& sumSignWidth,
                                            const SymScalar& sumSignHeight)
     : names_(namePrefix, nullptr),
       xWidth_(xWidth),
@@ -125,5 +124,4 @@ SymScalar SymMathDisplaySystem::IntegralSignExtent(std::int32_t level) {
 
 void SymMathDisplaySystem::DrawSumSign(const SymScalar&, const SymScalar&, const SymScalar&) {}
 
-void SymMathDisplaySystem::DrawIntegralSign(const SymScalar&, const SymScalar&,
-                                            const SymScalar&) {}
+void SymMathDisplaySystem::DrawIntegralSign(const SymScalar&, const SymScalar&, const SymScalar&) {}

@@ -1,4 +1,5 @@
-// The measuring and drawing interface of symbolic formula layouts, and the process-wide current one.
+// The measuring and drawing interface of symbolic formula layouts, and the process-wide current
+// one.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +48,7 @@ class SymMathDisplaySystem {
                            SymScalar& width, SymScalar& height);
   // The size of one fence around a content of the given size.
   virtual void ParenthesisSize(std::int32_t level, const SymScalar& contentWidth,
-                               const SymScalar& contentHeight, SymScalar& width,
-                               SymScalar& height);
+                               const SymScalar& contentHeight, SymScalar& width, SymScalar& height);
   virtual void BraceSize(std::int32_t level, const SymScalar& contentWidth,
                          const SymScalar& contentHeight, SymScalar& width, SymScalar& height);
   virtual void BarSize(std::int32_t level, const SymScalar& contentWidth,

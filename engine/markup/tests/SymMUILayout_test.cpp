@@ -87,9 +87,12 @@ void ExpectSameBoxes(const MUIObject& numeric, const SymMUIObject& symbolic, boo
     const char* field;
     int want;
     const SymScalar& got;
-  } fields[] = {{"offsetX", n.offsetX, s.offsetX}, {"offsetY", n.offsetY, s.offsetY},
-                {"x", n.x, s.x},                   {"y", n.y, s.y},
-                {"width", n.width, s.width},       {"height", n.height, s.height},
+  } fields[] = {{"offsetX", n.offsetX, s.offsetX},
+                {"offsetY", n.offsetY, s.offsetY},
+                {"x", n.x, s.x},
+                {"y", n.y, s.y},
+                {"width", n.width, s.width},
+                {"height", n.height, s.height},
                 {"axis", n.axis, s.axis}};
   for (const auto& f : fields)
     EXPECT_NEAR(Evaluated(f.got, reevaluate), f.want, 1e-9) << path << " " << f.field;
@@ -137,11 +140,11 @@ const Formula kFormulas[] = {
     {"sum, sign wider than the limits",
      [] { return Make<MUISummation>(T(L"n"), T(L"k"), T(L"k")); }},
     {"sum of a tall body",
-     [] {
-       return Make<MUISummation>(T(L"n"), T(L"k"), Frac(Frac(T(L"1"), T(L"2")), T(L"k")));
-     }},
+     [] { return Make<MUISummation>(T(L"n"), T(L"k"), Frac(Frac(T(L"1"), T(L"2")), T(L"k"))); }},
     {"integral",
-     [] { return Row({Make<MUIIntegration>(T(L"1"), T(L"0"), T(L"x")), T(L"dx")}); }},
+     [] {
+       return Row({Make<MUIIntegration>(T(L"1"), T(L"0"), T(L"x")), T(L"dx")});
+     }},
     {"matrix",
      [] {
        return Make<MUIParentheses>(
@@ -151,7 +154,10 @@ const Formula kFormulas[] = {
      [] {
        return Make<MUIPiecewise>(Grid(2, 2, {T(L"x"), T(L"x>0"), T(L"-x"), T(L"otherwise")}));
      }},
-    {"three-row column", [] { return Grid(3, 1, {T(L"a"), Frac(T(L"b"), T(L"c")), T(L"dd")}); }},
+    {"three-row column",
+     [] {
+       return Grid(3, 1, {T(L"a"), Frac(T(L"b"), T(L"c")), T(L"dd")});
+     }},
 };
 
 // Measures, places and draws a symbolic layout as an app writer does.

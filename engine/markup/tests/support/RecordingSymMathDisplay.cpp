@@ -43,8 +43,7 @@ SymScalar Variable(const ZQName& name, int value) {
 
 }  // namespace
 
-RecordingSymMathDisplay::RecordingSymMathDisplay(MathDisplaySystem& numeric,
-                                                 const CEString& prefix)
+RecordingSymMathDisplay::RecordingSymMathDisplay(MathDisplaySystem& numeric, const CEString& prefix)
     : SymMathDisplaySystem(prefix, Variable(ZQName(CEString(L"xw")), Width(numeric, L"X")),
                            Variable(ZQName(CEString(L"xh")), Height(numeric, L"X")),
                            Variable(ZQName(CEString(L"sw")), SumSign(numeric, true)),
@@ -138,8 +137,8 @@ void RecordingSymMathDisplay::Record(const std::string& name, std::int32_t level
   calls.push_back(line);
 }
 
-void RecordingSymMathDisplay::DrawText(const CEString& text, std::int32_t level,
-                                       const SymScalar& x, const SymScalar& y) {
+void RecordingSymMathDisplay::DrawText(const CEString& text, std::int32_t level, const SymScalar& x,
+                                       const SymScalar& y) {
   std::string narrow;
   for (const wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
   Record("text " + narrow, level, {x, y});
