@@ -74,9 +74,9 @@ TEST_F(SymTextLayout, MeasuringAgainGivesTheSameValuesUnderNewNames) {
   const SymMUIBox first = text.Box();
   text.Measure(1);
   const SymMUIBox& second = text.Box();
-  for (const auto& [a, b] : {std::pair{&first.width, &second.width},
-                             std::pair{&first.height, &second.height},
-                             std::pair{&first.axis, &second.axis}}) {
+  for (const auto& [a, b] :
+       {std::pair{&first.width, &second.width}, std::pair{&first.height, &second.height},
+        std::pair{&first.axis, &second.axis}}) {
     EXPECT_DOUBLE_EQ(a->Value().value, b->Value().value);
     EXPECT_NE(a->AsString(15), b->AsString(15));
   }
