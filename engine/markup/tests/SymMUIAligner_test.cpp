@@ -73,9 +73,7 @@ TEST_F(SymAligners, CentringFollowsTheWiderOrTallerBoxAtRunTime) {
   first.axis = a / SymScalar(2);
   SymMUIBox column;
   SymCentreVertically(first, second, column);
-  const struct {
-    double a, b;
-  } cases[] = {{10, 30}, {30, 10}, {20, 20}};
+  const struct { double a, b; } cases[] = {{10, 30}, {30, 10}, {20, 20}};
   for (const auto& c : cases) {
     const double wider = std::max(c.a, c.b);
     EXPECT_EQ(At(out.width, c.a, c.b), wider);
@@ -97,9 +95,7 @@ TEST_F(SymAligners, AligningOnTheAxisCoversBothBoxes) {
   box.axis = b;
   box.height = SymScalar(30);
   SymAlignOnAxis(acc, box, out);
-  const struct {
-    double a, b;
-  } cases[] = {{10, 25}, {25, 10}};
+  const struct { double a, b; } cases[] = {{10, 25}, {25, 10}};
   for (const auto& c : cases) {
     EXPECT_EQ(At(box.offsetY, c.a, c.b), c.a - c.b);
     EXPECT_EQ(At(out.height, c.a, c.b), std::max(3.0 + 40, c.a - c.b + 30));

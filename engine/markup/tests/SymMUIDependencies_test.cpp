@@ -67,8 +67,16 @@ TEST_F(SymDrawing, EachLayoutRecordsWhatItsOwnCommandsUse) {
     int recorded;
   } cases[] = {
       {"text", [] { return T(L"x"); }, 2},
-      {"row of two texts", [] { return Row({T(L"a"), T(L"b")}); }, 4},
-      {"column of two texts", [] { return Column({T(L"a"), T(L"b")}); }, 4},
+      {"row of two texts",
+       [] {
+         return Row({T(L"a"), T(L"b")});
+       },
+       4},
+      {"column of two texts",
+       [] {
+         return Column({T(L"a"), T(L"b")});
+       },
+       4},
       {"power", [] { return SymMUIObjectPtr(new SymMUISuperscript(T(L"x"), T(L"2"))); }, 4},
       {"subscript", [] { return SymMUIObjectPtr(new SymMUISubscript(T(L"x"), T(L"i"))); }, 4},
       {"fraction", [] { return SymMUIObjectPtr(new SymMUIDivide(T(L"a"), T(L"b"))); }, 8},
@@ -76,11 +84,12 @@ TEST_F(SymDrawing, EachLayoutRecordsWhatItsOwnCommandsUse) {
       {"parentheses", [] { return SymMUIObjectPtr(new SymMUIParentheses(T(L"x"))); }, 12},
       {"absolute value", [] { return SymMUIObjectPtr(new SymMUIAbs(T(L"x"))); }, 12},
       {"piecewise",
-       [] { return SymMUIObjectPtr(new SymMUIPiecewise(Column({T(L"a"), T(L"b")}))); },
+       [] {
+         return SymMUIObjectPtr(new SymMUIPiecewise(Column({T(L"a"), T(L"b")})));
+       },
        10},
       {"sum", [] { return SymMUIObjectPtr(new SymMUISummation(T(L"n"), T(L"k"), T(L"k"))); }, 10},
-      {"integral",
-       [] { return SymMUIObjectPtr(new SymMUIIntegration(T(L"1"), T(L"0"), T(L"x"))); },
+      {"integral", [] { return SymMUIObjectPtr(new SymMUIIntegration(T(L"1"), T(L"0"), T(L"x"))); },
        10},
   };
   for (const auto& c : cases) {
