@@ -29,6 +29,10 @@ bool IsFiniteValue(const SymScalar& s) {
   return s.Value().IsFinite();
 }
 
+bool IsZeroOrNonFinite(const ZQReal& x) {
+  return !x.IsFinite() || x == ZQReal(0);
+}
+
 bool IsFinitePoint(const SymVector& p) {
   return IsFiniteValue(p.GetX()) && IsFiniteValue(p.GetY());
 }
@@ -223,8 +227,8 @@ SymTransform SymEllipse::CanonicalTransform() const {
     // The canonical focus (0, 1/4) lands at the distance of the focus from the vertex.
     SymTransform s = UniformScaling(Distance(center_, second_) * SymScalar(4));
     const CanonicalComparison canonical;
-    const bool upwards = second_.GetX().Compare(center_.GetX(), canonical) == 0 &&
-                         !(u.GetY().Value() < ZQReal(0));
+    const bool upwards =
+        second_.GetX().Compare(center_.GetX(), canonical) == 0 && !(u.GetY().Value() < ZQReal(0));
     if (!upwards) s = SymTransform::Compose(SymTransform::FromCosSin(u.GetY(), -u.GetX()), s);
     return SymTransform::Compose(Translation(center_), s);
   }
@@ -261,9 +265,8 @@ bool SymEllipse::DeriveForKind(SymConicKind kind, SymScalar a11, SymScalar a22, 
   const SymScalar x0 = IntroduceVariable((a12 * a23 - a22 * a13) / delta);
   const SymScalar y0 = IntroduceVariable((a12 * a13 - a11 * a23) / delta);
   const SymPoint center(x0, y0);
-  const SymScalar r =
-      IntroduceVariable(sqrt(((a11 * a11 + a22 * a22) + (SymScalar(4) * a12) * a12) -
-                             (two * a11) * a22));
+  const SymScalar r = IntroduceVariable(
+      sqrt(((a11 * a11 + a22 * a22) + (SymScalar(4) * a12) * a12) - (two * a11) * a22));
   SymVector v(SymScalar(1), SymScalar(0), false);
   SymScalar lambda1 = a11;
   SymScalar lambda2 = a22;
@@ -296,7 +299,8 @@ bool SymEllipse::DeriveForKind(SymConicKind kind, SymScalar a11, SymScalar a22, 
   size_ = s2;
   if (kind == SymConicKind::Hyperbola && size_.Value() > ZQReal(0)) size_ = -size_;
   // A zero discriminant or a zero eigenvalue leaves infinite or indeterminate values.
-  return IsFinitePoint(center_) && IsFinitePoint(second_) && IsFiniteValue(size_);
+  return !IsZeroOrNonFinite(delta.Value()) && IsFinitePoint(center_) && IsFinitePoint(second_) &&
+         IsFiniteValue(size_);
 }
 
 bool SymEllipse::DeriveParabola(SymScalar a11, SymScalar a22, SymScalar a12, SymScalar a13,
@@ -326,19 +330,24 @@ bool SymEllipse::DeriveParabola(SymScalar a11, SymScalar a22, SymScalar a12, Sym
   const SymScalar q = ((a11 * a23 - a12 * a13) * two) / h;
   const SymScalar constant = a33 - pow(b, two);
   // (c·x + d·y + B)² = -(P·x + Q·y + C): the axis meets the tangent at the vertex.
-  const SymPoint vertex = IntersectLines(c, d, b, p, q, constant);
+  ZQReal determinant;
+  const SymPoint vertex = IntersectLines(c, d, b, p, q, constant, determinant);
   const SymScalar k = IntroduceVariable(((c * a23 - d * a13) * two) / pow(h, two));
   const SymPoint focus = AsPoint(vertex - (k / SymScalar(4)) * Cartesian(-d, c));
-  if (!IsFinitePoint(vertex) || !IsFinitePoint(focus)) return false;
+  // Parallel lines (a double line, no parabola) make a zero divisor, even where a zero numerator
+  // has folded the quotient to 0.
+  if (IsZeroOrNonFinite(determinant) || !IsFinitePoint(vertex) || !IsFinitePoint(focus))
+    return false;
   center_ = vertex;
   second_ = focus;
   return true;
 }
 
 SymPoint SymEllipse::IntersectLines(const SymScalar& a1, const SymScalar& b1, const SymScalar& c1,
-                                    const SymScalar& a2, const SymScalar& b2,
-                                    const SymScalar& c2) const {
+                                    const SymScalar& a2, const SymScalar& b2, const SymScalar& c2,
+                                    ZQReal& determinant) const {
   const SymScalar d = IntroduceVariable(a1 * b2 - a2 * b1);
+  determinant = d.Value();
   return SymPoint((b1 * c2 - b2 * c1) / d, (a2 * c1 - a1 * c2) / d);
 }
 
@@ -585,7 +594,7 @@ void SymEllipse::FociFromCoefficients(SymVector* first, SymVector* second, s_poi
     const SymScalar yPlus = (q + w) / delta, yMinus = (q - w) / delta;
     *first = SymPoint(plusX ? xPlus : xMinus, plusY ? yPlus : yMinus);
     *second = SymPoint(plusX ? xMinus : xPlus, plusY ? yMinus : yPlus);
-    finite = IsFinitePoint(*first) && IsFinitePoint(*second);
+    finite = !IsZeroOrNonFinite(dv) && IsFinitePoint(*first) && IsFinitePoint(*second);
   } else if (kind_ == SymConicKind::Parabola) {
     const SymScalar two(2);
     if (a22.IsZero() && a12.IsZero()) {
@@ -595,6 +604,7 @@ void SymEllipse::FociFromCoefficients(SymVector* first, SymVector* second, s_poi
       const SymScalar yf = y0 - pow(a23, two) / ((two * a11) * a23);
       *second = SymPoint(x0, yf);
       *first = SymPoint(x0, y0);
+      finite = !IsZeroOrNonFinite(a11.Value()) && !IsZeroOrNonFinite(a23.Value());
     } else {
       const SymScalar m11 = IntroduceVariable(Adjugate11());
       const SymScalar m22 = IntroduceVariable(Adjugate22());
@@ -611,8 +621,9 @@ void SymEllipse::FociFromCoefficients(SymVector* first, SymVector* second, s_poi
       const SymVector foot = focus - t * normal;
       *second = focus;
       *first = AsPoint((foot + focus) * h);
+      finite = !IsZeroOrNonFinite(n.Value());
     }
-    finite = IsFinitePoint(*first) && IsFinitePoint(*second);
+    finite = finite && IsFinitePoint(*first) && IsFinitePoint(*second);
   } else {
     return;
   }

@@ -29,7 +29,8 @@ class SymEllipse : public SymGeometry {
  public:
   // The unit circle, geometric.
   explicit SymEllipse(SymFormula* owner);
-  SymEllipse(SymFormula* owner, SymPoint center, SymPoint second, SymScalar size, SymConicKind kind);
+  SymEllipse(SymFormula* owner, SymPoint center, SymPoint second, SymScalar size,
+             SymConicKind kind);
   // The geometric parabola with this focus and vertex.
   SymEllipse(SymFormula* owner, SymPoint focus, SymPoint vertex);
   SymEllipse(SymFormula* owner, SymScalar a11, SymScalar a22, SymScalar a12, SymScalar a13,
@@ -121,7 +122,8 @@ class SymEllipse : public SymGeometry {
  private:
   // The owner's line intersection by Cramer's rule, its divisor named.
   SymPoint IntersectLines(const SymScalar& a1, const SymScalar& b1, const SymScalar& c1,
-                          const SymScalar& a2, const SymScalar& b2, const SymScalar& c2) const;
+                          const SymScalar& a2, const SymScalar& b2, const SymScalar& c2,
+                          ZQReal& determinant) const;
 
   SymPoint center_;
   SymPoint second_;
