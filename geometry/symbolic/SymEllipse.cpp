@@ -3,13 +3,17 @@
 
 #include <utility>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/CanonicalComparison.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RVRational.h"
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/symbolic/SymBaseVector.h"
+#include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymQuadraticForm.h"
 #include "geometry/symbolic/SymTransform.h"
+#include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
 
@@ -180,6 +184,7 @@ void SymEllipse::CopyCoefficients(SymScalar& a11, SymScalar& a22, SymScalar& a12
 }
 
 SymScalar SymEllipse::IntroduceVariable(const SymScalar& e) const {
+  if (owner_ && owner_->context()) return owner_->context()->IntroduceVariable(e, 0);
   return e;
 }
 
@@ -567,6 +572,8 @@ void SymEllipse::FociFromCoefficients(SymVector* first, SymVector* second, s_poi
     d = -d;
     negated_ = !negated_;
   }
+  // The closed forms below are long: a cancelled evaluation stops here, the sign restored.
+  AlgebraCancel::CheckCancel();
   d = IntroduceVariable(d);
   const SymScalar r = IntroduceVariable(EigenvalueGap());
   const SymScalar h = Half();
@@ -614,11 +621,10 @@ void SymEllipse::FociFromCoefficients(SymVector* first, SymVector* second, s_poi
       const SymScalar n = pow(m13, two) + pow(m23, two);
       const SymPoint focus((m12 * m23 + ((m11 - m22) * m13) * h) / n,
                            (m12 * m13 + ((m22 - m11) * m23) * h) / n);
-      // The directrix m13·x + m23·y - (m11 + m22)/2 = 0; the vertex lies midway to it.
-      const SymVector normal = Cartesian(m13, m23);
-      const SymScalar c = (-(m11 + m22)) * h;
-      const SymScalar t = (DotProduct(normal, focus) + c) / DotProduct(normal, normal);
-      const SymVector foot = focus - t * normal;
+      // The directrix; the vertex lies midway between it and the focus.
+      const SymLine directrix(m13, m23, (-(m11 + m22)) * h, false);
+      const SymPoint foot = owner_ ? owner_->FootOfPerpendicular(focus, directrix)
+                                   : SymFormula(nullptr).FootOfPerpendicular(focus, directrix);
       *second = focus;
       *first = AsPoint((foot + focus) * h);
       finite = !IsZeroOrNonFinite(n.Value());

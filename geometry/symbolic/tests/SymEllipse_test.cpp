@@ -9,12 +9,16 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/numeric/conic_kernels.h"
 #include "geometry/numeric/s_ellipse.h"
+#include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymQuadraticForm.h"
 #include "geometry/symbolic/SymTransform.h"
+#include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
 
@@ -34,17 +38,25 @@ SymPoint P(double x, double y) {
   return SymPoint(N(x), N(y));
 }
 
-SymEllipse FromCoefficients(const double (&c)[6]) {
-  return SymEllipse(nullptr, N(c[0]), N(c[1]), N(c[2]), N(c[3]), N(c[4]), N(c[5]));
+SymEllipse FromCoefficients(const double (&c)[6], SymFormula* owner = nullptr) {
+  return SymEllipse(owner, N(c[0]), N(c[1]), N(c[2]), N(c[3]), N(c[4]), N(c[5]));
 }
+
+// An engine's formula library, through which a conic names its intermediate results.
+class OwnedConics : public ::testing::Test {
+ protected:
+  figure_engine engine;
+  SymVariableContext context{&engine.symbol_spaces()};
+  SymFormula formulas{&context};
+};
 
 ::testing::AssertionResult IsAt(const SymVector& p, double x, double y, double tolerance = 1e-12) {
   const double px = V(p.GetX());
   const double py = V(p.GetY());
   if (std::abs(px - x) <= tolerance && std::abs(py - y) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << px << ", " << py << "), want (" << x << ", " << y
-                                       << ")";
+  return ::testing::AssertionFailure()
+         << "(" << px << ", " << py << "), want (" << x << ", " << y << ")";
 }
 
 double Relative(double got, double want) {
@@ -57,8 +69,8 @@ double EquationAt(const SymEllipse& e, double x, double y) {
   e.CopyCoefficients(c[0], c[1], c[2], c[3], c[4], c[5]);
   double largest = 0;
   for (const SymScalar& s : c) largest = std::max(largest, std::abs(V(s)));
-  const double value = V(c[0]) * x * x + 2 * V(c[2]) * x * y + V(c[1]) * y * y +
-                       2 * V(c[3]) * x + 2 * V(c[4]) * y + V(c[5]);
+  const double value = V(c[0]) * x * x + 2 * V(c[2]) * x * y + V(c[1]) * y * y + 2 * V(c[3]) * x +
+                       2 * V(c[4]) * y + V(c[5]);
   return value / largest;
 }
 
@@ -83,7 +95,13 @@ const DerivationCase kDerivations[] = {
     {"y = x^2", {1, 0, 0, 0, -0.5, 0}, SymConicKind::Parabola, 0, 0, 0, 0.25, 0},
     {"y = x^2 negated", {-1, 0, 0, 0, 0.5, 0}, SymConicKind::Parabola, 0, 0, 0, 0.25, 0},
     // -(x + y)² + x - y = 0.
-    {"rotated parabola", {-1, -1, -1, 0.5, -0.5, 0}, SymConicKind::Parabola, 0, 0, 0.125, -0.125,
+    {"rotated parabola",
+     {-1, -1, -1, 0.5, -0.5, 0},
+     SymConicKind::Parabola,
+     0,
+     0,
+     0.125,
+     -0.125,
      0},
     // x = y² written -y² + x = 0.
     {"-y^2 + x", {0, -1, 0, 0.5, 0, 0}, SymConicKind::Parabola, 0, 0, 0.25, 0, 0},
@@ -91,20 +109,27 @@ const DerivationCase kDerivations[] = {
     {"small coefficients", {1e-4, 1e-4, 0, 0, 0, -1}, SymConicKind::Ellipse, 0, 0, 100, 0, 1e4},
 };
 
-TEST(SymEllipseCoefficients, DerivesKindCentreSecondPointAndSize) {
-  for (const auto& c : kDerivations) {
-    const SymEllipse e = FromCoefficients(c.c);
-    EXPECT_EQ(e.Kind(), c.kind) << c.name;
-    EXPECT_TRUE(e.IsDefined()) << c.name;
-    EXPECT_FALSE(e.IsGeometric()) << c.name;
-    EXPECT_TRUE(IsAt(e.CenterPoint(), c.cx, c.cy, 1e-9)) << c.name;
-    EXPECT_TRUE(IsAt(e.SecondPoint(), c.sx, c.sy, 1e-9)) << c.name;
-    if (c.kind != SymConicKind::Parabola) EXPECT_LT(Relative(V(e.Size()), c.size), 1e-12) << c.name;
-    // The stored coefficients are the given ones, never normalised.
-    SymScalar a[6];
-    e.CopyCoefficients(a[0], a[1], a[2], a[3], a[4], a[5]);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(V(a[i]), c.c[i]) << c.name << " coefficient " << i;
-  }
+TEST_F(OwnedConics, DerivesKindCentreSecondPointAndSize) {
+  for (SymFormula* owner : {static_cast<SymFormula*>(nullptr), &formulas})
+    for (const auto& c : kDerivations) {
+      const SymEllipse e = FromCoefficients(c.c, owner);
+      EXPECT_EQ(e.Owner(), owner);
+      EXPECT_EQ(e.Kind(), c.kind) << c.name;
+      EXPECT_TRUE(e.IsDefined()) << c.name;
+      EXPECT_FALSE(e.IsGeometric()) << c.name;
+      EXPECT_TRUE(IsAt(e.CenterPoint(), c.cx, c.cy, 1e-9)) << c.name;
+      EXPECT_TRUE(IsAt(e.SecondPoint(), c.sx, c.sy, 1e-9)) << c.name;
+      if (c.kind != SymConicKind::Parabola)
+        EXPECT_LT(Relative(V(e.Size()), c.size), 1e-12) << c.name;
+      // The stored coefficients are the given ones, never normalised.
+      SymScalar a[6];
+      e.CopyCoefficients(a[0], a[1], a[2], a[3], a[4], a[5]);
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(V(a[i]), c.c[i]) << c.name << " coefficient " << i;
+    }
+  // The owner's context names the long parts; without one they are written out.
+  EXPECT_TRUE(
+      FromCoefficients(kDerivations[4].c, &formulas).CenterPoint().UsesIntermediateVariables());
+  EXPECT_FALSE(FromCoefficients(kDerivations[4].c).CenterPoint().UsesIntermediateVariables());
 }
 
 // The discriminant a11·a22 - a12² is compared with a11² + a22² + 2·a12², so the boundary does
@@ -252,7 +277,7 @@ TEST(SymEllipseFoci, FociOfGeometricConics) {
   }
 }
 
-TEST(SymEllipseFoci, FociOfCoefficientConicsFollowTheNumericHints) {
+TEST_F(OwnedConics, FociOfCoefficientConicsFollowTheNumericHints) {
   const double r3 = std::sqrt(3.0);
   const double r2 = std::sqrt(2.0);
   const double kTurned = std::sqrt(2 / 3.0);
@@ -272,31 +297,56 @@ TEST(SymEllipseFoci, FociOfCoefficientConicsFollowTheNumericHints) {
       {"x = y^2", {0, 1, 0, -0.5, 0, 0}, 0, 0, 0.25, 0},
       {"rotated parabola", {-1, -1, -1, 0.5, -0.5, 0}, 0, 0, 0.125, -0.125},
   };
-  for (const auto& c : cases) {
-    SymEllipse e = FromCoefficients(c.c);
-    const s_ellipse numeric = e.ToNumeric();
-    const auto [hint1, hint2] = numeric.foci();
-    SymVector a;
-    SymVector b;
-    e.Foci(a, b);
-    EXPECT_FALSE(e.IsNegated()) << c.name;
-    // The first focus is on the side of the first numeric focus.
-    EXPECT_TRUE(IsAt(b, hint1.x.value, hint1.y.value, 1e-9)) << c.name;
-    EXPECT_TRUE(IsAt(a, hint2.x.value, hint2.y.value, 1e-9)) << c.name;
-    const bool direct = IsAt(b, c.f1x, c.f1y, 1e-9) && IsAt(a, c.f2x, c.f2y, 1e-9);
-    const bool swapped = IsAt(b, c.f2x, c.f2y, 1e-9) && IsAt(a, c.f1x, c.f1y, 1e-9);
-    if (e.Kind() == SymConicKind::Parabola)
-      EXPECT_TRUE(direct) << c.name;
-    else
-      EXPECT_TRUE(direct || swapped) << c.name;
-    // Swapped hints swap the foci of a central conic.
-    if (e.Kind() == SymConicKind::Parabola) continue;
-    SymVector f1;
-    SymVector f2;
-    e.FociFromCoefficients(&f1, &f2, hint2, hint1);
-    EXPECT_TRUE(IsAt(f1, V(a.GetX()), V(a.GetY()), 1e-9)) << c.name;
-    EXPECT_TRUE(IsAt(f2, V(b.GetX()), V(b.GetY()), 1e-9)) << c.name;
-  }
+  for (SymFormula* owner : {static_cast<SymFormula*>(nullptr), &formulas})
+    for (const auto& c : cases) {
+      SymEllipse e = FromCoefficients(c.c, owner);
+      const s_ellipse numeric = e.ToNumeric();
+      const auto [hint1, hint2] = numeric.foci();
+      SymVector a;
+      SymVector b;
+      e.Foci(a, b);
+      EXPECT_FALSE(e.IsNegated()) << c.name;
+      // The first focus is on the side of the first numeric focus.
+      EXPECT_TRUE(IsAt(b, hint1.x.value, hint1.y.value, 1e-9)) << c.name;
+      EXPECT_TRUE(IsAt(a, hint2.x.value, hint2.y.value, 1e-9)) << c.name;
+      const bool direct = IsAt(b, c.f1x, c.f1y, 1e-9) && IsAt(a, c.f2x, c.f2y, 1e-9);
+      const bool swapped = IsAt(b, c.f2x, c.f2y, 1e-9) && IsAt(a, c.f1x, c.f1y, 1e-9);
+      if (e.Kind() == SymConicKind::Parabola)
+        EXPECT_TRUE(direct) << c.name;
+      else
+        EXPECT_TRUE(direct || swapped) << c.name;
+      // Swapped hints swap the foci of a central conic.
+      if (e.Kind() == SymConicKind::Parabola) continue;
+      SymVector f1;
+      SymVector f2;
+      e.FociFromCoefficients(&f1, &f2, hint2, hint1);
+      EXPECT_TRUE(IsAt(f1, V(a.GetX()), V(a.GetY()), 1e-9)) << c.name;
+      EXPECT_TRUE(IsAt(f2, V(b.GetX()), V(b.GetY()), 1e-9)) << c.name;
+    }
+}
+
+class CancelNow : public AlgebraCancel {
+ public:
+  bool ShouldCancel() override { return true; }
+};
+
+// A hyperbola's matrix has a negative -det M, so its sign is flipped for the foci; a cancelled
+// computation must not leave the accessors negated.
+TEST(SymEllipseFoci, ACancelledFociComputationRestoresTheSign) {
+  const double hyperbola[6] = {1, -1, 0, 0, 0, -1};
+  SymEllipse e = FromCoefficients(hyperbola);
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new CancelNow));
+  SymVector a;
+  SymVector b;
+  EXPECT_THROW(e.Foci(a, b), AlgebraCancel::Exception);
+  AlgebraCancel::ClearCanceller();
+  EXPECT_FALSE(e.IsNegated());
+  EXPECT_FALSE(e.FociValid());
+  EXPECT_DOUBLE_EQ(V(e.A11()), 1);
+  EXPECT_DOUBLE_EQ(V(e.A33()), -1);
+  e.Foci(a, b);
+  EXPECT_FALSE(e.IsNegated());
+  EXPECT_NEAR(std::abs(V(a.GetX())), std::sqrt(2.0), 1e-12);
 }
 
 TEST(SymEllipseFoci, TheCacheIsKeptUntilTheKindOrThePlaceChanges) {
@@ -340,7 +390,7 @@ TEST(SymEllipseInvariants, AdjugateEntriesAndDeterminant) {
 // Conics of every kind made by the numeric kernels, at several scales and turns: the symbolic
 // closed forms, evaluated with numbers substituted for the six coefficient symbols, give the
 // numeric conic's centre, axes and foci.
-TEST(SymEllipseNumeric, ClosedFormsAgreeWithTheNumericKernels) {
+TEST_F(OwnedConics, ClosedFormsAgreeWithTheNumericKernels) {
   std::mt19937 random(27);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   const std::wstring names[6] = {L"a11", L"a22", L"a12", L"a13", L"a23", L"a33"};
@@ -374,7 +424,9 @@ TEST(SymEllipseNumeric, ClosedFormsAgreeWithTheNumericKernels) {
         values[i] = numeric.coefficient(i);
         vars[i] = Var(names[i], values[i].value);
       }
-      SymEllipse e(nullptr, vars[0], vars[1], vars[2], vars[3], vars[4], vars[5]);
+      // Every other conic names its intermediate results.
+      SymFormula* owner = round % 2 ? &formulas : nullptr;
+      SymEllipse e(owner, vars[0], vars[1], vars[2], vars[3], vars[4], vars[5]);
       ASSERT_EQ(static_cast<int>(e.Kind()), static_cast<int>(numeric.type))
           << round << " " << values[0].value << " " << values[1].value << " " << values[2].value
           << " " << values[3].value << " " << values[4].value << " " << values[5].value;
