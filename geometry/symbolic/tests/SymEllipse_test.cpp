@@ -165,6 +165,16 @@ TEST(SymEllipseCoefficients, ADerivationWithoutAnswerMarksTheConicUndefined) {
   EXPECT_NO_THROW(parabola.SetKind(SymConicKind::Ellipse));
   EXPECT_FALSE(parabola.IsDefined());
   EXPECT_FALSE(parabola.CenterPoint().GetX().Value().IsFinite());
+  // Its foci divide by the same zero.
+  SymVector a;
+  SymVector b;
+  EXPECT_NO_THROW(parabola.Foci(a, b));
+  EXPECT_FALSE(a.GetX().Value().IsFinite());
+  // A double line has no focus either: the axis-parallel closed form divides by a23 = 0.
+  SymEllipse line = FromCoefficients(doubleLine);
+  EXPECT_NO_THROW(line.Foci(a, b));
+  EXPECT_FALSE(a.GetY().Value().IsFinite());
+  EXPECT_FALSE(line.IsDefined());
   // Back to its own kind it is whole again.
   parabola.Rederive();
   EXPECT_TRUE(parabola.IsDefined());
