@@ -255,6 +255,13 @@ TEST(SymEllipseGeometric, SemiAxesAreaAndAxisParametersOfAHyperbola) {
   EXPECT_NEAR(V(b), 2, 1e-12);
   EXPECT_NEAR(V(cosine), 0.6, 1e-12);
   EXPECT_NEAR(V(sine), 0.8, 1e-12);
+  // Its points at parameters lie on its equation, on both branches.
+  for (double s : {-1.0, 0.2, 2.5}) {
+    SymScalar x;
+    SymScalar y;
+    e.PointAtParameter(N(s), x, y);
+    EXPECT_NEAR(EquationAt(e, V(x), V(y)), 0, 1e-12) << s;
+  }
 }
 
 struct FociCase {
@@ -504,6 +511,18 @@ TEST(SymEllipseNumeric, TransformMovesTheEquationWithThePoints) {
   const SymPoint c = SymTransform::Apply(t, original.CenterPoint());
   EXPECT_TRUE(IsAt(image.CenterPoint(), V(c.GetX()), V(c.GetY()), 1e-12));
   EXPECT_NEAR(V(Distance(image.CenterPoint(), image.SecondPoint())), 5, 1e-12);
+}
+
+TEST(SymEllipseNumeric, ReevaluateFollowsTheVariables) {
+  // (x - h)² + y² = 1.
+  SymScalar h = Var(L"h", 1);
+  SymEllipse e(nullptr, N(1), N(1), N(0), -h, N(0), h * h - N(1));
+  ASSERT_TRUE(IsAt(e.CenterPoint(), 1, 0));
+  h.SetValue(ZQReal(3));
+  e.Reevaluate();
+  EXPECT_DOUBLE_EQ(V(e.A33()), 8);
+  EXPECT_TRUE(IsAt(e.CenterPoint(), 3, 0));
+  EXPECT_TRUE(IsAt(e.SecondPoint(), 4, 0));
 }
 
 TEST(SymEllipseNumeric, SetNumericValuesKeepsTheSymbolicScale) {
