@@ -30,6 +30,8 @@ class QuantitativeSymEdge : public SymEdge {
   virtual ZQReal NumericValue() const = 0;
   virtual bool IsBindable() const = 0;
 
+  // A value that defines a function (f(x) = body) makes the function known to the engine.
+  void RegisterValueDefinition(figure_engine& engine);
   // A value without variables is never bound.
   void BindValue(figure_engine& engine);
   void UpdateFromBinding(figure_engine& engine);
