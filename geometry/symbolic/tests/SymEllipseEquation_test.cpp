@@ -37,8 +37,8 @@ TEST(SymEllipseEquation, TheBoundCoefficientIsFedRescaled) {
     // x² + y² - 2x - 4y + 1 = 0: radius 2.
     auto end = Conic(scale, scale, 0, -scale, -2 * scale, scale);
     const SymScalar k = Var(L"k", 0.5);
-    RefCountPtr<SymEllipseEquation> r(new SymEllipseEquation(
-        end.Get(), Typed(I(3), I(3), I(0), I(-3), I(-6), k), SymScalar(0)));
+    RefCountPtr<SymEllipseEquation> r(
+        new SymEllipseEquation(end.Get(), Typed(I(3), I(3), I(0), I(-3), I(-6), k), SymScalar(0)));
     EXPECT_EQ(r->kind(), 85);
     EXPECT_TRUE(r->IsBindable());
     EXPECT_EQ(r->ComponentCount(), 6);
@@ -74,8 +74,8 @@ TEST(SymEllipseEquation, HandedBackComponentsAreSolvedAgainFirstComponentLast) {
     figure_engine engine;
     auto end = Conic(1, 4, 0, 0, 0, -4);
     const SymScalar k = Var(L"k", 2);
-    RefCountPtr<SymEllipseEquation> r(new SymEllipseEquation(
-        end.Get(), Typed(k, k, I(0), I(0), I(0), I(-4)), SymScalar(0)));
+    RefCountPtr<SymEllipseEquation> r(
+        new SymEllipseEquation(end.Get(), Typed(k, k, I(0), I(0), I(0), I(-4)), SymScalar(0)));
     r->BindExpression(engine);
     ASSERT_TRUE(r->HasBinding());
     if (handed_back) r->RequeueBinding(engine);
