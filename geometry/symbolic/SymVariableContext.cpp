@@ -8,6 +8,7 @@
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/figure_engine.h"
@@ -26,6 +27,7 @@
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDirectionBetweenPoints.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymEllipse.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "geometry/symbolic/SymLineEquation.h"
@@ -627,6 +629,13 @@ SymLine SymVariableContext::NewLineSymbols(const s_line& line) {
       NewAngleSymbol(ZQReal(InOneTurn(std::atan2(unit.normal.y.value, unit.normal.x.value))));
   const SymScalar c = NewConstantSymbol(unit.c);
   return SymLine(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), theta)), c);
+}
+
+SymEllipse SymVariableContext::NewConicSymbols(SymFormula* formulas, const s_ellipse& conic) {
+  // Named one after the other, in the coefficients' order a11, a22, a12, a13, a23, a33.
+  SymScalar a[6];
+  for (int i = 0; i < 6; ++i) a[i] = NewSymbol(conic.coefficient(i));
+  return SymEllipse(formulas, a[0], a[1], a[2], a[3], a[4], a[5]);
 }
 
 void SymVariableContext::FixFrameOnFreeLine(SymFormula* formulas, const gobject_ptr& line) {

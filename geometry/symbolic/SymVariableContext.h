@@ -22,10 +22,12 @@
 
 class NameGenerator;
 class NameSpace;
+class SymEllipse;
 class SymFormula;
 class SymTransform;
 class constraint_engine;
 class figure_engine;
+class s_ellipse;
 class s_line;
 class transform;
 
@@ -156,6 +158,8 @@ class SymVariableContext : public symbolic_context {
   // A free line: the frame line with its own origin point when no frame exists yet.
   void FixFrameOnFreeLine(SymFormula* formulas, const gobject_ptr& line);
   SymLine NewLineSymbols(const s_line& line);
+  // A conic of six new phi symbols carrying the numeric coefficients, owned by the formulas.
+  SymEllipse NewConicSymbols(SymFormula* formulas, const s_ellipse& conic);
   bool FixedPivotOnLine(gobject* line, gobject* reference, SymVector& out);
   SymPoint FreePointOnLine(const SymLine& line, const s_point& p);
   SymPoint FixedPointFoot(const SymLine& line);

@@ -8,11 +8,14 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "geometry/numeric/s_ellipse.h"
 #include "geometry/solver/gcoordinates.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymDirection.h"
+#include "geometry/symbolic/SymEllipse.h"
+#include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/tests/support/ContextFigure.h"
 
@@ -374,6 +377,56 @@ TEST_F(Frame, OnlyTheFirstTwoFlaggedEquationsGiveEquationLines) {
   EXPECT_EQ(fixed, 2);
   EXPECT_EQ(context->FrameFixingCount(), 0);
   EXPECT_EQ(context->RotationFixingCount(), 0);
+}
+
+// A free conic is six new phi symbols carrying its coefficients, in the order a11, a22, a12,
+// a13, a23, a33; the conic derived from them has the numeric conic's kind and centre, and its
+// defining points satisfy the equation the symbols' values give.
+TEST(FrameConics, AFreeConicIsSixNewSymbolsOfItsCoefficients) {
+  struct Case {
+    const char* name;
+    s_ellipse conic;
+    SymConicKind kind;
+    s_point centre, onCurve;
+  };
+  const double c = std::cos(0.3), s = std::sin(0.3);
+  const s_point centre(1, 2), major(1 + 3 * c, 2 + 3 * s), minor(1 - 2 * s, 2 + 2 * c);
+  const Case cases[] = {
+      {"ellipse", s_ellipse(centre, major, minor, conic_type::ellipse), SymConicKind::Ellipse,
+       centre, major},
+      {"hyperbola", s_ellipse(centre, major, minor, conic_type::hyperbola), SymConicKind::Hyperbola,
+       centre, major},
+      // y - 1 = (x - 1)^2 has its focus a quarter above the vertex; (2, 2) lies on it.
+      {"parabola", s_ellipse(s_point(1, 1.25), s_point(1, 1)), SymConicKind::Parabola,
+       s_point(1, 1), s_point(2, 2)},
+  };
+  for (const Case& k : cases) {
+    figure_engine local;
+    SymVariableContext& ctx = SymVariableContext::InstallOn(local);
+    SymFormula formulas(&ctx);
+    const SymEllipse e = ctx.NewConicSymbols(&formulas, k.conic);
+    int drawn = 0;
+    SymScalar a[6];
+    e.CopyCoefficients(a[0], a[1], a[2], a[3], a[4], a[5]);
+    for (const SymScalar& x : a) {
+      ASSERT_TRUE(IsFreeSymbol(x)) << k.name;
+      const auto* v = dynamic_cast<const RVVariable*>(x.Node());
+      EXPECT_EQ(v->Name().ToString(), L"\u03C6[" + std::to_wstring(drawn++) + L"]") << k.name;
+    }
+    EXPECT_EQ(e.Kind(), k.kind) << k.name;
+    EXPECT_TRUE(e.IsDefined()) << k.name;
+    EXPECT_NEAR(e.CenterPoint().GetX().Value().value, k.centre.x.value, 1e-9) << k.name;
+    EXPECT_NEAR(e.CenterPoint().GetY().Value().value, k.centre.y.value, 1e-9) << k.name;
+    const double x = k.onCurve.x.value, y = k.onCurve.y.value;
+    auto at = [&](int i) { return a[i].Value().value; };
+    const double residual =
+        at(0) * x * x + at(1) * y * y + 2 * at(2) * x * y + 2 * at(3) * x + 2 * at(4) * y + at(5);
+    double size = 0;
+    for (int i = 0; i < 6; ++i) size = std::max(size, std::abs(at(i)));
+    EXPECT_GT(size, 0) << k.name;
+    EXPECT_NEAR(residual / size, 0, 1e-12) << k.name;
+    EXPECT_TRUE(ctx.Changed()) << k.name;
+  }
 }
 
 }  // namespace
