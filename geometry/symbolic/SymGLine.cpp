@@ -28,7 +28,12 @@ gobject_ptr SymGLine::add_transformed_image(constraint_engine& engine, gobject& 
     return gobject_ptr(found);
   SymTransform t;
   if (!ExactTransformOf(transform_vertex, t)) return gobject_ptr();
-  gobject_ptr image(new SymGLine(Formula(), SymTransform::Apply(t, SymbolicLine())));
+  RefCountPtr<SymGLine> line(new SymGLine(Formula(), SymTransform::Apply(t, SymbolicLine())));
+  // The numeric image of the numeric line, as the numeric class makes it.
+  s_line numeric = transformed(as_line(), NumericTransform(t));
+  numeric.normalize();
+  line->value.set(numeric);
+  const gobject_ptr image(line.Get());
   engine.adopt_image(transform_vertex, *this, image, 2, handler);
   return image;
 }
@@ -39,8 +44,12 @@ void SymGLine::take_value(const gobject& other) {
     SymBasicGeomObj::operator=(*part);
 }
 
+// The copy starts on the numeric line: the exact record may lag behind it until the next run.
 gobject_ptr SymGLine::make_line_copy() const {
-  return gobject_ptr(new SymGLine(Formula(), SymbolicLine()));
+  RefCountPtr<SymGLine> copy(new SymGLine(Formula(), SymbolicLine()));
+  copy->value = value;
+  copy->reference_point = reference_point;
+  return gobject_ptr(copy.Get());
 }
 
 SymPoint SymGLine::PointAtParameter(const SymScalar& t) const {

@@ -41,13 +41,19 @@ bool SymGPoint::is_fixed() const {
   return IsConstantExpression(p.GetX()) && IsConstantExpression(p.GetY());
 }
 
+// The numeric values of copies and images come from the numeric point: the exact record may
+// lag behind it until the next symbolic run, and a copy must start where the source is.
 gobject_ptr SymGPoint::transformed_point(const transform& t) const {
-  return gobject_ptr(
+  RefCountPtr<SymGPoint> image(
       new SymGPoint(Formula(), SymTransform::Apply(ExactTransform(t), SymbolicPoint())));
+  image->set_position(t.apply(position()));
+  return gobject_ptr(image.Get());
 }
 
 gobject_ptr SymGPoint::make_copy() const {
-  return gobject_ptr(new SymGPoint(Formula(), SymbolicPoint()));
+  RefCountPtr<SymGPoint> copy(new SymGPoint(Formula(), SymbolicPoint()));
+  copy->set_position(position());
+  return gobject_ptr(copy.Get());
 }
 
 SymPoint SymGPoint::PointAtParameter(const SymScalar&) const {

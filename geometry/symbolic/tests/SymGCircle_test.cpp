@@ -95,7 +95,8 @@ TEST_F(SymGCircleTest, ASymbolicTransformMapsCentreAndRadius) {
   const SymVector iu(SymScalar(1) / SymScalar(3), SymScalar(0), false);
   const SymVector iv(SymScalar(0), SymScalar(1) / SymScalar(3), false);
   const SymVector zero(SymScalar(0), SymScalar(0), false);
-  circle->apply_symbolic_transform(SymTransform(u, v, zero, iu, iv, zero, SymScalar(9), SymScalar(3)));
+  circle->apply_symbolic_transform(
+      SymTransform(u, v, zero, iu, iv, zero, SymScalar(9), SymScalar(3)));
   EXPECT_EQ(circle->Mode(), SymBasicGeomObj::kSizeRadius) << "a mapped circle holds its radius";
   EXPECT_NEAR(Eval(circle->SymbolicRadius()), 6, 1e-12);
   EXPECT_NEAR(Eval(circle->SymbolicPoint().GetX()), 3, 1e-12);

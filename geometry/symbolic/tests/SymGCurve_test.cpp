@@ -30,7 +30,9 @@ class SymGCurveTest : public twin_figure::TwinFigure {};
 TEST_F(SymGCurveTest, OnlyCurvesHaveACurveFace) {
   SymGPoint* o = Twin(0, 0);
   SymGPoint* p = Twin(1, 0);
-  gobject* none[] = {o, LineTwin(SymLine()), Segment(o, p),
+  gobject* none[] = {o,
+                     LineTwin(SymLine()),
+                     Segment(o, p),
                      Translation(s_point(0, 0), s_point(1, 0)),
                      Keep(new gellipse(s_ellipse(s_point(0, 0), s_point(2, 0), s_point(0, 1),
                                                  conic_type::ellipse))),

@@ -9,6 +9,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RVVariable.h"
 #include "geometry/numeric/transform.h"
+#include "geometry/solver/gob_list.h"
 #include "geometry/symbolic/SymBaseVector.h"
 #include "support/TwinFigure.h"
 
@@ -27,8 +28,8 @@ const LineCase kLines[] = {{0, 1, -2}, {3, 4, -5}, {-1e3, 2e3, 7e6}, {1e-3, -1e-
 TEST_F(SymGLineTest, TheImageUnderTheSameTransformTwiceIsTheFirstImage) {
   gtransform* shift = Translation(s_point(0, 0), s_point(2, -1));
   for (const auto& c : kLines) {
-    SymGLine* l = LineTwin(SymLine(SymScalar(ZQReal(c.a)), SymScalar(ZQReal(c.b)),
-                                   SymScalar(ZQReal(c.c)), false));
+    SymGLine* l = LineTwin(
+        SymLine(SymScalar(ZQReal(c.a)), SymScalar(ZQReal(c.b)), SymScalar(ZQReal(c.c)), false));
     ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
     const gobject_ptr first = l->add_transformed_image(engine, *shift, nullptr);
     const gobject_ptr second = l->add_transformed_image(engine, *shift, nullptr);
@@ -48,13 +49,13 @@ TEST_F(SymGLineTest, TheImageUnderTheSameTransformTwiceIsTheFirstImage) {
 
 TEST_F(SymGLineTest, PointsOfTheExactLineLieOnIt) {
   for (const auto& c : kLines) {
-    SymGLine* l = LineTwin(SymLine(SymScalar(ZQReal(c.a)), SymScalar(ZQReal(c.b)),
-                                   SymScalar(ZQReal(c.c)), false));
+    SymGLine* l = LineTwin(
+        SymLine(SymScalar(ZQReal(c.a)), SymScalar(ZQReal(c.b)), SymScalar(ZQReal(c.c)), false));
     const s_line n = l->as_line();
     for (double t : {-2.0, 0.0, 0.5, 10.0}) {
       const SymPoint p = l->PointAtParameter(SymScalar(ZQReal(t)));
-      const double residual = n.normal.x.value * Eval(p.GetX()) +
-                              n.normal.y.value * Eval(p.GetY()) + n.c.value;
+      const double residual =
+          n.normal.x.value * Eval(p.GetX()) + n.normal.y.value * Eval(p.GetY()) + n.c.value;
       EXPECT_NEAR(residual, 0, 1e-9 * (std::fabs(c.c) + 1)) << t;
     }
   }
@@ -73,8 +74,8 @@ TEST_F(SymGLineTest, TheNumericLineRefreshesTheRecordUnlessLocked) {
 
   // In the polar mode the first two take the length and angle of the normal.
   SymScalar r = Var(L"r", 1), theta = Var(L"t", 0);
-  SymGLine* polar = LineTwin(SymLine(SymVector(std::make_unique<SymPolarVector>(r, theta)),
-                                     SymScalar(0)));
+  SymGLine* polar =
+      LineTwin(SymLine(SymVector(std::make_unique<SymPolarVector>(r, theta)), SymScalar(0)));
   ASSERT_EQ(polar->Mode(), SymBaseVector::kPolar);
   polar->SetNumericLine(s_line(0, -1, 4));
   EXPECT_NEAR(dynamic_cast<RVVariable*>(r.Node())->OwnValue().value, 1, 1e-12);
@@ -94,6 +95,19 @@ TEST_F(SymGLineTest, ValuesAtAVariable) {
   auto* twin = dynamic_cast<SymGLine*>(copy.Get());
   ASSERT_NE(twin, nullptr);
   EXPECT_EQ(twin->SymbolicLine().A().AsString(15), L"u");
+}
+
+TEST_F(SymGLineTest, ACopyStartsOnTheNumericLine) {
+  SymGLine* l = LineTwin(SymLine(SymScalar(0), SymScalar(1), SymScalar(-2), false));
+  // Moved by the solver; the exact record still says y = 2.
+  l->set_line(s_line(0.6, 0.8, -1));
+  gob_list trial;
+  auto* copy = dynamic_cast<SymGLine*>(l->clone_into(trial));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NEAR(copy->as_line().normal.x.value, 0.6, 1e-12);
+  EXPECT_NEAR(copy->as_line().c.value, -1, 1e-12);
+  EXPECT_TRUE(twin_figure::IsExactInteger(copy->SymbolicLine().C(), -2));
+  trial.clear();
 }
 
 }  // namespace

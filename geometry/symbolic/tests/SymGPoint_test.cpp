@@ -5,6 +5,8 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RVVariable.h"
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/gob_list.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "support/TwinFigure.h"
 
@@ -130,6 +132,23 @@ TEST_F(SymGPointTest, CopiesAndValuesAtAVariable) {
   other->take_value(*p);
   EXPECT_EQ(other->SymbolicPoint().GetX().AsString(15), L"u");
   EXPECT_EQ(other->position(), p->position());
+}
+
+TEST_F(SymGPointTest, CopiesAndImagesStartAtTheNumericPoint) {
+  // The solver has moved the point; its exact record still says (1, 1) until the next run.
+  SymGPoint* p = Twin(1, 1);
+  p->set_position(s_point(5, -2));
+  gob_list trial;
+  auto* copy = dynamic_cast<SymGPoint*>(p->clone_into(trial));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->position(), s_point(5, -2));
+  EXPECT_TRUE(twin_figure::IsExactInteger(copy->SymbolicPoint().GetX(), 1));
+  const gobject_ptr image = p->new_image(transform::translation(s_vector(1, 1)));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->position(), s_point(6, -1));
+  EXPECT_TRUE(twin_figure::IsExactInteger(
+      SymBasicGeomObj::ForObject(image.Get())->SymbolicPoint().GetX(), 2));
+  trial.clear();
 }
 
 }  // namespace
