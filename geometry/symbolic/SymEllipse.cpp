@@ -335,25 +335,19 @@ bool SymEllipse::DeriveParabola(SymScalar a11, SymScalar a22, SymScalar a12, Sym
   const SymScalar q = ((a11 * a23 - a12 * a13) * two) / h;
   const SymScalar constant = a33 - pow(b, two);
   // (c·x + d·y + B)² = -(P·x + Q·y + C): the axis meets the tangent at the vertex.
-  ZQReal determinant;
-  const SymPoint vertex = IntersectLines(c, d, b, p, q, constant, determinant);
+  int status = 0;
+  const SymLine axis(c, d, b, false);
+  const SymLine tangent(p, q, constant, false);
+  const SymPoint vertex = owner_ ? owner_->IntersectLines(axis, tangent, status)
+                                 : SymFormula(nullptr).IntersectLines(axis, tangent, status);
   const SymScalar k = IntroduceVariable(((c * a23 - d * a13) * two) / pow(h, two));
   const SymPoint focus = AsPoint(vertex - (k / SymScalar(4)) * Cartesian(-d, c));
-  // Parallel lines (a double line, no parabola) make a zero divisor, even where a zero numerator
-  // has folded the quotient to 0.
-  if (IsZeroOrNonFinite(determinant) || !IsFinitePoint(vertex) || !IsFinitePoint(focus))
-    return false;
+  // Parallel lines (a double line, no parabola) make no vertex, even where a zero numerator
+  // would have folded the quotient to 0.
+  if (status != 0 || !IsFinitePoint(vertex) || !IsFinitePoint(focus)) return false;
   center_ = vertex;
   second_ = focus;
   return true;
-}
-
-SymPoint SymEllipse::IntersectLines(const SymScalar& a1, const SymScalar& b1, const SymScalar& c1,
-                                    const SymScalar& a2, const SymScalar& b2, const SymScalar& c2,
-                                    ZQReal& determinant) const {
-  const SymScalar d = IntroduceVariable(a1 * b2 - a2 * b1);
-  determinant = d.Value();
-  return SymPoint((b1 * c2 - b2 * c1) / d, (a2 * c1 - a1 * c2) / d);
 }
 
 void SymEllipse::Rederive() {
