@@ -8,8 +8,8 @@
 #include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/Polynomial.h"
 #include "geometry/symbolic/SymCircle.h"
-#include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymEllipse.h"
+#include "geometry/symbolic/SymLine.h"
 
 namespace {
 

@@ -34,8 +34,8 @@ void PlacedCoefficients(const SymPoint& base, const SymScalar& c, const SymScala
   out[2] = m12;
   out[3] = h1 - (m11 * x0 + m12 * y0);
   out[4] = h2 - (m12 * x0 + m22 * y0);
-  out[5] = ((m11 * x0 * x0 + (two * m12) * x0 * y0) + m22 * y0 * y0) -
-           two * (h1 * x0 + h2 * y0) + k;
+  out[5] =
+      ((m11 * x0 * x0 + (two * m12) * x0 * y0) + m22 * y0 * y0) - two * (h1 * x0 + h2 * y0) + k;
 }
 
 SymScalar Named(SymFormula* formula, const SymScalar& e) {
@@ -175,10 +175,10 @@ bool SymGBasicEllipse::ImplicitForm(SymScalar& e, bool symbolic) const {
   const SymScalar x = NewVariable(L"X");
   const SymScalar y = NewVariable(L"Y");
   const SymScalar two(2);
-  const SymScalar sum = (((((k[0] * x) * x + (k[1] * y) * y) + ((two * k[2]) * x) * y) +
-                          (two * k[3]) * x) +
-                         (two * k[4]) * y) +
-                        k[5];
+  const SymScalar sum =
+      (((((k[0] * x) * x + (k[1] * y) * y) + ((two * k[2]) * x) * y) + (two * k[3]) * x) +
+       (two * k[4]) * y) +
+      k[5];
   e = SymScalar(new EqualRValue(sum, SymScalar(0), false, false));
   return true;
 }

@@ -38,8 +38,7 @@ class SymGBasicEllipse : public SymGCurve {
   bool ImplicitForm(SymScalar& e, bool symbolic) const override;
 
   // a, b (positive for every kind) and the cosine and sine of the first axis direction.
-  virtual void AxisParameters(SymScalar& a, SymScalar& b, SymScalar& cosine,
-                              SymScalar& sine) const;
+  virtual void AxisParameters(SymScalar& a, SymScalar& b, SymScalar& cosine, SymScalar& sine) const;
   // The six of the conic as it is now, in the conic's order and scale: a geometric conic's are
   // rebuilt from its current centre, axes and kind, since the ones it stored at construction
   // do not follow later changes of its points or size.

@@ -15,8 +15,8 @@
 #include "engine/markup/AlgebraParser.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "geometry/symbolic/SymCircle.h"
-#include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymEllipse.h"
+#include "geometry/symbolic/SymLine.h"
 
 namespace {
 
@@ -210,9 +210,8 @@ TEST(EquationVariables, GeneratedCirclesAndConics) {
       const double x = point(rng), y = point(rng);
       const ZQReal at[] = {ZQReal(x), ZQReal(y)};
       const double want = (c[0] * x + c[1] * y + c[2]) * (c[3] * x + c[4] * y + c[5]) - t;
-      const double form = N(q.A11()) * x * x + 2 * N(q.A12()) * x * y +
-                          N(q.A22()) * y * y + 2 * N(q.A13()) * x + 2 * N(q.A23()) * y +
-                          N(q.A33());
+      const double form = N(q.A11()) * x * x + 2 * N(q.A12()) * x * y + N(q.A22()) * y * y +
+                          2 * N(q.A13()) * x + 2 * N(q.A23()) * y + N(q.A33());
       EXPECT_NEAR(form, want, 1e-9 * (1 + std::abs(want))) << i;
       EXPECT_NEAR(EquationVariables::ZeroForm(eq).ValueAtMany(xy, at, 2).value, want,
                   1e-9 * (1 + std::abs(want)));

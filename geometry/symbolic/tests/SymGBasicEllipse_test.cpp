@@ -54,8 +54,8 @@ s_ellipse NumericConic(const ConicCase& c) {
 double RelativeResidual(const s_ellipse& e, double x, double y) {
   double k[6];
   for (int i = 0; i < 6; ++i) k[i] = e.coefficient(i).value;
-  const double terms[] = {k[0] * x * x, k[1] * y * y, 2 * k[2] * x * y, 2 * k[3] * x, 2 * k[4] * y,
-                          k[5]};
+  const double terms[] = {k[0] * x * x, k[1] * y * y, 2 * k[2] * x * y,
+                          2 * k[3] * x, 2 * k[4] * y, k[5]};
   double sum = 0, size = 0;
   for (double t : terms) {
     sum += t;
@@ -111,8 +111,8 @@ TEST_F(SymGBasicEllipseTest, PointsLieOnTheNumericConicAndGiveTheirParameterBack
   for (const ConicCase& c : kConics) {
     face.SetEllipse(ExactConic(&formula, c));
     const s_ellipse numeric = NumericConic(c);
-    const double size = std::max({std::fabs(c.cx), std::fabs(c.cy), std::fabs(c.px - c.cx),
-                                  std::fabs(c.py - c.cy)});
+    const double size = std::max(
+        {std::fabs(c.cx), std::fabs(c.cy), std::fabs(c.px - c.cx), std::fabs(c.py - c.cy)});
     for (double t : kParameters) {
       const SymPoint p = face.PointAt(Num(t));
       const double x = Eval(p.GetX()), y = Eval(p.GetY());
@@ -197,31 +197,37 @@ TEST_F(SymGBasicEllipseTest, CoefficientsOfAFreshConicAreItsStoredOnes) {
 }
 
 // The centre, the second point and the size are expressions in variables that then change: the
-// coefficients and the tangent follow the conic as it is now. A parabola whose focus passes to
-// the other side of its vertex is the case its stored coefficients get wrong.
+// coefficients and the tangent follow the conic as it is now. A parabola whose vertex and focus
+// share the exact x coordinate, its focus moving to the other side of the vertex, is a case its
+// stored coefficients get wrong: they keep the parabola opening upwards.
 TEST_F(SymGBasicEllipseTest, CoefficientsAndTangentFollowMovedPointsAndSize) {
   struct Move {
     ConicCase before, after;
+    bool sharedX;  // cx and px the one exact number, not variables
   };
   const Move kMoves[] = {
-      {{SymConicKind::Ellipse, 1, 2, 4, 2, 4}, {SymConicKind::Ellipse, -5, 3, -5, 7, 1}},
-      {{SymConicKind::Ellipse, 0, 0, 3, 0, 1}, {SymConicKind::Ellipse, 0, 0, 3, 0, 4}},
-      {{SymConicKind::Hyperbola, 0, 0, 2, 0, -1}, {SymConicKind::Hyperbola, 1, 1, 1, 4, -9}},
-      {{SymConicKind::Parabola, 0, 0, 0, 1, 0}, {SymConicKind::Parabola, 0, 0, 0, -2, 0}},
-      {{SymConicKind::Parabola, 0, 0, 0, 1, 0}, {SymConicKind::Parabola, 3, -1, 5, -1, 0}},
+      {{SymConicKind::Ellipse, 1, 2, 4, 2, 4}, {SymConicKind::Ellipse, -5, 3, -5, 7, 1}, false},
+      {{SymConicKind::Ellipse, 0, 0, 3, 0, 1}, {SymConicKind::Ellipse, 0, 0, 3, 0, 4}, false},
+      {{SymConicKind::Hyperbola, 0, 0, 2, 0, -1}, {SymConicKind::Hyperbola, 1, 1, 1, 4, -9}, false},
+      {{SymConicKind::Parabola, 0, 0, 0, 1, 0}, {SymConicKind::Parabola, 0, 0, 0, -2, 0}, true},
+      {{SymConicKind::Parabola, 0, 2, 0, 3, 0}, {SymConicKind::Parabola, 0, 5, 0, 1, 0}, true},
+      {{SymConicKind::Parabola, 0, 0, 0, 1, 0}, {SymConicKind::Parabola, 3, -1, 5, -1, 0}, false},
   };
   for (const Move& m : kMoves) {
-    SymScalar cx = Var(L"cx", m.before.cx), cy = Var(L"cy", m.before.cy);
-    SymScalar px = Var(L"px", m.before.px), py = Var(L"py", m.before.py);
+    SymScalar cx = m.sharedX ? Num(m.before.cx) : Var(L"cx", m.before.cx);
+    SymScalar px = m.sharedX ? cx : Var(L"px", m.before.px);
+    SymScalar cy = Var(L"cy", m.before.cy), py = Var(L"py", m.before.py);
     SymScalar s = Var(L"s", m.before.size);
     const SymConicKind kind = m.before.kind;
     if (kind == SymConicKind::Parabola)
       face.SetEllipse(SymEllipse(&formula, SymPoint(px, py), SymPoint(cx, cy)));
     else
       face.SetEllipse(SymEllipse(&formula, SymPoint(cx, cy), SymPoint(px, py), s, kind));
-    cx.SetValue(ZQReal(m.after.cx));
+    if (!m.sharedX) {
+      cx.SetValue(ZQReal(m.after.cx));
+      px.SetValue(ZQReal(m.after.px));
+    }
     cy.SetValue(ZQReal(m.after.cy));
-    px.SetValue(ZQReal(m.after.px));
     py.SetValue(ZQReal(m.after.py));
     s.SetValue(ZQReal(m.after.size));
 

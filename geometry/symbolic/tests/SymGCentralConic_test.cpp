@@ -68,8 +68,8 @@ TEST_F(SymGCentralConicTest, ItsExactConicIsTheNumericConicOfItsPoints) {
     EXPECT_NEAR(Eval(again.GetX()), c.px, 1e-9 * size) << c.f1x;
     EXPECT_NEAR(Eval(again.GetY()), c.py, 1e-9 * size) << c.f1x;
   }
-  for (const auto& [vx, vy, fx, fy] : {std::array<double, 4>{0, 0, 1, 0}, {2, -1, 2, -4},
-                                       {-3e3, 1e3, -3e3 + 30, 1e3 + 40}}) {
+  for (const auto& [vx, vy, fx, fy] :
+       {std::array<double, 4>{0, 0, 1, 0}, {2, -1, 2, -4}, {-3e3, 1e3, -3e3 + 30, 1e3 + 40}}) {
     SymGCentralConic* parabola = Parabola(At(vx, vy), At(fx, fy));
     ExpectSameConic(*parabola, parabola->ellipse, "parabola");
     EXPECT_EQ(parabola->GetEllipse().Kind(), SymConicKind::Parabola);
@@ -93,8 +93,7 @@ TEST_F(SymGCentralConicTest, ItsFacesAreFoundByKind) {
 
 // Twins and clones are conics of the same class, formula and type through the other points.
 TEST_F(SymGCentralConicTest, TwinsAndClonesKeepClassAndType) {
-  SymGCentralConic* hyperbola =
-      Conic(At(-2, 0), At(2, 0), At(1, 0), conic_type::hyperbola);
+  SymGCentralConic* hyperbola = Conic(At(-2, 0), At(2, 0), At(1, 0), conic_type::hyperbola);
   SymGPoint* f1 = At(0, -3);
   SymGPoint* f2 = At(0, 3);
   SymGPoint* on = At(0, 2);
@@ -120,17 +119,17 @@ TEST_F(SymGCentralConicTest, TwinsAndClonesKeepClassAndType) {
 
 TEST_F(SymGCentralConicTest, DefiningPointsAtAValueOfAVariable) {
   const SymScalar a = Var(L"a", 1);
-  SymGCentralConic* conic =
-      Conic(Twin(-a, SymScalar(0)), Twin(a, SymScalar(0)), Twin(SymScalar(0), a * a),
-            conic_type::ellipse);
+  SymGCentralConic* conic = Conic(Twin(-a, SymScalar(0)), Twin(a, SymScalar(0)),
+                                  Twin(SymScalar(0), a * a), conic_type::ellipse);
   s_point at[3];
   ASSERT_TRUE(conic->DefiningPointsAt(a, ZQReal(3), at));
   EXPECT_EQ(at[0].x.value, -3);
   EXPECT_EQ(at[1].x.value, 3);
   EXPECT_EQ(at[2].y.value, 9);
   // 1/a is not finite at 0.
-  SymGCentralConic* other = Conic(Twin(Reciprocal(a), SymScalar(0)), Twin(SymScalar(1), SymScalar(0)),
-                                  Twin(SymScalar(0), SymScalar(1)), conic_type::ellipse);
+  SymGCentralConic* other =
+      Conic(Twin(Reciprocal(a), SymScalar(0)), Twin(SymScalar(1), SymScalar(0)),
+            Twin(SymScalar(0), SymScalar(1)), conic_type::ellipse);
   EXPECT_FALSE(other->DefiningPointsAt(a, ZQReal(0), at));
 }
 
