@@ -25,17 +25,20 @@ SymScalar SymConstructLA::TurnOfAngle(const edge& angle, int orientation) {
 
 void SymConstructLA::compute() {
   ComputeNumeric();
-  const SymBasicGeomObj* record = IsStraight(other()) ? SymBasicGeomObj::ForObject(other()) : nullptr;
+  const SymBasicGeomObj* record =
+      IsStraight(other()) ? SymBasicGeomObj::ForObject(other()) : nullptr;
   const SymBasicGeomObj* own = TargetRecord();
-  if (!record || !own || (own->ValueKind() != gk_line && own->ValueKind() != gk_segment) || !formulas()) {
+  if (!record || !own || (own->ValueKind() != gk_line && own->ValueKind() != gk_segment) ||
+      !formulas()) {
     skip();
     return;
   }
   const SymScalar phi = TurnOfAngle(*angle(), orientation());
   SymVector pivot(SymScalar(0), SymScalar(0), false);
   if (context() && context()->FixedPivotOnLine(other(), target().Get(), pivot))
-    StoreLine(formulas()->LineAtAngleThroughPoint(record->SymbolicLine(), phi, SymPoint(pivot.GetX(), pivot.GetY())));
+    StoreLine(formulas()->LineAtAngleThroughPoint(record->SymbolicLine(), phi,
+                                                  SymPoint(pivot.GetX(), pivot.GetY())));
   else
-    StoreLine(formulas()->LineAtAngleWithFreeOffset(record->SymbolicLine(), phi,
-                                                    target()->as_line().c));
+    StoreLine(
+        formulas()->LineAtAngleWithFreeOffset(record->SymbolicLine(), phi, target()->as_line().c));
 }

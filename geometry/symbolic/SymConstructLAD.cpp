@@ -5,8 +5,8 @@
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
-#include "geometry/symbolic/SymConstructLA.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymConstructLA.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
@@ -16,10 +16,8 @@ void SymConstructLAD::compute() {
   gobject* known = other();
   const SymBasicGeomObj* lineRecord = line ? SymBasicGeomObj::ForObject(line) : nullptr;
   const SymBasicGeomObj* record = known ? SymBasicGeomObj::ForObject(known) : nullptr;
-  const bool straight =
-      line && (line->shape_kind() == gk_line || line->shape_kind() == gk_segment);
-  const bool round =
-      known && (known->shape_kind() == gk_circle || known->shape_kind() == gk_point);
+  const bool straight = line && (line->shape_kind() == gk_line || line->shape_kind() == gk_segment);
+  const bool round = known && (known->shape_kind() == gk_circle || known->shape_kind() == gk_point);
   if (!straight || !round || !lineRecord || !record || !formulas()) {
     skip();
     return;

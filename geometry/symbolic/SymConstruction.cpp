@@ -60,8 +60,8 @@ SymScalar SymConstruction::RelationDistance(const edge& relation, int branch) {
   return SymScalar(0);
 }
 
-SymScalar SymConstruction::CentreDistance(const edge& relation, const gobject& a,
-                                          const gobject& b, int branch) {
+SymScalar SymConstruction::CentreDistance(const edge& relation, const gobject& a, const gobject& b,
+                                          int branch) {
   const SymScalar ra = RadiusOf(a);
   const SymScalar rb = RadiusOf(b);
   // The larger radius by the numbers the figure shows.
