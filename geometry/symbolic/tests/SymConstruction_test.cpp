@@ -212,8 +212,7 @@ TEST(SymConstructionResetRule, AResetStepLeavesTheTargetUndetermined) {
        [](SymConstructionFigure& f) -> std::unique_ptr<construction> {
          auto& g = static_cast<SymConstructionReset&>(f);
          return std::make_unique<SymConstructLEquation>(
-             &g.formulas, g.target.Get(),
-             g.Add<gline_equation>(g.target.Get(), s_line(1, 1, -2)));
+             &g.formulas, g.target.Get(), g.Add<gline_equation>(g.target.Get(), s_line(1, 1, -2)));
        }},
   };
   for (const ResetCase& k : cases) {
