@@ -36,7 +36,7 @@ void SymConstructLAD::compute() {
 void SymConstructLAD::RecordEndpointDistance(const SymScalar& a, gobject* line, gobject* point) {
   SymVariableContext* known = context();
   auto* segment = dynamic_cast<gsegment*>(line);
-  if (!known || !segment || line->shape_kind() != gk_segment) return;
+  if (!known || !segment || line->kind() != gk_segment) return;
   gobject* end = nullptr;
   if (segment->end1.Get() == point)
     end = segment->end2.Get();

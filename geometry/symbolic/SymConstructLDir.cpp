@@ -5,7 +5,7 @@
 
 void SymConstructLDir::compute() {
   ComputeNumeric();
-  if (!formulas()) {
+  if (!formulas() || !HasExactDirection(*direction())) {
     skip();
     return;
   }

@@ -8,7 +8,7 @@ void SymConstructLDirD::compute() {
   ComputeNumeric();
   gobject* known = other();
   const SymBasicGeomObj* record = known ? SymBasicGeomObj::ForObject(known) : nullptr;
-  if (!record || !formulas() ||
+  if (!record || !formulas() || !HasExactDirection(*direction()) ||
       (known->shape_kind() != gk_circle && known->shape_kind() != gk_point)) {
     skip();
     return;

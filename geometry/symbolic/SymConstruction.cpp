@@ -1,6 +1,8 @@
 // The shared part of the symbolic construction steps.
 #include "geometry/symbolic/SymConstruction.h"
 
+#include <cmath>
+
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
@@ -102,6 +104,13 @@ SymVector SymConstruction::DirectionOfRelation(const edge& direction) {
   }
   const SymScalar angle = d->reversed ? d->Value() + Pi() : d->Value();
   return SymVector(std::make_unique<SymPolarVector>(SymScalar(1), angle));
+}
+
+bool SymConstruction::HasExactDirection(const edge& direction) {
+  const auto* d = dynamic_cast<const SymDirection*>(&direction);
+  if (!d || !d->slope_mode()) return true;
+  const ZQReal slope = d->Value().Value();
+  return !slope.IsInfinite() && std::isfinite(slope.value);
 }
 
 SymScalar SymConstruction::RadiusOf(const gobject& object) {

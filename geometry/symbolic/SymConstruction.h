@@ -41,6 +41,9 @@ class SymConstruction {
   // The exact direction a direction relation gives its line: the polar unit vector at its
   // angle, or (1, slope) in slope form, turned round when the relation is reversed.
   static SymVector DirectionOfRelation(const edge& direction);
+  // False for a slope whose number is not finite (a vertical direction): (1, slope) then names
+  // no direction, and the step resets rather than store a line of infinite coefficients.
+  static bool HasExactDirection(const edge& direction);
   // 0 for an object without an exact record, and for a point.
   static SymScalar RadiusOf(const gobject& object);
 

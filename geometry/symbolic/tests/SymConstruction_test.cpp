@@ -14,7 +14,9 @@
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymConstructLA.h"
 #include "geometry/symbolic/SymConstructLD.h"
+#include "geometry/symbolic/SymConstructLDir.h"
 #include "geometry/symbolic/SymConstructLEquation.h"
+#include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymNullLineConstruction.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
@@ -207,6 +209,14 @@ TEST(SymConstructionResetRule, AResetStepLeavesTheTargetUndetermined) {
              &g.formulas, g.target.Get(),
              g.Add<SymAngle>(g.x_axis.Get(), g.target.Get(),
                              AngleValue(SymScalar(ZQReal(ZQReal::PlusInfinity)), 0)));
+       }},
+      {"a vertical slope",
+       [](SymConstructionFigure& f) -> std::unique_ptr<construction> {
+         auto& g = static_cast<SymConstructionReset&>(f);
+         return std::make_unique<SymConstructLDir>(
+             &g.formulas, g.target.Get(),
+             g.Add<SymDirection>(g.target.Get(), SymScalar(ZQReal(ZQReal::PlusInfinity)),
+                                 s_vector(0, 1)));
        }},
       {"an equation without exact coefficients",
        [](SymConstructionFigure& f) -> std::unique_ptr<construction> {

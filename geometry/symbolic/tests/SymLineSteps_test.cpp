@@ -3,13 +3,16 @@
 // conditions say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 #include "engine/nodes/RVVariable.h"
 #include "geometry/solver/gincidence.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtangency.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymConstructLA.h"
 #include "geometry/symbolic/SymConstructLAD.h"
@@ -246,9 +249,9 @@ const StepCase kCases[] = {
            f.Add<SymDirection>(t.Get(), m, s_vector(1 / std::sqrt(5.0), 2 / std::sqrt(5.0))));
        return Built{std::move(step), t, [m](const SymLine& l) {
                       // Slope -a/b is m.
-                      EXPECT_NEAR(-l.A().ValueAt(m, ZQReal(-3)).value /
-                                      l.B().ValueAt(m, ZQReal(-3)).value,
-                                  -3, 1e-12);
+                      EXPECT_NEAR(
+                          -l.A().ValueAt(m, ZQReal(-3)).value / l.B().ValueAt(m, ZQReal(-3)).value,
+                          -3, 1e-12);
                     }};
      }},
     {"with a direction at a distance",
@@ -258,7 +261,8 @@ const StepCase kCases[] = {
        const gobject_ptr p = f.Point(-1, 3);
        const gobject_ptr t = f.Line(NormalAt(0.7 + M_PI / 2, 0, 0));
        auto step = std::make_unique<SymConstructLDirD>(
-           &f.formulas, t.Get(), f.Add<SymDirection>(t.Get(), AngleValue(SymScalar(ZQReal(0.7)), 0)),
+           &f.formulas, t.Get(),
+           f.Add<SymDirection>(t.Get(), AngleValue(SymScalar(ZQReal(0.7)), 0)),
            f.Add<SymDistance>(p.Get(), t.Get(), d, true));
        return Built{std::move(step), t, [d](const SymLine& l) {
                       EXPECT_NEAR(std::fabs(SignedDistanceAt(l, -1, 3, d, 0.25)), 0.25, 1e-12);
@@ -283,9 +287,8 @@ const StepCase kCases[] = {
        const SymLine typed(SymScalar(1), SymScalar(2), SymScalar(-3), false);
        auto step = std::make_unique<SymConstructLEquation>(
            &f.formulas, t.Get(), f.Add<SymLineEquation>(t.Get(), typed, SymScalar(0), false));
-       return Built{std::move(step), t, [](const SymLine& l) {
-                      EXPECT_LT(l.A().Value().value, 0);
-                    }};
+       return Built{std::move(step), t,
+                    [](const SymLine& l) { EXPECT_LT(l.A().Value().value, 0); }};
      }},
     {"free",
      [](StepFigure& s) {
@@ -316,5 +319,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineSteps, ::testing::ValuesIn(kCases),
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });
+
+// A segment with its exact record, as the segment twins will be.
+struct TwinSegment : gsegment, SymGBasicLine {
+  TwinSegment(gobject* a, gobject* b) : gsegment(a, b), SymGBasicLine(this) {}
+};
+
+TEST_F(StepFigure, LineThroughAnEndOfASegmentRecordsTheOtherEndsDistance) {
+  const SymScalar s = Var(L"s", 4);
+  const SymScalar a = Var(L"a", M_PI / 6);
+  const gobject_ptr p = Point(0, 0), q = Point(4, 0);
+  const gobject_ptr segment(new TwinSegment(p.Get(), q.Get()));
+  engine.add_object(segment.Get());
+  SymBasicGeomObj::ForObject(segment.Get())
+      ->SetLine(SymLine(SymScalar(0), SymScalar(1), SymScalar(0), false));
+  context->AddDistanceRelation(p.Get(), q.Get(), s);
+  SymConstruction::MarkDetermined(*q);
+  for (const double turn : {M_PI / 2 + M_PI / 6, M_PI / 2 - M_PI / 6}) {
+    const gobject_ptr t = Line(NormalAt(turn, 0, 0));
+    SymConstructLAD step(&formulas, t.Get(),
+                         Relation<SymAngle>(segment.Get(), t.Get(), AngleValue(a, 0)),
+                         Relation<gincidence>(p.Get(), t.Get()));
+    Run(step);
+    const gobject* known = context->FindDistanceRelation(q.Get(), t.Get());
+    ASSERT_NE(known, nullptr);
+    const SymScalar h = SymEdge::ValueOfRelation(known);
+    // The signed distance of the other end from the new line, exactly s·sin(a) up to its sign.
+    const double shown = signed_distance(q->position(), t->as_line()).value;
+    EXPECT_NEAR(h.Value().value, shown, 1e-12);
+    EXPECT_NEAR(std::fabs(h.ValueAt(s, ZQReal(6)).value), 3, 1e-12);
+  }
+}
+
+TEST_F(StepFigure, AFreeLineAnnouncesItsEquation) {
+  const gobject_ptr t = Line(s_line(3, -4, 10));
+  SymNullLineConstruction step(&formulas, t.Get());
+  Run(step);
+  const std::vector<std::string> kinds = Announced();
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), "line"), kinds.end());
+}
 
 }  // namespace
