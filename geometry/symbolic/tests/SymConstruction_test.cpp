@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "geometry/solver/gincidence.h"
@@ -161,12 +163,14 @@ TEST_F(SymConstructionFigure, ATargetItsNumericStepCouldNotPlaceStillRegisters) 
 }
 
 // Every case makes a step that resets in its run, on a target marked before the run.
+class SymConstructionReset;
 struct ResetCase {
   const char* what;
-  std::function<std::unique_ptr<construction>(SymConstructionFigure&)> make;
+  std::function<std::unique_ptr<construction>(SymConstructionReset&)> make;
 };
 
-class SymConstructionReset : public SymConstructionFigure {
+class SymConstructionReset : public SymConstructionFigure,
+                             public ::testing::WithParamInterface<ResetCase> {
  public:
   using SymConstructionFigure::formulas;
   using SymConstructionFigure::target;
@@ -181,61 +185,61 @@ class SymConstructionReset : public SymConstructionFigure {
   }
   gobject_ptr x_axis = ExactLine(SymLine(SymScalar(0), SymScalar(1), SymScalar(0), false));
   gobject_ptr plain;
-  void TestBody() override {}
 };
 
-TEST(SymConstructionResetRule, AResetStepLeavesTheTargetUndetermined) {
-  const ResetCase cases[] = {
-      {"a known point without an exact record",
-       [](SymConstructionFigure& f) -> std::unique_ptr<construction> {
-         auto& g = static_cast<SymConstructionReset&>(f);
-         g.plain = g.Plain(s_point(2, 2));
-         return std::make_unique<SymConstructLD>(
-             &g.formulas, g.target.Get(),
-             g.Add<SymDistance>(g.plain.Get(), g.target.Get(), SymScalar(1), true));
-       }},
-      {"a distance the numeric step cannot use",
-       [](SymConstructionFigure& f) -> std::unique_ptr<construction> {
-         auto& g = static_cast<SymConstructionReset&>(f);
-         return std::make_unique<SymConstructLD>(
-             &g.formulas, g.target.Get(),
-             g.Add<SymDistance>(g.x_axis.Get(), g.target.Get(),
-                                SymScalar(ZQReal(ZQReal::PlusInfinity)), true));
-       }},
-      {"an angle the numeric step cannot use",
-       [](SymConstructionFigure& f) -> std::unique_ptr<construction> {
-         auto& g = static_cast<SymConstructionReset&>(f);
-         return std::make_unique<SymConstructLA>(
-             &g.formulas, g.target.Get(),
-             g.Add<SymAngle>(g.x_axis.Get(), g.target.Get(),
-                             AngleValue(SymScalar(ZQReal(ZQReal::PlusInfinity)), 0)));
-       }},
-      {"a vertical slope",
-       [](SymConstructionFigure& f) -> std::unique_ptr<construction> {
-         auto& g = static_cast<SymConstructionReset&>(f);
-         return std::make_unique<SymConstructLDir>(
-             &g.formulas, g.target.Get(),
-             g.Add<SymDirection>(g.target.Get(), SymScalar(ZQReal(ZQReal::PlusInfinity)),
-                                 s_vector(0, 1)));
-       }},
-      {"an equation without exact coefficients",
-       [](SymConstructionFigure& f) -> std::unique_ptr<construction> {
-         auto& g = static_cast<SymConstructionReset&>(f);
-         return std::make_unique<SymConstructLEquation>(
-             &g.formulas, g.target.Get(), g.Add<gline_equation>(g.target.Get(), s_line(1, 1, -2)));
-       }},
-  };
-  for (const ResetCase& k : cases) {
-    SymConstructionReset figure;
-    std::unique_ptr<construction> step = k.make(figure);
-    SymConstruction::MarkDetermined(*figure.target);
-    step->prepare();
-    step->compute();
-    step->after_compute();
-    EXPECT_FALSE(step->valid()) << k.what;
-    EXPECT_FALSE(SymConstruction::IsDetermined(figure.target.Get())) << k.what;
-  }
+const ResetCase kResets[] = {
+    {"a known point without an exact record",
+     [](SymConstructionReset& g) -> std::unique_ptr<construction> {
+       g.plain = g.Plain(s_point(2, 2));
+       return std::make_unique<SymConstructLD>(
+           &g.formulas, g.target.Get(),
+           g.Add<SymDistance>(g.plain.Get(), g.target.Get(), SymScalar(1), true));
+     }},
+    {"a distance the numeric step cannot use",
+     [](SymConstructionReset& g) -> std::unique_ptr<construction> {
+       return std::make_unique<SymConstructLD>(
+           &g.formulas, g.target.Get(),
+           g.Add<SymDistance>(g.x_axis.Get(), g.target.Get(),
+                              SymScalar(ZQReal(ZQReal::PlusInfinity)), true));
+     }},
+    {"an angle the numeric step cannot use",
+     [](SymConstructionReset& g) -> std::unique_ptr<construction> {
+       return std::make_unique<SymConstructLA>(
+           &g.formulas, g.target.Get(),
+           g.Add<SymAngle>(g.x_axis.Get(), g.target.Get(),
+                           AngleValue(SymScalar(ZQReal(ZQReal::PlusInfinity)), 0)));
+     }},
+    {"a vertical slope",
+     [](SymConstructionReset& g) -> std::unique_ptr<construction> {
+       return std::make_unique<SymConstructLDir>(
+           &g.formulas, g.target.Get(),
+           g.Add<SymDirection>(g.target.Get(), SymScalar(ZQReal(ZQReal::PlusInfinity)),
+                               s_vector(0, 1)));
+     }},
+    {"an equation without exact coefficients",
+     [](SymConstructionReset& g) -> std::unique_ptr<construction> {
+       return std::make_unique<SymConstructLEquation>(
+           &g.formulas, g.target.Get(), g.Add<gline_equation>(g.target.Get(), s_line(1, 1, -2)));
+     }},
+};
+
+TEST_P(SymConstructionReset, AResetStepLeavesTheTargetUndetermined) {
+  std::unique_ptr<construction> step = GetParam().make(*this);
+  SymConstruction::MarkDetermined(*target);
+  step->prepare();
+  step->compute();
+  step->after_compute();
+  EXPECT_FALSE(step->valid());
+  EXPECT_FALSE(SymConstruction::IsDetermined(target.Get()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SymConstructionReset, ::testing::ValuesIn(kResets),
+                         [](const ::testing::TestParamInfo<ResetCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 TEST_F(SymConstructionFigure, FrameFreedomFlags) {
   const gobject_ptr line = ExactLine(SymLine(SymScalar(0), SymScalar(1), SymScalar(-9), false));
