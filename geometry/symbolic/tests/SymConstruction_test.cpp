@@ -20,6 +20,7 @@
 #include "geometry/symbolic/SymConstructLEquation.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymNullLineConstruction.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
@@ -149,6 +150,17 @@ TEST_F(SymConstructionFigure, ARelationIsRegisteredOnceOverSeveralRuns) {
   EXPECT_EQ(Registered(used), 1);
   EXPECT_EQ(Registered(later), 0);
   EXPECT_EQ(Registered(unused), 0);
+}
+
+TEST_F(SymConstructionFigure, AOneEndedRelationRegistersWithItsObject) {
+  auto* equation = Relation<SymLineEquation>(
+      target.Get(), SymLine(SymScalar(3), SymScalar(4), SymScalar(-20), false), SymScalar(0),
+      false);
+  SymConstructLEquation step(&formulas, target.Get(), equation);
+  NewRun({});
+  Run(step);
+  EXPECT_TRUE(SymConstruction::IsDetermined(target.Get()));
+  EXPECT_EQ(Registered(equation), 1);
 }
 
 TEST_F(SymConstructionFigure, ATargetItsNumericStepCouldNotPlaceStillRegisters) {
