@@ -3,10 +3,12 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymConstructLA.h"
+#include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
@@ -50,5 +52,16 @@ void SymConstructLAD::RecordEndpointDistance(const SymScalar& a, gobject* line, 
   const double shown = signed_distance(end->position(), target()->as_line()).value;
   const double exact = h.Value().value;
   if ((exact < 0 && shown > 0) || (exact > 0 && shown < 0)) h = -h;
-  known->AddDistanceRelation(end, target().Get(), h);
+  // The context keeps its records over runs until it resets: a later run renews the record it
+  // made before (the sign may have changed with the figure) instead of adding a second one
+  // that a lookup would never reach. A relation of the figure itself is never touched.
+  const gobject_ptr probe(new SymDistance(end, target().Get(), SymScalar(0), true));
+  auto* earlier = dynamic_cast<SymDistance*>(known->FindKnownRelation(*probe));
+  const gob_list* attached = earlier ? earlier->first_end()->incident_edges() : nullptr;
+  if (earlier && !(attached && attached->contains(earlier))) {
+    earlier->SetValue(h);
+    earlier->SetNumericValue(h.Value());
+  } else {
+    known->AddDistanceRelation(end, target().Get(), h);
+  }
 }

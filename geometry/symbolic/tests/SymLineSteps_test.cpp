@@ -348,6 +348,13 @@ TEST_F(StepFigure, LineThroughAnEndOfASegmentRecordsTheOtherEndsDistance) {
     const double shown = signed_distance(q->position(), t->as_line()).value;
     EXPECT_NEAR(h.Value().value, shown, 1e-12);
     EXPECT_NEAR(std::fabs(h.ValueAt(s, ZQReal(6)).value), 3, 1e-12);
+    // Another run renews the record rather than adding a second.
+    SymConstruction::ClearDetermined(*t);
+    Run(step);
+    int records = 0;
+    context->Relations().for_each(
+        [&](gobject& o) { records += static_cast<edge&>(o).joins(q.Get(), t.Get()) ? 1 : 0; });
+    EXPECT_EQ(records, 1);
   }
 }
 
