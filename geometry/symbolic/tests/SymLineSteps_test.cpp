@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 
 #include "engine/nodes/RVVariable.h"
 #include "geometry/solver/gincidence.h"
@@ -319,6 +320,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineSteps, ::testing::ValuesIn(kCases),
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });
+
+// Generated figures at several scales and rotations, each drawn as its relations say: the exact
+// line of every step evaluates to its numeric line.
+TEST_F(StepFigure, GeneratedFiguresAtEveryScale) {
+  std::mt19937 random(20261217);
+  std::uniform_real_distribution<double> unit(-1, 1), turn(0, 2 * M_PI), gap(0.1, 2);
+  std::uniform_real_distribution<double> opening(0.2, 1.3);
+  for (const double scale : {1e-3, 1.0, 1e4}) {
+    for (int i = 0; i < 12; ++i) {
+      const double px = unit(random) * scale, py = unit(random) * scale;
+      const double d = gap(random) * scale;
+      const gobject_ptr p = Point(px, py);
+      // At a distance from a point.
+      {
+        const double t = turn(random);
+        const double nx = std::cos(t), ny = std::sin(t);
+        const gobject_ptr target = Line(s_line(nx, ny, -(nx * px + ny * py) - d));
+        SymConstructLD step(
+            &formulas, target.Get(),
+            Relation<SymDistance>(p.Get(), target.Get(), SymScalar(ZQReal(d)), true));
+        Run(step);
+        ASSERT_TRUE(SymConstruction::IsDetermined(target.Get()));
+        step_figure::ExpectSameLine(SymBasicGeomObj::ForObject(target.Get())->SymbolicLine(),
+                                    target->as_line(), scale);
+      }
+      // At an angle to a known line and a distance from the point.
+      {
+        const double u = turn(random), a = opening(random);
+        const double kc = unit(random) * scale;
+        const gobject_ptr known =
+            ExactLine(SymLine(SymScalar(ZQReal(std::cos(u))), SymScalar(ZQReal(std::sin(u))),
+                              SymScalar(ZQReal(kc)), true));
+        const double mx = std::cos(u + a), my = std::sin(u + a);
+        const gobject_ptr target = Line(s_line(mx, my, -(mx * px + my * py) + d));
+        SymConstructLAD step(
+            &formulas, target.Get(),
+            Relation<SymAngle>(known.Get(), target.Get(), AngleValue(SymScalar(ZQReal(a)), 0)),
+            Relation<SymDistance>(p.Get(), target.Get(), SymScalar(ZQReal(d)), true));
+        Run(step);
+        ASSERT_TRUE(SymConstruction::IsDetermined(target.Get()));
+        step_figure::ExpectSameLine(SymBasicGeomObj::ForObject(target.Get())->SymbolicLine(),
+                                    target->as_line(), scale);
+      }
+      // Along a direction at a distance from the point.
+      {
+        const double w = turn(random);
+        const double nx = -std::sin(w), ny = std::cos(w);
+        const gobject_ptr target = Line(s_line(nx, ny, -(nx * px + ny * py) - d));
+        SymConstructLDirD step(
+            &formulas, target.Get(),
+            Relation<SymDirection>(target.Get(), AngleValue(SymScalar(ZQReal(w)), 0)),
+            Relation<SymDistance>(p.Get(), target.Get(), SymScalar(ZQReal(d)), true));
+        Run(step);
+        ASSERT_TRUE(SymConstruction::IsDetermined(target.Get()));
+        step_figure::ExpectSameLine(SymBasicGeomObj::ForObject(target.Get())->SymbolicLine(),
+                                    target->as_line(), scale);
+      }
+    }
+  }
+}
 
 // A segment with its exact record, as the segment twins will be.
 struct TwinSegment : gsegment, SymGBasicLine {
