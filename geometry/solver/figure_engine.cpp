@@ -43,7 +43,7 @@ figure_engine::~figure_engine() {
   set_name_generator(nullptr);
 }
 
-void figure_engine::set_symbolic_context(std::unique_ptr<SymVariableContext> context) {
+void figure_engine::set_symbolic_context(std::unique_ptr<::symbolic_context> context) {
   context_ = std::move(context);
   if (context_) context_->set_facade(this);
   set_context(context_.get());

@@ -12,12 +12,12 @@
 #include "geometry/solver/KindNameGenerators.h"
 #include "geometry/solver/NameSpaceArray.h"
 #include "geometry/solver/SubscriptNameGenerator.h"
-#include "geometry/solver/SymVariableContext.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/ZQVariableChangeHandler.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gobjectLookupMap.h"
+#include "geometry/solver/symbolic_context.h"
 
 // The facade is the figure's constraint engine, so every engine operation applies to it. The
 // symbol name spaces make a name taken for every kind of new symbol while a user variable or
@@ -40,10 +40,10 @@ class figure_engine : public constraint_engine {
   gobjectLookupMap& objects_by_name() { return objects_by_name_; }
   const gobjectLookupMap& objects_by_name() const { return objects_by_name_; }
 
-  // The symbolic layer's context; the facade owns it and the engine reaches it. Null until
-  // one is installed.
-  SymVariableContext* symbolic_context() const { return context_.get(); }
-  void set_symbolic_context(std::unique_ptr<SymVariableContext> context);
+  // The symbolic layer's context (its variable context); the facade owns it and the engine
+  // reaches it. Null until one is installed.
+  ::symbolic_context* symbolic_context() const { return context_.get(); }
+  void set_symbolic_context(std::unique_ptr<::symbolic_context> context);
 
   // Installing a handler deletes the one it replaces.
   ZQVariableChangeHandler* variable_change_handler() const { return variable_handler_.get(); }
@@ -75,7 +75,7 @@ class figure_engine : public constraint_engine {
   SubscriptNameGenerator symbol_names_;
   GeometryNameGenerator geometry_names_;
   gobjectLookupMap objects_by_name_;
-  std::unique_ptr<SymVariableContext> context_;
+  std::unique_ptr<::symbolic_context> context_;
   std::unique_ptr<ZQVariableChangeHandler> variable_handler_;
   std::unique_ptr<ZQObjectCreationHandler> creation_handler_;
   // Made last, so it goes first.

@@ -4,6 +4,7 @@
 #include <memory>
 
 class constraint_engine;
+class figure_engine;
 class fixed_vertex_finder;
 
 // The engine tells the context at fixed points of each pass and reads its flags to judge a
@@ -25,4 +26,11 @@ class symbolic_context {
   virtual void clear_further_flags() = 0;
   // The combined finder over this context.
   virtual std::unique_ptr<fixed_vertex_finder> make_fixed_vertex_finder() = 0;
+
+  // The facade that owns the context; set when the facade installs it.
+  figure_engine* facade() const { return facade_; }
+  void set_facade(figure_engine* facade) { facade_ = facade; }
+
+ private:
+  figure_engine* facade_ = nullptr;
 };
