@@ -6,6 +6,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RValue.h"
+#include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ SymTransform SymTransform::Reflection(const SymLine& line, SymVariableContext* c
     w = t;
   } else {
     SymScalar d = DotProduct(n, n);
-    (void)context;  // CONTEXT-PENDING
+    if (context) d = context->IntroduceVariable(d, 0);
     const SymScalar q = Reciprocal(d);
     u = q * Cartesian(d - two * a * a, ab);
     v = q * Cartesian(ab, d - two * b * b);

@@ -18,7 +18,9 @@ SymVariableContext::SymVariableContext(NameSpace* spaces)
       algebraNames_(L"\u03C8", spaces),
       parameterNames_(L"x\u03BE", L'x', spaces) {}
 
-SymVariableContext::~SymVariableContext() { Reset(); }
+SymVariableContext::~SymVariableContext() {
+  Reset();
+}
 
 bool SymVariableContext::NeedsIntermediate(const SymScalar& e) {
   return !(e.IsZero() || e.IsOne());
@@ -155,7 +157,9 @@ void SymVariableContext::RestartAlgebraNames() {
   if (mechanicsDepth_ <= 0) algebraNames_.reset();
 }
 
-void SymVariableContext::restart() { Reset(); }
+void SymVariableContext::restart() {
+  Reset();
+}
 
 void SymVariableContext::clear_pending() {}
 
@@ -164,7 +168,9 @@ void SymVariableContext::clear_second_list() {}
 void SymVariableContext::prepare_values() {}
 
 // A run makes symbols, so the next restart clears them.
-void SymVariableContext::set_run_flag() { changed_ = true; }
+void SymVariableContext::set_run_flag() {
+  changed_ = true;
+}
 
 bool SymVariableContext::alternative_flag(int i) const {
   switch (i) {

@@ -35,10 +35,12 @@ TEST_F(Formulas, TheLineThroughTwoPointsHoldsBothAndTurnsTheNormalAnticlockwise)
   struct Case {
     double x1, y1, x2, y2;
   };
-  const Case cases[] = {{0, 0, 1, 0}, {1, 2, -3, 5}, {1e3, -2e3, 1e3 + 1, -2e3 - 7}, {-0.5, 0.25, 0.75, 0.25}};
+  const Case cases[] = {
+      {0, 0, 1, 0}, {1, 2, -3, 5}, {1e3, -2e3, 1e3 + 1, -2e3 - 7}, {-0.5, 0.25, 0.75, 0.25}};
   for (const Case& c : cases) {
     const SymLine l = formulas.LineThroughPoints(Free(c.x1, c.y1), Free(c.x2, c.y2));
-    const double scale = std::hypot(c.x2 - c.x1, c.y2 - c.y1) * (1 + std::abs(c.x1) + std::abs(c.y1));
+    const double scale =
+        std::hypot(c.x2 - c.x1, c.y2 - c.y1) * (1 + std::abs(c.x1) + std::abs(c.y1));
     EXPECT_NEAR(Residual(l, c.x1, c.y1), 0, 1e-12 * scale);
     EXPECT_NEAR(Residual(l, c.x2, c.y2), 0, 1e-12 * scale);
     // The normal is the direction turned by +90 degrees: (-dy, dx).
@@ -54,7 +56,8 @@ TEST_F(Formulas, TheFootLiesOnTheLineAndTheOffsetIsAlongTheNormal) {
   struct Case {
     double a, b, c, px, py;
   };
-  const Case cases[] = {{0, 1, -2, 3, 5}, {3, 4, 5, -1, 7}, {1, -1, 0, 2, 2}, {2e-3, 5e-3, 1, 10, -4}};
+  const Case cases[] = {
+      {0, 1, -2, 3, 5}, {3, 4, 5, -1, 7}, {1, -1, 0, 2, 2}, {2e-3, 5e-3, 1, 10, -4}};
   for (const Case& c : cases) {
     const SymScalar a = context.NewSymbol(ZQReal(c.a));
     const SymScalar b = context.NewSymbol(ZQReal(c.b));
@@ -66,7 +69,8 @@ TEST_F(Formulas, TheFootLiesOnTheLineAndTheOffsetIsAlongTheNormal) {
     const double t = (c.a * c.px + c.b * c.py + c.c) / n2;
     EXPECT_NEAR(fx, c.px - t * c.a, 1e-9 * (1 + std::abs(c.px)));
     EXPECT_NEAR(fy, c.py - t * c.b, 1e-9 * (1 + std::abs(c.py)));
-    EXPECT_NEAR(c.a * fx + c.b * fy + c.c, 0, 1e-9 * std::sqrt(n2) * (1 + std::abs(c.px) + std::abs(c.py)));
+    EXPECT_NEAR(c.a * fx + c.b * fy + c.c, 0,
+                1e-9 * std::sqrt(n2) * (1 + std::abs(c.px) + std::abs(c.py)));
   }
 }
 

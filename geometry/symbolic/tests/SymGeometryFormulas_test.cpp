@@ -56,9 +56,10 @@ TEST(SymGeometryFormulas, DistancesAgreeWithTheNumericOnes) {
       // Line and circle, the line's normal of any length and either side of the centre.
       const double a = unit(random) + 1.5, b = unit(random), k = size * 2 * unit(random);
       const SymLine l(Var(L"a", a), Var(L"b", b), Var(L"c", k), false);
-      ExpectClose(V(Distance(l, c)),
-                  distance(numeric_scale::unit_line(s_line(a, b, k)), NumericCircle(cx, cy, r)).value,
-                  "line, " + tag);
+      ExpectClose(
+          V(Distance(l, c)),
+          distance(numeric_scale::unit_line(s_line(a, b, k)), NumericCircle(cx, cy, r)).value,
+          "line, " + tag);
       // Parallel lines, normals of different lengths in the same and opposite senses.
       const double f = round % 2 ? 2.5 : -0.4, k2 = size * 2 * unit(random);
       const SymLine l2(Var(L"a", f * a), Var(L"b", f * b), Var(L"c", k2), false);
@@ -81,13 +82,13 @@ TEST(SymGeometryFormulas, BranchesOfTheCircleDistances) {
     double x1, y1, r1, x2, y2, r2, want;
   };
   const Case cases[] = {
-      {0, 0, 2, 0, 0, 1, 1},      // concentric, the first larger
-      {0, 0, 1, 0, 0, 2, 1},      // concentric, the second larger
-      {1, 1, 3, 1, 1, 3, 0},      // equal concentric
-      {0, 0, 1, 3, 4, 2, 2},      // apart: 5 - 3
-      {0, 0, 2, 3, 0, 2, -1},     // crossing: 3 - 4
-      {0, 0, 1, 2, 0, 1, 0},      // touching from outside
-      {0, 0, 5, 1, 0, 1, 3},      // nested off centre: 5 - (1 + 1)
+      {0, 0, 2, 0, 0, 1, 1},   // concentric, the first larger
+      {0, 0, 1, 0, 0, 2, 1},   // concentric, the second larger
+      {1, 1, 3, 1, 1, 3, 0},   // equal concentric
+      {0, 0, 1, 3, 4, 2, 2},   // apart: 5 - 3
+      {0, 0, 2, 3, 0, 2, -1},  // crossing: 3 - 4
+      {0, 0, 1, 2, 0, 1, 0},   // touching from outside
+      {0, 0, 5, 1, 0, 1, 3},   // nested off centre: 5 - (1 + 1)
   };
   for (const auto& c : cases)
     EXPECT_NEAR(V(Distance(Circle(c.x1, c.y1, c.r1), Circle(c.x2, c.y2, c.r2))), c.want, 1e-12)
@@ -95,16 +96,19 @@ TEST(SymGeometryFormulas, BranchesOfTheCircleDistances) {
   // A point inside the circle is r - d from it.
   EXPECT_NEAR(V(Distance(SymPoint(Var(L"p", 1), Var(L"q", 0)), Circle(0, 0, 3))), 2, 1e-12);
   // A line through the centre: -r.
-  EXPECT_NEAR(V(Distance(SymLine(Var(L"a", 0), Var(L"b", 2), Var(L"c", -4), false), Circle(5, 2, 1.5))),
-              -1.5, 1e-12);
+  EXPECT_NEAR(
+      V(Distance(SymLine(Var(L"a", 0), Var(L"b", 2), Var(L"c", -4), false), Circle(5, 2, 1.5))),
+      -1.5, 1e-12);
 }
 
 // The same line written with opposite normals is at distance 0 from itself.
 TEST(SymGeometryFormulas, OppositeNormalsOfOneLine) {
   const SymLine l(Var(L"a", 3), Var(L"b", 4), Var(L"c", -10), false);
   EXPECT_NEAR(V(Distance(l, l.Negated())), 0, 1e-12);
-  EXPECT_NEAR(V(Distance(l, SymLine(Var(L"a", -6), Var(L"b", -8), Var(L"c", 0), false))), -2, 1e-12);
-  EXPECT_NEAR(V(Distance(l, SymLine(Var(L"a", 0.6), Var(L"b", 0.8), Var(L"c", 1), true))), 3, 1e-12);
+  EXPECT_NEAR(V(Distance(l, SymLine(Var(L"a", -6), Var(L"b", -8), Var(L"c", 0), false))), -2,
+              1e-12);
+  EXPECT_NEAR(V(Distance(l, SymLine(Var(L"a", 0.6), Var(L"b", 0.8), Var(L"c", 1), true))), 3,
+              1e-12);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/nodes/RValue.h"
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/transform.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
 
@@ -283,6 +285,31 @@ TEST(SymTransformBuilders, ImageLinesUnderTheBuilders) {
       EXPECT_NEAR(V(image.A()) * V(p.GetX()) + V(image.B()) * V(p.GetY()) + V(image.C()), 0, 1e-9);
     }
   }
+}
+
+// With a context the squared length of a non-unit normal becomes one named value under every
+// entry; the values are those of the plain reflection.
+TEST(SymTransformBuilders, ReflectionNamesTheSquaredLengthInAContext) {
+  figure_engine engine;
+  SymVariableContext context(&engine.symbol_spaces());
+  const SymLine line(Var(L"a", 1), Var(L"b", 1), Var(L"c", -4), false);
+  const SymTransform named = SymTransform::Reflection(line, &context);
+  ExpectSameMap(named, transform::reflection(numeric_scale::unit_line(s_line(1, 1, -4))),
+                "reflection with a context");
+  ExpectPoint(SymTransform::Apply(named, SymPoint(SymScalar(0), SymScalar(0))), 4, 4,
+              "origin reflected in x + y = 4");
+  // Of integer constants the plain entry is a constant -1; the named one only evaluates to it.
+  const SymLine exact(SymScalar(1), SymScalar(1), SymScalar(0), false);
+  const SymScalar plainEntry = SymTransform::Reflection(exact).Element(0, 1);
+  const SymScalar namedEntry = SymTransform::Reflection(exact, &context).Element(0, 1);
+  EXPECT_EQ(V(plainEntry), -1);
+  EXPECT_EQ(V(namedEntry), -1);
+  EXPECT_TRUE(plainEntry.Node()->IsConstantExpression());
+  EXPECT_FALSE(namedEntry.Node()->IsConstantExpression());
+  // A unit normal needs no name.
+  const SymTransform unit =
+      SymTransform::Reflection(SymLine(SymScalar(0), SymScalar(1), SymScalar(0), true), &context);
+  EXPECT_TRUE(unit.Element(0, 0).Node()->IsConstantExpression());
 }
 
 }  // namespace

@@ -201,7 +201,8 @@ TEST_F(ContextNames, VectorVariablesDrawBothNamesAndLeaveACartesianVector) {
 TEST_F(ContextNames, MatrixVariablesNameEveryCellButZeroAndOne) {
   const SymScalar a = context.NewSymbol(ZQReal(0.5));
   SymTransform t = SymTransform::Rotation(a);
-  const double want[2][3] = {{std::cos(0.5), -std::sin(0.5), 0.0}, {std::sin(0.5), std::cos(0.5), 0.0}};
+  const double want[2][3] = {{std::cos(0.5), -std::sin(0.5), 0.0},
+                             {std::sin(0.5), std::cos(0.5), 0.0}};
   context.IntroduceMatrixVariables(t);
   for (int row = 0; row < 2; ++row)
     for (int column = 0; column < 3; ++column) {
