@@ -252,8 +252,7 @@ bool SymKnownValues::KnownDirectionBetween(gobject* a, gobject* b, SymScalar& ou
   return false;
 }
 
-SymScalar SymKnownValues::PerpendicularDirection(gobject* a, gobject* b,
-                                                 const SymScalar& v) const {
+SymScalar SymKnownValues::PerpendicularDirection(gobject* a, gobject* b, const SymScalar& v) const {
   const double value = v.Value().value;
   const double t = value + M_PI / 2;
   const s_vector d = b->position() - a->position();

@@ -254,7 +254,8 @@ TEST_F(KnownValues, AngleFromSidesFollowsTheFigure) {
   SymScalar out;
   EXPECT_FALSE(known.AngleFromSides(figure.Segment(q, r), figure.Segment(q, s), out));
   // Segments without a common end: no angle.
-  EXPECT_FALSE(known.AngleFromSides(figure.Segment(q, r), figure.Segment(s, figure.Point(5, 5)), out));
+  EXPECT_FALSE(
+      known.AngleFromSides(figure.Segment(q, r), figure.Segment(s, figure.Point(5, 5)), out));
 }
 
 TEST_F(KnownValues, AngleFromHeightAcuteAndObtuse) {
