@@ -1,7 +1,9 @@
 // The constraint engine: insertion, removal, holds, trial state, the planner and the solver.
 #include "geometry/solver/constraint_engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "geometry/numeric/numeric_scale.h"
@@ -13,6 +15,7 @@
 #include "geometry/solver/frame_constraint.h"
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcongruence.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
@@ -115,6 +118,47 @@ void constraint_engine::insert_object(gobject* object, bool at_front) {
     objects_.append(object);
   object->attach(*this);
   dirty_ = true;
+  if (object->kind() == gk_congruence3 || object->kind() == gk_congruence4)
+    number_congruence_groups();
+}
+
+void constraint_engine::number_congruence_groups() {
+  std::vector<gcongruence*> congruences;
+  each_live(objects_, [&](gobject& o) {
+    if (auto* s = dynamic_cast<gsegment*>(&o)) s->congruence_group = 0;
+    if (o.kind() == gk_congruence3 || o.kind() == gk_congruence4)
+      if (gcongruence* c = as_gcongruence(&o)) congruences.push_back(c);
+  });
+  auto members = [](gcongruence* c, gsegment*& a, gsegment*& b) {
+    a = dynamic_cast<gsegment*>(c->first_segment());
+    b = dynamic_cast<gsegment*>(c->second_segment());
+    return a && b;
+  };
+  std::int32_t next = 0;
+  gsegment *a = nullptr, *b = nullptr;
+  for (gcongruence* c : congruences)
+    if (members(c, a, b)) a->congruence_group = b->congruence_group = ++next;
+  // Congruences sharing a segment join one group: the smaller number spreads.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (gcongruence* c : congruences) {
+      if (!members(c, a, b) || a->congruence_group == b->congruence_group) continue;
+      a->congruence_group = b->congruence_group =
+          std::min(a->congruence_group, b->congruence_group);
+      changed = true;
+    }
+  }
+  std::map<gsegment*, std::int32_t> grouped;
+  std::map<std::int32_t, std::int32_t> dense;
+  for (gcongruence* c : congruences) {
+    if (!members(c, a, b)) continue;
+    grouped.emplace(a, a->congruence_group);
+    grouped.emplace(b, b->congruence_group);
+    dense.emplace(a->congruence_group, 0);
+  }
+  std::int32_t n = 0;
+  for (auto& [old_number, number] : dense) number = ++n;
+  for (auto& [segment, old_number] : grouped) segment->congruence_group = dense[old_number];
 }
 
 gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {

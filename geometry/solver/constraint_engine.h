@@ -44,6 +44,8 @@ class constraint_engine {
   bool can_add(const gobject* object) const;
   bool add_object(gobject* object, bool at_front = false);
   void insert_object(gobject* object, bool at_front = false);
+  // Segments joined through congruences share a group number, dense from 1; 0 for the others.
+  void number_congruence_groups();
   // In the ends' lists and the object list; answers the object list's handle on old_edge.
   gobject_ptr replace_edge(edge* old_edge, edge* new_edge);
   // The images under the transform vertex of every flagged object.

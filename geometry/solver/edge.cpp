@@ -34,6 +34,8 @@ gobject* edge::clone_into(gob_list& target) {
   if (clone()) return clone();
   gobject* first = first_ ? first_->clone_into(target) : nullptr;
   gobject* second = second_ ? second_->clone_into(target) : nullptr;
+  // An end that takes its relations along (a congruence its links) may have cloned this one.
+  if (clone()) return clone();
   edge_ptr copy = make_like(first, second);
   if (!copy) return nullptr;
   copy->set_words(word_a(), word_b(), word_c(), word_d());

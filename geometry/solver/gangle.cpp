@@ -77,15 +77,12 @@ ZQReal gangle::measured_angle() const {
   double theta = angle_between(first_end()->as_line(), second_end()->as_line()).value;
   if (!sense()) theta = -theta;
   if (half_turn()) theta -= M_PI;
-  while (theta < 0) theta += 2 * M_PI;
-  while (theta > 2 * M_PI) theta -= 2 * M_PI;
-  return ZQReal(theta);
+  return ReduceAngleTo0To2Pi(ZQReal(theta));
 }
 
 bool gangle::is_satisfied(ZQReal tolerance) const {
-  double d = std::fabs((value_ - measured_angle()).value);
-  while (d > M_PI) d -= 2 * M_PI;
-  return ZQReal(std::fabs(d)) < tolerance;
+  // Reduced in one step: a typed value of 1e20 or infinity must not loop.
+  return abs(ReduceAngleToMinusPiToPi(value_ - measured_angle())) < tolerance;
 }
 
 edge_ptr gangle::make_like(gobject* first, gobject* second) const {

@@ -20,6 +20,8 @@ class gcoordinates : public edge, public frame_constraint {
   virtual bool has_constant_expression() const { return true; }
   s_point current_position() const override;
   s_point required_position() const override { return coordinates_; }
+  // The solved coordinates the symbolic relation stores.
+  void set_coordinates(const s_vector& v) { coordinates_ = v; }
 
  private:
   s_vector coordinates_;
@@ -34,6 +36,7 @@ class gvector_difference : public edge {
   bool is_satisfied(ZQReal tolerance) const override;
   s_vector direction() const override { return difference_; }
   edge_ptr make_like(gobject* first, gobject* second) const override;
+  void set_difference(const s_vector& v) { difference_ = v; }
 
  private:
   s_vector difference_;

@@ -31,10 +31,7 @@ ZQReal gdirection::measured_slope() const {
 ZQReal gdirection::measured_direction() const {
   const gline* l = as_gline(first_end());
   if (!l) return ZQReal(0);
-  double theta = l->direction_vector().angle().value;
-  while (theta < 0) theta += 2 * M_PI;
-  while (theta > 2 * M_PI) theta -= 2 * M_PI;
-  return ZQReal(theta);
+  return ReduceAngleTo0To2Pi(l->direction_vector().angle());
 }
 
 bool gdirection::is_satisfied(ZQReal tolerance) const {

@@ -22,6 +22,7 @@ class gline_equation : public edge {
   // Symbolic equations answer from their expressions.
   virtual bool has_constant_expression() const { return true; }
   virtual bool has_constant_coefficients() const { return false; }
+  void set_line(const s_line& l) { line_ = l; }
 
  private:
   s_line line_;
@@ -43,6 +44,7 @@ class gcircle_equation : public edge {
   }
 
   virtual bool has_constant_expression() const { return true; }
+  void set_circle(const s_circle& c) { circle_ = c; }
 
  private:
   s_circle circle_;

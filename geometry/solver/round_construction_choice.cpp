@@ -13,6 +13,8 @@
 #include "geometry/solver/construct_p_on_curve.h"
 #include "geometry/solver/construct_transformation_image.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcongruence.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gtransform.h"
 #include "geometry/solver/image_construction_choice.h"
@@ -39,12 +41,37 @@ bool offer(std::unique_ptr<construction>& step, bool create, Args... args) {
   return true;
 }
 
+// A congruence seen from v, unless it is a three-point one whose point value was last placed at
+// v: that congruence stands for no place of its own.
+const gcongruence* congruence_seen_from(const gobject* x, const vertex& v) {
+  if (!x || x->step_class() != ce_congruence) return nullptr;
+  const gcongruence* c = as_gcongruence(x);
+  if (!c || (c->kind() == gk_congruence3 && c->anchor_member() == &v)) return nullptr;
+  return c;
+}
+
+// Whether X, as a congruence, puts v's relation to it at the same place as the relation to Y:
+// both would then be circles about one centre.
+bool congruence_test(const gobject* x, const gobject* y, const vertex& v) {
+  const gcongruence* c = congruence_seen_from(x, v);
+  if (!c || !y) return false;
+  const gobject* partner = c->partner_point(&v);
+  if (!partner) return false;
+  if (partner == y && c->is_open_neighbour(y)) return true;
+  if (const auto* circle = dynamic_cast<const gcircle*>(y);
+      circle && circle->centre.Get() == partner)
+    return true;
+  const gcongruence* d = congruence_seen_from(y, v);
+  return d && d->partner_point(&v) == partner;
+}
+
 }  // namespace
 
 bool two_distance_test(vertex& v, const edge& e1, const edge& e2) {
   const gobject* p = e1.other_end(&v);
   const gobject* q = e2.other_end(&v);
   if (!p || !q) return false;
+  if (congruence_test(p, q, v) || congruence_test(q, p, v)) return false;
   const auto* vp = dynamic_cast<const vertex*>(p);
   if (vp && vp->find_edge(q, gk_concentric))
     return relation_rules::same_or_concentric_at(e1, e2, v);

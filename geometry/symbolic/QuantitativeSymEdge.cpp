@@ -1,11 +1,37 @@
 // The exact value part of a relation whose value is one number.
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 
+#include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RValue.h"
 #include "engine/simplify/SymScalarFunctional.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gobject_kind.h"
 
 SymEdge::~SymEdge() = default;
+
+void QuantitativeSymEdge::RegisterValueDefinition(figure_engine& engine) {
+  const RValue* node = ValueRef().Node();
+  if (!node || node->TypeCode() != static_cast<std::int32_t>(NodeKind::FunctionDefinition)) return;
+  // The engine defines functions from the equation head = body; a head that is no application
+  // of a user's function to a variable defines nothing.
+  engine.variables().define_function_from_equation(
+      SymScalar(new EqualRValue(node->Operand1(), node->Operand2(), false, false)));
+}
+
+SymScalar SymEdge::ValueOfRelation(const gobject* relation) {
+  if (!relation) return SymScalar(0);
+  switch (relation->kind()) {
+    case gk_distance:
+    case gk_angle:
+    case gk_direction:
+    case gk_direction_between_points:
+      if (const auto* value = dynamic_cast<const SymEdge*>(relation)) return value->Value();
+      return SymScalar(0);
+    default: return SymScalar(0);
+  }
+}
 
 void QuantitativeSymEdge::BindValue(figure_engine& engine) {
   engine.consolidate_expression(ValueRef());

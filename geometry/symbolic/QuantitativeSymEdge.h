@@ -17,6 +17,10 @@ class SymEdge {
   SymEdge& operator=(const SymEdge&) = delete;
   virtual SymScalar Value() const { return SymScalar(0); }
   virtual ~SymEdge();
+
+  // The exact value of a distance, angle, direction or direction-between-points relation; the
+  // integer 0 for any other relation.
+  static SymScalar ValueOfRelation(const gobject* relation);
 };
 
 // Each relation keeps its value in its own members and answers the value operations on them;
@@ -30,6 +34,8 @@ class QuantitativeSymEdge : public SymEdge {
   virtual ZQReal NumericValue() const = 0;
   virtual bool IsBindable() const = 0;
 
+  // A value that defines a function (f(x) = body) makes the function known to the engine.
+  void RegisterValueDefinition(figure_engine& engine);
   // A value without variables is never bound.
   void BindValue(figure_engine& engine);
   void UpdateFromBinding(figure_engine& engine);

@@ -7,6 +7,14 @@
 SymAngle::SymAngle(gobject* line1, gobject* line2, const AngleValue& value)
     : gangle(line1, line2, value.Radians(), 0, 0), value_(value) {}
 
+SymAngle::SymAngle(gobject* line1, gobject* line2, const AngleValue& value, int reverse,
+                   int from_geometry)
+    : gangle(line1, line2, value.Radians(), reverse, from_geometry), value_(value) {}
+
+edge_ptr SymAngle::make_like(gobject* first, gobject* second) const {
+  return edge_ptr(new SymAngle(first, second, value_, 0, 1));
+}
+
 void SymAngle::SetNumericValue(const ZQReal& x) {
   value_.angle.SetValue(x);
   set_value(x);

@@ -10,6 +10,8 @@ class SymAngle : public gangle, public QuantitativeSymEdge {
  public:
   // The numeric angle is the value's numeric radians.
   SymAngle(gobject* line1, gobject* line2, const AngleValue& value);
+  // With the numeric angle's reverse flag and its orientation read from the lines when asked.
+  SymAngle(gobject* line1, gobject* line2, const AngleValue& value, int reverse, int from_geometry);
 
   // a·pi/180 in degrees, else a; then pi minus that when supplementary.
   SymScalar Value() const override { return value_.RadiansExpression(); }
@@ -20,6 +22,7 @@ class SymAngle : public gangle, public QuantitativeSymEdge {
   bool IsBindable() const override { return is_known(); }
   const AngleValue& Angle() const { return value_; }
 
+  void RegisterDefinitions(figure_engine& engine) override { RegisterValueDefinition(engine); }
   void BindExpression(figure_engine& engine) override { BindValue(engine); }
   void UpdateExpressionValue(figure_engine& engine) override { UpdateFromBinding(engine); }
   void ResetBinding(figure_engine&) override { PushIntoBinding(); }
@@ -27,6 +30,8 @@ class SymAngle : public gangle, public QuantitativeSymEdge {
   bool HasBinding() const override { return HasValueBinding(); }
   void VisitExpression(SymScalarFunctional& visitor) override { VisitValue(visitor); }
   void TakeExpressionValue() override { set_value(value_.angle.Value()); }
+  // A copy into another engine keeps the exact value, with the numeric angle's own clone flags.
+  edge_ptr make_like(gobject* first, gobject* second) const override;
 
   // The node is the number 0.
   bool IsZeroValue() const;

@@ -20,6 +20,7 @@ class SymAnimation : public ganimation, public QuantitativeSymEdge {
   ZQReal NumericValue() const override;
   bool IsBindable() const override { return is_known(); }
 
+  void RegisterDefinitions(figure_engine& engine) override { RegisterValueDefinition(engine); }
   void BindExpression(figure_engine& engine) override { BindValue(engine); }
   void UpdateExpressionValue(figure_engine& engine) override { UpdateFromBinding(engine); }
   void ResetBinding(figure_engine&) override { PushIntoBinding(); }

@@ -18,6 +18,7 @@ class SymCount : public gcount, public QuantitativeSymEdge {
   ZQReal NumericValue() const override { return ZQReal(count()); }
   bool IsBindable() const override { return is_known(); }
 
+  void RegisterDefinitions(figure_engine& engine) override { RegisterValueDefinition(engine); }
   void BindExpression(figure_engine& engine) override { BindValue(engine); }
   void UpdateExpressionValue(figure_engine& engine) override { UpdateFromBinding(engine); }
   void ResetBinding(figure_engine&) override { PushIntoBinding(); }

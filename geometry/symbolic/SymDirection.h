@@ -25,6 +25,7 @@ class SymDirection : public gdirection, public QuantitativeSymEdge {
   bool IsBindable() const override { return is_known(); }
   bool slope_mode() const override { return slopeForm_ != 0; }
 
+  void RegisterDefinitions(figure_engine& engine) override { RegisterValueDefinition(engine); }
   void BindExpression(figure_engine& engine) override { BindValue(engine); }
   void UpdateExpressionValue(figure_engine& engine) override { UpdateFromBinding(engine); }
   void ResetBinding(figure_engine&) override { PushIntoBinding(); }

@@ -10,9 +10,20 @@ SymDistance::SymDistance(gobject* first, gobject* second, const SymScalar& value
 SymDistance::SymDistance(gobject* first, gobject* second, bool symbolic)
     : gdistance(first, second, ZQReal(0)), symbolic_(symbolic ? 1 : 0) {}
 
+edge_ptr SymDistance::make_like(gobject* first, gobject* second) const {
+  auto* copy = new SymDistance(first, second, value_, symbolic_ != 0);
+  copy->set_value(target_value());
+  copy->side = side;
+  return edge_ptr(copy);
+}
+
 void SymDistance::SetNumericValue(const ZQReal& x) {
   value_.SetValue(x);
   set_value(x);
+}
+
+void SymDistance::RegisterDefinitions(figure_engine& engine) {
+  if (symbolic_) RegisterValueDefinition(engine);
 }
 
 void SymDistance::BindExpression(figure_engine& engine) {

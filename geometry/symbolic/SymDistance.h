@@ -22,6 +22,7 @@ class SymDistance : public gdistance, public QuantitativeSymEdge {
   ZQReal NumericValue() const override { return target_value(); }
   bool IsBindable() const override { return is_known(); }
 
+  void RegisterDefinitions(figure_engine& engine) override;
   void BindExpression(figure_engine& engine) override;
   void UpdateExpressionValue(figure_engine& engine) override;
   void ResetBinding(figure_engine& engine) override;
@@ -29,6 +30,8 @@ class SymDistance : public gdistance, public QuantitativeSymEdge {
   bool HasBinding() const override;
   void VisitExpression(SymScalarFunctional& visitor) override { VisitValue(visitor); }
   void TakeExpressionValue() override { set_value(value_.Value()); }
+  // A copy into another engine keeps the exact value and the symbolic flag.
+  edge_ptr make_like(gobject* first, gobject* second) const override;
 
   // A nonzero number that no variable can change.
   bool HasNonzeroConstantValue() const;

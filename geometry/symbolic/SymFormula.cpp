@@ -11,15 +11,30 @@ SymLine SymFormula::LineThroughPoints(const SymPoint& p1, const SymPoint& p2) co
 }
 
 SymPoint SymFormula::FootOfPerpendicular(const SymPoint& p, const SymLine& line) const {
-  const SymScalar a = line.A();
-  const SymScalar b = line.B();
-  // The squared normal length divides both coordinates: named once when it is not 0 or 1.
-  SymScalar s = line.Normal().LengthSquared();
-  if (context_) s = context_->IntroduceVariable(s, 0);
-  const SymScalar t = (a * p.GetX() + b * p.GetY() + line.C()) / s;
-  return SymPoint(p.GetX() - t * a, p.GetY() - t * b);
+  const SymScalar nx = line.A();
+  const SymScalar ny = line.B();
+  const SymScalar c = line.C();
+  const SymScalar px = p.GetX();
+  const SymScalar py = p.GetY();
+  // A unit normal's squared length is the integer 1, which divides nothing.
+  const SymScalar q = line.Normal().LengthSquared();
+  const SymScalar x = (((ny * ny) * px - (nx * ny) * py) - nx * c) / q;
+  const SymScalar y = (((nx * nx) * py - (nx * ny) * px) - ny * c) / q;
+  return SymPoint(x, y);
 }
 
 SymLine SymFormula::ParabolaAxis(const SymPoint& vertex, const SymPoint& focus) const {
   return LineThroughPoints(vertex, focus);
+}
+
+SymLine SymFormula::ParallelLine(SymLine line, SymScalar d) const {
+  return SymLine(line.Normal(), line.C() - d * line.Normal().Length());
+}
+
+SymScalar SymFormula::NameFirst(const SymScalar& e) const {
+  return context_ ? context_->IntroduceVariable(e, 0) : e;
+}
+
+SymScalar SymFormula::NameSecond(const SymScalar& e) const {
+  return context_ ? context_->IntroduceVariable2(e, 0) : e;
 }

@@ -2,10 +2,13 @@
 // engine's variable context.
 #pragma once
 
+#include "engine/core/SymScalar.h"
+#include "geometry/symbolic/SymCircle.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymPoint.h"
 
 class SymVariableContext;
+class s_point;
 
 // Values, quadratic forms and symbolic graph objects keep a pointer to this object as their
 // owner. It owns nothing and can be made on the stack around any context.
@@ -23,7 +26,50 @@ class SymFormula {
   // The axis of a parabola: the line through its vertex and its focus.
   SymLine ParabolaAxis(const SymPoint& vertex, const SymPoint& focus) const;
 
+  // Line formulas.
+
+  // The same normal n, constant c - d·|n|: its points lie at signed distance d from the line,
+  // on the side the normal points to for positive d.
+  SymLine ParallelLine(SymLine line, SymScalar d) const;
+
+  // Points from two conditions. The status words are the calling step's: 1 when parallel
+  // lines make no point (the step then resets its target), else 0; conditions on circles that
+  // have no common point are not tested and give indeterminate values. A branch below 0 takes
+  // the other of two mirror solutions.
+
+  // Cramer's rule over the cross product D of the normals, named once. A |D| below 1e-12
+  // (parallel lines) sets the status to 1 and gives (0, 0), never a quotient by D.
+  SymPoint IntersectLines(SymLine l1, SymLine l2, int& status) const;
+  // p moved by d against the direction of the normal.
+  SymPoint OffsetAlongNormal(SymPoint p, SymLine line, SymScalar d) const;
+  // The point at distance r from p whose offset from p along the line's unit normal is -h,
+  // beside the foot along the normal turned anticlockwise for a positive branch.
+  SymPoint PointAtDistanceBesideLine(SymPoint p, SymScalar r, SymLine line, SymScalar h, int branch,
+                                     int& status) const;
+  // At signed distance d1 from l1 and d2 from l2; parallel lines as IntersectLines.
+  SymPoint PointAtDistancesFromLines(SymLine l1, SymScalar d1, SymLine l2, SymScalar d2,
+                                     int& status) const;
+  // At distance r from p and signed distance d from the line, s being p's own signed distance.
+  SymPoint PointAtDistancesFromPointAndLine(SymPoint p, SymScalar r, SymLine line, SymScalar d,
+                                            SymScalar s, int branch, int& status) const;
+  // On the circles (p1, d1) and (p2, d2) whose centres lie s apart, left of p1 -> p2 for a
+  // positive branch. Coincident circles give the point of the first at a fresh angle, read
+  // from the target's current numeric point.
+  SymPoint IntersectCircles(SymPoint p1, SymScalar d1, SymPoint p2, SymScalar d2, SymScalar s,
+                            int branch, int& status, s_point target) const;
+  // The centre plus the polar vector (r, theta), theta a fresh angle symbol carrying the
+  // direction of the numeric point from the centre; theta is also handed back.
+  SymPoint PointOnCircleAtFreeAngle(SymPoint centre, SymScalar r, s_point target,
+                                    SymScalar& angle) const;
+  // The point of the numerically larger circle on the ray from its centre through the other
+  // centre: one point for external and internal tangency, whichever circle comes first.
+  SymPoint TouchingPointOfCircles(SymCircle c1, SymCircle c2) const;
+
  private:
+  // The two intermediate-variable names: e itself without a context.
+  SymScalar NameFirst(const SymScalar& e) const;
+  SymScalar NameSecond(const SymScalar& e) const;
+
   // Kept first: everything reaching the context through an owner pointer reads it here.
   SymVariableContext* context_;
 };

@@ -100,6 +100,25 @@ TEST(LineSteps, AngleStepsByTheirPivot) {
   EXPECT_NEAR(std::fabs(signed_distance(s_point(0, 0), l->as_line()).value), 4, 1e-12);
 }
 
+TEST(LineSteps, AnAngleOfAnyTypedSizeIsJudgedAtOnce) {
+  // Whole turns are taken in one step: a huge or infinite typed angle gives an answer, no hang.
+  figure f;
+  gline* base = f.fixed_line(s_line(0, 1, 0));
+  RefCountPtr<gline> l(new gline(s_line(1, 0, -2)));  // at a quarter turn to the base
+  const double m =
+      RefCountPtr<gangle>(new gangle(base, l.Get(), ZQReal(0), 0, 0))->measured_angle().value;
+  ASSERT_NEAR(std::fmod(m, M_PI / 2), 0, 1e-12);
+  const struct {
+    double value;
+    bool satisfied;
+  } cases[] = {{m, true},     {m + 2e6 * M_PI, true}, {m - 6 * M_PI, true}, {m + M_PI, false},
+               {1e20, false}, {HUGE_VAL, false},      {-HUGE_VAL, false}};
+  for (const auto& c : cases) {
+    RefCountPtr<gangle> a(new gangle(base, l.Get(), ZQReal(c.value), 0, 0));
+    EXPECT_EQ(a->is_satisfied(ZQReal(1e-6)), c.satisfied) << c.value;
+  }
+}
+
 TEST(LineSteps, ADirectionThroughTheAnchorAndAtADistance) {
   figure f;
   RefCountPtr<gline> l(new gline(s_line(0, 1, -1)));

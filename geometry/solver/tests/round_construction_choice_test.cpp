@@ -18,6 +18,8 @@
 #include "geometry/solver/construct_transformation_image.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gconcentric.h"
+#include "geometry/solver/gcongruence3.h"
+#include "geometry/solver/gcongruence4.h"
 #include "geometry/solver/gcoordinates.h"
 #include "geometry/solver/gcurve_approximation.h"
 #include "geometry/solver/gdependency.h"
@@ -28,6 +30,7 @@
 #include "geometry/solver/gngon.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gradius.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtangency.h"
 #include "geometry/solver/gtransform.h"
 #include "support/figure.h"
@@ -333,6 +336,62 @@ TEST(RoundFigures, PointsAtAVectorFromAnother) {
     EXPECT_LE(length(ahead->position() - (a->position() + v)), 1e-12 * s);
     EXPECT_LE(length(behind->position() - (a->position() - v)), 1e-12 * s);
   }
+}
+
+// A congruence vertex stands at the partner of the point it places: a second relation about
+// the same place gives two circles with one centre, which place nothing.
+TEST(RoundChoice, TwoDistanceTestAndCongruencePartners) {
+  figure f;
+  gpoint* a = f.point(s_point(0, 0));
+  gpoint* b = f.point(s_point(3, 0));
+  gpoint* c = f.point(s_point(1, 2));
+  gpoint* d = f.point(s_point(2, 4), false);
+  gpoint* e = f.point(s_point(5, 5));
+  gpoint* g = f.point(s_point(6, 1));
+  gsegment* ab = f.add(new gsegment(a, b));
+  gsegment* cd = f.add(new gsegment(c, d));
+  gsegment* eg = f.add(new gsegment(e, g));
+  gcongruence4* k = f.add(new gcongruence4(ab, cd));
+  // D's partner here is C as well.
+  gcongruence4* k2 = f.add(new gcongruence4(cd, eg));
+  gcircle* about_c = f.circle(c, e);
+  gcircle* about_a = f.circle(a, e);
+  RefCountPtr<edge> to_c(new gdistance(d, c, ZQReal(1)));
+  RefCountPtr<edge> to_a(new gdistance(d, a, ZQReal(1)));
+  RefCountPtr<edge> on_circle_c(new gincidence(d, about_c));
+  RefCountPtr<edge> on_circle_a(new gincidence(d, about_a));
+  edge* link = k->links[3].Get();
+  struct Case {
+    edge* other;
+    bool holds;
+    const char* what;
+  };
+  const Case kCases[] = {
+      {to_c.Get(), false, "a distance to the partner"},
+      {to_a.Get(), true, "a distance to a point that is not the partner"},
+      {on_circle_c.Get(), false, "a circle about the partner"},
+      {on_circle_a.Get(), true, "a circle about another point"},
+      {k2->links[1].Get(), false, "a second congruence with the same partner"},
+  };
+  for (const Case& x : kCases) {
+    EXPECT_EQ(two_distance_test(*d, *link, *x.other), x.holds) << x.what;
+    EXPECT_EQ(two_distance_test(*d, *x.other, *link), x.holds) << x.what << ", either order";
+  }
+  // Once the partner's own link is consumed, the vertex is no longer tied to it there.
+  k->links[2]->set_a(gobject::a_planned, true);
+  EXPECT_TRUE(two_distance_test(*d, *link, *to_c)) << "partner's link consumed";
+
+  // A three-point congruence whose point value was last placed at the point tested is not
+  // seen as a congruence by it.
+  gpoint* apex = f.point(s_point(1, 3), false);
+  gsegment* to_b = f.add(new gsegment(apex, b));
+  gsegment* to_g = f.add(new gsegment(apex, g));
+  gcongruence3* k3 = f.add(new gcongruence3(to_b, to_g, apex));
+  RefCountPtr<edge> apex_to_b(new gdistance(apex, b, ZQReal(1)));
+  EXPECT_FALSE(two_distance_test(*apex, *k3->apex_link, *apex_to_b)) << "the apex pairs with B";
+  k3->member_query(*k3->first_link);
+  ASSERT_EQ(k3->anchor_member(), apex);
+  EXPECT_TRUE(two_distance_test(*apex, *k3->apex_link, *apex_to_b)) << "anchored at the apex";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/symbolic/tests/support/KnownEnds.h"
 
 namespace {
 
@@ -88,6 +90,20 @@ TEST_F(SymAngleTest, ZeroValueAndBinding) {
   auto constant = Make(0.5, 0);
   constant->BindExpression(engine);
   EXPECT_FALSE(constant->HasBinding());
+}
+
+TEST(SymAngleClone, ACopyIntoAnotherEngineKeepsTheExactAngleAndItsFlags) {
+  auto l1 = known_ends::Line(1, 0, 0);
+  auto l2 = known_ends::Line(0, 1, -2);
+  const std::uint8_t flags = AngleValue::kDegrees | AngleValue::kSupplementary;
+  RefCountPtr<SymAngle> angle(new SymAngle(l1.Get(), l2.Get(), AngleValue(SymScalar(30), flags)));
+  gob_list target;
+  auto* copy = dynamic_cast<SymAngle*>(angle->clone_into(target));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->first_end(), l1->clone());
+  EXPECT_EQ(copy->Angle().flags, flags);
+  EXPECT_NEAR(copy->Value().Value().value, M_PI - M_PI / 6, 1e-12);
+  EXPECT_NEAR(copy->target_value().value, M_PI - M_PI / 6, 1e-12);
 }
 
 }  // namespace

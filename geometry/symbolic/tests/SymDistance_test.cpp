@@ -9,6 +9,8 @@
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/symbolic/tests/support/KnownEnds.h"
 
 namespace {
 
@@ -76,6 +78,29 @@ TEST_F(SymDistanceTest, ScalingReachesCacheRelationAndBinding) {
   EXPECT_DOUBLE_EQ(d->NumericValue().value, 6);
   EXPECT_DOUBLE_EQ(d->ValueRef().Value().value, 6);
   EXPECT_DOUBLE_EQ(VariableEngine::numeric_value(*d->Binding()).value, 6);
+}
+
+TEST(SymDistanceClone, ACopyIntoAnotherEngineKeepsTheExactValueAndTheFlag) {
+  for (const bool symbolic : {true, false}) {
+    auto p = known_ends::Point(0, 0);
+    auto q = known_ends::Point(3, 4);
+    const SymScalar a = known_ends::Var(L"a", 2.5);
+    RefCountPtr<SymDistance> d(new SymDistance(p.Get(), q.Get(), SymScalar(2) * a, symbolic));
+    d->side = 1;
+    gob_list target;
+    auto* copy = dynamic_cast<SymDistance*>(d->clone_into(target));
+    ASSERT_NE(copy, nullptr) << symbolic;
+    EXPECT_EQ(copy->first_end(), p->clone());
+    EXPECT_EQ(copy->second_end(), q->clone());
+    EXPECT_EQ(copy->NumericValue().value, 5);
+    EXPECT_EQ(copy->side, 1);
+    EXPECT_EQ(copy->Value().AsString(15), d->Value().AsString(15));
+    // The flag came along: only a symbolic copy binds.
+    copy->set_c(gobject::c_known, true);
+    figure_engine engine;
+    copy->BindExpression(engine);
+    EXPECT_EQ(copy->HasBinding(), symbolic);
+  }
 }
 
 }  // namespace

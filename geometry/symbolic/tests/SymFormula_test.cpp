@@ -84,4 +84,29 @@ TEST_F(Formulas, AUnitNormalNeedsNoNamedLength) {
             CEString(L"\u03C6[0]"));
 }
 
+TEST_F(Formulas, AParallelLineLiesAtTheSignedDistanceOnTheNormalsSide) {
+  struct Case {
+    double a, b, c, d;
+  };
+  // 3x + 4y = 0 at distance 2 is 3x + 4y - 10 = 0.
+  const Case cases[] = {{3, 4, 0, 2}, {0, 1, -2, -1.5}, {1, -1, 3, 0.25}, {2e-3, 5e-3, 1e-3, 7}};
+  for (const Case& c : cases) {
+    const SymLine l(
+        SymVector(context.NewSymbol(ZQReal(c.a)), context.NewSymbol(ZQReal(c.b)), false),
+        context.NewSymbol(ZQReal(c.c)));
+    const SymLine p = formulas.ParallelLine(l, context.NewSymbol(ZQReal(c.d)));
+    const double n = std::hypot(c.a, c.b);
+    EXPECT_NEAR(p.A().Value().value, c.a, 1e-15);
+    EXPECT_NEAR(p.B().Value().value, c.b, 1e-15);
+    EXPECT_NEAR(p.C().Value().value, c.c - c.d * n,
+                1e-12 * (1 + std::abs(c.c) + std::abs(c.d) * n));
+    // A point of the new line lies at signed distance d from the old one.
+    const double pa = p.A().Value().value, pb = p.B().Value().value, pc = p.C().Value().value;
+    const double x = -pa * pc / (pa * pa + pb * pb), y = -pb * pc / (pa * pa + pb * pb);
+    EXPECT_NEAR((c.a * x + c.b * y + c.c) / n, c.d, 1e-9 * (1 + std::abs(c.d)));
+  }
+  const SymLine l(SymVector(SymScalar(3), SymScalar(4), false), SymScalar(0));
+  EXPECT_NEAR(formulas.ParallelLine(l, SymScalar(2)).C().Value().value, -10, 1e-12);
+}
+
 }  // namespace

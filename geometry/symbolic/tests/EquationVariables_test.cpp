@@ -1,0 +1,239 @@
+// Tests of equation analysis: typed equations in X and Y read as lines, circles and conics.
+#include "geometry/symbolic/EquationVariables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "engine/core/SymExpressionScalar.h"
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/markup/AlgebraParser.h"
+#include "engine/nodes/InequalityRValue.h"
+#include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymLine.h"
+#include "geometry/symbolic/SymQuadraticForm.h"
+
+namespace {
+
+// As the user types it: the parser's own X and Y, not the record's instances.
+SymScalar Typed(const std::wstring& text) {
+  AlgebraParser parser(1);
+  const SymExpression e = parser.Parse(CEString(text.c_str()), false);
+  EXPECT_EQ(parser.ErrorNumber(), 0) << std::string(text.begin(), text.end());
+  return static_cast<const SymExpressionScalar*>(e.Object())->Scalar();
+}
+
+double N(const SymScalar& s) {
+  return s.Value().value;
+}
+
+constexpr double kNone = 1e300;
+
+// Expected results from the equation by hand: circle (D, E, F) of x² + y² + Dx + Ey + F = 0,
+// line (a, b, c) of ax + by + c = 0 up to a common factor, conic (A, C, B/2, D/2, E/2, F).
+struct EquationCase {
+  const wchar_t* text;
+  double circle[3];
+  double line[3];
+  double conic[6];
+};
+
+const EquationCase kEquations[] = {
+    {L"X^2+Y^2=4", {0, 0, -4}, {kNone}, {1, 1, 0, 0, 0, -4}},
+    {L"2*X^2+2*Y^2-4*X=0", {-2, 0, 0}, {kNone}, {2, 2, 0, -2, 0, 0}},
+    {L"(X-1)^2+(Y+2)^2=9", {-2, 4, -4}, {kNone}, {1, 1, 0, -1, 2, -4}},
+    {L"X^2+Y^2-1", {0, 0, -1}, {kNone}, {1, 1, 0, 0, 0, -1}},
+    {L"X^2/2+Y^2/2=1", {0, 0, -2}, {kNone}, {0.5, 0.5, 0, 0, 0, -1}},
+    {L"0.5*X^2+0.5*Y^2=2", {0, 0, -4}, {kNone}, {0.5, 0.5, 0, 0, 0, -2}},
+    {L"X^2+2*Y^2=1", {kNone}, {kNone}, {1, 2, 0, 0, 0, -1}},
+    {L"X*Y=1", {kNone}, {kNone}, {0, 0, 0.5, 0, 0, -1}},
+    {L"X^2-Y^2=1", {kNone}, {kNone}, {1, -1, 0, 0, 0, -1}},
+    {L"Y=X^2", {kNone}, {kNone}, {-1, 0, 0, 0, 0.5, 0}},
+    {L"X=Y^2", {kNone}, {kNone}, {0, -1, 0, 0.5, 0, 0}},
+    {L"(X+Y)*(X-Y+1)=3", {kNone}, {kNone}, {1, -1, 0, 0.5, 0.5, -3}},
+    // Degree 0 in X: a line, not a conic.
+    {L"Y=3", {kNone}, {0, 1, -3}, {kNone}},
+    // Linear: a line; no X² term, so neither a circle nor a conic.
+    {L"X+Y=1", {kNone}, {1, 1, -1}, {kNone}},
+    {L"2*(X-3)=Y", {kNone}, {2, -1, -6}, {kNone}},
+    {L"0=0", {kNone}, {kNone}, {kNone}},
+    {L"X^3+Y^2=1", {kNone}, {kNone}, {kNone}},
+    {L"X^2*Y+Y=0", {kNone}, {kNone}, {kNone}},
+    {L"X*Y^2=1", {kNone}, {kNone}, {kNone}},
+    {L"Y^3+X=0", {kNone}, {kNone}, {kNone}},
+    // X or Y inside a function is no coefficient.
+    {L"sin(X)+Y=0", {kNone}, {kNone}, {kNone}},
+    {L"1/X+Y=0", {kNone}, {kNone}, {kNone}},
+    {L"sqrt(X)+Y^2=1", {kNone}, {kNone}, {kNone}},
+    {L"X^2+Y^2+sin(Y)=1", {kNone}, {kNone}, {kNone}},
+    // Not an equation at all.
+    {L"X^2+Y^2<1", {kNone}, {kNone}, {kNone}},
+};
+
+TEST(EquationVariables, TypedEquationsGiveCirclesLinesAndConics) {
+  const EquationVariables ev(nullptr);
+  for (const EquationCase& c : kEquations) {
+    const std::string name(c.text, c.text + std::wcslen(c.text));
+    const SymScalar eq = Typed(c.text);
+
+    SymCircle circle(SymScalar(7), SymScalar(8), SymScalar(9));
+    const bool isCircle = ev.CircleFromEquation(eq, circle);
+    ASSERT_EQ(isCircle, c.circle[0] != kNone) << name;
+    if (isCircle) {
+      EXPECT_DOUBLE_EQ(N(circle.D()), c.circle[0]) << name;
+      EXPECT_DOUBLE_EQ(N(circle.E()), c.circle[1]) << name;
+      EXPECT_DOUBLE_EQ(N(circle.F()), c.circle[2]) << name;
+    } else {
+      EXPECT_EQ(N(circle.Radius()), 9) << name << ": a refused circle is left alone";
+    }
+
+    SymLine line(SymScalar(5), SymScalar(6), SymScalar(7), false);
+    const bool isLine = ev.LineFromEquation(eq, line);
+    ASSERT_EQ(isLine, c.line[0] != kNone) << name;
+    if (isLine) {
+      // ax + by + c = 0 is the same line for every nonzero multiple.
+      const double k = N(line.A()) != 0 ? N(line.A()) / c.line[0] : N(line.B()) / c.line[1];
+      EXPECT_NEAR(N(line.A()), k * c.line[0], 1e-12) << name;
+      EXPECT_NEAR(N(line.B()), k * c.line[1], 1e-12) << name;
+      EXPECT_NEAR(N(line.C()), k * c.line[2], 1e-12) << name;
+    } else {
+      EXPECT_EQ(N(line.C()), 7) << name;
+    }
+
+    SymQuadraticForm conic(nullptr);
+    const bool isConic = ev.ConicFromEquation(eq, conic);
+    ASSERT_EQ(isConic, c.conic[0] != kNone) << name;
+    if (isConic) {
+      const SymScalar got[] = {conic.Entry11(), conic.Entry22(), conic.Entry12(),
+                               conic.Entry13(), conic.Entry23(), conic.Entry33()};
+      for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(N(got[k]), c.conic[k]) << name << " #" << k;
+    } else {
+      EXPECT_EQ(N(conic.Entry33()), -1) << name << ": the unit circle stays";
+    }
+  }
+}
+
+// The same ax + by + c = 0 recognised whether the two sides are an equation node or already
+// their difference; the record's own X and Y serve as well as typed ones.
+TEST(EquationVariables, ZeroFormIsLeftMinusRight) {
+  const EquationVariables ev(nullptr);
+  const SymScalar left = SymScalar(3) * ev.X;
+  const SymScalar right = ev.Y + SymScalar(2);
+  const SymScalar eq(new EqualRValue(left, right, false, false));
+  const SymScalar xy[] = {ev.X, ev.Y};
+  const ZQReal at[] = {ZQReal(1), ZQReal(5)};
+  EXPECT_DOUBLE_EQ(EquationVariables::ZeroForm(eq).ValueAtMany(xy, at, 2).value, 3 - (5 + 2));
+  for (const SymScalar& form : {eq, left - right}) {
+    SymScalar a, b, c;
+    ASSERT_TRUE(ev.LineCoefficients(EquationVariables::ZeroForm(form), a, b, c));
+    EXPECT_DOUBLE_EQ(N(a), 3);
+    EXPECT_DOUBLE_EQ(N(b), -1);
+    EXPECT_DOUBLE_EQ(N(c), -2);
+  }
+  // Not an equation: the expression itself.
+  EXPECT_EQ(EquationVariables::ZeroForm(left).Node(), left.Node());
+}
+
+// Coefficients that are expressions in other symbols: the circle divides by the common X² and
+// Y² coefficient, whatever its form, once its difference from the Y² coefficient expands to 0.
+TEST(EquationVariables, SymbolicCoefficients) {
+  const EquationVariables ev(nullptr);
+  const SymScalar a(std::wstring(L"a"), ZQReal(4), true);
+  const SymScalar X = ev.X, Y = ev.Y;
+  // a x² + (a + 1 - 1) y² - 2x + 3a = 0: D = -2/a, E = 0, F = 3.
+  const SymScalar eq =
+      a * X * X + (a + SymScalar(1) - SymScalar(1)) * Y * Y - SymScalar(2) * X + SymScalar(3) * a;
+  SymCircle circle;
+  ASSERT_TRUE(ev.CircleFromEquation(eq, circle));
+  for (double av : {4.0, -0.5, 1e6}) {
+    EXPECT_DOUBLE_EQ(circle.D().ValueAt(a, ZQReal(av)).value, -2 / av) << av;
+    EXPECT_DOUBLE_EQ(circle.E().ValueAt(a, ZQReal(av)).value, 0) << av;
+    EXPECT_DOUBLE_EQ(circle.F().ValueAt(a, ZQReal(av)).value, 3) << av;
+  }
+  // An X² coefficient that depends on Y is no conic; one in a alone is.
+  SymQuadraticForm conic(nullptr);
+  EXPECT_FALSE(ev.ConicFromEquation(a * Y * X * X + Y, conic));
+  ASSERT_TRUE(ev.ConicFromEquation(a * X * X + a * X * Y + Y, conic));
+  EXPECT_DOUBLE_EQ(conic.Entry12().ValueAt(a, ZQReal(3)).value, 1.5);
+  EXPECT_DOUBLE_EQ(conic.Entry23().ValueAt(a, ZQReal(3)).value, 0.5);
+  // A line whose X coefficient is a parameter.
+  SymLine line;
+  ASSERT_TRUE(ev.LineFromEquation(a * X - Y + a * a, line));
+  EXPECT_DOUBLE_EQ(line.A().ValueAt(a, ZQReal(-2)).value, -2);
+  EXPECT_DOUBLE_EQ(line.C().ValueAt(a, ZQReal(-2)).value, 4);
+}
+
+// Generated circles k((x - cx)² + (y - cy)²) = k r² at several scales keep their centre and
+// radius; generated products of two lines give the conic whose form agrees with the product
+// at every point.
+TEST(EquationVariables, GeneratedCirclesAndConics) {
+  const EquationVariables ev(nullptr);
+  const SymScalar X = ev.X, Y = ev.Y;
+  std::mt19937 rng(29);
+  std::uniform_int_distribution<int> small(-9, 9);
+  for (int i = 0; i < 40; ++i) {
+    const double scale = std::pow(10.0, i % 5 - 2);
+    const double cx = small(rng) * scale, cy = small(rng) * scale;
+    const double r = (std::abs(small(rng)) + 1) * scale;
+    int k = small(rng);
+    if (k == 0) k = 3;
+    const SymScalar K(k);
+    const SymScalar dx = X - SymScalar(ZQReal(cx)), dy = Y - SymScalar(ZQReal(cy));
+    const SymScalar R{ZQReal(r)};
+    const SymScalar eq(new EqualRValue(K * (dx * dx + dy * dy), K * R * R, false, false));
+    SymCircle circle;
+    ASSERT_TRUE(ev.CircleFromEquation(eq, circle)) << i;
+    const double tol = 1e-9 * std::max(1.0, std::abs(cx) + std::abs(cy) + r);
+    EXPECT_NEAR(N(circle.CenterPoint().GetX()), cx, tol) << i;
+    EXPECT_NEAR(N(circle.CenterPoint().GetY()), cy, tol) << i;
+    EXPECT_NEAR(N(circle.Radius()), r, tol) << i;
+  }
+  std::uniform_real_distribution<double> point(-3, 3);
+  for (int i = 0; i < 40; ++i) {
+    int c[6];
+    for (int& v : c) v = small(rng);
+    if (c[0] == 0) c[0] = 2;
+    if (c[4] == 0) c[4] = -1;
+    const SymScalar l1 = SymScalar(c[0]) * X + SymScalar(c[1]) * Y + SymScalar(c[2]);
+    const SymScalar l2 = SymScalar(c[3]) * X + SymScalar(c[4]) * Y + SymScalar(c[5]);
+    const int t = small(rng);
+    const SymScalar eq(new EqualRValue(l1 * l2, SymScalar(t), false, false));
+    SymQuadraticForm q(nullptr);
+    ASSERT_TRUE(ev.ConicFromEquation(eq, q)) << i;
+    const SymScalar xy[] = {X, Y};
+    for (int j = 0; j < 5; ++j) {
+      const double x = point(rng), y = point(rng);
+      const ZQReal at[] = {ZQReal(x), ZQReal(y)};
+      const double want = (c[0] * x + c[1] * y + c[2]) * (c[3] * x + c[4] * y + c[5]) - t;
+      const double form = N(q.Entry11()) * x * x + 2 * N(q.Entry12()) * x * y +
+                          N(q.Entry22()) * y * y + 2 * N(q.Entry13()) * x + 2 * N(q.Entry23()) * y +
+                          N(q.Entry33());
+      EXPECT_NEAR(form, want, 1e-9 * (1 + std::abs(want))) << i;
+      EXPECT_NEAR(EquationVariables::ZeroForm(eq).ValueAtMany(xy, at, 2).value, want,
+                  1e-9 * (1 + std::abs(want)));
+    }
+  }
+}
+
+// A tree deeper than the engine's walks follow makes the expansion give up: the analyses answer
+// false instead of throwing.
+TEST(EquationVariables, RunawayExpansionIsRefused) {
+  const EquationVariables ev(nullptr);
+  SymScalar deep = ev.Y;
+  for (int i = 0; i < 6000; ++i) deep = sin(deep);
+  const SymScalar p = ev.X * ev.X + deep;
+  SymScalar a, b, c, d, e, f;
+  EXPECT_FALSE(ev.ConicCoefficients(p, a, c, b, d, e, f));
+  EXPECT_FALSE(ev.LineCoefficients(ev.X + deep, a, b, c));
+  SymCircle circle;
+  EXPECT_FALSE(ev.CircleFromEquation(p + ev.Y * ev.Y, circle));
+  SymQuadraticForm conic(nullptr);
+  EXPECT_FALSE(ev.ConicFromEquation(p, conic));
+}
+
+}  // namespace
