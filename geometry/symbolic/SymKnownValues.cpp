@@ -17,6 +17,7 @@
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymCoordinates.h"
 #include "geometry/symbolic/SymGeometryFormulas.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
@@ -76,9 +77,37 @@ gobject* CentreOf(gobject* o) {
 }
 
 SymScalar ValueOfRelation(const edge* r) {
-  const auto* s = dynamic_cast<const SymEdge*>(r);
-  return s ? s->Value() : SymScalar(0);
+  return SymEdge::ValueOfRelation(r);
 }
+
+// The context's lookups: the engine's constraints first, then the relations it stored. Its
+// distance lookup also finds incidences and tangencies, which share the distance class.
+class ContextRelations : public SymKnownValues::Relations {
+ public:
+  explicit ContextRelations(SymVariableContext& context) : context_(context) {}
+  edge* FindDistanceRelation(gobject* a, gobject* b) override {
+    return dynamic_cast<edge*>(context_.FindDistanceRelation(a, b));
+  }
+  edge* FindDirectionRelation(gobject* a, gobject* b) override {
+    return dynamic_cast<edge*>(context_.FindDirectionRelation(a, b));
+  }
+  void AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value) override {
+    context_.AddDistanceRelation(a, b, value);
+  }
+  void AddDirectionRelation(gobject* a, gobject* b, const SymScalar& value) override {
+    context_.RecordKnownDirection(a, b, value);
+  }
+  bool KnownCoordinates(gobject* p, SymPoint& out) override {
+    const gobject_ptr probe(new SymCoordinates(p, SymVector()));
+    const auto* found = dynamic_cast<const SymCoordinates*>(context_.FindKnownRelation(*probe));
+    if (!found) return false;
+    out = SymPoint(found->Coordinates().GetX(), found->Coordinates().GetY());
+    return true;
+  }
+
+ private:
+  SymVariableContext& context_;
+};
 
 bool PlacedThisRun(const gobject* o) {
   return o && o->has_a(gobject::a_run_context_mark);
@@ -128,6 +157,14 @@ bool SegmentCorner(gobject* first, gobject* second, gobject*& q, gobject*& r, go
 }  // namespace
 
 SymKnownValues::Relations::~Relations() = default;
+
+SymKnownValues::SymKnownValues(SymVariableContext& context)
+    : context_(context), own_(std::make_unique<ContextRelations>(context)), relations_(*own_) {}
+
+SymKnownValues::SymKnownValues(SymVariableContext& context, Relations& relations)
+    : context_(context), relations_(relations) {}
+
+SymKnownValues::~SymKnownValues() = default;
 
 SymScalar SymKnownValues::DistanceBetween(gobject* a, gobject* b) const {
   const std::int32_t ka = KindOf(a), kb = KindOf(b);

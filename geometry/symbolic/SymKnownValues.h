@@ -2,6 +2,8 @@
 // computed from the objects' symbolic values, and angles from known sides and heights.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/SymScalar.h"
 
 class edge;
@@ -28,8 +30,12 @@ class SymKnownValues {
     virtual bool KnownCoordinates(gobject* p, SymPoint& out) = 0;
   };
 
-  SymKnownValues(SymVariableContext& context, Relations& relations)
-      : context_(context), relations_(relations) {}
+  // Over the context's own relations.
+  explicit SymKnownValues(SymVariableContext& context);
+  SymKnownValues(SymVariableContext& context, Relations& relations);
+  SymKnownValues(const SymKnownValues&) = delete;
+  SymKnownValues& operator=(const SymKnownValues&) = delete;
+  ~SymKnownValues();
 
   // The exact distance by the kinds of a and b: point-like, line-like or circle; 0 otherwise.
   SymScalar DistanceBetween(gobject* a, gobject* b) const;
@@ -60,5 +66,6 @@ class SymKnownValues {
   bool DirectionAcrossCentre(gobject* m, gobject* a, gobject* b, SymScalar& out);
 
   SymVariableContext& context_;
+  std::unique_ptr<Relations> own_;
   Relations& relations_;
 };

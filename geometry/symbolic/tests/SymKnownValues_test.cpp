@@ -9,6 +9,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gincidence.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/tests/support/KnownValueFigure.h"
 
@@ -280,6 +281,47 @@ TEST_F(KnownValues, AngleFromHeightAcuteAndObtuse) {
       EXPECT_NEAR(AngleGap(V(out), DirectedAngle(q, r, s)), 0, 1e-9)
           << t.qx << "," << t.qy << " size " << size;
     }
+}
+
+// The same lookups over the context's own relations: the engine's incidences and the stored
+// distances and directions.
+TEST(KnownValuesInTheContext, StoreAndFindThroughTheContext) {
+  std::vector<gobject_ptr> outliving;
+  figure_engine engine;
+  SymVariableContext& context = SymVariableContext::InstallOn(engine);
+  SymKnownValues known(context);
+  auto point = [&](double x, double y) {
+    gobject_ptr p(new knownfigure::TwinPoint(s_point(x, y)));
+    outliving.push_back(p);
+    engine.add_object(p.Get());
+    return p.Get();
+  };
+  gobject* m = point(1, 1);
+  gobject* a = point(4, 5);
+  gobject* b = point(-4, 1);
+  gobject_ptr circle(new knownfigure::TwinCircle(m, a));
+  outliving.push_back(circle);
+  engine.add_object(circle.Get());
+  engine.add_object(new gincidence(b, circle.Get()));
+  // The radius point's own incidence: the radius, 5.
+  SymScalar out;
+  ASSERT_TRUE(known.FindKnownDistance(b, circle.Get(), out));
+  EXPECT_NEAR(V(out), 5, 1e-12);
+  // A distance computed between placed points is stored once, in the context.
+  a->set_a(gobject::a_run_context_mark, true);
+  b->set_a(gobject::a_run_context_mark, true);
+  bool found = true;
+  EXPECT_NEAR(V(known.PointPointDistance(a, b, found)), std::hypot(8, 4), 1e-12);
+  EXPECT_FALSE(found);
+  const int stored = context.Relations().count();
+  EXPECT_NEAR(V(known.PointPointDistance(b, a, found)), std::hypot(8, 4), 1e-12);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(context.Relations().count(), stored);
+  // Directions from the centre stored by the context give the chord from a to b.
+  context.RecordKnownDirection(m, a, Symbol(std::atan2(4, 3)));
+  context.RecordKnownDirection(m, b, Symbol(M_PI));
+  ASSERT_TRUE(known.FindKnownValue(a, b, out));
+  EXPECT_NEAR(AngleGap(V(out), std::atan2(-4, -8)), 0, 1e-12);
 }
 
 }  // namespace
