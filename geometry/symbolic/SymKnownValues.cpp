@@ -97,6 +97,10 @@ class ContextRelations : public SymKnownValues::Relations {
   void AddDirectionRelation(gobject* a, gobject* b, const SymScalar& value) override {
     context_.RecordKnownDirection(a, b, value);
   }
+  void AddOrientedDirectionRelation(gobject* a, gobject* b, const SymScalar& value,
+                                    const ZQReal& angle) override {
+    context_.RecordOrientedDirection(a, b, value, angle);
+  }
   bool KnownCoordinates(gobject* p, SymPoint& out) override {
     const gobject_ptr probe(new SymCoordinates(p, SymVector()));
     const auto* found = dynamic_cast<const SymCoordinates*>(context_.FindKnownRelation(*probe));
@@ -331,6 +335,22 @@ bool SymKnownValues::FindKnownValue(gobject* a, gobject* b, SymScalar& out) {
     return true;
   }
   return false;
+}
+
+void SymKnownValues::RecordDirection(gobject* a, gobject* b) {
+  if (relations_.FindDirectionRelation(a, b)) return;
+  SymScalar value;
+  if (FindKnownValue(a, b, value))
+    relations_.AddOrientedDirectionRelation(a, b, value, value.Value());
+}
+
+void SymKnownValues::RecordTangentNormalDirection(gobject* target, gobject* circle, gobject* line) {
+  if (!EdgeBetween(circle, line, gk_tangency) && !EdgeBetween(line, circle, gk_tangency)) return;
+  gobject* centre = CentreOf(circle);
+  const SymVector normal = LineOf(line).Normal();
+  if (!centre || normal.Representation().Kind() != SymBaseVector::kPolar) return;
+  const SymScalar angle = normal.Angle();
+  relations_.AddOrientedDirectionRelation(centre, target, angle, angle.Value());
 }
 
 bool SymKnownValues::AngleFromSides(gobject* first, gobject* second, SymScalar& out) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/SymScalar.h"
+#include "engine/core/ZQReal.h"
 
 class edge;
 class gobject;
@@ -27,6 +28,9 @@ class SymKnownValues {
     virtual edge* FindDirectionRelation(gobject* a, gobject* b) = 0;
     virtual void AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value) = 0;
     virtual void AddDirectionRelation(gobject* a, gobject* b, const SymScalar& value) = 0;
+    // The value turned by a half turn when the numeric direction angle points away from b.
+    virtual void AddOrientedDirectionRelation(gobject* a, gobject* b, const SymScalar& value,
+                                              const ZQReal& angle) = 0;
     virtual bool KnownCoordinates(gobject* p, SymPoint& out) = 0;
   };
 
@@ -53,6 +57,12 @@ class SymKnownValues {
   bool KnownDirectionBetween(gobject* a, gobject* b, SymScalar& out);
   // v turned a quarter turn either way so that it points from a towards b in the figure.
   SymScalar PerpendicularDirection(gobject* a, gobject* b, const SymScalar& v) const;
+
+  // Stores the known direction from a to b unless a direction relation joins them already.
+  void RecordDirection(gobject* a, gobject* b);
+  // A tangency of the circle and the line, whose normal is polar: the normal's angle is the
+  // direction from the circle's centre to the target (the point of contact).
+  void RecordTangentNormalDirection(gobject* target, gobject* circle, gobject* line);
 
   // The angle between two segments with a common end, from three known sides (law of
   // cosines) or from a known side and a known height; oriented by the numeric figure.

@@ -100,7 +100,9 @@ TEST_F(KnownValues, DistanceBetweenByKinds) {
   auto* segment = figure.Segment(a, b);
   EXPECT_NEAR(std::fabs(V(known.DistanceBetween(segment, circle->centre.Get()))), 36 / 5.0, 1e-12);
   // A vector object is no measured kind.
-  EXPECT_EQ(V(known.DistanceBetween(a, nullptr)), 0);
+  const gobject_ptr vector(new gvector(a, b));
+  EXPECT_TRUE(known.DistanceBetween(a, vector.Get()).IsZero());
+  EXPECT_TRUE(known.DistanceBetween(vector.Get(), circle).IsZero());
 }
 
 // Two points on one circle whose radius directions are known: the chord between them.
@@ -281,6 +283,37 @@ TEST_F(KnownValues, AngleFromHeightAcuteAndObtuse) {
       EXPECT_NEAR(AngleGap(V(out), DirectedAngle(q, r, s)), 0, 1e-9)
           << t.qx << "," << t.qy << " size " << size;
     }
+}
+
+TEST_F(KnownValues, RecordedDirections) {
+  // The chord of two points on a circle is recorded once, from a to b.
+  auto* circle = figure.Circle(0, 0, 2);
+  auto* a = figure.Point(2, 0);
+  auto* b = figure.Point(0, 2);
+  figure.Incidence(a, circle);
+  figure.Incidence(b, circle);
+  figure.StoreDirection(circle->centre.Get(), a, Symbol(0));
+  figure.StoreDirection(circle->centre.Get(), b, Symbol(M_PI / 2));
+  known.RecordDirection(a, b);
+  const edge* chord = figure.FindDirectionRelation(a, b);
+  ASSERT_TRUE(chord);
+  EXPECT_NEAR(AngleGap(V(SymEdge::ValueOfRelation(chord)), 0.75 * M_PI), 0, 1e-12);
+  // Tangent lines with polar normals either way round: the direction from the centre to the
+  // point of contact.
+  for (double turn : {M_PI / 2, -M_PI / 2}) {
+    Figure f;
+    SymKnownValues k(context, f);
+    auto* c = f.Circle(0, 0, 2);
+    auto* line = f.Line(0, std::sin(turn), -2 * std::sin(turn));
+    line->SetLine(SymLine(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), Symbol(turn))),
+                          Symbol(-2 * std::sin(turn))));
+    auto* contact = f.Point(0, 2);
+    f.Tangency(c, line);
+    k.RecordTangentNormalDirection(contact, c, line);
+    const edge* stored = f.FindDirectionRelation(c->centre.Get(), contact);
+    ASSERT_TRUE(stored) << turn;
+    EXPECT_NEAR(AngleGap(V(SymEdge::ValueOfRelation(stored)), M_PI / 2), 0, 1e-12) << turn;
+  }
 }
 
 // The same lookups over the context's own relations: the engine's incidences and the stored

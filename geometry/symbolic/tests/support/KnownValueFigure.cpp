@@ -2,6 +2,9 @@
 // known-value lookups.
 #include "geometry/symbolic/tests/support/KnownValueFigure.h"
 
+#include <cmath>
+
+#include "engine/core/SymScalarArithmetic.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gtangency.h"
@@ -116,6 +119,14 @@ void Figure::AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value)
 
 void Figure::AddDirectionRelation(gobject* a, gobject* b, const SymScalar& value) {
   StoreDirection(a, b, value);
+}
+
+// Turned so that it points from a towards b in the figure.
+void Figure::AddOrientedDirectionRelation(gobject* a, gobject* b, const SymScalar& value,
+                                          const ZQReal& angle) {
+  const s_vector d = b->position() - a->position();
+  const bool away = d.x.value * std::cos(angle.value) + d.y.value * std::sin(angle.value) < 0;
+  StoreDirection(a, b, away ? value + Pi() : value);
 }
 
 bool Figure::KnownCoordinates(gobject* p, SymPoint& out) {

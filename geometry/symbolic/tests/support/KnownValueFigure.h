@@ -75,6 +75,8 @@ class Figure : public SymKnownValues::Relations {
   edge* FindDirectionRelation(gobject* a, gobject* b) override;
   void AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value) override;
   void AddDirectionRelation(gobject* a, gobject* b, const SymScalar& value) override;
+  void AddOrientedDirectionRelation(gobject* a, gobject* b, const SymScalar& value,
+                                    const ZQReal& angle) override;
   bool KnownCoordinates(gobject* p, SymPoint& out) override;
 
   int StoredDistances() const { return storedDistances_; }
