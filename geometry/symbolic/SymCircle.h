@@ -6,6 +6,7 @@
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"
 
+class SymEllipse;
 class SymVector3D;
 class s_circle;
 
@@ -44,6 +45,8 @@ class SymCircle : public SymGeometry {
   // The point at t radians anticlockwise from the positive x direction.
   void PointAtAngle(const SymScalar& t, SymScalar& x, SymScalar& y) const;
   s_circle ToNumeric() const;
+  // The same circle as a conic with this owner, classified and derived from its coefficients.
+  SymEllipse ToConic(SymFormula* owner) const;
 
  private:
   SymPoint centre_;

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/figure_engine.h"
@@ -21,11 +23,14 @@
 #include "geometry/symbolic/SymAnimation.h"
 #include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymCoordinates.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDirectionBetweenPoints.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymEllipse.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymGPoint.h"
+#include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymTransform.h"
 
 namespace {
@@ -70,6 +75,13 @@ SymScalar QuarterTurn(int k) {
 
 bool HasRunMark(const gobject& o) {
   return o.has_a(gobject::a_run_context_mark);
+}
+
+// A flagged line equation (a coordinate axis) is part of the frame itself: it pins nothing.
+bool IsPinningLineEquation(const gobject& o) {
+  if (o.kind() != gk_line_equation) return false;
+  const auto* e = dynamic_cast<const SymLineEquation*>(&o);
+  return !e || !e->IsFixed();
 }
 
 SymBasicGeomObj* PartOf(gobject* o) {
@@ -257,6 +269,10 @@ void SymVariableContext::RestartAlgebraNames() {
   if (mechanicsDepth_ <= 0) algebraNames_.reset();
 }
 
+void SymVariableContext::PublishAlgebraNames() {
+  ::NameGenerator::Install(&algebraNames_);
+}
+
 void SymVariableContext::restart() {
   Reset();
 }
@@ -357,6 +373,11 @@ void SymVariableContext::AddIntersection(gobject* a, gobject* b, gobject* meetin
   Append(r.Get());
 }
 
+void SymVariableContext::AddCoordinatesRelation(gobject* point, const SymVector& coordinates) {
+  const gobject_ptr r(new SymCoordinates(point, coordinates));
+  Append(r.Get());
+}
+
 gobject* SymVariableContext::FindKnownRelation(const gobject& relation) const {
   const auto* wanted = dynamic_cast<const edge*>(&relation);
   if (!wanted) return nullptr;
@@ -406,6 +427,23 @@ gobject* SymVariableContext::FindDirectionRelation(gobject* a, gobject* b) const
 gobject* SymVariableContext::FindObjectDirection(gobject* x) const {
   const gobject_ptr temporary(new SymDirection(x, AngleValue(SymScalar(0), 0)));
   return FindLike(static_cast<const edge&>(*temporary));
+}
+
+gobject* SymVariableContext::FindCoordinatesRelation(gobject* point) const {
+  if (constraint_engine* engine = Engine(); engine && engine->is_fixed_by_set(point))
+    return nullptr;
+  const gobject_ptr temporary(
+      new SymCoordinates(point, SymVector(SymScalar(0), SymScalar(0), false)));
+  return FindLike(static_cast<const edge&>(*temporary));
+}
+
+bool SymVariableContext::FindKnownCoordinates(gobject* point, SymPoint& out) const {
+  // A numeric coordinates relation has no exact vector to give.
+  const auto* known = dynamic_cast<const SymCoordinates*>(FindCoordinatesRelation(point));
+  if (!known) return false;
+  const SymVector& v = known->Coordinates();
+  out = SymPoint(v.GetX(), v.GetY());
+  return true;
 }
 
 gobject* SymVariableContext::FindRelation(gobject* x, const gobject* other, std::int32_t kind) {
@@ -491,7 +529,12 @@ bool SymVariableContext::CurveParameterOfPoint(gobject* point, gobject* curve,
 void SymVariableContext::NamePointCoordinates(gobject* point) {
   SymBasicGeomObj* part = PartOf(point);
   if (!part) return;
-  // Stored coordinates are kept for the coordinates relation, which comes later.
+  // Known coordinates are already short names; naming them again would only hide them.
+  SymPoint known;
+  if (FindKnownCoordinates(point, known)) {
+    part->SetDirection(known);
+    return;
+  }
   SymVector position = part->SymbolicPoint();
   IntroduceVectorVariables(position, 0);
   part->SetDirection(position);
@@ -524,7 +567,7 @@ void SymVariableContext::AssignFreePoint(const gobject_ptr& point) {
   SymVector position;
   auto newSymbols = [&] {
     position = NewPointSymbols(pos);
-    // The coordinates relation is not kept yet: only the announcement records them.
+    AddCoordinatesRelation(p, position);
     AddedVariableNotifier::AnnounceCoordinates(*notifier_, point, position);
   };
   if (!hasFixedPoint_ && !hasFixedLine_) {
@@ -586,6 +629,13 @@ SymLine SymVariableContext::NewLineSymbols(const s_line& line) {
       NewAngleSymbol(ZQReal(InOneTurn(std::atan2(unit.normal.y.value, unit.normal.x.value))));
   const SymScalar c = NewConstantSymbol(unit.c);
   return SymLine(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), theta)), c);
+}
+
+SymEllipse SymVariableContext::NewConicSymbols(SymFormula* formulas, const s_ellipse& conic) {
+  // Named one after the other, in the coefficients' order a11, a22, a12, a13, a23, a33.
+  SymScalar a[6];
+  for (int i = 0; i < 6; ++i) a[i] = NewSymbol(conic.coefficient(i));
+  return SymEllipse(formulas, a[0], a[1], a[2], a[3], a[4], a[5]);
 }
 
 void SymVariableContext::FixFrameOnFreeLine(SymFormula* formulas, const gobject_ptr& line) {
@@ -664,9 +714,15 @@ SymPoint SymVariableContext::FreePointOnLine(const SymLine& line, const s_point&
 }
 
 std::vector<gobject*> SymVariableContext::EquationLines() const {
-  // Only flagged line equations fix the frame's lines; the plain numeric equations carry no
-  // flag, so none are found until the symbolic equation relation exists.
-  return {};
+  std::vector<gobject*> lines;
+  constraint_engine* engine = Engine();
+  if (!engine) return lines;
+  engine->objects().for_each([&](gobject& o) {
+    if (lines.size() >= 2 || o.is_removed()) return;
+    const auto* e = dynamic_cast<const SymLineEquation*>(&o);
+    if (e && e->IsFixed() && e->first_end()) lines.push_back(e->first_end());
+  });
+  return lines;
 }
 
 std::int32_t SymVariableContext::FrameFixingCount() const {
@@ -684,7 +740,7 @@ std::int32_t SymVariableContext::FrameFixingCount() const {
     const std::int32_t k = o.kind();
     const auto* e = dynamic_cast<const edge*>(&o);
     if (k == gk_vector_difference || k == gk_coordinates || (k >= 84 && k <= 88) ||
-        k == gk_line_equation) {
+        IsPinningLineEquation(o)) {
       ++count;
     } else if (k == gk_animation && e && e->second_end() &&
                (e->second_end()->kind() == gk_line || e->second_end()->kind() == gk_function)) {
@@ -705,7 +761,7 @@ std::int32_t SymVariableContext::RotationFixingCount() const {
   engine->objects().for_each([&](gobject& o) {
     if (o.is_removed()) return;
     const std::int32_t k = o.kind();
-    if (k == gk_direction || k == gk_vector_difference || k == gk_line_equation) {
+    if (k == gk_direction || k == gk_vector_difference || IsPinningLineEquation(o)) {
       ++count;
     } else if (k == gk_angle) {
       const auto& e = static_cast<const edge&>(o);

@@ -22,10 +22,12 @@
 
 class NameGenerator;
 class NameSpace;
+class SymEllipse;
 class SymFormula;
 class SymTransform;
 class constraint_engine;
 class figure_engine;
+class s_ellipse;
 class s_line;
 class transform;
 
@@ -87,6 +89,9 @@ class SymVariableContext : public symbolic_context {
   void Reset();
   // The psi names start again, unless the mechanics model is nested.
   void RestartAlgebraNames();
+  // The psi generator becomes the one the algebra engine names its own intermediate variables
+  // from; destroying the context withdraws it.
+  void PublishAlgebraNames();
 
   bool Changed() const { return changed_; }
   // The mechanics model keeps these while it solves.
@@ -112,12 +117,19 @@ class SymVariableContext : public symbolic_context {
   // The value turned by a half turn when the numeric direction from a to b opposes angle.
   void RecordOrientedDirection(gobject* a, gobject* b, const SymScalar& value, const ZQReal& angle);
   void AddIntersection(gobject* a, gobject* b, gobject* meeting);
+  // The point's exact coordinates, kept so that a later step reuses them instead of new names.
+  void AddCoordinatesRelation(gobject* point, const SymVector& coordinates);
   // Same match class and the same two ends in either order.
   gobject* FindKnownRelation(const gobject& relation) const;
   gobject* FindDistanceRelation(gobject* a, gobject* b) const;
   gobject* FindProportionRelation(gobject* a, gobject* b) const;
   gobject* FindDirectionRelation(gobject* a, gobject* b) const;
   gobject* FindObjectDirection(gobject* x) const;
+  // None while the current fixed-vertex set holds the point: the set places it, so coordinates
+  // kept from before are no longer its own.
+  gobject* FindCoordinatesRelation(gobject* point) const;
+  // The exact coordinates of a coordinates relation found for the point.
+  bool FindKnownCoordinates(gobject* point, SymPoint& out) const;
   // The incident edge of x of that kind whose other end is other.
   static gobject* FindRelation(gobject* x, const gobject* other, std::int32_t kind);
   // The third object of the first intersection record of a and b.
@@ -132,7 +144,8 @@ class SymVariableContext : public symbolic_context {
   SymScalar ParameterOfPointOnCurve(gobject* point, gobject* curve);
   // A known animation's parameter, looked up in the engine only.
   bool CurveParameterOfPoint(gobject* point, gobject* curve, SymScalar& out) const;
-  // The point's coordinates that need names get intermediate variables, stored back.
+  // Known coordinates are stored back as they are; otherwise the point's coordinates that need
+  // names get intermediate variables, stored back.
   void NamePointCoordinates(gobject* point);
   const gob_list& Relations() const { return relations_; }
   void ClearRelations() { relations_.clear(); }
@@ -145,6 +158,8 @@ class SymVariableContext : public symbolic_context {
   // A free line: the frame line with its own origin point when no frame exists yet.
   void FixFrameOnFreeLine(SymFormula* formulas, const gobject_ptr& line);
   SymLine NewLineSymbols(const s_line& line);
+  // A conic of six new phi symbols carrying the numeric coefficients, owned by the formulas.
+  SymEllipse NewConicSymbols(SymFormula* formulas, const s_ellipse& conic);
   bool FixedPivotOnLine(gobject* line, gobject* reference, SymVector& out);
   SymPoint FreePointOnLine(const SymLine& line, const s_point& p);
   SymPoint FixedPointFoot(const SymLine& line);
@@ -162,7 +177,7 @@ class SymVariableContext : public symbolic_context {
   std::int32_t RotationFixingCount() const;
   s_vector FrameTranslation() const { return frameTranslation_; }
   ZQReal FrameRotation() const { return frameRotation_; }
-  // The line objects of the flagged line equations.
+  // The line objects of the first two flagged line equations of the engine, in its order.
   std::vector<gobject*> EquationLines() const;
 
   // What a fixed-vertex set tells the context before the constructions run.
@@ -179,6 +194,7 @@ class SymVariableContext : public symbolic_context {
 
   // The planner's view.
   void restart() override;
+  void begin_solve() override { PublishAlgebraNames(); }
   void clear_pending() override;
   void clear_second_list() override;
   void prepare_values() override;

@@ -8,10 +8,15 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "geometry/numeric/s_ellipse.h"
 #include "geometry/solver/gcoordinates.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymDirection.h"
+#include "geometry/symbolic/SymEllipse.h"
+#include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/tests/support/ContextFigure.h"
 
 namespace {
@@ -298,6 +303,130 @@ TEST_F(Frame, TheFrameLineGivesItsOriginOnlyWhenThePointLiesOnIt) {
   engine.add_object(on.Get());
   ASSERT_TRUE(context->FixedPivotOnLine(l.Get(), other.Get(), out));
   EXPECT_NEAR(out.GetY().Value().value, 2, 1e-12);
+}
+
+// An ordinary line equation pins the figure's position and turn, so neither the origin nor the
+// frame angle may be bound; a flagged one (a coordinate axis) is part of the frame, and what is
+// tied to it pins instead: an incidence the position, an angle the turn.
+TEST(FrameLineEquations, ALineEquationFixesTheFrameByItsFlag) {
+  struct Case {
+    const char* name;
+    bool flagged, incidence, angle;
+    int frameFixing, rotationFixing;
+    bool hasFixedObjects, originBinds, angleBinds;
+  };
+  const Case cases[] = {
+      {"plain equation", false, true, false, 1, 1, false, false, false},
+      {"axis alone", true, false, false, 0, 0, false, true, true},
+      {"point on the axis", true, true, false, 1, 0, true, false, true},
+      {"angle to the axis", true, false, true, 0, 1, true, true, false},
+  };
+  auto exactPoint = [](const gobject_ptr& o) {
+    return SymBasicGeomObj::ForObject(o.Get())->SymbolicPoint();
+  };
+  for (const Case& c : cases) {
+    figure_engine local;
+    SymVariableContext& ctx = SymVariableContext::InstallOn(local);
+    const gobject_ptr axis(new context_figure::TwinLine(s_line(0, 1, -2)));
+    const gobject_ptr other(new context_figure::TwinLine(s_line(1, 0, 0)));
+    const gobject_ptr p(new SymGPoint(s_point(3, 4))), q(new SymGPoint(s_point(6, 8)));
+    const gobject_ptr r(new SymGPoint(s_point(5, 2)));
+    for (const gobject_ptr& o : {axis, other, p, q, r}) local.add_object(o.Get());
+    const SymLine exact(SymVector(SymScalar(0), SymScalar(1), false), SymScalar(-2));
+    gobject_ptr equation(new SymLineEquation(axis.Get(), exact, SymScalar(0), c.flagged));
+    local.add_object(equation.Get());
+    if (c.incidence) local.add_object(gobject_ptr(new gincidence(r.Get(), axis.Get())).Get());
+    if (c.angle)
+      local.add_object(
+          gobject_ptr(new SymAngle(axis.Get(), other.Get(), AngleValue(Pi() / SymScalar(2), 0)))
+              .Get());
+
+    EXPECT_EQ(ctx.FrameFixingCount(), c.frameFixing) << c.name;
+    EXPECT_EQ(ctx.RotationFixingCount(), c.rotationFixing) << c.name;
+    EXPECT_EQ(ctx.EquationLines(),
+              c.flagged ? std::vector<gobject*>{axis.Get()} : std::vector<gobject*>{})
+        << c.name;
+    EXPECT_EQ(ctx.HasFixedObjects(), c.hasFixedObjects) << c.name;
+    EXPECT_EQ(ctx.IsFixedObject(p.Get(), axis.Get()), c.flagged) << c.name;
+    EXPECT_FALSE(ctx.IsFixedObject(p.Get(), q.Get())) << c.name;
+
+    ctx.AssignFreePoint(p);
+    ctx.AssignFreePoint(q);
+    const SymScalar theta = ctx.FirstAngleSymbol();
+    ctx.SetFixedFrame(exactPoint(q).GetX());
+    EXPECT_DOUBLE_EQ(Now(exactPoint(p).GetX()), c.originBinds ? 0 : 3) << c.name;
+    EXPECT_NEAR(Now(theta), c.angleBinds ? M_PI / 2 : std::atan2(4.0, 3.0), 1e-15) << c.name;
+    ctx.ClearFrameBindings();
+    EXPECT_DOUBLE_EQ(Now(exactPoint(p).GetX()), 3) << c.name;
+    EXPECT_NEAR(Now(theta), std::atan2(4.0, 3.0), 1e-15) << c.name;
+  }
+}
+
+TEST_F(Frame, OnlyTheFirstTwoFlaggedEquationsGiveEquationLines) {
+  const gobject_ptr lines[] = {Line(s_line(0, 1, 0)), Line(s_line(1, 0, 0)),
+                               Line(s_line(1, 1, -1))};
+  for (const gobject_ptr& l : lines) {
+    const s_line n = l->as_line();
+    const SymLine exact(SymScalar(n.normal.x), SymScalar(n.normal.y), SymScalar(n.c), false);
+    engine.add_object(gobject_ptr(new SymLineEquation(l.Get(), exact, SymScalar(0), true)).Get());
+  }
+  const std::vector<gobject*> found = context->EquationLines();
+  ASSERT_EQ(found.size(), 2u);
+  int fixed = 0;
+  for (const gobject_ptr& l : lines) fixed += context->IsFixedObject(l.Get(), nullptr) ? 1 : 0;
+  EXPECT_EQ(fixed, 2);
+  EXPECT_EQ(context->FrameFixingCount(), 0);
+  EXPECT_EQ(context->RotationFixingCount(), 0);
+}
+
+// A free conic is six new phi symbols carrying its coefficients, in the order a11, a22, a12,
+// a13, a23, a33; the conic derived from them has the numeric conic's kind and centre, and its
+// defining points satisfy the equation the symbols' values give.
+TEST(FrameConics, AFreeConicIsSixNewSymbolsOfItsCoefficients) {
+  struct Case {
+    const char* name;
+    s_ellipse conic;
+    SymConicKind kind;
+    s_point centre, onCurve;
+  };
+  const double c = std::cos(0.3), s = std::sin(0.3);
+  const s_point centre(1, 2), major(1 + 3 * c, 2 + 3 * s), minor(1 - 2 * s, 2 + 2 * c);
+  const Case cases[] = {
+      {"ellipse", s_ellipse(centre, major, minor, conic_type::ellipse), SymConicKind::Ellipse,
+       centre, major},
+      {"hyperbola", s_ellipse(centre, major, minor, conic_type::hyperbola), SymConicKind::Hyperbola,
+       centre, major},
+      // y - 1 = (x - 1)^2 has its focus a quarter above the vertex; (2, 2) lies on it.
+      {"parabola", s_ellipse(s_point(1, 1.25), s_point(1, 1)), SymConicKind::Parabola,
+       s_point(1, 1), s_point(2, 2)},
+  };
+  for (const Case& k : cases) {
+    figure_engine local;
+    SymVariableContext& ctx = SymVariableContext::InstallOn(local);
+    SymFormula formulas(&ctx);
+    const SymEllipse e = ctx.NewConicSymbols(&formulas, k.conic);
+    int drawn = 0;
+    SymScalar a[6];
+    e.CopyCoefficients(a[0], a[1], a[2], a[3], a[4], a[5]);
+    for (const SymScalar& x : a) {
+      ASSERT_TRUE(IsFreeSymbol(x)) << k.name;
+      const auto* v = dynamic_cast<const RVVariable*>(x.Node());
+      EXPECT_EQ(v->Name().ToString(), L"\u03C6[" + std::to_wstring(drawn++) + L"]") << k.name;
+    }
+    EXPECT_EQ(e.Kind(), k.kind) << k.name;
+    EXPECT_TRUE(e.IsDefined()) << k.name;
+    EXPECT_NEAR(e.CenterPoint().GetX().Value().value, k.centre.x.value, 1e-9) << k.name;
+    EXPECT_NEAR(e.CenterPoint().GetY().Value().value, k.centre.y.value, 1e-9) << k.name;
+    const double x = k.onCurve.x.value, y = k.onCurve.y.value;
+    auto at = [&](int i) { return a[i].Value().value; };
+    const double residual =
+        at(0) * x * x + at(1) * y * y + 2 * at(2) * x * y + 2 * at(3) * x + 2 * at(4) * y + at(5);
+    double size = 0;
+    for (int i = 0; i < 6; ++i) size = std::max(size, std::abs(at(i)));
+    EXPECT_GT(size, 0) << k.name;
+    EXPECT_NEAR(residual / size, 0, 1e-12) << k.name;
+    EXPECT_TRUE(ctx.Changed()) << k.name;
+  }
 }
 
 }  // namespace

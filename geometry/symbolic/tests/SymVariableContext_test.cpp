@@ -9,16 +9,19 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQName.h"
+#include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "geometry/numeric/s_vector.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcoordinates.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymAnimation.h"
+#include "geometry/symbolic/SymCoordinates.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/tests/support/ContextFigure.h"
@@ -221,6 +224,37 @@ TEST_F(ContextNames, MatrixVariablesNameEveryCellButZeroAndOne) {
   EXPECT_NEAR(t.InverseElement(0, 1).Value().value, std::sin(0.5), 1e-12);
 }
 
+// The algebra engine names the intermediate variables it makes by itself (here the derivative of
+// a named one) from the psi sequence of the context whose engine solved last; a context that goes
+// takes its sequence with it, and one that goes unpublished leaves the published one alone.
+TEST(ContextPublication, EverySolvePublishesThePsiNamesUntilTheContextGoes) {
+  auto derivativeName = [](SymVariableContext& context) {
+    const SymScalar u = context.NewSymbol(ZQReal(2));
+    const SymScalar square = context.IntroduceVariable(u * u, 0);
+    return NameOf(square.Node()->Derivative(u));
+  };
+  {
+    figure_engine first;
+    SymVariableContext& a = SymVariableContext::InstallOn(first);
+    first.solve_pass();
+    EXPECT_EQ(NameGenerator::Installed(), a.NameGenerator(SymVariableContext::kAlgebraNames));
+    EXPECT_EQ(derivativeName(a), Sub(kPsi, 0));
+    EXPECT_EQ(derivativeName(a), Sub(kPsi, 1));
+    {
+      figure_engine second;
+      SymVariableContext& b = SymVariableContext::InstallOn(second);
+      second.solve_pass();
+      EXPECT_EQ(NameGenerator::Installed(), b.NameGenerator(SymVariableContext::kAlgebraNames));
+      EXPECT_EQ(derivativeName(b), Sub(kPsi, 0));
+      first.solve_pass();
+      EXPECT_EQ(NameGenerator::Installed(), a.NameGenerator(SymVariableContext::kAlgebraNames));
+    }
+    EXPECT_EQ(NameGenerator::Installed(), a.NameGenerator(SymVariableContext::kAlgebraNames));
+    EXPECT_EQ(derivativeName(a), Sub(kPsi, 2));
+  }
+  EXPECT_EQ(NameGenerator::Installed(), nullptr);
+}
+
 class ContextRelations : public context_figure::ContextFigure {
  protected:
   gobject_ptr Circle(double x, double y, double r) {
@@ -327,6 +361,63 @@ TEST_F(ContextRelations, TheRelationsGoWithAResetAndTheKnownListGrowsWithoutSear
   context->Reset();
   EXPECT_EQ(context->Relations().count(), 0);
   EXPECT_EQ(context->FindDistanceRelation(a.Get(), b.Get()), nullptr);
+}
+
+// The first free point keeps its new coordinates as a relation; naming the point for a later
+// step reuses them, while a point without any gets intermediate variables u, v standing for its
+// exact position.
+TEST_F(ContextRelations, StoredCoordinatesAreFoundAndReusedNotRenamed) {
+  const gobject_ptr p = Point(3, 4), q = Point(6, 8);
+  context->AssignFreePoint(p);
+  context->AssignFreePoint(q);
+  const SymPoint placed = Exact(p);
+  gobject* stored = context->FindCoordinatesRelation(p.Get());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->kind(), gk_coordinates);
+  EXPECT_EQ(context->FindCoordinatesRelation(q.Get()), nullptr) << "q is placed from p";
+  SymPoint known;
+  ASSERT_TRUE(context->FindKnownCoordinates(p.Get(), known));
+  EXPECT_EQ(known.GetX().Node(), placed.GetX().Node());
+  EXPECT_EQ(known.GetY().Node(), placed.GetY().Node());
+  EXPECT_FALSE(context->FindKnownCoordinates(q.Get(), known));
+
+  context->NamePointCoordinates(p.Get());
+  EXPECT_EQ(Exact(p).GetX().Node(), placed.GetX().Node());
+  EXPECT_EQ(Exact(p).GetY().Node(), placed.GetY().Node());
+  context->NamePointCoordinates(q.Get());
+  const SymPoint named = Exact(q);
+  EXPECT_TRUE(dynamic_cast<const RVIntermediateVariable*>(named.GetX().Node()));
+  EXPECT_EQ(NameOf(named.GetX()), Sub(L"u", 1));
+  EXPECT_EQ(NameOf(named.GetY()), Sub(L"v", 1));
+  EXPECT_NEAR(named.GetX().Value().value, 6, 1e-12);
+  EXPECT_NEAR(named.GetY().Value().value, 8, 1e-12);
+  // Naming p drew nothing, so the sequences went on from q's names.
+  EXPECT_EQ(NameOf(context->NewPointSymbols(s_point(0, 0)).GetX()), Sub(L"u", 2));
+
+  context->Reset();
+  EXPECT_FALSE(context->FindKnownCoordinates(p.Get(), known));
+}
+
+// The engine's own exact coordinates come before the stored ones; a numeric coordinates relation
+// is found but has no exact vector to give.
+TEST_F(ContextRelations, KnownCoordinatesComeFromAnExactRelation) {
+  const gobject_ptr p = Point(1, 2), q = Point(5, 6);
+  const SymScalar a = context->NewSymbol(ZQReal(1));
+  context->AddCoordinatesRelation(p.Get(), context->NewVectorSymbols(s_vector(1, 2)));
+  gobject_ptr given(new SymCoordinates(p.Get(), SymVector(a, SymScalar(2), false)));
+  engine.add_object(given.Get());
+  gobject_ptr numeric(new gcoordinates(q.Get(), s_vector(5, 6)));
+  engine.add_object(numeric.Get());
+
+  SymPoint known;
+  ASSERT_TRUE(context->FindKnownCoordinates(p.Get(), known));
+  EXPECT_EQ(known.GetX().Node(), a.Node());
+  EXPECT_DOUBLE_EQ(known.GetY().Value().value, 2);
+  EXPECT_EQ(context->FindCoordinatesRelation(q.Get()), numeric.Get());
+  EXPECT_FALSE(context->FindKnownCoordinates(q.Get(), known));
+  // Without known coordinates q is named.
+  context->NamePointCoordinates(q.Get());
+  EXPECT_TRUE(dynamic_cast<const RVIntermediateVariable*>(Exact(q).GetX().Node()));
 }
 
 TEST_F(ContextRelations, APointOnACurveTakesAKnownParameterOrANewSymbolAtItsNearestPoint) {
