@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/numeric/s_circle.h"
 #include "geometry/numeric/s_line.h"
@@ -112,6 +113,16 @@ class ContextRelations : public SymKnownValues::Relations {
  private:
   SymVariableContext& context_;
 };
+
+// Two relation values that simplify to the same expression; a runaway simplification counts as
+// different.
+bool SameValue(const SymScalar& x, const SymScalar& y) {
+  try {
+    return (x - y).RationalSimplify().IsZero();
+  } catch (const AlgebraException&) {
+    return false;
+  }
+}
 
 bool PlacedThisRun(const gobject* o) {
   return o && o->has_a(gobject::a_run_context_mark);
@@ -320,9 +331,37 @@ bool SymKnownValues::ChordDirection(gobject* a, gobject* b, SymScalar& out) {
       if (bOn && DirectionAcrossCentre(CentreOf(other), a, b, out)) return true;
     } else if (e->kind() == gk_distance && KindOf(other) == gk_point) {
       const edge* f = EdgeBetween(other, b, gk_distance);
-      if (f && (ValueOfRelation(e) - ValueOfRelation(f)).IsZero() &&
+      if (f && SameValue(ValueOfRelation(e), ValueOfRelation(f)) &&
           DirectionAcrossCentre(other, a, b, out))
         return true;
+    }
+  }
+  return false;
+}
+
+// b and a third point r at one distance from the centre, the direction to r and the chord from
+// r to b known: the radii to r and b are mirror images in the chord's normal.
+bool SymKnownValues::RadiusFromChord(gobject* centre, gobject* b, SymScalar& out) {
+  for (edge* e : EdgesOf(b)) {
+    gobject* other = e->other_end(b);
+    std::vector<gobject*> thirds;
+    if (e->kind() == gk_incidence && IsCircle(KindOf(other)) && CentreOf(other) == centre) {
+      for (edge* f : EdgesOf(other))
+        if (f->kind() == gk_incidence && f->other_end(other) != b &&
+            KindOf(f->other_end(other)) == gk_point)
+          thirds.push_back(f->other_end(other));
+    } else if (e->kind() == gk_distance && other == centre) {
+      for (edge* f : EdgesOf(centre))
+        if (f != e && f->kind() == gk_distance && KindOf(f->other_end(centre)) == gk_point &&
+            SameValue(ValueOfRelation(e), ValueOfRelation(f)))
+          thirds.push_back(f->other_end(centre));
+    }
+    for (gobject* r : thirds) {
+      SymScalar toR, chord;
+      if (r == b || !KnownDirectionBetween(centre, r, toR) || !KnownDirectionBetween(r, b, chord))
+        continue;
+      out = SymScalar(2) * PerpendicularDirection(centre, b, chord) - toR;
+      return true;
     }
   }
   return false;
@@ -334,7 +373,7 @@ bool SymKnownValues::FindKnownValue(gobject* a, gobject* b, SymScalar& out) {
     out = out + Pi();
     return true;
   }
-  return false;
+  return RadiusFromChord(a, b, out);
 }
 
 void SymKnownValues::RecordDirection(gobject* a, gobject* b) {

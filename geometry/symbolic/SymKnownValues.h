@@ -74,6 +74,7 @@ class SymKnownValues {
   bool ConvertedDistance(gobject* a, gobject* b, SymScalar& out);
   bool ChordDirection(gobject* a, gobject* b, SymScalar& out);
   bool DirectionAcrossCentre(gobject* m, gobject* a, gobject* b, SymScalar& out);
+  bool RadiusFromChord(gobject* centre, gobject* b, SymScalar& out);
 
   SymVariableContext& context_;
   std::unique_ptr<Relations> own_;

@@ -131,6 +131,61 @@ TEST_F(KnownValues, ChordDirectionOfTwoPointsOnACircle) {
   }
 }
 
+// Two points at one known distance from a third: the chord of the isosceles triangle.
+TEST_F(KnownValues, ChordDirectionOfAnIsoscelesTriangle) {
+  auto* m = figure.Point(-1, 1);
+  auto* a = figure.Point(-1 + 2 * std::cos(0.7), 1 + 2 * std::sin(0.7));
+  auto* b = figure.Point(-1 + 2 * std::cos(2.9), 1 + 2 * std::sin(2.9));
+  const SymScalar side = Symbol(2);
+  figure.Distance(a, m, side);
+  figure.Distance(m, b, (side * SymScalar(3)) / SymScalar(3));  // equal once simplified
+  figure.StoreDirection(m, a, Symbol(0.7));
+  figure.StoreDirection(m, b, Symbol(2.9));
+  SymScalar out;
+  ASSERT_TRUE(known.FindKnownValue(a, b, out));
+  EXPECT_NEAR(AngleGap(V(out), std::atan2(b->position().y.value - a->position().y.value,
+                                          b->position().x.value - a->position().x.value)),
+              0, 1e-12);
+  // Unequal distances give no chord.
+  auto* c = figure.Point(-1 + 3 * std::cos(-1.0), 1 + 3 * std::sin(-1.0));
+  figure.Distance(m, c, Symbol(3));
+  figure.StoreDirection(m, c, Symbol(-1.0));
+  EXPECT_FALSE(known.FindKnownValue(a, c, out));
+}
+
+// From the centre to a point on the circle: the known radius to another point mirrored in the
+// chord between the two, on a circle or by two equal distances.
+TEST_F(KnownValues, RadiusDirectionFromAChord) {
+  struct Case {
+    double tb, tr;
+    bool byDistances;
+  };
+  for (const Case& c : {Case{1.0, 2.5, false}, Case{-2.0, 0.4, false}, Case{3.0, -3.0, true},
+                        Case{0.2, 1.9, true}}) {
+    Figure f;
+    SymKnownValues k(context, f);
+    auto* circle = f.Circle(1, 2, 1.5);
+    gobject* centre = circle->centre.Get();
+    auto* b = f.Point(1 + 1.5 * std::cos(c.tb), 2 + 1.5 * std::sin(c.tb));
+    auto* r = f.Point(1 + 1.5 * std::cos(c.tr), 2 + 1.5 * std::sin(c.tr));
+    if (c.byDistances) {
+      const SymScalar radius = Symbol(1.5);
+      f.Distance(b, centre, radius);
+      f.Distance(centre, r, radius);
+    } else {
+      f.Incidence(b, circle);
+      f.Incidence(r, circle);
+    }
+    f.StoreDirection(centre, r, Symbol(c.tr));
+    f.StoreDirection(r, b,
+                     Symbol(std::atan2(b->position().y.value - r->position().y.value,
+                                       b->position().x.value - r->position().x.value)));
+    SymScalar out;
+    ASSERT_TRUE(k.FindKnownValue(centre, b, out)) << c.tb;
+    EXPECT_NEAR(AngleGap(V(out), c.tb), 0, 1e-12) << c.tb << " " << c.tr;
+  }
+}
+
 TEST_F(KnownValues, StoredDirectionsReadBackwards) {
   auto* a = figure.Point(0, 0);
   auto* b = figure.Point(1, 1);
