@@ -24,6 +24,7 @@
 #include "geometry/symbolic/SymConstructLParallelD.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymGSegment.h"
 #include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymNullLineConstruction.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
@@ -381,19 +382,12 @@ TEST_F(StepFigure, GeneratedFiguresAtEveryScale) {
   }
 }
 
-// A segment with its exact record, as the segment twins will be.
-struct TwinSegment : gsegment, SymGBasicLine {
-  TwinSegment(gobject* a, gobject* b) : gsegment(a, b), SymGBasicLine(this) {}
-};
-
 TEST_F(StepFigure, LineThroughAnEndOfASegmentRecordsTheOtherEndsDistance) {
   const SymScalar s = Var(L"s", 4);
   const SymScalar a = Var(L"a", M_PI / 6);
   const gobject_ptr p = Point(0, 0), q = Point(4, 0);
-  const gobject_ptr segment(new TwinSegment(p.Get(), q.Get()));
+  const gobject_ptr segment(new SymGSegment(&formulas, p.Get(), q.Get()));
   engine.add_object(segment.Get());
-  SymBasicGeomObj::ForObject(segment.Get())
-      ->SetLine(SymLine(SymScalar(0), SymScalar(1), SymScalar(0), false));
   context->AddDistanceRelation(p.Get(), q.Get(), s);
   SymConstruction::MarkDetermined(*q);
   for (const double turn : {M_PI / 2 + M_PI / 6, M_PI / 2 - M_PI / 6}) {

@@ -10,6 +10,7 @@
 
 #include "geometry/solver/gcircle.h"
 #include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymGLine.h"
 #include "geometry/symbolic/tests/support/ContextFigure.h"
 
 namespace step_figure {
@@ -34,10 +35,10 @@ class StepFigure : public context_figure::ContextFigure {
     engine.add_object(o.Get());
     return o;
   }
-  // A line whose exact record holds the given exact line.
+  // The line twin of the exact line.
   gobject_ptr ExactLine(const SymLine& exact) {
-    gobject_ptr o = Line(exact.ToNumericNormalized());
-    SymBasicGeomObj::ForObject(o.Get())->SetLine(exact);
+    gobject_ptr o(new SymGLine(&formulas, exact));
+    engine.add_object(o.Get());
     return o;
   }
   // A relation in the engine, marked as the planner marks those it takes into a step.
