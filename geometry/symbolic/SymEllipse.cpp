@@ -54,30 +54,6 @@ SymVector Normalized(SymVector v) {
   return v;
 }
 
-SymTransform Translation(const SymVector& v) {
-  const SymScalar zero(0);
-  const SymScalar one(1);
-  return SymTransform(Cartesian(one, zero), Cartesian(zero, one), Cartesian(v.GetX(), v.GetY()),
-                      Cartesian(one, zero), Cartesian(zero, one), Cartesian(-v.GetX(), -v.GetY()),
-                      SymScalar(1), SymScalar(1));
-}
-
-SymTransform UniformScaling(const SymScalar& k) {
-  const SymScalar zero(0);
-  const SymScalar ik = Reciprocal(k);
-  return SymTransform(Cartesian(k, zero), Cartesian(zero, k), Cartesian(zero, zero),
-                      Cartesian(ik, zero), Cartesian(zero, ik), Cartesian(zero, zero), k * k, k);
-}
-
-SymTransform Scaling(const SymScalar& a, const SymScalar& b) {
-  const SymScalar zero(0);
-  SymTransform t(Cartesian(a, zero), Cartesian(zero, b), Cartesian(zero, zero),
-                 Cartesian(Reciprocal(a), zero), Cartesian(zero, Reciprocal(b)),
-                 Cartesian(zero, zero), SymScalar(1), SymScalar(1));
-  t.UpdateDerived();
-  return t;
-}
-
 // b of the conic from its signed size: sqrt(size), or sqrt(-size) for a negative one.
 SymScalar MinorLength(const SymScalar& size) {
   return size.Value() >= ZQReal(0) ? sqrt(size) : sqrt(-size);
@@ -230,17 +206,18 @@ SymTransform SymEllipse::CanonicalTransform() const {
   SymVector u = Normalized(second_ - center_);
   if (kind_ == SymConicKind::Parabola) {
     // The canonical focus (0, 1/4) lands at the distance of the focus from the vertex.
-    SymTransform s = UniformScaling(Distance(center_, second_) * SymScalar(4));
+    SymTransform s = SymTransform::UniformScaling(Distance(center_, second_) * SymScalar(4));
     const CanonicalComparison canonical;
     const bool upwards =
         second_.GetX().Compare(center_.GetX(), canonical) == 0 && !(u.GetY().Value() < ZQReal(0));
     if (!upwards) s = SymTransform::Compose(SymTransform::FromCosSin(u.GetY(), -u.GetX()), s);
-    return SymTransform::Compose(Translation(center_), s);
+    return SymTransform::Compose(SymTransform::Translation(center_), s);
   }
   const SymScalar a = Distance(center_, second_);
   const SymScalar b = MinorLength(size_);
   const SymTransform r = SymTransform::FromCosSin(u.GetX(), u.GetY());
-  return SymTransform::Compose(Translation(center_), SymTransform::Compose(r, Scaling(a, b)));
+  return SymTransform::Compose(SymTransform::Translation(center_),
+                               SymTransform::Compose(r, SymTransform::Scaling(a, b)));
 }
 
 void SymEllipse::DeriveFromCoefficients(SymScalar a11, SymScalar a22, SymScalar a12, SymScalar a13,
