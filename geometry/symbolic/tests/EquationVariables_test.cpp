@@ -236,3 +236,34 @@ TEST(EquationVariables, RunawayExpansionIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed conic is a conic of its own kind, placed where the equation puts it.
+TEST(EquationVariables, TypedConicsAreConicsOfTheirKind) {
+  const EquationVariables ev(nullptr);
+  const SymScalar X = ev.X, Y = ev.Y;
+  struct KindCase {
+    SymScalar equation;
+    SymConicKind kind;
+    double cx, cy;  // centre, or a parabola's vertex
+  };
+  const SymScalar one(1), two(2), four(4);
+  // (x - 1)²/4 + (y + 2)² = 1; x·y = 1; y = x² + 1.
+  const KindCase kCases[] = {
+      {(X - one) * (X - one) / four + (Y + two) * (Y + two) - one, SymConicKind::Ellipse, 1, -2},
+      {X * Y - one, SymConicKind::Hyperbola, 0, 0},
+      {Y - X * X - one, SymConicKind::Parabola, 0, 1},
+  };
+  for (const KindCase& c : kCases) {
+    SymEllipse conic(nullptr);
+    ASSERT_TRUE(ev.ConicFromEquation(c.equation, conic));
+    EXPECT_TRUE(conic.IsDefined());
+    EXPECT_FALSE(conic.IsGeometric());
+    EXPECT_EQ(conic.Kind(), c.kind);
+    EXPECT_NEAR(N(conic.CenterPoint().GetX()), c.cx, 1e-12);
+    EXPECT_NEAR(N(conic.CenterPoint().GetY()), c.cy, 1e-12);
+  }
+}
+
+}  // namespace
