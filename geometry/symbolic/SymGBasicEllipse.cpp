@@ -166,11 +166,10 @@ bool SymGBasicEllipse::ImplicitForm(SymScalar& e, bool symbolic) const {
   if (symbolic) {
     Coefficients(k[0], k[1], k[2], k[3], k[4], k[5]);
   } else {
+    // The conic of these six constants has them as its coefficients: it is not built, so that
+    // no intermediate names are drawn for a numeric equation.
     const s_ellipse numeric = ellipse_.ToNumeric();
-    SymScalar n[6];
-    for (int i = 0; i < 6; ++i) n[i] = SymScalar(numeric.coefficient(i));
-    const SymEllipse constants(Formula(), n[0], n[1], n[2], n[3], n[4], n[5]);
-    constants.CopyCoefficients(k[0], k[1], k[2], k[3], k[4], k[5]);
+    for (int i = 0; i < 6; ++i) k[i] = SymScalar(numeric.coefficient(i));
   }
   const SymScalar x = NewVariable(L"X");
   const SymScalar y = NewVariable(L"Y");

@@ -283,6 +283,19 @@ TEST_F(SymGBasicEllipseTest, ImplicitFormIsTheConicsEquation) {
     // Inside the ellipse the form has the sign of its constant, outside the other.
     EXPECT_LT(at(2, 1) * at(9, 9), 0) << symbolic;
   }
+  // y² = 4x: vertex (0, 0), focus (1, 0).
+  face.SetEllipse(SymEllipse(&formula, SymPoint(a - SymScalar(1), Num(0)), Pt(0, 0)));
+  for (bool symbolic : {true, false}) {
+    SymScalar e;
+    ASSERT_TRUE(face.ImplicitForm(e, symbolic));
+    const SymScalar left = EquationVariables::ZeroForm(e);
+    auto at = [&](double x, double y) {
+      return Eval(left.Substitute(X, Num(x), false).Substitute(Y, Num(y), false));
+    };
+    EXPECT_NEAR(at(1, 2), 0, 1e-12) << symbolic;
+    EXPECT_NEAR(at(4, -4), 0, 1e-12) << symbolic;
+    EXPECT_GT(std::fabs(at(1, 0)), 1e-3) << symbolic;
+  }
 }
 
 TEST_F(SymGBasicEllipseTest, TransformFromGivesTheImageOrThePreimage) {
