@@ -62,4 +62,35 @@ TEST(AngleTurns, LeavesNonFiniteNumbers) {
   }
 }
 
+const TurnCase kHalfTurns[] = {
+    {-M_PI, 0},
+    {-1.5 * M_PI, M_PI / 2},
+    {M_PI, M_PI},
+    {0, 0},
+    {2 * M_PI, M_PI},
+    {M_PI + 1, 1},
+    {-7 * M_PI - 0.5, M_PI - 0.5},
+    {1e20, std::fmod(1e20, M_PI)},
+};
+
+TEST(AngleTurns, ReducesByHalfTurnsIntoZeroToPi) {
+  for (const auto& c : kHalfTurns) {
+    SymScalar exact = ReduceToHalfTurn(SymScalar(ZQReal(c.in)));
+    const double number = ReduceToHalfTurn(ZQReal(c.in)).value;
+    EXPECT_NEAR(exact.Value().value, c.want, 1e-9) << c.in;
+    EXPECT_NEAR(number, c.want, 1e-9) << c.in;
+    EXPECT_GE(number, 0) << c.in;
+    EXPECT_LE(number, M_PI) << c.in;
+    // The tree agrees with its cache away from the huge numbers.
+    if (std::fabs(c.in) < 100) {
+      exact.Reevaluate();
+      EXPECT_NEAR(exact.Value().value, c.want, 1e-9) << c.in;
+    }
+  }
+  for (const ZQReal& odd : {ZQReal(ZQReal::PlusInfinity), ZQReal(ZQReal::Indeterminate)}) {
+    EXPECT_EQ(ReduceToHalfTurn(odd).kind, odd.kind);
+    EXPECT_EQ(ReduceToHalfTurn(SymScalar(odd)).Value().kind, odd.kind);
+  }
+}
+
 }  // namespace

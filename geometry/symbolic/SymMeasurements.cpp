@@ -1,0 +1,294 @@
+// The facade's measurements of a figure: exact distances, angles, directions, slopes,
+// coordinates and radii from the symbolic records, and their numeric read-outs.
+#include "geometry/symbolic/SymMeasurements.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/core/SymScalarList.h"
+#include "engine/nodes/EitherOrRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RValue.h"
+#include "geometry/numeric/s_line.h"
+#include "geometry/numeric/s_vector.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/solver/fixed_vertex_set.h"
+#include "geometry/solver/gangle.h"
+#include "geometry/solver/gline.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gsegment.h"
+#include "geometry/solver/vertex.h"
+#include "geometry/symbolic/AngleTurns.h"
+#include "geometry/symbolic/SymBaseVector.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymKnownValues.h"
+#include "geometry/symbolic/SymVariableContext.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+bool IsCircleKind(std::int32_t k) {
+  return k == gk_basic_circle || k == gk_circle;
+}
+
+bool IsLineLikeKind(std::int32_t k) {
+  return k == gk_line || k == gk_segment || k == gk_vector;
+}
+
+std::int32_t KindOf(const gobject* o) {
+  return o ? o->kind() : 0;
+}
+
+const SymBasicGeomObj* RecordOf(gobject* o) {
+  return o ? SymBasicGeomObj::ForObject(o) : nullptr;
+}
+
+SymPoint PointOf(gobject* o) {
+  const SymBasicGeomObj* r = RecordOf(o);
+  return r ? r->SymbolicPoint() : SymPoint();
+}
+
+SymLine LineOf(gobject* o) {
+  const SymBasicGeomObj* r = RecordOf(o);
+  return r ? r->SymbolicLine() : SymLine();
+}
+
+// The direction of the line a x + b y + c = 0 that its normal (a, b) is turned from: (b, -a).
+SymVector AlongLine(const SymLine& line) {
+  return SymVector(line.B(), -line.A(), false);
+}
+
+// The arc tangents that mark an angle read off coordinates rather than from known lengths.
+bool HasArcTangent(const SymScalar& angle) {
+  if (!angle.Node()) return false;
+  OrderedSymScalarList parts;
+  angle.CollectPolyVariables(parts);
+  for (std::int32_t i = 0; i < parts.Count(); ++i) {
+    const SymScalar part = parts.ItemAt(i);
+    if (!part.Node()) continue;
+    const std::int32_t code = part.Node()->TypeCode();
+    if (code == CodeOf(NodeKind::ATan2) || code == CodeOf(NodeKind::ATan)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SymMeasurements::SymMeasurements(figure_engine& engine, SymVariableContext& context)
+    : engine_(engine), context_(context) {}
+
+bool SymMeasurements::frame_may_bind(gobject* a, gobject* b, bool for_angle) const {
+  if (context_.IsFixedObject(a, b)) return false;
+  const fixed_vertex_set* set = engine_.current_fixed_set();
+  for (gobject* o : {a, b}) {
+    const auto* v = dynamic_cast<const vertex*>(o);
+    if (!v) continue;
+    const bool carries = v->has_equation_edge() || (for_angle && v->has_direction_edge());
+    if (carries && !(set && set->holds(o))) return false;
+  }
+  return true;
+}
+
+void SymMeasurements::bind_frame(const SymScalar& result) {
+  context_.SetFixedFrame(result);
+}
+
+SymScalar SymMeasurements::finish(SymScalar result) {
+  // A tree that cannot be copied privately is still a correct value; it stays shared.
+  result.DeepCopy();
+  return result.NormalizeAndEvaluateIVs();
+}
+
+SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {
+  context_.ClearFrameBindings();
+  if (!a || !b) return SymScalar();
+  if (KindOf(b) < KindOf(a)) return symbolic_distance(b, a);
+  const std::int32_t ka = KindOf(a), kb = KindOf(b);
+  const bool bind = frame_may_bind(a, b, false);
+  SymKnownValues known(context_);
+  SymScalar result;
+  if (known.FindKnownDistance(a, b, result)) {
+    if (bind) bind_frame(result);
+    if (ka == gk_point && IsLineLikeKind(kb)) {
+      result.Reevaluate();
+      if (result.Value() < ZQReal(0)) result = -result;
+    }
+    return finish(result);
+  }
+  if (IsCircleKind(ka) && kb == gk_point) {
+    const SymBasicGeomObj* circle = RecordOf(a);
+    if (circle) {
+      result = Distance(PointOf(b), circle->SymbolicCircle().CenterPoint()) -
+               circle->SymbolicRadius();
+      if (bind) bind_frame(result);
+    }
+  } else if (ka == gk_point && kb == gk_point) {
+    const SymPoint pa = PointOf(a), pb = PointOf(b);
+    const SymVector chord = pb - pa;
+    SymScalar phi;
+    if (known.FindKnownValue(a, b, phi)) {
+      // Along a known direction the projection is often far shorter than the root of squares.
+      const SymVector u(std::make_unique<SymPolarVector>(SymScalar(1), phi));
+      const SymScalar along = abs(DotProduct(u, chord));
+      const SymScalar length = chord.Length();
+      result = SymScalar(new EitherOrRValue(along, length));
+    } else {
+      result = Distance(pa, pb);
+    }
+    if (bind) bind_frame(result);
+  } else if (ka == gk_point && IsLineLikeKind(kb)) {
+    result = SignedDistance(PointOf(a), LineOf(b));
+    if (bind) bind_frame(result);
+    result.Reevaluate();
+    result = abs(result);
+  }
+  return finish(result);
+}
+
+ZQReal SymMeasurements::numeric_distance(gobject* a, gobject* b) {
+  context_.ClearFrameBindings();
+  if (!a || !b) return ZQReal(0);
+  if (KindOf(b) < KindOf(a)) return numeric_distance(b, a);
+  const std::int32_t ka = KindOf(a), kb = KindOf(b);
+  if (IsCircleKind(ka) && kb == gk_point) return distance(b->position(), a->position()) - a->radius();
+  if (ka == gk_point && kb == gk_point) return distance(a->position(), b->position());
+  if (ka == gk_point && IsLineLikeKind(kb)) return abs(signed_distance(a->position(), b->as_line()));
+  return ZQReal(0);
+}
+
+SymScalar SymMeasurements::orient_angle(const SymScalar& angle, gobject* a, gobject* b, int sa,
+                                        int sb) const {
+  const gline* la = as_gline(a);
+  const gline* lb = as_gline(b);
+  if (!la || !lb) return angle;
+  int half_turn = 0, sense = 1;
+  angle_orientation(*la, *lb, sa, sb, 0, half_turn, sense);
+  SymScalar out = angle;
+  if (!sense) out = -out;
+  if (half_turn) out = out + Pi();
+  return out;
+}
+
+ZQReal SymMeasurements::orient_angle_numeric(const ZQReal& angle, gobject* a, gobject* b, int sa,
+                                             int sb) const {
+  const gline* la = as_gline(a);
+  const gline* lb = as_gline(b);
+  if (!la || !lb) return angle;
+  int half_turn = 0, sense = 1;
+  angle_orientation(*la, *lb, sa, sb, 0, half_turn, sense);
+  ZQReal out = angle;
+  if (!sense) out = -out;
+  if (half_turn) out = out + ZQReal(kPi);
+  return out;
+}
+
+SymScalar SymMeasurements::symbolic_angle(gobject* a, gobject* b, int sa, int sb, bool in_degrees) {
+  context_.ClearFrameBindings();
+  if (!IsLineLikeKind(KindOf(a)) || !IsLineLikeKind(KindOf(b))) return SymScalar();
+  const SymBasicGeomObj* ra = RecordOf(a);
+  const SymBasicGeomObj* rb = RecordOf(b);
+  if (!ra || !rb) return SymScalar();
+  // The angle engine that would derive the angle from the figure's angle relations comes
+  // later; until then every angle is read off the exact lines.
+  const bool bind = frame_may_bind(a, b, true);
+  SymScalar angle = KindOf(a) == gk_vector && KindOf(b) == gk_vector
+                        ? AngleBetween(ra->SymbolicDirection(), rb->SymbolicDirection())
+                        : AngleBetween(ra->SymbolicLine(), rb->SymbolicLine());
+  if (bind) bind_frame(angle);
+  angle.Reevaluate();
+  angle = ReduceToHalfTurn(orient_angle(angle, a, b, sa, sb));
+  if (HasArcTangent(angle)) {
+    // Known sides or a known height give the angle without the coordinates' arc tangent.
+    SymKnownValues known(context_);
+    SymScalar found;
+    if (known.AngleFromSides(a, b, found) || known.AngleFromHeight(a, b, found) ||
+        known.AngleFromHeightEither(a, b, found)) {
+      angle = found;
+      if (bind) bind_frame(angle);
+      angle.Reevaluate();
+      angle = ReduceToHalfTurn(orient_angle(angle, a, b, sa, sb));
+    }
+  }
+  if (in_degrees) angle = RadiansToDegrees(angle);
+  return finish(angle);
+}
+
+ZQReal SymMeasurements::numeric_angle(gobject* a, gobject* b, int sa, int sb, bool in_degrees) {
+  context_.ClearFrameBindings();
+  if (!a || !b) return ZQReal(0);
+  ZQReal angle(0);
+  if (KindOf(a) == gk_vector && KindOf(b) == gk_vector)
+    angle = angle_between(a->direction(), b->direction());
+  else
+    angle = angle_between(a->as_line(), b->as_line());
+  angle = ReduceToHalfTurn(orient_angle_numeric(angle, a, b, sa, sb));
+  if (in_degrees) angle = angle * ZQReal(180) * (ZQReal(1) / ZQReal(kPi));
+  return angle;
+}
+
+SymScalar SymMeasurements::symbolic_direction(gobject* o, bool in_degrees) {
+  context_.ClearFrameBindings();
+  const SymBasicGeomObj* r = RecordOf(o);
+  if (!r || !IsLineLikeKind(KindOf(o))) return SymScalar();
+  SymScalar angle;
+  if (!context_.KnownDirectionAngle(o, angle)) angle = DirectionAngle(AlongLine(r->SymbolicLine()));
+  if (in_degrees) angle = RadiansToDegrees(angle);
+  return finish(angle);
+}
+
+SymScalar SymMeasurements::symbolic_slope(gobject* o) {
+  context_.ClearFrameBindings();
+  const SymBasicGeomObj* r = RecordOf(o);
+  if (!r || !IsLineLikeKind(KindOf(o))) return SymScalar();
+  SymScalar slope;
+  if (!context_.KnownDirectionSlope(o, slope)) {
+    const SymVector v = AlongLine(r->SymbolicLine());
+    slope = v.GetY() / v.GetX();
+  }
+  return finish(slope);
+}
+
+ZQReal SymMeasurements::numeric_direction(gobject* o, bool in_degrees) {
+  context_.ClearFrameBindings();
+  if (!o) return ZQReal(0);
+  s_vector v = o->as_line().normal.unit_normal();
+  v = s_vector(-v.x, -v.y);
+  ZQReal angle = v.angle();
+  if (in_degrees) angle = angle * ZQReal(180) * (ZQReal(1) / ZQReal(kPi));
+  return angle;
+}
+
+void SymMeasurements::symbolic_coordinates(gobject* o, SymScalar& x, SymScalar& y) {
+  context_.ClearFrameBindings();
+  if (KindOf(o) == gk_point) {
+    const SymPoint p = PointOf(o);
+    x = p.GetX();
+    y = p.GetY();
+  } else if (KindOf(o) == gk_vector) {
+    const auto* v = dynamic_cast<const gsegment*>(o);
+    if (v) {
+      const SymVector d = PointOf(v->end2.Get()) - PointOf(v->end1.Get());
+      x = d.GetX();
+      y = d.GetY();
+    }
+  }
+  x = finish(x);
+  y = finish(y);
+}
+
+SymScalar SymMeasurements::symbolic_radius(gobject* circle) {
+  context_.ClearFrameBindings();
+  const SymBasicGeomObj* r = RecordOf(circle);
+  if (!r || !IsCircleKind(KindOf(circle))) return SymScalar();
+  SymScalar radius = r->SymbolicRadius();
+  bind_frame(radius);
+  return finish(radius);
+}
+
+ZQReal SymMeasurements::numeric_radius(gobject* circle) {
+  context_.ClearFrameBindings();
+  if (!circle || !IsCircleKind(KindOf(circle))) return ZQReal(0);
+  return circle->as_circle().radius;
+}

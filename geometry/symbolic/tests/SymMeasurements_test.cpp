@@ -1,0 +1,238 @@
+// Tests of the facade's measurements on figures built directly: distances by kind and argument
+// order, angles for every side choice against their numeric read-out, directions, slopes,
+// coordinates and radii, each judged by exact values re-evaluated from the tree.
+#include "geometry/symbolic/SymMeasurements.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymGLine.h"
+#include "geometry/symbolic/SymGPoint.h"
+#include "geometry/symbolic/SymGSegment.h"
+#include "geometry/symbolic/SymGVector.h"
+#include "geometry/symbolic/tests/support/FullSimplify.h"
+#include "geometry/symbolic/tests/support/StepFigure.h"
+
+namespace {
+
+using full_simplify::SameExactly;
+using step_figure::StepFigure;
+using step_figure::Var;
+
+// The tree evaluated afresh, so a cache set by hand cannot pass for the value.
+double Fresh(SymScalar s) {
+  s.Reevaluate();
+  return s.Value().value;
+}
+
+class Measurements : public StepFigure {
+ protected:
+  Measurements() : measure(engine, *context) {}
+
+  gobject_ptr ExactPoint(int x, int y) {
+    gobject_ptr p(new SymGPoint(&formulas, SymPoint(SymScalar(x), SymScalar(y))));
+    engine.add_object(p.Get());
+    return p;
+  }
+  // a x + b y + c = 0 with integer coefficients, exactly.
+  gobject_ptr IntLine(int a, int b, int c) {
+    return ExactLine(SymLine(SymScalar(a), SymScalar(b), SymScalar(c), false));
+  }
+  // A circle about (x, y) whose exact radius is r.
+  gobject_ptr ExactCircle(int x, int y, int r) {
+    gobject_ptr c = Circle(x, y, r);
+    SymBasicGeomObj::ForObject(c.Get())->SetCircle(
+        SymCircle(SymScalar(x), SymScalar(y), SymScalar(r)));
+    return c;
+  }
+  // The vector from tail to head, its record the line along it as its step leaves it.
+  gobject_ptr Vector(const gobject_ptr& tail, const gobject_ptr& head) {
+    gobject_ptr v(new SymGVector(&formulas, tail.Get(), head.Get()));
+    engine.add_object(v.Get());
+    const SymPoint t = Exact(tail), h = Exact(head);
+    const SymVector d = h - t;
+    // The normal is the direction turned a quarter turn anticlockwise.
+    SymBasicGeomObj::ForObject(v.Get())->SetLine(
+        SymLine(SymVector(-d.GetY(), d.GetX(), false), t));
+    return v;
+  }
+
+  SymMeasurements measure;
+};
+
+struct CircleCase {
+  int px, py;
+  double want;
+};
+
+TEST_F(Measurements, PointToCircleIsNegativeInsideInEitherOrder) {
+  const CircleCase cases[] = {{5, 0, 3}, {1, 0, -1}, {0, -7, 5}};
+  const gobject_ptr circle = ExactCircle(0, 0, 2);
+  for (const auto& c : cases) {
+    const gobject_ptr p = ExactPoint(c.px, c.py);
+    EXPECT_NEAR(Fresh(measure.symbolic_distance(circle.Get(), p.Get())), c.want, 1e-12) << c.px;
+    EXPECT_NEAR(Fresh(measure.symbolic_distance(p.Get(), circle.Get())), c.want, 1e-12) << c.px;
+    EXPECT_NEAR(measure.numeric_distance(p.Get(), circle.Get()).value, c.want, 1e-12) << c.px;
+    EXPECT_NEAR(measure.numeric_distance(circle.Get(), p.Get()).value, c.want, 1e-12) << c.px;
+  }
+}
+
+struct LineCase {
+  int a, b, c;  // a x + b y + c = 0
+  int px, py;
+  double want;
+};
+
+TEST_F(Measurements, PointToLineIsUnsignedInEitherOrder) {
+  const LineCase cases[] = {
+      {0, 1, -1, 0, -2, 3},  // below a line whose normal points up
+      {0, 1, -1, 4, 5, 4},
+      {3, 4, 0, 3, 4, 5},  // a normal of length 5
+      {-3, -4, 0, 3, 4, 5},
+  };
+  for (const auto& c : cases) {
+    const gobject_ptr l = IntLine(c.a, c.b, c.c);
+    const gobject_ptr p = ExactPoint(c.px, c.py);
+    const SymScalar pl = measure.symbolic_distance(p.Get(), l.Get());
+    const SymScalar lp = measure.symbolic_distance(l.Get(), p.Get());
+    EXPECT_NEAR(Fresh(pl), c.want, 1e-12) << c.a << " " << c.b;
+    EXPECT_NEAR(Fresh(lp), c.want, 1e-12) << c.a << " " << c.b;
+    EXPECT_NEAR(measure.numeric_distance(l.Get(), p.Get()).value, c.want, 1e-12);
+  }
+}
+
+TEST_F(Measurements, KnownDistancesAreReusedAndComeOutPositive) {
+  const gobject_ptr p = ExactPoint(0, -2);
+  const gobject_ptr q = ExactPoint(3, 2);
+  const gobject_ptr l = IntLine(0, 1, -1);
+  // The relation is stored without a sign; the point lies on the negative side.
+  const SymScalar d = Var(L"d", 3), e = Var(L"e", 5);
+  Relation<SymDistance>(p.Get(), l.Get(), d, true);
+  Relation<SymDistance>(p.Get(), q.Get(), e, true);
+  for (const SymScalar& got : {measure.symbolic_distance(p.Get(), l.Get()),
+                               measure.symbolic_distance(l.Get(), p.Get())}) {
+    EXPECT_TRUE(SameExactly(got, d)) << got.AsString(6);
+  }
+  const SymScalar pq = measure.symbolic_distance(q.Get(), p.Get());
+  EXPECT_TRUE(SameExactly(pq, e)) << pq.AsString(6);
+}
+
+TEST_F(Measurements, PairsWithoutAFormulaMeasureZero) {
+  const gobject_ptr l1 = IntLine(0, 1, -1), l2 = IntLine(1, 0, 0);
+  const gobject_ptr c = ExactCircle(0, 0, 1);
+  EXPECT_TRUE(measure.symbolic_distance(l1.Get(), l2.Get()).IsZero());
+  EXPECT_TRUE(measure.symbolic_distance(l1.Get(), c.Get()).IsZero());
+  EXPECT_TRUE(measure.symbolic_distance(nullptr, c.Get()).IsZero());
+  EXPECT_EQ(measure.numeric_distance(l1.Get(), c.Get()).value, 0);
+  EXPECT_TRUE(measure.symbolic_angle(l1.Get(), c.Get(), 0, 0, false).IsZero());
+}
+
+TEST_F(Measurements, PerpendicularLinesMeetAtAQuarterTurnForEverySideChoice) {
+  const gobject_ptr l1 = IntLine(1, 0, -2), l2 = IntLine(0, 1, 3);
+  const gobject_ptr oblique1 = IntLine(1, 1, 0), oblique2 = IntLine(1, -1, 4);
+  for (int sa = -1; sa <= 1; ++sa) {
+    for (int sb = -1; sb <= 1; ++sb) {
+      for (auto [a, b] : {std::pair(l1, l2), std::pair(l2, l1), std::pair(oblique1, oblique2)}) {
+        const SymScalar got = measure.symbolic_angle(a.Get(), b.Get(), sa, sb, false);
+        EXPECT_NEAR(Fresh(got), M_PI / 2, 1e-12) << sa << " " << sb;
+        EXPECT_TRUE(SameExactly(got, Pi() / SymScalar(2))) << got.AsString(6);
+        EXPECT_NEAR(measure.numeric_angle(a.Get(), b.Get(), sa, sb, false).value, M_PI / 2,
+                    1e-12);
+        EXPECT_NEAR(Fresh(measure.symbolic_angle(a.Get(), b.Get(), sa, sb, true)), 90, 1e-10);
+      }
+    }
+  }
+}
+
+TEST_F(Measurements, VectorsTurnFromTheFirstToTheSecond) {
+  // (1, 0) to (0, -1): 3 pi/2, flipped to -3 pi/2 by the clockwise sense, then pi/2.
+  const gobject_ptr o = ExactPoint(0, 0), x = ExactPoint(1, 0), down = ExactPoint(0, -1);
+  const gobject_ptr u = Vector(o, x), v = Vector(o, down);
+  EXPECT_NEAR(measure.numeric_angle(u.Get(), v.Get(), 0, 0, false).value, M_PI / 2, 1e-12);
+  EXPECT_NEAR(Fresh(measure.symbolic_angle(u.Get(), v.Get(), 0, 0, false)), M_PI / 2, 1e-12);
+}
+
+struct SideCase {
+  int sa, sb;
+  bool half_turn;
+};
+
+TEST_F(Measurements, LikeSidesAddAHalfTurnBeforeTheSense) {
+  const SideCase cases[] = {{1, 1, true}, {-1, -1, true}, {1, -1, false}, {0, 1, false}};
+  // From the x axis to a line rising at 30 degrees: anticlockwise.
+  const gobject_ptr a = IntLine(0, 1, 0);
+  const gobject_ptr b = ExactLine(SymLine(-sin(Pi() / SymScalar(6)), cos(Pi() / SymScalar(6)),
+                                          SymScalar(0), false));
+  const double theta = 0.25;
+  for (const auto& c : cases) {
+    const double want = (c.half_turn ? -theta : theta) + (c.half_turn ? M_PI : 0);
+    const ZQReal n = measure.orient_angle_numeric(ZQReal(theta), a.Get(), b.Get(), c.sa, c.sb);
+    const SymScalar s = measure.orient_angle(SymScalar(ZQReal(theta)), a.Get(), b.Get(), c.sa, c.sb);
+    EXPECT_NEAR(n.value, want, 1e-12) << c.sa << " " << c.sb;
+    EXPECT_NEAR(Fresh(s), want, 1e-12) << c.sa << " " << c.sb;
+    // The measured angle, whichever of the two angles the sides pick, is the numeric one.
+    EXPECT_NEAR(Fresh(measure.symbolic_angle(a.Get(), b.Get(), c.sa, c.sb, false)),
+                measure.numeric_angle(a.Get(), b.Get(), c.sa, c.sb, false).value, 1e-12);
+  }
+}
+
+struct DirectionCase {
+  int a, b;  // a x + b y = 0
+  double want;
+  double slope;
+};
+
+TEST_F(Measurements, DirectionsAndSlopesOfALineHeldEitherWay) {
+  const DirectionCase cases[] = {
+      {-1, 1, M_PI / 4, 1},
+      {1, -1, 5 * M_PI / 4, 1},
+      {0, 1, 0, 0},
+      {0, -1, M_PI, 0},
+      {1, 2, 2 * M_PI - std::atan(0.5), -0.5}};
+  for (const auto& c : cases) {
+    const gobject_ptr l = IntLine(c.a, c.b, 0);
+    EXPECT_NEAR(Fresh(measure.symbolic_direction(l.Get(), false)), c.want, 1e-12) << c.a;
+    EXPECT_NEAR(Fresh(measure.symbolic_direction(l.Get(), true)), c.want * 180 / M_PI, 1e-10);
+    EXPECT_NEAR(measure.numeric_direction(l.Get(), false).value, c.want, 1e-12) << c.a;
+    EXPECT_NEAR(measure.numeric_direction(l.Get(), true).value, c.want * 180 / M_PI, 1e-10);
+    const SymScalar slope = measure.symbolic_slope(l.Get());
+    EXPECT_NEAR(Fresh(slope), c.slope, 1e-12) << c.a;
+  }
+  // Exactly pi/4 and a slope of exactly 1.
+  const gobject_ptr l = IntLine(-1, 1, 0);
+  const SymScalar quarter = measure.symbolic_direction(l.Get(), false);
+  EXPECT_TRUE(SameExactly(quarter, Pi() / SymScalar(4)))
+      << quarter.AsString(6);
+  EXPECT_TRUE(SameExactly(measure.symbolic_slope(l.Get()), SymScalar(1)));
+}
+
+TEST_F(Measurements, CoordinatesOfPointsAndVectors) {
+  const gobject_ptr p = ExactPoint(1, 2), q = ExactPoint(4, 6);
+  const gobject_ptr v = Vector(p, q);
+  SymScalar x, y;
+  measure.symbolic_coordinates(v.Get(), x, y);
+  EXPECT_TRUE(SameExactly(x, SymScalar(3))) << x.AsString(6);
+  EXPECT_TRUE(SameExactly(y, SymScalar(4))) << y.AsString(6);
+  measure.symbolic_coordinates(p.Get(), x, y);
+  EXPECT_TRUE(SameExactly(x, SymScalar(1)));
+  EXPECT_TRUE(SameExactly(y, SymScalar(2)));
+  // Any other kind leaves what the caller passed.
+  const gobject_ptr l = IntLine(1, 0, 0);
+  x = SymScalar(7);
+  y = SymScalar(8);
+  measure.symbolic_coordinates(l.Get(), x, y);
+  EXPECT_NEAR(Fresh(x), 7, 0);
+  EXPECT_NEAR(Fresh(y), 8, 0);
+}
+
+TEST_F(Measurements, RadiusOfACircleExactlyAndNumerically) {
+  const gobject_ptr c = ExactCircle(1, -1, 4);
+  EXPECT_TRUE(SameExactly(measure.symbolic_radius(c.Get()), SymScalar(4)));
+  EXPECT_NEAR(measure.numeric_radius(c.Get()).value, 4, 1e-12);
+  EXPECT_TRUE(measure.symbolic_radius(ExactPoint(0, 0).Get()).IsZero());
+}
+
+}  // namespace
