@@ -120,8 +120,8 @@ SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {
   if (IsCircleKind(ka) && kb == gk_point) {
     const SymBasicGeomObj* circle = RecordOf(a);
     if (circle) {
-      result = Distance(PointOf(b), circle->SymbolicCircle().CenterPoint()) -
-               circle->SymbolicRadius();
+      result =
+          Distance(PointOf(b), circle->SymbolicCircle().CenterPoint()) - circle->SymbolicRadius();
       if (bind) bind_frame(result);
     }
   } else if (ka == gk_point && kb == gk_point) {
@@ -152,9 +152,11 @@ ZQReal SymMeasurements::numeric_distance(gobject* a, gobject* b) {
   if (!a || !b) return ZQReal(0);
   if (KindOf(b) < KindOf(a)) return numeric_distance(b, a);
   const std::int32_t ka = KindOf(a), kb = KindOf(b);
-  if (IsCircleKind(ka) && kb == gk_point) return distance(b->position(), a->position()) - a->radius();
+  if (IsCircleKind(ka) && kb == gk_point)
+    return distance(b->position(), a->position()) - a->radius();
   if (ka == gk_point && kb == gk_point) return distance(a->position(), b->position());
-  if (ka == gk_point && IsLineLikeKind(kb)) return abs(signed_distance(a->position(), b->as_line()));
+  if (ka == gk_point && IsLineLikeKind(kb))
+    return abs(signed_distance(a->position(), b->as_line()));
   return ZQReal(0);
 }
 

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/symbolic/SymDistance.h"
@@ -13,12 +17,14 @@
 #include "geometry/symbolic/SymGPoint.h"
 #include "geometry/symbolic/SymGSegment.h"
 #include "geometry/symbolic/SymGVector.h"
-#include "geometry/symbolic/tests/support/FullSimplify.h"
+#include "geometry/symbolic/tests/support/ExactChecks.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
 namespace {
 
-using full_simplify::SameExactly;
+using exact_checks::SameExactly;
+using exact_checks::SymbolNames;
+using exact_checks::ValueWith;
 using step_figure::StepFigure;
 using step_figure::Var;
 
@@ -55,8 +61,7 @@ class Measurements : public StepFigure {
     const SymPoint t = Exact(tail), h = Exact(head);
     const SymVector d = h - t;
     // The normal is the direction turned a quarter turn anticlockwise.
-    SymBasicGeomObj::ForObject(v.Get())->SetLine(
-        SymLine(SymVector(-d.GetY(), d.GetX(), false), t));
+    SymBasicGeomObj::ForObject(v.Get())->SetLine(SymLine(SymVector(-d.GetY(), d.GetX(), false), t));
     return v;
   }
 
@@ -112,8 +117,8 @@ TEST_F(Measurements, KnownDistancesAreReusedAndComeOutPositive) {
   const SymScalar d = Var(L"d", 3), e = Var(L"e", 5);
   Relation<SymDistance>(p.Get(), l.Get(), d, true);
   Relation<SymDistance>(p.Get(), q.Get(), e, true);
-  for (const SymScalar& got : {measure.symbolic_distance(p.Get(), l.Get()),
-                               measure.symbolic_distance(l.Get(), p.Get())}) {
+  for (const SymScalar& got :
+       {measure.symbolic_distance(p.Get(), l.Get()), measure.symbolic_distance(l.Get(), p.Get())}) {
     EXPECT_TRUE(SameExactly(got, d)) << got.AsString(6);
   }
   const SymScalar pq = measure.symbolic_distance(q.Get(), p.Get());
@@ -139,8 +144,7 @@ TEST_F(Measurements, PerpendicularLinesMeetAtAQuarterTurnForEverySideChoice) {
         const SymScalar got = measure.symbolic_angle(a.Get(), b.Get(), sa, sb, false);
         EXPECT_NEAR(Fresh(got), M_PI / 2, 1e-12) << sa << " " << sb;
         EXPECT_TRUE(SameExactly(got, Pi() / SymScalar(2))) << got.AsString(6);
-        EXPECT_NEAR(measure.numeric_angle(a.Get(), b.Get(), sa, sb, false).value, M_PI / 2,
-                    1e-12);
+        EXPECT_NEAR(measure.numeric_angle(a.Get(), b.Get(), sa, sb, false).value, M_PI / 2, 1e-12);
         EXPECT_NEAR(Fresh(measure.symbolic_angle(a.Get(), b.Get(), sa, sb, true)), 90, 1e-10);
       }
     }
@@ -164,13 +168,14 @@ TEST_F(Measurements, LikeSidesAddAHalfTurnBeforeTheSense) {
   const SideCase cases[] = {{1, 1, true}, {-1, -1, true}, {1, -1, false}, {0, 1, false}};
   // From the x axis to a line rising at 30 degrees: anticlockwise.
   const gobject_ptr a = IntLine(0, 1, 0);
-  const gobject_ptr b = ExactLine(SymLine(-sin(Pi() / SymScalar(6)), cos(Pi() / SymScalar(6)),
-                                          SymScalar(0), false));
+  const gobject_ptr b =
+      ExactLine(SymLine(-sin(Pi() / SymScalar(6)), cos(Pi() / SymScalar(6)), SymScalar(0), false));
   const double theta = 0.25;
   for (const auto& c : cases) {
     const double want = (c.half_turn ? -theta : theta) + (c.half_turn ? M_PI : 0);
     const ZQReal n = measure.orient_angle_numeric(ZQReal(theta), a.Get(), b.Get(), c.sa, c.sb);
-    const SymScalar s = measure.orient_angle(SymScalar(ZQReal(theta)), a.Get(), b.Get(), c.sa, c.sb);
+    const SymScalar s =
+        measure.orient_angle(SymScalar(ZQReal(theta)), a.Get(), b.Get(), c.sa, c.sb);
     EXPECT_NEAR(n.value, want, 1e-12) << c.sa << " " << c.sb;
     EXPECT_NEAR(Fresh(s), want, 1e-12) << c.sa << " " << c.sb;
     // The measured angle, whichever of the two angles the sides pick, is the numeric one.
@@ -186,12 +191,11 @@ struct DirectionCase {
 };
 
 TEST_F(Measurements, DirectionsAndSlopesOfALineHeldEitherWay) {
-  const DirectionCase cases[] = {
-      {-1, 1, M_PI / 4, 1},
-      {1, -1, 5 * M_PI / 4, 1},
-      {0, 1, 0, 0},
-      {0, -1, M_PI, 0},
-      {1, 2, 2 * M_PI - std::atan(0.5), -0.5}};
+  const DirectionCase cases[] = {{-1, 1, M_PI / 4, 1},
+                                 {1, -1, 5 * M_PI / 4, 1},
+                                 {0, 1, 0, 0},
+                                 {0, -1, M_PI, 0},
+                                 {1, 2, 2 * M_PI - std::atan(0.5), -0.5}};
   for (const auto& c : cases) {
     const gobject_ptr l = IntLine(c.a, c.b, 0);
     EXPECT_NEAR(Fresh(measure.symbolic_direction(l.Get(), false)), c.want, 1e-12) << c.a;
@@ -204,8 +208,7 @@ TEST_F(Measurements, DirectionsAndSlopesOfALineHeldEitherWay) {
   // Exactly pi/4 and a slope of exactly 1.
   const gobject_ptr l = IntLine(-1, 1, 0);
   const SymScalar quarter = measure.symbolic_direction(l.Get(), false);
-  EXPECT_TRUE(SameExactly(quarter, Pi() / SymScalar(4)))
-      << quarter.AsString(6);
+  EXPECT_TRUE(SameExactly(quarter, Pi() / SymScalar(4))) << quarter.AsString(6);
   EXPECT_TRUE(SameExactly(measure.symbolic_slope(l.Get()), SymScalar(1)));
 }
 
@@ -233,6 +236,92 @@ TEST_F(Measurements, RadiusOfACircleExactlyAndNumerically) {
   EXPECT_TRUE(SameExactly(measure.symbolic_radius(c.Get()), SymScalar(4)));
   EXPECT_NEAR(measure.numeric_radius(c.Get()).value, 4, 1e-12);
   EXPECT_TRUE(measure.symbolic_radius(ExactPoint(0, 0).Get()).IsZero());
+}
+
+// The interior angle at the corner opposite side a, by the law of cosines.
+double LawOfCosines(double a, double b, double c) {
+  return std::acos((b * b + c * c - a * a) / (2 * b * c));
+}
+
+struct Triangle {
+  double ax, ay, bx, by, cx, cy;
+};
+
+const Triangle kTriangles[] = {
+    {0, 0, 4, 0, 1, 3},       // acute
+    {0.5, 1, 6, 2, -3, 4},    // obtuse at A
+    {0, 0, 10, 0, 9.5, 0.3},  // thin
+    {1e3, 2e3, 4e3, 2e3, 1.5e3, 6e3},
+};
+
+// Through A: AB and AC, with the three sides known as symbols, the angle at A for every side
+// choice, with A on either side of BC. No angle is right: there the interior angle and its
+// supplement agree in number, and the figure cannot tell which one the expression is.
+TEST_F(Measurements, AngleAtACornerFromThreeKnownSides) {
+  const std::set<std::wstring> sides = {L"a", L"b", L"c"};
+  for (const Triangle& t : kTriangles) {
+    for (double mirror : {1.0, -1.0}) {
+      const gobject_ptr A = Point(t.ax, mirror * t.ay), B = Point(t.bx, mirror * t.by),
+                        C = Point(t.cx, mirror * t.cy);
+      const double la = distance(B->position(), C->position()).value;
+      const double lb = distance(A->position(), C->position()).value;
+      const double lc = distance(A->position(), B->position()).value;
+      const SymScalar a = Var(L"a", la), b = Var(L"b", lb), c = Var(L"c", lc);
+      Relation<SymDistance>(B.Get(), C.Get(), a, true);
+      Relation<SymDistance>(A.Get(), C.Get(), b, true);
+      Relation<SymDistance>(A.Get(), B.Get(), c, true);
+      gobject_ptr AB(new SymGSegment(&formulas, A.Get(), B.Get()));
+      gobject_ptr AC(new SymGSegment(&formulas, A.Get(), C.Get()));
+      engine.add_object(AB.Get());
+      engine.add_object(AC.Get());
+      const SymScalar law = acos(((b * b + c * c) - a * a) / ((SymScalar(2) * b) * c));
+      for (int sa = -1; sa <= 1; ++sa) {
+        for (int sb = -1; sb <= 1; ++sb) {
+          const SymScalar got = measure.symbolic_angle(AB.Get(), AC.Get(), sa, sb, false);
+          const double numeric = measure.numeric_angle(AB.Get(), AC.Get(), sa, sb, false).value;
+          EXPECT_NEAR(Fresh(got), numeric, 1e-9) << t.ax << " mirror " << mirror;
+          // The side choices pick the angle at A or its supplement.
+          const bool interior = std::fabs(numeric - LawOfCosines(la, lb, lc)) < 1e-9;
+          EXPECT_TRUE(SameExactly(got, interior ? law : Pi() - law)) << got.AsString(6);
+          EXPECT_EQ(SymbolNames(got), sides) << got.AsString(6);
+          for (auto [x, y, z] : {std::tuple(5.0, 6.0, 7.0), std::tuple(2.0, 3.0, 4.0)}) {
+            const double want = LawOfCosines(x, y, z);
+            EXPECT_NEAR(ValueWith(got, {{L"a", x}, {L"b", y}, {L"c", z}}),
+                        interior ? want : M_PI - want, 1e-9);
+          }
+        }
+      }
+    }
+  }
+}
+
+struct CornerCase {
+  int corner;  // 0 at A, 1 at B, 2 at C
+  SymScalar want;
+};
+
+// A(0, 0), B(4, 0), C(0, 3) with the integer sides 4, 3 and 5 known: exactly pi/2, acos(4/5),
+// acos(3/5).
+TEST_F(Measurements, TheThreeFourFiveTriangleExactly) {
+  const gobject_ptr A = ExactPoint(0, 0), B = ExactPoint(4, 0), C = ExactPoint(0, 3);
+  Relation<SymDistance>(A.Get(), B.Get(), SymScalar(4), true);
+  Relation<SymDistance>(A.Get(), C.Get(), SymScalar(3), true);
+  Relation<SymDistance>(B.Get(), C.Get(), SymScalar(5), true);
+  const gobject_ptr corners[3][2] = {{A, B}, {B, C}, {C, A}};
+  const SymScalar want[3] = {Pi() / SymScalar(2), acos(SymScalar(4) / SymScalar(5)),
+                             acos(SymScalar(3) / SymScalar(5))};
+  for (int i = 0; i < 3; ++i) {
+    const gobject_ptr& q = corners[i][0];
+    gobject_ptr first(new SymGSegment(&formulas, q.Get(), corners[(i + 1) % 3][0].Get()));
+    gobject_ptr second(new SymGSegment(&formulas, q.Get(), corners[(i + 2) % 3][0].Get()));
+    engine.add_object(first.Get());
+    engine.add_object(second.Get());
+    const SymScalar got = measure.symbolic_angle(first.Get(), second.Get(), 0, 0, false);
+    const double numeric = measure.numeric_angle(first.Get(), second.Get(), 0, 0, false).value;
+    const bool interior = std::fabs(numeric - Fresh(want[i])) < 1e-9;
+    EXPECT_TRUE(SameExactly(got, interior ? want[i] : Pi() - want[i]))
+        << i << ": " << got.AsString(6);
+  }
 }
 
 }  // namespace
