@@ -1,0 +1,28 @@
+// The symbolic translation.
+#include "geometry/symbolic/SymGTranslation.h"
+
+#include "engine/core/SymScalarArithmetic.h"
+
+namespace {
+
+SymTransform TranslationMap(const SymVector& v) {
+  const SymScalar x = v.GetX(), y = v.GetY();
+  const SymScalar zero(0), one(1);
+  return SymTransform(SymVector(one, zero, false), SymVector(zero, one, false),
+                      SymVector(x, y, false), SymVector(one, zero, false),
+                      SymVector(zero, one, false), SymVector(-x, -y, false), one, one);
+}
+
+}  // namespace
+
+SymGTranslation::SymGTranslation(gobject* owner, const SymVector& v)
+    : gtranslation(v.ToNumeric()), SymGTransform(owner ? owner : this), vector_(v) {
+  update_transform();
+}
+
+SymGTranslation::~SymGTranslation() = default;
+
+void SymGTranslation::update_transform() {
+  gtranslation::update_transform();
+  SetTransform(TranslationMap(vector_));
+}
