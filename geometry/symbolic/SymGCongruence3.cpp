@@ -6,8 +6,7 @@
 
 SymGCongruence3::SymGCongruence3(gobject* owner, gobject* first_segment, gobject* second_segment,
                                  gobject* common)
-    : gcongruence3(first_segment, second_segment, common),
-      SymGCongruence(owner ? owner : this) {}
+    : gcongruence3(first_segment, second_segment, common), SymGCongruence(owner ? owner : this) {}
 
 SymGCongruence3::~SymGCongruence3() = default;
 
@@ -24,8 +23,7 @@ std::int32_t SymGCongruence3::FirstEndIndex() const {
 edge_ptr SymGCongruence3::make_link(std::int32_t i) {
   // The apex stays on a plain incidence: it has no value to carry.
   switch (i) {
-    case 1:
-      return first_end ? edge_ptr(new SymDistance(first_end.Get(), this, false)) : edge_ptr();
+    case 1: return first_end ? edge_ptr(new SymDistance(first_end.Get(), this, false)) : edge_ptr();
     case 2:
       return second_end ? edge_ptr(new SymDistance(second_end.Get(), this, false)) : edge_ptr();
     default: return gcongruence3::make_link(i);

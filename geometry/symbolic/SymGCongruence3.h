@@ -10,8 +10,7 @@
 class SymGCongruence3 : public gcongruence3, public SymGCongruence {
  public:
   // A null owner stands for the object itself.
-  SymGCongruence3(gobject* owner, gobject* first_segment, gobject* second_segment,
-                  gobject* common);
+  SymGCongruence3(gobject* owner, gobject* first_segment, gobject* second_segment, gobject* common);
   ~SymGCongruence3() override;
 
   // A twin over the given segments, with this one's owner (or itself when it owns itself).

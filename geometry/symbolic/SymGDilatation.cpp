@@ -14,8 +14,8 @@ SymTransform DilatationMap(const SymPoint& c, const SymScalar& k) {
   const SymScalar ik = one / k;
   return SymTransform(SymVector(k, zero, false), SymVector(zero, k, false),
                       SymVector((one - k) * x, (one - k) * y, false), SymVector(ik, zero, false),
-                      SymVector(zero, ik, false),
-                      SymVector((one - ik) * x, (one - ik) * y, false), k * k, abs(k));
+                      SymVector(zero, ik, false), SymVector((one - ik) * x, (one - ik) * y, false),
+                      k * k, abs(k));
 }
 
 }  // namespace
