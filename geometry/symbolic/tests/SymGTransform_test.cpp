@@ -72,14 +72,15 @@ const TransformCase kTransforms[] = {
     {"rotation about the origin",
      [](double) {
        const SymScalar t = Var(L"t", -2.1);
-       return Keep(new SymGRotation(nullptr, SymVector(SymScalar(0), SymScalar(0), false), t,
-                                    t.Value()));
+       return Keep(
+           new SymGRotation(nullptr, SymVector(SymScalar(0), SymScalar(0), false), t, t.Value()));
      },
      false, false, false},
     {"dilatation",
      [](double s) {
        const SymScalar k = Var(L"k", -1.75);
-       return Keep(new SymGDilatation(nullptr, VarVec(L"cx", L"cy", -3 * s, 0.5 * s), k, k.Value()));
+       return Keep(
+           new SymGDilatation(nullptr, VarVec(L"cx", L"cy", -3 * s, 0.5 * s), k, k.Value()));
      },
      false, true, false},
 };
@@ -194,8 +195,8 @@ TEST(SymGDilatation, NumericFactorNearZeroGivesTheFactorsOwnNumber) {
   };
   const Case kCases[] = {{2.5, 3, 2.5}, {0, 1e-9, 1e-9}, {5e-9, 0.125, 0.125}, {-2e-8, 4, -2e-8}};
   for (const auto& c : kCases) {
-    RefCountPtr<SymGDilatation> d(
-        new SymGDilatation(nullptr, SymVector(Num(1), Num(1), false), Num(c.cached), ZQReal(c.cached)));
+    RefCountPtr<SymGDilatation> d(new SymGDilatation(nullptr, SymVector(Num(1), Num(1), false),
+                                                     Num(c.cached), ZQReal(c.cached)));
     // As a numeric step leaves it.
     d->set_parameter(ZQReal(c.numeric));
     EXPECT_EQ(d->NumericValue().value, c.want) << c.numeric << " " << c.cached;
