@@ -83,7 +83,8 @@ TEST(SymGCongruence, KnownWhenBothSegmentsAndItsValueAre) {
     g.cd->set_c(gobject::c_known, c.first);
     g.ac->set_c(gobject::c_known, c.second);
     g.be->set_c(gobject::c_known, c.second);
-    for (gcongruence* k : {static_cast<gcongruence*>(k3.Get()), static_cast<gcongruence*>(k4.Get())}) {
+    for (gcongruence* k :
+         {static_cast<gcongruence*>(k3.Get()), static_cast<gcongruence*>(k4.Get())}) {
       k->set_c(gobject::c_known, c.own);
       EXPECT_EQ(k->is_known(), c.want) << k->kind() << " " << c.own << c.first << c.second;
     }
