@@ -39,11 +39,12 @@ SymScalar Two() {
 }
 
 const Case kCases[] = {
-    {"distance", [](Ends& e) { return gobject_ptr(new SymDistance(e.p.Get(), e.q.Get(), Two(), true)); },
-     26},
+    {"distance",
+     [](Ends& e) { return gobject_ptr(new SymDistance(e.p.Get(), e.q.Get(), Two(), true)); }, 26},
     {"angle",
      [](Ends& e) {
-       return gobject_ptr(new SymAngle(e.l.Get(), e.m.Get(), AngleValue(Two(), AngleValue::kDegrees)));
+       return gobject_ptr(
+           new SymAngle(e.l.Get(), e.m.Get(), AngleValue(Two(), AngleValue::kDegrees)));
      },
      27},
     {"direction",
@@ -51,24 +52,28 @@ const Case kCases[] = {
     {"radius", [](Ends& e) { return gobject_ptr(new SymRadius(e.c.Get(), Two())); }, 32},
     {"vector difference",
      [](Ends& e) {
-       return gobject_ptr(new SymVectorDifference(e.p.Get(), e.q.Get(), SymVector(Two(), Two(), false)));
+       return gobject_ptr(
+           new SymVectorDifference(e.p.Get(), e.q.Get(), SymVector(Two(), Two(), false)));
      },
      34},
-    {"animation", [](Ends& e) { return gobject_ptr(new SymAnimation(e.p.Get(), e.l.Get(), Two())); },
-     36},
+    {"animation",
+     [](Ends& e) { return gobject_ptr(new SymAnimation(e.p.Get(), e.l.Get(), Two())); }, 36},
     {"coordinates",
-     [](Ends& e) { return gobject_ptr(new SymCoordinates(e.p.Get(), SymVector(Two(), Two(), false))); },
+     [](Ends& e) {
+       return gobject_ptr(new SymCoordinates(e.p.Get(), SymVector(Two(), Two(), false)));
+     },
      42},
     {"line equation",
      [](Ends& e) {
-       return gobject_ptr(new SymLineEquation(
-           e.l.Get(), SymLine(SymScalar(0), SymScalar(1), SymScalar(-1), false), SymScalar(0), false));
+       return gobject_ptr(
+           new SymLineEquation(e.l.Get(), SymLine(SymScalar(0), SymScalar(1), SymScalar(-1), false),
+                               SymScalar(0), false));
      },
      43},
     {"circle equation",
      [](Ends& e) {
-       return gobject_ptr(new SymCircleEquation(e.c.Get(), SymCircle(SymScalar(0), SymScalar(0), Two()),
-                                                SymScalar(0)));
+       return gobject_ptr(new SymCircleEquation(
+           e.c.Get(), SymCircle(SymScalar(0), SymScalar(0), Two()), SymScalar(0)));
      },
      43},
     {"count", [](Ends& e) { return gobject_ptr(new SymCount(e.p.Get(), Two(), ZQReal(2))); }, 47},
