@@ -8,6 +8,7 @@
 #include "engine/core/RefCountObject.h"
 
 class MUIObjectPtr;
+class SymMUIObjectPtr;
 class MUIFunctional;
 class MathDisplaySystem;
 class SymExpression;
@@ -50,6 +51,8 @@ class MUIObject : public RefCountObject {
   virtual CEString LinearText() const;
   virtual CEString PresentationMathML() const;
   virtual CEString LaTeX() const;
+  // The mirror of this layout for exported apps, where every size and position is an expression.
+  virtual SymMUIObjectPtr ToSymbolicLayout() const;
   // This layout followed by the other, left to right: this layout itself when the other is
   // empty, otherwise a new row. Neither operand changes.
   virtual MUIObjectPtr Concatenate(const MUIObjectPtr& other) const;
@@ -149,6 +152,7 @@ class MUIString : public MUIObject {
   CEString LinearText() const override;
   CEString PresentationMathML() const override;
   CEString LaTeX() const override;
+  SymMUIObjectPtr ToSymbolicLayout() const override;
   // True for the characters that the MathML writer gives an operator token of their own.
   static bool IsOperatorChar(wchar_t c);
   MUIObjectPtr InParentheses() const override;
@@ -188,6 +192,7 @@ class MUILinearObject : public MUIObject {
   CEString LinearText() const override;
   CEString PresentationMathML() const override;
   CEString LaTeX() const override;
+  SymMUIObjectPtr ToSymbolicLayout() const override;
   // A text merges into a last text child, a row's children follow this row's, any other
   // layout becomes the last child; always in a new row.
   MUIObjectPtr Concatenate(const MUIObjectPtr& other) const override;
@@ -244,6 +249,7 @@ class MUIArray : public MUIObject {
   CEString LinearText() const override;
   CEString PresentationMathML() const override;
   CEString LaTeX() const override;
+  SymMUIObjectPtr ToSymbolicLayout() const override;
   void VisitChildren(MUIFunctional& functional) override;
   bool HoldsCursor(const MUICursor& cursor) const override;
   std::int32_t MoveCursor(MUICursor& cursor, std::int32_t direction, bool descend) const override;

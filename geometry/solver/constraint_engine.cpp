@@ -852,6 +852,7 @@ bool constraint_engine::is_fixed_by_set(const gobject* v) const {
 // ---- Solving.
 
 std::int32_t constraint_engine::solve_pass() {
+  if (context_) context_->begin_solve();
   if (dirty_) {
     reset_plan(true);
     set_holds(hold_free_objects());

@@ -65,6 +65,7 @@ class gellipse_equation : public edge {
 
   virtual bool has_constant_expression() const { return true; }
   const s_ellipse& ellipse() const { return ellipse_; }
+  void set_ellipse(const s_ellipse& e) { ellipse_ = e; }
 
  private:
   s_ellipse ellipse_;

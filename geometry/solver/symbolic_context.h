@@ -15,6 +15,8 @@ class symbolic_context {
 
   // Starts the symbolic derivation of the figure again.
   virtual void restart() = 0;
+  // At the start of every solve, before anything is derived.
+  virtual void begin_solve() {}
   virtual void clear_pending() = 0;
   virtual void clear_second_list() = 0;
   // Before a run that starts from numeric values.

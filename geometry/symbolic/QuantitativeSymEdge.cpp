@@ -7,6 +7,7 @@
 #include "engine/simplify/SymScalarFunctional.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gobject_kind.h"
 
 SymEdge::~SymEdge() = default;
 
@@ -17,6 +18,19 @@ void QuantitativeSymEdge::RegisterValueDefinition(figure_engine& engine) {
   // of a user's function to a variable defines nothing.
   engine.variables().define_function_from_equation(
       SymScalar(new EqualRValue(node->Operand1(), node->Operand2(), false, false)));
+}
+
+SymScalar SymEdge::ValueOfRelation(const gobject* relation) {
+  if (!relation) return SymScalar(0);
+  switch (relation->kind()) {
+    case gk_distance:
+    case gk_angle:
+    case gk_direction:
+    case gk_direction_between_points:
+      if (const auto* value = dynamic_cast<const SymEdge*>(relation)) return value->Value();
+      return SymScalar(0);
+    default: return SymScalar(0);
+  }
 }
 
 void QuantitativeSymEdge::BindValue(figure_engine& engine) {

@@ -17,6 +17,10 @@ class SymEdge {
   SymEdge& operator=(const SymEdge&) = delete;
   virtual SymScalar Value() const { return SymScalar(0); }
   virtual ~SymEdge();
+
+  // The exact value of a distance, angle, direction or direction-between-points relation; the
+  // integer 0 for any other relation.
+  static SymScalar ValueOfRelation(const gobject* relation);
 };
 
 // Each relation keeps its value in its own members and answers the value operations on them;

@@ -3,6 +3,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/numeric/s_circle.h"
+#include "geometry/symbolic/SymEllipse.h"
 #include "geometry/symbolic/SymVector3D.h"
 
 SymCircle::SymCircle() : centre_(SymScalar(0), SymScalar(0)), radius_(1) {
@@ -57,4 +58,10 @@ void SymCircle::SetCoefficients(const SymScalar& d, const SymScalar& e, const Sy
 
 s_circle SymCircle::ToNumeric() const {
   return s_circle(centre_.ToNumeric(), radius_.Value());
+}
+
+// The conic's linear coefficients are halves: 2·a13·x is the circle's D·x.
+SymEllipse SymCircle::ToConic(SymFormula* owner) const {
+  const SymScalar two(2);
+  return SymEllipse(owner, SymScalar(1), SymScalar(1), SymScalar(0), d_ / two, e_ / two, f_);
 }

@@ -6,6 +6,7 @@
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"
 
+class SymEllipse;
 class SymVector3D;
 class s_circle;
 
@@ -35,6 +36,8 @@ class SymCircle : public SymGeometry {
   // Stores D, E, F and derives the centre (-D/2, -E/2) and the radius sqrt(cx² + cy² - F).
   void SetCoefficients(const SymScalar& d, const SymScalar& e, const SymScalar& f);
   s_circle ToNumeric() const;
+  // The same circle as a conic with this owner, classified and derived from its coefficients.
+  SymEllipse ToConic(SymFormula* owner) const;
 
  private:
   SymPoint centre_;

@@ -1,11 +1,94 @@
 // The symbolic variable context of one figure engine.
 #include "geometry/symbolic/SymVariableContext.h"
 
+#include <cmath>
+
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/RVIntermediateVariable.h"
-#include "geometry/numeric/s_vector.h"
+#include "engine/nodes/RValue.h"
+#include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/s_ellipse.h"
+#include "geometry/numeric/s_line.h"
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/figure_engine.h"
 #include "geometry/solver/fixed_vertex_finder.h"
+#include "geometry/solver/gcurve.h"
+#include "geometry/solver/gline.h"
+#include "geometry/solver/gmember_vertex.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/solver/vertex.h"
+#include "geometry/symbolic/SymAngle.h"
+#include "geometry/symbolic/SymAnimation.h"
+#include "geometry/symbolic/SymBaseVector.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymCoordinates.h"
+#include "geometry/symbolic/SymDirection.h"
+#include "geometry/symbolic/SymDirectionBetweenPoints.h"
+#include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymEllipse.h"
+#include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymGPoint.h"
+#include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymTransform.h"
+
+namespace {
+
+constexpr double kTwoPi = 2 * M_PI;
+constexpr double kFrameTolerance = 1e-8;
+
+// Points and circles are placed by their positions: a direction that involves one runs between
+// positions. The store and the lookup of directions share this one rule.
+bool IsPositioned(const gobject* o) {
+  if (!o) return false;
+  const std::int32_t k = o->kind();
+  return k == gk_point || k == gk_circle || k == gk_basic_circle;
+}
+
+// The angle in [0, 2 pi).
+double InOneTurn(double a) {
+  double r = std::fmod(a, kTwoPi);
+  if (r < 0) r += kTwoPi;
+  if (r >= kTwoPi) r = 0;
+  return r;
+}
+
+// The quarter turn (0 to 3) nearest the angle; ties go to the lower one, and from 7 pi / 4 on
+// the angle is nearest 0 again.
+int NearestQuarterTurn(double a) {
+  const double r = InOneTurn(a);
+  if (r <= M_PI / 4 || r >= 7 * M_PI / 4) return 0;
+  if (r <= 3 * M_PI / 4) return 1;
+  if (r <= 5 * M_PI / 4) return 2;
+  return 3;
+}
+
+SymScalar QuarterTurn(int k) {
+  switch (k) {
+    case 1: return Pi() / SymScalar(2);
+    case 2: return Pi();
+    case 3: return SymScalar(3) * Pi() / SymScalar(2);
+    default: return SymScalar(0);
+  }
+}
+
+bool HasRunMark(const gobject& o) {
+  return o.has_a(gobject::a_run_context_mark);
+}
+
+// A flagged line equation (a coordinate axis) is part of the frame itself: it pins nothing.
+bool IsPinningLineEquation(const gobject& o) {
+  if (o.kind() != gk_line_equation) return false;
+  const auto* e = dynamic_cast<const SymLineEquation*>(&o);
+  return !e || !e->IsFixed();
+}
+
+SymBasicGeomObj* PartOf(gobject* o) {
+  return o ? SymBasicGeomObj::ForObject(o) : nullptr;
+}
+
+}  // namespace
 
 SymVariableContext::SymVariableContext(NameSpace* spaces)
     : xNames_(L"u", spaces),
@@ -16,7 +99,8 @@ SymVariableContext::SymVariableContext(NameSpace* spaces)
       constantNames_(L"c", spaces),
       intermediateNames_(L"\u03C6", spaces),
       algebraNames_(L"\u03C8", spaces),
-      parameterNames_(L"x\u03BE", L'x', spaces) {}
+      parameterNames_(L"x\u03BE", L'x', spaces),
+      notifier_(std::make_unique<StoreAddedVariablesNotifier>()) {}
 
 SymVariableContext::~SymVariableContext() {
   Reset();
@@ -104,6 +188,27 @@ SymScalar SymVariableContext::NewConstantSymbol(const ZQReal& value) {
 
 SymScalar SymVariableContext::NewAngleSymbol(const ZQReal& value) {
   SymScalar angle = NewFreeSymbol(angleNames_, value);
+  if (!angleFixed_) {
+    // The first angle of the run is the frame angle.
+    angleFromSet_ = false;
+    angleFixed_ = true;
+    if (rotationFixed_) {
+      const int k = NearestQuarterTurn(value.value);
+      angle = QuarterTurn(k);
+      frameRotation_ = ZQReal(k * M_PI / 2 - InOneTurn(value.value));
+    } else if (frameAngleGiven_) {
+      angle = frameAngle_;
+      angle.SetValue(frameAngleNumeric_);
+      frameRotation_ = ZQReal(frameAngleNumeric_.value - value.value);
+      angleFromSet_ = true;
+    } else {
+      frameRotation_ = ZQReal(0);
+    }
+    chosenAngle_ = angle;
+    firstAngleSymbol_ = angle;
+    RotateFigure();
+    figureRotated_ = true;
+  }
   angleSymbols_.Append(angle);
   return angle;
 }
@@ -146,24 +251,39 @@ void SymVariableContext::Reset() {
   constantNames_.reset();
   intermediateNames_.reset();
   parameterNames_.reset();
+  relations_.clear();
   changed_ = false;
+  ClearFrameBindings();
   hasFixedPoint_ = false;
   angleFixed_ = false;
   hasFixedLine_ = false;
+  figureRotated_ = false;
   angleSymbols_.DeleteAll();
+  notifier_->Clear();
+  firstAngleSymbol_ = SymScalar(0);
+  frameTranslation_ = s_vector(0, 0);
+  fixedPointOrigin_ = s_point(0, 0);
 }
 
 void SymVariableContext::RestartAlgebraNames() {
   if (mechanicsDepth_ <= 0) algebraNames_.reset();
 }
 
+void SymVariableContext::PublishAlgebraNames() {
+  ::NameGenerator::Install(&algebraNames_);
+}
+
 void SymVariableContext::restart() {
   Reset();
 }
 
-void SymVariableContext::clear_pending() {}
+void SymVariableContext::clear_pending() {
+  ClearRelations();
+}
 
-void SymVariableContext::clear_second_list() {}
+void SymVariableContext::clear_second_list() {
+  ClearNotifier();
+}
 
 void SymVariableContext::prepare_values() {}
 
@@ -197,4 +317,551 @@ void SymVariableContext::clear_further_flags() {
 // The combined finder comes with the fixed vertices; until then the planner tries no sets.
 std::unique_ptr<fixed_vertex_finder> SymVariableContext::make_fixed_vertex_finder() {
   return nullptr;
+}
+
+// ---- Relations.
+
+SymVariableContext* SymVariableContext::Of(const figure_engine& engine) {
+  return dynamic_cast<SymVariableContext*>(engine.symbolic_context());
+}
+
+SymVariableContext& SymVariableContext::InstallOn(figure_engine& engine) {
+  auto context = std::make_unique<SymVariableContext>(&engine.symbol_spaces());
+  SymVariableContext& installed = *context;
+  engine.set_symbolic_context(std::move(context));
+  return installed;
+}
+
+constraint_engine* SymVariableContext::Engine() const {
+  return facade();
+}
+
+void SymVariableContext::Append(gobject* relation) {
+  relations_.append(relation);
+  changed_ = true;
+}
+
+void SymVariableContext::AddKnownRelation(gobject* relation) {
+  if (relation) Append(relation);
+}
+
+void SymVariableContext::AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value) {
+  const gobject_ptr r(new SymDistance(a, b, value, true));
+  Append(r.Get());
+}
+
+void SymVariableContext::RecordKnownDirection(gobject* a, gobject* b, const SymScalar& value) {
+  gobject_ptr r;
+  if (IsPositioned(a) || IsPositioned(b))
+    r = gobject_ptr(new SymDirectionBetweenPoints(a, b, value));
+  else
+    r = gobject_ptr(new SymAngle(a, b, AngleValue(value, 0)));
+  Append(r.Get());
+}
+
+void SymVariableContext::RecordOrientedDirection(gobject* a, gobject* b, const SymScalar& value,
+                                                 const ZQReal& angle) {
+  const s_vector d = b->position() - a->position();
+  SymScalar turned = value;
+  if (d.x.value * std::cos(angle.value) + d.y.value * std::sin(angle.value) < 0)
+    turned = angle.value > M_PI ? value - Pi() : value + Pi();
+  RecordKnownDirection(a, b, turned);
+}
+
+void SymVariableContext::AddIntersection(gobject* a, gobject* b, gobject* meeting) {
+  const gobject_ptr r(new gintersection(a, b, meeting));
+  Append(r.Get());
+}
+
+void SymVariableContext::AddCoordinatesRelation(gobject* point, const SymVector& coordinates) {
+  const gobject_ptr r(new SymCoordinates(point, coordinates));
+  Append(r.Get());
+}
+
+gobject* SymVariableContext::FindKnownRelation(const gobject& relation) const {
+  const auto* wanted = dynamic_cast<const edge*>(&relation);
+  if (!wanted) return nullptr;
+  gobject* found = nullptr;
+  relations_.for_each([&](gobject& o) {
+    const auto* e = dynamic_cast<const edge*>(&o);
+    if (!found && e && e->ce_type() == wanted->ce_type() &&
+        e->joins(wanted->first_end(), wanted->second_end()))
+      found = &o;
+  });
+  return found;
+}
+
+gobject* SymVariableContext::FindLike(const edge& temporary) const {
+  if (constraint_engine* engine = Engine()) {
+    gobject* found = nullptr;
+    engine->objects().for_each([&](gobject& o) {
+      const auto* e = dynamic_cast<const edge*>(&o);
+      if (!found && e && !o.is_removed() && e->ce_type() == temporary.ce_type() &&
+          e->joins(temporary.first_end(), temporary.second_end()))
+        found = &o;
+    });
+    if (found) return found;
+  }
+  return FindKnownRelation(temporary);
+}
+
+gobject* SymVariableContext::FindDistanceRelation(gobject* a, gobject* b) const {
+  const gobject_ptr temporary(new SymDistance(a, b, SymScalar(0), true));
+  return FindLike(static_cast<const edge&>(*temporary));
+}
+
+gobject* SymVariableContext::FindProportionRelation(gobject* a, gobject* b) const {
+  const gobject_ptr temporary(new SymAnimation(a, b, SymScalar(0)));
+  return FindLike(static_cast<const edge&>(*temporary));
+}
+
+gobject* SymVariableContext::FindDirectionRelation(gobject* a, gobject* b) const {
+  gobject_ptr temporary;
+  if (IsPositioned(a) || IsPositioned(b))
+    temporary = gobject_ptr(new SymDirectionBetweenPoints(a, b, SymScalar(0)));
+  else
+    temporary = gobject_ptr(new SymAngle(a, b, AngleValue(SymScalar(0), 0)));
+  return FindLike(static_cast<const edge&>(*temporary));
+}
+
+gobject* SymVariableContext::FindObjectDirection(gobject* x) const {
+  const gobject_ptr temporary(new SymDirection(x, AngleValue(SymScalar(0), 0)));
+  return FindLike(static_cast<const edge&>(*temporary));
+}
+
+gobject* SymVariableContext::FindCoordinatesRelation(gobject* point) const {
+  if (constraint_engine* engine = Engine(); engine && engine->is_fixed_by_set(point))
+    return nullptr;
+  const gobject_ptr temporary(
+      new SymCoordinates(point, SymVector(SymScalar(0), SymScalar(0), false)));
+  return FindLike(static_cast<const edge&>(*temporary));
+}
+
+bool SymVariableContext::FindKnownCoordinates(gobject* point, SymPoint& out) const {
+  // A numeric coordinates relation has no exact vector to give.
+  const auto* known = dynamic_cast<const SymCoordinates*>(FindCoordinatesRelation(point));
+  if (!known) return false;
+  const SymVector& v = known->Coordinates();
+  out = SymPoint(v.GetX(), v.GetY());
+  return true;
+}
+
+gobject* SymVariableContext::FindRelation(gobject* x, const gobject* other, std::int32_t kind) {
+  auto* v = dynamic_cast<vertex*>(x);
+  return v ? v->find_edge(other, kind) : nullptr;
+}
+
+gobject* SymVariableContext::FindIntersectionPoint(const gobject* a, const gobject* b) const {
+  gobject* found = nullptr;
+  relations_.for_each([&](gobject& o) {
+    if (auto* i = dynamic_cast<gintersection*>(&o); i && !found) found = i->third_member(a, b);
+  });
+  return found;
+}
+
+void SymVariableContext::ReplaceIntersectionPoint(const gobject* old, gobject* replacement) {
+  relations_.for_each([&](gobject& o) {
+    auto* i = dynamic_cast<gintersection*>(&o);
+    if (!i) return;
+    if (i->member1.Get() == old) i->member1 = gobject_ptr(replacement);
+    if (i->member2.Get() == old) i->member2 = gobject_ptr(replacement);
+  });
+}
+
+bool SymVariableContext::IntersectionPointOf(const gobject* a, const gobject* b,
+                                             SymPoint& out) const {
+  SymBasicGeomObj* part = PartOf(FindIntersectionPoint(a, b));
+  if (!part) return false;
+  out = part->SymbolicPoint();
+  return true;
+}
+
+bool SymVariableContext::IntersectionLineOf(const gobject* a, const gobject* b,
+                                            SymLine& out) const {
+  SymBasicGeomObj* part = PartOf(FindIntersectionPoint(a, b));
+  if (!part) return false;
+  out = part->SymbolicLine();
+  return true;
+}
+
+bool SymVariableContext::KnownDirectionAngle(gobject* x, SymScalar& out) const {
+  auto* d = dynamic_cast<SymDirection*>(FindObjectDirection(x));
+  if (!d || d->slope_mode()) return false;
+  out = d->Value();
+  return true;
+}
+
+bool SymVariableContext::KnownDirectionSlope(gobject* x, SymScalar& out) const {
+  auto* d = dynamic_cast<SymDirection*>(FindObjectDirection(x));
+  if (!d || !d->slope_mode()) return false;
+  out = d->Value();
+  return true;
+}
+
+SymScalar SymVariableContext::ParameterOfPointOnCurve(gobject* point, gobject* curve) {
+  if (auto* a = dynamic_cast<SymAnimation*>(FindProportionRelation(point, curve)))
+    return a->ValueRef();
+  SymBasicGeomObj* p = PartOf(point);
+  SymBasicGeomObj* c = PartOf(curve);
+  if (curve->kind() == gk_circle && p && c)
+    return (p->SymbolicPoint() - c->SymbolicCircle().CenterPoint()).Angle();
+  ZQReal t(0);
+  if (auto* g = dynamic_cast<gcurve*>(curve)) t = g->nearest_parameter(point->position());
+  return NewSymbol(t);
+}
+
+bool SymVariableContext::CurveParameterOfPoint(gobject* point, gobject* curve,
+                                               SymScalar& out) const {
+  constraint_engine* engine = Engine();
+  if (!engine) return false;
+  const gobject_ptr temporary(new SymAnimation(point, curve, SymScalar(0)));
+  const auto& wanted = static_cast<const edge&>(*temporary);
+  SymAnimation* found = nullptr;
+  engine->objects().for_each([&](gobject& o) {
+    auto* a = dynamic_cast<SymAnimation*>(&o);
+    if (!found && a && a->joins(wanted.first_end(), wanted.second_end())) found = a;
+  });
+  if (!found) return false;
+  out = found->ValueRef();
+  return true;
+}
+
+void SymVariableContext::NamePointCoordinates(gobject* point) {
+  SymBasicGeomObj* part = PartOf(point);
+  if (!part) return;
+  // Known coordinates are already short names; naming them again would only hide them.
+  SymPoint known;
+  if (FindKnownCoordinates(point, known)) {
+    part->SetDirection(known);
+    return;
+  }
+  SymVector position = part->SymbolicPoint();
+  IntroduceVectorVariables(position, 0);
+  part->SetDirection(position);
+}
+
+// ---- The fixed frame.
+
+void SymVariableContext::ApplyToFigure(const transform& t) {
+  constraint_engine* engine = Engine();
+  if (!engine) return;
+  engine->objects().for_each([&](gobject& o) {
+    if (!HasRunMark(o)) o.apply_transform(t);
+  });
+}
+
+void SymVariableContext::TranslateFigure() {
+  ApplyToFigure(transform::translation(frameTranslation_));
+}
+
+void SymVariableContext::RotateFigure() {
+  const s_point centre = hasFixedPoint_ && fixedPoint_ ? fixedPoint_->position() : s_point(0, 0);
+  ApplyToFigure(transform::rotation_about(frameRotation_, centre));
+}
+
+void SymVariableContext::AssignFreePoint(const gobject_ptr& point) {
+  gobject* p = point.Get();
+  if (!p) return;
+  p->set_a(gobject::a_context_mark, true);
+  const s_point pos = p->position();
+  SymVector position;
+  auto newSymbols = [&] {
+    position = NewPointSymbols(pos);
+    AddCoordinatesRelation(p, position);
+    AddedVariableNotifier::AnnounceCoordinates(*notifier_, point, position);
+  };
+  if (!hasFixedPoint_ && !hasFixedLine_) {
+    originMoved_ = false;
+    hasFixedPoint_ = true;
+    fixedPoint_ = point;
+    fixedPointOrigin_ = pos;
+    if (translationFixed_) {
+      frameTranslation_ = s_vector(-pos.x.value, -pos.y.value);
+      position = SymPoint();
+      if (auto* g = dynamic_cast<gpoint*>(p)) g->set_position(s_point(0, 0));
+      p->set_c(gobject::c_known, true);
+    } else if (framePointGiven_) {
+      position = framePoint_;
+      frameTranslation_ = s_vector(framePointNumeric_.x.value - pos.x.value,
+                                   framePointNumeric_.y.value - pos.y.value);
+      originMoved_ = true;
+    } else {
+      frameTranslation_ = s_vector(0, 0);
+      newSymbols();
+    }
+    p->set_a(gobject::a_run_context_mark, true);
+    if (std::max(std::abs(frameTranslation_.x.value), std::abs(frameTranslation_.y.value)) >=
+        kFrameTolerance)
+      TranslateFigure();
+  } else {
+    gobject* f = fixedPoint_.Get();
+    SymBasicGeomObj* framePart = PartOf(f);
+    const s_vector d =
+        f ? s_vector(pos.x.value - f->position().x.value, pos.y.value - f->position().y.value)
+          : s_vector(0, 0);
+    const double length = std::hypot(d.x.value, d.y.value);
+    if (!framePart || length < kFrameTolerance) {
+      newSymbols();
+    } else {
+      SymScalar r = NewDistanceSymbol(ZQReal(length));
+      r.Node()->SetSignAssumption(RValue::kSignPositive);
+      const SymScalar theta = NewAngleSymbol(ZQReal(InOneTurn(std::atan2(d.y.value, d.x.value))));
+      position = framePart->SymbolicPoint() + SymVector(std::make_unique<SymPolarVector>(r, theta));
+      RecordKnownDirection(f, p, theta);
+      AddDistanceRelation(f, p, r);
+      if (notifier_->Accepts(theta)) notifier_->DirectionAdded(fixedPoint_, point, theta);
+      if (notifier_->Accepts(r)) notifier_->DistanceAdded(fixedPoint_, point, r);
+    }
+  }
+  if (SymBasicGeomObj* part = PartOf(p)) part->SetDirection(position);
+  if (translationFixed_ || framePointGiven_)
+    if (auto* g = dynamic_cast<gpoint*>(p)) {
+      const s_point numeric = position.ToNumeric();
+      g->set_position(numeric);
+    }
+}
+
+SymLine SymVariableContext::NewLineSymbols(const s_line& line) {
+  s_line unit = line;
+  unit.normalize();
+  changed_ = true;
+  const SymScalar theta =
+      NewAngleSymbol(ZQReal(InOneTurn(std::atan2(unit.normal.y.value, unit.normal.x.value))));
+  const SymScalar c = NewConstantSymbol(unit.c);
+  return SymLine(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), theta)), c);
+}
+
+SymEllipse SymVariableContext::NewConicSymbols(SymFormula* formulas, const s_ellipse& conic) {
+  // Named one after the other, in the coefficients' order a11, a22, a12, a13, a23, a33.
+  SymScalar a[6];
+  for (int i = 0; i < 6; ++i) a[i] = NewSymbol(conic.coefficient(i));
+  return SymEllipse(formulas, a[0], a[1], a[2], a[3], a[4], a[5]);
+}
+
+void SymVariableContext::FixFrameOnFreeLine(SymFormula* formulas, const gobject_ptr& line) {
+  gobject* l = line.Get();
+  if (!l) return;
+  SymBasicGeomObj* part = PartOf(l);
+  const s_line numeric = l->as_line();
+  if (hasFixedPoint_ || hasFixedLine_) {
+    const SymLine symbolic = NewLineSymbols(numeric);
+    if (part) part->SetLine(symbolic);
+    l->set_a(gobject::a_run_context_mark, true);
+    const SymScalar equation = symbolic.Equation(true);
+    if (notifier_->Accepts(equation)) notifier_->LineEquationAdded(line, equation);
+    return;
+  }
+  // The line's point nearest the origin, or where it meets the reference line.
+  s_line unit = numeric;
+  unit.normalize();
+  s_point at(-unit.c.value * unit.normal.x.value, -unit.c.value * unit.normal.y.value);
+  if (fixedLineThroughPoint_ && throughLineReference_) {
+    line_meeting meeting;
+    at = intersect_lines(numeric, throughLineReference_->as_line(), at, meeting);
+  }
+  const gobject_ptr origin(new SymGPoint(at));
+  AssignFreePoint(origin);
+  hasFixedLine_ = true;
+  fixedLine_ = line;
+  const SymScalar theta =
+      NewAngleSymbol(ZQReal(InOneTurn(std::atan2(unit.normal.y.value, unit.normal.x.value))));
+  const SymLine symbolic(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), theta)),
+                         PartOf(origin.Get())->SymbolicPoint());
+  if (part) part->SetLine(symbolic);
+  if (auto* g = dynamic_cast<gline*>(l)) g->value.set(symbolic.ToNumericNormalized());
+  l->set_a(gobject::a_run_context_mark, true);
+  (void)formulas;
+}
+
+bool SymVariableContext::FixedPivotOnLine(gobject* line, gobject* reference, SymVector& out) {
+  if (!hasFixedPoint_ || !hasFixedLine_ || fixedLine_.Get() != line) return false;
+  fixedLineThroughPoint_ = true;
+  throughLineReference_ = gobject_ptr(reference);
+  auto* v = dynamic_cast<vertex*>(fixedPoint_.Get());
+  if (!v || !v->find_edge(line, gk_incidence)) return false;
+  SymBasicGeomObj* part = PartOf(fixedPoint_.Get());
+  if (!part) return false;
+  out = part->SymbolicPoint();
+  return true;
+}
+
+SymPoint SymVariableContext::FixedPointFoot(const SymLine& line) {
+  SymBasicGeomObj* part = PartOf(fixedPoint_.Get());
+  const SymPoint f = part ? part->SymbolicPoint() : SymPoint();
+  const SymVector n = line.Normal();
+  const SymScalar nx = n.GetX(), ny = n.GetY(), c = line.C();
+  const SymScalar s = IntroduceVariable(n.LengthSquared(), 0);
+  const SymScalar x = ((ny * ny) * f.GetX() - (nx * ny) * f.GetY() - nx * c) / s;
+  const SymScalar y = ((nx * nx) * f.GetY() - (nx * ny) * f.GetX() - ny * c) / s;
+  return SymPoint(x, y);
+}
+
+SymPoint SymVariableContext::FreePointOnLine(const SymLine& line, const s_point& p) {
+  if (!hasFixedPoint_) {
+    SymFormula formulas(this);
+    return formulas.FootOfPerpendicular(NewPointSymbols(p), line);
+  }
+  const s_point n = line.Normal().ToNumeric();
+  SymBasicGeomObj* part = PartOf(fixedPoint_.Get());
+  const s_point fp = part ? part->SymbolicPoint().ToNumeric() : s_point(0, 0);
+  const double length = std::hypot(n.x.value, n.y.value);
+  const double r0 =
+      (n.y.value * (p.x.value - fp.x.value) - n.x.value * (p.y.value - fp.y.value)) / length;
+  const SymScalar r = NewDistanceSymbol(ZQReal(r0));
+  const SymVector along = line.Normal().UnitPerpendicular();
+  const SymVector result = FixedPointFoot(line) - r * along;
+  return SymPoint(result.GetX(), result.GetY());
+}
+
+std::vector<gobject*> SymVariableContext::EquationLines() const {
+  std::vector<gobject*> lines;
+  constraint_engine* engine = Engine();
+  if (!engine) return lines;
+  engine->objects().for_each([&](gobject& o) {
+    if (lines.size() >= 2 || o.is_removed()) return;
+    const auto* e = dynamic_cast<const SymLineEquation*>(&o);
+    if (e && e->IsFixed() && e->first_end()) lines.push_back(e->first_end());
+  });
+  return lines;
+}
+
+std::int32_t SymVariableContext::FrameFixingCount() const {
+  constraint_engine* engine = Engine();
+  if (!engine) return 0;
+  const std::vector<gobject*> lines = EquationLines();
+  auto onEquationLine = [&](const edge& e) {
+    for (gobject* l : lines)
+      if (e.first_end() == l || e.second_end() == l) return true;
+    return false;
+  };
+  std::int32_t count = 0;
+  engine->objects().for_each([&](gobject& o) {
+    if (o.is_removed()) return;
+    const std::int32_t k = o.kind();
+    const auto* e = dynamic_cast<const edge*>(&o);
+    if (k == gk_vector_difference || k == gk_coordinates || (k >= 84 && k <= 88) ||
+        IsPinningLineEquation(o)) {
+      ++count;
+    } else if (k == gk_animation && e && e->second_end() &&
+               (e->second_end()->kind() == gk_line || e->second_end()->kind() == gk_function)) {
+      ++count;
+    } else if ((k == gk_incidence || k == gk_tangency || k == gk_distance) && e &&
+               onEquationLine(*e)) {
+      ++count;
+    }
+  });
+  return count;
+}
+
+std::int32_t SymVariableContext::RotationFixingCount() const {
+  constraint_engine* engine = Engine();
+  if (!engine) return 0;
+  const std::vector<gobject*> lines = EquationLines();
+  std::int32_t count = 0;
+  engine->objects().for_each([&](gobject& o) {
+    if (o.is_removed()) return;
+    const std::int32_t k = o.kind();
+    if (k == gk_direction || k == gk_vector_difference || IsPinningLineEquation(o)) {
+      ++count;
+    } else if (k == gk_angle) {
+      const auto& e = static_cast<const edge&>(o);
+      for (gobject* l : lines)
+        if (e.first_end() == l || e.second_end() == l) {
+          ++count;
+          break;
+        }
+    }
+  });
+  return count;
+}
+
+bool SymVariableContext::FixedPoint(SymVector& out) const {
+  if (!hasFixedPoint_ || (FrameFixingCount() != 0 && !originMoved_)) return false;
+  SymBasicGeomObj* part = PartOf(fixedPoint_.Get());
+  if (!part) return false;
+  out = part->SymbolicPoint();
+  return true;
+}
+
+bool SymVariableContext::FixedAngle(SymScalar& out) const {
+  if (!angleFixed_) return false;
+  const std::int32_t n = RotationFixingCount();
+  if (n != 0 && !(n == 1 && angleFromSet_)) return false;
+  out = chosenAngle_;
+  return true;
+}
+
+void SymVariableContext::SetFixedFrame(const SymScalar& result) {
+  int found = 0;
+  SymScalar first;
+  for (std::int32_t i = 0; i < angleSymbols_.Count(); ++i) {
+    const SymScalar a = angleSymbols_.ItemAt(i);
+    if (!a.Node() || !a.Node()->IsVariable()) continue;
+    if (result.Contains(a, true)) {
+      if (found++ == 0) first = a;
+    }
+  }
+  if (found == 1) {
+    chosenAngle_ = first;
+    angleFixed_ = true;
+  } else {
+    angleFixed_ = false;
+  }
+  BindFrameToZero();
+}
+
+void SymVariableContext::BindFrameToZero() {
+  SymVector v;
+  if (FixedPoint(v)) {
+    v.GetX().BindZero();
+    v.GetY().BindZero();
+  }
+  SymScalar a;
+  if (FixedAngle(a) && (FrameFixingCount() < 2 || angleFromSet_) && a.Node())
+    a.Node()->BindValue(QuarterTurn(NearestQuarterTurn(a.Value().value)));
+}
+
+void SymVariableContext::ClearFrameBindings() {
+  SymVector v;
+  if (FixedPoint(v)) {
+    v.GetX().UnbindAgain();
+    v.GetY().UnbindAgain();
+  }
+  SymScalar a;
+  if (FixedAngle(a)) a.UnbindAgain();
+}
+
+bool SymVariableContext::HasFixedObjects() const {
+  const std::vector<gobject*> lines = EquationLines();
+  if (lines.empty()) return false;
+  constraint_engine* engine = Engine();
+  if (!engine) return false;
+  bool any = false;
+  engine->objects().for_each([&](gobject& o) {
+    const std::int32_t k = o.kind();
+    if (k != gk_incidence && k != gk_tangency && k != gk_distance && k != gk_angle) return;
+    const auto& e = static_cast<const edge&>(o);
+    for (gobject* l : lines)
+      if (e.first_end() == l || e.second_end() == l) any = true;
+  });
+  return any;
+}
+
+bool SymVariableContext::IsFixedObject(const gobject* a, const gobject* b) const {
+  for (gobject* l : EquationLines())
+    if (l == a || l == b) return true;
+  return false;
+}
+
+void SymVariableContext::SetFramePoint(const SymVector& v) {
+  framePoint_ = v;
+  IntroduceVectorVariables(framePoint_, 0);
+  framePointNumeric_ = framePoint_.ToNumeric();
+  framePointGiven_ = true;
+}
+
+void SymVariableContext::SetFrameAngle(const SymScalar& a) {
+  frameAngle_ = IntroduceVariable3(a, 0);
+  frameAngleNumeric_ = frameAngle_.Value();
+  frameAngleGiven_ = true;
 }

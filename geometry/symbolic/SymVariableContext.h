@@ -1,23 +1,35 @@
-// The symbolic variable context of one figure engine: the names of the symbols it makes.
+// The symbolic variable context of one figure engine: the names of the symbols it makes, the
+// relations it introduces and the fixed frame the figure is derived in.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/SymScalar.h"
 #include "engine/core/SymScalarList.h"
 #include "engine/core/ZQReal.h"
+#include "geometry/numeric/s_vector.h"
 #include "geometry/solver/SubscriptNameGenerator.h"
 #include "geometry/solver/SymbolsThenSubscriptsNameGenerator.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/solver/gobject.h"
 #include "geometry/solver/symbolic_context.h"
+#include "geometry/symbolic/StoreAddedVariablesNotifier.h"
+#include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"
 
 class NameGenerator;
 class NameSpace;
+class SymEllipse;
+class SymFormula;
 class SymTransform;
-class s_point;
-class s_vector;
+class constraint_engine;
+class figure_engine;
+class s_ellipse;
+class s_line;
+class transform;
 
 // Every symbol the engine introduces on its own takes its name from one of the nine generators,
 // each with its prefix; all of them check the engine's shared name spaces, so a new symbol never
@@ -77,6 +89,9 @@ class SymVariableContext : public symbolic_context {
   void Reset();
   // The psi names start again, unless the mechanics model is nested.
   void RestartAlgebraNames();
+  // The psi generator becomes the one the algebra engine names its own intermediate variables
+  // from; destroying the context withdraws it.
+  void PublishAlgebraNames();
 
   bool Changed() const { return changed_; }
   // The mechanics model keeps these while it solves.
@@ -87,8 +102,99 @@ class SymVariableContext : public symbolic_context {
   // Every angle symbol made since the last reset, in order.
   const SymScalarList& AngleSymbols() const { return angleSymbols_; }
 
+  // The context the facade holds, or null.
+  static SymVariableContext* Of(const figure_engine& engine);
+  // A new context over the facade's symbol name spaces, installed there; the facade owns it.
+  static SymVariableContext& InstallOn(figure_engine& engine);
+
+  // Relations. Every add appends to the stored list and marks the context changed; lookups give
+  // a relation of the engine or of the stored list (not owned), or null.
+  void AddKnownRelation(gobject* relation);
+  void AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value);
+  // Kept as the direction between points when an end is a point or a circle, else as an angle;
+  // the lookup below uses the same rule.
+  void RecordKnownDirection(gobject* a, gobject* b, const SymScalar& value);
+  // The value turned by a half turn when the numeric direction from a to b opposes angle.
+  void RecordOrientedDirection(gobject* a, gobject* b, const SymScalar& value, const ZQReal& angle);
+  void AddIntersection(gobject* a, gobject* b, gobject* meeting);
+  // The point's exact coordinates, kept so that a later step reuses them instead of new names.
+  void AddCoordinatesRelation(gobject* point, const SymVector& coordinates);
+  // Same match class and the same two ends in either order.
+  gobject* FindKnownRelation(const gobject& relation) const;
+  gobject* FindDistanceRelation(gobject* a, gobject* b) const;
+  gobject* FindProportionRelation(gobject* a, gobject* b) const;
+  gobject* FindDirectionRelation(gobject* a, gobject* b) const;
+  gobject* FindObjectDirection(gobject* x) const;
+  // None while the current fixed-vertex set holds the point: the set places it, so coordinates
+  // kept from before are no longer its own.
+  gobject* FindCoordinatesRelation(gobject* point) const;
+  // The exact coordinates of a coordinates relation found for the point.
+  bool FindKnownCoordinates(gobject* point, SymPoint& out) const;
+  // The incident edge of x of that kind whose other end is other.
+  static gobject* FindRelation(gobject* x, const gobject* other, std::int32_t kind);
+  // The third object of the first intersection record of a and b.
+  gobject* FindIntersectionPoint(const gobject* a, const gobject* b) const;
+  void ReplaceIntersectionPoint(const gobject* old, gobject* replacement);
+  bool IntersectionPointOf(const gobject* a, const gobject* b, SymPoint& out) const;
+  bool IntersectionLineOf(const gobject* a, const gobject* b, SymLine& out) const;
+  bool KnownDirectionAngle(gobject* x, SymScalar& out) const;
+  bool KnownDirectionSlope(gobject* x, SymScalar& out) const;
+  // The parameter of a point on a curve: a known animation's, a circle's direction angle, or a
+  // new symbol carrying the numeric parameter.
+  SymScalar ParameterOfPointOnCurve(gobject* point, gobject* curve);
+  // A known animation's parameter, looked up in the engine only.
+  bool CurveParameterOfPoint(gobject* point, gobject* curve, SymScalar& out) const;
+  // Known coordinates are stored back as they are; otherwise the point's coordinates that need
+  // names get intermediate variables, stored back.
+  void NamePointCoordinates(gobject* point);
+  const gob_list& Relations() const { return relations_; }
+  void ClearRelations() { relations_.clear(); }
+  void ClearNotifier() { notifier_->Clear(); }
+  StoreAddedVariablesNotifier& Notifier() { return *notifier_; }
+
+  // The fixed frame. A free point gets new u and v symbols when it is the first, else the
+  // distance and direction from the first; the first angle symbol is the frame angle.
+  void AssignFreePoint(const gobject_ptr& point);
+  // A free line: the frame line with its own origin point when no frame exists yet.
+  void FixFrameOnFreeLine(SymFormula* formulas, const gobject_ptr& line);
+  SymLine NewLineSymbols(const s_line& line);
+  // A conic of six new phi symbols carrying the numeric coefficients, owned by the formulas.
+  SymEllipse NewConicSymbols(SymFormula* formulas, const s_ellipse& conic);
+  bool FixedPivotOnLine(gobject* line, gobject* reference, SymVector& out);
+  SymPoint FreePointOnLine(const SymLine& line, const s_point& p);
+  SymPoint FixedPointFoot(const SymLine& line);
+  void TranslateFigure();
+  void RotateFigure();
+  bool FixedPoint(SymVector& out) const;
+  bool FixedAngle(SymScalar& out) const;
+  // Binds the frame's symbols for a result that does not depend on where the frame lies.
+  void SetFixedFrame(const SymScalar& result);
+  void BindFrameToZero();
+  void ClearFrameBindings();
+  bool HasFixedObjects() const;
+  bool IsFixedObject(const gobject* a, const gobject* b) const;
+  std::int32_t FrameFixingCount() const;
+  std::int32_t RotationFixingCount() const;
+  s_vector FrameTranslation() const { return frameTranslation_; }
+  ZQReal FrameRotation() const { return frameRotation_; }
+  // The line objects of the first two flagged line equations of the engine, in its order.
+  std::vector<gobject*> EquationLines() const;
+
+  // What a fixed-vertex set tells the context before the constructions run.
+  void SetTranslationFixed(bool on) { translationFixed_ = on; }
+  void SetRotationFixed(bool on) { rotationFixed_ = on; }
+  void SetFramePoint(const SymVector& v);
+  void SetFrameAngle(const SymScalar& a);
+  void ClearGivenFrame() { framePointGiven_ = frameAngleGiven_ = false; }
+  bool HasFixedPointObject() const { return hasFixedPoint_; }
+  gobject* FixedPointObject() const { return fixedPoint_.Get(); }
+  gobject* FixedLineObject() const { return fixedLine_.Get(); }
+  SymScalar FirstAngleSymbol() const { return firstAngleSymbol_; }
+  SymScalar ChosenAngle() const { return chosenAngle_; }
+
   // The planner's view.
   void restart() override;
+  void begin_solve() override { PublishAlgebraNames(); }
   void clear_pending() override;
   void clear_second_list() override;
   void prepare_values() override;
@@ -101,6 +207,11 @@ class SymVariableContext : public symbolic_context {
  private:
   SymScalar Introduce(::NameGenerator& names, const SymScalar& e, std::int32_t kind);
   SymScalar NewFreeSymbol(::NameGenerator& names, const ZQReal& value);
+  void Append(gobject* relation);
+  // A relation like the temporary one in the engine, else among the stored ones.
+  gobject* FindLike(const edge& temporary) const;
+  constraint_engine* Engine() const;
+  void ApplyToFigure(const transform& t);
 
   SubscriptNameGenerator xNames_;
   SubscriptNameGenerator yNames_;
@@ -118,7 +229,26 @@ class SymVariableContext : public symbolic_context {
   bool angleFixed_ = false;
   bool translationFixed_ = false;
   bool rotationFixed_ = false;
+  bool framePointGiven_ = false;
+  bool frameAngleGiven_ = false;
+  bool originMoved_ = false;
+  bool angleFromSet_ = false;
+  bool figureRotated_ = false;
   bool mechanicsSolving_ = false;
   std::int32_t mechanicsDepth_ = 0;
+  std::unique_ptr<StoreAddedVariablesNotifier> notifier_;
+  gob_list relations_;
+  SymVector framePoint_;
+  SymScalar frameAngle_;
+  s_vector framePointNumeric_;
+  ZQReal frameAngleNumeric_;
+  s_vector frameTranslation_;
+  ZQReal frameRotation_;
+  SymScalar firstAngleSymbol_;
+  gobject_ptr fixedPoint_;
+  gobject_ptr fixedLine_;
+  gobject_ptr throughLineReference_;
+  s_point fixedPointOrigin_;
+  SymScalar chosenAngle_;
   SymScalarList angleSymbols_;
 };

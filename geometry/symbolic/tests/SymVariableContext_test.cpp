@@ -9,11 +9,22 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/core/ZQName.h"
+#include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "geometry/numeric/s_vector.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcoordinates.h"
+#include "geometry/solver/gcurve.h"
+#include "geometry/solver/gellipse.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymAnimation.h"
+#include "geometry/symbolic/SymCoordinates.h"
+#include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymTransform.h"
+#include "geometry/symbolic/tests/support/ContextFigure.h"
 
 namespace {
 
@@ -211,6 +222,225 @@ TEST_F(ContextNames, MatrixVariablesNameEveryCellButZeroAndOne) {
       EXPECT_EQ(dynamic_cast<const RVIntermediateVariable*>(cell.Node()) != nullptr, column < 2);
     }
   EXPECT_NEAR(t.InverseElement(0, 1).Value().value, std::sin(0.5), 1e-12);
+}
+
+// The algebra engine names the intermediate variables it makes by itself (here the derivative of
+// a named one) from the psi sequence of the context whose engine solved last; a context that goes
+// takes its sequence with it, and one that goes unpublished leaves the published one alone.
+TEST(ContextPublication, EverySolvePublishesThePsiNamesUntilTheContextGoes) {
+  auto derivativeName = [](SymVariableContext& context) {
+    const SymScalar u = context.NewSymbol(ZQReal(2));
+    const SymScalar square = context.IntroduceVariable(u * u, 0);
+    return NameOf(square.Node()->Derivative(u));
+  };
+  {
+    figure_engine first;
+    SymVariableContext& a = SymVariableContext::InstallOn(first);
+    first.solve_pass();
+    EXPECT_EQ(NameGenerator::Installed(), a.NameGenerator(SymVariableContext::kAlgebraNames));
+    EXPECT_EQ(derivativeName(a), Sub(kPsi, 0));
+    EXPECT_EQ(derivativeName(a), Sub(kPsi, 1));
+    {
+      figure_engine second;
+      SymVariableContext& b = SymVariableContext::InstallOn(second);
+      second.solve_pass();
+      EXPECT_EQ(NameGenerator::Installed(), b.NameGenerator(SymVariableContext::kAlgebraNames));
+      EXPECT_EQ(derivativeName(b), Sub(kPsi, 0));
+      first.solve_pass();
+      EXPECT_EQ(NameGenerator::Installed(), a.NameGenerator(SymVariableContext::kAlgebraNames));
+    }
+    EXPECT_EQ(NameGenerator::Installed(), a.NameGenerator(SymVariableContext::kAlgebraNames));
+    EXPECT_EQ(derivativeName(a), Sub(kPsi, 2));
+  }
+  EXPECT_EQ(NameGenerator::Installed(), nullptr);
+}
+
+class ContextRelations : public context_figure::ContextFigure {
+ protected:
+  gobject_ptr Circle(double x, double y, double r) {
+    gobject_ptr c(new gbasic_circle(s_circle(s_point(x, y), r)));
+    engine.add_object(c.Get());
+    return c;
+  }
+};
+
+TEST_F(ContextRelations, AStoredDistanceIsFoundFromEitherEnd) {
+  const gobject_ptr a = Point(0, 0), b = Point(3, 4), c = Point(1, 1);
+  const SymScalar d = context->NewDistanceSymbol(ZQReal(5));
+  context->AddDistanceRelation(b.Get(), a.Get(), d);
+  gobject* found = context->FindDistanceRelation(a.Get(), b.Get());
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->kind(), gk_distance);
+  EXPECT_DOUBLE_EQ(SymEdge::ValueOfRelation(found).Value().value, 5);
+  EXPECT_EQ(context->FindDistanceRelation(a.Get(), c.Get()), nullptr);
+  EXPECT_EQ(context->FindDirectionRelation(a.Get(), b.Get()), nullptr) << "another match class";
+}
+
+TEST_F(ContextRelations, TheEnginesOwnRelationComesFirst) {
+  const gobject_ptr a = Point(0, 0), b = Point(3, 4);
+  context->AddDistanceRelation(a.Get(), b.Get(), context->NewDistanceSymbol(ZQReal(5)));
+  gobject_ptr given(new SymDistance(a.Get(), b.Get(), SymScalar(5), true));
+  engine.add_object(given.Get());
+  EXPECT_EQ(context->FindDistanceRelation(b.Get(), a.Get()), given.Get());
+}
+
+// Whatever the pair, the direction stored is the direction found: a circle and a line used to be
+// stored as an angle and looked up as a direction between points.
+TEST_F(ContextRelations, ADirectionIsFoundAsItWasStored) {
+  const gobject_ptr p = Point(0, 0), q = Point(2, 0);
+  const gobject_ptr circle = Circle(5, 5, 1);
+  const gobject_ptr l1 = Line(s_line(0, 1, 0)), l2 = Line(s_line(1, 1, -1));
+  struct Case {
+    gobject* a;
+    gobject* b;
+    std::int32_t kind;
+  };
+  const Case cases[] = {{p.Get(), q.Get(), gk_direction_between_points},
+                        {p.Get(), circle.Get(), gk_direction_between_points},
+                        {circle.Get(), l1.Get(), gk_direction_between_points},
+                        {l1.Get(), p.Get(), gk_direction_between_points},
+                        {l1.Get(), l2.Get(), gk_angle}};
+  double value = 0.5;
+  for (const Case& c : cases) {
+    context->RecordKnownDirection(c.a, c.b, context->NewSymbol(ZQReal(value)));
+    gobject* found = context->FindDirectionRelation(c.a, c.b);
+    ASSERT_NE(found, nullptr) << c.kind;
+    EXPECT_EQ(found->kind(), c.kind);
+    EXPECT_EQ(found, context->FindDirectionRelation(c.b, c.a));
+    EXPECT_NEAR(SymEdge::ValueOfRelation(found).Value().value, value, 1e-15);
+    value += 0.25;
+  }
+}
+
+TEST_F(ContextRelations, AnOrientedDirectionTurnsByAHalfTurnWhenItPointsAway) {
+  const gobject_ptr a = Point(0, 0), b = Point(-2, 0), c = Point(0, 3);
+  struct Case {
+    gobject* to;
+    double angle, want;
+  };
+  const Case cases[] = {
+      {b.Get(), 0.0, M_PI}, {b.Get(), M_PI, M_PI}, {c.Get(), 3 * M_PI / 2, M_PI / 2}};
+  for (const Case& k : cases) {
+    context->ClearRelations();
+    context->RecordOrientedDirection(a.Get(), k.to, SymScalar(ZQReal(k.angle)), ZQReal(k.angle));
+    EXPECT_NEAR(
+        SymEdge::ValueOfRelation(context->FindDirectionRelation(a.Get(), k.to)).Value().value,
+        k.want, 1e-15)
+        << k.angle;
+  }
+}
+
+TEST_F(ContextRelations, IntersectionsAreFoundAndFollowAReplacedEnd) {
+  const gobject_ptr a = Line(s_line(1, 0, 0)), b = Line(s_line(0, 1, 0)), x = Point(0, 0);
+  const gobject_ptr c = Line(s_line(1, 1, 0));
+  context->AddIntersection(a.Get(), b.Get(), x.Get());
+  EXPECT_EQ(context->FindIntersectionPoint(b.Get(), a.Get()), x.Get());
+  SymPoint at(SymScalar(7), SymScalar(7));
+  ASSERT_TRUE(context->IntersectionPointOf(a.Get(), b.Get(), at));
+  EXPECT_DOUBLE_EQ(at.GetX().Value().value, 0);
+  context->ReplaceIntersectionPoint(a.Get(), c.Get());
+  EXPECT_EQ(context->FindIntersectionPoint(a.Get(), b.Get()), nullptr);
+  EXPECT_EQ(context->FindIntersectionPoint(c.Get(), b.Get()), x.Get());
+  EXPECT_FALSE(context->IntersectionPointOf(a.Get(), c.Get(), at));
+}
+
+TEST_F(ContextRelations, OnlyValuedRelationsHaveAValue) {
+  const gobject_ptr a = Point(0, 0), b = Point(1, 0);
+  context->AddIntersection(a.Get(), b.Get(), a.Get());
+  EXPECT_TRUE(SymEdge::ValueOfRelation(context->Relations().front()).IsZero());
+  EXPECT_TRUE(SymEdge::ValueOfRelation(nullptr).IsZero());
+}
+
+TEST_F(ContextRelations, TheRelationsGoWithAResetAndTheKnownListGrowsWithoutSearch) {
+  const gobject_ptr a = Point(0, 0), b = Point(1, 0);
+  gobject_ptr r(new SymDistance(a.Get(), b.Get(), SymScalar(1), true));
+  context->AddKnownRelation(r.Get());
+  context->AddKnownRelation(r.Get());
+  EXPECT_EQ(context->Relations().count(), 2);
+  EXPECT_TRUE(context->Changed());
+  context->Reset();
+  EXPECT_EQ(context->Relations().count(), 0);
+  EXPECT_EQ(context->FindDistanceRelation(a.Get(), b.Get()), nullptr);
+}
+
+// The first free point keeps its new coordinates as a relation; naming the point for a later
+// step reuses them, while a point without any gets intermediate variables u, v standing for its
+// exact position.
+TEST_F(ContextRelations, StoredCoordinatesAreFoundAndReusedNotRenamed) {
+  const gobject_ptr p = Point(3, 4), q = Point(6, 8);
+  context->AssignFreePoint(p);
+  context->AssignFreePoint(q);
+  const SymPoint placed = Exact(p);
+  gobject* stored = context->FindCoordinatesRelation(p.Get());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->kind(), gk_coordinates);
+  EXPECT_EQ(context->FindCoordinatesRelation(q.Get()), nullptr) << "q is placed from p";
+  SymPoint known;
+  ASSERT_TRUE(context->FindKnownCoordinates(p.Get(), known));
+  EXPECT_EQ(known.GetX().Node(), placed.GetX().Node());
+  EXPECT_EQ(known.GetY().Node(), placed.GetY().Node());
+  EXPECT_FALSE(context->FindKnownCoordinates(q.Get(), known));
+
+  context->NamePointCoordinates(p.Get());
+  EXPECT_EQ(Exact(p).GetX().Node(), placed.GetX().Node());
+  EXPECT_EQ(Exact(p).GetY().Node(), placed.GetY().Node());
+  context->NamePointCoordinates(q.Get());
+  const SymPoint named = Exact(q);
+  EXPECT_TRUE(dynamic_cast<const RVIntermediateVariable*>(named.GetX().Node()));
+  EXPECT_EQ(NameOf(named.GetX()), Sub(L"u", 1));
+  EXPECT_EQ(NameOf(named.GetY()), Sub(L"v", 1));
+  EXPECT_NEAR(named.GetX().Value().value, 6, 1e-12);
+  EXPECT_NEAR(named.GetY().Value().value, 8, 1e-12);
+  // Naming p drew nothing, so the sequences went on from q's names.
+  EXPECT_EQ(NameOf(context->NewPointSymbols(s_point(0, 0)).GetX()), Sub(L"u", 2));
+
+  context->Reset();
+  EXPECT_FALSE(context->FindKnownCoordinates(p.Get(), known));
+}
+
+// The engine's own exact coordinates come before the stored ones; a numeric coordinates relation
+// is found but has no exact vector to give.
+TEST_F(ContextRelations, KnownCoordinatesComeFromAnExactRelation) {
+  const gobject_ptr p = Point(1, 2), q = Point(5, 6);
+  const SymScalar a = context->NewSymbol(ZQReal(1));
+  context->AddCoordinatesRelation(p.Get(), context->NewVectorSymbols(s_vector(1, 2)));
+  gobject_ptr given(new SymCoordinates(p.Get(), SymVector(a, SymScalar(2), false)));
+  engine.add_object(given.Get());
+  gobject_ptr numeric(new gcoordinates(q.Get(), s_vector(5, 6)));
+  engine.add_object(numeric.Get());
+
+  SymPoint known;
+  ASSERT_TRUE(context->FindKnownCoordinates(p.Get(), known));
+  EXPECT_EQ(known.GetX().Node(), a.Node());
+  EXPECT_DOUBLE_EQ(known.GetY().Value().value, 2);
+  EXPECT_EQ(context->FindCoordinatesRelation(q.Get()), numeric.Get());
+  EXPECT_FALSE(context->FindKnownCoordinates(q.Get(), known));
+  // Without known coordinates q is named.
+  context->NamePointCoordinates(q.Get());
+  EXPECT_TRUE(dynamic_cast<const RVIntermediateVariable*>(Exact(q).GetX().Node()));
+}
+
+TEST_F(ContextRelations, APointOnACurveTakesAKnownParameterOrANewSymbolAtItsNearestPoint) {
+  // x^2/4 + y^2 = 1.
+  gobject_ptr curve(new gellipse(
+      s_ellipse(ZQReal(0.25), ZQReal(0), ZQReal(1), ZQReal(0), ZQReal(0), ZQReal(-1))));
+  engine.add_object(curve.Get());
+  const gobject_ptr p = Point(std::sqrt(2.0), std::sqrt(0.5));
+  const SymScalar t = context->ParameterOfPointOnCurve(p.Get(), curve.Get());
+  EXPECT_EQ(NameOf(t), Sub(kPhi, 0));
+  EXPECT_TRUE(IsFree(t));
+  // The numeric parameter is the curve's own for the point's position.
+  EXPECT_DOUBLE_EQ(t.Value().value,
+                   static_cast<gcurve&>(*curve).nearest_parameter(p->position()).value);
+
+  SymScalar known;
+  EXPECT_FALSE(context->CurveParameterOfPoint(p.Get(), curve.Get(), known));
+  const SymScalar s = context->NewParameterSymbol(ZQReal(0.3));
+  gobject_ptr driven(new SymAnimation(p.Get(), curve.Get(), s));
+  engine.add_object(driven.Get());
+  ASSERT_TRUE(context->CurveParameterOfPoint(p.Get(), curve.Get(), known));
+  EXPECT_EQ(NameOf(known), CEString(L"x"));
+  EXPECT_EQ(NameOf(context->ParameterOfPointOnCurve(p.Get(), curve.Get())), CEString(L"x"));
 }
 
 }  // namespace

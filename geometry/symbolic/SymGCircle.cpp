@@ -1,0 +1,91 @@
+// The symbolic twin of a circle vertex through a point about a centre.
+#include "geometry/symbolic/SymGCircle.h"
+
+#include <string>
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/symbolic/ExactTransform.h"
+#include "geometry/symbolic/SymTransform.h"
+#include "geometry/symbolic/SymTwinValues.h"
+
+namespace {
+
+SymScalar NewVariable(const wchar_t* name) {
+  return SymScalar(std::wstring(name), ZQReal(1), false);
+}
+
+}  // namespace
+
+SymGCircle::SymGCircle(SymFormula* formula, gobject* centre_point, gobject* point_on)
+    : SymGTwin<gcircle>(formula, centre_point, point_on), SymGCirc(this), SymGCurve(this, formula) {
+  const SymPoint c = ExactPointOf(*centre);
+  const SymPoint p = ExactPointOf(*radius_point);
+  SetCircle(SymCircle(c, Distance(c, p)));
+}
+
+SymGCircle::~SymGCircle() = default;
+
+void SymGCircle::apply_symbolic_transform(const SymTransform& t) {
+  Transform(t);
+  apply_transform(NumericTransform(t));
+}
+
+gobject_ptr SymGCircle::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                              ZQObjectCreationHandler* handler) {
+  if (gobject* found = engine.find_object_for_symbolic(transform_vertex, *this))
+    return gobject_ptr(found);
+  return gcircle::add_transformed_image(engine, transform_vertex, handler);
+}
+
+void SymGCircle::take_value(const gobject& other) {
+  gcircle::take_value(other);
+  if (const auto* part = dynamic_cast<const SymBasicGeomObj*>(&other))
+    SymBasicGeomObj::operator=(*part);
+}
+
+gobject_ptr SymGCircle::make_twin(gobject* centre_point, gobject* point_on) const {
+  return gobject_ptr(new SymGCircle(SymGTwin<gcircle>::Formula(), centre_point, point_on));
+}
+
+SymPoint SymGCircle::PointAtParameter(const SymScalar& t) const {
+  const SymCircle c = SymbolicCircle();
+  const SymPoint centre = c.CenterPoint();
+  const SymScalar r = c.Radius();
+  return SymPoint(centre.GetX() + r * cos(t), centre.GetY() + r * sin(t));
+}
+
+SymLine SymGCircle::TangentAt(const SymPoint& p) const {
+  const SymPoint centre = SymbolicCircle().CenterPoint();
+  return SymLine(SymVector(p.GetX() - centre.GetX(), p.GetY() - centre.GetY(), false), p);
+}
+
+SymCircle SymGCircle::CircleFor(bool symbolic) const {
+  const SymCircle exact = SymbolicCircle();
+  if (symbolic) return exact;
+  const SymPoint centre = exact.CenterPoint();
+  return SymCircle(SymScalar(centre.GetX().Value()), SymScalar(centre.GetY().Value()),
+                   SymScalar(exact.Radius().Value()));
+}
+
+bool SymGCircle::ParametricForm(SymScalar& x, SymScalar& y, bool symbolic) const {
+  const SymCircle c = CircleFor(symbolic);
+  const SymScalar t = NewVariable(L"T");
+  x = c.CenterPoint().GetX() + c.Radius() * cos(t);
+  y = c.CenterPoint().GetY() + c.Radius() * sin(t);
+  return true;
+}
+
+bool SymGCircle::ImplicitForm(SymScalar& e, bool symbolic) const {
+  const SymCircle c = CircleFor(symbolic);
+  const SymScalar x = NewVariable(L"X");
+  const SymScalar y = NewVariable(L"Y");
+  e = (((x * x + y * y) + c.D() * x) + c.E() * y) + c.F();
+  return true;
+}
+
+SymScalar SymGCircle::ParameterOfPoint(const SymPoint& p) const {
+  const SymPoint centre = SymbolicCircle().CenterPoint();
+  return DirectionAngle(SymVector(p.GetX() - centre.GetX(), p.GetY() - centre.GetY(), false));
+}
