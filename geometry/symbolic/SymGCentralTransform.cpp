@@ -3,22 +3,22 @@
 
 #include "geometry/solver/gtransform.h"
 
-SymGCentralTransform::SymGCentralTransform(gobject* owner)
-    : SymGTransform(owner), centre_(SymScalar(0), SymScalar(0)), parameter_(0) {}
+SymGCentralTransform::SymGCentralTransform(SymFormula* formula, gobject* self)
+    : SymGTransform(formula, self), centre_(SymScalar(0), SymScalar(0)), parameter_(0) {}
 
 SymGCentralTransform::~SymGCentralTransform() = default;
 
 void SymGCentralTransform::SetNumericValue(const ZQReal& x) {
   parameter_.SetValue(x);
-  NumericTransform().set_parameter(x);
+  NumericPart().set_parameter(x);
 }
 
 ZQReal SymGCentralTransform::NumericValue() const {
-  return NumericTransform().parameter();
+  return NumericPart().parameter();
 }
 
 bool SymGCentralTransform::IsBindable() const {
-  return NumericTransform().is_known();
+  return NumericPart().is_known();
 }
 
 void SymGCentralTransform::SetCentre(const SymVector& c) {

@@ -12,7 +12,7 @@ class gcentral_transform;
 class SymGCentralTransform : public SymGTransform, public QuantitativeSymEdge {
  public:
   // Centre (0, 0), parameter the integer 0.
-  explicit SymGCentralTransform(gobject* owner);
+  SymGCentralTransform(SymFormula* formula, gobject* self);
   ~SymGCentralTransform() override;
 
   SymScalar Value() const override { return parameter_; }
@@ -30,8 +30,8 @@ class SymGCentralTransform : public SymGTransform, public QuantitativeSymEdge {
 
  protected:
   // The numeric transformation this part stands beside.
-  virtual gcentral_transform& NumericTransform() = 0;
-  virtual const gcentral_transform& NumericTransform() const = 0;
+  virtual gcentral_transform& NumericPart() = 0;
+  virtual const gcentral_transform& NumericPart() const = 0;
 
  private:
   SymPoint centre_;

@@ -4,16 +4,15 @@
 #include "geometry/solver/gincidence.h"
 #include "geometry/symbolic/SymDistance.h"
 
-SymGCongruence3::SymGCongruence3(gobject* owner, gobject* first_segment, gobject* second_segment,
-                                 gobject* common)
-    : gcongruence3(first_segment, second_segment, common), SymGCongruence(owner ? owner : this) {}
+SymGCongruence3::SymGCongruence3(SymFormula* formula, gobject* first_segment,
+                                 gobject* second_segment, gobject* common)
+    : SymGTwin<gcongruence3>(formula, first_segment, second_segment, common),
+      SymGCongruence(this) {}
 
 SymGCongruence3::~SymGCongruence3() = default;
 
 gobject_ptr SymGCongruence3::make_copy(gobject* first, gobject* second, gobject* common) const {
-  // A copy that pointed back at its original would outlive it in the other engine.
-  gobject* owner = Owner() == this ? nullptr : Owner();
-  return gobject_ptr(new SymGCongruence3(owner, first, second, common));
+  return gobject_ptr(new SymGCongruence3(Formula(), first, second, common));
 }
 
 std::int32_t SymGCongruence3::FirstEndIndex() const {

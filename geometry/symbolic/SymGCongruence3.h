@@ -5,15 +5,19 @@
 
 #include "geometry/solver/gcongruence3.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymGTwin.h"
+
+class SymFormula;
 
 // The steps stay those of the numeric congruence; the distance links carry exact values.
-class SymGCongruence3 : public gcongruence3, public SymGCongruence {
+class SymGCongruence3 : public SymGTwin<gcongruence3>, public SymGCongruence {
  public:
-  // A null owner stands for the object itself.
-  SymGCongruence3(gobject* owner, gobject* first_segment, gobject* second_segment, gobject* common);
+  // The formula is the engine's (may be null).
+  SymGCongruence3(SymFormula* formula, gobject* first_segment, gobject* second_segment,
+                  gobject* common);
   ~SymGCongruence3() override;
 
-  // A twin over the given segments, with this one's owner (or itself when it owns itself).
+  // A twin over the given segments, with the same formula.
   gobject_ptr make_copy(gobject* first, gobject* second, gobject* common) const override;
 
   // The two segments given at construction.

@@ -3,15 +3,14 @@
 
 #include "geometry/symbolic/SymDistance.h"
 
-SymGCongruence4::SymGCongruence4(gobject* owner, gobject* first_segment, gobject* second_segment)
-    : gcongruence4(first_segment, second_segment), SymGCongruence(owner ? owner : this) {}
+SymGCongruence4::SymGCongruence4(SymFormula* formula, gobject* first_segment,
+                                 gobject* second_segment)
+    : SymGTwin<gcongruence4>(formula, first_segment, second_segment), SymGCongruence(this) {}
 
 SymGCongruence4::~SymGCongruence4() = default;
 
 gobject_ptr SymGCongruence4::make_copy(gobject* first, gobject* second, gobject*) const {
-  // A copy that pointed back at its original would outlive it in the other engine.
-  gobject* owner = Owner() == this ? nullptr : Owner();
-  return gobject_ptr(new SymGCongruence4(owner, first, second));
+  return gobject_ptr(new SymGCongruence4(Formula(), first, second));
 }
 
 std::int32_t SymGCongruence4::FirstEndIndex() const {

@@ -20,9 +20,9 @@ SymTransform DilatationMap(const SymPoint& c, const SymScalar& k) {
 
 }  // namespace
 
-SymGDilatation::SymGDilatation(gobject* owner, const SymVector& centre, const SymScalar& factor,
-                               ZQReal numericFactor)
-    : gdilatation(centre.ToNumeric(), numericFactor), SymGCentralTransform(owner ? owner : this) {
+SymGDilatation::SymGDilatation(SymFormula* formula, const SymVector& centre,
+                               const SymScalar& factor, ZQReal numericFactor)
+    : gdilatation(centre.ToNumeric(), numericFactor), SymGCentralTransform(formula, this) {
   SetCentre(centre);
   SetParameter(factor);
   UpdateTransform();

@@ -7,9 +7,9 @@
 // The factor is bound in the figure's variables as a relation's value is.
 class SymGDilatation : public gdilatation, public SymGCentralTransform {
  public:
-  // A null owner stands for the object itself; the numeric dilatation starts from the centre's
+  // The formula is the engine's (may be null); the numeric dilatation starts from the centre's
   // cached numbers and the given factor.
-  SymGDilatation(gobject* owner, const SymVector& centre, const SymScalar& factor,
+  SymGDilatation(SymFormula* formula, const SymVector& centre, const SymScalar& factor,
                  ZQReal numericFactor);
   ~SymGDilatation() override;
 
@@ -28,6 +28,6 @@ class SymGDilatation : public gdilatation, public SymGCentralTransform {
   bool HasBinding() const override { return HasValueBinding(); }
 
  protected:
-  gcentral_transform& NumericTransform() override { return *this; }
-  const gcentral_transform& NumericTransform() const override { return *this; }
+  gcentral_transform& NumericPart() override { return *this; }
+  const gcentral_transform& NumericPart() const override { return *this; }
 };

@@ -20,8 +20,8 @@ SymTransform ReflectionMap(const SymLine& l) {
 
 }  // namespace
 
-SymGReflection::SymGReflection(gobject* owner, const SymLine& mirror)
-    : greflection(mirror.ToNumericNormalized()), SymGTransform(owner ? owner : this) {
+SymGReflection::SymGReflection(SymFormula* formula, const SymLine& mirror)
+    : greflection(mirror.ToNumericNormalized()), SymGTransform(formula, this) {
   SetMirrorLine(mirror);
   UpdateTransform();
 }

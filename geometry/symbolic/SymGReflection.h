@@ -8,8 +8,8 @@
 // The visibility part is never bound or consulted.
 class SymGReflection : public greflection, public SymGTransform {
  public:
-  // A null owner stands for the object itself.
-  SymGReflection(gobject* owner, const SymLine& mirror);
+  // The formula is the engine's (may be null).
+  SymGReflection(SymFormula* formula, const SymLine& mirror);
   ~SymGReflection() override;
 
   // The exact map from the exact mirror line.

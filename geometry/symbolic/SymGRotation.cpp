@@ -21,9 +21,9 @@ SymTransform RotationAboutMap(const SymScalar& t, const SymPoint& c) {
 
 }  // namespace
 
-SymGRotation::SymGRotation(gobject* owner, const SymVector& centre, const SymScalar& angle,
+SymGRotation::SymGRotation(SymFormula* formula, const SymVector& centre, const SymScalar& angle,
                            ZQReal numericAngle)
-    : grotation(centre.ToNumeric(), numericAngle), SymGCentralTransform(owner ? owner : this) {
+    : grotation(centre.ToNumeric(), numericAngle), SymGCentralTransform(formula, this) {
   SetCentre(centre);
   SetParameter(angle);
   UpdateTransform();

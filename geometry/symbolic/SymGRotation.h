@@ -7,9 +7,9 @@
 // The angle is bound in the figure's variables as a relation's value is.
 class SymGRotation : public grotation, public SymGCentralTransform {
  public:
-  // A null owner stands for the object itself; the numeric rotation starts from the centre's
+  // The formula is the engine's (may be null); the numeric rotation starts from the centre's
   // cached numbers and the given angle.
-  SymGRotation(gobject* owner, const SymVector& centre, const SymScalar& angle,
+  SymGRotation(SymFormula* formula, const SymVector& centre, const SymScalar& angle,
                ZQReal numericAngle);
   ~SymGRotation() override;
 
@@ -25,6 +25,6 @@ class SymGRotation : public grotation, public SymGCentralTransform {
   bool HasBinding() const override { return HasValueBinding(); }
 
  protected:
-  gcentral_transform& NumericTransform() override { return *this; }
-  const gcentral_transform& NumericTransform() const override { return *this; }
+  gcentral_transform& NumericPart() override { return *this; }
+  const gcentral_transform& NumericPart() const override { return *this; }
 };

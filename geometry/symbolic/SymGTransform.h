@@ -5,12 +5,14 @@
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymTransform.h"
 
+class SymFormula;
+
 // The map is rebuilt from the exact defining data (vector, mirror, centre and angle or factor)
 // whenever a step writes them; images of symbolic objects are mapped with it.
 class SymGTransform : public SymGeomObj {
  public:
-  // The map starts as the identity.
-  explicit SymGTransform(gobject* owner) : SymGeomObj(owner) {}
+  // The map starts as the identity; the formula is the engine's (may be null), self the object.
+  SymGTransform(SymFormula* formula, gobject* self) : SymGeomObj(self), formula_(formula) {}
   SymGTransform(const SymGTransform&) = delete;
   SymGTransform& operator=(const SymGTransform&) = delete;
 
@@ -25,10 +27,12 @@ class SymGTransform : public SymGeomObj {
   virtual SymPoint Centre() const { return SymPoint(SymScalar(0), SymScalar(0)); }
 
   const SymTransform& Transform() const { return transform_; }
+  SymFormula* Formula() const { return formula_; }
 
  protected:
   void SetTransform(const SymTransform& t) { transform_ = t; }
 
  private:
+  SymFormula* formula_;
   SymTransform transform_;
 };

@@ -15,8 +15,8 @@ SymTransform TranslationMap(const SymVector& v) {
 
 }  // namespace
 
-SymGTranslation::SymGTranslation(gobject* owner, const SymVector& v)
-    : gtranslation(v.ToNumeric()), SymGTransform(owner ? owner : this), vector_(v) {
+SymGTranslation::SymGTranslation(SymFormula* formula, const SymVector& v)
+    : gtranslation(v.ToNumeric()), SymGTransform(formula, this), vector_(v) {
   update_transform();
 }
 

@@ -9,8 +9,8 @@
 // bound or consulted.
 class SymGTranslation : public gtranslation, public SymGTransform {
  public:
-  // A null owner stands for the object itself.
-  SymGTranslation(gobject* owner, const SymVector& v);
+  // The formula is the engine's (may be null).
+  SymGTranslation(SymFormula* formula, const SymVector& v);
   ~SymGTranslation() override;
 
   // The numeric translation first, then the exact map from the exact vector.

@@ -8,6 +8,7 @@
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/tests/support/figure.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymGCongruence3.h"
 #include "geometry/symbolic/SymGCongruence4.h"
 
@@ -52,7 +53,7 @@ TEST(SymGCongruence, KindsPartsAndExactLinks) {
     EXPECT_EQ(c.k->ce_type(), 3);
     SymBasicGeomObj* record = SymBasicGeomObj::ForObject(c.k);
     ASSERT_NE(record, nullptr) << c.kind;
-    EXPECT_EQ(record->Owner(), c.k) << "a null owner is the object itself";
+    EXPECT_EQ(record->Owner(), c.k);
     EXPECT_EQ(record->ValueKind(), 0u);
     EXPECT_EQ(record->Mode(), 0);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(record->Parameter(i).IsZero()) << i;
@@ -109,11 +110,11 @@ TEST(SymGCongruence, EndsAndTheFirstEndsIndex) {
   EXPECT_EQ(none->FirstEnd(), nullptr);
 }
 
-TEST(SymGCongruence, ATrialCopyIsATwinOnceWithItsOwnOwner) {
+TEST(SymGCongruence, ATrialCopyIsATwinOnceWithTheSameFormula) {
   Figures g;
-  RefCountPtr<gobject> outside(new gobject);
-  auto* self = g.f.add(new SymGCongruence3(nullptr, g.ab, g.ac, g.a));
-  auto* owned = g.f.add(new SymGCongruence4(outside.Get(), g.cd, g.be));
+  SymFormula formula(nullptr);
+  auto* k3 = g.f.add(new SymGCongruence3(&formula, g.ab, g.ac, g.a));
+  auto* k4 = g.f.add(new SymGCongruence4(&formula, g.cd, g.be));
   gob_list target;
   g.f.engine.objects().for_each([&](gobject& o) { o.clone_into(target); });
   int twins = 0;
@@ -121,16 +122,28 @@ TEST(SymGCongruence, ATrialCopyIsATwinOnceWithItsOwnOwner) {
     if (SymBasicGeomObj::ForObject(&o) && (o.kind() == 44 || o.kind() == 45)) ++twins;
   });
   EXPECT_EQ(twins, 2);
-  auto* c3 = dynamic_cast<SymGCongruence3*>(self->clone());
-  auto* c4 = dynamic_cast<SymGCongruence4*>(owned->clone());
+  auto* c3 = dynamic_cast<SymGCongruence3*>(k3->clone());
+  auto* c4 = dynamic_cast<SymGCongruence4*>(k4->clone());
   ASSERT_NE(c3, nullptr);
   ASSERT_NE(c4, nullptr);
-  // A self-owned original gives a self-owned copy, never one that points back at it.
+  EXPECT_EQ(c3->Formula(), &formula);
+  EXPECT_EQ(c4->Formula(), &formula);
+  // The copy's record is its own, never the original it was made from.
   EXPECT_EQ(c3->Owner(), c3);
-  EXPECT_EQ(c4->Owner(), outside.Get());
+  EXPECT_EQ(c4->Owner(), c4);
   for (std::int32_t i = 1; i < c3->link_count(); ++i)
     EXPECT_NE(dynamic_cast<SymDistance*>(c3->link(i)), nullptr) << i;
   g.f.engine.objects().for_each([](gobject& o) { o.forget_clone(); });
+}
+
+TEST(SymGCongruence, VisibilityGoesThroughTheCondition) {
+  Figures g;
+  RefCountPtr<SymGCongruence4> k(new SymGCongruence4(nullptr, g.cd, g.be));
+  EXPECT_TRUE(k->IsVisible());
+  k->SetCondition(SymScalar(0));
+  EXPECT_FALSE(k->IsVisible());
+  k->ClearCondition();
+  EXPECT_TRUE(k->IsVisible());
 }
 
 TEST(SymGCongruence, FiguresSolveAsWithTheNumericCongruences) {

@@ -10,6 +10,7 @@
 
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/gtransform.h"
+#include "geometry/symbolic/ExactTransform.h"
 #include "geometry/symbolic/SymGDilatation.h"
 #include "geometry/symbolic/SymGReflection.h"
 #include "geometry/symbolic/SymGRotation.h"
@@ -171,6 +172,20 @@ TEST(SymGRotation, OnlyTheExactOriginUsesTheRotationAboutTheOrigin) {
               1e-12);
   // The numeric rotation took the angle.
   EXPECT_NEAR(about->get_transform().matrix_entry(1, 0).value, std::sin(0.5), 1e-15);
+}
+
+TEST(SymGTransform, ImagesOfTwinsUseTheExactMap) {
+  // A rotation by a variable angle: the map handed to the twins' images follows the variable.
+  const SymScalar t = Var(L"t", 0.5);
+  RefCountPtr<SymGRotation> r(
+      new SymGRotation(nullptr, SymVector(Num(1), Num(0), false), t, t.Value()));
+  SymTransform map;
+  ASSERT_TRUE(ExactTransformOf(*r, map));
+  EXPECT_NEAR(map.Element(1, 0).ValueAt(t, ZQReal(1.2)).value, std::sin(1.2), 1e-12);
+  // A plain transform vertex still gives its numbers.
+  RefCountPtr<grotation> plain(new grotation(s_point(1, 0), ZQReal(0.5)));
+  ASSERT_TRUE(ExactTransformOf(*plain, map));
+  EXPECT_NEAR(map.Element(1, 0).Value().value, std::sin(0.5), 1e-15);
 }
 
 TEST(SymGRotation, ValuePartIsTheAngle) {
