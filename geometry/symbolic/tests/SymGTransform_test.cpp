@@ -64,6 +64,12 @@ const TransformCase kTransforms[] = {
            nullptr, SymLine(Var(L"a", 3), Var(L"b", 4), Var(L"c", -10 * s), false)));
      },
      false, false, true},
+    {"reflection, unit normal",
+     [](double s) {
+       return Keep(new SymGReflection(
+           nullptr, SymLine(SymVector(Num(0.6), Num(-0.8), true), Var(L"c", 2 * s))));
+     },
+     false, false, true},
     {"rotation about a point",
      [](double s) {
        const SymScalar t = Var(L"t", 0.8);
