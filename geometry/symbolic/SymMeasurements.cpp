@@ -110,6 +110,11 @@ SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {
   SymKnownValues known(context_);
   SymScalar result;
   if (known.FindKnownDistance(a, b, result)) {
+    // A known value reaches a circle's centre (a point on the circle is known at the radius);
+    // the circle's own distance, as the numeric one, is measured to its line.
+    if (IsCircleKind(ka) && kb == gk_point) {
+      if (const SymBasicGeomObj* circle = RecordOf(a)) result = result - circle->SymbolicRadius();
+    }
     if (bind) bind_frame(result);
     if (ka == gk_point && IsLineLikeKind(kb)) {
       result.Reevaluate();

@@ -12,7 +12,9 @@
 #include <tuple>
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "geometry/solver/gincidence.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymGCircle.h"
 #include "geometry/symbolic/SymGLine.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "geometry/symbolic/SymGSegment.h"
@@ -123,6 +125,24 @@ TEST_F(Measurements, KnownDistancesAreReusedAndComeOutPositive) {
   }
   const SymScalar pq = measure.symbolic_distance(q.Get(), p.Get());
   EXPECT_TRUE(SameExactly(pq, e)) << pq.AsString(6);
+}
+
+// Known values reach the circle's centre; the measurement is still to the circle line, as the
+// numeric one is.
+TEST_F(Measurements, KnownCentreDistancesMeasureToTheCircleLine) {
+  const gobject_ptr m = ExactPoint(0, 0), on = ExactPoint(0, 2);
+  gobject_ptr circle(new SymGCircle(&formulas, m.Get(), on.Get()));
+  engine.add_object(circle.Get());
+  const gobject_ptr p = ExactPoint(2, 0), q = ExactPoint(3, 4);
+  Relation<gincidence>(p.Get(), circle.Get());
+  const SymScalar d = Var(L"d", 5);
+  Relation<SymDistance>(m.Get(), q.Get(), d, true);
+  const SymScalar onCircle = measure.symbolic_distance(circle.Get(), p.Get());
+  EXPECT_TRUE(SameExactly(onCircle, SymScalar(0))) << onCircle.AsString(6);
+  EXPECT_NEAR(measure.numeric_distance(circle.Get(), p.Get()).value, 0, 1e-12);
+  const SymScalar outside = measure.symbolic_distance(q.Get(), circle.Get());
+  EXPECT_TRUE(SameExactly(outside, d - SymScalar(2))) << outside.AsString(6);
+  EXPECT_NEAR(measure.numeric_distance(circle.Get(), q.Get()).value, 3, 1e-12);
 }
 
 TEST_F(Measurements, PairsWithoutAFormulaMeasureZero) {
