@@ -206,8 +206,8 @@ void SymConstructCDD::RegisterPointDirection(gobject* q, const SymLine& line) {
   const SymScalar theta = normal.Angle();
   const double t = theta.Value().value;
   const s_point pa = a->position(), pb = b->position();
-  const double along = -std::sin(t) * (pb.x.value - pa.x.value) +
-                       std::cos(t) * (pb.y.value - pa.y.value);
+  const double along =
+      -std::sin(t) * (pb.x.value - pa.x.value) + std::cos(t) * (pb.y.value - pa.y.value);
   const SymScalar quarter = Pi() / SymScalar(2);
   names->RecordKnownDirection(a, b, along >= 0 ? theta + quarter : theta - quarter);
 }

@@ -6,8 +6,8 @@
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 
-SymConstructCDDRadius::SymConstructCDDRadius(SymFormula* formulas, gobject* target,
-                                             edge* relation1, edge* relation2, edge* radius)
+SymConstructCDDRadius::SymConstructCDDRadius(SymFormula* formulas, gobject* target, edge* relation1,
+                                             edge* relation2, edge* radius)
     : SymConstructCDD(formulas, target, relation1, relation2, nullptr), radius_(radius) {}
 
 SymConstructCDDRadius::~SymConstructCDDRadius() {
@@ -21,7 +21,7 @@ bool SymConstructCDDRadius::inputs_ready() const {
 void SymConstructCDDRadius::compute() {
   SymBasicGeomObj* record = TargetRecord();
   gbasic_geomobj* numeric = as_geomobj(target_.Get());
-  const SymScalar v = radius_ ? SymEdge::ValueOfRelation(radius_.Get()) : SymScalar();
+  const SymScalar v = RadiusValue();
   const ZQReal r = v.Value();
   if (!record || !numeric || r.kind != ZQReal::Finite || !std::isfinite(r.value)) {
     skip();
@@ -36,6 +36,13 @@ void SymConstructCDDRadius::compute() {
   SymConstructCDD::compute();
   target_->set_c(gobject::c_rigid, rigid);
   // The centre's computation marked the target, or reset it and left it unmarked.
+}
+
+SymScalar SymConstructCDDRadius::RadiusValue() const {
+  if (!radius_) return SymScalar(ZQReal(ZQReal::Indeterminate));
+  // A numeric radius relation has no exact value: its number stands in.
+  const auto* exact = dynamic_cast<const SymEdge*>(radius_.Get());
+  return exact ? exact->Value() : SymScalar(radius_->value());
 }
 
 bool SymConstructCDDRadius::verify() {

@@ -19,5 +19,8 @@ class SymConstructCDDRadius : public SymConstructCDD {
   bool verify() override;
 
  private:
+  // The radius relation's exact value (its number for a numeric relation).
+  SymScalar RadiusValue() const;
+
   edge_ptr radius_;
 };
