@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "geometry/symbolic/SymConstructCDDFreeRadius.h"
 #include "geometry/symbolic/SymConstructCDDRadius.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymGCircle.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
 #include "geometry/symbolic/SymRadius.h"
 #include "geometry/symbolic/tests/support/CircleTarget.h"
@@ -58,10 +60,10 @@ class CircleSteps : public StepFigure {
     return Relation<E>(std::forward<Args>(args)...);
   }
   using StepFigure::Circle;
+  using StepFigure::Exact;
   using StepFigure::ExactLine;
   using StepFigure::formulas;
   using StepFigure::Point;
-  using StepFigure::Exact;
   gobject_ptr Target(double x, double y, double r) {
     return circle_target::MakeTarget(engine, points, x, y, r);
   }
@@ -144,10 +146,9 @@ const CddCase kCdd[] = {
        const gobject_ptr c = f.Circle(0, 0, 2);
        const gobject_ptr l = f.ExactLine(ExactLineOf(0, 1, SymScalar(0)));
        const gobject_ptr t = f.Point(m * std::sqrt(3.0), 1);
-       auto step = std::make_unique<SymConstructCDD>(&f.formulas, t.Get(),
-                                                     f.Add<gincidence>(t.Get(), c.Get()),
-                                                     f.Add<SymDistance>(l.Get(), t.Get(), h, true),
-                                                     nullptr);
+       auto step = std::make_unique<SymConstructCDD>(
+           &f.formulas, t.Get(), f.Add<gincidence>(t.Get(), c.Get()),
+           f.Add<SymDistance>(l.Get(), t.Get(), h, true), nullptr);
        return Built{std::move(step), t, {h}, {std::sqrt(2.0)}, m * std::sqrt(2.0), std::sqrt(2.0)};
      }},
     {"a circle of known radius at distances from two points",
@@ -317,6 +318,88 @@ TEST_F(CircleSteps, FreeRadiusCircleTouchingTwoLines) {
   EXPECT_NEAR(Eval(Exact(t).GetX()), 2, 1e-9);
   EXPECT_NEAR(Exact(t).GetX().ValueAt(r, ZQReal(3)).value, 3, 1e-9);
   EXPECT_NEAR(Exact(t).GetY().ValueAt(r, ZQReal(3)).value, 3, 1e-9);
+}
+
+// A point on a line and a circle that already share a known point is the other meeting point:
+// the known one reflected through the foot of the centre, without a root.
+TEST_F(CircleSteps, SecondMeetingOfALineAndACircleThroughAKnownPoint) {
+  const SymScalar k = Var(L"k", 3);
+  const gobject_ptr c = Circle(0, 0, 5);
+  const gobject_ptr l = ExactLine(ExactLineOf(0, 1, -k));
+  const gobject_ptr q = Point(-4, 3);
+  SymConstruction::MarkDetermined(*q);
+  Add<gincidence>(q.Get(), l.Get());
+  Add<gincidence>(q.Get(), c.Get());
+  const gobject_ptr t = Point(4, 3);
+  SymConstructCDD step(&formulas, t.Get(), Add<gincidence>(t.Get(), l.Get()),
+                       Add<gincidence>(t.Get(), c.Get()), nullptr);
+  Run(step);
+  ASSERT_TRUE(SymConstruction::IsDetermined(t.Get()));
+  const SymPoint exact = Exact(t);
+  EXPECT_NEAR(Eval(exact.GetX()), 4, 1e-12);
+  EXPECT_NEAR(Eval(exact.GetY()), 3, 1e-12);
+  // No root: with the line moved off the circle the reflection stays finite, 2·(0, k) - Q.
+  EXPECT_NEAR(exact.GetX().ValueAt(k, ZQReal(10)).value, 4, 1e-12);
+  EXPECT_NEAR(exact.GetY().ValueAt(k, ZQReal(10)).value, 17, 1e-12);
+}
+
+// Placed on a circle made about a centre point, the target's distance from that centre becomes a
+// known relation: the circle's exact radius.
+TEST_F(CircleSteps, PointOnACircleRecordsItsDistanceFromTheCentre) {
+  const gobject_ptr centre = Point(0, 0), on = Point(2, 0);
+  const gobject_ptr c(new SymGCircle(&formulas, centre.Get(), on.Get()));
+  engine.add_object(c.Get());
+  const gobject_ptr l = ExactLine(ExactLineOf(0, 1, SymScalar(-1)));
+  const gobject_ptr t = Point(std::sqrt(3.0), 1);
+  SymConstructCDD step(&formulas, t.Get(), Add<gincidence>(t.Get(), l.Get()),
+                       Add<gincidence>(t.Get(), c.Get()), nullptr);
+  Run(step);
+  ASSERT_TRUE(SymConstruction::IsDetermined(t.Get()));
+  const gobject* known = context->FindDistanceRelation(t.Get(), centre.Get());
+  ASSERT_NE(known, nullptr);
+  EXPECT_NEAR(Eval(SymEdge::ValueOfRelation(known)), 2, 1e-12);
+  EXPECT_NEAR(Eval(Exact(t).GetX()), std::sqrt(3.0), 1e-12);
+}
+
+// Generated figures at several scales and rotations: the exact centre of a point at distances
+// from two points, and from a point and a line, is the numeric one on both branches.
+TEST_F(CircleSteps, GeneratedFiguresAtEveryScale) {
+  std::mt19937 random(20261217);
+  std::uniform_real_distribution<double> unit(-1, 1), turn(0, 2 * M_PI), gap(0.2, 2);
+  for (const double scale : {1e-3, 1.0, 1e4}) {
+    for (int i = 0; i < 10; ++i) {
+      const double px = unit(random) * scale, py = unit(random) * scale;
+      const double u = turn(random), w = turn(random);
+      const double a = gap(random) * scale, b = gap(random) * scale;
+      const double tx = px + a * std::cos(u), ty = py + a * std::sin(u);
+      const double qx = tx + b * std::cos(w), qy = ty + b * std::sin(w);
+      const gobject_ptr p = Point(px, py), q = Point(qx, qy), t = Point(tx, ty);
+      {
+        SymConstructCDD step(
+            &formulas, t.Get(), Add<SymDistance>(t.Get(), p.Get(), SymScalar(ZQReal(a)), true),
+            Add<SymDistance>(t.Get(), q.Get(), SymScalar(ZQReal(b)), true), nullptr);
+        Run(step);
+        ASSERT_TRUE(SymConstruction::IsDetermined(t.Get()));
+        EXPECT_NEAR(Eval(Exact(t).GetX()) / scale, tx / scale, 1e-8);
+        EXPECT_NEAR(Eval(Exact(t).GetY()) / scale, ty / scale, 1e-8);
+      }
+      // The line through q with its normal at angle w: t lies h from it.
+      const double nx = std::cos(w + 1), ny = std::sin(w + 1);
+      const double h = nx * (tx - qx) + ny * (ty - qy);
+      const gobject_ptr l = ExactLine(SymLine(SymScalar(ZQReal(nx)), SymScalar(ZQReal(ny)),
+                                              SymScalar(ZQReal(-(nx * qx + ny * qy))), false));
+      const gobject_ptr t2 = Point(tx, ty);
+      {
+        SymConstructCDD step(
+            &formulas, t2.Get(), Add<SymDistance>(t2.Get(), p.Get(), SymScalar(ZQReal(a)), true),
+            Add<SymDistance>(l.Get(), t2.Get(), SymScalar(ZQReal(std::fabs(h))), true), nullptr);
+        Run(step);
+        ASSERT_TRUE(SymConstruction::IsDetermined(t2.Get()));
+        EXPECT_NEAR(Eval(Exact(t2).GetX()) / scale, tx / scale, 1e-8) << scale << " " << i;
+        EXPECT_NEAR(Eval(Exact(t2).GetY()) / scale, ty / scale, 1e-8) << scale << " " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ TEST_F(ConditionOffsets, ExactOffsetOfEveryKind) {
     double want;
   };
   const Case cases[] = {
-      {"distance outside a known circle", Relation<SymDistance>(outside.Get(), known.Get(), d, true),
-       outside.Get(), known.Get(), -1, 0.25 + 3},
+      {"distance outside a known circle",
+       Relation<SymDistance>(outside.Get(), known.Get(), d, true), outside.Get(), known.Get(), -1,
+       0.25 + 3},
       {"distance inside a known circle", Relation<SymDistance>(inside.Get(), known.Get(), d, true),
        inside.Get(), known.Get(), 1, -0.25 + 3},
       {"tangent to a known circle", Relation<gtangency>(outside.Get(), known.Get()), outside.Get(),
@@ -78,7 +79,8 @@ TEST_F(ConditionOffsets, ExactOffsetOfEveryKind) {
   }
   // Only a known point on the target circle is a point incidence.
   EXPECT_TRUE(SymConstruction::IsPointIncidence(*cases[3].relation, *outside));
-  for (int i : {0, 2, 4, 5}) EXPECT_FALSE(SymConstruction::IsPointIncidence(*cases[i].relation, *outside)) << cases[i].what;
+  for (int i : {0, 2, 4, 5})
+    EXPECT_FALSE(SymConstruction::IsPointIncidence(*cases[i].relation, *outside)) << cases[i].what;
 }
 
 // Figures drawn to meet their condition: with the side and radius coefficient the numeric step
@@ -105,10 +107,9 @@ TEST_F(ConditionOffsets, ModelMatchesTheFigure) {
   for (const Case& c : cases) {
     const gobject_ptr known = c.line ? Line(s_line(0, 1, 0)) : Circle(0, 0, 2);
     const gobject_ptr t = Target(c.x, c.y, c.r);
-    edge* rel = c.distance != 0
-                    ? static_cast<edge*>(Relation<SymDistance>(t.Get(), known.Get(),
-                                                               SymScalar(ZQReal(c.distance)), true))
-                    : Relation<gtangency>(t.Get(), known.Get());
+    edge* rel = c.distance != 0 ? static_cast<edge*>(Relation<SymDistance>(
+                                      t.Get(), known.Get(), SymScalar(ZQReal(c.distance)), true))
+                                : Relation<gtangency>(t.Get(), known.Get());
     const int side = relation_rules::edge_side(*rel);
     const double e = Value(SymConstruction::ConditionOffset(*rel, *t, *known, side));
     const int b = relation_rules::radius_coefficient(*rel, *t, side);
