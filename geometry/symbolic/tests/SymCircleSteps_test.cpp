@@ -12,6 +12,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RVVariable.h"
+#include "geometry/solver/gconcentric.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gtangency.h"
 #include "geometry/symbolic/SymConstructCD.h"
@@ -400,6 +401,26 @@ TEST_F(CircleSteps, GeneratedFiguresAtEveryScale) {
       }
     }
   }
+}
+
+// A circle of free radius through the centre of a circle O and touching O is half O's size,
+// whatever O's radius becomes.
+TEST_F(CircleSteps, FreeRadiusFromTheSameCircle) {
+  const SymScalar rho = Var(L"rho", 2);
+  const gobject_ptr o = Circle(0, 0, 2);
+  SymBasicGeomObj::ForObject(o.Get())->SetSize(rho, 1);
+  const gobject_ptr centre = Point(0, 0);
+  Add<gconcentric>(centre.Get(), o.Get());
+  const gobject_ptr t = Target(1, 0, 1);
+  SymConstructCDDFreeRadius step(&formulas, t.Get(), Add<gincidence>(t.Get(), centre.Get()),
+                                 Add<gtangency>(t.Get(), o.Get()));
+  Run(step);
+  ASSERT_TRUE(SymConstruction::IsDetermined(t.Get()));
+  const SymScalar r = SymBasicGeomObj::ForObject(t.Get())->SymbolicRadius();
+  EXPECT_NEAR(Eval(r), 1, 1e-12);
+  EXPECT_NEAR(r.ValueAt(rho, ZQReal(5)).value, 2.5, 1e-12);
+  EXPECT_NEAR(Eval(Exact(t).GetX()), t->position().x.value, 1e-12);
+  EXPECT_NEAR(Eval(Exact(t).GetY()), t->position().y.value, 1e-12);
 }
 
 }  // namespace
