@@ -44,7 +44,8 @@ gobject* CentreObject(gobject* o) {
 void SymConstructCDD::compute() {
   if (!ComputeNumeric()) return;
   SymBasicGeomObj* record = TargetRecord();
-  if (!record || !formulas() || !RecordOf(other1_.Get()) || !RecordOf(other2_.Get())) {
+  if (!record || !formulas() || !context() || !RecordOf(other1_.Get()) ||
+      !RecordOf(other2_.Get())) {
     skip();
     return;
   }
