@@ -13,6 +13,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/solver/gincidence.h"
+#include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymGCircle.h"
 #include "geometry/symbolic/SymGLine.h"
@@ -230,6 +231,20 @@ TEST_F(Measurements, DirectionsAndSlopesOfALineHeldEitherWay) {
   const SymScalar quarter = measure.symbolic_direction(l.Get(), false);
   EXPECT_TRUE(SameExactly(quarter, Pi() / SymScalar(4))) << quarter.AsString(6);
   EXPECT_TRUE(SameExactly(measure.symbolic_slope(l.Get()), SymScalar(1)));
+}
+
+// A line whose direction is given keeps the given value, as an angle or as a slope.
+TEST_F(Measurements, GivenDirectionsAreTheMeasuredOnes) {
+  const gobject_ptr angled = IntLine(-1, 2, 0), sloped = IntLine(-3, 1, 0);
+  const SymScalar alpha = Var(L"alpha", std::atan(0.5)), m = Var(L"m", 3);
+  Relation<SymDirection>(angled.Get(), AngleValue(alpha, 0));
+  Relation<SymDirection>(sloped.Get(), m, s_vector(1 / std::sqrt(10.0), 3 / std::sqrt(10.0)));
+  EXPECT_TRUE(SameExactly(measure.symbolic_direction(angled.Get(), false), alpha));
+  EXPECT_TRUE(SameExactly(measure.symbolic_direction(angled.Get(), true), RadiansToDegrees(alpha)));
+  EXPECT_TRUE(SameExactly(measure.symbolic_slope(sloped.Get()), m));
+  // Each form answers only its own measurement; the other is read off the line.
+  EXPECT_NEAR(Fresh(measure.symbolic_slope(angled.Get())), 0.5, 1e-12);
+  EXPECT_NEAR(Fresh(measure.symbolic_direction(sloped.Get(), false)), std::atan(3.0), 1e-12);
 }
 
 TEST_F(Measurements, CoordinatesOfPointsAndVectors) {
