@@ -46,34 +46,104 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"through two points", 0.4, -1, {false, -2, 1, 0, Rel::kOn, 0}, {false, 3, 1, 0, Rel::kOn, 0},
-     false, {0, 0, 0, 0, 0}},
-    {"through two points, reversed", 0.4 + M_PI, 2, {false, -2, 1, 0, Rel::kOn, 0},
-     {false, 3, 1, 0, Rel::kOn, 0}, false, {0, 0, 0, 0, 0}},
-    {"outer tangent", 1.1, 0.5, {true, -3, 1, 2, Rel::kTouch, 0}, {true, 4, 1, 1, Rel::kTouch, 0},
-     false, {2.5, 0, 0.7, 0, 0}},
-    {"outer tangent, other side", 1.1, 0.5, {true, -3, -1, 2, Rel::kTouch, 0},
-     {true, 4, -1, 1, Rel::kTouch, 0}, false, {1.5, 0, 1.2, 0, 0}},
-    {"inner tangent", -0.3, 2, {true, -3, 1, 1.5, Rel::kTouch, 0}, {true, 4, -1, 1, Rel::kTouch, 0},
-     false, {1.2, 0, 1.4, 0, 0}},
-    {"inner tangent, other side", -0.3, 2, {true, -3, -1, 1.5, Rel::kTouch, 0},
-     {true, 4, 1, 1, Rel::kTouch, 0}, false, {1.0, 0, 0.5, 0, 0}},
-    {"tangent to equal circles, parallel to their centres", 2.0, -1,
-     {true, -2, 1, 1, Rel::kTouch, 0}, {true, 2, 1, 1, Rel::kTouch, 0}, false, {1.5, 0, 1.5, 0, 0}},
-    {"at equal distances from two points, parallel to them", 0.2, 0,
-     {false, -1, -1, 0, Rel::kAt, 2}, {false, 3, -1, 0, Rel::kAt, 2}, false, {0, 3, 0, 3, 0}},
-    {"at distances from two points", 0.9, 1, {false, -1, 1, 0, Rel::kAt, 1},
-     {false, 5, -1, 0, Rel::kAt, 2}, false, {0, 1.5, 0, 0.5, 0}},
-    {"through a point, tangent to a circle", 2.5, -0.5, {false, -3, 1, 0, Rel::kOn, 0},
-     {true, 2, -1, 1.5, Rel::kTouch, 0}, false, {0, 0, 2, 0, 0}},
-    {"tangent to a circle, through a point", 2.5, -0.5, {true, 2, 1, 1.5, Rel::kTouch, 0},
-     {false, -3, 1, 0, Rel::kOn, 0}, false, {1, 0, 0, 0, 0}},
-    {"at a distance from a circle and from a point", 0.7, 3, {true, -2, 1, 1, Rel::kAt, 0.5},
-     {false, 3, -1, 0, Rel::kAt, 1}, false, {1.5, 0.25, 0, 2, 0}},
-    {"tangent at a point of the circle, normal towards the centre", 1.3, -2, {false, 1, 0, 0, Rel::kOn, 0},
-     {true, 1, 1, 2, Rel::kTouch, 0}, true, {0, 0, 3, 0, 0.4}},
-    {"tangent at a point of the circle, normal away from the centre", 1.3, -2,
-     {false, 1, 0, 0, Rel::kOn, 0}, {true, 1, -1, 2, Rel::kTouch, 0}, true, {0, 0, 1, 0, -0.5}},
+    {"through two points",
+     0.4,
+     -1,
+     {false, -2, 1, 0, Rel::kOn, 0},
+     {false, 3, 1, 0, Rel::kOn, 0},
+     false,
+     {0, 0, 0, 0, 0}},
+    {"through two points, reversed",
+     0.4 + M_PI,
+     2,
+     {false, -2, 1, 0, Rel::kOn, 0},
+     {false, 3, 1, 0, Rel::kOn, 0},
+     false,
+     {0, 0, 0, 0, 0}},
+    {"outer tangent",
+     1.1,
+     0.5,
+     {true, -3, 1, 2, Rel::kTouch, 0},
+     {true, 4, 1, 1, Rel::kTouch, 0},
+     false,
+     {2.5, 0, 0.7, 0, 0}},
+    {"outer tangent, other side",
+     1.1,
+     0.5,
+     {true, -3, -1, 2, Rel::kTouch, 0},
+     {true, 4, -1, 1, Rel::kTouch, 0},
+     false,
+     {1.5, 0, 1.2, 0, 0}},
+    {"inner tangent",
+     -0.3,
+     2,
+     {true, -3, 1, 1.5, Rel::kTouch, 0},
+     {true, 4, -1, 1, Rel::kTouch, 0},
+     false,
+     {1.2, 0, 1.4, 0, 0}},
+    {"inner tangent, other side",
+     -0.3,
+     2,
+     {true, -3, -1, 1.5, Rel::kTouch, 0},
+     {true, 4, 1, 1, Rel::kTouch, 0},
+     false,
+     {1.0, 0, 0.5, 0, 0}},
+    {"tangent to equal circles, parallel to their centres",
+     2.0,
+     -1,
+     {true, -2, 1, 1, Rel::kTouch, 0},
+     {true, 2, 1, 1, Rel::kTouch, 0},
+     false,
+     {1.5, 0, 1.5, 0, 0}},
+    {"at equal distances from two points, parallel to them",
+     0.2,
+     0,
+     {false, -1, -1, 0, Rel::kAt, 2},
+     {false, 3, -1, 0, Rel::kAt, 2},
+     false,
+     {0, 3, 0, 3, 0}},
+    {"at distances from two points",
+     0.9,
+     1,
+     {false, -1, 1, 0, Rel::kAt, 1},
+     {false, 5, -1, 0, Rel::kAt, 2},
+     false,
+     {0, 1.5, 0, 0.5, 0}},
+    {"through a point, tangent to a circle",
+     2.5,
+     -0.5,
+     {false, -3, 1, 0, Rel::kOn, 0},
+     {true, 2, -1, 1.5, Rel::kTouch, 0},
+     false,
+     {0, 0, 2, 0, 0}},
+    {"tangent to a circle, through a point",
+     2.5,
+     -0.5,
+     {true, 2, 1, 1.5, Rel::kTouch, 0},
+     {false, -3, 1, 0, Rel::kOn, 0},
+     false,
+     {1, 0, 0, 0, 0}},
+    {"at a distance from a circle and from a point",
+     0.7,
+     3,
+     {true, -2, 1, 1, Rel::kAt, 0.5},
+     {false, 3, -1, 0, Rel::kAt, 1},
+     false,
+     {1.5, 0.25, 0, 2, 0}},
+    {"tangent at a point of the circle, normal towards the centre",
+     1.3,
+     -2,
+     {false, 1, 0, 0, Rel::kOn, 0},
+     {true, 1, 1, 2, Rel::kTouch, 0},
+     true,
+     {0, 0, 3, 0, 0.4}},
+    {"tangent at a point of the circle, normal away from the centre",
+     1.3,
+     -2,
+     {false, 1, 0, 0, Rel::kOn, 0},
+     {true, 1, -1, 2, Rel::kTouch, 0},
+     true,
+     {0, 0, 1, 0, -0.5}},
 };
 
 double Distance(const Known& k, double r, double g) {
@@ -92,8 +162,8 @@ class LineFromTwoDistances : public StepFigure,
     gobject_ptr o;
     if (k.circle) {
       o = Circle(x, y, r.Value().value);
-      SymBasicGeomObj::ForObject(o.Get())
-          ->SetCircle(SymCircle(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), r));
+      SymBasicGeomObj::ForObject(o.Get())->SetCircle(
+          SymCircle(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), r));
     } else {
       o = Point(x, y);
     }
@@ -186,15 +256,15 @@ TEST_P(LineFromTwoDistances, ExactLineIsTheNumericLineForEveryValue) {
   if (!k.pointOnCircle) EXPECT_GT(side_before * side_after, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineFromTwoDistances,
-    ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1e-3, 1.0, 1e4)),
-    [](const ::testing::TestParamInfo<std::tuple<Case, double>>& info) {
-      std::string name;
-      for (const char* c = std::get<0>(info.param).what; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-      return name + "_" + std::to_string(info.index % 3);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, LineFromTwoDistances,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(1e-3, 1.0, 1e4)),
+                         [](const ::testing::TestParamInfo<std::tuple<Case, double>>& info) {
+                           std::string name;
+                           for (const char* c = std::get<0>(info.param).what; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name + "_" + std::to_string(info.index % 3);
+                         });
 
 // Known objects that are not points or circles: the step resets and the target is not left
 // symbolically determined.
@@ -206,8 +276,8 @@ TEST_F(StepFigure, LineFromTwoDistancesResetsOnAKnownLine) {
     gobject* first;
     gobject* second;
   };
-  for (const Pair& pair : {Pair{p.Get(), known.Get()}, Pair{known.Get(), p.Get()},
-                           Pair{known.Get(), other.Get()}}) {
+  for (const Pair& pair :
+       {Pair{p.Get(), known.Get()}, Pair{known.Get(), p.Get()}, Pair{known.Get(), other.Get()}}) {
     const gobject_ptr target = Line(s_line(0, 1, -1));
     SymConstruction::MarkDetermined(*target);
     SymConstructLDD step(&formulas, target.Get(),
@@ -267,6 +337,27 @@ TEST_F(StepFigure, LineFromTwoDistancesResetsOnCoincidentCentres) {
     Run(step);
     EXPECT_FALSE(SymConstruction::IsDetermined(target.Get()));
     EXPECT_FALSE(step.valid());
+  }
+}
+
+// A line already known to join the two points is taken as it stands, turned round to the numeric
+// line's orientation.
+TEST_F(StepFigure, LineThroughTwoPointsTakesAKnownJoiningLine) {
+  const gobject_ptr a = Point(0, 1), b = Point(2, 5);
+  const SymScalar k = Var(L"k", 2);
+  // k·(-2x + y - 1) = 0, through both points.
+  const gobject_ptr joining = ExactLine(SymLine(SymScalar(-2) * k, k, SymScalar(-1) * k, false));
+  context->AddIntersection(a.Get(), b.Get(), joining.Get());
+  for (const int turn : {1, -1}) {
+    const gobject_ptr target = Line(s_line(-2.0 * turn, 1.0 * turn, -1.0 * turn));
+    SymConstructLDD step(&formulas, target.Get(), Relation<gincidence>(a.Get(), target.Get()),
+                         Relation<gincidence>(b.Get(), target.Get()));
+    Run(step);
+    ASSERT_TRUE(SymConstruction::IsDetermined(target.Get()));
+    const SymLine exact = SymBasicGeomObj::ForObject(target.Get())->SymbolicLine();
+    step_figure::ExpectSameLine(exact, target->as_line());
+    EXPECT_DOUBLE_EQ(exact.A().ValueAt(k, ZQReal(3)).value, -6.0 * turn);
+    EXPECT_DOUBLE_EQ(exact.C().ValueAt(k, ZQReal(3)).value, -3.0 * turn);
   }
 }
 
