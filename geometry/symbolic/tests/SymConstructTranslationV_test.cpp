@@ -47,8 +47,9 @@ TEST_F(TranslationByVector, ExactVectorIsHeadMinusTailForEveryValue) {
   const SymScalar a = Var(L"a", 1.5), b = Var(L"b", -2);
   const gobject_ptr tail = ExactPoint(a, SymScalar(1));
   const gobject_ptr head = ExactPoint(SymScalar(4), b);
-  const gobject_ptr vector = Vector<SymGVector>(
-      tail.Get(), head.Get(), [&](gobject* t, gobject* h) { return new SymGVector(&formulas, t, h); });
+  const gobject_ptr vector =
+      Vector<SymGVector>(tail.Get(), head.Get(),
+                         [&](gobject* t, gobject* h) { return new SymGVector(&formulas, t, h); });
   const RefCountPtr<SymGTranslation> t = Translate(vector);
   // The numeric translation moved with the exact one.
   EXPECT_NEAR(t->direction().x.value, 2.5, 1e-12);
