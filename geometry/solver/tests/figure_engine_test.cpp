@@ -144,7 +144,7 @@ TEST(FigureEngine, ConsolidationMakesEqualNamedVariablesOneInstance) {
 struct counting_handler : ZQVariableChangeHandler {
   explicit counting_handler(int& deleted) : deleted_(&deleted) {}
   ~counting_handler() override { ++*deleted_; }
-  void variables_changed() override {}
+  void variables_changed(std::int32_t) override {}
   int* deleted_;
 };
 
