@@ -12,6 +12,10 @@ class construct_l_a : public line_step {
   std::int32_t free_degrees() const override { return 1; }
   void prepare() override;
 
+  int orientation() const { return orientation_; }
+  edge* angle() const { return angle_.Get(); }
+  gobject* other() const { return other_.Get(); }
+
  private:
   int orientation_ = 1;
   edge_ptr angle_;
@@ -26,6 +30,13 @@ class construct_l_a_d : public line_step {
   bool inputs_ready() const override;
   void compute() override;
   void prepare() override;
+
+  int side() const { return side_; }
+  int orientation() const { return orientation_; }
+  edge* angle() const { return angle_.Get(); }
+  edge* relation() const { return relation_.Get(); }
+  gobject* other_line() const { return other_line_.Get(); }
+  gobject* other() const { return other_.Get(); }
 
  private:
   void refresh();

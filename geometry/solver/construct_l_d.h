@@ -31,6 +31,11 @@ class construct_l_d : public line_step {
   std::int32_t free_degrees() const override { return 1; }
   void prepare() override;
 
+  // What the symbolic twin reads of the placement.
+  int side() const { return side_; }
+  edge* relation() const { return relation_.Get(); }
+  gobject* other() const { return other_.Get(); }
+
  private:
   void refresh();
 
@@ -73,6 +78,11 @@ class construct_l_parallel_d : public line_step {
   bool inputs_ready() const override;
   void compute() override;
   void prepare() override;
+
+  int sign() const { return sign_; }
+  bool same_orientation() const { return same_orientation_ != 0; }
+  edge* relation() const { return relation_.Get(); }
+  gobject* other() const { return other_.Get(); }
 
  private:
   void refresh();

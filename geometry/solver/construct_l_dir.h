@@ -13,6 +13,9 @@ class construct_l_dir : public line_step {
   std::int32_t free_degrees() const override { return 1; }
   void prepare() override;
 
+  int orientation() const { return orientation_; }
+  edge* direction() const { return direction_.Get(); }
+
  private:
   int orientation_ = 1;
   edge_ptr direction_;
@@ -25,6 +28,12 @@ class construct_l_dir_d : public line_step {
   bool inputs_ready() const override;
   void compute() override;
   void prepare() override;
+
+  int side() const { return side_; }
+  int orientation() const { return orientation_; }
+  edge* direction() const { return direction_.Get(); }
+  edge* relation() const { return relation_.Get(); }
+  gobject* other() const { return other_.Get(); }
 
  private:
   void refresh();
@@ -43,6 +52,9 @@ class construct_l_equation : public line_step {
 
   void compute() override;
   void prepare() override;
+
+  bool flip() const { return flip_ != 0; }
+  edge* equation() const { return equation_.Get(); }
 
  private:
   bool flip_now() const;

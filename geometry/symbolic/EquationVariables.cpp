@@ -109,7 +109,7 @@ bool EquationVariables::CircleFromEquation(const SymScalar& equation, SymCircle&
     e = e / a;
     f = f / a;
   }
-  circle.SetCoefficients(d, e, f);
+  circle.SetEquation(d, e, f);
   return true;
 }
 

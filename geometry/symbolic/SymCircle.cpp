@@ -46,14 +46,30 @@ void SymCircle::UpdateCoefficients() {
   f_ = cx * cx + cy * cy - radius_ * radius_;
 }
 
-void SymCircle::SetCoefficients(const SymScalar& d, const SymScalar& e, const SymScalar& f) {
+void SymCircle::SetEquation(const SymScalar& d, const SymScalar& e, const SymScalar& f) {
   d_ = d;
   e_ = e;
   f_ = f;
-  const SymScalar cx = d / SymScalar(-2);
-  const SymScalar cy = e / SymScalar(-2);
+  UpdateFromEquation();
+}
+
+void SymCircle::UpdateFromEquation() {
+  const SymScalar two(2);
+  const SymScalar cx = (-d_) / two;
+  const SymScalar cy = (-e_) / two;
   centre_ = SymPoint(cx, cy);
-  radius_ = sqrt(cx * cx + cy * cy - f);
+  radius_ = sqrt((pow(cx, two) + pow(cy, two)) - f_);
+}
+
+SymScalar SymCircle::ImplicitForm() const {
+  const SymScalar x(std::wstring(L"X"), ZQReal(1), false);
+  const SymScalar y(std::wstring(L"Y"), ZQReal(1), false);
+  return (((x * x + y * y) + d_ * x) + e_ * y) + f_;
+}
+
+void SymCircle::PointAtAngle(const SymScalar& t, SymScalar& x, SymScalar& y) const {
+  x = centre_.GetX() + radius_ * cos(t);
+  y = centre_.GetY() + radius_ * sin(t);
 }
 
 s_circle SymCircle::ToNumeric() const {

@@ -26,6 +26,8 @@ class SymCircle : public SymGeometry {
 
   SymPoint CenterPoint() const { return centre_; }
   SymVector Center() const { return centre_.AsVector(); }
+  SymScalar CenterX() const { return centre_.GetX(); }
+  SymScalar CenterY() const { return centre_.GetY(); }
   SymScalar Radius() const { return radius_; }
   SymScalar D() const { return d_; }
   SymScalar E() const { return e_; }
@@ -33,8 +35,15 @@ class SymCircle : public SymGeometry {
 
   // D = -2·cx, E = -2·cy, F = cx² + cy² - r², from the centre's Cartesian components.
   void UpdateCoefficients();
-  // Stores D, E, F and derives the centre (-D/2, -E/2) and the radius sqrt(cx² + cy² - F).
-  void SetCoefficients(const SymScalar& d, const SymScalar& e, const SymScalar& f);
+  // Stores D, E, F and derives the centre and radius from them.
+  void SetEquation(const SymScalar& d, const SymScalar& e, const SymScalar& f);
+  // Centre (-D/2, -E/2), radius sqrt(cx² + cy² - F). The radicand is not tested: an equation
+  // without real points gives the root of a negative value, not an error.
+  void UpdateFromEquation();
+  // ((X·X + Y·Y) + D·X) + E·Y + F in fresh variables X and Y of value 1.
+  SymScalar ImplicitForm() const;
+  // The point at t radians anticlockwise from the positive x direction.
+  void PointAtAngle(const SymScalar& t, SymScalar& x, SymScalar& y) const;
   s_circle ToNumeric() const;
   // The same circle as a conic with this owner, classified and derived from its coefficients.
   SymEllipse ToConic(SymFormula* owner) const;

@@ -8,9 +8,9 @@ SymCircleEquation::SymCircleEquation(gobject* circle, const SymCircle& value,
 
 void SymCircleEquation::SetComponent(int i, const SymScalar& v) {
   switch (i) {
-    case 0: circle_.SetCoefficients(v, circle_.E(), circle_.F()); break;
-    case 1: circle_.SetCoefficients(circle_.D(), v, circle_.F()); break;
-    case 2: circle_.SetCoefficients(circle_.D(), circle_.E(), v); break;
+    case 0: circle_.SetEquation(v, circle_.E(), circle_.F()); break;
+    case 1: circle_.SetEquation(circle_.D(), v, circle_.F()); break;
+    case 2: circle_.SetEquation(circle_.D(), circle_.E(), v); break;
     default: break;
   }
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "engine/core/SymScalar.h"
+#include "engine/core/ZQReal.h"
 #include "geometry/symbolic/SymCircle.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymPoint.h"
 
 class SymVariableContext;
 class s_point;
+class s_vector;
 
 // Values, quadratic forms and symbolic graph objects keep a pointer to this object as their
 // owner. It owns nothing and can be made on the stack around any context.
@@ -31,6 +33,21 @@ class SymFormula {
   // The same normal n, constant c - d·|n|: its points lie at signed distance d from the line,
   // on the side the normal points to for positive d.
   SymLine ParallelLine(SymLine line, SymScalar d) const;
+  // The normal turned by the angle, anticlockwise for a positive angle, through p.
+  SymLine LineAtAngleThroughPoint(SymLine line, SymScalar angle, SymPoint p) const;
+  // The line at the angle through p moved so that p lies at signed distance d from it.
+  SymLine LineAtAngleAtDistance(SymLine line, SymScalar angle, SymPoint p, SymScalar d) const;
+  // The turned normal with a fresh d symbol as constant, carrying |m|·c0 for the numeric
+  // constant c0 of a unit-normal line.
+  SymLine LineAtAngleWithFreeOffset(SymLine line, SymScalar angle, ZQReal c0) const;
+  // Along v: the normal is v turned a quarter turn anticlockwise, not normalised; the constant a
+  // fresh d symbol as above.
+  SymLine LineAlongWithFreeOffset(SymVector v, ZQReal c0) const;
+  // Along v, with p at signed distance d from it; the normal has length 1.
+  SymLine LineAlongAtDistance(SymVector v, SymPoint p, SymScalar d) const;
+  // Through p with the polar unit normal at a fresh angle carrying the direction of n0.
+  SymLine LineThroughPointWithFreeAngle(SymPoint p, s_vector n0) const;
+  SymLine LineAtDistanceWithFreeAngle(SymPoint p, SymScalar d, s_vector n0) const;
 
   // Points from two conditions. The status words are the calling step's: 1 when parallel
   // lines make no point (the step then resets its target), else 0; conditions on circles that

@@ -6,6 +6,7 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RValue.h"
+#include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ void SetRows(SymScalar m[3][3], const SymVector& u, const SymVector& v, const Sy
   m[2][0] = SymScalar(0);
   m[2][1] = SymScalar(0);
   m[2][2] = SymScalar(1);
+}
+
+SymVector Cartesian(const SymScalar& x, const SymScalar& y) {
+  return SymVector(x, y, false);
+}
+
+// A length factor is never negative: a scaling by a negative k stretches lengths by -k.
+SymScalar LengthFactor(const SymScalar& k) {
+  return k.Value().value < 0 ? -k : k;
 }
 
 }  // namespace
@@ -66,6 +76,87 @@ SymTransform& SymTransform::operator=(const SymTransform& other) {
 }
 
 SymTransform::~SymTransform() = default;
+
+SymTransform SymTransform::FromRows(const SymVector& u, const SymVector& v, const SymVector& t,
+                                    const SymVector& iu, const SymVector& iv, const SymVector& it) {
+  SymTransform r(u, v, t, iu, iv, it, SymScalar(1), SymScalar(1));
+  r.UpdateDerived();
+  return r;
+}
+
+SymTransform SymTransform::RotationAbout(const SymScalar& t, const SymPoint& centre) {
+  const SymScalar c = cos(t), s = sin(t);
+  const SymScalar x = centre.GetX(), y = centre.GetY();
+  const SymScalar oneMinusC = SymScalar(1) - c;
+  return SymTransform(Cartesian(c, -s), Cartesian(s, c),
+                      Cartesian(x * oneMinusC + y * s, y * oneMinusC - x * s), Cartesian(c, s),
+                      Cartesian(-s, c), Cartesian(x * oneMinusC - y * s, y * oneMinusC + x * s),
+                      SymScalar(1), SymScalar(1));
+}
+
+SymTransform SymTransform::RotationOnto(const SymVector& u, const SymVector& v) {
+  const SymScalar ux = u.GetX(), uy = u.GetY(), vx = v.GetX(), vy = v.GetY();
+  const SymScalar dot = ux * vx + uy * vy;
+  const SymScalar cross = ux * vy - uy * vx;
+  const SymVector zero = Cartesian(SymScalar(0), SymScalar(0));
+  return SymTransform(Cartesian(dot, cross), Cartesian(-cross, dot), zero, Cartesian(dot, -cross),
+                      Cartesian(cross, dot), zero, SymScalar(1), SymScalar(1));
+}
+
+SymTransform SymTransform::Scaling(const SymScalar& a, const SymScalar& b) {
+  const SymScalar zero(0);
+  const SymVector origin = Cartesian(zero, zero);
+  return FromRows(Cartesian(a, zero), Cartesian(zero, b), origin, Cartesian(Reciprocal(a), zero),
+                  Cartesian(zero, Reciprocal(b)), origin);
+}
+
+SymTransform SymTransform::UniformScaling(const SymScalar& k) {
+  const SymScalar zero(0);
+  const SymScalar inverse = Reciprocal(k);
+  const SymVector origin = Cartesian(zero, zero);
+  return SymTransform(Cartesian(k, zero), Cartesian(zero, k), origin, Cartesian(inverse, zero),
+                      Cartesian(zero, inverse), origin, k * k, LengthFactor(k));
+}
+
+SymTransform SymTransform::Dilatation(const SymScalar& k, const SymVector& centre) {
+  const SymScalar zero(0), one(1);
+  const SymScalar inverse = Reciprocal(k);
+  const SymVector c = Cartesian(centre.GetX(), centre.GetY());
+  return SymTransform(Cartesian(k, zero), Cartesian(zero, k), (one - k) * c,
+                      Cartesian(inverse, zero), Cartesian(zero, inverse), (one - inverse) * c,
+                      k * k, LengthFactor(k));
+}
+
+SymTransform SymTransform::Translation(const SymVector& v) {
+  const SymScalar zero(0), one(1);
+  const SymVector t = Cartesian(v.GetX(), v.GetY());
+  return SymTransform(Cartesian(one, zero), Cartesian(zero, one), t, Cartesian(one, zero),
+                      Cartesian(zero, one), t.Negated(), one, one);
+}
+
+// p - 2·(n·p + c)·n / (n·n); the map is its own inverse.
+SymTransform SymTransform::Reflection(const SymLine& line, SymVariableContext* context) {
+  const SymVector n = line.Normal();
+  const SymScalar a = n.GetX(), b = n.GetY(), c = line.C();
+  const SymScalar two(2), minusTwo = -two;
+  const SymScalar ab = minusTwo * a * b;
+  const SymVector t = Cartesian(minusTwo * a * c, minusTwo * b * c);
+  SymVector u, v, w;
+  if (n.Length().IsOne()) {
+    const SymScalar one(1);
+    u = Cartesian(one - two * a * a, ab);
+    v = Cartesian(ab, one - two * b * b);
+    w = t;
+  } else {
+    SymScalar d = DotProduct(n, n);
+    if (context) d = context->IntroduceVariable(d, 0);
+    const SymScalar q = Reciprocal(d);
+    u = q * Cartesian(d - two * a * a, ab);
+    v = q * Cartesian(ab, d - two * b * b);
+    w = q * t;
+  }
+  return SymTransform(u, v, w, u, v, w, SymScalar(-1), SymScalar(1));
+}
 
 SymTransform SymTransform::FromCosSin(const SymScalar& c, const SymScalar& s) {
   const SymScalar zero(0);

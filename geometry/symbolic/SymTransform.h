@@ -10,6 +10,8 @@
 // The inverse is carried along by every constructor and operation, so that inverting is a swap
 // and two reciprocals, never a symbolic matrix inversion. Nothing is checked: a caller supplies a
 // consistent inverse, and a singular map keeps whatever inverse it was given.
+class SymVariableContext;
+
 class SymTransform : public SymGeometry {
  public:
   // The identity, of integer constants.
@@ -21,6 +23,24 @@ class SymTransform : public SymGeometry {
   SymTransform(const SymTransform& other);
   SymTransform& operator=(const SymTransform& other);
   ~SymTransform() override;
+
+  // Rows and translation of the map, then of its inverse; determinant and scale from the matrix.
+  static SymTransform FromRows(const SymVector& u, const SymVector& v, const SymVector& t,
+                               const SymVector& iu, const SymVector& iv, const SymVector& it);
+
+  // The standard plane maps in closed form. Nothing is simplified and no factor is tested for
+  // zero: a scaling by 0 holds infinite inverse entries.
+  // Anticlockwise by t radians about the centre.
+  static SymTransform RotationAbout(const SymScalar& t, const SymPoint& centre);
+  // The rotation about the origin turning v onto u, for unit vectors u and v.
+  static SymTransform RotationOnto(const SymVector& u, const SymVector& v);
+  static SymTransform Scaling(const SymScalar& a, const SymScalar& b);
+  static SymTransform UniformScaling(const SymScalar& k);
+  // Scaling by k about the centre.
+  static SymTransform Dilatation(const SymScalar& k, const SymVector& centre);
+  static SymTransform Translation(const SymVector& v);
+  // In the line; with a context, the squared length of a non-unit normal is named once.
+  static SymTransform Reflection(const SymLine& line, SymVariableContext* context = nullptr);
 
   // The rotation with cosine c and sine s; determinant and scale the integer 1.
   static SymTransform FromCosSin(const SymScalar& c, const SymScalar& s);

@@ -62,7 +62,7 @@ TEST(SymCircleEquation, BoundCoefficientFollowsTheCircleUnscaled) {
   // x² + y² - 2x - 4y + f = 0 with f a variable: bound, never rescaled.
   const SymScalar f = Var(L"f", 0.5);
   SymCircle typed;
-  typed.SetCoefficients(SymScalar(-2), SymScalar(-4), f);
+  typed.SetEquation(SymScalar(-2), SymScalar(-4), f);
   SymCircleEquation r(end.Get(), typed, SymScalar(0));
   EXPECT_EQ(r.kind(), 84);
   EXPECT_FALSE(r.IsBindable());

@@ -6,10 +6,15 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "engine/core/SymScalarArithmetic.h"
 #include "engine/nodes/RValue.h"
+#include "geometry/numeric/numeric_scale.h"
+#include "geometry/numeric/transform.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
 
@@ -149,6 +154,162 @@ TEST(SymTransform, LinesMoveWithTheirPoints) {
   EXPECT_TRUE(
       SymTransform::Apply(SymTransform::Rotation(Var(L"a", 0.3)), unit).Normal().Length().IsOne());
   EXPECT_FALSE(SymTransform::Apply(Affine(2, 0, 0, 2, 0, 0), unit).Normal().Length().IsOne());
+}
+
+// Every entry of the matrix and of the stored inverse, and the derived values, against the
+// numeric map built by the numeric layer's own composition of simpler maps.
+void ExpectSameMap(const SymTransform& sym, const transform& num, const std::string& what) {
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const double m = num.matrix_entry(i, j).value, n = num.inverse_entry(i, j).value;
+      EXPECT_NEAR(V(sym.Element(i, j)), m, 1e-9 * (1 + std::fabs(m))) << what << " " << i << j;
+      EXPECT_NEAR(V(sym.InverseElement(i, j)), n, 1e-9 * (1 + std::fabs(n)))
+          << what << " inverse " << i << j;
+    }
+  EXPECT_NEAR(V(sym.Determinant()), num.determinant().value,
+              1e-9 * (1 + std::fabs(num.determinant().value)))
+      << what;
+  EXPECT_NEAR(V(sym.Scale()), num.scale().value, 1e-9 * (1 + num.scale().value)) << what;
+}
+
+TEST(SymTransformBuilders, ClosedFormsAgreeWithTheNumericMaps) {
+  std::mt19937 random(2026);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (double size : {1e-3, 1.0, 1e3}) {
+    for (int round = 0; round < 6; ++round) {
+      const double t = 3.2 * unit(random), x = size * unit(random), y = size * unit(random);
+      const double a = 0.2 + 2 * std::fabs(unit(random)), b = -0.3 - std::fabs(unit(random));
+      const double k = round % 2 ? 1.7 * a : -a;
+      const std::string tag = "size " + std::to_string(size) + " round " + std::to_string(round);
+      ExpectSameMap(SymTransform::RotationAbout(Var(L"t", t), SymPoint(Var(L"x", x), Var(L"y", y))),
+                    transform::rotation_about(t, s_point(x, y)), "rotation about, " + tag);
+      const double p = 0.7 * unit(random), q = -1.1 * unit(random);
+      const s_vector u(std::cos(p), std::sin(p)), v(std::cos(q), std::sin(q));
+      ExpectSameMap(
+          SymTransform::RotationOnto(SymVector(Var(L"a", u.x.value), Var(L"b", u.y.value), false),
+                                     SymVector(Var(L"c", v.x.value), Var(L"d", v.y.value), false)),
+          transform::rotation_between(u, v), "rotation onto, " + tag);
+      ExpectSameMap(SymTransform::Scaling(Var(L"a", a), Var(L"b", b)), transform::scaling(a, b),
+                    "scaling, " + tag);
+      ExpectSameMap(SymTransform::UniformScaling(Var(L"k", k)), transform::uniform_scaling(k),
+                    "uniform scaling, " + tag);
+      ExpectSameMap(
+          SymTransform::Dilatation(Var(L"k", k), SymVector(Var(L"x", x), Var(L"y", y), false)),
+          transform::scaling_about(k, s_point(x, y)), "dilatation, " + tag);
+      ExpectSameMap(SymTransform::Translation(SymVector(Var(L"x", x), Var(L"y", y), false)),
+                    transform::translation(s_vector(x, y)), "translation, " + tag);
+      // Reflections in a line given with a unit normal and with a normal of any length.
+      const double c = size * unit(random);
+      const s_line numericLine = numeric_scale::unit_line(s_line(a, b, c));
+      ExpectSameMap(
+          SymTransform::Reflection(SymLine(Var(L"a", a), Var(L"b", b), Var(L"c", c), false)),
+          transform::reflection(numericLine), "reflection, " + tag);
+      ExpectSameMap(SymTransform::Reflection(SymLine(Var(L"a", std::cos(p)), Var(L"b", std::sin(p)),
+                                                     Var(L"c", c), true)),
+                    transform::reflection(s_line(std::cos(p), std::sin(p), c)),
+                    "reflection, unit normal, " + tag);
+    }
+  }
+}
+
+TEST(SymTransformBuilders, ExactFormsOfSimpleCases) {
+  const SymScalar zero(0), one(1);
+  // About the origin the rotation has no translation.
+  const SymTransform r = SymTransform::RotationAbout(Var(L"t", 0.8), SymPoint(zero, zero));
+  EXPECT_TRUE(r.Element(0, 2).IsZero());
+  EXPECT_TRUE(r.Element(1, 2).IsZero());
+  // The x axis with a unit normal: rows (1, 0), (0, -1), no translation, determinant -1.
+  const SymTransform xAxis = SymTransform::Reflection(SymLine(zero, one, zero, true));
+  EXPECT_TRUE(xAxis.Element(0, 0).IsOne());
+  EXPECT_TRUE(xAxis.Element(0, 1).IsZero());
+  EXPECT_TRUE(xAxis.Element(1, 0).IsZero());
+  EXPECT_EQ(V(xAxis.Element(1, 1)), -1);
+  EXPECT_TRUE(xAxis.Element(0, 2).IsZero());
+  EXPECT_TRUE(xAxis.Element(1, 2).IsZero());
+  EXPECT_EQ(V(xAxis.Determinant()), -1);
+  EXPECT_TRUE(xAxis.Scale().IsOne());
+  // The line x + y = 0: every entry over 2, so (x, y) goes to (-y, x).
+  const SymTransform diagonal = SymTransform::Reflection(SymLine(one, one, zero, false));
+  EXPECT_EQ(V(diagonal.Element(0, 0)), 0);
+  EXPECT_EQ(V(diagonal.Element(0, 1)), -1);
+  EXPECT_EQ(V(diagonal.InverseElement(1, 0)), -1);
+  const SymPoint moved = SymTransform::Apply(diagonal, SymPoint(SymScalar(3), SymScalar(5)));
+  ExpectPoint(moved, -5, -3, "reflected in x + y = 0");
+  // Scaling by a symbol: the scale follows from the matrix.
+  const SymTransform s = SymTransform::Scaling(Var(L"a", 4), Var(L"b", 9));
+  EXPECT_NEAR(V(s.Determinant()), 36, 1e-12);
+  EXPECT_NEAR(V(s.Scale()), 6, 1e-12);
+  // A negative factor still stretches lengths by its size.
+  EXPECT_NEAR(V(SymTransform::UniformScaling(Var(L"k", -2)).Scale()), 2, 1e-12);
+  EXPECT_NEAR(V(SymTransform::Dilatation(Var(L"k", -0.5), Vec(1, 2)).Scale()), 0.5, 1e-12);
+}
+
+TEST(SymTransformBuilders, AZeroFactorGivesInfiniteInverseEntries) {
+  const SymScalar zero(0);
+  for (const SymTransform& t :
+       {SymTransform::UniformScaling(zero), SymTransform::Dilatation(zero, Vec(1, 2)),
+        SymTransform::Scaling(zero, Var(L"b", 3)),
+        SymTransform::Scaling(Var(L"k", 0), SymScalar(2))}) {
+    EXPECT_FALSE(t.InverseElement(0, 0).Value().IsFinite());
+    EXPECT_TRUE(t.Scale().Value().value == 0 && t.Scale().Value().IsFinite());
+    EXPECT_EQ(V(t.Determinant()), 0);
+  }
+}
+
+TEST(SymTransformBuilders, ImageLinesUnderTheBuilders) {
+  const SymLine unit(Var(L"a", 0.6), Var(L"b", 0.8), Var(L"c", -2), true);
+  // A dilatation by 2 leaves a Cartesian normal; a rotation keeps the unit one.
+  EXPECT_NE(SymTransform::Apply(SymTransform::Dilatation(SymScalar(2), Vec(1, 1)), unit)
+                .Normal()
+                .Representation()
+                .Kind(),
+            SymBaseVector::kUnit);
+  EXPECT_EQ(
+      SymTransform::Apply(
+          SymTransform::RotationAbout(Var(L"t", 1), SymPoint(Var(L"x", 1), Var(L"y", 2))), unit)
+          .Normal()
+          .Representation()
+          .Kind(),
+      SymBaseVector::kUnit);
+  // Image points lie on the image line under each builder.
+  const SymTransform maps[] = {
+      SymTransform::Dilatation(Var(L"k", -1.5), Vec(2, -1)),
+      SymTransform::Reflection(SymLine(Var(L"a", 1), Var(L"b", 2), Var(L"c", 3), false)),
+      SymTransform::Scaling(Var(L"a", 2), Var(L"b", 0.25))};
+  for (const SymTransform& t : maps) {
+    const SymLine image = SymTransform::Apply(t, unit);
+    for (double s : {-1.0, 2.5}) {
+      SymScalar x, y;
+      unit.PointAt(SymScalar(ZQReal(s)), x, y);
+      const SymPoint p = SymTransform::Apply(t, SymPoint(x, y));
+      EXPECT_NEAR(V(image.A()) * V(p.GetX()) + V(image.B()) * V(p.GetY()) + V(image.C()), 0, 1e-9);
+    }
+  }
+}
+
+// With a context the squared length of a non-unit normal becomes one named value under every
+// entry; the values are those of the plain reflection.
+TEST(SymTransformBuilders, ReflectionNamesTheSquaredLengthInAContext) {
+  figure_engine engine;
+  SymVariableContext context(&engine.symbol_spaces());
+  const SymLine line(Var(L"a", 1), Var(L"b", 1), Var(L"c", -4), false);
+  const SymTransform named = SymTransform::Reflection(line, &context);
+  ExpectSameMap(named, transform::reflection(numeric_scale::unit_line(s_line(1, 1, -4))),
+                "reflection with a context");
+  ExpectPoint(SymTransform::Apply(named, SymPoint(SymScalar(0), SymScalar(0))), 4, 4,
+              "origin reflected in x + y = 4");
+  // Of integer constants the plain entry is a constant -1; the named one only evaluates to it.
+  const SymLine exact(SymScalar(1), SymScalar(1), SymScalar(0), false);
+  const SymScalar plainEntry = SymTransform::Reflection(exact).Element(0, 1);
+  const SymScalar namedEntry = SymTransform::Reflection(exact, &context).Element(0, 1);
+  EXPECT_EQ(V(plainEntry), -1);
+  EXPECT_EQ(V(namedEntry), -1);
+  EXPECT_TRUE(plainEntry.Node()->IsConstantExpression());
+  EXPECT_FALSE(namedEntry.Node()->IsConstantExpression());
+  // A unit normal needs no name.
+  const SymTransform unit =
+      SymTransform::Reflection(SymLine(SymScalar(0), SymScalar(1), SymScalar(0), true), &context);
+  EXPECT_TRUE(unit.Element(0, 0).Node()->IsConstantExpression());
 }
 
 }  // namespace

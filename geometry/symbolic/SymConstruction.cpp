@@ -1,0 +1,132 @@
+// The shared part of the symbolic construction steps.
+#include "geometry/symbolic/SymConstruction.h"
+
+#include <cmath>
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymBaseVector.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymDirection.h"
+#include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymVariableContext.h"
+#include "geometry/symbolic/SymVector.h"
+
+namespace {
+
+bool IsRound(const gobject& o) {
+  const std::int32_t k = o.shape_kind();
+  return k == gk_circle || k == gk_point;
+}
+
+bool IsStraight(const gobject& o) {
+  const std::int32_t k = o.shape_kind();
+  return k == gk_line || k == gk_segment;
+}
+
+}  // namespace
+
+SymConstruction::~SymConstruction() = default;
+
+SymVariableContext* SymConstruction::context() const {
+  return formulas_ ? formulas_->context() : nullptr;
+}
+
+void SymConstruction::RegisterKnownRelations(gobject_ptr target) {
+  SymVariableContext* known = context();
+  if (!target || !known || !target->incident_edges()) return;
+  target->incident_edges()->for_each([&](gobject& o) {
+    if (o.is_removed() || !o.has_a(gobject::a_released) || !o.is_edge()) return;
+    const auto& relation = static_cast<const edge&>(o);
+    const gobject* other = relation.other_end(target.Get());
+    if (other && !IsDetermined(other)) return;
+    // The list is emptied only when the context resets: a later run finds the relation there.
+    if (!known->Relations().contains(&o)) known->AddKnownRelation(&o);
+  });
+}
+
+SymScalar SymConstruction::RelationDistance(const edge& relation, int branch) {
+  const gobject* a = relation.first_end();
+  const gobject* b = relation.second_end();
+  if (!a || !b) return SymScalar(0);
+  if (IsRound(*a) && IsRound(*b)) return CentreDistance(relation, *a, *b, branch);
+  if (IsRound(*a) && IsStraight(*b)) return CentreLineDistance(relation, *a, branch);
+  if (IsStraight(*a) && IsRound(*b)) return CentreLineDistance(relation, *b, branch);
+  if (IsStraight(*a) && IsStraight(*b)) {
+    const SymScalar v = SymEdge::ValueOfRelation(&relation);
+    return branch != 0 ? -v : v;
+  }
+  return SymScalar(0);
+}
+
+SymScalar SymConstruction::CentreDistance(const edge& relation, const gobject& a, const gobject& b,
+                                          int branch) {
+  const SymScalar ra = RadiusOf(a);
+  const SymScalar rb = RadiusOf(b);
+  // The larger radius by the numbers the figure shows.
+  const bool b_larger = rb.Value().value > ra.Value().value;
+  switch (relation.kind()) {
+    case gk_incidence: return a.shape_kind() == gk_circle ? ra : rb;
+    case gk_tangency:
+      if (branch <= 0) return ra + rb;
+      return b_larger ? rb - ra : ra - rb;
+    case gk_distance: {
+      const SymScalar v = SymEdge::ValueOfRelation(&relation);
+      if (branch <= 0) return (ra + rb) + v;
+      return b_larger ? (rb - ra) - v : (ra - rb) - v;
+    }
+    default: return SymScalar(0);
+  }
+}
+
+SymScalar SymConstruction::CentreLineDistance(const edge& relation, const gobject& p, int branch) {
+  SymScalar v = SymEdge::ValueOfRelation(&relation);
+  if (relation.kind() == gk_tangency)
+    v = RadiusOf(p);
+  else if (relation.kind() == gk_distance)
+    v = v + RadiusOf(p);
+  return branch > 0 ? -v : v;
+}
+
+SymVector SymConstruction::DirectionOfRelation(const edge& direction) {
+  const auto* d = dynamic_cast<const SymDirection*>(&direction);
+  if (!d) {
+    // A numeric direction has no exact value: its numbers stand in.
+    const s_vector v = direction.direction();
+    return SymVector(SymScalar(v.x), SymScalar(v.y), false);
+  }
+  if (d->slope_mode()) {
+    const SymVector v(SymScalar(1), d->Value(), false);
+    return d->reversed ? v.Negated() : v;
+  }
+  const SymScalar angle = d->reversed ? d->Value() + Pi() : d->Value();
+  return SymVector(std::make_unique<SymPolarVector>(SymScalar(1), angle));
+}
+
+bool SymConstruction::HasExactDirection(const edge& direction) {
+  const auto* d = dynamic_cast<const SymDirection*>(&direction);
+  if (!d || !d->slope_mode()) return true;
+  const ZQReal slope = d->Value().Value();
+  return !slope.IsInfinite() && std::isfinite(slope.value);
+}
+
+SymScalar SymConstruction::RadiusOf(const gobject& object) {
+  if (object.shape_kind() != gk_circle) return SymScalar(0);
+  const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(const_cast<gobject*>(&object));
+  return record ? record->SymbolicRadius() : SymScalar(0);
+}
+
+bool SymConstruction::IsDetermined(const gobject* object) {
+  return object && object->has_a(gobject::a_run_context_mark);
+}
+
+void SymConstruction::MarkDetermined(gobject& object) {
+  object.set_a(gobject::a_run_context_mark, true);
+}
+
+void SymConstruction::ClearDetermined(gobject& object) {
+  object.set_a(gobject::a_run_context_mark, false);
+}

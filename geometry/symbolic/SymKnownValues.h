@@ -1,0 +1,82 @@
+// Known values between graph objects: distances and directions found among stored relations or
+// computed from the objects' symbolic values, and angles from known sides and heights.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/SymScalar.h"
+#include "engine/core/ZQReal.h"
+
+class edge;
+class gobject;
+class SymPoint;
+class SymVariableContext;
+
+// The lookups ask the relations first, so a value the user or an earlier step named is reused;
+// a distance computed between two objects already placed in this run is named once and stored,
+// so the next request finds it. Objects are the graph objects whose symbolic records
+// (SymBasicGeomObj) give their exact points, lines and circles.
+class SymKnownValues {
+ public:
+  // The relations the context keeps: the engine's constraints and those the derivation stored.
+  class Relations {
+   public:
+    virtual ~Relations();
+    // A relation of the distance match class (distance, incidence, tangency) joining a and b.
+    virtual edge* FindDistanceRelation(gobject* a, gobject* b) = 0;
+    // A direction relation joining a and b, either way round.
+    virtual edge* FindDirectionRelation(gobject* a, gobject* b) = 0;
+    virtual void AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value) = 0;
+    virtual void AddDirectionRelation(gobject* a, gobject* b, const SymScalar& value) = 0;
+    // The value turned by a half turn when the numeric direction angle points away from b.
+    virtual void AddOrientedDirectionRelation(gobject* a, gobject* b, const SymScalar& value,
+                                              const ZQReal& angle) = 0;
+    virtual bool KnownCoordinates(gobject* p, SymPoint& out) = 0;
+  };
+
+  // Over the context's own relations.
+  explicit SymKnownValues(SymVariableContext& context);
+  SymKnownValues(SymVariableContext& context, Relations& relations);
+  SymKnownValues(const SymKnownValues&) = delete;
+  SymKnownValues& operator=(const SymKnownValues&) = delete;
+  ~SymKnownValues();
+
+  // The exact distance by the kinds of a and b: point-like, line-like or circle; 0 otherwise.
+  SymScalar DistanceBetween(gobject* a, gobject* b) const;
+  // A stored relation's value as a distance measured to centres; for a point or circle and a
+  // line, signed by the side of the line a lies on.
+  bool FindKnownDistance(gobject* a, gobject* b, SymScalar& out);
+  // Between the points (or centres) of a and b; found is set when the value was already known.
+  SymScalar PointPointDistance(gobject* a, gobject* b, bool& found);
+  // The signed distance of a point (or a circle's centre) from a line.
+  SymScalar PointLineDistance(gobject* a, gobject* b, bool& found);
+
+  // A direction angle from a to b: stored, from known coordinates, or from a chord or
+  // isosceles configuration around a or b.
+  bool FindKnownValue(gobject* a, gobject* b, SymScalar& out);
+  bool KnownDirectionBetween(gobject* a, gobject* b, SymScalar& out);
+  // v turned a quarter turn either way so that it points from a towards b in the figure.
+  SymScalar PerpendicularDirection(gobject* a, gobject* b, const SymScalar& v) const;
+
+  // Stores the known direction from a to b unless a direction relation joins them already.
+  void RecordDirection(gobject* a, gobject* b);
+  // A tangency of the circle and the line, whose normal is polar: the normal's angle is the
+  // direction from the circle's centre to the target (the point of contact).
+  void RecordTangentNormalDirection(gobject* target, gobject* circle, gobject* line);
+
+  // The angle between two segments with a common end, from three known sides (law of
+  // cosines) or from a known side and a known height; oriented by the numeric figure.
+  bool AngleFromSides(gobject* first, gobject* second, SymScalar& out);
+  bool AngleFromHeight(gobject* first, gobject* second, SymScalar& out);
+  bool AngleFromHeightEither(gobject* first, gobject* second, SymScalar& out);
+
+ private:
+  bool ConvertedDistance(gobject* a, gobject* b, SymScalar& out);
+  bool ChordDirection(gobject* a, gobject* b, SymScalar& out);
+  bool DirectionAcrossCentre(gobject* m, gobject* a, gobject* b, SymScalar& out);
+  bool RadiusFromChord(gobject* centre, gobject* b, SymScalar& out);
+
+  SymVariableContext& context_;
+  std::unique_ptr<Relations> own_;
+  Relations& relations_;
+};

@@ -1,0 +1,415 @@
+// Tests of the known values between graph objects: distances read from relations, the chord
+// direction, stored computed distances and angles from known sides and heights.
+#include "geometry/symbolic/SymKnownValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gincidence.h"
+#include "geometry/symbolic/SymVariableContext.h"
+#include "geometry/symbolic/tests/support/KnownValueFigure.h"
+
+namespace {
+
+using knownfigure::Figure;
+using knownfigure::Symbol;
+
+double V(const SymScalar& s) {
+  return s.Value().value;
+}
+
+// The difference of two angles brought into (-pi, pi].
+double AngleGap(double a, double b) {
+  return std::remainder(a - b, 2 * M_PI);
+}
+
+class KnownValues : public ::testing::Test {
+ protected:
+  figure_engine engine;
+  SymVariableContext context{&engine.symbol_spaces()};
+  Figure figure;
+  SymKnownValues known{context, figure};
+};
+
+TEST_F(KnownValues, RelationsReadAsDistancesToCentres) {
+  const SymScalar unset(ZQReal(12345));
+  struct Case {
+    const char* what;
+    gobject *a, *b;
+    double want;
+  };
+  auto* circle = figure.Circle(1, 1, 2.5);
+  auto* on = figure.Point(1, 3.5);
+  figure.Incidence(on, circle);
+  auto* outer1 = figure.Circle(0, 10, 2);
+  auto* outer2 = figure.Circle(5, 10, 3);
+  figure.Tangency(outer1, outer2);
+  auto* inner1 = figure.Circle(0, 20, 3);
+  auto* inner2 = figure.Circle(2, 20, 5);
+  figure.Tangency(inner1, inner2);
+  auto* axis = figure.Line(0, 2, 0);  // y = 0, normal up
+  auto* above = figure.Circle(7, 2, 2);
+  auto* below = figure.Circle(-7, -2, 2);
+  figure.Tangency(above, axis);
+  figure.Tangency(axis, below);
+  // A distance relation whose sign disagrees with the side of the point.
+  auto* low = figure.Point(3, -4);
+  figure.Distance(low, axis, Symbol(4));
+  auto* far = figure.Point(30, 0);
+  figure.Distance(far, axis, Symbol(1.5));
+  auto* p = figure.Point(3, 30);
+  figure.Distance(static_cast<gcircle*>(circle)->centre.Get(), p, Symbol(29.0));
+  const Case cases[] = {
+      {"point on a circle: the radius", on, circle, 2.5},
+      {"outer tangency: r1 + r2", outer1, outer2, 5},
+      {"outer tangency, other order", outer2, outer1, 5},
+      {"inner tangency: larger minus smaller", inner1, inner2, 2},
+      {"inner tangency, other order", inner2, inner1, 2},
+      {"circle above the line: +r", above, axis, 2},
+      {"circle below the line: -r", below, axis, -2},
+      {"line first, circle below: -r", axis, below, -2},
+      {"point below the line: the value turned to its side", low, axis, -4},
+      {"point on the line side of zero keeps the value", far, axis, 1.5},
+      {"a circle through its centre's relation", circle, p, 29},
+  };
+  for (const Case& c : cases) {
+    SymScalar out = unset;
+    ASSERT_TRUE(known.FindKnownDistance(c.a, c.b, out)) << c.what;
+    EXPECT_NEAR(V(out), c.want, 1e-12) << c.what;
+  }
+  SymScalar out = unset;
+  EXPECT_FALSE(known.FindKnownDistance(p, figure.Point(0, 0), out));
+  EXPECT_EQ(V(out), 12345);
+}
+
+TEST_F(KnownValues, DistanceBetweenByKinds) {
+  auto* a = figure.Point(1, 2);
+  auto* b = figure.Point(4, 6);
+  auto* line = figure.Line(3, 4, -5);
+  auto* circle = figure.Circle(10, 2, 3);
+  EXPECT_NEAR(V(known.DistanceBetween(a, b)), 5, 1e-12);
+  EXPECT_NEAR(V(known.DistanceBetween(b, line)), (12 + 24 - 5) / 5.0, 1e-12);
+  EXPECT_NEAR(V(known.DistanceBetween(line, b)), (12 + 24 - 5) / 5.0, 1e-12);
+  EXPECT_NEAR(V(known.DistanceBetween(a, circle)), 6, 1e-12);
+  EXPECT_NEAR(V(known.DistanceBetween(circle, line)), (30 + 8 - 5) / 5.0 - 3, 1e-12);
+  // A segment measures as its line: the centre (10, 2) from the line through (1, 2) and (4, 6).
+  auto* segment = figure.Segment(a, b);
+  EXPECT_NEAR(std::fabs(V(known.DistanceBetween(segment, circle->centre.Get()))), 36 / 5.0, 1e-12);
+  // A vector object is no measured kind.
+  const gobject_ptr vector(new gvector(a, b));
+  EXPECT_TRUE(known.DistanceBetween(a, vector.Get()).IsZero());
+  EXPECT_TRUE(known.DistanceBetween(vector.Get(), circle).IsZero());
+}
+
+// Two points on one circle whose radius directions are known: the chord between them.
+TEST_F(KnownValues, ChordDirectionOfTwoPointsOnACircle) {
+  struct Case {
+    double ta, tb;
+  };
+  for (const Case& c : {Case{0.3, 2.0}, Case{2.0, 0.3}, Case{-2.5, 2.8}, Case{5.9, 0.1}}) {
+    Figure f;
+    SymKnownValues k(context, f);
+    auto* circle = f.Circle(2, -1, 3);
+    gobject* m = circle->centre.Get();
+    auto* a = f.Point(2 + 3 * std::cos(c.ta), -1 + 3 * std::sin(c.ta));
+    auto* b = f.Point(2 + 3 * std::cos(c.tb), -1 + 3 * std::sin(c.tb));
+    f.Incidence(a, circle);
+    f.Incidence(b, circle);
+    f.StoreDirection(m, a, Symbol(c.ta));
+    f.StoreDirection(m, b, Symbol(c.tb));
+    const double want = std::atan2(b->position().y.value - a->position().y.value,
+                                   b->position().x.value - a->position().x.value);
+    SymScalar out;
+    ASSERT_TRUE(k.FindKnownValue(a, b, out)) << c.ta << " " << c.tb;
+    EXPECT_NEAR(AngleGap(V(out), want), 0, 1e-12) << c.ta << " " << c.tb;
+    ASSERT_TRUE(k.FindKnownValue(b, a, out));
+    EXPECT_NEAR(AngleGap(V(out), want + M_PI), 0, 1e-12) << c.ta << " " << c.tb;
+  }
+}
+
+// Two points at one known distance from a third: the chord of the isosceles triangle.
+TEST_F(KnownValues, ChordDirectionOfAnIsoscelesTriangle) {
+  auto* m = figure.Point(-1, 1);
+  auto* a = figure.Point(-1 + 2 * std::cos(0.7), 1 + 2 * std::sin(0.7));
+  auto* b = figure.Point(-1 + 2 * std::cos(2.9), 1 + 2 * std::sin(2.9));
+  const SymScalar side = Symbol(2);
+  figure.Distance(a, m, side);
+  figure.Distance(m, b, (side * SymScalar(3)) / SymScalar(3));  // equal once simplified
+  figure.StoreDirection(m, a, Symbol(0.7));
+  figure.StoreDirection(m, b, Symbol(2.9));
+  SymScalar out;
+  ASSERT_TRUE(known.FindKnownValue(a, b, out));
+  EXPECT_NEAR(AngleGap(V(out), std::atan2(b->position().y.value - a->position().y.value,
+                                          b->position().x.value - a->position().x.value)),
+              0, 1e-12);
+  // Unequal distances give no chord.
+  auto* c = figure.Point(-1 + 3 * std::cos(-1.0), 1 + 3 * std::sin(-1.0));
+  figure.Distance(m, c, Symbol(3));
+  figure.StoreDirection(m, c, Symbol(-1.0));
+  EXPECT_FALSE(known.FindKnownValue(a, c, out));
+}
+
+// From the centre to a point on the circle: the known radius to another point mirrored in the
+// chord between the two, on a circle or by two equal distances.
+TEST_F(KnownValues, RadiusDirectionFromAChord) {
+  struct Case {
+    double tb, tr;
+    bool byDistances;
+  };
+  for (const Case& c : {Case{1.0, 2.5, false}, Case{-2.0, 0.4, false}, Case{3.0, -3.0, true},
+                        Case{0.2, 1.9, true}}) {
+    Figure f;
+    SymKnownValues k(context, f);
+    auto* circle = f.Circle(1, 2, 1.5);
+    gobject* centre = circle->centre.Get();
+    auto* b = f.Point(1 + 1.5 * std::cos(c.tb), 2 + 1.5 * std::sin(c.tb));
+    auto* r = f.Point(1 + 1.5 * std::cos(c.tr), 2 + 1.5 * std::sin(c.tr));
+    if (c.byDistances) {
+      const SymScalar radius = Symbol(1.5);
+      f.Distance(b, centre, radius);
+      f.Distance(centre, r, radius);
+    } else {
+      f.Incidence(b, circle);
+      f.Incidence(r, circle);
+    }
+    f.StoreDirection(centre, r, Symbol(c.tr));
+    f.StoreDirection(r, b,
+                     Symbol(std::atan2(b->position().y.value - r->position().y.value,
+                                       b->position().x.value - r->position().x.value)));
+    SymScalar out;
+    ASSERT_TRUE(k.FindKnownValue(centre, b, out)) << c.tb;
+    EXPECT_NEAR(AngleGap(V(out), c.tb), 0, 1e-12) << c.tb << " " << c.tr;
+  }
+}
+
+TEST_F(KnownValues, StoredDirectionsReadBackwards) {
+  auto* a = figure.Point(0, 0);
+  auto* b = figure.Point(1, 1);
+  figure.StoreDirection(b, a, Symbol(1.25 * M_PI));
+  SymScalar out;
+  ASSERT_TRUE(known.KnownDirectionBetween(a, b, out));
+  EXPECT_NEAR(AngleGap(V(out), M_PI / 4), 0, 1e-12);
+  auto* l1 = figure.Line(1, 0, 0);
+  auto* l2 = figure.Line(0, 1, 0);
+  figure.StoreDirection(l2, l1, Symbol(0.5));
+  ASSERT_TRUE(known.KnownDirectionBetween(l1, l2, out));
+  EXPECT_NEAR(V(out), -0.5, 1e-12);
+  // From known coordinates: the direction is made once and stored.
+  auto* p = figure.Point(1, 0);
+  auto* q = figure.Point(1, 2);
+  figure.StoreCoordinates(p, SymPoint(Symbol(1), Symbol(0)));
+  figure.StoreCoordinates(q, SymPoint(Symbol(1), Symbol(2)));
+  ASSERT_TRUE(known.KnownDirectionBetween(p, q, out));
+  EXPECT_NEAR(V(out), M_PI / 2, 1e-12);
+  EXPECT_TRUE(figure.FindDirectionRelation(p, q));
+}
+
+TEST_F(KnownValues, AComputedDistanceIsStoredOnce) {
+  auto* a = figure.Point(1, 1);
+  auto* b = figure.Point(4, 5);
+  bool found = true;
+  // Not placed in this run: a named value, nothing stored.
+  EXPECT_NEAR(V(known.PointPointDistance(a, b, found)), 5, 1e-12);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(figure.StoredDistances(), 0);
+  a->set_a(gobject::a_run_context_mark, true);
+  b->set_a(gobject::a_run_context_mark, true);
+  const SymScalar first = known.PointPointDistance(a, b, found);
+  EXPECT_FALSE(found);
+  EXPECT_NEAR(V(first), 5, 1e-12);
+  EXPECT_EQ(figure.StoredDistances(), 1);
+  const SymScalar again = known.PointPointDistance(b, a, found);
+  EXPECT_TRUE(found);
+  EXPECT_NEAR(V(again), 5, 1e-12);
+  EXPECT_EQ(figure.StoredDistances(), 1);
+  // Two circles: the distance of their centres, stored between the centre points.
+  auto* c1 = figure.Circle(0, 0, 1);
+  auto* c2 = figure.Circle(6, 8, 2);
+  c1->centre->set_a(gobject::a_run_context_mark, true);
+  c2->centre->set_a(gobject::a_run_context_mark, true);
+  EXPECT_NEAR(V(known.PointPointDistance(c1, c2, found)), 10, 1e-12);
+  EXPECT_EQ(figure.StoredDistances(), 2);
+  EXPECT_TRUE(figure.FindDistanceRelation(c1->centre.Get(), c2->centre.Get()));
+  // A point and a line, signed by the side.
+  auto* line = figure.Line(0, -1, 2);  // y = 2, normal down
+  line->set_a(gobject::a_run_context_mark, true);
+  EXPECT_NEAR(V(known.PointLineDistance(a, line, found)), 1, 1e-12);
+  EXPECT_NEAR(V(known.PointLineDistance(a, line, found)), 1, 1e-12);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(figure.StoredDistances(), 3);
+}
+
+// Triangles Q R S with their three sides as distance relations, in both orientations.
+struct Triangle {
+  double qx, qy, rx, ry, sx, sy;
+};
+const Triangle kTriangles[] = {
+    {0, 0, 4, 0, 1, 3}, {0, 0, 4, 0, -2, 3}, {1, 1, -3, 2, 2, -4}, {5, 5, 5.5, 9, 9, 4.5}};
+
+double InteriorAngle(const Triangle& t) {
+  const double ux = t.rx - t.qx, uy = t.ry - t.qy, vx = t.sx - t.qx, vy = t.sy - t.qy;
+  return std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy);
+}
+
+// The angle at Q turning Q->R onto Q->S, anticlockwise positive.
+double DirectedAngle(gobject* q, gobject* r, gobject* s) {
+  const double ux = r->position().x.value - q->position().x.value;
+  const double uy = r->position().y.value - q->position().y.value;
+  const double vx = s->position().x.value - q->position().x.value;
+  const double vy = s->position().y.value - q->position().y.value;
+  return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+}
+
+TEST_F(KnownValues, AngleFromSidesFollowsTheFigure) {
+  for (const Triangle& t : kTriangles)
+    for (double mirror : {1.0, -1.0}) {
+      Figure f;
+      SymKnownValues k(context, f);
+      auto* q = f.Point(t.qx, mirror * t.qy);
+      auto* r = f.Point(t.rx, mirror * t.ry);
+      auto* s = f.Point(t.sx, mirror * t.sy);
+      auto length = [](gobject* x, gobject* y) {
+        return std::hypot(x->position().x.value - y->position().x.value,
+                          x->position().y.value - y->position().y.value);
+      };
+      const double a = length(q, r), b = length(q, s), c = length(r, s);
+      f.Distance(q, r, Symbol(a));
+      f.Distance(s, q, Symbol(b));
+      f.Distance(r, s, Symbol(c));
+      auto* first = f.Segment(q, r);
+      auto* second = f.Segment(q, s);
+      SymScalar out;
+      ASSERT_TRUE(k.AngleFromSides(first, second, out));
+      const double law = std::acos((a * a + b * b - c * c) / (2 * a * b));
+      EXPECT_NEAR(law, InteriorAngle(t), 1e-12);
+      // The law of cosines' angle, turning from the first segment to the second as drawn.
+      EXPECT_NEAR(AngleGap(V(out), DirectedAngle(q, r, s)), 0, 1e-9)
+          << t.qx << "," << t.qy << " mirror " << mirror;
+      // The mirror image turns the other way.
+      if (mirror < 0) continue;
+      Figure g;
+      SymKnownValues km(context, g);
+      auto* q2 = g.Point(t.qx, -t.qy);
+      auto* r2 = g.Point(t.rx, -t.ry);
+      auto* s2 = g.Point(t.sx, -t.sy);
+      g.Distance(q2, r2, Symbol(a));
+      g.Distance(q2, s2, Symbol(b));
+      g.Distance(r2, s2, Symbol(c));
+      SymScalar mirrored;
+      ASSERT_TRUE(km.AngleFromSides(g.Segment(q2, r2), g.Segment(q2, s2), mirrored));
+      EXPECT_NEAR(AngleGap(V(mirrored), -V(out)), 0, 1e-9);
+    }
+  // A missing side: no angle.
+  auto* q = figure.Point(0, 0);
+  auto* r = figure.Point(1, 0);
+  auto* s = figure.Point(0, 1);
+  figure.Distance(q, r, Symbol(1));
+  figure.Distance(q, s, Symbol(1));
+  SymScalar out;
+  EXPECT_FALSE(known.AngleFromSides(figure.Segment(q, r), figure.Segment(q, s), out));
+  // Segments without a common end: no angle.
+  EXPECT_FALSE(
+      known.AngleFromSides(figure.Segment(q, r), figure.Segment(s, figure.Point(5, 5)), out));
+}
+
+TEST_F(KnownValues, AngleFromHeightAcuteAndObtuse) {
+  for (const Triangle& t : kTriangles)
+    for (double size : {1e-6, 1.0, 1e5}) {
+      Figure f;
+      SymKnownValues k(context, f);
+      auto* q = f.Point(size * t.qx, size * t.qy);
+      auto* r = f.Point(size * t.rx, size * t.ry);
+      auto* s = f.Point(size * t.sx, size * t.sy);
+      auto* first = f.Segment(q, r);
+      auto* second = f.Segment(q, s);
+      const double e = size * std::hypot(t.rx - t.qx, t.ry - t.qy);
+      const s_line base = second->as_line();
+      const double h = signed_distance(r->position(), base).value /
+                       std::hypot(base.normal.x.value, base.normal.y.value);
+      f.Distance(q, r, Symbol(e));
+      f.Distance(r, second, Symbol(h));
+      SymScalar out;
+      ASSERT_TRUE(k.AngleFromHeightEither(first, second, out));
+      // asin gives the acute angle; an obtuse corner takes the supplement, then the turn.
+      EXPECT_NEAR(AngleGap(V(out), DirectedAngle(q, r, s)), 0, 1e-9)
+          << t.qx << "," << t.qy << " size " << size;
+    }
+}
+
+TEST_F(KnownValues, RecordedDirections) {
+  // The chord of two points on a circle is recorded once, from a to b.
+  auto* circle = figure.Circle(0, 0, 2);
+  auto* a = figure.Point(2, 0);
+  auto* b = figure.Point(0, 2);
+  figure.Incidence(a, circle);
+  figure.Incidence(b, circle);
+  figure.StoreDirection(circle->centre.Get(), a, Symbol(0));
+  figure.StoreDirection(circle->centre.Get(), b, Symbol(M_PI / 2));
+  known.RecordDirection(a, b);
+  const edge* chord = figure.FindDirectionRelation(a, b);
+  ASSERT_TRUE(chord);
+  EXPECT_NEAR(AngleGap(V(SymEdge::ValueOfRelation(chord)), 0.75 * M_PI), 0, 1e-12);
+  // Tangent lines with polar normals either way round: the direction from the centre to the
+  // point of contact.
+  for (double turn : {M_PI / 2, -M_PI / 2}) {
+    Figure f;
+    SymKnownValues k(context, f);
+    auto* c = f.Circle(0, 0, 2);
+    auto* line = f.Line(0, std::sin(turn), -2 * std::sin(turn));
+    line->SetLine(SymLine(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), Symbol(turn))),
+                          Symbol(-2 * std::sin(turn))));
+    auto* contact = f.Point(0, 2);
+    f.Tangency(c, line);
+    k.RecordTangentNormalDirection(contact, c, line);
+    const edge* stored = f.FindDirectionRelation(c->centre.Get(), contact);
+    ASSERT_TRUE(stored) << turn;
+    EXPECT_NEAR(AngleGap(V(SymEdge::ValueOfRelation(stored)), M_PI / 2), 0, 1e-12) << turn;
+  }
+}
+
+// The same lookups over the context's own relations: the engine's incidences and the stored
+// distances and directions.
+TEST(KnownValuesInTheContext, StoreAndFindThroughTheContext) {
+  std::vector<gobject_ptr> outliving;
+  figure_engine engine;
+  SymVariableContext& context = SymVariableContext::InstallOn(engine);
+  SymKnownValues known(context);
+  auto point = [&](double x, double y) {
+    gobject_ptr p(new knownfigure::TwinPoint(s_point(x, y)));
+    outliving.push_back(p);
+    engine.add_object(p.Get());
+    return p.Get();
+  };
+  gobject* m = point(1, 1);
+  gobject* a = point(4, 5);
+  gobject* b = point(-4, 1);
+  gobject_ptr circle(new knownfigure::TwinCircle(m, a));
+  outliving.push_back(circle);
+  engine.add_object(circle.Get());
+  engine.add_object(new gincidence(b, circle.Get()));
+  // The radius point's own incidence: the radius, 5.
+  SymScalar out;
+  ASSERT_TRUE(known.FindKnownDistance(b, circle.Get(), out));
+  EXPECT_NEAR(V(out), 5, 1e-12);
+  // A distance computed between placed points is stored once, in the context.
+  a->set_a(gobject::a_run_context_mark, true);
+  b->set_a(gobject::a_run_context_mark, true);
+  bool found = true;
+  EXPECT_NEAR(V(known.PointPointDistance(a, b, found)), std::hypot(8, 4), 1e-12);
+  EXPECT_FALSE(found);
+  const int stored = context.Relations().count();
+  EXPECT_NEAR(V(known.PointPointDistance(b, a, found)), std::hypot(8, 4), 1e-12);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(context.Relations().count(), stored);
+  // Directions from the centre stored by the context give the chord from a to b.
+  context.RecordKnownDirection(m, a, Symbol(std::atan2(4, 3)));
+  context.RecordKnownDirection(m, b, Symbol(M_PI));
+  ASSERT_TRUE(known.FindKnownValue(a, b, out));
+  EXPECT_NEAR(AngleGap(V(out), std::atan2(-4, -8)), 0, 1e-12);
+}
+
+}  // namespace
