@@ -106,8 +106,7 @@ gobject_ptr SymFigureEngine::add_point(const SymVector& position, bool with_name
   return insert_new_object(p, name_category_if(with_name, name_category::point));
 }
 
-gobject_ptr SymFigureEngine::add_point_xy(const SymScalar& x, const SymScalar& y,
-                                          bool with_name) {
+gobject_ptr SymFigureEngine::add_point_xy(const SymScalar& x, const SymScalar& y, bool with_name) {
   return add_point(SymVector(x, y, false), with_name);
 }
 
@@ -248,8 +247,8 @@ gobject_ptr SymFigureEngine::add_slope(gobject* object, const SymScalar& slope, 
   return insert_valued_relation(relation, true, false, added);
 }
 
-gobject_ptr SymFigureEngine::add_coordinate(gobject* point, const SymScalar& x,
-                                            const SymScalar& y, bool& added) {
+gobject_ptr SymFigureEngine::add_coordinate(gobject* point, const SymScalar& x, const SymScalar& y,
+                                            bool& added) {
   rebind_if_needed();
   gobject_ptr relation(new SymCoordinates(point, SymVector(x, y, false)));
   return insert_valued_relation(relation, false, true, added);
@@ -310,8 +309,7 @@ gobject_ptr SymFigureEngine::add_zero_angle(gobject* a, gobject* b, bool& added)
   return insert_plain_relation(relation, added);
 }
 
-SymScalar SymFigureEngine::with_analysis_variables(const SymScalar& equation,
-                                                   const SymScalar& x_to,
+SymScalar SymFigureEngine::with_analysis_variables(const SymScalar& equation, const SymScalar& x_to,
                                                    const SymScalar& y_to) const {
   SymScalar copy = equation;
   copy.CopyTree();
@@ -324,8 +322,7 @@ gobject_ptr SymFigureEngine::add_line_equation(gobject* line, const SymScalar& e
   added = false;
   const EquationVariables analyser(formula_.get());
   SymLine value;
-  if (!analyser.LineFromEquation(with_analysis_variables(equation, analyser.X, analyser.Y),
-                                 value))
+  if (!analyser.LineFromEquation(with_analysis_variables(equation, analyser.X, analyser.Y), value))
     return gobject_ptr();
   rebind_if_needed();
   gobject_ptr relation(new SymLineEquation(line, value, equation, false));

@@ -31,8 +31,7 @@ class SymFigureEngine : public figure_engine {
   gobject_ptr add_point(const SymVector& position, bool with_name);
   gobject_ptr add_point_xy(const SymScalar& x, const SymScalar& y, bool with_name);
   // The line a x + b y + c = 0.
-  gobject_ptr add_line(const SymScalar& a, const SymScalar& b, const SymScalar& c,
-                       bool with_name);
+  gobject_ptr add_line(const SymScalar& a, const SymScalar& b, const SymScalar& c, bool with_name);
   gobject_ptr add_segment(gobject* p, gobject* q, bool with_name);
   gobject_ptr add_vector(gobject* p, gobject* q, bool with_name);
   gobject_ptr add_circle(gobject* first, gobject* second, bool with_name);
@@ -50,8 +49,8 @@ class SymFigureEngine : public figure_engine {
   gobject_ptr add_direction(gobject* object, SymScalar angle, bool in_degrees, bool& added);
   gobject_ptr add_slope(gobject* object, const SymScalar& slope, bool& added);
   gobject_ptr add_coordinate(gobject* point, const SymScalar& x, const SymScalar& y, bool& added);
-  gobject_ptr add_vector_coefficient(gobject* a, gobject* b, const SymScalar& x,
-                                     const SymScalar& y, bool& added);
+  gobject_ptr add_vector_coefficient(gobject* a, gobject* b, const SymScalar& x, const SymScalar& y,
+                                     bool& added);
   // On a curve: the point driven along it by the parameter, whose range is widened to hold
   // the parameter's current value.
   gobject_ptr add_point_proportional(gobject* point, gobject* carrier, SymScalar parameter,

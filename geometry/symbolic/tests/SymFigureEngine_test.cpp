@@ -79,10 +79,14 @@ TEST_F(SymFigureEngineTest, ValuedAddsSetTheSignAssumptionOfTheirValue) {
     int want;
   };
   const Case cases[] = {
-      {"distance of points", [&](const SymScalar& v) { return engine.add_distance(a.Get(), b.Get(), v, added); }, 1},
-      {"distance of point and line", [&](const SymScalar& v) { return engine.add_distance(b.Get(), l1.Get(), v, added); }, 1},
+      {"distance of points",
+       [&](const SymScalar& v) { return engine.add_distance(a.Get(), b.Get(), v, added); }, 1},
+      {"distance of point and line",
+       [&](const SymScalar& v) { return engine.add_distance(b.Get(), l1.Get(), v, added); }, 1},
       {"radius", [&](const SymScalar& v) { return engine.add_radius(c.Get(), v, added); }, 1},
-      {"angle", [&](const SymScalar& v) { return engine.add_angle(l1.Get(), l2.Get(), v, false, added); }, 3},
+      {"angle",
+       [&](const SymScalar& v) { return engine.add_angle(l1.Get(), l2.Get(), v, false, added); },
+       3},
   };
   for (const Case& k : cases) {
     SymScalar value = Typed(L"2*k+1");
@@ -234,8 +238,8 @@ TEST_F(SymFigureEngineTest, ObjectsAppendInCreationOrderAndTakeNames) {
   for (gobject* o : listed)
     if (!o->is_edge()) vertices.push_back(o);
   EXPECT_EQ(vertices, made);
-  const std::int32_t kinds[] = {gk_point, gk_point, gk_segment, gk_vector, gk_circle,
-                                gk_null_object};
+  const std::int32_t kinds[] = {gk_point,  gk_point,  gk_segment,
+                                gk_vector, gk_circle, gk_null_object};
   for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i]->kind(), kinds[i]) << i;
   EXPECT_FALSE(a->name().ToString().empty());
   EXPECT_FALSE(a->name() == b->name());
@@ -261,11 +265,16 @@ TEST_F(SymFigureEngineTest, ARefusedAddLeavesNothingBehind) {
     std::function<gobject_ptr()> add;
   };
   const Case cases[] = {
-      {"second distance", [&] { return engine.add_distance(b.Get(), a.Get(), Var(L"e", 2), added); }},
-      {"second angle", [&] { return engine.add_angle(l2.Get(), l1.Get(), Var(L"f", 2), false, added); }},
-      {"distance of crossing lines", [&] { return engine.add_distance(l1.Get(), l2.Get(), Var(L"g", 2), added); }},
-      {"line equation that is a circle", [&] { return engine.add_line_equation(l1.Get(), Typed(L"x^2+y^2=4"), added); }},
-      {"circle equation that is a line", [&] { return engine.add_circle_equation(l1.Get(), Typed(L"x+y=4"), added); }},
+      {"second distance",
+       [&] { return engine.add_distance(b.Get(), a.Get(), Var(L"e", 2), added); }},
+      {"second angle",
+       [&] { return engine.add_angle(l2.Get(), l1.Get(), Var(L"f", 2), false, added); }},
+      {"distance of crossing lines",
+       [&] { return engine.add_distance(l1.Get(), l2.Get(), Var(L"g", 2), added); }},
+      {"line equation that is a circle",
+       [&] { return engine.add_line_equation(l1.Get(), Typed(L"x^2+y^2=4"), added); }},
+      {"circle equation that is a line",
+       [&] { return engine.add_circle_equation(l1.Get(), Typed(L"x+y=4"), added); }},
   };
   for (const Case& c : cases) {
     const int objects = LiveCount(engine.objects());
