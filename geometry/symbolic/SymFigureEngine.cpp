@@ -117,16 +117,19 @@ gobject_ptr SymFigureEngine::add_line(const SymScalar& a, const SymScalar& b, co
 }
 
 gobject_ptr SymFigureEngine::add_segment(gobject* p, gobject* q, bool with_name) {
+  if (!p || !q) return gobject_ptr();
   gobject_ptr s(new SymGSegment(formula_.get(), p, q));
   return insert_new_object(s, name_category_if(with_name, name_category::line));
 }
 
 gobject_ptr SymFigureEngine::add_vector(gobject* p, gobject* q, bool with_name) {
+  if (!p || !q) return gobject_ptr();
   gobject_ptr v(new SymGVector(formula_.get(), p, q));
   return insert_new_object(v, name_category_if(with_name, name_category::vector));
 }
 
 gobject_ptr SymFigureEngine::add_circle(gobject* first, gobject* second, bool with_name) {
+  if (!first || !second) return gobject_ptr();
   gobject_ptr c(new SymGCircle(formula_.get(), first, second));
   return insert_new_object(c, name_category_if(with_name, name_category::circle));
 }
@@ -137,8 +140,15 @@ gobject_ptr SymFigureEngine::add_null_object() {
 }
 
 void SymFigureEngine::add_image(gobject* transform_vertex, gobject* source, gobject* image) {
-  const std::int32_t weight = source && source->kind() == gk_central_conic ? 0 : 2;
-  link_images(transform_vertex, source, image, weight);
+  if (!transform_vertex || !source || !image) return;
+  // The members of a central conic link with weight 0; the engine sees to that.
+  link_images(transform_vertex, source, image, 2);
+}
+
+void SymFigureEngine::transform_flagged(gobject& transform_vertex,
+                                        ZQObjectCreationHandler* handler) {
+  leave_trial();
+  make_images_of_flagged(transform_vertex, handler);
 }
 
 void SymFigureEngine::rebind_if_needed() {
@@ -172,7 +182,7 @@ gobject_ptr SymFigureEngine::insert_plain_relation(const gobject_ptr& relation, 
 gobject_ptr SymFigureEngine::add_incidence(gobject* a, gobject* b, bool& added) {
   leave_trial();
   added = false;
-  if (!a || !b) return gobject_ptr();
+  if (!a || !b || a == b) return gobject_ptr();
   const vertex* carrier = as_vertex(b);
   if (carrier && carrier->lies_on(a)) return gobject_ptr();
   gobject_ptr relation;
@@ -194,13 +204,17 @@ gobject_ptr SymFigureEngine::add_incidence(gobject* a, gobject* b, bool& added) 
 }
 
 gobject_ptr SymFigureEngine::add_tangency(gobject* a, gobject* b, bool& added) {
-  const bool conic = b && (b->kind() == gk_ellipse || b->kind() == gk_central_conic);
+  added = false;
+  if (!a || !b || a == b) return gobject_ptr();
+  const bool conic = (b->kind() == gk_ellipse || b->kind() == gk_central_conic);
   gobject_ptr relation(conic ? static_cast<gobject*>(new gellipse_tangency(a, b))
                              : static_cast<gobject*>(new gtangency(a, b)));
   return insert_plain_relation(relation, added);
 }
 
 gobject_ptr SymFigureEngine::add_distance(gobject* a, gobject* b, SymScalar value, bool& added) {
+  added = false;
+  if (!a || !b || a == b) return gobject_ptr();
   rebind_if_needed();
   assume_sign(value, kSignNonNegative);
   auto* distance = new SymDistance(a, b, value, true);
@@ -213,6 +227,8 @@ gobject_ptr SymFigureEngine::add_distance(gobject* a, gobject* b, SymScalar valu
 
 gobject_ptr SymFigureEngine::add_angle(gobject* a, gobject* b, SymScalar value, bool in_degrees,
                                        bool& added) {
+  added = false;
+  if (!a || !b || a == b) return gobject_ptr();
   // Unlike the other valued adds, the angle binds without rebinding first.
   assume_sign(value, kSignPositive);
   if (in_degrees) value = DegreesToRadians(value);
@@ -224,6 +240,8 @@ gobject_ptr SymFigureEngine::add_angle(gobject* a, gobject* b, SymScalar value, 
 }
 
 gobject_ptr SymFigureEngine::add_radius(gobject* circle, SymScalar value, bool& added) {
+  added = false;
+  if (!circle) return gobject_ptr();
   rebind_if_needed();
   assume_sign(value, kSignNonNegative);
   gobject_ptr relation(new SymRadius(circle, value));
@@ -232,6 +250,8 @@ gobject_ptr SymFigureEngine::add_radius(gobject* circle, SymScalar value, bool& 
 
 gobject_ptr SymFigureEngine::add_direction(gobject* object, SymScalar angle, bool in_degrees,
                                            bool& added) {
+  added = false;
+  if (!object) return gobject_ptr();
   rebind_if_needed();
   if (in_degrees) angle = DegreesToRadians(angle);
   angle.SetVariableRange(ZQReal(0), kFullTurn);
@@ -240,6 +260,8 @@ gobject_ptr SymFigureEngine::add_direction(gobject* object, SymScalar angle, boo
 }
 
 gobject_ptr SymFigureEngine::add_slope(gobject* object, const SymScalar& slope, bool& added) {
+  added = false;
+  if (!object) return gobject_ptr();
   rebind_if_needed();
   s_vector unit(1, slope.Value().value);
   unit.normalize();
@@ -249,6 +271,8 @@ gobject_ptr SymFigureEngine::add_slope(gobject* object, const SymScalar& slope, 
 
 gobject_ptr SymFigureEngine::add_coordinate(gobject* point, const SymScalar& x, const SymScalar& y,
                                             bool& added) {
+  added = false;
+  if (!point) return gobject_ptr();
   rebind_if_needed();
   gobject_ptr relation(new SymCoordinates(point, SymVector(x, y, false)));
   return insert_valued_relation(relation, false, true, added);
@@ -256,6 +280,8 @@ gobject_ptr SymFigureEngine::add_coordinate(gobject* point, const SymScalar& x, 
 
 gobject_ptr SymFigureEngine::add_vector_coefficient(gobject* a, gobject* b, const SymScalar& x,
                                                     const SymScalar& y, bool& added) {
+  added = false;
+  if (!a || !b || a == b) return gobject_ptr();
   rebind_if_needed();
   gobject_ptr relation(new SymVectorDifference(a, b, SymVector(x, y, false)));
   return insert_valued_relation(relation, false, false, added);
@@ -300,11 +326,15 @@ gobject_ptr SymFigureEngine::add_point_proportional(gobject* point, gobject* car
 }
 
 gobject_ptr SymFigureEngine::add_perpendicular(gobject* a, gobject* b, bool& added) {
+  added = false;
+  if (!a || !b || a == b) return gobject_ptr();
   gobject_ptr relation(new SymAngle(a, b, AngleValue(Pi() / SymScalar(2), 0)));
   return insert_plain_relation(relation, added);
 }
 
 gobject_ptr SymFigureEngine::add_zero_angle(gobject* a, gobject* b, bool& added) {
+  added = false;
+  if (!a || !b || a == b) return gobject_ptr();
   gobject_ptr relation(new SymAngle(a, b, AngleValue(SymScalar(0), 0)));
   return insert_plain_relation(relation, added);
 }
@@ -320,6 +350,7 @@ SymScalar SymFigureEngine::with_analysis_variables(const SymScalar& equation, co
 gobject_ptr SymFigureEngine::add_line_equation(gobject* line, const SymScalar& equation,
                                                bool& added) {
   added = false;
+  if (!line) return gobject_ptr();
   const EquationVariables analyser(formula_.get());
   SymLine value;
   if (!analyser.LineFromEquation(with_analysis_variables(equation, analyser.X, analyser.Y), value))
@@ -332,6 +363,7 @@ gobject_ptr SymFigureEngine::add_line_equation(gobject* line, const SymScalar& e
 gobject_ptr SymFigureEngine::add_circle_equation(gobject* circle, const SymScalar& equation,
                                                  bool& added) {
   added = false;
+  if (!circle) return gobject_ptr();
   const EquationVariables analyser(formula_.get());
   SymCircle value;
   if (!analyser.CircleFromEquation(with_analysis_variables(equation, analyser.X, analyser.Y),
@@ -343,6 +375,7 @@ gobject_ptr SymFigureEngine::add_circle_equation(gobject* circle, const SymScala
 }
 
 bool SymFigureEngine::can_add_distance(gobject* a, gobject* b) {
+  if (!a || !b) return false;
   const gobject_ptr trial(new SymDistance(a, b, SymScalar(0), true));
   return can_add(trial.Get());
 }

@@ -38,8 +38,11 @@ class SymFigureEngine : public figure_engine {
   gobject_ptr add_null_object();
   // The two linked image edges of source and image under the transform vertex.
   void add_image(gobject* transform_vertex, gobject* source, gobject* image);
+  // Every flagged object makes its image under the transform vertex.
+  void transform_flagged(gobject& transform_vertex, ZQObjectCreationHandler* handler);
 
-  // Relation adds; added tells whether the engine took the relation.
+  // Relation adds; added tells whether the engine took the relation. A missing object, or
+  // the same object at both ends, is refused.
   // a lies on b; a point always comes first, and a point on a point is refused.
   gobject_ptr add_incidence(gobject* a, gobject* b, bool& added);
   gobject_ptr add_tangency(gobject* a, gobject* b, bool& added);

@@ -15,7 +15,11 @@
 #include "engine/nodes/RVVariable.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gellipse.h"
+#include "geometry/solver/gimage.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/solver/gsegment.h"
+#include "geometry/solver/gtransform.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
@@ -275,6 +279,11 @@ TEST_F(SymFigureEngineTest, ARefusedAddLeavesNothingBehind) {
        [&] { return engine.add_line_equation(l1.Get(), Typed(L"x^2+y^2=4"), added); }},
       {"circle equation that is a line",
        [&] { return engine.add_circle_equation(l1.Get(), Typed(L"x+y=4"), added); }},
+      {"distance of a point to itself",
+       [&] { return engine.add_distance(a.Get(), a.Get(), Var(L"h", 2), added); }},
+      {"incidence of a line on itself",
+       [&] { return engine.add_incidence(l1.Get(), l1.Get(), added); }},
+      {"radius of no circle", [&] { return engine.add_radius(nullptr, Var(L"r", 2), added); }},
   };
   for (const Case& c : cases) {
     const int objects = LiveCount(engine.objects());
@@ -402,6 +411,35 @@ TEST_F(SymFigureEngineTest, AnAngleAndADirectionAreSolved) {
   const s_vector d1 = l1->as_line().normal, d2 = l2->as_line().normal;
   EXPECT_NEAR(d1.x.value / std::hypot(d1.x.value, d1.y.value), 0, 1e-9);
   EXPECT_NEAR(d1.x.value * d2.x.value + d1.y.value * d2.y.value, 0, 1e-9);
+}
+
+// The translation by (2, 1), defined by a numeric vector; the image of P lands at P + (2, 1).
+TEST_F(SymFigureEngineTest, AnImageIsLinkedToItsSourceAndPlacedByTheTransform) {
+  std::vector<gobject_ptr> keep;
+  auto add = [&](gobject* o) {
+    keep.emplace_back(o);
+    engine.add_object(o);
+    return o;
+  };
+  gobject* tail = add(new gpoint(s_point(0, 0)));
+  gobject* head = add(new gpoint(s_point(2, 1)));
+  gobject* v = add(new gvector(tail, head));
+  auto* shift = static_cast<gtransform*>(add(new gtranslation(s_vector(2, 1))));
+  shift->update_transform();
+  add(new gtransform_definition(shift, v));
+  const gobject_ptr p = Point(1, 1);
+  const gobject_ptr q = Point(9, 9);
+  const int before = LiveCount(engine.objects());
+  engine.add_image(shift, p.Get(), q.Get());
+  std::vector<gobject*> images;
+  for (gobject* o : Live(engine.objects()))
+    if (o->kind() == gk_image) images.push_back(o);
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(LiveCount(engine.objects()), before + 2);
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  const s_point image = q->position(), source = p->position();
+  EXPECT_NEAR(image.x.value - source.x.value, 2, 1e-9);
+  EXPECT_NEAR(image.y.value - source.y.value, 1, 1e-9);
 }
 
 }  // namespace
