@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/SymScalarArithmetic.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "geometry/numeric/s_vector.h"
 #include "geometry/solver/GeometryNameGenerator.h"
+#include "geometry/solver/gimage.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gon_curve.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtangency.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/EquationVariables.h"
@@ -20,16 +23,25 @@
 #include "geometry/symbolic/SymCoordinates.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymEllipse.h"
+#include "geometry/symbolic/SymEllipseEquation.h"
 #include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymGBasicEllipse.h"
+#include "geometry/symbolic/SymGCentralConic.h"
 #include "geometry/symbolic/SymGCircle.h"
+#include "geometry/symbolic/SymGCongruence3.h"
+#include "geometry/symbolic/SymGCongruence4.h"
+#include "geometry/symbolic/SymGDilatation.h"
 #include "geometry/symbolic/SymGLine.h"
 #include "geometry/symbolic/SymGNullObject.h"
 #include "geometry/symbolic/SymGPoint.h"
+#include "geometry/symbolic/SymGReflection.h"
+#include "geometry/symbolic/SymGRotation.h"
 #include "geometry/symbolic/SymGSegment.h"
+#include "geometry/symbolic/SymGTranslation.h"
 #include "geometry/symbolic/SymGVector.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymLineEquation.h"
-#include "geometry/symbolic/SymQuadraticForm.h"
 #include "geometry/symbolic/SymRadius.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/SymVectorDifference.h"
@@ -134,6 +146,21 @@ gobject_ptr SymFigureEngine::add_circle(gobject* first, gobject* second, bool wi
   return insert_new_object(c, name_category_if(with_name, name_category::circle));
 }
 
+gobject_ptr SymFigureEngine::add_parabola(gobject* first, gobject* second, bool with_name) {
+  if (!first || !second || first == second) return gobject_ptr();
+  gobject_ptr c(new SymGCentralConic(formula_.get(), first, second));
+  return insert_new_object(c, name_category_if(with_name, name_category::conic));
+}
+
+gobject_ptr SymFigureEngine::add_central_conic(gobject* d1, gobject* d2, gobject* d3,
+                                               conic_type type, bool with_name) {
+  if (d3 == d1 || d3 == d2) return add_parabola(d1, d2, with_name);
+  if (!d1 || !d2 || !d3 || d1 == d2) return gobject_ptr();
+  if (type != conic_type::ellipse && type != conic_type::hyperbola) return gobject_ptr();
+  gobject_ptr c(new SymGCentralConic(formula_.get(), d1, d2, d3, type));
+  return insert_new_object(c, name_category_if(with_name, name_category::conic));
+}
+
 gobject_ptr SymFigureEngine::add_null_object() {
   gobject_ptr o(new SymGNullObject(formula_.get()));
   return insert_new_object(o, kNoName);
@@ -149,6 +176,85 @@ void SymFigureEngine::transform_flagged(gobject& transform_vertex,
                                         ZQObjectCreationHandler* handler) {
   leave_trial();
   make_images_of_flagged(transform_vertex, handler);
+}
+
+bool SymFigureEngine::is_fresh_variable(const SymScalar& value) const {
+  const RValue* node = value.Node();
+  if (!node || node->TypeCode() != static_cast<std::int32_t>(NodeKind::Variable)) return false;
+  SymScalar known;
+  return !variables().find_variable_by_text(value.AsString(15), known);
+}
+
+void SymFigureEngine::insert_definition(gobject* transform, gobject* defining,
+                                        std::int32_t weight) {
+  gobject_ptr definition(new gtransform_definition(transform, defining));
+  static_cast<gobject*>(definition.Get())->set_degree_weight(weight);
+  insert_object(definition.Get(), false);
+}
+
+gobject_ptr SymFigureEngine::add_reflection(gobject* mirror) {
+  SymBasicGeomObj* line = SymBasicGeomObj::ForObject(mirror);
+  if (!line) return gobject_ptr();
+  gobject_ptr t(new SymGReflection(formula_.get(), line->SymbolicLine()));
+  leave_trial();
+  if (!add_object(t.Get(), false)) return gobject_ptr();
+  insert_definition(t.Get(), mirror, 2);
+  return t;
+}
+
+gobject_ptr SymFigureEngine::insert_central_transform(const gobject_ptr& transform, gobject* centre,
+                                                      const ZQReal& start, bool fresh) {
+  leave_trial();
+  transform->RegisterDefinitions(*this);
+  transform->BindExpression(*this);
+  if (!add_object(transform.Get(), false)) {
+    variables().rebind_needed = true;
+    update_variables(false);
+    return gobject_ptr();
+  }
+  auto* part = dynamic_cast<SymGCentralTransform*>(transform.Get());
+  if (fresh && part && part->HasValueBinding()) {
+    part->SetNumericValue(start);
+    part->PushIntoBinding();
+  }
+  variables().needs_solving = true;
+  update_variables(false);
+  insert_definition(transform.Get(), centre, 2);
+  if (part) part->UpdateTransform();
+  return transform;
+}
+
+gobject_ptr SymFigureEngine::add_rotation(gobject* centre, const SymScalar& angle) {
+  SymBasicGeomObj* point = SymBasicGeomObj::ForObject(centre);
+  if (!point) return gobject_ptr();
+  const bool fresh = is_fresh_variable(angle);
+  gobject_ptr t(new SymGRotation(formula_.get(), point->SymbolicPoint(), angle, angle.Value()));
+  return insert_central_transform(t, centre, ZQReal(M_PI / 2), fresh);
+}
+
+gobject_ptr SymFigureEngine::add_dilatation(gobject* centre, const SymScalar& factor) {
+  SymBasicGeomObj* point = SymBasicGeomObj::ForObject(centre);
+  if (!point) return gobject_ptr();
+  const bool fresh = is_fresh_variable(factor);
+  gobject_ptr t(new SymGDilatation(formula_.get(), point->SymbolicPoint(), factor, factor.Value()));
+  return insert_central_transform(t, centre, ZQReal(2), fresh);
+}
+
+gobject_ptr SymFigureEngine::add_translation(gobject* vector) {
+  auto* v = vector && vector->kind() == gk_vector ? static_cast<gvector*>(vector) : nullptr;
+  SymBasicGeomObj* tail = v ? SymBasicGeomObj::ForObject(v->end1.Get()) : nullptr;
+  SymBasicGeomObj* head = v ? SymBasicGeomObj::ForObject(v->end2.Get()) : nullptr;
+  if (!tail || !head) return gobject_ptr();
+  const SymPoint from = tail->SymbolicPoint();
+  const SymPoint to = head->SymbolicPoint();
+  const SymVector by(to.GetX() - from.GetX(), to.GetY() - from.GetY(), false);
+  gobject_ptr t(new SymGTranslation(formula_.get(), by));
+  leave_trial();
+  if (!add_object(t.Get(), false)) return gobject_ptr();
+  insert_definition(t.Get(), vector, 1);
+  insert_definition(t.Get(), v->end1.Get(), 1);
+  insert_definition(t.Get(), v->end2.Get(), 1);
+  return t;
 }
 
 void SymFigureEngine::rebind_if_needed() {
@@ -339,6 +445,19 @@ gobject_ptr SymFigureEngine::add_zero_angle(gobject* a, gobject* b, bool& added)
   return insert_plain_relation(relation, added);
 }
 
+gobject_ptr SymFigureEngine::add_congruence(gobject* p, gobject* q) {
+  if (!p || !q || p == q || p->kind() != gk_segment || q->kind() != gk_segment)
+    return gobject_ptr();
+  auto* first = static_cast<gsegment*>(p);
+  auto* second = static_cast<gsegment*>(q);
+  leave_trial();
+  gobject* common = first->shared_end(*second);
+  gobject_ptr relation(
+      common ? static_cast<gobject*>(new SymGCongruence3(formula_.get(), p, q, common))
+             : static_cast<gobject*>(new SymGCongruence4(formula_.get(), p, q)));
+  return add_object(relation.Get(), false) ? relation : gobject_ptr();
+}
+
 SymScalar SymFigureEngine::with_analysis_variables(const SymScalar& equation, const SymScalar& x_to,
                                                    const SymScalar& y_to) const {
   SymScalar copy = equation;
@@ -374,6 +493,26 @@ gobject_ptr SymFigureEngine::add_circle_equation(gobject* circle, const SymScala
   return insert_valued_relation(relation, false, false, added);
 }
 
+gobject_ptr SymFigureEngine::add_ellipse_equation(gobject* conic, const SymScalar& equation,
+                                                  bool& added) {
+  added = false;
+  SymGBasicEllipse* face = SymGBasicEllipse::ForObject(conic);
+  if (!face) return gobject_ptr();
+  const EquationVariables analyser(formula_.get());
+  SymEllipse value(formula_.get());
+  if (!analyser.ConicFromEquation(with_analysis_variables(equation, analyser.X, analyser.Y), value))
+    return gobject_ptr();
+  rebind_if_needed();
+  value.SetKind(face->GetEllipse().Kind());
+  const SymEllipse before = face->GetEllipse();
+  face->SetEllipse(value);
+  gobject_ptr relation(new SymEllipseEquation(conic, value, equation));
+  gobject_ptr result = insert_valued_relation(relation, false, false, added);
+  // A refused equation leaves the conic as it was.
+  if (!result) face->SetEllipse(before);
+  return result;
+}
+
 bool SymFigureEngine::can_add_distance(gobject* a, gobject* b) {
   if (!a || !b) return false;
   const gobject_ptr trial(new SymDistance(a, b, SymScalar(0), true));
@@ -402,7 +541,7 @@ bool SymFigureEngine::is_circle_equation(const SymScalar& equation) const {
 
 bool SymFigureEngine::is_conic_equation(const SymScalar& equation) const {
   const EquationVariables analyser(formula_.get());
-  SymQuadraticForm value(formula_.get());
+  SymEllipse value(formula_.get());
   return analyser.ConicFromEquation(with_analysis_variables(equation, analyser.X, analyser.Y),
                                     value);
 }

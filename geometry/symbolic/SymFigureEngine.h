@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/SymScalar.h"
+#include "geometry/numeric/s_ellipse.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymVector.h"
 
@@ -35,7 +36,20 @@ class SymFigureEngine : public figure_engine {
   gobject_ptr add_segment(gobject* p, gobject* q, bool with_name);
   gobject_ptr add_vector(gobject* p, gobject* q, bool with_name);
   gobject_ptr add_circle(gobject* first, gobject* second, bool with_name);
+  // The parabola through its vertex object and focus.
+  gobject_ptr add_parabola(gobject* first, gobject* second, bool with_name);
+  // An ellipse or hyperbola by its foci and a point; a third object that repeats the first or
+  // the second gives the parabola through the first two.
+  gobject_ptr add_central_conic(gobject* d1, gobject* d2, gobject* d3, conic_type type,
+                                bool with_name);
   gobject_ptr add_null_object();
+
+  // Transformations, tied to what defines them. A rotation's or dilatation's parameter that is
+  // a fresh variable starts at a quarter turn or at 2.
+  gobject_ptr add_reflection(gobject* mirror);
+  gobject_ptr add_rotation(gobject* centre, const SymScalar& angle);
+  gobject_ptr add_dilatation(gobject* centre, const SymScalar& factor);
+  gobject_ptr add_translation(gobject* vector);
   // The two linked image edges of source and image under the transform vertex.
   void add_image(gobject* transform_vertex, gobject* source, gobject* image);
   // Every flagged object makes its image under the transform vertex.
@@ -60,9 +74,13 @@ class SymFigureEngine : public figure_engine {
                                      bool& added);
   gobject_ptr add_perpendicular(gobject* a, gobject* b, bool& added);
   gobject_ptr add_zero_angle(gobject* a, gobject* b, bool& added);
+  // Equal lengths of two segments: of three points when they share an end, else of four.
+  gobject_ptr add_congruence(gobject* p, gobject* q);
   // Equations typed in x and y; one the analyser cannot read as that kind is refused.
   gobject_ptr add_line_equation(gobject* line, const SymScalar& equation, bool& added);
   gobject_ptr add_circle_equation(gobject* circle, const SymScalar& equation, bool& added);
+  // The conic object takes the analysed conic, of its own current kind.
+  gobject_ptr add_ellipse_equation(gobject* conic, const SymScalar& equation, bool& added);
 
   // Capability tests that try a temporary relation.
   bool can_add_distance(gobject* a, gobject* b);
@@ -83,6 +101,13 @@ class SymFigureEngine : public figure_engine {
   // Leaves the trial and inserts a relation that binds nothing.
   gobject_ptr insert_plain_relation(const gobject_ptr& relation, bool& added);
   void rebind_if_needed();
+  // The centre-based transformations: bound, started, tied to the centre.
+  gobject_ptr insert_central_transform(const gobject_ptr& transform, gobject* centre,
+                                       const ZQReal& start, bool fresh);
+  // A definition edge from the transformation to what defines it, of the given degree weight.
+  void insert_definition(gobject* transform, gobject* defining, std::int32_t weight);
+  // A single variable that the user's variables do not hold yet.
+  bool is_fresh_variable(const SymScalar& value) const;
   // x and y of the equation replaced by the analyser's X and Y, on a copy of its tree.
   SymScalar with_analysis_variables(const SymScalar& equation, const SymScalar& x_to,
                                     const SymScalar& y_to) const;
