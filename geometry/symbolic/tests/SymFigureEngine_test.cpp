@@ -23,6 +23,9 @@
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymGBasicEllipse.h"
+#include "geometry/symbolic/SymGCentralConic.h"
+#include "geometry/symbolic/SymGRotation.h"
 #include "geometry/symbolic/SymRadius.h"
 
 namespace {
@@ -440,6 +443,152 @@ TEST_F(SymFigureEngineTest, AnImageIsLinkedToItsSourceAndPlacedByTheTransform) {
   const s_point image = q->position(), source = p->position();
   EXPECT_NEAR(image.x.value - source.x.value, 2, 1e-9);
   EXPECT_NEAR(image.y.value - source.y.value, 1, 1e-9);
+}
+
+// The third object repeating one of the first two makes a parabola through those two.
+TEST_F(SymFigureEngineTest, ACentralConicOnARepeatedObjectIsAParabola) {
+  const gobject_ptr f1 = Point(-1, 0);
+  const gobject_ptr f2 = Point(1, 0);
+  const gobject_ptr on = Point(0, 1);
+  struct Case {
+    gobject* third;
+    conic_type type;
+    conic_type want;
+  };
+  const Case cases[] = {{on.Get(), conic_type::ellipse, conic_type::ellipse},
+                        {on.Get(), conic_type::hyperbola, conic_type::hyperbola},
+                        {f1.Get(), conic_type::ellipse, conic_type::parabola},
+                        {f2.Get(), conic_type::hyperbola, conic_type::parabola}};
+  for (const Case& c : cases) {
+    const gobject_ptr conic = engine.add_central_conic(f1.Get(), f2.Get(), c.third, c.type, true);
+    ASSERT_TRUE(conic);
+    EXPECT_EQ(conic->kind(), gk_central_conic);
+    EXPECT_EQ(static_cast<gcentral_conic*>(conic.Get())->type, c.want);
+    EXPECT_FALSE(conic->name().ToString().empty());
+  }
+}
+
+// The definition edges: weight 2 to a mirror or centre, weight 1 to a vector and its ends.
+TEST_F(SymFigureEngineTest, TransformationsAreTiedToWhatDefinesThem) {
+  const gobject_ptr c = Point(1, 1);
+  const gobject_ptr a = Point(0, 0);
+  const gobject_ptr b = Point(2, 1);
+  const gobject_ptr v = engine.add_vector(a.Get(), b.Get(), false);
+  const gobject_ptr mirror = LineThrough(0, 0, 1, 1);
+  struct Case {
+    const char* what;
+    std::function<gobject_ptr()> add;
+    std::int32_t kind;
+    std::vector<gobject*> defining;
+    std::int32_t weight;
+  };
+  const Case cases[] = {
+      {"reflection",
+       [&] { return engine.add_reflection(mirror.Get()); },
+       gk_reflection,
+       {mirror.Get()},
+       2},
+      {"rotation", [&] { return engine.add_rotation(c.Get(), Int(1)); }, gk_rotation, {c.Get()}, 2},
+      {"dilatation",
+       [&] { return engine.add_dilatation(c.Get(), Int(3)); },
+       gk_dilatation,
+       {c.Get()},
+       2},
+      {"translation",
+       [&] { return engine.add_translation(v.Get()); },
+       gk_translation,
+       {v.Get(), a.Get(), b.Get()},
+       1},
+  };
+  for (const Case& k : cases) {
+    const gobject_ptr t = k.add();
+    ASSERT_TRUE(t) << k.what;
+    EXPECT_EQ(t->kind(), k.kind) << k.what;
+    std::vector<gobject*> defining;
+    for (gobject* o : Live(engine.objects())) {
+      if (o->kind() != gk_transform_definition || Edge(gobject_ptr(o))->first_end() != t.Get())
+        continue;
+      defining.push_back(Edge(gobject_ptr(o))->second_end());
+      EXPECT_EQ(o->degree_weight(), k.weight) << k.what;
+    }
+    EXPECT_EQ(defining, k.defining) << k.what;
+  }
+  EXPECT_FALSE(engine.add_translation(mirror.Get()));
+  EXPECT_FALSE(engine.add_rotation(nullptr, Int(1)));
+}
+
+// A fresh variable starts at a quarter turn for a rotation and at 2 for a dilatation.
+TEST_F(SymFigureEngineTest, AFreshTransformParameterGetsItsStartValue) {
+  const gobject_ptr c = Point(0, 0);
+  const gobject_ptr p = Point(1, 0);
+  const gobject_ptr q = Point(5, 5);
+  const gobject_ptr t = engine.add_rotation(c.Get(), Var(L"rho", 0.25));
+  ASSERT_TRUE(t);
+  const gobject_ptr d = engine.add_dilatation(c.Get(), Var(L"k", 0.5));
+  ASSERT_TRUE(d);
+  const auto* rotation = static_cast<SymGRotation*>(t.Get());
+  EXPECT_NEAR(rotation->ParameterScalar().Value().value, M_PI / 2, 1e-12);
+  EXPECT_NEAR(static_cast<QuantitativeSymEdge*>(dynamic_cast<SymGCentralTransform*>(d.Get()))
+                  ->NumericValue()
+                  .value,
+              2, 1e-12);
+  // The image of (1, 0) a quarter turn about the origin is (0, 1).
+  engine.add_image(t.Get(), p.Get(), q.Get());
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  const s_point from = p->position(), to = q->position();
+  EXPECT_NEAR(to.x.value, -from.y.value, 1e-9);
+  EXPECT_NEAR(to.y.value, from.x.value, 1e-9);
+}
+
+TEST_F(SymFigureEngineTest, CongruentSegmentsAreSolvedToEqualLengths) {
+  const gobject_ptr a = Point(0, 0);
+  const gobject_ptr b = Point(3, 0);
+  const gobject_ptr c = Point(0, 2);
+  const gobject_ptr d = Point(5, 5);
+  const gobject_ptr e = Point(6, 7);
+  const gobject_ptr ab = engine.add_segment(a.Get(), b.Get(), false);
+  const gobject_ptr ac = engine.add_segment(a.Get(), c.Get(), false);
+  const gobject_ptr de = engine.add_segment(d.Get(), e.Get(), false);
+  bool added = false;
+  ASSERT_TRUE(engine.add_distance(a.Get(), b.Get(), Int(4), added));
+  const gobject_ptr three = engine.add_congruence(ab.Get(), ac.Get());
+  const gobject_ptr four = engine.add_congruence(ab.Get(), de.Get());
+  ASSERT_TRUE(three);
+  ASSERT_TRUE(four);
+  EXPECT_EQ(three->kind(), gk_congruence3);
+  EXPECT_EQ(four->kind(), gk_congruence4);
+  EXPECT_FALSE(engine.add_congruence(ab.Get(), ab.Get()));
+  EXPECT_FALSE(engine.add_congruence(ab.Get(), a.Get()));
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  EXPECT_NEAR(Distance(a->position(), b->position()), 4, 1e-9);
+  EXPECT_NEAR(Distance(a->position(), c->position()), 4, 1e-9);
+  EXPECT_NEAR(Distance(d->position(), e->position()), 4, 1e-9);
+}
+
+// The conic takes the typed conic, kept of its own kind; an object with no conic refuses.
+TEST_F(SymFigureEngineTest, AConicEquationGivesTheConicItsCoefficients) {
+  const gobject_ptr conic = engine.add_central_conic(Point(-1, 0).Get(), Point(1, 0).Get(),
+                                                     Point(0, 1).Get(), conic_type::ellipse, false);
+  ASSERT_TRUE(conic);
+  bool added = false;
+  const gobject_ptr r = engine.add_ellipse_equation(conic.Get(), Typed(L"x^2+4*y^2=4"), added);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(added);
+  EXPECT_EQ(r->kind(), gk_ellipse_equation);
+  SymScalar a11, a22, a12, a13, a23, a33;
+  const SymEllipse now = SymGBasicEllipse::ForObject(conic.Get())->GetEllipse();
+  EXPECT_EQ(now.Kind(), SymConicKind::Ellipse);
+  now.CopyCoefficients(a11, a22, a12, a13, a23, a33);
+  // x² + 4y² - 4 up to a common factor.
+  const double f = a11.Value().value;
+  ASSERT_NE(f, 0);
+  EXPECT_NEAR(a22.Value().value / f, 4, 1e-12);
+  EXPECT_NEAR(a12.Value().value / f, 0, 1e-12);
+  EXPECT_NEAR(a33.Value().value / f, -4, 1e-12);
+  EXPECT_FALSE(
+      engine.add_ellipse_equation(LineThrough(0, 0, 1, 0).Get(), Typed(L"x^2+y^2=4"), added));
+  EXPECT_FALSE(added);
+  EXPECT_FALSE(engine.add_ellipse_equation(conic.Get(), Typed(L"x^3+y=4"), added));
 }
 
 }  // namespace
