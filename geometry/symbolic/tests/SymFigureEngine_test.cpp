@@ -252,6 +252,9 @@ TEST_F(SymFigureEngineTest, ObjectsAppendInCreationOrderAndTakeNames) {
   EXPECT_FALSE(a->name() == b->name());
   EXPECT_EQ(engine.objects_by_name().find(a->name().ToString()), a.Get());
   EXPECT_TRUE(n->name().ToString().empty());
+  // A point starts at its position's numbers, before any solve.
+  EXPECT_EQ(b->position().x.value, 4);
+  EXPECT_EQ(b->position().y.value, 0);
 }
 
 // A refused relation comes back as no handle and leaves the variable engine as it was.
