@@ -1,0 +1,105 @@
+// Tests of the measurements on figures added through the facade and solved: the angle of a
+// triangle given by symbolic sides and the other exact answers, each judged after full
+// simplification, by the symbols it holds, and by its value at other numbers for them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/core/SymExpressionScalar.h"
+#include "engine/core/SymScalarArithmetic.h"
+#include "engine/markup/AlgebraParser.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymMeasurements.h"
+#include "geometry/symbolic/SymVariableContext.h"
+#include "geometry/symbolic/tests/support/ExactChecks.h"
+
+namespace {
+
+using exact_checks::SameExactly;
+using exact_checks::Simplified;
+using exact_checks::SymbolNames;
+using exact_checks::ValueWith;
+
+double Fresh(SymScalar s) {
+  s.Reevaluate();
+  return s.Value().value;
+}
+
+double LawOfCosines(double a, double b, double c) {
+  return std::acos((b * b + c * c - a * a) / (2 * b * c));
+}
+
+SymScalar Int(int v) {
+  return SymScalar(v);
+}
+
+// A facade with its measurements; one per figure.
+struct Figure {
+  Figure() : measure(engine, engine.Context()) {}
+
+  // A user variable, entered in the variable engine as the document enters it.
+  SymScalar UserVariable(const wchar_t* name, double value) {
+    SymScalar v(std::wstring(name), ZQReal(value), true);
+    engine.variables().variables().Add(v);
+    return v;
+  }
+  gobject_ptr Point(double x, double y) {
+    return engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), true);
+  }
+  gobject_ptr Segment(const gobject_ptr& p, const gobject_ptr& q) {
+    return engine.add_segment(p.Get(), q.Get(), false);
+  }
+  bool Distance(const gobject_ptr& p, const gobject_ptr& q, const SymScalar& value) {
+    bool added = false;
+    return engine.add_distance(p.Get(), q.Get(), value, added) && added;
+  }
+  bool Solve() { return engine.solve(false) == constraint_engine::solved; }
+
+  SymFigureEngine engine;
+  SymMeasurements measure;
+};
+
+// A triangle ABC with BC = a, AC = b, AB = c given by user variables; the angle from AB to AC
+// for every side choice, with A on either side of BC.
+TEST(SolvedMeasurements, TheAngleOfATriangleGivenBySymbolicSides) {
+  const double la = 6, lb = 5, lc = 4;
+  const double numericA = LawOfCosines(la, lb, lc);
+  const std::set<std::wstring> names = {L"a", L"b", L"c"};
+  for (double above : {1.0, -1.0}) {
+    Figure f;
+    const SymScalar a = f.UserVariable(L"a", la), b = f.UserVariable(L"b", lb),
+                    c = f.UserVariable(L"c", lc);
+    // Drawn roughly: B at the origin, C along x, A above (or below) BC.
+    const gobject_ptr B = f.Point(0, 0), C = f.Point(6.2, 0.1), A = f.Point(0.7, above * 3.8);
+    const gobject_ptr AB = f.Segment(A, B), AC = f.Segment(A, C);
+    ASSERT_TRUE(f.Distance(B, C, a));
+    ASSERT_TRUE(f.Distance(A, C, b));
+    ASSERT_TRUE(f.Distance(A, B, c));
+    ASSERT_TRUE(f.Solve());
+    const SymScalar law = acos(((b * b + c * c) - a * a) / ((Int(2) * b) * c));
+    for (int sa = -1; sa <= 1; ++sa) {
+      for (int sb = -1; sb <= 1; ++sb) {
+        const SymScalar got = f.measure.symbolic_angle(AB.Get(), AC.Get(), sa, sb, false);
+        const double numeric = f.measure.numeric_angle(AB.Get(), AC.Get(), sa, sb, false).value;
+        EXPECT_NEAR(Fresh(got), numeric, 1e-9) << sa << " " << sb << " above " << above;
+        const bool interior = std::fabs(numeric - numericA) < 1e-9;
+        ASSERT_TRUE(interior || std::fabs(numeric - (M_PI - numericA)) < 1e-9) << numeric;
+        EXPECT_TRUE(SameExactly(got, interior ? law : Pi() - law)) << got.AsString(6);
+        EXPECT_EQ(SymbolNames(Simplified(got)), names) << got.AsString(6);
+        for (auto [x, y, z] : {std::tuple(5.0, 6.0, 7.0), std::tuple(2.0, 3.0, 4.0),
+                               std::tuple(10.0, 7.0, 5.0)}) {
+          const double want = LawOfCosines(x, y, z);
+          EXPECT_NEAR(ValueWith(got, {{L"a", x}, {L"b", y}, {L"c", z}}),
+                      interior ? want : M_PI - want, 1e-9);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
