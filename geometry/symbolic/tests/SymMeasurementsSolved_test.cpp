@@ -59,6 +59,15 @@ struct Figure {
     return engine.add_distance(p.Get(), q.Get(), value, added) && added;
   }
   bool Solve() { return engine.solve(false) == constraint_engine::solved; }
+  // Typed text whose user variables are the variable engine's own.
+  SymScalar Typed(const std::wstring& text) {
+    AlgebraParser parser(1);
+    const SymExpression e = parser.Parse(CEString(text.c_str()), false);
+    EXPECT_EQ(parser.ErrorNumber(), 0);
+    SymScalar typed = static_cast<const SymExpressionScalar*>(e.Object())->Scalar();
+    engine.consolidate_expression(typed);
+    return typed;
+  }
 
   SymFigureEngine engine;
   SymMeasurements measure;
@@ -91,14 +100,51 @@ TEST(SolvedMeasurements, TheAngleOfATriangleGivenBySymbolicSides) {
         ASSERT_TRUE(interior || std::fabs(numeric - (M_PI - numericA)) < 1e-9) << numeric;
         EXPECT_TRUE(SameExactly(got, interior ? law : Pi() - law)) << got.AsString(6);
         EXPECT_EQ(SymbolNames(Simplified(got)), names) << got.AsString(6);
-        for (auto [x, y, z] : {std::tuple(5.0, 6.0, 7.0), std::tuple(2.0, 3.0, 4.0),
-                               std::tuple(10.0, 7.0, 5.0)}) {
+        for (auto [x, y, z] :
+             {std::tuple(5.0, 6.0, 7.0), std::tuple(2.0, 3.0, 4.0), std::tuple(10.0, 7.0, 5.0)}) {
           const double want = LawOfCosines(x, y, z);
           EXPECT_NEAR(ValueWith(got, {{L"a", x}, {L"b", y}, {L"c", z}}),
                       interior ? want : M_PI - want, 1e-9);
         }
       }
     }
+  }
+}
+
+TEST(SolvedMeasurements, TwoPointsAtADistanceAreThatFarApart) {
+  Figure f;
+  const SymScalar d = f.UserVariable(L"d", 2.5);
+  const gobject_ptr p = f.Point(1, 1), q = f.Point(3, 2);
+  ASSERT_TRUE(f.Distance(p, q, d));
+  ASSERT_TRUE(f.Solve());
+  for (const SymScalar& got : {f.measure.symbolic_distance(p.Get(), q.Get()),
+                               f.measure.symbolic_distance(q.Get(), p.Get())})
+    EXPECT_TRUE(SameExactly(got, d)) << got.AsString(6);
+  EXPECT_NEAR(f.measure.numeric_distance(p.Get(), q.Get()).value, 2.5, 1e-9);
+}
+
+// Sides 3, 4 and 5: the angles at the corners are exactly pi/2, acos(4/5) and acos(3/5).
+TEST(SolvedMeasurements, TheThreeFourFiveTriangle) {
+  Figure f;
+  const gobject_ptr A = f.Point(0, 0), B = f.Point(3.5, 0.2), C = f.Point(0.3, 3.2);
+  const gobject_ptr AB = f.Segment(A, B), AC = f.Segment(A, C), BC = f.Segment(B, C);
+  ASSERT_TRUE(f.Distance(A, B, Int(4)));
+  ASSERT_TRUE(f.Distance(A, C, Int(3)));
+  ASSERT_TRUE(f.Distance(B, C, Int(5)));
+  ASSERT_TRUE(f.Solve());
+  struct Corner {
+    gobject_ptr first, second;
+    SymScalar want;
+  };
+  const Corner corners[] = {
+      {AB, AC, Pi() / Int(2)}, {AB, BC, acos(Int(4) / Int(5))}, {AC, BC, acos(Int(3) / Int(5))}};
+  for (const Corner& k : corners) {
+    const SymScalar got = f.measure.symbolic_angle(k.first.Get(), k.second.Get(), 0, 0, false);
+    const double numeric =
+        f.measure.numeric_angle(k.first.Get(), k.second.Get(), 0, 0, false).value;
+    EXPECT_NEAR(Fresh(got), numeric, 1e-9);
+    const bool interior = std::fabs(numeric - Fresh(k.want)) < 1e-9;
+    EXPECT_TRUE(SameExactly(got, interior ? k.want : Pi() - k.want)) << got.AsString(6);
   }
 }
 
