@@ -1,14 +1,20 @@
 // Benchmarks of the constraint engine on strips of triangulated points: planning, running,
-// dragging.
+// dragging; and of the exact derivation: a strip given by symbols, a triangle's exact angle.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/SimplifyOptions.h"
+#include "engine/core/SymExpression.h"
+#include "engine/core/SymExpressionScalar.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymMeasurements.h"
+#include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
 
@@ -76,6 +82,76 @@ void strip_drag(benchmark::State& state, int n, bool middle) {
 
 BENCHMARK(strip_plan)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(strip_run)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The triangle of the exact answer: three points, two sides, the three distances given by user
+// variables, one solve, the angle at the common corner measured and fully simplified.
+SymScalar user_variable(SymFigureEngine& engine, const std::wstring& name, double value) {
+  SymScalar v(name, ZQReal(value), true);
+  engine.variables().variables().Add(v);
+  return v;
+}
+
+SymScalar fully_simplified(const SymScalar& e) {
+  SimplifyOptions options;
+  options.full = 1;
+  SymExpression held(e);
+  for (std::int32_t pass = 0; pass <= 4; ++pass) {
+    options.pass = pass;
+    held = held.FullSubstituteAndSimplify(options);
+  }
+  return held.Object()->AsScalar();
+}
+
+void measure_triangle_angle(benchmark::State& state) {
+  for (auto _ : state) {
+    SymFigureEngine engine;
+    const SymScalar a = user_variable(engine, L"a", 6), b = user_variable(engine, L"b", 5),
+                    c = user_variable(engine, L"c", 4);
+    const gobject_ptr B = engine.add_point_xy(SymScalar(0), SymScalar(0), true);
+    const gobject_ptr C = engine.add_point_xy(SymScalar(6), SymScalar(0), true);
+    const gobject_ptr A = engine.add_point_xy(SymScalar(1), SymScalar(4), true);
+    const gobject_ptr AB = engine.add_segment(A.Get(), B.Get(), false);
+    const gobject_ptr AC = engine.add_segment(A.Get(), C.Get(), false);
+    bool added = false;
+    engine.add_distance(B.Get(), C.Get(), a, added);
+    engine.add_distance(A.Get(), C.Get(), b, added);
+    engine.add_distance(A.Get(), B.Get(), c, added);
+    check(state, engine.solve(false));
+    SymMeasurements measure(engine, engine.Context());
+    benchmark::DoNotOptimize(
+        fully_simplified(measure.symbolic_angle(AB.Get(), AC.Get(), 0, 0, false)));
+  }
+}
+
+// The strip of points with its distances given by user variables; each pass replans and derives
+// every exact position.
+void solve_symbolic_strip(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  SymFigureEngine engine;
+  std::vector<gobject_ptr> points;
+  for (int i = 0; i < n; ++i)
+    points.push_back(
+        engine.add_point_xy(SymScalar(i), SymScalar(i % 2 ? ZQReal(0.9) : ZQReal(0)), false));
+  bool added = false;
+  for (int k = 2; k < n; ++k) {
+    for (int back : {1, 2}) {
+      gobject* p = points[static_cast<std::size_t>(k)].Get();
+      gobject* q = points[static_cast<std::size_t>(k - back)].Get();
+      const std::wstring name = L"d" + std::to_wstring(k) + L"_" + std::to_wstring(back);
+      engine.add_distance(
+          p, q, user_variable(engine, name, ::distance(p->position(), q->position()).value), added);
+    }
+  }
+  check(state, engine.solve(false));
+  for (auto _ : state) {
+    engine.set_dirty();
+    check(state, engine.solve(false));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(measure_triangle_angle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(solve_symbolic_strip)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 const bool registered = [] {
   for (const char* where : {"end", "middle"}) {

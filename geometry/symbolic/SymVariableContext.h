@@ -82,7 +82,7 @@ class SymVariableContext : public symbolic_context {
   SymVector NewVectorSymbols(const s_vector& w);
 
   // 0 u, 1 v, 2 theta, 3 d, 4 r, 5 c, 6 phi, 7 parameters, 8 psi; null for any other index.
-  NameGenerator* NameGenerator(int i) const;
+  ::NameGenerator* NameGenerator(int i) const;
 
   // Starts the names and the stored state again, unless nothing changed or the mechanics model
   // is nested.
