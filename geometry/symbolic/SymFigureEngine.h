@@ -8,6 +8,7 @@
 #include "engine/core/SymScalar.h"
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymMeasurements.h"
 #include "geometry/symbolic/SymVector.h"
 
 class SymFormula;
@@ -27,6 +28,8 @@ class SymFigureEngine : public figure_engine {
 
   SymFormula* Formula() const { return formula_.get(); }
   SymVariableContext& Context() const { return *context_; }
+  // The measurements the document asks of the figure, on this facade and its context.
+  SymMeasurements Measurements() { return SymMeasurements(*this, *context_); }
 
   // Object adds; a named object takes the next free name of its category.
   gobject_ptr add_point(const SymVector& position, bool with_name);

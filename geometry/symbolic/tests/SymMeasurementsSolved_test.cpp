@@ -40,7 +40,7 @@ SymScalar Int(int v) {
 
 // A facade with its measurements; one per figure.
 struct Figure {
-  Figure() : measure(engine, engine.Context()) {}
+  Figure() : measure(engine.Measurements()) {}
 
   // A user variable, entered in the variable engine as the document enters it.
   SymScalar UserVariable(const wchar_t* name, double value) {
