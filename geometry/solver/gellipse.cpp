@@ -158,7 +158,11 @@ s_point gellipse::project(const s_point& q) const {
   return ellipse.project(q);
 }
 
-s_line gellipse::tangent_line(const s_point& q, ZQReal /*t*/) const {
+s_line gellipse::tangent_line(const s_point& q, ZQReal t) const {
+  return tangent_at_nearest_point(q, t);
+}
+
+s_line gellipse::tangent_at_nearest_point(const s_point& q, ZQReal /*t*/) const {
   const s_point p = project(q);
   const s_ellipse& e = ellipse;
   s_vector n(e.A * p.x + e.C * p.y + e.D, e.C * p.x + e.B * p.y + e.E);

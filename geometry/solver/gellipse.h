@@ -33,9 +33,14 @@ class gellipse : public gcurve {
   s_point nearest_point(const s_point& q, int& flag) const override;
 
   s_point project(const s_point& q) const override;
+  // Forwards to tangent_at_nearest_point.
   s_line tangent_line(const s_point& q, ZQReal t) const override;
   s_circle curvature_circle(const s_point& q, ZQReal t, int& status) const override;
   ZQReal nearest_parameter(const s_point& q) const override;
+
+  // The tangent at the conic's point nearest q (project): the normal is half the gradient there.
+  // The parameter is not used.
+  s_line tangent_at_nearest_point(const s_point& q, ZQReal t) const;
 
   // The conic of a conic vertex (kinds 2, 3) or of a circle (kinds 4, 5) in its ellipse form;
   // false for other kinds.

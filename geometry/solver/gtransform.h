@@ -9,6 +9,8 @@
 class gtransform : public vertex {
  public:
   gtransform() = default;
+  // The flag answers is_concrete: a bare transform with a nonzero flag counts as defined.
+  explicit gtransform(std::int32_t flag) : construction_flag_(flag) {}
 
   std::int32_t kind() const override;
   // Removing the vector, mirror or centre removes the transform.

@@ -8,8 +8,8 @@
 #include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/Polynomial.h"
 #include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymEllipse.h"
 #include "geometry/symbolic/SymLine.h"
-#include "geometry/symbolic/SymQuadraticForm.h"
 
 namespace {
 
@@ -122,13 +122,16 @@ bool EquationVariables::LineFromEquation(const SymScalar& equation, SymLine& lin
   return true;
 }
 
-bool EquationVariables::ConicFromEquation(const SymScalar& equation,
-                                          SymQuadraticForm& conic) const {
+bool EquationVariables::ConicFromEquation(const SymScalar& equation, SymEllipse& conic) const {
   const SymScalar p = ZeroForm(equation);
   SymScalar a(0), c(0), b(0), d(0), e(0), f(0);
   if (!ConicCoefficients(p, a, c, b, d, e, f)) return false;
   // No quadratic term: a line, which no conic's axes or centre can be derived from.
   if (a.IsZero() && b.IsZero() && c.IsZero()) return false;
-  conic = SymQuadraticForm(context, a, c, Half(b), Half(d), Half(e), f);
+  try {
+    conic = SymEllipse(context, a, c, Half(b), Half(d), Half(e), f);
+  } catch (const AlgebraException&) {
+    return false;
+  }
   return true;
 }

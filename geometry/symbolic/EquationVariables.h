@@ -4,9 +4,9 @@
 #include "engine/core/SymScalar.h"
 
 class SymCircle;
+class SymEllipse;
 class SymFormula;
 class SymLine;
-class SymQuadraticForm;
 
 // The analyses never throw for a runaway expansion (they answer false); a cancellation still
 // unwinds. A false answer leaves every output as it was.
@@ -29,8 +29,9 @@ class EquationVariables {
   // X^2 + Y^2 + D X + E Y + F = 0 after division by the common leading coefficient.
   bool CircleFromEquation(const SymScalar& equation, SymCircle& circle) const;
   bool LineFromEquation(const SymScalar& equation, SymLine& line) const;
-  // The conic's symmetric form, with the XY, X and Y coefficients halved.
-  bool ConicFromEquation(const SymScalar& equation, SymQuadraticForm& conic) const;
+  // The conic of the symmetric form, with the XY, X and Y coefficients halved, owned by the
+  // record's formulas.
+  bool ConicFromEquation(const SymScalar& equation, SymEllipse& conic) const;
 
   SymScalar X;
   SymScalar Y;

@@ -5,6 +5,7 @@
 
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/gtransform.h"
+#include "geometry/symbolic/SymGTransform.h"
 #include "geometry/symbolic/SymTransform.h"
 
 namespace {
@@ -48,6 +49,11 @@ SymTransform ExactTransform(const transform& t) {
 }
 
 bool ExactTransformOf(const gobject& transformVertex, SymTransform& out) {
+  // A symbolic transformation keeps its map exactly, in the figure's symbols.
+  if (const auto* exact = dynamic_cast<const SymGTransform*>(&transformVertex)) {
+    out = exact->Transform();
+    return true;
+  }
   const auto* vertex = dynamic_cast<const gtransform*>(&transformVertex);
   if (!vertex) return false;
   out = ExactTransform(vertex->get_transform());

@@ -54,30 +54,6 @@ SymVector Normalized(SymVector v) {
   return v;
 }
 
-SymTransform Translation(const SymVector& v) {
-  const SymScalar zero(0);
-  const SymScalar one(1);
-  return SymTransform(Cartesian(one, zero), Cartesian(zero, one), Cartesian(v.GetX(), v.GetY()),
-                      Cartesian(one, zero), Cartesian(zero, one), Cartesian(-v.GetX(), -v.GetY()),
-                      SymScalar(1), SymScalar(1));
-}
-
-SymTransform UniformScaling(const SymScalar& k) {
-  const SymScalar zero(0);
-  const SymScalar ik = Reciprocal(k);
-  return SymTransform(Cartesian(k, zero), Cartesian(zero, k), Cartesian(zero, zero),
-                      Cartesian(ik, zero), Cartesian(zero, ik), Cartesian(zero, zero), k * k, k);
-}
-
-SymTransform Scaling(const SymScalar& a, const SymScalar& b) {
-  const SymScalar zero(0);
-  SymTransform t(Cartesian(a, zero), Cartesian(zero, b), Cartesian(zero, zero),
-                 Cartesian(Reciprocal(a), zero), Cartesian(zero, Reciprocal(b)),
-                 Cartesian(zero, zero), SymScalar(1), SymScalar(1));
-  t.UpdateDerived();
-  return t;
-}
-
 // b of the conic from its signed size: sqrt(size), or sqrt(-size) for a negative one.
 SymScalar MinorLength(const SymScalar& size) {
   return size.Value() >= ZQReal(0) ? sqrt(size) : sqrt(-size);
@@ -230,17 +206,18 @@ SymTransform SymEllipse::CanonicalTransform() const {
   SymVector u = Normalized(second_ - center_);
   if (kind_ == SymConicKind::Parabola) {
     // The canonical focus (0, 1/4) lands at the distance of the focus from the vertex.
-    SymTransform s = UniformScaling(Distance(center_, second_) * SymScalar(4));
+    SymTransform s = SymTransform::UniformScaling(Distance(center_, second_) * SymScalar(4));
     const CanonicalComparison canonical;
     const bool upwards =
         second_.GetX().Compare(center_.GetX(), canonical) == 0 && !(u.GetY().Value() < ZQReal(0));
     if (!upwards) s = SymTransform::Compose(SymTransform::FromCosSin(u.GetY(), -u.GetX()), s);
-    return SymTransform::Compose(Translation(center_), s);
+    return SymTransform::Compose(SymTransform::Translation(center_), s);
   }
   const SymScalar a = Distance(center_, second_);
   const SymScalar b = MinorLength(size_);
   const SymTransform r = SymTransform::FromCosSin(u.GetX(), u.GetY());
-  return SymTransform::Compose(Translation(center_), SymTransform::Compose(r, Scaling(a, b)));
+  return SymTransform::Compose(SymTransform::Translation(center_),
+                               SymTransform::Compose(r, SymTransform::Scaling(a, b)));
 }
 
 void SymEllipse::DeriveFromCoefficients(SymScalar a11, SymScalar a22, SymScalar a12, SymScalar a13,
@@ -335,25 +312,19 @@ bool SymEllipse::DeriveParabola(SymScalar a11, SymScalar a22, SymScalar a12, Sym
   const SymScalar q = ((a11 * a23 - a12 * a13) * two) / h;
   const SymScalar constant = a33 - pow(b, two);
   // (c·x + d·y + B)² = -(P·x + Q·y + C): the axis meets the tangent at the vertex.
-  ZQReal determinant;
-  const SymPoint vertex = IntersectLines(c, d, b, p, q, constant, determinant);
+  int status = 0;
+  const SymLine axis(c, d, b, false);
+  const SymLine tangent(p, q, constant, false);
+  const SymPoint vertex = owner_ ? owner_->IntersectLines(axis, tangent, status)
+                                 : SymFormula(nullptr).IntersectLines(axis, tangent, status);
   const SymScalar k = IntroduceVariable(((c * a23 - d * a13) * two) / pow(h, two));
   const SymPoint focus = AsPoint(vertex - (k / SymScalar(4)) * Cartesian(-d, c));
-  // Parallel lines (a double line, no parabola) make a zero divisor, even where a zero numerator
-  // has folded the quotient to 0.
-  if (IsZeroOrNonFinite(determinant) || !IsFinitePoint(vertex) || !IsFinitePoint(focus))
-    return false;
+  // Parallel lines (a double line, no parabola) make no vertex, even where a zero numerator
+  // would have folded the quotient to 0.
+  if (status != 0 || !IsFinitePoint(vertex) || !IsFinitePoint(focus)) return false;
   center_ = vertex;
   second_ = focus;
   return true;
-}
-
-SymPoint SymEllipse::IntersectLines(const SymScalar& a1, const SymScalar& b1, const SymScalar& c1,
-                                    const SymScalar& a2, const SymScalar& b2, const SymScalar& c2,
-                                    ZQReal& determinant) const {
-  const SymScalar d = IntroduceVariable(a1 * b2 - a2 * b1);
-  determinant = d.Value();
-  return SymPoint((b1 * c2 - b2 * c1) / d, (a2 * c1 - a1 * c2) / d);
 }
 
 void SymEllipse::Rederive() {

@@ -120,11 +120,6 @@ class SymEllipse : public SymGeometry {
   void FociFromCoefficients(SymVector* first, SymVector* second, s_point hint1, s_point hint2);
 
  private:
-  // The owner's line intersection by Cramer's rule, its divisor named.
-  SymPoint IntersectLines(const SymScalar& a1, const SymScalar& b1, const SymScalar& c1,
-                          const SymScalar& a2, const SymScalar& b2, const SymScalar& c2,
-                          ZQReal& determinant) const;
-
   SymPoint center_;
   SymPoint second_;
   SymScalar size_;

@@ -29,6 +29,7 @@
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymEllipse.h"
 #include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymGBasicEllipse.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymTransform.h"
@@ -505,6 +506,8 @@ SymScalar SymVariableContext::ParameterOfPointOnCurve(gobject* point, gobject* c
   SymBasicGeomObj* c = PartOf(curve);
   if (curve->kind() == gk_circle && p && c)
     return (p->SymbolicPoint() - c->SymbolicCircle().CenterPoint()).Angle();
+  if (SymGBasicEllipse* conic = SymGBasicEllipse::ForObject(curve); conic && p)
+    return conic->ParameterOfPoint(p->SymbolicPoint());
   ZQReal t(0);
   if (auto* g = dynamic_cast<gcurve*>(curve)) t = g->nearest_parameter(point->position());
   return NewSymbol(t);

@@ -100,4 +100,27 @@ TEST(GEllipse, ValuesAndStepChoice) {
   EXPECT_TRUE(free->choose_construction(step, false));
 }
 
+TEST(GEllipse, TangentAtNearestPointTouchesAtTheProjectedPoint) {
+  // x^2/4 + y^2 = 1 from its coefficients; P = (0, 3) projects to (0, 1), where y = 1 touches.
+  gellipse typed(s_ellipse(ZQReal(0.25), ZQReal(1), ZQReal(0), ZQReal(0), ZQReal(0), ZQReal(-1)));
+  const s_line l = typed.tangent_at_nearest_point(s_point(0, 3), ZQReal(0));
+  EXPECT_NEAR(l.normal.x.value, 0, 1e-12);
+  EXPECT_NEAR(l.normal.y.value, 1, 1e-12);
+  EXPECT_NEAR(l.c.value, -1, 1e-12);
+
+  // The same figure from its axis ends, turned, moved and scaled: the answer follows it, and
+  // the curve query gives the same line.
+  const s_vector up(-std::sin(0.3), std::cos(0.3));
+  for (double s : scales()) {
+    gellipse conic(s_ellipse(place(s, 0, 0), place(s, 2, 0), place(s, 0, 1), conic_type::ellipse));
+    const s_point q = place(s, 0, 1);
+    for (const s_line& t : {conic.tangent_at_nearest_point(place(s, 0, 3), ZQReal(5)),
+                            conic.tangent_line(place(s, 0, 3), ZQReal(0))}) {
+      EXPECT_NEAR(t.normal.x.value, up.x.value, 1e-9) << s;
+      EXPECT_NEAR(t.normal.y.value, up.y.value, 1e-9) << s;
+      EXPECT_NEAR(t.c.value, -dot(up, q).value, 1e-9 * s) << s;
+    }
+  }
+}
+
 }  // namespace

@@ -182,4 +182,25 @@ TEST(Transform, ClassesAndStepChoicesByOpenWeight) {
       0, 1e-12);
 }
 
+TEST(GTransform, BareTransformHoldsTheIdentityAndItsFlag) {
+  struct Case {
+    std::int32_t flag;
+    bool concrete;
+  };
+  const Case kCases[] = {{0, false}, {1, true}, {-3, true}};
+  for (const auto& c : kCases) {
+    RefCountPtr<gtransform> t(new gtransform(c.flag));
+    EXPECT_EQ(t->kind(), 29);
+    EXPECT_EQ(t->is_concrete(), c.concrete) << c.flag;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(t->get_transform().matrix_entry(i, j).value, i == j ? 1.0 : 0.0);
+    // Saving keeps the current map; a later change is undone by the swap.
+    t->save_value();
+    t->set_transform(transform::translation(s_vector(2, 3)));
+    t->swap_value();
+    EXPECT_EQ(t->get_transform().matrix_entry(0, 2).value, 0.0);
+  }
+}
+
 }  // namespace

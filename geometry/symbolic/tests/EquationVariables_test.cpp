@@ -15,8 +15,8 @@
 #include "engine/markup/AlgebraParser.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymEllipse.h"
 #include "geometry/symbolic/SymLine.h"
-#include "geometry/symbolic/SymQuadraticForm.h"
 
 namespace {
 
@@ -105,15 +105,15 @@ TEST(EquationVariables, TypedEquationsGiveCirclesLinesAndConics) {
       EXPECT_EQ(N(line.C()), 7) << name;
     }
 
-    SymQuadraticForm conic(nullptr);
+    SymEllipse conic(nullptr);
     const bool isConic = ev.ConicFromEquation(eq, conic);
     ASSERT_EQ(isConic, c.conic[0] != kNone) << name;
     if (isConic) {
-      const SymScalar got[] = {conic.Entry11(), conic.Entry22(), conic.Entry12(),
-                               conic.Entry13(), conic.Entry23(), conic.Entry33()};
+      const SymScalar got[] = {conic.A11(), conic.A22(), conic.A12(),
+                               conic.A13(), conic.A23(), conic.A33()};
       for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(N(got[k]), c.conic[k]) << name << " #" << k;
     } else {
-      EXPECT_EQ(N(conic.Entry33()), -1) << name << ": the unit circle stays";
+      EXPECT_EQ(N(conic.A33()), -1) << name << ": the unit circle stays";
     }
   }
 }
@@ -156,11 +156,11 @@ TEST(EquationVariables, SymbolicCoefficients) {
     EXPECT_DOUBLE_EQ(circle.F().ValueAt(a, ZQReal(av)).value, 3) << av;
   }
   // An X² coefficient that depends on Y is no conic; one in a alone is.
-  SymQuadraticForm conic(nullptr);
+  SymEllipse conic(nullptr);
   EXPECT_FALSE(ev.ConicFromEquation(a * Y * X * X + Y, conic));
   ASSERT_TRUE(ev.ConicFromEquation(a * X * X + a * X * Y + Y, conic));
-  EXPECT_DOUBLE_EQ(conic.Entry12().ValueAt(a, ZQReal(3)).value, 1.5);
-  EXPECT_DOUBLE_EQ(conic.Entry23().ValueAt(a, ZQReal(3)).value, 0.5);
+  EXPECT_DOUBLE_EQ(conic.A12().ValueAt(a, ZQReal(3)).value, 1.5);
+  EXPECT_DOUBLE_EQ(conic.A23().ValueAt(a, ZQReal(3)).value, 0.5);
   // A line whose X coefficient is a parameter.
   SymLine line;
   ASSERT_TRUE(ev.LineFromEquation(a * X - Y + a * a, line));
@@ -203,16 +203,15 @@ TEST(EquationVariables, GeneratedCirclesAndConics) {
     const SymScalar l2 = SymScalar(c[3]) * X + SymScalar(c[4]) * Y + SymScalar(c[5]);
     const int t = small(rng);
     const SymScalar eq(new EqualRValue(l1 * l2, SymScalar(t), false, false));
-    SymQuadraticForm q(nullptr);
+    SymEllipse q(nullptr);
     ASSERT_TRUE(ev.ConicFromEquation(eq, q)) << i;
     const SymScalar xy[] = {X, Y};
     for (int j = 0; j < 5; ++j) {
       const double x = point(rng), y = point(rng);
       const ZQReal at[] = {ZQReal(x), ZQReal(y)};
       const double want = (c[0] * x + c[1] * y + c[2]) * (c[3] * x + c[4] * y + c[5]) - t;
-      const double form = N(q.Entry11()) * x * x + 2 * N(q.Entry12()) * x * y +
-                          N(q.Entry22()) * y * y + 2 * N(q.Entry13()) * x + 2 * N(q.Entry23()) * y +
-                          N(q.Entry33());
+      const double form = N(q.A11()) * x * x + 2 * N(q.A12()) * x * y + N(q.A22()) * y * y +
+                          2 * N(q.A13()) * x + 2 * N(q.A23()) * y + N(q.A33());
       EXPECT_NEAR(form, want, 1e-9 * (1 + std::abs(want))) << i;
       EXPECT_NEAR(EquationVariables::ZeroForm(eq).ValueAtMany(xy, at, 2).value, want,
                   1e-9 * (1 + std::abs(want)));
@@ -232,8 +231,39 @@ TEST(EquationVariables, RunawayExpansionIsRefused) {
   EXPECT_FALSE(ev.LineCoefficients(ev.X + deep, a, b, c));
   SymCircle circle;
   EXPECT_FALSE(ev.CircleFromEquation(p + ev.Y * ev.Y, circle));
-  SymQuadraticForm conic(nullptr);
+  SymEllipse conic(nullptr);
   EXPECT_FALSE(ev.ConicFromEquation(p, conic));
+}
+
+}  // namespace
+
+namespace {
+
+// A typed conic is a conic of its own kind, placed where the equation puts it.
+TEST(EquationVariables, TypedConicsAreConicsOfTheirKind) {
+  const EquationVariables ev(nullptr);
+  const SymScalar X = ev.X, Y = ev.Y;
+  struct KindCase {
+    SymScalar equation;
+    SymConicKind kind;
+    double cx, cy;  // centre, or a parabola's vertex
+  };
+  const SymScalar one(1), two(2), four(4);
+  // (x - 1)²/4 + (y + 2)² = 1; x·y = 1; y = x² + 1.
+  const KindCase kCases[] = {
+      {(X - one) * (X - one) / four + (Y + two) * (Y + two) - one, SymConicKind::Ellipse, 1, -2},
+      {X * Y - one, SymConicKind::Hyperbola, 0, 0},
+      {Y - X * X - one, SymConicKind::Parabola, 0, 1},
+  };
+  for (const KindCase& c : kCases) {
+    SymEllipse conic(nullptr);
+    ASSERT_TRUE(ev.ConicFromEquation(c.equation, conic));
+    EXPECT_TRUE(conic.IsDefined());
+    EXPECT_FALSE(conic.IsGeometric());
+    EXPECT_EQ(conic.Kind(), c.kind);
+    EXPECT_NEAR(N(conic.CenterPoint().GetX()), c.cx, 1e-12);
+    EXPECT_NEAR(N(conic.CenterPoint().GetY()), c.cy, 1e-12);
+  }
 }
 
 }  // namespace

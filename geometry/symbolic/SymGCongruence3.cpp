@@ -1,0 +1,30 @@
+// The symbolic three-point congruence.
+#include "geometry/symbolic/SymGCongruence3.h"
+
+#include "geometry/solver/gincidence.h"
+#include "geometry/symbolic/SymDistance.h"
+
+SymGCongruence3::SymGCongruence3(SymFormula* formula, gobject* first_segment,
+                                 gobject* second_segment, gobject* common)
+    : SymGTwin<gcongruence3>(formula, first_segment, second_segment, common),
+      SymGCongruence(this) {}
+
+SymGCongruence3::~SymGCongruence3() = default;
+
+gobject_ptr SymGCongruence3::make_copy(gobject* first, gobject* second, gobject* common) const {
+  return gobject_ptr(new SymGCongruence3(Formula(), first, second, common));
+}
+
+std::int32_t SymGCongruence3::FirstEndIndex() const {
+  return first_segment() ? first_segment()->tag() : -1;
+}
+
+edge_ptr SymGCongruence3::make_link(std::int32_t i) {
+  // The apex stays on a plain incidence: it has no value to carry.
+  switch (i) {
+    case 1: return first_end ? edge_ptr(new SymDistance(first_end.Get(), this, false)) : edge_ptr();
+    case 2:
+      return second_end ? edge_ptr(new SymDistance(second_end.Get(), this, false)) : edge_ptr();
+    default: return gcongruence3::make_link(i);
+  }
+}

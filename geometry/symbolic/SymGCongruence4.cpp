@@ -1,0 +1,23 @@
+// The symbolic four-point congruence.
+#include "geometry/symbolic/SymGCongruence4.h"
+
+#include "geometry/symbolic/SymDistance.h"
+
+SymGCongruence4::SymGCongruence4(SymFormula* formula, gobject* first_segment,
+                                 gobject* second_segment)
+    : SymGTwin<gcongruence4>(formula, first_segment, second_segment), SymGCongruence(this) {}
+
+SymGCongruence4::~SymGCongruence4() = default;
+
+gobject_ptr SymGCongruence4::make_copy(gobject* first, gobject* second, gobject*) const {
+  return gobject_ptr(new SymGCongruence4(Formula(), first, second));
+}
+
+std::int32_t SymGCongruence4::FirstEndIndex() const {
+  return first_segment() ? first_segment()->tag() : -1;
+}
+
+edge_ptr SymGCongruence4::make_link(std::int32_t i) {
+  gobject* p = point(i);
+  return p ? edge_ptr(new SymDistance(p, this, false)) : edge_ptr();
+}

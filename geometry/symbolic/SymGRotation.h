@@ -1,0 +1,30 @@
+// The symbolic rotation: a numeric rotation with its exact centre, angle and map.
+#pragma once
+
+#include "geometry/solver/gtransform.h"
+#include "geometry/symbolic/SymGCentralTransform.h"
+
+// The angle is bound in the figure's variables as a relation's value is.
+class SymGRotation : public grotation, public SymGCentralTransform {
+ public:
+  // The formula is the engine's (may be null); the numeric rotation starts from the centre's
+  // cached numbers and the given angle.
+  SymGRotation(SymFormula* formula, const SymVector& centre, const SymScalar& angle,
+               ZQReal numericAngle);
+  ~SymGRotation() override;
+
+  // About the origin only when both centre components are the number 0 as they stand; then the
+  // angle's number goes to the numeric rotation, which is recomputed.
+  void UpdateTransform() override;
+
+  void RegisterDefinitions(figure_engine& engine) override { RegisterValueDefinition(engine); }
+  void BindExpression(figure_engine& engine) override { BindValue(engine); }
+  void UpdateExpressionValue(figure_engine& engine) override { UpdateFromBinding(engine); }
+  void ResetBinding(figure_engine&) override { PushIntoBinding(); }
+  void RequeueBinding(figure_engine& engine) override { RequeueValueBinding(engine); }
+  bool HasBinding() const override { return HasValueBinding(); }
+
+ protected:
+  gcentral_transform& NumericPart() override { return *this; }
+  const gcentral_transform& NumericPart() const override { return *this; }
+};
