@@ -79,7 +79,6 @@ bool ChooseSymbolicLineConstruction(vertex& v, SymFormula* owner,
     case ce_equation:
       if (!q) return offer<SymConstructLEquation>(step, create, owner, self, p);
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -215,8 +215,7 @@ bool choose_from_three(vertex& v, edge* p, edge* q, edge* r, std::unique_ptr<con
       }
       if (cq == ce_ngon_point) {
         const auto* joined = dynamic_cast<const vertex*>(far_end(p, v));
-        if (!is_incidence(p) || !joined || !joined->is_neighbour(far_end(q, v)) ||
-            !holds_point(v))
+        if (!is_incidence(p) || !joined || !joined->is_neighbour(far_end(q, v)) || !holds_point(v))
           return false;
         return offer<construct_c_ngon_special_point>(step, create, &v, q, false);
       }

@@ -159,8 +159,8 @@ const LineCase kLineCases[] = {
      Is<SymConstructLA>, true},
     {"line of an engine without a formula library",
      [](ChoiceFigure& f) -> gobject* {
-       SymGLine* l = f.Keep(new SymGLine(
-           nullptr, SymLine(SymScalar(0), SymScalar(1), SymScalar(-1), false)));
+       SymGLine* l =
+           f.Keep(new SymGLine(nullptr, SymLine(SymScalar(0), SymScalar(1), SymScalar(-1), false)));
        f.Relation<SymDistance>(f.Twin(0, 3), l, SymScalar(2), true);
        return l;
      },
@@ -241,8 +241,8 @@ TEST_F(ChoiceFigure, SolvedFigureHasExactLinesThatAgreeWithTheNumbers) {
     q.normalize();
     t.normalize();
     EXPECT_NEAR(std::fabs(dot(b.normal, q.normal).value), 1, 1e-12);
-    EXPECT_NEAR(std::fabs(signed_distance(s_point(0, -b.c.value / b.normal.y.value), q).value),
-                1.5, 1e-9);
+    EXPECT_NEAR(std::fabs(signed_distance(s_point(0, -b.c.value / b.normal.y.value), q).value), 1.5,
+                1e-9);
     EXPECT_NEAR(std::fabs(dot(q.normal, t.normal).value), std::cos(0.6), 1e-9);
   }
 
@@ -255,9 +255,8 @@ TEST_F(ChoiceFigure, SolvedFigureHasExactLinesThatAgreeWithTheNumbers) {
     SymScalar var;
     double value, distance, angle;
   };
-  const Setting settings[] = {{theta, -1.1, 1.5, 0.6}, {theta, 2.5, 1.5, 0.6},
-                              {c0, 7.0, 1.5, 0.6},     {d, 0.25, 0.25, 0.6},
-                              {d, 40.0, 40.0, 0.6},    {a, 1.2, 1.5, 1.2}};
+  const Setting settings[] = {{theta, -1.1, 1.5, 0.6}, {theta, 2.5, 1.5, 0.6}, {c0, 7.0, 1.5, 0.6},
+                              {d, 0.25, 0.25, 0.6},    {d, 40.0, 40.0, 0.6},   {a, 1.2, 1.5, 1.2}};
   for (const Setting& s : settings) {
     const UnitLine l0 = At(exact_base, s.var, s.value);
     const UnitLine l1 = At(parallel->SymbolicLine(), s.var, s.value);

@@ -251,8 +251,8 @@ TEST(RoundChoiceFigure, FigureOfTwinsSolvesThroughTheNumericSteps) {
     EXPECT_NEAR(c->position().x.value / s, x / s, 1e-9) << s;
     EXPECT_NEAR(c->position().y.value / s, std::sqrt(9 * s * s - x * x) / s, 1e-9) << s;
     for (SymGPoint* p : {a, b, c})
-      EXPECT_NEAR(distance(p->position(), round->position()).value / s,
-                  round->radius().value / s, 1e-9)
+      EXPECT_NEAR(distance(p->position(), round->position()).value / s, round->radius().value / s,
+                  1e-9)
           << s;
     EXPECT_FALSE(SymConstruction::IsDetermined(c));
     EXPECT_FALSE(SymConstruction::IsDetermined(round));

@@ -21,6 +21,7 @@ class ChoiceFigure : public twin_figure::TwinFigure {
   using TwinFigure::Keep;
   using TwinFigure::LineTwin;
   using TwinFigure::Segment;
+  using TwinFigure::Translation;
   using TwinFigure::Twin;
 
   // The engine takes every relation a case adds.
@@ -37,7 +38,8 @@ class ChoiceFigure : public twin_figure::TwinFigure {
     return p;
   }
   SymGLine* Line(double a, double b, double c) {
-    return LineTwin(SymLine(SymScalar(ZQReal(a)), SymScalar(ZQReal(b)), SymScalar(ZQReal(c)), false));
+    return LineTwin(
+        SymLine(SymScalar(ZQReal(a)), SymScalar(ZQReal(b)), SymScalar(ZQReal(c)), false));
   }
   // A circle twin without its own centre and point relations: only the relations a case adds
   // bear on it.
