@@ -110,8 +110,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
         const gobject* on = p->other_end(self);
         if (is_exact_parabola(v) || on == q->other_end(self) || on == r->other_end(self))
           return false;
-        return offer<construct_central_conic_oncurve_focus_focus>(step, create, &v, p, q, r,
-                                                                  kind);
+        return offer<construct_central_conic_oncurve_focus_focus>(step, create, &v, p, q, r, kind);
       }
       if (s && t && all_of_class({p, q, r, s, t}, ce_on_curve))
         return offer<construct_central_conic_oncurve5>(step, create, &v, p, q, r, s, t);

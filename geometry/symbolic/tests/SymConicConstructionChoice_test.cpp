@@ -23,8 +23,8 @@ using choice_figure::IsSymbolic;
 // The ellipse with foci (-3, 0), (3, 0) through (0, 4), with its own focus and on-curve
 // relations.
 SymGCentralConic* Ellipse(ChoiceFigure& f, SymFormula* owner) {
-  return f.Keep(new SymGCentralConic(owner, f.Twin(-3, 0), f.Twin(3, 0), f.Twin(0, 4),
-                                     conic_type::ellipse));
+  return f.Keep(
+      new SymGCentralConic(owner, f.Twin(-3, 0), f.Twin(3, 0), f.Twin(0, 4), conic_type::ellipse));
 }
 SymGCentralConic* Ellipse(ChoiceFigure& f) {
   return Ellipse(f, &f.formula);
@@ -152,8 +152,7 @@ TEST_F(ChoiceFigure, ConicTwinSolvesFromItsPoints) {
   SymGPoint* f1 = Twin(-3, 0);
   SymGPoint* f2 = Twin(3, 0);
   SymGPoint* on = Twin(0, 4);
-  SymGCentralConic* c =
-      Keep(new SymGCentralConic(&formula, f1, f2, on, conic_type::ellipse));
+  SymGCentralConic* c = Keep(new SymGCentralConic(&formula, f1, f2, on, conic_type::ellipse));
   ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
   on->set_position(s_point(0, 6));
   ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
