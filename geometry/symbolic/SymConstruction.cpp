@@ -10,6 +10,7 @@
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymCircle.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymVariableContext.h"
@@ -117,6 +118,50 @@ SymScalar SymConstruction::RadiusOf(const gobject& object) {
   if (object.shape_kind() != gk_circle) return SymScalar(0);
   const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(const_cast<gobject*>(&object));
   return record ? record->SymbolicRadius() : SymScalar(0);
+}
+
+SymScalar SymConstruction::ConditionOffset(const edge& relation, const gobject& /*target*/,
+                                           const gobject& known, int side) {
+  switch (known.shape_kind()) {
+    case gk_circle:
+    case gk_point: return CircleConditionOffset(relation, known, side);
+    case gk_line:
+    case gk_segment: return LineConditionOffset(relation);
+    default: return SymScalar(0);
+  }
+}
+
+SymScalar SymConstruction::CircleConditionOffset(const edge& relation, const gobject& known,
+                                                 int side) {
+  const SymScalar d = SymEdge::ValueOfRelation(&relation);
+  if (!MeasuresFromCircumference(relation, known)) return d;
+  const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(const_cast<gobject*>(&known));
+  const SymScalar rho = record ? record->SymbolicCircle().Radius() : SymScalar(0);
+  // Outside the known circle the centre lies d beyond its circumference, inside d short of it.
+  return side >= 0 ? (-d) + rho : d + rho;
+}
+
+SymScalar SymConstruction::LineConditionOffset(const edge& relation) {
+  return SymEdge::ValueOfRelation(&relation);
+}
+
+bool SymConstruction::MeasuresFromCircumference(const edge& relation, const gobject& k) {
+  if (k.kind() != gk_circle && k.kind() != gk_basic_circle) return false;
+  if (relation.kind() != gk_incidence) return true;
+  const gobject* other = relation.other_end(&k);
+  if (!other) return true;
+  switch (other->kind()) {
+    case gk_basic_circle:
+    case gk_circle:
+    case gk_line:
+    case gk_segment:
+    case gk_vector: return false;
+    default: return true;
+  }
+}
+
+bool SymConstruction::IsPointIncidence(const edge& relation, const gobject& target) {
+  return relation.kind() == gk_incidence && MeasuresFromCircumference(relation, target);
 }
 
 bool SymConstruction::IsDetermined(const gobject* object) {

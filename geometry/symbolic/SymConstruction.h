@@ -47,6 +47,20 @@ class SymConstruction {
   // 0 for an object without an exact record, and for a point.
   static SymScalar RadiusOf(const gobject& object);
 
+  // Condition offsets of the circle steps: a relation between the target circle (centre C,
+  // radius r) and a known object K reduces to an offset e and the numeric step's radius
+  // coefficient b. For a circular K the centres lie |e + b·r| apart; for a line-like K the
+  // signed distance of C from the line is -side·(b·r + e).
+  static SymScalar ConditionOffset(const edge& relation, const gobject& target,
+                                   const gobject& known, int side);
+  static SymScalar CircleConditionOffset(const edge& relation, const gobject& known, int side);
+  static SymScalar LineConditionOffset(const edge& relation);
+  // Whether the relation is measured from the circumference of the circle k: k is a circle and
+  // the relation is not an incidence of k with a circle, a line, a segment or a vector.
+  static bool MeasuresFromCircumference(const edge& relation, const gobject& k);
+  // A known point lies on the target circle.
+  static bool IsPointIncidence(const edge& relation, const gobject& target);
+
   // Bit 13 of word A: the target's exact record holds values derived in this run.
   static bool IsDetermined(const gobject* object);
   static void MarkDetermined(gobject& object);

@@ -82,6 +82,13 @@ class SymFormula {
   // centre: one point for external and internal tangency, whichever circle comes first.
   SymPoint TouchingPointOfCircles(SymCircle c1, SymCircle c2) const;
 
+  // Points with one free coordinate. On the line: a fresh distance symbol is the coordinate
+  // along the line's direction (ny, -nx), carrying that of the numeric point; with a fixed frame
+  // point the context places it relative to that point instead.
+  SymPoint FreePointOnLine(SymLine line, s_point target) const;
+  // The same on the parallel at signed distance d.
+  SymPoint FreePointAtDistanceFromLine(SymLine line, SymScalar d, s_point target) const;
+
  private:
   // The two intermediate-variable names: e itself without a context.
   SymScalar NameFirst(const SymScalar& e) const;

@@ -13,6 +13,8 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcongruence3.h"
+#include "geometry/solver/gcongruence4.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/vertex.h"
@@ -51,8 +53,9 @@ SymBasicGeomObj* RecordOf(gobject* o) {
   return o ? SymBasicGeomObj::ForObject(o) : nullptr;
 }
 
+// A congruence copy's point is that of the object it copies.
 SymPoint PointOf(gobject* o) {
-  const SymBasicGeomObj* r = RecordOf(o);
+  const SymBasicGeomObj* r = RecordOf(SymKnownValues::StandIn(o));
   return r ? r->SymbolicPoint() : SymPoint();
 }
 
@@ -75,6 +78,17 @@ SymScalar RadiusOf(gobject* o) {
 gobject* CentreOf(gobject* o) {
   auto* c = dynamic_cast<gcircle*>(o);
   return c ? c->centre.Get() : nullptr;
+}
+
+gcongruence3* ThreePoint(gobject* o) {
+  return o && o->kind() == gk_congruence3 ? dynamic_cast<gcongruence3*>(o) : nullptr;
+}
+
+// The end of the three-point congruence paired with p; null when p is neither end.
+gobject* OtherEndOf(const gcongruence3& k, const gobject* p) {
+  if (p && k.first_end.Get() == p) return k.second_end.Get();
+  if (p && k.second_end.Get() == p) return k.first_end.Get();
+  return nullptr;
 }
 
 SymScalar ValueOfRelation(const edge* r) {
@@ -181,6 +195,17 @@ SymKnownValues::SymKnownValues(SymVariableContext& context, Relations& relations
 
 SymKnownValues::~SymKnownValues() = default;
 
+gobject* SymKnownValues::StandIn(gobject* o) {
+  if (gcongruence3* k = ThreePoint(o)) return k->apex ? k->apex.Get() : o;
+  if (o && o->kind() == gk_congruence4) {
+    // The anchor is held uncounted; the point of its own segments is the counted one.
+    if (auto* k = dynamic_cast<gcongruence4*>(o))
+      for (std::int32_t i = 0; i < 4; ++i)
+        if (k->point(i) && k->point(i) == k->anchor_member()) return k->point(i);
+  }
+  return o;
+}
+
 SymScalar SymKnownValues::DistanceBetween(gobject* a, gobject* b) const {
   const std::int32_t ka = KindOf(a), kb = KindOf(b);
   if (IsPointLike(ka)) {
@@ -253,6 +278,8 @@ bool SymKnownValues::FindKnownDistance(gobject* a, gobject* b, SymScalar& out) {
 }
 
 SymScalar SymKnownValues::PointPointDistance(gobject* a, gobject* b, bool& found) {
+  a = StandIn(a);
+  b = StandIn(b);
   SymScalar out;
   found = FindKnownDistance(a, b, out);
   if (found) return out;
@@ -268,8 +295,11 @@ SymScalar SymKnownValues::PointPointDistance(gobject* a, gobject* b, bool& found
 }
 
 SymScalar SymKnownValues::PointLineDistance(gobject* a, gobject* b, bool& found) {
+  // A copy copies a point, never a line: as the line it stays itself.
+  const bool lineIsCopy = StandIn(b) != b;
+  a = StandIn(a);
   SymScalar out;
-  found = FindKnownDistance(a, b, out);
+  found = !lineIsCopy && FindKnownDistance(a, b, out);
   if (found) {
     const ZQReal side = signed_distance(a->position(), b->as_line());
     if (side.value * out.Value().value < 0) out = -out;
@@ -313,15 +343,23 @@ SymScalar SymKnownValues::PerpendicularDirection(gobject* a, gobject* b, const S
   return value - M_PI / 2 < 0 ? v + HalfPiTimes(3) : v - HalfPiTimes(1);
 }
 
+// From a congruence the direction from the object it copies serves when its own is unknown.
+bool SymKnownValues::DirectionFrom(gobject* m, gobject* p, SymScalar& out) {
+  if (KnownDirectionBetween(m, p, out)) return true;
+  gobject* copied = StandIn(m);
+  return copied != m && KnownDirectionBetween(copied, p, out);
+}
+
 // The chord from a to b is perpendicular to the bisector of the known directions from m.
 bool SymKnownValues::DirectionAcrossCentre(gobject* m, gobject* a, gobject* b, SymScalar& out) {
   SymScalar s1, s2;
-  if (!m || !KnownDirectionBetween(m, a, s1) || !KnownDirectionBetween(m, b, s2)) return false;
+  if (!m || !DirectionFrom(m, a, s1) || !DirectionFrom(m, b, s2)) return false;
   out = PerpendicularDirection(a, b, (s1 + s2) / SymScalar(2));
   return true;
 }
 
-// a and b both on one circle, or both at one known distance from a point m.
+// a and b both on one circle, the two ends of one three-point congruence, or both at one known
+// distance from a point m.
 bool SymKnownValues::ChordDirection(gobject* a, gobject* b, SymScalar& out) {
   for (edge* e : EdgesOf(a)) {
     gobject* other = e->other_end(a);
@@ -329,6 +367,9 @@ bool SymKnownValues::ChordDirection(gobject* a, gobject* b, SymScalar& out) {
     if (e->kind() == gk_incidence && IsCircle(KindOf(other))) {
       const bool bOn = EdgeBetween(b, other, gk_incidence) || EdgeBetween(other, b, gk_incidence);
       if (bOn && DirectionAcrossCentre(CentreOf(other), a, b, out)) return true;
+    } else if (e->kind() == gk_distance && ThreePoint(other)) {
+      if (OtherEndOf(*ThreePoint(other), a) == b && DirectionAcrossCentre(other, a, b, out))
+        return true;
     } else if (e->kind() == gk_distance && KindOf(other) == gk_point) {
       const edge* f = EdgeBetween(other, b, gk_distance);
       if (f && SameValue(ValueOfRelation(e), ValueOfRelation(f)) &&
@@ -339,7 +380,8 @@ bool SymKnownValues::ChordDirection(gobject* a, gobject* b, SymScalar& out) {
   return false;
 }
 
-// b and a third point r at one distance from the centre, the direction to r and the chord from
+// b and a third point r at one distance from the centre (on one circle about it, at equal
+// distances, or the two ends of a congruence copying it), the direction to r and the chord from
 // r to b known: the radii to r and b are mirror images in the chord's normal.
 bool SymKnownValues::RadiusFromChord(gobject* centre, gobject* b, SymScalar& out) {
   for (edge* e : EdgesOf(b)) {
@@ -350,6 +392,8 @@ bool SymKnownValues::RadiusFromChord(gobject* centre, gobject* b, SymScalar& out
         if (f->kind() == gk_incidence && f->other_end(other) != b &&
             KindOf(f->other_end(other)) == gk_point)
           thirds.push_back(f->other_end(other));
+    } else if (e->kind() == gk_distance && ThreePoint(other) && StandIn(other) == centre) {
+      if (gobject* r = OtherEndOf(*ThreePoint(other), b)) thirds.push_back(r);
     } else if (e->kind() == gk_distance && other == centre) {
       for (edge* f : EdgesOf(centre))
         if (f != e && f->kind() == gk_distance && KindOf(f->other_end(centre)) == gk_point &&
@@ -381,6 +425,33 @@ void SymKnownValues::RecordDirection(gobject* a, gobject* b) {
   SymScalar value;
   if (FindKnownValue(a, b, value))
     relations_.AddOrientedDirectionRelation(a, b, value, value.Value());
+}
+
+void SymKnownValues::RecordCongruenceDirections(gobject* congruence) {
+  const gcongruence3* k = ThreePoint(congruence);
+  if (!k || !k->apex) return;
+  for (gobject* end : {k->first_end.Get(), k->second_end.Get()})
+    if (end) RecordDirection(k->apex.Get(), end);
+}
+
+void SymKnownValues::RecordKnownDistance(gobject* a, gobject* b) {
+  a = StandIn(a);
+  b = StandIn(b);
+  if (!a || !b || a == b) return;
+  gobject* pa = IsCircle(KindOf(a)) && CentreOf(a) ? CentreOf(a) : a;
+  gobject* pb = IsCircle(KindOf(b)) && CentreOf(b) ? CentreOf(b) : b;
+  // Stored between centres, so the centres are asked too: a circle second is not.
+  SymScalar known;
+  if (FindKnownDistance(a, b, known) || FindKnownDistance(pa, pb, known)) return;
+  const SymScalar d = context_.IntroduceVariable2(DistanceBetween(pa, pb), kObjectDistance);
+  relations_.AddDistanceRelation(pa, pb, d);
+}
+
+void SymKnownValues::RecordCongruenceDistances(gobject* congruence) {
+  const gcongruence3* k = ThreePoint(congruence);
+  if (!k || !k->apex) return;
+  for (gobject* end : {k->first_end.Get(), k->second_end.Get()})
+    if (end) RecordKnownDistance(k->apex.Get(), end);
 }
 
 void SymKnownValues::RecordTangentNormalDirection(gobject* target, gobject* circle, gobject* line) {

@@ -1,5 +1,6 @@
 // Known values between graph objects: distances and directions found among stored relations or
-// computed from the objects' symbolic values, and angles from known sides and heights.
+// computed from the objects' symbolic values, recorded ones, and angles from known sides and
+// heights.
 #pragma once
 
 #include <memory>
@@ -41,14 +42,20 @@ class SymKnownValues {
   SymKnownValues& operator=(const SymKnownValues&) = delete;
   ~SymKnownValues();
 
+  // The object a congruence copy stands for: a three-point congruence copies its apex, a
+  // four-point one the point it was last placed at. Any other object stands for itself.
+  static gobject* StandIn(gobject* o);
+
   // The exact distance by the kinds of a and b: point-like, line-like or circle; 0 otherwise.
   SymScalar DistanceBetween(gobject* a, gobject* b) const;
   // A stored relation's value as a distance measured to centres; for a point or circle and a
   // line, signed by the side of the line a lies on.
   bool FindKnownDistance(gobject* a, gobject* b, SymScalar& out);
   // Between the points (or centres) of a and b; found is set when the value was already known.
+  // A congruence copy stands for the object it copies.
   SymScalar PointPointDistance(gobject* a, gobject* b, bool& found);
-  // The signed distance of a point (or a circle's centre) from a line.
+  // The signed distance of a point (or a circle's centre) from a line. A copy in the line's
+  // place is never looked up: what is known of it is known of the point it copies.
   SymScalar PointLineDistance(gobject* a, gobject* b, bool& found);
 
   // A direction angle from a to b: stored, from known coordinates, or from a chord or
@@ -60,9 +67,19 @@ class SymKnownValues {
 
   // Stores the known direction from a to b unless a direction relation joins them already.
   void RecordDirection(gobject* a, gobject* b);
+  // The directions from a three-point congruence's apex to its two ends; other objects add
+  // nothing.
+  void RecordCongruenceDirections(gobject* congruence);
   // A tangency of the circle and the line, whose normal is polar: the normal's angle is the
   // direction from the circle's centre to the target (the point of contact).
   void RecordTangentNormalDirection(gobject* target, gobject* circle, gobject* line);
+
+  // Names and stores the distance between a and b (for circles, between their centres) unless
+  // one is known already, so that each distance is stored once.
+  void RecordKnownDistance(gobject* a, gobject* b);
+  // The distances from a three-point congruence's apex to its two ends; other objects add
+  // nothing.
+  void RecordCongruenceDistances(gobject* congruence);
 
   // The angle between two segments with a common end, from three known sides (law of
   // cosines) or from a known side and a known height; oriented by the numeric figure.
@@ -73,6 +90,7 @@ class SymKnownValues {
  private:
   bool ConvertedDistance(gobject* a, gobject* b, SymScalar& out);
   bool ChordDirection(gobject* a, gobject* b, SymScalar& out);
+  bool DirectionFrom(gobject* m, gobject* p, SymScalar& out);
   bool DirectionAcrossCentre(gobject* m, gobject* a, gobject* b, SymScalar& out);
   bool RadiusFromChord(gobject* centre, gobject* b, SymScalar& out);
 

@@ -1,5 +1,6 @@
 // Tests of the known values between graph objects: distances read from relations, the chord
-// direction, stored computed distances and angles from known sides and heights.
+// direction, stored computed distances, congruence copies, recorded directions and distances,
+// and angles from known sides and heights.
 #include "geometry/symbolic/SymKnownValues.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gincidence.h"
+#include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/tests/support/KnownValueFigure.h"
 
@@ -410,6 +412,176 @@ TEST(KnownValuesInTheContext, StoreAndFindThroughTheContext) {
   context.RecordKnownDirection(m, b, Symbol(M_PI));
   ASSERT_TRUE(known.FindKnownValue(a, b, out));
   EXPECT_NEAR(AngleGap(V(out), std::atan2(-4, -8)), 0, 1e-12);
+}
+
+double Dist(gobject* p, gobject* q) {
+  return std::hypot(p->position().x.value - q->position().x.value,
+                    p->position().y.value - q->position().y.value);
+}
+
+double Direction(gobject* from, gobject* to) {
+  return std::atan2(to->position().y.value - from->position().y.value,
+                    to->position().x.value - from->position().x.value);
+}
+
+// A congruence |AB| = |AC| with a free apex A, and |PQ| = |RS| with Q free, solved by the
+// engine; X and Y are unrelated held points.
+class CongruenceCopies : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    a = solved.Point(0.3, 2.4, false);
+    b = solved.Point(0, 0);
+    c = solved.Point(2, 1);
+    k3 = solved.Congruence3(solved.Segment(a, b), solved.Segment(a, c), a);
+    p = solved.Point(4, 0);
+    q = solved.Point(5, 2, false);
+    k4 = solved.Congruence4(solved.Segment(p, q),
+                            solved.Segment(solved.Point(-2, -1), solved.Point(-1, -3)));
+    x = solved.Point(3, 4);
+    y = solved.Point(-3, 1);
+    ASSERT_TRUE(solved.Solve());
+    ASSERT_NEAR(Dist(a, b), Dist(a, c), 1e-9);
+    ASSERT_NEAR(Dist(p, q), std::hypot(1.0, 2.0), 1e-9);
+  }
+
+  knownfigure::SolvedFigure solved;
+  figure_engine engine;
+  SymVariableContext context{&engine.symbol_spaces()};
+  Figure store;
+  SymKnownValues known{context, store};
+  gobject *a, *b, *c, *p, *q, *x, *y;
+  SymGCongruence3* k3;
+  SymGCongruence4* k4;
+};
+
+TEST_F(CongruenceCopies, DistancesAcrossACopy) {
+  // The three-point copy stands for its apex, the four-point one for the point it was placed at.
+  EXPECT_EQ(SymKnownValues::StandIn(k3), a);
+  gobject* anchor = SymKnownValues::StandIn(k4);
+  ASSERT_NE(anchor, k4) << "the four-point copy was placed at one of its points";
+  EXPECT_NEAR(Dist(anchor, k4), 0, 1e-12);
+  EXPECT_EQ(SymKnownValues::StandIn(b), b);
+  EXPECT_EQ(SymKnownValues::StandIn(nullptr), nullptr);
+
+  // A relation of the apex is found from the copy, either way round.
+  store.Distance(a, x, Symbol(7.5));
+  bool found = false;
+  EXPECT_NEAR(V(known.PointPointDistance(k3, x, found)), 7.5, 1e-12);
+  EXPECT_TRUE(found);
+  EXPECT_NEAR(V(known.PointPointDistance(x, k3, found)), 7.5, 1e-12);
+  EXPECT_TRUE(found);
+
+  // Computed across the copies from the copied points, stored between them, found next time.
+  for (gobject* o : {a, anchor, y}) o->set_a(gobject::a_run_context_mark, true);
+  struct Case {
+    gobject* copy;
+    gobject* copied;
+  };
+  int stored = 0;
+  for (const Case& k : {Case{k3, a}, Case{k4, anchor}}) {
+    EXPECT_NEAR(V(known.DistanceBetween(k.copy, y)), Dist(k.copied, y), 1e-12);
+    EXPECT_NEAR(V(known.PointPointDistance(k.copy, y, found)), Dist(k.copied, y), 1e-12);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(store.StoredDistances(), ++stored);
+    EXPECT_TRUE(store.FindDistanceRelation(k.copied, y)) << "joins the copied point";
+    EXPECT_NEAR(V(known.PointPointDistance(y, k.copy, found)), Dist(k.copied, y), 1e-12);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(store.StoredDistances(), stored);
+  }
+  // From a line: the signed distance of the apex.
+  auto* line = store.Line(0, 1, -5);  // y = 5
+  EXPECT_NEAR(std::fabs(V(known.DistanceBetween(k3, line))), 5 - a->position().y.value, 1e-12);
+  EXPECT_NEAR(std::fabs(V(known.PointLineDistance(k3, line, found))), 5 - a->position().y.value,
+              1e-12);
+  EXPECT_FALSE(found);
+}
+
+// The two ends of a congruence: the chord between them from the directions out of the apex, or
+// out of the copy itself.
+TEST_F(CongruenceCopies, ChordOfTheCongruenceEnds) {
+  for (bool fromCopy : {false, true}) {
+    Figure f;
+    SymKnownValues k(context, f);
+    gobject* m = fromCopy ? static_cast<gobject*>(k3) : a;
+    f.StoreDirection(m, b, Symbol(Direction(a, b)));
+    f.StoreDirection(m, c, Symbol(Direction(a, c)));
+    SymScalar out;
+    ASSERT_TRUE(k.FindKnownValue(b, c, out)) << fromCopy;
+    EXPECT_NEAR(AngleGap(V(out), Direction(b, c)), 0, 1e-12) << fromCopy;
+    ASSERT_TRUE(k.FindKnownValue(c, b, out)) << fromCopy;
+    EXPECT_NEAR(AngleGap(V(out), Direction(c, b)), 0, 1e-12) << fromCopy;
+  }
+  // One radius direction is not enough.
+  store.StoreDirection(a, b, Symbol(Direction(a, b)));
+  SymScalar out;
+  EXPECT_FALSE(known.FindKnownValue(b, c, out));
+}
+
+// From the apex to each end, recorded once: the second radius mirrors the first in the chord.
+TEST_F(CongruenceCopies, RecordedDirectionsFromTheApex) {
+  store.StoreDirection(a, c, Symbol(Direction(a, c)));
+  store.StoreDirection(c, b, Symbol(Direction(c, b)));
+  for (int round = 0; round < 2; ++round) {
+    known.RecordCongruenceDirections(k3);
+    EXPECT_EQ(store.StoredDirections(), 1) << round;
+  }
+  const edge* recorded = store.FindDirectionRelation(a, b);
+  ASSERT_TRUE(recorded);
+  EXPECT_EQ(recorded->first_end(), a);
+  EXPECT_NEAR(AngleGap(V(SymEdge::ValueOfRelation(recorded)), Direction(a, b)), 0, 1e-12);
+  // Nothing to record from a four-point congruence or from no congruence.
+  for (gobject* o : {static_cast<gobject*>(k4), b, static_cast<gobject*>(nullptr)})
+    known.RecordCongruenceDirections(o);
+  EXPECT_EQ(store.StoredDirections(), 1);
+}
+
+TEST_F(CongruenceCopies, RecordedDistancesOnce) {
+  for (int round = 0; round < 2; ++round) {
+    known.RecordCongruenceDistances(k3);
+    EXPECT_EQ(store.StoredDistances(), 2) << round;
+  }
+  for (gobject* end : {b, c}) {
+    SymScalar out;
+    ASSERT_TRUE(known.FindKnownDistance(a, end, out));
+    EXPECT_NEAR(V(out), Dist(a, end), 1e-12);
+  }
+  for (gobject* o : {static_cast<gobject*>(k4), b, static_cast<gobject*>(nullptr)})
+    known.RecordCongruenceDistances(o);
+  EXPECT_EQ(store.StoredDistances(), 2);
+  // Across a copy, between the copied point and the other, in either order.
+  known.RecordKnownDistance(k3, y);
+  known.RecordKnownDistance(y, a);
+  known.RecordKnownDistance(k3, a);
+  EXPECT_EQ(store.StoredDistances(), 3);
+  const edge* stored = store.FindDistanceRelation(a, y);
+  ASSERT_TRUE(stored);
+  EXPECT_NEAR(V(SymEdge::ValueOfRelation(stored)), Dist(a, y), 1e-12);
+  // Circles: between the centres, once whichever circle comes first.
+  auto* c1 = store.Circle(1, 1, 1);
+  auto* c2 = store.Circle(4, 5, 2);
+  known.RecordKnownDistance(c1, c2);
+  known.RecordKnownDistance(c2, c1);
+  known.RecordKnownDistance(c1, c2->centre.Get());
+  EXPECT_EQ(store.StoredDistances(), 4);
+  stored = store.FindDistanceRelation(c1->centre.Get(), c2->centre.Get());
+  ASSERT_TRUE(stored);
+  EXPECT_NEAR(V(SymEdge::ValueOfRelation(stored)), 5, 1e-12);
+}
+
+// A distance the user gave is kept: only the other end's is recorded, in the context itself.
+TEST_F(CongruenceCopies, AGivenDistanceIsKeptInTheContext) {
+  SymVariableContext& own = SymVariableContext::InstallOn(solved.engine);
+  SymKnownValues k(own);
+  solved.engine.add_object(new SymDistance(a, b, Symbol(9), true));
+  const int before = own.Relations().count();
+  k.RecordCongruenceDistances(k3);
+  k.RecordCongruenceDistances(k3);
+  EXPECT_EQ(own.Relations().count(), before + 1);
+  SymScalar out;
+  ASSERT_TRUE(k.FindKnownDistance(a, b, out));
+  EXPECT_NEAR(V(out), 9, 1e-12);
+  ASSERT_TRUE(k.FindKnownDistance(c, a, out));
+  EXPECT_NEAR(V(out), Dist(a, c), 1e-12);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A small figure of graph objects with symbolic records, and a relation store over it, for the
-// known-value lookups.
+// A small figure of graph objects with symbolic records, a relation store over it, and figures
+// with congruences solved by the engine, for the known-value lookups.
 #include "geometry/symbolic/tests/support/KnownValueFigure.h"
 
 #include <cmath>
@@ -119,6 +119,7 @@ void Figure::AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value)
 
 void Figure::AddDirectionRelation(gobject* a, gobject* b, const SymScalar& value) {
   StoreDirection(a, b, value);
+  ++storedDirections_;
 }
 
 // Turned so that it points from a towards b in the figure.
@@ -127,6 +128,7 @@ void Figure::AddOrientedDirectionRelation(gobject* a, gobject* b, const SymScala
   const s_vector d = b->position() - a->position();
   const bool away = d.x.value * std::cos(angle.value) + d.y.value * std::sin(angle.value) < 0;
   StoreDirection(a, b, away ? value + Pi() : value);
+  ++storedDirections_;
 }
 
 bool Figure::KnownCoordinates(gobject* p, SymPoint& out) {
@@ -136,6 +138,32 @@ bool Figure::KnownCoordinates(gobject* p, SymPoint& out) {
       return true;
     }
   return false;
+}
+
+TwinPoint* SolvedFigure::Point(double x, double y, bool held) {
+  auto* p = new TwinPoint(s_point(x, y));
+  p->set_d(gobject::d_held | gobject::d_holdable, held);
+  points_.push_back(p);
+  return Add(p);
+}
+
+TwinSegment* SolvedFigure::Segment(gobject* first, gobject* second) {
+  return Add(new TwinSegment(first, second));
+}
+
+SymGCongruence3* SolvedFigure::Congruence3(gobject* first, gobject* second, gobject* common) {
+  return Add(new SymGCongruence3(nullptr, first, second, common));
+}
+
+SymGCongruence4* SolvedFigure::Congruence4(gobject* first, gobject* second) {
+  return Add(new SymGCongruence4(nullptr, first, second));
+}
+
+bool SolvedFigure::Solve() {
+  if (engine.solve_pass() != constraint_engine::solved) return false;
+  for (TwinPoint* p : points_)
+    p->SetPoint(SymPoint(Symbol(p->position().x.value), Symbol(p->position().y.value)));
+  return true;
 }
 
 }  // namespace knownfigure

@@ -1,5 +1,5 @@
-// A small figure of graph objects with symbolic records, and a relation store over it, for the
-// known-value lookups.
+// A small figure of graph objects with symbolic records, a relation store over it, and figures
+// with congruences solved by the engine, for the known-value lookups.
 #pragma once
 
 #include <string>
@@ -7,12 +7,15 @@
 
 #include "engine/core/SymScalar.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymGCongruence3.h"
+#include "geometry/symbolic/SymGCongruence4.h"
 #include "geometry/symbolic/SymKnownValues.h"
 
 namespace knownfigure {
@@ -80,6 +83,8 @@ class Figure : public SymKnownValues::Relations {
   bool KnownCoordinates(gobject* p, SymPoint& out) override;
 
   int StoredDistances() const { return storedDistances_; }
+  // Directions the lookups stored, oriented or not.
+  int StoredDirections() const { return storedDirections_; }
 
  private:
   edge* Attach(edge* e);
@@ -89,6 +94,32 @@ class Figure : public SymKnownValues::Relations {
   std::vector<edge_ptr> stored_;
   std::vector<std::pair<gobject*, SymPoint>> coordinates_;
   int storedDistances_ = 0;
+  int storedDirections_ = 0;
+};
+
+// Twin points, segments and congruences in an engine, solved numerically; after a solve every
+// point's symbols are renewed from its solved position, so exact and numeric values agree.
+class SolvedFigure {
+ public:
+  // Held points stay; free ones are moved by the solve.
+  TwinPoint* Point(double x, double y, bool held = true);
+  TwinSegment* Segment(gobject* first, gobject* second);
+  SymGCongruence3* Congruence3(gobject* first, gobject* second, gobject* common);
+  SymGCongruence4* Congruence4(gobject* first, gobject* second);
+  bool Solve();
+
+  figure_engine engine;
+
+ private:
+  template <class T>
+  T* Add(T* o) {
+    kept_.emplace_back(o);
+    engine.add_object(o);
+    return o;
+  }
+
+  std::vector<gobject_ptr> kept_;
+  std::vector<TwinPoint*> points_;
 };
 
 }  // namespace knownfigure

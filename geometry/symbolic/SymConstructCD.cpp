@@ -1,0 +1,82 @@
+// The symbolic point or circle centre from one condition.
+#include "geometry/symbolic/SymConstructCD.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/solver/gbasic_geomobj.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_rules.h"
+#include "geometry/symbolic/AddedVariableNotifier.h"
+#include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymVariableContext.h"
+
+namespace {
+
+// Moves the numeric target onto its exact value unless it already agrees, relative to the
+// size of its coordinates.
+void FollowExactPoint(gobject& target, const s_point& p) {
+  gbasic_geomobj* numeric = as_geomobj(&target);
+  if (!numeric || !std::isfinite(p.x.value) || !std::isfinite(p.y.value) ||
+      p.x.kind != ZQReal::Finite || p.y.kind != ZQReal::Finite)
+    return;
+  const s_point now = target.position();
+  const double size = std::max({1.0, std::fabs(p.x.value), std::fabs(p.y.value)});
+  if (std::fabs(now.x.value - p.x.value) <= 1e-8 * size &&
+      std::fabs(now.y.value - p.y.value) <= 1e-8 * size)
+    return;
+  numeric->set_position(p);
+}
+
+}  // namespace
+
+void SymConstructCD::compute() {
+  SymVariableContext* names = context();
+  // Once the frame's rotation is fixed the step reads its direction from the figure again.
+  if (names && names->alternative_flag(1)) prepare();
+  if (!ComputeNumeric()) return;
+  SymBasicGeomObj* record = TargetRecord();
+  gobject* known = other_.Get();
+  const SymBasicGeomObj* knownRecord = known ? SymBasicGeomObj::ForObject(known) : nullptr;
+  if (!record || !knownRecord || !names || !formulas()) {
+    skip();
+    return;
+  }
+  const SymScalar d = RelationDistance(*relation_, side());
+  const s_point shown = target_->position();
+  SymPoint x;
+  if (relation_rules::is_straight(known)) {
+    const SymLine line = knownRecord->SymbolicLine();
+    x = relation_->kind() == gk_incidence ? formulas()->FreePointOnLine(line, shown)
+                                          : formulas()->FreePointAtDistanceFromLine(line, d, shown);
+  } else if (relation_rules::is_round(known)) {
+    const SymPoint centre = knownRecord->SymbolicPoint();
+    SymScalar theta;
+    x = formulas()->PointOnCircleAtFreeAngle(centre, d, offset_ + centre.ToNumeric(), theta);
+    gobject* from = known;
+    if (known->shape_kind() == gk_circle) {
+      auto* circle = dynamic_cast<gcircle*>(known);
+      from = circle ? circle->centre.Get() : nullptr;
+    }
+    if (from) {
+      names->RecordKnownDirection(from, target_.Get(), theta);
+      AddedVariableNotifier::AnnounceDirection(names->Notifier(), gobject_ptr(from), target_,
+                                               theta);
+    }
+  } else {
+    skip();
+    return;
+  }
+  names->IntroduceVectorVariables(x, 0);
+  if (target_->has_c(gobject::c_rigid)) {
+    record->SetDirection(x);
+  } else {
+    const SymScalar r = names->NewRadiusSymbol(target_->radius());
+    record->SetCircle(SymCircle(x, r));
+    if (names->Notifier().Accepts(r)) names->Notifier().RadiusAdded(target_, r);
+  }
+  MarkDetermined(*target_);
+  FollowExactPoint(*target_, record->SymbolicPoint().ToNumeric());
+}

@@ -1,0 +1,14 @@
+// The symbolic point or circle centre at a distance from (or on) one known object.
+#pragma once
+
+#include "geometry/solver/construct_c_d.h"
+#include "geometry/symbolic/SymConstructionStep.h"
+
+// The degree of freedom the condition leaves becomes a fresh symbol carrying the numeric
+// figure's value: a distance along a known line, or an angle around a known centre.
+class SymConstructCD : public SymConstructionStep<construct_c_d> {
+ public:
+  using SymConstructionStep::SymConstructionStep;
+
+  void compute() override;
+};

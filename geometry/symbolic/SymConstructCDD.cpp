@@ -1,0 +1,214 @@
+// The symbolic point or circle centre from two conditions.
+#include "geometry/symbolic/SymConstructCDD.h"
+
+#include <cmath>
+
+#include "engine/core/SymScalarArithmetic.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_rules.h"
+#include "geometry/solver/vertex.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymBaseVector.h"
+#include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymKnownValues.h"
+#include "geometry/symbolic/SymVariableContext.h"
+
+namespace {
+
+bool IsRound(const gobject* o) {
+  return relation_rules::is_round(o);
+}
+
+bool IsStraight(const gobject* o) {
+  return relation_rules::is_straight(o);
+}
+
+bool IsIncidence(const edge& e) {
+  return e.kind() == gk_incidence;
+}
+
+SymBasicGeomObj* RecordOf(gobject* o) {
+  return o ? SymBasicGeomObj::ForObject(o) : nullptr;
+}
+
+// The centre point object of a circle made from one; null for any other object.
+gobject* CentreObject(gobject* o) {
+  auto* c = dynamic_cast<gcircle*>(o);
+  return c ? c->centre.Get() : nullptr;
+}
+
+}  // namespace
+
+void SymConstructCDD::compute() {
+  if (!ComputeNumeric()) return;
+  SymBasicGeomObj* record = TargetRecord();
+  if (!record || !formulas() || !context() || !RecordOf(other1_.Get()) ||
+      !RecordOf(other2_.Get())) {
+    skip();
+    return;
+  }
+  SymPoint x;
+  if (!ComputeCentre(x)) {
+    skip();
+    return;
+  }
+  if (SymVariableContext* names = context()) names->IntroduceVectorVariables(x, 0);
+  record->SetDirection(x);
+  // Tangent to a circle and through a point of it (or of a concentric one): twice its size.
+  if (target_->shape_kind() == gk_circle &&
+      relation_rules::same_or_concentric_at(*relation1_, *relation2_, *target_) &&
+      other1_->shape_kind() == gk_circle)
+    record->SetSize(SymScalar(2) * RadiusOf(*other1_), 1);
+  MarkDetermined(*target_);
+  RegisterDerivedRelations();
+}
+
+bool SymConstructCDD::ComputeCentre(SymPoint& x) {
+  gobject* k1 = other1_.Get();
+  gobject* k2 = other2_.Get();
+  const SymScalar d1 = RelationDistance(*relation1_, side1());
+  const SymScalar d2 = RelationDistance(*relation2_, side2());
+  const SymBasicGeomObj* r1 = RecordOf(k1);
+  const SymBasicGeomObj* r2 = RecordOf(k2);
+  const SymFormula& f = *formulas();
+  int status = 0;
+  if (IsStraight(k1) && IsStraight(k2)) {
+    if (IsIncidence(*relation1_) && IsIncidence(*relation2_))
+      x = f.IntersectLines(r1->SymbolicLine(), r2->SymbolicLine(), status);
+    else
+      x = f.PointAtDistancesFromLines(r1->SymbolicLine(), d1, r2->SymbolicLine(), d2, status);
+    return status == 0;
+  }
+  SymKnownValues known(*context());
+  bool found = false;
+  // One line-like and one point-like object: the branch is the numeric step's along the line
+  // from the point's foot, turned round when the point-like object comes first.
+  if (IsStraight(k1) != IsStraight(k2) && (IsRound(k1) || IsRound(k2))) {
+    const bool lineFirst = IsStraight(k1);
+    gobject* line = lineFirst ? k1 : k2;
+    gobject* round = lineFirst ? k2 : k1;
+    const edge& onLine = lineFirst ? *relation1_ : *relation2_;
+    const edge& onRound = lineFirst ? *relation2_ : *relation1_;
+    const SymScalar dLine = lineFirst ? d1 : d2;
+    const SymScalar dRound = lineFirst ? d2 : d1;
+    const SymLine l = RecordOf(line)->SymbolicLine();
+    const SymPoint p = RecordOf(round)->SymbolicPoint();
+    const int b = lineFirst ? branch() : -branch();
+    if (IsIncidence(onLine)) {
+      if (round->shape_kind() == gk_circle && IsIncidence(onRound)) {
+        if (gobject* q = FindCommonKnownPoint(round, line)) {
+          // The second meeting of the line with the circle: Q reflected through the foot.
+          const SymPoint foot = f.FootOfPerpendicular(p, l);
+          const SymPoint qp = RecordOf(q)->SymbolicPoint();
+          const SymVector v = SymScalar(2) * foot - qp;
+          x = SymPoint(v.GetX(), v.GetY());
+          return true;
+        }
+      }
+      const SymScalar s = known.PointLineDistance(round, line, found);
+      x = f.PointAtDistanceBesideLine(p, dRound, l, s, b, status);
+    } else {
+      const SymScalar s = known.PointLineDistance(round, line, found);
+      x = f.PointAtDistancesFromPointAndLine(p, dRound, l, dLine, s, b, status);
+    }
+    return status == 0;
+  }
+  if (IsRound(k1) && IsRound(k2)) {
+    if (IsTouchingPointOfTangentCircles()) {
+      x = f.TouchingPointOfCircles(r1->SymbolicCircle(), r2->SymbolicCircle());
+      return true;
+    }
+    const SymScalar s = known.PointPointDistance(k1, k2, found);
+    const s_point shown = TargetRecord()->SymbolicPoint().ToNumeric();
+    x = f.IntersectCircles(r1->SymbolicPoint(), d1, r2->SymbolicPoint(), d2, s, -branch(), status,
+                           shown);
+    return status == 0;
+  }
+  return false;
+}
+
+bool SymConstructCDD::IsTouchingPointOfTangentCircles() const {
+  const auto* k1 = dynamic_cast<const vertex*>(other1_.Get());
+  const auto* t = dynamic_cast<const vertex*>(target_.Get());
+  if (!k1 || !t) return false;
+  return k1->is_tangent(other2_.Get()) && t->is_incident(other1_.Get()) &&
+         t->is_incident(other2_.Get());
+}
+
+gobject* SymConstructCDD::FindCommonKnownPoint(gobject* circle, gobject* line) const {
+  gobject* found = nullptr;
+  if (!circle->incident_edges()) return nullptr;
+  circle->incident_edges()->for_each([&](gobject& o) {
+    if (found || o.is_removed() || !o.is_edge() || o.kind() != gk_incidence) return;
+    gobject* q = static_cast<edge&>(o).other_end(circle);
+    if (!q || q == target_.Get() || q->kind() != gk_point || !IsDetermined(q)) return;
+    const auto* v = dynamic_cast<const vertex*>(q);
+    if (v && v->is_incident(line)) found = q;
+  });
+  return found;
+}
+
+void SymConstructCDD::RegisterDerivedRelations() {
+  SymVariableContext* names = context();
+  if (!names) return;
+  gobject* k1 = other1_.Get();
+  gobject* k2 = other2_.Get();
+  gobject* t = target_.Get();
+  const bool inc1 = IsIncidence(*relation1_);
+  const bool inc2 = IsIncidence(*relation2_);
+  // The target on a circle lies its radius from the centre.
+  auto knownDistance = [&](gobject* circle) {
+    gobject* centre = CentreObject(circle);
+    if (centre && !names->FindDistanceRelation(t, centre))
+      names->AddDistanceRelation(t, centre, RadiusOf(*circle));
+  };
+  SymKnownValues known(*names);
+  if (IsStraight(k1) && IsStraight(k2)) {
+    if (inc1) RegisterPointsOnPolarLine(k1, RecordOf(k1)->SymbolicLine());
+    if (inc2) RegisterPointsOnPolarLine(k2, RecordOf(k2)->SymbolicLine());
+    return;
+  }
+  if (IsStraight(k1) && IsRound(k2)) {
+    if (inc1) {
+      RegisterPointsOnPolarLine(k1, RecordOf(k1)->SymbolicLine());
+      if (k2->shape_kind() == gk_circle && inc2) known.RecordTangentNormalDirection(t, k2, k1);
+    }
+    if (inc2 && k2->shape_kind() == gk_circle) knownDistance(k2);
+    return;
+  }
+  if (IsRound(k1) && IsStraight(k2) && inc2) {
+    RegisterPointsOnPolarLine(k2, RecordOf(k2)->SymbolicLine());
+    if (k1->shape_kind() == gk_circle && inc1) known.RecordTangentNormalDirection(t, k1, k2);
+  }
+  if (IsRound(k1) && inc1 && k1->shape_kind() == gk_circle) knownDistance(k1);
+}
+
+void SymConstructCDD::RegisterPointsOnPolarLine(gobject* lineObject, const SymLine& line) {
+  if (line.Normal().Representation().Kind() != SymBaseVector::kPolar) return;
+  if (!lineObject->incident_edges()) return;
+  lineObject->incident_edges()->for_each([&](gobject& o) {
+    if (o.is_removed() || !o.is_edge() || o.kind() != gk_incidence) return;
+    gobject* q = static_cast<edge&>(o).other_end(lineObject);
+    if (q && q != target_.Get()) RegisterPointDirection(q, line);
+  });
+}
+
+void SymConstructCDD::RegisterPointDirection(gobject* q, const SymLine& line) {
+  SymVariableContext* names = context();
+  if (!names || !IsDetermined(q)) return;
+  const SymVector normal = line.Normal();
+  if (normal.Representation().Kind() != SymBaseVector::kPolar) return;
+  gobject* a = q->kind() == gk_circle ? CentreObject(q) : q;
+  gobject* b = target_->kind() == gk_circle ? CentreObject(target_.Get()) : target_.Get();
+  if (!a || !b) return;
+  // Along the line, a quarter turn from the normal, the way the figure shows from a to b.
+  const SymScalar theta = normal.Angle();
+  const double t = theta.Value().value;
+  const s_point pa = a->position(), pb = b->position();
+  const double along =
+      -std::sin(t) * (pb.x.value - pa.x.value) + std::cos(t) * (pb.y.value - pa.y.value);
+  const SymScalar quarter = Pi() / SymScalar(2);
+  names->RecordKnownDirection(a, b, along >= 0 ? theta + quarter : theta - quarter);
+}
