@@ -19,9 +19,14 @@
 #include "geometry/solver/round_construction_choice.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymConstructCD.h"
+#include "geometry/symbolic/SymConstructCDD.h"
+#include "geometry/symbolic/SymConstructCDDFreeRadius.h"
+#include "geometry/symbolic/SymConstructCDDRadius.h"
+#include "geometry/symbolic/SymNullPointConstruction.h"
 
-// Until the exact point and circle steps are built, every branch makes the numeric step its
-// symbolic step will wrap, with the same relations.
+// Where the exact step of a branch is not built yet, the branch makes the numeric step that
+// step will wrap, with the same relations.
 
 namespace {
 
@@ -102,14 +107,15 @@ bool independent_distances(vertex& v, const edge& e1, const edge& e2) {
   return two_distance_test(v, e1, e2);
 }
 
-bool choose_from_one(vertex& v, edge* p, std::unique_ptr<construction>& step, bool create) {
+bool choose_from_one(vertex& v, SymFormula* owner, edge* p, std::unique_ptr<construction>& step,
+                     bool create) {
   switch (class_of(p)) {
-    case ce_distance: return offer<construct_c_d>(step, create, &v, p);
+    case ce_distance: return offer<SymConstructCD>(step, create, owner, &v, p);
     // The radius step puts the relation's radius on the numeric circle too.
     case ce_radius: return offer<construct_c_radius>(step, create, &v, p);
     case ce_on_curve:
       if (const gobject* o = far_end(p, v); o && o->kind() == gk_point)
-        return offer<construct_c_d>(step, create, &v, p);
+        return offer<SymConstructCD>(step, create, owner, &v, p);
       if (!holds_point(v)) return false;
       return offer<construct_p_on_curve>(step, create, &v, p);
     case ce_animation:
@@ -123,10 +129,11 @@ bool choose_from_one(vertex& v, edge* p, std::unique_ptr<construction>& step, bo
   }
 }
 
-bool choose_from_two(vertex& v, edge* p, edge* q, edge* r, std::unique_ptr<construction>& step,
-                     bool create) {
+bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
+                     std::unique_ptr<construction>& step, bool create) {
   gobject* self = &v;
-  if (v.is_held()) return offer<null_construction>(step, create, self);
+  // Free: fresh symbols at its numbers. Pinned: its numbers are its exact values.
+  if (v.is_held()) return offer<SymNullPointConstruction>(step, create, owner, self);
   if (v.has_fixed_bit()) return offer<null_construction>(step, create, self);
   const std::int32_t cq = class_of(q);
   switch (class_of(p)) {
@@ -136,8 +143,9 @@ bool choose_from_two(vertex& v, edge* p, edge* q, edge* r, std::unique_ptr<const
     case ce_distance:
       if (cq == ce_distance) {
         if (!independent_distances(v, *p, *q)) return false;
-        if (v.has_c(gobject::c_rigid)) return offer<construct_c_d_d>(step, create, &v, p, q, r);
-        return offer<construct_c_d_d_free_radius>(step, create, &v, p, q);
+        if (v.has_c(gobject::c_rigid))
+          return offer<SymConstructCDD>(step, create, owner, &v, p, q, r);
+        return offer<SymConstructCDDFreeRadius>(step, create, owner, &v, p, q);
       }
       if (cq == ce_radius) return offer<construct_c_d_radius>(step, create, &v, p, q);
       // A point on a line touching an ellipse has no step of either kind yet.
@@ -185,8 +193,8 @@ bool choose_from_two(vertex& v, edge* p, edge* q, edge* r, std::unique_ptr<const
   }
 }
 
-bool choose_from_three(vertex& v, edge* p, edge* q, edge* r, std::unique_ptr<construction>& step,
-                       bool create) {
+bool choose_from_three(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
+                       std::unique_ptr<construction>& step, bool create) {
   if (v.is_held() || v.has_fixed_bit()) return false;
   const bool fixed_radius = v.has_c(gobject::c_rigid);
   const std::int32_t cq = class_of(q);
@@ -202,7 +210,7 @@ bool choose_from_three(vertex& v, edge* p, edge* q, edge* r, std::unique_ptr<con
       if (cq == ce_distance && !fixed_radius) {
         if (cr == ce_distance) return offer<construct_c_d_d_d>(step, create, &v, p, q, r);
         if (cr == ce_radius && !same_or_concentric_ends(*p, *q, v))
-          return offer<construct_c_d_d_radius>(step, create, &v, p, q, r);
+          return offer<SymConstructCDDRadius>(step, create, owner, &v, p, q, r);
         return false;
       }
       if (cq == ce_dependency) {
@@ -241,10 +249,10 @@ bool ChooseSymbolicRoundConstruction(vertex& v, SymFormula* owner,
   if (n == 2 && class_of(open[0]) == ce_transform_definition)
     return choose_round_construction(v, step, create);
   switch (n) {
-    case 0: return offer<null_construction>(step, create, static_cast<gobject*>(&v));
-    case 1: return choose_from_one(v, open[0], step, create);
-    case 2: return choose_from_two(v, open[0], open[1], open[2], step, create);
-    case 3: return choose_from_three(v, open[0], open[1], open[2], step, create);
+    case 0: return offer<SymNullPointConstruction>(step, create, owner, static_cast<gobject*>(&v));
+    case 1: return choose_from_one(v, owner, open[0], step, create);
+    case 2: return choose_from_two(v, owner, open[0], open[1], open[2], step, create);
+    case 3: return choose_from_three(v, owner, open[0], open[1], open[2], step, create);
     default: return false;
   }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/nodes/RVVariable.h"
 #include "geometry/solver/construct_c_concentric.h"
 #include "geometry/solver/construct_c_d.h"
 #include "geometry/solver/construct_c_d_d.h"
@@ -20,7 +21,12 @@
 #include "geometry/solver/gradius.h"
 #include "geometry/solver/gtangency.h"
 #include "geometry/symbolic/SymAnimation.h"
+#include "geometry/symbolic/SymConstructCD.h"
+#include "geometry/symbolic/SymConstructCDD.h"
+#include "geometry/symbolic/SymConstructCDDFreeRadius.h"
+#include "geometry/symbolic/SymConstructCDDRadius.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymNullPointConstruction.h"
 #include "support/ChoiceFigure.h"
 
 namespace {
@@ -37,27 +43,26 @@ struct RoundCase {
   bool symbolic;
 };
 
-// The step from two relations at a fixed radius, not the one that also finds the radius.
+// The step from two relations at a fixed radius, not the one that also finds the radius or
+// reads it from a radius relation.
 bool TwoConditions(const construction* c) {
-  return Is<construct_c_d_d>(c) && !Is<construct_c_d_d_free_radius>(c) &&
-         !Is<construct_c_d_d_radius>(c);
+  return Is<SymConstructCDD>(c) && !Is<SymConstructCDDRadius>(c) &&
+         !Is<construct_c_d_d_free_radius>(c);
 }
 
-bool Free(const construction* c) {
-  return Is<null_construction>(c);
-}
-
-// Until the exact point and circle steps exist, every choice is the numeric step.
+// Where an exact step is not built yet, the choice is the numeric step it will wrap.
 const RoundCase kRoundCases[] = {
-    {"point on nothing", [](ChoiceFigure& f) -> gobject* { return f.Placed(1, 2); }, Free, false},
-    {"free point", [](ChoiceFigure& f) -> gobject* { return f.Twin(1, 2); }, Free, false},
+    {"point on nothing", [](ChoiceFigure& f) -> gobject* { return f.Placed(1, 2); },
+     Is<SymNullPointConstruction>, true},
+    {"free point", [](ChoiceFigure& f) -> gobject* { return f.Twin(1, 2); },
+     Is<SymNullPointConstruction>, true},
     {"pinned point",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(1, 2);
        p->set_d(gobject::d_fixed, true);
        return p;
      },
-     Free, false},
+     Is<null_construction>, false},
     {"pinned point at a distance from a point",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(1, 2);
@@ -72,7 +77,7 @@ const RoundCase kRoundCases[] = {
        f.Relation<SymDistance>(f.Twin(0, 0), p, SymScalar(2), true);
        return p;
      },
-     Is<construct_c_d>, false},
+     Is<SymConstructCD>, true},
     {"point at two independent distances",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(2, 1);
@@ -80,7 +85,7 @@ const RoundCase kRoundCases[] = {
        f.Relation<SymDistance>(f.Twin(4, 0), p, SymScalar(2), true);
        return p;
      },
-     TwoConditions, false},
+     TwoConditions, true},
     {"point on a line and at a distance from a point",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(2, 1);
@@ -88,7 +93,7 @@ const RoundCase kRoundCases[] = {
        f.Relation<SymDistance>(f.Twin(0, 0), p, SymScalar(3), true);
        return p;
      },
-     TwoConditions, false},
+     TwoConditions, true},
     {"point on a circle and at a distance from its centre",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(2, 1);
@@ -116,7 +121,7 @@ const RoundCase kRoundCases[] = {
        f.Relation<gincidence>(f.Twin(4, 0), c);
        return c;
      },
-     Is<construct_c_d_d_free_radius>, false},
+     Is<SymConstructCDDFreeRadius>, true},
     {"circle through two points with a radius",
      [](ChoiceFigure& f) -> gobject* {
        SymGCircle* c = f.BareCircle(2, 1, 2);
@@ -125,7 +130,7 @@ const RoundCase kRoundCases[] = {
        f.Relation<gradius>(c, ZQReal(2.5));
        return c;
      },
-     Is<construct_c_d_d_radius>, false},
+     Is<SymConstructCDDRadius>, true},
     {"circle through a centre and touching its circle, with a radius",
      [](ChoiceFigure& f) -> gobject* {
        SymGCircle* c = f.BareCircle(2, 1, 2);
@@ -227,35 +232,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundChoice, ::testing::ValuesIn(kRoundCases),
                            return name;
                          });
 
-// A triangle on a pinned side, its third corner at two distances, and the circle through the
-// three corners: the twins solve through the numeric steps while their exact steps are missing,
-// and the corner and circle keep no exact value of this run.
-TEST(RoundChoiceFigure, FigureOfTwinsSolvesThroughTheNumericSteps) {
+double Eval(SymScalar e, const SymScalar& var, double value) {
+  return e.ValueAt(var, ZQReal(value)).value;
+}
+
+// Pinned corners A and B, the third corner C at distances b from A and a from B, and
+// a circle of free radius through A and B, at several scales: solved by the engine with the steps
+// the twins choose, the exact corner and circle are the numeric ones, and they keep their
+// relations for other values of a, b and of the circle's own radius.
+TEST(RoundChoiceFigure, SolvedFigureHasExactValuesThatAgreeWithTheNumbers) {
   struct Figure : ChoiceFigure {
     void TestBody() override {}
   };
   for (const double s : {1e-3, 1.0, 1e3}) {
     Figure f;
-    SymGPoint* a = f.Placed(0, 0);
-    SymGPoint* b = f.Placed(4 * s, 0);
-    for (SymGPoint* p : {a, b}) p->set_d(gobject::d_fixed, true);
-    SymGPoint* c = f.Placed(1 * s, 2 * s);
-    f.Relation<SymDistance>(a, c, SymScalar(ZQReal(3 * s)), true);
-    f.Relation<SymDistance>(b, c, SymScalar(ZQReal(4 * s)), true);
-    SymGCircle* round = f.BareCircle(2 * s, 0, s);
-    for (SymGPoint* p : {a, b, c}) f.Relation<gincidence>(p, round);
+    const SymScalar a = twin_figure::Var(L"a", 4 * s);
+    const SymScalar b = twin_figure::Var(L"b", 3 * s);
+    SymGPoint* pa = f.Placed(0, 0);
+    SymGPoint* pb = f.Placed(4 * s, 0);
+    for (SymGPoint* p : {pa, pb}) p->set_d(gobject::d_fixed, true);
+    SymGPoint* pc = f.Placed(1 * s, 2 * s);
+    f.Relation<SymDistance>(pa, pc, b, true);
+    f.Relation<SymDistance>(pb, pc, a, true);
+    SymGCircle* round = f.BareCircle(2 * s, -s, 3 * s);
+    for (SymGPoint* p : {pa, pb}) f.Relation<gincidence>(p, round);
     ASSERT_EQ(f.engine.solve_pass(), constraint_engine::solved) << s;
 
-    // The corner: 3 from (0, 0) and 4 from (4, 0), above the side as drawn.
+    // The corner: 3 from A = (0, 0) and 4 from B = (4, 0), above the side as drawn.
     const double x = 9.0 / 8 * s;
-    EXPECT_NEAR(c->position().x.value / s, x / s, 1e-9) << s;
-    EXPECT_NEAR(c->position().y.value / s, std::sqrt(9 * s * s - x * x) / s, 1e-9) << s;
-    for (SymGPoint* p : {a, b, c})
-      EXPECT_NEAR(distance(p->position(), round->position()).value / s, round->radius().value / s,
-                  1e-9)
-          << s;
-    EXPECT_FALSE(SymConstruction::IsDetermined(c));
-    EXPECT_FALSE(SymConstruction::IsDetermined(round));
+    const double y = std::sqrt(9 * s * s - x * x);
+    ASSERT_NEAR(pa->position().x.value / s, 0, 1e-9) << s;
+    EXPECT_NEAR(pc->position().x.value / s, x / s, 1e-9) << s;
+    EXPECT_NEAR(pc->position().y.value / s, y / s, 1e-9) << s;
+    ASSERT_TRUE(SymConstruction::IsDetermined(pc)) << s;
+    ASSERT_TRUE(SymConstruction::IsDetermined(round)) << s;
+    const SymPoint c = pc->SymbolicPoint();
+    EXPECT_NEAR(twin_figure::Eval(c.GetX()) / s, x / s, 1e-9) << s;
+    EXPECT_NEAR(twin_figure::Eval(c.GetY()) / s, y / s, 1e-9) << s;
+    const SymCircle circle = round->SymbolicCircle();
+    EXPECT_NEAR(twin_figure::Eval(circle.CenterX()) / s, round->position().x.value / s, 1e-9);
+    EXPECT_NEAR(twin_figure::Eval(circle.CenterY()) / s, round->position().y.value / s, 1e-9);
+    EXPECT_NEAR(twin_figure::Eval(circle.Radius()) / s, round->radius().value / s, 1e-9);
+
+    const SymPoint pa_exact = pa->SymbolicPoint();
+    const SymPoint pb_exact = pb->SymbolicPoint();
+    auto distance_at = [&](const SymPoint& p, const SymPoint& q, const SymScalar& var, double v) {
+      return std::hypot(Eval(p.GetX(), var, v) - Eval(q.GetX(), var, v),
+                        Eval(p.GetY(), var, v) - Eval(q.GetY(), var, v));
+    };
+    struct Setting {
+      SymScalar var;
+      double value, to_a, to_b;
+    };
+    for (const Setting& t : {Setting{a, 3.5 * s, 3 * s, 3.5 * s}, Setting{a, 5 * s, 3 * s, 5 * s},
+                             Setting{b, 2 * s, 2 * s, 4 * s}, Setting{b, 5 * s, 5 * s, 4 * s}}) {
+      EXPECT_NEAR(distance_at(c, pa_exact, t.var, t.value) / s, t.to_a / s, 1e-9) << s;
+      EXPECT_NEAR(distance_at(c, pb_exact, t.var, t.value) / s, t.to_b / s, 1e-9) << s;
+    }
+    // The circle's radius is its own: any value keeps it through A and B.
+    const SymScalar r = circle.Radius();
+    ASSERT_NE(dynamic_cast<const RVVariable*>(r.Node()), nullptr) << "a fresh radius symbol";
+    for (const double v : {2.5 * s, 6 * s}) {
+      const SymPoint centre(circle.CenterX(), circle.CenterY());
+      for (const SymPoint& p : {pa_exact, pb_exact})
+        EXPECT_NEAR(distance_at(centre, p, r, v) / s, Eval(r, r, v) / s, 1e-9) << s << " " << v;
+    }
   }
 }
 
