@@ -55,7 +55,14 @@ class construct_l_d_d : public line_step {
   bool verify() override;
   void prepare() override;
 
+  // What the symbolic twin reads of the placement.
   int branch() const { return branch_; }
+  int side1() const { return side1_; }
+  int side2() const { return side2_; }
+  edge* relation1() const { return relation1_.Get(); }
+  edge* relation2() const { return relation2_.Get(); }
+  gobject* other1() const { return other1_.Get(); }
+  gobject* other2() const { return other2_.Get(); }
 
  private:
   void refresh();

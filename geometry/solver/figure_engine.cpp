@@ -6,6 +6,7 @@
 #include "geometry/solver/ReferenceCountedNameSpace.h"
 #include "geometry/solver/SymFunctionLookupMapNameSpace.h"
 #include "geometry/solver/SymScalarLookupMapNameSpace.h"
+#include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 
 namespace {
@@ -86,4 +87,98 @@ bool figure_engine::register_name(gobject& object, const ZQName& name) {
 void figure_engine::consolidate_expression(SymScalar& expression) {
   VariableConsolidationFunctional(variables_.variables()).Visit(expression);
   FunctionConsolidationFunctional(variables_.functions()).Visit(expression);
+}
+
+namespace {
+
+template <class F>
+void each_live(gob_list& list, F&& f) {
+  for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);) f(*o);
+}
+
+}  // namespace
+
+std::int32_t figure_engine::solve(bool keep_plan) {
+  if (variables_.solve_busy) return solved;
+  variables_.solve_busy = true;
+  update_variables(false);
+  if (!keep_plan) set_dirty();
+  std::int32_t result;
+  if (trial_open()) {
+    set_dirty();
+    solve_pass();
+    leave_trial();
+    solve_pass();
+    const construction_list* steps = current_plan();
+    variables_.trial_result = steps && (steps->has_ambiguous() || steps->has_changed_branch());
+    set_dirty();
+    result = solve_pass();
+  } else {
+    result = solve_pass();
+    variables_.trial_result = false;
+  }
+  variables_.solve_busy = false;
+  return result;
+}
+
+void figure_engine::update_variables(bool force) {
+  std::int32_t code = 1;
+  if (variables_.rebind_needed || force) {
+    rebind_all();
+    variables_.needs_solving = true;
+    code = 2;
+  }
+  if (!variables_.needs_solving) return;
+  solve_variables();
+  each_live(objects(), [this](gobject& o) { o.UpdateExpressionValue(*this); });
+  if (variable_handler_) variable_handler_->variables_changed(code);
+}
+
+void figure_engine::solve_variables() {
+  if (!variables_.needs_solving) return;
+  variable_status_ = variables_.solve();
+  variables_.needs_solving = false;
+}
+
+void figure_engine::rebind_all() {
+  variables_.clear();
+  each_live(objects(), [this](gobject& o) { o.RegisterDefinitions(*this); });
+  each_live(objects(), [this](gobject& o) { o.BindExpression(*this); });
+  variables_.rebind_needed = false;
+}
+
+bool figure_engine::can_add_incidence(const gobject* a, const gobject* b) const {
+  return !find_edge_between(a, b, ce_distance);
+}
+
+bool figure_engine::can_add_angle(const gobject* a, const gobject* b) const {
+  return !find_edge_between(a, b, ce_angle);
+}
+
+bool figure_engine::can_add_vector_coefficient(const gobject* a, const gobject* b) const {
+  return !find_edge_between(a, b, ce_vector_difference);
+}
+
+bool figure_engine::can_add_radius(const gobject* circle) const {
+  return !find_edge_between(circle, nullptr, ce_radius);
+}
+
+bool figure_engine::can_add_coordinates(const gobject* point) const {
+  return !find_edge_between(point, nullptr, ce_coordinates);
+}
+
+bool figure_engine::can_add_direction(const gobject* object) const {
+  return !find_edge_between(object, nullptr, ce_direction);
+}
+
+bool figure_engine::can_add_line_equation(const gobject* object) const {
+  return !find_edge_between(object, nullptr, ce_equation);
+}
+
+bool figure_engine::can_add_circle_equation(const gobject* object) const {
+  return !find_edge_between(object, nullptr, ce_equation);
+}
+
+bool figure_engine::can_add_ellipse_equation(const gobject* object) const {
+  return !find_edge_between(object, nullptr, ce_equation);
 }

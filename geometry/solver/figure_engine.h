@@ -68,6 +68,31 @@ class figure_engine : public constraint_engine {
   // variable engine's maps.
   void consolidate_expression(SymScalar& expression);
 
+  // The figure solved after its variables; a nested call from a handler answers 0 at once.
+  // With a trial open, the tentative plan runs, the trial closes, and the restored plan runs
+  // twice, the first of these telling whether a branch was ambiguous or changed. Answers the
+  // solving pass's status.
+  std::int32_t solve(bool keep_plan);
+  // Rebinds when asked or needed, then solves the variables when they need it and hands their
+  // values to every object, telling the handler code 2 after a rebinding, else code 1.
+  void update_variables(bool force);
+  void solve_variables();
+  // The variable engine starts afresh from the bindings of the engine's objects.
+  void rebind_all();
+  std::int32_t variable_status() const { return variable_status_; }
+
+  // Whether the selection may still take the relation: no such relation joins the objects
+  // (or, for one object, lies on it alone).
+  bool can_add_incidence(const gobject* a, const gobject* b) const;
+  bool can_add_angle(const gobject* a, const gobject* b) const;
+  bool can_add_vector_coefficient(const gobject* a, const gobject* b) const;
+  bool can_add_radius(const gobject* circle) const;
+  bool can_add_coordinates(const gobject* point) const;
+  bool can_add_direction(const gobject* object) const;
+  bool can_add_line_equation(const gobject* object) const;
+  bool can_add_circle_equation(const gobject* object) const;
+  bool can_add_ellipse_equation(const gobject* object) const;
+
  private:
   VariableEngine variables_;
   NameSpaceArray symbol_spaces_{kSymbolSpaces};
@@ -75,6 +100,7 @@ class figure_engine : public constraint_engine {
   SubscriptNameGenerator symbol_names_;
   GeometryNameGenerator geometry_names_;
   gobjectLookupMap objects_by_name_;
+  std::int32_t variable_status_ = 0;
   std::unique_ptr<::symbolic_context> context_;
   std::unique_ptr<ZQVariableChangeHandler> variable_handler_;
   std::unique_ptr<ZQObjectCreationHandler> creation_handler_;

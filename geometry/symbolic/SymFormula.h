@@ -48,6 +48,18 @@ class SymFormula {
   // Through p with the polar unit normal at a fresh angle carrying the direction of n0.
   SymLine LineThroughPointWithFreeAngle(SymPoint p, s_vector n0) const;
   SymLine LineAtDistanceWithFreeAngle(SymPoint p, SymScalar d, s_vector n0) const;
+  // Through p1 and p2, its normal the quarter turn of p2 - p1 (p1 - p2 for a negative branch).
+  // With useDirection the normal is the quarter turn of the unit vector at the known direction
+  // angle v from p1 to p2 instead; a known distance s of the points (sKnown) makes the normal
+  // of p2 - p1 a unit vector.
+  SymLine LineThroughTwoPoints(SymPoint p1, SymPoint p2, int branch, SymScalar s, bool sKnown,
+                               SymScalar v, bool useDirection) const;
+  // The line with a unit normal at signed distances d1 from p1 and d2 from p2: a common tangent
+  // of the circles (p1, |d1|) and (p2, |d2|); the other branch gives its mirror across the line
+  // of centres. Points closer than the distances allow are not tested: the root's value is then
+  // indeterminate. The status word is always 0.
+  SymLine LineAtDistancesFromTwoPoints(SymPoint p1, SymScalar d1, SymPoint p2, SymScalar d2,
+                                       int branch, int& status) const;
 
   // Points from two conditions. The status words are the calling step's: 1 when parallel
   // lines make no point (the step then resets its target), else 0; conditions on circles that

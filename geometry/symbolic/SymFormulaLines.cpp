@@ -61,3 +61,38 @@ SymLine SymFormula::LineThroughPointWithFreeAngle(SymPoint p, s_vector n0) const
 SymLine SymFormula::LineAtDistanceWithFreeAngle(SymPoint p, SymScalar d, s_vector n0) const {
   return ParallelLine(LineThroughPointWithFreeAngle(p, n0), -d);
 }
+
+SymLine SymFormula::LineThroughTwoPoints(SymPoint p1, SymPoint p2, int branch, SymScalar s,
+                                         bool sKnown, SymScalar v, bool useDirection) const {
+  SymVector n;
+  if (useDirection) {
+    SymVector w(std::make_unique<SymPolarVector>(SymScalar(1), v));
+    if (branch < 0) w = w.Negated();
+    n = w.Perpendicular();
+  } else {
+    const SymVector u = branch > 0 ? p2 - p1 : p1 - p2;
+    n = u.Perpendicular();
+    if (sKnown) n = SymVector(n.GetX() / s, n.GetY() / s, true);
+  }
+  const SymScalar c = NameSecond(DotProduct(n.Negated(), p1));
+  return SymLine(n, c);
+}
+
+SymLine SymFormula::LineAtDistancesFromTwoPoints(SymPoint p1, SymScalar d1, SymPoint p2,
+                                                 SymScalar d2, int branch, int& status) const {
+  status = 0;
+  const SymVector u = branch == 1 ? p2 - p1 : p1 - p2;
+  const SymScalar e = branch == 1 ? d1 - d2 : d2 - d1;
+  const SymScalar D = NameSecond(DotProduct(u, u));
+  const SymScalar f = e / D;
+  const SymScalar g = sqrt(D - e * e) / D;
+  const SymScalar ux = u.GetX();
+  const SymScalar uy = u.GetY();
+  // n = g·perp(u) - f·u: unit, since |u|² (f² + g²) = 1.
+  const SymScalar h = NameFirst((-uy) * g - ux * f);
+  const SymScalar l = NameFirst((-uy) * f + ux * g);
+  // With d2 exactly zero the line goes through p2 itself, not through p2 up to rounding.
+  const SymScalar c = d2.IsZero() ? NameFirst(-(h * p2.GetX() + l * p2.GetY()))
+                                  : NameFirst((-(h * p1.GetX() + l * p1.GetY())) + d1);
+  return SymLine(SymVector(h, l, true), c);
+}

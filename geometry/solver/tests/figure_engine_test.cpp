@@ -144,7 +144,7 @@ TEST(FigureEngine, ConsolidationMakesEqualNamedVariablesOneInstance) {
 struct counting_handler : ZQVariableChangeHandler {
   explicit counting_handler(int& deleted) : deleted_(&deleted) {}
   ~counting_handler() override { ++*deleted_; }
-  void variables_changed() override {}
+  void variables_changed(std::int32_t) override {}
   int* deleted_;
 };
 
@@ -172,6 +172,95 @@ TEST(FigureEngine, ObjectsHeldOutsideOutliveTheFacadeOutsideEveryList) {
   EXPECT_EQ(p->incident_edges() ? p->incident_edges()->count() : 0, 0);
   EXPECT_EQ(q->incident_edges() ? q->incident_edges()->count() : 0, 0);
   EXPECT_EQ(text(p->name()), L"P");
+}
+
+// Tells every code, and may call back into the facade's solve as a document would.
+struct solving_handler : ZQVariableChangeHandler {
+  explicit solving_handler(figure_engine& f) : facade(&f) {}
+  void variables_changed(std::int32_t code) override {
+    codes.push_back(code);
+    if (nested) nested_results.push_back(facade->solve(false));
+  }
+  figure_engine* facade;
+  bool nested = false;
+  std::vector<std::int32_t> codes;
+  std::vector<std::int32_t> nested_results;
+};
+
+// A vertex that counts the binding calls of a rebinding.
+struct binding_probe : testgraph::point {
+  binding_probe() : testgraph::point("B") {}
+  void RegisterDefinitions(figure_engine&) override { order.push_back('r'); }
+  void BindExpression(figure_engine&) override { order.push_back('b'); }
+  void UpdateExpressionValue(figure_engine&) override { order.push_back('u'); }
+  std::string order;
+};
+
+TEST(FigureEngine, UpdatingVariablesRebindsWhenNeededAndTellsTheHandlerWhich) {
+  figure_engine facade;
+  auto handler = std::make_unique<solving_handler>(facade);
+  solving_handler& seen = *handler;
+  facade.set_variable_change_handler(std::move(handler));
+  RefCountPtr<binding_probe> probe(new binding_probe);
+  facade.add_object(probe.Get());
+  struct Case {
+    bool needs_solving, rebind_needed, force;
+    const char* order;
+    std::vector<std::int32_t> codes;
+  };
+  const Case cases[] = {
+      {false, false, false, "", {}},
+      {true, false, false, "u", {1}},
+      {false, true, false, "rbu", {2}},
+      {false, false, true, "rbu", {2}},
+  };
+  for (const Case& c : cases) {
+    probe->order.clear();
+    seen.codes.clear();
+    facade.variables().needs_solving = c.needs_solving;
+    facade.variables().rebind_needed = c.rebind_needed;
+    facade.update_variables(c.force);
+    EXPECT_EQ(probe->order, c.order);
+    EXPECT_EQ(seen.codes, c.codes) << c.order;
+    EXPECT_FALSE(facade.variables().needs_solving);
+    EXPECT_FALSE(facade.variables().rebind_needed);
+  }
+}
+
+TEST(FigureEngine, ASolveFromInsideASolveDoesNothing) {
+  figure_engine facade;
+  auto handler = std::make_unique<solving_handler>(facade);
+  solving_handler& seen = *handler;
+  seen.nested = true;
+  facade.set_variable_change_handler(std::move(handler));
+  RefCountPtr<testgraph::point> p(new testgraph::point("P"));
+  facade.add_object(p.Get());
+  facade.variables().needs_solving = true;
+  EXPECT_EQ(facade.solve(false), constraint_engine::solved);
+  // The nested call came while the outer one was busy, and did not reach the handler again.
+  EXPECT_EQ(seen.nested_results, std::vector<std::int32_t>{constraint_engine::solved});
+  EXPECT_EQ(seen.codes, std::vector<std::int32_t>{1});
+  EXPECT_FALSE(facade.variables().solve_busy);
+  EXPECT_FALSE(facade.is_dirty());
+}
+
+TEST(FigureEngine, ASolveClosesAnOpenTrialAndClearsTheTrialResultWithoutOne) {
+  figure_engine facade;
+  RefCountPtr<testgraph::point> p(new testgraph::point("P"));
+  RefCountPtr<testgraph::point> q(new testgraph::point("Q"));
+  facade.add_object(p.Get());
+  facade.add_object(q.Get());
+  facade.add_object(new testgraph::distance(p.Get(), q.Get(), 1));
+  ASSERT_EQ(facade.solve(false), constraint_engine::solved);
+  facade.variables().trial_result = true;
+  EXPECT_EQ(facade.solve(true), constraint_engine::solved);
+  EXPECT_FALSE(facade.variables().trial_result);
+
+  ASSERT_TRUE(facade.enter_trial());
+  EXPECT_EQ(facade.solve(true), constraint_engine::solved);
+  EXPECT_FALSE(facade.trial_open());
+  EXPECT_FALSE(facade.is_dirty());
+  EXPECT_FALSE(facade.variables().solve_busy);
 }
 
 }  // namespace

@@ -132,4 +132,54 @@ TEST_F(SymFormulaLines, FreeAngleIsAFreshThetaCarryingTheNormalsDirection) {
   }
 }
 
+// A common tangent: unit normal, the two signed distances, and the branch fixing on which side of
+// p2 - p1 the normal turns (a positive branch: anticlockwise).
+TEST_F(SymFormulaLines, LineAtDistancesFromTwoPointsMeetsBothDistances) {
+  struct Case {
+    double x1, y1, d1, x2, y2, d2;
+  };
+  const Case cases[] = {{0, 0, 1, 5, 0, 1},          {1, 2, 2, -3, 4, -1},
+                        {-2, -1, 0.5, 3, 3, 0},      {0, 0, 0, 0, 7, 0},
+                        {4, 1, -3, 10, 2, 1},        {1e3, 2e3, 1e2, -4e3, 0, 5e2},
+                        {1e-3, 0, 0, 0, 2e-3, -1e-3}};
+  for (const Case& k : cases) {
+    for (const int branch : {1, -1}) {
+      int status = 7;
+      const SymLine l = formulas.LineAtDistancesFromTwoPoints(
+          SymPoint(R(k.x1), R(k.y1)), R(k.d1), SymPoint(R(k.x2), R(k.y2)), R(k.d2), branch, status);
+      EXPECT_EQ(status, 0);
+      const double a = V(l.A()), b = V(l.B()), c = V(l.C());
+      const double size = std::hypot(k.x2 - k.x1, k.y2 - k.y1);
+      EXPECT_NEAR(std::hypot(a, b), 1, 1e-12);
+      EXPECT_NEAR(a * k.x1 + b * k.y1 + c, k.d1, 1e-12 * size);
+      EXPECT_NEAR(a * k.x2 + b * k.y2 + c, k.d2, 1e-12 * size);
+      const double turn = -(k.y2 - k.y1) * a + (k.x2 - k.x1) * b;
+      EXPECT_GT(turn * branch, 0) << k.x1 << " " << k.y1 << " branch " << branch;
+    }
+  }
+}
+
+// Through two points: the quarter turn of p2 - p1 (of p1 - p2 for a negative branch), of
+// length 1 when the points' distance is known; along a known direction angle, polar.
+TEST_F(SymFormulaLines, LineThroughTwoPointsTurnsTheirDifference) {
+  const SymPoint p1(R(1), R(-2)), p2(R(4), R(2));
+  for (const int branch : {1, -1}) {
+    const SymLine plain = formulas.LineThroughTwoPoints(p1, p2, branch, R(0), false, R(0), false);
+    EXPECT_DOUBLE_EQ(V(plain.A()), -4.0 * branch);
+    EXPECT_DOUBLE_EQ(V(plain.B()), 3.0 * branch);
+    EXPECT_NEAR(SignedDistance(plain, 1, -2), 0, 1e-12);
+    EXPECT_NEAR(SignedDistance(plain, 4, 2), 0, 1e-12);
+    const SymLine unit = formulas.LineThroughTwoPoints(p1, p2, branch, R(5), true, R(0), false);
+    EXPECT_EQ(unit.Normal().Representation().Kind(), SymBaseVector::kUnit);
+    EXPECT_NEAR(V(unit.A()), -0.8 * branch, 1e-15);
+    EXPECT_NEAR(V(unit.B()), 0.6 * branch, 1e-15);
+    const double t = std::atan2(4, 3);
+    const SymLine along = formulas.LineThroughTwoPoints(p1, p2, branch, R(0), false, R(t), true);
+    EXPECT_EQ(along.Normal().Representation().Kind(), SymBaseVector::kPolar);
+    EXPECT_NEAR(V(along.A()), -0.8 * branch, 1e-15);
+    EXPECT_NEAR(V(along.B()), 0.6 * branch, 1e-15);
+    EXPECT_NEAR(SignedDistance(along, 4, 2), 0, 1e-12);
+  }
+}
+
 }  // namespace

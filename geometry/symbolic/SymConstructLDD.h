@@ -1,0 +1,23 @@
+// The symbolic line from two distance conditions to two known points or circles.
+#pragma once
+
+#include "geometry/solver/construct_l_d.h"
+#include "geometry/symbolic/SymConstructionStep.h"
+#include "geometry/symbolic/SymLine.h"
+
+// Through two points, tangent to a circle at a known point of it, or at given distances from two
+// centres (a common tangent). A known object that is not a point or a circle resets the step.
+class SymConstructLDD : public SymConstructionStep<construct_l_d_d> {
+ public:
+  using SymConstructionStep::SymConstructionStep;
+
+  void compute() override;
+
+  // The tangent to circle b at its point a: applies only when the target touches b and a lies
+  // on b; otherwise false and out is left alone. The normal points away from b's centre on the
+  // side the target's numeric normal points to.
+  bool TangentAtPointOfCircle(gobject* a, gobject* b, SymLine& out);
+
+ private:
+  bool ComputeLine(SymLine& out);
+};

@@ -1,0 +1,117 @@
+// The figure facade with its symbolic layer: the adds of objects and relations, which build the
+// symbolic twins, and the capability tests that need them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/SymScalar.h"
+#include "geometry/numeric/s_ellipse.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymVector.h"
+
+class SymFormula;
+class SymVariableContext;
+
+// The solver's facade knows nothing of the symbolic classes, so the adds live here, on a facade
+// that installs its variable context and keeps the formula library every twin is built on.
+//
+// Every add answers the new object's handle, or null when it refused. A refusal leaves nothing
+// behind: a refused object gives its name back, a refused relation's binding is dropped by
+// rebinding the variables from the engine's objects. Objects append to the engine's list in
+// the order they were made, on which the planner's order depends.
+class SymFigureEngine : public figure_engine {
+ public:
+  SymFigureEngine();
+  ~SymFigureEngine() override;
+
+  SymFormula* Formula() const { return formula_.get(); }
+  SymVariableContext& Context() const { return *context_; }
+
+  // Object adds; a named object takes the next free name of its category.
+  gobject_ptr add_point(const SymVector& position, bool with_name);
+  gobject_ptr add_point_xy(const SymScalar& x, const SymScalar& y, bool with_name);
+  // The line a x + b y + c = 0.
+  gobject_ptr add_line(const SymScalar& a, const SymScalar& b, const SymScalar& c, bool with_name);
+  gobject_ptr add_segment(gobject* p, gobject* q, bool with_name);
+  gobject_ptr add_vector(gobject* p, gobject* q, bool with_name);
+  gobject_ptr add_circle(gobject* first, gobject* second, bool with_name);
+  // The parabola through its vertex object and focus.
+  gobject_ptr add_parabola(gobject* first, gobject* second, bool with_name);
+  // An ellipse or hyperbola by its foci and a point; a third object that repeats the first or
+  // the second gives the parabola through the first two.
+  gobject_ptr add_central_conic(gobject* d1, gobject* d2, gobject* d3, conic_type type,
+                                bool with_name);
+  gobject_ptr add_null_object();
+
+  // Transformations, tied to what defines them. A rotation's or dilatation's parameter that is
+  // a fresh variable starts at a quarter turn or at 2.
+  gobject_ptr add_reflection(gobject* mirror);
+  gobject_ptr add_rotation(gobject* centre, const SymScalar& angle);
+  gobject_ptr add_dilatation(gobject* centre, const SymScalar& factor);
+  gobject_ptr add_translation(gobject* vector);
+  // The two linked image edges of source and image under the transform vertex.
+  void add_image(gobject* transform_vertex, gobject* source, gobject* image);
+  // Every flagged object makes its image under the transform vertex.
+  void transform_flagged(gobject& transform_vertex, ZQObjectCreationHandler* handler);
+
+  // Relation adds; added tells whether the engine took the relation. A missing object, or
+  // the same object at both ends, is refused.
+  // a lies on b; a point always comes first, and a point on a point is refused.
+  gobject_ptr add_incidence(gobject* a, gobject* b, bool& added);
+  gobject_ptr add_tangency(gobject* a, gobject* b, bool& added);
+  gobject_ptr add_distance(gobject* a, gobject* b, SymScalar value, bool& added);
+  gobject_ptr add_angle(gobject* a, gobject* b, SymScalar value, bool in_degrees, bool& added);
+  gobject_ptr add_radius(gobject* circle, SymScalar value, bool& added);
+  gobject_ptr add_direction(gobject* object, SymScalar angle, bool in_degrees, bool& added);
+  gobject_ptr add_slope(gobject* object, const SymScalar& slope, bool& added);
+  gobject_ptr add_coordinate(gobject* point, const SymScalar& x, const SymScalar& y, bool& added);
+  gobject_ptr add_vector_coefficient(gobject* a, gobject* b, const SymScalar& x, const SymScalar& y,
+                                     bool& added);
+  // On a curve: the point driven along it by the parameter, whose range is widened to hold
+  // the parameter's current value.
+  gobject_ptr add_point_proportional(gobject* point, gobject* carrier, SymScalar parameter,
+                                     bool& added);
+  gobject_ptr add_perpendicular(gobject* a, gobject* b, bool& added);
+  gobject_ptr add_zero_angle(gobject* a, gobject* b, bool& added);
+  // Equal lengths of two segments: of three points when they share an end, else of four.
+  gobject_ptr add_congruence(gobject* p, gobject* q);
+  // Equations typed in x and y; one the analyser cannot read as that kind is refused.
+  gobject_ptr add_line_equation(gobject* line, const SymScalar& equation, bool& added);
+  gobject_ptr add_circle_equation(gobject* circle, const SymScalar& equation, bool& added);
+  // The conic object takes the analysed conic, of its own current kind.
+  gobject_ptr add_ellipse_equation(gobject* conic, const SymScalar& equation, bool& added);
+
+  // Capability tests that try a temporary relation.
+  bool can_add_distance(gobject* a, gobject* b);
+  bool can_add_animation(gobject* point, gobject* curve);
+  bool is_line_equation(const SymScalar& equation) const;
+  bool is_circle_equation(const SymScalar& equation) const;
+  bool is_conic_equation(const SymScalar& equation) const;
+
+ private:
+  // Names the object when asked, leaves the trial and inserts it; undoes the name and answers
+  // null when the engine refuses.
+  gobject_ptr insert_new_object(const gobject_ptr& object, std::int32_t category);
+  // Binds the relation, solves the variables, and inserts it; a refused relation is unbound.
+  // take_value: the value part starts from its exact value before insertion; update: the
+  // relation takes the variables' values before insertion.
+  gobject_ptr insert_valued_relation(const gobject_ptr& relation, bool take_value, bool update,
+                                     bool& added);
+  // Leaves the trial and inserts a relation that binds nothing.
+  gobject_ptr insert_plain_relation(const gobject_ptr& relation, bool& added);
+  void rebind_if_needed();
+  // The centre-based transformations: bound, started, tied to the centre.
+  gobject_ptr insert_central_transform(const gobject_ptr& transform, gobject* centre,
+                                       const ZQReal& start, bool fresh);
+  // A definition edge from the transformation to what defines it, of the given degree weight.
+  void insert_definition(gobject* transform, gobject* defining, std::int32_t weight);
+  // A single variable that the user's variables do not hold yet.
+  bool is_fresh_variable(const SymScalar& value) const;
+  // x and y of the equation replaced by the analyser's X and Y, on a copy of its tree.
+  SymScalar with_analysis_variables(const SymScalar& equation, const SymScalar& x_to,
+                                    const SymScalar& y_to) const;
+
+  std::unique_ptr<SymFormula> formula_;
+  SymVariableContext* context_ = nullptr;
+};
