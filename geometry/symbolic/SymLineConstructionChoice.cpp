@@ -14,6 +14,7 @@
 #include "geometry/symbolic/SymConstructLA.h"
 #include "geometry/symbolic/SymConstructLAD.h"
 #include "geometry/symbolic/SymConstructLD.h"
+#include "geometry/symbolic/SymConstructLDD.h"
 #include "geometry/symbolic/SymConstructLDir.h"
 #include "geometry/symbolic/SymConstructLDirD.h"
 #include "geometry/symbolic/SymConstructLEquation.h"
@@ -38,6 +39,16 @@ bool dependency_of(const edge& e, const gobject* v) {
   return e.first_end() == v || e.second_end() == v;
 }
 
+// The far ends carry exact values the exact steps read. A congruence vertex at the far end places
+// the object through its own numbers: its record holds no point, circle or line.
+bool has_exact_ends(const vertex& v, std::initializer_list<const edge*> relations) {
+  for (const edge* e : relations) {
+    const gobject* o = e ? e->other_end(&v) : nullptr;
+    if (o && o->step_class() == ce_congruence) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ChooseSymbolicLineConstruction(vertex& v, SymFormula* owner,
@@ -50,6 +61,9 @@ bool ChooseSymbolicLineConstruction(vertex& v, SymFormula* owner,
   const std::int32_t cq = class_of(q);
   gobject* self = &v;
   if (n == 0) return offer<SymNullLineConstruction>(step, create, owner, self);
+  // Distances to a congruence are met by the numeric steps alone.
+  if ((cp == ce_distance || cq == ce_distance) && !has_exact_ends(v, {p, q}))
+    return choose_line_construction(v, step, create);
   if (n == 1) {
     // A tangent to an ellipse has no step of either kind yet.
     if (cp == ce_distance) return offer<SymConstructLD>(step, create, owner, self, p);
@@ -66,7 +80,7 @@ bool ChooseSymbolicLineConstruction(vertex& v, SymFormula* owner,
       // A distance to another line-like object fixes direction and offset at once.
       if (p->degree_weight() == 2)
         return offer<SymConstructLParallelD>(step, create, owner, self, p);
-      if (cq == ce_distance) return offer<construct_l_d_d>(step, create, self, p, q);
+      if (cq == ce_distance) return offer<SymConstructLDD>(step, create, owner, self, p, q);
       if (cq == ce_angle) return offer<SymConstructLAD>(step, create, owner, self, q, p);
       if (cq == ce_direction) return offer<SymConstructLDirD>(step, create, owner, self, q, p);
       return false;

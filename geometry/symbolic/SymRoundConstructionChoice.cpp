@@ -24,11 +24,15 @@
 #include "geometry/symbolic/SymConstructCDDFreeRadius.h"
 #include "geometry/symbolic/SymConstructCDDRadius.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
+#include "geometry/symbolic/SymNumericFallbackStep.h"
 
 // Where the exact step of a branch is not built yet, the branch makes the numeric step that
-// step will wrap, with the same relations.
+// step will wrap, with the same relations; the target's record then follows its numbers.
 
 namespace {
+
+template <class Numeric>
+using Fallback = SymNumericFallbackStep<Numeric>;
 
 template <class Step, class... Args>
 bool offer(std::unique_ptr<construction>& step, bool create, Args... args) {
@@ -60,6 +64,16 @@ bool holds_point(vertex& v) {
 // numeric choice reads the member end; the twins also take the object at the first end.)
 bool dependency_of(const edge& e, const gobject* v) {
   return e.first_end() == v || e.second_end() == v;
+}
+
+// The far ends carry exact values the exact steps read. A congruence vertex at the far end places
+// the object through its own numbers: its record holds no point, circle or line.
+bool has_exact_ends(const vertex& v, std::initializer_list<const edge*> relations) {
+  for (const edge* e : relations) {
+    const gobject* o = far_end(e, v);
+    if (!o || o->step_class() == ce_congruence) return false;
+  }
+  return true;
 }
 
 bool is_line_kind(const gobject* o) {
@@ -110,20 +124,22 @@ bool independent_distances(vertex& v, const edge& e1, const edge& e2) {
 bool choose_from_one(vertex& v, SymFormula* owner, edge* p, std::unique_ptr<construction>& step,
                      bool create) {
   switch (class_of(p)) {
-    case ce_distance: return offer<SymConstructCD>(step, create, owner, &v, p);
+    case ce_distance:
+      if (!has_exact_ends(v, {p})) return offer<Fallback<construct_c_d>>(step, create, &v, p);
+      return offer<SymConstructCD>(step, create, owner, &v, p);
     // The radius step puts the relation's radius on the numeric circle too.
-    case ce_radius: return offer<construct_c_radius>(step, create, &v, p);
+    case ce_radius: return offer<Fallback<construct_c_radius>>(step, create, &v, p);
     case ce_on_curve:
       if (const gobject* o = far_end(p, v); o && o->kind() == gk_point)
         return offer<SymConstructCD>(step, create, owner, &v, p);
       if (!holds_point(v)) return false;
-      return offer<construct_p_on_curve>(step, create, &v, p);
+      return offer<Fallback<construct_p_on_curve>>(step, create, &v, p);
     case ce_animation:
       if (!holds_point(v)) return false;
-      return offer<construct_p_animation>(step, create, &v, p);
+      return offer<Fallback<construct_p_animation>>(step, create, &v, p);
     case ce_curve_approximation_point:
       if (!holds_point(v)) return false;
-      return offer<construct_c_curve_approximation_point>(step, create, &v, p);
+      return offer<Fallback<construct_c_curve_approximation_point>>(step, create, &v, p);
     // Touching an ellipse has no step of either kind yet.
     default: return false;
   }
@@ -138,25 +154,29 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
   const std::int32_t cq = class_of(q);
   switch (class_of(p)) {
     case ce_concentric:
-      if (!q) return offer<construct_c_concentric>(step, create, &v, p);
+      if (!q) return offer<Fallback<construct_c_concentric>>(step, create, &v, p);
       return false;
     case ce_distance:
       if (cq == ce_distance) {
         if (!independent_distances(v, *p, *q)) return false;
-        if (v.has_c(gobject::c_rigid))
+        const bool exact = has_exact_ends(v, {p, q});
+        if (v.has_c(gobject::c_rigid)) {
+          if (!exact) return offer<Fallback<construct_c_d_d>>(step, create, &v, p, q, r);
           return offer<SymConstructCDD>(step, create, owner, &v, p, q, r);
+        }
+        if (!exact) return offer<Fallback<construct_c_d_d_free_radius>>(step, create, &v, p, q);
         return offer<SymConstructCDDFreeRadius>(step, create, owner, &v, p, q);
       }
-      if (cq == ce_radius) return offer<construct_c_d_radius>(step, create, &v, p, q);
+      if (cq == ce_radius) return offer<Fallback<construct_c_d_radius>>(step, create, &v, p, q);
       // A point on a line touching an ellipse has no step of either kind yet.
       if (cq == ce_on_curve) return false;
       if (cq == ce_animation) {
         if (!is_incidence(p) || far_end(p, v) != far_end(q, v) || !holds_point(v)) return false;
-        return offer<construct_p_animation>(step, create, &v, q);
+        return offer<Fallback<construct_p_animation>>(step, create, &v, q);
       }
       if (cq == ce_curve_approximation_point) {
         if (!is_incidence(p) || !holds_point(v)) return false;
-        return offer<construct_c_curve_approximation_point>(step, create, &v, q);
+        return offer<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
       }
       return false;
     case ce_dependency:
@@ -166,28 +186,30 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       if (!q) return choose_image_construction(v, *p, step, create);
       return false;
     case ce_vector_difference:
-      if (!q && holds_point(v)) return offer<construct_p_vector_difference>(step, create, &v, p);
+      if (!q && holds_point(v))
+        return offer<Fallback<construct_p_vector_difference>>(step, create, &v, p);
       return false;
     case ce_on_curve:
       if (cq == ce_animation) {
         if (far_end(p, v) != far_end(q, v) || !holds_point(v)) return false;
-        return offer<construct_p_animation>(step, create, &v, q);
+        return offer<Fallback<construct_p_animation>>(step, create, &v, q);
       }
       if (cq == ce_curve_approximation_point && holds_point(v))
-        return offer<construct_c_curve_approximation_point>(step, create, &v, q);
+        return offer<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
       return false;
     case ce_ngon_center:
       if (!q) return offer<null_construction>(step, create, self);
       return false;
     case ce_ngon_point:
       if (!q && holds_point(v))
-        return offer<construct_c_ngon_special_point>(step, create, &v, p, false);
+        return offer<Fallback<construct_c_ngon_special_point>>(step, create, &v, p, false);
       return false;
     case ce_conic_focus:
-      if (!q && holds_point(v)) return offer<construct_c_conic_focus>(step, create, &v, p);
+      if (!q && holds_point(v))
+        return offer<Fallback<construct_c_conic_focus>>(step, create, &v, p);
       return false;
     case ce_coordinates:
-      if (!q) return offer<construct_c_coordinates>(step, create, &v, p);
+      if (!q) return offer<Fallback<construct_c_coordinates>>(step, create, &v, p);
       return false;
     default: return false;
   }
@@ -203,14 +225,17 @@ bool choose_from_three(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
     case ce_concentric:
       if (fixed_radius) return false;
       if (cq == ce_distance && far_end(q, v) != far_end(p, v))
-        return offer<construct_c_concentric_d>(step, create, &v, p, q);
-      if (cq == ce_radius) return offer<construct_c_concentric_radius>(step, create, &v, p, q);
+        return offer<Fallback<construct_c_concentric_d>>(step, create, &v, p, q);
+      if (cq == ce_radius)
+        return offer<Fallback<construct_c_concentric_radius>>(step, create, &v, p, q);
       return false;
     case ce_distance:
       if (cq == ce_distance && !fixed_radius) {
-        if (cr == ce_distance) return offer<construct_c_d_d_d>(step, create, &v, p, q, r);
+        if (cr == ce_distance) return offer<Fallback<construct_c_d_d_d>>(step, create, &v, p, q, r);
         if (cr == ce_radius && !same_or_concentric_ends(*p, *q, v))
-          return offer<SymConstructCDDRadius>(step, create, owner, &v, p, q, r);
+          return has_exact_ends(v, {p, q})
+                     ? offer<SymConstructCDDRadius>(step, create, owner, &v, p, q, r)
+                     : offer<Fallback<construct_c_d_d_radius>>(step, create, &v, p, q, r);
         return false;
       }
       if (cq == ce_dependency) {
@@ -225,12 +250,12 @@ bool choose_from_three(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
         const auto* joined = dynamic_cast<const vertex*>(far_end(p, v));
         if (!is_incidence(p) || !joined || !joined->is_neighbour(far_end(q, v)) || !holds_point(v))
           return false;
-        return offer<construct_c_ngon_special_point>(step, create, &v, q, false);
+        return offer<Fallback<construct_c_ngon_special_point>>(step, create, &v, q, false);
       }
       return false;
     case ce_equation:
       if (fixed_radius || q) return false;
-      return offer<construct_c_equation>(step, create, &v, p);
+      return offer<Fallback<construct_c_equation>>(step, create, &v, p);
     default: return false;
   }
 }

@@ -15,6 +15,7 @@
 #include "geometry/symbolic/SymConstructLA.h"
 #include "geometry/symbolic/SymConstructLAD.h"
 #include "geometry/symbolic/SymConstructLD.h"
+#include "geometry/symbolic/SymConstructLDD.h"
 #include "geometry/symbolic/SymConstructLDir.h"
 #include "geometry/symbolic/SymConstructLDirD.h"
 #include "geometry/symbolic/SymConstructLEquation.h"
@@ -111,7 +112,7 @@ const LineCase kLineCases[] = {
        f.Relation<SymDistance>(f.Twin(4, 0), l, SymScalar(1), true);
        return l;
      },
-     Is<construct_l_d_d>, false},
+     Is<SymConstructLDD>, true},
     {"through a point at an angle to a line",
      [](ChoiceFigure& f) -> gobject* {
        SymGLine* l = f.Line(1, -1, 0);
@@ -146,7 +147,7 @@ const LineCase kLineCases[] = {
      Is<SymConstructLEquation>, true},
     {"segment between two points",
      [](ChoiceFigure& f) -> gobject* { return f.Segment(f.Twin(0, 0), f.Twin(3, 4)); },
-     Is<construct_l_d_d>, false},
+     Is<SymConstructLDD>, true},
     {"vector at an angle to a line",
      [](ChoiceFigure& f) -> gobject* {
        SymGVector* v = f.Keep(new SymGVector(&f.formula, f.Twin(0, 0), f.Twin(3, 4)));
@@ -207,10 +208,10 @@ UnitLine At(const SymLine& l, const SymScalar& var, double value) {
   return {a / n, b / n, c / n};
 }
 
-// A free line, its parallel at distance d, and the line through a pinned point at angle a to the
-// parallel: solved by the engine with the exact steps the twins choose, every exact line is the
-// numeric one, and the exact lines keep their relations for other values of the free line's
-// symbols and of d and a.
+// A free line, its parallel at distance d, the line through a pinned point at angle a to the
+// parallel and a side between two pinned points: solved by the engine with the exact steps the
+// twins choose, every exact line is the numeric one, and the exact lines keep their relations for
+// other values of the free line's symbols and of d and a.
 TEST_F(ChoiceFigure, SolvedFigureHasExactLinesThatAgreeWithTheNumbers) {
   const SymScalar d = twin_figure::Var(L"d", 1.5);
   const SymScalar a = twin_figure::Var(L"a", 0.6);
@@ -223,13 +224,17 @@ TEST_F(ChoiceFigure, SolvedFigureHasExactLinesThatAgreeWithTheNumbers) {
   SymGLine* through = Line(1, 0.2, -2.2);
   Relation<gincidence>(p, through);
   Relation<SymAngle>(parallel, through, AngleValue(a, 0));
+  SymGPoint* end = Twin(-1, 3);
+  end->set_d(gobject::d_held, false);
+  end->set_d(gobject::d_fixed, true);
+  SymGSegment* side = Segment(p, end);
   ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
 
-  for (SymGLine* l : {base, parallel, through}) {
+  for (gline* l : std::initializer_list<gline*>{base, parallel, through, side}) {
     ASSERT_TRUE(SymConstruction::IsDetermined(l));
     s_line n = l->as_line();
     n.normalize();
-    const s_line e = l->SymbolicLine().ToNumericNormalized();
+    const s_line e = SymBasicGeomObj::ForObject(l)->SymbolicLine().ToNumericNormalized();
     EXPECT_NEAR(e.normal.x.value, n.normal.x.value, 1e-9);
     EXPECT_NEAR(e.normal.y.value, n.normal.y.value, 1e-9);
     EXPECT_NEAR(e.c.value, n.c.value, 1e-9);
@@ -261,6 +266,7 @@ TEST_F(ChoiceFigure, SolvedFigureHasExactLinesThatAgreeWithTheNumbers) {
     const UnitLine l0 = At(exact_base, s.var, s.value);
     const UnitLine l1 = At(parallel->SymbolicLine(), s.var, s.value);
     const UnitLine l2 = At(through->SymbolicLine(), s.var, s.value);
+    const UnitLine l3 = At(side->SymbolicLine(), s.var, s.value);
     const std::string at = std::to_string(s.value);
     // Parallel at the distance.
     EXPECT_NEAR(l0.a * l1.b - l0.b * l1.a, 0, 1e-9) << at;
@@ -269,6 +275,9 @@ TEST_F(ChoiceFigure, SolvedFigureHasExactLinesThatAgreeWithTheNumbers) {
     // Through the point, at the angle.
     EXPECT_NEAR(l2.a * 2 + l2.b * 1 + l2.c, 0, 1e-9) << at;
     EXPECT_NEAR(std::fabs(l1.a * l2.a + l1.b * l2.b), std::cos(s.angle), 1e-9) << at;
+    // The side through its two ends.
+    EXPECT_NEAR(l3.a * 2 + l3.b * 1 + l3.c, 0, 1e-9) << at;
+    EXPECT_NEAR(l3.a * -1 + l3.b * 3 + l3.c, 0, 1e-9) << at;
   }
 }
 

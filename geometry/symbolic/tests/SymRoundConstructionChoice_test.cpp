@@ -27,6 +27,7 @@
 #include "geometry/symbolic/SymConstructCDDRadius.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
+#include "geometry/symbolic/SymNumericFallbackStep.h"
 #include "support/ChoiceFigure.h"
 
 namespace {
@@ -195,7 +196,7 @@ const RoundCase kRoundCases[] = {
        f.Relation<gcoordinates>(p, s_vector(2, 1));
        return p;
      },
-     Is<construct_c_coordinates>, false},
+     Is<SymNumericFallbackStep<construct_c_coordinates>>, false},
     {"point at four distances",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(2, 1);
@@ -298,6 +299,31 @@ TEST(RoundChoiceFigure, SolvedFigureHasExactValuesThatAgreeWithTheNumbers) {
         EXPECT_NEAR(distance_at(centre, p, r, v) / s, Eval(r, r, v) / s, 1e-9) << s << " " << v;
     }
   }
+}
+
+// A point placed by the numeric step of a pattern whose exact step is not built yet, and a point
+// at a distance from it: the first keeps no exact value of this run but its record follows its
+// numbers, so the exact step of the second starts from where the figure has the first.
+TEST_F(ChoiceFigure, AnExactStepReadsANumericallyPlacedObjectAtItsNumbers) {
+  const SymScalar d = twin_figure::Var(L"d", 3);
+  SymGPoint* a = Placed(0, 0);
+  Relation<gcoordinates>(a, s_vector(2, 1));
+  SymGPoint* c = Placed(5, 1);
+  Relation<SymDistance>(a, c, d, true);
+  ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
+
+  EXPECT_EQ(a->position(), s_point(2, 1));
+  EXPECT_FALSE(SymConstruction::IsDetermined(a));
+  EXPECT_EQ(twin_figure::Eval(a->SymbolicPoint().GetX()), 2);
+  EXPECT_EQ(twin_figure::Eval(a->SymbolicPoint().GetY()), 1);
+  ASSERT_TRUE(SymConstruction::IsDetermined(c));
+  EXPECT_NEAR(distance(a->position(), c->position()).value, 3, 1e-9);
+  const SymPoint exact = c->SymbolicPoint();
+  EXPECT_NEAR(twin_figure::Eval(exact.GetX()), c->position().x.value, 1e-9);
+  EXPECT_NEAR(twin_figure::Eval(exact.GetY()), c->position().y.value, 1e-9);
+  // Exactly d from the first point's numbers, whatever d.
+  for (const double v : {0.5, 7.0})
+    EXPECT_NEAR(std::hypot(Eval(exact.GetX(), d, v) - 2, Eval(exact.GetY(), d, v) - 1), v, 1e-9);
 }
 
 }  // namespace
