@@ -168,6 +168,11 @@ void SymConstructCDD::RegisterDerivedRelations() {
   if (IsStraight(k1) && IsStraight(k2)) {
     if (inc1) RegisterPointsOnPolarLine(k1, RecordOf(k1)->SymbolicLine());
     if (inc2) RegisterPointsOnPolarLine(k2, RecordOf(k2)->SymbolicLine());
+    // On the bisector of a three-point congruence the target is its apex: the two equal sides
+    // from it become known distances for later measurements.
+    if (inc1 && inc2)
+      for (gobject* k : {k1, k2})
+        if (k->kind() == gk_congruence3) known.RecordCongruenceDistances(k);
     return;
   }
   if (IsStraight(k1) && IsRound(k2)) {

@@ -126,7 +126,7 @@ TEST(ParseMathMLContent, ElementsGiveTheirValues) {
   }
 }
 
-// Forms whose linear text the design fixes.
+// Forms whose linear text is fixed.
 struct TextCase {
   const wchar_t* content;
   const wchar_t* linear;

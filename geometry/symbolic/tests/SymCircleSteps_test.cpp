@@ -21,9 +21,11 @@
 #include "geometry/symbolic/SymConstructCDDRadius.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymGCircle.h"
+#include "geometry/symbolic/SymKnownValues.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
 #include "geometry/symbolic/SymRadius.h"
 #include "geometry/symbolic/tests/support/CircleTarget.h"
+#include "geometry/symbolic/tests/support/KnownValueFigure.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
 namespace {
@@ -65,6 +67,7 @@ class CircleSteps : public StepFigure {
   using StepFigure::ExactLine;
   using StepFigure::formulas;
   using StepFigure::Point;
+  using StepFigure::Run;
   gobject_ptr Target(double x, double y, double r) {
     return circle_target::MakeTarget(engine, points, x, y, r);
   }
@@ -421,6 +424,82 @@ TEST_F(CircleSteps, FreeRadiusFromTheSameCircle) {
   EXPECT_NEAR(r.ValueAt(rho, ZQReal(5)).value, 2.5, 1e-12);
   EXPECT_NEAR(Eval(Exact(t).GetX()), t->position().x.value, 1e-12);
   EXPECT_NEAR(Eval(Exact(t).GetY()), t->position().y.value, 1e-12);
+}
+
+// The exact bisector of a three-point congruence's two ends, as its record will hold it.
+void SetExactBisector(SymGCongruence3& k) {
+  const SymPoint p = SymBasicGeomObj::ForObject(k.first_end.Get())->SymbolicPoint();
+  const SymPoint q = SymBasicGeomObj::ForObject(k.second_end.Get())->SymbolicPoint();
+  const SymVector m = SymScalar(ZQReal(0.5)) * (p + q);
+  SymBasicGeomObj::ForObject(&k)->SetLine(SymLine(q - p, SymPoint(m.GetX(), m.GetY())));
+}
+
+// The context's stored relations joining a and b.
+int RelationsJoining(const SymVariableContext& context, gobject* a, gobject* b) {
+  int n = 0;
+  context.Relations().for_each([&](gobject& o) {
+    if (o.is_edge() && static_cast<edge&>(o).joins(a, b)) ++n;
+  });
+  return n;
+}
+
+// |AB| = |AC| and |AD| = |AE| with A free: the solve puts A where the two bisectors x = 2 and
+// y = 3 meet. Placed by the step on both bisectors, A's distances to the four ends become known
+// relations, each stored once over two runs. With a plain line through A (y = x + 1) in place of
+// one congruence, only the other congruence's ends are recorded.
+TEST(CongruenceApexStep, DistancesToTheEndsBecomeKnownOnce) {
+  enum Second { kBothCongruences, kLineSecond, kLineFirst };
+  for (const Second which : {kBothCongruences, kLineSecond, kLineFirst}) {
+    knownfigure::SolvedFigure solved;
+    gobject* a = solved.Point(1.2, 2.1, false);
+    gobject* b = solved.Point(0, 0);
+    gobject* c = solved.Point(4, 0);
+    gobject* d = solved.Point(1, 1);
+    gobject* e = solved.Point(1, 5);
+    SymGCongruence3* k1 = solved.Congruence3(solved.Segment(a, b), solved.Segment(a, c), a);
+    SymGCongruence3* k2 = solved.Congruence3(solved.Segment(a, d), solved.Segment(a, e), a);
+    gobject* along = solved.Segment(solved.Point(0, 1), solved.Point(5, 6));
+    ASSERT_TRUE(solved.Solve());
+    ASSERT_NEAR(a->position().x.value, 2, 1e-9);
+    ASSERT_NEAR(a->position().y.value, 3, 1e-9);
+
+    SymVariableContext& context = SymVariableContext::InstallOn(solved.engine);
+    SymFormula formulas(&context);
+    SetExactBisector(*k1);
+    SetExactBisector(*k2);
+    const gobject_ptr onLine(new gincidence(a, along));
+    solved.engine.add_object(onLine.Get());
+    edge* first = which == kLineFirst ? static_cast<edge*>(onLine.Get()) : k1->apex_link.Get();
+    edge* second = which == kLineSecond ? static_cast<edge*>(onLine.Get()) : k2->apex_link.Get();
+    SymConstructCDD step(&formulas, a, first, second, nullptr);
+
+    struct End {
+      gobject* end;
+      double distance;
+      bool recorded;
+    };
+    const End ends[] = {{b, std::sqrt(13.0), which != kLineFirst},
+                        {c, std::sqrt(13.0), which != kLineFirst},
+                        {d, std::sqrt(5.0), which != kLineSecond},
+                        {e, std::sqrt(5.0), which != kLineSecond}};
+    SymKnownValues known(context);
+    SymScalar out;
+    for (const End& end : ends) ASSERT_FALSE(known.FindKnownDistance(a, end.end, out)) << which;
+
+    int stored = 0;
+    for (int run = 0; run < 2; ++run) {
+      CircleSteps::Run(step);
+      ASSERT_TRUE(SymConstruction::IsDetermined(a)) << which << " " << run;
+      if (run == 0) stored = context.Relations().count();
+      EXPECT_EQ(context.Relations().count(), stored) << which;
+      for (const End& end : ends) {
+        EXPECT_EQ(RelationsJoining(context, a, end.end), end.recorded ? 1 : 0) << which;
+        if (!end.recorded) continue;
+        ASSERT_TRUE(known.FindKnownDistance(a, end.end, out)) << which;
+        EXPECT_NEAR(Eval(out), end.distance, 1e-9) << which;
+      }
+    }
+  }
 }
 
 }  // namespace
