@@ -5,6 +5,7 @@
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/symbolic/ExactTransform.h"
+#include "geometry/symbolic/SymConicConstructionChoice.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/SymTwinValues.h"
 
@@ -20,6 +21,10 @@ SymGCentralConic::SymGCentralConic(SymFormula* formula, gobject* vertex_object, 
 }
 
 SymGCentralConic::~SymGCentralConic() = default;
+
+bool SymGCentralConic::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicConicConstruction(*this, SymGTwin<gcentral_conic>::Formula(), step, create);
+}
 
 SymEllipse SymGCentralConic::ExactConic() const {
   SymFormula* formula = SymGTwin<gcentral_conic>::Formula();

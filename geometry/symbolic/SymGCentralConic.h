@@ -2,6 +2,8 @@
 // through its vertex and focus, with its conic face.
 #pragma once
 
+#include <memory>
+
 #include "geometry/numeric/s_vector.h"
 #include "geometry/solver/gcentral_conic.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
@@ -18,6 +20,9 @@ class SymGCentralConic : public SymGTwin<gcentral_conic>, public SymGBasicEllips
   // The parabola with this vertex object and focus.
   SymGCentralConic(SymFormula* formula, gobject* vertex_object, gobject* focus);
   ~SymGCentralConic() override;
+
+  // The numeric step's choice, with the exact step that derives this conic.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   int CurveKind() const override { return kind(); }
 

@@ -7,6 +7,7 @@
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/symbolic/ExactTransform.h"
+#include "geometry/symbolic/SymRoundConstructionChoice.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/SymTwinValues.h"
 
@@ -26,6 +27,10 @@ SymGCircle::SymGCircle(SymFormula* formula, gobject* centre_point, gobject* poin
 }
 
 SymGCircle::~SymGCircle() = default;
+
+bool SymGCircle::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicRoundConstruction(*this, SymGTwin<gcircle>::Formula(), step, create);
+}
 
 void SymGCircle::apply_symbolic_transform(const SymTransform& t) {
   Transform(t);

@@ -1,6 +1,8 @@
 // The symbolic twin of a circle vertex through a point about a centre, with its curve face.
 #pragma once
 
+#include <memory>
+
 #include "geometry/solver/gcircle.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymGCurve.h"
@@ -14,6 +16,9 @@ class SymGCircle : public SymGTwin<gcircle>, public SymGCirc, public SymGCurve {
  public:
   SymGCircle(SymFormula* formula, gobject* centre_point, gobject* point_on);
   ~SymGCircle() override;
+
+  // The numeric step's choice, with the exact step that derives this object's parameters.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   void apply_symbolic_transform(const SymTransform& t) override;
   // An image the figure already has is answered; else the numeric path with twins.

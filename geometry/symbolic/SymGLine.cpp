@@ -7,6 +7,7 @@
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/symbolic/ExactTransform.h"
 #include "geometry/symbolic/SymBaseVector.h"
+#include "geometry/symbolic/SymLineConstructionChoice.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/SymTwinValues.h"
 
@@ -16,6 +17,10 @@ SymGLine::SymGLine(SymFormula* formula, const SymLine& line)
 }
 
 SymGLine::~SymGLine() = default;
+
+bool SymGLine::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicLineConstruction(*this, Formula(), step, create);
+}
 
 void SymGLine::apply_symbolic_transform(const SymTransform& t) {
   ApplyTransform(t);

@@ -1,6 +1,8 @@
 // The symbolic twin of an infinite line vertex.
 #pragma once
 
+#include <memory>
+
 #include "geometry/solver/gline.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymGTwin.h"
@@ -12,6 +14,9 @@ class SymGLine : public SymGTwin<gline>, public SymGBasicLine {
   // On the numeric value of the exact line.
   SymGLine(SymFormula* formula, const SymLine& line);
   ~SymGLine() override;
+
+  // The numeric step's choice, with the exact step that derives this object's parameters.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   void apply_symbolic_transform(const SymTransform& t) override;
   // An image the figure already has is answered; else a new twin tied to this line by image

@@ -3,6 +3,7 @@
 
 #include "geometry/numeric/transform.h"
 #include "geometry/symbolic/ExactTransform.h"
+#include "geometry/symbolic/SymRoundConstructionChoice.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/SymTwinValues.h"
 
@@ -16,6 +17,10 @@ SymGPoint::SymGPoint(SymFormula* formula, const SymVector& position)
 }
 
 SymGPoint::~SymGPoint() = default;
+
+bool SymGPoint::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicRoundConstruction(*this, Formula(), step, create);
+}
 
 void SymGPoint::drag_to(const s_vector& offset) {
   const s_point moved = position() + offset;

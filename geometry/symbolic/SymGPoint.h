@@ -1,6 +1,8 @@
 // The symbolic twin of a point vertex: a point with its exact position record.
 #pragma once
 
+#include <memory>
+
 #include "geometry/solver/gpoint.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymGTwin.h"
@@ -16,6 +18,9 @@ class SymGPoint : public SymGTwin<gpoint>, public SymGCirc {
   // At the numeric value of the exact position.
   SymGPoint(SymFormula* formula, const SymVector& position);
   ~SymGPoint() override;
+
+  // The numeric step's choice, with the exact step that derives this object's parameters.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   // The numeric point moves; the record's cached values follow unless their symbols are locked.
   void drag_to(const s_vector& offset) override;

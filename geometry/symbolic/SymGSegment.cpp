@@ -6,6 +6,7 @@
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/symbolic/ExactTransform.h"
 #include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymLineConstructionChoice.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/SymTwinValues.h"
 
@@ -18,6 +19,10 @@ SymGSegment::SymGSegment(SymFormula* formula, gobject* first, gobject* second)
 }
 
 SymGSegment::~SymGSegment() = default;
+
+bool SymGSegment::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicLineConstruction(*this, Formula(), step, create);
+}
 
 void SymGSegment::apply_symbolic_transform(const SymTransform& t) {
   ApplyTransform(t);

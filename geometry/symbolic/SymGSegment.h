@@ -1,6 +1,8 @@
 // The symbolic twin of a segment vertex, with the operations it shares with the vector twin.
 #pragma once
 
+#include <memory>
+
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymGTwin.h"
@@ -12,6 +14,9 @@ class SymGSegment : public SymGTwin<gsegment>, public SymGBasicLine {
  public:
   SymGSegment(SymFormula* formula, gobject* first, gobject* second);
   ~SymGSegment() override;
+
+  // The numeric step's choice, with the exact step that derives this object's parameters.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   void apply_symbolic_transform(const SymTransform& t) override;
   // An image the figure already has is answered; else the twin between the ends' images.

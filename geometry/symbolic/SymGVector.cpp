@@ -4,12 +4,17 @@
 #include "geometry/numeric/transform.h"
 #include "geometry/symbolic/ExactTransform.h"
 #include "geometry/symbolic/SymGSegment.h"
+#include "geometry/symbolic/SymLineConstructionChoice.h"
 #include "geometry/symbolic/SymTransform.h"
 
 SymGVector::SymGVector(SymFormula* formula, gobject* tail, gobject* head)
     : SymGTwin<gvector>(formula, tail, head), SymGBasicLine(this) {}
 
 SymGVector::~SymGVector() = default;
+
+bool SymGVector::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicLineConstruction(*this, Formula(), step, create);
+}
 
 void SymGVector::apply_symbolic_transform(const SymTransform& t) {
   ApplyTransform(t);

@@ -1,6 +1,8 @@
 // The symbolic twin of a vector vertex.
 #pragma once
 
+#include <memory>
+
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymGTwin.h"
@@ -12,6 +14,9 @@ class SymGVector : public SymGTwin<gvector>, public SymGBasicLine {
  public:
   SymGVector(SymFormula* formula, gobject* tail, gobject* head);
   ~SymGVector() override;
+
+  // The numeric step's choice, with the exact step that derives this object's parameters.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   void apply_symbolic_transform(const SymTransform& t) override;
   gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,

@@ -107,6 +107,11 @@ TEST_F(SymGCircleTest, ASymbolicTransformMapsCentreAndRadius) {
 TEST_F(SymGCircleTest, ImagesAreCirclesOnTheImagesOfCentreAndPoint) {
   SymGPoint* centre = Twin(0, 0);
   SymGPoint* on = Twin(3, 4);
+  // Pinned, the solve keeps the coordinates they were given.
+  for (SymGPoint* p : {centre, on}) {
+    p->set_d(gobject::d_held, false);
+    p->set_d(gobject::d_fixed, true);
+  }
   SymGCircle* circle = Circle(centre, on);
   gtransform* shift = Translation(s_point(0, 0), s_point(1, 1));
   ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);

@@ -32,7 +32,10 @@ TEST_F(SymGPointTest, DraggingKeepsTheValuesOfLockedSymbols) {
     VariableOf(u)->SetLocked(c.lockX);
     VariableOf(v)->SetLocked(c.lockY);
     SymGPoint* p = Twin(u, v);
-    p->set_d(gobject::d_held | gobject::d_holdable, true);
+    // Pinned, the solve keeps the coordinates it was given; a free point takes the engine's own
+    // symbols.
+    p->set_d(gobject::d_held, false);
+    p->set_d(gobject::d_holdable | gobject::d_fixed, true);
     ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
     p->drag_to(s_vector(3, -1));
     EXPECT_EQ(p->position(), s_point(4, 1)) << "the numeric point always moves";
@@ -97,6 +100,9 @@ TEST_F(SymGPointTest, ASymbolicTransformMapsBothValues) {
 TEST_F(SymGPointTest, TheImageUnderATransformIsMadeOnceAndIsExact) {
   const SymScalar a = Var(L"a", 1);
   SymGPoint* p = Twin(a, SymScalar(1));
+  // Pinned, the solve keeps the coordinates it was given.
+  p->set_d(gobject::d_held, false);
+  p->set_d(gobject::d_fixed, true);
   gtransform* shift = Translation(s_point(1, 1), s_point(3, 4));
   ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
   const gobject_ptr first = p->add_transformed_image(engine, *shift, nullptr);

@@ -1,0 +1,15 @@
+// Which step places a central conic twin from its open relations, with the exact step where one
+// exists.
+#pragma once
+
+#include <memory>
+
+class construction;
+class SymFormula;
+class gellipse;
+
+// With create the step is made and handed out; without, only the answer is given. Each symbolic
+// step receives owner; a pattern whose symbolic step is not built yet makes the numeric step that
+// step will wrap. Without an owner the numeric choice answers.
+bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
+                                     std::unique_ptr<construction>& step, bool create);
