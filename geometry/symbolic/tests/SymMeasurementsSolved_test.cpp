@@ -148,4 +148,77 @@ TEST(SolvedMeasurements, TheThreeFourFiveTriangle) {
   }
 }
 
+// The height of the triangle on side a.
+double Height(double a, double b, double c) {
+  return std::sqrt((a + b + c) * (-a + b + c) * (a - b + c) * (a + b - c)) / (2 * a);
+}
+
+TEST(SolvedMeasurements, TheDistanceFromACornerToTheFarSide) {
+  const double la = 6, lb = 5, lc = 4;
+  for (double above : {1.0, -1.0}) {
+    Figure f;
+    const SymScalar a = f.UserVariable(L"a", la), b = f.UserVariable(L"b", lb),
+                    c = f.UserVariable(L"c", lc);
+    const gobject_ptr B = f.Point(0, 0), C = f.Point(6.2, 0.1), A = f.Point(0.7, above * 3.8);
+    const gobject_ptr BC = f.Segment(B, C);
+    ASSERT_TRUE(f.Distance(B, C, a));
+    ASSERT_TRUE(f.Distance(A, C, b));
+    ASSERT_TRUE(f.Distance(A, B, c));
+    ASSERT_TRUE(f.Solve());
+    const SymScalar got = f.measure.symbolic_distance(BC.Get(), A.Get());
+    EXPECT_NEAR(Fresh(got), f.measure.numeric_distance(A.Get(), BC.Get()).value, 1e-9);
+    EXPECT_NEAR(Fresh(got), Height(la, lb, lc), 1e-9);
+    const std::set<std::wstring> held = SymbolNames(Simplified(got));
+    for (const std::wstring& name : held)
+      EXPECT_TRUE(name == L"a" || name == L"b" || name == L"c") << got.AsString(6);
+    for (auto [x, y, z] : {std::tuple(5.0, 6.0, 7.0), std::tuple(2.0, 3.0, 4.0)})
+      EXPECT_NEAR(ValueWith(got, {{L"a", x}, {L"b", y}, {L"c", z}}), Height(x, y, z), 1e-9);
+  }
+}
+
+// The point where x + y = s meets x - y = t is ((s + t)/2, (s - t)/2).
+TEST(SolvedMeasurements, ThePointOnTwoLinesGivenByEquations) {
+  Figure f;
+  f.UserVariable(L"s", 5);
+  f.UserVariable(L"t", 1);
+  const gobject_ptr l1 = f.engine.add_line(Int(1), Int(2), Int(-4), false);
+  const gobject_ptr l2 = f.engine.add_line(Int(2), Int(-1), Int(-1), false);
+  const gobject_ptr p = f.Point(2.5, 1.5);
+  bool added = false;
+  ASSERT_TRUE(f.engine.add_line_equation(l1.Get(), f.Typed(L"x+y=s"), added));
+  ASSERT_TRUE(f.engine.add_line_equation(l2.Get(), f.Typed(L"x-y=t"), added));
+  ASSERT_TRUE(f.engine.add_incidence(p.Get(), l1.Get(), added));
+  ASSERT_TRUE(f.engine.add_incidence(p.Get(), l2.Get(), added));
+  ASSERT_TRUE(f.Solve());
+  SymScalar x, y;
+  f.measure.symbolic_coordinates(p.Get(), x, y);
+  const SymScalar s = f.Typed(L"s"), t = f.Typed(L"t");
+  EXPECT_TRUE(SameExactly(x, (s + t) / Int(2))) << x.AsString(6);
+  EXPECT_TRUE(SameExactly(y, (s - t) / Int(2))) << y.AsString(6);
+  EXPECT_NEAR(ValueWith(x, {{L"s", 7}, {L"t", -3}}), 2, 1e-9);
+  EXPECT_NEAR(ValueWith(y, {{L"s", 7}, {L"t", -3}}), 5, 1e-9);
+}
+
+// A line at the angle alpha to a free line: the angle measured between them is alpha (or its
+// supplement, as the side choices pick).
+TEST(SolvedMeasurements, ALineAtAGivenAngleToAFreeLine) {
+  Figure f;
+  const SymScalar alpha = f.UserVariable(L"alpha", 0.6);
+  const gobject_ptr l1 = f.engine.add_line(Int(1), Int(3), Int(-2), false);
+  const gobject_ptr l2 = f.engine.add_line(Int(2), Int(-1), Int(1), false);
+  bool added = false;
+  ASSERT_TRUE(f.engine.add_angle(l1.Get(), l2.Get(), alpha, false, added));
+  ASSERT_TRUE(f.Solve());
+  for (int sa = -1; sa <= 1; ++sa) {
+    for (int sb = -1; sb <= 1; ++sb) {
+      const SymScalar got = f.measure.symbolic_angle(l1.Get(), l2.Get(), sa, sb, false);
+      const double numeric = f.measure.numeric_angle(l1.Get(), l2.Get(), sa, sb, false).value;
+      EXPECT_NEAR(Fresh(got), numeric, 1e-9);
+      const bool same = std::fabs(numeric - 0.6) < 1e-9;
+      ASSERT_TRUE(same || std::fabs(numeric - (M_PI - 0.6)) < 1e-9) << numeric;
+      EXPECT_TRUE(SameExactly(got, same ? alpha : Pi() - alpha)) << got.AsString(6);
+    }
+  }
+}
+
 }  // namespace
