@@ -9,9 +9,11 @@
 #include "engine/core/SimplifyOptions.h"
 #include "engine/core/SymExpression.h"
 #include "engine/core/SymExpressionScalar.h"
+#include "engine/core/SymScalarList.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymMeasurements.h"
 #include "geometry/symbolic/SymVariableContext.h"
@@ -143,6 +145,13 @@ void solve_symbolic_strip(benchmark::State& state) {
     }
   }
   check(state, engine.solve(false));
+  // The last point's exact place is built from the strip's symbols, not left at its numbers.
+  OrderedSymScalarList symbols;
+  SymBasicGeomObj::ForObject(points.back().Get())
+      ->SymbolicPoint()
+      .GetX()
+      .CollectDeepVariables(symbols, false);
+  if (symbols.Count() == 0) state.SkipWithError("the strip's exact positions were not derived");
   for (auto _ : state) {
     engine.set_dirty();
     check(state, engine.solve(false));
