@@ -247,6 +247,22 @@ TEST_F(Measurements, GivenDirectionsAreTheMeasuredOnes) {
   EXPECT_NEAR(Fresh(measure.symbolic_direction(sloped.Get(), false)), std::atan(3.0), 1e-12);
 }
 
+// A vertical line has no finite slope and a vector of no length no direction; both are still
+// measured, and the reduction leaves an angle that cannot be told as it is.
+TEST_F(Measurements, DegenerateMeasurementsAreReturnedNotRaised) {
+  const gobject_ptr vertical = IntLine(1, 0, -2);
+  const SymScalar slope = measure.symbolic_slope(vertical.Get());
+  EXPECT_FALSE(slope.Value().IsFinite() && std::isfinite(slope.Value().value)) << slope.AsString(6);
+  EXPECT_NEAR(Fresh(measure.symbolic_direction(vertical.Get(), false)), 3 * M_PI / 2, 1e-12);
+  const gobject_ptr p = ExactPoint(1, 1), q = ExactPoint(1, 1), r = ExactPoint(3, 1);
+  const gobject_ptr none = Vector(p, q), along = Vector(p, r);
+  const ZQReal numeric = measure.numeric_angle(none.Get(), along.Get(), 0, 0, false);
+  EXPECT_TRUE(!numeric.IsFinite() || (numeric.value >= 0 && numeric.value <= M_PI))
+      << numeric.value;
+  EXPECT_NO_THROW(measure.symbolic_angle(none.Get(), along.Get(), 0, 0, false));
+  EXPECT_NO_THROW(measure.symbolic_direction(none.Get(), true));
+}
+
 TEST_F(Measurements, CoordinatesOfPointsAndVectors) {
   const gobject_ptr p = ExactPoint(1, 2), q = ExactPoint(4, 6);
   const gobject_ptr v = Vector(p, q);
