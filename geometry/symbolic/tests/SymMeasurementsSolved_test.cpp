@@ -221,4 +221,24 @@ TEST(SolvedMeasurements, ALineAtAGivenAngleToAFreeLine) {
   }
 }
 
+// A line given by its equation is placed absolutely: distances to it evaluate to those of the
+// figure and keep the symbols of the points' places.
+TEST(SolvedMeasurements, DistancesToALineGivenByItsEquation) {
+  Figure f;
+  f.UserVariable(L"s", 5);
+  const SymScalar d = f.UserVariable(L"d", 2);
+  const gobject_ptr line = f.engine.add_line(Int(1), Int(2), Int(-4), false);
+  const gobject_ptr p = f.Point(4.5, 3.5), q = f.Point(1, 1);
+  bool added = false;
+  ASSERT_TRUE(f.engine.add_line_equation(line.Get(), f.Typed(L"x+y=s"), added));
+  ASSERT_TRUE(f.Distance(p, q, d));
+  ASSERT_TRUE(f.Solve());
+  for (const gobject_ptr& point : {p, q}) {
+    const SymScalar got = f.measure.symbolic_distance(point.Get(), line.Get());
+    EXPECT_NEAR(Fresh(got), f.measure.numeric_distance(point.Get(), line.Get()).value, 1e-9)
+        << got.AsString(6);
+    EXPECT_GT(SymbolNames(Simplified(got)).size(), 1u) << got.AsString(6);
+  }
+}
+
 }  // namespace
