@@ -197,8 +197,8 @@ SymScalar SymMeasurements::symbolic_angle(gobject* a, gobject* b, int sa, int sb
   const SymBasicGeomObj* ra = RecordOf(a);
   const SymBasicGeomObj* rb = RecordOf(b);
   if (!ra || !rb) return SymScalar();
-  // The angle engine that would derive the angle from the figure's angle relations comes
-  // later; until then every angle is read off the exact lines.
+  // No engine derives angles from the figure's angle relations yet: the angle is read off the
+  // exact lines, or from known sides where those give it without an arc tangent.
   const bool bind = frame_may_bind(a, b, true);
   SymScalar angle = KindOf(a) == gk_vector && KindOf(b) == gk_vector
                         ? AngleBetween(ra->SymbolicDirection(), rb->SymbolicDirection())

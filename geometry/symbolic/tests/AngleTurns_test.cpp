@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/SymScalarArithmetic.h"
+#include "geometry/symbolic/tests/support/ExactChecks.h"
+
 namespace {
 
 struct TurnCase {
@@ -91,6 +94,15 @@ TEST(AngleTurns, ReducesByHalfTurnsIntoZeroToPi) {
     EXPECT_EQ(ReduceToHalfTurn(odd).kind, odd.kind);
     EXPECT_EQ(ReduceToHalfTurn(SymScalar(odd)).Value().kind, odd.kind);
   }
+}
+
+// Whole periods are taken away as exact integers, so an exact angle stays exact.
+TEST(AngleTurns, ReductionsOfExactAnglesStayExact) {
+  const SymScalar quarter = Pi() / SymScalar(2);
+  const SymScalar turned = ReduceToOneTurn(quarter - SymScalar(4) * Pi());
+  const SymScalar halved = ReduceToHalfTurn(quarter - SymScalar(3) * Pi());
+  EXPECT_TRUE(exact_checks::SameExactly(turned, quarter)) << turned.AsString(6);
+  EXPECT_TRUE(exact_checks::SameExactly(halved, quarter)) << halved.AsString(6);
 }
 
 }  // namespace
