@@ -73,6 +73,20 @@ struct Figure {
   SymMeasurements measure;
 };
 
+// The angle from AB to AC of the numeric construction of the triangle with those sides, drawn
+// as the exact one is: B at the origin, C along x, A above (or below) BC, slightly off.
+double ConstructedAngle(double a, double b, double c, double above, int sa, int sb) {
+  Figure f;
+  const double cosB = (a * a + c * c - b * b) / (2 * a * c);
+  const double ax = c * cosB + 0.05, ay = above * (c * std::sqrt(1 - cosB * cosB) - 0.05);
+  const gobject_ptr B = f.Point(0, 0), C = f.Point(a + 0.1, 0.1), A = f.Point(ax, ay);
+  const gobject_ptr AB = f.Segment(A, B), AC = f.Segment(A, C);
+  const SymScalar sides[3] = {SymScalar(ZQReal(a)), SymScalar(ZQReal(b)), SymScalar(ZQReal(c))};
+  EXPECT_TRUE(f.Distance(B, C, sides[0]) && f.Distance(A, C, sides[1]) &&
+              f.Distance(A, B, sides[2]) && f.Solve());
+  return f.measure.numeric_angle(AB.Get(), AC.Get(), sa, sb, false).value;
+}
+
 // A triangle ABC with BC = a, AC = b, AB = c given by user variables; the angle from AB to AC
 // for every side choice, with A on either side of BC.
 TEST(SolvedMeasurements, TheAngleOfATriangleGivenBySymbolicSides) {
@@ -103,8 +117,10 @@ TEST(SolvedMeasurements, TheAngleOfATriangleGivenBySymbolicSides) {
         for (auto [x, y, z] :
              {std::tuple(5.0, 6.0, 7.0), std::tuple(2.0, 3.0, 4.0), std::tuple(10.0, 7.0, 5.0)}) {
           const double want = LawOfCosines(x, y, z);
-          EXPECT_NEAR(ValueWith(got, {{L"a", x}, {L"b", y}, {L"c", z}}),
-                      interior ? want : M_PI - want, 1e-9);
+          const double there = ValueWith(got, {{L"a", x}, {L"b", y}, {L"c", z}});
+          EXPECT_NEAR(there, interior ? want : M_PI - want, 1e-9);
+          EXPECT_NEAR(there, ConstructedAngle(x, y, z, above, sa, sb), 1e-9)
+              << x << " " << y << " " << z << " sides " << sa << " " << sb;
         }
       }
     }
