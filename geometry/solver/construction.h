@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "geometry/solver/gobject.h"
 
@@ -66,3 +67,10 @@ class null_construction : public construction {
  private:
   gobject_ptr target_;
 };
+
+// A step choice answers whether a step fits the open edges; asked to create, it also makes it.
+template <class Step, class... Args>
+bool offer_step(std::unique_ptr<construction>& step, bool create, Args... args) {
+  if (create) step = std::make_unique<Step>(args...);
+  return true;
+}

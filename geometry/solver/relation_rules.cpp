@@ -140,8 +140,10 @@ bool same_or_concentric_at(const edge& e1, const edge& e2, const gobject& v) {
   } else {
     return false;
   }
-  const gobject* a = inc->other_end(&v);
-  const gobject* b = tan->other_end(&v);
+  return same_or_concentric(inc->other_end(&v), tan->other_end(&v));
+}
+
+bool same_or_concentric(const gobject* a, const gobject* b) {
   if (!a || !b) return false;
   if (a == b) return true;
   const auto* va = dynamic_cast<const vertex*>(a);

@@ -25,5 +25,7 @@ int radius_coefficient(const edge& relation, const gobject& target, int s);
 ZQReal linear_constant(const edge& relation, const gobject& target, const gobject& other, int s);
 // An incidence and a tangency at the same object, or at two concentric ones.
 bool same_or_concentric_at(const edge& e1, const edge& e2, const gobject& v);
+// One object, or two joined by a concentric relation.
+bool same_or_concentric(const gobject* a, const gobject* b);
 
 }  // namespace relation_rules

@@ -12,6 +12,7 @@
 #include "geometry/solver/construct_ngon.h"
 #include "geometry/solver/construct_p_on_curve.h"
 #include "geometry/solver/construct_transformation_image.h"
+#include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcongruence.h"
@@ -33,12 +34,6 @@ std::vector<edge*> open_edges(vertex& v) {
 
 std::int32_t class_of(const edge* e) {
   return e ? e->ce_type() : ce_none;
-}
-
-template <class Step, class... Args>
-bool offer(std::unique_ptr<construction>& step, bool create, Args... args) {
-  if (create) step = std::make_unique<Step>(args...);
-  return true;
 }
 
 // A congruence seen from v, unless it is a three-point one whose point value was last placed at
@@ -90,70 +85,71 @@ bool choose_round_construction(vertex& v, std::unique_ptr<construction>& step, b
   const std::int32_t c2 = class_of(e2);
   const std::int32_t c3 = class_of(e3);
   gobject* self = &v;
-  if (n == 0) return offer<null_construction>(step, create, self);
+  if (n == 0) return offer_step<null_construction>(step, create, self);
   // The steps from curves, corners, control points, centres and vector differences store a
   // point value: a circle given one would lose its radius, so only points take them.
   const bool is_point = v.kind() == gk_point;
   if (n == 1) {
-    if (c1 == ce_distance) return offer<construct_c_d>(step, create, &v, e1);
-    if (c1 == ce_radius) return offer<construct_c_radius>(step, create, &v, e1);
+    if (c1 == ce_distance) return offer_step<construct_c_d>(step, create, &v, e1);
+    if (c1 == ce_radius) return offer_step<construct_c_radius>(step, create, &v, e1);
     if (!is_point) return false;
-    if (c1 == ce_on_curve) return offer<construct_p_on_curve>(step, create, &v, e1);
-    if (c1 == ce_animation) return offer<construct_p_animation>(step, create, &v, e1);
+    if (c1 == ce_on_curve) return offer_step<construct_p_on_curve>(step, create, &v, e1);
+    if (c1 == ce_animation) return offer_step<construct_p_animation>(step, create, &v, e1);
     if (c1 == ce_curve_approximation_point)
-      return offer<construct_c_curve_approximation_point>(step, create, &v, e1);
+      return offer_step<construct_c_curve_approximation_point>(step, create, &v, e1);
     return false;
   }
   if (n == 2) {
-    if (held_or_fixed) return offer<null_construction>(step, create, self);
-    if (c1 == ce_concentric && !e2) return offer<construct_c_concentric>(step, create, &v, e1);
+    if (held_or_fixed) return offer_step<null_construction>(step, create, self);
+    if (c1 == ce_concentric && !e2) return offer_step<construct_c_concentric>(step, create, &v, e1);
     if (c1 == ce_distance && c2 == ce_distance) {
       if (!two_distance_test(v, *e1, *e2)) return false;
-      if (rigid) return offer<construct_c_d_d>(step, create, &v, e1, e2, e3);
-      return offer<construct_c_d_d_free_radius>(step, create, &v, e1, e2);
+      if (rigid) return offer_step<construct_c_d_d>(step, create, &v, e1, e2, e3);
+      return offer_step<construct_c_d_d_free_radius>(step, create, &v, e1, e2);
     }
     if (c1 == ce_distance && c2 == ce_radius)
-      return offer<construct_c_d_radius>(step, create, &v, e1, e2);
+      return offer_step<construct_c_d_radius>(step, create, &v, e1, e2);
     if (c1 == ce_dependency && !e2 && e1->second_end() == &v)
-      return offer<null_construction>(step, create, self);
+      return offer_step<null_construction>(step, create, self);
     if (c1 == ce_image && !e2) return choose_image_construction(v, *e1, step, create);
-    if (c1 == ce_ngon_center && !e2) return offer<null_construction>(step, create, self);
-    if (c1 == ce_coordinates && !e2) return offer<construct_c_coordinates>(step, create, &v, e1);
+    if (c1 == ce_ngon_center && !e2) return offer_step<null_construction>(step, create, self);
+    if (c1 == ce_coordinates && !e2)
+      return offer_step<construct_c_coordinates>(step, create, &v, e1);
     if (!is_point) return false;
     if (c1 == ce_transform_definition && !e2) {
       // Only a rotation or dilatation is defined by a point: its centre.
       gobject* transform_vertex = e1->first_end();
       if (e1->second_end() != &v || !dynamic_cast<gcentral_transform*>(transform_vertex))
         return false;
-      return offer<construct_p_central_transform>(step, create, transform_vertex, self);
+      return offer_step<construct_p_central_transform>(step, create, transform_vertex, self);
     }
     if (c1 == ce_vector_difference && !e2)
-      return offer<construct_p_vector_difference>(step, create, self, e1);
+      return offer_step<construct_p_vector_difference>(step, create, self, e1);
     if (c1 == ce_on_curve && c2 == ce_animation)
-      return offer<construct_p_animation>(step, create, self, e2);
+      return offer_step<construct_p_animation>(step, create, self, e2);
     if (c1 == ce_on_curve && c2 == ce_curve_approximation_point)
-      return offer<construct_c_curve_approximation_point>(step, create, self, e2);
+      return offer_step<construct_c_curve_approximation_point>(step, create, self, e2);
     if (c1 == ce_ngon_point && !e2)
-      return offer<construct_c_ngon_special_point>(step, create, self, e1, false);
+      return offer_step<construct_c_ngon_special_point>(step, create, self, e1, false);
     return false;
   }
   if (n == 3) {
     if (held_or_fixed || rigid) return false;
     if (c1 == ce_concentric && c2 == ce_distance) {
       if (e1->other_end(&v) == e2->other_end(&v)) return false;
-      return offer<construct_c_concentric_d>(step, create, &v, e1, e2);
+      return offer_step<construct_c_concentric_d>(step, create, &v, e1, e2);
     }
     if (c1 == ce_concentric && c2 == ce_radius)
-      return offer<construct_c_concentric_radius>(step, create, &v, e1, e2);
+      return offer_step<construct_c_concentric_radius>(step, create, &v, e1, e2);
     if (c1 == ce_distance && c2 == ce_distance && c3 == ce_distance)
-      return offer<construct_c_d_d_d>(step, create, &v, e1, e2, e3);
+      return offer_step<construct_c_d_d_d>(step, create, &v, e1, e2, e3);
     // A radius has no far end for a third condition: two relations and the radius place the
     // circle.
     if (c1 == ce_distance && c2 == ce_distance && c3 == ce_radius) {
       if (!two_distance_test(v, *e1, *e2)) return false;
-      return offer<construct_c_d_d_radius>(step, create, &v, e1, e2, e3);
+      return offer_step<construct_c_d_d_radius>(step, create, &v, e1, e2, e3);
     }
-    if (c1 == ce_equation && !e2) return offer<construct_c_equation>(step, create, &v, e1);
+    if (c1 == ce_equation && !e2) return offer_step<construct_c_equation>(step, create, &v, e1);
     return false;
   }
   return false;

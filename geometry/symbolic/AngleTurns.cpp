@@ -6,50 +6,39 @@
 
 #include "engine/core/SymScalarArithmetic.h"
 
-SymScalar ReduceToOneTurn(const SymScalar& angle) {
-  const ZQReal& number = angle.Value();
-  const double turn = 2 * M_PI;
-  const double v = number.value;
-  if (!number.IsFinite() || !std::isfinite(v) || (v >= 0 && v <= turn)) return angle;
-  const double k = v < 0 ? std::floor(v / turn) : std::ceil(v / turn) - 1;
-  double reduced = std::fmod(v, turn);
-  if (v < 0) {
-    if (reduced < 0) reduced += turn;
-    // A tiny negative remainder rounds up to a whole turn, which this interval leaves out.
-    if (reduced >= turn) reduced = 0;
-  } else if (reduced == 0) {
-    reduced = turn;
-  }
-  SymScalar result = angle - SymScalar(ZQReal(k)) * (SymScalar(2) * Pi());
-  result.SetValue(ZQReal(reduced));
-  return result;
-}
-
 namespace {
 
-// The number of half turns to take away from v so that it lands in [0, pi], and the landed
-// number; false when v needs none.
-bool HalfTurnsOf(const ZQReal& number, double& k, double& reduced) {
-  const double half = M_PI;
+// The number of whole periods to take away from v so that it lands in [0, period] (negatives
+// into [0, period), numbers above it into (0, period]), and the landed number; false when v needs
+// none or is not finite.
+bool PeriodsOf(const ZQReal& number, double period, double& k, double& reduced) {
   const double v = number.value;
-  if (!number.IsFinite() || !std::isfinite(v) || (v >= 0 && v <= half)) return false;
-  k = v < 0 ? std::floor(v / half) : std::ceil(v / half) - 1;
-  reduced = std::fmod(v, half);
+  if (!number.IsFinite() || !std::isfinite(v) || (v >= 0 && v <= period)) return false;
+  k = v < 0 ? std::floor(v / period) : std::ceil(v / period) - 1;
+  reduced = std::fmod(v, period);
   if (v < 0) {
-    if (reduced < 0) reduced += half;
-    // A tiny negative remainder rounds up to a whole half turn, which this interval leaves out.
-    if (reduced >= half) reduced = 0;
+    if (reduced < 0) reduced += period;
+    // A tiny negative remainder rounds up to a whole period, which this interval leaves out.
+    if (reduced >= period) reduced = 0;
   } else if (reduced == 0) {
-    reduced = half;
+    reduced = period;
   }
   return true;
 }
 
 }  // namespace
 
+SymScalar ReduceToOneTurn(const SymScalar& angle) {
+  double k = 0, reduced = 0;
+  if (!PeriodsOf(angle.Value(), 2 * M_PI, k, reduced)) return angle;
+  SymScalar result = angle - SymScalar(ZQReal(k)) * (SymScalar(2) * Pi());
+  result.SetValue(ZQReal(reduced));
+  return result;
+}
+
 SymScalar ReduceToHalfTurn(const SymScalar& angle) {
   double k = 0, reduced = 0;
-  if (!HalfTurnsOf(angle.Value(), k, reduced)) return angle;
+  if (!PeriodsOf(angle.Value(), M_PI, k, reduced)) return angle;
   // An exact integer count keeps the result exact; only a count beyond int stays a real.
   const SymScalar count =
       std::fabs(k) < 2147483647.0 ? SymScalar(static_cast<int>(k)) : SymScalar(ZQReal(k));
@@ -60,6 +49,6 @@ SymScalar ReduceToHalfTurn(const SymScalar& angle) {
 
 ZQReal ReduceToHalfTurn(const ZQReal& angle) {
   double k = 0, reduced = 0;
-  if (!HalfTurnsOf(angle, k, reduced)) return angle;
+  if (!PeriodsOf(angle, M_PI, k, reduced)) return angle;
   return ZQReal(reduced);
 }

@@ -16,12 +16,6 @@
 
 namespace {
 
-template <class Step, class... Args>
-bool offer(std::unique_ptr<construction>& step, bool create, Args... args) {
-  if (create) step = std::make_unique<Step>(args...);
-  return true;
-}
-
 std::int32_t class_of(const edge* e) {
   return e ? e->ce_type() : ce_none;
 }
@@ -45,7 +39,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
   if (!owner) return v.gellipse::choose_construction(step, create);
   const std::int32_t n = v.constraint_count();
   gobject* self = &v;
-  if (n == 0) return offer<null_construction>(step, create, self);
+  if (n == 0) return offer_step<null_construction>(step, create, self);
   if (n > 5) return false;
   // A leading image relation is stepped over when other relations follow it; alone, it is the
   // relation the conic is placed by.
@@ -64,22 +58,23 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
   switch (n) {
     case 1:
       if (held || class_of(p) != ce_on_curve) return false;
-      return offer<construct_central_conic_oncurve>(step, create, &v, p, kind);
+      return offer_step<construct_central_conic_oncurve>(step, create, &v, p, kind);
     case 2:
-      if (held) return offer<null_construction>(step, create, self);
+      if (held) return offer_step<null_construction>(step, create, self);
       switch (class_of(p)) {
         case ce_dependency:
           // The numeric choice reads the member end; the twins also take the first end.
           if (!q && (p->first_end() == self || p->second_end() == self))
-            return offer<null_construction>(step, create, self);
+            return offer_step<null_construction>(step, create, self);
           return false;
         case ce_image:
           if (!q) return choose_image_construction(v, *p, step, create);
           return false;
-        case ce_conic_focus: return offer<construct_central_conic_focus>(step, create, &v, p, kind);
+        case ce_conic_focus:
+          return offer_step<construct_central_conic_focus>(step, create, &v, p, kind);
         case ce_on_curve:
           if (class_of(q) != ce_on_curve) return false;
-          return offer<construct_central_conic_oncurve2>(step, create, &v, p, q);
+          return offer_step<construct_central_conic_oncurve2>(step, create, &v, p, q);
         default: return false;
       }
     case 3:
@@ -87,33 +82,34 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
       if (!r) {
         if (class_of(p) != ce_on_curve || class_of(q) != ce_conic_focus) return false;
         if (p->other_end(self) == q->other_end(self)) return false;
-        return offer<construct_central_conic_oncurve_focus>(step, create, &v, p, q, kind);
+        return offer_step<construct_central_conic_oncurve_focus>(step, create, &v, p, q, kind);
       }
       if (!all_of_class({p, q, r}, ce_on_curve)) return false;
-      return offer<construct_central_conic_oncurve3>(step, create, &v, p, q, r);
+      return offer_step<construct_central_conic_oncurve3>(step, create, &v, p, q, r);
     case 4:
       if (held || !q) return false;
       if (!r) {
         if (!all_of_class({p, q}, ce_conic_focus)) return false;
-        return offer<construct_central_conic_focus_focus>(step, create, &v, p, q, kind);
+        return offer_step<construct_central_conic_focus_focus>(step, create, &v, p, q, kind);
       }
       if (!s || !all_of_class({p, q, r, s}, ce_on_curve)) return false;
-      return offer<construct_central_conic_oncurve4>(step, create, &v, p, q, r, s);
+      return offer_step<construct_central_conic_oncurve4>(step, create, &v, p, q, r, s);
     case 5:
       if (held) return false;
       if (!q) {
         if (class_of(p) != ce_equation) return false;
-        return offer<construct_ellipse_equation>(step, create, self, p);
+        return offer_step<construct_ellipse_equation>(step, create, self, p);
       }
       if (!r) return false;
       if (class_of(p) == ce_on_curve && all_of_class({q, r}, ce_conic_focus)) {
         const gobject* on = p->other_end(self);
         if (is_exact_parabola(v) || on == q->other_end(self) || on == r->other_end(self))
           return false;
-        return offer<construct_central_conic_oncurve_focus_focus>(step, create, &v, p, q, r, kind);
+        return offer_step<construct_central_conic_oncurve_focus_focus>(step, create, &v, p, q, r,
+                                                                       kind);
       }
       if (s && t && all_of_class({p, q, r, s, t}, ce_on_curve))
-        return offer<construct_central_conic_oncurve5>(step, create, &v, p, q, r, s, t);
+        return offer_step<construct_central_conic_oncurve5>(step, create, &v, p, q, r, s, t);
       return false;
     default: return false;
   }

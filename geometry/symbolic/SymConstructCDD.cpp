@@ -17,14 +17,6 @@
 
 namespace {
 
-bool IsRound(const gobject* o) {
-  return relation_rules::is_round(o);
-}
-
-bool IsStraight(const gobject* o) {
-  return relation_rules::is_straight(o);
-}
-
 bool IsIncidence(const edge& e) {
   return e.kind() == gk_incidence;
 }
@@ -74,7 +66,7 @@ bool SymConstructCDD::ComputeCentre(SymPoint& x) {
   const SymBasicGeomObj* r2 = RecordOf(k2);
   const SymFormula& f = *formulas();
   int status = 0;
-  if (IsStraight(k1) && IsStraight(k2)) {
+  if (relation_rules::is_straight(k1) && relation_rules::is_straight(k2)) {
     if (IsIncidence(*relation1_) && IsIncidence(*relation2_))
       x = f.IntersectLines(r1->SymbolicLine(), r2->SymbolicLine(), status);
     else
@@ -85,8 +77,9 @@ bool SymConstructCDD::ComputeCentre(SymPoint& x) {
   bool found = false;
   // One line-like and one point-like object: the branch is the numeric step's along the line
   // from the point's foot, turned round when the point-like object comes first.
-  if (IsStraight(k1) != IsStraight(k2) && (IsRound(k1) || IsRound(k2))) {
-    const bool lineFirst = IsStraight(k1);
+  if (relation_rules::is_straight(k1) != relation_rules::is_straight(k2) &&
+      (relation_rules::is_round(k1) || relation_rules::is_round(k2))) {
+    const bool lineFirst = relation_rules::is_straight(k1);
     gobject* line = lineFirst ? k1 : k2;
     gobject* round = lineFirst ? k2 : k1;
     const edge& onLine = lineFirst ? *relation1_ : *relation2_;
@@ -115,7 +108,7 @@ bool SymConstructCDD::ComputeCentre(SymPoint& x) {
     }
     return status == 0;
   }
-  if (IsRound(k1) && IsRound(k2)) {
+  if (relation_rules::is_round(k1) && relation_rules::is_round(k2)) {
     if (IsTouchingPointOfTangentCircles()) {
       x = f.TouchingPointOfCircles(r1->SymbolicCircle(), r2->SymbolicCircle());
       return true;
@@ -165,7 +158,7 @@ void SymConstructCDD::RegisterDerivedRelations() {
       names->AddDistanceRelation(t, centre, RadiusOf(*circle));
   };
   SymKnownValues known(*names);
-  if (IsStraight(k1) && IsStraight(k2)) {
+  if (relation_rules::is_straight(k1) && relation_rules::is_straight(k2)) {
     if (inc1) RegisterPointsOnPolarLine(k1, RecordOf(k1)->SymbolicLine());
     if (inc2) RegisterPointsOnPolarLine(k2, RecordOf(k2)->SymbolicLine());
     // On the bisector of a three-point congruence the target is its apex: the two equal sides
@@ -175,7 +168,7 @@ void SymConstructCDD::RegisterDerivedRelations() {
         if (k->kind() == gk_congruence3) known.RecordCongruenceDistances(k);
     return;
   }
-  if (IsStraight(k1) && IsRound(k2)) {
+  if (relation_rules::is_straight(k1) && relation_rules::is_round(k2)) {
     if (inc1) {
       RegisterPointsOnPolarLine(k1, RecordOf(k1)->SymbolicLine());
       if (k2->shape_kind() == gk_circle && inc2) known.RecordTangentNormalDirection(t, k2, k1);
@@ -183,11 +176,11 @@ void SymConstructCDD::RegisterDerivedRelations() {
     if (inc2 && k2->shape_kind() == gk_circle) knownDistance(k2);
     return;
   }
-  if (IsRound(k1) && IsStraight(k2) && inc2) {
+  if (relation_rules::is_round(k1) && relation_rules::is_straight(k2) && inc2) {
     RegisterPointsOnPolarLine(k2, RecordOf(k2)->SymbolicLine());
     if (k1->shape_kind() == gk_circle && inc1) known.RecordTangentNormalDirection(t, k1, k2);
   }
-  if (IsRound(k1) && inc1 && k1->shape_kind() == gk_circle) knownDistance(k1);
+  if (relation_rules::is_round(k1) && inc1 && k1->shape_kind() == gk_circle) knownDistance(k1);
 }
 
 void SymConstructCDD::RegisterPointsOnPolarLine(gobject* lineObject, const SymLine& line) {

@@ -4,17 +4,10 @@
 #include "engine/core/SymScalarArithmetic.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_rules.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymVariableContext.h"
-
-namespace {
-
-bool IsStraight(const gobject* o) {
-  return o && (o->shape_kind() == gk_line || o->shape_kind() == gk_segment);
-}
-
-}  // namespace
 
 SymScalar SymConstructLA::TurnOfAngle(const edge& angle, int orientation) {
   SymScalar a = SymEdge::ValueOfRelation(&angle);
@@ -26,7 +19,7 @@ SymScalar SymConstructLA::TurnOfAngle(const edge& angle, int orientation) {
 void SymConstructLA::compute() {
   ComputeNumeric();
   const SymBasicGeomObj* record =
-      IsStraight(other()) ? SymBasicGeomObj::ForObject(other()) : nullptr;
+      relation_rules::is_straight(other()) ? SymBasicGeomObj::ForObject(other()) : nullptr;
   const SymBasicGeomObj* own = TargetRecord();
   if (!record || !own || (own->ValueKind() != gk_line && own->ValueKind() != gk_segment) ||
       !formulas()) {

@@ -7,6 +7,7 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_rules.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
@@ -15,20 +16,6 @@
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/SymVector.h"
-
-namespace {
-
-bool IsRound(const gobject& o) {
-  const std::int32_t k = o.shape_kind();
-  return k == gk_circle || k == gk_point;
-}
-
-bool IsStraight(const gobject& o) {
-  const std::int32_t k = o.shape_kind();
-  return k == gk_line || k == gk_segment;
-}
-
-}  // namespace
 
 SymConstruction::~SymConstruction() = default;
 
@@ -53,10 +40,13 @@ SymScalar SymConstruction::RelationDistance(const edge& relation, int branch) {
   const gobject* a = relation.first_end();
   const gobject* b = relation.second_end();
   if (!a || !b) return SymScalar(0);
-  if (IsRound(*a) && IsRound(*b)) return CentreDistance(relation, *a, *b, branch);
-  if (IsRound(*a) && IsStraight(*b)) return CentreLineDistance(relation, *a, branch);
-  if (IsStraight(*a) && IsRound(*b)) return CentreLineDistance(relation, *b, branch);
-  if (IsStraight(*a) && IsStraight(*b)) {
+  if (relation_rules::is_round(a) && relation_rules::is_round(b))
+    return CentreDistance(relation, *a, *b, branch);
+  if (relation_rules::is_round(a) && relation_rules::is_straight(b))
+    return CentreLineDistance(relation, *a, branch);
+  if (relation_rules::is_straight(a) && relation_rules::is_round(b))
+    return CentreLineDistance(relation, *b, branch);
+  if (relation_rules::is_straight(a) && relation_rules::is_straight(b)) {
     const SymScalar v = SymEdge::ValueOfRelation(&relation);
     return branch != 0 ? -v : v;
   }

@@ -55,10 +55,9 @@ gobject_ptr SymGCircle::make_twin(gobject* centre_point, gobject* point_on) cons
 }
 
 SymPoint SymGCircle::PointAtParameter(const SymScalar& t) const {
-  const SymCircle c = SymbolicCircle();
-  const SymPoint centre = c.CenterPoint();
-  const SymScalar r = c.Radius();
-  return SymPoint(centre.GetX() + r * cos(t), centre.GetY() + r * sin(t));
+  SymScalar x, y;
+  SymbolicCircle().PointAtAngle(t, x, y);
+  return SymPoint(x, y);
 }
 
 SymLine SymGCircle::TangentAt(const SymPoint& p) const {
@@ -75,18 +74,12 @@ SymCircle SymGCircle::CircleFor(bool symbolic) const {
 }
 
 bool SymGCircle::ParametricForm(SymScalar& x, SymScalar& y, bool symbolic) const {
-  const SymCircle c = CircleFor(symbolic);
-  const SymScalar t = NewVariable(L"T");
-  x = c.CenterPoint().GetX() + c.Radius() * cos(t);
-  y = c.CenterPoint().GetY() + c.Radius() * sin(t);
+  CircleFor(symbolic).PointAtAngle(NewVariable(L"T"), x, y);
   return true;
 }
 
 bool SymGCircle::ImplicitForm(SymScalar& e, bool symbolic) const {
-  const SymCircle c = CircleFor(symbolic);
-  const SymScalar x = NewVariable(L"X");
-  const SymScalar y = NewVariable(L"Y");
-  e = (((x * x + y * y) + c.D() * x) + c.E() * y) + c.F();
+  e = CircleFor(symbolic).ImplicitForm();
   return true;
 }
 

@@ -23,12 +23,6 @@
 
 namespace {
 
-template <class Step, class... Args>
-bool offer(std::unique_ptr<construction>& step, bool create, Args... args) {
-  if (create) step = std::make_unique<Step>(args...);
-  return true;
-}
-
 std::int32_t class_of(const edge* e) {
   return e ? e->ce_type() : ce_none;
 }
@@ -60,38 +54,38 @@ bool ChooseSymbolicLineConstruction(vertex& v, SymFormula* owner,
   const std::int32_t cp = class_of(p);
   const std::int32_t cq = class_of(q);
   gobject* self = &v;
-  if (n == 0) return offer<SymNullLineConstruction>(step, create, owner, self);
+  if (n == 0) return offer_step<SymNullLineConstruction>(step, create, owner, self);
   // Distances to a congruence are met by the numeric steps alone.
   if ((cp == ce_distance || cq == ce_distance) && !has_exact_ends(v, {p, q}))
     return choose_line_construction(v, step, create);
   if (n == 1) {
     // A tangent to an ellipse has no step of either kind yet.
-    if (cp == ce_distance) return offer<SymConstructLD>(step, create, owner, self, p);
-    if (cp == ce_angle) return offer<SymConstructLA>(step, create, owner, self, p);
-    if (cp == ce_direction) return offer<SymConstructLDir>(step, create, owner, self, p);
+    if (cp == ce_distance) return offer_step<SymConstructLD>(step, create, owner, self, p);
+    if (cp == ce_angle) return offer_step<SymConstructLA>(step, create, owner, self, p);
+    if (cp == ce_direction) return offer_step<SymConstructLDir>(step, create, owner, self, p);
     return false;
   }
   if (n != 2) return false;
   // Pinned or free: the line stays where it is, on fresh symbols.
   if (v.has_fixed_bit() || v.is_held())
-    return offer<SymNullLineConstruction>(step, create, owner, self);
+    return offer_step<SymNullLineConstruction>(step, create, owner, self);
   switch (cp) {
     case ce_distance:
       // A distance to another line-like object fixes direction and offset at once.
       if (p->degree_weight() == 2)
-        return offer<SymConstructLParallelD>(step, create, owner, self, p);
-      if (cq == ce_distance) return offer<SymConstructLDD>(step, create, owner, self, p, q);
-      if (cq == ce_angle) return offer<SymConstructLAD>(step, create, owner, self, q, p);
-      if (cq == ce_direction) return offer<SymConstructLDirD>(step, create, owner, self, q, p);
+        return offer_step<SymConstructLParallelD>(step, create, owner, self, p);
+      if (cq == ce_distance) return offer_step<SymConstructLDD>(step, create, owner, self, p, q);
+      if (cq == ce_angle) return offer_step<SymConstructLAD>(step, create, owner, self, q, p);
+      if (cq == ce_direction) return offer_step<SymConstructLDirD>(step, create, owner, self, q, p);
       return false;
     case ce_dependency:
-      if (!q && dependency_of(*p, self)) return offer<null_construction>(step, create, self);
+      if (!q && dependency_of(*p, self)) return offer_step<null_construction>(step, create, self);
       return false;
     case ce_image:
       if (!q) return choose_image_construction(v, *p, step, create);
       return false;
     case ce_equation:
-      if (!q) return offer<SymConstructLEquation>(step, create, owner, self, p);
+      if (!q) return offer_step<SymConstructLEquation>(step, create, owner, self, p);
       return false;
     default: return false;
   }

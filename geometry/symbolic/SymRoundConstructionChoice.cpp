@@ -16,6 +16,7 @@
 #include "geometry/solver/gmember_vertex.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/image_construction_choice.h"
+#include "geometry/solver/relation_rules.h"
 #include "geometry/solver/round_construction_choice.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
@@ -33,12 +34,6 @@ namespace {
 
 template <class Numeric>
 using Fallback = SymNumericFallbackStep<Numeric>;
-
-template <class Step, class... Args>
-bool offer(std::unique_ptr<construction>& step, bool create, Args... args) {
-  if (create) step = std::make_unique<Step>(args...);
-  return true;
-}
 
 std::int32_t class_of(const edge* e) {
   return e ? e->ce_type() : ce_none;
@@ -84,12 +79,7 @@ bool is_line_kind(const gobject* o) {
 
 // The far ends of the two relations are one object, or are joined by a concentric relation.
 bool same_or_concentric_ends(const edge& e1, const edge& e2, const vertex& v) {
-  const gobject* a = e1.other_end(&v);
-  const gobject* b = e2.other_end(&v);
-  if (!a || !b) return false;
-  if (a == b) return true;
-  const auto* va = dynamic_cast<const vertex*>(a);
-  return va && va->find_edge(b, gk_concentric) != nullptr;
+  return relation_rules::same_or_concentric(e1.other_end(&v), e2.other_end(&v));
 }
 
 // The defining points of the proportional point, other than the link's first end, lie on the
@@ -125,21 +115,21 @@ bool choose_from_one(vertex& v, SymFormula* owner, edge* p, std::unique_ptr<cons
                      bool create) {
   switch (class_of(p)) {
     case ce_distance:
-      if (!has_exact_ends(v, {p})) return offer<Fallback<construct_c_d>>(step, create, &v, p);
-      return offer<SymConstructCD>(step, create, owner, &v, p);
+      if (!has_exact_ends(v, {p})) return offer_step<Fallback<construct_c_d>>(step, create, &v, p);
+      return offer_step<SymConstructCD>(step, create, owner, &v, p);
     // The radius step puts the relation's radius on the numeric circle too.
-    case ce_radius: return offer<Fallback<construct_c_radius>>(step, create, &v, p);
+    case ce_radius: return offer_step<Fallback<construct_c_radius>>(step, create, &v, p);
     case ce_on_curve:
       if (const gobject* o = far_end(p, v); o && o->kind() == gk_point)
-        return offer<SymConstructCD>(step, create, owner, &v, p);
+        return offer_step<SymConstructCD>(step, create, owner, &v, p);
       if (!holds_point(v)) return false;
-      return offer<Fallback<construct_p_on_curve>>(step, create, &v, p);
+      return offer_step<Fallback<construct_p_on_curve>>(step, create, &v, p);
     case ce_animation:
       if (!holds_point(v)) return false;
-      return offer<Fallback<construct_p_animation>>(step, create, &v, p);
+      return offer_step<Fallback<construct_p_animation>>(step, create, &v, p);
     case ce_curve_approximation_point:
       if (!holds_point(v)) return false;
-      return offer<Fallback<construct_c_curve_approximation_point>>(step, create, &v, p);
+      return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, p);
     // Touching an ellipse has no step of either kind yet.
     default: return false;
   }
@@ -149,67 +139,69 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
                      std::unique_ptr<construction>& step, bool create) {
   gobject* self = &v;
   // Free: fresh symbols at its numbers. Pinned: its numbers are its exact values.
-  if (v.is_held()) return offer<SymNullPointConstruction>(step, create, owner, self);
-  if (v.has_fixed_bit()) return offer<null_construction>(step, create, self);
+  if (v.is_held()) return offer_step<SymNullPointConstruction>(step, create, owner, self);
+  if (v.has_fixed_bit()) return offer_step<null_construction>(step, create, self);
   const std::int32_t cq = class_of(q);
   switch (class_of(p)) {
     case ce_concentric:
-      if (!q) return offer<Fallback<construct_c_concentric>>(step, create, &v, p);
+      if (!q) return offer_step<Fallback<construct_c_concentric>>(step, create, &v, p);
       return false;
     case ce_distance:
       if (cq == ce_distance) {
         if (!independent_distances(v, *p, *q)) return false;
         const bool exact = has_exact_ends(v, {p, q});
         if (v.has_c(gobject::c_rigid)) {
-          if (!exact) return offer<Fallback<construct_c_d_d>>(step, create, &v, p, q, r);
-          return offer<SymConstructCDD>(step, create, owner, &v, p, q, r);
+          if (!exact) return offer_step<Fallback<construct_c_d_d>>(step, create, &v, p, q, r);
+          return offer_step<SymConstructCDD>(step, create, owner, &v, p, q, r);
         }
-        if (!exact) return offer<Fallback<construct_c_d_d_free_radius>>(step, create, &v, p, q);
-        return offer<SymConstructCDDFreeRadius>(step, create, owner, &v, p, q);
+        if (!exact)
+          return offer_step<Fallback<construct_c_d_d_free_radius>>(step, create, &v, p, q);
+        return offer_step<SymConstructCDDFreeRadius>(step, create, owner, &v, p, q);
       }
-      if (cq == ce_radius) return offer<Fallback<construct_c_d_radius>>(step, create, &v, p, q);
+      if (cq == ce_radius)
+        return offer_step<Fallback<construct_c_d_radius>>(step, create, &v, p, q);
       // A point on a line touching an ellipse has no step of either kind yet.
       if (cq == ce_on_curve) return false;
       if (cq == ce_animation) {
         if (!is_incidence(p) || far_end(p, v) != far_end(q, v) || !holds_point(v)) return false;
-        return offer<Fallback<construct_p_animation>>(step, create, &v, q);
+        return offer_step<Fallback<construct_p_animation>>(step, create, &v, q);
       }
       if (cq == ce_curve_approximation_point) {
         if (!is_incidence(p) || !holds_point(v)) return false;
-        return offer<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
+        return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
       }
       return false;
     case ce_dependency:
-      if (!q && dependency_of(*p, self)) return offer<null_construction>(step, create, self);
+      if (!q && dependency_of(*p, self)) return offer_step<null_construction>(step, create, self);
       return false;
     case ce_image:
       if (!q) return choose_image_construction(v, *p, step, create);
       return false;
     case ce_vector_difference:
       if (!q && holds_point(v))
-        return offer<Fallback<construct_p_vector_difference>>(step, create, &v, p);
+        return offer_step<Fallback<construct_p_vector_difference>>(step, create, &v, p);
       return false;
     case ce_on_curve:
       if (cq == ce_animation) {
         if (far_end(p, v) != far_end(q, v) || !holds_point(v)) return false;
-        return offer<Fallback<construct_p_animation>>(step, create, &v, q);
+        return offer_step<Fallback<construct_p_animation>>(step, create, &v, q);
       }
       if (cq == ce_curve_approximation_point && holds_point(v))
-        return offer<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
+        return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
       return false;
     case ce_ngon_center:
-      if (!q) return offer<null_construction>(step, create, self);
+      if (!q) return offer_step<null_construction>(step, create, self);
       return false;
     case ce_ngon_point:
       if (!q && holds_point(v))
-        return offer<Fallback<construct_c_ngon_special_point>>(step, create, &v, p, false);
+        return offer_step<Fallback<construct_c_ngon_special_point>>(step, create, &v, p, false);
       return false;
     case ce_conic_focus:
       if (!q && holds_point(v))
-        return offer<Fallback<construct_c_conic_focus>>(step, create, &v, p);
+        return offer_step<Fallback<construct_c_conic_focus>>(step, create, &v, p);
       return false;
     case ce_coordinates:
-      if (!q) return offer<Fallback<construct_c_coordinates>>(step, create, &v, p);
+      if (!q) return offer_step<Fallback<construct_c_coordinates>>(step, create, &v, p);
       return false;
     default: return false;
   }
@@ -225,17 +217,18 @@ bool choose_from_three(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
     case ce_concentric:
       if (fixed_radius) return false;
       if (cq == ce_distance && far_end(q, v) != far_end(p, v))
-        return offer<Fallback<construct_c_concentric_d>>(step, create, &v, p, q);
+        return offer_step<Fallback<construct_c_concentric_d>>(step, create, &v, p, q);
       if (cq == ce_radius)
-        return offer<Fallback<construct_c_concentric_radius>>(step, create, &v, p, q);
+        return offer_step<Fallback<construct_c_concentric_radius>>(step, create, &v, p, q);
       return false;
     case ce_distance:
       if (cq == ce_distance && !fixed_radius) {
-        if (cr == ce_distance) return offer<Fallback<construct_c_d_d_d>>(step, create, &v, p, q, r);
+        if (cr == ce_distance)
+          return offer_step<Fallback<construct_c_d_d_d>>(step, create, &v, p, q, r);
         if (cr == ce_radius && !same_or_concentric_ends(*p, *q, v))
           return has_exact_ends(v, {p, q})
-                     ? offer<SymConstructCDDRadius>(step, create, owner, &v, p, q, r)
-                     : offer<Fallback<construct_c_d_d_radius>>(step, create, &v, p, q, r);
+                     ? offer_step<SymConstructCDDRadius>(step, create, owner, &v, p, q, r)
+                     : offer_step<Fallback<construct_c_d_d_radius>>(step, create, &v, p, q, r);
         return false;
       }
       if (cq == ce_dependency) {
@@ -244,18 +237,18 @@ bool choose_from_three(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
             proportional->kind() != gk_proportional_point ||
             !proportional_points_on(proportional, *q))
           return false;
-        return offer<null_construction>(step, create, static_cast<gobject*>(&v));
+        return offer_step<null_construction>(step, create, static_cast<gobject*>(&v));
       }
       if (cq == ce_ngon_point) {
         const auto* joined = dynamic_cast<const vertex*>(far_end(p, v));
         if (!is_incidence(p) || !joined || !joined->is_neighbour(far_end(q, v)) || !holds_point(v))
           return false;
-        return offer<Fallback<construct_c_ngon_special_point>>(step, create, &v, q, false);
+        return offer_step<Fallback<construct_c_ngon_special_point>>(step, create, &v, q, false);
       }
       return false;
     case ce_equation:
       if (fixed_radius || q) return false;
-      return offer<Fallback<construct_c_equation>>(step, create, &v, p);
+      return offer_step<Fallback<construct_c_equation>>(step, create, &v, p);
     default: return false;
   }
 }
@@ -274,7 +267,8 @@ bool ChooseSymbolicRoundConstruction(vertex& v, SymFormula* owner,
   if (n == 2 && class_of(open[0]) == ce_transform_definition)
     return choose_round_construction(v, step, create);
   switch (n) {
-    case 0: return offer<SymNullPointConstruction>(step, create, owner, static_cast<gobject*>(&v));
+    case 0:
+      return offer_step<SymNullPointConstruction>(step, create, owner, static_cast<gobject*>(&v));
     case 1: return choose_from_one(v, owner, open[0], step, create);
     case 2: return choose_from_two(v, owner, open[0], open[1], open[2], step, create);
     case 3: return choose_from_three(v, owner, open[0], open[1], open[2], step, create);
