@@ -4,7 +4,8 @@
 #include "geometry/solver/construct_reflection.h"
 #include "geometry/symbolic/SymConstructionStep.h"
 
-class SymConstructAngleBisectorMidLine : public SymConstructionStep<construct_angle_bisector_mid_line> {
+class SymConstructAngleBisectorMidLine
+    : public SymConstructionStep<construct_angle_bisector_mid_line> {
  public:
   using SymConstructionStep::SymConstructionStep;
 

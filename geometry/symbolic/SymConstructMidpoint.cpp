@@ -16,7 +16,8 @@ void SymConstructMidpoint::compute() {
   const SymPoint pb = b->SymbolicPoint();
   const SymScalar two(2);
   if (midpoint_mode_ != 0)
-    record->SetPoint(SymPoint(pa.GetX() / two + pb.GetX() / two, pa.GetY() / two + pb.GetY() / two));
+    record->SetPoint(
+        SymPoint(pa.GetX() / two + pb.GetX() / two, pa.GetY() / two + pb.GetY() / two));
   else
     record->SetPoint(SymPoint(two * pa.GetX() - pb.GetX(), two * pa.GetY() - pb.GetY()));
   if (valid()) MarkDetermined(*target_);

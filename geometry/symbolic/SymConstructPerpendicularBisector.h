@@ -4,7 +4,8 @@
 #include "geometry/solver/construct_reflection.h"
 #include "geometry/symbolic/SymConstructionStep.h"
 
-class SymConstructPerpendicularBisector : public SymConstructionStep<construct_perpendicular_bisector> {
+class SymConstructPerpendicularBisector
+    : public SymConstructionStep<construct_perpendicular_bisector> {
  public:
   using SymConstructionStep::SymConstructionStep;
 

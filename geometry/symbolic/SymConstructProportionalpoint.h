@@ -1,4 +1,5 @@
-// The symbolic point dividing two others in a ratio, or an end point from the dividing point and the other end.
+// The symbolic point dividing two others in a ratio, or an end point from the dividing point and
+// the other end.
 #pragma once
 
 #include "geometry/solver/construct_mid_point.h"

@@ -39,8 +39,7 @@ SymCircle SymFormula::CircleFromThreeLines(const SymLine& l1, const SymScalar& e
   LineConditionRow(l2, e2, f2, s2, rows[1], rhs[1]);
   LineConditionRow(l3, e3, f3, s3, rows[2], rhs[2]);
   int singular = 0;
-  const SymVector3D xyr =
-      SolveCramer3(rows[0], rhs[0], rows[1], rhs[1], rows[2], rhs[2], singular);
+  const SymVector3D xyr = SolveCramer3(rows[0], rhs[0], rows[1], rhs[1], rows[2], rhs[2], singular);
   if (singular != 0) {
     status = 1;
     return SymCircle();

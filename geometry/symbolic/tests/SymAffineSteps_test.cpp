@@ -144,7 +144,8 @@ TEST_F(AffineSteps, MidpointAndFarEndInTheirVariables) {
       ExpectNumericIsExact(t, at.describe());
       const std::vector<double> m = Moved();
       const Pt A = P(m, 0), B = P(m, 1);
-      const Pt want = mode ? Pt{(A.x + B.x) / 2, (A.y + B.y) / 2} : Pt{2 * A.x - B.x, 2 * A.y - B.y};
+      const Pt want =
+          mode ? Pt{(A.x + B.x) / 2, (A.y + B.y) / 2} : Pt{2 * A.x - B.x, 2 * A.y - B.y};
       ExpectNear(PointAt(t, m), want, "mode " + std::to_string(mode) + ", " + at.describe());
     }
   }
@@ -306,7 +307,8 @@ TEST_F(AffineSteps, AngleBisectorOfLinesAndOfSegmentsWithACommonEnd) {
             l2 = VarLine(O, Q, false);
           }
           const gobject_ptr target = Line(s_line(0, 1, 0));
-          SymConstructAngleBisectorMidLine step(&formulas, l1.Get(), l2.Get(), s1, s2, target.Get());
+          SymConstructAngleBisectorMidLine step(&formulas, l1.Get(), l2.Get(), s1, s2,
+                                                target.Get());
           Run(step);
           const std::string what = std::string(segments ? "segments" : "lines") + " " +
                                    std::to_string(s1) + std::to_string(s2) + ", " + at.describe();
@@ -353,9 +355,9 @@ TEST_F(AffineSteps, VectorDifferenceAndCoordinates) {
     const Pt Pm = P(m, 0);
     for (const bool targetFirst : {false, true}) {
       const gobject_ptr t = Target(0, 0);
-      auto* rel = Relation<SymVectorDifference>(targetFirst ? t.Get() : p.Get(),
-                                                targetFirst ? p.Get() : t.Get(),
-                                                SymVector(sx, sy, false));
+      auto* rel =
+          Relation<SymVectorDifference>(targetFirst ? t.Get() : p.Get(),
+                                        targetFirst ? p.Get() : t.Get(), SymVector(sx, sy, false));
       SymConstructPVectorDifference step(&formulas, t.Get(), rel);
       Run(step);
       ASSERT_TRUE(SymConstruction::IsDetermined(t.Get()));

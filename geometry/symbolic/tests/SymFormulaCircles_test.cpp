@@ -126,7 +126,9 @@ TEST_F(CircleFormulas, CircumcircleOfGeneratedTrianglesInTheirSymbols) {
 }
 
 TEST_F(CircleFormulas, CollinearOrCoincidentPointsHaveNoCircle) {
-  const double rows[][6] = {{0, 0, 1, 0, 2, 0}, {0, 0, 0, 0, 1, 1}, {1e-6, 1e-6, 2e-6, 2e-6, 5e-6, 5e-6},
+  const double rows[][6] = {{0, 0, 1, 0, 2, 0},
+                            {0, 0, 0, 0, 1, 1},
+                            {1e-6, 1e-6, 2e-6, 2e-6, 5e-6, 5e-6},
                             {3, 3, 3, 3, 3, 3}};
   for (const auto& r : rows) {
     int status = 0;
@@ -137,9 +139,9 @@ TEST_F(CircleFormulas, CollinearOrCoincidentPointsHaveNoCircle) {
   }
   // A tiny but proper triangle still has one.
   int status = 0;
-  const SymCircle c = formulas.Circumcircle(SymPoint(SymScalar(0), SymScalar(0)),
-                                            SymPoint(SymScalar(ZQReal(4e-4)), SymScalar(0)),
-                                            SymPoint(SymScalar(0), SymScalar(ZQReal(3e-4))), status);
+  const SymCircle c = formulas.Circumcircle(
+      SymPoint(SymScalar(0), SymScalar(0)), SymPoint(SymScalar(ZQReal(4e-4)), SymScalar(0)),
+      SymPoint(SymScalar(0), SymScalar(ZQReal(3e-4))), status);
   EXPECT_EQ(status, 0);
   EXPECT_NEAR(c.Radius().Value().value, 2.5e-4, 1e-15);
 }
@@ -185,12 +187,13 @@ TEST_F(CircleFormulas, CircleThroughAPointTouchingALineAtAnother) {
     const double cl = -(nx * t.x.value + ny * t.y.value);
     const double h = gen.uniform(0.2, 1) * at.scale * (gen.uniform(0, 1) < 0.5 ? -1 : 1);
     const double len = std::hypot(nx, ny), slide = gen.uniform(-1, 1) * at.scale;
-    const Pt a{t.x.value + h * nx / len - slide * ny / len, t.y.value + h * ny / len + slide * nx / len};
+    const Pt a{t.x.value + h * nx / len - slide * ny / len,
+               t.y.value + h * ny / len + slide * nx / len};
     const std::vector<double> f = {t.x.value, t.y.value, a.x, a.y, nx, ny, cl};
     const std::vector<SymScalar> s = Symbols(f);
-    const SymCircle got = formulas.CircleThroughPointTangentAt(
-        SymPoint(s[0], s[1]), SymPoint(s[2], s[3]), SymLine(SymVector(s[4], s[5], false), s[6]),
-        status);
+    const SymCircle got =
+        formulas.CircleThroughPointTangentAt(SymPoint(s[0], s[1]), SymPoint(s[2], s[3]),
+                                             SymLine(SymVector(s[4], s[5], false), s[6]), status);
     ASSERT_EQ(status, 0);
     const double cx = got.CenterX().Value().value, cy = got.CenterY().Value().value;
     const double r = got.Radius().Value().value;
@@ -201,10 +204,9 @@ TEST_F(CircleFormulas, CircleThroughAPointTouchingALineAtAnother) {
   // The other point on the line, or the touching point itself: no circle.
   for (const double ax : {0.0, 3.0}) {
     status = 0;
-    formulas.CircleThroughPointTangentAt(SymPoint(SymScalar(0), SymScalar(0)),
-                                         SymPoint(SymScalar(ZQReal(ax)), SymScalar(0)),
-                                         SymLine(SymScalar(0), SymScalar(1), SymScalar(0), false),
-                                         status);
+    formulas.CircleThroughPointTangentAt(
+        SymPoint(SymScalar(0), SymScalar(0)), SymPoint(SymScalar(ZQReal(ax)), SymScalar(0)),
+        SymLine(SymScalar(0), SymScalar(1), SymScalar(0), false), status);
     EXPECT_EQ(status, 1) << ax;
   }
 }
@@ -223,8 +225,9 @@ TEST_F(CircleFormulas, ThreeLineRows) {
   for (const Case& c : cases) {
     SymVector3D row(SymScalar(0), SymScalar(0), SymScalar(0));
     SymScalar rhs;
-    formulas.LineConditionRow(SymLine(SymScalar(ZQReal(c.a)), SymScalar(ZQReal(c.b)), SymScalar(ZQReal(c.c)), false),
-                              SymScalar(ZQReal(c.e)), c.f, c.s, row, rhs);
+    formulas.LineConditionRow(
+        SymLine(SymScalar(ZQReal(c.a)), SymScalar(ZQReal(c.b)), SymScalar(ZQReal(c.c)), false),
+        SymScalar(ZQReal(c.e)), c.f, c.s, row, rhs);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(row.Component(i).Value().value, c.row[i], 1e-12);
     EXPECT_NEAR(rhs.Value().value, c.rhs, 1e-12);
   }
@@ -243,8 +246,8 @@ TEST_F(CircleFormulas, ThreeLineRows) {
   const SymLine x2(SymScalar(1), SymScalar(0), SymScalar(-2), false);
   const SymLine x5(SymScalar(-2), SymScalar(0), SymScalar(10), false);
   status = 0;
-  formulas.CircleFromThreeLines(x0, SymScalar(0), 0, 1, y0, SymScalar(0), 0, 1, x2, SymScalar(0),
-                                0, -1, status);
+  formulas.CircleFromThreeLines(x0, SymScalar(0), 0, 1, y0, SymScalar(0), 0, 1, x2, SymScalar(0), 0,
+                                -1, status);
   EXPECT_EQ(status, 1);
   status = 0;
   formulas.CircleFromThreeLines(x0, SymScalar(0), 1, 1, x2, SymScalar(0), 1, -1, x5, SymScalar(0),
@@ -278,17 +281,19 @@ TEST_F(CircleFormulas, GeneratedTrianglesFromTheirSidesEquations) {
       }
       f.push_back(e);
       const std::vector<SymScalar> s = Symbols(f);
-      auto line = [&](int i) { return SymLine(SymVector(s[3 * i], s[3 * i + 1], false), s[3 * i + 2]); };
+      auto line = [&](int i) {
+        return SymLine(SymVector(s[3 * i], s[3 * i + 1], false), s[3 * i + 2]);
+      };
       int status = 0;
-      const SymCircle touch = formulas.CircleFromThreeLines(line(0), SymScalar(0), 1, sides[0],
-                                                            line(1), SymScalar(0), 1, sides[1],
-                                                            line(2), SymScalar(0), 1, sides[2], status);
+      const SymCircle touch =
+          formulas.CircleFromThreeLines(line(0), SymScalar(0), 1, sides[0], line(1), SymScalar(0),
+                                        1, sides[1], line(2), SymScalar(0), 1, sides[2], status);
       ASSERT_EQ(status, 0);
       ExpectCircle(touch, s, f, in, at.scale, "incircle, " + at.describe());
       // Its circumference at distance e inside from each side: the radius is r - e.
-      const SymCircle inner = formulas.CircleFromThreeLines(line(0), s[9], 1, sides[0], line(1), s[9],
-                                                            1, sides[1], line(2), s[9], 1, sides[2],
-                                                            status);
+      const SymCircle inner =
+          formulas.CircleFromThreeLines(line(0), s[9], 1, sides[0], line(1), s[9], 1, sides[1],
+                                        line(2), s[9], 1, sides[2], status);
       ExpectCircle(inner, s, f, {in.x, in.y, in.r - e}, at.scale, "offset, " + at.describe());
     }
 }
@@ -304,9 +309,9 @@ TEST_F(CircleFormulas, InradiusInUserVariablesIsTwiceTheAreaOverThePerimeter) {
   };
   // Anticlockwise corners: the inside is left of each side, where its normal points.
   int status = 0;
-  const SymCircle c = formulas.CircleFromThreeLines(side(0, 1), SymScalar(0), 1, 1, side(1, 2),
-                                                    SymScalar(0), 1, 1, side(2, 0), SymScalar(0),
-                                                    1, 1, status);
+  const SymCircle c =
+      formulas.CircleFromThreeLines(side(0, 1), SymScalar(0), 1, 1, side(1, 2), SymScalar(0), 1, 1,
+                                    side(2, 0), SymScalar(0), 1, 1, status);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(exact_checks::SymbolNames(c.Radius()), (std::set<std::wstring>{names, names + 6}));
   CaseGenerator gen(5);

@@ -57,10 +57,14 @@ TEST_F(Solvers, QuadraticCases) {
     const int n = formulas.SolveQuadratic(Sym(c.a), Sym(c.b), Sym(c.c), r1, r2, c.doubleRoot);
     EXPECT_EQ(n, c.count) << c.what;
     const double scale = std::max(1.0, std::fabs(c.r1));
-    if (std::isnan(c.r1)) EXPECT_TRUE(std::isnan(N(r1))) << c.what;
-    else EXPECT_NEAR(N(r1), c.r1, 1e-8 * scale) << c.what;
-    if (std::isnan(c.r2)) EXPECT_TRUE(std::isnan(N(r2))) << c.what;
-    else EXPECT_NEAR(N(r2), c.r2, 1e-8 * scale) << c.what;
+    if (std::isnan(c.r1))
+      EXPECT_TRUE(std::isnan(N(r1))) << c.what;
+    else
+      EXPECT_NEAR(N(r1), c.r1, 1e-8 * scale) << c.what;
+    if (std::isnan(c.r2))
+      EXPECT_TRUE(std::isnan(N(r2))) << c.what;
+    else
+      EXPECT_NEAR(N(r2), c.r2, 1e-8 * scale) << c.what;
   }
 }
 
@@ -94,7 +98,8 @@ TEST_F(Solvers, GeneratedQuadraticsGiveTheirRoots) {
       const double p = gen.uniform(-1, 1) * scale, q = gen.uniform(-1, 1) * scale;
       const double k = gen.uniform(0.5, 2) * (i % 2 ? -1 : 1);
       SymScalar r1, r2;
-      ASSERT_EQ(formulas.SolveQuadratic(Sym(k), Sym(-k * (p + q)), Sym(k * p * q), r1, r2, false), 2);
+      ASSERT_EQ(formulas.SolveQuadratic(Sym(k), Sym(-k * (p + q)), Sym(k * p * q), r1, r2, false),
+                2);
       const double lo = std::min(N(r1), N(r2)), hi = std::max(N(r1), N(r2));
       EXPECT_NEAR(lo, std::min(p, q), 1e-7 * scale) << scale;
       EXPECT_NEAR(hi, std::max(p, q), 1e-7 * scale) << scale;
@@ -104,9 +109,9 @@ TEST_F(Solvers, GeneratedQuadraticsGiveTheirRoots) {
 TEST_F(Solvers, CramerSolvesHandWorkedAndGeneratedSystems) {
   // x + y + z = 6, 2y + 5z = -4, 2x + 5y - z = 27: (5, 3, -2).
   int status = 0;
-  SymVector3D x = formulas.SolveCramer3(
-      SymVector3D(Sym(1), Sym(1), Sym(1)), Sym(6), SymVector3D(Sym(0), Sym(2), Sym(5)), Sym(-4),
-      SymVector3D(Sym(2), Sym(5), Sym(-1)), Sym(27), status);
+  SymVector3D x = formulas.SolveCramer3(SymVector3D(Sym(1), Sym(1), Sym(1)), Sym(6),
+                                        SymVector3D(Sym(0), Sym(2), Sym(5)), Sym(-4),
+                                        SymVector3D(Sym(2), Sym(5), Sym(-1)), Sym(27), status);
   EXPECT_EQ(status, 0);
   EXPECT_NEAR(N(x.X()), 5, 1e-12);
   EXPECT_NEAR(N(x.Y()), 3, 1e-12);
@@ -118,7 +123,8 @@ TEST_F(Solvers, CramerSolvesHandWorkedAndGeneratedSystems) {
       for (auto& row : m)
         for (double& v : row) v = gen.uniform(-1, 1) * scale;
       for (double& w : want) w = gen.uniform(-1, 1);
-      for (int i = 0; i < 3; ++i) rhs[i] = m[i][0] * want[0] + m[i][1] * want[1] + m[i][2] * want[2];
+      for (int i = 0; i < 3; ++i)
+        rhs[i] = m[i][0] * want[0] + m[i][1] * want[1] + m[i][2] * want[2];
       const SymVector3D r = formulas.SolveCramer3(
           SymVector3D(Sym(m[0][0]), Sym(m[0][1]), Sym(m[0][2])), Sym(rhs[0]),
           SymVector3D(Sym(m[1][0]), Sym(m[1][1]), Sym(m[1][2])), Sym(rhs[1]),
