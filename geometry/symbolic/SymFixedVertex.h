@@ -50,8 +50,7 @@ class SymFixedVertex : public fixed_vertex {
 
 class coordinates_fixed_vertex : public SymFixedVertex {
  public:
-  coordinates_fixed_vertex(gobject* v, edge* relation)
-      : SymFixedVertex(coordinates, v, relation) {}
+  coordinates_fixed_vertex(gobject* v, edge* relation) : SymFixedVertex(coordinates, v, relation) {}
   SymVector translation_under(SymVariableContext& context, const SymTransform& r) override;
   SymVector translation(SymVariableContext& context) override;
   s_vector numeric_translation_under(const transform& t) override;

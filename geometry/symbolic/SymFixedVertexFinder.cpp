@@ -64,7 +64,8 @@ fixed_vertex_ptr line_equation_fixed_vertex_finder::find(gobject& v) const {
 
 fixed_vertex_ptr unused_fixed_vertex_finder::find(gobject& v) const {
   bool anchored = false;
-  EachRelation(v, [&](edge& e) { anchored = anchored || combined_fixed_vertex_finder::AnchorsFrame(e); });
+  EachRelation(
+      v, [&](edge& e) { anchored = anchored || combined_fixed_vertex_finder::AnchorsFrame(e); });
   return anchored ? std::make_unique<unused_fixed_vertex>(&v) : nullptr;
 }
 
@@ -107,8 +108,9 @@ bool combined_fixed_vertex_finder::coordinates_line_equation_compatible(
   return ProbeDistance(coordinates.held_vertex(), line.held_vertex(), engine);
 }
 
-bool combined_fixed_vertex_finder::line_equation_direction_compatible(
-    const fixed_vertex& line, const fixed_vertex& direction, constraint_engine& engine) {
+bool combined_fixed_vertex_finder::line_equation_direction_compatible(const fixed_vertex& line,
+                                                                      const fixed_vertex& direction,
+                                                                      constraint_engine& engine) {
   return ProbeDistance(line.held_vertex(), direction.held_vertex(), engine);
 }
 

@@ -60,8 +60,7 @@ gobject_ptr ImpliedDirectionAngle(SymVariableContext& context, const SymFixedVer
                                   const SymFixedVertex& direction, bool three_halves) {
   const SymScalar d = context.IntroduceVariable3(direction.prescribed_direction_angle(), 0);
   const SymScalar lineAngle = line.prescribed_line().Angle();
-  const SymScalar value =
-      d - (three_halves ? lineAngle + ThreeHalvesPi() : lineAngle - HalfPi());
+  const SymScalar value = d - (three_halves ? lineAngle + ThreeHalvesPi() : lineAngle - HalfPi());
   return gobject_ptr(
       new SymAngle(line.held_vertex(), direction.held_vertex(), AngleValue(value, 0), 0, 0));
 }
@@ -69,7 +68,8 @@ gobject_ptr ImpliedDirectionAngle(SymVariableContext& context, const SymFixedVer
 double NumericDirectionAngleImplied(const SymFixedVertex& line, const SymFixedVertex& direction,
                                     bool three_halves) {
   const double l = NumericPrescribedLine(line).angle().value;
-  return NumericDirectionAngle(direction) - (three_halves ? l + 3 * kQuarterTurn : l - kQuarterTurn);
+  return NumericDirectionAngle(direction) -
+         (three_halves ? l + 3 * kQuarterTurn : l - kQuarterTurn);
 }
 
 gobject_ptr ImpliedLineAngle(const SymFixedVertex& a, const SymFixedVertex& b, int from_geometry) {
@@ -357,9 +357,9 @@ gobject_ptr SymCoordinateLineEquationSet::make_object(symbolic_context&, std::in
   auto* point = dynamic_cast<coordinates_fixed_vertex*>(SymMember(*this, 0));
   SymFixedVertex* line = SymMember(*this, 1);
   if (index != 0 || !point || !line) return gobject_ptr();
-  auto* d = new SymDistance(point->held_vertex(), line->held_vertex(),
-                            SignedDistance(point->prescribed_coordinates(), line->prescribed_line()),
-                            true);
+  auto* d = new SymDistance(
+      point->held_vertex(), line->held_vertex(),
+      SignedDistance(point->prescribed_coordinates(), line->prescribed_line()), true);
   d->side = 1;
   return gobject_ptr(d);
 }

@@ -13,14 +13,14 @@
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymCoordinates.h"
+#include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymFixedVertex.h"
 #include "geometry/symbolic/SymFixedVertexFinder.h"
 #include "geometry/symbolic/SymFixedVertexSet.h"
 #include "geometry/symbolic/SymLineEquation.h"
-#include "geometry/symbolic/SymCoordinates.h"
-#include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymMeasurements.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
@@ -176,9 +176,9 @@ TEST(FixedVertexFinders, EachVertexQualifiesByItsRelations) {
     gobject* v;
     int kind;  // 0: none
   } cases[] = {
-      {p.Get(), fixed_vertex::coordinates},    {q.Get(), 0},
-      {r.Get(), fixed_vertex::unused},         {l1.Get(), fixed_vertex::direction},
-      {l2.Get(), fixed_vertex::unused},        {l3.Get(), fixed_vertex::line_equation},
+      {p.Get(), fixed_vertex::coordinates}, {q.Get(), 0},
+      {r.Get(), fixed_vertex::unused},      {l1.Get(), fixed_vertex::direction},
+      {l2.Get(), fixed_vertex::unused},     {l3.Get(), fixed_vertex::line_equation},
   };
   for (const Case& c : cases) {
     const fixed_vertex_ptr found = finder.find(*c.v);
@@ -239,7 +239,9 @@ TEST(FixedVertexFinders, TheFrameAngleOfAnEquationLine) {
 
 struct Anchors {
   std::mt19937 random{11};
-  double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); }
+  double Uniform(double a, double b) {
+    return std::uniform_real_distribution<double>(a, b)(random);
+  }
 };
 
 // The turn of the set's frame: the frame angle less the first angle of the run it was made after.
@@ -281,7 +283,8 @@ TEST(FixedVertexFrames, AnAnchoredPointAndDirection) {
     context.clear_further_flags();
     const double cx = random.Uniform(-5, 5), cy = random.Uniform(-5, 5);
     const double phi = random.Uniform(0, 2 * M_PI);
-    const gobject_ptr coordinates(new SymCoordinates(A.Get(), SymVector(Real(cx), Real(cy), false)));
+    const gobject_ptr coordinates(
+        new SymCoordinates(A.Get(), SymVector(Real(cx), Real(cy), false)));
     const gobject_ptr direction(new SymDirection(AB.Get(), AngleValue(Real(phi), 0)));
     std::unique_ptr<fixed_vertex_set> set = MakeSymFixedVertexSet(
         fixed_vertex_set_kind::translation_rotation,
@@ -352,10 +355,10 @@ TEST(FixedVertexFrames, TwoAnchoredLines) {
     for (bool axes : {false, true}) {
       Figure f;
       const double a1 = random.Uniform(0, M_PI), a2 = a1 + random.Uniform(0.4, 2.5);
-      const gobject_ptr l1 =
-          f.engine.add_line(Real(std::cos(a1)), Real(std::sin(a1)), Real(random.Uniform(-2, 2)), false);
-      const gobject_ptr l2 =
-          f.engine.add_line(Real(std::cos(a2)), Real(std::sin(a2)), Real(random.Uniform(-2, 2)), false);
+      const gobject_ptr l1 = f.engine.add_line(Real(std::cos(a1)), Real(std::sin(a1)),
+                                               Real(random.Uniform(-2, 2)), false);
+      const gobject_ptr l2 = f.engine.add_line(Real(std::cos(a2)), Real(std::sin(a2)),
+                                               Real(random.Uniform(-2, 2)), false);
       const gobject_ptr P = f.Point(0, 0);
       ASSERT_TRUE(f.engine.add_angle(l1.Get(), l2.Get(), Real(a2 - a1), false));
       ASSERT_TRUE(f.Solve());
@@ -367,8 +370,8 @@ TEST(FixedVertexFrames, TwoAnchoredLines) {
       const double qx = axes ? 0 : random.Uniform(-4, 4), qy = axes ? 0 : random.Uniform(-4, 4);
       auto prescribed = [&](const s_line& n) {
         const double t = std::atan2(n.normal.y.value, n.normal.x.value) + turn0;
-        return SymLine(Real(std::cos(t)), Real(std::sin(t)), Real(-(std::cos(t) * qx + std::sin(t) * qy)),
-                       false);
+        return SymLine(Real(std::cos(t)), Real(std::sin(t)),
+                       Real(-(std::cos(t) * qx + std::sin(t) * qy)), false);
       };
       const gobject_ptr e1(new SymLineEquation(l1.Get(), prescribed(n1), Int(0), axes));
       const gobject_ptr e2(new SymLineEquation(l2.Get(), prescribed(n2), Int(0), axes));
@@ -404,9 +407,8 @@ TEST(FixedVertexFrames, OneAnchoredLine) {
     SymVariableContext& context = f.engine.Context();
     context.clear_further_flags();
     const double b = random.Uniform(0, 2 * M_PI), c = random.Uniform(-3, 3);
-    const gobject_ptr e(new SymLineEquation(l.Get(), SymLine(Real(std::cos(b)), Real(std::sin(b)),
-                                                              Real(c), false),
-                                            Int(0), false));
+    const gobject_ptr e(new SymLineEquation(
+        l.Get(), SymLine(Real(std::cos(b)), Real(std::sin(b)), Real(c), false), Int(0), false));
     std::unique_ptr<fixed_vertex_set> set = MakeSymFixedVertexSet(
         fixed_vertex_set_kind::line_equation,
         std::make_unique<line_equation_fixed_vertex>(l.Get(), static_cast<edge*>(e.Get())), nullptr,
@@ -416,13 +418,15 @@ TEST(FixedVertexFrames, OneAnchoredLine) {
     const s_line n = l->as_line();
     const double len = std::hypot(n.normal.x.value, n.normal.y.value);
     // Two points of the figure's line land on the prescribed one.
-    const s_point foot(-n.c.value * n.normal.x.value / (len * len), -n.c.value * n.normal.y.value / (len * len));
+    const s_point foot(-n.c.value * n.normal.x.value / (len * len),
+                       -n.c.value * n.normal.y.value / (len * len));
     for (double t : {0.0, 2.5}) {
       const s_point x(foot.x.value - t * n.normal.y.value, foot.y.value + t * n.normal.x.value);
       const s_point y = Moved(context, turn, x);
       EXPECT_NEAR(std::cos(b) * y.x.value + std::sin(b) * y.y.value + c, 0, 1e-9);
     }
-    EXPECT_FALSE(SymbolNames(Simplified(context.FramePoint().GetX() + context.FramePoint().GetY())).empty());
+    EXPECT_FALSE(
+        SymbolNames(Simplified(context.FramePoint().GetX() + context.FramePoint().GetY())).empty());
   }
 }
 
