@@ -6,8 +6,8 @@
 #include "geometry/solver/construct_curve_approximation.h"
 #include "geometry/solver/construct_ngon.h"
 #include "geometry/solver/gdependency.h"
-#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gincidence.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gpoint.h"
@@ -161,8 +161,7 @@ void SymFigureEngine::remove_ngon_vertices_above(SymGNgon* ngon, std::int32_t hi
 }
 
 gobject_ptr SymFigureEngine::add_count(gobject* counted, SymScalar value) {
-  if (!counted || (!Is<gngon>(counted) && !Is<gcurve_approximation>(counted)))
-    return gobject_ptr();
+  if (!counted || (!Is<gngon>(counted) && !Is<gcurve_approximation>(counted))) return gobject_ptr();
   rebind_if_needed();
   gobject_ptr relation(new SymCount(counted, value, value.Value()));
   return insert_valued_relation(relation, false, false);

@@ -84,8 +84,7 @@ void SymGCurveApproximation::SetSymbolicRange(const SymScalar& s, const SymScala
 
 SymPoint SymGCurveApproximation::SymbolicPointAtParameter(const SymScalar& t) const {
   const SymScalar p = StartParameter() + t * StepParameter();
-  if (SymGCurve* face = SymGCurve::ForObject(curve.Get());
-      face && SymGCurve::AsGraphObject(face))
+  if (SymGCurve* face = SymGCurve::ForObject(curve.Get()); face && SymGCurve::AsGraphObject(face))
     return face->PointAt(p);
   if (SymBasicGeomObj* record = SymBasicGeomObj::ForObject(curve.Get()))
     return record->PointAtParameter(p);
@@ -234,6 +233,6 @@ SymScalar SymGCurveApproximation::PerimeterRun(std::int32_t i, std::int32_t j) c
   const SymPoint at = SymbolicPointAtParameter(u);
   const SymScalar dx = at.GetX().Differentiate(u);
   const SymScalar dy = at.GetY().Differentiate(u);
-  return SymScalar(new IntegralRValue(sqrt(pow(dx, SymScalar(2)) + pow(dy, SymScalar(2))), u, t0,
-                                      t1));
+  return SymScalar(
+      new IntegralRValue(sqrt(pow(dx, SymScalar(2)) + pow(dy, SymScalar(2))), u, t0, t1));
 }

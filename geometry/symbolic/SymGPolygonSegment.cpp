@@ -63,8 +63,8 @@ SymScalar SymGPolygonSegment::PerimeterContribution() const {
   return Distance(ExactPoint(end1.Get()), ExactPoint(end2.Get()));
 }
 
-SymGNgonPolygonSegment::SymGNgonPolygonSegment(SymFormula* formula, gobject* first,
-                                               gobject* second, gngon& n)
+SymGNgonPolygonSegment::SymGNgonPolygonSegment(SymFormula* formula, gobject* first, gobject* second,
+                                               gngon& n)
     : SymGPolygonSegment(formula, first, second), ngon(&n) {
   member_index(first, &n, gk_ngon_point, first_index);
   member_index(second, &n, gk_ngon_point, second_index);
@@ -104,8 +104,10 @@ SymScalar SymGNgonPolygonSegment::PerimeterContribution() const {
   return (SymScalar(2) * n->Circumradius()) * sin(Pi() / n->ParameterScalar());
 }
 
-SymGCurveApproximationPolygonSegment::SymGCurveApproximationPolygonSegment(
-    SymFormula* formula, gobject* first, gobject* second, gcurve_approximation& a)
+SymGCurveApproximationPolygonSegment::SymGCurveApproximationPolygonSegment(SymFormula* formula,
+                                                                           gobject* first,
+                                                                           gobject* second,
+                                                                           gcurve_approximation& a)
     : SymGPolygonSegment(formula, first, second), approximation(&a) {
   has_indices = member_index(first, &a, gk_curve_approximation_point, first_index) &&
                 member_index(second, &a, gk_curve_approximation_point, second_index);

@@ -203,8 +203,7 @@ TEST_F(SymGNgonTest, DeletingTheNgonTakesItsVerticesAndSidesButNotAKeptVertex) {
   std::vector<gobject*> vertices, sides = Ngon(g)->CollectSides();
   for (int i = 0; i < 4; ++i) vertices.push_back(Ngon(g)->VertexPoint(i));
   engine.remove_object(g.Get(), recorder, false);
-  for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(recorder->left.count(vertices[i]), i == 2 ? 0u : 1u) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(recorder->left.count(vertices[i]), i == 2 ? 0u : 1u) << i;
   for (gobject* s : sides) EXPECT_EQ(recorder->left.count(s), 1u);
   EXPECT_EQ(recorder->left.count(c.Get()), 1u);
   EXPECT_EQ(recorder->left.count(other.Get()), 0u);
