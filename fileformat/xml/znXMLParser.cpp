@@ -194,6 +194,10 @@ bool znXMLParser::ParseText(const std::wstring& text) {
       units.push_back(code > 0xFFFF ? char16_t{0xFFFF} : static_cast<char16_t>(code));
     }
   }
+  return ParseText(units);
+}
+
+bool znXMLParser::ParseText(const std::u16string& units) {
   return Parse(units.data(), units.size() * sizeof(char16_t), true);
 }
 

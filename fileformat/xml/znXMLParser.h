@@ -44,6 +44,7 @@ class znXMLParser {
   bool ParseBuffer(const void* bytes, std::size_t count);
   // Read as UTF-16 whatever a declaration in the text says.
   bool ParseText(const std::wstring& text);
+  bool ParseText(const std::u16string& units);
 
   // Why the last parse failed; empty after a good one.
   const std::wstring& ErrorText() const { return errorText_; }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <string>
@@ -202,6 +203,29 @@ std::string RunCommand(const std::string& command, int* status) {
   return output;
 }
 
+// Reads the written file with Python's own parser and prints, for each <v> element, its
+// attribute, its text, its CDATA sections and its comment as hexadecimal code points.
+const char* const kReadBack = R"(import sys
+import xml.dom.minidom
+
+def hexes(text):
+    return " ".join("%x" % ord(c) for c in text)
+
+def joined(element, kinds):
+    return "".join(n.data for n in element.childNodes if n.nodeType in kinds)
+
+doc = xml.dom.minidom.parse(sys.argv[1])
+texts = (doc.TEXT_NODE, doc.CDATA_SECTION_NODE)
+for v in doc.getElementsByTagName("v"):
+    i = v.getAttribute("i")
+    print("attribute", i, hexes(v.getAttribute("a")))
+    for kind, tag, nodes in (("text", "t", texts), ("cdata", "c", texts),
+                             ("comment", "m", (doc.COMMENT_NODE,))):
+        print(kind, i, hexes(joined(v.getElementsByTagName(tag)[0], nodes)))
+for d in doc.getElementsByTagName("d"):
+    print("double", d.getAttribute("i"), repr(float(d.getAttribute("x"))))
+)";
+
 TEST(wxXmlOutputStream, HostileTextsReadBackThroughOutsideParsers) {
   namespace fs = std::filesystem;
   const fs::path path =
@@ -248,7 +272,9 @@ TEST(wxXmlOutputStream, HostileTextsReadBackThroughOutsideParsers) {
       RunCommand("xmllint --noout --nonet " + path.string() + " 2>&1", &status);
   EXPECT_EQ(status, 0) << lint;
 
-  const fs::path script = fs::path(__FILE__).parent_path() / "support" / "xml_read_back.py";
+  const fs::path script =
+      fs::temp_directory_path() / ("xml_read_back_" + std::to_string(getpid()) + ".py");
+  std::ofstream(script) << kReadBack;
   const std::string read = RunCommand("python3 " + script.string() + " " + path.string(), &status);
   ASSERT_EQ(status, 0) << read;
   std::map<std::string, std::string> lines;
@@ -273,6 +299,7 @@ TEST(wxXmlOutputStream, HostileTextsReadBackThroughOutsideParsers) {
   for (std::size_t i = 0; i < std::size(kDoubles); ++i)
     EXPECT_EQ(lines["double " + std::to_string(i)], kDoublesRead[i]) << i;
   fs::remove(path);
+  fs::remove(script);
 }
 
 }  // namespace

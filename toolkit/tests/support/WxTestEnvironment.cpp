@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -33,6 +34,8 @@ class WxTestEnvironment : public ::testing::Environment {
     ASSERT_TRUE(wxTheApp->CallOnInit());
     wxTheApp->SetAppName("QuirelleTests");
     wxInitAllImageHandlers();
+    // Logged errors go to the test's output: a message box would wait for a click at exit.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
   }
   void TearDown() override {
     wxTheApp->OnExit();
