@@ -28,19 +28,18 @@
 #include "geometry/symbolic/SymGCentralConic.h"
 #include "geometry/symbolic/SymGRotation.h"
 #include "geometry/symbolic/SymRadius.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace {
 
-SymScalar Typed(const std::wstring& text) {
+SymScalar EngineTyped(const std::wstring& text) {
   AlgebraParser parser(1);
   const SymExpression e = parser.Parse(CEString(text.c_str()), false);
   EXPECT_EQ(parser.ErrorNumber(), 0) << std::string(text.begin(), text.end());
   return static_cast<const SymExpressionScalar*>(e.Object())->Scalar();
 }
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), true);
-}
+using symbolic_test::Var;
 
 SymScalar Int(int v) {
   return SymScalar(v);
@@ -95,7 +94,7 @@ TEST_F(SymFigureEngineTest, ValuedAddsSetTheSignAssumptionOfTheirValue) {
        3},
   };
   for (const Case& k : cases) {
-    SymScalar value = Typed(L"2*k+1");
+    SymScalar value = EngineTyped(L"2*k+1");
     const gobject_ptr relation = k.add(value);
     ASSERT_TRUE(relation) << k.what;
     EXPECT_EQ(value.Node()->SignWord(), k.want) << k.what;
@@ -270,9 +269,9 @@ TEST_F(SymFigureEngineTest, ARefusedAddLeavesNothingBehind) {
       {"distance of crossing lines",
        [&] { return engine.add_distance(l1.Get(), l2.Get(), Var(L"g", 2)); }},
       {"line equation that is a circle",
-       [&] { return engine.add_line_equation(l1.Get(), Typed(L"x^2+y^2=4")); }},
+       [&] { return engine.add_line_equation(l1.Get(), EngineTyped(L"x^2+y^2=4")); }},
       {"circle equation that is a line",
-       [&] { return engine.add_circle_equation(l1.Get(), Typed(L"x+y=4")); }},
+       [&] { return engine.add_circle_equation(l1.Get(), EngineTyped(L"x+y=4")); }},
       {"distance of a point to itself",
        [&] { return engine.add_distance(a.Get(), a.Get(), Var(L"h", 2)); }},
       {"incidence of a line on itself", [&] { return engine.add_incidence(l1.Get(), l1.Get()); }},
@@ -311,7 +310,7 @@ TEST_F(SymFigureEngineTest, CapabilityTestsAnswerWhetherARelationMayStillBeAdded
   engine.add_coordinate(p.Get(), Int(1), Int(2));
   engine.add_radius(c.Get(), Int(3));
   engine.add_direction(l1.Get(), Int(0), false);
-  engine.add_line_equation(l2.Get(), Typed(L"y=x+5"));
+  engine.add_line_equation(l2.Get(), EngineTyped(L"y=x+5"));
   engine.add_vector_coefficient(a.Get(), p.Get(), Int(1), Int(2));
   EXPECT_FALSE(engine.can_add_distance(a.Get(), p.Get()));
   EXPECT_FALSE(engine.can_add_incidence(a.Get(), p.Get()));
@@ -340,7 +339,7 @@ TEST_F(SymFigureEngineTest, EquationTestsReadTheKindOfEquation) {
       {L"x^3+y=1", false, false, false},
   };
   for (const Case& c : cases) {
-    const SymScalar e = Typed(c.text);
+    const SymScalar e = EngineTyped(c.text);
     EXPECT_EQ(engine.is_line_equation(e), c.line) << std::wstring(c.text).size();
     EXPECT_EQ(engine.is_circle_equation(e), c.circle) << std::wstring(c.text).size();
     EXPECT_EQ(engine.is_conic_equation(e), c.conic) << std::wstring(c.text).size();
@@ -375,8 +374,8 @@ TEST_F(SymFigureEngineTest, ACircleAndALineGivenByEquationsAreSolved) {
   const gobject_ptr on = Point(1, 0);
   const gobject_ptr circle = engine.add_circle(centre.Get(), on.Get(), false);
   const gobject_ptr line = LineThrough(0, 0, 1, 1);
-  ASSERT_TRUE(engine.add_circle_equation(circle.Get(), Typed(L"(x-1)^2+(y-1)^2=4")));
-  ASSERT_TRUE(engine.add_line_equation(line.Get(), Typed(L"x+y=6")));
+  ASSERT_TRUE(engine.add_circle_equation(circle.Get(), EngineTyped(L"(x-1)^2+(y-1)^2=4")));
+  ASSERT_TRUE(engine.add_line_equation(line.Get(), EngineTyped(L"x+y=6")));
   ASSERT_EQ(engine.solve(false), constraint_engine::solved);
   const s_circle k = circle->as_circle();
   EXPECT_NEAR(k.centre.x.value, 1, 1e-9);
@@ -552,7 +551,7 @@ TEST_F(SymFigureEngineTest, AConicEquationGivesTheConicItsCoefficients) {
   const gobject_ptr conic = engine.add_central_conic(Point(-1, 0).Get(), Point(1, 0).Get(),
                                                      Point(0, 1).Get(), conic_type::ellipse, false);
   ASSERT_TRUE(conic);
-  const gobject_ptr r = engine.add_ellipse_equation(conic.Get(), Typed(L"x^2+4*y^2=4"));
+  const gobject_ptr r = engine.add_ellipse_equation(conic.Get(), EngineTyped(L"x^2+4*y^2=4"));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->kind(), gk_ellipse_equation);
   SymScalar a11, a22, a12, a13, a23, a33;
@@ -565,8 +564,9 @@ TEST_F(SymFigureEngineTest, AConicEquationGivesTheConicItsCoefficients) {
   EXPECT_NEAR(a22.Value().value / f, 4, 1e-12);
   EXPECT_NEAR(a12.Value().value / f, 0, 1e-12);
   EXPECT_NEAR(a33.Value().value / f, -4, 1e-12);
-  EXPECT_FALSE(engine.add_ellipse_equation(LineThrough(0, 0, 1, 0).Get(), Typed(L"x^2+y^2=4")));
-  EXPECT_FALSE(engine.add_ellipse_equation(conic.Get(), Typed(L"x^3+y=4")));
+  EXPECT_FALSE(
+      engine.add_ellipse_equation(LineThrough(0, 0, 1, 0).Get(), EngineTyped(L"x^2+y^2=4")));
+  EXPECT_FALSE(engine.add_ellipse_equation(conic.Get(), EngineTyped(L"x^3+y=4")));
 }
 
 }  // namespace
