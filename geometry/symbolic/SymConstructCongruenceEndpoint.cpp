@@ -10,7 +10,7 @@
 namespace {
 
 // The segment's ends are a and b, either way round.
-bool Joins(const gobject* segment, const gobject* a, const gobject* b) {
+bool SegmentJoins(const gobject* segment, const gobject* a, const gobject* b) {
   const auto* v = dynamic_cast<const vertex*>(segment);
   return v && v->is_incident(a) && v->is_incident(b);
 }
@@ -39,7 +39,7 @@ void SymConstructCongruenceEndpoint::compute() {
   // A copy of a known length is known between the copy's ends too.
   if (found) {
     gobject* copy = k->first_segment();
-    if (Joins(copy, end1(), end2())) copy = k->second_segment();
+    if (SegmentJoins(copy, end1(), end2())) copy = k->second_segment();
     const auto* s = dynamic_cast<const vertex*>(copy);
     gobject* ends[2] = {nullptr, nullptr};
     int n = 0;

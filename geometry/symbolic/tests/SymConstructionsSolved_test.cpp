@@ -22,7 +22,7 @@
 #include "geometry/symbolic/tests/support/ChoiceFigure.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 
-namespace {
+namespace constructions_solved_test {
 
 using choice_figure::ChoiceFigure;
 
@@ -31,7 +31,8 @@ class Solved : public ChoiceFigure {
   // A point the planner places from its coordinates, two user variables.
   SymGPoint* AtVariables(const wchar_t* x, double vx, const wchar_t* y, double vy) {
     SymGPoint* p = Placed(vx + 0.3, vy - 0.2);
-    Relation<SymCoordinates>(p, SymVector(twin_figure::Var(x, vx), twin_figure::Var(y, vy), false));
+    Relation<SymCoordinates>(
+        p, SymVector(symbolic_test::Var(x, vx), symbolic_test::Var(y, vy), false));
     return p;
   }
 };
@@ -64,7 +65,7 @@ TEST_F(Solved, CircleThroughThreePointsInTheirVariables) {
 
 TEST_F(Solved, CircleOfAGivenRadius) {
   SymGCircle* circle = BareCircle(2, 1, 2.5);
-  const SymScalar r = twin_figure::Var(L"r", 1.5);
+  const SymScalar r = symbolic_test::Var(L"r", 1.5);
   Relation<SymRadius>(circle, r);
   ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
   ASSERT_TRUE(SymConstruction::IsDetermined(circle));
@@ -143,4 +144,4 @@ TEST(CongruencesSolved, AnApexLiesOnTheExactBisector) {
   ExpectEqualEverywhere(Length(pc, pa), Length(pc, pb), "|CA| = |CB|");
 }
 
-}  // namespace
+}  // namespace constructions_solved_test
