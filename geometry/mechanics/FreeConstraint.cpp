@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/MechanicsTargetError.h"
-#include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/Motor.h"
 #include "geometry/mechanics/UnknownFunction.h"
 #include "geometry/solver/figure_engine.h"

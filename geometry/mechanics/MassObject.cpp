@@ -42,9 +42,9 @@ SymVector MassObject::InertiaVector(const MechanicsParameters& parameters, const
   return SymVector(x.Differentiate(q) * factor, y.Differentiate(q) * factor, false);
 }
 
-void MassObject::AddNumericTerms(const MechanicsParameters& parameters,
-                                 const NumericKinematics& k, std::int32_t offset,
-                                 std::vector<double>& mass, std::vector<double>& forces) {
+void MassObject::AddNumericTerms(const MechanicsParameters& parameters, const NumericKinematics& k,
+                                 std::int32_t offset, std::vector<double>& mass,
+                                 std::vector<double>& forces) {
   const double m = parameters.NumericInertialMass(mass_.Value()).value;
   const s_vector w = NumericForce(parameters);
   const std::vector<double>& jx = k.jacobian[offset];

@@ -12,8 +12,8 @@
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MechanicsObject.h"
 #include "geometry/mechanics/MechanicsRemovalHandler.h"
-#include "geometry/mechanics/SharedMinorDeterminant.h"
 #include "geometry/mechanics/Motor.h"
+#include "geometry/mechanics/SharedMinorDeterminant.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymVariableContext.h"
@@ -571,13 +571,15 @@ void MechanicsModel::CollectNumericParameters(std::vector<NumericParameter>& out
       auto& free = static_cast<FreeConstraint&>(o);
       if (QuantitativeSymEdge* part = SymEdge::ForRelation(free.Target())) {
         NumericParameter p{part, nullptr, 0, true, 0, 0};
-        if (const Motor* motor = FindMotorOf(free.Target())) p.rate = motor->NumericVelocity().value;
+        if (const Motor* motor = FindMotorOf(free.Target()))
+          p.rate = motor->NumericVelocity().value;
         out.push_back(p);
       } else if (VectorSymEdge* vector = VectorSymEdge::ForRelation(free.Target())) {
         const AppliedVelocity* driver = FindAppliedVelocityOf(free.Target());
         for (int c = 0; c < 2; ++c) {
           NumericParameter p{nullptr, vector, c, true, 0, 0};
-          if (driver) p.rate = (c == 0 ? driver->NumericVelocity().x : driver->NumericVelocity().y).value;
+          if (driver)
+            p.rate = (c == 0 ? driver->NumericVelocity().x : driver->NumericVelocity().y).value;
           out.push_back(p);
         }
       }

@@ -121,8 +121,7 @@ class MechanicsModel {
   bool EvaluateVectorAtCurrentTime(SymVector& vector) const;
   static SymScalar ExchangeRelationValue(QuantitativeSymEdge& part, const SymScalar& value,
                                          const ZQReal& number);
-  static SymScalar ExchangeVectorComponent(VectorSymEdge& part, int index,
-                                           const SymScalar& value);
+  static SymScalar ExchangeVectorComponent(VectorSymEdge& part, int index, const SymScalar& value);
   static SymScalar DifferentiateScalar(const SymScalar& s, const SymScalar& q);
   static SymVector DifferentiateVector(const SymVector& v, const SymScalar& q);
   static void TimeDerivatives(const SymScalar& s, const SymScalar& t, SymScalar& first,

@@ -70,9 +70,9 @@ void PointForce::NumericGeometry(std::vector<double>& out) const {
   out.push_back(p.y.value);
 }
 
-void PointForce::AddNumericTerms(const MechanicsParameters& parameters,
-                                 const NumericKinematics& k, std::int32_t offset,
-                                 std::vector<double>&, std::vector<double>& forces) {
+void PointForce::AddNumericTerms(const MechanicsParameters& parameters, const NumericKinematics& k,
+                                 std::int32_t offset, std::vector<double>&,
+                                 std::vector<double>& forces) {
   QUIRELLE_ASSERT(offset + 1 < static_cast<std::int32_t>(k.value.size()));
   const s_vector f = NumericForce(parameters);
   for (std::int32_t i = 0; i < k.coordinates; ++i)

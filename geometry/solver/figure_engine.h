@@ -101,7 +101,9 @@ class figure_engine : public constraint_engine {
   bool bind_expression(const SymScalar& expression, RefCountPtr<gexpression>& vertex,
                        bool at_front);
   // The current number of a bound expression or variable vertex.
-  static ZQReal numeric_value(const gobject& vertex) { return VariableEngine::numeric_value(vertex); }
+  static ZQReal numeric_value(const gobject& vertex) {
+    return VariableEngine::numeric_value(vertex);
+  }
   // New intermediate variables take their names from the engine's own generator for them.
   void use_intermediate_naming();
   // The prefix of the plain prefix-and-counter names (name kind 26).

@@ -33,20 +33,20 @@ class ChainFigure {
   ChainFigure(const std::vector<Link>& links, bool symbolic_lengths, bool symbolic_angles = false)
       : model_(std::make_unique<MechanicsModel>(engine)) {
     origin = engine.add_point_xy(SymScalar(0), SymScalar(0), true);
-    EXPECT_TRUE(engine.add_coordinate(origin.Get(), SymScalar(0), SymScalar(0)));
+    originCoordinates = engine.add_coordinate(origin.Get(), SymScalar(0), SymScalar(0));
+    EXPECT_TRUE(originCoordinates);
     gobject_ptr previous = origin;
     double x = 0, y = 0;
     for (std::size_t k = 0; k < links.size(); ++k) {
       const Link& link = links[k];
       const std::wstring index = std::to_wstring(k + 1);
-      const SymScalar angle = symbolic_angles ? Variable(L"theta" + index, link.angle)
-                                              : SymScalar(ZQReal(link.angle));
-      const SymScalar length = symbolic_lengths ? Variable(L"L" + index, link.length)
-                                                : SymScalar(ZQReal(link.length));
+      const SymScalar angle =
+          symbolic_angles ? Variable(L"theta" + index, link.angle) : SymScalar(ZQReal(link.angle));
+      const SymScalar length =
+          symbolic_lengths ? Variable(L"L" + index, link.length) : SymScalar(ZQReal(link.length));
       const double c = std::cos(link.angle), s = std::sin(link.angle);
-      const gobject_ptr line =
-          engine.add_line(SymScalar(ZQReal(-s)), SymScalar(ZQReal(c)),
-                          SymScalar(ZQReal(s * x - c * y)), false);
+      const gobject_ptr line = engine.add_line(SymScalar(ZQReal(-s)), SymScalar(ZQReal(c)),
+                                               SymScalar(ZQReal(s * x - c * y)), false);
       EXPECT_TRUE(engine.add_incidence(previous.Get(), line.Get()));
       const gobject_ptr direction = engine.add_direction(line.Get(), angle, false);
       EXPECT_TRUE(direction);
@@ -56,7 +56,8 @@ class ChainFigure {
       const gobject_ptr point =
           engine.add_point_xy(SymScalar(ZQReal(x + 0.01)), SymScalar(ZQReal(y - 0.01)), true);
       EXPECT_TRUE(engine.add_incidence(point.Get(), line.Get()));
-      EXPECT_TRUE(engine.add_distance(previous.Get(), point.Get(), length));
+      distances.push_back(engine.add_distance(previous.Get(), point.Get(), length));
+      EXPECT_TRUE(distances.back());
       lines.push_back(line);
       directions.push_back(direction);
       points.push_back(point);
@@ -85,8 +86,9 @@ class ChainFigure {
       massObjects.push_back(mass);
     }
   }
-  FreeConstraint& Free(std::size_t k) {
-    const gobject_ptr free(new FreeConstraint(directions[k], *model_));
+  FreeConstraint& Free(std::size_t k) { return FreeOn(directions[k]); }
+  FreeConstraint& FreeOn(const gobject_ptr& relation) {
+    const gobject_ptr free(new FreeConstraint(relation, *model_));
     EXPECT_TRUE(model_->AddObject(free));
     frees.push_back(free);
     return static_cast<FreeConstraint&>(*free);
@@ -99,8 +101,8 @@ class ChainFigure {
   }
 
   SymFigureEngine engine;
-  gobject_ptr origin;
-  std::vector<gobject_ptr> lines, directions, points;
+  gobject_ptr origin, originCoordinates;
+  std::vector<gobject_ptr> lines, directions, points, distances;
   std::vector<SymScalar> lengths, angles, masses;
   std::vector<gobject_ptr> massObjects, frees, motors;
 
