@@ -8,6 +8,7 @@
 
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
+#include "geometry/solver/FindObjectVisitor.h"
 #include "geometry/solver/GeometryNameGenerator.h"
 #include "geometry/solver/KindNameGenerators.h"
 #include "geometry/solver/NameSpaceArray.h"
@@ -121,6 +122,25 @@ class figure_engine : public constraint_engine {
   bool can_add_line_equation(const gobject* object) const;
   bool can_add_circle_equation(const gobject* object) const;
   bool can_add_ellipse_equation(const gobject* object) const;
+
+  // Removal. The object and everything that goes with it leave: the handler (may be null) is
+  // told of each removed object, their names are given back, the rest is committed and the
+  // variables are rebound on the next use; solves afterwards when asked.
+  using constraint_engine::remove_object;
+  void remove_object(gobject* object, ZQObjectCreationHandler* handler, bool solve_after);
+  void remove_flagged(ZQObjectCreationHandler* handler, bool solve_after);
+  // The selected objects are the flagged ones.
+  void delete_selected(ZQObjectCreationHandler* handler, bool solve_after) {
+    remove_flagged(handler, solve_after);
+  }
+  void purge_removed(ZQObjectCreationHandler* handler);
+  void clear_flags();
+  void flag_object(gobject& object) { object.set_c(gobject::c_flagged, true); }
+
+  // Shows the visitor every object of the list in order, removed ones included.
+  void find_objects(FindObjectVisitor& visitor) const;
+  // The engine's name and version, and two lines of notice.
+  static std::wstring banner();
 
  private:
   VariableEngine variables_;

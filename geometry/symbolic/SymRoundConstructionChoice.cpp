@@ -21,10 +21,12 @@
 #include "geometry/solver/round_construction_choice.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymConstructCCoordinates.h"
 #include "geometry/symbolic/SymConstructCD.h"
 #include "geometry/symbolic/SymConstructCDD.h"
 #include "geometry/symbolic/SymConstructCDDFreeRadius.h"
 #include "geometry/symbolic/SymConstructCDDRadius.h"
+#include "geometry/symbolic/SymConstructPVectorDifference.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
 #include "geometry/symbolic/SymNumericFallbackStep.h"
 
@@ -178,7 +180,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       return false;
     case ce_vector_difference:
       if (!q && holds_point(v))
-        return offer_step<Fallback<construct_p_vector_difference>>(step, create, &v, p);
+        return offer_step<SymConstructPVectorDifference>(step, create, owner, &v, p);
       return false;
     case ce_on_curve:
       if (cq == ce_animation) {
@@ -200,7 +202,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
         return offer_step<Fallback<construct_c_conic_focus>>(step, create, &v, p);
       return false;
     case ce_coordinates:
-      if (!q) return offer_step<Fallback<construct_c_coordinates>>(step, create, &v, p);
+      if (!q) return offer_step<SymConstructCCoordinates>(step, create, owner, &v, p);
       return false;
     default: return false;
   }

@@ -1,0 +1,124 @@
+// The formula library's small exact solvers: quadratics, Cramer's rule, two planes.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nodes/IfZeroRValue.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/simplify/ColumnReplacedMatrix.h"
+#include "engine/simplify/DenseMatrix.h"
+#include "geometry/symbolic/SymFormula.h"
+
+namespace {
+
+// Relative to the sizes of what it compares, a number below this counts as zero.
+constexpr double kNegligible = 1e-8;
+// A determinant below this times the product of its rows' sizes is singular: the engine takes
+// the reciprocal of anything smaller relative to its inputs as noise.
+constexpr double kSingular = 1e-12;
+
+double NumberOf(const SymScalar& e) {
+  const ZQReal v = e.Value();
+  return v.kind == ZQReal::Finite ? v.value : NAN;
+}
+
+double RowSize(const SymVector3D& r) {
+  return std::hypot(std::hypot(NumberOf(r.X()), NumberOf(r.Y())), NumberOf(r.Z()));
+}
+
+}  // namespace
+
+int SymFormula::SolveQuadratic(SymScalar a, SymScalar b, SymScalar c, SymScalar& r1, SymScalar& r2,
+                               bool doubleRoot) const {
+  if (a.IsZero()) {
+    if (b.IsZero()) {
+      r1 = SymScalar(0);
+      r2 = SymScalar(0);
+    } else {
+      r2 = (-c) / b;
+      r1 = r2;
+    }
+    return 1;
+  }
+  const double av = NumberOf(a), bv = NumberOf(b), cv = NumberOf(c);
+  const double size = std::max({std::fabs(av), std::fabs(bv), std::fabs(cv)});
+  SymScalar linear;
+  bool wrapLinear = false;
+  if (std::fabs(av) < kNegligible * size) {
+    if (doubleRoot) {
+      r1 = (-c) / b;
+      return 1;
+    }
+    linear = (-c) / b;
+    wrapLinear = true;
+  }
+  const SymScalar w = SymScalar(1) / (SymScalar(2) * a);
+  const SymScalar delta = b * b - (SymScalar(4) * a) * c;
+  // The discriminant's rounding grows with the terms it is the difference of.
+  const double dv = NumberOf(delta);
+  const double tolerance = kNegligible * std::max(bv * bv, std::fabs(4 * av * cv));
+  if (doubleRoot && std::fabs(dv) <= tolerance) {
+    r1 = (-b) * w;
+    return 1;
+  }
+  if (!wrapLinear && dv < -tolerance) return 0;
+  const SymScalar s = NameFirst(sqrt(delta));
+  SymScalar x1 = ((-b) + s) * w;
+  SymScalar x2 = ((-b) - s) * w;
+  if (wrapLinear) {
+    x1 = SymScalar(new IfZeroRValue(a, linear, x1, true));
+    x2 = SymScalar(new IfZeroRValue(a, linear, x2, true));
+  }
+  r1 = x1;
+  r2 = x2;
+  return 2;
+}
+
+SymVector3D SymFormula::SolveCramer3(const SymVector3D& r1, const SymScalar& c1,
+                                     const SymVector3D& r2, const SymScalar& c2,
+                                     const SymVector3D& r3, const SymScalar& c3,
+                                     int& status) const {
+  DenseMatrix m(3, 3);
+  DenseMatrix rhs(3, 1);
+  const SymVector3D* rows[3] = {&r1, &r2, &r3};
+  const SymScalar* sides[3] = {&c1, &c2, &c3};
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 3; ++j) m.SetCell(k, j, rows[k]->Component(j));
+    rhs.SetCell(k, 0, *sides[k]);
+  }
+  const SymScalar det = m.Determinant();
+  const double scale = RowSize(r1) * RowSize(r2) * RowSize(r3);
+  const double dv = NumberOf(det);
+  // Tested before naming, so that a singular system draws no name and divides by nothing.
+  if (!(std::fabs(dv) > kSingular * scale)) {
+    status = 1;
+    return SymVector3D(SymScalar(0), SymScalar(0), SymScalar(0));
+  }
+  const SymScalar d = NameFirst(det);
+  SymScalar x[3];
+  for (int i = 0; i < 3; ++i) x[i] = ColumnReplacedMatrix(m, i, rhs, 0).Determinant() / d;
+  return SymVector3D(x[0], x[1], x[2]);
+}
+
+void SymFormula::IntersectPlanes(const SymVector3D& p, const SymScalar& pc, const SymVector3D& q,
+                                 const SymScalar& qc, SymVector3D& x0, SymVector3D& d,
+                                 int& status) const {
+  const SymVector3D cross = CrossProduct(p, q);
+  const double ppv = NumberOf(DotProduct(p, p)), qqv = NumberOf(DotProduct(q, q));
+  const double pqv = NumberOf(DotProduct(p, q));
+  // |p × q|² is the Gram determinant: parallel planes meet nowhere (or everywhere). Tested
+  // before naming, so that a failure draws no name.
+  if (!(std::fabs(ppv * qqv - pqv * pqv) > kSingular * ppv * qqv)) {
+    status = 1;
+    return;
+  }
+  const SymScalar pp = NameFirst(DotProduct(p, p));
+  const SymScalar qq = NameFirst(DotProduct(q, q));
+  const SymScalar pq = NameFirst(DotProduct(p, q));
+  const SymScalar gram = pp * qq - pq * pq;
+  d = SymVector3D(NameFirst(cross.X()), NameFirst(cross.Y()), NameFirst(cross.Z()));
+  const SymScalar g = NameFirst(gram);
+  const SymScalar alpha = NameFirst((qq * pc - pq * qc) / g);
+  const SymScalar beta = NameFirst((pp * qc - pq * pc) / g);
+  const SymVector3D x = alpha * p + beta * q;
+  x0 = SymVector3D(NameFirst(x.X()), NameFirst(x.Y()), NameFirst(x.Z()));
+}
