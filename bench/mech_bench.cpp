@@ -41,7 +41,8 @@ struct Chain {
     }
     engine.solve(false);
     for (int k = 0; k < n; ++k)
-      model->AddForce(gobject_ptr(new MassObject(points[k], SymScalar(ZQReal(1.0 + 0.4 * (k % 3))))));
+      model->AddForce(
+          gobject_ptr(new MassObject(points[k], SymScalar(ZQReal(1.0 + 0.4 * (k % 3))))));
     for (int k = 0; k < n; ++k) {
       const gobject_ptr free(new FreeConstraint(directions[k], *model));
       model->AddObject(free);
@@ -62,8 +63,15 @@ void BM_equations_chain(benchmark::State& state) {
     benchmark::DoNotOptimize(chain.model->BuildEquations());
   }
 }
-BENCHMARK(BM_equations_chain)->Name("equations_chain")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(6)
-    ->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_equations_chain)
+    ->Name("equations_chain")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_numeric_chain(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -73,7 +81,14 @@ void BM_numeric_chain(benchmark::State& state) {
     benchmark::DoNotOptimize(chain.model->NumericAcceleration(chain.Free(n - 1)));
   }
 }
-BENCHMARK(BM_numeric_chain)->Name("numeric_chain")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(6)
-    ->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_numeric_chain)
+    ->Name("numeric_chain")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -139,7 +139,8 @@ TEST(MechanicsModel, TheEquationListsOfThePendulum) {
     FreeConstraint& theta = f.Free(0);
     if (omega != 0) f.Drive(0, SymScalar(ZQReal(omega)), SymScalar(0));
     ASSERT_TRUE(f.model().BuildEquations());
-    const std::wstring n1 = theta.CoordinateNameX().ToString(), n2 = theta.VelocityNameX().ToString();
+    const std::wstring n1 = theta.CoordinateNameX().ToString(),
+                       n2 = theta.VelocityNameX().ToString();
     EXPECT_EQ(n1, L"ww1");
     EXPECT_EQ(n2, L"ww2");
     const SymScalar list = f.model().ODEList();
@@ -246,8 +247,8 @@ TEST(MechanicsModel, AMassInImperialUnits) {
   const SymScalar q = coordinates.ItemAt(0), g(std::wstring(L"g"), ZQReal(1.0), false);
   EXPECT_TRUE(exact_checks::SameExactly(model.MassCoefficient(q, q),
                                         -((f.masses[0] / g) * f.lengths[0]) * f.lengths[0]));
-  EXPECT_TRUE(exact_checks::SameExactly(model.GeneralizedForce(q),
-                                        -(f.masses[0] * f.lengths[0]) * cos(q)));
+  EXPECT_TRUE(
+      exact_checks::SameExactly(model.GeneralizedForce(q), -(f.masses[0] * f.lengths[0]) * cos(q)));
   theta.RestoreRelation(model);
   model.SolvePass(true);
   EXPECT_NEAR(model.NumericAcceleration(theta).value, -(kG / 1.5) * std::cos(0.7), 1e-6);
@@ -266,7 +267,7 @@ TEST(MechanicsModel, RemovalTakesWhatDependsOnTheObject) {
     f.AddMasses();
     f.FreeOn(f.distances[0]);
     f.Drive(1, SymScalar(1), SymScalar(0));
-    gobject* object = c.removed == 0 ? f.points[0].Get()
+    gobject* object = c.removed == 0   ? f.points[0].Get()
                       : c.removed == 1 ? f.lines[1].Get()
                                        : f.points[1].Get();
     Recorder recorder;

@@ -16,8 +16,8 @@ using chain_figure::ChainFigure;
 TEST(MechanicsObjects, KindCodesAndSameKind) {
   ChainFigure f({{0.5, 1.0, 2.0}}, false);
   const SymVector zero(SymScalar(0), SymScalar(0), false);
-  const gobject_ptr coordinates = f.engine.add_coordinate(f.points[0].Get(), SymScalar(ZQReal(0.88)),
-                                                          SymScalar(ZQReal(0.47)));
+  const gobject_ptr coordinates =
+      f.engine.add_coordinate(f.points[0].Get(), SymScalar(ZQReal(0.88)), SymScalar(ZQReal(0.47)));
   struct Case {
     gobject_ptr object;
     std::int32_t kind;
@@ -53,12 +53,9 @@ TEST(MechanicsObjects, MarksComeFromTheTargets) {
     bool mass, motor, free;
   };
   const std::vector<Case> cases = {
-      {nullptr, false, false, false},
-      {f.points[0].Get(), true, false, false},
-      {f.points[1].Get(), false, false, false},
-      {f.directions[0].Get(), false, true, false},
-      {f.lines[0].Get(), false, true, false},
-      {f.lines[1].Get(), false, false, true},
+      {nullptr, false, false, false},           {f.points[0].Get(), true, false, false},
+      {f.points[1].Get(), false, false, false}, {f.directions[0].Get(), false, true, false},
+      {f.lines[0].Get(), false, true, false},   {f.lines[1].Get(), false, false, true},
   };
   for (const Case& c : cases) {
     for (gobject* o : {mass.Get(), motor.Get(), free.Get()})
