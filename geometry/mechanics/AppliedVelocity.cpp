@@ -10,13 +10,11 @@
 
 namespace {
 
-constexpr std::int32_t kMechanicsNames = 26;
-
-bool BothZero(const SymVector& v) {
+bool AppliedBothZero(const SymVector& v) {
   return v.GetX().IsZero() && v.GetY().IsZero();
 }
 
-s_vector NumbersOf(const SymVector& v) {
+s_vector AppliedNumbersOf(const SymVector& v) {
   return s_vector(v.GetX().Value(), v.GetY().Value());
 }
 
@@ -27,8 +25,8 @@ AppliedVelocity::AppliedVelocity(MechanicsModel& model, const gobject_ptr& relat
     : target_(relation),
       velocity_(velocity),
       acceleration_(acceleration),
-      numericVelocity_(NumbersOf(velocity)),
-      numericAcceleration_(NumbersOf(acceleration)) {
+      numericVelocity_(AppliedNumbersOf(velocity)),
+      numericAcceleration_(AppliedNumbersOf(acceleration)) {
   if (!target_.Get()) throw MechanicsTargetError();
   NameVariables(model.Engine());
 }
@@ -47,12 +45,12 @@ SymScalar AppliedVelocity::Value(int i) const {
 }
 
 void AppliedVelocity::NameVariables(figure_engine& engine) {
-  coordinateNameX_ = engine.next_name(kMechanicsNames, false);
-  coordinateNameY_ = engine.next_name(kMechanicsNames, false);
+  coordinateNameX_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
+  coordinateNameY_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
   velocitySymbols_ = SymVector(SymScalar(coordinateNameX_, ZQReal(0.0), false),
                                SymScalar(coordinateNameY_, ZQReal(0.0), false), false);
-  velocityNameX_ = engine.next_name(kMechanicsNames, false);
-  velocityNameY_ = engine.next_name(kMechanicsNames, false);
+  velocityNameX_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
+  velocityNameY_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
 }
 
 void AppliedVelocity::BindExpression(figure_engine& engine) {
@@ -100,12 +98,12 @@ void AppliedVelocity::RefreshNumericMagnitude() {
 
 void AppliedVelocity::SetVelocity(const SymVector& v) {
   velocity_ = v;
-  numericVelocity_ = NumbersOf(v);
+  numericVelocity_ = AppliedNumbersOf(v);
 }
 
 void AppliedVelocity::SetAcceleration(const SymVector& a) {
   acceleration_ = a;
-  numericAcceleration_ = NumbersOf(a);
+  numericAcceleration_ = AppliedNumbersOf(a);
 }
 
 void AppliedVelocity::SetNumericVelocity(const s_vector& v) {
@@ -136,11 +134,11 @@ bool AppliedVelocity::EnterSymbolicState(MechanicsModel& model, bool) {
   savedValues_.Append(c0);
   savedValues_.Append(c1);
   SymScalar x = c0, y = c1;
-  if (!BothZero(velocity_)) {
+  if (!AppliedBothZero(velocity_)) {
     x = x + h * velocity_.GetX();
     y = y + h * velocity_.GetY();
   }
-  if (!BothZero(acceleration_)) {
+  if (!AppliedBothZero(acceleration_)) {
     const SymScalar half = (h * h) / SymScalar(2);
     x = x + half * acceleration_.GetX();
     y = y + half * acceleration_.GetY();

@@ -15,13 +15,11 @@
 
 namespace {
 
-constexpr std::int32_t kMechanicsNames = 26;
-
-SymScalar NamedVariable(const ZQName& name, const ZQReal& value) {
+SymScalar FreeVariableNamed(const ZQName& name, const ZQReal& value) {
   return SymScalar(name, value, false);
 }
 
-bool BothZero(const SymVector& v) {
+bool FreeBothZero(const SymVector& v) {
   return v.GetX().IsZero() && v.GetY().IsZero();
 }
 
@@ -56,20 +54,20 @@ void FreeConstraint::UpdateExpressionValue(figure_engine& engine) {
 
 void FreeConstraint::NameVariables(figure_engine& engine) {
   if (IsVectorCoordinate()) {
-    coordinateNameX_ = engine.next_name(kMechanicsNames, false);
-    coordinateNameY_ = engine.next_name(kMechanicsNames, false);
-    coordinateVector_ = SymVector(NamedVariable(coordinateNameX_, ZQReal(0.0)),
-                                  NamedVariable(coordinateNameY_, ZQReal(0.0)), false);
-    velocityNameX_ = engine.next_name(kMechanicsNames, false);
-    velocityNameY_ = engine.next_name(kMechanicsNames, false);
-    velocityVector_ = SymVector(NamedVariable(velocityNameX_, ZQReal(0.0)),
-                                NamedVariable(velocityNameY_, ZQReal(0.0)), false);
+    coordinateNameX_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
+    coordinateNameY_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
+    coordinateVector_ = SymVector(FreeVariableNamed(coordinateNameX_, ZQReal(0.0)),
+                                  FreeVariableNamed(coordinateNameY_, ZQReal(0.0)), false);
+    velocityNameX_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
+    velocityNameY_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
+    velocityVector_ = SymVector(FreeVariableNamed(velocityNameX_, ZQReal(0.0)),
+                                FreeVariableNamed(velocityNameY_, ZQReal(0.0)), false);
     return;
   }
-  coordinateNameX_ = engine.next_name(kMechanicsNames, false);
-  coordinateSymbol_ = NamedVariable(coordinateNameX_, ZQReal(0.0));
-  velocityNameX_ = engine.next_name(kMechanicsNames, false);
-  velocitySymbol_ = NamedVariable(velocityNameX_, ZQReal(0.0));
+  coordinateNameX_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
+  coordinateSymbol_ = FreeVariableNamed(coordinateNameX_, ZQReal(0.0));
+  velocityNameX_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
+  velocitySymbol_ = FreeVariableNamed(velocityNameX_, ZQReal(0.0));
 }
 
 void FreeConstraint::InstallPlaceholders(MechanicsModel& model, std::int32_t position,
@@ -121,11 +119,11 @@ bool FreeConstraint::EnterSymbolicState(MechanicsModel& model, bool velocity_onl
   savedValues_.Append(c0);
   savedValues_.Append(c1);
   SymScalar x = c0, y = c1;
-  if (!BothZero(velocityVector_)) {
+  if (!FreeBothZero(velocityVector_)) {
     x = x + h * velocityVector_.GetX();
     y = y + h * velocityVector_.GetY();
   }
-  if (!velocity_only && !BothZero(accelerationVector_)) {
+  if (!velocity_only && !FreeBothZero(accelerationVector_)) {
     const SymScalar half = (h * h) / SymScalar(2);
     x = x + half * accelerationVector_.GetX();
     y = y + half * accelerationVector_.GetY();

@@ -22,33 +22,33 @@
 namespace {
 
 template <class F>
-void EachObject(gob_list& list, F&& f) {
+void ModelEachObject(gob_list& list, F&& f) {
   for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);)
     f(*static_cast<MechanicsObject*>(o));
 }
 
 template <class F>
-void EachForce(gob_list& list, F&& f) {
-  EachObject(list, [&](MechanicsObject& o) {
+void ModelEachForce(gob_list& list, F&& f) {
+  ModelEachObject(list, [&](MechanicsObject& o) {
     if (auto* force = dynamic_cast<ForceObject*>(&o)) f(*force);
   });
 }
 
 template <class F>
-void EachFreeConstraint(const gob_list& list, F&& f) {
-  EachObject(const_cast<gob_list&>(list), [&](MechanicsObject& o) {
+void ModelEachFreeConstraint(const gob_list& list, F&& f) {
+  ModelEachObject(const_cast<gob_list&>(list), [&](MechanicsObject& o) {
     if (o.kind() == gk_free_constraint) f(static_cast<FreeConstraint&>(o));
   });
 }
 
-SymScalar EmptyODEList() {
+SymScalar ModelEmptyODEList() {
   return SymScalar(new ODEListRValue());
 }
 
 }  // namespace
 
 MechanicsModel::MechanicsModel(figure_engine& engine)
-    : engine_(engine), equations_(EmptyODEList()), initialValues_(EmptyODEList()) {}
+    : engine_(engine), equations_(ModelEmptyODEList()), initialValues_(ModelEmptyODEList()) {}
 
 MechanicsModel::~MechanicsModel() = default;
 
@@ -101,12 +101,12 @@ void MechanicsModel::Rebuild() {
   engine_.rebind_all();
   // The mechanics objects are not among the engine's objects: their bindings follow the
   // variable engine's new start here.
-  EachObject(forces_, [&](MechanicsObject& o) { o.BindExpression(engine_); });
-  EachObject(motion_, [&](MechanicsObject& o) { o.BindExpression(engine_); });
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.BindExpression(engine_); });
+  ModelEachObject(motion_, [&](MechanicsObject& o) { o.BindExpression(engine_); });
   engine_.mechanics_changed = true;
   symbolicDirty_ = true;
   numericDirty_ = true;
-  EachObject(forces_, [&](MechanicsObject& o) { o.PrepareSymbolicForce(*this); });
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.PrepareSymbolicForce(*this); });
   engine_.set_mechanics_name_prefix(parameters_.namePrefix);
   NameTimeVariables();
   numericDone_ = false;
@@ -114,8 +114,8 @@ void MechanicsModel::Rebuild() {
 
 void MechanicsModel::NameTimeVariables() {
   // The restart draws a name of its own, which no object takes.
-  engine_.next_name(26, true);
-  EachObject(motion_, [&](MechanicsObject& o) { o.NameVariables(engine_); });
+  engine_.next_name(kTimeNameKind, true);
+  ModelEachObject(motion_, [&](MechanicsObject& o) { o.NameVariables(engine_); });
 }
 
 void MechanicsModel::ClearMarks() {
@@ -131,8 +131,8 @@ void MechanicsModel::RemoveDependentsOf(gobject* object, MechanicsRemovalHandler
   if (object) {
     const bool had = object->has_a(gobject::a_removal_mark);
     object->set_a(gobject::a_removal_mark, true);
-    EachObject(forces_, [](MechanicsObject& o) { o.TakeMarkFromTargets(); });
-    EachObject(motion_, [](MechanicsObject& o) { o.TakeMarkFromTargets(); });
+    ModelEachObject(forces_, [](MechanicsObject& o) { o.TakeMarkFromTargets(); });
+    ModelEachObject(motion_, [](MechanicsObject& o) { o.TakeMarkFromTargets(); });
     object->set_a(gobject::a_removal_mark, had);
   }
   Purge(handler);
@@ -172,8 +172,8 @@ void MechanicsModel::Purge(MechanicsRemovalHandler* handler) {
 }
 
 void MechanicsModel::UpdateValues(figure_engine& engine) {
-  EachObject(forces_, [&](MechanicsObject& o) { o.UpdateExpressionValue(engine); });
-  EachObject(motion_, [&](MechanicsObject& o) { o.UpdateExpressionValue(engine); });
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.UpdateExpressionValue(engine); });
+  ModelEachObject(motion_, [&](MechanicsObject& o) { o.UpdateExpressionValue(engine); });
   parameters_.Reevaluate();
   numericDirty_ = true;
   // The next request computes again, whatever the last solve left.
@@ -184,19 +184,19 @@ void MechanicsModel::UpdateValues(figure_engine& engine) {
 
 std::int32_t MechanicsModel::CountFreeCoordinates() const {
   std::int32_t n = 0;
-  EachFreeConstraint(motion_, [&](FreeConstraint& f) { n += f.CoordinateCount(); });
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) { n += f.CoordinateCount(); });
   return n;
 }
 
 bool MechanicsModel::AnyFreeConstraint() const {
   bool any = false;
-  EachFreeConstraint(motion_, [&](FreeConstraint&) { any = true; });
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint&) { any = true; });
   return any;
 }
 
 bool MechanicsModel::AnyDrivesMotion() const {
   bool any = false;
-  EachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
+  ModelEachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
     if (o.DrivesMotion()) any = true;
   });
   return any;
@@ -204,7 +204,7 @@ bool MechanicsModel::AnyDrivesMotion() const {
 
 FreeConstraint* MechanicsModel::FindFreeConstraintOf(const gobject* relation) const {
   FreeConstraint* found = nullptr;
-  EachFreeConstraint(motion_, [&](FreeConstraint& f) {
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
     if (!found && f.Target() == relation) found = &f;
   });
   return found;
@@ -212,7 +212,7 @@ FreeConstraint* MechanicsModel::FindFreeConstraintOf(const gobject* relation) co
 
 Motor* MechanicsModel::FindMotorOf(const gobject* relation) const {
   Motor* found = nullptr;
-  EachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
+  ModelEachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
     if (!found && o.kind() == gk_motor && static_cast<Motor&>(o).Target() == relation)
       found = &static_cast<Motor&>(o);
   });
@@ -221,7 +221,7 @@ Motor* MechanicsModel::FindMotorOf(const gobject* relation) const {
 
 AppliedVelocity* MechanicsModel::FindAppliedVelocityOf(const gobject* relation) const {
   AppliedVelocity* found = nullptr;
-  EachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
+  ModelEachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
     if (!found && o.kind() == gk_applied_velocity &&
         static_cast<AppliedVelocity&>(o).Target() == relation)
       found = &static_cast<AppliedVelocity&>(o);
@@ -254,7 +254,8 @@ bool MechanicsModel::BeginSymbolicPass(bool flag) {
   if (prepared_) return false;
   prepared_ = true;
   bool any = false;
-  EachObject(motion_, [&](MechanicsObject& o) { any = o.EnterSymbolicState(*this, flag) || any; });
+  ModelEachObject(motion_,
+                  [&](MechanicsObject& o) { any = o.EnterSymbolicState(*this, flag) || any; });
   if (any) SolvePass(true);
   return any;
 }
@@ -263,39 +264,40 @@ bool MechanicsModel::EndSymbolicPass() {
   if (!prepared_) return false;
   prepared_ = false;
   bool any = false;
-  EachObject(motion_, [&](MechanicsObject& o) { any = o.LeaveSymbolicState(*this) || any; });
+  ModelEachObject(motion_, [&](MechanicsObject& o) { any = o.LeaveSymbolicState(*this) || any; });
   if (any) SolvePass(true);
   return any;
 }
 
 bool MechanicsModel::BeginNumericPass(bool flag) {
   bool any = false;
-  EachObject(motion_, [&](MechanicsObject& o) { any = o.EnterNumericState(*this, flag) || any; });
+  ModelEachObject(motion_,
+                  [&](MechanicsObject& o) { any = o.EnterNumericState(*this, flag) || any; });
   if (any) SolveStandard();
   return any;
 }
 
 bool MechanicsModel::EndNumericPass() {
   bool any = false;
-  EachObject(motion_, [&](MechanicsObject& o) { any = o.LeaveNumericState(*this) || any; });
+  ModelEachObject(motion_, [&](MechanicsObject& o) { any = o.LeaveNumericState(*this) || any; });
   if (any) SolveStandard();
   return any;
 }
 
 void MechanicsModel::ForEachApplyConstraint(SymScalar& expression) {
-  EachObject(motion_, [&](MechanicsObject& o) { o.ApplyConstraint(*this, expression); });
+  ModelEachObject(motion_, [&](MechanicsObject& o) { o.ApplyConstraint(*this, expression); });
 }
 
 void MechanicsModel::RefreshSymbolicGeometry() {
-  EachForce(forces_, [&](ForceObject& f) { f.RefreshSymbolicGeometry(engine_); });
+  ModelEachForce(forces_, [&](ForceObject& f) { f.RefreshSymbolicGeometry(engine_); });
 }
 
 void MechanicsModel::RefreshNumericGeometry() {
-  EachForce(forces_, [&](ForceObject& f) { f.RefreshNumericGeometry(); });
+  ModelEachForce(forces_, [&](ForceObject& f) { f.RefreshNumericGeometry(); });
 }
 
 void MechanicsModel::SubstituteInForces(const SymScalar& a, const SymScalar& b) {
-  EachForce(forces_, [&](ForceObject& f) { f.SubstituteInGeometry(a, b); });
+  ModelEachForce(forces_, [&](ForceObject& f) { f.SubstituteInGeometry(a, b); });
 }
 
 void MechanicsModel::TimeShiftForces() {
@@ -303,11 +305,11 @@ void MechanicsModel::TimeShiftForces() {
 }
 
 void MechanicsModel::BeginProbe() {
-  EachObject(motion_, [](MechanicsObject& o) { o.BeginPerturbation(); });
+  ModelEachObject(motion_, [](MechanicsObject& o) { o.BeginPerturbation(); });
 }
 
 void MechanicsModel::EndProbe() {
-  EachObject(motion_, [](MechanicsObject& o) { o.EndPerturbation(); });
+  ModelEachObject(motion_, [](MechanicsObject& o) { o.EndPerturbation(); });
 }
 
 // ---- Results.
@@ -433,7 +435,7 @@ bool MechanicsModel::BuildEquations() {
   SymScalarList coordinates, accelerations;
   SolvePass(true);
   std::int32_t position = 0;
-  EachObject(motion_, [&](MechanicsObject& o) {
+  ModelEachObject(motion_, [&](MechanicsObject& o) {
     if (o.kind() == gk_free_constraint) {
       auto& free = static_cast<FreeConstraint&>(o);
       free.InstallPlaceholders(*this, position, coordinates);
@@ -450,11 +452,12 @@ bool MechanicsModel::BuildEquations() {
   SolvePass(true);
   const bool built = BuildAccelerations(coordinates, accelerations);
   if (built) {
-    EachFreeConstraint(motion_, [&](FreeConstraint& f) { f.DropTimeShift(*this, accelerations); });
+    ModelEachFreeConstraint(motion_,
+                            [&](FreeConstraint& f) { f.DropTimeShift(*this, accelerations); });
     BuildODELists(accelerations);
-    EachFreeConstraint(motion_,
-                       [&](FreeConstraint& f) { f.RestoreValuesInAccelerations(accelerations); });
-    EachFreeConstraint(motion_, [&](FreeConstraint& f) {
+    ModelEachFreeConstraint(
+        motion_, [&](FreeConstraint& f) { f.RestoreValuesInAccelerations(accelerations); });
+    ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
       f.TakeAccelerations(*this, accelerations);
       f.RestoreRelation(*this);
     });
@@ -469,7 +472,8 @@ bool MechanicsModel::BuildEquations() {
 
 SymScalar MechanicsModel::GeneralizedForce(const SymScalar& q) {
   SymScalar sum(0);
-  EachForce(forces_, [&](ForceObject& f) { sum = sum + f.GeneralizedForceTerm(parameters_, q); });
+  ModelEachForce(forces_,
+                 [&](ForceObject& f) { sum = sum + f.GeneralizedForceTerm(parameters_, q); });
   return sum;
 }
 
@@ -482,7 +486,7 @@ void MechanicsModel::GeneralizedForces(const SymScalarList& coordinates,
 
 SymScalar MechanicsModel::MassCoefficient(const SymScalar& qa, const SymScalar& qb) {
   SymScalar sum(0);
-  EachForce(forces_, [&](ForceObject& f) { sum = sum + f.MassTerm(parameters_, qa, qb); });
+  ModelEachForce(forces_, [&](ForceObject& f) { sum = sum + f.MassTerm(parameters_, qa, qb); });
   return sum;
 }
 
@@ -518,10 +522,11 @@ bool MechanicsModel::BuildAccelerations(const SymScalarList& coordinates,
 void MechanicsModel::BuildODELists(SymScalarList& accelerations) {
   SymScalarList equations, initial;
   std::int32_t k = 0;
-  EachObject(motion_, [&](MechanicsObject& o) {
+  ModelEachObject(motion_, [&](MechanicsObject& o) {
     k += o.AppendEquations(*this, accelerations, k, equations, initial);
   });
-  EachObject(motion_, [&](MechanicsObject& o) { o.SubstituteStateVariables(*this, equations); });
+  ModelEachObject(motion_,
+                  [&](MechanicsObject& o) { o.SubstituteStateVariables(*this, equations); });
   equationEntries_ = equations;
   initialEntries_ = initial;
   equations_ = SymScalar(new ODEListRValue(equations));
@@ -533,8 +538,8 @@ void MechanicsModel::BuildODELists(SymScalarList& accelerations) {
 void MechanicsModel::ClearODELists() {
   equationEntries_.DeleteAll();
   initialEntries_.DeleteAll();
-  equations_ = EmptyODEList();
-  initialValues_ = EmptyODEList();
+  equations_ = ModelEmptyODEList();
+  initialValues_ = ModelEmptyODEList();
 }
 
 // ---- The numeric road.
@@ -566,7 +571,7 @@ struct MechanicsModel::NumericParameter {
 
 void MechanicsModel::CollectNumericParameters(std::vector<NumericParameter>& out) const {
   out.clear();
-  EachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
+  ModelEachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
     if (o.kind() == gk_free_constraint) {
       auto& free = static_cast<FreeConstraint&>(o);
       if (QuantitativeSymEdge* part = SymEdge::ForRelation(free.Target())) {
@@ -603,7 +608,7 @@ void MechanicsModel::CollectNumericParameters(std::vector<NumericParameter>& out
 
 void MechanicsModel::ForcesGeometry(std::vector<double>& out) const {
   out.clear();
-  EachForce(const_cast<gob_list&>(forces_), [&](ForceObject& f) { f.NumericGeometry(out); });
+  ModelEachForce(const_cast<gob_list&>(forces_), [&](ForceObject& f) { f.NumericGeometry(out); });
 }
 
 std::vector<double> MechanicsModel::NumericStateSignature() const {
@@ -618,8 +623,9 @@ std::vector<double> MechanicsModel::NumericStateSignature() const {
   std::vector<double> geometry;
   ForcesGeometry(geometry);
   state.insert(state.end(), geometry.begin(), geometry.end());
-  EachObject(const_cast<gob_list&>(forces_),
-             [&](MechanicsObject& o) { state.push_back(o.SymbolicMagnitude().Value().value); });
+  ModelEachObject(const_cast<gob_list&>(forces_), [&](MechanicsObject& o) {
+    state.push_back(o.SymbolicMagnitude().Value().value);
+  });
   state.push_back(parameters_.gravity.Value().value);
   state.push_back(parameters_.inclination.Value().value);
   state.push_back(parameters_.imperialUnits);
@@ -643,7 +649,7 @@ bool MechanicsModel::SolveNumeric() {
   SolvePass(true);
   const bool solved = NumericAccelerations(a);
   std::int32_t counter = 0;
-  EachFreeConstraint(motion_, [&](FreeConstraint& f) {
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
     if (solved)
       f.TakeNumericAccelerations(*this, a.data(), counter);
     else
@@ -727,7 +733,7 @@ bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
   std::vector<double> mass(static_cast<std::size_t>(n) * n, 0.0), forces(n, 0.0);
   std::int32_t offset = 0;
   std::vector<double> own;
-  EachForce(forces_, [&](ForceObject& f) {
+  ModelEachForce(forces_, [&](ForceObject& f) {
     own.clear();
     f.NumericGeometry(own);
     f.AddNumericTerms(parameters_, kinematics, offset, mass, forces);

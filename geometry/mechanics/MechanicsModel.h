@@ -41,6 +41,9 @@ class MechanicsModel {
   MechanicsModel& operator=(const MechanicsModel&) = delete;
   ~MechanicsModel();
 
+  // The name kind of the time-dependent variables' names.
+  static constexpr std::int32_t kTimeNameKind = 26;
+
   figure_engine& Engine() const { return engine_; }
   MechanicsParameters& Parameters() { return parameters_; }
   const MechanicsParameters& Parameters() const { return parameters_; }

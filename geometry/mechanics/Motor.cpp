@@ -12,13 +12,11 @@
 
 namespace {
 
-constexpr std::int32_t kMechanicsNames = 26;
-
-bool IsConstant(const SymScalar& s) {
+bool MotorValueIsConstant(const SymScalar& s) {
   return s.Node() && s.Node()->IsConstantExpression();
 }
 
-void BindInto(figure_engine& engine, SymScalar& value, RefCountPtr<gexpression>& binding) {
+void MotorBindInto(figure_engine& engine, SymScalar& value, RefCountPtr<gexpression>& binding) {
   engine.consolidate_expression(value);
   RefCountPtr<gexpression> bound;
   engine.bind_expression(value, bound, false);
@@ -43,16 +41,16 @@ QuantitativeSymEdge* Motor::Part() const {
 }
 
 void Motor::NameVariables(figure_engine& engine) {
-  coordinateName_ = engine.next_name(kMechanicsNames, false);
-  velocityName_ = engine.next_name(kMechanicsNames, false);
+  coordinateName_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
+  velocityName_ = engine.next_name(MechanicsModel::kTimeNameKind, false);
   // The symbol stands for the velocity from the start, so it carries the velocity's number.
   velocitySymbol_ = SymScalar(velocityName_, numericVelocity_, false);
 }
 
 void Motor::BindExpression(figure_engine& engine) {
   BindCondition(engine);
-  BindInto(engine, velocity_, magnitudeBinding_);
-  BindInto(engine, acceleration_, accelerationBinding_);
+  MotorBindInto(engine, velocity_, magnitudeBinding_);
+  MotorBindInto(engine, acceleration_, accelerationBinding_);
   ResetBinding(engine);
 }
 
@@ -86,12 +84,12 @@ void Motor::RefreshNumericMagnitude() {
 
 void Motor::SetVelocity(const SymScalar& value) {
   velocity_ = value;
-  if (IsConstant(value)) numericVelocity_ = value.Value();
+  if (MotorValueIsConstant(value)) numericVelocity_ = value.Value();
 }
 
 void Motor::SetAcceleration(const SymScalar& value) {
   acceleration_ = value;
-  if (IsConstant(value)) numericAcceleration_ = value.Value();
+  if (MotorValueIsConstant(value)) numericAcceleration_ = value.Value();
 }
 
 SymScalar Motor::CurrentValue() const {

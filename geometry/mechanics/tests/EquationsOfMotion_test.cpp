@@ -20,14 +20,14 @@ using chain_figure::Link;
 using exact_checks::SameExactly;
 using exact_checks::ValueWith;
 
-constexpr double kG = 9.80665;
+constexpr double kMotionG = 9.80665;
 
-double Fresh(SymScalar s) {
+double MotionFresh(SymScalar s) {
   s.Reevaluate();
   return s.Value().value;
 }
 
-SymScalar Var(const wchar_t* name) {
+SymScalar MotionVar(const wchar_t* name) {
   return SymScalar(std::wstring(name), ZQReal(1.0), false);
 }
 
@@ -35,8 +35,8 @@ SymScalar Var(const wchar_t* name) {
 // M_ij = sum over k >= max(i, j) of m_k L_i L_j cos(q_i - q_j), and, with the links' rates w,
 // Q_i = -g L_i cos q_i sum_{k >= i} m_k - sum_j (sum_{k >= max(i,j)} m_k) L_i L_j sin(q_i - q_j)
 // w_j^2.
-std::vector<double> ChainAccelerations(const std::vector<Link>& links,
-                                       const std::vector<double>& rates, double g) {
+std::vector<double> MotionChainAccelerations(const std::vector<Link>& links,
+                                             const std::vector<double>& rates, double g) {
   const int n = static_cast<int>(links.size());
   auto tail = [&](int i) {
     double m = 0;
@@ -62,13 +62,13 @@ std::vector<double> ChainAccelerations(const std::vector<Link>& links,
 }
 
 // The symbolic acceleration after the prescribed velocities are put in, evaluated.
-double EvaluatedSymbolic(ChainFigure& f, FreeConstraint& free) {
+double MotionEvaluatedSymbolic(ChainFigure& f, FreeConstraint& free) {
   SymScalar a = f.model().SymbolicAcceleration(free);
   f.model().ForEachApplyConstraint(a);
-  return Fresh(a);
+  return MotionFresh(a);
 }
 
-void ExpectRelative(double got, double want, double tolerance, const std::string& what) {
+void MotionExpectRelative(double got, double want, double tolerance, const std::string& what) {
   EXPECT_NEAR(got, want, tolerance * std::max(1.0, std::fabs(want))) << what;
 }
 
@@ -77,9 +77,9 @@ TEST(Pendulum, TheAccelerationIsMinusGOverLTimesTheCosine) {
   f.AddMasses();
   FreeConstraint& theta = f.Free(0);
   const SymScalar got = f.model().SymbolicAcceleration(theta);
-  const SymScalar want = -(Var(L"g") / f.lengths[0]) * cos(f.angles[0]);
+  const SymScalar want = -(MotionVar(L"g") / f.lengths[0]) * cos(f.angles[0]);
   EXPECT_TRUE(SameExactly(got, want)) << got.AsString(6).c_str();
-  for (auto [th, L, g, m] : {std::tuple(0.4, 2.0, kG, 3.0), std::tuple(1.3, 0.5, 1.62, 7.0),
+  for (auto [th, L, g, m] : {std::tuple(0.4, 2.0, kMotionG, 3.0), std::tuple(1.3, 0.5, 1.62, 7.0),
                              std::tuple(-2.2, 4.0, 3.7, 0.25), std::tuple(3.0, 1.0, 24.8, 1.0)}) {
     const double there = ValueWith(got, {{L"theta1", th}, {L"L1", L}, {L"g", g}, {L"m1", m}});
     EXPECT_NEAR(there, -(g / L) * std::cos(th), 1e-9) << th << " " << L << " " << g;
@@ -98,7 +98,7 @@ TEST(Pendulum, MassMatrixAndGeneralizedForceAtThePlaceholder) {
   const SymScalar q = coordinates.ItemAt(0);
   const SymScalar L = f.lengths[0], m = f.masses[0];
   EXPECT_TRUE(SameExactly(model.MassCoefficient(q, q), -(m * L) * L));
-  EXPECT_TRUE(SameExactly(model.GeneralizedForce(q), -((m * Var(L"g")) * L) * cos(q)));
+  EXPECT_TRUE(SameExactly(model.GeneralizedForce(q), -((m * MotionVar(L"g")) * L) * cos(q)));
   theta.RestoreRelation(model);
   model.SolvePass(true);
 }
@@ -121,9 +121,9 @@ TEST(Pendulum, TheNumericRoadAgreesAtManyAngles) {
       f.AddMasses();
       FreeConstraint& theta = f.Free(0);
       if (omega != 0) f.Drive(0, SymScalar(ZQReal(omega)), SymScalar(0));
-      const double want = -(kG / 1.25) * std::cos(th);
-      ExpectRelative(f.model().NumericAcceleration(theta).value, want, 1e-6, "numeric");
-      ExpectRelative(EvaluatedSymbolic(f, theta), want, 1e-9, "symbolic");
+      const double want = -(kMotionG / 1.25) * std::cos(th);
+      MotionExpectRelative(f.model().NumericAcceleration(theta).value, want, 1e-6, "numeric");
+      MotionExpectRelative(MotionEvaluatedSymbolic(f, theta), want, 1e-9, "symbolic");
     }
   }
 }
@@ -145,11 +145,13 @@ TEST(DoublePendulum, BothAccelerationsMatchTheClosedForm) {
   for (auto [a, b, l1, l2, n1, n2] :
        {std::tuple(-0.9, -0.3, 1.5, 1.0, 2.0, 0.5), std::tuple(0.3, 2.0, 0.7, 1.9, 1.0, 4.0),
         std::tuple(-2.5, 1.1, 3.0, 0.4, 0.3, 0.3)}) {
-    const std::vector<double> closed = ChainAccelerations({{a, l1, n1}, {b, l2, n2}}, {0, 0}, kG);
-    const std::map<std::wstring, double> at = {{L"theta1", a}, {L"theta2", b}, {L"L1", l1},
-                                               {L"L2", l2},    {L"m1", n1},    {L"m2", n2},
-                                               {L"g", kG}};
-    for (int i = 0; i < 2; ++i) ExpectRelative(ValueWith(got[i], at), closed[i], 1e-9, "exact");
+    const std::vector<double> closed =
+        MotionChainAccelerations({{a, l1, n1}, {b, l2, n2}}, {0, 0}, kMotionG);
+    const std::map<std::wstring, double> at = {{L"theta1", a},  {L"theta2", b}, {L"L1", l1},
+                                               {L"L2", l2},     {L"m1", n1},    {L"m2", n2},
+                                               {L"g", kMotionG}};
+    for (int i = 0; i < 2; ++i)
+      MotionExpectRelative(ValueWith(got[i], at), closed[i], 1e-9, "exact");
   }
 }
 
@@ -162,11 +164,11 @@ TEST(DoublePendulum, TheNumericRoadAtSeveralStates) {
     f.AddMasses();
     FreeConstraint& first = f.Free(0);
     FreeConstraint& second = f.Free(1);
-    const std::vector<double> closed = ChainAccelerations(links, {0, 0}, kG);
-    ExpectRelative(f.model().NumericAcceleration(first).value, closed[0], 1e-6, "first");
-    ExpectRelative(f.model().NumericAcceleration(second).value, closed[1], 1e-6, "second");
-    ExpectRelative(EvaluatedSymbolic(f, first), closed[0], 1e-9, "first symbolic");
-    ExpectRelative(EvaluatedSymbolic(f, second), closed[1], 1e-9, "second symbolic");
+    const std::vector<double> closed = MotionChainAccelerations(links, {0, 0}, kMotionG);
+    MotionExpectRelative(f.model().NumericAcceleration(first).value, closed[0], 1e-6, "first");
+    MotionExpectRelative(f.model().NumericAcceleration(second).value, closed[1], 1e-6, "second");
+    MotionExpectRelative(MotionEvaluatedSymbolic(f, first), closed[0], 1e-9, "first symbolic");
+    MotionExpectRelative(MotionEvaluatedSymbolic(f, second), closed[1], 1e-9, "second symbolic");
   }
 }
 
@@ -180,9 +182,9 @@ TEST(DoublePendulum, AMotorOnTheFirstLinkDrivesTheSecond) {
     f.AddMasses();
     f.Drive(0, SymScalar(ZQReal(omega)), SymScalar(0));
     FreeConstraint& second = f.Free(1);
-    const double want = (l1 * omega * omega * std::sin(a - b) - kG * std::cos(b)) / l2;
-    ExpectRelative(f.model().NumericAcceleration(second).value, want, 1e-6, "numeric");
-    ExpectRelative(EvaluatedSymbolic(f, second), want, 1e-9, "symbolic");
+    const double want = (l1 * omega * omega * std::sin(a - b) - kMotionG * std::cos(b)) / l2;
+    MotionExpectRelative(f.model().NumericAcceleration(second).value, want, 1e-6, "numeric");
+    MotionExpectRelative(MotionEvaluatedSymbolic(f, second), want, 1e-9, "symbolic");
   }
 }
 
@@ -196,12 +198,13 @@ TEST(Chain, ThreeAndTenLinksAtRest) {
     f.AddMasses();
     std::vector<FreeConstraint*> frees;
     for (int k = 0; k < n; ++k) frees.push_back(&f.Free(k));
-    const std::vector<double> want = ChainAccelerations(links, std::vector<double>(n, 0.0), kG);
+    const std::vector<double> want =
+        MotionChainAccelerations(links, std::vector<double>(n, 0.0), kMotionG);
     for (int k = 0; k < n; ++k) {
-      ExpectRelative(f.model().NumericAcceleration(*frees[k]).value, want[k], 1e-6,
-                     "numeric " + std::to_string(n) + " " + std::to_string(k));
-      ExpectRelative(EvaluatedSymbolic(f, *frees[k]), want[k], 1e-8,
-                     "symbolic " + std::to_string(n) + " " + std::to_string(k));
+      MotionExpectRelative(f.model().NumericAcceleration(*frees[k]).value, want[k], 1e-6,
+                           "numeric " + std::to_string(n) + " " + std::to_string(k));
+      MotionExpectRelative(MotionEvaluatedSymbolic(f, *frees[k]), want[k], 1e-8,
+                           "symbolic " + std::to_string(n) + " " + std::to_string(k));
     }
   }
 }

@@ -19,22 +19,22 @@ namespace {
 
 using chain_figure::ChainFigure;
 
-constexpr double kG = 9.80665;
+constexpr double kModelG = 9.80665;
 
-std::wstring Text(const SymScalar& s) {
+std::wstring ModelText(const SymScalar& s) {
   return s.AsString(6).c_str();
 }
 
-double Fresh(SymScalar s) {
+double ModelFresh(SymScalar s) {
   s.Reevaluate();
   return s.Value().value;
 }
 
-SymScalar Right(const SymScalar& equation) {
+SymScalar ModelRight(const SymScalar& equation) {
   return equation.Node()->Operand2();
 }
 
-struct Recorder : MechanicsRemovalHandler {
+struct ModelRemovalRecorder : MechanicsRemovalHandler {
   void removed(const gobject_ptr& object) override { kinds.push_back(object->kind()); }
   std::vector<std::int32_t> kinds;
 };
@@ -63,11 +63,11 @@ TEST(MechanicsModel, PlaceholdersByMotionListPosition) {
   distance.InstallPlaceholders(f.model(), 1, list);
   coordinates.InstallPlaceholders(f.model(), 2, list);
   ASSERT_EQ(list.Count(), 3);
-  EXPECT_EQ(Text(list.ItemAt(0)), L"____DUMMY1");
-  EXPECT_EQ(Text(list.ItemAt(1)), L"____DUMMY2x");
-  EXPECT_EQ(Text(list.ItemAt(2)), L"____DUMMY2y");
-  EXPECT_EQ(Text(SymEdge::ForRelation(f.distances[0].Get())->ValueRef()), L"____DUMMY1");
-  EXPECT_EQ(Text(VectorSymEdge::ForRelation(f.originCoordinates.Get())->Component(1)),
+  EXPECT_EQ(ModelText(list.ItemAt(0)), L"____DUMMY1");
+  EXPECT_EQ(ModelText(list.ItemAt(1)), L"____DUMMY2x");
+  EXPECT_EQ(ModelText(list.ItemAt(2)), L"____DUMMY2y");
+  EXPECT_EQ(ModelText(SymEdge::ForRelation(f.distances[0].Get())->ValueRef()), L"____DUMMY1");
+  EXPECT_EQ(ModelText(VectorSymEdge::ForRelation(f.originCoordinates.Get())->Component(1)),
             L"____DUMMY2y");
   EXPECT_NEAR(list.ItemAt(0).Value().value, 1.0, 1e-12);
   SymScalarList accelerations, equations, initial;
@@ -75,15 +75,15 @@ TEST(MechanicsModel, PlaceholdersByMotionListPosition) {
   EXPECT_EQ(coordinates.AppendEquations(f.model(), accelerations, 1, equations, initial), 2);
   EXPECT_EQ(equations.Count(), 4);
   EXPECT_EQ(initial.Count(), 4);
-  EXPECT_EQ(Text(Right(equations.ItemAt(1))), L"2");
-  EXPECT_EQ(Text(Right(equations.ItemAt(3))), L"3");
+  EXPECT_EQ(ModelText(ModelRight(equations.ItemAt(1))), L"2");
+  EXPECT_EQ(ModelText(ModelRight(equations.ItemAt(3))), L"3");
   coordinates.TakeAccelerations(f.model(), accelerations);
-  EXPECT_EQ(Text(coordinates.AccelerationVector().GetX()), L"1");
-  EXPECT_EQ(Text(coordinates.AccelerationVector().GetY()), L"2");
+  EXPECT_EQ(ModelText(coordinates.AccelerationVector().GetX()), L"1");
+  EXPECT_EQ(ModelText(coordinates.AccelerationVector().GetY()), L"2");
   distance.RestoreRelation(f.model());
   coordinates.RestoreRelation(f.model());
-  EXPECT_EQ(Text(SymEdge::ForRelation(f.distances[0].Get())->ValueRef()), L"1");
-  EXPECT_EQ(Text(VectorSymEdge::ForRelation(f.originCoordinates.Get())->Component(0)), L"0");
+  EXPECT_EQ(ModelText(SymEdge::ForRelation(f.distances[0].Get())->ValueRef()), L"1");
+  EXPECT_EQ(ModelText(VectorSymEdge::ForRelation(f.originCoordinates.Get())->Component(0)), L"0");
 }
 
 TEST(MechanicsModel, AMotorFirstMakesTheFreeConstraintsPlaceholderTheSecond) {
@@ -92,7 +92,7 @@ TEST(MechanicsModel, AMotorFirstMakesTheFreeConstraintsPlaceholderTheSecond) {
   f.Drive(0, SymScalar(ZQReal(0.5)), SymScalar(0));
   FreeConstraint& second = f.Free(1);
   ASSERT_TRUE(f.model().BuildEquations());
-  EXPECT_EQ(Text(second.PlaceholderX()), L"____DUMMY1");
+  EXPECT_EQ(ModelText(second.PlaceholderX()), L"____DUMMY1");
 }
 
 // Every relation has its own value and number again after the road, the figure its places.
@@ -107,14 +107,14 @@ TEST(MechanicsModel, EveryRelationIsRestoredAfterTheSymbolicRoad) {
   std::vector<std::wstring> before;
   std::vector<double> numbers;
   for (const gobject_ptr& r : relations) {
-    before.push_back(Text(SymEdge::ForRelation(r.Get())->ValueRef()));
+    before.push_back(ModelText(SymEdge::ForRelation(r.Get())->ValueRef()));
     numbers.push_back(SymEdge::ForRelation(r.Get())->NumericValue().value);
   }
   std::vector<s_point> places;
   for (const gobject_ptr& p : f.points) places.push_back(p->position());
   ASSERT_TRUE(f.model().BuildEquations());
   for (std::size_t i = 0; i < relations.size(); ++i) {
-    EXPECT_EQ(Text(SymEdge::ForRelation(relations[i].Get())->ValueRef()), before[i]) << i;
+    EXPECT_EQ(ModelText(SymEdge::ForRelation(relations[i].Get())->ValueRef()), before[i]) << i;
     EXPECT_NEAR(SymEdge::ForRelation(relations[i].Get())->NumericValue().value, numbers[i], 1e-12);
   }
   for (std::size_t i = 0; i < places.size(); ++i) {
@@ -124,7 +124,7 @@ TEST(MechanicsModel, EveryRelationIsRestoredAfterTheSymbolicRoad) {
   EXPECT_FALSE(f.model().Prepared());
   EXPECT_FALSE(f.model().Parameters().symbolicMode);
   for (const gobject_ptr& free : f.frees) {
-    const std::wstring a = Text(static_cast<FreeConstraint&>(*free).Acceleration());
+    const std::wstring a = ModelText(static_cast<FreeConstraint&>(*free).Acceleration());
     EXPECT_EQ(a.find(L"____DUMMY"), std::wstring::npos) << a;
     EXPECT_EQ(a.find(L"S"), std::wstring::npos) << a;
   }
@@ -144,9 +144,9 @@ TEST(MechanicsModel, TheEquationListsOfThePendulum) {
     EXPECT_EQ(n1, L"ww1");
     EXPECT_EQ(n2, L"ww2");
     const SymScalar list = f.model().ODEList();
-    ASSERT_EQ(list.Node()->OperandCount(), 4) << Text(list);
-    EXPECT_EQ(Text(f.model().EquationsList().Node()->Operand1()), n1 + L"'(T)=" + n2 + L"(T)");
-    const std::wstring all = Text(list);
+    ASSERT_EQ(list.Node()->OperandCount(), 4) << ModelText(list);
+    EXPECT_EQ(ModelText(f.model().EquationsList().Node()->Operand1()), n1 + L"'(T)=" + n2 + L"(T)");
+    const std::wstring all = ModelText(list);
     EXPECT_NE(all.find(n2 + L"'(T)="), std::wstring::npos) << all;
     EXPECT_EQ(all.find(L"____DUMMY"), std::wstring::npos) << all;
     EXPECT_NE(all.find(n1 + L"(0)=0.4"), std::wstring::npos) << all;
@@ -155,12 +155,12 @@ TEST(MechanicsModel, TheEquationListsOfThePendulum) {
         << all;
     // The acceleration holds the state functions in place of the placeholder and the velocity
     // symbol, deep inside its intermediate variables too; they evaluate to the initial state.
-    const SymScalar a = Right(f.model().EquationsList().Node()->Operand2());
+    const SymScalar a = ModelRight(f.model().EquationsList().Node()->Operand2());
     const std::set<std::wstring> names = exact_checks::SymbolNames(a);
     for (const std::wstring& name : names) EXPECT_EQ(name.find(L"____DUMMY"), std::wstring::npos);
     EXPECT_EQ(names.count(n2), 0u);
     EXPECT_EQ(names.count(L"S"), 0u);
-    EXPECT_NEAR(Fresh(a), -(kG / 2) * std::cos(0.4), 1e-9);
+    EXPECT_NEAR(ModelFresh(a), -(kModelG / 2) * std::cos(0.4), 1e-9);
   }
 }
 
@@ -168,10 +168,10 @@ TEST(MechanicsModel, AMotorWithoutMotionStillSolvesAgain) {
   ChainFigure f({{0.5, 1.0, 2.0}}, false);
   Motor& motor = f.Drive(0, SymScalar(0), SymScalar(0));
   QuantitativeSymEdge* part = SymEdge::ForRelation(f.directions[0].Get());
-  const std::wstring before = Text(part->ValueRef());
+  const std::wstring before = ModelText(part->ValueRef());
   f.model().Parameters().symbolicMode = 1;
   EXPECT_TRUE(motor.EnterSymbolicState(f.model(), false));
-  EXPECT_EQ(Text(part->ValueRef()), before);
+  EXPECT_EQ(ModelText(part->ValueRef()), before);
   EXPECT_TRUE(motor.LeaveSymbolicState(f.model()));
   f.model().Parameters().symbolicMode = 0;
 }
@@ -188,14 +188,14 @@ TEST(MechanicsModel, MotorsInTheEquationLists) {
   ASSERT_TRUE(f.model().BuildEquations());
   EXPECT_EQ(f.model().EquationsList().Node()->OperandCount(), 6);
   EXPECT_EQ(f.model().InitialValuesList().Node()->OperandCount(), 6);
-  const std::wstring all = Text(f.model().ODEList());
+  const std::wstring all = ModelText(f.model().ODEList());
   const std::wstring v = third.VelocityNameX().ToString();
   EXPECT_NE(all.find(v + L"(0)=1.5"), std::wstring::npos) << all;
   // The free constraint's own acceleration is the one of the numeric road.
   SymScalar a = third.Acceleration();
   f.model().ForEachApplyConstraint(a);
-  EXPECT_NEAR(Fresh(a), f.model().NumericAcceleration(third).value,
-              1e-6 * std::max(1.0, std::fabs(Fresh(a))));
+  EXPECT_NEAR(ModelFresh(a), f.model().NumericAcceleration(third).value,
+              1e-6 * std::max(1.0, std::fabs(ModelFresh(a))));
 }
 
 // Two nested expansions restore the value held before the first; a second symbolic pass inside
@@ -205,21 +205,21 @@ TEST(MechanicsModel, NestedSymbolicStates) {
   f.AddMasses();
   FreeConstraint& theta = f.Free(0);
   QuantitativeSymEdge* part = SymEdge::ForRelation(f.directions[0].Get());
-  const std::wstring before = Text(part->ValueRef());
+  const std::wstring before = ModelText(part->ValueRef());
   EXPECT_TRUE(theta.EnterSymbolicState(f.model(), true));
-  const std::wstring once = Text(part->ValueRef());
+  const std::wstring once = ModelText(part->ValueRef());
   EXPECT_NE(once, before);
   EXPECT_TRUE(theta.EnterSymbolicState(f.model(), true));
   EXPECT_TRUE(theta.LeaveSymbolicState(f.model()));
-  EXPECT_EQ(Text(part->ValueRef()), once);
+  EXPECT_EQ(ModelText(part->ValueRef()), once);
   EXPECT_TRUE(theta.LeaveSymbolicState(f.model()));
-  EXPECT_EQ(Text(part->ValueRef()), before);
+  EXPECT_EQ(ModelText(part->ValueRef()), before);
 
   EXPECT_TRUE(f.model().BeginSymbolicPass(true));
   EXPECT_FALSE(f.model().BeginSymbolicPass(true));
   EXPECT_TRUE(f.model().EndSymbolicPass());
   EXPECT_FALSE(f.model().EndSymbolicPass());
-  EXPECT_EQ(Text(part->ValueRef()), before);
+  EXPECT_EQ(ModelText(part->ValueRef()), before);
 }
 
 TEST(MechanicsModel, WithoutFreeCoordinatesNothingIsBuilt) {
@@ -251,7 +251,7 @@ TEST(MechanicsModel, AMassInImperialUnits) {
       exact_checks::SameExactly(model.GeneralizedForce(q), -(f.masses[0] * f.lengths[0]) * cos(q)));
   theta.RestoreRelation(model);
   model.SolvePass(true);
-  EXPECT_NEAR(model.NumericAcceleration(theta).value, -(kG / 1.5) * std::cos(0.7), 1e-6);
+  EXPECT_NEAR(model.NumericAcceleration(theta).value, -(kModelG / 1.5) * std::cos(0.7), 1e-6);
 }
 
 // Removing an object removes what acts on it: a mass on a removed point, a motor or free
@@ -270,7 +270,7 @@ TEST(MechanicsModel, RemovalTakesWhatDependsOnTheObject) {
     gobject* object = c.removed == 0   ? f.points[0].Get()
                       : c.removed == 1 ? f.lines[1].Get()
                                        : f.points[1].Get();
-    Recorder recorder;
+    ModelRemovalRecorder recorder;
     f.model().RemoveDependentsOf(object, &recorder);
     EXPECT_EQ(recorder.kinds, c.gone) << c.removed;
     EXPECT_EQ(f.model().Forces().count() + f.model().MotionObjects().count(), 4u - c.gone.size());
@@ -284,7 +284,7 @@ TEST(MechanicsModel, TheNumericRoadFollowsEveryChange) {
   f.AddMasses();
   FreeConstraint& theta = f.Free(0);
   MechanicsModel& model = f.model();
-  EXPECT_NEAR(model.NumericAcceleration(theta).value, -(kG / 2) * std::cos(0.4), 1e-6);
+  EXPECT_NEAR(model.NumericAcceleration(theta).value, -(kModelG / 2) * std::cos(0.4), 1e-6);
   EXPECT_TRUE(model.NumericDone());
   EXPECT_FALSE(model.SolveNumeric());
   // The figure moves: the direction takes another angle.
@@ -292,7 +292,7 @@ TEST(MechanicsModel, TheNumericRoadFollowsEveryChange) {
   part->SetValue(SymScalar(ZQReal(1.1)));
   part->SetNumericValue(ZQReal(1.1));
   f.engine.solve(false);
-  EXPECT_NEAR(model.NumericAcceleration(theta).value, -(kG / 2) * std::cos(1.1), 1e-6);
+  EXPECT_NEAR(model.NumericAcceleration(theta).value, -(kModelG / 2) * std::cos(1.1), 1e-6);
   // The gravity changes.
   model.SetGravity(SymScalar(ZQReal(1.62)));
   EXPECT_NEAR(model.NumericAcceleration(theta).value, -(1.62 / 2) * std::cos(1.1), 1e-6);

@@ -15,13 +15,13 @@
 
 namespace {
 
-double Fresh(SymScalar s) {
+double MinorFresh(SymScalar s) {
   s.Reevaluate();
   return s.Value().value;
 }
 
 // The determinant by elimination with partial pivoting.
-double Eliminated(std::vector<double> a, int n) {
+double MinorEliminated(std::vector<double> a, int n) {
   double det = 1;
   for (int c = 0; c < n; ++c) {
     int pivot = c;
@@ -60,8 +60,8 @@ TEST(SharedMinorDeterminant, ValuesAndNumeratorsAgreeWithElimination) {
         rhs.push_back(SymScalar(L"b" + std::to_wstring(i), ZQReal(b[i]), false));
       }
       SharedMinorDeterminant d(n, cells, rhs);
-      const double det = Eliminated(a, n);
-      ASSERT_NEAR(Fresh(d.Determinant()), det, 1e-9 * std::max(1.0, std::fabs(det))) << n;
+      const double det = MinorEliminated(a, n);
+      ASSERT_NEAR(MinorFresh(d.Determinant()), det, 1e-9 * std::max(1.0, std::fabs(det))) << n;
       if (std::fabs(det) < 1e-6) continue;
       std::vector<ZQReal> m(n * n), r(n), x(n);
       for (int i = 0; i < n * n; ++i) m[i] = ZQReal(a[i]);
@@ -71,7 +71,7 @@ TEST(SharedMinorDeterminant, ValuesAndNumeratorsAgreeWithElimination) {
       ASSERT_EQ(singular, 0);
       for (int i = 0; i < n; ++i) {
         const double want = x[i].value * det;
-        EXPECT_NEAR(Fresh(d.Numerator(i)), want, 1e-8 * std::max(1.0, std::fabs(want)))
+        EXPECT_NEAR(MinorFresh(d.Numerator(i)), want, 1e-8 * std::max(1.0, std::fabs(want)))
             << n << " " << i;
       }
     }
