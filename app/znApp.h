@@ -8,8 +8,17 @@ class znFrame;
 class znApp : public wxApp {
  public:
   bool OnInit() override;
+  int OnExit() override;
 
   znFrame* Frame() const { return frame_; }
+
+  // Start-up before any setting is read: the screen services, then the settings store in the
+  // user's configuration folder (~/.config/Quirelle/), installed for the program and the
+  // toolkit, then the display defaults built in and overlaid with the saved ones.
+  static void InstallSettings();
+  // Shut-down in reverse: the display defaults saved and freed, then the store uninstalled and
+  // deleted (which writes its file) with the toolkit's own creation of one switched off.
+  static void ReleaseSettings();
 
  private:
   znFrame* frame_ = nullptr;

@@ -34,7 +34,7 @@ class construct_c_concentric_radius : public construct_c_concentric {
   bool inputs_ready() const override;
   void compute() override;
 
- private:
+ protected:
   edge_ptr radius_;
 };
 
@@ -50,7 +50,7 @@ class construct_c_concentric_d : public construction {
   void prepare() override;
   gobject_ptr target() const override { return target_; }
 
- private:
+ protected:
   int side_ = -1;
   edge_ptr concentric_;
   edge_ptr relation_;

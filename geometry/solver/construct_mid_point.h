@@ -32,7 +32,7 @@ class construct_proportional_point : public construct_mid_point {
                                std::int32_t proportion_mode);
   void compute() override;
 
- private:
+ protected:
   gobject_ptr relation_;
   std::int32_t proportion_mode_;
 };

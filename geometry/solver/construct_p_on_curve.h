@@ -19,7 +19,7 @@ class construct_p_on_curve : public construction {
   void prepare() override;
   gobject_ptr target() const override { return target_; }
 
- private:
+ protected:
   edge_ptr relation_;
   gobject_ptr curve_;
   gobject_ptr target_;
@@ -36,7 +36,7 @@ class construct_p_animation : public construction {
   void prepare() override;
   gobject_ptr target() const override { return target_; }
 
- private:
+ protected:
   edge_ptr relation_;
   gobject_ptr curve_;
   gobject_ptr target_;
@@ -66,7 +66,7 @@ class construct_p_vector_difference : public construction {
   void clear_target() override { target_->set_degree_weight(0); }
   gobject_ptr target() const override { return target_; }
 
- private:
+ protected:
   edge_ptr relation_;
   gobject_ptr other_;
   gobject_ptr target_;

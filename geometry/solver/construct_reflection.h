@@ -19,7 +19,7 @@ class construct_reflection : public construction {
 
   std::int32_t orientation_sign() const { return orientation_; }
 
- private:
+ protected:
   gobject_ptr mirror_;
   gobject_ptr source_;
   gobject_ptr target_;
@@ -34,7 +34,7 @@ class construct_perpendicular_bisector : public construction {
   void clear_target() override { target_->set_degree_weight(0); }
   gobject_ptr target() const override { return target_; }
 
- private:
+ protected:
   gobject_ptr p_;
   gobject_ptr q_;
   gobject_ptr target_;
@@ -51,7 +51,7 @@ class construct_angle_bisector_mid_line : public construction {
   void clear_target() override { target_->set_degree_weight(0); }
   gobject_ptr target() const override { return target_; }
 
- private:
+ protected:
   gobject_ptr line1_;
   gobject_ptr line2_;
   gobject_ptr target_;

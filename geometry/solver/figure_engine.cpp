@@ -148,6 +148,26 @@ void figure_engine::rebind_all() {
   variables_.rebind_needed = false;
 }
 
+std::int32_t figure_engine::solve_pass(std::int32_t mode) {
+  if (mode == kMechanicsPass) mechanics_pass = 1;
+  return constraint_engine::solve_pass();
+}
+
+bool figure_engine::bind_expression(const SymScalar& expression, RefCountPtr<gexpression>& vertex,
+                                    bool at_front) {
+  return variables_.add_expression(expression, vertex, at_front);
+}
+
+void figure_engine::use_intermediate_naming() {
+  if (context_) context_->use_intermediate_naming();
+}
+
+void figure_engine::set_name_prefix(const CEString& prefix) {
+  if (!kind_names_) return;
+  if (NameGenerator* names = kind_names_->generator(KindNameGenerators::kMechanicsKind))
+    names->set_prefix(prefix);
+}
+
 bool figure_engine::can_add_incidence(const gobject* a, const gobject* b) const {
   return !find_edge_between(a, b, ce_distance);
 }
@@ -182,4 +202,56 @@ bool figure_engine::can_add_circle_equation(const gobject* object) const {
 
 bool figure_engine::can_add_ellipse_equation(const gobject* object) const {
   return !find_edge_between(object, nullptr, ce_equation);
+}
+
+void figure_engine::remove_object(gobject* object, ZQObjectCreationHandler* handler,
+                                  bool solve_after) {
+  leave_trial();
+  reset_plan(false);
+  if (object) constraint_engine::remove_object(object);
+  reset_plan(false);
+  purge_removed(handler);
+  variables_.rebind_needed = true;
+  if (solve_after) solve(false);
+}
+
+void figure_engine::remove_flagged(ZQObjectCreationHandler* handler, bool solve_after) {
+  leave_trial();
+  constraint_engine::remove_flagged();
+  purge_removed(handler);
+  variables_.rebind_needed = true;
+  if (solve_after) solve(false);
+}
+
+void figure_engine::purge_removed(ZQObjectCreationHandler* handler) {
+  leave_trial();
+  if (handler) {
+    // The handler may drop its own references: hold each object over the call.
+    std::vector<gobject_ptr> removed;
+    objects().for_each([&removed](gobject& o) {
+      if (o.is_removed()) removed.emplace_back(&o);
+    });
+    for (const gobject_ptr& o : removed) handler->object_left(*o);
+  }
+  objects().for_each([this](gobject& o) {
+    if (o.is_removed()) objects_by_name_.erase(o.name().ToString(), &o);
+  });
+  objects().purge_removed(&geometry_names_);
+  objects().commit();
+}
+
+void figure_engine::clear_flags() {
+  leave_trial();
+  objects().set_flagged_all(false);
+}
+
+void figure_engine::find_objects(FindObjectVisitor& visitor) const {
+  objects().for_each([&visitor](gobject& o) { visitor.visit(o); });
+}
+
+std::wstring figure_engine::banner() {
+  constexpr int kMajor = 2, kMinor = 5, kBuild = 56;
+  return L"Quirelle geometry engine v" + std::to_wstring(kMajor) + L"." + std::to_wstring(kMinor) +
+         L"." + std::to_wstring(kBuild) +
+         L"\nSymbolic constraint solving for plane figures.\nAll rights reserved.";
 }

@@ -12,6 +12,8 @@
 #include "geometry/symbolic/SymVector.h"
 
 class SymFormula;
+class SymGCurveApproximation;
+class SymGNgon;
 class SymVariableContext;
 
 // The solver's facade knows nothing of the symbolic classes, so the adds live here, on a facade
@@ -83,6 +85,42 @@ class SymFigureEngine : public figure_engine {
   gobject_ptr add_circle_equation(gobject* circle, const SymScalar& equation);
   // The conic object takes the analysed conic, of its own current kind.
   gobject_ptr add_ellipse_equation(gobject* conic, const SymScalar& equation);
+
+  // Regular polygons about a centre through their vertex 0, with the vertices 1 to n - 1 and
+  // their sides; the closing side too when the count is a number. Null when refused.
+  gobject_ptr add_regular_polygon(gobject* centre, gobject* vertex, SymScalar count);
+  // As a saved figure gives it: the present index range and the closing-side flag; the
+  // vertices come from the figure.
+  gobject_ptr add_regular_polygon_with_count(gobject* centre, gobject* vertex, SymScalar count,
+                                             std::int32_t lowest, std::int32_t highest,
+                                             bool closing_side);
+  // Vertex points first..last after the one before first, each with the side from its
+  // predecessor, told to the creation handler.
+  void add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std::int32_t last);
+  void add_closing_side(SymGNgon* ngon);
+  void remove_closing_side(SymGNgon* ngon);
+  // The vertex objects above the index leave, told to the creation handler.
+  void remove_ngon_vertices_above(SymGNgon* ngon, std::int32_t highest);
+  gobject_ptr add_ngon_vertex_edge(gobject* point, gobject* ngon, std::int32_t index);
+  // The count of an n-gon or a curve approximation.
+  gobject_ptr add_count(gobject* counted, SymScalar value);
+
+  // Curve approximations of a curve from a start to an end point (the same point: closed), with
+  // the control points between and their segments; the closing segment too when the count is
+  // a number. Null when refused.
+  gobject_ptr add_curve_approximation(gobject* curve, SymScalar count, gobject* start,
+                                      gobject* end);
+  // As a saved figure gives it: the control points come from the figure.
+  gobject_ptr add_curve_approximation_with_count(gobject* curve, SymScalar count, bool closed,
+                                                 std::int32_t highest, std::int32_t allocated);
+  // An arc: two segments' worth of curve between two points of it that pair freely.
+  gobject_ptr add_arc(gobject* curve);
+  // Ties the point to the approximation with the index and, unless it lies there already, to
+  // the approximated curve.
+  gobject_ptr add_curve_point(gobject* approximation, gobject* point, std::int32_t index);
+  void add_control_points(SymGCurveApproximation* approximation, std::int32_t first,
+                          std::int32_t last);
+  void add_closing_segment(SymGCurveApproximation* approximation);
 
   // Capability tests that try a temporary relation.
   bool can_add_distance(gobject* a, gobject* b);

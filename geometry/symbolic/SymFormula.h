@@ -7,8 +7,10 @@
 #include "geometry/symbolic/SymCircle.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymPoint.h"
+#include "geometry/symbolic/SymVector3D.h"
 
 class SymVariableContext;
+class s_circle;
 class s_point;
 class s_vector;
 
@@ -101,10 +103,107 @@ class SymFormula {
   // The same on the parallel at signed distance d.
   SymPoint FreePointAtDistanceFromLine(SymLine line, SymScalar d, s_point target) const;
 
+  // Bisectors.
+
+  // The normal B - A (from A towards B) through the midpoint of A and B.
+  SymLine PerpendicularBisector(SymPoint a, SymPoint b) const;
+  // The sum of the unit vectors; two polar vectors give the polar unit vector at the mean angle,
+  // turned by pi when their angles lie more than pi apart.
+  SymVector BisectorDirection(SymVector u, SymVector v) const;
+  // The line on which the signed distances from l1 and l2 (each normal negated for a side of
+  // -1) are equal: through p when throughPoint is set, otherwise through the lines' crossing.
+  // Parallel lines have no crossing: the status word is then 1.
+  SymLine BisectorOfLines(SymLine l1, int s1, SymLine l2, int s2, SymPoint p, bool throughPoint,
+                          int& status) const;
+
+  // Small exact solvers: numbers only decide, every result is an expression.
+
+  // The roots of a·t² + b·t + c = 0: the count (0, 1 or 2). A leading coefficient that is
+  // exactly 0 gives the linear root in both; one that is numerically negligible gives the
+  // linear root with doubleRoot set, else the two roots each selecting the linear root where a
+  // vanishes. A discriminant negligible against b² and 4ac is a double root with doubleRoot
+  // set; one below 0 beyond that gives no root and leaves r1 and r2 as they were.
+  int SolveQuadratic(SymScalar a, SymScalar b, SymScalar c, SymScalar& r1, SymScalar& r2,
+                     bool doubleRoot) const;
+  // Cramer's rule for rows·(x, y, z) = rhs with the determinant named once. A determinant
+  // negligible against the rows' sizes sets the status word to 1 and gives (0, 0, 0).
+  SymVector3D SolveCramer3(const SymVector3D& r1, const SymScalar& c1, const SymVector3D& r2,
+                           const SymScalar& c2, const SymVector3D& r3, const SymScalar& c3,
+                           int& status) const;
+  // The line x0 + t·d where the planes p·X = pc and q·X = qc meet; parallel planes set the
+  // status word to 1 and leave x0 and d as they were.
+  void IntersectPlanes(const SymVector3D& p, const SymScalar& pc, const SymVector3D& q,
+                       const SymScalar& qc, SymVector3D& x0, SymVector3D& d, int& status) const;
+
+  // The line x0 + t·d meets the circle |(x, y) - centre| = rho: the points at the count of roots.
+  int SolvePlanesWithCentreDistance(const SymVector3D& p, const SymScalar& pc, const SymVector3D& q,
+                                    const SymScalar& qc, const SymVector& centre,
+                                    const SymScalar& rho, SymVector3D& s1, SymVector3D& s2,
+                                    int& status, bool doubleRoot) const;
+  // ... meets |(x, y) - (cx, cy)|² = (r - R)² + s² for the circle (cx, cy, R).
+  int SolvePlanesWithTangentCircle(const SymVector3D& p, const SymScalar& pc, const SymVector3D& q,
+                                   const SymScalar& qc, const SymVector3D& circle,
+                                   const SymScalar& s, SymVector3D& s1, SymVector3D& s2,
+                                   int& status, bool doubleRoot) const;
+  // With sigma nonzero the circle condition |C - P| = |sigma·R - r|, else |C - P| = sqrt(R² + s²).
+  int SolveTwoPlanesAndCircleCondition(const SymVector3D& p, const SymScalar& pc,
+                                       const SymVector3D& q, const SymScalar& qc,
+                                       SymVector3D circle, const SymScalar& s, int sigma,
+                                       SymVector3D& s1, SymVector3D& s2, int& status,
+                                       bool doubleRoot) const;
+
+  // Circles from three conditions. A circular condition i says |C - Pi| = |ei + bi·r| for the
+  // centre C and radius r; a line condition that the signed distance of C from the line is
+  // s·(b·r + e). Of two circles the one nearer the numeric circle near is taken, of those whose
+  // radius is not negative; none sets the status to 1.
+
+  // The row and right-hand side of n·C + c = s·|n|·(f·r + e) over (x, y, r); f = 0 leaves
+  // the radius out.
+  void LineConditionRow(const SymLine& line, const SymScalar& e, int f, int s, SymVector3D& row,
+                        SymScalar& rhs) const;
+  // The circle whose centre lies at s_i·(f_i·r + e_i) from each line; parallel lines set the
+  // status word to 1.
+  SymCircle CircleFromThreeLines(const SymLine& l1, const SymScalar& e1, int f1, int s1,
+                                 const SymLine& l2, const SymScalar& e2, int f2, int s2,
+                                 const SymLine& l3, const SymScalar& e3, int f3, int s3,
+                                 int& status) const;
+  // Through three points: abc / (4·area). Collinear or coincident points set the status to 1.
+  SymCircle Circumcircle(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3,
+                         int& status) const;
+  // Through three points, the radius |a / (2 sin alpha)| from a side and the angle facing it.
+  SymCircle CircumcircleBySines(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3,
+                                const SymScalar& a, const SymScalar& alpha, int& status) const;
+  // |x1(y3 - y2) + x2(y1 - y3) + x3(y2 - y1)|, the sign taken from the current values.
+  SymScalar TwiceTriangleArea(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3) const;
+  // Through a, touching the line at its point t. With a = t or a on the line there is no such
+  // circle: the status word is then 1.
+  SymCircle CircleThroughPointTangentAt(const SymPoint& t, const SymPoint& a, const SymLine& line,
+                                        int& status) const;
+  SymCircle CircleFromThreeCircleConditions(const SymPoint& p1, const SymScalar& e1, int b1,
+                                            const SymPoint& p2, const SymScalar& e2, int b2,
+                                            const SymPoint& p3, const SymScalar& e3, int b3,
+                                            const s_circle& near, int& status,
+                                            bool doubleRoot) const;
+  SymCircle CircleFromTwoCirclesAndLine(const SymPoint& p1, const SymScalar& e1, int b1,
+                                        const SymPoint& p2, const SymScalar& e2, int b2,
+                                        const SymLine& line, const SymScalar& e, int b, int side,
+                                        const s_circle& near, int& status, bool doubleRoot) const;
+  SymCircle CircleFromCircleAndTwoLines(const SymPoint& p, const SymScalar& e, int b,
+                                        const SymLine& l1, const SymScalar& e1, int b1, int s1,
+                                        const SymLine& l2, const SymScalar& e2, int b2, int s2,
+                                        const s_circle& near, int& status, bool doubleRoot) const;
+
  private:
   // The two intermediate-variable names: e itself without a context.
   SymScalar NameFirst(const SymScalar& e) const;
   SymScalar NameSecond(const SymScalar& e) const;
+
+  // The points of the line x0 + t·d at the roots of a·t² + b·t + c.
+  int AlongLine(const SymVector3D& x0, const SymVector3D& d, const SymScalar& a, const SymScalar& b,
+                const SymScalar& c, SymVector3D& s1, SymVector3D& s2, bool doubleRoot) const;
+  // Of the count solutions, the admissible one nearest the numeric circle.
+  SymCircle NearestCircle(int count, const SymVector3D& s1, const SymVector3D& s2,
+                          const s_circle& near, int& status) const;
 
   // Kept first: everything reaching the context through an owner pointer reads it here.
   SymVariableContext* context_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -264,3 +265,82 @@ TEST(FigureEngine, ASolveClosesAnOpenTrialAndClearsTheTrialResultWithoutOne) {
 }
 
 }  // namespace
+
+// Records what the facade tells of objects that leave, holding nothing.
+class LeavingRecorder : public ZQObjectCreationHandler {
+ public:
+  void object_left(gobject& object) override { left.push_back(&object); }
+  void object_created(const gobject_ptr&, const gobject_ptr&) override {}
+  std::vector<const gobject*> left;
+};
+
+class ListRecorder : public FindObjectVisitor {
+ public:
+  void visit(gobject& object) override { seen.push_back(&object); }
+  std::vector<const gobject*> seen;
+};
+
+TEST(FigureEngine, RemovingAnObjectTellsTheHandlerOfEachDependentAndCommitsTheRest) {
+  figure_engine facade;
+  GeometryNameGenerator& names = facade.geometry_names();
+  RefCountPtr<testgraph::point> p(new testgraph::point(""));
+  RefCountPtr<testgraph::point> q(new testgraph::point(""));
+  RefCountPtr<testgraph::point> r(new testgraph::point(""));
+  RefCountPtr<testgraph::distance> pq(new testgraph::distance(p.Get(), q.Get(), 1));
+  RefCountPtr<testgraph::distance> qr(new testgraph::distance(q.Get(), r.Get(), 2));
+  RefCountPtr<testgraph::distance> pr(new testgraph::distance(p.Get(), r.Get(), 2));
+  for (gobject* o : std::initializer_list<gobject*>{p.Get(), q.Get(), r.Get()}) {
+    facade.add_object(o);
+    facade.register_name(*o, names.name_by_category(name_category::point));
+  }
+  for (gobject* o : std::initializer_list<gobject*>{pq.Get(), qr.Get(), pr.Get()})
+    facade.add_object(o);
+
+  ListRecorder before;
+  facade.find_objects(before);
+  EXPECT_EQ(before.seen,
+            (std::vector<const gobject*>{p.Get(), q.Get(), r.Get(), pq.Get(), qr.Get(), pr.Get()}));
+
+  LeavingRecorder handler;
+  facade.variables().rebind_needed = false;
+  facade.remove_object(q.Get(), &handler, false);
+  EXPECT_EQ(handler.left, (std::vector<const gobject*>{q.Get(), pq.Get(), qr.Get()}));
+  EXPECT_TRUE(facade.variables().rebind_needed);
+  EXPECT_EQ(facade.objects().count(), 3);
+  EXPECT_EQ(facade.objects_by_name().find(L"B"), nullptr);
+  facade.objects().for_each([](gobject& o) { EXPECT_EQ(o.state(), membership_state::committed); });
+  // The removed point's name is free again.
+  names.reset();
+  EXPECT_EQ(text(names.name_by_category(name_category::point)), L"B");
+
+  // Flagged objects go together; the flags are the selection.
+  facade.flag_object(*p);
+  facade.delete_selected(&handler, false);
+  EXPECT_EQ(handler.left.back(), pr.Get());
+  EXPECT_EQ(facade.objects().count(), 1);
+
+  ListRecorder after;
+  facade.find_objects(after);
+  EXPECT_EQ(after.seen, (std::vector<const gobject*>{r.Get()}));
+}
+
+TEST(FigureEngine, FindObjectsShowsRemovedObjectsStillInTheList) {
+  figure_engine facade;
+  RefCountPtr<testgraph::point> p(new testgraph::point(""));
+  RefCountPtr<testgraph::point> q(new testgraph::point(""));
+  facade.add_object(p.Get());
+  facade.add_object(q.Get());
+  // Marked removed but not purged yet.
+  facade.constraint_engine::remove_object(p.Get());
+  ListRecorder seen;
+  facade.find_objects(seen);
+  EXPECT_EQ(seen.seen, (std::vector<const gobject*>{p.Get(), q.Get()}));
+}
+
+TEST(FigureEngine, TheBannerNamesTheVersionOnTheFirstOfThreeLines) {
+  const std::wstring text = figure_engine::banner();
+  const std::size_t first = text.find(L'\n');
+  ASSERT_NE(first, std::wstring::npos);
+  EXPECT_NE(text.substr(0, first).find(L" v2.5.56"), std::wstring::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), L'\n'), 2);
+}

@@ -21,13 +21,20 @@
 #include "geometry/solver/gradius.h"
 #include "geometry/solver/gtangency.h"
 #include "geometry/symbolic/SymAnimation.h"
+#include "geometry/symbolic/SymConstructCConcentricD.h"
+#include "geometry/symbolic/SymConstructCCoordinates.h"
 #include "geometry/symbolic/SymConstructCD.h"
 #include "geometry/symbolic/SymConstructCDD.h"
+#include "geometry/symbolic/SymConstructCDDD.h"
 #include "geometry/symbolic/SymConstructCDDFreeRadius.h"
 #include "geometry/symbolic/SymConstructCDDRadius.h"
+#include "geometry/symbolic/SymConstructCDRadius.h"
+#include "geometry/symbolic/SymConstructCRadius.h"
+#include "geometry/symbolic/SymConstructPOnCurve.h"
+#include "geometry/symbolic/SymConstructPVectorDifference.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
-#include "geometry/symbolic/SymNumericFallbackStep.h"
+#include "geometry/symbolic/SymVectorDifference.h"
 #include "support/ChoiceFigure.h"
 
 namespace {
@@ -150,14 +157,14 @@ const RoundCase kRoundCases[] = {
        f.Relation<gincidence>(f.Twin(0, 2), c);
        return c;
      },
-     Is<construct_c_d_d_d>, false},
+     Is<SymConstructCDDD>, true},
     {"circle of a radius",
      [](ChoiceFigure& f) -> gobject* {
        SymGCircle* c = f.BareCircle(2, 1, 2);
        f.Relation<gradius>(c, ZQReal(2.5));
        return c;
      },
-     Is<construct_c_radius>, false},
+     Is<SymConstructCRadius>, true},
     {"circle through a point with a radius",
      [](ChoiceFigure& f) -> gobject* {
        SymGCircle* c = f.BareCircle(2, 1, 2);
@@ -165,24 +172,24 @@ const RoundCase kRoundCases[] = {
        f.Relation<gradius>(c, ZQReal(2.5));
        return c;
      },
-     Is<construct_c_d_radius>, false},
+     Is<SymConstructCDRadius>, true},
     {"circle about its centre through its point",
      [](ChoiceFigure& f) -> gobject* { return f.Circle(f.Twin(0, 0), f.Twin(2, 0)); },
-     Is<construct_c_concentric_d>, false},
+     Is<SymConstructCConcentricD>, true},
     {"point on a curve",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(2, 1);
        f.Relation<gon_curve>(p, f.Line(0, 1, -1), 0);
        return p;
      },
-     Is<construct_p_on_curve>, false},
+     Is<SymConstructPOnCurve>, true},
     {"animated point",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(2, 1);
        f.Relation<SymAnimation>(p, f.Line(0, 1, -1), SymScalar(0));
        return p;
      },
-     Is<construct_p_animation>, false},
+     Is<SymConstructPAnimation>, true},
     {"animated circle",
      [](ChoiceFigure& f) -> gobject* {
        SymGCircle* c = f.BareCircle(2, 1, 2);
@@ -196,7 +203,15 @@ const RoundCase kRoundCases[] = {
        f.Relation<gcoordinates>(p, s_vector(2, 1));
        return p;
      },
-     Is<SymNumericFallbackStep<construct_c_coordinates>>, false},
+     Is<SymConstructCCoordinates>, true},
+    {"point at a vector from another",
+     [](ChoiceFigure& f) -> gobject* {
+       SymGPoint* p = f.Placed(2, 1);
+       f.Relation<SymVectorDifference>(f.Twin(SymScalar(0), SymScalar(0)), p,
+                                       SymVector(SymScalar(2), SymScalar(1), false));
+       return p;
+     },
+     Is<SymConstructPVectorDifference>, true},
     {"point at four distances",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(2, 1);
@@ -301,10 +316,10 @@ TEST(RoundChoiceFigure, SolvedFigureHasExactValuesThatAgreeWithTheNumbers) {
   }
 }
 
-// A point placed by the numeric step of a pattern whose exact step is not built yet, and a point
-// at a distance from it: the first keeps no exact value of this run but its record follows its
-// numbers, so the exact step of the second starts from where the figure has the first.
-TEST_F(ChoiceFigure, AnExactStepReadsANumericallyPlacedObjectAtItsNumbers) {
+// A point placed by a coordinates relation that holds only numbers, and a point at a distance
+// from it: the numbers are the first point's exact values, so the exact step of the second starts
+// from where the figure has the first.
+TEST_F(ChoiceFigure, AnExactStepReadsAPointPlacedByNumericCoordinates) {
   const SymScalar d = twin_figure::Var(L"d", 3);
   SymGPoint* a = Placed(0, 0);
   Relation<gcoordinates>(a, s_vector(2, 1));
@@ -313,7 +328,7 @@ TEST_F(ChoiceFigure, AnExactStepReadsANumericallyPlacedObjectAtItsNumbers) {
   ASSERT_EQ(engine.solve_pass(), constraint_engine::solved);
 
   EXPECT_EQ(a->position(), s_point(2, 1));
-  EXPECT_FALSE(SymConstruction::IsDetermined(a));
+  EXPECT_TRUE(SymConstruction::IsDetermined(a));
   EXPECT_EQ(twin_figure::Eval(a->SymbolicPoint().GetX()), 2);
   EXPECT_EQ(twin_figure::Eval(a->SymbolicPoint().GetY()), 1);
   ASSERT_TRUE(SymConstruction::IsDetermined(c));

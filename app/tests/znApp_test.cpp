@@ -1,0 +1,71 @@
+// Start-up and shut-down of the settings: the store in the user's configuration folder, the
+// display defaults read from it at start and written to it at exit.
+#include "app/znApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "document/znDisplayDefaults.h"
+#include "document/znDisplayProperties.h"
+#include "toolkit/ScreenServices.h"
+#include "toolkit/wxConfigEx.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The toolkit's own creation of a store stays off after shut-down, so the test with the store
+// is alone in its suite.
+TEST(znAppSettings, StartUpReadsTheUserFileAndShutDownWritesIt) {
+  wxApp::SetInstance(new wxApp());
+  int argc = 1;
+  static char name[] = "app_tests";
+  static char* argv[] = {name, nullptr};
+  ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the GUI tests under xvfb-run";
+  char folder[] = "/tmp/quirelle-app-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string config = std::string(folder) + "/config";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const std::string file = config + "/Quirelle/Quirelle.conf";
+  // The first start makes the folder and the file.
+  znApp::InstallSettings();
+  EXPECT_EQ(AsConfigEx(wxConfigEx::Get(false))->UserFile(), file);
+  znApp::ReleaseSettings();
+  EXPECT_NE(ReadAll(file).find("[DP_00]"), std::string::npos);
+
+  std::ofstream(file) << "[DP_00]\nPoint.Size=7\n[Settings]\nKept=1\n";
+  znApp::InstallSettings();
+  wxConfigEx* store = AsConfigEx(wxConfigEx::Get(false));
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(wxConfigBase::Get(false), store);
+  EXPECT_EQ(store->UserFile(), file);
+  EXPECT_TRUE(znDisplayDefaults::Exists());
+  const znDisplayProperties fresh;
+  EXPECT_EQ(fresh.GetPointSize(0), 7);
+  EXPECT_EQ(fresh.GetPointColour(0), wxColour(0, 0, 255));
+  znDisplayProperties::SetDefaultPointSize(4, 0);
+
+  znApp::ReleaseSettings();
+  EXPECT_EQ(wxConfigEx::Get(false), nullptr);
+  EXPECT_EQ(wxConfigEx::Get(true), nullptr);
+  EXPECT_EQ(wxConfigBase::Get(false), nullptr);
+  EXPECT_FALSE(znDisplayDefaults::Exists());
+  const std::string written = ReadAll(file);
+  EXPECT_NE(written.find("Point.Size=4\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("Kept=1\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("[DP_36]"), std::string::npos) << written;
+  std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+  ScreenServices::Install(nullptr);
+  wxEntryCleanup();
+}
+
+}  // namespace
