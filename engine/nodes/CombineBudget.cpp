@@ -5,7 +5,7 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/NodeCountFunctional.h"
 
-namespace {
+namespace combine_budget {
 
 // Units left; negative while no budget is in force.
 std::int64_t& Left() {
@@ -13,24 +13,24 @@ std::int64_t& Left() {
   return left;
 }
 
-}  // namespace
+}  // namespace combine_budget
 
 CombineBudget::CombineBudget(const SymScalar& expression) {
-  if (Left() >= 0) return;
+  if (combine_budget::Left() >= 0) return;
   SymScalar root(expression);
   NodeCountFunctional count;
   count.Visit(root);
-  Left() = kBaseUnits + kUnitsPerNode * count.count;
+  combine_budget::Left() = kBaseUnits + kUnitsPerNode * count.count;
   installed_ = true;
 }
 
 CombineBudget::~CombineBudget() {
-  if (installed_) Left() = -1;
+  if (installed_) combine_budget::Left() = -1;
 }
 
 void CombineBudget::Spend(std::int64_t units) {
   AlgebraCancel::CheckCancel();
-  std::int64_t& left = Left();
+  std::int64_t& left = combine_budget::Left();
   if (left < 0) return;
   left -= units;
   if (left < 0) {
@@ -41,7 +41,7 @@ void CombineBudget::Spend(std::int64_t units) {
 }
 
 void CombineBudget::SpendOn(const SymScalar& result) {
-  if (Left() < 0) {
+  if (combine_budget::Left() < 0) {
     AlgebraCancel::CheckCancel();
     return;
   }

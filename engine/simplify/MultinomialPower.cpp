@@ -7,7 +7,7 @@
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 
-namespace {
+namespace multinomial_power {
 
 using Term = SparsePolynomial::Term;
 
@@ -85,8 +85,7 @@ class Compositions {
             const SparseMonomial& monomial) {
     if ((++steps_ & 1023u) == 0) AlgebraCancel::CheckCancel();
     if (i + 1 == base_.size()) {
-      out_.push_back({Shift(monomial, i, left), SparseCoefficient(
-                                                   coefficient * PowerOf(i, left))});
+      out_.push_back({Shift(monomial, i, left), SparseCoefficient(coefficient * PowerOf(i, left))});
       return;
     }
     // C(left, e) for e = 0, 1, ...: the ways the e choices of term i fall among those left.
@@ -119,13 +118,13 @@ class Compositions {
   std::uint32_t steps_ = 0;
 };
 
-}  // namespace
+}  // namespace multinomial_power
 
 std::size_t IndependentPowerTermCount(const SparsePolynomial& base, std::uint32_t k,
                                       std::size_t cap) {
-  const std::vector<Term>& terms = base.Terms();
+  const std::vector<SparsePolynomial::Term>& terms = base.Terms();
   if (terms.empty()) return 0;
-  if (!AffinelyIndependent(terms)) return 0;
+  if (!multinomial_power::AffinelyIndependent(terms)) return 0;
   // C(n-1+k, n-1) built as a product of rising ratios, each step exact.
   const std::size_t m = terms.size() - 1;
   long double count = 1;
@@ -138,6 +137,6 @@ std::size_t IndependentPowerTermCount(const SparsePolynomial& base, std::uint32_
 
 SparsePolynomial MultinomialPower(const SparsePolynomial& base, std::uint32_t k) {
   if (k == 0 || base.IsZero()) return base.Power(k);
-  Compositions walk(base.Terms(), k);
+  multinomial_power::Compositions walk(base.Terms(), k);
   return SparsePolynomial::FromTerms(walk.Run());
 }

@@ -16,7 +16,7 @@
 #include "engine/parser/tests/support/TimeLimitedChild.h"
 #include "engine/simplify/SymExpression.h"
 
-namespace {
+namespace cancel_latency_test {
 
 double ThreadSeconds() {
   timespec t{};
@@ -118,8 +118,8 @@ TEST(CancelLatency, EveryLongComputationStopsSoonAfterACancel) {
   };
   std::uint32_t seed = 20261217;
   for (const Workload& workload : workloads) {
-    const ChildOutcome outcome = RunInChild(
-        120.0, [&workload, seed] { return LongestLatency(workload, seed); });
+    const ChildOutcome outcome =
+        RunInChild(120.0, [&workload, seed] { return LongestLatency(workload, seed); });
     ++seed;
     ASSERT_TRUE(outcome.finished) << workload.name << ": " << outcome.text;
     int stopped = 0;
@@ -131,4 +131,4 @@ TEST(CancelLatency, EveryLongComputationStopsSoonAfterACancel) {
   }
 }
 
-}  // namespace
+}  // namespace cancel_latency_test

@@ -17,7 +17,7 @@
 #include "engine/parser/tests/support/TimeLimitedChild.h"
 #include "engine/simplify/SymExpression.h"
 
-namespace {
+namespace user_input_bounds_test {
 
 // ASCII as it is, anything else as <U+XXXX>.
 std::string Narrow(const std::wstring& text) {
@@ -147,8 +147,7 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
       {"expand (x+y+z+1)^200", [] { return Parsed(L"expand((x+y+z+1)^200)", true); },
        "refused 13: Expression too large to compute"},
       // Printing never carries out a pending request.
-      {"C of arccosh(expand((x+y)^512))",
-       [] { return PrintedC(L"arccosh(expand((x+y)^512))"); },
+      {"C of arccosh(expand((x+y)^512))", [] { return PrintedC(L"arccosh(expand((x+y)^512))"); },
        "(log((expand(pow((x+y),512.0))+pow(((-1.0)+pow(expand(pow((x+y),512.0)),2.0)),0.5))))"},
       // Combining nested products spends in proportion to the tree.
       {"simplify d/dx of sin nested 14 deep",
@@ -162,7 +161,10 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
       {"1e308*10", [] { return Parsed(L"1e308*10", true); }, "<U+221E>"},
       {"1e308*10 in C", [] { return PrintedC(L"1e308*10", true); }, "1e99"},
       {"sin(1e308*10) in C", [] { return PrintedC(L"sin(1e308*10)", true); }, "indeterminate"},
-      {"1e308*10 in MuPAD", [] { return Narrow(ScalarOf(AlgebraParser(1).Parse(L"1e308*10", true)).Node()->PrintMuPAD(0)); },
+      {"1e308*10 in MuPAD",
+       [] {
+         return Narrow(ScalarOf(AlgebraParser(1).Parse(L"1e308*10", true)).Node()->PrintMuPAD(0));
+       },
        "infinity"},
       {"sin(1e308*10)", [] { return Parsed(L"sin(1e308*10)", true); }, "indeterminate"},
       {"signum(0/0)", [] { return Parsed(L"signum(0/0)", true); }, "indeterminate"},
@@ -193,4 +195,4 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
   }
 }
 
-}  // namespace
+}  // namespace user_input_bounds_test

@@ -9,7 +9,7 @@
 
 #include "engine/core/AlgebraException.h"
 
-namespace {
+namespace multinomial_power_test {
 
 // xorshift64 with a fixed seed: the same cases on every run.
 struct Random {
@@ -81,4 +81,4 @@ TEST(MultinomialPower, RefusesExponentsPastTheRange) {
   EXPECT_THROW(MultinomialPower(x.Power(300) + y, 300), AlgebraException);
 }
 
-}  // namespace
+}  // namespace multinomial_power_test

@@ -63,8 +63,7 @@ ChildOutcome RunInChild(double limitSeconds, const std::function<std::string()>&
   if (outcome.timedOut) kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-  outcome.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (outcome.timedOut) {
     outcome.text = "timed out";
   } else if (WIFSIGNALED(status)) {
