@@ -49,29 +49,6 @@ class NoResourceResolver : public DOMLSResourceResolver {
   }
 };
 
-// Counts the open elements while the builder reads and stops it past the nesting limit, so
-// that a text of a million nested elements costs a thousand of them, not the whole tree.
-class NestingLimitFilter : public DOMLSParserFilter {
- public:
-  FilterAction startElement(DOMElement*) override {
-    if (++open_ > znXMLDOM::kMaxDepth) {
-      tooDeep = true;
-      return FILTER_INTERRUPT;
-    }
-    return FILTER_ACCEPT;
-  }
-  FilterAction acceptNode(DOMNode*) override {
-    --open_;
-    return FILTER_ACCEPT;
-  }
-  DOMNodeFilter::ShowType getWhatToShow() const override { return DOMNodeFilter::SHOW_ELEMENT; }
-
-  bool tooDeep = false;
-
- private:
-  std::int32_t open_ = 0;
-};
-
 void SetRequired(DOMConfiguration& config, const XMLCh* name, bool value) {
   if (config.canSetParameter(name, value)) config.setParameter(name, value);
 }
@@ -90,11 +67,6 @@ std::int32_t ElementDepth(const DOMNode* root) {
       pending.emplace_back(child, depth + 1);
   }
   return deepest;
-}
-
-std::wstring TooDeepMessage() {
-  return L"The XML text is nested more than " + std::to_wstring(znXMLDOM::kMaxDepth) +
-         L" elements deep.";
 }
 
 }  // namespace
@@ -161,25 +133,17 @@ bool znXMLDOM::Parse(const std::u16string& text) {
                                          text.size() * sizeof(char16_t), "0", false);
     source->setEncoding(XMLUni::fgXMLChEncodingString);
     Wrapper4InputSource input(source, true);
-    NestingLimitFilter nesting;
-    builder_->setFilter(&nesting);
-    DOMDocument* document = nullptr;
-    try {
-      document = builder_->parse(&input);
-    } catch (const DOMException&) {
-      builder_->setFilter(nullptr);
-      if (!nesting.tooDeep) throw;
-    }
-    builder_->setFilter(nullptr);
+    DOMDocument* document = builder_->parse(&input);
     // The handlers live on this frame; the builder must not keep them.
     config.setParameter(XMLUni::fgDOMErrorHandler, static_cast<DOMErrorHandler*>(nullptr));
     config.setParameter(XMLUni::fgDOMResourceResolver,
                         static_cast<DOMLSResourceResolver*>(nullptr));
-    if (nesting.tooDeep) return Fail(TooDeepMessage());
     if (errors.failed) return Fail(errors.message);
     if (!document) return Fail(L"The XML text holds no document.");
     const DOMElement* root = document->getDocumentElement();
-    if (root && ElementDepth(root) > kMaxDepth) return Fail(TooDeepMessage());
+    if (root && ElementDepth(root) > kMaxDepth)
+      return Fail(L"The XML text is nested more than " + std::to_wstring(kMaxDepth) +
+                  L" elements deep.");
     document_ = document;
     return true;
   } catch (const XMLException& e) {

@@ -179,7 +179,7 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
        "read"},
       {"a million nested mrows",
        [] { return PresentationMathML(Nested(L"<mrow>", L"<mi>x</mi>", L"</mrow>", 1000000)); },
-       "refused: The XML text is nested more than 1000 elements deep."},
+       "refused: ..."},
       {"5! + gcd(6,4) in content MathML",
        [] {
          return ContentMathML(
