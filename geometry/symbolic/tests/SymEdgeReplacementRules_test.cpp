@@ -19,7 +19,7 @@
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 
-namespace {
+namespace rewrite_rules_test {
 
 using exact_checks::SameExactly;
 using exact_checks::Simplified;
@@ -281,4 +281,4 @@ TEST(RewriteRules, ARectangleHasEqualOppositeSides) {
   }
 }
 
-}  // namespace
+}  // namespace rewrite_rules_test
