@@ -47,6 +47,10 @@ TEST(FixedSize, OnlyAGivenNumberFixesASize) {
       EXPECT_EQ(engine.count_fixing_relations(), c.fixed ? 1 : 0) << c.what;
       if (!radius || c.value == 0) continue;
       ASSERT_EQ(engine.solve(false), constraint_engine::solved) << c.what;
+      // A circle through a point has no size of its own; one whose size is fixed has its
+      // exact radius's.
+      EXPECT_FALSE(circle->has_fixed_size()) << c.what << " circle";
+      circle->set_c(gobject::c_rigid, true);
       EXPECT_EQ(circle->has_fixed_size(), c.fixed) << c.what << " circle";
     }
   }
