@@ -11,18 +11,18 @@
 namespace {
 
 // Relative to the sizes of what it compares, a number below this counts as zero.
-constexpr double kNegligible = 1e-8;
+constexpr double kSolverNegligible = 1e-8;
 // A determinant below this times the product of its rows' sizes is singular: the engine takes
 // the reciprocal of anything smaller relative to its inputs as noise.
-constexpr double kSingular = 1e-12;
+constexpr double kSolverSingular = 1e-12;
 
-double NumberOf(const SymScalar& e) {
+double SolverNumber(const SymScalar& e) {
   const ZQReal v = e.Value();
   return v.kind == ZQReal::Finite ? v.value : NAN;
 }
 
-double RowSize(const SymVector3D& r) {
-  return std::hypot(std::hypot(NumberOf(r.X()), NumberOf(r.Y())), NumberOf(r.Z()));
+double SolverRowSize(const SymVector3D& r) {
+  return std::hypot(std::hypot(SolverNumber(r.X()), SolverNumber(r.Y())), SolverNumber(r.Z()));
 }
 
 }  // namespace
@@ -39,11 +39,11 @@ int SymFormula::SolveQuadratic(SymScalar a, SymScalar b, SymScalar c, SymScalar&
     }
     return 1;
   }
-  const double av = NumberOf(a), bv = NumberOf(b), cv = NumberOf(c);
+  const double av = SolverNumber(a), bv = SolverNumber(b), cv = SolverNumber(c);
   const double size = std::max({std::fabs(av), std::fabs(bv), std::fabs(cv)});
   SymScalar linear;
   bool wrapLinear = false;
-  if (std::fabs(av) < kNegligible * size) {
+  if (std::fabs(av) < kSolverNegligible * size) {
     if (doubleRoot) {
       r1 = (-c) / b;
       return 1;
@@ -54,8 +54,8 @@ int SymFormula::SolveQuadratic(SymScalar a, SymScalar b, SymScalar c, SymScalar&
   const SymScalar w = SymScalar(1) / (SymScalar(2) * a);
   const SymScalar delta = b * b - (SymScalar(4) * a) * c;
   // The discriminant's rounding grows with the terms it is the difference of.
-  const double dv = NumberOf(delta);
-  const double tolerance = kNegligible * std::max(bv * bv, std::fabs(4 * av * cv));
+  const double dv = SolverNumber(delta);
+  const double tolerance = kSolverNegligible * std::max(bv * bv, std::fabs(4 * av * cv));
   if (doubleRoot && std::fabs(dv) <= tolerance) {
     r1 = (-b) * w;
     return 1;
@@ -86,10 +86,10 @@ SymVector3D SymFormula::SolveCramer3(const SymVector3D& r1, const SymScalar& c1,
     rhs.SetCell(k, 0, *sides[k]);
   }
   const SymScalar det = m.Determinant();
-  const double scale = RowSize(r1) * RowSize(r2) * RowSize(r3);
-  const double dv = NumberOf(det);
+  const double scale = SolverRowSize(r1) * SolverRowSize(r2) * SolverRowSize(r3);
+  const double dv = SolverNumber(det);
   // Tested before naming, so that a singular system draws no name and divides by nothing.
-  if (!(std::fabs(dv) > kSingular * scale)) {
+  if (!(std::fabs(dv) > kSolverSingular * scale)) {
     status = 1;
     return SymVector3D(SymScalar(0), SymScalar(0), SymScalar(0));
   }
@@ -103,11 +103,11 @@ void SymFormula::IntersectPlanes(const SymVector3D& p, const SymScalar& pc, cons
                                  const SymScalar& qc, SymVector3D& x0, SymVector3D& d,
                                  int& status) const {
   const SymVector3D cross = CrossProduct(p, q);
-  const double ppv = NumberOf(DotProduct(p, p)), qqv = NumberOf(DotProduct(q, q));
-  const double pqv = NumberOf(DotProduct(p, q));
+  const double ppv = SolverNumber(DotProduct(p, p)), qqv = SolverNumber(DotProduct(q, q));
+  const double pqv = SolverNumber(DotProduct(p, q));
   // |p × q|² is the Gram determinant: parallel planes meet nowhere (or everywhere). Tested
   // before naming, so that a failure draws no name.
-  if (!(std::fabs(ppv * qqv - pqv * pqv) > kSingular * ppv * qqv)) {
+  if (!(std::fabs(ppv * qqv - pqv * pqv) > kSolverSingular * ppv * qqv)) {
     status = 1;
     return;
   }
@@ -121,4 +121,68 @@ void SymFormula::IntersectPlanes(const SymVector3D& p, const SymScalar& pc, cons
   const SymScalar beta = NameFirst((pp * qc - pq * pc) / g);
   const SymVector3D x = alpha * p + beta * q;
   x0 = SymVector3D(NameFirst(x.X()), NameFirst(x.Y()), NameFirst(x.Z()));
+}
+
+int SymFormula::SolvePlanesWithCentreDistance(const SymVector3D& p, const SymScalar& pc,
+                                              const SymVector3D& q, const SymScalar& qc,
+                                              const SymVector& centre, const SymScalar& rho,
+                                              SymVector3D& s1, SymVector3D& s2, int& status,
+                                              bool doubleRoot) const {
+  SymVector3D x0(SymScalar(0), SymScalar(0), SymScalar(0)), d = x0;
+  IntersectPlanes(p, pc, q, qc, x0, d, status);
+  if (status != 0) return 0;
+  const SymVector u(x0.X() - centre.GetX(), x0.Y() - centre.GetY(), false);
+  const SymVector w(d.X(), d.Y(), false);
+  const SymScalar a = NameFirst(DotProduct(w, w));
+  const SymScalar b = NameFirst(DotProduct(w, u) * SymScalar(2));
+  const SymScalar c = NameFirst(DotProduct(u, u) - rho * rho);
+  return AlongLine(x0, d, a, b, c, s1, s2, doubleRoot);
+}
+
+int SymFormula::SolvePlanesWithTangentCircle(const SymVector3D& p, const SymScalar& pc,
+                                             const SymVector3D& q, const SymScalar& qc,
+                                             const SymVector3D& circle, const SymScalar& s,
+                                             SymVector3D& s1, SymVector3D& s2, int& status,
+                                             bool doubleRoot) const {
+  SymVector3D x0(SymScalar(0), SymScalar(0), SymScalar(0)), d = x0;
+  IntersectPlanes(p, pc, q, qc, x0, d, status);
+  if (status != 0) return 0;
+  const SymVector u(NameFirst(x0.X() - circle.X()), NameFirst(x0.Y() - circle.Y()), false);
+  const SymScalar j = NameFirst(x0.Z() - circle.Z());
+  const SymVector w(d.X(), d.Y(), false);
+  const SymScalar dz = d.Z();
+  const SymScalar a = NameFirst(DotProduct(w, w) - dz * dz);
+  const SymScalar b = NameFirst(DotProduct(u, w) * SymScalar(2) - (dz * j) * SymScalar(2));
+  const SymScalar c = NameFirst((DotProduct(u, u) - j * j) - s * s);
+  return AlongLine(x0, d, a, b, c, s1, s2, doubleRoot);
+}
+
+int SymFormula::SolveTwoPlanesAndCircleCondition(const SymVector3D& p, const SymScalar& pc,
+                                                 const SymVector3D& q, const SymScalar& qc,
+                                                 SymVector3D circle, const SymScalar& s, int sigma,
+                                                 SymVector3D& s1, SymVector3D& s2, int& status,
+                                                 bool doubleRoot) const {
+  if (sigma != 0) {
+    circle.SetZ(SymScalar(sigma) * circle.Z());
+    return SolvePlanesWithTangentCircle(p, pc, q, qc, circle, SymScalar(0), s1, s2, status,
+                                        doubleRoot);
+  }
+  const SymScalar rho = sqrt(NameFirst(circle.Z() * circle.Z() + s * s));
+  return SolvePlanesWithCentreDistance(p, pc, q, qc, SymVector(circle.X(), circle.Y(), false), rho,
+                                       s1, s2, status, doubleRoot);
+}
+
+int SymFormula::AlongLine(const SymVector3D& x0, const SymVector3D& d, const SymScalar& a,
+                          const SymScalar& b, const SymScalar& c, SymVector3D& s1, SymVector3D& s2,
+                          bool doubleRoot) const {
+  SymScalar t1(0), t2(0);
+  const int count = SolveQuadratic(a, b, c, t1, t2, doubleRoot);
+  if (count == 0) return 0;
+  t1 = NameFirst(t1);
+  s1 = x0 + t1 * d;
+  if (count == 2) {
+    t2 = NameFirst(t2);
+    s2 = x0 + t2 * d;
+  }
+  return count;
 }
