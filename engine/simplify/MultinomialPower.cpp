@@ -83,7 +83,7 @@ class Compositions {
   // Terms i.. take `left` of the k choices; the product so far is coefficient times monomial.
   void Walk(std::size_t i, std::uint32_t left, const ZQBigInteger& coefficient,
             const SparseMonomial& monomial) {
-    if ((++steps_ & 1023u) == 0) AlgebraCancel::CheckCancel();
+    if ((++steps_ & 127u) == 0) AlgebraCancel::CheckCancel();
     if (i + 1 == base_.size()) {
       out_.push_back({Shift(monomial, i, left), SparseCoefficient(coefficient * PowerOf(i, left))});
       return;

@@ -106,7 +106,7 @@ SymScalar WriteCanonical(const PolynomialAtoms& atoms, const SparsePolynomial& p
   std::map<int, SymScalar> exponents;
   SymScalarList terms;
   for (const SparsePolynomial::Term* t : sorted) {
-    if ((++polls & 255u) == 0) AlgebraCancel::CheckCancel();
+    if ((++polls & 63u) == 0) AlgebraCancel::CheckCancel();
     const SymScalar coefficient =
         integral ? SymScalar(new RVInteger(t->coefficient.ToBig()))
                  : RVNumeric::FromBigRational(ZQBigRational(t->coefficient.ToBig(), d));
