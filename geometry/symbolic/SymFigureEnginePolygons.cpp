@@ -185,6 +185,13 @@ gobject_ptr SymFigureEngine::add_curve_point(gobject* approximation, gobject* po
   return link;
 }
 
+void SymFigureEngine::insert_curve_dependency(gobject* curve, gobject* approximation) {
+  // One unit: the approximation's steps count its control points against it.
+  gobject_ptr dependency(new gdependency(curve, approximation));
+  static_cast<gobject*>(dependency.Get())->set_degree_weight(1);
+  insert_object(dependency.Get(), false);
+}
+
 gobject_ptr SymFigureEngine::add_curve_approximation(gobject* curve, SymScalar count,
                                                      gobject* start, gobject* end) {
   if (!curve || !start || !end || start == curve || end == curve) return gobject_ptr();
@@ -195,8 +202,7 @@ gobject_ptr SymFigureEngine::add_curve_approximation(gobject* curve, SymScalar c
   update_variables(false);
   leave_trial();
   if (!add_object(a, false)) return gobject_ptr();
-  gobject_ptr dependency(new gdependency(curve, a));
-  insert_object(dependency.Get(), false);
+  insert_curve_dependency(curve, a);
   const gobject_ptr first = add_curve_point(a, start, 0);
   // The exact steps stand in numerically until they exist.
   if (closed) {
@@ -230,8 +236,7 @@ gobject_ptr SymFigureEngine::add_curve_approximation_with_count(gobject* curve, 
   update_variables(false);
   leave_trial();
   if (!add_object(a, false)) return gobject_ptr();
-  gobject_ptr dependency(new gdependency(curve, a));
-  insert_object(dependency.Get(), false);
+  insert_curve_dependency(curve, a);
   return held;
 }
 
@@ -246,8 +251,7 @@ gobject_ptr SymFigureEngine::add_arc(gobject* curve) {
   update_variables(false);
   leave_trial();
   if (!add_object(a, false)) return gobject_ptr();
-  gobject_ptr dependency(new gdependency(curve, a));
-  insert_object(dependency.Get(), false);
+  insert_curve_dependency(curve, a);
   return held;
 }
 
