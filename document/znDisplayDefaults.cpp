@@ -31,28 +31,53 @@ State& TheState() {
 }
 
 // The keys in the order they are written.
-constexpr int kSaved[] = {
-    DP_FILL_COLOUR,       DP_FILL_STYLE,         DP_LINE_COLOUR,     DP_LINE_STYLE,
-    DP_LINE_WIDTH,        DP_ARROW_PLACEMENT,    DP_ARROW_STYLE,     DP_SHOW_ARROWHEADS,
-    DP_ARROW_SIZE,        DP_POINT_COLOUR,       DP_POINT_SIZE,      DP_POINT_TRACE,
-    DP_TEXT_COLOUR,       DP_TEXT_FONT,          DP_VISIBLE,         DP_AXIS_SUBDIVISIONS,
-    DP_ANGLE_MODE,        DP_LINE_EQUATION_STYLE, DP_PINNED,         DP_INT_VAR_COMPLEXITY,
-    DP_PRECISION_TYPE,    DP_DECIMAL_DIGITS,     DP_ANGLE_DEGREES,   DP_TRANSPARENCY,
-    DP_HIDE_DURING_DRAG,  DP_SMARTBOARD_MODE,    DP_TIC_COUNT,       DP_HIDE_SYMBOL,
-    DP_ANGLE_CONGRUENCE_STYLE, DP_AXIS_LABELS};
+constexpr int kSaved[] = {DP_FILL_COLOUR,
+                          DP_FILL_STYLE,
+                          DP_LINE_COLOUR,
+                          DP_LINE_STYLE,
+                          DP_LINE_WIDTH,
+                          DP_ARROW_PLACEMENT,
+                          DP_ARROW_STYLE,
+                          DP_SHOW_ARROWHEADS,
+                          DP_ARROW_SIZE,
+                          DP_POINT_COLOUR,
+                          DP_POINT_SIZE,
+                          DP_POINT_TRACE,
+                          DP_TEXT_COLOUR,
+                          DP_TEXT_FONT,
+                          DP_VISIBLE,
+                          DP_AXIS_SUBDIVISIONS,
+                          DP_ANGLE_MODE,
+                          DP_LINE_EQUATION_STYLE,
+                          DP_PINNED,
+                          DP_INT_VAR_COMPLEXITY,
+                          DP_PRECISION_TYPE,
+                          DP_DECIMAL_DIGITS,
+                          DP_ANGLE_DEGREES,
+                          DP_TRANSPARENCY,
+                          DP_HIDE_DURING_DRAG,
+                          DP_SMARTBOARD_MODE,
+                          DP_TIC_COUNT,
+                          DP_HIDE_SYMBOL,
+                          DP_ANGLE_CONGRUENCE_STYLE,
+                          DP_AXIS_LABELS};
 
 namespace keys = znDisplayPropertyKeys;
 
 // Older versions stored a line's width and style in one value: the width from bit 12 up.
 constexpr int kCombinedStyleBits = 12;
 
-bool IsPenStyle(int v) { return v >= znDisplayProperties::kSolid && v <= znDisplayProperties::kTransparent; }
+bool IsPenStyle(int v) {
+  return v >= znDisplayProperties::kSolid && v <= znDisplayProperties::kTransparent;
+}
 bool IsBrushStyle(int v) {
   return v == wxBRUSHSTYLE_SOLID || v == wxBRUSHSTYLE_TRANSPARENT ||
          (v >= wxBRUSHSTYLE_FIRST_HATCH && v <= wxBRUSHSTYLE_LAST_HATCH);
 }
 // Far above what a figure draws with, below what would make drawing fail.
-bool IsSize(int v) { return v >= 0 && v <= 1000; }
+bool IsSize(int v) {
+  return v >= 0 && v <= 1000;
+}
 
 // Whether a value read for the position may be taken: the toolkit refuses some, and a settings
 // file is outside data.
@@ -250,7 +275,9 @@ znDisplayProperties* znDisplayDefaults::Entry(int category) {
   return &(*table)[category];
 }
 
-bool znDisplayDefaults::Exists() { return TheState().table != nullptr; }
+bool znDisplayDefaults::Exists() {
+  return TheState().table != nullptr;
+}
 
 void znDisplayDefaults::Create() {
   if (!TheState().table) TheState().table = std::make_unique<Table>();

@@ -25,7 +25,9 @@ void SetUserDashes(wxPen& pen, int n, const wxDash* dashes) {
   pen.SetStyle(wxPENSTYLE_USER_DASH);
 }
 
-wxFont ProgramTextFont() { return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)); }
+wxFont ProgramTextFont() {
+  return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+}
 
 // Parses the text of a condition; an empty holder when it does not parse.
 SymExpression ParseCondition(const wxString& text) {
@@ -289,12 +291,8 @@ void znDisplayProperties::TakeProperty(int position, const znDisplayProperties& 
                                        int category) {
   switch (KindOf(position)) {
     case znDisplayValueKind::colour: SetColour(position, from.Colour(position, category)); break;
-    case znDisplayValueKind::integer:
-      SetInteger(position, from.Integer(position, category));
-      break;
-    case znDisplayValueKind::boolean:
-      SetBoolean(position, from.Boolean(position, category));
-      break;
+    case znDisplayValueKind::integer: SetInteger(position, from.Integer(position, category)); break;
+    case znDisplayValueKind::boolean: SetBoolean(position, from.Boolean(position, category)); break;
     case znDisplayValueKind::font: SetTextFont(from.GetTextFont(category)); break;
     case znDisplayValueKind::text:
       visibilityCondition_ = from.Source(position, category).visibilityCondition_;
@@ -338,8 +336,9 @@ znDisplayPropertyMask znDisplayProperties::GetApplicableProperties(int category)
     case 27:
     case 28: return line | condition;
     case 21: return DP_ENVELOPE_GROUP | condition;
-    case 22: return znDisplayPropertyMask{DP_VISIBILITY_CONDITION, DP_PINNED, DP_ANGLE_DEGREES,
-                                          DP_TRANSPARENCY};
+    case 22:
+      return znDisplayPropertyMask{DP_VISIBILITY_CONDITION, DP_PINNED, DP_ANGLE_DEGREES,
+                                   DP_TRANSPARENCY};
     case 25:
     case 34: return line | text;
     case 26:
@@ -365,15 +364,35 @@ void znDisplayProperties::Resolve(int category) {
 void znDisplayProperties::StoreAsCategoryDefaults(int category) const {
   znDisplayProperties* defaults = DefaultsFor(category);
   if (!defaults) return;
-  static constexpr int kStored[] = {
-      DP_FILL_COLOUR,      DP_FILL_STYLE,         DP_LINE_COLOUR,      DP_LINE_STYLE,
-      DP_LINE_WIDTH,       DP_ARROW_PLACEMENT,    DP_ARROW_STYLE,      DP_ARROW_SIZE,
-      DP_POINT_COLOUR,     DP_POINT_SIZE,         DP_POINT_TRACE,      DP_TEXT_COLOUR,
-      DP_TEXT_FONT,        DP_VISIBLE,            DP_AXIS_LABELS,      DP_AXIS_UNITS,
-      DP_AXIS_SUBDIVISIONS, DP_ANGLE_DEGREES,     DP_ANGLE_MODE,       DP_LINE_EQUATION_STYLE,
-      DP_PINNED,           DP_INT_VAR_COMPLEXITY, DP_DECIMAL_DIGITS,   DP_TRANSPARENCY,
-      DP_HIDE_DURING_DRAG, DP_PLOT_PROPERTIES,    DP_PRECISION_TYPE,   DP_TABLE_PROPERTIES,
-      DP_SMARTBOARD_MODE};
+  static constexpr int kStored[] = {DP_FILL_COLOUR,
+                                    DP_FILL_STYLE,
+                                    DP_LINE_COLOUR,
+                                    DP_LINE_STYLE,
+                                    DP_LINE_WIDTH,
+                                    DP_ARROW_PLACEMENT,
+                                    DP_ARROW_STYLE,
+                                    DP_ARROW_SIZE,
+                                    DP_POINT_COLOUR,
+                                    DP_POINT_SIZE,
+                                    DP_POINT_TRACE,
+                                    DP_TEXT_COLOUR,
+                                    DP_TEXT_FONT,
+                                    DP_VISIBLE,
+                                    DP_AXIS_LABELS,
+                                    DP_AXIS_UNITS,
+                                    DP_AXIS_SUBDIVISIONS,
+                                    DP_ANGLE_DEGREES,
+                                    DP_ANGLE_MODE,
+                                    DP_LINE_EQUATION_STYLE,
+                                    DP_PINNED,
+                                    DP_INT_VAR_COMPLEXITY,
+                                    DP_DECIMAL_DIGITS,
+                                    DP_TRANSPARENCY,
+                                    DP_HIDE_DURING_DRAG,
+                                    DP_PLOT_PROPERTIES,
+                                    DP_PRECISION_TYPE,
+                                    DP_TABLE_PROPERTIES,
+                                    DP_SMARTBOARD_MODE};
   const znDisplayProperties self = *this;  // this record may be the defaults entry itself
   for (int p : kStored) defaults->TakeProperty(p, self, category);
   znDisplayDefaults::NoteChanged();
@@ -428,7 +447,8 @@ bool znDisplayProperties::TransparencyDiffers(const znDisplayProperties& other) 
 wxString znDisplayProperties::PropertyKey(int category, const znDisplayPropertyMask& mask) {
   wxString key = wxString::Format("%02d.", category);
   const std::uint64_t bits = mask.Bits();
-  for (int digit = 0; digit < 12; ++digit) key << wxString::Format("%x", unsigned((bits >> (4 * digit)) & 15));
+  for (int digit = 0; digit < 12; ++digit)
+    key << wxString::Format("%x", unsigned((bits >> (4 * digit)) & 15));
   return key;
 }
 
@@ -437,20 +457,30 @@ wxString znDisplayProperties::PropertyKey(int category, const znDisplayPropertyM
   return PropertyKey(category, mask) + "." + suffix;
 }
 
-void znDisplayProperties::CreateDefaultsTable() { znDisplayDefaults::Create(); }
-void znDisplayProperties::InitDefaultsTable() { znDisplayDefaults::Init(); }
-void znDisplayProperties::LoadDefaults() { znDisplayDefaults::Load(); }
-void znDisplayProperties::SaveDefaults() { znDisplayDefaults::Save(); }
-void znDisplayProperties::FreeDefaultsTable() { znDisplayDefaults::Free(); }
+void znDisplayProperties::CreateDefaultsTable() {
+  znDisplayDefaults::Create();
+}
+void znDisplayProperties::InitDefaultsTable() {
+  znDisplayDefaults::Init();
+}
+void znDisplayProperties::LoadDefaults() {
+  znDisplayDefaults::Load();
+}
+void znDisplayProperties::SaveDefaults() {
+  znDisplayDefaults::Save();
+}
+void znDisplayProperties::FreeDefaultsTable() {
+  znDisplayDefaults::Free();
+}
 
 // The default setters: each applies the own setter to the category's defaults, while the table
 // exists.
-#define QUIRELLE_DEFAULT_SETTER(name, type)                                 \
-  void znDisplayProperties::SetDefault##name(type v, int category) {        \
-    if (znDisplayProperties* d = DefaultsFor(category)) {                   \
-      d->Set##name(v);                                                      \
-      znDisplayDefaults::NoteChanged();                                     \
-    }                                                                       \
+#define QUIRELLE_DEFAULT_SETTER(name, type)                          \
+  void znDisplayProperties::SetDefault##name(type v, int category) { \
+    if (znDisplayProperties* d = DefaultsFor(category)) {            \
+      d->Set##name(v);                                               \
+      znDisplayDefaults::NoteChanged();                              \
+    }                                                                \
   }
 QUIRELLE_DEFAULT_SETTER(FillColour, const wxColour&)
 QUIRELLE_DEFAULT_SETTER(FillStyle, int)

@@ -120,9 +120,7 @@ class znDisplayProperties {
   int GetAngleMode(int category) const { return Integer(DP_ANGLE_MODE, category); }
   void SetAngleMode(int v) { SetInteger(DP_ANGLE_MODE, v); }
   static void SetDefaultAngleMode(int v, int category);
-  int GetLineEquationStyle(int category) const {
-    return Integer(DP_LINE_EQUATION_STYLE, category);
-  }
+  int GetLineEquationStyle(int category) const { return Integer(DP_LINE_EQUATION_STYLE, category); }
   void SetLineEquationStyle(int v) { SetInteger(DP_LINE_EQUATION_STYLE, v); }
   static void SetDefaultLineEquationStyle(int v, int category);
   int GetIntVarComplexity(int category) const { return Integer(DP_INT_VAR_COMPLEXITY, category); }

@@ -5,12 +5,12 @@
 
 namespace znDisplayPropertyKeys {
 
-wxString CategoryPath(int category) { return wxString::Format(kCategoryPath, category); }
+wxString CategoryPath(int category) {
+  return wxString::Format(kCategoryPath, category);
+}
 
 wxString KeyOf(int position) {
-  const auto join = [](const char* word, const char* suffix) {
-    return wxString(word) + suffix;
-  };
+  const auto join = [](const char* word, const char* suffix) { return wxString(word) + suffix; };
   switch (position) {
     case DP_FILL_COLOUR: return join(kFill, kColor);
     case DP_FILL_STYLE: return join(kFill, kStyle);

@@ -6,8 +6,8 @@ namespace {
 // Black, blue, green, red, then the toolkit's named colours light grey, cyan, turquoise,
 // lime green, orange and yellow, by value so that no colour database is needed.
 const unsigned char kLayerColours[znPlotDisplayProperties::kLayers][3] = {
-    {0, 0, 0},       {0, 0, 255},     {0, 255, 0},   {255, 0, 0},  {192, 192, 192},
-    {0, 255, 255},   {173, 234, 234}, {50, 204, 50}, {204, 50, 50}, {255, 255, 0},
+    {0, 0, 0},     {0, 0, 255},     {0, 255, 0},   {255, 0, 0},   {192, 192, 192},
+    {0, 255, 255}, {173, 234, 234}, {50, 204, 50}, {204, 50, 50}, {255, 255, 0},
 };
 
 }  // namespace

@@ -14,8 +14,14 @@ bool ToolkitScreenServices::AskYesNo(const wxString& text, const wxString& capti
   return wxMessageBox(text, caption, wxYES_NO | wxICON_QUESTION) == wxYES;
 }
 
-void ToolkitScreenServices::BeginBusy() { wxBeginBusyCursor(); }
+void ToolkitScreenServices::BeginBusy() {
+  wxBeginBusyCursor();
+}
 
-void ToolkitScreenServices::EndBusy() { wxEndBusyCursor(); }
+void ToolkitScreenServices::EndBusy() {
+  wxEndBusyCursor();
+}
 
-int ToolkitScreenServices::ScreenDepth() { return wxDisplayDepth(); }
+int ToolkitScreenServices::ScreenDepth() {
+  return wxDisplayDepth();
+}

@@ -43,7 +43,9 @@ bool ReadWholeLong(wxConfigBase* store, const wxString& key, long* value) {
 }
 
 // The toolkit's codes that its font setters accept.
-bool IsFontFamily(int v) { return v >= wxFONTFAMILY_DEFAULT && v <= wxFONTFAMILY_TELETYPE; }
+bool IsFontFamily(int v) {
+  return v >= wxFONTFAMILY_DEFAULT && v <= wxFONTFAMILY_TELETYPE;
+}
 bool IsFontStyle(int v) {
   return v == wxFONTSTYLE_NORMAL || v == wxFONTSTYLE_ITALIC || v == wxFONTSTYLE_SLANT;
 }
@@ -56,7 +58,9 @@ int NumericFontWeight(int v) {
     default: return v >= 1 && v <= 1000 ? v : 0;
   }
 }
-bool IsFontEncoding(int v) { return v >= wxFONTENCODING_SYSTEM && v < wxFONTENCODING_MAX; }
+bool IsFontEncoding(int v) {
+  return v >= wxFONTENCODING_SYSTEM && v < wxFONTENCODING_MAX;
+}
 // Far above any size a figure uses, below the sizes that make the font machinery fail.
 constexpr int kMaxPointSize = 4096;
 
@@ -67,7 +71,8 @@ wxConfigEx::wxConfigEx(const wxString& appName, const wxString& vendorName,
     : wxFileConfig(appName, vendorName, localFilename, globalFilename, style) {
   quiet.reset();
   if (localFilename.empty()) {
-    if (style & wxCONFIG_USE_LOCAL_FILE) userFile_ = GetLocalFile(GetAppName(), style).GetFullPath();
+    if (style & wxCONFIG_USE_LOCAL_FILE)
+      userFile_ = GetLocalFile(GetAppName(), style).GetFullPath();
   } else {
     wxFileName name(localFilename);
     if (!(style & wxCONFIG_USE_RELATIVE_PATH)) {
@@ -82,7 +87,9 @@ wxConfigEx::wxConfigEx(const wxString& appName, const wxString& vendorName,
 }
 
 // The toolkit's destructor would flush without making the folder first.
-wxConfigEx::~wxConfigEx() { Flush(); }
+wxConfigEx::~wxConfigEx() {
+  Flush();
+}
 
 void wxConfigEx::ReleaseFile() {
   if (!keepFile_) return;
@@ -111,7 +118,9 @@ wxConfigEx* wxConfigEx::CreateForProgram(const wxString& appName, const wxString
   return new wxConfigEx(appName, vendorName, file.GetFullPath(), wxString(), kProgramStyle);
 }
 
-wxConfigEx* AsConfigEx(wxConfigBase* store) { return dynamic_cast<wxConfigEx*>(store); }
+wxConfigEx* AsConfigEx(wxConfigBase* store) {
+  return dynamic_cast<wxConfigEx*>(store);
+}
 
 wxConfigBase* wxConfigEx::Get(bool create) {
   if (!create || g_store) return g_store;

@@ -61,16 +61,16 @@ TEST_F(DefaultsFile, ArrowPlacementAndSizeAreStoredUnderCrossedKeys) {
   EXPECT_NE(group.find("Arrowhead.Size=3\n"), std::string::npos) << group;
   EXPECT_NE(group.find("Arrowhead.Mode=7\n"), std::string::npos) << group;
   EXPECT_NE(group.find("Arrowhead.Visible=0\n"), std::string::npos) << group;
-  for (const char* key : {"Fill.Color=8454143", "Line.Size=1", "Text.Font.PointSize=10",
-                          "Text.Font.Weight=400", "LineEquation.Style=0", "AxisLabels=1",
-                          "PlotDisplayProperties.Line.Color=0", "PlotDisplayProperties.08.Color=13382194",
-                          "PlotDisplayProperties.09.Size=2", "PlotDisplayProperties.Text.Font.Family=74",
-                          "TableDisplayProperties.Horz=512", "TableDisplayProperties.ShowLabel=1"})
+  for (const char* key :
+       {"Fill.Color=8454143", "Line.Size=1", "Text.Font.PointSize=10", "Text.Font.Weight=400",
+        "LineEquation.Style=0", "AxisLabels=1", "PlotDisplayProperties.Line.Color=0",
+        "PlotDisplayProperties.08.Color=13382194", "PlotDisplayProperties.09.Size=2",
+        "PlotDisplayProperties.Text.Font.Family=74", "TableDisplayProperties.Horz=512",
+        "TableDisplayProperties.ShowLabel=1"})
     EXPECT_NE(group.find(std::string(key) + "\n"), std::string::npos) << key;
   for (const char* unstored : {"Permanent", "Units", "Condition"})
     EXPECT_EQ(group.find(unstored), std::string::npos) << unstored;
-  for (int c = 0; c < znDisplayProperties::kCategories; ++c)
-    EXPECT_FALSE(Group(c).empty()) << c;
+  for (int c = 0; c < znDisplayProperties::kCategories; ++c) EXPECT_FALSE(Group(c).empty()) << c;
 
   StartUp();
   EXPECT_EQ(fresh.GetArrowPlacement(5), 3);
@@ -159,7 +159,8 @@ TEST_F(DefaultsFile, EveryStoredDefaultReadsBackAsWritten) {
         default: break;
       }
     }
-    const znPlotDisplayProperties plot = fresh.GetPlotProperties(c), wrotePlot = w.GetPlotProperties(c);
+    const znPlotDisplayProperties plot = fresh.GetPlotProperties(c),
+                                  wrotePlot = w.GetPlotProperties(c);
     EXPECT_EQ(plot.axesColour, wrotePlot.axesColour) << c;
     EXPECT_EQ(plot.axesPenWidth, wrotePlot.axesPenWidth) << c;
     for (int k = 0; k < znPlotDisplayProperties::kLayers; ++k) {

@@ -60,12 +60,9 @@ TEST_F(WithDefaults, ShallowScreensGetTheirOwnColours) {
     int category;
     wxColour deep, shallow;
   };
-  const Case cases[] = {{3, {130, 130, 255}, {0, 0, 255}},
-                        {4, {140, 140, 140}, {0, 0, 0}},
-                        {13, {255, 120, 96}, {255, 0, 0}},
-                        {20, {176, 255, 176}, {0, 255, 0}},
-                        {24, {192, 165, 207}, {0, 255, 0}},
-                        {14, {69, 235, 99}, {69, 235, 99}}};
+  const Case cases[] = {{3, {130, 130, 255}, {0, 0, 255}},  {4, {140, 140, 140}, {0, 0, 0}},
+                        {13, {255, 120, 96}, {255, 0, 0}},  {20, {176, 255, 176}, {0, 255, 0}},
+                        {24, {192, 165, 207}, {0, 255, 0}}, {14, {69, 235, 99}, {69, 235, 99}}};
   const znDisplayProperties fresh;
   for (int depth : {24, 16, 15, 8}) {
     BuildAtDepth(depth);
@@ -196,7 +193,8 @@ TEST(znDisplayPropertiesRecord, PropertyKeysSpellCategoryAndMaskFromBitZeroUp) {
                {0, znDisplayPropertyMask::All(), "00.fffffffffff3"},
                {12, znDisplayPropertyMask{0, 1, 2, 3, 7}, "12.f80000000000"},
                {7, znDisplayPropertyMask(), "07.000000000000"}};
-  for (const auto& c : cases) EXPECT_EQ(znDisplayProperties::PropertyKey(c.category, c.mask), c.key);
+  for (const auto& c : cases)
+    EXPECT_EQ(znDisplayProperties::PropertyKey(c.category, c.mask), c.key);
   EXPECT_EQ(znDisplayProperties::PropertyKey(5, MaskOf(DP_VISIBILITY_CONDITION), "Row"),
             "05.000400000000.Row");
 }

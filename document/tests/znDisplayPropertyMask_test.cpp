@@ -78,13 +78,20 @@ TEST(znDisplayPropertyKeys, KeysAreTheStoredWordsWithArrowPlacementAndSizeCrosse
     int position;
     const char* key;
   } cases[] = {
-      {DP_FILL_COLOUR, "Fill.Color"},      {DP_LINE_WIDTH, "Line.Size"},
-      {DP_ARROW_PLACEMENT, "Arrowhead.Size"}, {DP_ARROW_SIZE, "Arrowhead.Mode"},
-      {DP_SHOW_ARROWHEADS, "Arrowhead.Visible"}, {DP_TEXT_FONT, "Text.Font"},
-      {DP_ANGLE_MODE, "Angle.Mode"},       {DP_LINE_EQUATION_STYLE, "LineEquation.Style"},
-      {DP_SMARTBOARD_MODE, "SmartBoardMode"}, {DP_VISIBILITY_CONDITION, ""},
-      {DP_PERMANENT, ""},                  {DP_AXIS_UNITS, ""},
-      {DP_TABLE_PROPERTIES, ""},           {DP_APPROXIMATION, ""},
+      {DP_FILL_COLOUR, "Fill.Color"},
+      {DP_LINE_WIDTH, "Line.Size"},
+      {DP_ARROW_PLACEMENT, "Arrowhead.Size"},
+      {DP_ARROW_SIZE, "Arrowhead.Mode"},
+      {DP_SHOW_ARROWHEADS, "Arrowhead.Visible"},
+      {DP_TEXT_FONT, "Text.Font"},
+      {DP_ANGLE_MODE, "Angle.Mode"},
+      {DP_LINE_EQUATION_STYLE, "LineEquation.Style"},
+      {DP_SMARTBOARD_MODE, "SmartBoardMode"},
+      {DP_VISIBILITY_CONDITION, ""},
+      {DP_PERMANENT, ""},
+      {DP_AXIS_UNITS, ""},
+      {DP_TABLE_PROPERTIES, ""},
+      {DP_APPROXIMATION, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(znDisplayPropertyKeys::KeyOf(c.position), c.key);
   EXPECT_EQ(znDisplayPropertyKeys::CategoryPath(7), "/DP_07");

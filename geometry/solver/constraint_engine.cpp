@@ -966,9 +966,9 @@ std::int32_t constraint_engine::solve_pass() {
     ctx.clear_pending();
     ctx.restart();
     ctx.clear_second_list();
-    set.confirm_symbolic();
+    set.confirm_symbolic(ctx);
     set.bind_context(ctx);
-    set.finish_symbolic();
+    set.finish_symbolic(ctx);
     run_constructions(false);
     ctx.clear_further_flags();
     return status_;

@@ -19,17 +19,23 @@ class fixed_vertex_set {
   fixed_vertex_set& operator=(const fixed_vertex_set&) = delete;
 
   // Virtual operations, in their fixed order.
+  // Switches the members' anchoring relations off, and on again.
   virtual void apply();
   virtual void abandon();
-  virtual void confirm_symbolic() {}
-  virtual void finish_symbolic() {}
+  // Once the set is accepted: the exact frame, from the figure's own solution.
+  virtual void confirm_symbolic(symbolic_context&) {}
+  virtual void finish_symbolic(symbolic_context&) {}
+  // Before the numeric run: which freedoms the run is to take as fixed.
   virtual void prepare_symbolic(symbolic_context&) {}
   virtual std::int32_t object_count() const { return object_count_; }
-  // A new constraint object the set adds to the engine; null when it adds none.
+  // A new constraint object the set adds to the engine (what its anchors imply between each
+  // other); null when it adds none.
   virtual gobject_ptr make_object(symbolic_context&, std::int32_t /*index*/) {
     return gobject_ptr();
   }
+  // The added objects' numbers brought up to date.
   virtual void bind_objects(const std::vector<gobject_ptr>&) {}
+  // The numeric frame.
   virtual void bind_context(symbolic_context&) {}
   virtual bool holds(const gobject* v) const;
   virtual bool fails_first_check() const { return fails_first_; }

@@ -29,3 +29,10 @@ void SymNullPointConstruction::compute() {
   if (names->Notifier().Accepts(r)) names->Notifier().RadiusAdded(t, r);
   record->SetCircle(SymCircle(p, r));
 }
+
+void SymNullPointConstruction::report_flags(std::uint8_t& first, std::uint8_t& second) {
+  if (!first)
+    first = 1;
+  else if (context())
+    second = 1;
+}

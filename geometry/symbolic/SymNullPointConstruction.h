@@ -12,4 +12,6 @@ class SymNullPointConstruction : public SymConstructionStep<null_construction> {
   using SymConstructionStep::SymConstructionStep;
 
   void compute() override;
+  // A free position: the first pins where the frame lies, a further one leaves a direction free.
+  void report_flags(std::uint8_t& first, std::uint8_t& second) override;
 };

@@ -28,6 +28,7 @@
 #include "geometry/symbolic/SymDirectionBetweenPoints.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymEllipse.h"
+#include "geometry/symbolic/SymFixedVertexFinder.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
 #include "geometry/symbolic/SymGPoint.h"
@@ -262,6 +263,8 @@ void SymVariableContext::Reset() {
   angleSymbols_.DeleteAll();
   notifier_->Clear();
   firstAngleSymbol_ = SymScalar(0);
+  // A numeric frame read after the reset must not take the last run's angle.
+  chosenAngle_ = SymScalar(0);
   frameTranslation_ = s_vector(0, 0);
   fixedPointOrigin_ = s_point(0, 0);
 }
@@ -310,14 +313,18 @@ void SymVariableContext::clear_alternative_flags() {
   fixedLineThroughPoint_ = false;
 }
 
+// Called after every run: what the run found is kept for the frame of the next one.
 void SymVariableContext::clear_further_flags() {
   translationFixed_ = false;
   rotationFixed_ = false;
+  framePointGiven_ = false;
+  frameAngleGiven_ = false;
+  lastRunFirstAngle_ = firstAngleSymbol_;
+  lastRunFrameTranslation_ = frameTranslation_;
 }
 
-// The combined finder comes with the fixed vertices; until then the planner tries no sets.
 std::unique_ptr<fixed_vertex_finder> SymVariableContext::make_fixed_vertex_finder() {
-  return nullptr;
+  return std::make_unique<combined_fixed_vertex_finder>();
 }
 
 // ---- Relations.
@@ -783,7 +790,12 @@ bool SymVariableContext::FixedAngle(SymScalar& out) const {
   return true;
 }
 
+// A measurement leaves the frame as it found it: the angle chosen for this result is the
+// binding's only, and the flags the next run reads stay as they were.
 void SymVariableContext::SetFixedFrame(const SymScalar& result) {
+  ClearFrameBindings();
+  const bool wasFixed = angleFixed_;
+  const SymScalar wasChosen = chosenAngle_;
   int found = 0;
   SymScalar first;
   for (std::int32_t i = 0; i < angleSymbols_.Count(); ++i) {
@@ -800,27 +812,32 @@ void SymVariableContext::SetFixedFrame(const SymScalar& result) {
     angleFixed_ = false;
   }
   BindFrameToZero();
+  angleFixed_ = wasFixed;
+  chosenAngle_ = wasChosen;
 }
 
 void SymVariableContext::BindFrameToZero() {
   SymVector v;
   if (FixedPoint(v)) {
-    v.GetX().BindZero();
-    v.GetY().BindZero();
+    SymScalar x = v.GetX(), y = v.GetY();
+    x.BindZero();
+    y.BindZero();
+    frameBindings_.push_back(x);
+    frameBindings_.push_back(y);
   }
   SymScalar a;
-  if (FixedAngle(a) && (FrameFixingCount() < 2 || angleFromSet_) && a.Node())
+  if (FixedAngle(a) && (FrameFixingCount() < 2 || angleFromSet_) && a.Node()) {
     a.Node()->BindValue(QuarterTurn(NearestQuarterTurn(a.Value().value)));
+    frameBindings_.push_back(a);
+  }
 }
 
+// What was bound is unbound, whatever the flags say now: a later result may have moved the
+// chosen angle or cleared it.
 void SymVariableContext::ClearFrameBindings() {
-  SymVector v;
-  if (FixedPoint(v)) {
-    v.GetX().UnbindAgain();
-    v.GetY().UnbindAgain();
-  }
-  SymScalar a;
-  if (FixedAngle(a)) a.UnbindAgain();
+  for (SymScalar& bound : frameBindings_)
+    if (bound.Node()) bound.UnbindAgain();
+  frameBindings_.clear();
 }
 
 bool SymVariableContext::HasFixedObjects() const {
@@ -850,6 +867,11 @@ void SymVariableContext::SetFramePoint(const SymVector& v) {
   IntroduceVectorVariables(framePoint_, 0);
   framePointNumeric_ = framePoint_.ToNumeric();
   framePointGiven_ = true;
+}
+
+void SymVariableContext::SetFramePointNumeric(const s_vector& v) {
+  framePoint_.Representation().SetNumericValues(v.x, v.y);
+  framePointNumeric_ = v;
 }
 
 void SymVariableContext::SetFrameAngle(const SymScalar& a) {

@@ -187,7 +187,22 @@ class SymVariableContext : public symbolic_context {
   void SetRotationFixed(bool on) { rotationFixed_ = on; }
   void SetFramePoint(const SymVector& v);
   void SetFrameAngle(const SymScalar& a);
+  // The numbers alone: the frame point's representation takes them too.
+  void SetFramePointNumeric(const s_vector& v);
+  void SetFrameAngleNumeric(const ZQReal& a) { frameAngleNumeric_ = a; }
+  void SetFramePointGiven(bool on) { framePointGiven_ = on; }
+  void SetFrameAngleGiven(bool on) { frameAngleGiven_ = on; }
+  const SymVector& FramePoint() const { return framePoint_; }
+  const SymScalar& FrameAngle() const { return frameAngle_; }
+  s_vector FramePointNumeric() const { return framePointNumeric_; }
+  ZQReal FrameAngleNumeric() const { return frameAngleNumeric_; }
+  bool FramePointGiven() const { return framePointGiven_; }
+  bool FrameAngleGiven() const { return frameAngleGiven_; }
   void ClearGivenFrame() { framePointGiven_ = frameAngleGiven_ = false; }
+  // The first angle symbol and the translation of the run that ended last: a fixed-vertex set
+  // builds the frame of the next run from them after the names have started again.
+  SymScalar LastRunFirstAngle() const { return lastRunFirstAngle_; }
+  s_vector LastRunFrameTranslation() const { return lastRunFrameTranslation_; }
   bool HasFixedPointObject() const { return hasFixedPoint_; }
   gobject* FixedPointObject() const { return fixedPoint_.Get(); }
   gobject* FixedLineObject() const { return fixedLine_.Get(); }
@@ -254,4 +269,8 @@ class SymVariableContext : public symbolic_context {
   s_point fixedPointOrigin_;
   SymScalar chosenAngle_;
   SymScalarList angleSymbols_;
+  SymScalar lastRunFirstAngle_;
+  // The frame's symbols bound for the last result, to unbind.
+  std::vector<SymScalar> frameBindings_;
+  s_vector lastRunFrameTranslation_;
 };

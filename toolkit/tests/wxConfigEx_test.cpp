@@ -33,15 +33,11 @@ struct ColourCase {
 // What a stored colour entry reads as; the colour starts as (9, 9, 9) and stays so when the
 // entry is refused.
 const ColourCase kColours[] = {
-    {"66051", true, 1, 2, 3},
-    {"16777215", true, 255, 255, 255},
+    {"66051", true, 1, 2, 3},      {"16777215", true, 255, 255, 255},
     {"2130772483", true, 1, 2, 3},  // 0x7F010203: bits above 23 ignored
-    {"-1", true, 255, 255, 255},
-    {" 255 ", true, 0, 0, 255},
-    {"blue", false, 9, 9, 9},
-    {"12ab", false, 9, 9, 9},
-    {"", false, 9, 9, 9},
-    {"999999999999999999999999", false, 9, 9, 9},
+    {"-1", true, 255, 255, 255},   {" 255 ", true, 0, 0, 255},
+    {"blue", false, 9, 9, 9},      {"12ab", false, 9, 9, 9},
+    {"", false, 9, 9, 9},          {"999999999999999999999999", false, 9, 9, 9},
 };
 
 TEST_F(StoreFiles, ColourEntriesReadAsTheirLow24Bits) {
@@ -102,8 +98,8 @@ TEST_F(StoreFiles, FontRoundTripsThroughItsSevenEntries) {
     auto store = Open();
     store->SetPath("/Fonts");
     ASSERT_TRUE(wxConfigEx::WriteFont(store.get(), "Text.Font", written));
-    for (const char* suffix : {".PointSize", ".Family", ".Style", ".Weight", ".Underlined",
-                               ".FaceName", ".Encoding"})
+    for (const char* suffix :
+         {".PointSize", ".Family", ".Style", ".Weight", ".Underlined", ".FaceName", ".Encoding"})
       EXPECT_TRUE(store->HasEntry(wxString("Text.Font") + suffix)) << suffix;
   }
   auto store = Open();
@@ -174,10 +170,14 @@ struct IntegerCase {
   int value;
 };
 const IntegerCase kIntegers[] = {
-    {"42", true, 42},          {" -7 ", true, -7},
-    {"2147483647", true, INT_MAX}, {"2147483648", false, 5},
-    {"-2147483649", false, 5}, {"abc", false, 5},
-    {"4.5", false, 5},         {"", false, 5},
+    {"42", true, 42},
+    {" -7 ", true, -7},
+    {"2147483647", true, INT_MAX},
+    {"2147483648", false, 5},
+    {"-2147483649", false, 5},
+    {"abc", false, 5},
+    {"4.5", false, 5},
+    {"", false, 5},
 };
 
 TEST_F(StoreFiles, IntegerReadsRefuseTextAndNumbersBeyondTheType) {
@@ -198,7 +198,7 @@ TEST_F(StoreFiles, IntegerReadsRefuseTextAndNumbersBeyondTheType) {
   const struct {
     const char* key;
     bool found, value;
-  } booleans[] = {{"b0", true, true},   {"b1", true, false}, {"b2", true, true},
+  } booleans[] = {{"b0", true, true},   {"b1", true, false},  {"b2", true, true},
                   {"b3", false, false}, {"b4", false, false}, {"absent", false, false}};
   for (const auto& b : booleans) {
     bool v = false;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <tuple>
@@ -250,6 +251,77 @@ TEST(SolvedMeasurements, DistancesToALineGivenByItsEquation) {
     EXPECT_NEAR(Fresh(got), f.measure.numeric_distance(point.Get(), line.Get()).value, 1e-9)
         << got.AsString(6);
     EXPECT_GT(SymbolNames(Simplified(got)).size(), 1u) << got.AsString(6);
+  }
+}
+
+// Every measurement leaves the frame as it found it: on random triangles a random sequence of
+// coordinates, directions, slopes, angles and distances, each exact value evaluated afresh
+// against the numeric figure, whatever came before it.
+TEST(SolvedMeasurements, EachMeasurementLeavesTheFrameAsItFoundIt) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> jitter(-0.05, 0.05);
+  for (int round = 0; round < 6; ++round) {
+    Figure f;
+    const double la = 6, lb = 5, lc = 4;
+    const SymScalar a = f.UserVariable(L"a", la), b = f.UserVariable(L"b", lb);
+    // The triangle of the sides, drawn slightly off: B near the origin, C along x.
+    const double cosB = (la * la + lc * lc - lb * lb) / (2 * la * lc);
+    const gobject_ptr B = f.Point(0.02 + jitter(random), -0.03 + jitter(random));
+    const gobject_ptr C = f.Point(la + jitter(random), 0.04 + jitter(random));
+    const gobject_ptr A = f.Point(lc * cosB + jitter(random), lc * std::sqrt(1 - cosB * cosB));
+    const gobject_ptr AB = f.Segment(A, B), AC = f.Segment(A, C), BC = f.Segment(B, C);
+    ASSERT_TRUE(f.Distance(B, C, a) && f.Distance(A, C, b) && f.Distance(A, B, Int(4)));
+    ASSERT_TRUE(f.Solve());
+    SymVariableContext& context = f.engine.Context();
+    const std::int32_t angleSymbols = context.AngleSymbols().Count();
+    const gobject_ptr points[3] = {A, B, C};
+    const gobject_ptr sides[3] = {AB, AC, BC};
+    std::uniform_int_distribution<int> pick(0, 2), kind(0, 4);
+    for (int step = 0; step < 12; ++step) {
+      const int k = kind(random);
+      const gobject_ptr& p = points[pick(random)];
+      const gobject_ptr& s1 = sides[pick(random)];
+      const gobject_ptr& s2 = sides[pick(random)];
+      switch (k) {
+        case 0: {
+          SymScalar x, y;
+          f.measure.symbolic_coordinates(p.Get(), x, y);
+          EXPECT_NEAR(Fresh(x), p->position().x.value, 1e-9) << step;
+          EXPECT_NEAR(Fresh(y), p->position().y.value, 1e-9) << step;
+          break;
+        }
+        case 1: {
+          const double got = Fresh(f.measure.symbolic_direction(s1.Get(), false));
+          const double want = f.measure.numeric_direction(s1.Get(), false).value;
+          EXPECT_NEAR(std::cos(got), std::cos(want), 1e-9) << step;
+          EXPECT_NEAR(std::sin(got), std::sin(want), 1e-9) << step;
+          EXPECT_GE(got, -1e-12);
+          EXPECT_LT(got, 2 * M_PI + 1e-12);
+          break;
+        }
+        case 2: {
+          const double got = Fresh(f.measure.symbolic_slope(s1.Get()));
+          const double want = std::tan(f.measure.numeric_direction(s1.Get(), false).value);
+          EXPECT_NEAR(got, want, 1e-8 * (1 + std::fabs(want))) << step;
+          break;
+        }
+        case 3: {
+          if (s1.Get() == s2.Get()) break;
+          const double got = Fresh(f.measure.symbolic_angle(s1.Get(), s2.Get(), 0, 0, false));
+          EXPECT_NEAR(got, f.measure.numeric_angle(s1.Get(), s2.Get(), 0, 0, false).value, 1e-9)
+              << step;
+          break;
+        }
+        default: {
+          const gobject_ptr& q = points[pick(random)];
+          if (p.Get() == q.Get()) break;
+          EXPECT_NEAR(Fresh(f.measure.symbolic_distance(p.Get(), q.Get())),
+                      f.measure.numeric_distance(p.Get(), q.Get()).value, 1e-9)
+              << step;
+        }
+      }
+      EXPECT_EQ(context.AngleSymbols().Count(), angleSymbols);
+    }
   }
 }
 
