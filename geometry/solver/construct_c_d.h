@@ -46,6 +46,6 @@ class construct_c_d_radius : public construct_c_d {
   bool inputs_ready() const override;
   void compute() override;
 
- private:
+ protected:
   edge_ptr radius_;
 };

@@ -17,7 +17,7 @@ class construct_c_d_d_d : public construction {
 
   int branch() const { return branch_; }
 
- private:
+ protected:
   void refresh();
   // 0 when solved; 2 for a constant that is not finite; 1 when a relation has no far end or
   // the kernel finds no circle.

@@ -17,6 +17,8 @@ class SymAnimation : public QuantitativeBinding<ganimation, SymAnimation>,
   // The parameter is not a value of its own for the formulas.
   SymScalar Value() const override { return SymScalar(0); }
   SymScalar& ValueRef() override { return value_; }
+  // The exact parameter the point is driven by.
+  const SymScalar& Parameter() const { return value_; }
   void SetValue(const SymScalar& value) override { value_ = value; }
   void SetNumericValue(const ZQReal& x) override;
   ZQReal NumericValue() const override;

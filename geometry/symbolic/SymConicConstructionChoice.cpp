@@ -10,6 +10,7 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/image_construction_choice.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
+#include "geometry/symbolic/SymNullConicConstruction.h"
 
 // Until the exact conic steps are built, every branch makes the numeric step its symbolic step
 // will wrap, with the same relations and the conic's numeric type.
@@ -39,7 +40,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
   if (!owner) return v.gellipse::choose_construction(step, create);
   const std::int32_t n = v.constraint_count();
   gobject* self = &v;
-  if (n == 0) return offer_step<null_construction>(step, create, self);
+  if (n == 0) return offer_step<SymNullConicConstruction>(step, create, owner, self);
   if (n > 5) return false;
   // A leading image relation is stepped over when other relations follow it; alone, it is the
   // relation the conic is placed by.
@@ -60,7 +61,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
       if (held || class_of(p) != ce_on_curve) return false;
       return offer_step<construct_central_conic_oncurve>(step, create, &v, p, kind);
     case 2:
-      if (held) return offer_step<null_construction>(step, create, self);
+      if (held) return offer_step<SymNullConicConstruction>(step, create, owner, self);
       switch (class_of(p)) {
         case ce_dependency:
           // The numeric choice reads the member end; the twins also take the first end.

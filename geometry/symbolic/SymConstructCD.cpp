@@ -13,25 +13,6 @@
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
-namespace {
-
-// Moves the numeric target onto its exact value unless it already agrees, relative to the
-// size of its coordinates.
-void FollowExactPoint(gobject& target, const s_point& p) {
-  gbasic_geomobj* numeric = as_geomobj(&target);
-  if (!numeric || !std::isfinite(p.x.value) || !std::isfinite(p.y.value) ||
-      p.x.kind != ZQReal::Finite || p.y.kind != ZQReal::Finite)
-    return;
-  const s_point now = target.position();
-  const double size = std::max({1.0, std::fabs(p.x.value), std::fabs(p.y.value)});
-  if (std::fabs(now.x.value - p.x.value) <= 1e-8 * size &&
-      std::fabs(now.y.value - p.y.value) <= 1e-8 * size)
-    return;
-  numeric->set_position(p);
-}
-
-}  // namespace
-
 void SymConstructCD::compute() {
   SymVariableContext* names = context();
   // Once the frame's rotation is fixed the step reads its direction from the figure again.

@@ -1,10 +1,12 @@
 // The shared part of the symbolic construction steps.
 #include "geometry/symbolic/SymConstruction.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
@@ -146,6 +148,30 @@ bool SymConstruction::MeasuresFromCircumference(const edge& relation, const gobj
 
 bool SymConstruction::IsPointIncidence(const edge& relation, const gobject& target) {
   return Is<gincidence>(relation) && MeasuresFromCircumference(relation, target);
+}
+
+SymScalar SymConstruction::ExactRadius(const edge* radius) {
+  if (!radius) return SymScalar(ZQReal(ZQReal::Indeterminate));
+  const auto* exact = dynamic_cast<const SymEdge*>(radius);
+  return exact ? exact->Value() : SymScalar(radius->value());
+}
+
+bool SymConstruction::HasFiniteValue(const SymScalar& e) {
+  const ZQReal v = e.Value();
+  return v.kind == ZQReal::Finite && std::isfinite(v.value);
+}
+
+void SymConstruction::FollowExactPoint(gobject& target, const s_point& p) {
+  gbasic_geomobj* numeric = as_geomobj(&target);
+  if (!numeric || !std::isfinite(p.x.value) || !std::isfinite(p.y.value) ||
+      p.x.kind != ZQReal::Finite || p.y.kind != ZQReal::Finite)
+    return;
+  const s_point now = target.position();
+  const double size = std::max({1.0, std::fabs(p.x.value), std::fabs(p.y.value)});
+  if (std::fabs(now.x.value - p.x.value) <= 1e-8 * size &&
+      std::fabs(now.y.value - p.y.value) <= 1e-8 * size)
+    return;
+  numeric->set_position(p);
 }
 
 bool SymConstruction::IsDetermined(const gobject* object) {

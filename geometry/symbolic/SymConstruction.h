@@ -6,6 +6,7 @@
 #include "geometry/solver/gobject.h"
 
 class edge;
+class s_point;
 class SymFormula;
 class SymVariableContext;
 class SymVector;
@@ -60,6 +61,14 @@ class SymConstruction {
   static bool MeasuresFromCircumference(const edge& relation, const gobject& k);
   // A known point lies on the target circle.
   static bool IsPointIncidence(const edge& relation, const gobject& target);
+
+  // The exact value of a radius relation; a numeric one gives its number.
+  static SymScalar ExactRadius(const edge* radius);
+  // The cached value is a finite number.
+  static bool HasFiniteValue(const SymScalar& e);
+  // Moves the numeric target onto its exact value unless it already agrees, relative to the
+  // size of its coordinates; a point that is not finite leaves it where it is.
+  static void FollowExactPoint(gobject& target, const s_point& p);
 
   // Bit 13 of word A: the target's exact record holds values derived in this run.
   static bool IsDetermined(const gobject* object);

@@ -10,6 +10,7 @@
 #include "geometry/symbolic/SymVector3D.h"
 
 class SymVariableContext;
+class s_circle;
 class s_point;
 class s_vector;
 
@@ -134,7 +135,27 @@ class SymFormula {
   void IntersectPlanes(const SymVector3D& p, const SymScalar& pc, const SymVector3D& q,
                        const SymScalar& qc, SymVector3D& x0, SymVector3D& d, int& status) const;
 
-  // Circles from three conditions.
+  // The line x0 + t·d meets the circle |(x, y) - centre| = rho: the points at the count of roots.
+  int SolvePlanesWithCentreDistance(const SymVector3D& p, const SymScalar& pc, const SymVector3D& q,
+                                    const SymScalar& qc, const SymVector& centre,
+                                    const SymScalar& rho, SymVector3D& s1, SymVector3D& s2,
+                                    int& status, bool doubleRoot) const;
+  // ... meets |(x, y) - (cx, cy)|² = (r - R)² + s² for the circle (cx, cy, R).
+  int SolvePlanesWithTangentCircle(const SymVector3D& p, const SymScalar& pc, const SymVector3D& q,
+                                   const SymScalar& qc, const SymVector3D& circle,
+                                   const SymScalar& s, SymVector3D& s1, SymVector3D& s2,
+                                   int& status, bool doubleRoot) const;
+  // With sigma nonzero the circle condition |C - P| = |sigma·R - r|, else |C - P| = sqrt(R² + s²).
+  int SolveTwoPlanesAndCircleCondition(const SymVector3D& p, const SymScalar& pc,
+                                       const SymVector3D& q, const SymScalar& qc,
+                                       SymVector3D circle, const SymScalar& s, int sigma,
+                                       SymVector3D& s1, SymVector3D& s2, int& status,
+                                       bool doubleRoot) const;
+
+  // Circles from three conditions. A circular condition i says |C - Pi| = |ei + bi·r| for the
+  // centre C and radius r; a line condition that the signed distance of C from the line is
+  // s·(b·r + e). Of two circles the one nearer the numeric circle near is taken, of those whose
+  // radius is not negative; none sets the status to 1.
 
   // The row and right-hand side of n·C + c = s·|n|·(f·r + e) over (x, y, r); f = 0 leaves
   // the radius out.
@@ -158,11 +179,31 @@ class SymFormula {
   // circle: the status word is then 1.
   SymCircle CircleThroughPointTangentAt(const SymPoint& t, const SymPoint& a, const SymLine& line,
                                         int& status) const;
+  SymCircle CircleFromThreeCircleConditions(const SymPoint& p1, const SymScalar& e1, int b1,
+                                            const SymPoint& p2, const SymScalar& e2, int b2,
+                                            const SymPoint& p3, const SymScalar& e3, int b3,
+                                            const s_circle& near, int& status,
+                                            bool doubleRoot) const;
+  SymCircle CircleFromTwoCirclesAndLine(const SymPoint& p1, const SymScalar& e1, int b1,
+                                        const SymPoint& p2, const SymScalar& e2, int b2,
+                                        const SymLine& line, const SymScalar& e, int b, int side,
+                                        const s_circle& near, int& status, bool doubleRoot) const;
+  SymCircle CircleFromCircleAndTwoLines(const SymPoint& p, const SymScalar& e, int b,
+                                        const SymLine& l1, const SymScalar& e1, int b1, int s1,
+                                        const SymLine& l2, const SymScalar& e2, int b2, int s2,
+                                        const s_circle& near, int& status, bool doubleRoot) const;
 
  private:
   // The two intermediate-variable names: e itself without a context.
   SymScalar NameFirst(const SymScalar& e) const;
   SymScalar NameSecond(const SymScalar& e) const;
+
+  // The points of the line x0 + t·d at the roots of a·t² + b·t + c.
+  int AlongLine(const SymVector3D& x0, const SymVector3D& d, const SymScalar& a, const SymScalar& b,
+                const SymScalar& c, SymVector3D& s1, SymVector3D& s2, bool doubleRoot) const;
+  // Of the count solutions, the admissible one nearest the numeric circle.
+  SymCircle NearestCircle(int count, const SymVector3D& s1, const SymVector3D& s2,
+                          const s_circle& near, int& status) const;
 
   // Kept first: everything reaching the context through an owner pointer reads it here.
   SymVariableContext* context_;

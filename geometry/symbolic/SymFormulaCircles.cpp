@@ -1,8 +1,10 @@
 // The formula library's circles from three conditions: on lines, through points, touching a line
 // at a point.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/numeric/s_circle.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/SymVector.h"
@@ -23,7 +25,7 @@ void SymFormula::LineConditionRow(const SymLine& line, const SymScalar& e, int f
                                   SymVector3D& row, SymScalar& rhs) const {
   const SymVector n = line.Normal();
   const SymScalar length = n.Length();
-  row = SymVector3D(n.GetX(), n.GetY(), f == 0 ? SymScalar(0) : SymScalar(-s) * length);
+  row = SymVector3D(n.GetX(), n.GetY(), f == 0 ? SymScalar(0) : SymScalar(-s * f) * length);
   rhs = (SymScalar(s) * e) * length - line.C();
 }
 
@@ -116,4 +118,110 @@ SymCircle SymFormula::CircleThroughPointTangentAt(const SymPoint& t, const SymPo
   const SymScalar d = Distance(h, t);
   const SymScalar r = context_ ? context_->IntroduceVariable2(d, 1) : d;
   return SymCircle(h.GetX(), h.GetY(), r);
+}
+
+namespace {
+
+// The plane |C - Pi|² - |C - Pj|² = (ei + bi r)² - (ej + bj r)², the squares of r cancelling.
+void CirclesPlane(const SymPoint& pi, const SymScalar& ei, int bi, const SymPoint& pj,
+                  const SymScalar& ej, int bj, SymVector3D& row, SymScalar& rhs) {
+  const SymScalar dx = pj.GetX() - pi.GetX(), dy = pj.GetY() - pi.GetY();
+  const SymScalar two(2);
+  row = SymVector3D(two * dx, two * dy, two * (SymScalar(bj) * ej - SymScalar(bi) * ei));
+  rhs = (ei - ej) * (ei + ej) + (dx * (pj.GetX() + pi.GetX()) + dy * (pj.GetY() + pi.GetY()));
+}
+
+double CachedNumber(const SymScalar& e) {
+  const ZQReal v = e.Value();
+  return v.kind == ZQReal::Finite ? v.value : NAN;
+}
+
+}  // namespace
+
+SymCircle SymFormula::NearestCircle(int count, const SymVector3D& s1, const SymVector3D& s2,
+                                    const s_circle& near, int& status) const {
+  const double size = std::max({1e-300, std::fabs(near.radius.value),
+                                std::fabs(near.centre.x.value), std::fabs(near.centre.y.value)});
+  const SymVector3D* best = nullptr;
+  double bestGap = INFINITY;
+  for (int i = 0; i < count && i < 2; ++i) {
+    const SymVector3D& s = i == 0 ? s1 : s2;
+    const double x = CachedNumber(s.X()), y = CachedNumber(s.Y()), r = CachedNumber(s.Z());
+    if (!std::isfinite(x) || !std::isfinite(y) || !(r >= -1e-9 * size)) continue;
+    const double gap = std::fabs(x - near.centre.x.value) + std::fabs(y - near.centre.y.value) +
+                       std::fabs(r - near.radius.value);
+    if (gap < bestGap) {
+      bestGap = gap;
+      best = &s;
+    }
+  }
+  if (!best) {
+    status = 1;
+    return SymCircle();
+  }
+  return SymCircle(*best);
+}
+
+SymCircle SymFormula::CircleFromThreeCircleConditions(const SymPoint& p1, const SymScalar& e1,
+                                                      int b1, const SymPoint& p2,
+                                                      const SymScalar& e2, int b2,
+                                                      const SymPoint& p3, const SymScalar& e3,
+                                                      int b3, const s_circle& near, int& status,
+                                                      bool doubleRoot) const {
+  SymVector3D row1(SymScalar(0), SymScalar(0), SymScalar(0)), row2 = row1;
+  SymScalar rhs1, rhs2;
+  CirclesPlane(p1, e1, b1, p2, e2, b2, row1, rhs1);
+  CirclesPlane(p2, e2, b2, p3, e3, b3, row2, rhs2);
+  SymVector3D s1 = row1, s2 = row1;
+  int singular = 0;
+  const int count = SolveTwoPlanesAndCircleCondition(
+      row1, NameFirst(rhs1), row2, NameFirst(rhs2), SymVector3D(p2.GetX(), p2.GetY(), -e2),
+      SymScalar(0), b2, s1, s2, singular, doubleRoot);
+  if (singular != 0) {
+    status = 1;
+    return SymCircle();
+  }
+  return NearestCircle(count, s1, s2, near, status);
+}
+
+SymCircle SymFormula::CircleFromTwoCirclesAndLine(const SymPoint& p1, const SymScalar& e1, int b1,
+                                                  const SymPoint& p2, const SymScalar& e2, int b2,
+                                                  const SymLine& line, const SymScalar& e, int b,
+                                                  int side, const s_circle& near, int& status,
+                                                  bool doubleRoot) const {
+  SymVector3D row1(SymScalar(0), SymScalar(0), SymScalar(0)), row2 = row1;
+  SymScalar rhs1, rhs2;
+  CirclesPlane(p1, e1, b1, p2, e2, b2, row1, rhs1);
+  LineConditionRow(line, e, b, side, row2, rhs2);
+  SymVector3D s1 = row1, s2 = row1;
+  int singular = 0;
+  const int count = SolveTwoPlanesAndCircleCondition(
+      row1, NameFirst(rhs1), row2, rhs2, SymVector3D(p2.GetX(), p2.GetY(), -e2), SymScalar(0), b2,
+      s1, s2, singular, doubleRoot);
+  if (singular != 0) {
+    status = 1;
+    return SymCircle();
+  }
+  return NearestCircle(count, s1, s2, near, status);
+}
+
+SymCircle SymFormula::CircleFromCircleAndTwoLines(const SymPoint& p, const SymScalar& e, int b,
+                                                  const SymLine& l1, const SymScalar& e1, int b1,
+                                                  int s1, const SymLine& l2, const SymScalar& e2,
+                                                  int b2, int s2, const s_circle& near, int& status,
+                                                  bool doubleRoot) const {
+  SymVector3D row1(SymScalar(0), SymScalar(0), SymScalar(0)), row2 = row1;
+  SymScalar rhs1, rhs2;
+  LineConditionRow(l1, e1, b1, s1, row1, rhs1);
+  LineConditionRow(l2, e2, b2, s2, row2, rhs2);
+  SymVector3D r1 = row1, r2 = row1;
+  int singular = 0;
+  const int count =
+      SolveTwoPlanesAndCircleCondition(row1, rhs1, row2, rhs2, SymVector3D(p.GetX(), p.GetY(), -e),
+                                       SymScalar(0), b, r1, r2, singular, doubleRoot);
+  if (singular != 0) {
+    status = 1;
+    return SymCircle();
+  }
+  return NearestCircle(count, r1, r2, near, status);
 }

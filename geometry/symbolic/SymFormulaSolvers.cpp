@@ -122,3 +122,67 @@ void SymFormula::IntersectPlanes(const SymVector3D& p, const SymScalar& pc, cons
   const SymVector3D x = alpha * p + beta * q;
   x0 = SymVector3D(NameFirst(x.X()), NameFirst(x.Y()), NameFirst(x.Z()));
 }
+
+int SymFormula::SolvePlanesWithCentreDistance(const SymVector3D& p, const SymScalar& pc,
+                                              const SymVector3D& q, const SymScalar& qc,
+                                              const SymVector& centre, const SymScalar& rho,
+                                              SymVector3D& s1, SymVector3D& s2, int& status,
+                                              bool doubleRoot) const {
+  SymVector3D x0(SymScalar(0), SymScalar(0), SymScalar(0)), d = x0;
+  IntersectPlanes(p, pc, q, qc, x0, d, status);
+  if (status != 0) return 0;
+  const SymVector u(x0.X() - centre.GetX(), x0.Y() - centre.GetY(), false);
+  const SymVector w(d.X(), d.Y(), false);
+  const SymScalar a = NameFirst(DotProduct(w, w));
+  const SymScalar b = NameFirst(DotProduct(w, u) * SymScalar(2));
+  const SymScalar c = NameFirst(DotProduct(u, u) - rho * rho);
+  return AlongLine(x0, d, a, b, c, s1, s2, doubleRoot);
+}
+
+int SymFormula::SolvePlanesWithTangentCircle(const SymVector3D& p, const SymScalar& pc,
+                                             const SymVector3D& q, const SymScalar& qc,
+                                             const SymVector3D& circle, const SymScalar& s,
+                                             SymVector3D& s1, SymVector3D& s2, int& status,
+                                             bool doubleRoot) const {
+  SymVector3D x0(SymScalar(0), SymScalar(0), SymScalar(0)), d = x0;
+  IntersectPlanes(p, pc, q, qc, x0, d, status);
+  if (status != 0) return 0;
+  const SymVector u(NameFirst(x0.X() - circle.X()), NameFirst(x0.Y() - circle.Y()), false);
+  const SymScalar j = NameFirst(x0.Z() - circle.Z());
+  const SymVector w(d.X(), d.Y(), false);
+  const SymScalar dz = d.Z();
+  const SymScalar a = NameFirst(DotProduct(w, w) - dz * dz);
+  const SymScalar b = NameFirst(DotProduct(u, w) * SymScalar(2) - (dz * j) * SymScalar(2));
+  const SymScalar c = NameFirst((DotProduct(u, u) - j * j) - s * s);
+  return AlongLine(x0, d, a, b, c, s1, s2, doubleRoot);
+}
+
+int SymFormula::SolveTwoPlanesAndCircleCondition(const SymVector3D& p, const SymScalar& pc,
+                                                 const SymVector3D& q, const SymScalar& qc,
+                                                 SymVector3D circle, const SymScalar& s, int sigma,
+                                                 SymVector3D& s1, SymVector3D& s2, int& status,
+                                                 bool doubleRoot) const {
+  if (sigma != 0) {
+    circle.SetZ(SymScalar(sigma) * circle.Z());
+    return SolvePlanesWithTangentCircle(p, pc, q, qc, circle, SymScalar(0), s1, s2, status,
+                                        doubleRoot);
+  }
+  const SymScalar rho = sqrt(NameFirst(circle.Z() * circle.Z() + s * s));
+  return SolvePlanesWithCentreDistance(p, pc, q, qc, SymVector(circle.X(), circle.Y(), false), rho,
+                                       s1, s2, status, doubleRoot);
+}
+
+int SymFormula::AlongLine(const SymVector3D& x0, const SymVector3D& d, const SymScalar& a,
+                          const SymScalar& b, const SymScalar& c, SymVector3D& s1, SymVector3D& s2,
+                          bool doubleRoot) const {
+  SymScalar t1(0), t2(0);
+  const int count = SolveQuadratic(a, b, c, t1, t2, doubleRoot);
+  if (count == 0) return 0;
+  t1 = NameFirst(t1);
+  s1 = x0 + t1 * d;
+  if (count == 2) {
+    t2 = NameFirst(t2);
+    s2 = x0 + t2 * d;
+  }
+  return count;
+}

@@ -1,6 +1,8 @@
 // The symbolic translation: a numeric translation with its exact vector and map.
 #pragma once
 
+#include <memory>
+
 #include "geometry/solver/gtransform.h"
 #include "geometry/symbolic/SymGTransform.h"
 #include "geometry/symbolic/SymVector.h"
@@ -16,6 +18,8 @@ class SymGTranslation : public gtranslation, public SymGTransform {
   // The numeric translation first, then the exact map from the exact vector.
   void update_transform() override;
   bool IsTranslation() const override { return true; }
+  // Free, it takes fresh symbols for its vector; otherwise the numeric choice.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   // The step that derives the vector writes it here, then runs the numeric update.
   void SetTranslationVector(const SymVector& v) { vector_ = v; }

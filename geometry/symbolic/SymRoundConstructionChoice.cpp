@@ -21,11 +21,18 @@
 #include "geometry/solver/round_construction_choice.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymConstructCConcentric.h"
+#include "geometry/symbolic/SymConstructCConcentricD.h"
 #include "geometry/symbolic/SymConstructCCoordinates.h"
 #include "geometry/symbolic/SymConstructCD.h"
 #include "geometry/symbolic/SymConstructCDD.h"
+#include "geometry/symbolic/SymConstructCDDD.h"
 #include "geometry/symbolic/SymConstructCDDFreeRadius.h"
 #include "geometry/symbolic/SymConstructCDDRadius.h"
+#include "geometry/symbolic/SymConstructCDRadius.h"
+#include "geometry/symbolic/SymConstructCEquation.h"
+#include "geometry/symbolic/SymConstructCRadius.h"
+#include "geometry/symbolic/SymConstructPOnCurve.h"
 #include "geometry/symbolic/SymConstructPVectorDifference.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
 #include "geometry/symbolic/SymNumericFallbackStep.h"
@@ -119,15 +126,15 @@ bool choose_from_one(vertex& v, SymFormula* owner, edge* p, std::unique_ptr<cons
       if (!has_exact_ends(v, {p})) return offer_step<Fallback<construct_c_d>>(step, create, &v, p);
       return offer_step<SymConstructCD>(step, create, owner, &v, p);
     // The radius step puts the relation's radius on the numeric circle too.
-    case ce_radius: return offer_step<Fallback<construct_c_radius>>(step, create, &v, p);
+    case ce_radius: return offer_step<SymConstructCRadius>(step, create, owner, &v, p);
     case ce_on_curve:
       if (const gobject* o = far_end(p, v); o && Is<gpoint>(o))
         return offer_step<SymConstructCD>(step, create, owner, &v, p);
       if (!holds_point(v)) return false;
-      return offer_step<Fallback<construct_p_on_curve>>(step, create, &v, p);
+      return offer_step<SymConstructPOnCurve>(step, create, owner, &v, p);
     case ce_animation:
       if (!holds_point(v)) return false;
-      return offer_step<Fallback<construct_p_animation>>(step, create, &v, p);
+      return offer_step<SymConstructPAnimation>(step, create, owner, &v, p);
     case ce_curve_approximation_point:
       if (!holds_point(v)) return false;
       return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, p);
@@ -145,7 +152,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
   const std::int32_t cq = class_of(q);
   switch (class_of(p)) {
     case ce_concentric:
-      if (!q) return offer_step<Fallback<construct_c_concentric>>(step, create, &v, p);
+      if (!q) return offer_step<SymConstructCConcentric>(step, create, owner, &v, p);
       return false;
     case ce_distance:
       if (cq == ce_distance) {
@@ -159,13 +166,16 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
           return offer_step<Fallback<construct_c_d_d_free_radius>>(step, create, &v, p, q);
         return offer_step<SymConstructCDDFreeRadius>(step, create, owner, &v, p, q);
       }
-      if (cq == ce_radius)
-        return offer_step<Fallback<construct_c_d_radius>>(step, create, &v, p, q);
+      if (cq == ce_radius) {
+        if (!has_exact_ends(v, {p}))
+          return offer_step<Fallback<construct_c_d_radius>>(step, create, &v, p, q);
+        return offer_step<SymConstructCDRadius>(step, create, owner, &v, p, q);
+      }
       // A point on a line touching an ellipse has no step of either kind yet.
       if (cq == ce_on_curve) return false;
       if (cq == ce_animation) {
         if (!is_incidence(p) || far_end(p, v) != far_end(q, v) || !holds_point(v)) return false;
-        return offer_step<Fallback<construct_p_animation>>(step, create, &v, q);
+        return offer_step<SymConstructPAnimation>(step, create, owner, &v, q);
       }
       if (cq == ce_curve_approximation_point) {
         if (!is_incidence(p) || !holds_point(v)) return false;
@@ -185,7 +195,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
     case ce_on_curve:
       if (cq == ce_animation) {
         if (far_end(p, v) != far_end(q, v) || !holds_point(v)) return false;
-        return offer_step<Fallback<construct_p_animation>>(step, create, &v, q);
+        return offer_step<SymConstructPAnimation>(step, create, owner, &v, q);
       }
       if (cq == ce_curve_approximation_point && holds_point(v))
         return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
@@ -217,15 +227,21 @@ bool choose_from_three(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
   switch (class_of(p)) {
     case ce_concentric:
       if (fixed_radius) return false;
-      if (cq == ce_distance && far_end(q, v) != far_end(p, v))
-        return offer_step<Fallback<construct_c_concentric_d>>(step, create, &v, p, q);
+      if (cq == ce_distance && far_end(q, v) != far_end(p, v)) {
+        if (!has_exact_ends(v, {p, q}))
+          return offer_step<Fallback<construct_c_concentric_d>>(step, create, &v, p, q);
+        return offer_step<SymConstructCConcentricD>(step, create, owner, &v, p, q);
+      }
       if (cq == ce_radius)
-        return offer_step<Fallback<construct_c_concentric_radius>>(step, create, &v, p, q);
+        return offer_step<SymConstructCConcentricRadius>(step, create, owner, &v, p, q);
       return false;
     case ce_distance:
       if (cq == ce_distance && !fixed_radius) {
-        if (cr == ce_distance)
-          return offer_step<Fallback<construct_c_d_d_d>>(step, create, &v, p, q, r);
+        if (cr == ce_distance) {
+          if (!has_exact_ends(v, {p, q, r}))
+            return offer_step<Fallback<construct_c_d_d_d>>(step, create, &v, p, q, r);
+          return offer_step<SymConstructCDDD>(step, create, owner, &v, p, q, r);
+        }
         if (cr == ce_radius && !same_or_concentric_ends(*p, *q, v))
           return has_exact_ends(v, {p, q})
                      ? offer_step<SymConstructCDDRadius>(step, create, owner, &v, p, q, r)
@@ -248,7 +264,7 @@ bool choose_from_three(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       return false;
     case ce_equation:
       if (fixed_radius || q) return false;
-      return offer_step<Fallback<construct_c_equation>>(step, create, &v, p);
+      return offer_step<SymConstructCEquation>(step, create, owner, &v, p);
     default: return false;
   }
 }

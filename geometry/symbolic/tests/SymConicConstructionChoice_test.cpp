@@ -12,6 +12,7 @@
 #include "geometry/solver/construct_central_conic.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/symbolic/SymGCentralConic.h"
+#include "geometry/symbolic/SymNullConicConstruction.h"
 #include "support/ChoiceFigure.h"
 
 namespace {
@@ -35,6 +36,7 @@ struct ConicCase {
   gobject* (*build)(ChoiceFigure& f);
   // Null when no step applies.
   bool (*want)(const construction*);
+  bool symbolic = false;
 };
 
 const ConicCase kConicCases[] = {
@@ -47,7 +49,7 @@ const ConicCase kConicCases[] = {
          f.engine.remove_object(e);
        return c;
      },
-     Is<null_construction>},
+     Is<SymNullConicConstruction>, true},
     {"on its foci",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
@@ -133,8 +135,8 @@ TEST_P(ConicChoice, ChoosesTheStepOfItsRelations) {
   }
   ASSERT_NE(step, nullptr);
   EXPECT_TRUE(c.want(step.get()));
-  // No exact conic step is built yet.
-  EXPECT_FALSE(IsSymbolic(step.get()));
+  // The free conic's symbols are the only exact conic step built yet.
+  EXPECT_EQ(IsSymbolic(step.get()), c.symbolic);
   EXPECT_EQ(step->target().Get(), target);
 }
 

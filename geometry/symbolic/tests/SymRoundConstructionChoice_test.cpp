@@ -21,11 +21,16 @@
 #include "geometry/solver/gradius.h"
 #include "geometry/solver/gtangency.h"
 #include "geometry/symbolic/SymAnimation.h"
+#include "geometry/symbolic/SymConstructCConcentricD.h"
 #include "geometry/symbolic/SymConstructCCoordinates.h"
 #include "geometry/symbolic/SymConstructCD.h"
 #include "geometry/symbolic/SymConstructCDD.h"
+#include "geometry/symbolic/SymConstructCDDD.h"
 #include "geometry/symbolic/SymConstructCDDFreeRadius.h"
 #include "geometry/symbolic/SymConstructCDDRadius.h"
+#include "geometry/symbolic/SymConstructCDRadius.h"
+#include "geometry/symbolic/SymConstructCRadius.h"
+#include "geometry/symbolic/SymConstructPOnCurve.h"
 #include "geometry/symbolic/SymConstructPVectorDifference.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
@@ -152,14 +157,14 @@ const RoundCase kRoundCases[] = {
        f.Relation<gincidence>(f.Twin(0, 2), c);
        return c;
      },
-     Is<construct_c_d_d_d>, false},
+     Is<SymConstructCDDD>, true},
     {"circle of a radius",
      [](ChoiceFigure& f) -> gobject* {
        SymGCircle* c = f.BareCircle(2, 1, 2);
        f.Relation<gradius>(c, ZQReal(2.5));
        return c;
      },
-     Is<construct_c_radius>, false},
+     Is<SymConstructCRadius>, true},
     {"circle through a point with a radius",
      [](ChoiceFigure& f) -> gobject* {
        SymGCircle* c = f.BareCircle(2, 1, 2);
@@ -167,24 +172,24 @@ const RoundCase kRoundCases[] = {
        f.Relation<gradius>(c, ZQReal(2.5));
        return c;
      },
-     Is<construct_c_d_radius>, false},
+     Is<SymConstructCDRadius>, true},
     {"circle about its centre through its point",
      [](ChoiceFigure& f) -> gobject* { return f.Circle(f.Twin(0, 0), f.Twin(2, 0)); },
-     Is<construct_c_concentric_d>, false},
+     Is<SymConstructCConcentricD>, true},
     {"point on a curve",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(2, 1);
        f.Relation<gon_curve>(p, f.Line(0, 1, -1), 0);
        return p;
      },
-     Is<construct_p_on_curve>, false},
+     Is<SymConstructPOnCurve>, true},
     {"animated point",
      [](ChoiceFigure& f) -> gobject* {
        SymGPoint* p = f.Placed(2, 1);
        f.Relation<SymAnimation>(p, f.Line(0, 1, -1), SymScalar(0));
        return p;
      },
-     Is<construct_p_animation>, false},
+     Is<SymConstructPAnimation>, true},
     {"animated circle",
      [](ChoiceFigure& f) -> gobject* {
        SymGCircle* c = f.BareCircle(2, 1, 2);

@@ -1,0 +1,260 @@
+// Tests of the symbolic circle from three conditions: for each configuration of known points,
+// circles and lines, at several sizes and turns, the exact circle is the one the numeric step
+// placed, meets every condition to rounding, and has the radius worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "geometry/numeric/tests/support/scaled_cases.h"
+#include "geometry/solver/construct_c_d_d_d.h"
+#include "geometry/solver/gbasic_geomobj.h"
+#include "geometry/solver/gincidence.h"
+#include "geometry/solver/gtangency.h"
+#include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymConstructCDDD.h"
+#include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/tests/support/CircleTarget.h"
+#include "geometry/symbolic/tests/support/StepFigure.h"
+
+namespace {
+
+using step_figure::StepFigure;
+
+enum class Known { point, circle, line };
+enum class Condition { on, touches, at_distance };
+
+// One known object in unit coordinates: a point, a circle (x, y, r) or the line through (x, y)
+// with normal (nx, ny).
+struct Object {
+  Known kind;
+  double x, y, r_or_nx, ny;
+  Condition condition;
+  double distance;
+};
+
+struct Case {
+  const char* what;
+  Object known[3];
+  // Drawn near the wanted circle, which has radius want_r.
+  double x, y, r, want_r;
+  // Index pairs (point, line) that are incident, -1 for none.
+  int point_on_line[2];
+};
+
+const double kS3 = std::sqrt(3.0);
+const double kS2 = std::sqrt(2.0);
+
+const Case kCases[] = {
+    {"through three points",
+     {{Known::point, 0, 0, 0, 0, Condition::on, 0},
+      {Known::point, 4, 0, 0, 0, Condition::on, 0},
+      {Known::point, 0, 3, 0, 0, Condition::on, 0}},
+     2,
+     1.5,
+     2.5,
+     2.5,
+     {-1, -1}},
+    {"three points, circumference at a distance outside them",
+     {{Known::point, 0, 0, 0, 0, Condition::at_distance, 0.5},
+      {Known::point, 4, 0, 0, 0, Condition::at_distance, 0.5},
+      {Known::point, 0, 3, 0, 0, Condition::at_distance, 0.5}},
+     2,
+     1.5,
+     2.0,
+     2.0,
+     {-1, -1}},
+    {"between three touching unit circles",
+     {{Known::circle, 0, 0, 1, 0, Condition::touches, 0},
+      {Known::circle, 2, 0, 1, 0, Condition::touches, 0},
+      {Known::circle, 1, kS3, 1, 0, Condition::touches, 0}},
+     1,
+     1 / kS3,
+     0.15,
+     2 / kS3 - 1,
+     {-1, -1}},
+    {"round three touching unit circles",
+     {{Known::circle, 0, 0, 1, 0, Condition::touches, 0},
+      {Known::circle, 2, 0, 1, 0, Condition::touches, 0},
+      {Known::circle, 1, kS3, 1, 0, Condition::touches, 0}},
+     1,
+     1 / kS3,
+     2.2,
+     2 / kS3 + 1,
+     {-1, -1}},
+    {"two touching unit circles and the line they stand on",
+     {{Known::circle, -1, 1, 1, 0, Condition::touches, 0},
+      {Known::line, 0, 0, 0, 1, Condition::touches, 0},
+      {Known::circle, 1, 1, 1, 0, Condition::touches, 0}},
+     0,
+     0.26,
+     0.24,
+     0.25,
+     {-1, -1}},
+    {"circles of radii 4 and 1 and the line they stand on",
+     {{Known::circle, -2, 4, 4, 0, Condition::touches, 0},
+      {Known::circle, 2, 1, 1, 0, Condition::touches, 0},
+      {Known::line, 0, 0, 0, 1, Condition::touches, 0}},
+     2.0 / 3,
+     4.0 / 9,
+     0.45,
+     4.0 / 9,
+     {-1, -1}},
+    {"the corner of two axes and a circle in it",
+     {{Known::line, 0, 0, 1, 0, Condition::touches, 0},
+      {Known::circle, 2, 2, 2, 0, Condition::touches, 0},
+      {Known::line, 0, 0, 0, 1, Condition::touches, 0}},
+     0.34,
+     0.34,
+     0.34,
+     2 * (3 - 2 * kS2),
+     {-1, -1}},
+    {"a triangle's sides",
+     {{Known::line, 0, 0, 0, 1, Condition::touches, 0},
+      {Known::line, 0, 0, 1, 0, Condition::touches, 0},
+      {Known::line, 4, 0, 3, 4, Condition::touches, 0}},
+     1,
+     1,
+     1,
+     1,
+     {-1, -1}},
+    {"a triangle's sides, circumference inside them at a distance",
+     {{Known::line, 0, 0, 0, 1, Condition::at_distance, 0.25},
+      {Known::line, 0, 0, 1, 0, Condition::at_distance, 0.25},
+      {Known::line, 4, 0, 3, 4, Condition::at_distance, 0.25}},
+     1,
+     1,
+     0.75,
+     0.75,
+     {-1, -1}},
+    {"through a point, touching a line at another",
+     {{Known::point, 0, 2, 0, 0, Condition::on, 0},
+      {Known::point, 0, 0, 0, 0, Condition::on, 0},
+      {Known::line, 0, 0, 0, 1, Condition::touches, 0}},
+     0,
+     1,
+     1,
+     1,
+     {1, 2}},
+    {"through two points, touching a line",
+     {{Known::point, 0, 2, 0, 0, Condition::on, 0},
+      {Known::point, 1, 1, 0, 0, Condition::on, 0},
+      {Known::line, 0, 0, 0, 1, Condition::touches, 0}},
+     -0.5,
+     1.6,
+     1.6,
+     -1,
+     {-1, -1}},
+    {"a circle and two crossing lines",
+     {{Known::circle, 3, 1, 1, 0, Condition::touches, 0},
+      {Known::line, 0, 0, 0, 1, Condition::touches, 0},
+      {Known::line, 0, 0, 1, -1, Condition::touches, 0}},
+     1.5,
+     0.6,
+     0.6,
+     -1,
+     {-1, -1}},
+};
+
+class ThreeConditions : public StepFigure {
+ protected:
+  std::vector<gobject_ptr> points;
+};
+
+TEST_F(ThreeConditions, ExactCircleIsTheNumericOneAndMeetsItsConditions) {
+  int solved = 0;
+  for (const Case& c : kCases)
+    for (const double scale : {1e-2, 1.0, 1e2})
+      for (const double turn : {0.0, 1.9}) {
+        const Placement at{scale, turn};
+        const std::string what = std::string(c.what) + ", " + at.describe();
+        const s_point centre = at.place(c.x, c.y);
+        const gobject_ptr t =
+            circle_target::MakeTarget(engine, points, centre.x.value, centre.y.value, c.r * scale);
+        gobject_ptr known[3];
+        edge* relation[3];
+        for (int i = 0; i < 3; ++i) {
+          const Object& o = c.known[i];
+          const s_point p = at.place(o.x, o.y);
+          if (o.kind == Known::point) {
+            known[i] = Point(p.x.value, p.y.value);
+          } else if (o.kind == Known::circle) {
+            known[i] = Circle(p.x.value, p.y.value, o.r_or_nx * scale);
+          } else {
+            const s_vector n = at.direction(o.r_or_nx, o.ny);
+            known[i] = ExactLine(SymLine(SymScalar(n.x), SymScalar(n.y),
+                                         SymScalar(-(n.x * p.x + n.y * p.y)), false));
+          }
+          switch (o.condition) {
+            case Condition::on: relation[i] = Relation<gincidence>(known[i].Get(), t.Get()); break;
+            case Condition::touches:
+              relation[i] = Relation<gtangency>(t.Get(), known[i].Get());
+              break;
+            case Condition::at_distance:
+              relation[i] = Relation<SymDistance>(t.Get(), known[i].Get(),
+                                                  SymScalar(ZQReal(o.distance * scale)), true);
+              break;
+          }
+        }
+        if (c.point_on_line[0] >= 0)
+          Relation<gincidence>(known[c.point_on_line[0]].Get(), known[c.point_on_line[1]].Get());
+        // A figure the numeric step does not solve gives the exact step nothing to follow.
+        const s_circle drawn = t->as_circle();
+        {
+          construct_c_d_d_d numeric(t.Get(), relation[0], relation[1], relation[2]);
+          numeric.prepare();
+          if (numeric.inputs_ready()) numeric.compute();
+          if (!numeric.valid()) continue;
+          as_geomobj(t.Get())->set_circle(drawn);
+        }
+        ++solved;
+        SymConstructCDDD step(&formulas, t.Get(), relation[0], relation[1], relation[2]);
+        Run(step);
+        ASSERT_TRUE(step.valid()) << what;
+        ASSERT_TRUE(SymConstruction::IsDetermined(t.Get())) << what;
+        const SymCircle e = SymBasicGeomObj::ForObject(t.Get())->SymbolicCircle();
+        const double x = e.CenterX().Value().value, y = e.CenterY().Value().value;
+        const double r = e.Radius().Value().value;
+        const double tol = 1e-9 * scale;
+        EXPECT_NEAR(x, t->position().x.value, tol) << what;
+        EXPECT_NEAR(y, t->position().y.value, tol) << what;
+        EXPECT_NEAR(r, t->radius().value, tol) << what;
+        if (c.want_r > 0) EXPECT_NEAR(r, c.want_r * scale, tol) << what;
+        // Each condition, measured afresh from the exact circle.
+        for (int i = 0; i < 3; ++i) {
+          const Object& o = c.known[i];
+          const double extra = o.condition == Condition::at_distance ? o.distance * scale : 0;
+          if (o.kind == Known::line) {
+            const s_line l = known[i]->as_line();
+            const double d = std::fabs((l.normal.x.value * x + l.normal.y.value * y + l.c.value) /
+                                       std::hypot(l.normal.x.value, l.normal.y.value));
+            EXPECT_NEAR(d, r + extra, tol) << what << " line " << i;
+          } else {
+            const s_point p = known[i]->position();
+            const double d = std::hypot(x - p.x.value, y - p.y.value);
+            const double rk = o.kind == Known::circle ? known[i]->radius().value : 0;
+            const double gap =
+                std::min(std::fabs(d - (r + rk + extra)), std::fabs(d - std::fabs(r - rk - extra)));
+            EXPECT_LT(gap, tol) << what << " object " << i;
+          }
+        }
+      }
+  // The numeric kernel misses a double tangency now and then, never most of the figures.
+  EXPECT_GE(solved, int(std::size(kCases)) * 6 - 4);
+}
+
+TEST_F(ThreeConditions, CollinearPointsHaveNoCircle) {
+  const gobject_ptr t = circle_target::MakeTarget(engine, points, 1, 5, 5);
+  const gobject_ptr a = Point(0, 0), b = Point(1, 0), c = Point(2, 0);
+  SymConstructCDDD step(&formulas, t.Get(), Relation<gincidence>(a.Get(), t.Get()),
+                        Relation<gincidence>(b.Get(), t.Get()),
+                        Relation<gincidence>(c.Get(), t.Get()));
+  step.prepare();
+  SymCircle out;
+  EXPECT_EQ(step.ComputeSymbolic(out), 1);
+}
+
+}  // namespace
