@@ -16,6 +16,8 @@
 # a library declared before (created or still empty) or an existing target; anything else is a
 # configure error rather than a silently missing link.
 
+include("${CMAKE_CURRENT_LIST_DIR}/QuirelleUnity.cmake")
+
 set(QUIRELLE_WARNINGS -Wall -Wextra -Wshadow -Woverloaded-virtual)
 if(QUIRELLE_WERROR)
   list(APPEND QUIRELLE_WARNINGS -Werror)
@@ -57,6 +59,7 @@ function(quirelle_library name)
     return()
   endif()
 
+  quirelle_unity_sources(${name} sources ${sources})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${QUIRELLE_WARNINGS})
@@ -74,7 +77,8 @@ function(quirelle_library name)
   target_link_libraries(${name}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
 
   if(QUIRELLE_TESTS AND test_sources)
-    add_executable(${name}_tests ${test_sources} ${support_sources})
+    quirelle_unity_sources(${name}_tests test_sources ${test_sources} ${support_sources})
+    add_executable(${name}_tests ${test_sources})
     target_compile_options(${name}_tests PRIVATE ${QUIRELLE_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${QL_TEST_DEPS} GTest::gtest
                           GTest::gtest_main GTest::gmock)

@@ -28,21 +28,36 @@ quirelle_ensure_comma_locale() {
   $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "no de_DE locale: the locale tests will skip"
 }
 
+# Prints the sources that a "// no-unity:" line keeps out of the batched units.
+quirelle_unity_alone() {
+  (cd "$QUIRELLE_ROOT" && grep -rl --include='*.cpp' --exclude-dir=build '^// no-unity:' . || true) |
+    sort
+}
+
 # quirelle_configure <build dir> <cmake args...>: configures a new folder, and configures again
 # from a fresh cache (so that a dropped option goes too) whenever the arguments change; otherwise
-# ninja re-runs cmake itself when a build file changes.
+# ninja re-runs cmake itself when a build file changes. A file gaining or losing its no-unity
+# line changes no build file, so that reconfigures too.
 quirelle_configure() {
   local dir=$1
   shift
-  local stamp="$dir/quirelle-configure-args" wanted fresh=()
+  local stamp="$dir/quirelle-configure-args" alone_stamp="$dir/quirelle-unity-alone"
+  local wanted alone fresh=()
   wanted=$(printf '%s\n' "$QUIRELLE_ROOT" "$@")
+  alone=$(quirelle_unity_alone)
   if [ -f "$dir/build.ninja" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+    if [ -f "$alone_stamp" ] && [ "$(cat "$alone_stamp")" = "$alone" ]; then
+      return 0
+    fi
+    cmake "$dir" >/dev/null
+    printf '%s\n' "$alone" >"$alone_stamp"
     return 0
   fi
   rm -f "$stamp"
   [ -f "$dir/CMakeCache.txt" ] && fresh=(--fresh)
   cmake "${fresh[@]}" -S "$QUIRELLE_ROOT" -B "$dir" -G Ninja "$@"
   printf '%s\n' "$wanted" >"$stamp"
+  printf '%s\n' "$alone" >"$alone_stamp"
 }
 
 # Lets every clone share one compiler cache: paths are hashed relative to the checkout, the

@@ -75,7 +75,7 @@ constexpr EntityRow kEntities[] = {
     {0x2660, L"spades"},  {0x2663, L"clubs"},    {0x2665, L"hearts"},  {0x2666, L"diams"},
 };
 
-constexpr const wchar_t* kLetterNames[24] = {
+constexpr const wchar_t* kMarkupLetterNames[24] = {
     L"Alpha", L"Beta",  L"Gamma",  L"Delta",   L"Epsilon", L"Zeta", L"Eta",     L"Theta",
     L"Iota",  L"Kappa", L"Lambda", L"Mu",      L"Nu",      L"Xi",   L"Omicron", L"Pi",
     L"Rho",   L"Sigma", L"Tau",    L"Upsilon", L"Phi",     L"Chi",  L"Psi",     L"Omega"};
@@ -93,7 +93,7 @@ CharToTextTable MakeTeXTable() {
   for (int i = 0; i < 24; ++i) {
     // The letters skip the unassigned U+03A2 and, among the small ones, the final sigma.
     const int offset = i + (i >= 17 ? 1 : 0);
-    CEString capital = kLetterNames[i];
+    CEString capital = kMarkupLetterNames[i];
     CEString small = capital;
     for (wchar_t& c : small)
       if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');

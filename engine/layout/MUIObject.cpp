@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::int32_t kTextKind = 1;
-constexpr std::int32_t kGridKind = 7;
-constexpr std::int32_t kRowKind = 8;
+constexpr std::int32_t kObjectTextKind = 1;
+constexpr std::int32_t kObjectGridKind = 7;
+constexpr std::int32_t kObjectRowKind = 8;
 constexpr std::int32_t kIntegralKind = 11;
 
 // The characters that would change the meaning of a LaTeX text, with their escaped forms.
@@ -119,7 +119,7 @@ void MUIObjectPtr::Append(const MUIObjectPtr& other) {
 }
 
 std::int32_t MUIString::KindCode() const {
-  return kTextKind;
+  return kObjectTextKind;
 }
 
 std::int32_t MUIString::Length() const {
@@ -137,7 +137,7 @@ CEString MUIString::LinearText() const {
 MUIObjectPtr MUIString::Concatenate(const MUIObjectPtr& other) const {
   if (text_.empty()) return other;
   if (other->IsEmpty()) return Self();
-  if (other->KindCode() == kTextKind)
+  if (other->KindCode() == kObjectTextKind)
     return MUIObjectPtr(text_ + static_cast<const MUIString&>(*other).Text());
   MUIObjectPtr row(new MUILinearObject(Self()));
   return row->Concatenate(other);
@@ -156,7 +156,7 @@ void MUILinearObject::AddChildFront(const MUIObjectPtr& child) {
 }
 
 std::int32_t MUILinearObject::KindCode() const {
-  return kRowKind;
+  return kObjectRowKind;
 }
 
 std::int32_t MUILinearObject::Length() const {
@@ -175,7 +175,7 @@ CEString MUILinearObject::LinearText() const {
       continue;
     }
     // An integral followed by "d" and its variable is written in the four-argument form.
-    if (i + 1 < children_.size() && children_[i + 1]->KindCode() == kTextKind) {
+    if (i + 1 < children_.size() && children_[i + 1]->KindCode() == kObjectTextKind) {
       const CEString next = children_[i + 1]->LinearText();
       if (!next.empty() && next[0] == L'd') {
         text += static_cast<const MUIIntegration&>(*child).LinearTextWithVariable(next.substr(1));
@@ -192,10 +192,10 @@ MUIObjectPtr MUILinearObject::Concatenate(const MUIObjectPtr& other) const {
   if (other->IsEmpty()) return Self();
   MUILinearObject* row = new MUILinearObject(*this);
   MUIObjectPtr result(row);
-  if (other->KindCode() == kTextKind && !children_.empty() &&
-      children_.back()->KindCode() == kTextKind) {
+  if (other->KindCode() == kObjectTextKind && !children_.empty() &&
+      children_.back()->KindCode() == kObjectTextKind) {
     row->children_.back() = children_.back()->Concatenate(other);
-  } else if (other->KindCode() == kRowKind) {
+  } else if (other->KindCode() == kObjectRowKind) {
     const MUILinearObject& tail = static_cast<const MUILinearObject&>(*other);
     row->children_.insert(row->children_.end(), tail.children_.begin(), tail.children_.end());
   } else {
@@ -220,7 +220,7 @@ const MUIObjectPtr& MUIArray::Cell(std::int32_t index) const {
 }
 
 std::int32_t MUIArray::KindCode() const {
-  return kGridKind;
+  return kObjectGridKind;
 }
 
 void MUIString::Measure(std::int32_t level) {

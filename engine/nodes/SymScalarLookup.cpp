@@ -6,7 +6,7 @@
 
 namespace {
 
-SymScalar Root(int n) {
+SymScalar LookupRoot(int n) {
   return sqrt(SymScalar(n));
 }
 
@@ -42,18 +42,18 @@ bool SymScalarLookup::Find(const SymScalar& argument, SymScalar& value) const {
 }
 
 ASinSymScalarLookup::ASinSymScalarLookup() : SymScalarLookup(2) {
-  Set(0, SymScalar(1) / Root(2), PiOver(4));
-  Set(1, Root(3) / SymScalar(2), PiOver(3));
+  Set(0, SymScalar(1) / LookupRoot(2), PiOver(4));
+  Set(1, LookupRoot(3) / SymScalar(2), PiOver(3));
 }
 
 ACosSymScalarLookup::ACosSymScalarLookup() : SymScalarLookup(2) {
-  Set(0, SymScalar(1) / Root(2), PiOver(4));
-  Set(1, Root(3) / SymScalar(2), PiOver(6));
+  Set(0, SymScalar(1) / LookupRoot(2), PiOver(4));
+  Set(1, LookupRoot(3) / SymScalar(2), PiOver(6));
 }
 
 ATanSymScalarLookup::ATanSymScalarLookup() : SymScalarLookup(4) {
-  Set(0, SymScalar(1) / Root(3), PiOver(6));
-  Set(1, Root(3), PiOver(3));
-  Set(2, SymScalar(2) - Root(3), PiOver(12));
-  Set(3, SymScalar(2) + Root(3), (SymScalar(5) * Pi()) / SymScalar(12));
+  Set(0, SymScalar(1) / LookupRoot(3), PiOver(6));
+  Set(1, LookupRoot(3), PiOver(3));
+  Set(2, SymScalar(2) - LookupRoot(3), PiOver(12));
+  Set(3, SymScalar(2) + LookupRoot(3), (SymScalar(5) * Pi()) / SymScalar(12));
 }

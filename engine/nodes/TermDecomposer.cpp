@@ -8,7 +8,7 @@
 
 namespace {
 
-bool CanonicallyEqual(const SymScalar& a, const SymScalar& b) {
+bool SameCanonicalTerm(const SymScalar& a, const SymScalar& b) {
   return a.Compare(b, CanonicalComparison()) == CompareResult::Equal;
 }
 
@@ -61,14 +61,14 @@ SymScalar CollectDecomposer::Coefficient(const SymScalar& term) {
 bool CollectDecomposer::Matches(const SymScalar& a, const SymScalar& b) {
   if (order_.compare(*a.Node(), *b.Node()) != CompareResult::Equal) return false;
   const SymScalar last = a.Node()->LastFactor();
-  return last.Node()->IsPositivePowerOf(x_) || CanonicallyEqual(last, x_);
+  return last.Node()->IsPositivePowerOf(x_) || SameCanonicalTerm(last, x_);
 }
 
 SymScalar CollectDecomposer::DegreeAndCoefficient(const SymScalar& term,
                                                   std::int16_t& degree) const {
   const SymScalar last = term.Node()->LastFactor();
   degree = 0;
-  if (CanonicallyEqual(last, x_)) {
+  if (SameCanonicalTerm(last, x_)) {
     degree = 1;
     return term.Node()->AllButLastOperand();
   }

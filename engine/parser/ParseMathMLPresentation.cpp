@@ -15,7 +15,7 @@
 
 namespace {
 
-bool Refuse(std::wstring* errorText, const std::wstring& message) {
+bool RefusePresentation(std::wstring* errorText, const std::wstring& message) {
   if (errorText) *errorText = message;
   return false;
 }
@@ -30,18 +30,18 @@ bool ParseMathMLPresentation(MUIObjectPtr& out, const std::wstring& text, std::w
   ReplaceHtmlEntities(cleaned);
 
   znXMLDOM dom;
-  if (!dom.Parse(ToUtf16(cleaned))) return Refuse(errorText, dom.ErrorText());
+  if (!dom.Parse(ToUtf16(cleaned))) return RefusePresentation(errorText, dom.ErrorText());
   MUIObjectPtr result;
   try {
     ZQMuiObjectVisitor visitor;
     dom.Walk(visitor);
-    if (!visitor.ErrorText().empty()) return Refuse(errorText, visitor.ErrorText());
+    if (!visitor.ErrorText().empty()) return RefusePresentation(errorText, visitor.ErrorText());
     // Children first, each row joined and a row of one child replaced by that child.
     result = visitor.GetResult();
     FlattenLinearMathObjectsFunctional flatten;
     flatten.Visit(result);
   } catch (const AlgebraException&) {
-    return Refuse(errorText, L"The formula is nested too deeply to build.");
+    return RefusePresentation(errorText, L"The formula is nested too deeply to build.");
   }
   out = result;
   return true;

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Is(const SymScalar& h, NodeKind kind) {
+bool IsTanFactorKind(const SymScalar& h, NodeKind kind) {
   return h.Node()->TypeCode() == CodeOf(kind);
 }
 
@@ -22,12 +22,12 @@ bool Is(const SymScalar& h, NodeKind kind) {
 const CircularRValue* CircularFactor(const SymScalar& factor, NodeKind kind, SymScalar& exponent) {
   SymScalar base = factor;
   exponent = SymScalar(1);
-  if (Is(factor, NodeKind::Power)) {
+  if (IsTanFactorKind(factor, NodeKind::Power)) {
     if (factor.Node()->Operand2().Node()->TypeCode() != CodeOf(NodeKind::Integer)) return nullptr;
     base = factor.Node()->Operand1();
     exponent = factor.Node()->Operand2();
   }
-  if (!Is(base, kind)) return nullptr;
+  if (!IsTanFactorKind(base, kind)) return nullptr;
   return dynamic_cast<const CircularRValue*>(base.Node());
 }
 
@@ -53,7 +53,7 @@ bool TanAsSinOverCosFunctional::UpdatesIntermediateVariables() {
 }
 
 void TanAsSinOverCosFunctional::Apply(SymScalar& handle) {
-  if (!Is(handle, NodeKind::Product)) return;
+  if (!IsTanFactorKind(handle, NodeKind::Product)) return;
   const auto* product = dynamic_cast<const NaryRValue*>(handle.Node());
   if (!product) return;
   std::vector<const CircularRValue*> angles;

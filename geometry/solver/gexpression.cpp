@@ -10,7 +10,7 @@
 namespace {
 
 // A held expression counts this many extra constraint units.
-constexpr std::int32_t kHoldUnits = 2;
+constexpr std::int32_t kExpressionHoldUnits = 2;
 
 }  // namespace
 
@@ -28,12 +28,12 @@ int gexpression::hold_release_test() const {
   if (!is_held()) return -1;
   auto& self = const_cast<gexpression&>(*this);
   self.set_d(d_held, false);
-  self.adjust_constraint_count(-kHoldUnits);
+  self.adjust_constraint_count(-kExpressionHoldUnits);
   std::unique_ptr<construction> none;
   const bool placed = self.choose_construction(none, false);
   const int count = constraint_count();
   self.set_d(d_held, true);
-  self.adjust_constraint_count(kHoldUnits);
+  self.adjust_constraint_count(kExpressionHoldUnits);
   return placed ? count : -1;
 }
 
@@ -82,7 +82,7 @@ void gexpression::edge_consumed(edge&, constraint_engine&, bool) {
   });
   if (is_held()) {
     set_d(d_held, false);
-    adjust_constraint_count(-kHoldUnits);
+    adjust_constraint_count(-kExpressionHoldUnits);
   }
 }
 

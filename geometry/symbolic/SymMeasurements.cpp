@@ -57,17 +57,17 @@ int DistanceRank(const gobject* o) {
   return rank;
 }
 
-const SymBasicGeomObj* RecordOf(gobject* o) {
+const SymBasicGeomObj* MeasuredRecordOf(gobject* o) {
   return o ? SymBasicGeomObj::ForObject(o) : nullptr;
 }
 
 SymPoint PointOf(gobject* o) {
-  const SymBasicGeomObj* r = RecordOf(o);
+  const SymBasicGeomObj* r = MeasuredRecordOf(o);
   return r ? r->SymbolicPoint() : SymPoint();
 }
 
 SymLine LineOf(gobject* o) {
-  const SymBasicGeomObj* r = RecordOf(o);
+  const SymBasicGeomObj* r = MeasuredRecordOf(o);
   return r ? r->SymbolicLine() : SymLine();
 }
 
@@ -129,7 +129,8 @@ SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {
     // A known value reaches a circle's centre (a point on the circle is known at the radius);
     // the circle's own distance, as the numeric one, is measured to its line.
     if (IsCircle(a) && Is<gpoint>(b)) {
-      if (const SymBasicGeomObj* circle = RecordOf(a)) result = result - circle->SymbolicRadius();
+      if (const SymBasicGeomObj* circle = MeasuredRecordOf(a))
+        result = result - circle->SymbolicRadius();
     }
     if (bind) bind_frame(result);
     if (Is<gpoint>(a) && IsLineLike(b)) {
@@ -139,7 +140,7 @@ SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {
     return finish(result);
   }
   if (IsCircle(a) && Is<gpoint>(b)) {
-    const SymBasicGeomObj* circle = RecordOf(a);
+    const SymBasicGeomObj* circle = MeasuredRecordOf(a);
     if (circle) {
       result =
           Distance(PointOf(b), circle->SymbolicCircle().CenterPoint()) - circle->SymbolicRadius();
@@ -207,8 +208,8 @@ ZQReal SymMeasurements::orient_angle_numeric(const ZQReal& angle, gobject* a, go
 SymScalar SymMeasurements::symbolic_angle(gobject* a, gobject* b, int sa, int sb, bool in_degrees) {
   context_.ClearFrameBindings();
   if (!IsLineLike(a) || !IsLineLike(b)) return SymScalar();
-  const SymBasicGeomObj* ra = RecordOf(a);
-  const SymBasicGeomObj* rb = RecordOf(b);
+  const SymBasicGeomObj* ra = MeasuredRecordOf(a);
+  const SymBasicGeomObj* rb = MeasuredRecordOf(b);
   if (!ra || !rb) return SymScalar();
   // No engine derives angles from the figure's angle relations yet: the angle is read off the
   // exact lines, or from known sides where those give it without an arc tangent.
@@ -250,7 +251,7 @@ ZQReal SymMeasurements::numeric_angle(gobject* a, gobject* b, int sa, int sb, bo
 
 SymScalar SymMeasurements::symbolic_direction(gobject* o, bool in_degrees) {
   context_.ClearFrameBindings();
-  const SymBasicGeomObj* r = RecordOf(o);
+  const SymBasicGeomObj* r = MeasuredRecordOf(o);
   if (!r || !IsLineLike(o)) return SymScalar();
   SymScalar angle;
   if (!context_.KnownDirectionAngle(o, angle)) angle = DirectionAngle(AlongLine(r->SymbolicLine()));
@@ -260,7 +261,7 @@ SymScalar SymMeasurements::symbolic_direction(gobject* o, bool in_degrees) {
 
 SymScalar SymMeasurements::symbolic_slope(gobject* o) {
   context_.ClearFrameBindings();
-  const SymBasicGeomObj* r = RecordOf(o);
+  const SymBasicGeomObj* r = MeasuredRecordOf(o);
   if (!r || !IsLineLike(o)) return SymScalar();
   SymScalar slope;
   if (!context_.KnownDirectionSlope(o, slope)) {
@@ -300,7 +301,7 @@ void SymMeasurements::symbolic_coordinates(gobject* o, SymScalar& x, SymScalar& 
 
 SymScalar SymMeasurements::symbolic_radius(gobject* circle) {
   context_.ClearFrameBindings();
-  const SymBasicGeomObj* r = RecordOf(circle);
+  const SymBasicGeomObj* r = MeasuredRecordOf(circle);
   if (!r || !IsCircle(circle)) return SymScalar();
   SymScalar radius = r->SymbolicRadius();
   bind_frame(radius);

@@ -86,12 +86,12 @@ TEST(ZQRealConstruction, Predicates) {
   }
 }
 
-struct BinaryCase {
+struct RealBinaryCase {
   const char* what;
   ZQReal a, b, want;
 };
 
-const BinaryCase kSums[] = {
+const RealBinaryCase kRealSums[] = {
     {"5+3", 5, 3, 8},
     {"5+P", 5, P, P},
     {"5+M", 5, M, M},
@@ -111,14 +111,14 @@ const BinaryCase kSums[] = {
     {"0.1+0.2", 0.1, 0.2, 0.30000000000000004},
 };
 
-const BinaryCase kDifferences[] = {
+const RealBinaryCase kRealDifferences[] = {
     {"5-3", 5, 3, 2}, {"5-P", 5, P, M}, {"5-M", 5, M, P}, {"5-I", 5, I, I},
     {"P-5", P, 5, P}, {"P-P", P, P, I}, {"P-M", P, M, P}, {"P-I", P, I, I},
     {"M-5", M, 5, M}, {"M-P", M, P, M}, {"M-M", M, M, I}, {"M-I", M, I, I},
     {"I-5", I, 5, I}, {"I-P", I, P, I}, {"I-M", I, M, I}, {"I-I", I, I, I},
 };
 
-const BinaryCase kProducts[] = {
+const RealBinaryCase kRealProducts[] = {
     {"5*3", 5, 3, 15},        {"5*P", 5, P, P},
     {"-2*P", -2, P, M},       {"P*-2", P, -2, M},
     {"M*-2", M, -2, P},       {"-2*M", -2, M, P},
@@ -131,21 +131,21 @@ const BinaryCase kProducts[] = {
     {"I*M", I, M, I},         {"1e-13*1e-13", 1e-13, 1e-13, 1e-26},
 };
 
-const BinaryCase kQuotients[] = {
+const RealBinaryCase kQuotients[] = {
     {"6/3", 6, 3, 2}, {"1/0", 1, 0, P},   {"1/-1e-13", 1, -1e-13, M}, {"5/P", 5, P, 0},
     {"P/2", P, 2, P}, {"P/-2", P, -2, M}, {"5/I", 5, I, I},           {"0/0", 0, 0, I},
 };
 
-void RunBinary(const BinaryCase* begin, const BinaryCase* end,
-               ZQReal (*op)(const ZQReal&, const ZQReal&)) {
-  for (const BinaryCase* c = begin; c != end; ++c)
+void RunRealBinary(const RealBinaryCase* begin, const RealBinaryCase* end,
+                   ZQReal (*op)(const ZQReal&, const ZQReal&)) {
+  for (const RealBinaryCase* c = begin; c != end; ++c)
     EXPECT_TRUE(SameReal(op(c->a, c->b), c->want)) << c->what;
 }
 
 TEST(ZQRealArithmetic, Sum) {
-  RunBinary(std::begin(kSums), std::end(kSums),
-            [](const ZQReal& a, const ZQReal& b) { return a + b; });
-  for (const auto& c : kSums) {
+  RunRealBinary(std::begin(kRealSums), std::end(kRealSums),
+                [](const ZQReal& a, const ZQReal& b) { return a + b; });
+  for (const auto& c : kRealSums) {
     ZQReal x = c.a;
     x += c.b;
     EXPECT_TRUE(SameReal(x, c.want)) << c.what << " (+=)";
@@ -153,9 +153,9 @@ TEST(ZQRealArithmetic, Sum) {
 }
 
 TEST(ZQRealArithmetic, Difference) {
-  RunBinary(std::begin(kDifferences), std::end(kDifferences),
-            [](const ZQReal& a, const ZQReal& b) { return a - b; });
-  for (const auto& c : kDifferences) {
+  RunRealBinary(std::begin(kRealDifferences), std::end(kRealDifferences),
+                [](const ZQReal& a, const ZQReal& b) { return a - b; });
+  for (const auto& c : kRealDifferences) {
     ZQReal x = c.a;
     x -= c.b;
     EXPECT_TRUE(SameReal(x, c.want)) << c.what << " (-=)";
@@ -163,13 +163,13 @@ TEST(ZQRealArithmetic, Difference) {
 }
 
 TEST(ZQRealArithmetic, Product) {
-  RunBinary(std::begin(kProducts), std::end(kProducts),
-            [](const ZQReal& a, const ZQReal& b) { return a * b; });
+  RunRealBinary(std::begin(kRealProducts), std::end(kRealProducts),
+                [](const ZQReal& a, const ZQReal& b) { return a * b; });
 }
 
 TEST(ZQRealArithmetic, Quotient) {
-  RunBinary(std::begin(kQuotients), std::end(kQuotients),
-            [](const ZQReal& a, const ZQReal& b) { return a / b; });
+  RunRealBinary(std::begin(kQuotients), std::end(kQuotients),
+                [](const ZQReal& a, const ZQReal& b) { return a / b; });
 }
 
 TEST(ZQRealArithmetic, NegationAndReciprocal) {
@@ -370,7 +370,7 @@ TEST(ZQRealFunctions, OverTheFourKinds) {
 }
 
 TEST(ZQRealFunctions, PowAndAtan2) {
-  const BinaryCase powers[] = {
+  const RealBinaryCase powers[] = {
       {"0^-1", 0, -1, I},     {"1e-13^400", 1e-13, 400, 0},
       {"10^400", 10, 400, I}, {"2^P", 2, P, 2},
       {"2^I", 2, I, 2},       {"P^2", P, 2, P},
@@ -379,7 +379,7 @@ TEST(ZQRealFunctions, PowAndAtan2) {
       {"0^0", 0, 0, 1},
   };
   for (const auto& c : powers) EXPECT_TRUE(SameReal(pow(c.a, c.b), c.want)) << c.what;
-  const BinaryCase angles[] = {
+  const RealBinaryCase angles[] = {
       {"(1,1)", 1, 1, kPi / 4}, {"(0,-1)", 0, -1, kPi},    {"(P,1)", P, 1, kPi / 4},
       {"(I,I)", I, I, 0},       {"(M,0)", M, 0, -kPi / 2},
   };

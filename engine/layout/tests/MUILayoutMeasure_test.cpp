@@ -19,7 +19,7 @@ namespace {
 using layout_test::Grid;
 using layout_test::T;
 
-MUIObjectPtr Fraction(MUIObjectPtr a, MUIObjectPtr b) {
+MUIObjectPtr MeasuredFraction(MUIObjectPtr a, MUIObjectPtr b) {
   return MUIObjectPtr(new MUIDivide(a, b));
 }
 
@@ -36,7 +36,7 @@ const Case kCases[] = {
     {"two-character text", [] { return T(L"ab"); }, 20, 17, 8, {"text ab 0 0 0"}},
     {"empty placeholder", [] { return T(L""); }, 10, 17, 8, {"placeholder 0 0 10 17"}},
     {"fraction of widths 10 and 30",
-     [] { return Fraction(T(L"x"), T(L"yyy")); },
+     [] { return MeasuredFraction(T(L"x"), T(L"yyy")); },
      36,
      37,
      18,
@@ -89,8 +89,8 @@ const Case kCases[] = {
      {"text n 1 6 0", "text k=1 1 0 31", "sum 0 3 11", "text k 0 18 13"}},
     {"integral whose body reaches above the limits",
      [] {
-       return MUIObjectPtr(
-           new MUIIntegration(T(L"b"), T(L"a"), Fraction(Fraction(T(L"x"), T(L"y")), T(L"z"))));
+       return MUIObjectPtr(new MUIIntegration(
+           T(L"b"), T(L"a"), MeasuredFraction(MeasuredFraction(T(L"x"), T(L"y")), T(L"z"))));
      },
      34,
      59,
@@ -98,7 +98,9 @@ const Case kCases[] = {
      {"text b 1 3 17", "text a 1 3 48", "int 0 0 28", "text x 0 18 0", "text y 0 18 20",
       "bar 0 15 31 18", "text z 0 18 40", "bar 0 12 34 38"}},
     {"row lines a fraction up on the text's axis",
-     [] { return MUIObjectPtr(new MUILinearObject(T(L"a+"), Fraction(T(L"x"), T(L"yyy")))); },
+     [] {
+       return MUIObjectPtr(new MUILinearObject(T(L"a+"), MeasuredFraction(T(L"x"), T(L"yyy"))));
+     },
      56,
      37,
      18,
@@ -119,7 +121,7 @@ const Case kCases[] = {
      {"text a 0 0 0", "text b 0 20 0", "text c 0 0 27", "text d 0 20 27"}},
     {"grid rows line up on their first cell's axis",
      [] {
-       return Grid(2, 2, {Fraction(T(L"x"), T(L"y")), T(L"b"), T(L"c"), T(L"d")});
+       return Grid(2, 2, {MeasuredFraction(T(L"x"), T(L"y")), T(L"b"), T(L"c"), T(L"d")});
      },
      36,
      64,
@@ -151,7 +153,7 @@ TEST(MUILayoutMeasure, PlaceWritesAbsoluteCornersAndScriptLevels) {
   RecordingMathDisplay display;
   ScopedMathDisplay installed(&display);
   MUIObjectPtr x = T(L"x"), yyy = T(L"yyy"), two = T(L"2");
-  MUIObjectPtr power(new MUISuperscript(Fraction(x, yyy), two));
+  MUIObjectPtr power(new MUISuperscript(MeasuredFraction(x, yyy), two));
   power->Measure(0);
   power->Place(0, 100, 50);
   // The fraction (36 x 37) is pushed down by exponent height 11 − shift 5.

@@ -20,14 +20,14 @@ namespace {
 using layout_test::Grid;
 using layout_test::T;
 
-struct Case {
+struct TextOutputCase {
   std::function<MUIObjectPtr()> make;
   const wchar_t* linear;
   const wchar_t* mathml;
   const wchar_t* latex;
 };
 
-const Case kCases[] = {
+const TextOutputCase kTextOutputCases[] = {
     {[] { return MUIObjectPtr(new MUIDivide(T(L"x"), T(L"y"))); }, L"(x)/(y)",
      L"<mfrac><mrow><mi>x</mi></mrow><mrow><mi>y</mi></mrow></mfrac>", L"\\dfrac{x}{y}"},
     {[] { return MUIObjectPtr(new MUIDivide(T(L""), T(L"y"))); }, L"()/(y)",
@@ -113,7 +113,7 @@ const Case kCases[] = {
 };
 
 TEST(MUITextOutput, EachLayoutWritesItsThreeNotations) {
-  for (const Case& c : kCases) {
+  for (const TextOutputCase& c : kTextOutputCases) {
     const MUIObjectPtr layout = c.make();
     if (c.linear) EXPECT_EQ(layout->LinearText(), c.linear);
     if (c.mathml) EXPECT_EQ(layout->PresentationMathML(), c.mathml);
@@ -158,7 +158,7 @@ TEST(MUITextOutput, KaTeXReadsEveryLaTeXText) {
     std::ofstream out(texts);
     out << "[";
     bool first = true;
-    for (const Case& c : kCases) {
+    for (const TextOutputCase& c : kTextOutputCases) {
       const CEString latex = c.make()->LaTeX();
       if (latex.empty()) continue;
       if (!first) out << ",";

@@ -16,16 +16,16 @@ struct Case {
 
 TEST(CanonicalComparison, CodesOfTheCanonicalAndTheReverseOrder) {
   const SymScalar x = Var(L"x"), y = Var(L"y");
-  const SymScalar square = Power(x, Int(2));
-  const SymScalar twice = Product({x, Int(2)});
+  const SymScalar square = Power(x, TestInt(2));
+  const SymScalar twice = Product({x, TestInt(2)});
   using enum CompareResult;
   const Case cases[] = {
       {"x, another x", x, Var(L"x"), Equal, Equal},
       {"x, y", x, y, Before, Before},
       {"y, x", y, x, After, After},
-      {"2, x", Int(2), x, Before, After},
-      {"x, 2", x, Int(2), After, Before},
-      {"3, 5", Int(3), Int(5), Before, Before},
+      {"2, x", TestInt(2), x, Before, After},
+      {"x, 2", x, TestInt(2), After, Before},
+      {"3, 5", TestInt(3), TestInt(5), Before, Before},
       {"x, x^2", x, square, Before, After},
       {"x^2, x", square, x, After, Before},
       {"x, x*2", x, twice, Before, After},
@@ -34,8 +34,8 @@ TEST(CanonicalComparison, CodesOfTheCanonicalAndTheReverseOrder) {
       {"x^2, y", square, y, Before, Before},
       {"x*2, x^2", twice, square, Before, After},
       {"x^2, x*2", square, twice, After, Before},
-      {"2, x^2", Int(2), square, Before, After},
-      {"x^2, 2", square, Int(2), After, Before},
+      {"2, x^2", TestInt(2), square, Before, After},
+      {"x^2, 2", square, TestInt(2), After, Before},
   };
   const CanonicalComparison canonical;
   const ReverseCanonicalComparison reverse;

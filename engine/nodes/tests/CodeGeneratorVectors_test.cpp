@@ -15,7 +15,7 @@ namespace {
 
 using T = GeneratorTarget;
 
-SymScalar Var(const wchar_t* name) {
+SymScalar VectorVar(const wchar_t* name) {
   return SymScalar(std::wstring(name), ZQReal(1.5), false);
 }
 
@@ -45,7 +45,7 @@ struct VectorCase {
 };
 
 TEST(CodeGeneratorVectors, EachTargetWritesAssignmentsOrTheProgram) {
-  const SymScalar a = Var(L"a");
+  const SymScalar a = VectorVar(L"a");
   const SymScalar u(new RVIntermediateVariable(L"u", a + SymScalar(1)));
   const SymScalar w(new RVIntermediateVariable(L"w", u + SymScalar(3)));
   const VectorCase cases[] = {
@@ -61,7 +61,7 @@ TEST(CodeGeneratorVectors, EachTargetWritesAssignmentsOrTheProgram) {
   for (const VectorCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.target));
     TargetCodeGenerator plain(c.target);
-    EXPECT_EQ(plain.WriteVectorExpression(L"p", a, Var(L"b")), c.plain);
+    EXPECT_EQ(plain.WriteVectorExpression(L"p", a, VectorVar(L"b")), c.plain);
     // w is met first, but its definition uses u, which must be defined before it; u, used
     // twice, is defined once.
     TargetCodeGenerator program(c.target);
@@ -72,7 +72,7 @@ TEST(CodeGeneratorVectors, EachTargetWritesAssignmentsOrTheProgram) {
 }
 
 TEST(CodeGeneratorVectors, TheProgramRecordHoldsTheWholeText) {
-  const SymScalar a = Var(L"a");
+  const SymScalar a = VectorVar(L"a");
   const SymScalar u(new RVIntermediateVariable(L"u", a * a));
   TargetCodeGenerator generator(T::Java);
   CodeProgram program;

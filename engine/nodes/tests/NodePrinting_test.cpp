@@ -36,7 +36,7 @@ TEST(NodePrintingParentheses, EachKindEnclosesWhatItsRuleSays) {
       {Sum({a, b, c}), L"(a+b+c)"},
       // The sum brings its own parentheses and the power encloses its base as well.
       {Power(Sum({a, b}), y), L"((a+b))^(y)"},
-      {Product({Int(-3), x}), L"((-3)*x)"},
+      {Product({TestInt(-3), x}), L"((-3)*x)"},
   };
   for (const Case& one : cases) EXPECT_EQ(one.expression.AsString(15), one.want);
   EXPECT_EQ(Parenthesize(L""), L"()");
@@ -125,7 +125,7 @@ TEST(NodePrintingContentMathML, ApplicationsNumbersAndVariables) {
   EXPECT_EQ(ContentMathMLVariable(L"x", ZQReal(2.5), withValues),
             L"<ci variable-value = \"2.5\">x</ci>");
   // Composite kinds write their operands' MathML in order.
-  SymScalar expression = Op(29, {Sum({Var(L"x", 2.0), Int(1)})});
+  SymScalar expression = Op(29, {Sum({Var(L"x", 2.0), TestInt(1)})});
   EXPECT_EQ(expression.ToMathMLContent(plain),
             L"<apply><sin/><apply><plus/><ci>x</ci><cn type = 'integer'>1</cn></apply></apply>");
 }

@@ -86,12 +86,12 @@ TEST(RValueKindOrder, CompareKindsByTypeCodeWithProductsAndPowersDeciding) {
   };
   using enum CompareResult;
   const Case cases[] = {
-      {Var(L"x"), Sum({Var(L"a")}), Before},                   // 8 before 12
-      {Sum({Var(L"a")}), Var(L"x"), After},                    // 12 after 8
-      {Sum({Var(L"a")}), Sum({Var(L"b")}), Equal},             // same code, no override
-      {Var(L"x"), Product({Var(L"a")}), Before},               // deferred to the product, reversed
-      {Product({Var(L"a")}), Var(L"x"), After},                // 13 after 8
-      {Op(60, {Var(L"a")}), Power(Var(L"a"), Int(2)), After},  // deferred, reversed
+      {Var(L"x"), Sum({Var(L"a")}), Before},        // 8 before 12
+      {Sum({Var(L"a")}), Var(L"x"), After},         // 12 after 8
+      {Sum({Var(L"a")}), Sum({Var(L"b")}), Equal},  // same code, no override
+      {Var(L"x"), Product({Var(L"a")}), Before},    // deferred to the product, reversed
+      {Product({Var(L"a")}), Var(L"x"), After},     // 13 after 8
+      {Op(60, {Var(L"a")}), Power(Var(L"a"), TestInt(2)), After},  // deferred, reversed
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.a.Node()->CompareKinds(*c.b.Node()), c.want)
@@ -141,7 +141,7 @@ class RecordingSum : public TestOperator {
   RecordingSum() : TestOperator(12, {Var(L"a"), Var(L"b")}) {}
   SymScalar DistributeTimes(const SymScalar& other) const override {
     factor = other.Node();
-    return Int(0);
+    return TestInt(0);
   }
   mutable const RValue* factor = nullptr;
 };

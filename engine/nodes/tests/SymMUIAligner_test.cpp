@@ -13,7 +13,7 @@
 
 namespace {
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar AlignerVar(const wchar_t* name, double value) {
   return SymScalar(new RVVariable(ZQName(CEString(name)), ZQReal(value)), ZQReal(value));
 }
 
@@ -22,7 +22,7 @@ class SymAligners : public ::testing::Test {
   EvenRecordingMathDisplay numeric;
   RecordingSymMathDisplay display{numeric, L"v"};
   ScopedSymMathDisplay scope{&display};
-  SymScalar a = Var(L"a", 1), b = Var(L"b", 2);
+  SymScalar a = AlignerVar(L"a", 1), b = AlignerVar(L"b", 2);
   // The value of the expression with a and b set.
   double At(const SymScalar& e, double av, double bv) const {
     const SymScalar variables[] = {a, b};

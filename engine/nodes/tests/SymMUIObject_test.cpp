@@ -10,7 +10,7 @@
 
 namespace {
 
-const RVIntermediateVariable* Named(const SymScalar& quantity) {
+const RVIntermediateVariable* SymNamed(const SymScalar& quantity) {
   return dynamic_cast<const RVIntermediateVariable*>(quantity.Node());
 }
 
@@ -27,9 +27,9 @@ TEST_F(SymTextLayout, SizesAreNamedTextSizesAndTheAxisIsAnExactHalf) {
   text.Measure(0);
   const SymMUIBox& box = text.Box();
   ASSERT_EQ(display.texts.size(), 1u);
-  const RVIntermediateVariable* width = Named(box.width);
-  const RVIntermediateVariable* height = Named(box.height);
-  const RVIntermediateVariable* axis = Named(box.axis);
+  const RVIntermediateVariable* width = SymNamed(box.width);
+  const RVIntermediateVariable* height = SymNamed(box.height);
+  const RVIntermediateVariable* axis = SymNamed(box.axis);
   ASSERT_TRUE(width && height && axis);
   EXPECT_EQ(width->Definition().Node(), display.texts[0].width.Node());
   EXPECT_EQ(height->Definition().Node(), display.texts[0].height.Node());

@@ -29,7 +29,7 @@ class SilentCanvas : public SymMathDisplaySystem {
                    const SymScalar&) override {}
 };
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar DisplayVar(const wchar_t* name, double value) {
   return SymScalar(new RVVariable(ZQName(CEString(name)), ZQReal(value)), ZQReal(value));
 }
 
@@ -49,7 +49,7 @@ TEST(SymMathDisplaySystem, ScaleAndFontSizeForLevels) {
 // Each metric is a multiple of W or H scaled for the level; checked at two sizes of "X", so
 // that a metric built on the wrong quantity or with a constant shows.
 TEST(SymMathDisplaySystem, MetricsAreScaledMultiplesOfTheSizeOfX) {
-  const SymScalar w = Var(L"W", 8), h = Var(L"H", 10);
+  const SymScalar w = DisplayVar(L"W", 8), h = DisplayVar(L"H", 10);
   SilentCanvas canvas(w, h);
   using Metric = SymScalar (SymMathDisplaySystem::*)(std::int32_t);
   const struct {
@@ -79,8 +79,8 @@ TEST(SymMathDisplaySystem, MetricsAreScaledMultiplesOfTheSizeOfX) {
 }
 
 TEST(SymMathDisplaySystem, RadicalFenceAndSignSizes) {
-  SilentCanvas canvas(Var(L"W", 8), Var(L"H", 10));
-  const SymScalar bodyWidth = Var(L"bw", 50), bodyHeight = Var(L"bh", 20);
+  SilentCanvas canvas(DisplayVar(L"W", 8), DisplayVar(L"H", 10));
+  const SymScalar bodyWidth = DisplayVar(L"bw", 50), bodyHeight = DisplayVar(L"bh", 20);
   SymScalar x, y, width, height;
   canvas.RadicalSize(1, bodyWidth, bodyHeight, x, y, width, height);
   EXPECT_NEAR(x.Value().value, 0.875 * 8 * 0.75, 1e-12);

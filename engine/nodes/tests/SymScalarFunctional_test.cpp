@@ -63,14 +63,14 @@ class SymScalarFunctionalTest : public ::testing::Test {
 };
 
 TEST_F(SymScalarFunctionalTest, RecurseFirstAppliesToOperandsBeforeTheNode) {
-  SymScalar tree = Sum({x, Product({y, Int(2)})});
+  SymScalar tree = Sum({x, Product({y, TestInt(2)})});
   Recorder<RecurseFirstSymScalarFunctional> f;
   f.Visit(tree);
   EXPECT_EQ(f.applied, (Texts{L"x", L"y", L"2", L"(y*2)", L"(x+(y*2))"}));
 }
 
 TEST_F(SymScalarFunctionalTest, RecurseLastAppliesToTheNodeFirst) {
-  SymScalar tree = Sum({x, Product({y, Int(2)})});
+  SymScalar tree = Sum({x, Product({y, TestInt(2)})});
   Recorder<RecurseLastSymScalarFunctional> f;
   f.Visit(tree);
   EXPECT_EQ(f.applied, (Texts{L"(x+(y*2))", L"x", L"(y*2)", L"y", L"2"}));
@@ -104,7 +104,7 @@ TEST_F(SymScalarFunctionalTest, ShouldDescendFalseSkipsTheNodeEntirely) {
    public:
     bool ShouldDescend(SymScalar& h) override { return h.Node()->TypeCode() != 13; }
   } f;
-  SymScalar tree = Sum({x, Product({y, Int(2)})});
+  SymScalar tree = Sum({x, Product({y, TestInt(2)})});
   f.Visit(tree);
   EXPECT_EQ(f.applied, (Texts{L"x", L"(x+(y*2))"}));
 }
@@ -115,9 +115,9 @@ TEST_F(SymScalarFunctionalTest, ThePolynomialWalkTreatsOtherNodesAsAtoms) {
     Texts want;
   };
   const Case cases[] = {
-      {Sum({Power(x, Int(2)), Op(29, {y})}),
+      {Sum({Power(x, TestInt(2)), Op(29, {y})}),
        {L"x", L"2", L"(x)^(2)", L"sin(y)", L"((x)^(2)+sin(y))"}},
-      {Power(x, Int(-1)), {L"(x)^((-1))"}},
+      {Power(x, TestInt(-1)), {L"(x)^((-1))"}},
       {Power(x, Real(0.5)), {L"(x)^(0.5)"}},
   };
   for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(SymScalarFunctionalTest, RewritesAssignToTheVisitedHandlesInPlace) {
       if (h.AsString(15) == L"x") h = Var(L"z");
     }
   } rename;
-  SymScalar inner = Product({x, Int(2)});
+  SymScalar inner = Product({x, TestInt(2)});
   SymScalar tree = Sum({x, inner});
   rename.Visit(tree);
   EXPECT_EQ(tree.AsString(15), L"(z+(z*2))");

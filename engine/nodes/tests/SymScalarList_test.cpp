@@ -18,13 +18,13 @@ namespace {
 
 SymScalarList Ints(std::initializer_list<int> values) {
   SymScalarList list;
-  for (int v : values) list.Append(Int(v));
+  for (int v : values) list.Append(TestInt(v));
   return list;
 }
 
 OrderedSymScalarList OrderedInts(std::initializer_list<int> values) {
   OrderedSymScalarList list;
-  for (int v : values) list.InsertSorted(Int(v));
+  for (int v : values) list.InsertSorted(TestInt(v));
   return list;
 }
 
@@ -69,7 +69,7 @@ TEST(SymScalarList, ItemsAreOwnedCopiesSharingTheirNodes) {
 TEST(SymScalarList, TextOfTheItems) {
   EXPECT_EQ(SymScalarList().AsString(15), L"{}");
   SymScalarList list;
-  list.Append(Int(1));
+  list.Append(TestInt(1));
   list.Append(Var(L"x"));
   EXPECT_EQ(list.AsString(15), L"{1,x}");
   SymScalarList reals;
@@ -81,7 +81,7 @@ TEST(SymScalarList, EqualityIdentityAndType) {
   SymScalar x = Var(L"x");
   OrderedSymScalarList list;
   list.Append(x);
-  list.Append(Int(3));
+  list.Append(TestInt(3));
   EXPECT_TRUE(list.ContainsEqual(Var(L"x")));
   EXPECT_FALSE(list.ContainsNode(Var(L"x"))) << "another node";
   EXPECT_TRUE(list.ContainsNode(x));
@@ -98,13 +98,13 @@ TEST(SymScalarList, EqualityIdentityAndType) {
 TEST(OrderedSymScalarList, InsertingSortedSkipsEqualItems) {
   OrderedSymScalarList list = OrderedInts({5, 1, 3, 3, 9, 1});
   EXPECT_EQ(list.AsString(15), L"{1,3,5,9}");
-  list.InsertSorted(Int(5));
+  list.InsertSorted(TestInt(5));
   EXPECT_EQ(list.AsString(15), L"{1,3,5,9}");
   list.InsertAllSorted(Ints({0, 4, 10}));
   EXPECT_EQ(list.AsString(15), L"{0,1,3,4,5,9,10}");
 
   OrderedSymScalarList reversed{ReverseCanonicalComparison()};
-  for (int v : {2, 7, 4}) reversed.InsertSorted(Int(v));
+  for (int v : {2, 7, 4}) reversed.InsertSorted(TestInt(v));
   EXPECT_EQ(reversed.AsString(15), L"{2,4,7}") << "integers of one kind compare by value";
 }
 
@@ -126,7 +126,7 @@ TEST(SymScalarList, SortingGivesOneOrderOnBothSidesOfTheBubbleLimit) {
     std::iota(values.begin(), values.end(), 0);
     std::shuffle(values.begin(), values.end(), random);
     SymScalarList list;
-    for (int v : values) list.Append(Int(v));
+    for (int v : values) list.Append(TestInt(v));
     EXPECT_FALSE(list.IsSorted(canonical));
     list.Sort(canonical);
     EXPECT_TRUE(list.IsSorted(canonical)) << n;
@@ -135,18 +135,18 @@ TEST(SymScalarList, SortingGivesOneOrderOnBothSidesOfTheBubbleLimit) {
   // Variables and numbers: the numbers first, then the variables by name.
   SymScalarList mixed;
   for (const wchar_t* name : {L"y", L"b", L"x"}) mixed.Append(Var(name));
-  mixed.Append(Int(2));
+  mixed.Append(TestInt(2));
   mixed.Sort(canonical);
   EXPECT_EQ(mixed.AsString(15), L"{2,b,x,y}");
 }
 
 TEST(SymScalarList, IgnoreNumbersIteratorSkipsNumbers) {
   SymScalarList list;
-  list.Append(Int(1));
+  list.Append(TestInt(1));
   list.Append(Var(L"x"));
   list.Append(Real(2.0));
   list.Append(Var(L"y"));
-  list.Append(Int(3));
+  list.Append(TestInt(3));
   IgnoreNumbersListIterator walk(list);
   CEString seen;
   for (SymScalar* item = walk.First(); item; item = walk.Next()) seen += item->AsString(15);
@@ -161,7 +161,7 @@ TEST(SymScalarList, StreamBodyKeepsSharing) {
   SymScalar x = Var(L"x", 1.5);
   SymScalarList list;
   list.Append(x);
-  list.Append(Sum({x, Int(2)}));
+  list.Append(Sum({x, TestInt(2)}));
   ZQMemWriteFile writer;
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) writer.BeginWrite();

@@ -102,7 +102,7 @@ TEST_F(SymScalarTest, AssigningAnOperandOfTheOwnNodeKeepsTheOperandAlive) {
 
 TEST_F(SymScalarTest, ValueAtEvaluatesAfreshAndLeavesTheHandleAlone) {
   SymScalar x = Var(L"x", 1.0);
-  SymScalar square = Power(x, Int(2));
+  SymScalar square = Power(x, TestInt(2));
   const ZQReal before = square.Value();
   EXPECT_EQ(square.ValueAt(x, ZQReal(3.0)), ZQReal(9.0));
   EXPECT_EQ(square.Value(), before);
@@ -114,7 +114,7 @@ TEST_F(SymScalarTest, ValueAtEvaluatesAfreshAndLeavesTheHandleAlone) {
   EXPECT_EQ(sum.ValueAt(x, ZQReal(4.0)), ZQReal(20.0));
   EXPECT_EQ(square.Node()->CachedValue(), ZQReal(16.0));
 
-  EXPECT_EQ(square.ValueAt(Int(5), ZQReal(3.0)), ZQReal(0.0)) << "not a variable";
+  EXPECT_EQ(square.ValueAt(TestInt(5), ZQReal(3.0)), ZQReal(0.0)) << "not a variable";
 }
 
 TEST_F(SymScalarTest, ValueAtManySetsEveryVariableInOneGeneration) {
@@ -160,7 +160,7 @@ TEST_F(SymScalarTest, RootOfANegativeBase) {
   SymScalar positive = Var(L"b", 4.0);
   EXPECT_TRUE(Power(negative, SymScalar(new HalfNode)).IsRootOfNegative());
   EXPECT_FALSE(Power(positive, SymScalar(new HalfNode)).IsRootOfNegative());
-  EXPECT_FALSE(Power(negative, Int(2)).IsRootOfNegative());
+  EXPECT_FALSE(Power(negative, TestInt(2)).IsRootOfNegative());
   EXPECT_FALSE(negative.IsRootOfNegative());
 }
 
@@ -175,7 +175,7 @@ TEST_F(SymScalarTest, ForEachOperandPollsTheCancelHookFirst) {
 
 TEST_F(SymScalarTest, CopyTreeCopiesInnerNodesAndSharesLeaves) {
   SymScalar x = Var(L"x");
-  SymScalar inner = Product({x, Int(2)});
+  SymScalar inner = Product({x, TestInt(2)});
   SymScalar tree = Sum({inner, x});
   SymScalar copy(tree);
   copy.CopyTree();
@@ -187,7 +187,7 @@ TEST_F(SymScalarTest, CopyTreeCopiesInnerNodesAndSharesLeaves) {
 
 TEST_F(SymScalarTest, RationalSimplifyWorksOnACopyOfTheTree) {
   SymScalar x = Var(L"x");
-  SymScalar tree = Sum({Product({x, Int(2)}), x});
+  SymScalar tree = Sum({Product({x, TestInt(2)}), x});
   SymScalar result = tree.RationalSimplify();
   EXPECT_EQ(result.AsString(15), L"((x*2)+x)");
   EXPECT_NE(result.Node(), tree.Node());
@@ -224,7 +224,7 @@ TEST_F(SymScalarTest, DeepCopyOfATreeTheStreamCannotCarryLeavesItAlone) {
 }
 
 TEST_F(SymScalarTest, BodiesOfHandlesSharingANode) {
-  SymScalar seven = Int(7);
+  SymScalar seven = TestInt(7);
   std::vector<std::uint8_t> payload;
   AppendInt(payload, 0);  // cached value kind
   AppendDouble(payload, 7.0);

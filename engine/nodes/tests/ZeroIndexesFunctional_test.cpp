@@ -15,7 +15,7 @@ namespace {
 struct Tree {
   SymScalar a = Var(L"a"), b = Var(L"b");
   SymScalar shared = Product({a, b});
-  SymScalar u = Intermediate(L"u", Sum({a, Int(3)}));
+  SymScalar u = Intermediate(L"u", Sum({a, TestInt(3)}));
   SymScalar root = Sum({shared, shared, u});
 
   std::vector<const RValue*> Nodes() const {

@@ -43,7 +43,7 @@ SymScalar Y() {
   return Var(L"y");
 }
 
-const RoundTripCase kCases[] = {
+const RoundTripCase kRoundTripCases[] = {
     {"polynomial", [] { return pow(X(), SymScalar(3)) - SymScalar(2) * X() * Y() + SymScalar(7); },
      true},
     {"quotient", [] { return (X() + SymScalar(1)) / (Y() * Y() + SymScalar(2)); }, true},
@@ -77,7 +77,7 @@ TEST(LinearRoundTrip, PrintedTextsReadBackToTheSameExpression) {
   AlgebraParser parser(1);
   std::mt19937 random(17);
   std::uniform_real_distribution<double> coordinate(0.2, 0.9);
-  for (const RoundTripCase& c : kCases) {
+  for (const RoundTripCase& c : kRoundTripCases) {
     const SymScalar built = c.build();
     const CEString text = Text(built);
     const SymExpression read = parser.Parse(text, false);

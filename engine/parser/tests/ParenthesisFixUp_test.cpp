@@ -50,7 +50,7 @@ TEST(ParenthesisFixUp, PairsReachTheParserAsOneParenthesisedPair) {
   EXPECT_EQ(stripped, L"a)+(b") << "the removed parentheses need not match";
 }
 
-double ValueAt(const SymExpression& value, const std::map<CEString, double>& at) {
+double FixUpValueAt(const SymExpression& value, const std::map<CEString, double>& at) {
   SymScalar bound = ScalarOf(value);
   for (const auto& [name, x] : at) bound = bound.Substitute(Var(name), SymScalar(ZQReal(x)), false);
   return bound.ValueAtMany(nullptr, nullptr, 0).value;
@@ -98,7 +98,7 @@ TEST(MUIObjectToSymExpression, LayoutsReadBackByValue) {
     ASSERT_TRUE(value.HoldsScalar()) << c.what;
     for (int i = 0; i < 5; ++i) {
       const double x = coordinate(random), y = coordinate(random) + 3;
-      EXPECT_NEAR(ValueAt(value, {{L"x", x}, {L"y", y}}), c.want(x, y),
+      EXPECT_NEAR(FixUpValueAt(value, {{L"x", x}, {L"y", y}}), c.want(x, y),
                   1e-9 * (1 + std::abs(c.want(x, y))))
           << c.what << " at " << x << ", " << y;
     }

@@ -89,7 +89,7 @@ DetachedExpression SimplifyInFivePasses(DetachedExpression in) {
   return out ? std::move(*out) : DetachedExpression();
 }
 
-CEString Text(DetachedExpression e) {
+CEString DetachedText(DetachedExpression e) {
   return std::move(e).Release().AsString(15);
 }
 
@@ -101,7 +101,7 @@ TEST(DetachedJob, ThreadsSimplifyingCopiesOfOneResultAgreeWithOneThread) {
   const CEString before = shared.AsString(15);
   std::optional<DetachedExpression> alone = DetachedExpression::Detach(shared);
   ASSERT_TRUE(alone);
-  const CEString want = Text(RunDetachedJob(std::move(*alone), SimplifyInFivePasses).get());
+  const CEString want = DetachedText(RunDetachedJob(std::move(*alone), SimplifyInFivePasses).get());
   ASSERT_NE(want, before);
 
   constexpr int kThreads = 4;
@@ -111,7 +111,7 @@ TEST(DetachedJob, ThreadsSimplifyingCopiesOfOneResultAgreeWithOneThread) {
     ASSERT_TRUE(copy);
     jobs.push_back(RunDetachedJob(std::move(*copy), SimplifyInFivePasses));
   }
-  for (int i = 0; i < kThreads; ++i) EXPECT_EQ(Text(jobs[i].get()), want) << "job " << i;
+  for (int i = 0; i < kThreads; ++i) EXPECT_EQ(DetachedText(jobs[i].get()), want) << "job " << i;
   EXPECT_EQ(shared.AsString(15), before);
   EXPECT_EQ(figureNames.counter(), 0);
   NameGenerator::Install(nullptr);

@@ -13,7 +13,7 @@ namespace {
 using algebra_test::Frac;
 using variable_test::UserVariable;
 
-SymScalar P(const SymScalar& base, int n) {
+SymScalar PowerOf(const SymScalar& base, int n) {
   return pow(base, SymScalar(n));
 }
 
@@ -27,9 +27,9 @@ TEST(SimplifyExpressionComparison, EqualWhenTheDifferenceSimplifiesToZero) {
   };
   const Case cases[] = {
       {"same variable", x, x, true},
-      {"identity", SymScalar(1) - P(sin(x), 2), P(cos(x), 2), true},
-      {"factored", (x + y) * (x - y), P(x, 2) - P(y, 2), true},
-      {"cancelled", (P(x, 2) - SymScalar(1)) / (x + SymScalar(1)), x - SymScalar(1), true},
+      {"identity", SymScalar(1) - PowerOf(sin(x), 2), PowerOf(cos(x), 2), true},
+      {"factored", (x + y) * (x - y), PowerOf(x, 2) - PowerOf(y, 2), true},
+      {"cancelled", (PowerOf(x, 2) - SymScalar(1)) / (x + SymScalar(1)), x - SymScalar(1), true},
       {"tiny float difference", x + SymScalar(ZQReal(1e-9)), x, true},
       {"float difference", x + SymScalar(ZQReal(1e-3)), x, false},
       {"exact tiny difference", x + Frac(1, 1000000000), x, false},

@@ -21,7 +21,7 @@ using algebra_test::AgreeAtRandomPoints;
 using algebra_test::Text;
 using variable_test::UserVariable;
 
-SymScalar P(const SymScalar& base, int n) {
+SymScalar MorphedPower(const SymScalar& base, int n) {
   return pow(base, SymScalar(n));
 }
 
@@ -152,12 +152,12 @@ TEST(ExpressionMorpher, TriesTheSubexpressionsOfNonPolynomialNodesOnly) {
 TEST(ExpressionMorpher, FullSimplificationUsesThePythagoreanIdentity) {
   const SymScalar x = UserVariable(L"x");
   FullSimplifyMorpher full;
-  const SymScalar e = SymScalar(1) - P(sin(x), 2);
+  const SymScalar e = SymScalar(1) - MorphedPower(sin(x), 2);
   const SymScalar r = full.Morph(e);
-  EXPECT_TRUE(Same(r, P(cos(x), 2))) << Text(r);
+  EXPECT_TRUE(Same(r, MorphedPower(cos(x), 2))) << Text(r);
   EXPECT_TRUE(AgreeAtRandomPoints(e, r, {x}));
   // The input is never changed by a step.
-  EXPECT_EQ(Text(e), Text(SymScalar(1) - P(sin(x), 2)));
+  EXPECT_EQ(Text(e), Text(SymScalar(1) - MorphedPower(sin(x), 2)));
 }
 
 TEST(ExpressionMorpher, GeneralStepsKeepTheValue) {
@@ -168,11 +168,11 @@ TEST(ExpressionMorpher, GeneralStepsKeepTheValue) {
     SymScalar e;
   };
   const Case cases[] = {
-      {"common factor", (P(x, 2) - SymScalar(1)) / (x - SymScalar(1))},
-      {"common factor in two variables", (P(x, 2) - P(y, 2)) / (x + y)},
-      {"even power of sine", P(sin(x), 4) + P(cos(x), 2) * SymScalar(2)},
-      {"even power of hyperbolic cosine", P(cosh(x), 2) - P(sinh(x), 2)},
-      {"nested", sin(SymScalar(1) - P(cos(y), 2)) + x / (x * y)},
+      {"common factor", (MorphedPower(x, 2) - SymScalar(1)) / (x - SymScalar(1))},
+      {"common factor in two variables", (MorphedPower(x, 2) - MorphedPower(y, 2)) / (x + y)},
+      {"even power of sine", MorphedPower(sin(x), 4) + MorphedPower(cos(x), 2) * SymScalar(2)},
+      {"even power of hyperbolic cosine", MorphedPower(cosh(x), 2) - MorphedPower(sinh(x), 2)},
+      {"nested", sin(SymScalar(1) - MorphedPower(cos(y), 2)) + x / (x * y)},
   };
   for (const Case& c : cases) {
     FullSimplifyMorpher full;
@@ -189,9 +189,9 @@ TEST(ExpressionMorpher, GeneralStepsKeepTheValue) {
 TEST(ExpressionMorpher, CommonFactorsCancel) {
   const SymScalar x = UserVariable(L"x");
   FullSimplifyMorpher full;
-  const SymScalar r = full.Morph((P(x, 2) - SymScalar(1)) / (x - SymScalar(1)));
+  const SymScalar r = full.Morph((MorphedPower(x, 2) - SymScalar(1)) / (x - SymScalar(1)));
   EXPECT_TRUE(Same(r, x + SymScalar(1))) << Text(r);
-  EXPECT_TRUE(Same(full.Morph(P(cosh(x), 2) - P(sinh(x), 2)), SymScalar(1)));
+  EXPECT_TRUE(Same(full.Morph(MorphedPower(cosh(x), 2) - MorphedPower(sinh(x), 2)), SymScalar(1)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Tests of the packed route of expansion: over generated inputs it builds the tree the literal
 // route builds, node for node and byte for byte, and leaves what it cannot take to that route.
+// no-unity: its variables x, y, z, w, n sit at file scope, where they read best in the expressions.
 #include "engine/simplify/PackedExpansion.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ class Random {
 
 // Which inputs a generator makes: the packed route takes the polynomial ones, the others hold a
 // symbolic exponent, a floating-point number or a negative power somewhere.
-enum class Shape { Polynomial, Symbolic };
+enum class ExpansionShape { Polynomial, Symbolic };
 
 SymScalar Coefficient(Random& r) {
   const int k = r.Below(4);
@@ -65,11 +66,11 @@ SymScalar Atom(Random& r) {
   return atoms[r.Below(4)];
 }
 
-SymScalar Monomial(Random& r, Shape shape) {
+SymScalar Monomial(Random& r, ExpansionShape shape) {
   SymScalar m = Coefficient(r);
   const int factors = 1 + r.Below(3);
   for (int i = 0; i < factors; ++i) {
-    const int kind = r.Below(shape == Shape::Symbolic ? 6 : 4);
+    const int kind = r.Below(shape == ExpansionShape::Symbolic ? 6 : 4);
     if (kind == 4)
       m = m * pow(Atom(r), n);  // a symbolic exponent
     else if (kind == 5)
@@ -80,7 +81,7 @@ SymScalar Monomial(Random& r, Shape shape) {
   return m;
 }
 
-SymScalar Sum(Random& r, Shape shape) {
+SymScalar Sum(Random& r, ExpansionShape shape) {
   SymScalar s = Monomial(r, shape);
   const int terms = 1 + r.Below(4);
   for (int i = 0; i < terms; ++i)
@@ -88,9 +89,10 @@ SymScalar Sum(Random& r, Shape shape) {
   return s;
 }
 
-SymScalar Generate(Random& r, Shape shape) {
+SymScalar Generate(Random& r, ExpansionShape shape) {
   // Every symbolic input holds a symbolic exponent at least once.
-  if (shape == Shape::Symbolic) return Generate(r, Shape::Polynomial) * (Atom(r) + pow(Atom(r), n));
+  if (shape == ExpansionShape::Symbolic)
+    return Generate(r, ExpansionShape::Polynomial) * (Atom(r) + pow(Atom(r), n));
   switch (r.Below(5)) {
     case 0: return pow(Sum(r, shape), SymScalar(2 + r.Below(4)));
     case 1: return Sum(r, shape) * Sum(r, shape);
@@ -151,7 +153,7 @@ SymScalar Expanded(SymScalar e, bool packed) {
   return e;
 }
 
-void ExpectBothRoutesAgree(Shape shape, std::uint64_t seed, int count) {
+void ExpectBothRoutesAgree(ExpansionShape shape, std::uint64_t seed, int count) {
   for (int i = 0; i < count; ++i) {
     // Each route gets its own input: expansion reorders operand lists in place.
     Random first(seed + static_cast<std::uint64_t>(i));
@@ -159,7 +161,7 @@ void ExpectBothRoutesAgree(Shape shape, std::uint64_t seed, int count) {
     const SymScalar input = Generate(first, shape);
     SymScalar probe;
     const bool taken = PackedExpand(input, probe);
-    EXPECT_EQ(taken, shape == Shape::Polynomial) << input.AsString(15);
+    EXPECT_EQ(taken, shape == ExpansionShape::Polynomial) << input.AsString(15);
     const SymScalar literal = Expanded(input, false);
     const SymScalar packed = Expanded(Generate(second, shape), true);
     EXPECT_EQ(literal.Compare(packed, CanonicalComparison()), CompareResult::Equal)
@@ -170,11 +172,11 @@ void ExpectBothRoutesAgree(Shape shape, std::uint64_t seed, int count) {
 }
 
 TEST(PackedExpansion, BuildsTheLiteralTreeOverGeneratedPolynomials) {
-  ExpectBothRoutesAgree(Shape::Polynomial, 1000, 300);
+  ExpectBothRoutesAgree(ExpansionShape::Polynomial, 1000, 300);
 }
 
 TEST(PackedExpansion, LeavesSymbolicExponentsAndNegativePowersToTheLiteralRoute) {
-  ExpectBothRoutesAgree(Shape::Symbolic, 5000, 100);
+  ExpectBothRoutesAgree(ExpansionShape::Symbolic, 5000, 100);
 }
 
 TEST(PackedExpansion, RefusesFloatsAndIndeterminatesAndKeepsTheTermGuard) {

@@ -1,5 +1,6 @@
 // Tests of univariate polynomials over expression coefficients and of the expression-level gcd
 // and quotient: results checked by multiplying back.
+// no-unity: its variables x, y, z sit at file scope, where they read best in the expressions.
 #include "engine/simplify/Polynomial.h"
 
 #include <gtest/gtest.h>

@@ -34,7 +34,7 @@ using algebra_test::Text;
 using variable_test::IntermediateOf;
 using variable_test::UserVariable;
 
-SymScalar P(const SymScalar& base, int n) {
+SymScalar PassPower(const SymScalar& base, int n) {
   return pow(base, SymScalar(n));
 }
 
@@ -70,7 +70,7 @@ SimplifyOptions Partial(std::int32_t sizeLimit, std::int32_t productLimit) {
 
 TEST(SimplificationPasses, KindsWithoutAPassReturnTheirInput) {
   const SymScalar x = UserVariable(L"x", 0.5);
-  const SymScalar e = SymScalar(1) - P(sin(x), 2);
+  const SymScalar e = SymScalar(1) - PassPower(sin(x), 2);
   for (const std::int32_t kind : {2, 5, -2}) {
     EXPECT_EQ(SimplifyByKind(e, false, kind).Node(), e.Node()) << kind;
   }
@@ -88,15 +88,16 @@ class SimplificationPassesOnResults : public ::testing::Test {
   const SymScalar x = UserVariable(L"x", 0.7);
   const SymScalar y = UserVariable(L"y", 1.3);
   const SymScalar u = IntermediateOf(L"u", x + y);
-  const SymScalar t = IntermediateOf(L"t", P(sin(x), 2));
+  const SymScalar t = IntermediateOf(L"t", PassPower(sin(x), 2));
   std::vector<Representative> Cases() const {
     return {
-        {"Pythagorean identity", P(sin(x), 2) + P(cos(x), 2)},
-        {"one minus sine squared", SymScalar(1) - P(sin(x), 2)},
-        {"hyperbolic identity", P(cosh(y), 2) - P(sinh(y), 2) + x},
-        {"common factor", (P(x, 3) - P(y, 3)) / (x - y)},
-        {"common factor through a named step", (P(u, 2) - P(x, 2)) / y},
-        {"nested radical", sqrt(SymScalar(1) + sqrt(P(x, 2) + SymScalar(1))) * sqrt(P(y, 2))},
+        {"Pythagorean identity", PassPower(sin(x), 2) + PassPower(cos(x), 2)},
+        {"one minus sine squared", SymScalar(1) - PassPower(sin(x), 2)},
+        {"hyperbolic identity", PassPower(cosh(y), 2) - PassPower(sinh(y), 2) + x},
+        {"common factor", (PassPower(x, 3) - PassPower(y, 3)) / (x - y)},
+        {"common factor through a named step", (PassPower(u, 2) - PassPower(x, 2)) / y},
+        {"nested radical",
+         sqrt(SymScalar(1) + sqrt(PassPower(x, 2) + SymScalar(1))) * sqrt(PassPower(y, 2))},
         {"named trigonometric power", SymScalar(1) - t + x / (x * y)},
         {"exponentials", ::exp(x) * ::exp(y) + sin(u)},
     };
@@ -120,10 +121,10 @@ TEST_F(SimplificationPassesOnResults, KnownClosedForms) {
     SymScalar e, want;
   };
   const Case cases[] = {
-      {P(sin(x), 2) + P(cos(x), 2), SymScalar(1)},
-      {SymScalar(1) - P(sin(x), 2), P(cos(x), 2)},
-      {(P(x, 2) - P(y, 2)) / (x - y), x + y},
-      {(P(u, 2) - P(x, 2)) / y, SymScalar(2) * x + y},
+      {PassPower(sin(x), 2) + PassPower(cos(x), 2), SymScalar(1)},
+      {SymScalar(1) - PassPower(sin(x), 2), PassPower(cos(x), 2)},
+      {(PassPower(x, 2) - PassPower(y, 2)) / (x - y), x + y},
+      {(PassPower(u, 2) - PassPower(x, 2)) / y, SymScalar(2) * x + y},
   };
   for (const Case& c : cases) {
     const SymScalar r = AllPasses(c.e, Full());
@@ -146,7 +147,7 @@ TEST_F(SimplificationPassesOnResults, RandomRationalFunctionsEndInLowestTerms) {
       for (int j = 0; i + j <= d && (twoVariables || j == 0); ++j) {
         const int k = coefficient(random);
         if (k != 0 && (i + j == d || coefficient(random) > 0))
-          p = p + SymScalar(k) * P(x, i) * P(y, j);
+          p = p + SymScalar(k) * PassPower(x, i) * PassPower(y, j);
       }
     return Deep(p).IsZero() ? x + SymScalar(1) : Deep(p);
   };
@@ -183,10 +184,10 @@ TEST_F(SimplificationPassesOnResults, TrigonometricFormsDoNotHideCommonFactors) 
     SymScalar e, want;
   };
   const Case cases[] = {
-      {"(sin^2 - cos^2)/(sin + cos)", (P(s, 2) - P(c, 2)) / (s + c), s - c},
-      {"(cos^2 - sin^2)/(cos - sin)", (P(c, 2) - P(s, 2)) / (c - s), c + s},
+      {"(sin^2 - cos^2)/(sin + cos)", (PassPower(s, 2) - PassPower(c, 2)) / (s + c), s - c},
+      {"(cos^2 - sin^2)/(cos - sin)", (PassPower(c, 2) - PassPower(s, 2)) / (c - s), c + s},
       {"(sin^2 + 2 sin cos + cos^2)/(sin + cos)",
-       (P(s, 2) + SymScalar(2) * s * c + P(c, 2)) / (s + c), s + c},
+       (PassPower(s, 2) + SymScalar(2) * s * c + PassPower(c, 2)) / (s + c), s + c},
   };
   for (const Case& k : cases) {
     const SymScalar r = AllPasses(k.e, Full());
@@ -235,15 +236,19 @@ TEST(SimplificationPasses, GeometrySumsOfFractionsAreCollectedOverOneDenominator
     SymScalar e, want;
   };
   const Case cases[] = {
-      {"midpoint distance", P((a + b) / two - a, 2) + P((c + d) / two - c, 2),
-       (P(b - a, 2) + P(d - c, 2)) / four},
-      {"one coordinate", P((a + b) / two - a, 2) + P(c, 2) / four, (P(b - a, 2) + P(c, 2)) / four},
-      {"thirds", P((a + SymScalar(2) * b) / SymScalar(3) - a, 2) + P(d / SymScalar(3), 2),
-       (SymScalar(4) * P(b - a, 2) + P(d, 2)) / SymScalar(9)},
-      {"midpoint distance under a root", sqrt(P((a + b) / two - a, 2) + P((c + d) / two - c, 2)),
-       sqrt(P(b - a, 2) + P(d - c, 2)) / two},
-      {"midpoint distance in a product", a * (P((a + b) / two - a, 2) + P((c + d) / two - c, 2)),
-       a * (P(b - a, 2) + P(d - c, 2)) / four},
+      {"midpoint distance", PassPower((a + b) / two - a, 2) + PassPower((c + d) / two - c, 2),
+       (PassPower(b - a, 2) + PassPower(d - c, 2)) / four},
+      {"one coordinate", PassPower((a + b) / two - a, 2) + PassPower(c, 2) / four,
+       (PassPower(b - a, 2) + PassPower(c, 2)) / four},
+      {"thirds",
+       PassPower((a + SymScalar(2) * b) / SymScalar(3) - a, 2) + PassPower(d / SymScalar(3), 2),
+       (SymScalar(4) * PassPower(b - a, 2) + PassPower(d, 2)) / SymScalar(9)},
+      {"midpoint distance under a root",
+       sqrt(PassPower((a + b) / two - a, 2) + PassPower((c + d) / two - c, 2)),
+       sqrt(PassPower(b - a, 2) + PassPower(d - c, 2)) / two},
+      {"midpoint distance in a product",
+       a * (PassPower((a + b) / two - a, 2) + PassPower((c + d) / two - c, 2)),
+       a * (PassPower(b - a, 2) + PassPower(d - c, 2)) / four},
   };
   for (const Case& k : cases) {
     const SymScalar r = AllPasses(k.e, Full());
@@ -279,14 +284,14 @@ TEST(SimplificationPasses, RandomSumsOfSquaredFractionsAreCollected) {
       int p = weight(random);
       const int q = weight(random);
       if (p % m == 0) ++p;  // keeps a fraction in every term
-      e = e + P((SymScalar(p) * u + SymScalar(q) * v) / SymScalar(m) - u, 2);
+      e = e + PassPower((SymScalar(p) * u + SymScalar(q) * v) / SymScalar(m) - u, 2);
       squares.push_back(m * m);
       differences.push_back(SymScalar(p - m) * u + SymScalar(q) * v);
       lcm = std::lcm(lcm, m * m);
     }
     SymScalar collected(0);
     for (int i = 0; i < n; ++i)
-      collected = collected + SymScalar(lcm / squares[i]) * P(differences[i], 2);
+      collected = collected + SymScalar(lcm / squares[i]) * PassPower(differences[i], 2);
     collected = Deep(collected / SymScalar(lcm));
     const SymScalar r = AllPasses(e, Full());
     const std::vector<SymScalar> used(vars, vars + 2 * n);
@@ -308,9 +313,9 @@ TEST(SimplificationPasses, RandomSumsOfSquaredFractionsAreCollected) {
 // absolute value.
 TEST(SimplificationPasses, SignsComeOutOfAbsoluteValues) {
   const SymScalar a = UserVariable(L"a", 0.8), b = UserVariable(L"b", -1.9);
-  const SymScalar e = abs((-a) * b) / sqrt(P(a, 2) + P(b, 2));
+  const SymScalar e = abs((-a) * b) / sqrt(PassPower(a, 2) + PassPower(b, 2));
   const SymScalar r = AllPasses(e, Full());
-  const SymScalar want = abs(a * b) / sqrt(P(a, 2) + P(b, 2));
+  const SymScalar want = abs(a * b) / sqrt(PassPower(a, 2) + PassPower(b, 2));
   EXPECT_EQ(Deep(r).Compare(Deep(want), CanonicalComparison()), CompareResult::Equal) << Text(r);
   EXPECT_TRUE(AgreeAtRandomPoints(e, r, {a, b}));
 }
@@ -352,7 +357,7 @@ TEST(SimplificationPasses, RandomTangentCosineProductsLoseTheirTangent) {
     const SymScalar u = Deep(SymScalar(a) * t);
     const int j = bit(random) + 1, k = small(random), m = bit(random);
     const SymScalar c(small(random));
-    SymScalar e = c * P(tan(u), j) * P(cos(u), k);
+    SymScalar e = c * PassPower(tan(u), j) * PassPower(cos(u), k);
     if (m) e = e * sin(u);
     const SymScalar r = AllPasses(e, Full());
     EXPECT_TRUE(AgreeAtRandomPoints(e, r, {t})) << Text(e) << " gave " << Text(r);
@@ -367,13 +372,15 @@ TEST(SimplificationPasses, RandomTangentCosineProductsLoseTheirTangent) {
 }
 
 TEST_F(SimplificationPassesOnResults, ASimplifyRequestRunsTheFullSimplification) {
-  const SymScalar request(new SimplifyRValue((P(x, 2) - P(y, 2)) / (x - y) - P(sin(x), 2)));
-  const SymScalar want = x + y - SymScalar(1) + P(cos(x), 2);
+  const SymScalar request(
+      new SimplifyRValue((PassPower(x, 2) - PassPower(y, 2)) / (x - y) - PassPower(sin(x), 2)));
+  const SymScalar want = x + y - SymScalar(1) + PassPower(cos(x), 2);
   const SymScalar r = Deep(request);
   EXPECT_TRUE(AgreeAtRandomPoints(r, want, {x, y})) << Text(r);
   EXPECT_FALSE(r.ContainsType(CodeOf(NodeKind::Simplify)));
-  EXPECT_LT(ExpressionComplexity(r),
-            ExpressionComplexity((P(x, 2) - P(y, 2)) / (x - y) - P(sin(x), 2)));
+  EXPECT_LT(
+      ExpressionComplexity(r),
+      ExpressionComplexity((PassPower(x, 2) - PassPower(y, 2)) / (x - y) - PassPower(sin(x), 2)));
 }
 
 TEST(SimplificationPasses, AbsoluteValuesResolveUnderAssumptions) {
@@ -409,7 +416,8 @@ TEST(SimplificationPasses, PiecewiseAndArctangentResultsUnderAssumptionsKeepThei
   constexpr std::int32_t kGreater = 3;
   const SymScalar positive(new InequalityRValue(x, SymScalar(0), kGreater));
   SymScalarList branches;
-  branches.Append(SymScalar(new PieceRValue(P(sin(x), 2) + P(cos(x), 2), positive)));
+  branches.Append(
+      SymScalar(new PieceRValue(PassPower(sin(x), 2) + PassPower(cos(x), 2), positive)));
   branches.Append(SymScalar(new OtherwiseRValue(-x)));
   const SymScalar piecewise(new PiecewiseRValue(branches));
   SimplifyOptions options = Full();

@@ -30,7 +30,7 @@ using algebra_test::Text;
 using variable_test::IntermediateOf;
 using variable_test::UserVariable;
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kSimplificationPi = 3.141592653589793;
 
 SymScalar P(const SymScalar& base, int n) {
   return pow(base, SymScalar(n));
@@ -259,9 +259,18 @@ TEST(QuadrantAngle, NearestQuarterTurn) {
     double want;
   };
   const Case cases[] = {
-      {-kPi / 2, 3 * kPi / 2}, {7.0, 0.0}, {kPi / 2, kPi / 2}, {7 * q, 0.0},        {5 * q, kPi},
-      {3 * q, kPi / 2},        {q, 0.0},   {2 * kPi, 0.0},     {-2.0, 3 * kPi / 2}, {-100.0, 0.0},
-      {4 * kPi + 3.0, kPi},    {0.0, 0.0},
+      {-kSimplificationPi / 2, 3 * kSimplificationPi / 2},
+      {7.0, 0.0},
+      {kSimplificationPi / 2, kSimplificationPi / 2},
+      {7 * q, 0.0},
+      {5 * q, kSimplificationPi},
+      {3 * q, kSimplificationPi / 2},
+      {q, 0.0},
+      {2 * kSimplificationPi, 0.0},
+      {-2.0, 3 * kSimplificationPi / 2},
+      {-100.0, 0.0},
+      {4 * kSimplificationPi + 3.0, kSimplificationPi},
+      {0.0, 0.0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(QuadrantAngle(ZQReal(c.angle)).Value().value, c.want, 1e-12) << c.angle;
@@ -269,16 +278,17 @@ TEST(QuadrantAngle, NearestQuarterTurn) {
   EXPECT_TRUE(QuadrantAngle(ZQReal(ZQReal::PlusInfinity)).IsZero());
   EXPECT_TRUE(QuadrantAngle(ZQReal(ZQReal::Indeterminate)).IsZero());
   const double big = QuadrantAngle(ZQReal(1e300)).Value().value;
-  EXPECT_TRUE(big == 0.0 || std::fabs(big - kPi / 2) < 1e-12 || std::fabs(big - kPi) < 1e-12 ||
-              std::fabs(big - 3 * kPi / 2) < 1e-12);
+  EXPECT_TRUE(big == 0.0 || std::fabs(big - kSimplificationPi / 2) < 1e-12 ||
+              std::fabs(big - kSimplificationPi) < 1e-12 ||
+              std::fabs(big - 3 * kSimplificationPi / 2) < 1e-12);
 
   SymScalar angle = UserVariable(L"t", 1.4);
   angle.BindToQuadrantAngle();
-  EXPECT_NEAR(angle.Node()->ComputeValue().value, kPi / 2, 1e-12);
+  EXPECT_NEAR(angle.Node()->ComputeValue().value, kSimplificationPi / 2, 1e-12);
 }
 
 TEST(AngleConversions, DegreesRadiansAndAngleValues) {
-  EXPECT_NEAR(DegreesToRadians(SymScalar(90)).Value().value, kPi / 2, 1e-12);
+  EXPECT_NEAR(DegreesToRadians(SymScalar(90)).Value().value, kSimplificationPi / 2, 1e-12);
   EXPECT_NEAR(RadiansToDegrees(Pi()).Value().value, 180.0, 1e-12);
   const SymScalar t = UserVariable(L"t", 0.25);
   EXPECT_NEAR(RadiansToDegrees(DegreesToRadians(t)).Value().value, 0.25, 1e-12);
@@ -287,9 +297,9 @@ TEST(AngleConversions, DegreesRadiansAndAngleValues) {
     double want;
   };
   const Case cases[] = {{0, 90.0},
-                        {AngleValue::kDegrees, kPi / 2},
-                        {AngleValue::kSupplementary, kPi - 90.0},
-                        {AngleValue::kDegrees | AngleValue::kSupplementary, kPi / 2}};
+                        {AngleValue::kDegrees, kSimplificationPi / 2},
+                        {AngleValue::kSupplementary, kSimplificationPi - 90.0},
+                        {AngleValue::kDegrees | AngleValue::kSupplementary, kSimplificationPi / 2}};
   for (const Case& c : cases) {
     const AngleValue a(SymScalar(90), c.flags);
     EXPECT_NEAR(a.RadiansExpression().Value().value, c.want, 1e-12) << int(c.flags);
@@ -308,7 +318,7 @@ TEST(QuotientToTan, SineOverCosineAndBack) {
   const Case cases[] = {
       {"-sin(a)/cos(a)", Deep(SymScalar(-1) * sin(a) / cos(a)), std::tan(-0.4)},
       {"sin(a)/cos(a)", Deep(sin(a) / cos(a)), std::tan(0.4)},
-      {"cos(a)/sin(a)", Deep(cos(a) / sin(a)), std::tan(kPi / 2 - 0.4)},
+      {"cos(a)/sin(a)", Deep(cos(a) / sin(a)), std::tan(kSimplificationPi / 2 - 0.4)},
       {"sin(a)/cos(b)", Deep(sin(a) / cos(b)), NAN},
   };
   for (const Case& c : cases) {

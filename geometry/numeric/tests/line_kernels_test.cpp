@@ -12,7 +12,7 @@
 namespace {
 
 const s_line kNoLine(1, 0, 0);
-const double h = M_SQRT1_2;
+const double kHalfRoot2 = M_SQRT1_2;
 
 struct LineCase {
   const char* name;
@@ -25,7 +25,8 @@ TEST(LineKernels, LinesThroughPoints) {
       {"along x", line_through(s_point(0, 0), s_point(1, 0), kNoLine), 0, 1, 0},
       // The left side of p -> q is the positive side: upwards the normal points to -x.
       {"upwards", line_through(s_point(2, 0), s_point(2, 5), kNoLine), -1, 0, 2},
-      {"diagonal", line_through(s_point(0, 1), s_point(1, 2), kNoLine), -h, h, -h},
+      {"diagonal", line_through(s_point(0, 1), s_point(1, 2), kNoLine), -kHalfRoot2, kHalfRoot2,
+       -kHalfRoot2},
       // Coincident points take the fallback's normal unchanged, through p.
       {"coincident", line_through(s_point(2, 3), s_point(2, 3), s_line(0, -2, 7)), 0, -2, 6},
       {"directed forwards", directed_line_through(s_point(0, 0), s_point(1, 0), 1, kNoLine), 0, 1,
@@ -112,10 +113,11 @@ TEST(LineKernels, LineAtDistancesFromPoints) {
 TEST(LineKernels, AngleBisectorLine) {
   const s_line x_axis(0, 1, 0), y_axis(1, 0, 0);
   const LineCase cases[] = {
-      {"both as given", angle_bisector_line(x_axis, 1, y_axis, 1), -h, h, 0},
-      {"second reversed", angle_bisector_line(x_axis, 1, y_axis, -1), -h, -h, 0},
-      {"first reversed", angle_bisector_line(x_axis, -1, y_axis, 1), h, h, 0},
-      {"about (1, 2)", angle_bisector_line(s_line(0, 1, -2), 1, s_line(1, 0, -1), 1), -h, h, -h},
+      {"both as given", angle_bisector_line(x_axis, 1, y_axis, 1), -kHalfRoot2, kHalfRoot2, 0},
+      {"second reversed", angle_bisector_line(x_axis, 1, y_axis, -1), -kHalfRoot2, -kHalfRoot2, 0},
+      {"first reversed", angle_bisector_line(x_axis, -1, y_axis, 1), kHalfRoot2, kHalfRoot2, 0},
+      {"about (1, 2)", angle_bisector_line(s_line(0, 1, -2), 1, s_line(1, 0, -1), 1), -kHalfRoot2,
+       kHalfRoot2, -kHalfRoot2},
   };
   for (const auto& c : cases) EXPECT_TRUE(Near(c.got, c.a, c.b, c.c)) << c.name;
   // Its points are equally far from both lines, the signs taken into account.
@@ -126,9 +128,9 @@ TEST(LineKernels, AngleBisectorLine) {
 
 TEST(LineKernels, FeetAndMirrorImages) {
   EXPECT_TRUE(Near(foot_of_perpendicular(s_point(3, 4), s_line(1, 0, -1)), 1, 4));
-  EXPECT_TRUE(Near(foot_of_perpendicular(s_point(2, 0), s_line(h, h, 0)), 1, -1));
+  EXPECT_TRUE(Near(foot_of_perpendicular(s_point(2, 0), s_line(kHalfRoot2, kHalfRoot2, 0)), 1, -1));
   EXPECT_TRUE(Near(reflect_point_in_line(s_point(1, 1), s_line(0, 1, 0)), 1, -1));
-  EXPECT_TRUE(Near(reflect_point_in_line(s_point(3, 1), s_line(h, -h, 0)), 1, 3));
+  EXPECT_TRUE(Near(reflect_point_in_line(s_point(3, 1), s_line(kHalfRoot2, -kHalfRoot2, 0)), 1, 3));
   EXPECT_TRUE(Near(reflect_point_in_line(s_point(2, 2), s_line(0, -1, 2)), 2, 2));
 }
 
@@ -142,7 +144,8 @@ TEST(LineKernels, IntersectLines) {
   };
   const Case cases[] = {
       {"axes", s_line(1, 0, 0), s_line(0, 1, 0), s_point(5, 5), 0, 0, 0},
-      {"diagonals", s_line(h, h, -2 * h), s_line(h, -h, 0), s_point(5, 5), 0, 1, 1},
+      {"diagonals", s_line(kHalfRoot2, kHalfRoot2, -2 * kHalfRoot2),
+       s_line(kHalfRoot2, -kHalfRoot2, 0), s_point(5, 5), 0, 1, 1},
       {"parallel", s_line(1, 0, 0), s_line(1, 0, -1), s_point(3, 4), 1, 0, 4},
       {"same line", s_line(1, 0, -1), s_line(1, 0, -1), s_point(3, 4), 0, 1, 4},
       // The constants are compared after aligning the normals: one line either way.
@@ -174,9 +177,9 @@ TEST(LineKernels, SideOfLine) {
 }
 
 TEST(LineKernels, BisectorDirection) {
-  EXPECT_TRUE(Near(bisector_direction(s_vector(1, 0), s_vector(0, 1)), h, h));
+  EXPECT_TRUE(Near(bisector_direction(s_vector(1, 0), s_vector(0, 1)), kHalfRoot2, kHalfRoot2));
   EXPECT_TRUE(Near(bisector_direction(s_vector(2, 0), s_vector(-2, 0)), 2, 0));
-  EXPECT_TRUE(Near(bisector_direction(s_vector(3, 0), s_vector(0, -3)), h, -h));
+  EXPECT_TRUE(Near(bisector_direction(s_vector(3, 0), s_vector(0, -3)), kHalfRoot2, -kHalfRoot2));
 }
 
 TEST(LineKernels, DistanceBetweenLines) {

@@ -10,10 +10,10 @@
 
 namespace {
 
-const double h = M_SQRT1_2;
+const double kEllipseHalfRoot2 = M_SQRT1_2;
 
-::testing::AssertionResult HasCoefficients(const s_ellipse& e, const double (&want)[6],
-                                           double tolerance = kTolerance) {
+::testing::AssertionResult EllipseHasCoefficients(const s_ellipse& e, const double (&want)[6],
+                                                  double tolerance = kTolerance) {
   for (int i = 0; i < 6; ++i)
     if (!Near(e.coefficient(i), want[i], tolerance))
       return ::testing::AssertionFailure()
@@ -56,7 +56,7 @@ TEST(SEllipse, CoefficientsFromPoints) {
        {0.25, 1, 0, -0.25, 0, -0.75}},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(HasCoefficients(c.conic, c.want)) << c.name;
+    EXPECT_TRUE(EllipseHasCoefficients(c.conic, c.want)) << c.name;
     EXPECT_TRUE(c.conic.points_defined) << c.name;
   }
 }
@@ -95,7 +95,7 @@ TEST(SEllipse, PointsFromCoefficients) {
     s_ellipse e(c.k[0], c.k[1], c.k[2], c.k[3], c.k[4], c.k[5]);
     EXPECT_EQ(e.type, c.type) << c.name;
     EXPECT_FALSE(e.points_defined) << c.name;
-    EXPECT_TRUE(HasCoefficients(e, c.k)) << c.name;
+    EXPECT_TRUE(EllipseHasCoefficients(e, c.k)) << c.name;
     EXPECT_TRUE(Near(e.p0, c.p0[0], c.p0[1])) << c.name;
     EXPECT_TRUE(Near(e.p1, c.p1[0], c.p1[1])) << c.name;
     EXPECT_TRUE(Near(e.p2, c.p2[0], c.p2[1])) << c.name;
@@ -104,8 +104,8 @@ TEST(SEllipse, PointsFromCoefficients) {
 
 TEST(SEllipse, DerivedPointsGiveTheSameConicBack) {
   const s_ellipse originals[] = {
-      s_ellipse(s_point(1, 1), s_point(1 + 2 * h, 1 + 2 * h), s_point(1 - h, 1 + h),
-                conic_type::ellipse),
+      s_ellipse(s_point(1, 1), s_point(1 + 2 * kEllipseHalfRoot2, 1 + 2 * kEllipseHalfRoot2),
+                s_point(1 - kEllipseHalfRoot2, 1 + kEllipseHalfRoot2), conic_type::ellipse),
       s_ellipse(s_point(-2, 3), s_point(-2 + 0.6, 3 + 0.8), s_point(-2 - 1.6, 3 + 1.2),
                 conic_type::hyperbola),
       s_ellipse(s_point(2, 2), s_point(1, 1)),  // parabola, focus (2, 2), vertex (1, 1)
@@ -136,7 +136,10 @@ TEST(SEllipse, LinePairsFromCoefficients) {
     double first[3], second[3];
   };
   const Case cases[] = {
-      {"x² - y²", {1, -1, 0, 0, 0, 0}, {h, h, 0}, {h, -h, 0}},
+      {"x² - y²",
+       {1, -1, 0, 0, 0, 0},
+       {kEllipseHalfRoot2, kEllipseHalfRoot2, 0},
+       {kEllipseHalfRoot2, -kEllipseHalfRoot2, 0}},
       // The lines of x·y = 0 are both found, not one line and a zero line.
       {"x·y", {0, 0, 0.5, 0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
       {"(x - 1)(y - 2)", {0, 0, 0.5, -1, -0.5, 2}, {1, 0, -1}, {0, 1, -2}},
@@ -161,7 +164,7 @@ TEST(SEllipse, CoefficientsThatGiveNoConicAreInvalid) {
   for (const auto& k : cases) {
     s_ellipse e(k[0], k[1], k[2], k[3], k[4], k[5]);
     EXPECT_EQ(e.type, conic_type::invalid);
-    EXPECT_TRUE(HasCoefficients(e, k));
+    EXPECT_TRUE(EllipseHasCoefficients(e, k));
   }
 }
 
@@ -171,7 +174,7 @@ TEST(SEllipse, FlipAxes) {
   EXPECT_TRUE(e.axes_flipped);
   EXPECT_TRUE(Near(e.p1, -2, 0));
   EXPECT_TRUE(Near(e.p2, 0, -1));
-  EXPECT_TRUE(HasCoefficients(e, {1, 4, 0, 0, 0, -4}));
+  EXPECT_TRUE(EllipseHasCoefficients(e, {1, 4, 0, 0, 0, -4}));
   e.flip_axes();
   EXPECT_TRUE(Near(e.p1, 2, 0));
   EXPECT_TRUE(Near(e.p2, 0, 1));
@@ -346,7 +349,8 @@ TEST(SEllipse, Project) {
 }
 
 TEST(SEllipse, DiameterThrough) {
-  EXPECT_TRUE(Near(s_ellipse().diameter_through(s_point(1, 1)), h, -h, 0));
+  EXPECT_TRUE(
+      Near(s_ellipse().diameter_through(s_point(1, 1)), kEllipseHalfRoot2, -kEllipseHalfRoot2, 0));
   // For a parabola: the parallel to its axis.
   EXPECT_TRUE(
       Near(s_ellipse(s_point(0, 1), s_point(0, 0)).diameter_through(s_point(3, 5)), -1, 0, 3));
@@ -358,7 +362,7 @@ TEST(SEllipse, TranslateMovesOnlyThePoints) {
   EXPECT_TRUE(Near(e.p0, 1, -1));
   EXPECT_TRUE(Near(e.p1, 3, -1));
   EXPECT_TRUE(Near(e.p2, 1, 0));
-  EXPECT_TRUE(HasCoefficients(e, {0.25, 1, 0, 0, 0, -1}));
+  EXPECT_TRUE(EllipseHasCoefficients(e, {0.25, 1, 0, 0, 0, -1}));
   e.update_coefficients();
   EXPECT_TRUE(Near(e.to_quadratic_form().value_at(s_point(3, -1)), 0));
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr double kTolerance = 1e-12;
 constexpr double kUntouched = 99;
 
-bool Near(const ZQReal& x, double want) {
+bool RootNear(const ZQReal& x, double want) {
   return x.kind == ZQReal::Finite && std::fabs(x.value - want) <= kTolerance;
 }
 
@@ -42,8 +42,8 @@ TEST(SolveQuadratic, Roots) {
   for (const auto& c : cases) {
     ZQReal x1(kUntouched), x2(kUntouched);
     EXPECT_EQ(solve_quadratic(c.a, c.b, c.c, x1, x2), c.count) << c.name;
-    EXPECT_TRUE(Near(x1, c.x1)) << c.name << ": x1 " << x1.value;
-    EXPECT_TRUE(Near(x2, c.x2)) << c.name << ": x2 " << x2.value;
+    EXPECT_TRUE(RootNear(x1, c.x1)) << c.name << ": x1 " << x1.value;
+    EXPECT_TRUE(RootNear(x2, c.x2)) << c.name << ": x2 " << x2.value;
   }
 }
 
@@ -243,11 +243,11 @@ TEST(SolveLinearQuadratic, PlaneCases) {
     PlaneSystem s(c.conic, c.a, c.b, c.c);
     EXPECT_EQ(s.solve(), c.count) << c.name;
     EXPECT_EQ(static_cast<int>(s.status), c.status) << c.name;
-    EXPECT_TRUE(Near(s.X1[1], c.p1[0]) && Near(s.X1[2], c.p1[1]))
+    EXPECT_TRUE(RootNear(s.X1[1], c.p1[0]) && RootNear(s.X1[2], c.p1[1]))
         << c.name << ": " << s.X1[1].value << ", " << s.X1[2].value;
-    EXPECT_TRUE(Near(s.X2[1], c.p2[0]) && Near(s.X2[2], c.p2[1]))
+    EXPECT_TRUE(RootNear(s.X2[1], c.p2[0]) && RootNear(s.X2[2], c.p2[1]))
         << c.name << ": " << s.X2[1].value << ", " << s.X2[2].value;
-    EXPECT_TRUE(Near(s.X1[0], kUntouched)) << c.name;
+    EXPECT_TRUE(RootNear(s.X1[0], kUntouched)) << c.name;
   }
 }
 
@@ -256,19 +256,19 @@ TEST(SolveLinearQuadratic, ParameterChoiceAndExchanges) {
   // |a1| = |a2|: y stays the parameter and nothing is exchanged.
   PlaneSystem equal(circle, 1, -1, 0);
   ASSERT_EQ(equal.solve(), 2);
-  EXPECT_TRUE(Near(equal.C[1][1], 1) && Near(equal.C[1][2], -1));
+  EXPECT_TRUE(RootNear(equal.C[1][1], 1) && RootNear(equal.C[1][2], -1));
 
   // |a1| < |a2|: x becomes the parameter; the exchange shows in C and A and is undone on both
   // solutions. The line 0.5·x + y - 1 = 0 meets x² + 2·y² = 2 at (4/3, 1/3) and (0, 1).
   const double ellipse[6] = {1, 2, 0, 0, 0, -2};
   PlaneSystem swapped(ellipse, 0.5, 1, -1);
   ASSERT_EQ(swapped.solve(), 2);
-  EXPECT_TRUE(Near(swapped.C[1][1], 1) && Near(swapped.C[1][2], 0.5));
-  EXPECT_TRUE(Near(swapped.A[1][1], 2) && Near(swapped.A[2][2], 1));
+  EXPECT_TRUE(RootNear(swapped.C[1][1], 1) && RootNear(swapped.C[1][2], 0.5));
+  EXPECT_TRUE(RootNear(swapped.A[1][1], 2) && RootNear(swapped.A[2][2], 1));
   const double third = 1.0 / 3;
-  EXPECT_TRUE(Near(swapped.X1[1], 4 * third) && Near(swapped.X1[2], third))
+  EXPECT_TRUE(RootNear(swapped.X1[1], 4 * third) && RootNear(swapped.X1[2], third))
       << swapped.X1[1].value << ", " << swapped.X1[2].value;
-  EXPECT_TRUE(Near(swapped.X2[1], 0) && Near(swapped.X2[2], 1))
+  EXPECT_TRUE(RootNear(swapped.X2[1], 0) && RootNear(swapped.X2[2], 1))
       << swapped.X2[1].value << ", " << swapped.X2[2].value;
 }
 
@@ -287,11 +287,11 @@ TEST(SolveLinearQuadratic, TwoEquationsInSpace) {
   EXPECT_EQ(status, solve_status::solved);
   const double h = M_SQRT1_2;
   for (const auto* x : {&X1, &X2}) {
-    EXPECT_TRUE(Near((*x)[1], 0));
-    EXPECT_TRUE(Near((*x)[2], (*x)[3].value));
-    EXPECT_TRUE(Near(ZQReal(std::fabs((*x)[2].value)), h));
+    EXPECT_TRUE(RootNear((*x)[1], 0));
+    EXPECT_TRUE(RootNear((*x)[2], (*x)[3].value));
+    EXPECT_TRUE(RootNear(ZQReal(std::fabs((*x)[2].value)), h));
   }
-  EXPECT_TRUE(Near(X1[2], -X2[2].value));
+  EXPECT_TRUE(RootNear(X1[2], -X2[2].value));
 }
 
 TEST(SolveLinearQuadratic, HeldUnknown) {
@@ -307,10 +307,10 @@ TEST(SolveLinearQuadratic, HeldUnknown) {
   auto status = static_cast<solve_status>(-1);
   ASSERT_EQ(solve_linear_quadratic(3, C, B, X1, X2, status, A, 1, E), 2);
   EXPECT_EQ(status, solve_status::solved);
-  EXPECT_TRUE(Near(X1[1], 0.8) && Near(X1[2], 0.6) && Near(X1[3], 0));
-  EXPECT_TRUE(Near(X2[1], -0.8) && Near(X2[2], 0.6) && Near(X2[3], 0));
+  EXPECT_TRUE(RootNear(X1[1], 0.8) && RootNear(X1[2], 0.6) && RootNear(X1[3], 0));
+  EXPECT_TRUE(RootNear(X2[1], -0.8) && RootNear(X2[2], 0.6) && RootNear(X2[3], 0));
   // E comes back in the solver's order: z, x, y.
-  EXPECT_TRUE(Near(E[3], 0.6));
+  EXPECT_TRUE(RootNear(E[3], 0.6));
 }
 
 TEST(SolveLinearQuadratic, SingularAndBadArguments) {

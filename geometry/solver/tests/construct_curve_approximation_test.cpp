@@ -17,7 +17,7 @@ using figpts::length;
 using figpts::place;
 using figpts::scales;
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kApproximationPi = std::numbers::pi;
 
 struct approximation_fixture {
   approximation_fixture(gobject* curve, std::int32_t n, bool closed)
@@ -59,11 +59,13 @@ TEST(CurveApproximationSteps, ClosedApproximationSpansOneTurn) {
     construct_curve_approximation_p step(f.approximation.Get(), r);
     step.compute();
     ASSERT_TRUE(f.approximation->is_defined() && f.approximation->is_known());
-    EXPECT_NEAR(f.approximation->step.value, kPi / 4, 1e-12);
-    EXPECT_NEAR(f.approximation->start.value, -kPi / 2, 1e-9);
+    EXPECT_NEAR(f.approximation->step.value, kApproximationPi / 4, 1e-12);
+    EXPECT_NEAR(f.approximation->start.value, -kApproximationPi / 2, 1e-9);
     // Index -1 of a closed approximation is its last point, n - 1.
     edge* last = f.control(s_point(0, 0), -1);
-    EXPECT_LE(length(f.placed(last) - on_circle(c, -kPi / 2 + 7 * kPi / 4)), 1e-9 * s);
+    EXPECT_LE(
+        length(f.placed(last) - on_circle(c, -kApproximationPi / 2 + 7 * kApproximationPi / 4)),
+        1e-9 * s);
     // Equal chords between neighbours: the control points are a regular octagon.
     const double chord =
         length(f.approximation->control_point(1) - f.approximation->control_point(0));
@@ -88,7 +90,7 @@ TEST(CurveApproximationSteps, TwoControlPointsOfAnOpenApproximation) {
       ASSERT_TRUE(step.inputs_ready());
       step.compute();
       ASSERT_TRUE(f.approximation->is_defined());
-      const double want_t2 = across_the_seam ? t2 + 2 * kPi : t2;
+      const double want_t2 = across_the_seam ? t2 + 2 * kApproximationPi : t2;
       EXPECT_NEAR(f.approximation->step.value, (want_t2 - t1) / 3, 1e-9);
       EXPECT_LE(length(f.placed(a) - on_circle(c, t1)), 1e-9 * s);
       EXPECT_LE(length(f.placed(b) - on_circle(c, t2)), 1e-9 * s);

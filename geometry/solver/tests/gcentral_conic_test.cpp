@@ -25,7 +25,7 @@ double dist(const s_point& a, const s_point& b) {
 }
 
 // The conic's equation at p, relative to its size: zero on the conic.
-double on_conic(const s_ellipse& e, const s_point& p, double s) {
+double on_central_conic(const s_ellipse& e, const s_point& p, double s) {
   const conic_coefficients k = e.get_coefficients();
   const double x = p.x.value, y = p.y.value;
   const double v = k.A.value * x * x + k.B.value * y * y + 2 * k.C.value * x * y +
@@ -47,7 +47,7 @@ TEST(CentralConic, FromFociAndAPointAtEveryScale) {
       EXPECT_EQ(conic->ce_type(), ce_conic);
       const s_ellipse& e = conic->ellipse;
       EXPECT_EQ(e.type, t);
-      EXPECT_NEAR(on_conic(e, on->position(), s), 0, 1e-9);
+      EXPECT_NEAR(on_central_conic(e, on->position(), s), 0, 1e-9);
       // Its foci are the two points: sums (or differences) of focal distances stay the same.
       const auto [g1, g2] = e.foci();
       EXPECT_LE(std::min(dist(g1, f1->position()) + dist(g2, f2->position()),
@@ -98,7 +98,7 @@ TEST(CentralConic, RefreshedFromMovedPointsItKeepsItsOrientation) {
     // The point moves: the conic passes through it.
     on->set_point_value(place(s, 0.3, 2));
     conic->refresh_from_points();
-    EXPECT_NEAR(on_conic(conic->ellipse, on->position(), s), 0, 1e-9);
+    EXPECT_NEAR(on_central_conic(conic->ellipse, on->position(), s), 0, 1e-9);
   }
 }
 

@@ -1,4 +1,6 @@
 // Tests of the step choice of points and circles on real edge kinds.
+// no-unity: it measures with the points' distance function, which the test graph's distance class
+// hides in files that declare it by using.
 #include "geometry/solver/round_construction_choice.h"
 
 #include <gtest/gtest.h>

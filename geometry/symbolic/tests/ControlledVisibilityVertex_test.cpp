@@ -9,12 +9,11 @@
 #include "engine/nodes/SymScalarList.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), true);
-}
+using symbolic_test::Var;
 
 struct ShownCase {
   ZQReal value;

@@ -32,7 +32,7 @@ double N(const SymScalar& s) {
   return s.Value().value;
 }
 
-constexpr double kNone = 1e300;
+constexpr double kNoValue = 1e300;
 
 // Expected results from the equation by hand: circle (D, E, F) of x² + y² + Dx + Ey + F = 0,
 // line (a, b, c) of ax + by + c = 0 up to a common factor, conic (A, C, B/2, D/2, E/2, F).
@@ -44,35 +44,35 @@ struct EquationCase {
 };
 
 const EquationCase kEquations[] = {
-    {L"X^2+Y^2=4", {0, 0, -4}, {kNone}, {1, 1, 0, 0, 0, -4}},
-    {L"2*X^2+2*Y^2-4*X=0", {-2, 0, 0}, {kNone}, {2, 2, 0, -2, 0, 0}},
-    {L"(X-1)^2+(Y+2)^2=9", {-2, 4, -4}, {kNone}, {1, 1, 0, -1, 2, -4}},
-    {L"X^2+Y^2-1", {0, 0, -1}, {kNone}, {1, 1, 0, 0, 0, -1}},
-    {L"X^2/2+Y^2/2=1", {0, 0, -2}, {kNone}, {0.5, 0.5, 0, 0, 0, -1}},
-    {L"0.5*X^2+0.5*Y^2=2", {0, 0, -4}, {kNone}, {0.5, 0.5, 0, 0, 0, -2}},
-    {L"X^2+2*Y^2=1", {kNone}, {kNone}, {1, 2, 0, 0, 0, -1}},
-    {L"X*Y=1", {kNone}, {kNone}, {0, 0, 0.5, 0, 0, -1}},
-    {L"X^2-Y^2=1", {kNone}, {kNone}, {1, -1, 0, 0, 0, -1}},
-    {L"Y=X^2", {kNone}, {kNone}, {-1, 0, 0, 0, 0.5, 0}},
-    {L"X=Y^2", {kNone}, {kNone}, {0, -1, 0, 0.5, 0, 0}},
-    {L"(X+Y)*(X-Y+1)=3", {kNone}, {kNone}, {1, -1, 0, 0.5, 0.5, -3}},
+    {L"X^2+Y^2=4", {0, 0, -4}, {kNoValue}, {1, 1, 0, 0, 0, -4}},
+    {L"2*X^2+2*Y^2-4*X=0", {-2, 0, 0}, {kNoValue}, {2, 2, 0, -2, 0, 0}},
+    {L"(X-1)^2+(Y+2)^2=9", {-2, 4, -4}, {kNoValue}, {1, 1, 0, -1, 2, -4}},
+    {L"X^2+Y^2-1", {0, 0, -1}, {kNoValue}, {1, 1, 0, 0, 0, -1}},
+    {L"X^2/2+Y^2/2=1", {0, 0, -2}, {kNoValue}, {0.5, 0.5, 0, 0, 0, -1}},
+    {L"0.5*X^2+0.5*Y^2=2", {0, 0, -4}, {kNoValue}, {0.5, 0.5, 0, 0, 0, -2}},
+    {L"X^2+2*Y^2=1", {kNoValue}, {kNoValue}, {1, 2, 0, 0, 0, -1}},
+    {L"X*Y=1", {kNoValue}, {kNoValue}, {0, 0, 0.5, 0, 0, -1}},
+    {L"X^2-Y^2=1", {kNoValue}, {kNoValue}, {1, -1, 0, 0, 0, -1}},
+    {L"Y=X^2", {kNoValue}, {kNoValue}, {-1, 0, 0, 0, 0.5, 0}},
+    {L"X=Y^2", {kNoValue}, {kNoValue}, {0, -1, 0, 0.5, 0, 0}},
+    {L"(X+Y)*(X-Y+1)=3", {kNoValue}, {kNoValue}, {1, -1, 0, 0.5, 0.5, -3}},
     // Degree 0 in X: a line, not a conic.
-    {L"Y=3", {kNone}, {0, 1, -3}, {kNone}},
+    {L"Y=3", {kNoValue}, {0, 1, -3}, {kNoValue}},
     // Linear: a line; no X² term, so neither a circle nor a conic.
-    {L"X+Y=1", {kNone}, {1, 1, -1}, {kNone}},
-    {L"2*(X-3)=Y", {kNone}, {2, -1, -6}, {kNone}},
-    {L"0=0", {kNone}, {kNone}, {kNone}},
-    {L"X^3+Y^2=1", {kNone}, {kNone}, {kNone}},
-    {L"X^2*Y+Y=0", {kNone}, {kNone}, {kNone}},
-    {L"X*Y^2=1", {kNone}, {kNone}, {kNone}},
-    {L"Y^3+X=0", {kNone}, {kNone}, {kNone}},
+    {L"X+Y=1", {kNoValue}, {1, 1, -1}, {kNoValue}},
+    {L"2*(X-3)=Y", {kNoValue}, {2, -1, -6}, {kNoValue}},
+    {L"0=0", {kNoValue}, {kNoValue}, {kNoValue}},
+    {L"X^3+Y^2=1", {kNoValue}, {kNoValue}, {kNoValue}},
+    {L"X^2*Y+Y=0", {kNoValue}, {kNoValue}, {kNoValue}},
+    {L"X*Y^2=1", {kNoValue}, {kNoValue}, {kNoValue}},
+    {L"Y^3+X=0", {kNoValue}, {kNoValue}, {kNoValue}},
     // X or Y inside a function is no coefficient.
-    {L"sin(X)+Y=0", {kNone}, {kNone}, {kNone}},
-    {L"1/X+Y=0", {kNone}, {kNone}, {kNone}},
-    {L"sqrt(X)+Y^2=1", {kNone}, {kNone}, {kNone}},
-    {L"X^2+Y^2+sin(Y)=1", {kNone}, {kNone}, {kNone}},
+    {L"sin(X)+Y=0", {kNoValue}, {kNoValue}, {kNoValue}},
+    {L"1/X+Y=0", {kNoValue}, {kNoValue}, {kNoValue}},
+    {L"sqrt(X)+Y^2=1", {kNoValue}, {kNoValue}, {kNoValue}},
+    {L"X^2+Y^2+sin(Y)=1", {kNoValue}, {kNoValue}, {kNoValue}},
     // Not an equation at all.
-    {L"X^2+Y^2<1", {kNone}, {kNone}, {kNone}},
+    {L"X^2+Y^2<1", {kNoValue}, {kNoValue}, {kNoValue}},
 };
 
 TEST(EquationVariables, TypedEquationsGiveCirclesLinesAndConics) {
@@ -83,7 +83,7 @@ TEST(EquationVariables, TypedEquationsGiveCirclesLinesAndConics) {
 
     SymCircle circle(SymScalar(7), SymScalar(8), SymScalar(9));
     const bool isCircle = ev.CircleFromEquation(eq, circle);
-    ASSERT_EQ(isCircle, c.circle[0] != kNone) << name;
+    ASSERT_EQ(isCircle, c.circle[0] != kNoValue) << name;
     if (isCircle) {
       EXPECT_DOUBLE_EQ(N(circle.D()), c.circle[0]) << name;
       EXPECT_DOUBLE_EQ(N(circle.E()), c.circle[1]) << name;
@@ -94,7 +94,7 @@ TEST(EquationVariables, TypedEquationsGiveCirclesLinesAndConics) {
 
     SymLine line(SymScalar(5), SymScalar(6), SymScalar(7), false);
     const bool isLine = ev.LineFromEquation(eq, line);
-    ASSERT_EQ(isLine, c.line[0] != kNone) << name;
+    ASSERT_EQ(isLine, c.line[0] != kNoValue) << name;
     if (isLine) {
       // ax + by + c = 0 is the same line for every nonzero multiple.
       const double k = N(line.A()) != 0 ? N(line.A()) / c.line[0] : N(line.B()) / c.line[1];
@@ -107,7 +107,7 @@ TEST(EquationVariables, TypedEquationsGiveCirclesLinesAndConics) {
 
     SymEllipse conic(nullptr);
     const bool isConic = ev.ConicFromEquation(eq, conic);
-    ASSERT_EQ(isConic, c.conic[0] != kNone) << name;
+    ASSERT_EQ(isConic, c.conic[0] != kNoValue) << name;
     if (isConic) {
       const SymScalar got[] = {conic.A11(), conic.A22(), conic.A12(),
                                conic.A13(), conic.A23(), conic.A33()};

@@ -13,23 +13,24 @@
 
 namespace {
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar BaseVectorVar(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
 }
 
-double V(const SymScalar& s) {
+double BaseVectorValue(const SymScalar& s) {
   return s.Value().value;
 }
 
 SymVector Polar(double length, double angle) {
-  return SymVector(std::make_unique<SymPolarVector>(Var(L"r", length), Var(L"t", angle)));
+  return SymVector(
+      std::make_unique<SymPolarVector>(BaseVectorVar(L"r", length), BaseVectorVar(L"t", angle)));
 }
 
 // The same numeric vector (0.6 r, 0.8 r) in each of the three representations.
 struct Representations {
   explicit Representations(double scale)
-      : cartesian(Var(L"x", 0.6 * scale), Var(L"y", 0.8 * scale), false),
-        unit(Var(L"x", 0.6), Var(L"y", 0.8), true),
+      : cartesian(BaseVectorVar(L"x", 0.6 * scale), BaseVectorVar(L"y", 0.8 * scale), false),
+        unit(BaseVectorVar(L"x", 0.6), BaseVectorVar(L"y", 0.8), true),
         polar(Polar(scale, std::atan2(0.8, 0.6))) {}
   SymVector cartesian, unit, polar;
 };
@@ -38,18 +39,18 @@ TEST(SymBaseVectorKinds, LengthAngleAndComponentsAgreeWithTheNumbers) {
   for (double scale : {1e-3, 1.0, 5.0, 1e7}) {
     const Representations r(scale);
     for (const SymVector* v : {&r.cartesian, &r.polar}) {
-      EXPECT_NEAR(V(v->Length()), scale, 1e-12 * scale);
-      EXPECT_NEAR(V(v->LengthSquared()), scale * scale, 1e-12 * scale * scale);
-      EXPECT_NEAR(V(v->GetX()), 0.6 * scale, 1e-12 * scale);
-      EXPECT_NEAR(V(v->GetY()), 0.8 * scale, 1e-12 * scale);
-      EXPECT_NEAR(V(v->Angle()), std::atan2(0.8, 0.6), 1e-12);
+      EXPECT_NEAR(BaseVectorValue(v->Length()), scale, 1e-12 * scale);
+      EXPECT_NEAR(BaseVectorValue(v->LengthSquared()), scale * scale, 1e-12 * scale * scale);
+      EXPECT_NEAR(BaseVectorValue(v->GetX()), 0.6 * scale, 1e-12 * scale);
+      EXPECT_NEAR(BaseVectorValue(v->GetY()), 0.8 * scale, 1e-12 * scale);
+      EXPECT_NEAR(BaseVectorValue(v->Angle()), std::atan2(0.8, 0.6), 1e-12);
     }
   }
   const Representations r(1.0);
   // A unit vector knows its length without a root of a sum of squares.
   EXPECT_TRUE(r.unit.Length().IsOne());
   EXPECT_TRUE(r.unit.LengthSquared().IsOne());
-  EXPECT_NEAR(V(r.unit.Angle()), std::atan2(0.8, 0.6), 1e-12);
+  EXPECT_NEAR(BaseVectorValue(r.unit.Angle()), std::atan2(0.8, 0.6), 1e-12);
   // A polar vector gives back the very length and angle it was built from.
   SymScalar stored[2];
   r.polar.Representation().GetStored(stored, nullptr);
@@ -70,17 +71,17 @@ TEST(SymBaseVectorKinds, PerpendicularAndNegatedKeepOnlyThePolarKind) {
     const SymVector p = c.v->Perpendicular(), n = c.v->Negated();
     EXPECT_EQ(p.Representation().Kind(), c.kind);
     EXPECT_EQ(n.Representation().Kind(), c.kind);
-    EXPECT_NEAR(V(p.GetX()), -V(c.v->GetY()), 1e-12);
-    EXPECT_NEAR(V(p.GetY()), V(c.v->GetX()), 1e-12);
-    EXPECT_NEAR(V(n.GetX()), -V(c.v->GetX()), 1e-12);
-    EXPECT_NEAR(V(n.GetY()), -V(c.v->GetY()), 1e-12);
+    EXPECT_NEAR(BaseVectorValue(p.GetX()), -BaseVectorValue(c.v->GetY()), 1e-12);
+    EXPECT_NEAR(BaseVectorValue(p.GetY()), BaseVectorValue(c.v->GetX()), 1e-12);
+    EXPECT_NEAR(BaseVectorValue(n.GetX()), -BaseVectorValue(c.v->GetX()), 1e-12);
+    EXPECT_NEAR(BaseVectorValue(n.GetY()), -BaseVectorValue(c.v->GetY()), 1e-12);
   }
   // The polar perpendicular turns the angle by pi/2 and keeps the length node.
   SymScalar before[2], after[2];
   r.polar.Representation().GetStored(before, nullptr);
   r.polar.Perpendicular().Representation().GetStored(after, nullptr);
   EXPECT_EQ(after[0].Node(), before[0].Node());
-  EXPECT_NEAR(V(after[1]), V(before[1]) + M_PI / 2, 1e-12);
+  EXPECT_NEAR(BaseVectorValue(after[1]), BaseVectorValue(before[1]) + M_PI / 2, 1e-12);
 }
 
 TEST(SymBaseVectorKinds, NegatingAPolarVectorMovesTheAngleByPiIntoTheTurn) {
@@ -93,8 +94,8 @@ TEST(SymBaseVectorKinds, NegatingAPolarVectorMovesTheAngleByPiIntoTheTurn) {
   for (const Case& c : cases) {
     SymScalar stored[2];
     Polar(2.0, c.angle).Negated().Representation().GetStored(stored, nullptr);
-    EXPECT_NEAR(V(stored[1]), c.negated, 1e-12) << c.angle;
-    EXPECT_NEAR(V(stored[0]), 2.0, 0.0);
+    EXPECT_NEAR(BaseVectorValue(stored[1]), c.negated, 1e-12) << c.angle;
+    EXPECT_NEAR(BaseVectorValue(stored[0]), 2.0, 0.0);
   }
 }
 
@@ -102,13 +103,13 @@ TEST(SymBaseVectorKinds, NormalizingKeepsTheKind) {
   SymVector cartesian(SymScalar(3), SymScalar(4), false);
   cartesian.Representation().Normalize();
   EXPECT_EQ(cartesian.Representation().Kind(), SymBaseVector::kCartesian);
-  EXPECT_NEAR(V(cartesian.GetX()), 0.6, 1e-15);
-  EXPECT_NEAR(V(cartesian.GetY()), 0.8, 1e-15);
+  EXPECT_NEAR(BaseVectorValue(cartesian.GetX()), 0.6, 1e-15);
+  EXPECT_NEAR(BaseVectorValue(cartesian.GetY()), 0.8, 1e-15);
 
   const SymVector polar = Polar(7.0, 0.3).Normalized();
   EXPECT_EQ(polar.Representation().Kind(), SymBaseVector::kPolar);
   EXPECT_TRUE(polar.Length().IsOne());
-  EXPECT_NEAR(V(polar.Angle()), 0.3, 0.0);
+  EXPECT_NEAR(BaseVectorValue(polar.Angle()), 0.3, 0.0);
 
   const Representations r(1.0);
   const SymVector unit = r.unit.Normalized();
@@ -117,7 +118,7 @@ TEST(SymBaseVectorKinds, NormalizingKeepsTheKind) {
 }
 
 TEST(SymBaseVectorKinds, AZeroVectorNormalisesToNonFiniteValuesWithoutThrowing) {
-  SymVector zero(Var(L"x", 0.0), Var(L"y", 0.0), false);
+  SymVector zero(BaseVectorVar(L"x", 0.0), BaseVectorVar(L"y", 0.0), false);
   EXPECT_NO_THROW(zero.Representation().Normalize());
   for (const SymScalar& c : {zero.GetX(), zero.GetY()}) {
     const ZQReal value = c.Value();
@@ -129,26 +130,26 @@ TEST(SymBaseVectorKinds, UnitPerpendicularOfAUnitVectorDividesByItsLength) {
   const Representations r(1.0);
   const SymVector p = r.unit.UnitPerpendicular();
   EXPECT_EQ(p.Representation().Kind(), SymBaseVector::kCartesian);
-  EXPECT_NEAR(V(p.GetX()), -0.8, 1e-15);
-  EXPECT_NEAR(V(p.GetY()), 0.6, 1e-15);
+  EXPECT_NEAR(BaseVectorValue(p.GetX()), -0.8, 1e-15);
+  EXPECT_NEAR(BaseVectorValue(p.GetY()), 0.6, 1e-15);
   EXPECT_FALSE(p.Length().IsOne());
   const SymVector q = Polar(3.0, 0.25).UnitPerpendicular();
   EXPECT_EQ(q.Representation().Kind(), SymBaseVector::kPolar);
   EXPECT_TRUE(q.Length().IsOne());
-  EXPECT_NEAR(V(q.Angle()), 0.25 + M_PI / 2, 1e-15);
+  EXPECT_NEAR(BaseVectorValue(q.Angle()), 0.25 + M_PI / 2, 1e-15);
 }
 
 TEST(SymBaseVectorKinds, RotatingACopyLeavesTheOriginalAndKeepsTheKind) {
-  const SymScalar a = Var(L"a", 0.7);
+  const SymScalar a = BaseVectorVar(L"a", 0.7);
   const Representations r(2.0);
   for (const SymVector* v : {&r.cartesian, &r.unit, &r.polar}) {
     SymVector copy = *v;
     copy.Representation().Rotate(a);
     EXPECT_EQ(copy.Representation().Kind(), v->Representation().Kind());
-    const double x = V(v->GetX()), y = V(v->GetY());
-    EXPECT_NEAR(V(copy.GetX()), x * std::cos(0.7) - y * std::sin(0.7), 1e-12);
-    EXPECT_NEAR(V(copy.GetY()), x * std::sin(0.7) + y * std::cos(0.7), 1e-12);
-    EXPECT_NEAR(V(v->GetX()), x, 0.0);
+    const double x = BaseVectorValue(v->GetX()), y = BaseVectorValue(v->GetY());
+    EXPECT_NEAR(BaseVectorValue(copy.GetX()), x * std::cos(0.7) - y * std::sin(0.7), 1e-12);
+    EXPECT_NEAR(BaseVectorValue(copy.GetY()), x * std::sin(0.7) + y * std::cos(0.7), 1e-12);
+    EXPECT_NEAR(BaseVectorValue(v->GetX()), x, 0.0);
     EXPECT_FALSE(v->GetX().Contains(a, true));
   }
 }
@@ -156,12 +157,12 @@ TEST(SymBaseVectorKinds, RotatingACopyLeavesTheOriginalAndKeepsTheKind) {
 TEST(SymBaseVectorKinds, NumericValuesReachThePolarLengthAndDirection) {
   SymVector polar = Polar(1.0, 0.0);
   polar.Representation().SetNumericValues(ZQReal(0.0), ZQReal(-2.0));
-  EXPECT_NEAR(V(polar.Length()), 2.0, 1e-15);
-  EXPECT_NEAR(V(polar.Angle()), 1.5 * M_PI, 1e-15);
-  SymVector cartesian(Var(L"x", 1.0), Var(L"y", 1.0), false);
+  EXPECT_NEAR(BaseVectorValue(polar.Length()), 2.0, 1e-15);
+  EXPECT_NEAR(BaseVectorValue(polar.Angle()), 1.5 * M_PI, 1e-15);
+  SymVector cartesian(BaseVectorVar(L"x", 1.0), BaseVectorVar(L"y", 1.0), false);
   cartesian.Representation().SetNumericValues(ZQReal(-3.0), ZQReal(5.0));
-  EXPECT_NEAR(V(cartesian.GetX()), -3.0, 0.0);
-  EXPECT_NEAR(V(cartesian.GetY()), 5.0, 0.0);
+  EXPECT_NEAR(BaseVectorValue(cartesian.GetX()), -3.0, 0.0);
+  EXPECT_NEAR(BaseVectorValue(cartesian.GetY()), 5.0, 0.0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-double V(const SymScalar& s) {
+double BasicGeomObjValue(const SymScalar& s) {
   return s.Value().value;
 }
 
@@ -38,7 +38,7 @@ TEST(SymBasicGeomObj, PointIsStoredAsGiven) {
   EXPECT_TRUE(record.Parameter(2).IsZero());
   const SymPoint p = record.SymbolicPoint();
   EXPECT_EQ(p.GetX().AsString(15), x.AsString(15));
-  EXPECT_EQ(V(p.GetY()), 4);
+  EXPECT_EQ(BasicGeomObjValue(p.GetY()), 4);
 }
 
 TEST(SymBasicGeomObj, PolarLineKeepsItsRepresentation) {
@@ -50,10 +50,10 @@ TEST(SymBasicGeomObj, PolarLineKeepsItsRepresentation) {
   EXPECT_EQ(record.Mode(), 2);
   const SymLine line = record.SymbolicLine();
   EXPECT_EQ(line.Normal().Representation().Kind(), SymBaseVector::kPolar);
-  EXPECT_DOUBLE_EQ(V(line.C()), -4);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(line.C()), -4);
   const SymPoint foot = record.SymbolicPoint();
-  EXPECT_NEAR(V(foot.GetX()), 1, 1e-12);
-  EXPECT_NEAR(V(foot.GetY()), std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(BasicGeomObjValue(foot.GetX()), 1, 1e-12);
+  EXPECT_NEAR(BasicGeomObjValue(foot.GetY()), std::sqrt(3.0), 1e-12);
 }
 
 struct SizeCase {
@@ -74,19 +74,20 @@ TEST(SymBasicGeomObj, CircleSizeReadByMode) {
     SymGCirc record(nullptr);
     record.SetCircle(SymCircle(R(1), R(-1), R(7)));
     record.SetSize(R(c.stored), c.mode);
-    EXPECT_NEAR(V(record.SymbolicRadius()), c.radius, 1e-12) << "mode " << c.mode;
-    EXPECT_NEAR(V(record.SymbolicArea()), c.area, 1e-12) << "mode " << c.mode;
-    EXPECT_NEAR(V(record.SymbolicCircumference()), c.circumference, 1e-12) << "mode " << c.mode;
+    EXPECT_NEAR(BasicGeomObjValue(record.SymbolicRadius()), c.radius, 1e-12) << "mode " << c.mode;
+    EXPECT_NEAR(BasicGeomObjValue(record.SymbolicArea()), c.area, 1e-12) << "mode " << c.mode;
+    EXPECT_NEAR(BasicGeomObjValue(record.SymbolicCircumference()), c.circumference, 1e-12)
+        << "mode " << c.mode;
     const SymCircle circle = record.SymbolicCircle();
-    EXPECT_NEAR(V(circle.Radius()), c.radius, 1e-12);
-    EXPECT_NEAR(V(circle.F()), 2 - c.radius * c.radius, 1e-12);
+    EXPECT_NEAR(BasicGeomObjValue(circle.Radius()), c.radius, 1e-12);
+    EXPECT_NEAR(BasicGeomObjValue(circle.F()), 2 - c.radius * c.radius, 1e-12);
 
     // A transform stores the circle by its radius from then on.
     record.ApplyTransform(ScaleAndShift(2, 1, 0));
     EXPECT_EQ(record.Mode(), 1);
-    EXPECT_NEAR(V(record.Parameter(2)), 2 * c.radius, 1e-12);
-    EXPECT_NEAR(V(record.Parameter(0)), 3, 1e-12);
-    EXPECT_NEAR(V(record.Parameter(1)), -2, 1e-12);
+    EXPECT_NEAR(BasicGeomObjValue(record.Parameter(2)), 2 * c.radius, 1e-12);
+    EXPECT_NEAR(BasicGeomObjValue(record.Parameter(0)), 3, 1e-12);
+    EXPECT_NEAR(BasicGeomObjValue(record.Parameter(1)), -2, 1e-12);
   }
 }
 
@@ -95,7 +96,7 @@ TEST(SymBasicGeomObj, SetCircleLeavesTheSizeMode) {
   record.SetSize(R(4 * M_PI), 2);
   record.SetCircle(SymCircle(R(0), R(0), R(3)));
   EXPECT_EQ(record.Mode(), 2);
-  EXPECT_EQ(V(record.Parameter(2)), 3);
+  EXPECT_EQ(BasicGeomObjValue(record.Parameter(2)), 3);
   EXPECT_EQ(record.ValueKind(), SymBasicGeomObj::kCircle);
 }
 
@@ -104,24 +105,24 @@ TEST(SymBasicGeomObj, TransformsByValueKind) {
   SymGCirc point(nullptr);
   point.SetPoint(SymPoint(R(3), R(4)));
   point.ApplyTransform(t);
-  EXPECT_DOUBLE_EQ(V(point.Parameter(0)), 7);
-  EXPECT_DOUBLE_EQ(V(point.Parameter(1)), 10);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(point.Parameter(0)), 7);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(point.Parameter(1)), 10);
 
   // The line x = 1 maps to x = 3.
   SymGBasicLine line(nullptr);
   line.SetLine(SymLine(R(1), R(0), R(-1), false));
   line.ApplyTransform(t);
   const SymLine image = line.SymbolicLine();
-  EXPECT_NEAR(V(image.A()) * 3 + V(image.C()), 0, 1e-12);
-  EXPECT_NEAR(V(image.B()), 0, 1e-12);
+  EXPECT_NEAR(BasicGeomObjValue(image.A()) * 3 + BasicGeomObjValue(image.C()), 0, 1e-12);
+  EXPECT_NEAR(BasicGeomObjValue(image.B()), 0, 1e-12);
 
   // A vector takes only the linear part.
   SymGBasicLine vector(nullptr);
   vector.SetVector(SymVector(R(1), R(-1), false));
   vector.ApplyTransform(t);
   EXPECT_EQ(vector.ValueKind(), SymBasicGeomObj::kVector);
-  EXPECT_DOUBLE_EQ(V(vector.SymbolicDirection().GetX()), 2);
-  EXPECT_DOUBLE_EQ(V(vector.SymbolicDirection().GetY()), -2);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(vector.SymbolicDirection().GetX()), 2);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(vector.SymbolicDirection().GetY()), -2);
 }
 
 TEST(SymBasicGeomObj, StoreTransformedInto) {
@@ -132,12 +133,12 @@ TEST(SymBasicGeomObj, StoreTransformedInto) {
   SymGCirc image(nullptr);
   point.StoreTransformedInto(image, t, false, 0);
   EXPECT_EQ(image.ValueKind(), SymBasicGeomObj::kPoint);
-  EXPECT_DOUBLE_EQ(V(image.Parameter(0)), 7);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(image.Parameter(0)), 7);
   point.StoreTransformedInto(image, t, true, 0);
-  EXPECT_DOUBLE_EQ(V(image.Parameter(0)), 1);
-  EXPECT_DOUBLE_EQ(V(image.Parameter(1)), 1);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(image.Parameter(0)), 1);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(image.Parameter(1)), 1);
   // The source is untouched.
-  EXPECT_DOUBLE_EQ(V(point.Parameter(0)), 3);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(point.Parameter(0)), 3);
 
   // Index -1: the reversed line of the image's line, whatever the kind: the point (7, 10) read
   // as a normal with constant 0 gives (-7, -10, 0).
@@ -145,9 +146,9 @@ TEST(SymBasicGeomObj, StoreTransformedInto) {
   point.StoreTransformedInto(reversed, t, false, -1);
   EXPECT_EQ(reversed.ValueKind(), SymBasicGeomObj::kLine);
   EXPECT_EQ(reversed.Mode(), 0);
-  EXPECT_DOUBLE_EQ(V(reversed.Parameter(0)), -7);
-  EXPECT_DOUBLE_EQ(V(reversed.Parameter(1)), -10);
-  EXPECT_DOUBLE_EQ(V(reversed.Parameter(2)), 0);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(reversed.Parameter(0)), -7);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(reversed.Parameter(1)), -10);
+  EXPECT_DOUBLE_EQ(BasicGeomObjValue(reversed.Parameter(2)), 0);
 }
 
 TEST(SymBasicGeomObj, CopiesLeaveTheVisibilityBehind) {
@@ -158,19 +159,19 @@ TEST(SymBasicGeomObj, CopiesLeaveTheVisibilityBehind) {
 
   SymBasicGeomObj copy(record);
   EXPECT_EQ(copy.ValueKind(), SymBasicGeomObj::kCircle);
-  EXPECT_EQ(V(copy.Parameter(3)), 9);
+  EXPECT_EQ(BasicGeomObjValue(copy.Parameter(3)), 9);
   EXPECT_TRUE(copy.Condition().IsZero());
   EXPECT_FALSE(copy.HasCondition());
 
   SymGCirc other(nullptr);
   other.Condition() = SymScalar(std::wstring(L"b"), ZQReal(0), false);
   other = record;
-  EXPECT_EQ(V(other.Parameter(2)), 3);
+  EXPECT_EQ(BasicGeomObjValue(other.Parameter(2)), 3);
   EXPECT_EQ(other.Condition().AsString(15), L"b");
 
   auto& self = record;
   record = self;
-  EXPECT_EQ(V(record.Parameter(0)), 1);
+  EXPECT_EQ(BasicGeomObjValue(record.Parameter(0)), 1);
   EXPECT_EQ(record.Condition().AsString(15), L"a");
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-double V(const SymScalar& s) {
+double CircleValue(const SymScalar& s) {
   return s.Value().value;
 }
 
@@ -28,18 +28,18 @@ const CoefficientCase kCoefficients[] = {
 
 TEST(SymCircle, ConstructorsDeriveCoefficients) {
   const SymCircle unit;
-  EXPECT_EQ(V(unit.D()), 0);
-  EXPECT_EQ(V(unit.E()), 0);
-  EXPECT_EQ(V(unit.F()), -1);
+  EXPECT_EQ(CircleValue(unit.D()), 0);
+  EXPECT_EQ(CircleValue(unit.E()), 0);
+  EXPECT_EQ(CircleValue(unit.F()), -1);
   for (const auto& c : kCoefficients) {
     const SymCircle byParts(SymScalar(ZQReal(c.cx)), SymScalar(ZQReal(c.cy)),
                             SymScalar(ZQReal(c.r)));
     const SymCircle byTriple(
         SymVector3D(SymScalar(ZQReal(c.cx)), SymScalar(ZQReal(c.cy)), SymScalar(ZQReal(c.r))));
     for (const SymCircle* circle : {&byParts, &byTriple}) {
-      EXPECT_DOUBLE_EQ(V(circle->D()), c.d) << c.cx << "," << c.cy << "," << c.r;
-      EXPECT_DOUBLE_EQ(V(circle->E()), c.e);
-      EXPECT_DOUBLE_EQ(V(circle->F()), c.f);
+      EXPECT_DOUBLE_EQ(CircleValue(circle->D()), c.d) << c.cx << "," << c.cy << "," << c.r;
+      EXPECT_DOUBLE_EQ(CircleValue(circle->E()), c.e);
+      EXPECT_DOUBLE_EQ(CircleValue(circle->F()), c.f);
     }
   }
 }
@@ -47,46 +47,46 @@ TEST(SymCircle, ConstructorsDeriveCoefficients) {
 TEST(SymCircle, CoefficientsGiveCentreAndRadius) {
   SymCircle c;
   c.SetEquation(SymScalar(-2), SymScalar(-4), SymScalar(1));
-  EXPECT_DOUBLE_EQ(V(c.CenterPoint().GetX()), 1);
-  EXPECT_DOUBLE_EQ(V(c.CenterPoint().GetY()), 2);
-  EXPECT_DOUBLE_EQ(V(c.Radius()), 2);
-  EXPECT_DOUBLE_EQ(V(c.F()), 1);
+  EXPECT_DOUBLE_EQ(CircleValue(c.CenterPoint().GetX()), 1);
+  EXPECT_DOUBLE_EQ(CircleValue(c.CenterPoint().GetY()), 2);
+  EXPECT_DOUBLE_EQ(CircleValue(c.Radius()), 2);
+  EXPECT_DOUBLE_EQ(CircleValue(c.F()), 1);
   // Assignment carries the coefficients as they are, not rederived ones.
   SymCircle copy;
   copy = c;
-  EXPECT_DOUBLE_EQ(V(copy.D()), -2);
-  EXPECT_DOUBLE_EQ(V(copy.Radius()), 2);
+  EXPECT_DOUBLE_EQ(CircleValue(copy.D()), -2);
+  EXPECT_DOUBLE_EQ(CircleValue(copy.Radius()), 2);
 }
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar CircleVar(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
 }
 
 TEST(SymCircle, EquationGivesBackCentreAndRadius) {
   SymCircle c;
   c.SetEquation(SymScalar(-4), SymScalar(-6), SymScalar(12));
-  EXPECT_EQ(V(c.CenterX()), 2);
-  EXPECT_EQ(V(c.CenterY()), 3);
-  EXPECT_EQ(V(c.Radius()), 1);
+  EXPECT_EQ(CircleValue(c.CenterX()), 2);
+  EXPECT_EQ(CircleValue(c.CenterY()), 3);
+  EXPECT_EQ(CircleValue(c.Radius()), 1);
   // Round trip through symbols at several sizes: centre and radius survive.
   std::mt19937 random(11);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   for (double size : {1e-3, 1.0, 1e3}) {
     const double x = size * unit(random), y = size * unit(random);
     const double r = size * (0.2 + std::fabs(unit(random)));
-    const SymCircle given(Var(L"x", x), Var(L"y", y), Var(L"r", r));
+    const SymCircle given(CircleVar(L"x", x), CircleVar(L"y", y), CircleVar(L"r", r));
     SymCircle back;
     back.SetEquation(given.D(), given.E(), given.F());
-    EXPECT_NEAR(V(back.CenterX()), x, 1e-12 * size);
-    EXPECT_NEAR(V(back.CenterY()), y, 1e-12 * size);
-    EXPECT_NEAR(V(back.Radius()), r, 1e-9 * size);
+    EXPECT_NEAR(CircleValue(back.CenterX()), x, 1e-12 * size);
+    EXPECT_NEAR(CircleValue(back.CenterY()), y, 1e-12 * size);
+    EXPECT_NEAR(CircleValue(back.Radius()), r, 1e-9 * size);
   }
   // No real points: the centre is still set and nothing throws.
   SymCircle none;
   EXPECT_NO_THROW(none.SetEquation(SymScalar(0), SymScalar(0), SymScalar(1)));
-  EXPECT_EQ(V(none.CenterX()), 0);
-  EXPECT_EQ(V(none.CenterY()), 0);
-  EXPECT_EQ(V(none.F()), 1);
+  EXPECT_EQ(CircleValue(none.CenterX()), 0);
+  EXPECT_EQ(CircleValue(none.CenterY()), 0);
+  EXPECT_EQ(CircleValue(none.F()), 1);
 }
 
 TEST(SymCircle, ImplicitFormIsTheEquation) {
@@ -95,31 +95,32 @@ TEST(SymCircle, ImplicitFormIsTheEquation) {
     double x, y, r;
   };
   for (const Case& c : {Case{0, 0, 1}, Case{2, 3, 1}, Case{-0.5, 4, 2.5}}) {
-    const SymCircle circle(Var(L"a", c.x), Var(L"b", c.y), Var(L"r", c.r));
+    const SymCircle circle(CircleVar(L"a", c.x), CircleVar(L"b", c.y), CircleVar(L"r", c.r));
     const double want = (1 - c.x) * (1 - c.x) + (1 - c.y) * (1 - c.y) - c.r * c.r;
-    EXPECT_NEAR(V(circle.ImplicitForm()), want, 1e-12) << c.x << "," << c.y << "," << c.r;
+    EXPECT_NEAR(CircleValue(circle.ImplicitForm()), want, 1e-12) << c.x << "," << c.y << "," << c.r;
   }
   // The default circle: the zero terms vanish, X·X + Y·Y - 1.
   const SymScalar form = SymCircle().ImplicitForm();
-  EXPECT_EQ(V(form), 1);
+  EXPECT_EQ(CircleValue(form), 1);
 }
 
 TEST(SymCircle, PointsAtAnglesLieOnTheNumericCircle) {
-  const SymCircle c(Var(L"x", 1.5), Var(L"y", -2), Var(L"r", 0.75));
+  const SymCircle c(CircleVar(L"x", 1.5), CircleVar(L"y", -2), CircleVar(L"r", 0.75));
   SymScalar x, y;
   c.PointAtAngle(SymScalar(0), x, y);
-  EXPECT_DOUBLE_EQ(V(x), 2.25);
-  EXPECT_DOUBLE_EQ(V(y), -2);
+  EXPECT_DOUBLE_EQ(CircleValue(x), 2.25);
+  EXPECT_DOUBLE_EQ(CircleValue(y), -2);
   c.PointAtAngle(Pi() / SymScalar(2), x, y);
-  EXPECT_NEAR(V(x), 1.5, 1e-15);
-  EXPECT_DOUBLE_EQ(V(y), -1.25);
+  EXPECT_NEAR(CircleValue(x), 1.5, 1e-15);
+  EXPECT_DOUBLE_EQ(CircleValue(y), -1.25);
   const s_circle numeric = c.ToNumeric();
   EXPECT_EQ(numeric.centre.x.value, 1.5);
   EXPECT_EQ(numeric.centre.y.value, -2);
   EXPECT_EQ(numeric.radius.value, 0.75);
   for (double t : {-2.0, 0.3, 4.0}) {
-    c.PointAtAngle(Var(L"t", t), x, y);
-    const double dx = V(x) - numeric.centre.x.value, dy = V(y) - numeric.centre.y.value;
+    c.PointAtAngle(CircleVar(L"t", t), x, y);
+    const double dx = CircleValue(x) - numeric.centre.x.value,
+                 dy = CircleValue(y) - numeric.centre.y.value;
     EXPECT_NEAR(std::hypot(dx, dy), numeric.radius.value, 1e-12) << t;
     EXPECT_NEAR(std::remainder(std::atan2(dy, dx) - t, 2 * M_PI), 0, 1e-12) << t;
   }

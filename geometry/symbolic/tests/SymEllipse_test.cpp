@@ -22,7 +22,7 @@
 
 namespace {
 
-double V(const SymScalar& s) {
+double EllipseValue(const SymScalar& s) {
   return s.Value().value;
 }
 
@@ -30,7 +30,7 @@ SymScalar N(double x) {
   return SymScalar(ZQReal(x));
 }
 
-SymScalar Var(const std::wstring& name, double value) {
+SymScalar EllipseVar(const std::wstring& name, double value) {
   return SymScalar(name, ZQReal(value), false);
 }
 
@@ -51,8 +51,8 @@ class OwnedConics : public ::testing::Test {
 };
 
 ::testing::AssertionResult IsAt(const SymVector& p, double x, double y, double tolerance = 1e-12) {
-  const double px = V(p.GetX());
-  const double py = V(p.GetY());
+  const double px = EllipseValue(p.GetX());
+  const double py = EllipseValue(p.GetY());
   if (std::abs(px - x) <= tolerance && std::abs(py - y) <= tolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
@@ -68,9 +68,10 @@ double EquationAt(const SymEllipse& e, double x, double y) {
   SymScalar c[6];
   e.CopyCoefficients(c[0], c[1], c[2], c[3], c[4], c[5]);
   double largest = 0;
-  for (const SymScalar& s : c) largest = std::max(largest, std::abs(V(s)));
-  const double value = V(c[0]) * x * x + 2 * V(c[2]) * x * y + V(c[1]) * y * y + 2 * V(c[3]) * x +
-                       2 * V(c[4]) * y + V(c[5]);
+  for (const SymScalar& s : c) largest = std::max(largest, std::abs(EllipseValue(s)));
+  const double value = EllipseValue(c[0]) * x * x + 2 * EllipseValue(c[2]) * x * y +
+                       EllipseValue(c[1]) * y * y + 2 * EllipseValue(c[3]) * x +
+                       2 * EllipseValue(c[4]) * y + EllipseValue(c[5]);
   return value / largest;
 }
 
@@ -127,11 +128,12 @@ TEST_F(OwnedConics, DerivesKindCentreSecondPointAndSize) {
       EXPECT_TRUE(IsAt(e.CenterPoint(), c.cx, c.cy, 1e-9)) << c.name;
       EXPECT_TRUE(IsAt(e.SecondPoint(), c.sx, c.sy, 1e-9)) << c.name;
       if (c.kind != SymCanonicalConic::Parabola)
-        EXPECT_LT(Relative(V(e.Size()), c.size), 1e-12) << c.name;
+        EXPECT_LT(Relative(EllipseValue(e.Size()), c.size), 1e-12) << c.name;
       // The stored coefficients are the given ones, never normalised.
       SymScalar a[6];
       e.CopyCoefficients(a[0], a[1], a[2], a[3], a[4], a[5]);
-      for (int i = 0; i < 6; ++i) EXPECT_EQ(V(a[i]), c.c[i]) << c.name << " coefficient " << i;
+      for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(EllipseValue(a[i]), c.c[i]) << c.name << " coefficient " << i;
     }
   // The owner's context names the long parts; without one they are written out.
   EXPECT_TRUE(
@@ -150,8 +152,9 @@ TEST(SymEllipseCoefficients, TheParabolaBoundaryIsRelative) {
   for (double scale : {1e-6, 1e-3, 1.0, 1e3, 1e6})
     for (const auto& c : cases) {
       // Symbols, so that no coefficient is taken for an exact zero.
-      const SymEllipse e(nullptr, Var(L"p", scale), Var(L"q", c.a22 * scale), Var(L"r", 0),
-                         Var(L"s", 0), Var(L"t", -0.5 * scale), Var(L"u", 0));
+      const SymEllipse e(nullptr, EllipseVar(L"p", scale), EllipseVar(L"q", c.a22 * scale),
+                         EllipseVar(L"r", 0), EllipseVar(L"s", 0), EllipseVar(L"t", -0.5 * scale),
+                         EllipseVar(L"u", 0));
       EXPECT_EQ(e.Kind(), c.kind) << "a22 " << c.a22 << " scale " << scale;
     }
 }
@@ -210,12 +213,12 @@ TEST(SymEllipseCoefficients, ACircleBecomesAConicOfHalfItsLinearCoefficients) {
   EXPECT_TRUE(e.A11().IsOne());
   EXPECT_TRUE(e.A22().IsOne());
   EXPECT_TRUE(e.A12().IsZero());
-  EXPECT_DOUBLE_EQ(V(e.A13()), -1);
-  EXPECT_DOUBLE_EQ(V(e.A23()), 2);
-  EXPECT_DOUBLE_EQ(V(e.A33()), -4);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.A13()), -1);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.A23()), 2);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.A33()), -4);
   EXPECT_TRUE(IsAt(e.CenterPoint(), 1, -2));
-  EXPECT_NEAR(V(Distance(e.CenterPoint(), e.SecondPoint())), 3, 1e-12);
-  EXPECT_NEAR(V(e.Size()), 9, 1e-12);
+  EXPECT_NEAR(EllipseValue(Distance(e.CenterPoint(), e.SecondPoint())), 3, 1e-12);
+  EXPECT_NEAR(EllipseValue(e.Size()), 9, 1e-12);
 }
 
 TEST(SymEllipseGeometric, TheDefaultConicIsTheUnitCircle) {
@@ -227,13 +230,13 @@ TEST(SymEllipseGeometric, TheDefaultConicIsTheUnitCircle) {
   const double want[6] = {1, 1, 0, 0, 0, -1};
   SymScalar a[6];
   e.CopyCoefficients(a[0], a[1], a[2], a[3], a[4], a[5]);
-  for (int i = 0; i < 6; ++i) EXPECT_NEAR(V(a[i]), want[i], 1e-15) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(EllipseValue(a[i]), want[i], 1e-15) << i;
   EXPECT_TRUE(IsAt(e.MinorVertex(), 0, 1));
   SymScalar x;
   SymScalar y;
   e.PointAtParameter(SymScalar(0), x, y);
-  EXPECT_NEAR(V(x), 1, 1e-15);
-  EXPECT_NEAR(V(y), 0, 1e-15);
+  EXPECT_NEAR(EllipseValue(x), 1, 1e-15);
+  EXPECT_NEAR(EllipseValue(y), 0, 1e-15);
 }
 
 TEST(SymEllipseGeometric, AParabolaPlacesItsCanonicalPoints) {
@@ -243,8 +246,8 @@ TEST(SymEllipseGeometric, AParabolaPlacesItsCanonicalPoints) {
   SymScalar x;
   SymScalar y;
   e.PointAtParameter(SymScalar(1), x, y);
-  EXPECT_NEAR(V(x), 2, 1e-12);
-  EXPECT_NEAR(V(y), 1, 1e-12);
+  EXPECT_NEAR(EllipseValue(x), 2, 1e-12);
+  EXPECT_NEAR(EllipseValue(y), 1, 1e-12);
   for (double px : {-3.0, 0.5, 2.0}) EXPECT_NEAR(EquationAt(e, px, px * px / 4), 0, 1e-12) << px;
 }
 
@@ -253,21 +256,21 @@ TEST(SymEllipseGeometric, SemiAxesAreaAndAxisParametersOfAHyperbola) {
   SymScalar a;
   SymScalar b;
   e.SemiAxes(a, b);
-  EXPECT_NEAR(V(a), 5, 1e-12);
-  EXPECT_NEAR(V(b), -2, 1e-12);
-  EXPECT_NEAR(V(e.Area()), -10 * M_PI, 1e-12);
+  EXPECT_NEAR(EllipseValue(a), 5, 1e-12);
+  EXPECT_NEAR(EllipseValue(b), -2, 1e-12);
+  EXPECT_NEAR(EllipseValue(e.Area()), -10 * M_PI, 1e-12);
   SymScalar cosine;
   SymScalar sine;
   e.AxisParameters(a, b, cosine, sine);
-  EXPECT_NEAR(V(b), 2, 1e-12);
-  EXPECT_NEAR(V(cosine), 0.6, 1e-12);
-  EXPECT_NEAR(V(sine), 0.8, 1e-12);
+  EXPECT_NEAR(EllipseValue(b), 2, 1e-12);
+  EXPECT_NEAR(EllipseValue(cosine), 0.6, 1e-12);
+  EXPECT_NEAR(EllipseValue(sine), 0.8, 1e-12);
   // Its points at parameters lie on its equation, on both branches.
   for (double s : {-1.0, 0.2, 2.5}) {
     SymScalar x;
     SymScalar y;
     e.PointAtParameter(N(s), x, y);
-    EXPECT_NEAR(EquationAt(e, V(x), V(y)), 0, 1e-12) << s;
+    EXPECT_NEAR(EquationAt(e, EllipseValue(x), EllipseValue(y)), 0, 1e-12) << s;
   }
 }
 
@@ -344,8 +347,8 @@ TEST_F(OwnedConics, FociOfCoefficientConicsFollowTheNumericHints) {
       SymVector f1;
       SymVector f2;
       e.FociFromCoefficients(&f1, &f2, hint2, hint1);
-      EXPECT_TRUE(IsAt(f1, V(a.GetX()), V(a.GetY()), 1e-9)) << c.name;
-      EXPECT_TRUE(IsAt(f2, V(b.GetX()), V(b.GetY()), 1e-9)) << c.name;
+      EXPECT_TRUE(IsAt(f1, EllipseValue(a.GetX()), EllipseValue(a.GetY()), 1e-9)) << c.name;
+      EXPECT_TRUE(IsAt(f2, EllipseValue(b.GetX()), EllipseValue(b.GetY()), 1e-9)) << c.name;
     }
 }
 
@@ -366,11 +369,11 @@ TEST(SymEllipseFoci, ACancelledFociComputationRestoresTheSign) {
   AlgebraCancel::ClearCanceller();
   EXPECT_FALSE(e.IsNegated());
   EXPECT_FALSE(e.FociValid());
-  EXPECT_DOUBLE_EQ(V(e.A11()), 1);
-  EXPECT_DOUBLE_EQ(V(e.A33()), -1);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.A11()), 1);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.A33()), -1);
   e.Foci(a, b);
   EXPECT_FALSE(e.IsNegated());
-  EXPECT_NEAR(std::abs(V(a.GetX())), std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(std::abs(EllipseValue(a.GetX())), std::sqrt(2.0), 1e-12);
 }
 
 TEST(SymEllipseFoci, TheCacheIsKeptUntilTheKindOrThePlaceChanges) {
@@ -393,16 +396,16 @@ TEST(SymEllipseInvariants, AdjugateEntriesAndDeterminant) {
   // M = [[2, 1, 3], [1, -1, 0.5], [3, 0.5, 4]], worked out by hand.
   const double c[6] = {2, -1, 1, 3, 0.5, 4};
   const SymEllipse e = FromCoefficients(c);
-  EXPECT_DOUBLE_EQ(V(e.Adjugate11()), -1 * 4 - 0.25);
-  EXPECT_DOUBLE_EQ(V(e.Adjugate22()), 4 * 2 - 9);
-  EXPECT_DOUBLE_EQ(V(e.Adjugate12()), 3 * 0.5 - 1 * 4);
-  EXPECT_DOUBLE_EQ(V(e.Adjugate13()), 1 * 0.5 - (-1) * 3);
-  EXPECT_DOUBLE_EQ(V(e.Adjugate23()), 1 * 3 - 2 * 0.5);
-  EXPECT_DOUBLE_EQ(V(e.Discriminant()), -2 - 1);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.Adjugate11()), -1 * 4 - 0.25);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.Adjugate22()), 4 * 2 - 9);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.Adjugate12()), 3 * 0.5 - 1 * 4);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.Adjugate13()), 1 * 0.5 - (-1) * 3);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.Adjugate23()), 1 * 3 - 2 * 0.5);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.Discriminant()), -2 - 1);
   // det M = 2·(-4.25) - 1·(4 - 1.5) + 3·(0.5 + 3) = -0.5.
-  EXPECT_DOUBLE_EQ(V(e.NegatedDeterminant()), 0.5);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.NegatedDeterminant()), 0.5);
   // Eigenvalues of [[2, 1], [1, -1]]: (1 ± sqrt(13))/2.
-  EXPECT_DOUBLE_EQ(V(e.EigenvalueGap()), std::sqrt(13.0));
+  EXPECT_DOUBLE_EQ(EllipseValue(e.EigenvalueGap()), std::sqrt(13.0));
   // Zero entries give the integer 0 without products.
   const SymEllipse unit(nullptr, SymScalar(1), SymScalar(1), SymScalar(0), SymScalar(0),
                         SymScalar(0), SymScalar(-1));
@@ -446,7 +449,7 @@ TEST_F(OwnedConics, ClosedFormsAgreeWithTheNumericKernels) {
       ZQReal values[6];
       for (int i = 0; i < 6; ++i) {
         values[i] = numeric.coefficient(i);
-        vars[i] = Var(names[i], values[i].value);
+        vars[i] = EllipseVar(names[i], values[i].value);
       }
       // Every other conic names its intermediate results.
       SymFormula* owner = round % 2 ? &formulas : nullptr;
@@ -492,9 +495,10 @@ TEST_F(OwnedConics, ClosedFormsAgreeWithTheNumericKernels) {
       int largest = 0;
       for (int i = 1; i < 6; ++i)
         if (std::abs(values[i].value) > std::abs(values[largest].value)) largest = i;
-      const double ratio = values[largest].value / V(c[largest]);
+      const double ratio = values[largest].value / EllipseValue(c[largest]);
       for (int i = 0; i < 6; ++i)
-        EXPECT_NEAR(V(c[i]) * ratio, values[i].value, 1e-9 * std::abs(values[largest].value))
+        EXPECT_NEAR(EllipseValue(c[i]) * ratio, values[i].value,
+                    1e-9 * std::abs(values[largest].value))
             << round << " coefficient " << i;
       ++checked;
     }
@@ -513,40 +517,40 @@ TEST(SymEllipseNumeric, TransformMovesTheEquationWithThePoints) {
     SymScalar y;
     original.PointAtParameter(N(s), x, y);
     const SymPoint q = SymTransform::Apply(t, SymPoint(x, y));
-    EXPECT_NEAR(EquationAt(image, V(q.GetX()), V(q.GetY())), 0, 1e-12) << s;
+    EXPECT_NEAR(EquationAt(image, EllipseValue(q.GetX()), EllipseValue(q.GetY())), 0, 1e-12) << s;
   }
   const SymPoint c = SymTransform::Apply(t, original.CenterPoint());
-  EXPECT_TRUE(IsAt(image.CenterPoint(), V(c.GetX()), V(c.GetY()), 1e-12));
-  EXPECT_NEAR(V(Distance(image.CenterPoint(), image.SecondPoint())), 5, 1e-12);
+  EXPECT_TRUE(IsAt(image.CenterPoint(), EllipseValue(c.GetX()), EllipseValue(c.GetY()), 1e-12));
+  EXPECT_NEAR(EllipseValue(Distance(image.CenterPoint(), image.SecondPoint())), 5, 1e-12);
 }
 
 TEST(SymEllipseNumeric, ReevaluateFollowsTheVariables) {
   // (x - h)² + y² = 1.
-  SymScalar h = Var(L"h", 1);
+  SymScalar h = EllipseVar(L"h", 1);
   SymEllipse e(nullptr, N(1), N(1), N(0), -h, N(0), h * h - N(1));
   ASSERT_TRUE(IsAt(e.CenterPoint(), 1, 0));
   h.SetValue(ZQReal(3));
   e.Reevaluate();
-  EXPECT_DOUBLE_EQ(V(e.A33()), 8);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.A33()), 8);
   EXPECT_TRUE(IsAt(e.CenterPoint(), 3, 0));
   EXPECT_TRUE(IsAt(e.SecondPoint(), 4, 0));
 }
 
 TEST(SymEllipseNumeric, SetNumericValuesKeepsTheSymbolicScale) {
-  const SymScalar k = Var(L"k", 2);
+  const SymScalar k = EllipseVar(L"k", 2);
   // 2·(x² + y² - 1) = 0.
   SymEllipse e(nullptr, k, k, N(0), N(0), N(0), -k);
   const s_ellipse solved(ZQReal(1), ZQReal(1), ZQReal(0), ZQReal(-1), ZQReal(0), ZQReal(-3));
   e.SetNumericValues(solved, true);
-  EXPECT_DOUBLE_EQ(V(e.A11()), 2);
-  EXPECT_DOUBLE_EQ(V(e.A13()), -2);
-  EXPECT_DOUBLE_EQ(V(e.A33()), -6);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.A11()), 2);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.A13()), -2);
+  EXPECT_DOUBLE_EQ(EllipseValue(e.A33()), -6);
   EXPECT_TRUE(IsAt(e.CenterPoint(), 1, 0));
-  EXPECT_NEAR(V(e.Size()), 4, 1e-12);
+  EXPECT_NEAR(EllipseValue(e.Size()), 4, 1e-12);
   // Without a usable pair the numbers are stored as they are.
   SymEllipse tiny(nullptr, N(1e-9), N(1e-9), N(0), N(0), N(0), N(-1e-9));
   tiny.SetNumericValues(solved, true);
-  EXPECT_DOUBLE_EQ(V(tiny.A33()), -3);
+  EXPECT_DOUBLE_EQ(EllipseValue(tiny.A33()), -3);
 }
 
 // The one conversion between the numeric conic's A to F and the exact a11 to a33: the same
@@ -572,7 +576,7 @@ TEST(SymEllipseNumeric, CoefficientsAndKindsConvertBetweenTheConventions) {
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(back[i].value, c[i]) << i;
       EXPECT_EQ(fromExact[i].value, c[i]) << i;
-      EXPECT_EQ(V(stored[i]), c[i]) << i;
+      EXPECT_EQ(EllipseValue(stored[i]), c[i]) << i;
     }
     // Both read as a11·x² + 2·a12·x·y + a22·y² + 2·a13·x + 2·a23·y + a33.
     for (const s_point& p : {s_point(0.5, -2), s_point(3, 1.25)}) {

@@ -28,21 +28,20 @@
 #include "geometry/symbolic/SymGCentralConic.h"
 #include "geometry/symbolic/SymGRotation.h"
 #include "geometry/symbolic/SymRadius.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace {
 
-SymScalar Typed(const std::wstring& text) {
+SymScalar EngineTyped(const std::wstring& text) {
   AlgebraParser parser(1);
   const SymExpression e = parser.Parse(CEString(text.c_str()), false);
   EXPECT_EQ(parser.ErrorNumber(), 0) << std::string(text.begin(), text.end());
   return static_cast<const SymExpressionScalar*>(e.Object())->Scalar();
 }
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), true);
-}
+using symbolic_test::Var;
 
-SymScalar Int(int v) {
+SymScalar FigureEngineInt(int v) {
   return SymScalar(v);
 }
 
@@ -61,12 +60,15 @@ std::vector<gobject*> Live(gob_list& list) {
 
 class SymFigureEngineTest : public ::testing::Test {
  protected:
-  gobject_ptr Point(int x, int y) { return engine.add_point_xy(Int(x), Int(y), false); }
+  gobject_ptr Point(int x, int y) {
+    return engine.add_point_xy(FigureEngineInt(x), FigureEngineInt(y), false);
+  }
   // The line through (x1, y1) and (x2, y2): (y2 - y1) x - (x2 - x1) y + c = 0.
   gobject_ptr LineThrough(int x1, int y1, int x2, int y2) {
     const int a = y2 - y1;
     const int b = x1 - x2;
-    return engine.add_line(Int(a), Int(b), Int(-(a * x1 + b * y1)), false);
+    return engine.add_line(FigureEngineInt(a), FigureEngineInt(b),
+                           FigureEngineInt(-(a * x1 + b * y1)), false);
   }
   static edge* Edge(const gobject_ptr& o) { return static_cast<edge*>(o.Get()); }
 
@@ -95,7 +97,7 @@ TEST_F(SymFigureEngineTest, ValuedAddsSetTheSignAssumptionOfTheirValue) {
        3},
   };
   for (const Case& k : cases) {
-    SymScalar value = Typed(L"2*k+1");
+    SymScalar value = EngineTyped(L"2*k+1");
     const gobject_ptr relation = k.add(value);
     ASSERT_TRUE(relation) << k.what;
     EXPECT_EQ(value.Node()->SignWord(), k.want) << k.what;
@@ -110,7 +112,7 @@ TEST_F(SymFigureEngineTest, AnglesAndDirectionsInDegreesAreStoredInRadians) {
   const gobject_ptr l1 = LineThrough(0, 0, 1, 0);
   const gobject_ptr l2 = LineThrough(0, 0, 1, 1);
   const gobject_ptr l3 = LineThrough(0, 0, 1, 2);
-  const gobject_ptr angle = engine.add_angle(l1.Get(), l2.Get(), Int(90), true);
+  const gobject_ptr angle = engine.add_angle(l1.Get(), l2.Get(), FigureEngineInt(90), true);
   ASSERT_TRUE(angle);
   const AngleValue& stored = static_cast<SymAngle*>(angle.Get())->Angle();
   EXPECT_EQ(stored.flags, 0);
@@ -118,7 +120,7 @@ TEST_F(SymFigureEngineTest, AnglesAndDirectionsInDegreesAreStoredInRadians) {
   exact.Reevaluate();
   EXPECT_NEAR(exact.Value().value, M_PI / 2, 1e-12);
 
-  const gobject_ptr direction = engine.add_direction(l3.Get(), Int(30), true);
+  const gobject_ptr direction = engine.add_direction(l3.Get(), FigureEngineInt(30), true);
   ASSERT_TRUE(direction);
   auto* d = static_cast<QuantitativeSymEdge*>(static_cast<SymDirection*>(direction.Get()));
   SymScalar dv = d->ValueRef();
@@ -222,8 +224,8 @@ TEST_F(SymFigureEngineTest, AnAnimationRangeHoldsTheParametersValue) {
 }
 
 TEST_F(SymFigureEngineTest, ObjectsAppendInCreationOrderAndTakeNames) {
-  const gobject_ptr a = engine.add_point_xy(Int(0), Int(0), true);
-  const gobject_ptr b = engine.add_point_xy(Int(4), Int(0), true);
+  const gobject_ptr a = engine.add_point_xy(FigureEngineInt(0), FigureEngineInt(0), true);
+  const gobject_ptr b = engine.add_point_xy(FigureEngineInt(4), FigureEngineInt(0), true);
   const gobject_ptr s = engine.add_segment(a.Get(), b.Get(), true);
   const gobject_ptr v = engine.add_vector(a.Get(), b.Get(), true);
   const gobject_ptr c = engine.add_circle(a.Get(), b.Get(), true);
@@ -270,9 +272,9 @@ TEST_F(SymFigureEngineTest, ARefusedAddLeavesNothingBehind) {
       {"distance of crossing lines",
        [&] { return engine.add_distance(l1.Get(), l2.Get(), Var(L"g", 2)); }},
       {"line equation that is a circle",
-       [&] { return engine.add_line_equation(l1.Get(), Typed(L"x^2+y^2=4")); }},
+       [&] { return engine.add_line_equation(l1.Get(), EngineTyped(L"x^2+y^2=4")); }},
       {"circle equation that is a line",
-       [&] { return engine.add_circle_equation(l1.Get(), Typed(L"x+y=4")); }},
+       [&] { return engine.add_circle_equation(l1.Get(), EngineTyped(L"x+y=4")); }},
       {"distance of a point to itself",
        [&] { return engine.add_distance(a.Get(), a.Get(), Var(L"h", 2)); }},
       {"incidence of a line on itself", [&] { return engine.add_incidence(l1.Get(), l1.Get()); }},
@@ -306,13 +308,13 @@ TEST_F(SymFigureEngineTest, CapabilityTestsAnswerWhetherARelationMayStillBeAdded
   EXPECT_TRUE(engine.can_add_line_equation(l2.Get()));
   EXPECT_TRUE(engine.can_add_vector_coefficient(a.Get(), p.Get()));
   EXPECT_TRUE(engine.can_add_animation(p.Get(), c.Get()));
-  engine.add_distance(p.Get(), a.Get(), Int(2));
-  engine.add_angle(l2.Get(), l1.Get(), Int(1), false);
-  engine.add_coordinate(p.Get(), Int(1), Int(2));
-  engine.add_radius(c.Get(), Int(3));
-  engine.add_direction(l1.Get(), Int(0), false);
-  engine.add_line_equation(l2.Get(), Typed(L"y=x+5"));
-  engine.add_vector_coefficient(a.Get(), p.Get(), Int(1), Int(2));
+  engine.add_distance(p.Get(), a.Get(), FigureEngineInt(2));
+  engine.add_angle(l2.Get(), l1.Get(), FigureEngineInt(1), false);
+  engine.add_coordinate(p.Get(), FigureEngineInt(1), FigureEngineInt(2));
+  engine.add_radius(c.Get(), FigureEngineInt(3));
+  engine.add_direction(l1.Get(), FigureEngineInt(0), false);
+  engine.add_line_equation(l2.Get(), EngineTyped(L"y=x+5"));
+  engine.add_vector_coefficient(a.Get(), p.Get(), FigureEngineInt(1), FigureEngineInt(2));
   EXPECT_FALSE(engine.can_add_distance(a.Get(), p.Get()));
   EXPECT_FALSE(engine.can_add_incidence(a.Get(), p.Get()));
   EXPECT_FALSE(engine.can_add_angle(l1.Get(), l2.Get()));
@@ -340,7 +342,7 @@ TEST_F(SymFigureEngineTest, EquationTestsReadTheKindOfEquation) {
       {L"x^3+y=1", false, false, false},
   };
   for (const Case& c : cases) {
-    const SymScalar e = Typed(c.text);
+    const SymScalar e = EngineTyped(c.text);
     EXPECT_EQ(engine.is_line_equation(e), c.line) << std::wstring(c.text).size();
     EXPECT_EQ(engine.is_circle_equation(e), c.circle) << std::wstring(c.text).size();
     EXPECT_EQ(engine.is_conic_equation(e), c.conic) << std::wstring(c.text).size();
@@ -353,12 +355,12 @@ double Distance(const s_point& p, const s_point& q) {
 
 // A 3-4-5 triangle by its sides, placed by the coordinates of one corner.
 TEST_F(SymFigureEngineTest, ATriangleGivenByItsSidesIsSolved) {
-  const gobject_ptr a = engine.add_point_xy(Int(0), Int(0), true);
-  const gobject_ptr b = engine.add_point_xy(Int(2), Int(1), true);
-  const gobject_ptr c = engine.add_point_xy(Int(1), Int(3), true);
-  ASSERT_TRUE(engine.add_coordinate(a.Get(), Int(1), Int(2)));
-  ASSERT_TRUE(engine.add_distance(a.Get(), b.Get(), Int(3)));
-  ASSERT_TRUE(engine.add_distance(b.Get(), c.Get(), Int(4)));
+  const gobject_ptr a = engine.add_point_xy(FigureEngineInt(0), FigureEngineInt(0), true);
+  const gobject_ptr b = engine.add_point_xy(FigureEngineInt(2), FigureEngineInt(1), true);
+  const gobject_ptr c = engine.add_point_xy(FigureEngineInt(1), FigureEngineInt(3), true);
+  ASSERT_TRUE(engine.add_coordinate(a.Get(), FigureEngineInt(1), FigureEngineInt(2)));
+  ASSERT_TRUE(engine.add_distance(a.Get(), b.Get(), FigureEngineInt(3)));
+  ASSERT_TRUE(engine.add_distance(b.Get(), c.Get(), FigureEngineInt(4)));
   ASSERT_TRUE(engine.add_distance(c.Get(), a.Get(), Var(L"s", 5)));
   ASSERT_EQ(engine.solve(false), constraint_engine::solved);
   const s_point pa = a->position(), pb = b->position(), pc = c->position();
@@ -375,8 +377,8 @@ TEST_F(SymFigureEngineTest, ACircleAndALineGivenByEquationsAreSolved) {
   const gobject_ptr on = Point(1, 0);
   const gobject_ptr circle = engine.add_circle(centre.Get(), on.Get(), false);
   const gobject_ptr line = LineThrough(0, 0, 1, 1);
-  ASSERT_TRUE(engine.add_circle_equation(circle.Get(), Typed(L"(x-1)^2+(y-1)^2=4")));
-  ASSERT_TRUE(engine.add_line_equation(line.Get(), Typed(L"x+y=6")));
+  ASSERT_TRUE(engine.add_circle_equation(circle.Get(), EngineTyped(L"(x-1)^2+(y-1)^2=4")));
+  ASSERT_TRUE(engine.add_line_equation(line.Get(), EngineTyped(L"x+y=6")));
   ASSERT_EQ(engine.solve(false), constraint_engine::solved);
   const s_circle k = circle->as_circle();
   EXPECT_NEAR(k.centre.x.value, 1, 1e-9);
@@ -391,7 +393,7 @@ TEST_F(SymFigureEngineTest, ACircleAndALineGivenByEquationsAreSolved) {
 TEST_F(SymFigureEngineTest, AnAngleAndADirectionAreSolved) {
   const gobject_ptr l1 = LineThrough(0, 0, 1, 0);
   const gobject_ptr l2 = LineThrough(0, 0, 1, 3);
-  ASSERT_TRUE(engine.add_direction(l1.Get(), Int(0), true));
+  ASSERT_TRUE(engine.add_direction(l1.Get(), FigureEngineInt(0), true));
   ASSERT_TRUE(engine.add_perpendicular(l1.Get(), l2.Get()));
   ASSERT_EQ(engine.solve(false), constraint_engine::solved);
   // Along the x axis, so its normal is vertical; normals of perpendicular lines are too.
@@ -472,9 +474,13 @@ TEST_F(SymFigureEngineTest, TransformationsAreTiedToWhatDefinesThem) {
        gk_reflection,
        {mirror.Get()},
        2},
-      {"rotation", [&] { return engine.add_rotation(c.Get(), Int(1)); }, gk_rotation, {c.Get()}, 2},
+      {"rotation",
+       [&] { return engine.add_rotation(c.Get(), FigureEngineInt(1)); },
+       gk_rotation,
+       {c.Get()},
+       2},
       {"dilatation",
-       [&] { return engine.add_dilatation(c.Get(), Int(3)); },
+       [&] { return engine.add_dilatation(c.Get(), FigureEngineInt(3)); },
        gk_dilatation,
        {c.Get()},
        2},
@@ -497,7 +503,7 @@ TEST_F(SymFigureEngineTest, TransformationsAreTiedToWhatDefinesThem) {
     EXPECT_EQ(defining, k.defining) << k.what;
   }
   EXPECT_FALSE(engine.add_translation(mirror.Get()));
-  EXPECT_FALSE(engine.add_rotation(nullptr, Int(1)));
+  EXPECT_FALSE(engine.add_rotation(nullptr, FigureEngineInt(1)));
 }
 
 // A fresh variable starts at a quarter turn for a rotation and at 2 for a dilatation.
@@ -532,7 +538,7 @@ TEST_F(SymFigureEngineTest, CongruentSegmentsAreSolvedToEqualLengths) {
   const gobject_ptr ab = engine.add_segment(a.Get(), b.Get(), false);
   const gobject_ptr ac = engine.add_segment(a.Get(), c.Get(), false);
   const gobject_ptr de = engine.add_segment(d.Get(), e.Get(), false);
-  ASSERT_TRUE(engine.add_distance(a.Get(), b.Get(), Int(4)));
+  ASSERT_TRUE(engine.add_distance(a.Get(), b.Get(), FigureEngineInt(4)));
   const gobject_ptr three = engine.add_congruence(ab.Get(), ac.Get());
   const gobject_ptr four = engine.add_congruence(ab.Get(), de.Get());
   ASSERT_TRUE(three);
@@ -552,7 +558,7 @@ TEST_F(SymFigureEngineTest, AConicEquationGivesTheConicItsCoefficients) {
   const gobject_ptr conic = engine.add_central_conic(Point(-1, 0).Get(), Point(1, 0).Get(),
                                                      Point(0, 1).Get(), conic_type::ellipse, false);
   ASSERT_TRUE(conic);
-  const gobject_ptr r = engine.add_ellipse_equation(conic.Get(), Typed(L"x^2+4*y^2=4"));
+  const gobject_ptr r = engine.add_ellipse_equation(conic.Get(), EngineTyped(L"x^2+4*y^2=4"));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->kind(), gk_ellipse_equation);
   SymScalar a11, a22, a12, a13, a23, a33;
@@ -565,8 +571,9 @@ TEST_F(SymFigureEngineTest, AConicEquationGivesTheConicItsCoefficients) {
   EXPECT_NEAR(a22.Value().value / f, 4, 1e-12);
   EXPECT_NEAR(a12.Value().value / f, 0, 1e-12);
   EXPECT_NEAR(a33.Value().value / f, -4, 1e-12);
-  EXPECT_FALSE(engine.add_ellipse_equation(LineThrough(0, 0, 1, 0).Get(), Typed(L"x^2+y^2=4")));
-  EXPECT_FALSE(engine.add_ellipse_equation(conic.Get(), Typed(L"x^3+y=4")));
+  EXPECT_FALSE(
+      engine.add_ellipse_equation(LineThrough(0, 0, 1, 0).Get(), EngineTyped(L"x^2+y^2=4")));
+  EXPECT_FALSE(engine.add_ellipse_equation(conic.Get(), EngineTyped(L"x^3+y=4")));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ double Fresh(SymScalar s) {
   return s.Value().value;
 }
 
-SymScalar Int(int v) {
+SymScalar FixedVertexSetInt(int v) {
   return SymScalar(v);
 }
 
@@ -102,7 +102,7 @@ TEST(FixedVertexSets, OneAnchoredPointMovesTheFigureThere) {
     const gobject_ptr A = f.Point(ax + 0.3, ay - 0.2), B = f.Point(ax + 3.2, ay + 0.1),
                       C = f.Point(ax + 0.4, ay + 3.9);
     ASSERT_TRUE(f.engine.add_coordinate(A.Get(), Real(ax), Real(ay)));
-    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), Int(3)));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(3)));
     ASSERT_TRUE(f.engine.add_distance(B.Get(), C.Get(), a));
     ASSERT_TRUE(f.engine.add_distance(C.Get(), A.Get(), b));
     ASSERT_TRUE(f.Solve());
@@ -126,8 +126,8 @@ TEST(FixedVertexSets, AnAnchoredPointAndDirectionTurnAndMoveTheFigure) {
     Figure f;
     const gobject_ptr A = f.Point(1.2, 2.1), B = f.Point(4, 2.5);
     const gobject_ptr AB = f.engine.add_segment(A.Get(), B.Get(), false);
-    ASSERT_TRUE(f.engine.add_coordinate(A.Get(), Int(1), Int(2)));
-    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), Int(3)));
+    ASSERT_TRUE(f.engine.add_coordinate(A.Get(), FixedVertexSetInt(1), FixedVertexSetInt(2)));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(3)));
     ASSERT_TRUE(f.engine.add_direction(AB.Get(), Real(angle), true));
     ASSERT_TRUE(f.Solve()) << angle;
     const double t = angle * M_PI / 180;
@@ -148,7 +148,7 @@ TEST(FixedVertexSets, OneEquationLineLeavesTheTranslationAlongItFree) {
   const gobject_ptr P = f.Point(1, 1), Q = f.Point(3, 4);
   ASSERT_TRUE(f.engine.add_line_equation(line.Get(), f.Typed(L"x-2*y=-2")));
   ASSERT_TRUE(f.engine.add_incidence(P.Get(), line.Get()));
-  ASSERT_TRUE(f.engine.add_distance(P.Get(), Q.Get(), Int(2)));
+  ASSERT_TRUE(f.engine.add_distance(P.Get(), Q.Get(), FixedVertexSetInt(2)));
   ASSERT_TRUE(f.Solve());
   const s_point before = P->position();
   EXPECT_NEAR(before.x.value - 2 * before.y.value, -2, 1e-9);
@@ -164,11 +164,11 @@ TEST(FixedVertexFinders, EachVertexQualifiesByItsRelations) {
   const gobject_ptr circle = f.engine.add_circle(q.Get(), r.Get(), false);
   const gobject_ptr l1 = f.LineThrough(0, 0, 1, 1), l2 = f.LineThrough(0, 1, 1, 3);
   const gobject_ptr l3 = f.LineThrough(0, 2, 1, 2);
-  ASSERT_TRUE(f.engine.add_coordinate(p.Get(), Int(1), Int(1)));
-  ASSERT_TRUE(f.engine.add_coordinate(r.Get(), Int(3), Int(3)));
+  ASSERT_TRUE(f.engine.add_coordinate(p.Get(), FixedVertexSetInt(1), FixedVertexSetInt(1)));
+  ASSERT_TRUE(f.engine.add_coordinate(r.Get(), FixedVertexSetInt(3), FixedVertexSetInt(3)));
   ASSERT_TRUE(f.engine.add_point_proportional(r.Get(), circle.Get(), Real(0.5)));
-  ASSERT_TRUE(f.engine.add_direction(l1.Get(), Int(45), true));
-  ASSERT_TRUE(f.engine.add_direction(l2.Get(), Int(60), true));
+  ASSERT_TRUE(f.engine.add_direction(l1.Get(), FixedVertexSetInt(45), true));
+  ASSERT_TRUE(f.engine.add_direction(l2.Get(), FixedVertexSetInt(60), true));
   ASSERT_TRUE(f.engine.add_line_equation(l2.Get(), f.Typed(L"y=2*x+1")));
   ASSERT_TRUE(f.engine.add_line_equation(l3.Get(), f.Typed(L"y=2")));
   combined_fixed_vertex_finder finder;
@@ -191,7 +191,7 @@ TEST(FixedVertexFinders, EachVertexQualifiesByItsRelations) {
 TEST(FixedVertexFinders, SwitchingTheAnchorCountsItsWeightOnce) {
   Figure f;
   const gobject_ptr p = f.Point(1, 1);
-  ASSERT_TRUE(f.engine.add_coordinate(p.Get(), Int(1), Int(1)));
+  ASSERT_TRUE(f.engine.add_coordinate(p.Get(), FixedVertexSetInt(1), FixedVertexSetInt(1)));
   combined_fixed_vertex_finder finder;
   const fixed_vertex_ptr found = finder.find(*p);
   ASSERT_TRUE(found);
@@ -212,14 +212,16 @@ TEST(FixedVertexFinders, TheFrameAngleOfAnEquationLine) {
     for (double prescribed : {0.1, 1.7, 3.9, 5.5}) {
       for (bool opposite : {false, true}) {
         Figure f;
-        const gobject_ptr line =
-            f.engine.add_line(Real(std::cos(figure)), Real(std::sin(figure)), Int(-1), false);
+        const gobject_ptr line = f.engine.add_line(Real(std::cos(figure)), Real(std::sin(figure)),
+                                                   FixedVertexSetInt(-1), false);
         // The figure's exact line, with its normal along or against the numeric one.
         const double n = opposite ? figure + M_PI : figure;
         SymBasicGeomObj::ForObject(line.Get())
-            ->SetLine(SymLine(Real(std::cos(n)), Real(std::sin(n)), Int(0), false));
-        const SymLine want(Real(std::cos(prescribed)), Real(std::sin(prescribed)), Int(2), false);
-        const gobject_ptr equation(new SymLineEquation(line.Get(), want, Int(0), false));
+            ->SetLine(SymLine(Real(std::cos(n)), Real(std::sin(n)), FixedVertexSetInt(0), false));
+        const SymLine want(Real(std::cos(prescribed)), Real(std::sin(prescribed)),
+                           FixedVertexSetInt(2), false);
+        const gobject_ptr equation(
+            new SymLineEquation(line.Get(), want, FixedVertexSetInt(0), false));
         line_equation_fixed_vertex v(line.Get(), static_cast<edge*>(equation.Get()));
         const double got = Fresh(v.frame_angle());
         // Turning the numeric line's direction by it gives the prescribed line's direction,
@@ -277,7 +279,7 @@ TEST(FixedVertexFrames, AnAnchoredPointAndDirection) {
     const gobject_ptr A = f.Point(random.Uniform(-3, 3), random.Uniform(-3, 3));
     const gobject_ptr B = f.Point(random.Uniform(-3, 3), random.Uniform(-3, 3));
     const gobject_ptr AB = f.engine.add_segment(A.Get(), B.Get(), false);
-    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), Int(2)));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(2)));
     ASSERT_TRUE(f.Solve());
     SymVariableContext& context = f.engine.Context();
     context.clear_further_flags();
@@ -315,16 +317,18 @@ TEST(FixedVertexFrames, TwoAnchoredPoints) {
     const SymScalar s = f.UserVariable(L"s", 3);
     const gobject_ptr A = f.Point(random.Uniform(-3, 3), random.Uniform(-3, 3));
     const gobject_ptr B = f.Point(random.Uniform(-3, 3), random.Uniform(-3, 3));
-    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), Int(5)));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(5)));
     ASSERT_TRUE(f.Solve());
     SymVariableContext& context = f.engine.Context();
     context.clear_further_flags();
     const int cx = static_cast<int>(std::round(random.Uniform(-5, 5)));
     const int cy = static_cast<int>(std::round(random.Uniform(-5, 5)));
     // The second at (cx + 4, cy + s): 5 from the first.
-    const SymScalar dx = Int(4), dy = s;
-    const gobject_ptr c1(new SymCoordinates(A.Get(), SymVector(Int(cx), Int(cy), false)));
-    const gobject_ptr c2(new SymCoordinates(B.Get(), SymVector(Int(cx) + dx, Int(cy) + dy, false)));
+    const SymScalar dx = FixedVertexSetInt(4), dy = s;
+    const gobject_ptr c1(new SymCoordinates(
+        A.Get(), SymVector(FixedVertexSetInt(cx), FixedVertexSetInt(cy), false)));
+    const gobject_ptr c2(new SymCoordinates(
+        B.Get(), SymVector(FixedVertexSetInt(cx) + dx, FixedVertexSetInt(cy) + dy, false)));
     std::unique_ptr<fixed_vertex_set> set = MakeSymFixedVertexSet(
         fixed_vertex_set_kind::two_coordinates,
         std::make_unique<coordinates_fixed_vertex>(A.Get(), static_cast<edge*>(c1.Get())),
@@ -336,7 +340,8 @@ TEST(FixedVertexFrames, TwoAnchoredPoints) {
     EXPECT_FALSE(set->make_object(context, 1));
     const auto* d = dynamic_cast<const SymDistance*>(implied.Get());
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(SameExactly(d->Value(), sqrt(Int(16) + s * s))) << d->Value().AsString(6);
+    EXPECT_TRUE(SameExactly(d->Value(), sqrt(FixedVertexSetInt(16) + s * s)))
+        << d->Value().AsString(6);
     set->bind_objects({implied});
     EXPECT_NEAR(d->NumericValue().value, 5, 1e-9);
     set->confirm_symbolic(context);
@@ -373,8 +378,10 @@ TEST(FixedVertexFrames, TwoAnchoredLines) {
         return SymLine(Real(std::cos(t)), Real(std::sin(t)),
                        Real(-(std::cos(t) * qx + std::sin(t) * qy)), false);
       };
-      const gobject_ptr e1(new SymLineEquation(l1.Get(), prescribed(n1), Int(0), axes));
-      const gobject_ptr e2(new SymLineEquation(l2.Get(), prescribed(n2), Int(0), axes));
+      const gobject_ptr e1(
+          new SymLineEquation(l1.Get(), prescribed(n1), FixedVertexSetInt(0), axes));
+      const gobject_ptr e2(
+          new SymLineEquation(l2.Get(), prescribed(n2), FixedVertexSetInt(0), axes));
       std::unique_ptr<fixed_vertex_set> set = MakeSymFixedVertexSet(
           fixed_vertex_set_kind::two_line_equations,
           std::make_unique<line_equation_fixed_vertex>(l1.Get(), static_cast<edge*>(e1.Get())),
@@ -407,8 +414,9 @@ TEST(FixedVertexFrames, OneAnchoredLine) {
     SymVariableContext& context = f.engine.Context();
     context.clear_further_flags();
     const double b = random.Uniform(0, 2 * M_PI), c = random.Uniform(-3, 3);
-    const gobject_ptr e(new SymLineEquation(
-        l.Get(), SymLine(Real(std::cos(b)), Real(std::sin(b)), Real(c), false), Int(0), false));
+    const gobject_ptr e(
+        new SymLineEquation(l.Get(), SymLine(Real(std::cos(b)), Real(std::sin(b)), Real(c), false),
+                            FixedVertexSetInt(0), false));
     std::unique_ptr<fixed_vertex_set> set = MakeSymFixedVertexSet(
         fixed_vertex_set_kind::line_equation,
         std::make_unique<line_equation_fixed_vertex>(l.Get(), static_cast<edge*>(e.Get())), nullptr,

@@ -18,7 +18,7 @@
 
 namespace {
 
-struct Circle {
+struct NumericCircle {
   double x, y, r;
 };
 struct Pt {
@@ -26,7 +26,7 @@ struct Pt {
 };
 
 // The circle through three points from the equal distances of its centre: a 2 x 2 system.
-Circle ThroughThree(Pt a, Pt b, Pt c) {
+NumericCircle ThroughThree(Pt a, Pt b, Pt c) {
   const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
   const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
   const double x = (a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d;
@@ -36,7 +36,7 @@ Circle ThroughThree(Pt a, Pt b, Pt c) {
 
 // The incircle: the centre weighted by the opposite sides, the radius twice the area over the
 // perimeter.
-Circle Incircle(Pt a, Pt b, Pt c) {
+NumericCircle Incircle(Pt a, Pt b, Pt c) {
   const double la = std::hypot(b.x - c.x, b.y - c.y), lb = std::hypot(a.x - c.x, a.y - c.y);
   const double lc = std::hypot(a.x - b.x, a.y - b.y), p = la + lb + lc;
   const double k = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
@@ -58,7 +58,7 @@ class CircleFormulas : public ::testing::Test {
   }
   // The circle at the symbols' own numbers and at the moved numbers, against want at each.
   void ExpectCircle(const SymCircle& got, const std::vector<SymScalar>& s,
-                    const std::vector<double>& v, const Circle& want, double size,
+                    const std::vector<double>& v, const NumericCircle& want, double size,
                     const std::string& what) {
     const double tol = 1e-9 * size;
     EXPECT_NEAR(At(got.CenterX(), s, v), want.x, tol) << what;
@@ -110,7 +110,7 @@ TEST_F(CircleFormulas, CircumcircleOfGeneratedTrianglesInTheirSymbols) {
         f.push_back(q.x.value);
         f.push_back(q.y.value);
       }
-      const Circle want = ThroughThree({f[0], f[1]}, {f[2], f[3]}, {f[4], f[5]});
+      const NumericCircle want = ThroughThree({f[0], f[1]}, {f[2], f[3]}, {f[4], f[5]});
       // Nearly collinear draws are a different case.
       if (want.r > 50 * at.scale) continue;
       const std::vector<SymScalar> s = Symbols(f);
@@ -162,7 +162,7 @@ TEST_F(CircleFormulas, CircumradiusInUserVariablesIsAbcOverFourTimesTheArea) {
     std::vector<double> q;
     for (int i = 0; i < 6; ++i) q.push_back(f[i] + gen.uniform(-0.3, 0.3));
     for (int i = 0; i < 6; ++i) v[names[i]] = q[i];
-    const Circle want = ThroughThree({q[0], q[1]}, {q[2], q[3]}, {q[4], q[5]});
+    const NumericCircle want = ThroughThree({q[0], q[1]}, {q[2], q[3]}, {q[4], q[5]});
     EXPECT_NEAR(exact_checks::ValueWith(c.Radius(), v), want.r, 1e-9 * want.r);
     EXPECT_NEAR(exact_checks::ValueWith(c.CenterX(), v), want.x, 1e-9 * want.r);
     EXPECT_NEAR(exact_checks::ValueWith(c.CenterY(), v), want.y, 1e-9 * want.r);
@@ -266,7 +266,7 @@ TEST_F(CircleFormulas, GeneratedTrianglesFromTheirSidesEquations) {
         const s_point z = at.place(gen.uniform(-1, 1), gen.uniform(-1, 1));
         q = {z.x.value, z.y.value};
       }
-      const Circle in = Incircle(p[0], p[1], p[2]);
+      const NumericCircle in = Incircle(p[0], p[1], p[2]);
       if (in.r < 0.05 * at.scale) continue;
       const double e = gen.uniform(0, 0.5) * in.r;
       std::vector<double> f;
@@ -319,7 +319,7 @@ TEST_F(CircleFormulas, InradiusInUserVariablesIsTwiceTheAreaOverThePerimeter) {
     std::map<std::wstring, double> v;
     double q[6];
     for (int i = 0; i < 6; ++i) v[names[i]] = q[i] = f[i] + gen.uniform(-0.2, 0.2);
-    const Circle want = Incircle({q[0], q[1]}, {q[2], q[3]}, {q[4], q[5]});
+    const NumericCircle want = Incircle({q[0], q[1]}, {q[2], q[3]}, {q[4], q[5]});
     EXPECT_NEAR(exact_checks::ValueWith(c.Radius(), v), want.r, 1e-9);
     EXPECT_NEAR(exact_checks::ValueWith(c.CenterX(), v), want.x, 1e-9);
     EXPECT_NEAR(exact_checks::ValueWith(c.CenterY(), v), want.y, 1e-9);

@@ -13,17 +13,16 @@
 #include "geometry/symbolic/EquationVariables.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymTransform.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace {
 
-double Eval(SymScalar e) {
+double EllipseEval(SymScalar e) {
   e.Reevaluate();
   return e.Value().value;
 }
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), true);
-}
+using symbolic_test::Var;
 
 SymScalar Num(double v) {
   return SymScalar(ZQReal(v));
@@ -69,7 +68,7 @@ double RelativeResidual(const s_ellipse& e, double x, double y) {
 // The line a·x + b·y + c = 0 with (a, b) of length 1, from values evaluated afresh (the cached
 // ones are stale once a variable has changed).
 s_line Numeric(const SymLine& l) {
-  const double a = Eval(l.A()), b = Eval(l.B()), c = Eval(l.C());
+  const double a = EllipseEval(l.A()), b = EllipseEval(l.B()), c = EllipseEval(l.C());
   const double n = std::hypot(a, b);
   return s_line(ZQReal(a / n), ZQReal(b / n), ZQReal(c / n));
 }
@@ -116,9 +115,9 @@ TEST_F(SymGBasicEllipseTest, PointsLieOnTheNumericConicAndGiveTheirParameterBack
         {std::fabs(c.cx), std::fabs(c.cy), std::fabs(c.px - c.cx), std::fabs(c.py - c.cy)});
     for (double t : kParameters) {
       const SymPoint p = face.PointAt(Num(t));
-      const double x = Eval(p.GetX()), y = Eval(p.GetY());
+      const double x = EllipseEval(p.GetX()), y = EllipseEval(p.GetY());
       EXPECT_LT(RelativeResidual(numeric, x, y), 1e-9) << c.cx << " t=" << t;
-      const double back = Eval(face.ParameterOfPoint(p));
+      const double back = EllipseEval(face.ParameterOfPoint(p));
       // An ellipse's parameter comes back in [0, 2π), a hyperbola's in (-π, π].
       double want = t;
       if (c.kind == SymCanonicalConic::Ellipse) want = WrapToTwoPi(t);
@@ -142,24 +141,24 @@ TEST_F(SymGBasicEllipseTest, PointsLieOnTheNumericConicAndGiveTheirParameterBack
 TEST_F(SymGBasicEllipseTest, KnownPointsAndParameters) {
   face.SetEllipse(SymEllipse(&formula, Pt(1, 2), Pt(4, 2), Num(4), SymCanonicalConic::Ellipse));
   const SymPoint top = face.PointAt(Pi() / SymScalar(2));
-  EXPECT_NEAR(Eval(top.GetX()), 1, 1e-12);
-  EXPECT_NEAR(Eval(top.GetY()), 4, 1e-12);
-  EXPECT_NEAR(Eval(face.ParameterOfPoint(Pt(1, 0))), 3 * M_PI / 2, 1e-12);
+  EXPECT_NEAR(EllipseEval(top.GetX()), 1, 1e-12);
+  EXPECT_NEAR(EllipseEval(top.GetY()), 4, 1e-12);
+  EXPECT_NEAR(EllipseEval(face.ParameterOfPoint(Pt(1, 0))), 3 * M_PI / 2, 1e-12);
 
   // A hyperbola's parameter 0 is the vertex centre + a·u.
   face.SetEllipse(SymEllipse(&formula, Pt(2, -1), Pt(2 - 1.2, -1 + 1.6), Num(-5),
                              SymCanonicalConic::Hyperbola));
   const SymPoint vertex = face.PointAt(SymScalar(0));
-  EXPECT_NEAR(Eval(vertex.GetX()), 2 - 1.2, 1e-12);
-  EXPECT_NEAR(Eval(vertex.GetY()), -1 + 1.6, 1e-12);
+  EXPECT_NEAR(EllipseEval(vertex.GetX()), 2 - 1.2, 1e-12);
+  EXPECT_NEAR(EllipseEval(vertex.GetY()), -1 + 1.6, 1e-12);
 
   // Vertex (0, 0), focus (1, 0).
   face.SetEllipse(SymEllipse(&formula, Pt(1, 0), Pt(0, 0)));
   for (double t : {1.0, -1.0}) {
     const SymPoint p = face.PointAt(Num(t));
-    EXPECT_NEAR(Eval(p.GetX()), 1, 1e-12) << t;
-    EXPECT_NEAR(Eval(p.GetY()), -2 * t, 1e-12) << t;
-    EXPECT_NEAR(Eval(face.ParameterOfPoint(p)), t, 1e-12) << t;
+    EXPECT_NEAR(EllipseEval(p.GetX()), 1, 1e-12) << t;
+    EXPECT_NEAR(EllipseEval(p.GetY()), -2 * t, 1e-12) << t;
+    EXPECT_NEAR(EllipseEval(face.ParameterOfPoint(p)), t, 1e-12) << t;
   }
 
   // A general conic has no parametrisation.
@@ -167,19 +166,19 @@ TEST_F(SymGBasicEllipseTest, KnownPointsAndParameters) {
   general.SetKind(SymCanonicalConic::General);
   face.SetEllipse(general);
   const SymPoint origin = face.PointAt(Num(0.7));
-  EXPECT_EQ(Eval(origin.GetX()), 0);
-  EXPECT_EQ(Eval(origin.GetY()), 0);
-  EXPECT_EQ(Eval(face.ParameterOfPoint(Pt(1, 0))), 0);
+  EXPECT_EQ(EllipseEval(origin.GetX()), 0);
+  EXPECT_EQ(EllipseEval(origin.GetY()), 0);
+  EXPECT_EQ(EllipseEval(face.ParameterOfPoint(Pt(1, 0))), 0);
 }
 
 TEST_F(SymGBasicEllipseTest, TangentOfTheUnitCircleAtTheTop) {
   // The face starts as the unit circle.
   SymLine tangent = face.TangentAt(Pt(0, 1));
-  EXPECT_NEAR(Eval(tangent.A()), 0, 1e-15);
-  EXPECT_GT(Eval(tangent.B()), 0);
+  EXPECT_NEAR(EllipseEval(tangent.A()), 0, 1e-15);
+  EXPECT_GT(EllipseEval(tangent.B()), 0);
   tangent.Normalize();
-  EXPECT_NEAR(Eval(tangent.B()), 1, 1e-15);
-  EXPECT_NEAR(Eval(tangent.C()), -1, 1e-15);
+  EXPECT_NEAR(EllipseEval(tangent.B()), 1, 1e-15);
+  EXPECT_NEAR(EllipseEval(tangent.C()), -1, 1e-15);
 }
 
 // At construction the current coefficients are the stored ones, in their order and scale.
@@ -191,9 +190,9 @@ TEST_F(SymGBasicEllipseTest, CoefficientsOfAFreshConicAreItsStoredOnes) {
     face.Coefficients(now[0], now[1], now[2], now[3], now[4], now[5]);
     e.CopyCoefficients(stored[0], stored[1], stored[2], stored[3], stored[4], stored[5]);
     double largest = 0;
-    for (const SymScalar& s : stored) largest = std::max(largest, std::fabs(Eval(s)));
+    for (const SymScalar& s : stored) largest = std::max(largest, std::fabs(EllipseEval(s)));
     for (int i = 0; i < 6; ++i)
-      EXPECT_NEAR(Eval(now[i]), Eval(stored[i]), 1e-9 * largest) << c.cx << " #" << i;
+      EXPECT_NEAR(EllipseEval(now[i]), EllipseEval(stored[i]), 1e-9 * largest) << c.cx << " #" << i;
   }
 }
 
@@ -252,13 +251,14 @@ TEST_F(SymGBasicEllipseTest, CoefficientsAndTangentFollowMovedPointsAndSize) {
     for (int i = 1; i < 6; ++i)
       if (std::fabs(numeric.coefficient(i).value) > std::fabs(numeric.coefficient(lead).value))
         lead = i;
-    const double ratio = Eval(k[lead]) / numeric.coefficient(lead).value;
+    const double ratio = EllipseEval(k[lead]) / numeric.coefficient(lead).value;
     for (int i = 0; i < 6; ++i)
-      EXPECT_NEAR(Eval(k[i]), ratio * numeric.coefficient(i).value, 1e-9 * std::fabs(Eval(k[lead])))
+      EXPECT_NEAR(EllipseEval(k[i]), ratio * numeric.coefficient(i).value,
+                  1e-9 * std::fabs(EllipseEval(k[lead])))
           << m.after.cx << " " << m.after.py << " #" << i;
     for (double t : {0.3, 1.0, -0.6}) {
       const SymPoint p = face.PointAt(Num(t));
-      const double x = Eval(p.GetX()), y = Eval(p.GetY());
+      const double x = EllipseEval(p.GetX()), y = EllipseEval(p.GetY());
       EXPECT_LT(RelativeResidual(numeric, x, y), 1e-9) << t;
       const s_line tangent = Numeric(face.TangentAt(p));
       const double c[] = {numeric.coefficient(0).value, numeric.coefficient(1).value,
@@ -287,7 +287,7 @@ TEST_F(SymGBasicEllipseTest, ImplicitFormIsTheConicsEquation) {
     ASSERT_TRUE(face.ImplicitForm(e, symbolic));
     const SymScalar left = EquationVariables::ZeroForm(e);
     auto at = [&](double x, double y) {
-      return Eval(left.Substitute(X, Num(x), false).Substitute(Y, Num(y), false));
+      return EllipseEval(left.Substitute(X, Num(x), false).Substitute(Y, Num(y), false));
     };
     // Centre (2, 1), a = 3, b = 2.
     EXPECT_NEAR(at(5, 1), 0, 1e-12) << symbolic;
@@ -303,7 +303,7 @@ TEST_F(SymGBasicEllipseTest, ImplicitFormIsTheConicsEquation) {
     ASSERT_TRUE(face.ImplicitForm(e, symbolic));
     const SymScalar left = EquationVariables::ZeroForm(e);
     auto at = [&](double x, double y) {
-      return Eval(left.Substitute(X, Num(x), false).Substitute(Y, Num(y), false));
+      return EllipseEval(left.Substitute(X, Num(x), false).Substitute(Y, Num(y), false));
     };
     EXPECT_NEAR(at(1, 2), 0, 1e-12) << symbolic;
     EXPECT_NEAR(at(4, -4), 0, 1e-12) << symbolic;

@@ -14,17 +14,16 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
 #include "support/ExactChecks.h"
 
 namespace {
 
-SymScalar Int(int v) {
+SymScalar GNgonInt(int v) {
   return SymScalar(v);
 }
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), true);
-}
+using symbolic_test::Var;
 
 double Value(const SymScalar& e) {
   return exact_checks::ValueWith(e, {});
@@ -77,8 +76,8 @@ TEST_F(SymGNgonTest, TheSideCountIsTheIntegerPartAndAtLeastThree) {
     double value;
     int sides;
   } cases[] = {{2.7, 3}, {1, 3}, {-4, 3}, {3, 3}, {6.99, 6}, {12, 12}};
-  const gobject_ptr c = engine.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr v = engine.add_point_xy(Int(1), Int(0), false);
+  const gobject_ptr c = engine.add_point_xy(GNgonInt(0), GNgonInt(0), false);
+  const gobject_ptr v = engine.add_point_xy(GNgonInt(1), GNgonInt(0), false);
   for (const auto& k : cases) {
     SymGNgon ngon(engine.Formula(), c.Get(), v.Get(), Var(L"n", k.value), ZQReal(k.value));
     EXPECT_EQ(ngon.corner_count, k.sides) << k.value;
@@ -102,11 +101,11 @@ TEST_F(SymGNgonTest, VerticesSitAtTheCornersOfTheRegularPolygon) {
     int vx = coordinate(random), vy = coordinate(random);
     if (vx == cx && vy == cy) ++vx;
     const int n = sides(random);
-    const gobject_ptr c = e.add_point_xy(Int(cx), Int(cy), false);
-    const gobject_ptr v = e.add_point_xy(Int(vx), Int(vy), false);
-    e.add_coordinate(c.Get(), Int(cx), Int(cy));
-    e.add_coordinate(v.Get(), Int(vx), Int(vy));
-    const gobject_ptr g = e.add_regular_polygon(c.Get(), v.Get(), Int(n));
+    const gobject_ptr c = e.add_point_xy(GNgonInt(cx), GNgonInt(cy), false);
+    const gobject_ptr v = e.add_point_xy(GNgonInt(vx), GNgonInt(vy), false);
+    e.add_coordinate(c.Get(), GNgonInt(cx), GNgonInt(cy));
+    e.add_coordinate(v.Get(), GNgonInt(vx), GNgonInt(vy));
+    const gobject_ptr g = e.add_regular_polygon(c.Get(), v.Get(), GNgonInt(n));
     ASSERT_TRUE(g);
     auto* ngon = static_cast<SymGNgon*>(g.Get());
     ASSERT_EQ(e.solve(false), constraint_engine::solved);
@@ -121,7 +120,7 @@ TEST_F(SymGNgonTest, VerticesSitAtTheCornersOfTheRegularPolygon) {
       ASSERT_NE(p, nullptr) << k;
       EXPECT_NEAR(p->position().x.value, wx, 1e-9) << figure << " " << k;
       EXPECT_NEAR(p->position().y.value, wy, 1e-9) << figure << " " << k;
-      const SymPoint exact = ngon->SymbolicVertex(Int(k));
+      const SymPoint exact = ngon->SymbolicVertex(GNgonInt(k));
       EXPECT_NEAR(Value(exact.GetX()), wx, 1e-9);
       EXPECT_NEAR(Value(exact.GetY()), wy, 1e-9);
     }
@@ -131,8 +130,8 @@ TEST_F(SymGNgonTest, VerticesSitAtTheCornersOfTheRegularPolygon) {
 }
 
 TEST_F(SymGNgonTest, ACountOfTwoPointSevenMakesATriangleAndSetsTheCount) {
-  const gobject_ptr c = engine.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr v = engine.add_point_xy(Int(2), Int(0), false);
+  const gobject_ptr c = engine.add_point_xy(GNgonInt(0), GNgonInt(0), false);
+  const gobject_ptr v = engine.add_point_xy(GNgonInt(2), GNgonInt(0), false);
   SymScalar count(ZQReal(2.7));
   const gobject_ptr g = engine.add_regular_polygon(c.Get(), v.Get(), count);
   ASSERT_TRUE(g);
@@ -145,8 +144,8 @@ TEST_F(SymGNgonTest, ACountOfTwoPointSevenMakesATriangleAndSetsTheCount) {
 }
 
 TEST_F(SymGNgonTest, FixingASymbolicCountAddsTheClosingSide) {
-  const gobject_ptr c = engine.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr v = engine.add_point_xy(Int(2), Int(0), false);
+  const gobject_ptr c = engine.add_point_xy(GNgonInt(0), GNgonInt(0), false);
+  const gobject_ptr v = engine.add_point_xy(GNgonInt(2), GNgonInt(0), false);
   const gobject_ptr g = engine.add_regular_polygon(c.Get(), v.Get(), Var(L"n", 5));
   ASSERT_TRUE(g);
   SymGNgon& ngon = *Ngon(g);
@@ -156,7 +155,7 @@ TEST_F(SymGNgonTest, FixingASymbolicCountAddsTheClosingSide) {
   EXPECT_TRUE(ngon.IsChainEnds(4, 0));
   EXPECT_EQ(Sides(ngon).size(), 4u);
 
-  ngon.SetParameterScalar(Int(5));
+  ngon.SetParameterScalar(GNgonInt(5));
   ngon.SetSideCount(ZQReal(5));
   ngon.UpdateVertexRange(engine);
   EXPECT_TRUE(ngon.HasClosingSide());
@@ -165,15 +164,15 @@ TEST_F(SymGNgonTest, FixingASymbolicCountAddsTheClosingSide) {
 }
 
 TEST_F(SymGNgonTest, LoweringTheCountRemovesTheTopVerticesAndClosesAgain) {
-  const gobject_ptr c = engine.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr v = engine.add_point_xy(Int(2), Int(0), false);
-  const gobject_ptr g = engine.add_regular_polygon(c.Get(), v.Get(), Int(6));
+  const gobject_ptr c = engine.add_point_xy(GNgonInt(0), GNgonInt(0), false);
+  const gobject_ptr v = engine.add_point_xy(GNgonInt(2), GNgonInt(0), false);
+  const gobject_ptr g = engine.add_regular_polygon(c.Get(), v.Get(), GNgonInt(6));
   ASSERT_TRUE(g);
   SymGNgon& ngon = *Ngon(g);
   const gobject* v4 = ngon.VertexPoint(4);
   const gobject* v5 = ngon.VertexPoint(5);
   ASSERT_TRUE(v4 && v5);
-  ngon.SetParameterScalar(Int(4));
+  ngon.SetParameterScalar(GNgonInt(4));
   ngon.SetSideCount(ZQReal(4));
   ngon.UpdateVertexRange(engine);
   EXPECT_EQ(recorder->left.count(v4), 1u);
@@ -185,7 +184,7 @@ TEST_F(SymGNgonTest, LoweringTheCountRemovesTheTopVerticesAndClosesAgain) {
   EXPECT_EQ(engine.solve(false), constraint_engine::solved);
 
   // Growing again makes new vertices above the allocated top.
-  ngon.SetParameterScalar(Int(5));
+  ngon.SetParameterScalar(GNgonInt(5));
   ngon.SetSideCount(ZQReal(5));
   ngon.UpdateVertexRange(engine);
   EXPECT_NE(ngon.VertexPoint(4), nullptr);
@@ -193,13 +192,13 @@ TEST_F(SymGNgonTest, LoweringTheCountRemovesTheTopVerticesAndClosesAgain) {
 }
 
 TEST_F(SymGNgonTest, DeletingTheNgonTakesItsVerticesAndSidesButNotAKeptVertex) {
-  const gobject_ptr c = engine.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr v = engine.add_point_xy(Int(2), Int(0), false);
-  const gobject_ptr other = engine.add_point_xy(Int(5), Int(5), false);
-  const gobject_ptr g = engine.add_regular_polygon(c.Get(), v.Get(), Int(4));
+  const gobject_ptr c = engine.add_point_xy(GNgonInt(0), GNgonInt(0), false);
+  const gobject_ptr v = engine.add_point_xy(GNgonInt(2), GNgonInt(0), false);
+  const gobject_ptr other = engine.add_point_xy(GNgonInt(5), GNgonInt(5), false);
+  const gobject_ptr g = engine.add_regular_polygon(c.Get(), v.Get(), GNgonInt(4));
   ASSERT_TRUE(g);
   gobject* kept = Ngon(g)->VertexPoint(2);
-  ASSERT_TRUE(engine.add_distance(kept, other.Get(), Int(3)));
+  ASSERT_TRUE(engine.add_distance(kept, other.Get(), GNgonInt(3)));
   std::vector<gobject*> vertices, sides = Ngon(g)->CollectSides();
   for (int i = 0; i < 4; ++i) vertices.push_back(Ngon(g)->VertexPoint(i));
   engine.remove_object(g.Get(), recorder, false);

@@ -19,7 +19,7 @@
 
 namespace {
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar GTransformVar(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
 }
 
@@ -28,10 +28,10 @@ SymScalar Num(double x) {
 }
 
 SymVector VarVec(const wchar_t* x, const wchar_t* y, double vx, double vy) {
-  return SymVector(Var(x, vx), Var(y, vy), false);
+  return SymVector(GTransformVar(x, vx), GTransformVar(y, vy), false);
 }
 
-double V(const SymScalar& s) {
+double GTransformValue(const SymScalar& s) {
   return s.Value().value;
 }
 
@@ -61,32 +61,33 @@ const TransformCase kTransforms[] = {
      true, false, false},
     {"reflection, non-unit normal",
      [](double s) {
-       return Keep(new SymGReflection(
-           nullptr, SymLine(Var(L"a", 3), Var(L"b", 4), Var(L"c", -10 * s), false)));
+       return Keep(
+           new SymGReflection(nullptr, SymLine(GTransformVar(L"a", 3), GTransformVar(L"b", 4),
+                                               GTransformVar(L"c", -10 * s), false)));
      },
      false, false, true},
     {"reflection, unit normal",
      [](double s) {
        return Keep(new SymGReflection(
-           nullptr, SymLine(SymVector(Num(0.6), Num(-0.8), true), Var(L"c", 2 * s))));
+           nullptr, SymLine(SymVector(Num(0.6), Num(-0.8), true), GTransformVar(L"c", 2 * s))));
      },
      false, false, true},
     {"rotation about a point",
      [](double s) {
-       const SymScalar t = Var(L"t", 0.8);
+       const SymScalar t = GTransformVar(L"t", 0.8);
        return Keep(new SymGRotation(nullptr, VarVec(L"cx", L"cy", 2 * s, -1 * s), t, t.Value()));
      },
      false, false, false},
     {"rotation about the origin",
      [](double) {
-       const SymScalar t = Var(L"t", -2.1);
+       const SymScalar t = GTransformVar(L"t", -2.1);
        return Keep(
            new SymGRotation(nullptr, SymVector(SymScalar(0), SymScalar(0), false), t, t.Value()));
      },
      false, false, false},
     {"dilatation",
      [](double s) {
-       const SymScalar k = Var(L"k", -1.75);
+       const SymScalar k = GTransformVar(L"k", -1.75);
        return Keep(
            new SymGDilatation(nullptr, VarVec(L"cx", L"cy", -3 * s, 0.5 * s), k, k.Value()));
      },
@@ -113,13 +114,13 @@ TEST(SymGTransform, ImagesAgreeWithTheNumericTransform) {
       point.SetPoint(SymPoint(Num(p.x.value), Num(p.y.value)));
       point.ApplyTransform(e);
       const s_point q = t.apply(p);
-      ExpectNear(V(point.SymbolicPoint().GetX()), q.x.value, s, what + " point x");
-      ExpectNear(V(point.SymbolicPoint().GetY()), q.y.value, s, what + " point y");
+      ExpectNear(GTransformValue(point.SymbolicPoint().GetX()), q.x.value, s, what + " point x");
+      ExpectNear(GTransformValue(point.SymbolicPoint().GetY()), q.y.value, s, what + " point y");
       SymBasicGeomObj back(nullptr);
       back.SetPoint(SymPoint(SymScalar(0), SymScalar(0)));
       point.StoreTransformedInto(back, e, true, 0);
-      ExpectNear(V(back.SymbolicPoint().GetX()), p.x.value, s, what + " inverse x");
-      ExpectNear(V(back.SymbolicPoint().GetY()), p.y.value, s, what + " inverse y");
+      ExpectNear(GTransformValue(back.SymbolicPoint().GetX()), p.x.value, s, what + " inverse x");
+      ExpectNear(GTransformValue(back.SymbolicPoint().GetY()), p.y.value, s, what + " inverse y");
 
       // A line 2x - y + 0.5 s = 0: the same line as the numeric image, normals the same way.
       SymBasicGeomObj line(nullptr);
@@ -137,9 +138,11 @@ TEST(SymGTransform, ImagesAgreeWithTheNumericTransform) {
       circle.ApplyTransform(e);
       const s_point centre = t.apply(s_point(-0.4 * s, 0.9 * s));
       const SymCircle image = circle.SymbolicCircle();
-      ExpectNear(V(image.CenterPoint().GetX()), centre.x.value, s, what + " centre x");
-      ExpectNear(V(image.CenterPoint().GetY()), centre.y.value, s, what + " centre y");
-      ExpectNear(V(image.Radius()), 1.3 * s * t.scale().value, s, what + " radius");
+      ExpectNear(GTransformValue(image.CenterPoint().GetX()), centre.x.value, s,
+                 what + " centre x");
+      ExpectNear(GTransformValue(image.CenterPoint().GetY()), centre.y.value, s,
+                 what + " centre y");
+      ExpectNear(GTransformValue(image.Radius()), 1.3 * s * t.scale().value, s, what + " radius");
     }
 }
 
@@ -168,12 +171,12 @@ TEST(SymGRotation, OnlyTheExactOriginUsesTheRotationAboutTheOrigin) {
   EXPECT_TRUE(origin->Transform().Element(1, 2).IsZero());
 
   // A variable a whose value is 0 is no exact 0: the map follows a.
-  const SymScalar a = Var(L"a", 0);
+  const SymScalar a = GTransformVar(L"a", 0);
   RefCountPtr<SymGRotation> about(
       new SymGRotation(nullptr, SymVector(a, SymScalar(0), false), t, t.Value()));
   const SymScalar shift = about->Transform().Element(0, 2);
   EXPECT_FALSE(shift.IsZero());
-  EXPECT_NEAR(V(shift), 0, 1e-12);
+  EXPECT_NEAR(GTransformValue(shift), 0, 1e-12);
   EXPECT_NEAR(shift.ValueAt(a, ZQReal(2)).value, 2 * (1 - std::cos(0.5)), 1e-12);
   EXPECT_NEAR(about->Transform().Element(1, 2).ValueAt(a, ZQReal(2)).value, -2 * std::sin(0.5),
               1e-12);
@@ -183,7 +186,7 @@ TEST(SymGRotation, OnlyTheExactOriginUsesTheRotationAboutTheOrigin) {
 
 TEST(SymGTransform, ImagesOfTwinsUseTheExactMap) {
   // A rotation by a variable angle: the map handed to the twins' images follows the variable.
-  const SymScalar t = Var(L"t", 0.5);
+  const SymScalar t = GTransformVar(L"t", 0.5);
   RefCountPtr<SymGRotation> r(
       new SymGRotation(nullptr, SymVector(Num(1), Num(0), false), t, t.Value()));
   SymTransform map;
@@ -207,8 +210,8 @@ TEST(SymGRotation, ValuePartIsTheAngle) {
   // The centre is handed out as a copy.
   SymPoint c = r->Centre();
   c.SetComponents(Num(7), Num(8));
-  EXPECT_EQ(V(r->Centre().GetX()), 1);
-  EXPECT_EQ(V(r->Centre().GetY()), 2);
+  EXPECT_EQ(GTransformValue(r->Centre().GetX()), 1);
+  EXPECT_EQ(GTransformValue(r->Centre().GetY()), 2);
 }
 
 TEST(SymGDilatation, NumericFactorNearZeroGivesTheFactorsOwnNumber) {
@@ -229,12 +232,12 @@ TEST(SymGTranslation, VectorIsHandedOutAsACopyAndFollowsTheNumericUpdate) {
   RefCountPtr<SymGTranslation> t(new SymGTranslation(nullptr, SymVector(Num(1), Num(2), false)));
   SymVector v = t->TranslationVector();
   v.SetComponents(Num(5), Num(6));
-  EXPECT_EQ(V(t->TranslationVector().GetX()), 1);
+  EXPECT_EQ(GTransformValue(t->TranslationVector().GetX()), 1);
   EXPECT_EQ(t->direction().x.value, 1);
   t->SetTranslationVector(SymVector(Num(-4), Num(3), false));
   t->set_vector(s_vector(-4, 3));
   t->update_transform();
-  EXPECT_EQ(V(t->Transform().Element(0, 2)), -4);
+  EXPECT_EQ(GTransformValue(t->Transform().Element(0, 2)), -4);
   EXPECT_EQ(t->get_transform().matrix_entry(1, 2).value, 3);
 }
 

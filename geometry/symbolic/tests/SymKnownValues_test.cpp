@@ -20,7 +20,7 @@ namespace {
 using knownfigure::Figure;
 using knownfigure::Symbol;
 
-double V(const SymScalar& s) {
+double KnownValuesValue(const SymScalar& s) {
   return s.Value().value;
 }
 
@@ -81,11 +81,11 @@ TEST_F(KnownValues, RelationsReadAsDistancesToCentres) {
   for (const Case& c : cases) {
     SymScalar out = unset;
     ASSERT_TRUE(known.FindKnownDistance(c.a, c.b, out)) << c.what;
-    EXPECT_NEAR(V(out), c.want, 1e-12) << c.what;
+    EXPECT_NEAR(KnownValuesValue(out), c.want, 1e-12) << c.what;
   }
   SymScalar out = unset;
   EXPECT_FALSE(known.FindKnownDistance(p, figure.Point(0, 0), out));
-  EXPECT_EQ(V(out), 12345);
+  EXPECT_EQ(KnownValuesValue(out), 12345);
 }
 
 TEST_F(KnownValues, DistanceBetweenByKinds) {
@@ -93,14 +93,15 @@ TEST_F(KnownValues, DistanceBetweenByKinds) {
   auto* b = figure.Point(4, 6);
   auto* line = figure.Line(3, 4, -5);
   auto* circle = figure.Circle(10, 2, 3);
-  EXPECT_NEAR(V(known.DistanceBetween(a, b)), 5, 1e-12);
-  EXPECT_NEAR(V(known.DistanceBetween(b, line)), (12 + 24 - 5) / 5.0, 1e-12);
-  EXPECT_NEAR(V(known.DistanceBetween(line, b)), (12 + 24 - 5) / 5.0, 1e-12);
-  EXPECT_NEAR(V(known.DistanceBetween(a, circle)), 6, 1e-12);
-  EXPECT_NEAR(V(known.DistanceBetween(circle, line)), (30 + 8 - 5) / 5.0 - 3, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(known.DistanceBetween(a, b)), 5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(known.DistanceBetween(b, line)), (12 + 24 - 5) / 5.0, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(known.DistanceBetween(line, b)), (12 + 24 - 5) / 5.0, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(known.DistanceBetween(a, circle)), 6, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(known.DistanceBetween(circle, line)), (30 + 8 - 5) / 5.0 - 3, 1e-12);
   // A segment measures as its line: the centre (10, 2) from the line through (1, 2) and (4, 6).
   auto* segment = figure.Segment(a, b);
-  EXPECT_NEAR(std::fabs(V(known.DistanceBetween(segment, circle->centre.Get()))), 36 / 5.0, 1e-12);
+  EXPECT_NEAR(std::fabs(KnownValuesValue(known.DistanceBetween(segment, circle->centre.Get()))),
+              36 / 5.0, 1e-12);
   // A vector object is no measured kind.
   const gobject_ptr vector(new gvector(a, b));
   EXPECT_TRUE(known.DistanceBetween(a, vector.Get()).IsZero());
@@ -127,9 +128,9 @@ TEST_F(KnownValues, ChordDirectionOfTwoPointsOnACircle) {
                                    b->position().x.value - a->position().x.value);
     SymScalar out;
     ASSERT_TRUE(k.FindKnownValue(a, b, out)) << c.ta << " " << c.tb;
-    EXPECT_NEAR(AngleGap(V(out), want), 0, 1e-12) << c.ta << " " << c.tb;
+    EXPECT_NEAR(AngleGap(KnownValuesValue(out), want), 0, 1e-12) << c.ta << " " << c.tb;
     ASSERT_TRUE(k.FindKnownValue(b, a, out));
-    EXPECT_NEAR(AngleGap(V(out), want + M_PI), 0, 1e-12) << c.ta << " " << c.tb;
+    EXPECT_NEAR(AngleGap(KnownValuesValue(out), want + M_PI), 0, 1e-12) << c.ta << " " << c.tb;
   }
 }
 
@@ -145,9 +146,10 @@ TEST_F(KnownValues, ChordDirectionOfAnIsoscelesTriangle) {
   figure.StoreDirection(m, b, Symbol(2.9));
   SymScalar out;
   ASSERT_TRUE(known.FindKnownValue(a, b, out));
-  EXPECT_NEAR(AngleGap(V(out), std::atan2(b->position().y.value - a->position().y.value,
-                                          b->position().x.value - a->position().x.value)),
-              0, 1e-12);
+  EXPECT_NEAR(
+      AngleGap(KnownValuesValue(out), std::atan2(b->position().y.value - a->position().y.value,
+                                                 b->position().x.value - a->position().x.value)),
+      0, 1e-12);
   // Unequal distances give no chord.
   auto* c = figure.Point(-1 + 3 * std::cos(-1.0), 1 + 3 * std::sin(-1.0));
   figure.Distance(m, c, Symbol(3));
@@ -184,7 +186,7 @@ TEST_F(KnownValues, RadiusDirectionFromAChord) {
                                        b->position().x.value - r->position().x.value)));
     SymScalar out;
     ASSERT_TRUE(k.FindKnownValue(centre, b, out)) << c.tb;
-    EXPECT_NEAR(AngleGap(V(out), c.tb), 0, 1e-12) << c.tb << " " << c.tr;
+    EXPECT_NEAR(AngleGap(KnownValuesValue(out), c.tb), 0, 1e-12) << c.tb << " " << c.tr;
   }
 }
 
@@ -194,12 +196,12 @@ TEST_F(KnownValues, StoredDirectionsReadBackwards) {
   figure.StoreDirection(b, a, Symbol(1.25 * M_PI));
   SymScalar out;
   ASSERT_TRUE(known.KnownDirectionBetween(a, b, out));
-  EXPECT_NEAR(AngleGap(V(out), M_PI / 4), 0, 1e-12);
+  EXPECT_NEAR(AngleGap(KnownValuesValue(out), M_PI / 4), 0, 1e-12);
   auto* l1 = figure.Line(1, 0, 0);
   auto* l2 = figure.Line(0, 1, 0);
   figure.StoreDirection(l2, l1, Symbol(0.5));
   ASSERT_TRUE(known.KnownDirectionBetween(l1, l2, out));
-  EXPECT_NEAR(V(out), -0.5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(out), -0.5, 1e-12);
   // From known coordinates: the direction is made once and stored, by its record call; the
   // lookups alone make nothing.
   auto* p = figure.Point(1, 0);
@@ -210,10 +212,10 @@ TEST_F(KnownValues, StoredDirectionsReadBackwards) {
   EXPECT_FALSE(known.FindKnownValue(p, q, out));
   EXPECT_FALSE(figure.FindDirectionRelation(p, q));
   ASSERT_TRUE(known.RecordCoordinateDirection(p, q, out));
-  EXPECT_NEAR(V(out), M_PI / 2, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(out), M_PI / 2, 1e-12);
   EXPECT_TRUE(figure.FindDirectionRelation(p, q));
   ASSERT_TRUE(known.KnownDirectionBetween(p, q, out));
-  EXPECT_NEAR(V(out), M_PI / 2, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(out), M_PI / 2, 1e-12);
   EXPECT_FALSE(known.RecordCoordinateDirection(p, figure.Point(3, 3), out)) << "no coordinates";
 }
 
@@ -223,7 +225,7 @@ TEST_F(KnownValues, AComputedDistanceIsStoredOnce) {
   bool found = true;
   // Not placed in this run: a named value, nothing stored even when recorded.
   const SymScalar unplaced = known.PointPointDistance(a, b, found);
-  EXPECT_NEAR(V(unplaced), 5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(unplaced), 5, 1e-12);
   EXPECT_FALSE(found);
   known.RecordPointPointDistance(a, b, unplaced);
   EXPECT_EQ(figure.StoredDistances(), 0);
@@ -231,13 +233,13 @@ TEST_F(KnownValues, AComputedDistanceIsStoredOnce) {
   b->set_a(gobject::a_run_context_mark, true);
   const SymScalar first = known.PointPointDistance(a, b, found);
   EXPECT_FALSE(found);
-  EXPECT_NEAR(V(first), 5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(first), 5, 1e-12);
   EXPECT_EQ(figure.StoredDistances(), 0) << "the lookup stores nothing";
   known.RecordPointPointDistance(a, b, first);
   EXPECT_EQ(figure.StoredDistances(), 1);
   const SymScalar again = known.PointPointDistance(b, a, found);
   EXPECT_TRUE(found);
-  EXPECT_NEAR(V(again), 5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(again), 5, 1e-12);
   EXPECT_EQ(figure.StoredDistances(), 1);
   // Two circles: the distance of their centres, stored between the centre points.
   auto* c1 = figure.Circle(0, 0, 1);
@@ -245,7 +247,7 @@ TEST_F(KnownValues, AComputedDistanceIsStoredOnce) {
   c1->centre->set_a(gobject::a_run_context_mark, true);
   c2->centre->set_a(gobject::a_run_context_mark, true);
   const SymScalar centres = known.PointPointDistance(c1, c2, found);
-  EXPECT_NEAR(V(centres), 10, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(centres), 10, 1e-12);
   known.RecordPointPointDistance(c1, c2, centres);
   EXPECT_EQ(figure.StoredDistances(), 2);
   EXPECT_TRUE(figure.FindDistanceRelation(c1->centre.Get(), c2->centre.Get()));
@@ -253,9 +255,9 @@ TEST_F(KnownValues, AComputedDistanceIsStoredOnce) {
   auto* line = figure.Line(0, -1, 2);  // y = 2, normal down
   line->set_a(gobject::a_run_context_mark, true);
   const SymScalar side = known.PointLineDistance(a, line, found);
-  EXPECT_NEAR(V(side), 1, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(side), 1, 1e-12);
   known.RecordPointLineDistance(a, line, side);
-  EXPECT_NEAR(V(known.PointLineDistance(a, line, found)), 1, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(known.PointLineDistance(a, line, found)), 1, 1e-12);
   EXPECT_TRUE(found);
   EXPECT_EQ(figure.StoredDistances(), 3);
 }
@@ -304,7 +306,7 @@ TEST_F(KnownValues, AngleFromSidesFollowsTheFigure) {
       const double law = std::acos((a * a + b * b - c * c) / (2 * a * b));
       EXPECT_NEAR(law, InteriorAngle(t), 1e-12);
       // The law of cosines' angle, turning from the first segment to the second as drawn.
-      EXPECT_NEAR(AngleGap(V(out), DirectedAngle(q, r, s)), 0, 1e-9)
+      EXPECT_NEAR(AngleGap(KnownValuesValue(out), DirectedAngle(q, r, s)), 0, 1e-9)
           << t.qx << "," << t.qy << " mirror " << mirror;
       // The mirror image turns the other way.
       if (mirror < 0) continue;
@@ -318,7 +320,7 @@ TEST_F(KnownValues, AngleFromSidesFollowsTheFigure) {
       g.Distance(r2, s2, Symbol(c));
       SymScalar mirrored;
       ASSERT_TRUE(km.AngleFromSides(g.Segment(q2, r2), g.Segment(q2, s2), mirrored));
-      EXPECT_NEAR(AngleGap(V(mirrored), -V(out)), 0, 1e-9);
+      EXPECT_NEAR(AngleGap(KnownValuesValue(mirrored), -KnownValuesValue(out)), 0, 1e-9);
     }
   // A missing side: no angle.
   auto* q = figure.Point(0, 0);
@@ -352,7 +354,7 @@ TEST_F(KnownValues, AngleFromHeightAcuteAndObtuse) {
       SymScalar out;
       ASSERT_TRUE(k.AngleFromHeightEither(first, second, out));
       // asin gives the acute angle; an obtuse corner takes the supplement, then the turn.
-      EXPECT_NEAR(AngleGap(V(out), DirectedAngle(q, r, s)), 0, 1e-9)
+      EXPECT_NEAR(AngleGap(KnownValuesValue(out), DirectedAngle(q, r, s)), 0, 1e-9)
           << t.qx << "," << t.qy << " size " << size;
     }
 }
@@ -369,7 +371,7 @@ TEST_F(KnownValues, RecordedDirections) {
   known.RecordDirection(a, b);
   const edge* chord = figure.FindDirectionRelation(a, b);
   ASSERT_TRUE(chord);
-  EXPECT_NEAR(AngleGap(V(SymEdge::ValueOfRelation(chord)), 0.75 * M_PI), 0, 1e-12);
+  EXPECT_NEAR(AngleGap(KnownValuesValue(SymEdge::ValueOfRelation(chord)), 0.75 * M_PI), 0, 1e-12);
   // Tangent lines with polar normals either way round: the direction from the centre to the
   // point of contact.
   for (double turn : {M_PI / 2, -M_PI / 2}) {
@@ -384,7 +386,8 @@ TEST_F(KnownValues, RecordedDirections) {
     k.RecordTangentNormalDirection(contact, c, line);
     const edge* stored = f.FindDirectionRelation(c->centre.Get(), contact);
     ASSERT_TRUE(stored) << turn;
-    EXPECT_NEAR(AngleGap(V(SymEdge::ValueOfRelation(stored)), M_PI / 2), 0, 1e-12) << turn;
+    EXPECT_NEAR(AngleGap(KnownValuesValue(SymEdge::ValueOfRelation(stored)), M_PI / 2), 0, 1e-12)
+        << turn;
   }
 }
 
@@ -415,24 +418,24 @@ TEST_F(KnownValuesInTheContext, StoreAndFindThroughTheContext) {
   // The radius point's own incidence: the radius, 5.
   SymScalar out;
   ASSERT_TRUE(known.FindKnownDistance(b, circle, out));
-  EXPECT_NEAR(V(out), 5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(out), 5, 1e-12);
   // A distance computed between placed points is stored once, in the context.
   a->set_a(gobject::a_run_context_mark, true);
   b->set_a(gobject::a_run_context_mark, true);
   bool found = true;
   const SymScalar computed = known.PointPointDistance(a, b, found);
-  EXPECT_NEAR(V(computed), std::hypot(8, 4), 1e-12);
+  EXPECT_NEAR(KnownValuesValue(computed), std::hypot(8, 4), 1e-12);
   EXPECT_FALSE(found);
   known.RecordPointPointDistance(a, b, computed);
   const int stored = context.Relations().count();
-  EXPECT_NEAR(V(known.PointPointDistance(b, a, found)), std::hypot(8, 4), 1e-12);
+  EXPECT_NEAR(KnownValuesValue(known.PointPointDistance(b, a, found)), std::hypot(8, 4), 1e-12);
   EXPECT_TRUE(found);
   EXPECT_EQ(context.Relations().count(), stored);
   // Directions from the centre stored by the context give the chord from a to b.
   context.RecordKnownDirection(m, a, Symbol(std::atan2(4, 3)));
   context.RecordKnownDirection(m, b, Symbol(M_PI));
   ASSERT_TRUE(known.FindKnownValue(a, b, out));
-  EXPECT_NEAR(AngleGap(V(out), std::atan2(-4, -8)), 0, 1e-12);
+  EXPECT_NEAR(AngleGap(KnownValuesValue(out), std::atan2(-4, -8)), 0, 1e-12);
 }
 
 // The lookups read the context and store nothing in it; the record calls store, each once.
@@ -459,13 +462,13 @@ TEST_F(KnownValuesInTheContext, LookupsLeaveTheContextAsItWas) {
   EXPECT_EQ(context.Relations().count(), before);
 
   ASSERT_TRUE(known.RecordCoordinateDirection(p, q, out));
-  EXPECT_NEAR(V(out), M_PI / 2, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(out), M_PI / 2, 1e-12);
   known.RecordPointPointDistance(p, r, d);
   EXPECT_EQ(context.Relations().count(), before + 2);
   ASSERT_TRUE(known.FindKnownValue(p, q, out));
-  EXPECT_NEAR(V(out), M_PI / 2, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(out), M_PI / 2, 1e-12);
   ASSERT_TRUE(known.FindKnownDistance(r, p, out));
-  EXPECT_NEAR(V(out), 5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(out), 5, 1e-12);
   EXPECT_EQ(context.Relations().count(), before + 2);
 }
 
@@ -521,9 +524,9 @@ TEST_F(CongruenceCopies, DistancesAcrossACopy) {
   // A relation of the apex is found from the copy, either way round.
   store.Distance(a, x, Symbol(7.5));
   bool found = false;
-  EXPECT_NEAR(V(known.PointPointDistance(k3, x, found)), 7.5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(known.PointPointDistance(k3, x, found)), 7.5, 1e-12);
   EXPECT_TRUE(found);
-  EXPECT_NEAR(V(known.PointPointDistance(x, k3, found)), 7.5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(known.PointPointDistance(x, k3, found)), 7.5, 1e-12);
   EXPECT_TRUE(found);
 
   // Computed across the copies from the copied points, stored between them, found next time.
@@ -534,22 +537,24 @@ TEST_F(CongruenceCopies, DistancesAcrossACopy) {
   };
   int stored = 0;
   for (const Case& k : {Case{k3, a}, Case{k4, anchor}}) {
-    EXPECT_NEAR(V(known.DistanceBetween(k.copy, y)), Dist(k.copied, y), 1e-12);
+    EXPECT_NEAR(KnownValuesValue(known.DistanceBetween(k.copy, y)), Dist(k.copied, y), 1e-12);
     const SymScalar computed = known.PointPointDistance(k.copy, y, found);
-    EXPECT_NEAR(V(computed), Dist(k.copied, y), 1e-12);
+    EXPECT_NEAR(KnownValuesValue(computed), Dist(k.copied, y), 1e-12);
     EXPECT_FALSE(found);
     known.RecordPointPointDistance(k.copy, y, computed);
     EXPECT_EQ(store.StoredDistances(), ++stored);
     EXPECT_TRUE(store.FindDistanceRelation(k.copied, y)) << "joins the copied point";
-    EXPECT_NEAR(V(known.PointPointDistance(y, k.copy, found)), Dist(k.copied, y), 1e-12);
+    EXPECT_NEAR(KnownValuesValue(known.PointPointDistance(y, k.copy, found)), Dist(k.copied, y),
+                1e-12);
     EXPECT_TRUE(found);
     EXPECT_EQ(store.StoredDistances(), stored);
   }
   // From a line: the signed distance of the apex.
   auto* line = store.Line(0, 1, -5);  // y = 5
-  EXPECT_NEAR(std::fabs(V(known.DistanceBetween(k3, line))), 5 - a->position().y.value, 1e-12);
-  EXPECT_NEAR(std::fabs(V(known.PointLineDistance(k3, line, found))), 5 - a->position().y.value,
-              1e-12);
+  EXPECT_NEAR(std::fabs(KnownValuesValue(known.DistanceBetween(k3, line))),
+              5 - a->position().y.value, 1e-12);
+  EXPECT_NEAR(std::fabs(KnownValuesValue(known.PointLineDistance(k3, line, found))),
+              5 - a->position().y.value, 1e-12);
   EXPECT_FALSE(found);
 }
 
@@ -564,9 +569,9 @@ TEST_F(CongruenceCopies, ChordOfTheCongruenceEnds) {
     f.StoreDirection(m, c, Symbol(Direction(a, c)));
     SymScalar out;
     ASSERT_TRUE(k.FindKnownValue(b, c, out)) << fromCopy;
-    EXPECT_NEAR(AngleGap(V(out), Direction(b, c)), 0, 1e-12) << fromCopy;
+    EXPECT_NEAR(AngleGap(KnownValuesValue(out), Direction(b, c)), 0, 1e-12) << fromCopy;
     ASSERT_TRUE(k.FindKnownValue(c, b, out)) << fromCopy;
-    EXPECT_NEAR(AngleGap(V(out), Direction(c, b)), 0, 1e-12) << fromCopy;
+    EXPECT_NEAR(AngleGap(KnownValuesValue(out), Direction(c, b)), 0, 1e-12) << fromCopy;
   }
   // One radius direction is not enough.
   store.StoreDirection(a, b, Symbol(Direction(a, b)));
@@ -585,7 +590,8 @@ TEST_F(CongruenceCopies, RecordedDirectionsFromTheApex) {
   const edge* recorded = store.FindDirectionRelation(a, b);
   ASSERT_TRUE(recorded);
   EXPECT_EQ(recorded->first_end(), a);
-  EXPECT_NEAR(AngleGap(V(SymEdge::ValueOfRelation(recorded)), Direction(a, b)), 0, 1e-12);
+  EXPECT_NEAR(AngleGap(KnownValuesValue(SymEdge::ValueOfRelation(recorded)), Direction(a, b)), 0,
+              1e-12);
   // Nothing to record from a four-point congruence or from no congruence.
   for (gobject* o : {static_cast<gobject*>(k4), b, static_cast<gobject*>(nullptr)})
     known.RecordCongruenceDirections(o);
@@ -600,7 +606,7 @@ TEST_F(CongruenceCopies, RecordedDistancesOnce) {
   for (gobject* end : {b, c}) {
     SymScalar out;
     ASSERT_TRUE(known.FindKnownDistance(a, end, out));
-    EXPECT_NEAR(V(out), Dist(a, end), 1e-12);
+    EXPECT_NEAR(KnownValuesValue(out), Dist(a, end), 1e-12);
   }
   for (gobject* o : {static_cast<gobject*>(k4), b, static_cast<gobject*>(nullptr)})
     known.RecordCongruenceDistances(o);
@@ -612,7 +618,7 @@ TEST_F(CongruenceCopies, RecordedDistancesOnce) {
   EXPECT_EQ(store.StoredDistances(), 3);
   const edge* stored = store.FindDistanceRelation(a, y);
   ASSERT_TRUE(stored);
-  EXPECT_NEAR(V(SymEdge::ValueOfRelation(stored)), Dist(a, y), 1e-12);
+  EXPECT_NEAR(KnownValuesValue(SymEdge::ValueOfRelation(stored)), Dist(a, y), 1e-12);
   // Circles: between the centres, once whichever circle comes first.
   auto* c1 = store.Circle(1, 1, 1);
   auto* c2 = store.Circle(4, 5, 2);
@@ -622,7 +628,7 @@ TEST_F(CongruenceCopies, RecordedDistancesOnce) {
   EXPECT_EQ(store.StoredDistances(), 4);
   stored = store.FindDistanceRelation(c1->centre.Get(), c2->centre.Get());
   ASSERT_TRUE(stored);
-  EXPECT_NEAR(V(SymEdge::ValueOfRelation(stored)), 5, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(SymEdge::ValueOfRelation(stored)), 5, 1e-12);
 }
 
 // A distance the user gave is kept: only the other end's is recorded, in the context itself.
@@ -636,9 +642,9 @@ TEST_F(CongruenceCopies, AGivenDistanceIsKeptInTheContext) {
   EXPECT_EQ(own.Relations().count(), before + 1);
   SymScalar out;
   ASSERT_TRUE(k.FindKnownDistance(a, b, out));
-  EXPECT_NEAR(V(out), 9, 1e-12);
+  EXPECT_NEAR(KnownValuesValue(out), 9, 1e-12);
   ASSERT_TRUE(k.FindKnownDistance(c, a, out));
-  EXPECT_NEAR(V(out), Dist(a, c), 1e-12);
+  EXPECT_NEAR(KnownValuesValue(out), Dist(a, c), 1e-12);
 }
 
 }  // namespace

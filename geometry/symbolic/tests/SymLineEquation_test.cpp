@@ -18,7 +18,7 @@ namespace {
 using known_ends::Line;
 using known_ends::Var;
 
-SymLine Typed(const SymScalar& a, const SymScalar& b, const SymScalar& c) {
+SymLine LineEquationTyped(const SymScalar& a, const SymScalar& b, const SymScalar& c) {
   return SymLine(a, b, c, false);
 }
 
@@ -35,8 +35,8 @@ TEST(SymLineEquation, TheBoundCoefficientIsFedRescaled) {
     figure_engine engine;
     auto end = Line(2 * c.scale, c.scale, -5 * c.scale);
     const SymScalar a = Var(L"a", 1);
-    RefCountPtr<SymLineEquation> r(
-        new SymLineEquation(end.Get(), Typed(SymScalar(2), SymScalar(1), -a), SymScalar(0), false));
+    RefCountPtr<SymLineEquation> r(new SymLineEquation(
+        end.Get(), LineEquationTyped(SymScalar(2), SymScalar(1), -a), SymScalar(0), false));
     EXPECT_EQ(r->kind(), gk_line_equation);
     r->BindExpression(engine);
     ASSERT_EQ(r->ComponentBinding(0), nullptr);
@@ -91,16 +91,16 @@ TEST(SymLineEquation, SolvedNumbersAreNormalisedForTheRelation) {
 TEST(SymLineEquation, ComponentsAndConstancy) {
   auto end = Line(1, 0, 0);
   const SymScalar a = Var(L"a", 3);
-  SymLineEquation r(end.Get(), Typed(a, SymScalar(2), a), SymScalar(0), false);
+  SymLineEquation r(end.Get(), LineEquationTyped(a, SymScalar(2), a), SymScalar(0), false);
   EXPECT_TRUE(r.HasConstantComponent());
   EXPECT_TRUE(r.has_constant_coefficients());
   EXPECT_TRUE(r.IsBindable());
-  SymLineEquation axis(end.Get(), Typed(SymScalar(1), SymScalar(0), SymScalar(0)), SymScalar(0),
-                       true);
+  SymLineEquation axis(end.Get(), LineEquationTyped(SymScalar(1), SymScalar(0), SymScalar(0)),
+                       SymScalar(0), true);
   EXPECT_TRUE(axis.IsFixed());
   EXPECT_FALSE(axis.has_constant_coefficients());
   EXPECT_FALSE(axis.HasConstantComponent());
-  SymLineEquation variable(end.Get(), Typed(a, a, a), SymScalar(0), false);
+  SymLineEquation variable(end.Get(), LineEquationTyped(a, a, a), SymScalar(0), false);
   EXPECT_FALSE(variable.has_constant_coefficients());
 
   r.SetComponent(1, SymScalar(5));
@@ -116,8 +116,8 @@ TEST(SymLineEquation, ComponentsAndConstancy) {
 
 TEST(SymLineEquation, OrientedAlongADirection) {
   auto end = Line(1, 0, 0);
-  SymLineEquation r(end.Get(), Typed(SymScalar(1), SymScalar(-1), SymScalar(2)), SymScalar(0),
-                    false);
+  SymLineEquation r(end.Get(), LineEquationTyped(SymScalar(1), SymScalar(-1), SymScalar(2)),
+                    SymScalar(0), false);
   const SymLine along = r.OrientedLine(s_vector(1, 0));
   EXPECT_EQ(along.A().Value().value, 1);
   EXPECT_EQ(along.C().Value().value, 2);
@@ -155,8 +155,8 @@ TEST(SymLineEquation, HoldsWithinComparesNormalisedLines) {
 TEST(SymLineEquation, ACopyIntoAnotherEngineIsThePlainNumericEquationOfItsOwnLine) {
   auto end = Line(1, 0, 0);
   auto other = Line(0, 1, 0);
-  SymLineEquation r(end.Get(), Typed(SymScalar(3), SymScalar(4), SymScalar(5)), SymScalar(0),
-                    false);
+  SymLineEquation r(end.Get(), LineEquationTyped(SymScalar(3), SymScalar(4), SymScalar(5)),
+                    SymScalar(0), false);
   r.set_ends(end.Get(), other.Get());
   gob_list target;
   gobject* copy = r.clone_into(target);

@@ -35,7 +35,7 @@ using step_figure::SignedDistanceAt;
 using step_figure::StepFigure;
 using step_figure::Var;
 
-bool IsSymbol(const SymScalar& s) {
+bool LineStepsIsSymbol(const SymScalar& s) {
   return dynamic_cast<const RVVariable*>(s.Node()) != nullptr;
 }
 
@@ -57,7 +57,7 @@ double Turn(double from, double to) {
   return d;
 }
 
-struct Built {
+struct LineBuilt {
   std::unique_ptr<construction> step;
   gobject_ptr target;
   // Checks beyond the numeric one, on the exact line.
@@ -66,7 +66,7 @@ struct Built {
 
 struct StepCase {
   const char* what;
-  std::function<Built(StepFigure&)> build;
+  std::function<LineBuilt(StepFigure&)> build;
 };
 
 class LineSteps : public StepFigure, public ::testing::WithParamInterface<StepCase> {
@@ -100,10 +100,10 @@ const StepCase kCases[] = {
        const gobject_ptr t = f.Line(s_line(0.6, 0.8, -4));
        auto step = std::make_unique<SymConstructLD>(&f.formulas, t.Get(),
                                                     f.Add<SymDistance>(p.Get(), t.Get(), d, true));
-       return Built{std::move(step), t, [d](const SymLine& l) {
-                      EXPECT_TRUE(IsSymbol(l.Normal().Angle()));
-                      EXPECT_NEAR(std::fabs(SignedDistanceAt(l, 1, 2, d, 4)), 4, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [d](const SymLine& l) {
+                          EXPECT_TRUE(LineStepsIsSymbol(l.Normal().Angle()));
+                          EXPECT_NEAR(std::fabs(SignedDistanceAt(l, 1, 2, d, 4)), 4, 1e-12);
+                        }};
      }},
     {"incident to a point",
      [](StepFigure& s) {
@@ -112,13 +112,13 @@ const StepCase kCases[] = {
        const gobject_ptr t = f.Line(s_line(1, 1, 0));
        auto step = std::make_unique<SymConstructLD>(&f.formulas, t.Get(),
                                                     f.Add<gincidence>(p.Get(), t.Get()));
-       return Built{std::move(step), t, [](const SymLine& l) {
-                      const SymScalar theta = l.Normal().Angle();
-                      EXPECT_TRUE(IsSymbol(theta));
-                      // Through the point whatever the free angle.
-                      for (double a : {0.0, 1.0, 4.0})
-                        EXPECT_NEAR(SignedDistanceAt(l, -2, 5, theta, a), 0, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [](const SymLine& l) {
+                          const SymScalar theta = l.Normal().Angle();
+                          EXPECT_TRUE(LineStepsIsSymbol(theta));
+                          // Through the point whatever the free angle.
+                          for (double a : {0.0, 1.0, 4.0})
+                            EXPECT_NEAR(SignedDistanceAt(l, -2, 5, theta, a), 0, 1e-12);
+                        }};
      }},
     {"tangent to a circle",
      [](StepFigure& s) {
@@ -127,10 +127,10 @@ const StepCase kCases[] = {
        const gobject_ptr t = f.Line(s_line(1, 0, -6));
        auto step = std::make_unique<SymConstructLD>(&f.formulas, t.Get(),
                                                     f.Add<gtangency>(c.Get(), t.Get()));
-       return Built{std::move(step), t, [](const SymLine& l) {
-                      const SymScalar theta = l.Normal().Angle();
-                      EXPECT_NEAR(std::fabs(SignedDistanceAt(l, 3, 1, theta, 2.5)), 2, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [](const SymLine& l) {
+                          const SymScalar theta = l.Normal().Angle();
+                          EXPECT_NEAR(std::fabs(SignedDistanceAt(l, 3, 1, theta, 2.5)), 2, 1e-12);
+                        }};
      }},
     {"distance from a line",
      [](StepFigure& s) {
@@ -141,9 +141,9 @@ const StepCase kCases[] = {
        const gobject_ptr t = f.Line(s_line(0, 1, -3));
        auto* rel = f.Add<SymDistance>(k.Get(), t.Get(), d, true);
        auto step = std::make_unique<SymConstructLD>(&f.formulas, t.Get(), rel);
-       return Built{std::move(step), t, [d](const SymLine& l) {
-                      EXPECT_NEAR(std::fabs(SignedDistanceAt(l, 5, 1, d, 3)), 3, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [d](const SymLine& l) {
+                          EXPECT_NEAR(std::fabs(SignedDistanceAt(l, 5, 1, d, 3)), 3, 1e-12);
+                        }};
      }},
     {"parallel at a distance, same orientation",
      [](StepFigure& s) {
@@ -153,10 +153,10 @@ const StepCase kCases[] = {
        const gobject_ptr t = f.Line(s_line(0, 1, -4));
        auto step = std::make_unique<SymConstructLParallelD>(
            &f.formulas, t.Get(), f.Add<SymDistance>(k.Get(), t.Get(), d, true));
-       return Built{std::move(step), t, [d](const SymLine& l) {
-                      // Above y = 1 by d.
-                      EXPECT_NEAR(SignedDistanceAt(l, 0, 1 + 5, d, 5), 0, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [d](const SymLine& l) {
+                          // Above y = 1 by d.
+                          EXPECT_NEAR(SignedDistanceAt(l, 0, 1 + 5, d, 5), 0, 1e-12);
+                        }};
      }},
     {"parallel at a distance, reversed and below",
      [](StepFigure& s) {
@@ -166,10 +166,10 @@ const StepCase kCases[] = {
        const gobject_ptr t = f.Line(s_line(0, -1, -2));
        auto step = std::make_unique<SymConstructLParallelD>(
            &f.formulas, t.Get(), f.Add<SymDistance>(k.Get(), t.Get(), d, true));
-       return Built{std::move(step), t, [d](const SymLine& l) {
-                      EXPECT_NEAR(SignedDistanceAt(l, 7, 1 - 0.5, d, 0.5), 0, 1e-12);
-                      EXPECT_LT(l.B().Value().value, 0);
-                    }};
+       return LineBuilt{std::move(step), t, [d](const SymLine& l) {
+                          EXPECT_NEAR(SignedDistanceAt(l, 7, 1 - 0.5, d, 0.5), 0, 1e-12);
+                          EXPECT_LT(l.B().Value().value, 0);
+                        }};
      }},
     {"at an angle",
      [](StepFigure& s) {
@@ -179,14 +179,15 @@ const StepCase kCases[] = {
        const gobject_ptr t = f.Line(NormalAt(M_PI / 2 + M_PI / 6, 3, 0));
        auto step = std::make_unique<SymConstructLA>(
            &f.formulas, t.Get(), f.Add<SymAngle>(k.Get(), t.Get(), AngleValue(a, 0)));
-       return Built{std::move(step), t, [a](const SymLine& l) {
-                      EXPECT_TRUE(IsSymbol(l.C()));
-                      // The turn from the known normal follows the angle with the sign it has now.
-                      const double now = Turn(M_PI / 2, NormalAngleAt(l, a, M_PI / 6));
-                      const double later = Turn(M_PI / 2, NormalAngleAt(l, a, 0.4));
-                      EXPECT_NEAR(std::fabs(now), M_PI / 6, 1e-12);
-                      EXPECT_NEAR(later, now > 0 ? 0.4 : -0.4, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [a](const SymLine& l) {
+                          EXPECT_TRUE(LineStepsIsSymbol(l.C()));
+                          // The turn from the known normal follows the angle with the sign it has
+                          // now.
+                          const double now = Turn(M_PI / 2, NormalAngleAt(l, a, M_PI / 6));
+                          const double later = Turn(M_PI / 2, NormalAngleAt(l, a, 0.4));
+                          EXPECT_NEAR(std::fabs(now), M_PI / 6, 1e-12);
+                          EXPECT_NEAR(later, now > 0 ? 0.4 : -0.4, 1e-12);
+                        }};
      }},
     {"at an angle to the reversed line",
      [](StepFigure& s) {
@@ -197,7 +198,7 @@ const StepCase kCases[] = {
            f.Add<SymAngle>(k.Get(), t.Get(), AngleValue(SymScalar(30), AngleValue::kDegrees));
        angle->set_orientation(1, 0);
        auto step = std::make_unique<SymConstructLA>(&f.formulas, t.Get(), angle);
-       return Built{std::move(step), t, [](const SymLine&) {}};
+       return LineBuilt{std::move(step), t, [](const SymLine&) {}};
      }},
     {"at an angle and a distance",
      [](StepFigure& s) {
@@ -209,9 +210,9 @@ const StepCase kCases[] = {
        auto step = std::make_unique<SymConstructLAD>(
            &f.formulas, t.Get(), f.Add<SymAngle>(k.Get(), t.Get(), AngleValue(SymScalar(60), 2)),
            f.Add<SymDistance>(p.Get(), t.Get(), d, true));
-       return Built{std::move(step), t, [d](const SymLine& l) {
-                      EXPECT_NEAR(std::fabs(SignedDistanceAt(l, 2, 1, d, 2.5)), 2.5, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [d](const SymLine& l) {
+                          EXPECT_NEAR(std::fabs(SignedDistanceAt(l, 2, 1, d, 2.5)), 2.5, 1e-12);
+                        }};
      }},
     {"at an angle through a point",
      [](StepFigure& s) {
@@ -223,9 +224,9 @@ const StepCase kCases[] = {
        auto step = std::make_unique<SymConstructLAD>(
            &f.formulas, t.Get(), f.Add<SymAngle>(k.Get(), t.Get(), AngleValue(a, 0)),
            f.Add<gincidence>(p.Get(), t.Get()));
-       return Built{std::move(step), t, [a](const SymLine& l) {
-                      EXPECT_NEAR(SignedDistanceAt(l, 2, 1, a, 0.3), 0, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [a](const SymLine& l) {
+                          EXPECT_NEAR(SignedDistanceAt(l, 2, 1, a, 0.3), 0, 1e-12);
+                        }};
      }},
     {"with a direction",
      [](StepFigure& s) {
@@ -234,12 +235,12 @@ const StepCase kCases[] = {
        const gobject_ptr t = f.Line(NormalAt(M_PI / 3 - M_PI / 2, 1, 1));
        auto step = std::make_unique<SymConstructLDir>(
            &f.formulas, t.Get(), f.Add<SymDirection>(t.Get(), AngleValue(t0, 0)));
-       return Built{std::move(step), t, [t0](const SymLine& l) {
-                      EXPECT_TRUE(IsSymbol(l.C()));
-                      // The normal stays a quarter turn from the direction.
-                      const double n = NormalAngleAt(l, t0, 1.0);
-                      EXPECT_NEAR(std::fabs(Turn(1.0, n)), M_PI / 2, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [t0](const SymLine& l) {
+                          EXPECT_TRUE(LineStepsIsSymbol(l.C()));
+                          // The normal stays a quarter turn from the direction.
+                          const double n = NormalAngleAt(l, t0, 1.0);
+                          EXPECT_NEAR(std::fabs(Turn(1.0, n)), M_PI / 2, 1e-12);
+                        }};
      }},
     {"with a slope",
      [](StepFigure& s) {
@@ -249,12 +250,12 @@ const StepCase kCases[] = {
        auto step = std::make_unique<SymConstructLDir>(
            &f.formulas, t.Get(),
            f.Add<SymDirection>(t.Get(), m, s_vector(1 / std::sqrt(5.0), 2 / std::sqrt(5.0))));
-       return Built{std::move(step), t, [m](const SymLine& l) {
-                      // Slope -a/b is m.
-                      EXPECT_NEAR(
-                          -l.A().ValueAt(m, ZQReal(-3)).value / l.B().ValueAt(m, ZQReal(-3)).value,
-                          -3, 1e-12);
-                    }};
+       return LineBuilt{
+           std::move(step), t, [m](const SymLine& l) {
+             // Slope -a/b is m.
+             EXPECT_NEAR(-l.A().ValueAt(m, ZQReal(-3)).value / l.B().ValueAt(m, ZQReal(-3)).value,
+                         -3, 1e-12);
+           }};
      }},
     {"with a direction at a distance",
      [](StepFigure& s) {
@@ -266,9 +267,9 @@ const StepCase kCases[] = {
            &f.formulas, t.Get(),
            f.Add<SymDirection>(t.Get(), AngleValue(SymScalar(ZQReal(0.7)), 0)),
            f.Add<SymDistance>(p.Get(), t.Get(), d, true));
-       return Built{std::move(step), t, [d](const SymLine& l) {
-                      EXPECT_NEAR(std::fabs(SignedDistanceAt(l, -1, 3, d, 0.25)), 0.25, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [d](const SymLine& l) {
+                          EXPECT_NEAR(std::fabs(SignedDistanceAt(l, -1, 3, d, 0.25)), 0.25, 1e-12);
+                        }};
      }},
     {"from an equation",
      [](StepFigure& s) {
@@ -278,9 +279,9 @@ const StepCase kCases[] = {
        const SymLine typed(SymScalar(1), SymScalar(2), c, false);
        auto step = std::make_unique<SymConstructLEquation>(
            &f.formulas, t.Get(), f.Add<SymLineEquation>(t.Get(), typed, SymScalar(0), false));
-       return Built{std::move(step), t, [c](const SymLine& l) {
-                      EXPECT_NEAR(SignedDistanceAt(l, 1, 0, c, -1), 0, 1e-12);
-                    }};
+       return LineBuilt{std::move(step), t, [c](const SymLine& l) {
+                          EXPECT_NEAR(SignedDistanceAt(l, 1, 0, c, -1), 0, 1e-12);
+                        }};
      }},
     {"from an equation written the other way round",
      [](StepFigure& s) {
@@ -289,23 +290,23 @@ const StepCase kCases[] = {
        const SymLine typed(SymScalar(1), SymScalar(2), SymScalar(-3), false);
        auto step = std::make_unique<SymConstructLEquation>(
            &f.formulas, t.Get(), f.Add<SymLineEquation>(t.Get(), typed, SymScalar(0), false));
-       return Built{std::move(step), t,
-                    [](const SymLine& l) { EXPECT_LT(l.A().Value().value, 0); }};
+       return LineBuilt{std::move(step), t,
+                        [](const SymLine& l) { EXPECT_LT(l.A().Value().value, 0); }};
      }},
     {"free",
      [](StepFigure& s) {
        LineSteps& f = F(s);
        const gobject_ptr t = f.Line(s_line(3, -4, 10));
        auto step = std::make_unique<SymNullLineConstruction>(&f.formulas, t.Get());
-       return Built{std::move(step), t, [](const SymLine& l) {
-                      EXPECT_TRUE(IsSymbol(l.Normal().Angle()));
-                      EXPECT_TRUE(IsSymbol(l.C()));
-                    }};
+       return LineBuilt{std::move(step), t, [](const SymLine& l) {
+                          EXPECT_TRUE(LineStepsIsSymbol(l.Normal().Angle()));
+                          EXPECT_TRUE(LineStepsIsSymbol(l.C()));
+                        }};
      }},
 };
 
 TEST_P(LineSteps, ExactLineIsTheNumericLine) {
-  Built b = GetParam().build(*this);
+  LineBuilt b = GetParam().build(*this);
   Run(*b.step);
   ASSERT_TRUE(b.step->valid());
   ASSERT_TRUE(SymConstruction::IsDetermined(b.target.Get()));

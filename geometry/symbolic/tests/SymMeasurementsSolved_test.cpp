@@ -35,7 +35,7 @@ double LawOfCosines(double a, double b, double c) {
   return std::acos((b * b + c * c - a * a) / (2 * b * c));
 }
 
-SymScalar Int(int v) {
+SymScalar MeasurementsSolvedInt(int v) {
   return SymScalar(v);
 }
 
@@ -104,7 +104,7 @@ TEST(SolvedMeasurements, TheAngleOfATriangleGivenBySymbolicSides) {
     ASSERT_TRUE(f.Distance(A, C, b));
     ASSERT_TRUE(f.Distance(A, B, c));
     ASSERT_TRUE(f.Solve());
-    const SymScalar law = acos(((b * b + c * c) - a * a) / ((Int(2) * b) * c));
+    const SymScalar law = acos(((b * b + c * c) - a * a) / ((MeasurementsSolvedInt(2) * b) * c));
     for (int sa = -1; sa <= 1; ++sa) {
       for (int sb = -1; sb <= 1; ++sb) {
         const SymScalar got = f.measure.symbolic_angle(AB.Get(), AC.Get(), sa, sb, false);
@@ -144,16 +144,17 @@ TEST(SolvedMeasurements, TheThreeFourFiveTriangle) {
   Figure f;
   const gobject_ptr A = f.Point(0, 0), B = f.Point(3.5, 0.2), C = f.Point(0.3, 3.2);
   const gobject_ptr AB = f.Segment(A, B), AC = f.Segment(A, C), BC = f.Segment(B, C);
-  ASSERT_TRUE(f.Distance(A, B, Int(4)));
-  ASSERT_TRUE(f.Distance(A, C, Int(3)));
-  ASSERT_TRUE(f.Distance(B, C, Int(5)));
+  ASSERT_TRUE(f.Distance(A, B, MeasurementsSolvedInt(4)));
+  ASSERT_TRUE(f.Distance(A, C, MeasurementsSolvedInt(3)));
+  ASSERT_TRUE(f.Distance(B, C, MeasurementsSolvedInt(5)));
   ASSERT_TRUE(f.Solve());
   struct Corner {
     gobject_ptr first, second;
     SymScalar want;
   };
-  const Corner corners[] = {
-      {AB, AC, Pi() / Int(2)}, {AB, BC, acos(Int(4) / Int(5))}, {AC, BC, acos(Int(3) / Int(5))}};
+  const Corner corners[] = {{AB, AC, Pi() / MeasurementsSolvedInt(2)},
+                            {AB, BC, acos(MeasurementsSolvedInt(4) / MeasurementsSolvedInt(5))},
+                            {AC, BC, acos(MeasurementsSolvedInt(3) / MeasurementsSolvedInt(5))}};
   for (const Corner& k : corners) {
     const SymScalar got = f.measure.symbolic_angle(k.first.Get(), k.second.Get(), 0, 0, false);
     const double numeric =
@@ -197,8 +198,10 @@ TEST(SolvedMeasurements, ThePointOnTwoLinesGivenByEquations) {
   Figure f;
   f.UserVariable(L"s", 5);
   f.UserVariable(L"t", 1);
-  const gobject_ptr l1 = f.engine.add_line(Int(1), Int(2), Int(-4), false);
-  const gobject_ptr l2 = f.engine.add_line(Int(2), Int(-1), Int(-1), false);
+  const gobject_ptr l1 = f.engine.add_line(MeasurementsSolvedInt(1), MeasurementsSolvedInt(2),
+                                           MeasurementsSolvedInt(-4), false);
+  const gobject_ptr l2 = f.engine.add_line(MeasurementsSolvedInt(2), MeasurementsSolvedInt(-1),
+                                           MeasurementsSolvedInt(-1), false);
   const gobject_ptr p = f.Point(2.5, 1.5);
   ASSERT_TRUE(f.engine.add_line_equation(l1.Get(), f.Typed(L"x+y=s")));
   ASSERT_TRUE(f.engine.add_line_equation(l2.Get(), f.Typed(L"x-y=t")));
@@ -208,8 +211,8 @@ TEST(SolvedMeasurements, ThePointOnTwoLinesGivenByEquations) {
   SymScalar x, y;
   f.measure.symbolic_coordinates(p.Get(), x, y);
   const SymScalar s = f.Typed(L"s"), t = f.Typed(L"t");
-  EXPECT_TRUE(SameExactly(x, (s + t) / Int(2))) << x.AsString(6);
-  EXPECT_TRUE(SameExactly(y, (s - t) / Int(2))) << y.AsString(6);
+  EXPECT_TRUE(SameExactly(x, (s + t) / MeasurementsSolvedInt(2))) << x.AsString(6);
+  EXPECT_TRUE(SameExactly(y, (s - t) / MeasurementsSolvedInt(2))) << y.AsString(6);
   EXPECT_NEAR(ValueWith(x, {{L"s", 7}, {L"t", -3}}), 2, 1e-9);
   EXPECT_NEAR(ValueWith(y, {{L"s", 7}, {L"t", -3}}), 5, 1e-9);
 }
@@ -219,8 +222,10 @@ TEST(SolvedMeasurements, ThePointOnTwoLinesGivenByEquations) {
 TEST(SolvedMeasurements, ALineAtAGivenAngleToAFreeLine) {
   Figure f;
   const SymScalar alpha = f.UserVariable(L"alpha", 0.6);
-  const gobject_ptr l1 = f.engine.add_line(Int(1), Int(3), Int(-2), false);
-  const gobject_ptr l2 = f.engine.add_line(Int(2), Int(-1), Int(1), false);
+  const gobject_ptr l1 = f.engine.add_line(MeasurementsSolvedInt(1), MeasurementsSolvedInt(3),
+                                           MeasurementsSolvedInt(-2), false);
+  const gobject_ptr l2 = f.engine.add_line(MeasurementsSolvedInt(2), MeasurementsSolvedInt(-1),
+                                           MeasurementsSolvedInt(1), false);
   ASSERT_TRUE(f.engine.add_angle(l1.Get(), l2.Get(), alpha, false));
   ASSERT_TRUE(f.Solve());
   for (int sa = -1; sa <= 1; ++sa) {
@@ -241,7 +246,8 @@ TEST(SolvedMeasurements, DistancesToALineGivenByItsEquation) {
   Figure f;
   f.UserVariable(L"s", 5);
   const SymScalar d = f.UserVariable(L"d", 2);
-  const gobject_ptr line = f.engine.add_line(Int(1), Int(2), Int(-4), false);
+  const gobject_ptr line = f.engine.add_line(MeasurementsSolvedInt(1), MeasurementsSolvedInt(2),
+                                             MeasurementsSolvedInt(-4), false);
   const gobject_ptr p = f.Point(4.5, 3.5), q = f.Point(1, 1);
   ASSERT_TRUE(f.engine.add_line_equation(line.Get(), f.Typed(L"x+y=s")));
   ASSERT_TRUE(f.Distance(p, q, d));
@@ -270,7 +276,8 @@ TEST(SolvedMeasurements, EachMeasurementLeavesTheFrameAsItFoundIt) {
     const gobject_ptr C = f.Point(la + jitter(random), 0.04 + jitter(random));
     const gobject_ptr A = f.Point(lc * cosB + jitter(random), lc * std::sqrt(1 - cosB * cosB));
     const gobject_ptr AB = f.Segment(A, B), AC = f.Segment(A, C), BC = f.Segment(B, C);
-    ASSERT_TRUE(f.Distance(B, C, a) && f.Distance(A, C, b) && f.Distance(A, B, Int(4)));
+    ASSERT_TRUE(f.Distance(B, C, a) && f.Distance(A, C, b) &&
+                f.Distance(A, B, MeasurementsSolvedInt(4)));
     ASSERT_TRUE(f.Solve());
     SymVariableContext& context = f.engine.Context();
     const std::int32_t angleSymbols = context.AngleSymbols().Count();

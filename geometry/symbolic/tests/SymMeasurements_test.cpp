@@ -317,11 +317,11 @@ double LawOfCosines(double a, double b, double c) {
   return std::acos((b * b + c * c - a * a) / (2 * b * c));
 }
 
-struct Triangle {
+struct MeasuredTriangle {
   double ax, ay, bx, by, cx, cy;
 };
 
-const Triangle kTriangles[] = {
+const MeasuredTriangle kMeasuredTriangles[] = {
     {0, 0, 4, 0, 1, 3},       // acute
     {0.5, 1, 6, 2, -3, 4},    // obtuse at A
     {0, 0, 10, 0, 9.5, 0.3},  // thin
@@ -333,7 +333,7 @@ const Triangle kTriangles[] = {
 // supplement agree in number, and the figure cannot tell which one the expression is.
 TEST_F(Measurements, AngleAtACornerFromThreeKnownSides) {
   const std::set<std::wstring> sides = {L"a", L"b", L"c"};
-  for (const Triangle& t : kTriangles) {
+  for (const MeasuredTriangle& t : kMeasuredTriangles) {
     for (double mirror : {1.0, -1.0}) {
       const gobject_ptr A = Point(t.ax, mirror * t.ay), B = Point(t.bx, mirror * t.by),
                         C = Point(t.cx, mirror * t.cy);

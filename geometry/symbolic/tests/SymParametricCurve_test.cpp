@@ -13,20 +13,20 @@
 
 namespace {
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar ParametricCurveVar(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
 }
 
-double V(const SymScalar& s) {
+double ParametricCurveValue(const SymScalar& s) {
   return s.Value().value;
 }
 
 TEST(SymParametricCurveGeometry, PointsAtAParameterLeaveTheCurve) {
-  const SymScalar t = Var(L"t", 0.0);
+  const SymScalar t = ParametricCurveVar(L"t", 0.0);
   const SymParametricCurve circle(cos(t), sin(t), t);
   const SymPoint p = circle.PointAt(SymScalar(ZQReal(0.8)));
-  EXPECT_NEAR(V(p.GetX()), std::cos(0.8), 1e-15);
-  EXPECT_NEAR(V(p.GetY()), std::sin(0.8), 1e-15);
+  EXPECT_NEAR(ParametricCurveValue(p.GetX()), std::cos(0.8), 1e-15);
+  EXPECT_NEAR(ParametricCurveValue(p.GetY()), std::sin(0.8), 1e-15);
   EXPECT_FALSE(p.GetX().Contains(t, true));
   EXPECT_TRUE(circle.x.Contains(t, true));
   const SymPoint origin = SymParametricCurve(t).PointAt(SymScalar(5));
@@ -35,7 +35,7 @@ TEST(SymParametricCurveGeometry, PointsAtAParameterLeaveTheCurve) {
 }
 
 TEST(SymParametricCurveGeometry, TangentLinesTouchAlongTheDerivative) {
-  const SymScalar t = Var(L"t", 0.0);
+  const SymScalar t = ParametricCurveVar(L"t", 0.0);
   struct Case {
     SymParametricCurve curve;
     double x, y, dx, dy;  // at t0 = 0.5
@@ -49,21 +49,24 @@ TEST(SymParametricCurveGeometry, TangentLinesTouchAlongTheDerivative) {
   for (const Case& c : cases) {
     const SymLine tangent = c.curve.TangentLineAt(SymScalar(ZQReal(0.5)));
     // The point lies on the line, and the tangent direction is perpendicular to the normal.
-    EXPECT_NEAR(V(tangent.A()) * c.x + V(tangent.B()) * c.y + V(tangent.C()), 0.0, 1e-12);
-    EXPECT_NEAR(V(tangent.A()) * c.dx + V(tangent.B()) * c.dy, 0.0, 1e-12);
+    EXPECT_NEAR(ParametricCurveValue(tangent.A()) * c.x + ParametricCurveValue(tangent.B()) * c.y +
+                    ParametricCurveValue(tangent.C()),
+                0.0, 1e-12);
+    EXPECT_NEAR(ParametricCurveValue(tangent.A()) * c.dx + ParametricCurveValue(tangent.B()) * c.dy,
+                0.0, 1e-12);
     // The normal is the tangent turned a quarter turn anticlockwise: (-dy, dx).
-    EXPECT_NEAR(V(tangent.A()), -c.dy, 1e-12);
-    EXPECT_NEAR(V(tangent.B()), c.dx, 1e-12);
+    EXPECT_NEAR(ParametricCurveValue(tangent.A()), -c.dy, 1e-12);
+    EXPECT_NEAR(ParametricCurveValue(tangent.B()), c.dx, 1e-12);
   }
   // At t0 = 0 the parabola's tangent is the line y = 0.
   const SymLine flat = SymParametricCurve(t, t * t, t).TangentLineAt(SymScalar(0));
-  EXPECT_NEAR(V(flat.A()), 0.0, 0.0);
-  EXPECT_NEAR(V(flat.B()), 1.0, 0.0);
-  EXPECT_NEAR(V(flat.C()), 0.0, 0.0);
+  EXPECT_NEAR(ParametricCurveValue(flat.A()), 0.0, 0.0);
+  EXPECT_NEAR(ParametricCurveValue(flat.B()), 1.0, 0.0);
+  EXPECT_NEAR(ParametricCurveValue(flat.C()), 0.0, 0.0);
 }
 
 TEST(SymParametricCurveGeometry, ImagesKeepTheParameterAndCopiesStartAfresh) {
-  const SymScalar t = Var(L"t", 0.0);
+  const SymScalar t = ParametricCurveVar(L"t", 0.0);
   const SymParametricCurve line(t, SymScalar(0), t);
   const SymTransform shift(
       SymVector(SymScalar(1), SymScalar(0), false), SymVector(SymScalar(0), SymScalar(1), false),
@@ -73,8 +76,8 @@ TEST(SymParametricCurveGeometry, ImagesKeepTheParameterAndCopiesStartAfresh) {
   const SymParametricCurve image = SymParametricCurve::Transformed(line, shift);
   EXPECT_EQ(image.parameter.Node(), t.Node());
   const SymPoint p = image.PointAt(SymScalar(3));
-  EXPECT_NEAR(V(p.GetX()), 4.0, 1e-15);
-  EXPECT_NEAR(V(p.GetY()), 2.0, 1e-15);
+  EXPECT_NEAR(ParametricCurveValue(p.GetX()), 4.0, 1e-15);
+  EXPECT_NEAR(ParametricCurveValue(p.GetY()), 2.0, 1e-15);
 
   SymParametricCurve source(t, t, t);
   source.names.NewName();

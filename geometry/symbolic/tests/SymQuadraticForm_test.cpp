@@ -11,11 +11,11 @@
 
 namespace {
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar QuadraticFormVar(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
 }
 
-double V(const SymScalar& s) {
+double QuadraticFormValue(const SymScalar& s) {
   return s.Value().value;
 }
 
@@ -28,7 +28,7 @@ double FormAt(const SymQuadraticForm& q, double x, double y) {
   const double p[3] = {x, y, 1};
   double sum = 0;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) sum += p[i] * V(q.Entry(i, j)) * p[j];
+    for (int j = 0; j < 3; ++j) sum += p[i] * QuadraticFormValue(q.Entry(i, j)) * p[j];
   return sum;
 }
 
@@ -37,10 +37,11 @@ TEST(SymQuadraticForm, TheDefaultIsTheUnitCircleAndSetIsSymmetric) {
   const int expected[6] = {1, 1, 0, 0, 0, -1};
   const SymScalar got[6] = {circle.Entry11(), circle.Entry22(), circle.Entry12(),
                             circle.Entry13(), circle.Entry23(), circle.Entry33()};
-  for (int i = 0; i < 6; ++i) EXPECT_NEAR(V(got[i]), expected[i], 0.0) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(QuadraticFormValue(got[i]), expected[i], 0.0) << i;
 
-  const SymScalar a[6] = {Var(L"a", 1), Var(L"b", 2), Var(L"c", 3),
-                          Var(L"d", 4), Var(L"e", 5), Var(L"f", 6)};
+  const SymScalar a[6] = {QuadraticFormVar(L"a", 1), QuadraticFormVar(L"b", 2),
+                          QuadraticFormVar(L"c", 3), QuadraticFormVar(L"d", 4),
+                          QuadraticFormVar(L"e", 5), QuadraticFormVar(L"f", 6)};
   const SymQuadraticForm q(nullptr, a[0], a[1], a[2], a[3], a[4], a[5]);
   const SymScalar back[6] = {q.Entry11(), q.Entry22(), q.Entry12(),
                              q.Entry13(), q.Entry23(), q.Entry33()};
@@ -53,7 +54,7 @@ TEST(SymQuadraticForm, TheImageHoldsTheImagesOfTheConicsPoints) {
   // An ellipse x²/4 + y² - 1 = 0 with an xy term, moved by a rotation, a translation and a scaling.
   const SymQuadraticForm ellipse(nullptr, SymScalar(ZQReal(0.25)), SymScalar(1),
                                  SymScalar(ZQReal(0.1)), SymScalar(0), SymScalar(0), SymScalar(-1));
-  const SymTransform maps[] = {SymTransform::Rotation(Var(L"a", 0.9)),
+  const SymTransform maps[] = {SymTransform::Rotation(QuadraticFormVar(L"a", 0.9)),
                                SymTransform(Vec(1, 0), Vec(0, 1), Vec(3, -2), Vec(1, 0), Vec(0, 1),
                                             Vec(-3, 2), SymScalar(1), SymScalar(1)),
                                SymTransform(Vec(5, 0), Vec(0, 5), Vec(0, 0), Vec(0.2, 0),
@@ -62,7 +63,9 @@ TEST(SymQuadraticForm, TheImageHoldsTheImagesOfTheConicsPoints) {
     SymQuadraticForm image = ellipse;
     image.Transform(t);
     for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) EXPECT_NEAR(V(image.Entry(i, j)), V(image.Entry(j, i)), 1e-12);
+      for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(QuadraticFormValue(image.Entry(i, j)), QuadraticFormValue(image.Entry(j, i)),
+                    1e-12);
     // Points of the ellipse: solve the quadratic in y for a few x.
     for (double x : {-1.5, 0.0, 1.0}) {
       const double a = 1, b = 0.2 * x, c = 0.25 * x * x - 1;
@@ -70,7 +73,8 @@ TEST(SymQuadraticForm, TheImageHoldsTheImagesOfTheConicsPoints) {
       ASSERT_NEAR(FormAt(ellipse, x, y), 0.0, 1e-12);
       const SymPoint moved =
           SymTransform::Apply(t, SymPoint(SymScalar(ZQReal(x)), SymScalar(ZQReal(y))));
-      EXPECT_NEAR(FormAt(image, V(moved.GetX()), V(moved.GetY())), 0.0, 1e-9);
+      EXPECT_NEAR(FormAt(image, QuadraticFormValue(moved.GetX()), QuadraticFormValue(moved.GetY())),
+                  0.0, 1e-9);
     }
   }
 }
@@ -80,16 +84,17 @@ TEST(SymQuadraticForm, TranslationAndScalingGiveTheKnownCoefficients) {
   circle.Transform(SymTransform(Vec(1, 0), Vec(0, 1), Vec(2, -3), Vec(1, 0), Vec(0, 1), Vec(-2, 3),
                                 SymScalar(1), SymScalar(1)));
   // (1, 1, 0, -h, -k, h² + k² - 1) with h = 2, k = -3.
-  EXPECT_NEAR(V(circle.Entry11()), 1, 1e-15);
-  EXPECT_NEAR(V(circle.Entry22()), 1, 1e-15);
-  EXPECT_NEAR(V(circle.Entry12()), 0, 1e-15);
-  EXPECT_NEAR(V(circle.Entry13()), -2, 1e-15);
-  EXPECT_NEAR(V(circle.Entry23()), 3, 1e-15);
-  EXPECT_NEAR(V(circle.Entry33()), 12, 1e-15);
+  EXPECT_NEAR(QuadraticFormValue(circle.Entry11()), 1, 1e-15);
+  EXPECT_NEAR(QuadraticFormValue(circle.Entry22()), 1, 1e-15);
+  EXPECT_NEAR(QuadraticFormValue(circle.Entry12()), 0, 1e-15);
+  EXPECT_NEAR(QuadraticFormValue(circle.Entry13()), -2, 1e-15);
+  EXPECT_NEAR(QuadraticFormValue(circle.Entry23()), 3, 1e-15);
+  EXPECT_NEAR(QuadraticFormValue(circle.Entry33()), 12, 1e-15);
 
-  const SymScalar s = Var(L"s", 4.0);
-  SymQuadraticForm q(nullptr, Var(L"a", 2), Var(L"b", 3), Var(L"c", 5), Var(L"d", 7), Var(L"e", 11),
-                     Var(L"f", 13));
+  const SymScalar s = QuadraticFormVar(L"s", 4.0);
+  SymQuadraticForm q(nullptr, QuadraticFormVar(L"a", 2), QuadraticFormVar(L"b", 3),
+                     QuadraticFormVar(L"c", 5), QuadraticFormVar(L"d", 7),
+                     QuadraticFormVar(L"e", 11), QuadraticFormVar(L"f", 13));
   const SymQuadraticForm before = q;
   const SymScalar zero(0), inv = Reciprocal(s);
   q.Transform(SymTransform(SymVector(s, zero, false), SymVector(zero, s, false),
@@ -98,7 +103,9 @@ TEST(SymQuadraticForm, TranslationAndScalingGiveTheKnownCoefficients) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       const int power = (i < 2) + (j < 2);
-      EXPECT_NEAR(V(q.Entry(i, j)), V(before.Entry(i, j)) / std::pow(4.0, power), 1e-12) << i << j;
+      EXPECT_NEAR(QuadraticFormValue(q.Entry(i, j)),
+                  QuadraticFormValue(before.Entry(i, j)) / std::pow(4.0, power), 1e-12)
+          << i << j;
     }
 }
 

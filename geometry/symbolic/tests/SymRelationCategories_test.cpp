@@ -29,7 +29,7 @@ struct Ends {
   RefCountPtr<gbasic_circle> c = known_ends::Circle(0, 0, 2);
 };
 
-struct Case {
+struct CategoryCase {
   const char* what;
   std::function<gobject_ptr(Ends&)> make;
   std::int32_t category;
@@ -39,7 +39,7 @@ SymScalar Two() {
   return SymScalar(2);
 }
 
-const Case kCases[] = {
+const CategoryCase kCategoryCases[] = {
     {"distance",
      [](Ends& e) { return gobject_ptr(new SymDistance(e.p.Get(), e.q.Get(), Two(), true)); },
      ce_distance},
@@ -85,7 +85,7 @@ const Case kCases[] = {
 };
 
 TEST(SymRelationCategories, EachRelationAnswersItsCategory) {
-  for (const auto& c : kCases) {
+  for (const auto& c : kCategoryCases) {
     Ends ends;
     const gobject_ptr r = c.make(ends);
     EXPECT_EQ(r->ce_type(), c.category) << c.what;

@@ -13,12 +13,11 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/MVNewtonSolver.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), true);
-}
+using symbolic_test::Var;
 
 SymScalarList ListOf(std::initializer_list<SymScalar> items) {
   SymScalarList list;

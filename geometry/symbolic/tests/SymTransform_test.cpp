@@ -18,11 +18,11 @@
 
 namespace {
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar TransformVar(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
 }
 
-double V(const SymScalar& s) {
+double TransformValue(const SymScalar& s) {
   return s.Value().value;
 }
 
@@ -40,8 +40,8 @@ SymTransform Affine(double m00, double m01, double m10, double m11, double tx, d
 }
 
 void ExpectPoint(const SymPoint& p, double x, double y, const char* what) {
-  EXPECT_NEAR(V(p.GetX()), x, 1e-9 * (1 + std::fabs(x))) << what;
-  EXPECT_NEAR(V(p.GetY()), y, 1e-9 * (1 + std::fabs(y))) << what;
+  EXPECT_NEAR(TransformValue(p.GetX()), x, 1e-9 * (1 + std::fabs(x))) << what;
+  EXPECT_NEAR(TransformValue(p.GetY()), y, 1e-9 * (1 + std::fabs(y))) << what;
 }
 
 TEST(SymTransform, IdentityAndRotation) {
@@ -57,7 +57,7 @@ TEST(SymTransform, IdentityAndRotation) {
   EXPECT_TRUE(identity.Element(3, 0).IsZero());
   EXPECT_TRUE(identity.InverseElement(0, -1).IsZero());
 
-  const SymScalar theta = Var(L"theta", 0.7);
+  const SymScalar theta = TransformVar(L"theta", 0.7);
   const SymTransform r = SymTransform::Rotation(theta);
   EXPECT_TRUE(r.Determinant().IsOne());
   EXPECT_TRUE(r.Scale().IsOne());
@@ -68,13 +68,14 @@ TEST(SymTransform, IdentityAndRotation) {
 }
 
 TEST(SymTransform, UnitVectorsStayUnitOnlyUnderAScaleOfOne) {
-  const SymVector unit(Var(L"x", 0.6), Var(L"y", 0.8), true);
-  const SymVector rotated = SymTransform::ApplyLinear(SymTransform::Rotation(Var(L"a", 1.1)), unit);
+  const SymVector unit(TransformVar(L"x", 0.6), TransformVar(L"y", 0.8), true);
+  const SymVector rotated =
+      SymTransform::ApplyLinear(SymTransform::Rotation(TransformVar(L"a", 1.1)), unit);
   EXPECT_EQ(rotated.Representation().Kind(), SymBaseVector::kUnit);
   EXPECT_TRUE(rotated.Length().IsOne());
   const SymVector stretched = SymTransform::ApplyLinear(Affine(2, 0, 0, 2, 0, 0), unit);
   EXPECT_EQ(stretched.Representation().Kind(), SymBaseVector::kCartesian);
-  EXPECT_NEAR(V(stretched.Length()), 2.0, 1e-15);
+  EXPECT_NEAR(TransformValue(stretched.Length()), 2.0, 1e-15);
 }
 
 TEST(SymTransform, PointsGetTheTranslationVectorsDoNot) {
@@ -82,9 +83,9 @@ TEST(SymTransform, PointsGetTheTranslationVectorsDoNot) {
   const SymPoint p(SymScalar(1), SymScalar(1));
   ExpectPoint(SymTransform::Apply(t, p), 1 + 2 + 5, -1 + 3 - 7, "point");
   const SymVector v = SymTransform::ApplyLinear(t, p);
-  EXPECT_NEAR(V(v.GetX()), 3.0, 1e-15);
-  EXPECT_NEAR(V(v.GetY()), 2.0, 1e-15);
-  const SymPoint polar(std::make_unique<SymPolarVector>(SymScalar(1), Var(L"t", 0.0)));
+  EXPECT_NEAR(TransformValue(v.GetX()), 3.0, 1e-15);
+  EXPECT_NEAR(TransformValue(v.GetY()), 2.0, 1e-15);
+  const SymPoint polar(std::make_unique<SymPolarVector>(SymScalar(1), TransformVar(L"t", 0.0)));
   EXPECT_EQ(SymTransform::Apply(t, polar).Representation().Kind(), SymBaseVector::kCartesian);
 }
 
@@ -92,8 +93,8 @@ TEST(SymTransform, DerivedValuesAndASingularMap) {
   SymTransform t(Vec(2, 0), Vec(0, 3), Vec(0, 0), Vec(1, 0), Vec(0, 1), Vec(0, 0), SymScalar(1),
                  SymScalar(1));
   t.UpdateDerived();
-  EXPECT_NEAR(V(t.Determinant()), 6.0, 1e-15);
-  EXPECT_NEAR(V(t.Scale()), std::sqrt(6.0), 1e-15);
+  EXPECT_NEAR(TransformValue(t.Determinant()), 6.0, 1e-15);
+  EXPECT_NEAR(TransformValue(t.Scale()), std::sqrt(6.0), 1e-15);
   SymTransform tiny(Vec(1e-7, 0), Vec(0, 1e-7), Vec(0, 0), Vec(1, 0), Vec(0, 1), Vec(0, 0),
                     SymScalar(1), SymScalar(1));
   tiny.UpdateDerived();
@@ -117,42 +118,52 @@ TEST(SymTransform, CompositionAppliesTheSecondFirstAndInvertsByProducts) {
   for (double scale : {1e-3, 1.0, 1e5}) {
     const SymPoint p(SymScalar(ZQReal(0.3 * scale)), SymScalar(ZQReal(-1.7 * scale)));
     const SymPoint expected = SymTransform::Apply(a, SymTransform::Apply(b, p));
-    ExpectPoint(SymTransform::Apply(ab, p), V(expected.GetX()), V(expected.GetY()), "a after b");
+    ExpectPoint(SymTransform::Apply(ab, p), TransformValue(expected.GetX()),
+                TransformValue(expected.GetY()), "a after b");
     // Composition with the inverse, either way round, is the identity on points.
     const SymPoint there = SymTransform::Apply(ab, p);
-    ExpectPoint(SymTransform::Apply(ab.Inverse(), there), V(p.GetX()), V(p.GetY()), "inverse");
-    ExpectPoint(SymTransform::Apply(SymTransform::Compose(ab.Inverse(), ab), p), V(p.GetX()),
-                V(p.GetY()), "composed with its inverse");
+    ExpectPoint(SymTransform::Apply(ab.Inverse(), there), TransformValue(p.GetX()),
+                TransformValue(p.GetY()), "inverse");
+    ExpectPoint(SymTransform::Apply(SymTransform::Compose(ab.Inverse(), ab), p),
+                TransformValue(p.GetX()), TransformValue(p.GetY()), "composed with its inverse");
   }
-  EXPECT_NEAR(V(ab.Determinant()), V(a.Determinant()) * V(b.Determinant()), 1e-12);
-  EXPECT_NEAR(V(SymTransform::Compose(ab, ab.Inverse()).Determinant()), 1.0, 1e-12);
-  EXPECT_NEAR(V(SymTransform::Compose(ab, ab.Inverse()).Scale()), 1.0, 1e-12);
+  EXPECT_NEAR(TransformValue(ab.Determinant()),
+              TransformValue(a.Determinant()) * TransformValue(b.Determinant()), 1e-12);
+  EXPECT_NEAR(TransformValue(SymTransform::Compose(ab, ab.Inverse()).Determinant()), 1.0, 1e-12);
+  EXPECT_NEAR(TransformValue(SymTransform::Compose(ab, ab.Inverse()).Scale()), 1.0, 1e-12);
 }
 
 TEST(SymTransform, LinesMoveWithTheirPoints) {
   const SymTransform maps[] = {
-      Affine(0.5, -2, 1.5, 1, 3, -1), SymTransform::Rotation(Var(L"a", 2.0)),
-      SymTransform::Compose(SymTransform::Rotation(Var(L"a", -0.4)), Affine(1, 0, 0, 1, 10, 20))};
-  const SymLine line(Var(L"a", 3.0), Var(L"b", -1.0), Var(L"c", 2.0), false);
+      Affine(0.5, -2, 1.5, 1, 3, -1), SymTransform::Rotation(TransformVar(L"a", 2.0)),
+      SymTransform::Compose(SymTransform::Rotation(TransformVar(L"a", -0.4)),
+                            Affine(1, 0, 0, 1, 10, 20))};
+  const SymLine line(TransformVar(L"a", 3.0), TransformVar(L"b", -1.0), TransformVar(L"c", 2.0),
+                     false);
   for (const SymTransform& t : maps) {
     const SymLine image = SymTransform::Apply(t, line);
     for (double s : {-2.0, 0.0, 3.5}) {
       SymScalar x, y;
       line.PointAt(SymScalar(ZQReal(s)), x, y);
       const SymPoint moved = SymTransform::Apply(t, SymPoint(x, y));
-      const double residual =
-          V(image.A()) * V(moved.GetX()) + V(image.B()) * V(moved.GetY()) + V(image.C());
+      const double residual = TransformValue(image.A()) * TransformValue(moved.GetX()) +
+                              TransformValue(image.B()) * TransformValue(moved.GetY()) +
+                              TransformValue(image.C());
       EXPECT_NEAR(residual, 0.0, 1e-9);
     }
     // The inverse carries the image back onto the line's own points.
     const SymLine back = SymTransform::Apply(t.Inverse(), image);
     SymScalar x, y;
     line.PointAt(SymScalar(1), x, y);
-    EXPECT_NEAR(V(back.A()) * V(x) + V(back.B()) * V(y) + V(back.C()), 0.0, 1e-9);
+    EXPECT_NEAR(TransformValue(back.A()) * TransformValue(x) +
+                    TransformValue(back.B()) * TransformValue(y) + TransformValue(back.C()),
+                0.0, 1e-9);
   }
-  const SymLine unit(Var(L"a", 0.6), Var(L"b", 0.8), SymScalar(1), true);
-  EXPECT_TRUE(
-      SymTransform::Apply(SymTransform::Rotation(Var(L"a", 0.3)), unit).Normal().Length().IsOne());
+  const SymLine unit(TransformVar(L"a", 0.6), TransformVar(L"b", 0.8), SymScalar(1), true);
+  EXPECT_TRUE(SymTransform::Apply(SymTransform::Rotation(TransformVar(L"a", 0.3)), unit)
+                  .Normal()
+                  .Length()
+                  .IsOne());
   EXPECT_FALSE(SymTransform::Apply(Affine(2, 0, 0, 2, 0, 0), unit).Normal().Length().IsOne());
 }
 
@@ -162,14 +173,16 @@ void ExpectSameMap(const SymTransform& sym, const transform& num, const std::str
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 3; ++j) {
       const double m = num.matrix_entry(i, j).value, n = num.inverse_entry(i, j).value;
-      EXPECT_NEAR(V(sym.Element(i, j)), m, 1e-9 * (1 + std::fabs(m))) << what << " " << i << j;
-      EXPECT_NEAR(V(sym.InverseElement(i, j)), n, 1e-9 * (1 + std::fabs(n)))
+      EXPECT_NEAR(TransformValue(sym.Element(i, j)), m, 1e-9 * (1 + std::fabs(m)))
+          << what << " " << i << j;
+      EXPECT_NEAR(TransformValue(sym.InverseElement(i, j)), n, 1e-9 * (1 + std::fabs(n)))
           << what << " inverse " << i << j;
     }
-  EXPECT_NEAR(V(sym.Determinant()), num.determinant().value,
+  EXPECT_NEAR(TransformValue(sym.Determinant()), num.determinant().value,
               1e-9 * (1 + std::fabs(num.determinant().value)))
       << what;
-  EXPECT_NEAR(V(sym.Scale()), num.scale().value, 1e-9 * (1 + num.scale().value)) << what;
+  EXPECT_NEAR(TransformValue(sym.Scale()), num.scale().value, 1e-9 * (1 + num.scale().value))
+      << what;
 }
 
 TEST(SymTransformBuilders, ClosedFormsAgreeWithTheNumericMaps) {
@@ -181,31 +194,37 @@ TEST(SymTransformBuilders, ClosedFormsAgreeWithTheNumericMaps) {
       const double a = 0.2 + 2 * std::fabs(unit(random)), b = -0.3 - std::fabs(unit(random));
       const double k = round % 2 ? 1.7 * a : -a;
       const std::string tag = "size " + std::to_string(size) + " round " + std::to_string(round);
-      ExpectSameMap(SymTransform::RotationAbout(Var(L"t", t), SymPoint(Var(L"x", x), Var(L"y", y))),
-                    transform::rotation_about(t, s_point(x, y)), "rotation about, " + tag);
+      ExpectSameMap(
+          SymTransform::RotationAbout(TransformVar(L"t", t),
+                                      SymPoint(TransformVar(L"x", x), TransformVar(L"y", y))),
+          transform::rotation_about(t, s_point(x, y)), "rotation about, " + tag);
       const double p = 0.7 * unit(random), q = -1.1 * unit(random);
       const s_vector u(std::cos(p), std::sin(p)), v(std::cos(q), std::sin(q));
       ExpectSameMap(
-          SymTransform::RotationOnto(SymVector(Var(L"a", u.x.value), Var(L"b", u.y.value), false),
-                                     SymVector(Var(L"c", v.x.value), Var(L"d", v.y.value), false)),
+          SymTransform::RotationOnto(
+              SymVector(TransformVar(L"a", u.x.value), TransformVar(L"b", u.y.value), false),
+              SymVector(TransformVar(L"c", v.x.value), TransformVar(L"d", v.y.value), false)),
           transform::rotation_between(u, v), "rotation onto, " + tag);
-      ExpectSameMap(SymTransform::Scaling(Var(L"a", a), Var(L"b", b)), transform::scaling(a, b),
-                    "scaling, " + tag);
-      ExpectSameMap(SymTransform::UniformScaling(Var(L"k", k)), transform::uniform_scaling(k),
-                    "uniform scaling, " + tag);
+      ExpectSameMap(SymTransform::Scaling(TransformVar(L"a", a), TransformVar(L"b", b)),
+                    transform::scaling(a, b), "scaling, " + tag);
+      ExpectSameMap(SymTransform::UniformScaling(TransformVar(L"k", k)),
+                    transform::uniform_scaling(k), "uniform scaling, " + tag);
       ExpectSameMap(
-          SymTransform::Dilatation(Var(L"k", k), SymVector(Var(L"x", x), Var(L"y", y), false)),
+          SymTransform::Dilatation(TransformVar(L"k", k),
+                                   SymVector(TransformVar(L"x", x), TransformVar(L"y", y), false)),
           transform::scaling_about(k, s_point(x, y)), "dilatation, " + tag);
-      ExpectSameMap(SymTransform::Translation(SymVector(Var(L"x", x), Var(L"y", y), false)),
-                    transform::translation(s_vector(x, y)), "translation, " + tag);
+      ExpectSameMap(
+          SymTransform::Translation(SymVector(TransformVar(L"x", x), TransformVar(L"y", y), false)),
+          transform::translation(s_vector(x, y)), "translation, " + tag);
       // Reflections in a line given with a unit normal and with a normal of any length.
       const double c = size * unit(random);
       const s_line numericLine = numeric_scale::unit_line(s_line(a, b, c));
-      ExpectSameMap(
-          SymTransform::Reflection(SymLine(Var(L"a", a), Var(L"b", b), Var(L"c", c), false)),
-          transform::reflection(numericLine), "reflection, " + tag);
-      ExpectSameMap(SymTransform::Reflection(SymLine(Var(L"a", std::cos(p)), Var(L"b", std::sin(p)),
-                                                     Var(L"c", c), true)),
+      ExpectSameMap(SymTransform::Reflection(SymLine(TransformVar(L"a", a), TransformVar(L"b", b),
+                                                     TransformVar(L"c", c), false)),
+                    transform::reflection(numericLine), "reflection, " + tag);
+      ExpectSameMap(SymTransform::Reflection(SymLine(TransformVar(L"a", std::cos(p)),
+                                                     TransformVar(L"b", std::sin(p)),
+                                                     TransformVar(L"c", c), true)),
                     transform::reflection(s_line(std::cos(p), std::sin(p), c)),
                     "reflection, unit normal, " + tag);
     }
@@ -215,7 +234,7 @@ TEST(SymTransformBuilders, ClosedFormsAgreeWithTheNumericMaps) {
 TEST(SymTransformBuilders, ExactFormsOfSimpleCases) {
   const SymScalar zero(0), one(1);
   // About the origin the rotation has no translation.
-  const SymTransform r = SymTransform::RotationAbout(Var(L"t", 0.8), SymPoint(zero, zero));
+  const SymTransform r = SymTransform::RotationAbout(TransformVar(L"t", 0.8), SymPoint(zero, zero));
   EXPECT_TRUE(r.Element(0, 2).IsZero());
   EXPECT_TRUE(r.Element(1, 2).IsZero());
   // The x axis with a unit normal: rows (1, 0), (0, -1), no translation, determinant -1.
@@ -223,66 +242,74 @@ TEST(SymTransformBuilders, ExactFormsOfSimpleCases) {
   EXPECT_TRUE(xAxis.Element(0, 0).IsOne());
   EXPECT_TRUE(xAxis.Element(0, 1).IsZero());
   EXPECT_TRUE(xAxis.Element(1, 0).IsZero());
-  EXPECT_EQ(V(xAxis.Element(1, 1)), -1);
+  EXPECT_EQ(TransformValue(xAxis.Element(1, 1)), -1);
   EXPECT_TRUE(xAxis.Element(0, 2).IsZero());
   EXPECT_TRUE(xAxis.Element(1, 2).IsZero());
-  EXPECT_EQ(V(xAxis.Determinant()), -1);
+  EXPECT_EQ(TransformValue(xAxis.Determinant()), -1);
   EXPECT_TRUE(xAxis.Scale().IsOne());
   // The line x + y = 0: every entry over 2, so (x, y) goes to (-y, x).
   const SymTransform diagonal = SymTransform::Reflection(SymLine(one, one, zero, false));
-  EXPECT_EQ(V(diagonal.Element(0, 0)), 0);
-  EXPECT_EQ(V(diagonal.Element(0, 1)), -1);
-  EXPECT_EQ(V(diagonal.InverseElement(1, 0)), -1);
+  EXPECT_EQ(TransformValue(diagonal.Element(0, 0)), 0);
+  EXPECT_EQ(TransformValue(diagonal.Element(0, 1)), -1);
+  EXPECT_EQ(TransformValue(diagonal.InverseElement(1, 0)), -1);
   const SymPoint moved = SymTransform::Apply(diagonal, SymPoint(SymScalar(3), SymScalar(5)));
   ExpectPoint(moved, -5, -3, "reflected in x + y = 0");
   // Scaling by a symbol: the scale follows from the matrix.
-  const SymTransform s = SymTransform::Scaling(Var(L"a", 4), Var(L"b", 9));
-  EXPECT_NEAR(V(s.Determinant()), 36, 1e-12);
-  EXPECT_NEAR(V(s.Scale()), 6, 1e-12);
+  const SymTransform s = SymTransform::Scaling(TransformVar(L"a", 4), TransformVar(L"b", 9));
+  EXPECT_NEAR(TransformValue(s.Determinant()), 36, 1e-12);
+  EXPECT_NEAR(TransformValue(s.Scale()), 6, 1e-12);
   // A negative factor still stretches lengths by its size.
-  EXPECT_NEAR(V(SymTransform::UniformScaling(Var(L"k", -2)).Scale()), 2, 1e-12);
-  EXPECT_NEAR(V(SymTransform::Dilatation(Var(L"k", -0.5), Vec(1, 2)).Scale()), 0.5, 1e-12);
+  EXPECT_NEAR(TransformValue(SymTransform::UniformScaling(TransformVar(L"k", -2)).Scale()), 2,
+              1e-12);
+  EXPECT_NEAR(TransformValue(SymTransform::Dilatation(TransformVar(L"k", -0.5), Vec(1, 2)).Scale()),
+              0.5, 1e-12);
 }
 
 TEST(SymTransformBuilders, AZeroFactorGivesInfiniteInverseEntries) {
   const SymScalar zero(0);
   for (const SymTransform& t :
        {SymTransform::UniformScaling(zero), SymTransform::Dilatation(zero, Vec(1, 2)),
-        SymTransform::Scaling(zero, Var(L"b", 3)),
-        SymTransform::Scaling(Var(L"k", 0), SymScalar(2))}) {
+        SymTransform::Scaling(zero, TransformVar(L"b", 3)),
+        SymTransform::Scaling(TransformVar(L"k", 0), SymScalar(2))}) {
     EXPECT_FALSE(t.InverseElement(0, 0).Value().IsFinite());
     EXPECT_TRUE(t.Scale().Value().value == 0 && t.Scale().Value().IsFinite());
-    EXPECT_EQ(V(t.Determinant()), 0);
+    EXPECT_EQ(TransformValue(t.Determinant()), 0);
   }
 }
 
 TEST(SymTransformBuilders, ImageLinesUnderTheBuilders) {
-  const SymLine unit(Var(L"a", 0.6), Var(L"b", 0.8), Var(L"c", -2), true);
+  const SymLine unit(TransformVar(L"a", 0.6), TransformVar(L"b", 0.8), TransformVar(L"c", -2),
+                     true);
   // A dilatation by 2 leaves a Cartesian normal; a rotation keeps the unit one.
   EXPECT_NE(SymTransform::Apply(SymTransform::Dilatation(SymScalar(2), Vec(1, 1)), unit)
                 .Normal()
                 .Representation()
                 .Kind(),
             SymBaseVector::kUnit);
-  EXPECT_EQ(
-      SymTransform::Apply(
-          SymTransform::RotationAbout(Var(L"t", 1), SymPoint(Var(L"x", 1), Var(L"y", 2))), unit)
-          .Normal()
-          .Representation()
-          .Kind(),
-      SymBaseVector::kUnit);
+  EXPECT_EQ(SymTransform::Apply(
+                SymTransform::RotationAbout(TransformVar(L"t", 1),
+                                            SymPoint(TransformVar(L"x", 1), TransformVar(L"y", 2))),
+                unit)
+                .Normal()
+                .Representation()
+                .Kind(),
+            SymBaseVector::kUnit);
   // Image points lie on the image line under each builder.
   const SymTransform maps[] = {
-      SymTransform::Dilatation(Var(L"k", -1.5), Vec(2, -1)),
-      SymTransform::Reflection(SymLine(Var(L"a", 1), Var(L"b", 2), Var(L"c", 3), false)),
-      SymTransform::Scaling(Var(L"a", 2), Var(L"b", 0.25))};
+      SymTransform::Dilatation(TransformVar(L"k", -1.5), Vec(2, -1)),
+      SymTransform::Reflection(
+          SymLine(TransformVar(L"a", 1), TransformVar(L"b", 2), TransformVar(L"c", 3), false)),
+      SymTransform::Scaling(TransformVar(L"a", 2), TransformVar(L"b", 0.25))};
   for (const SymTransform& t : maps) {
     const SymLine image = SymTransform::Apply(t, unit);
     for (double s : {-1.0, 2.5}) {
       SymScalar x, y;
       unit.PointAt(SymScalar(ZQReal(s)), x, y);
       const SymPoint p = SymTransform::Apply(t, SymPoint(x, y));
-      EXPECT_NEAR(V(image.A()) * V(p.GetX()) + V(image.B()) * V(p.GetY()) + V(image.C()), 0, 1e-9);
+      EXPECT_NEAR(TransformValue(image.A()) * TransformValue(p.GetX()) +
+                      TransformValue(image.B()) * TransformValue(p.GetY()) +
+                      TransformValue(image.C()),
+                  0, 1e-9);
     }
   }
 }
@@ -292,7 +319,7 @@ TEST(SymTransformBuilders, ImageLinesUnderTheBuilders) {
 TEST(SymTransformBuilders, ReflectionNamesTheSquaredLengthInAContext) {
   figure_engine engine;
   SymVariableContext context(&engine.symbol_spaces());
-  const SymLine line(Var(L"a", 1), Var(L"b", 1), Var(L"c", -4), false);
+  const SymLine line(TransformVar(L"a", 1), TransformVar(L"b", 1), TransformVar(L"c", -4), false);
   const SymTransform named = SymTransform::Reflection(line, &context);
   ExpectSameMap(named, transform::reflection(numeric_scale::unit_line(s_line(1, 1, -4))),
                 "reflection with a context");
@@ -302,8 +329,8 @@ TEST(SymTransformBuilders, ReflectionNamesTheSquaredLengthInAContext) {
   const SymLine exact(SymScalar(1), SymScalar(1), SymScalar(0), false);
   const SymScalar plainEntry = SymTransform::Reflection(exact).Element(0, 1);
   const SymScalar namedEntry = SymTransform::Reflection(exact, &context).Element(0, 1);
-  EXPECT_EQ(V(plainEntry), -1);
-  EXPECT_EQ(V(namedEntry), -1);
+  EXPECT_EQ(TransformValue(plainEntry), -1);
+  EXPECT_EQ(TransformValue(namedEntry), -1);
   EXPECT_TRUE(plainEntry.Node()->IsConstantExpression());
   EXPECT_FALSE(namedEntry.Node()->IsConstantExpression());
   // A unit normal needs no name.

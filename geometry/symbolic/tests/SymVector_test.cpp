@@ -37,22 +37,23 @@ const SymVector& HeldVector(const SymExpression& holder) {
   return dynamic_cast<const SymVector&>(*holder.Object());
 }
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar VectorVar(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
 }
 
-double V(const SymScalar& s) {
+double VectorValue(const SymScalar& s) {
   return s.Value().value;
 }
 
 SymVector PolarOf(double length, double angle) {
-  return SymVector(std::make_unique<SymPolarVector>(Var(L"r", length), Var(L"t", angle)));
+  return SymVector(
+      std::make_unique<SymPolarVector>(VectorVar(L"r", length), VectorVar(L"t", angle)));
 }
 
 // The numeric vector (x, y) as Cartesian, unit-flagged (when it has length 1) or polar.
 SymVector In(std::int32_t kind, double x, double y) {
   if (kind == SymBaseVector::kPolar) return PolarOf(std::hypot(x, y), std::atan2(y, x));
-  return SymVector(Var(L"x", x), Var(L"y", y), kind == SymBaseVector::kUnit);
+  return SymVector(VectorVar(L"x", x), VectorVar(L"y", y), kind == SymBaseVector::kUnit);
 }
 
 TEST(SymVectorArithmetic, ProductsAgreeWithTheNumbersForEveryPairOfKinds) {
@@ -71,17 +72,17 @@ TEST(SymVectorArithmetic, ProductsAgreeWithTheNumbersForEveryPairOfKinds) {
           const double bx = lb * std::cos(tb), by = lb * std::sin(tb);
           const SymVector a = In(ka, ax, ay), b = In(kb, bx, by);
           const double dot = ax * bx + ay * by, cross = ax * by - ay * bx;
-          EXPECT_NEAR(V(DotProduct(a, b)), dot, 1e-12 * la * lb) << ka << kb;
-          EXPECT_NEAR(V(CrossProduct(a, b)), cross, 1e-12 * la * lb) << ka << kb;
+          EXPECT_NEAR(VectorValue(DotProduct(a, b)), dot, 1e-12 * la * lb) << ka << kb;
+          EXPECT_NEAR(VectorValue(CrossProduct(a, b)), cross, 1e-12 * la * lb) << ka << kb;
           // Polar pairs measure anticlockwise in [0, 2 pi], others in (-pi, pi].
           double turn = std::atan2(cross, dot);
           if (ka == SymBaseVector::kPolar && kb == SymBaseVector::kPolar && turn < -1e-12)
             turn += 2 * M_PI;
-          EXPECT_NEAR(V(AngleBetween(a, b)), turn, 1e-9) << ka << kb;
+          EXPECT_NEAR(VectorValue(AngleBetween(a, b)), turn, 1e-9) << ka << kb;
           const SymVector sum = a + b, difference = a - b;
           EXPECT_EQ(sum.Representation().Kind(), SymBaseVector::kCartesian);
-          EXPECT_NEAR(V(sum.GetX()), ax + bx, 1e-12 * (la + lb));
-          EXPECT_NEAR(V(difference.GetY()), ay - by, 1e-12 * (la + lb));
+          EXPECT_NEAR(VectorValue(sum.GetX()), ax + bx, 1e-12 * (la + lb));
+          EXPECT_NEAR(VectorValue(difference.GetY()), ay - by, 1e-12 * (la + lb));
         }
     }
   }
@@ -89,18 +90,18 @@ TEST(SymVectorArithmetic, ProductsAgreeWithTheNumbersForEveryPairOfKinds) {
 
 TEST(SymVectorArithmetic, AnglesTakeTheBranchTheCurrentValuesGive) {
   // Two polar vectors at 0.5 and 0.2: the turn is 0.2 - 0.5 + 2 pi.
-  const SymScalar a = Var(L"a", 0.5), b = Var(L"b", 0.2);
+  const SymScalar a = VectorVar(L"a", 0.5), b = VectorVar(L"b", 0.2);
   const SymVector pa(std::make_unique<SymPolarVector>(SymScalar(1), a));
   const SymVector pb(std::make_unique<SymPolarVector>(SymScalar(1), b));
   const SymScalar turn = AngleBetween(pa, pb);
-  EXPECT_NEAR(V(turn), 0.2 - 0.5 + 2 * M_PI, 1e-12);
+  EXPECT_NEAR(VectorValue(turn), 0.2 - 0.5 + 2 * M_PI, 1e-12);
   // The branch is fixed in the expression: with other values it follows the same formula.
   const SymScalar vars[] = {a, b};
   const ZQReal values[] = {ZQReal(0.1), ZQReal(0.9)};
   EXPECT_NEAR(turn.ValueAtMany(vars, values, 2).value, 0.8 + 2 * M_PI, 1e-12);
   // Cartesian vectors are not normalised: (1, 0) onto (0, -1) is -pi/2, not 3 pi/2.
-  EXPECT_NEAR(V(AngleBetween(SymVector(SymScalar(1), SymScalar(0), false),
-                             SymVector(SymScalar(0), SymScalar(-1), false))),
+  EXPECT_NEAR(VectorValue(AngleBetween(SymVector(SymScalar(1), SymScalar(0), false),
+                                       SymVector(SymScalar(0), SymScalar(-1), false))),
               -M_PI / 2, 1e-15);
 
   struct Case {
@@ -110,43 +111,44 @@ TEST(SymVectorArithmetic, AnglesTakeTheBranchTheCurrentValuesGive) {
       {0, -1, 1.5 * M_PI}, {-1, 0, M_PI}, {1, 1, M_PI / 4}, {1, -1e-9, 2 * M_PI - 1e-9}};
   for (const Case& c : directions)
     for (std::int32_t kind : {SymBaseVector::kCartesian, SymBaseVector::kPolar})
-      EXPECT_NEAR(V(DirectionAngle(In(kind, c.x, c.y))), c.direction, 1e-12) << c.x << "," << c.y;
+      EXPECT_NEAR(VectorValue(DirectionAngle(In(kind, c.x, c.y))), c.direction, 1e-12)
+          << c.x << "," << c.y;
 }
 
 TEST(SymVectorArithmetic, ComponentsScalingAndMovingInPlace) {
-  const SymVector v(Var(L"x", -3.0), SymScalar(3), false);
+  const SymVector v(VectorVar(L"x", -3.0), SymScalar(3), false);
   EXPECT_EQ(v.Component(0).Node(), v.GetX().Node());
   EXPECT_EQ(v.Component(1).Node(), v.GetY().Node());
   for (int i : {2, -1, 100}) EXPECT_TRUE(v.Component(i).IsZero()) << i;
   // Equal absolute values give abs(x).
   EXPECT_TRUE(v.MaxAbsComponent().Contains(v.GetX(), true));
-  EXPECT_TRUE(SymVector(SymScalar(1), Var(L"y", -2.0), false)
+  EXPECT_TRUE(SymVector(SymScalar(1), VectorVar(L"y", -2.0), false)
                   .MaxAbsComponent()
-                  .Contains(Var(L"y", 0.0), true));
+                  .Contains(VectorVar(L"y", 0.0), true));
 
-  const SymScalar s = Var(L"s", 2.0);
+  const SymScalar s = VectorVar(L"s", 2.0);
   for (const SymVector& scaled : {v * s, s * v, v / s}) {
     EXPECT_EQ(scaled.Representation().Kind(), SymBaseVector::kCartesian);
     EXPECT_TRUE(scaled.GetX().Contains(s, true));
   }
-  EXPECT_NEAR(V((v / s).GetX()), -1.5, 1e-15);
-  EXPECT_NEAR(V((s * v).GetY()), 6.0, 1e-15);
+  EXPECT_NEAR(VectorValue((v / s).GetX()), -1.5, 1e-15);
+  EXPECT_NEAR(VectorValue((s * v).GetY()), 6.0, 1e-15);
 
-  SymPoint p(std::make_unique<SymPolarVector>(SymScalar(2), Var(L"t", 0.0)));
+  SymPoint p(std::make_unique<SymPolarVector>(SymScalar(2), VectorVar(L"t", 0.0)));
   EXPECT_TRUE(p += SymVector(SymScalar(1), SymScalar(1), false));
   EXPECT_EQ(p.Kind(), SymExpressionKind::Point);
   EXPECT_EQ(p.Representation().Kind(), SymBaseVector::kCartesian);
-  EXPECT_NEAR(V(p.GetX()), 3.0, 1e-15);
+  EXPECT_NEAR(VectorValue(p.GetX()), 3.0, 1e-15);
   EXPECT_TRUE(p -= SymVector(SymScalar(3), SymScalar(1), false));
-  EXPECT_NEAR(V(p.GetX()), 0.0, 1e-15);
-  EXPECT_NEAR(V(p.GetY()), 0.0, 1e-15);
+  EXPECT_NEAR(VectorValue(p.GetX()), 0.0, 1e-15);
+  EXPECT_NEAR(VectorValue(p.GetY()), 0.0, 1e-15);
   const s_point numeric = In(SymBaseVector::kPolar, 3, 4).ToNumeric();
   EXPECT_NEAR(numeric.x.value, 3.0, 1e-14);
   EXPECT_NEAR(numeric.y.value, 4.0, 1e-14);
 }
 
 TEST(SymVectorArithmetic, SubstitutionReachesTheComponentsOfEveryKind) {
-  const SymScalar t = Var(L"t", 1.0);
+  const SymScalar t = VectorVar(L"t", 1.0);
   const SymVector vectors[] = {SymVector(t, t * t, false),
                                SymVector(std::make_unique<SymPolarVector>(t, t))};
   for (const SymVector& v : vectors) {
@@ -154,10 +156,10 @@ TEST(SymVectorArithmetic, SubstitutionReachesTheComponentsOfEveryKind) {
     const auto& back = dynamic_cast<const SymVector&>(*moved.Object());
     EXPECT_EQ(back.Representation().Kind(), v.Representation().Kind());
     EXPECT_FALSE(back.GetX().Contains(t, true));
-    const double x =
-        V(v.Representation().Kind() == SymBaseVector::kPolar ? SymScalar(2) * cos(SymScalar(2))
-                                                             : SymScalar(2));
-    EXPECT_NEAR(V(back.GetX()), x, 1e-12);
+    const double x = VectorValue(v.Representation().Kind() == SymBaseVector::kPolar
+                                     ? SymScalar(2) * cos(SymScalar(2))
+                                     : SymScalar(2));
+    EXPECT_NEAR(VectorValue(back.GetX()), x, 1e-12);
   }
 }
 

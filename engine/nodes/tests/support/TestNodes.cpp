@@ -300,7 +300,7 @@ void TestOperator::Read(ZQReadFile& in) {
   ReadOperands(in, operands);
 }
 
-SymScalar Int(int value) {
+SymScalar TestInt(int value) {
   return SymScalar(new TestInteger(value));
 }
 

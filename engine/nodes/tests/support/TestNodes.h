@@ -180,7 +180,7 @@ class TestNodeFactory : public RValueFactory {
 bool StandInKindsActive();
 
 // Handles on test kinds.
-SymScalar Int(int value);
+SymScalar TestInt(int value);
 SymScalar Real(double value);
 SymScalar Var(const CEString& name, double value = 0.0);
 SymScalar Op(std::int32_t code, std::initializer_list<SymScalar> operands);

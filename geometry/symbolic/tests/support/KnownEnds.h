@@ -9,12 +9,11 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace known_ends {
 
-inline SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), true);
-}
+using symbolic_test::Var;
 
 // The variable's own number, as the variable engine leaves it after a solve.
 inline double OwnValue(const SymScalar& variable) {

@@ -12,6 +12,7 @@
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymGLine.h"
 #include "geometry/symbolic/tests/support/ContextFigure.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace step_figure {
 
@@ -22,9 +23,7 @@ struct TwinCircle : gbasic_circle, SymGCirc {
   }
 };
 
-inline SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), true);
-}
+using symbolic_test::Var;
 
 class StepFigure : public context_figure::ContextFigure {
  protected:

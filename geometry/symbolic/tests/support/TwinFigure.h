@@ -19,12 +19,11 @@
 #include "geometry/symbolic/SymGSegment.h"
 #include "geometry/symbolic/SymGVector.h"
 #include "geometry/symbolic/tests/support/ContextFigure.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace twin_figure {
 
-inline SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), true);
-}
+using symbolic_test::Var;
 
 // The value of e at the cached values of its variables, evaluated afresh.
 inline double Eval(SymScalar e) {
