@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr int kFound = 2;
-constexpr int kMaxRefinement = 4;
+constexpr int kDragFound = 2;
+constexpr int kDragMaxRefinement = 4;
 
-bool bounded(const ZQReal& x) {
+bool DragBounded(const ZQReal& x) {
   return x.IsFinite() && std::isfinite(x.value) && std::abs(x.value) <= 1e7;
 }
 
-int find_root(const SymScalarFunction& f, double lo, double hi, ZQReal& root) {
+int DragFindRoot(const SymScalarFunction& f, double lo, double hi, ZQReal& root) {
   UnknownDomainBisectionRootFinder finder(&f, ZQReal(lo), ZQReal(hi), ZQReal(1e-4), ZQReal(1e-4), 3,
                                           ZQReal(100), UnknownDomainRootFinder::kAnySign);
   return finder.Run(root);
@@ -95,14 +95,14 @@ ZQReal SymDraggableCurve::SolveVariable(std::int32_t index, const ZQReal& start,
   const ZQReal d = derivative.Evaluate(start);
   const ZQReal f0 = f.Evaluate(start);
   double lo = -1, hi = 1;
-  if (bounded(d) && std::abs(d.value) >= 1e-8 && f0.IsFinite()) {
+  if (DragBounded(d) && std::abs(d.value) >= 1e-8 && f0.IsFinite()) {
     const double t = start.value - 1.5 * f0.value * (1 / d.value);
     lo = std::min(start.value, t);
     hi = std::max(start.value, t);
   }
   ZQReal root = start;
-  status = find_root(f, lo, hi, root);
-  return status == kFound ? root : start;
+  status = DragFindRoot(f, lo, hi, root);
+  return status == kDragFound ? root : start;
 }
 
 ZQReal SymDraggableCurve::FindVariableValue(std::int32_t index, double x, double y,
@@ -112,26 +112,26 @@ ZQReal SymDraggableCurve::FindVariableValue(std::int32_t index, double x, double
   if (!r.Node() || index < 0 || index >= VariableCount()) return ZQReal(0);
   const SymScalarFunction f(r, variables_[static_cast<std::size_t>(index)]);
   ZQReal root(0);
-  status = find_root(f, -1, 1, root);
+  status = DragFindRoot(f, -1, 1, root);
   return root;
 }
 
 ZQReal SymDraggableCurve::DragVariable(std::int32_t index, const ZQReal& start, double sx,
                                        double sy, double tx, double ty, int& status) const {
   const ZQReal direct = SolveVariable(index, start, tx, ty, status);
-  if (status != kFound) return direct;
+  if (status != kDragFound) return direct;
   return RefineDrag(index, start, direct, sx, sy, tx, ty, 0);
 }
 
 ZQReal SymDraggableCurve::RefineDrag(std::int32_t index, const ZQReal& start, const ZQReal& direct,
                                      double px, double py, double qx, double qy, int depth) const {
-  if (depth >= kMaxRefinement) return direct;
+  if (depth >= kDragMaxRefinement) return direct;
   const double mx = 0.5 * (px + qx), my = 0.5 * (py + qy);
   int status = 0;
   ZQReal half = SolveVariable(index, start, mx, my, status);
-  if (status != kFound) return direct;
+  if (status != kDragFound) return direct;
   ZQReal whole = SolveVariable(index, half, qx, qy, status);
-  if (status != kFound) return direct;
+  if (status != kDragFound) return direct;
   if (std::abs(direct.value - whole.value) <= 0.001) return direct;
   half = RefineDrag(index, start, half, px, py, mx, my, depth + 1);
   return RefineDrag(index, half, whole, mx, my, qx, qy, depth + 1);

@@ -12,6 +12,7 @@
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/TransformedObjectCreationHandler.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gsegment.h"
@@ -212,7 +213,12 @@ void SymFigureEngine::add_image(gobject* transform_vertex, gobject* source, gobj
 void SymFigureEngine::transform_flagged(gobject& transform_vertex,
                                         ZQObjectCreationHandler* handler) {
   leave_trial();
+  // The handler of a transformation's images knows this facade while it makes them.
+  auto* told = dynamic_cast<TransformedObjectCreationHandler*>(handler);
+  figure_engine* before = told ? told->engine() : nullptr;
+  if (told) told->set_engine(this);
   make_images_of_flagged(transform_vertex, handler);
+  if (told) told->set_engine(before);
 }
 
 bool SymFigureEngine::is_fresh_variable(const SymScalar& value) const {

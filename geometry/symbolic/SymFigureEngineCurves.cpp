@@ -16,7 +16,7 @@ namespace {
 
 // Every variable of the expressions but the curve's own that the user has not defined and that
 // stands at 0 starts at 1, so that a new a x² is not flat.
-void start_free_variables(const VariableEngine& variables, const SymScalar& own,
+void CurvesStartFreeVariables(const VariableEngine& variables, const SymScalar& own,
                           std::initializer_list<SymScalar> expressions) {
   OrderedSymScalarList list;
   for (const SymScalar& e : expressions) e.CollectVariablesExcept(list, own);
@@ -37,7 +37,7 @@ gobject_ptr SymFigureEngine::add_function(const SymScalar& f, const SymScalar& x
 gobject_ptr SymFigureEngine::add_function_on_domain(const SymScalar& f, const SymScalar& x,
                                                     const ZQReal& start, const ZQReal& end) {
   gobject_ptr graph(new SymGFunction(formula_.get(), f, x, start, end));
-  start_free_variables(variables(), x, {f});
+  CurvesStartFreeVariables(variables(), x, {f});
   leave_trial();
   return add_object(graph.Get(), false) ? graph : gobject_ptr();
 }
@@ -46,7 +46,7 @@ gobject_ptr SymFigureEngine::add_parametric_curve(const SymScalar& x, const SymS
                                                   const SymScalar& t, const ZQReal& start,
                                                   const ZQReal& end) {
   gobject_ptr curve(new SymGDraggableParametricCurve(formula_.get(), x, y, t, start, end));
-  start_free_variables(variables(), t, {x, y});
+  CurvesStartFreeVariables(variables(), t, {x, y});
   leave_trial();
   return add_object(curve.Get(), false) ? curve : gobject_ptr();
 }

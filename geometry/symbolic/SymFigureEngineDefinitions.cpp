@@ -84,7 +84,7 @@ gobject_ptr SymFigureEngine::add_polygon(const std::vector<gobject*>& objects) {
 
 namespace {
 
-void collect_flagged(const gob_list& objects, gob_list& flagged) {
+void DefinitionsCollectFlagged(const gob_list& objects, gob_list& flagged) {
   objects.for_each([&flagged](gobject& o) {
     if (!o.is_removed() && o.is_flagged()) flagged.append(&o);
   });
@@ -96,7 +96,7 @@ gobject_ptr SymFigureEngine::add_polygon_from_flagged(bool allow_closing) {
   auto* polygon = new SymGCurvilinearPolygon(formula_.get());
   gobject_ptr held(polygon);
   gob_list flagged;
-  collect_flagged(objects(), flagged);
+  DefinitionsCollectFlagged(objects(), flagged);
   if (!polygon->build_from_sides(flagged, true, allow_closing) &&
       !polygon->build_from_points(flagged, true))
     return gobject_ptr();
@@ -114,7 +114,7 @@ bool SymFigureEngine::can_build_polygon() {
   const gobject_ptr trial(new SymGCurvilinearPolygon(formula_.get()));
   auto& polygon = static_cast<SymGCurvilinearPolygon&>(*trial);
   gob_list flagged;
-  collect_flagged(objects(), flagged);
+  DefinitionsCollectFlagged(objects(), flagged);
   return polygon.build_from_sides(flagged, false, true) ||
          polygon.build_from_points(flagged, false);
 }

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr std::int32_t kOnCurveNearest = 127;
+constexpr std::int32_t kPolygonsOnCurveNearest = 127;
 
-bool is_constant(const SymScalar& value) {
+bool PolygonsIsConstant(const SymScalar& value) {
   const RValue* node = value.Node();
   return node && node->IsConstantExpression();
 }
@@ -62,7 +62,7 @@ gobject_ptr SymFigureEngine::add_regular_polygon(gobject* centre, gobject* verte
   ngon->SetSideCount(ngon->ParameterScalar().Value());
   const std::int32_t n = ngon->corner_count;
   add_ngon_vertices(ngon, 1, n - 1);
-  if (is_constant(ngon->ParameterScalar())) add_closing_side(ngon);
+  if (PolygonsIsConstant(ngon->ParameterScalar())) add_closing_side(ngon);
   variables().needs_solving = true;
   return held;
 }
@@ -179,7 +179,7 @@ gobject_ptr SymFigureEngine::add_curve_point(gobject* approximation, gobject* po
   if (carrier && !carrier->lies_on(point)) {
     gobject_ptr hold(curve->kind() == gk_circle
                          ? static_cast<gobject*>(new gincidence(point, curve))
-                         : static_cast<gobject*>(new gon_curve(point, curve, kOnCurveNearest)));
+                         : static_cast<gobject*>(new gon_curve(point, curve, kPolygonsOnCurveNearest)));
     add_object(hold.Get(), false);
   }
   return link;
@@ -219,7 +219,7 @@ gobject_ptr SymFigureEngine::add_curve_approximation(gobject* curve, SymScalar c
   a->SetSegmentCount(a->CountScalar().Value());
   a->SetHighestIndex(0);
   add_control_points(a, 1, a->point_count - 1);
-  if (is_constant(a->CountScalar())) add_closing_segment(a);
+  if (PolygonsIsConstant(a->CountScalar())) add_closing_segment(a);
   variables().needs_solving = true;
   return held;
 }

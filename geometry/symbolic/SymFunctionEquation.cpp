@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<SymScalar> FreeParameters(std::initializer_list<SymScalar> bodies,
+std::vector<SymScalar> EquationFreeParameters(std::initializer_list<SymScalar> bodies,
                                       const SymScalar& own) {
   OrderedSymScalarList list;
   for (const SymScalar& b : bodies) b.CollectVariablesExcept(list, own);
@@ -18,12 +18,12 @@ std::vector<SymScalar> FreeParameters(std::initializer_list<SymScalar> bodies,
   return out;
 }
 
-ZQReal DragValue(const gobject* curve, int i) {
+ZQReal EquationDragValue(const gobject* curve, int i) {
   const SymDraggableCurve* drag = SymDraggableCurve::ForObject(const_cast<gobject*>(curve));
   return drag ? drag->VariableValue(i) : ZQReal(0);
 }
 
-void Visit(SymScalarFunctional& visitor, SymScalar& e) {
+void EquationVisit(SymScalarFunctional& visitor, SymScalar& e) {
   visitor.Visit(e);
 }
 
@@ -35,10 +35,10 @@ std::int32_t SymCurveEquationEdge::ce_type() const {
 
 SymFunctionEquation::SymFunctionEquation(gobject* graph, const SymScalar& body,
                                          const SymScalar& variable)
-    : VectorSymRelation(static_cast<std::int32_t>(FreeParameters({body}, variable).size()), graph),
+    : VectorSymRelation(static_cast<std::int32_t>(EquationFreeParameters({body}, variable).size()), graph),
       body_(body),
       variable_(variable),
-      parameters_(FreeParameters({body}, variable)) {}
+      parameters_(EquationFreeParameters({body}, variable)) {}
 
 std::int32_t SymFunctionEquation::kind() const {
   return gk_function_equation;
@@ -62,7 +62,7 @@ void SymFunctionEquation::SetNumericComponents(const std::vector<ZQReal>& number
 }
 
 ZQReal SymFunctionEquation::NumericComponent(int i) const {
-  return DragValue(first_end(), i);
+  return EquationDragValue(first_end(), i);
 }
 
 void SymFunctionEquation::BindExpression(figure_engine& engine) {
@@ -71,16 +71,16 @@ void SymFunctionEquation::BindExpression(figure_engine& engine) {
 }
 
 void SymFunctionEquation::VisitExpression(SymScalarFunctional& visitor) {
-  Visit(visitor, body_);
+  EquationVisit(visitor, body_);
 }
 
 SymParametricEquations::SymParametricEquations(gobject* curve, const SymScalar& x,
                                                const SymScalar& y, const SymScalar& parameter)
-    : VectorSymRelation(static_cast<std::int32_t>(FreeParameters({x, y}, parameter).size()), curve),
+    : VectorSymRelation(static_cast<std::int32_t>(EquationFreeParameters({x, y}, parameter).size()), curve),
       x_(x),
       y_(y),
       parameter_(parameter),
-      parameters_(FreeParameters({x, y}, parameter)) {}
+      parameters_(EquationFreeParameters({x, y}, parameter)) {}
 
 std::int32_t SymParametricEquations::kind() const {
   return gk_parametric_equations;
@@ -107,7 +107,7 @@ void SymParametricEquations::SetNumericComponents(const std::vector<ZQReal>& num
 }
 
 ZQReal SymParametricEquations::NumericComponent(int i) const {
-  return DragValue(first_end(), i);
+  return EquationDragValue(first_end(), i);
 }
 
 void SymParametricEquations::BindExpression(figure_engine& engine) {
@@ -117,6 +117,6 @@ void SymParametricEquations::BindExpression(figure_engine& engine) {
 }
 
 void SymParametricEquations::VisitExpression(SymScalarFunctional& visitor) {
-  Visit(visitor, x_);
-  Visit(visitor, y_);
+  EquationVisit(visitor, x_);
+  EquationVisit(visitor, y_);
 }

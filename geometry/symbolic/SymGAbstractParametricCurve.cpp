@@ -15,7 +15,7 @@
 
 namespace {
 
-bool finite(const ZQReal& x) {
+bool ParametricFinite(const ZQReal& x) {
   return x.IsFinite() && std::isfinite(x.value);
 }
 
@@ -23,9 +23,9 @@ bool finite(const ZQReal& x) {
 
 ZQReal DistanceFromParametricCurveFunction::Evaluate(ZQReal t) const {
   const ZQReal x = point_.GetX().ValueAt(parameter_, t);
-  if (!finite(x)) return x;
+  if (!ParametricFinite(x)) return x;
   const ZQReal y = point_.GetY().ValueAt(parameter_, t);
-  if (!finite(y)) return y;
+  if (!ParametricFinite(y)) return y;
   return ZQReal(std::hypot(x.value - target_.x.value, y.value - target_.y.value));
 }
 
@@ -49,8 +49,8 @@ s_point SymGAbstractParametricCurve::point_at(ZQReal t) const {
 
 s_point SymGAbstractParametricCurve::SearchNearestPoint(const s_point& p, ZQReal& t,
                                                         int& status) const {
-  const double a = finite(start_) ? start_.value : 0;
-  const double b = finite(end_) ? end_.value : 0;
+  const double a = ParametricFinite(start_) ? start_.value : 0;
+  const double b = ParametricFinite(end_) ? end_.value : 0;
   const double lo = std::min(a, b), hi = std::max(a, b);
   // An empty or reversed domain would give no positive tolerance: the search could not end.
   const double tolerance =

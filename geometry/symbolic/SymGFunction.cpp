@@ -17,11 +17,11 @@
 
 namespace {
 
-bool finite(const ZQReal& x) {
+bool GraphFinite(const ZQReal& x) {
   return x.IsFinite() && std::isfinite(x.value);
 }
 
-SymScalar normalized(const SymScalar& e) {
+SymScalar GraphNormalized(const SymScalar& e) {
   return e.Node() ? e.Node()->NormalizeDeep() : e;
 }
 
@@ -60,14 +60,14 @@ s_line SymGFunction::tangent_line(const s_point&, ZQReal t) const {
 
 s_point SymGFunction::NearestPoint(const s_point& p, ZQReal& t, int& status) const {
   const ZQReal y = definition_.ValueAt(variable_, p.x);
-  if (finite(p.x) && finite(y)) {
+  if (GraphFinite(p.x) && GraphFinite(y)) {
     status = 2;
     t = p.x;
     return s_point(p.x, y);
   }
   if (HasDomain()) return SearchNearestPoint(p, t, status);
   // No domain of its own: search about the point.
-  const double x = finite(p.x) ? p.x.value : 0;
+  const double x = GraphFinite(p.x) ? p.x.value : 0;
   SymGFunction window(Formula(), definition_, variable_, ZQReal(x - 10), ZQReal(x + 10));
   return window.SearchNearestPoint(p, t, status);
 }
@@ -89,19 +89,19 @@ bool SymGFunction::ParametricForm(SymScalar& x, SymScalar& y, bool symbolic) con
 
 bool SymGFunction::ImplicitForm(SymScalar& e, bool symbolic) const {
   const SymScalar y(std::wstring(L"Y"), ZQReal(0), false);
-  e = normalized(SymScalar(new EqualRValue(y, Prepared(definition_, symbolic), false, false)));
+  e = GraphNormalized(SymScalar(new EqualRValue(y, Prepared(definition_, symbolic), false, false)));
   return true;
 }
 
 SymScalar SymGFunction::Translated(const SymVector& v) const {
-  const SymScalar shifted = normalized(variable_ - v.GetX());
-  return normalized(definition_.Substitute(variable_, shifted, false) + v.GetY());
+  const SymScalar shifted = GraphNormalized(variable_ - v.GetX());
+  return GraphNormalized(definition_.Substitute(variable_, shifted, false) + v.GetY());
 }
 
 SymScalar SymGFunction::Dilated(const SymPoint& c, const SymScalar& k) const {
   const SymScalar one(1);
-  const SymScalar inner = normalized((variable_ - (one - k) * c.GetX()) / k);
-  return normalized(k * definition_.Substitute(variable_, inner, false) + (one - k) * c.GetY());
+  const SymScalar inner = GraphNormalized((variable_ - (one - k) * c.GetX()) / k);
+  return GraphNormalized(k * definition_.Substitute(variable_, inner, false) + (one - k) * c.GetY());
 }
 
 gobject_ptr SymGFunction::add_transformed_image(constraint_engine& engine,
@@ -133,7 +133,7 @@ gobject_ptr SymGFunction::add_transformed_image(constraint_engine& engine,
         new SymGFunction(Formula(), Dilated(d->Centre(), d->ParameterScalar()), variable_, lo, hi));
   } else {
     const SymScalar t(std::wstring(L"T"), ZQReal(0), false);
-    const SymScalar y = normalized(definition_.Substitute(variable_, t, false));
+    const SymScalar y = GraphNormalized(definition_.Substitute(variable_, t, false));
     const bool domain = DomainEnd().value - DomainStart().value > 0;
     return AddParametricImage(Formula(), *this, t, y, t, domain ? DomainStart() : ZQReal(-10),
                               domain ? DomainEnd() : ZQReal(10), engine, transform_vertex, handler,

@@ -30,7 +30,7 @@ class SymConstructLocus : public construction {
 };
 
 // Its derivative in the parameter, taken of the normalised, intermediate-free form.
-SymScalar DerivativeIn(const SymScalar& e, const SymScalar& t) {
+SymScalar LocusDerivativeIn(const SymScalar& e, const SymScalar& t) {
   return e.NormalizeAndEvaluateIVs().Differentiate(t);
 }
 
@@ -85,8 +85,8 @@ void SymGEnvelope::DeriveCurve() {
   if (!record || !Formula()) return;
   const SymScalar t = ParameterVariable();
   const SymLine line = record->SymbolicLine();
-  const SymLine derivative(DerivativeIn(line.A(), t), DerivativeIn(line.B(), t),
-                           DerivativeIn(line.C(), t), false);
+  const SymLine derivative(LocusDerivativeIn(line.A(), t), LocusDerivativeIn(line.B(), t),
+                           LocusDerivativeIn(line.C(), t), false);
   int status = 0;
   const SymPoint p = Formula()->IntersectLines(derivative, line, status);
   SetCurve(SymParametricCurve(p.GetX(), p.GetY(), t));
@@ -113,10 +113,10 @@ void SymGCircleEnvelope::DeriveCurve() {
   const SymScalar f =
       centre.GetX() * centre.GetX() + centre.GetY() * centre.GetY() - radius * radius;
   const SymScalar two(2);
-  const SymLine characteristic(two * DerivativeIn(d, t), two * DerivativeIn(e, t),
-                               DerivativeIn(f, t), false);
+  const SymLine characteristic(two * LocusDerivativeIn(d, t), two * LocusDerivativeIn(e, t),
+                               LocusDerivativeIn(f, t), false);
   SymScalar w(0);
-  if (!DerivativeIn(radius, t).IsZero()) {
+  if (!LocusDerivativeIn(radius, t).IsZero()) {
     w = SignedDistance(centre, characteristic);
     if (SymVariableContext* context = Formula()->context()) w = context->IntroduceVariable2(w, 0);
   }

@@ -11,7 +11,7 @@
 
 namespace {
 
-SymParametricCurve PolarCurve(const SymScalar& r, const SymScalar& theta, bool degrees) {
+SymParametricCurve CurveOfPolarCurve(const SymScalar& r, const SymScalar& theta, bool degrees) {
   const SymScalar angle = degrees ? (theta * Pi()) / SymScalar(180) : theta;
   return SymParametricCurve(r * cos(angle), r * sin(angle), theta);
 }
@@ -61,7 +61,7 @@ SymGPolarFunction::SymGPolarFunction(SymFormula* formula, const SymScalar& r,
     : SymGParametricCurve(formula, SymScalar(0), SymScalar(0), theta, start, end),
       radius_(r),
       degrees_(degrees) {
-  SetCurve(PolarCurve(r, theta, degrees));
+  SetCurve(CurveOfPolarCurve(r, theta, degrees));
   CollectDragVariables({radius_}, theta);
 }
 
@@ -93,7 +93,7 @@ std::int32_t SymGPolarFunction::kind() const {
 
 void SymGPolarFunction::SetDefinition(const SymScalar& r, const SymScalar& theta) {
   radius_ = r;
-  SetCurve(PolarCurve(r, theta, degrees_));
+  SetCurve(CurveOfPolarCurve(r, theta, degrees_));
   CollectDragVariables({radius_}, theta);
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 // The value as measured, before it is made private.
-SymScalar PerimeterOf(gobject* o, bool& found) {
+SymScalar AreasPerimeterOf(gobject* o, bool& found) {
   found = true;
   if (o && o->kind() == gk_circle)
     if (const SymBasicGeomObj* r = SymBasicGeomObj::ForObject(o)) return r->SymbolicCircumference();
@@ -25,7 +25,7 @@ SymScalar PerimeterOf(gobject* o, bool& found) {
   return SymScalar(0);
 }
 
-SymScalar AreaOf(gobject* o, bool& found) {
+SymScalar AreasAreaOf(gobject* o, bool& found) {
   found = true;
   if (o && o->kind() == gk_circle)
     if (const SymBasicGeomObj* r = SymBasicGeomObj::ForObject(o)) return r->SymbolicArea();
@@ -37,13 +37,13 @@ SymScalar AreaOf(gobject* o, bool& found) {
   return SymScalar(0);
 }
 
-SymScalar ArcLengthOf(gobject* o, bool& found) {
+SymScalar AreasArcLengthOf(gobject* o, bool& found) {
   const auto* a = dynamic_cast<const SymGCurveApproximation*>(o);
   found = a && a->IsExact();
   return found ? a->PerimeterRun(0, -1) : SymScalar(0);
 }
 
-ZQReal Current(SymScalar value) {
+ZQReal AreasCurrent(SymScalar value) {
   value.Reevaluate();
   return value.Value();
 }
@@ -53,7 +53,7 @@ ZQReal Current(SymScalar value) {
 SymScalar SymMeasurements::symbolic_perimeter(gobject* o) {
   context_.ClearFrameBindings();
   bool found = false;
-  SymScalar result = PerimeterOf(o, found);
+  SymScalar result = AreasPerimeterOf(o, found);
   if (found) bind_frame(result);
   return finish(result);
 }
@@ -61,7 +61,7 @@ SymScalar SymMeasurements::symbolic_perimeter(gobject* o) {
 SymScalar SymMeasurements::symbolic_area(gobject* o) {
   context_.ClearFrameBindings();
   bool found = false;
-  SymScalar result = AreaOf(o, found);
+  SymScalar result = AreasAreaOf(o, found);
   if (found) bind_frame(result);
   return finish(abs(result));
 }
@@ -69,7 +69,7 @@ SymScalar SymMeasurements::symbolic_area(gobject* o) {
 SymScalar SymMeasurements::symbolic_arc_length(gobject* o) {
   context_.ClearFrameBindings();
   bool found = false;
-  SymScalar result = ArcLengthOf(o, found);
+  SymScalar result = AreasArcLengthOf(o, found);
   if (found) bind_frame(result);
   return finish(result);
 }
@@ -77,17 +77,17 @@ SymScalar SymMeasurements::symbolic_arc_length(gobject* o) {
 ZQReal SymMeasurements::numeric_perimeter(gobject* o) {
   context_.ClearFrameBindings();
   bool found = false;
-  return Current(PerimeterOf(o, found));
+  return AreasCurrent(AreasPerimeterOf(o, found));
 }
 
 ZQReal SymMeasurements::numeric_area(gobject* o) {
   context_.ClearFrameBindings();
   bool found = false;
-  return Current(abs(AreaOf(o, found)));
+  return AreasCurrent(abs(AreasAreaOf(o, found)));
 }
 
 ZQReal SymMeasurements::numeric_arc_length(gobject* o) {
   context_.ClearFrameBindings();
   bool found = false;
-  return Current(ArcLengthOf(o, found));
+  return AreasCurrent(AreasArcLengthOf(o, found));
 }

@@ -15,16 +15,16 @@
 
 namespace {
 
-SymScalar Named(const wchar_t* name, double value) {
+SymScalar DragTNamed(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
 }
 
 class SymDraggableCurveTest : public ::testing::Test {
  protected:
   SymFigureEngine engine;
-  SymScalar x = Named(L"x", 0);
-  SymScalar a = Named(L"a", 1);
-  SymScalar b = Named(L"b", 1);
+  SymScalar x = DragTNamed(L"x", 0);
+  SymScalar a = DragTNamed(L"a", 1);
+  SymScalar b = DragTNamed(L"b", 1);
 };
 
 TEST_F(SymDraggableCurveTest, TheGrabChoosesTheVariableTheHeightIsMostSensitiveTo) {
@@ -75,8 +75,8 @@ TEST_F(SymDraggableCurveTest, ExcludedOrIneffectiveVariablesAreNotDragged) {
 }
 
 TEST_F(SymDraggableCurveTest, APolarGraphIsDraggedInPolarForm) {
-  const SymScalar q = Named(L"q", 0);
-  const SymScalar r = Named(L"r", 1);
+  const SymScalar q = DragTNamed(L"q", 0);
+  const SymScalar r = DragTNamed(L"r", 1);
   const gobject_ptr g = engine.add_polar_function(r, q, ZQReal(0), ZQReal(6.28), false);
   SymDraggableCurve* drag = SymDraggableCurve::ForObject(g.Get());
   ASSERT_EQ(drag->VariableCount(), 1);

@@ -11,13 +11,13 @@
 
 namespace {
 
-SymScalar Named(const wchar_t* name, double value) {
+SymScalar EqTNamed(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
 }
 
 TEST(SymFunctionEquation, ABodyWithoutParametersHasNoComponentsAndIsNeverBound) {
   SymFigureEngine engine;
-  const SymScalar x = Named(L"x", 0);
+  const SymScalar x = EqTNamed(L"x", 0);
   const gobject_ptr g = engine.add_function(x * x, x);
   const gobject_ptr e = engine.add_function_equation(g.Get(), x * x * x, x);
   ASSERT_TRUE(e);
@@ -31,8 +31,8 @@ TEST(SymFunctionEquation, ABodyWithoutParametersHasNoComponentsAndIsNeverBound) 
 
 TEST(SymFunctionEquation, TheFreeParametersAreTheComponentsInCanonicalOrder) {
   SymFigureEngine engine;
-  const SymScalar x = Named(L"x", 0);
-  const SymScalar a = Named(L"a", 2), b = Named(L"b", 3);
+  const SymScalar x = EqTNamed(L"x", 0);
+  const SymScalar a = EqTNamed(L"a", 2), b = EqTNamed(L"b", 3);
   const gobject_ptr g = engine.add_function(x, x);
   const gobject_ptr e = engine.add_function_equation(g.Get(), b + a * x, x);
   ASSERT_TRUE(e);
@@ -43,13 +43,13 @@ TEST(SymFunctionEquation, TheFreeParametersAreTheComponentsInCanonicalOrder) {
   EXPECT_DOUBLE_EQ(equation.NumericComponent(0).value, 2);
   EXPECT_DOUBLE_EQ(g->point_at(ZQReal(1)).y.value, 5);
   // Out of range: nothing changes.
-  equation.SetComponent(5, Named(L"c", 0));
+  equation.SetComponent(5, EqTNamed(L"c", 0));
   EXPECT_EQ(equation.ComponentCount(), 2);
 }
 
 TEST(SymFunctionEquation, AParametricCurveTakesItsEquations) {
   SymFigureEngine engine;
-  const SymScalar t = Named(L"t", 0), s = Named(L"s", 0), r = Named(L"r", 2);
+  const SymScalar t = EqTNamed(L"t", 0), s = EqTNamed(L"s", 0), r = EqTNamed(L"r", 2);
   const gobject_ptr c = engine.add_parametric_curve(t, t, t, ZQReal(0), ZQReal(1));
   const gobject_ptr e = engine.add_parametric_equations(c.Get(), r * cos(s), r * sin(s), s);
   ASSERT_TRUE(e);

@@ -17,19 +17,19 @@
 
 namespace {
 
-SymScalar Int(int v) {
+SymScalar ApproxTInt(int v) {
   return SymScalar(v);
 }
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar ApproxTVar(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), true);
 }
 
-double Value(const SymScalar& e) {
+double ApproxTValue(const SymScalar& e) {
   return exact_checks::ValueWith(e, {});
 }
 
-class Recorder : public ZQObjectCreationHandler {
+class ApproxTRecorder : public ZQObjectCreationHandler {
  public:
   void object_left(gobject& object) override { left.insert(&object); }
   void object_created(const gobject_ptr&, const gobject_ptr&) override { ++made; }
@@ -40,16 +40,16 @@ class Recorder : public ZQObjectCreationHandler {
 class SymGCurveApproximationTest : public ::testing::Test {
  protected:
   SymGCurveApproximationTest() {
-    auto owned = std::make_unique<Recorder>();
+    auto owned = std::make_unique<ApproxTRecorder>();
     recorder = owned.get();
     engine.set_object_creation_handler(std::move(owned));
   }
   // The circle about (cx, cy) through (cx + r, cy), with its centre and the point fixed.
   gobject_ptr Circle(int cx, int cy, int r) {
-    centre = engine.add_point_xy(Int(cx), Int(cy), false);
-    through = engine.add_point_xy(Int(cx + r), Int(cy), false);
-    engine.add_coordinate(centre.Get(), Int(cx), Int(cy));
-    engine.add_coordinate(through.Get(), Int(cx + r), Int(cy));
+    centre = engine.add_point_xy(ApproxTInt(cx), ApproxTInt(cy), false);
+    through = engine.add_point_xy(ApproxTInt(cx + r), ApproxTInt(cy), false);
+    engine.add_coordinate(centre.Get(), ApproxTInt(cx), ApproxTInt(cy));
+    engine.add_coordinate(through.Get(), ApproxTInt(cx + r), ApproxTInt(cy));
     return engine.add_circle(centre.Get(), through.Get(), false);
   }
   int LiveOfKind(std::int32_t kind) {
@@ -62,7 +62,7 @@ class SymGCurveApproximationTest : public ::testing::Test {
   }
 
   SymFigureEngine engine;
-  Recorder* recorder = nullptr;
+  ApproxTRecorder* recorder = nullptr;
   gobject_ptr centre, through;
 };
 
@@ -73,7 +73,7 @@ TEST_F(SymGCurveApproximationTest, TheCountIsTheIntegerPartAndAtLeastThree) {
     int count;
   } cases[] = {{2.9, 3}, {4.9, 4}, {1, 3}, {7, 7}};
   for (const auto& k : cases) {
-    SymGCurveApproximation a(engine.Formula(), c.Get(), Var(L"n", k.value), ZQReal(k.value), true,
+    SymGCurveApproximation a(engine.Formula(), c.Get(), ApproxTVar(L"n", k.value), ZQReal(k.value), true,
                              false);
     EXPECT_EQ(a.point_count, k.count);
     a.SetSegmentCount(ZQReal(k.value));
@@ -84,18 +84,18 @@ TEST_F(SymGCurveApproximationTest, TheCountIsTheIntegerPartAndAtLeastThree) {
 
 TEST_F(SymGCurveApproximationTest, NegativeIndicesCountFromTheEnd) {
   const gobject_ptr c = Circle(0, 0, 1);
-  const SymScalar n = Var(L"n", 6);
+  const SymScalar n = ApproxTVar(L"n", 6);
   SymGCurveApproximation closed(engine.Formula(), c.Get(), n, ZQReal(6), true, false);
   SymGCurveApproximation open(engine.Formula(), c.Get(), n, ZQReal(6), false, false);
-  EXPECT_TRUE(exact_checks::SameExactly(closed.IndexToParameter(-1), n - Int(1)));
+  EXPECT_TRUE(exact_checks::SameExactly(closed.IndexToParameter(-1), n - ApproxTInt(1)));
   EXPECT_TRUE(exact_checks::SameExactly(open.IndexToParameter(-1), n));
-  EXPECT_TRUE(exact_checks::SameExactly(open.IndexToParameter(2), Int(2)));
+  EXPECT_TRUE(exact_checks::SameExactly(open.IndexToParameter(2), ApproxTInt(2)));
   // Sums: empty for a = b; backwards negated only where direction matters.
   EXPECT_TRUE(closed.SumOverSegments(SegmentAreaContribution(), 1, 1).IsZero());
-  const double forward = Value(closed.SumOverSegments(SegmentAreaContribution(), 0, 2));
-  EXPECT_NEAR(Value(closed.SumOverSegments(SegmentAreaContribution(), 2, 0)), -forward, 1e-9);
-  const double length = Value(closed.SumOverSegments(SegmentPerimeterContribution(), 0, 2));
-  EXPECT_NEAR(Value(closed.SumOverSegments(SegmentPerimeterContribution(), 2, 0)), length, 1e-9);
+  const double forward = ApproxTValue(closed.SumOverSegments(SegmentAreaContribution(), 0, 2));
+  EXPECT_NEAR(ApproxTValue(closed.SumOverSegments(SegmentAreaContribution(), 2, 0)), -forward, 1e-9);
+  const double length = ApproxTValue(closed.SumOverSegments(SegmentPerimeterContribution(), 0, 2));
+  EXPECT_NEAR(ApproxTValue(closed.SumOverSegments(SegmentPerimeterContribution(), 2, 0)), length, 1e-9);
 }
 
 // Generated circles and counts: the control points sit on the circle at equal steps from the
@@ -107,13 +107,13 @@ TEST_F(SymGCurveApproximationTest, ClosedApproximationsStepEvenlyRoundTheCircle)
     SymFigureEngine e;
     const int cx = coordinate(random), cy = coordinate(random), r = radius(random);
     const int n = count(random);
-    const gobject_ptr o = e.add_point_xy(Int(cx), Int(cy), false);
-    const gobject_ptr p = e.add_point_xy(Int(cx + r), Int(cy), false);
-    e.add_coordinate(o.Get(), Int(cx), Int(cy));
-    e.add_coordinate(p.Get(), Int(cx + r), Int(cy));
+    const gobject_ptr o = e.add_point_xy(ApproxTInt(cx), ApproxTInt(cy), false);
+    const gobject_ptr p = e.add_point_xy(ApproxTInt(cx + r), ApproxTInt(cy), false);
+    e.add_coordinate(o.Get(), ApproxTInt(cx), ApproxTInt(cy));
+    e.add_coordinate(p.Get(), ApproxTInt(cx + r), ApproxTInt(cy));
     const gobject_ptr circle = e.add_circle(o.Get(), p.Get(), false);
-    const gobject_ptr start = e.add_point_xy(Int(cx), Int(cy + r), false);
-    const gobject_ptr a = e.add_curve_approximation(circle.Get(), Int(n), start.Get(), start.Get());
+    const gobject_ptr start = e.add_point_xy(ApproxTInt(cx), ApproxTInt(cy + r), false);
+    const gobject_ptr a = e.add_curve_approximation(circle.Get(), ApproxTInt(n), start.Get(), start.Get());
     ASSERT_TRUE(a);
     ASSERT_EQ(e.solve(false), constraint_engine::solved);
     SymGCurveApproximation& approx = *Of(a);
@@ -130,9 +130,9 @@ TEST_F(SymGCurveApproximationTest, ClosedApproximationsStepEvenlyRoundTheCircle)
       const double turns = (ak - a0) / (2 * std::numbers::pi) * n;
       EXPECT_NEAR(std::abs(std::remainder(turns, 1.0)), 0, 1e-7) << figure << " " << k;
       EXPECT_NEAR(std::hypot(q->position().x.value - cx, q->position().y.value - cy), r, 1e-9);
-      const SymPoint exact = approx.SymbolicPointAtParameter(Int(k));
-      EXPECT_NEAR(Value(exact.GetX()), q->position().x.value, 1e-7) << figure << " " << k;
-      EXPECT_NEAR(Value(exact.GetY()), q->position().y.value, 1e-7) << figure << " " << k;
+      const SymPoint exact = approx.SymbolicPointAtParameter(ApproxTInt(k));
+      EXPECT_NEAR(ApproxTValue(exact.GetX()), q->position().x.value, 1e-7) << figure << " " << k;
+      EXPECT_NEAR(ApproxTValue(exact.GetY()), q->position().y.value, 1e-7) << figure << " " << k;
     }
     // Distinct points: the step is not zero.
     EXPECT_GT(std::hypot(approx.ControlPoint(1)->position().x.value - s.x.value,
@@ -143,8 +143,8 @@ TEST_F(SymGCurveApproximationTest, ClosedApproximationsStepEvenlyRoundTheCircle)
 
 TEST_F(SymGCurveApproximationTest, AnOpenApproximationEndsAtItsEndPointAndASymbolOneIsOpen) {
   const gobject_ptr c = Circle(0, 0, 2);
-  const gobject_ptr s = engine.add_point_xy(Int(2), Int(0), false);
-  const gobject_ptr t = engine.add_point_xy(Int(0), Int(2), false);
+  const gobject_ptr s = engine.add_point_xy(ApproxTInt(2), ApproxTInt(0), false);
+  const gobject_ptr t = engine.add_point_xy(ApproxTInt(0), ApproxTInt(2), false);
   const gobject_ptr a =
       engine.add_curve_approximation(c.Get(), SymScalar(ZQReal(4.9)), s.Get(), t.Get());
   ASSERT_TRUE(a);
@@ -154,7 +154,7 @@ TEST_F(SymGCurveApproximationTest, AnOpenApproximationEndsAtItsEndPointAndASymbo
   EXPECT_EQ(recorder->made, 7);
   EXPECT_NE(Of(a)->ClosingSegment(), nullptr);
 
-  const gobject_ptr b = engine.add_curve_approximation(c.Get(), Var(L"n", 5), t.Get(), t.Get());
+  const gobject_ptr b = engine.add_curve_approximation(c.Get(), ApproxTVar(L"n", 5), t.Get(), t.Get());
   ASSERT_TRUE(b);
   EXPECT_EQ(Of(b)->HighestIndex(), 4);
   EXPECT_EQ(Of(b)->ClosingSegment(), nullptr);
@@ -164,9 +164,9 @@ TEST_F(SymGCurveApproximationTest, AnOpenApproximationEndsAtItsEndPointAndASymbo
 
 TEST_F(SymGCurveApproximationTest, DeletingItTakesItsPointsAndSidesButNotTheUsersPoints) {
   const gobject_ptr c = Circle(0, 0, 2);
-  const gobject_ptr s = engine.add_point_xy(Int(2), Int(0), false);
-  const gobject_ptr t = engine.add_point_xy(Int(0), Int(2), false);
-  const gobject_ptr a = engine.add_curve_approximation(c.Get(), Int(4), s.Get(), t.Get());
+  const gobject_ptr s = engine.add_point_xy(ApproxTInt(2), ApproxTInt(0), false);
+  const gobject_ptr t = engine.add_point_xy(ApproxTInt(0), ApproxTInt(2), false);
+  const gobject_ptr a = engine.add_curve_approximation(c.Get(), ApproxTInt(4), s.Get(), t.Get());
   ASSERT_TRUE(a);
   std::vector<gobject*> made;
   for (int i = 1; i <= 3; ++i) made.push_back(Of(a)->ControlPoint(i));

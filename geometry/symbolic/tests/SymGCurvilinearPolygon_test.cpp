@@ -17,15 +17,15 @@
 
 namespace {
 
-SymScalar Int(int v) {
+SymScalar PolyTInt(int v) {
   return SymScalar(v);
 }
 
-SymScalar Var(const wchar_t* name, double value) {
+SymScalar PolyTVar(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), true);
 }
 
-double Value(const SymScalar& e) {
+double PolyTValue(const SymScalar& e) {
   return exact_checks::ValueWith(e, {});
 }
 
@@ -34,7 +34,7 @@ class SymGCurvilinearPolygonTest : public ::testing::Test {
   std::vector<gobject*> Points(const std::vector<std::pair<int, int>>& corners) {
     std::vector<gobject*> out;
     for (const auto& [x, y] : corners) {
-      held.push_back(engine.add_point_xy(Int(x), Int(y), false));
+      held.push_back(engine.add_point_xy(PolyTInt(x), PolyTInt(y), false));
       out.push_back(held.back().Get());
     }
     return out;
@@ -50,26 +50,26 @@ class SymGCurvilinearPolygonTest : public ::testing::Test {
 TEST_F(SymGCurvilinearPolygonTest, TheUnitSquaresTermsSumToMinusOneAndItsAreaIsOne) {
   const gobject_ptr square = engine.add_polygon(Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
   ASSERT_TRUE(square);
-  EXPECT_TRUE(exact_checks::SameExactly(Polygon(square).AreaSum(), Int(-1)));
-  EXPECT_TRUE(exact_checks::SameExactly(Polygon(square).SymbolicArea(), Int(1)));
-  EXPECT_TRUE(exact_checks::SameExactly(Polygon(square).SymbolicPerimeter(), Int(4)));
+  EXPECT_TRUE(exact_checks::SameExactly(Polygon(square).AreaSum(), PolyTInt(-1)));
+  EXPECT_TRUE(exact_checks::SameExactly(Polygon(square).SymbolicArea(), PolyTInt(1)));
+  EXPECT_TRUE(exact_checks::SameExactly(Polygon(square).SymbolicPerimeter(), PolyTInt(4)));
   // Clockwise, the terms sum to the area itself; the area stays non-negative.
   const gobject_ptr clockwise = engine.add_polygon(Points({{0, 0}, {0, 2}, {3, 2}, {3, 0}}));
   ASSERT_TRUE(clockwise);
-  EXPECT_TRUE(exact_checks::SameExactly(Polygon(clockwise).AreaSum(), Int(6)));
-  EXPECT_TRUE(exact_checks::SameExactly(Polygon(clockwise).SymbolicArea(), Int(6)));
+  EXPECT_TRUE(exact_checks::SameExactly(Polygon(clockwise).AreaSum(), PolyTInt(6)));
+  EXPECT_TRUE(exact_checks::SameExactly(Polygon(clockwise).SymbolicArea(), PolyTInt(6)));
 }
 
 TEST_F(SymGCurvilinearPolygonTest, APolygonOfTwoPointsIsLeftOut) {
   EXPECT_FALSE(engine.add_polygon(Points({{0, 0}, {1, 0}})));
   // Objects that are not points are skipped.
   std::vector<gobject*> list = Points({{0, 0}, {4, 0}, {0, 3}});
-  const gobject_ptr line = engine.add_line(Int(0), Int(1), Int(0), false);
+  const gobject_ptr line = engine.add_line(PolyTInt(0), PolyTInt(1), PolyTInt(0), false);
   list.insert(list.begin() + 1, line.Get());
   const gobject_ptr triangle = engine.add_polygon(list);
   ASSERT_TRUE(triangle);
   EXPECT_EQ(Polygon(triangle).sides.count(), 3);
-  EXPECT_TRUE(exact_checks::SameExactly(Polygon(triangle).SymbolicPerimeter(), Int(12)));
+  EXPECT_TRUE(exact_checks::SameExactly(Polygon(triangle).SymbolicPerimeter(), PolyTInt(12)));
 }
 
 // Generated polygons by integer corners: the exact area is the shoelace area recomputed here,
@@ -97,16 +97,16 @@ TEST_F(SymGCurvilinearPolygonTest, GeneratedPolygonsHaveTheShoelaceAreaAndTheirP
     }
     const gobject_ptr polygon = engine.add_polygon(Points(c));
     if (!polygon) continue;  // repeated corners
-    EXPECT_NEAR(Value(Polygon(polygon).AreaSum()), -twice / 2, 1e-9) << figure;
-    EXPECT_NEAR(Value(Polygon(polygon).SymbolicArea()), std::abs(twice) / 2, 1e-9) << figure;
-    EXPECT_NEAR(Value(Polygon(polygon).SymbolicPerimeter()), perimeter, 1e-9) << figure;
+    EXPECT_NEAR(PolyTValue(Polygon(polygon).AreaSum()), -twice / 2, 1e-9) << figure;
+    EXPECT_NEAR(PolyTValue(Polygon(polygon).SymbolicArea()), std::abs(twice) / 2, 1e-9) << figure;
+    EXPECT_NEAR(PolyTValue(Polygon(polygon).SymbolicPerimeter()), perimeter, 1e-9) << figure;
   }
 }
 
 TEST_F(SymGCurvilinearPolygonTest, TheSideBetweenTheEndsOfAnOpenChainIsTheMissingBoundary) {
-  const gobject_ptr c = engine.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr v = engine.add_point_xy(Int(2), Int(0), false);
-  const SymScalar n = Var(L"n", 6);
+  const gobject_ptr c = engine.add_point_xy(PolyTInt(0), PolyTInt(0), false);
+  const gobject_ptr v = engine.add_point_xy(PolyTInt(2), PolyTInt(0), false);
+  const SymScalar n = PolyTVar(L"n", 6);
   const gobject_ptr g = engine.add_regular_polygon_with_count(c.Get(), v.Get(), n, 0, 0, false);
   ASSERT_TRUE(g);
   auto* ngon = static_cast<SymGNgon*>(g.Get());
@@ -116,23 +116,23 @@ TEST_F(SymGCurvilinearPolygonTest, TheSideBetweenTheEndsOfAnOpenChainIsTheMissin
   gobject* v0 = ngon->VertexPoint(0);
   gobject* v2 = ngon->VertexPoint(2);
   SymGNgonPolygonSegment rest(engine.Formula(), v2, v0, *ngon);
-  const SymScalar s = (Int(2) * ngon->Circumradius()) * sin(Pi() / n);
-  EXPECT_TRUE(exact_checks::SameExactly(rest.PerimeterContribution(), n * s - Int(2) * s));
+  const SymScalar s = (PolyTInt(2) * ngon->Circumradius()) * sin(Pi() / n);
+  EXPECT_TRUE(exact_checks::SameExactly(rest.PerimeterContribution(), n * s - PolyTInt(2) * s));
   // With the chain's two sides, the whole hexagon: 6 · (√3/4) · 2² = 6√3.
   SymGNgonPolygonSegment first(engine.Formula(), v0, ngon->VertexPoint(1), *ngon);
   SymGNgonPolygonSegment second(engine.Formula(), ngon->VertexPoint(1), v2, *ngon);
   const SymScalar sum =
       first.AreaContribution() + second.AreaContribution() + rest.AreaContribution();
-  EXPECT_NEAR(std::abs(Value(sum)), 6 * std::sqrt(3.0), 1e-9);
-  EXPECT_NEAR(Value(first.PerimeterContribution() + second.PerimeterContribution() +
+  EXPECT_NEAR(std::abs(PolyTValue(sum)), 6 * std::sqrt(3.0), 1e-9);
+  EXPECT_NEAR(PolyTValue(first.PerimeterContribution() + second.PerimeterContribution() +
                     rest.PerimeterContribution()),
               12, 1e-9);
 }
 
 TEST_F(SymGCurvilinearPolygonTest, RunsAlongTheUnitCircleAreTheSectorAndTheArc) {
-  const gobject_ptr o = engine.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr p = engine.add_point_xy(Int(1), Int(0), false);
-  const gobject_ptr q = engine.add_point_xy(Int(0), Int(1), false);
+  const gobject_ptr o = engine.add_point_xy(PolyTInt(0), PolyTInt(0), false);
+  const gobject_ptr p = engine.add_point_xy(PolyTInt(1), PolyTInt(0), false);
+  const gobject_ptr q = engine.add_point_xy(PolyTInt(0), PolyTInt(1), false);
   const gobject_ptr circle = engine.add_circle(o.Get(), p.Get(), false);
   const gobject_ptr arc = engine.add_arc(circle.Get());
   ASSERT_TRUE(arc);
@@ -140,11 +140,11 @@ TEST_F(SymGCurvilinearPolygonTest, RunsAlongTheUnitCircleAreTheSectorAndTheArc) 
   engine.add_curve_point(a, p.Get(), 0);
   engine.add_curve_point(a, q.Get(), -1);
   // From angle 0 to a quarter turn.
-  a->SetSymbolicRange(Int(0), Pi() / Int(4));
-  EXPECT_TRUE(exact_checks::SameExactly(a->AreaRun(0, -1), -(Pi() / Int(4))));
-  EXPECT_TRUE(exact_checks::SameExactly(a->PerimeterRun(0, -1), Pi() / Int(2)));
+  a->SetSymbolicRange(PolyTInt(0), Pi() / PolyTInt(4));
+  EXPECT_TRUE(exact_checks::SameExactly(a->AreaRun(0, -1), -(Pi() / PolyTInt(4))));
+  EXPECT_TRUE(exact_checks::SameExactly(a->PerimeterRun(0, -1), Pi() / PolyTInt(2)));
   // From 3π/2 round past 2π to π/2: half the circle.
-  a->SetSymbolicRange((Int(3) * Pi()) / Int(2), -(Pi() / Int(2)));
+  a->SetSymbolicRange((PolyTInt(3) * Pi()) / PolyTInt(2), -(Pi() / PolyTInt(2)));
   EXPECT_TRUE(exact_checks::SameExactly(a->PerimeterRun(0, -1), Pi()));
 }
 

@@ -16,15 +16,15 @@
 
 namespace {
 
-SymScalar Int(int v) {
+SymScalar GraphTInt(int v) {
   return SymScalar(v);
 }
 
-SymScalar Plain(const wchar_t* name) {
+SymScalar GraphTPlain(const wchar_t* name) {
   return SymScalar(std::wstring(name), ZQReal(0), false);
 }
 
-double Value(const SymScalar& e) {
+double GraphTValue(const SymScalar& e) {
   return exact_checks::ValueWith(e, {});
 }
 
@@ -32,21 +32,21 @@ class SymGFunctionTest : public ::testing::Test {
  protected:
   SymGFunction& Graph(const gobject_ptr& o) { return static_cast<SymGFunction&>(*o); }
   SymFigureEngine engine;
-  SymScalar x = Plain(L"x");
+  SymScalar x = GraphTPlain(L"x");
 };
 
 TEST_F(SymGFunctionTest, TheNormalLineOfTheSquareAtOneReachesThreeZeroAtRootFive) {
   const gobject_ptr g = engine.add_function(x * x, x);
   ASSERT_TRUE(g);
-  const SymScalar s = Plain(L"s");
-  const SymParametricCurve normal = Graph(g).NormalLineAt(Int(1), s);
+  const SymScalar s = GraphTPlain(L"s");
+  const SymParametricCurve normal = Graph(g).NormalLineAt(GraphTInt(1), s);
   EXPECT_NEAR(normal.x.ValueAt(s, ZQReal(std::sqrt(5.0))).value, 3, 1e-9);
   EXPECT_NEAR(normal.y.ValueAt(s, ZQReal(std::sqrt(5.0))).value, 0, 1e-9);
   // The tangent at t = 2: through (2, 4) with slope 4.
-  const SymLine tangent = Graph(g).TangentAtParameter(Int(2));
-  const double a = Value(tangent.Normal().GetX()), b = Value(tangent.Normal().GetY());
+  const SymLine tangent = Graph(g).TangentAtParameter(GraphTInt(2));
+  const double a = GraphTValue(tangent.Normal().GetX()), b = GraphTValue(tangent.Normal().GetY());
   EXPECT_NEAR(-a / b, 4, 1e-12);
-  EXPECT_TRUE(exact_checks::SameExactly(Graph(g).PointAt(Int(3)).GetY(), Int(9)));
+  EXPECT_TRUE(exact_checks::SameExactly(Graph(g).PointAt(GraphTInt(3)).GetY(), GraphTInt(9)));
 }
 
 TEST_F(SymGFunctionTest, NearestPointsProjectVerticallyOrSearch) {
@@ -59,7 +59,7 @@ TEST_F(SymGFunctionTest, NearestPointsProjectVerticallyOrSearch) {
   EXPECT_DOUBLE_EQ(p.y.value, 9);
 
   // 1/x has no value at x = 0: the search finds the true nearest point, checked by a scan.
-  const gobject_ptr inverse = engine.add_function(Int(1) / x, x);
+  const gobject_ptr inverse = engine.add_function(GraphTInt(1) / x, x);
   const s_point q = Graph(inverse).NearestPoint(s_point(0, 1), t, status);
   double best = 1e9, best_t = 0;
   for (double u = -10; u <= 10; u += 1e-4) {
@@ -72,7 +72,7 @@ TEST_F(SymGFunctionTest, NearestPointsProjectVerticallyOrSearch) {
 }
 
 TEST_F(SymGFunctionTest, AnEmptyOrReversedDomainStillEndsTheSearch) {
-  const SymScalar t = Plain(L"t");
+  const SymScalar t = GraphTPlain(L"t");
   const struct { double start, end; } domains[] = {{2, 2}, {3, -1}, {0, 0}, {-1e6, -1e6}};
   for (const auto& d : domains) {
     SymGParametricCurve c(engine.Formula(), t, t * t, t, ZQReal(d.start), ZQReal(d.end));
@@ -87,8 +87,8 @@ TEST_F(SymGFunctionTest, AnEmptyOrReversedDomainStillEndsTheSearch) {
 
 TEST_F(SymGFunctionTest, ATranslatedGraphIsAGraphAndARotatedOneAParametricCurve) {
   const gobject_ptr g = engine.add_function_on_domain(x * x, x, ZQReal(-1), ZQReal(2));
-  const gobject_ptr a = engine.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr b = engine.add_point_xy(Int(1), Int(2), false);
+  const gobject_ptr a = engine.add_point_xy(GraphTInt(0), GraphTInt(0), false);
+  const gobject_ptr b = engine.add_point_xy(GraphTInt(1), GraphTInt(2), false);
   const gobject_ptr v = engine.add_vector(a.Get(), b.Get(), false);
   const gobject_ptr shift = engine.add_translation(v.Get());
   ASSERT_TRUE(shift);
@@ -96,12 +96,12 @@ TEST_F(SymGFunctionTest, ATranslatedGraphIsAGraphAndARotatedOneAParametricCurve)
   const gobject_ptr moved = g->add_transformed_image(engine, *shift, nullptr);
   ASSERT_TRUE(moved);
   ASSERT_EQ(moved->kind(), gk_function);
-  const SymScalar want = (x - Int(1)) * (x - Int(1)) + Int(2);
+  const SymScalar want = (x - GraphTInt(1)) * (x - GraphTInt(1)) + GraphTInt(2);
   EXPECT_TRUE(exact_checks::SameExactly(Graph(moved).Definition(), want));
   EXPECT_DOUBLE_EQ(Graph(moved).DomainStart().value, 0);
   EXPECT_DOUBLE_EQ(Graph(moved).DomainEnd().value, 3);
 
-  const gobject_ptr turn = engine.add_rotation(a.Get(), Pi() / Int(2));
+  const gobject_ptr turn = engine.add_rotation(a.Get(), Pi() / GraphTInt(2));
   ASSERT_TRUE(turn);
   const gobject_ptr turned = g->add_transformed_image(engine, *turn, nullptr);
   ASSERT_TRUE(turned);
@@ -115,9 +115,9 @@ TEST_F(SymGFunctionTest, ATranslatedGraphIsAGraphAndARotatedOneAParametricCurve)
 }
 
 TEST_F(SymGFunctionTest, ThePolarCircleInDegreesAndInRadians) {
-  const SymScalar theta = Plain(L"q");
-  const gobject_ptr deg = engine.add_polar_function(Int(1), theta, ZQReal(0), ZQReal(360), true);
-  const gobject_ptr rad = engine.add_polar_function(Int(1), theta, ZQReal(0), ZQReal(360), false);
+  const SymScalar theta = GraphTPlain(L"q");
+  const gobject_ptr deg = engine.add_polar_function(GraphTInt(1), theta, ZQReal(0), ZQReal(360), true);
+  const gobject_ptr rad = engine.add_polar_function(GraphTInt(1), theta, ZQReal(0), ZQReal(360), false);
   ASSERT_TRUE(deg && rad);
   EXPECT_EQ(deg->kind(), gk_polar_function);
   for (double a : {0.0, 45.0, 90.0, 200.0, 360.0}) {

@@ -16,11 +16,11 @@
 
 namespace {
 
-SymScalar Int(int v) {
+SymScalar LocusTInt(int v) {
   return SymScalar(v);
 }
 
-class Recorder : public ZQObjectCreationHandler {
+class LocusTRecorder : public ZQObjectCreationHandler {
  public:
   void object_left(gobject& object) override { left.insert(&object); }
   void object_created(const gobject_ptr&, const gobject_ptr&) override {}
@@ -46,7 +46,7 @@ TEST_F(SymGLocusTest, TheLocusOfTAndTSquaredIsThatCurve) {
 }
 
 TEST_F(SymGLocusTest, TheEnvelopeOfTheTangentsOfTheUnitCircleIsTheCircle) {
-  const gobject_ptr line(new SymGLine(engine.Formula(), SymLine(cos(t), sin(t), Int(-1), false)));
+  const gobject_ptr line(new SymGLine(engine.Formula(), SymLine(cos(t), sin(t), LocusTInt(-1), false)));
   SymGEnvelope envelope(engine.Formula(), line.Get(), t, ZQReal(0), ZQReal(6.3));
   envelope.DeriveCurve();
   for (double u : {0.0, 0.4, 1.5, 3.0, 5.5}) {
@@ -57,8 +57,8 @@ TEST_F(SymGLocusTest, TheEnvelopeOfTheTangentsOfTheUnitCircleIsTheCircle) {
 }
 
 TEST_F(SymGLocusTest, EqualCirclesAlongTheAxisEnvelopeTheLinesOneAndMinusOne) {
-  const gobject_ptr centre(new SymGPoint(engine.Formula(), SymVector(t, Int(0), false)));
-  const gobject_ptr on(new SymGPoint(engine.Formula(), SymVector(t, Int(1), false)));
+  const gobject_ptr centre(new SymGPoint(engine.Formula(), SymVector(t, LocusTInt(0), false)));
+  const gobject_ptr on(new SymGPoint(engine.Formula(), SymVector(t, LocusTInt(1), false)));
   const gobject_ptr circle(new SymGCircle(engine.Formula(), centre.Get(), on.Get()));
   for (int branch : {1, -1}) {
     SymGCircleEnvelope envelope(engine.Formula(), circle.Get(), branch, t, ZQReal(-3), ZQReal(3));
@@ -82,25 +82,46 @@ TEST_F(SymGLocusTest, EqualCirclesAlongTheAxisEnvelopeTheLinesOneAndMinusOne) {
 }
 
 TEST_F(SymGLocusTest, ATracedPointCannotLieOnItsLocusAndTakesItAlongWhenDeleted) {
-  const gobject_ptr p = engine.add_point_xy(Int(1), Int(2), false);
+  const gobject_ptr p = engine.add_point_xy(LocusTInt(1), LocusTInt(2), false);
   const gobject_ptr locus = engine.add_locus(p.Get(), t, ZQReal(0), ZQReal(1));
   ASSERT_TRUE(locus);
   EXPECT_EQ(locus->kind(), gk_locus);
   EXPECT_FALSE(engine.add_incidence(p.Get(), locus.Get()));
   EXPECT_FALSE(engine.can_add_animation(p.Get(), locus.Get()));
   EXPECT_EQ(engine.solve(false), constraint_engine::solved);
-  Recorder handler;
+  LocusTRecorder handler;
   engine.remove_object(p.Get(), &handler, false);
   EXPECT_EQ(handler.left.count(locus.Get()), 1u);
 }
 
 TEST_F(SymGLocusTest, ACircleEnvelopeNeedsACircleAndASide) {
-  const gobject_ptr o = engine.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr p = engine.add_point_xy(Int(1), Int(0), false);
+  const gobject_ptr o = engine.add_point_xy(LocusTInt(0), LocusTInt(0), false);
+  const gobject_ptr p = engine.add_point_xy(LocusTInt(1), LocusTInt(0), false);
   const gobject_ptr circle = engine.add_circle(o.Get(), p.Get(), false);
   EXPECT_FALSE(engine.add_circle_envelope(o.Get(), t, 0, ZQReal(0), ZQReal(1)));
   EXPECT_FALSE(engine.add_circle_envelope(circle.Get(), t, -1, ZQReal(0), ZQReal(1)));
   EXPECT_TRUE(engine.add_circle_envelope(circle.Get(), t, 0, ZQReal(0), ZQReal(1)));
+}
+
+// The point a locus traces stands at the locus's own parameter; any other point has none there.
+TEST_F(SymGLocusTest, TheTracedPointsParameterOnItsLocusIsTheLocusParameter) {
+  const gobject_ptr p = engine.add_point_xy(LocusTInt(1), LocusTInt(2), false);
+  const gobject_ptr q = engine.add_point_xy(LocusTInt(3), LocusTInt(1), false);
+  const gobject_ptr locus = engine.add_locus(p.Get(), t, ZQReal(0), ZQReal(1));
+  ASSERT_TRUE(locus);
+  const SymScalar own = static_cast<SymGLocus*>(locus.Get())->ParameterVariable();
+  SymScalar found;
+  ASSERT_TRUE(engine.Context().CurveParameterOfPoint(p.Get(), locus.Get(), found));
+  EXPECT_EQ(found.AsString(15), own.AsString(15));
+  EXPECT_EQ(found.AsString(15), CEString(L"t"));
+  SymScalar untouched(7);
+  EXPECT_FALSE(engine.Context().CurveParameterOfPoint(q.Get(), locus.Get(), untouched));
+  EXPECT_EQ(untouched.AsString(15), CEString(L"7"));
+  // An envelope traces no point: the rule is the locus's alone.
+  const gobject_ptr line = engine.add_line(t, LocusTInt(1), LocusTInt(-1), false);
+  const gobject_ptr envelope = engine.add_envelope(line.Get(), t, ZQReal(0), ZQReal(1));
+  ASSERT_TRUE(envelope);
+  EXPECT_FALSE(engine.Context().CurveParameterOfPoint(line.Get(), envelope.Get(), untouched));
 }
 
 }  // namespace

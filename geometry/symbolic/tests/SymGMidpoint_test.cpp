@@ -18,11 +18,11 @@
 
 namespace {
 
-SymScalar Int(int v) {
+SymScalar MidTInt(int v) {
   return SymScalar(v);
 }
 
-int LiveOfKind(SymFigureEngine& e, std::int32_t kind) {
+int MidTLiveOfKind(SymFigureEngine& e, std::int32_t kind) {
   int n = 0;
   e.objects().for_each([&](gobject& o) { n += (!o.is_removed() && o.kind() == kind); });
   return n;
@@ -41,11 +41,11 @@ TEST(SymGMidpoint, AnyTwoOfTheThreePointsPlaceTheThird) {
         {double(ax), double(ay)}, {double(bx), double(by)}, {(ax + bx) / 2.0, (ay + by) / 2.0}};
     gobject_ptr p[3];
     for (int i = 0; i < 3; ++i) {
-      p[i] = e.add_point_xy(Int(i * 3 + 1), Int(i - 5), false);
+      p[i] = e.add_point_xy(MidTInt(i * 3 + 1), MidTInt(i - 5), false);
       // Coordinates are whole numbers: give the midpoint twice its place through A and B.
       if (i != free && i != 2)
-        e.add_coordinate(p[i].Get(), Int(static_cast<int>(want[i][0])),
-                         Int(static_cast<int>(want[i][1])));
+        e.add_coordinate(p[i].Get(), MidTInt(static_cast<int>(want[i][0])),
+                         MidTInt(static_cast<int>(want[i][1])));
     }
     if (free != 2)
       e.add_coordinate(p[2].Get(), SymScalar(ZQReal(want[2][0])), SymScalar(ZQReal(want[2][1])));
@@ -60,13 +60,13 @@ TEST(SymGMidpoint, AnyTwoOfTheThreePointsPlaceTheThird) {
 
 TEST(SymGMidpoint, ABisectorWithoutALineMakesOneLineAndThreeRelations) {
   SymFigureEngine e;
-  const gobject_ptr a = e.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr b = e.add_point_xy(Int(4), Int(2), false);
-  const int lines = LiveOfKind(e, gk_line);
+  const gobject_ptr a = e.add_point_xy(MidTInt(0), MidTInt(0), false);
+  const gobject_ptr b = e.add_point_xy(MidTInt(4), MidTInt(2), false);
+  const int lines = MidTLiveOfKind(e, gk_line);
   const gobject_ptr bisector = e.add_perpendicular_bisector(a.Get(), b.Get(), nullptr);
   ASSERT_TRUE(bisector);
-  EXPECT_EQ(LiveOfKind(e, gk_line), lines + 1);
-  EXPECT_EQ(LiveOfKind(e, gk_dependency), 3);
+  EXPECT_EQ(MidTLiveOfKind(e, gk_line), lines + 1);
+  EXPECT_EQ(MidTLiveOfKind(e, gk_dependency), 3);
   auto* made = static_cast<SymGPerpendicularBisector*>(bisector.Get())->member3.Get();
   ASSERT_TRUE(dynamic_cast<SymGLine*>(made));
   // Every point of it is as far from A as from B.
@@ -78,23 +78,23 @@ TEST(SymGMidpoint, ABisectorWithoutALineMakesOneLineAndThreeRelations) {
   EXPECT_NEAR(std::hypot(x, y), std::hypot(x - 4, y - 2), 1e-9);
 
   // With a line given, only the three relations.
-  const gobject_ptr line = e.add_line(Int(1), Int(1), Int(0), false);
+  const gobject_ptr line = e.add_line(MidTInt(1), MidTInt(1), MidTInt(0), false);
   ASSERT_TRUE(e.add_perpendicular_bisector(a.Get(), b.Get(), line.Get()));
-  EXPECT_EQ(LiveOfKind(e, gk_line), lines + 2);
-  EXPECT_EQ(LiveOfKind(e, gk_dependency), 6);
+  EXPECT_EQ(MidTLiveOfKind(e, gk_line), lines + 2);
+  EXPECT_EQ(MidTLiveOfKind(e, gk_dependency), 6);
 
-  const gobject_ptr l1 = e.add_line(Int(1), Int(0), Int(0), false);
-  const gobject_ptr l2 = e.add_line(Int(0), Int(1), Int(0), false);
+  const gobject_ptr l1 = e.add_line(MidTInt(1), MidTInt(0), MidTInt(0), false);
+  const gobject_ptr l2 = e.add_line(MidTInt(0), MidTInt(1), MidTInt(0), false);
   ASSERT_TRUE(e.add_angle_bisector(l1.Get(), l2.Get(), nullptr, 1, 1));
-  EXPECT_EQ(LiveOfKind(e, gk_line), lines + 5);
-  EXPECT_EQ(LiveOfKind(e, gk_dependency), 9);
+  EXPECT_EQ(MidTLiveOfKind(e, gk_line), lines + 5);
+  EXPECT_EQ(MidTLiveOfKind(e, gk_dependency), 9);
 }
 
 TEST(SymGMidpoint, AKnownCountOtherThanFourPlacesNothing) {
   SymFigureEngine e;
-  const gobject_ptr a = e.add_point_xy(Int(0), Int(0), false);
-  const gobject_ptr b = e.add_point_xy(Int(4), Int(2), false);
-  const gobject_ptr c = e.add_point_xy(Int(1), Int(2), false);
+  const gobject_ptr a = e.add_point_xy(MidTInt(0), MidTInt(0), false);
+  const gobject_ptr b = e.add_point_xy(MidTInt(4), MidTInt(2), false);
+  const gobject_ptr c = e.add_point_xy(MidTInt(1), MidTInt(2), false);
   SymGMidpoint m(e.Formula(), a.Get(), b.Get(), c.Get());
   std::unique_ptr<construction> step;
   EXPECT_FALSE(m.choose_construction(step, true));
@@ -104,19 +104,19 @@ TEST(SymGMidpoint, AKnownCountOtherThanFourPlacesNothing) {
 
 TEST(SymGMidpoint, TheMeasuredRatioIsThatOfTheFootOnTheLine) {
   SymFigureEngine e;
-  const gobject_ptr a = e.add_point_xy(Int(1), Int(1), false);
-  const gobject_ptr b = e.add_point_xy(Int(5), Int(1), false);
+  const gobject_ptr a = e.add_point_xy(MidTInt(1), MidTInt(1), false);
+  const gobject_ptr b = e.add_point_xy(MidTInt(5), MidTInt(1), false);
   const struct {
     int x, y;
     double ratio;
   } cases[] = {{1, 1, 0}, {3, 1, 0.5}, {5, 1, 1}, {2, 7, 0.25}, {9, -3, 2}};
   for (const auto& k : cases) {
-    const gobject_ptr c = e.add_point_xy(Int(k.x), Int(k.y), false);
-    SymGProportionalpoint p(e.Formula(), a.Get(), b.Get(), c.Get(), Int(0), ZQReal(0));
+    const gobject_ptr c = e.add_point_xy(MidTInt(k.x), MidTInt(k.y), false);
+    SymGProportionalpoint p(e.Formula(), a.Get(), b.Get(), c.Get(), MidTInt(0), ZQReal(0));
     EXPECT_NEAR(p.MeasuredValue().value, k.ratio, 1e-12) << k.x << " " << k.y;
   }
   // The two points coinciding: 0.
-  SymGProportionalpoint same(e.Formula(), a.Get(), a.Get(), b.Get(), Int(0), ZQReal(0));
+  SymGProportionalpoint same(e.Formula(), a.Get(), a.Get(), b.Get(), MidTInt(0), ZQReal(0));
   EXPECT_EQ(same.MeasuredValue().value, 0);
 }
 
@@ -124,11 +124,11 @@ TEST(SymGMidpoint, AProportionalPointIsPlacedAtItsRatio) {
   const double ratios[] = {0, 0.5, 1, 0.3};
   for (double r : ratios) {
     SymFigureEngine e;
-    const gobject_ptr a = e.add_point_xy(Int(0), Int(0), false);
-    const gobject_ptr b = e.add_point_xy(Int(6), Int(3), false);
-    const gobject_ptr c = e.add_point_xy(Int(2), Int(5), false);
-    e.add_coordinate(a.Get(), Int(0), Int(0));
-    e.add_coordinate(b.Get(), Int(6), Int(3));
+    const gobject_ptr a = e.add_point_xy(MidTInt(0), MidTInt(0), false);
+    const gobject_ptr b = e.add_point_xy(MidTInt(6), MidTInt(3), false);
+    const gobject_ptr c = e.add_point_xy(MidTInt(2), MidTInt(5), false);
+    e.add_coordinate(a.Get(), MidTInt(0), MidTInt(0));
+    e.add_coordinate(b.Get(), MidTInt(6), MidTInt(3));
     const gobject_ptr segment = e.add_segment(a.Get(), b.Get(), false);
     ASSERT_TRUE(e.add_point_proportional(c.Get(), segment.Get(), SymScalar(ZQReal(r))));
     // A point that is an end of the segment is refused.
