@@ -62,7 +62,6 @@ const ArrayKind kArrayKinds[] = {
 };
 
 constexpr std::int32_t kSlopeKind = 3;
-constexpr std::int32_t kMechanicsKind = 26;
 
 bool in_range(std::int32_t kind) {
   return kind >= 0 && kind < KindNameGenerators::kKinds;
@@ -74,7 +73,7 @@ KindNameGenerators::KindNameGenerators(NameSpace* space) {
   for (const SymbolKind& k : kSymbolKinds)
     names_[k.kind] = std::make_unique<SymbolsThenSubscriptsNameGenerator>(k.symbols, k.base, space);
   names_[kSlopeKind] = std::make_unique<SubscriptNameGenerator>(L"m", space);
-  names_[kMechanicsKind] = std::make_unique<SimpleNameGenerator>(L"ww", space);
+  names_[KindNameGenerators::kMechanicsKind] = std::make_unique<SimpleNameGenerator>(L"ww", space);
   for (const ArrayKind& k : kArrayKinds)
     arrays_[k.kind] = std::make_unique<SubscriptNameArrayGenerator>(k.letters, space);
 }

@@ -18,6 +18,8 @@ class NameSpace;
 class KindNameGenerators {
  public:
   static constexpr std::int32_t kKinds = 27;
+  // The plain prefix-and-counter names of the mechanics model.
+  static constexpr std::int32_t kMechanicsKind = 26;
 
   // Makes the generators of every kind on the space (not owned).
   explicit KindNameGenerators(NameSpace* space);

@@ -148,6 +148,26 @@ void figure_engine::rebind_all() {
   variables_.rebind_needed = false;
 }
 
+std::int32_t figure_engine::solve_pass(std::int32_t mode) {
+  if (mode == kMechanicsPass) mechanics_pass = 1;
+  return constraint_engine::solve_pass();
+}
+
+bool figure_engine::bind_expression(const SymScalar& expression, RefCountPtr<gexpression>& vertex,
+                                    bool at_front) {
+  return variables_.add_expression(expression, vertex, at_front);
+}
+
+void figure_engine::use_intermediate_naming() {
+  if (context_) context_->use_intermediate_naming();
+}
+
+void figure_engine::set_name_prefix(const CEString& prefix) {
+  if (!kind_names_) return;
+  if (NameGenerator* names = kind_names_->generator(KindNameGenerators::kMechanicsKind))
+    names->set_prefix(prefix);
+}
+
 bool figure_engine::can_add_incidence(const gobject* a, const gobject* b) const {
   return !find_edge_between(a, b, ce_distance);
 }

@@ -17,6 +17,7 @@
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/ZQVariableChangeHandler.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gexpression.h"
 #include "geometry/solver/gobjectLookupMap.h"
 #include "geometry/solver/symbolic_context.h"
 
@@ -81,6 +82,34 @@ class figure_engine : public constraint_engine {
   // The variable engine starts afresh from the bindings of the engine's objects.
   void rebind_all();
   std::int32_t variable_status() const { return variable_status_; }
+
+  // Mechanics passes. Mode 2 is a pass of the mechanics model: it raises the mechanics-pass
+  // byte, which stays set until the model clears it; mode 0 (and any other) is a standard pass.
+  // Both answer the pass's status.
+  using constraint_engine::solve_pass;
+  std::int32_t solve_pass(std::int32_t mode);
+  static constexpr std::int32_t kStandardPass = 0;
+  static constexpr std::int32_t kMechanicsPass = 2;
+  std::uint8_t mechanics_pass = 0;
+  // The flag of the current pass, saved and replaced by the model around each of its passes.
+  std::uint8_t pass_flag = 0;
+  // How deeply mechanics queries nest inside one another.
+  std::int32_t mechanics_nesting = 0;
+  // Set when the mechanics objects or their bindings changed.
+  bool mechanics_changed = false;
+  // An expression with variables becomes an expression vertex of the variable engine, first
+  // in its objects when asked; false, and the handle left empty, for one without variables.
+  bool bind_expression(const SymScalar& expression, RefCountPtr<gexpression>& vertex,
+                       bool at_front);
+  // The current number of a bound expression or variable vertex.
+  static ZQReal numeric_value(const gobject& vertex) {
+    return VariableEngine::numeric_value(vertex);
+  }
+  // New intermediate variables take their names from the engine's own generator for them.
+  void use_intermediate_naming();
+  // The prefix of the plain prefix-and-counter names (name kind 26).
+  void set_name_prefix(const CEString& prefix);
+  void set_mechanics_name_prefix(const CEString& prefix) { set_name_prefix(prefix); }
 
   // Whether the selection may still take the relation: no such relation joins the objects
   // (or, for one object, lies on it alone).

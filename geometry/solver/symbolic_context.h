@@ -28,6 +28,8 @@ class symbolic_context {
   virtual void clear_further_flags() = 0;
   // The combined finder over this context.
   virtual std::unique_ptr<fixed_vertex_finder> make_fixed_vertex_finder() = 0;
+  // Makes the context's generator of intermediate-variable names the current one.
+  virtual void use_intermediate_naming() {}
 
   // The facade that owns the context; set when the facade installs it.
   figure_engine* facade() const { return facade_; }

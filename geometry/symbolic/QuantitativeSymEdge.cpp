@@ -33,6 +33,19 @@ SymScalar SymEdge::ValueOfRelation(const gobject* relation) {
   }
 }
 
+QuantitativeSymEdge* SymEdge::ForRelation(gobject* relation) {
+  if (!relation) return nullptr;
+  switch (relation->kind()) {
+    case gk_distance:
+    case gk_angle:
+    case gk_direction:
+    case gk_radius:
+    case gk_animation:
+    case gk_proportional_point: return dynamic_cast<QuantitativeSymEdge*>(relation);
+    default: return nullptr;
+  }
+}
+
 void QuantitativeSymEdge::BindValue(figure_engine& engine) {
   engine.consolidate_expression(ValueRef());
   if (!IsBindable()) return;

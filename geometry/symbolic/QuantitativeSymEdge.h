@@ -7,6 +7,7 @@
 #include "geometry/solver/gexpression.h"
 
 class figure_engine;
+class QuantitativeSymEdge;
 class SymScalarFunctional;
 
 // Base of the symbolic value parts of relations.
@@ -21,6 +22,9 @@ class SymEdge {
   // The exact value of a distance, angle, direction or direction-between-points relation; the
   // integer 0 for any other relation.
   static SymScalar ValueOfRelation(const gobject* relation);
+  // The scalar value part of a distance, angle, direction, radius, animation or proportional
+  // point relation; null for any other object.
+  static QuantitativeSymEdge* ForRelation(gobject* relation);
 };
 
 // Each relation keeps its value in its own members and answers the value operations on them;

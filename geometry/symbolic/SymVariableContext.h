@@ -92,6 +92,7 @@ class SymVariableContext : public symbolic_context {
   // The psi generator becomes the one the algebra engine names its own intermediate variables
   // from; destroying the context withdraws it.
   void PublishAlgebraNames();
+  void use_intermediate_naming() override { PublishAlgebraNames(); }
 
   bool Changed() const { return changed_; }
   // The mechanics model keeps these while it solves.

@@ -7,6 +7,7 @@
 #include "engine/nodes/SymScalarFunctional.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gobject_kind.h"
 
 namespace {
 
@@ -121,4 +122,13 @@ bool VectorSymEdge::ScaleFactor(ZQReal& f) const {
     }
   }
   return false;
+}
+
+VectorSymEdge* VectorSymEdge::ForRelation(gobject* relation) {
+  if (!relation) return nullptr;
+  switch (relation->kind()) {
+    case gk_vector_difference:
+    case gk_coordinates: return dynamic_cast<VectorSymEdge*>(relation);
+    default: return nullptr;
+  }
 }

@@ -20,6 +20,10 @@ class VectorSymEdge : public SymEdge {
  public:
   explicit VectorSymEdge(std::int32_t count) : bindings_(count > 0 ? count : 0) {}
 
+  // The vector value part of a vector difference or coordinates relation; null for any other
+  // object.
+  static VectorSymEdge* ForRelation(gobject* relation);
+
   // An index outside the class's range changes nothing.
   virtual void SetComponent(int i, const SymScalar& v) = 0;
   virtual SymScalar Component(int i) const = 0;

@@ -33,16 +33,16 @@
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
-namespace {
+namespace one_condition_test {
 
 using step_figure::StepFigure;
-using step_figure::Var;
+using symbolic_test::Var;
 
 bool IsSymbol(const SymScalar& s) {
   return dynamic_cast<const RVVariable*>(s.Node()) != nullptr;
 }
 
-double N(const SymScalar& e) {
+double OneConditionValue(const SymScalar& e) {
   return e.Value().value;
 }
 
@@ -56,7 +56,7 @@ class OneCondition : public StepFigure {
     return circle_target::MakeTarget(engine, points, x, y, r);
   }
   gobject_ptr CircleIn(const SymScalar& x, const SymScalar& y, const SymScalar& r) {
-    gobject_ptr c = Circle(N(x), N(y), N(r));
+    gobject_ptr c = Circle(OneConditionValue(x), OneConditionValue(y), OneConditionValue(r));
     SymBasicGeomObj::ForObject(c.Get())->SetCircle(SymCircle(x, y, r));
     return c;
   }
@@ -65,9 +65,10 @@ class OneCondition : public StepFigure {
   }
   void ExpectNumericIsExact(const gobject_ptr& t, double scale = 1) {
     const SymCircle c = ExactCircle(t);
-    EXPECT_NEAR(N(c.CenterX()), t->position().x.value, 1e-9 * scale);
-    EXPECT_NEAR(N(c.CenterY()), t->position().y.value, 1e-9 * scale);
-    if (t->shape_kind() == gk_circle) EXPECT_NEAR(N(c.Radius()), t->radius().value, 1e-9 * scale);
+    EXPECT_NEAR(OneConditionValue(c.CenterX()), t->position().x.value, 1e-9 * scale);
+    EXPECT_NEAR(OneConditionValue(c.CenterY()), t->position().y.value, 1e-9 * scale);
+    if (t->shape_kind() == gk_circle)
+      EXPECT_NEAR(OneConditionValue(c.Radius()), t->radius().value, 1e-9 * scale);
   }
   std::vector<gobject_ptr> points;
 };
@@ -80,8 +81,8 @@ TEST_F(OneCondition, FreePointOnALineHasOneFreshCoordinate) {
   const SymPoint p = Exact(t);
   const auto names = exact_checks::SymbolNames(p.GetX());
   ASSERT_EQ(names.size(), 1u) << "one fresh coordinate";
-  EXPECT_NEAR(N(p.GetX()), 3, 1e-12);
-  EXPECT_NEAR(N(p.GetY()), 2, 1e-12);
+  EXPECT_NEAR(OneConditionValue(p.GetX()), 3, 1e-12);
+  EXPECT_NEAR(OneConditionValue(p.GetY()), 2, 1e-12);
   const std::map<std::wstring, double> moved = {{*names.begin(), 7}};
   EXPECT_NEAR(exact_checks::ValueWith(p.GetX(), moved), 7, 1e-12);
   EXPECT_NEAR(exact_checks::ValueWith(p.GetY(), moved), 2, 1e-12);
@@ -131,7 +132,7 @@ TEST_F(OneCondition, ConcentricCircles) {
     const SymCircle c = ExactCircle(t);
     EXPECT_EQ(c.CenterX().Node(), cx.Node());
     EXPECT_TRUE(IsSymbol(c.Radius())) << "a fresh radius";
-    EXPECT_EQ(N(c.Radius()), 1.5);
+    EXPECT_EQ(OneConditionValue(c.Radius()), 1.5);
   }
   {
     const SymScalar r = Var(L"r", 4);
@@ -173,7 +174,7 @@ TEST_F(OneCondition, ConcentricCircleWithItsRadiusFromAnotherObject) {
     Run(step);
     ASSERT_TRUE(SymConstruction::IsDetermined(t.Get())) << row.drawn;
     ExpectNumericIsExact(t);
-    EXPECT_NEAR(N(ExactCircle(t).Radius()), row.want, 1e-12);
+    EXPECT_NEAR(OneConditionValue(ExactCircle(t).Radius()), row.want, 1e-12);
     const double moved = row.drawn > 5 ? 5 + 0.5 : 5 - 0.5;
     EXPECT_NEAR(At(ExactCircle(t).Radius(), e, 0.5), moved, 1e-12);
   }
@@ -206,7 +207,7 @@ TEST_F(OneCondition, TangentAndIncidentCircleHasTwiceTheRadius) {
   Run(step);
   ASSERT_TRUE(SymConstruction::IsDetermined(t.Get()));
   const SymScalar radius = ExactCircle(t).Radius();
-  EXPECT_NEAR(N(radius), 3, 1e-12);
+  EXPECT_NEAR(OneConditionValue(radius), 3, 1e-12);
   EXPECT_NEAR(At(radius, k, 4), 8, 1e-12);
 }
 
@@ -227,8 +228,8 @@ TEST_F(OneCondition, PointOnACurveAtAFreshParameter) {
     Run(step);
     ASSERT_TRUE(SymConstruction::IsDetermined(t.Get()));
     const SymPoint p = Exact(t);
-    EXPECT_NEAR(N(p.GetX()), t->position().x.value, 1e-9);
-    EXPECT_NEAR(N(p.GetY()), t->position().y.value, 1e-9);
+    EXPECT_NEAR(OneConditionValue(p.GetX()), t->position().x.value, 1e-9);
+    EXPECT_NEAR(OneConditionValue(p.GetY()), t->position().y.value, 1e-9);
     const SymScalar u = SymBasicGeomObj::ForObject(t.Get())->Parameter(3);
     ASSERT_TRUE(IsSymbol(u)) << "a fresh parameter";
     // Along the curve at any parameter.
@@ -253,13 +254,13 @@ TEST_F(OneCondition, AnimatedPointFollowsItsParameter) {
     Run(step);
     ASSERT_TRUE(SymConstruction::IsDetermined(t.Get()));
     const SymPoint p = Exact(t);
-    EXPECT_NEAR(N(p.GetX()), t->position().x.value, 1e-9);
-    EXPECT_NEAR(N(p.GetY()), t->position().y.value, 1e-9);
+    EXPECT_NEAR(OneConditionValue(p.GetX()), t->position().x.value, 1e-9);
+    EXPECT_NEAR(OneConditionValue(p.GetY()), t->position().y.value, 1e-9);
     if (curve == circle) {
-      EXPECT_NEAR(N(p.GetX()), 1 + 3 * std::cos(0.6), 1e-12);
-      EXPECT_NEAR(N(p.GetY()), 2 + 3 * std::sin(0.6), 1e-12);
+      EXPECT_NEAR(OneConditionValue(p.GetX()), 1 + 3 * std::cos(0.6), 1e-12);
+      EXPECT_NEAR(OneConditionValue(p.GetY()), 2 + 3 * std::sin(0.6), 1e-12);
     } else {
-      EXPECT_NEAR(N(p.GetX()), 2, 1e-12);
+      EXPECT_NEAR(OneConditionValue(p.GetX()), 2, 1e-12);
       // The parameter read back from where the point sits is the exact one: divided once by
       // the normal's length, not twice.
       EXPECT_NEAR(animation->NumericValue().value, 0.6, 1e-9);
@@ -276,11 +277,11 @@ TEST_F(OneCondition, FreeTranslationCarriesItsVector) {
   auto* translation = dynamic_cast<SymGTranslation*>(t.Get());
   const SymVector v = translation->TranslationVector();
   ASSERT_TRUE(IsSymbol(v.GetX()) && IsSymbol(v.GetY()));
-  EXPECT_EQ(N(v.GetX()), 2);
-  EXPECT_EQ(N(v.GetY()), -1);
+  EXPECT_EQ(OneConditionValue(v.GetX()), 2);
+  EXPECT_EQ(OneConditionValue(v.GetY()), -1);
   const SymPoint moved =
       SymTransform::Apply(translation->Transform(), SymPoint(SymScalar(1), SymScalar(1)));
-  EXPECT_NEAR(N(moved.GetX()), 3, 1e-12);
+  EXPECT_NEAR(OneConditionValue(moved.GetX()), 3, 1e-12);
 }
 
-}  // namespace
+}  // namespace one_condition_test

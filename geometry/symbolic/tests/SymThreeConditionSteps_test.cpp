@@ -20,138 +20,138 @@
 #include "geometry/symbolic/tests/support/CircleTarget.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
-namespace {
+namespace three_conditions_test {
 
 using step_figure::StepFigure;
 
-enum class Known { point, circle, line };
-enum class Condition { on, touches, at_distance };
+enum class KnownKind { point, circle, line };
+enum class ConditionKind { on, touches, at_distance };
 
 // One known object in unit coordinates: a point, a circle (x, y, r) or the line through (x, y)
 // with normal (nx, ny).
-struct Object {
-  Known kind;
+struct ConditionObject {
+  KnownKind kind;
   double x, y, r_or_nx, ny;
-  Condition condition;
+  ConditionKind condition;
   double distance;
 };
 
-struct Case {
+struct ThreeConditionCase {
   const char* what;
-  Object known[3];
+  ConditionObject known[3];
   // Drawn near the wanted circle, which has radius want_r.
   double x, y, r, want_r;
   // Index pairs (point, line) that are incident, -1 for none.
   int point_on_line[2];
 };
 
-const double kS3 = std::sqrt(3.0);
-const double kS2 = std::sqrt(2.0);
+const double kThreeConditionS3 = std::sqrt(3.0);
+const double kThreeConditionS2 = std::sqrt(2.0);
 
-const Case kCases[] = {
+const ThreeConditionCase kThreeConditionCases[] = {
     {"through three points",
-     {{Known::point, 0, 0, 0, 0, Condition::on, 0},
-      {Known::point, 4, 0, 0, 0, Condition::on, 0},
-      {Known::point, 0, 3, 0, 0, Condition::on, 0}},
+     {{KnownKind::point, 0, 0, 0, 0, ConditionKind::on, 0},
+      {KnownKind::point, 4, 0, 0, 0, ConditionKind::on, 0},
+      {KnownKind::point, 0, 3, 0, 0, ConditionKind::on, 0}},
      2,
      1.5,
      2.5,
      2.5,
      {-1, -1}},
     {"three points, circumference at a distance outside them",
-     {{Known::point, 0, 0, 0, 0, Condition::at_distance, 0.5},
-      {Known::point, 4, 0, 0, 0, Condition::at_distance, 0.5},
-      {Known::point, 0, 3, 0, 0, Condition::at_distance, 0.5}},
+     {{KnownKind::point, 0, 0, 0, 0, ConditionKind::at_distance, 0.5},
+      {KnownKind::point, 4, 0, 0, 0, ConditionKind::at_distance, 0.5},
+      {KnownKind::point, 0, 3, 0, 0, ConditionKind::at_distance, 0.5}},
      2,
      1.5,
      2.0,
      2.0,
      {-1, -1}},
     {"between three touching unit circles",
-     {{Known::circle, 0, 0, 1, 0, Condition::touches, 0},
-      {Known::circle, 2, 0, 1, 0, Condition::touches, 0},
-      {Known::circle, 1, kS3, 1, 0, Condition::touches, 0}},
+     {{KnownKind::circle, 0, 0, 1, 0, ConditionKind::touches, 0},
+      {KnownKind::circle, 2, 0, 1, 0, ConditionKind::touches, 0},
+      {KnownKind::circle, 1, kThreeConditionS3, 1, 0, ConditionKind::touches, 0}},
      1,
-     1 / kS3,
+     1 / kThreeConditionS3,
      0.15,
-     2 / kS3 - 1,
+     2 / kThreeConditionS3 - 1,
      {-1, -1}},
     {"round three touching unit circles",
-     {{Known::circle, 0, 0, 1, 0, Condition::touches, 0},
-      {Known::circle, 2, 0, 1, 0, Condition::touches, 0},
-      {Known::circle, 1, kS3, 1, 0, Condition::touches, 0}},
+     {{KnownKind::circle, 0, 0, 1, 0, ConditionKind::touches, 0},
+      {KnownKind::circle, 2, 0, 1, 0, ConditionKind::touches, 0},
+      {KnownKind::circle, 1, kThreeConditionS3, 1, 0, ConditionKind::touches, 0}},
      1,
-     1 / kS3,
+     1 / kThreeConditionS3,
      2.2,
-     2 / kS3 + 1,
+     2 / kThreeConditionS3 + 1,
      {-1, -1}},
     {"two touching unit circles and the line they stand on",
-     {{Known::circle, -1, 1, 1, 0, Condition::touches, 0},
-      {Known::line, 0, 0, 0, 1, Condition::touches, 0},
-      {Known::circle, 1, 1, 1, 0, Condition::touches, 0}},
+     {{KnownKind::circle, -1, 1, 1, 0, ConditionKind::touches, 0},
+      {KnownKind::line, 0, 0, 0, 1, ConditionKind::touches, 0},
+      {KnownKind::circle, 1, 1, 1, 0, ConditionKind::touches, 0}},
      0,
      0.26,
      0.24,
      0.25,
      {-1, -1}},
     {"circles of radii 4 and 1 and the line they stand on",
-     {{Known::circle, -2, 4, 4, 0, Condition::touches, 0},
-      {Known::circle, 2, 1, 1, 0, Condition::touches, 0},
-      {Known::line, 0, 0, 0, 1, Condition::touches, 0}},
+     {{KnownKind::circle, -2, 4, 4, 0, ConditionKind::touches, 0},
+      {KnownKind::circle, 2, 1, 1, 0, ConditionKind::touches, 0},
+      {KnownKind::line, 0, 0, 0, 1, ConditionKind::touches, 0}},
      2.0 / 3,
      4.0 / 9,
      0.45,
      4.0 / 9,
      {-1, -1}},
     {"the corner of two axes and a circle in it",
-     {{Known::line, 0, 0, 1, 0, Condition::touches, 0},
-      {Known::circle, 2, 2, 2, 0, Condition::touches, 0},
-      {Known::line, 0, 0, 0, 1, Condition::touches, 0}},
+     {{KnownKind::line, 0, 0, 1, 0, ConditionKind::touches, 0},
+      {KnownKind::circle, 2, 2, 2, 0, ConditionKind::touches, 0},
+      {KnownKind::line, 0, 0, 0, 1, ConditionKind::touches, 0}},
      0.34,
      0.34,
      0.34,
-     2 * (3 - 2 * kS2),
+     2 * (3 - 2 * kThreeConditionS2),
      {-1, -1}},
     {"a triangle's sides",
-     {{Known::line, 0, 0, 0, 1, Condition::touches, 0},
-      {Known::line, 0, 0, 1, 0, Condition::touches, 0},
-      {Known::line, 4, 0, 3, 4, Condition::touches, 0}},
+     {{KnownKind::line, 0, 0, 0, 1, ConditionKind::touches, 0},
+      {KnownKind::line, 0, 0, 1, 0, ConditionKind::touches, 0},
+      {KnownKind::line, 4, 0, 3, 4, ConditionKind::touches, 0}},
      1,
      1,
      1,
      1,
      {-1, -1}},
     {"a triangle's sides, circumference inside them at a distance",
-     {{Known::line, 0, 0, 0, 1, Condition::at_distance, 0.25},
-      {Known::line, 0, 0, 1, 0, Condition::at_distance, 0.25},
-      {Known::line, 4, 0, 3, 4, Condition::at_distance, 0.25}},
+     {{KnownKind::line, 0, 0, 0, 1, ConditionKind::at_distance, 0.25},
+      {KnownKind::line, 0, 0, 1, 0, ConditionKind::at_distance, 0.25},
+      {KnownKind::line, 4, 0, 3, 4, ConditionKind::at_distance, 0.25}},
      1,
      1,
      0.75,
      0.75,
      {-1, -1}},
     {"through a point, touching a line at another",
-     {{Known::point, 0, 2, 0, 0, Condition::on, 0},
-      {Known::point, 0, 0, 0, 0, Condition::on, 0},
-      {Known::line, 0, 0, 0, 1, Condition::touches, 0}},
+     {{KnownKind::point, 0, 2, 0, 0, ConditionKind::on, 0},
+      {KnownKind::point, 0, 0, 0, 0, ConditionKind::on, 0},
+      {KnownKind::line, 0, 0, 0, 1, ConditionKind::touches, 0}},
      0,
      1,
      1,
      1,
      {1, 2}},
     {"through two points, touching a line",
-     {{Known::point, 0, 2, 0, 0, Condition::on, 0},
-      {Known::point, 1, 1, 0, 0, Condition::on, 0},
-      {Known::line, 0, 0, 0, 1, Condition::touches, 0}},
+     {{KnownKind::point, 0, 2, 0, 0, ConditionKind::on, 0},
+      {KnownKind::point, 1, 1, 0, 0, ConditionKind::on, 0},
+      {KnownKind::line, 0, 0, 0, 1, ConditionKind::touches, 0}},
      -0.5,
      1.6,
      1.6,
      -1,
      {-1, -1}},
     {"a circle and two crossing lines",
-     {{Known::circle, 3, 1, 1, 0, Condition::touches, 0},
-      {Known::line, 0, 0, 0, 1, Condition::touches, 0},
-      {Known::line, 0, 0, 1, -1, Condition::touches, 0}},
+     {{KnownKind::circle, 3, 1, 1, 0, ConditionKind::touches, 0},
+      {KnownKind::line, 0, 0, 0, 1, ConditionKind::touches, 0},
+      {KnownKind::line, 0, 0, 1, -1, ConditionKind::touches, 0}},
      1.5,
      0.6,
      0.6,
@@ -166,7 +166,7 @@ class ThreeConditions : public StepFigure {
 
 TEST_F(ThreeConditions, ExactCircleIsTheNumericOneAndMeetsItsConditions) {
   int solved = 0;
-  for (const Case& c : kCases)
+  for (const ThreeConditionCase& c : kThreeConditionCases)
     for (const double scale : {1e-2, 1.0, 1e2})
       for (const double turn : {0.0, 1.9}) {
         const Placement at{scale, turn};
@@ -177,11 +177,11 @@ TEST_F(ThreeConditions, ExactCircleIsTheNumericOneAndMeetsItsConditions) {
         gobject_ptr known[3];
         edge* relation[3];
         for (int i = 0; i < 3; ++i) {
-          const Object& o = c.known[i];
+          const ConditionObject& o = c.known[i];
           const s_point p = at.place(o.x, o.y);
-          if (o.kind == Known::point) {
+          if (o.kind == KnownKind::point) {
             known[i] = Point(p.x.value, p.y.value);
-          } else if (o.kind == Known::circle) {
+          } else if (o.kind == KnownKind::circle) {
             known[i] = Circle(p.x.value, p.y.value, o.r_or_nx * scale);
           } else {
             const s_vector n = at.direction(o.r_or_nx, o.ny);
@@ -189,11 +189,13 @@ TEST_F(ThreeConditions, ExactCircleIsTheNumericOneAndMeetsItsConditions) {
                                          SymScalar(-(n.x * p.x + n.y * p.y)), false));
           }
           switch (o.condition) {
-            case Condition::on: relation[i] = Relation<gincidence>(known[i].Get(), t.Get()); break;
-            case Condition::touches:
+            case ConditionKind::on:
+              relation[i] = Relation<gincidence>(known[i].Get(), t.Get());
+              break;
+            case ConditionKind::touches:
               relation[i] = Relation<gtangency>(t.Get(), known[i].Get());
               break;
-            case Condition::at_distance:
+            case ConditionKind::at_distance:
               relation[i] = Relation<SymDistance>(t.Get(), known[i].Get(),
                                                   SymScalar(ZQReal(o.distance * scale)), true);
               break;
@@ -225,9 +227,9 @@ TEST_F(ThreeConditions, ExactCircleIsTheNumericOneAndMeetsItsConditions) {
         if (c.want_r > 0) EXPECT_NEAR(r, c.want_r * scale, tol) << what;
         // Each condition, measured afresh from the exact circle.
         for (int i = 0; i < 3; ++i) {
-          const Object& o = c.known[i];
-          const double extra = o.condition == Condition::at_distance ? o.distance * scale : 0;
-          if (o.kind == Known::line) {
+          const ConditionObject& o = c.known[i];
+          const double extra = o.condition == ConditionKind::at_distance ? o.distance * scale : 0;
+          if (o.kind == KnownKind::line) {
             const s_line l = known[i]->as_line();
             const double d = std::fabs((l.normal.x.value * x + l.normal.y.value * y + l.c.value) /
                                        std::hypot(l.normal.x.value, l.normal.y.value));
@@ -235,7 +237,7 @@ TEST_F(ThreeConditions, ExactCircleIsTheNumericOneAndMeetsItsConditions) {
           } else {
             const s_point p = known[i]->position();
             const double d = std::hypot(x - p.x.value, y - p.y.value);
-            const double rk = o.kind == Known::circle ? known[i]->radius().value : 0;
+            const double rk = o.kind == KnownKind::circle ? known[i]->radius().value : 0;
             const double gap =
                 std::min(std::fabs(d - (r + rk + extra)), std::fabs(d - std::fabs(r - rk - extra)));
             EXPECT_LT(gap, tol) << what << " object " << i;
@@ -243,7 +245,7 @@ TEST_F(ThreeConditions, ExactCircleIsTheNumericOneAndMeetsItsConditions) {
         }
       }
   // The numeric kernel misses a double tangency now and then, never most of the figures.
-  EXPECT_GE(solved, int(std::size(kCases)) * 6 - 4);
+  EXPECT_GE(solved, int(std::size(kThreeConditionCases)) * 6 - 4);
 }
 
 TEST_F(ThreeConditions, CollinearPointsHaveNoCircle) {
@@ -257,4 +259,4 @@ TEST_F(ThreeConditions, CollinearPointsHaveNoCircle) {
   EXPECT_EQ(step.ComputeSymbolic(out), 1);
 }
 
-}  // namespace
+}  // namespace three_conditions_test

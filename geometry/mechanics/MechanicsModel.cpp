@@ -1,0 +1,750 @@
+// The mechanics model of a figure: collection, passes, rebuild, removal and results.
+#include "geometry/mechanics/MechanicsModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/solve_linear_system.h"
+#include "engine/nodes/ListRValue.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/mechanics/AppliedVelocity.h"
+#include "geometry/mechanics/ForceObject.h"
+#include "geometry/mechanics/FreeConstraint.h"
+#include "geometry/mechanics/MechanicsObject.h"
+#include "geometry/mechanics/MechanicsRemovalHandler.h"
+#include "geometry/mechanics/Motor.h"
+#include "geometry/mechanics/SharedMinorDeterminant.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymVariableContext.h"
+#include "geometry/symbolic/VectorSymEdge.h"
+
+namespace {
+
+template <class F>
+void ModelEachObject(gob_list& list, F&& f) {
+  for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    f(*static_cast<MechanicsObject*>(o));
+}
+
+template <class F>
+void ModelEachForce(gob_list& list, F&& f) {
+  ModelEachObject(list, [&](MechanicsObject& o) {
+    if (auto* force = dynamic_cast<ForceObject*>(&o)) f(*force);
+  });
+}
+
+template <class F>
+void ModelEachFreeConstraint(const gob_list& list, F&& f) {
+  ModelEachObject(const_cast<gob_list&>(list), [&](MechanicsObject& o) {
+    if (o.kind() == gk_free_constraint) f(static_cast<FreeConstraint&>(o));
+  });
+}
+
+SymScalar ModelEmptyODEList() {
+  return SymScalar(new ODEListRValue());
+}
+
+}  // namespace
+
+MechanicsModel::MechanicsModel(figure_engine& engine)
+    : engine_(engine), equations_(ModelEmptyODEList()), initialValues_(ModelEmptyODEList()) {}
+
+MechanicsModel::~MechanicsModel() = default;
+
+void MechanicsModel::SetGravity(const SymScalar& g) {
+  parameters_.gravity = g;
+  parameters_.gravity.Reevaluate();
+  Changed();
+}
+
+void MechanicsModel::SetInclination(const SymScalar& alpha) {
+  parameters_.inclination = alpha;
+  parameters_.inclination.Reevaluate();
+  Changed();
+}
+
+void MechanicsModel::SetImperialUnits(bool imperial) {
+  parameters_.imperialUnits = imperial ? 1 : 0;
+  Changed();
+}
+
+void MechanicsModel::Changed() {
+  symbolicDirty_ = true;
+  numericDirty_ = true;
+  numericDone_ = false;
+}
+
+// ---- Collection.
+
+bool MechanicsModel::AddForce(const gobject_ptr& force) {
+  auto* f = dynamic_cast<ForceObject*>(force.Get());
+  if (!f) return false;
+  forces_.append(force);
+  f->BindExpression(engine_);
+  engine_.mechanics_changed = true;
+  Changed();
+  return true;
+}
+
+bool MechanicsModel::AddObject(const gobject_ptr& object) {
+  auto* o = dynamic_cast<MechanicsObject*>(object.Get());
+  if (!o || dynamic_cast<ForceObject*>(o)) return false;
+  motion_.append(object);
+  o->BindExpression(engine_);
+  engine_.mechanics_changed = true;
+  Rebuild();
+  return true;
+}
+
+void MechanicsModel::Rebuild() {
+  engine_.rebind_all();
+  // The mechanics objects are not among the engine's objects: their bindings follow the
+  // variable engine's new start here.
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.BindExpression(engine_); });
+  ModelEachObject(motion_, [&](MechanicsObject& o) { o.BindExpression(engine_); });
+  engine_.mechanics_changed = true;
+  symbolicDirty_ = true;
+  numericDirty_ = true;
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.PrepareSymbolicForce(*this); });
+  engine_.set_mechanics_name_prefix(parameters_.namePrefix);
+  NameTimeVariables();
+  numericDone_ = false;
+}
+
+void MechanicsModel::NameTimeVariables() {
+  // The restart draws a name of its own, which no object takes.
+  engine_.next_name(kTimeNameKind, true);
+  ModelEachObject(motion_, [&](MechanicsObject& o) { o.NameVariables(engine_); });
+}
+
+void MechanicsModel::ClearMarks() {
+  for (gob_list* list : {&forces_, &motion_})
+    list->for_each([](gobject& o) {
+      o.set_a(gobject::a_removal_mark, false);
+      o.set_a(gobject::a_orphan_mark, false);
+    });
+}
+
+void MechanicsModel::RemoveDependentsOf(gobject* object, MechanicsRemovalHandler* handler) {
+  ClearMarks();
+  if (object) {
+    const bool had = object->has_a(gobject::a_removal_mark);
+    object->set_a(gobject::a_removal_mark, true);
+    ModelEachObject(forces_, [](MechanicsObject& o) { o.TakeMarkFromTargets(); });
+    ModelEachObject(motion_, [](MechanicsObject& o) { o.TakeMarkFromTargets(); });
+    object->set_a(gobject::a_removal_mark, had);
+  }
+  Purge(handler);
+  Changed();
+}
+
+void MechanicsModel::RemoveFlagged(MechanicsRemovalHandler* handler) {
+  ClearMarks();
+  for (gob_list* list : {&forces_, &motion_})
+    list->for_each([](gobject& o) {
+      if (o.has_c(gobject::c_flagged)) o.set_a(gobject::a_removal_mark, true);
+    });
+  Purge(handler);
+  Changed();
+}
+
+void MechanicsModel::Purge(MechanicsRemovalHandler* handler) {
+  for (gob_list* list : {&forces_, &motion_}) {
+    std::vector<gobject_ptr> removed;
+    list->for_each([&](gobject& o) {
+      if (o.has_a(gobject::a_orphan_mark)) o.set_a(gobject::a_removal_mark, true);
+      if (o.has_a(gobject::a_removal_mark)) {
+        removed.emplace_back(&o);
+      } else {
+        o.save_value();
+        o.set_state(membership_state::committed);
+      }
+    });
+    for (const gobject_ptr& o : removed) {
+      o->set_state(membership_state::removed);
+      if (handler) handler->removed(o);
+      o->detach();
+      list->remove(o.Get());
+      o->set_a(gobject::a_removal_mark, false);
+    }
+  }
+}
+
+void MechanicsModel::UpdateValues(figure_engine& engine) {
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.UpdateExpressionValue(engine); });
+  ModelEachObject(motion_, [&](MechanicsObject& o) { o.UpdateExpressionValue(engine); });
+  parameters_.Reevaluate();
+  numericDirty_ = true;
+  // The next request computes again, whatever the last solve left.
+  numericDone_ = false;
+}
+
+// ---- Queries.
+
+std::int32_t MechanicsModel::CountFreeCoordinates() const {
+  std::int32_t n = 0;
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) { n += f.CoordinateCount(); });
+  return n;
+}
+
+bool MechanicsModel::AnyFreeConstraint() const {
+  bool any = false;
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint&) { any = true; });
+  return any;
+}
+
+bool MechanicsModel::AnyDrivesMotion() const {
+  bool any = false;
+  ModelEachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
+    if (o.DrivesMotion()) any = true;
+  });
+  return any;
+}
+
+FreeConstraint* MechanicsModel::FindFreeConstraintOf(const gobject* relation) const {
+  FreeConstraint* found = nullptr;
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
+    if (!found && f.Target() == relation) found = &f;
+  });
+  return found;
+}
+
+Motor* MechanicsModel::FindMotorOf(const gobject* relation) const {
+  Motor* found = nullptr;
+  ModelEachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
+    if (!found && o.kind() == gk_motor && static_cast<Motor&>(o).Target() == relation)
+      found = &static_cast<Motor&>(o);
+  });
+  return found;
+}
+
+AppliedVelocity* MechanicsModel::FindAppliedVelocityOf(const gobject* relation) const {
+  AppliedVelocity* found = nullptr;
+  ModelEachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
+    if (!found && o.kind() == gk_applied_velocity &&
+        static_cast<AppliedVelocity&>(o).Target() == relation)
+      found = &static_cast<AppliedVelocity&>(o);
+  });
+  return found;
+}
+
+bool MechanicsModel::IsDriven(const gobject* relation) const {
+  return FindMotorOf(relation) || FindAppliedVelocityOf(relation);
+}
+
+// ---- Passes.
+
+std::int32_t MechanicsModel::SolvePass(bool flag) {
+  engine_.set_dirty();
+  engine_.mechanics_pass = 1;
+  const std::uint8_t saved = engine_.pass_flag;
+  engine_.pass_flag = flag ? 1 : 0;
+  const std::int32_t status = engine_.solve_pass(figure_engine::kMechanicsPass);
+  engine_.pass_flag = saved;
+  return status;
+}
+
+std::int32_t MechanicsModel::SolveStandard() {
+  engine_.set_dirty();
+  return engine_.solve_pass(figure_engine::kStandardPass);
+}
+
+bool MechanicsModel::BeginSymbolicPass(bool flag) {
+  if (prepared_) return false;
+  prepared_ = true;
+  bool any = false;
+  ModelEachObject(motion_,
+                  [&](MechanicsObject& o) { any = o.EnterSymbolicState(*this, flag) || any; });
+  if (any) SolvePass(true);
+  return any;
+}
+
+bool MechanicsModel::EndSymbolicPass() {
+  if (!prepared_) return false;
+  prepared_ = false;
+  bool any = false;
+  ModelEachObject(motion_, [&](MechanicsObject& o) { any = o.LeaveSymbolicState(*this) || any; });
+  if (any) SolvePass(true);
+  return any;
+}
+
+bool MechanicsModel::BeginNumericPass(bool flag) {
+  bool any = false;
+  ModelEachObject(motion_,
+                  [&](MechanicsObject& o) { any = o.EnterNumericState(*this, flag) || any; });
+  if (any) SolveStandard();
+  return any;
+}
+
+bool MechanicsModel::EndNumericPass() {
+  bool any = false;
+  ModelEachObject(motion_, [&](MechanicsObject& o) { any = o.LeaveNumericState(*this) || any; });
+  if (any) SolveStandard();
+  return any;
+}
+
+void MechanicsModel::ForEachApplyConstraint(SymScalar& expression) {
+  ModelEachObject(motion_, [&](MechanicsObject& o) { o.ApplyConstraint(*this, expression); });
+}
+
+void MechanicsModel::RefreshSymbolicGeometry() {
+  ModelEachForce(forces_, [&](ForceObject& f) { f.RefreshSymbolicGeometry(engine_); });
+}
+
+void MechanicsModel::RefreshNumericGeometry() {
+  ModelEachForce(forces_, [&](ForceObject& f) { f.RefreshNumericGeometry(); });
+}
+
+void MechanicsModel::SubstituteInForces(const SymScalar& a, const SymScalar& b) {
+  ModelEachForce(forces_, [&](ForceObject& f) { f.SubstituteInGeometry(a, b); });
+}
+
+void MechanicsModel::TimeShiftForces() {
+  SubstituteInForces(parameters_.time, parameters_.time + parameters_.symbolicTime);
+}
+
+void MechanicsModel::BeginProbe() {
+  ModelEachObject(motion_, [](MechanicsObject& o) { o.BeginPerturbation(); });
+}
+
+void MechanicsModel::EndProbe() {
+  ModelEachObject(motion_, [](MechanicsObject& o) { o.EndPerturbation(); });
+}
+
+// ---- Results.
+
+void MechanicsModel::Update() {
+  if (!symbolicDirty_) return;
+  BuildEquations();
+  SolveNumeric();
+}
+
+void MechanicsModel::UpdateNumeric() {
+  SolveNumeric();
+}
+
+SymScalar MechanicsModel::SymbolicAcceleration(FreeConstraint& free) {
+  Update();
+  return free.Acceleration();
+}
+
+SymVector MechanicsModel::SymbolicAccelerationVector(FreeConstraint& free) {
+  Update();
+  return free.AccelerationVector();
+}
+
+ZQReal MechanicsModel::NumericAcceleration(FreeConstraint& free) {
+  SolveNumeric();
+  return free.NumericAcceleration();
+}
+
+s_vector MechanicsModel::NumericAccelerationVector(FreeConstraint& free) {
+  SolveNumeric();
+  return free.NumericAccelerationVector();
+}
+
+SymScalar MechanicsModel::ODEList() {
+  Update();
+  if (!AnyFreeConstraint()) {
+    SymScalarList none;
+    BuildODELists(none);
+  }
+  SymScalarList all(equationEntries_);
+  all.CopyTreeAll();
+  all.AppendAll(initialEntries_);
+  return SymScalar(new ODEListRValue(all));
+}
+
+// ---- Symbols and helpers.
+
+SymScalar MechanicsModel::DummySymbol(const std::wstring& suffix, const ZQReal& value) {
+  return SymScalar(std::wstring(L"____DUMMY") + suffix, value, false);
+}
+
+bool MechanicsModel::EvaluateAtCurrentTime(SymScalar& expression) const {
+  if (!parameters_.evaluate) return true;
+  SymScalar t = parameters_.CurrentTimeSymbol();
+  expression.UseVariableInstance(t);
+  t.BindZero();
+  expression.DeepCopy();
+  expression.Reevaluate();
+  t.UnbindAgain();
+  return true;
+}
+
+bool MechanicsModel::EvaluateVectorAtCurrentTime(SymVector& vector) const {
+  SymScalar x = vector.GetX(), y = vector.GetY();
+  EvaluateAtCurrentTime(x);
+  EvaluateAtCurrentTime(y);
+  vector = SymVector(x, y, false);
+  return true;
+}
+
+SymScalar MechanicsModel::ExchangeRelationValue(QuantitativeSymEdge& part, const SymScalar& value,
+                                                const ZQReal& number) {
+  SymScalar previous = part.ValueRef();
+  part.SetValue(value);
+  part.SetNumericValue(number);
+  return previous;
+}
+
+SymScalar MechanicsModel::ExchangeVectorComponent(VectorSymEdge& part, int index,
+                                                  const SymScalar& value) {
+  SymScalar previous = part.Component(index);
+  part.SetComponent(index, value);
+  return previous;
+}
+
+SymScalar MechanicsModel::DifferentiateScalar(const SymScalar& s, const SymScalar& q) {
+  return s.NormalizeAndEvaluateIVs().Differentiate(q);
+}
+
+SymVector MechanicsModel::DifferentiateVector(const SymVector& v, const SymScalar& q) {
+  return SymVector(DifferentiateScalar(v.GetX(), q), DifferentiateScalar(v.GetY(), q), false);
+}
+
+void MechanicsModel::TimeDerivatives(const SymScalar& s, const SymScalar& t, SymScalar& first,
+                                     SymScalar& second) {
+  const SymScalar normal = s.NormalizeAndEvaluateIVs();
+  first = normal.Differentiate(t);
+  second = first.Differentiate(t);
+}
+
+void MechanicsModel::PointKinematics(const SymPoint& p, const SymScalar& t, SymVector& velocity,
+                                     SymVector& acceleration) {
+  SymScalar vx, ax, vy, ay;
+  TimeDerivatives(p.GetX(), t, vx, ax);
+  TimeDerivatives(p.GetY(), t, vy, ay);
+  velocity = SymVector(vx, vy, false);
+  acceleration = SymVector(ax, ay, false);
+}
+
+SymScalar MechanicsModel::TimeShift(const SymScalar& e) const {
+  return e.Substitute(parameters_.time, parameters_.time + parameters_.symbolicTime, true);
+}
+
+// ---- The symbolic road.
+
+bool MechanicsModel::BuildEquations() {
+  engine_.use_intermediate_naming();
+  if (!AnyFreeConstraint()) {
+    ClearODELists();
+    return false;
+  }
+  SymScalarList coordinates, accelerations;
+  SolvePass(true);
+  std::int32_t position = 0;
+  ModelEachObject(motion_, [&](MechanicsObject& o) {
+    if (o.kind() == gk_free_constraint) {
+      auto& free = static_cast<FreeConstraint&>(o);
+      free.InstallPlaceholders(*this, position, coordinates);
+      free.ClearResults();
+    }
+    ++position;
+  });
+  parameters_.symbolicMode = 1;
+  BeginSymbolicPass(false);
+  SolvePass(true);
+  RefreshSymbolicGeometry();
+  TimeShiftForces();
+  EndSymbolicPass();
+  SolvePass(true);
+  const bool built = BuildAccelerations(coordinates, accelerations);
+  if (built) {
+    ModelEachFreeConstraint(motion_,
+                            [&](FreeConstraint& f) { f.DropTimeShift(*this, accelerations); });
+    BuildODELists(accelerations);
+    ModelEachFreeConstraint(
+        motion_, [&](FreeConstraint& f) { f.RestoreValuesInAccelerations(accelerations); });
+    ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
+      f.TakeAccelerations(*this, accelerations);
+      f.RestoreRelation(*this);
+    });
+    parameters_.symbolicMode = 0;
+    SolvePass(true);
+  } else {
+    parameters_.symbolicMode = 0;
+  }
+  symbolicDirty_ = false;
+  return built;
+}
+
+SymScalar MechanicsModel::GeneralizedForce(const SymScalar& q) {
+  SymScalar sum(0);
+  ModelEachForce(forces_,
+                 [&](ForceObject& f) { sum = sum + f.GeneralizedForceTerm(parameters_, q); });
+  return sum;
+}
+
+void MechanicsModel::GeneralizedForces(const SymScalarList& coordinates,
+                                       std::vector<SymScalar>& out) {
+  out.clear();
+  for (std::int32_t i = 0; i < coordinates.Count(); ++i)
+    out.push_back(GeneralizedForce(coordinates.ItemAt(i)));
+}
+
+SymScalar MechanicsModel::MassCoefficient(const SymScalar& qa, const SymScalar& qb) {
+  SymScalar sum(0);
+  ModelEachForce(forces_, [&](ForceObject& f) { sum = sum + f.MassTerm(parameters_, qa, qb); });
+  return sum;
+}
+
+void MechanicsModel::MassMatrix(const SymScalarList& coordinates, std::vector<SymScalar>& out) {
+  out.clear();
+  const std::int32_t n = coordinates.Count();
+  for (std::int32_t i = 0; i < n; ++i)
+    for (std::int32_t j = 0; j < n; ++j)
+      out.push_back(MassCoefficient(coordinates.ItemAt(i), coordinates.ItemAt(j)));
+}
+
+bool MechanicsModel::BuildAccelerations(const SymScalarList& coordinates,
+                                        SymScalarList& accelerations) {
+  const std::int32_t n = coordinates.Count();
+  std::vector<SymScalar> forces, mass;
+  GeneralizedForces(coordinates, forces);
+  MassMatrix(coordinates, mass);
+  SharedMinorDeterminant determinant(n, mass, forces);
+  SymScalar d = determinant.Determinant();
+  if (SymVariableContext::NeedsIntermediate(d)) {
+    if (SymVariableContext* context = SymVariableContext::Of(engine_))
+      d = context->IntroduceVariable(d, 0);
+  }
+  const SymScalar factor = SymScalar(-1) / d;
+  for (std::int32_t i = 0; i < n; ++i) {
+    SymScalar a = factor * determinant.Numerator(i);
+    EvaluateAtCurrentTime(a);
+    accelerations.Append(a);
+  }
+  return true;
+}
+
+void MechanicsModel::BuildODELists(SymScalarList& accelerations) {
+  SymScalarList equations, initial;
+  std::int32_t k = 0;
+  ModelEachObject(motion_, [&](MechanicsObject& o) {
+    k += o.AppendEquations(*this, accelerations, k, equations, initial);
+  });
+  ModelEachObject(motion_,
+                  [&](MechanicsObject& o) { o.SubstituteStateVariables(*this, equations); });
+  equationEntries_ = equations;
+  initialEntries_ = initial;
+  equations_ = SymScalar(new ODEListRValue(equations));
+  initialValues_ = SymScalar(new ODEListRValue(initial));
+  numericDirty_ = true;
+  numericDone_ = false;
+}
+
+void MechanicsModel::ClearODELists() {
+  equationEntries_.DeleteAll();
+  initialEntries_.DeleteAll();
+  equations_ = ModelEmptyODEList();
+  initialValues_ = ModelEmptyODEList();
+}
+
+// ---- The numeric road.
+
+// A number of the state the road varies: a free coordinate (rate: its velocity) or a driven
+// relation (rate and second rate: the driver's velocity and acceleration).
+struct MechanicsModel::NumericParameter {
+  QuantitativeSymEdge* scalar = nullptr;
+  VectorSymEdge* vector = nullptr;
+  int component = 0;
+  bool free = false;
+  double rate = 0;
+  double rate2 = 0;
+
+  double Get() const {
+    return scalar ? scalar->NumericValue().value : vector->NumericComponent(component).value;
+  }
+  void Set(double x) const {
+    if (scalar) {
+      scalar->SetNumericValue(ZQReal(x));
+      return;
+    }
+    std::vector<ZQReal> numbers;
+    for (int i = 0; i < vector->ComponentCount(); ++i)
+      numbers.push_back(i == component ? ZQReal(x) : vector->NumericComponent(i));
+    vector->SetNumericComponents(numbers);
+  }
+};
+
+void MechanicsModel::CollectNumericParameters(std::vector<NumericParameter>& out) const {
+  out.clear();
+  ModelEachObject(const_cast<gob_list&>(motion_), [&](MechanicsObject& o) {
+    if (o.kind() == gk_free_constraint) {
+      auto& free = static_cast<FreeConstraint&>(o);
+      if (QuantitativeSymEdge* part = SymEdge::ForRelation(free.Target())) {
+        NumericParameter p{part, nullptr, 0, true, 0, 0};
+        if (const Motor* motor = FindMotorOf(free.Target()))
+          p.rate = motor->NumericVelocity().value;
+        out.push_back(p);
+      } else if (VectorSymEdge* vector = VectorSymEdge::ForRelation(free.Target())) {
+        const AppliedVelocity* driver = FindAppliedVelocityOf(free.Target());
+        for (int c = 0; c < 2; ++c) {
+          NumericParameter p{nullptr, vector, c, true, 0, 0};
+          if (driver)
+            p.rate = (c == 0 ? driver->NumericVelocity().x : driver->NumericVelocity().y).value;
+          out.push_back(p);
+        }
+      }
+    } else if (o.kind() == gk_motor) {
+      auto& motor = static_cast<Motor&>(o);
+      if (FindFreeConstraintOf(motor.Target())) return;
+      if (QuantitativeSymEdge* part = SymEdge::ForRelation(motor.Target()))
+        out.push_back({part, nullptr, 0, false, motor.NumericVelocity().value,
+                       motor.NumericAcceleration().value});
+    } else if (o.kind() == gk_applied_velocity) {
+      auto& driver = static_cast<AppliedVelocity&>(o);
+      if (FindFreeConstraintOf(driver.Target())) return;
+      if (VectorSymEdge* vector = VectorSymEdge::ForRelation(driver.Target())) {
+        const s_vector v = driver.NumericVelocity(), a = driver.NumericAcceleration();
+        out.push_back({nullptr, vector, 0, false, v.x.value, a.x.value});
+        out.push_back({nullptr, vector, 1, false, v.y.value, a.y.value});
+      }
+    }
+  });
+}
+
+void MechanicsModel::ForcesGeometry(std::vector<double>& out) const {
+  out.clear();
+  ModelEachForce(const_cast<gob_list&>(forces_), [&](ForceObject& f) { f.NumericGeometry(out); });
+}
+
+std::vector<double> MechanicsModel::NumericStateSignature() const {
+  std::vector<NumericParameter> parameters;
+  CollectNumericParameters(parameters);
+  std::vector<double> state;
+  for (const NumericParameter& p : parameters) {
+    state.push_back(p.Get());
+    state.push_back(p.rate);
+    state.push_back(p.rate2);
+  }
+  std::vector<double> geometry;
+  ForcesGeometry(geometry);
+  state.insert(state.end(), geometry.begin(), geometry.end());
+  ModelEachObject(const_cast<gob_list&>(forces_), [&](MechanicsObject& o) {
+    state.push_back(o.SymbolicMagnitude().Value().value);
+  });
+  state.push_back(parameters_.gravity.Value().value);
+  state.push_back(parameters_.inclination.Value().value);
+  state.push_back(parameters_.imperialUnits);
+  state.push_back(static_cast<double>(forces_.count() + motion_.count()));
+  return state;
+}
+
+bool MechanicsModel::SolveNumeric() {
+  if (numericSuspended_) return false;
+  if (numericDone_ && !numericDirty_ && NumericStateSignature() == numericState_) return false;
+  numericDone_ = true;
+  if (!AnyFreeConstraint()) {
+    numericDone_ = false;
+    return false;
+  }
+  parameters_.Reevaluate();
+  BeginNumericPass(true);
+  RefreshNumericGeometry();
+  const std::int32_t n = CountFreeCoordinates();
+  std::vector<double> a(n, 0.0);
+  SolvePass(true);
+  const bool solved = NumericAccelerations(a);
+  std::int32_t counter = 0;
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
+    if (solved)
+      f.TakeNumericAccelerations(*this, a.data(), counter);
+    else
+      f.ClearNumericResults();
+  });
+  numericDirty_ = false;
+  EndNumericPass();
+  numericState_ = NumericStateSignature();
+  return solved;
+}
+
+bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
+  std::vector<NumericParameter> parameters;
+  CollectNumericParameters(parameters);
+  const std::int32_t count = static_cast<std::int32_t>(parameters.size());
+  std::vector<std::int32_t> coordinate(count, -1);
+  std::int32_t n = 0;
+  for (std::int32_t k = 0; k < count; ++k)
+    if (parameters[k].free) coordinate[k] = n++;
+  a.assign(n, 0.0);
+  if (n == 0) return false;
+
+  auto solve = [&]() { return engine_.solve_pass(figure_engine::kStandardPass) == 0; };
+  std::vector<double> base;
+  std::vector<double> state(count);
+  for (std::int32_t k = 0; k < count; ++k) state[k] = parameters[k].Get();
+  ForcesGeometry(base);
+  const std::size_t size = base.size();
+  std::vector<std::vector<double>> jacobian(size, std::vector<double>(count, 0.0));
+  bool ok = true;
+  std::vector<double> plus, minus;
+  // Central differences by each number of the state, the others held.
+  for (std::int32_t k = 0; k < count && ok; ++k) {
+    const double w = state[k];
+    const double h = 1e-5 * std::max(1.0, std::fabs(w));
+    parameters[k].Set(w + h);
+    ok = solve();
+    ForcesGeometry(plus);
+    parameters[k].Set(w - h);
+    ok = solve() && ok;
+    ForcesGeometry(minus);
+    parameters[k].Set(w);
+    for (std::size_t g = 0; g < size && ok; ++g) jacobian[g][k] = (plus[g] - minus[g]) / (2 * h);
+  }
+  // The velocity-quadratic part of the accelerations: the second difference along the rates.
+  std::vector<double> curvature(size, 0.0);
+  double fastest = 0, scale = 1;
+  for (std::int32_t k = 0; k < count; ++k) {
+    fastest = std::max(fastest, std::fabs(parameters[k].rate));
+    scale = std::max(scale, std::fabs(state[k]));
+  }
+  if (ok && fastest > 0) {
+    const double s = 1e-4 * scale / fastest;
+    for (std::int32_t k = 0; k < count; ++k) parameters[k].Set(state[k] + s * parameters[k].rate);
+    ok = solve();
+    ForcesGeometry(plus);
+    for (std::int32_t k = 0; k < count; ++k) parameters[k].Set(state[k] - s * parameters[k].rate);
+    ok = solve() && ok;
+    ForcesGeometry(minus);
+    for (std::size_t g = 0; g < size && ok; ++g)
+      curvature[g] = (plus[g] - 2 * base[g] + minus[g]) / (s * s);
+  }
+  for (std::int32_t k = 0; k < count; ++k) parameters[k].Set(state[k]);
+  ok = solve() && ok;
+  if (!ok) return false;
+
+  NumericKinematics kinematics;
+  kinematics.coordinates = n;
+  kinematics.value = base;
+  kinematics.jacobian.assign(size, std::vector<double>(n, 0.0));
+  kinematics.rate.assign(size, 0.0);
+  kinematics.rest = curvature;
+  for (std::size_t g = 0; g < size; ++g) {
+    for (std::int32_t k = 0; k < count; ++k) {
+      const double d = jacobian[g][k];
+      if (coordinate[k] >= 0) kinematics.jacobian[g][coordinate[k]] = d;
+      kinematics.rate[g] += d * parameters[k].rate;
+      if (!parameters[k].free) kinematics.rest[g] += d * parameters[k].rate2;
+    }
+  }
+  std::vector<double> mass(static_cast<std::size_t>(n) * n, 0.0), forces(n, 0.0);
+  std::int32_t offset = 0;
+  std::vector<double> own;
+  ModelEachForce(forces_, [&](ForceObject& f) {
+    own.clear();
+    f.NumericGeometry(own);
+    f.AddNumericTerms(parameters_, kinematics, offset, mass, forces);
+    offset += static_cast<std::int32_t>(own.size());
+  });
+  std::vector<ZQReal> matrix(mass.size()), rhs(n), x(n);
+  for (std::size_t i = 0; i < mass.size(); ++i) matrix[i] = ZQReal(mass[i]);
+  for (std::int32_t i = 0; i < n; ++i) rhs[i] = ZQReal(-forces[i]);
+  std::int32_t singular = 0;
+  solve_linear_system(n, matrix.data(), rhs.data(), x.data(), singular, n);
+  if (singular) return false;
+  for (std::int32_t i = 0; i < n; ++i) a[i] = x[i].value;
+  return true;
+}

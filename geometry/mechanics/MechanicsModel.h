@@ -1,0 +1,168 @@
+// The mechanics model of a figure: its mechanics objects, the passes that let them change the
+// figure, and the equations of motion and accelerations computed from them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/ZQReal.h"
+#include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarList.h"
+#include "geometry/mechanics/MechanicsParameters.h"
+#include "geometry/mechanics/NumericKinematics.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/symbolic/SymPoint.h"
+#include "geometry/symbolic/SymVector.h"
+
+class AppliedVelocity;
+class figure_engine;
+class ForceObject;
+class FreeConstraint;
+class MechanicsObject;
+class MechanicsRemovalHandler;
+class Motor;
+class QuantitativeSymEdge;
+class VectorSymEdge;
+
+// Forces go in the force list, motors, applied velocities and free constraints in the motion
+// list. Every computation runs in passes: the objects change the figure (free coordinates
+// become placeholder symbols, driven relations functions of time), the engine solves it again,
+// the model computes and the objects restore it.
+//
+// The symbolic road gives the accelerations by Cramer's rule with the determinant of the mass
+// matrix as one intermediate variable. The numeric road re-solves the figure around the state
+// and takes the forces' geometry and its rates by finite differences.
+class MechanicsModel {
+ public:
+  // Owns a parameters record of its own; the engine must outlive the model.
+  explicit MechanicsModel(figure_engine& engine);
+  MechanicsModel(const MechanicsModel&) = delete;
+  MechanicsModel& operator=(const MechanicsModel&) = delete;
+  ~MechanicsModel();
+
+  // The name kind of the time-dependent variables' names.
+  static constexpr std::int32_t kTimeNameKind = 26;
+
+  figure_engine& Engine() const { return engine_; }
+  MechanicsParameters& Parameters() { return parameters_; }
+  const MechanicsParameters& Parameters() const { return parameters_; }
+  void SetGravity(const SymScalar& g);
+  void SetInclination(const SymScalar& alpha);
+  void SetImperialUnits(bool imperial);
+
+  // Collection. Each takes a graph object, as the facade's adds do; one of the wrong family is
+  // refused (false).
+  bool AddForce(const gobject_ptr& force);
+  bool AddObject(const gobject_ptr& object);
+  void Rebuild();
+  void RemoveDependentsOf(gobject* object, MechanicsRemovalHandler* handler);
+  void RemoveFlagged(MechanicsRemovalHandler* handler);
+  void UpdateValues(figure_engine& engine);
+  gob_list& Forces() { return forces_; }
+  gob_list& MotionObjects() { return motion_; }
+
+  // Queries.
+  std::int32_t CountFreeCoordinates() const;
+  bool HasFreeCoordinates() const { return CountFreeCoordinates() > 0; }
+  bool AnyFreeConstraint() const;
+  bool AnyDrivesMotion() const;
+  FreeConstraint* FindFreeConstraintOf(const gobject* relation) const;
+  Motor* FindMotorOf(const gobject* relation) const;
+  AppliedVelocity* FindAppliedVelocityOf(const gobject* relation) const;
+  bool IsDriven(const gobject* relation) const;
+
+  // Passes.
+  std::int32_t SolvePass(bool flag);
+  std::int32_t SolveStandard();
+  bool BeginSymbolicPass(bool flag);
+  bool EndSymbolicPass();
+  bool BeginNumericPass(bool flag);
+  bool EndNumericPass();
+  void ForEachApplyConstraint(SymScalar& expression);
+  void RefreshSymbolicGeometry();
+  void RefreshNumericGeometry();
+  void SubstituteInForces(const SymScalar& a, const SymScalar& b);
+  void TimeShiftForces();
+  void BeginProbe();
+  void EndProbe();
+
+  // Results.
+  void Update();
+  void UpdateNumeric();
+  SymScalar SymbolicAcceleration(FreeConstraint& free);
+  SymVector SymbolicAccelerationVector(FreeConstraint& free);
+  ZQReal NumericAcceleration(FreeConstraint& free);
+  s_vector NumericAccelerationVector(FreeConstraint& free);
+  // The equations followed by the initial values.
+  SymScalar ODEList();
+  const SymScalar& EquationsList() const { return equations_; }
+  const SymScalar& InitialValuesList() const { return initialValues_; }
+
+  // The symbolic road; whether accelerations were built.
+  bool BuildEquations();
+  bool BuildAccelerations(const SymScalarList& coordinates, SymScalarList& accelerations);
+  void GeneralizedForces(const SymScalarList& coordinates, std::vector<SymScalar>& out);
+  SymScalar GeneralizedForce(const SymScalar& q);
+  // Row by row.
+  void MassMatrix(const SymScalarList& coordinates, std::vector<SymScalar>& out);
+  SymScalar MassCoefficient(const SymScalar& qa, const SymScalar& qb);
+  void BuildODELists(SymScalarList& accelerations);
+  void ClearODELists();
+
+  // The numeric road; whether accelerations were computed. False without free coordinates, on
+  // a figure that fails to solve around the state and on a singular mass matrix.
+  bool SolveNumeric();
+  // Into a (n values): solves mass * qdd = -forces at the figure's current state.
+  bool NumericAccelerations(std::vector<double>& a);
+
+  // Symbols and helpers.
+  SymScalar TimeSymbol() const { return parameters_.time; }
+  SymScalar SymbolicTimeSymbol() const { return parameters_.symbolicTime; }
+  static SymScalar DummySymbol(const std::wstring& suffix, const ZQReal& value);
+  bool EvaluateAtCurrentTime(SymScalar& expression) const;
+  bool EvaluateVectorAtCurrentTime(SymVector& vector) const;
+  static SymScalar ExchangeRelationValue(QuantitativeSymEdge& part, const SymScalar& value,
+                                         const ZQReal& number);
+  static SymScalar ExchangeVectorComponent(VectorSymEdge& part, int index, const SymScalar& value);
+  static SymScalar DifferentiateScalar(const SymScalar& s, const SymScalar& q);
+  static SymVector DifferentiateVector(const SymVector& v, const SymScalar& q);
+  static void TimeDerivatives(const SymScalar& s, const SymScalar& t, SymScalar& first,
+                              SymScalar& second);
+  static void PointKinematics(const SymPoint& p, const SymScalar& t, SymVector& velocity,
+                              SymVector& acceleration);
+  SymScalar TimeShift(const SymScalar& e) const;
+
+  bool SymbolicDirty() const { return symbolicDirty_; }
+  bool NumericDirty() const { return numericDirty_; }
+  bool NumericDone() const { return numericDone_; }
+  bool Prepared() const { return prepared_; }
+  void SetNumericSuspended(bool on) { numericSuspended_ = on; }
+
+ private:
+  struct NumericParameter;
+  void Changed();
+  void NameTimeVariables();
+  void Purge(MechanicsRemovalHandler* handler);
+  void ClearMarks();
+  // The free coordinates and driven relations at the current state, with their rates.
+  void CollectNumericParameters(std::vector<NumericParameter>& out) const;
+  // The numbers of the state the last numeric solve ran at; a different one solves again.
+  std::vector<double> NumericStateSignature() const;
+  void ForcesGeometry(std::vector<double>& out) const;
+
+  figure_engine& engine_;
+  MechanicsParameters parameters_;
+  gob_list forces_;
+  gob_list motion_;
+  bool symbolicDirty_ = true;
+  bool numericDirty_ = true;
+  bool prepared_ = false;
+  bool numericDone_ = false;
+  bool numericSuspended_ = false;
+  SymScalar equations_;
+  SymScalar initialValues_;
+  SymScalarList equationEntries_;
+  SymScalarList initialEntries_;
+  std::vector<double> numericState_;
+};
