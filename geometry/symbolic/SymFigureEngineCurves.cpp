@@ -17,7 +17,7 @@ namespace {
 // Every variable of the expressions but the curve's own that the user has not defined and that
 // stands at 0 starts at 1, so that a new a x² is not flat.
 void CurvesStartFreeVariables(const VariableEngine& variables, const SymScalar& own,
-                          std::initializer_list<SymScalar> expressions) {
+                              std::initializer_list<SymScalar> expressions) {
   OrderedSymScalarList list;
   for (const SymScalar& e : expressions) e.CollectVariablesExcept(list, own);
   for (std::int32_t i = 0; i < list.Count(); ++i) {

@@ -177,9 +177,10 @@ gobject_ptr SymFigureEngine::add_curve_point(gobject* approximation, gobject* po
   gobject* curve = a->curve.Get();
   const auto* carrier = curve && curve->is_vertex() ? static_cast<const vertex*>(curve) : nullptr;
   if (carrier && !carrier->lies_on(point)) {
-    gobject_ptr hold(curve->kind() == gk_circle
-                         ? static_cast<gobject*>(new gincidence(point, curve))
-                         : static_cast<gobject*>(new gon_curve(point, curve, kPolygonsOnCurveNearest)));
+    gobject_ptr hold(
+        curve->kind() == gk_circle
+            ? static_cast<gobject*>(new gincidence(point, curve))
+            : static_cast<gobject*>(new gon_curve(point, curve, kPolygonsOnCurveNearest)));
     add_object(hold.Get(), false);
   }
   return link;

@@ -10,7 +10,7 @@
 namespace {
 
 std::vector<SymScalar> EquationFreeParameters(std::initializer_list<SymScalar> bodies,
-                                      const SymScalar& own) {
+                                              const SymScalar& own) {
   OrderedSymScalarList list;
   for (const SymScalar& b : bodies) b.CollectVariablesExcept(list, own);
   std::vector<SymScalar> out;
@@ -35,7 +35,8 @@ std::int32_t SymCurveEquationEdge::ce_type() const {
 
 SymFunctionEquation::SymFunctionEquation(gobject* graph, const SymScalar& body,
                                          const SymScalar& variable)
-    : VectorSymRelation(static_cast<std::int32_t>(EquationFreeParameters({body}, variable).size()), graph),
+    : VectorSymRelation(static_cast<std::int32_t>(EquationFreeParameters({body}, variable).size()),
+                        graph),
       body_(body),
       variable_(variable),
       parameters_(EquationFreeParameters({body}, variable)) {}
@@ -76,7 +77,8 @@ void SymFunctionEquation::VisitExpression(SymScalarFunctional& visitor) {
 
 SymParametricEquations::SymParametricEquations(gobject* curve, const SymScalar& x,
                                                const SymScalar& y, const SymScalar& parameter)
-    : VectorSymRelation(static_cast<std::int32_t>(EquationFreeParameters({x, y}, parameter).size()), curve),
+    : VectorSymRelation(static_cast<std::int32_t>(EquationFreeParameters({x, y}, parameter).size()),
+                        curve),
       x_(x),
       y_(y),
       parameter_(parameter),

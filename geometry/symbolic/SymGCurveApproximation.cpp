@@ -47,7 +47,8 @@ gobject* ApproxSegmentBetween(const gobject* a, const gobject* b) {
 SymGCurveApproximation::SymGCurveApproximation(SymFormula* formula, gobject* curve,
                                                const SymScalar& count, const ZQReal& value,
                                                bool is_closed, bool pairs_freely)
-    : SymGTwin<gcurve_approximation>(formula, curve, ApproxCountFor(value), is_closed, pairs_freely),
+    : SymGTwin<gcurve_approximation>(formula, curve, ApproxCountFor(value), is_closed,
+                                     pairs_freely),
       SymGeomObj(this),
       count_(count) {}
 

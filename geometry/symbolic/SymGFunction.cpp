@@ -101,7 +101,8 @@ SymScalar SymGFunction::Translated(const SymVector& v) const {
 SymScalar SymGFunction::Dilated(const SymPoint& c, const SymScalar& k) const {
   const SymScalar one(1);
   const SymScalar inner = GraphNormalized((variable_ - (one - k) * c.GetX()) / k);
-  return GraphNormalized(k * definition_.Substitute(variable_, inner, false) + (one - k) * c.GetY());
+  return GraphNormalized(k * definition_.Substitute(variable_, inner, false) +
+                         (one - k) * c.GetY());
 }
 
 gobject_ptr SymGFunction::add_transformed_image(constraint_engine& engine,

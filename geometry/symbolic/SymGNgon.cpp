@@ -53,7 +53,9 @@ SymPoint NgonExactPoint(const gobject_ptr& o) {
 
 SymGNgon::SymGNgon(SymFormula* formula, gobject* centre, gobject* first_vertex, const SymScalar& n,
                    const ZQReal& value)
-    : SymGTwin<gngon>(formula, centre, first_vertex, NgonCountFor(value)), SymGeomObj(this), n_(n) {}
+    : SymGTwin<gngon>(formula, centre, first_vertex, NgonCountFor(value)),
+      SymGeomObj(this),
+      n_(n) {}
 
 SymGNgon::~SymGNgon() = default;
 

@@ -19,7 +19,7 @@ namespace {
 
 // The index the member relation of that kind between the point and the owner carries.
 bool PolySegMemberIndex(const gobject* point, const gobject* owner, std::int32_t kind,
-                  std::int32_t& index) {
+                        std::int32_t& index) {
   const auto* v = point && point->is_vertex() ? static_cast<const vertex*>(point) : nullptr;
   const edge* e = v ? v->find_edge(owner, kind) : nullptr;
   if (!e) return false;

@@ -9,7 +9,9 @@
 
 namespace {
 
-SymScalar XformTInt(int v) { return SymScalar(v); }
+SymScalar XformTInt(int v) {
+  return SymScalar(v);
+}
 
 // Notes, at every notice, which facade it was told.
 class XformTTellingHandler : public TransformedObjectCreationHandler {
@@ -44,9 +46,7 @@ TEST(TransformFlagged, TheHandlerKnowsTheFacadeOnlyWhileTheImagesAreMade) {
   const gobject_ptr v = engine.add_vector(a.Get(), b.Get(), false);
   const gobject_ptr t = engine.add_translation(v.Get());
   ASSERT_TRUE(t);
-  const struct {
-    int x, y;
-  } sources[] = {{1, 3}, {-4, 2}, {5, -5}};
+  const struct { int x, y; } sources[] = {{1, 3}, {-4, 2}, {5, -5}};
   std::vector<gobject_ptr> points;
   for (const auto& s : sources) {
     points.push_back(engine.add_point_xy(XformTInt(s.x), XformTInt(s.y), false));

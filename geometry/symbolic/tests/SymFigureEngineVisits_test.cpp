@@ -22,8 +22,10 @@ SymScalar VisitTInt(int v) {
 class VisitTHookRecorder : public gobjectVisitor {
  public:
   void visit(gobject&) override { heard = "catch-all"; }
-#define RECORD(kind) \
-  void visit_##kind(gobject&) override { heard = #kind; }
+#define RECORD(kind)                     \
+  void visit_##kind(gobject&) override { \
+    heard = #kind;                       \
+  }
   RECORD(function)
   RECORD(polar_function)
   RECORD(locus)
@@ -65,7 +67,8 @@ TEST(FacadeVisits, EachClassReachesItsOwnHook) {
   const gobject_ptr graph = engine.add_function(x * x, x);
   ASSERT_TRUE(graph);
   const gobject_ptr on_graph = engine.add_point_xy(VisitTInt(1), VisitTInt(1), false);
-  const gobject_ptr tangent_line = engine.add_line(VisitTInt(2), VisitTInt(-1), VisitTInt(-1), false);
+  const gobject_ptr tangent_line =
+      engine.add_line(VisitTInt(2), VisitTInt(-1), VisitTInt(-1), false);
   const gobject_ptr ngon = engine.add_regular_polygon(o.Get(), v.Get(), VisitTInt(5));
   ASSERT_TRUE(ngon);
   const gobject_ptr approximation =
@@ -99,13 +102,17 @@ TEST(FacadeVisits, EachClassReachesItsOwnHook) {
       {"proportional_point",
        [&] {
          const gobject_ptr q = engine.add_point_xy(VisitTInt(1), VisitTInt(0), false);
-         return engine.add_proportional_point(q.Get(), a.Get(), b.Get(), VisitTInt(1) / VisitTInt(4));
+         return engine.add_proportional_point(q.Get(), a.Get(), b.Get(),
+                                              VisitTInt(1) / VisitTInt(4));
        }},
       {"curve_tangent",
        [&] { return engine.add_curve_tangent(graph.Get(), on_graph.Get(), tangent_line.Get()); }},
       {"ngon", [&] { return ngon; }},
       {"curve_approximation", [&] { return approximation; }},
-      {"curvilinear_polygon", [&] { return engine.add_polygon({a.Get(), b.Get(), c.Get()}); }},
+      {"curvilinear_polygon",
+       [&] {
+         return engine.add_polygon({a.Get(), b.Get(), c.Get()});
+       }},
       {"function_equation", [&] { return engine.add_function_equation(graph.Get(), x * x, x); }},
       {"parametric_equations",
        [&] { return engine.add_parametric_equations(parametric.Get(), t, t * t, t); }},

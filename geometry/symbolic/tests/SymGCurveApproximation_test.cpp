@@ -73,8 +73,8 @@ TEST_F(SymGCurveApproximationTest, TheCountIsTheIntegerPartAndAtLeastThree) {
     int count;
   } cases[] = {{2.9, 3}, {4.9, 4}, {1, 3}, {7, 7}};
   for (const auto& k : cases) {
-    SymGCurveApproximation a(engine.Formula(), c.Get(), ApproxTVar(L"n", k.value), ZQReal(k.value), true,
-                             false);
+    SymGCurveApproximation a(engine.Formula(), c.Get(), ApproxTVar(L"n", k.value), ZQReal(k.value),
+                             true, false);
     EXPECT_EQ(a.point_count, k.count);
     a.SetSegmentCount(ZQReal(k.value));
     EXPECT_EQ(a.point_count, k.count);
@@ -93,9 +93,11 @@ TEST_F(SymGCurveApproximationTest, NegativeIndicesCountFromTheEnd) {
   // Sums: empty for a = b; backwards negated only where direction matters.
   EXPECT_TRUE(closed.SumOverSegments(SegmentAreaContribution(), 1, 1).IsZero());
   const double forward = ApproxTValue(closed.SumOverSegments(SegmentAreaContribution(), 0, 2));
-  EXPECT_NEAR(ApproxTValue(closed.SumOverSegments(SegmentAreaContribution(), 2, 0)), -forward, 1e-9);
+  EXPECT_NEAR(ApproxTValue(closed.SumOverSegments(SegmentAreaContribution(), 2, 0)), -forward,
+              1e-9);
   const double length = ApproxTValue(closed.SumOverSegments(SegmentPerimeterContribution(), 0, 2));
-  EXPECT_NEAR(ApproxTValue(closed.SumOverSegments(SegmentPerimeterContribution(), 2, 0)), length, 1e-9);
+  EXPECT_NEAR(ApproxTValue(closed.SumOverSegments(SegmentPerimeterContribution(), 2, 0)), length,
+              1e-9);
 }
 
 // Generated circles and counts: the control points sit on the circle at equal steps from the
@@ -113,7 +115,8 @@ TEST_F(SymGCurveApproximationTest, ClosedApproximationsStepEvenlyRoundTheCircle)
     e.add_coordinate(p.Get(), ApproxTInt(cx + r), ApproxTInt(cy));
     const gobject_ptr circle = e.add_circle(o.Get(), p.Get(), false);
     const gobject_ptr start = e.add_point_xy(ApproxTInt(cx), ApproxTInt(cy + r), false);
-    const gobject_ptr a = e.add_curve_approximation(circle.Get(), ApproxTInt(n), start.Get(), start.Get());
+    const gobject_ptr a =
+        e.add_curve_approximation(circle.Get(), ApproxTInt(n), start.Get(), start.Get());
     ASSERT_TRUE(a);
     ASSERT_EQ(e.solve(false), constraint_engine::solved);
     SymGCurveApproximation& approx = *Of(a);
@@ -154,7 +157,8 @@ TEST_F(SymGCurveApproximationTest, AnOpenApproximationEndsAtItsEndPointAndASymbo
   EXPECT_EQ(recorder->made, 7);
   EXPECT_NE(Of(a)->ClosingSegment(), nullptr);
 
-  const gobject_ptr b = engine.add_curve_approximation(c.Get(), ApproxTVar(L"n", 5), t.Get(), t.Get());
+  const gobject_ptr b =
+      engine.add_curve_approximation(c.Get(), ApproxTVar(L"n", 5), t.Get(), t.Get());
   ASSERT_TRUE(b);
   EXPECT_EQ(Of(b)->HighestIndex(), 4);
   EXPECT_EQ(Of(b)->ClosingSegment(), nullptr);

@@ -125,7 +125,7 @@ TEST_F(SymGCurvilinearPolygonTest, TheSideBetweenTheEndsOfAnOpenChainIsTheMissin
       first.AreaContribution() + second.AreaContribution() + rest.AreaContribution();
   EXPECT_NEAR(std::abs(PolyTValue(sum)), 6 * std::sqrt(3.0), 1e-9);
   EXPECT_NEAR(PolyTValue(first.PerimeterContribution() + second.PerimeterContribution() +
-                    rest.PerimeterContribution()),
+                         rest.PerimeterContribution()),
               12, 1e-9);
 }
 

@@ -116,8 +116,10 @@ TEST_F(SymGFunctionTest, ATranslatedGraphIsAGraphAndARotatedOneAParametricCurve)
 
 TEST_F(SymGFunctionTest, ThePolarCircleInDegreesAndInRadians) {
   const SymScalar theta = GraphTPlain(L"q");
-  const gobject_ptr deg = engine.add_polar_function(GraphTInt(1), theta, ZQReal(0), ZQReal(360), true);
-  const gobject_ptr rad = engine.add_polar_function(GraphTInt(1), theta, ZQReal(0), ZQReal(360), false);
+  const gobject_ptr deg =
+      engine.add_polar_function(GraphTInt(1), theta, ZQReal(0), ZQReal(360), true);
+  const gobject_ptr rad =
+      engine.add_polar_function(GraphTInt(1), theta, ZQReal(0), ZQReal(360), false);
   ASSERT_TRUE(deg && rad);
   EXPECT_EQ(deg->kind(), gk_polar_function);
   for (double a : {0.0, 45.0, 90.0, 200.0, 360.0}) {

@@ -46,7 +46,8 @@ TEST_F(SymGLocusTest, TheLocusOfTAndTSquaredIsThatCurve) {
 }
 
 TEST_F(SymGLocusTest, TheEnvelopeOfTheTangentsOfTheUnitCircleIsTheCircle) {
-  const gobject_ptr line(new SymGLine(engine.Formula(), SymLine(cos(t), sin(t), LocusTInt(-1), false)));
+  const gobject_ptr line(
+      new SymGLine(engine.Formula(), SymLine(cos(t), sin(t), LocusTInt(-1), false)));
   SymGEnvelope envelope(engine.Formula(), line.Get(), t, ZQReal(0), ZQReal(6.3));
   envelope.DeriveCurve();
   for (double u : {0.0, 0.4, 1.5, 3.0, 5.5}) {
