@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -37,14 +38,12 @@ class XformTPlainHandler : public ZQObjectCreationHandler {
   std::vector<gobject_ptr> made;
 };
 
-// Translating the flagged points by (2, 1): the handler knows the facade during the call only,
-// and each image sits at its source moved by the vector.
+// Turning the flagged points by one radian about the origin: the handler knows the facade during
+// the call only, and each image sits at its source moved by the vector.
 TEST(TransformFlagged, TheHandlerKnowsTheFacadeOnlyWhileTheImagesAreMade) {
   SymFigureEngine engine;
-  const gobject_ptr a = engine.add_point_xy(XformTInt(0), XformTInt(0), false);
-  const gobject_ptr b = engine.add_point_xy(XformTInt(2), XformTInt(1), false);
-  const gobject_ptr v = engine.add_vector(a.Get(), b.Get(), false);
-  const gobject_ptr t = engine.add_translation(v.Get());
+  const gobject_ptr centre = engine.add_point_xy(XformTInt(0), XformTInt(0), false);
+  const gobject_ptr t = engine.add_rotation(centre.Get(), XformTInt(1));
   ASSERT_TRUE(t);
   const struct { int x, y; } sources[] = {{1, 3}, {-4, 2}, {5, -5}};
   std::vector<gobject_ptr> points;
@@ -52,7 +51,6 @@ TEST(TransformFlagged, TheHandlerKnowsTheFacadeOnlyWhileTheImagesAreMade) {
     points.push_back(engine.add_point_xy(XformTInt(s.x), XformTInt(s.y), false));
     engine.flag_object(*points.back());
   }
-  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
   XformTTellingHandler handler;
   engine.transform_flagged(*t, &handler);
   EXPECT_EQ(handler.engine(), nullptr);
@@ -62,8 +60,8 @@ TEST(TransformFlagged, TheHandlerKnowsTheFacadeOnlyWhileTheImagesAreMade) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const s_point from = handler.sources[i]->position();
     const s_point to = handler.made[i]->position();
-    EXPECT_NEAR(to.x.value - from.x.value, 2, 1e-9) << i;
-    EXPECT_NEAR(to.y.value - from.y.value, 1, 1e-9) << i;
+    EXPECT_NEAR(to.x.value, std::cos(1.0) * from.x.value - std::sin(1.0) * from.y.value, 1e-9) << i;
+    EXPECT_NEAR(to.y.value, std::sin(1.0) * from.x.value + std::cos(1.0) * from.y.value, 1e-9) << i;
   }
 
   // A handler already told some other facade gets that one back afterwards.

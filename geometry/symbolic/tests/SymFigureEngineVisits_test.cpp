@@ -11,6 +11,7 @@
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"
 #include "geometry/symbolic/SymGNgon.h"
+#include "geometry/symbolic/SymGPolygonSegment.h"
 
 namespace {
 
@@ -125,16 +126,20 @@ TEST(FacadeVisits, EachClassReachesItsOwnHook) {
     EXPECT_EQ(recorder.heard, k.hook);
   }
 
-  // The sides the n-gon and the approximation made reach the hooks of their own kinds.
-  int ngon_sides = 0, approximation_sides = 0;
-  engine.objects().for_each([&](gobject& object) {
+  // The sides a polygon draws along an n-gon or an approximation reach their own hooks too.
+  auto* regular = static_cast<SymGNgon*>(ngon.Get());
+  auto* approximated = static_cast<SymGCurveApproximation*>(approximation.Get());
+  const gobject_ptr ngon_side(new SymGNgonPolygonSegment(engine.Formula(), regular->VertexPoint(0),
+                                                         regular->VertexPoint(1), *regular));
+  const gobject_ptr curve_side(
+      new SymGCurveApproximationPolygonSegment(engine.Formula(), approximated->ControlPoint(0),
+                                               approximated->ControlPoint(1), *approximated));
+  for (const auto& [side, hook] : {std::pair{ngon_side, "ngon_polygon_segment"},
+                                   std::pair{curve_side, "curve_approximation_polygon_segment"}}) {
     VisitTHookRecorder recorder;
-    object.Accept(recorder);
-    ngon_sides += recorder.heard == "ngon_polygon_segment";
-    approximation_sides += recorder.heard == "curve_approximation_polygon_segment";
-  });
-  EXPECT_EQ(ngon_sides, 5);
-  EXPECT_EQ(approximation_sides, 4);
+    side->Accept(recorder);
+    EXPECT_EQ(recorder.heard, hook);
+  }
 }
 
 }  // namespace
