@@ -105,6 +105,43 @@ TEST_F(RoundItems, ConicsAreDefinedByTheirPointsInOrder) {
   EXPECT_EQ(position, s_vector(ZQReal(0.5) * (form.p0 + form.p1)));
 }
 
+TEST_F(RoundItems, ConicNumericFormsByKind) {
+  const gobject_ptr f1 = Point(-1, 0), f2 = Point(1, 0), on = Point(0, 2);
+  const auto ellipse = Make<znConic>(
+      engine.add_central_conic(f1.Get(), f2.Get(), on.Get(), conic_type::ellipse, false));
+  const auto parabola =
+      Make<znConic>(engine.add_parabola(Point(2, 1).Get(), Point(2, 3).Get(), false));
+  Solve();
+  for (const auto& conic : {ellipse, parabola}) {
+    const s_ellipse form = static_cast<gcentral_conic*>(conic->GetGeometry().Get())->ellipse;
+    s_vector origin(0, 0), first(0, 0), second(0, 0);
+    ASSERT_TRUE(conic->GetNumericCircle(origin, first, second));
+    EXPECT_EQ(origin, s_vector(form.p0));
+    ZQReal r0, r1;
+    ASSERT_TRUE(conic->GetRange(r0, r1));
+    if (conic == ellipse) {
+      EXPECT_EQ(first, s_vector(form.p1 - form.p0));
+      EXPECT_EQ(second, s_vector(form.p2 - form.p0));
+      EXPECT_EQ(s_vector(r0, r1), s_vector(form.p0 - (form.p2 - form.p0)));
+      EXPECT_EQ(conic->GetCentrePosition(), form.p0);
+      // Foci at (+-1, 0) through (0, 2): semi-axes sqrt 5 and 2 about the origin.
+      EXPECT_NEAR(std::hypot(first.x.value, first.y.value), std::sqrt(5.0), 1e-12);
+      EXPECT_NEAR(std::hypot(second.x.value, second.y.value), 2, 1e-12);
+    } else {
+      const s_vector along = form.p1 - form.p0;
+      EXPECT_EQ(first, s_vector(along.y, -along.x));
+      EXPECT_EQ(second, along);
+      EXPECT_EQ(s_vector(r0, r1), s_vector(form.p0));
+    }
+    conic->range_limited = true;
+    conic->position = s_point(7, 8);
+    ASSERT_TRUE(conic->GetRange(r0, r1));
+    EXPECT_EQ(s_vector(r0, r1), s_vector(7, 8));
+  }
+  EXPECT_EQ(ellipse->GetFirstPointPosition(), s_point(-1, 0));
+  EXPECT_EQ(ellipse->GetThirdPointPosition(), s_point(0, 2));
+}
+
 // The region of an ellipse with semi-axes a and b turned by t about c has the half-extents
 // a|cos t| + b|sin t| and a|sin t| + b|cos t|, at every scale and turn.
 TEST_F(RoundItems, AnEllipsesRegionBoundsItsAxisRectangle) {
