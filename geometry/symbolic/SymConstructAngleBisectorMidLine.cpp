@@ -8,7 +8,7 @@
 namespace {
 
 // The end point two segments share, or null.
-gobject* CommonEnd(const gobject* a, const gobject* b) {
+gobject* SegmentsCommonEnd(const gobject* a, const gobject* b) {
   const auto* s1 = dynamic_cast<const gsegment*>(a);
   const auto* s2 = dynamic_cast<const gsegment*>(b);
   return s1 && s2 ? s1->shared_end(*s2) : nullptr;
@@ -26,7 +26,7 @@ void SymConstructAngleBisectorMidLine::compute() {
   }
   SymPoint through(SymScalar(0), SymScalar(0));
   bool throughPoint = false;
-  gobject* corner = CommonEnd(line1_.Get(), line2_.Get());
+  gobject* corner = SegmentsCommonEnd(line1_.Get(), line2_.Get());
   if (corner && IsDetermined(corner)) {
     if (const SymBasicGeomObj* c = SymBasicGeomObj::ForObject(corner)) {
       through = c->SymbolicPoint();

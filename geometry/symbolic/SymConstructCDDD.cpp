@@ -15,7 +15,7 @@
 
 namespace {
 
-bool Incident(const gobject* a, const gobject* b) {
+bool CdddIncident(const gobject* a, const gobject* b) {
   const auto* v = dynamic_cast<const vertex*>(a);
   return v && b && v->is_incident(b);
 }
@@ -39,7 +39,7 @@ bool SymConstructCDDD::IsTangencyAtKnownPoint(const edge& r1, const edge& r2) co
   const edge* b = &r2;
   if (Is<gincidence>(b) && Is<gtangency>(a)) std::swap(a, b);
   if (!Is<gincidence>(a) || !Is<gtangency>(b)) return false;
-  return Incident(a->other_end(target_.Get()), b->other_end(target_.Get()));
+  return CdddIncident(a->other_end(target_.Get()), b->other_end(target_.Get()));
 }
 
 bool SymConstructCDDD::HasTangencyAtKnownPoint() const {
@@ -61,10 +61,10 @@ bool SymConstructCDDD::TryTangentAtKnownPoint(int p, int q, int r, SymCircle& ou
       !IsPointIncidence(*relation_[q], *t))
     return false;
   const SymLine line = br->SymbolicLine();
-  if (Incident(other_[p].Get(), other_[r].Get()))
+  if (CdddIncident(other_[p].Get(), other_[r].Get()))
     out = formulas()->CircleThroughPointTangentAt(bp->SymbolicPoint(), bq->SymbolicPoint(), line,
                                                   status);
-  else if (Incident(other_[q].Get(), other_[r].Get()))
+  else if (CdddIncident(other_[q].Get(), other_[r].Get()))
     out = formulas()->CircleThroughPointTangentAt(bq->SymbolicPoint(), bp->SymbolicPoint(), line,
                                                   status);
   else

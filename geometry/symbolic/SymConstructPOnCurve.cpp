@@ -17,14 +17,14 @@
 
 namespace {
 
-bool HasCurvePart(gobject* curve) {
+bool HasOnCurvePart(gobject* curve) {
   return InFamily(curve, graph_family::conic) || InFamily(curve, graph_family::curve);
 }
 
 // The parameter of the exact line's points is measured along its normal turned a quarter turn
 // clockwise, in units of the normal's length; the numeric line's is a unit length. The point's
 // place, not its numeric parameter, gives the exact one.
-ZQReal ExactLineParameter(const SymLine& line, const s_point& p) {
+ZQReal ExactOnLineParameter(const SymLine& line, const s_point& p) {
   const double a = line.A().Value().value, b = line.B().Value().value;
   const double c = line.C().Value().value;
   const double q = a * a + b * b;
@@ -36,7 +36,7 @@ ZQReal ExactLineParameter(const SymLine& line, const s_point& p) {
 
 bool ExactPointOnCurve(gobject* curve, const SymScalar& t, SymPoint& out) {
   if (!curve) return false;
-  if (HasCurvePart(curve)) {
+  if (HasOnCurvePart(curve)) {
     const SymGCurve* part = SymGCurve::ForObject(curve);
     if (!part) return false;
     out = part->PointAt(t);
@@ -72,7 +72,7 @@ void SymConstructPOnCurve::compute() {
   ZQReal start = numeric->value.c[3];
   if (Is<gline>(curve_)) {
     if (const SymBasicGeomObj* line = SymBasicGeomObj::ForObject(curve_.Get()))
-      start = ExactLineParameter(line->SymbolicLine(), target_->position());
+      start = ExactOnLineParameter(line->SymbolicLine(), target_->position());
   }
   const SymScalar t = names->NewSymbol(start);
   SymPoint p;

@@ -8,14 +8,15 @@
 namespace {
 
 // The relation's exact ratio; a relation without one gives its number.
-SymScalar RatioOf(const gobject* relation) {
+SymScalar ProportionRatioOf(const gobject* relation) {
   if (const auto* exact = dynamic_cast<const SymEdge*>(relation)) return exact->Value();
   if (const auto* numeric = dynamic_cast<const gproportionalpoint*>(relation))
     return SymScalar(numeric->ratio);
   return SymScalar(ZQReal(ZQReal::Indeterminate));
 }
 
-SymPoint Combination(const SymScalar& s, const SymPoint& a, const SymScalar& t, const SymPoint& b) {
+SymPoint ProportionCombination(const SymScalar& s, const SymPoint& a, const SymScalar& t,
+                               const SymPoint& b) {
   return SymPoint(s * a.GetX() + t * b.GetX(), s * a.GetY() + t * b.GetY());
 }
 
@@ -30,12 +31,12 @@ void SymConstructProportionalpoint::compute() {
     skip();
     return;
   }
-  const SymScalar t = RatioOf(relation_.Get());
+  const SymScalar t = ProportionRatioOf(relation_.Get());
   const SymPoint pa = a->SymbolicPoint();
   const SymPoint pb = b->SymbolicPoint();
   const SymScalar one(1);
   switch (proportion_mode_) {
-    case 2: record->SetPoint(Combination(one - t, pa, t, pb)); break;
+    case 2: record->SetPoint(ProportionCombination(one - t, pa, t, pb)); break;
     case 1: {
       // The far end is not fixed by a dividing point that does not depend on it.
       if (t.IsZero()) {
@@ -43,7 +44,7 @@ void SymConstructProportionalpoint::compute() {
         return;
       }
       const SymScalar s = one / t;
-      record->SetPoint(Combination(s, pa, -((one - t) * s), pb));
+      record->SetPoint(ProportionCombination(s, pa, -((one - t) * s), pb));
       break;
     }
     case 0: {
@@ -52,7 +53,7 @@ void SymConstructProportionalpoint::compute() {
         return;
       }
       const SymScalar s = one / (one - t);
-      record->SetPoint(Combination(s, pa, -(t * s), pb));
+      record->SetPoint(ProportionCombination(s, pa, -(t * s), pb));
       break;
     }
     default: skip(); return;

@@ -12,9 +12,9 @@
 namespace {
 
 // Collinear to rounding: twice the area below this times the product of two sides.
-constexpr double kCollinear = 1e-12;
+constexpr double kCircleCollinear = 1e-12;
 
-double NumberOf(const SymScalar& e) {
+double CircleNumber(const SymScalar& e) {
   const ZQReal v = e.Value();
   return v.kind == ZQReal::Finite ? v.value : NAN;
 }
@@ -62,7 +62,7 @@ SymCircle SymFormula::Circumcircle(const SymPoint& p1, const SymPoint& p2, const
                                    int& status) const {
   const SymScalar area = TwiceTriangleArea(p1, p2, p3);
   const SymScalar d12 = Distance(p1, p2), d23 = Distance(p2, p3), d13 = Distance(p1, p3);
-  if (!(std::fabs(NumberOf(area)) > kCollinear * NumberOf(d13) * NumberOf(d23))) {
+  if (!(std::fabs(CircleNumber(area)) > kCircleCollinear * CircleNumber(d13) * CircleNumber(d23))) {
     status = 1;
     return SymCircle();
   }
@@ -81,8 +81,8 @@ SymCircle SymFormula::CircumcircleBySines(const SymPoint& p1, const SymPoint& p2
                                           const SymPoint& p3, const SymScalar& a,
                                           const SymScalar& alpha, int& status) const {
   const SymScalar area = TwiceTriangleArea(p1, p2, p3);
-  if (!(std::fabs(NumberOf(area)) >
-        kCollinear * NumberOf(Distance(p1, p3)) * NumberOf(Distance(p2, p3)))) {
+  if (!(std::fabs(CircleNumber(area)) >
+        kCircleCollinear * CircleNumber(Distance(p1, p3)) * CircleNumber(Distance(p2, p3)))) {
     status = 1;
     return SymCircle();
   }
@@ -101,8 +101,9 @@ SymCircle SymFormula::CircleThroughPointTangentAt(const SymPoint& t, const SymPo
   status = 0;
   const SymVector n = line.Normal();
   // a must lie off the line: on it (t itself included) no circle touches the line at t.
-  const double offset = std::fabs(NumberOf(DotProduct(n, a) + line.C()) / NumberOf(n.Length()));
-  if (!(offset > kCollinear * NumberOf(Distance(a, t)))) {
+  const double offset =
+      std::fabs(CircleNumber(DotProduct(n, a) + line.C()) / CircleNumber(n.Length()));
+  if (!(offset > kCircleCollinear * CircleNumber(Distance(a, t)))) {
     status = 1;
     return SymCircle();
   }
@@ -131,11 +132,6 @@ void CirclesPlane(const SymPoint& pi, const SymScalar& ei, int bi, const SymPoin
   rhs = (ei - ej) * (ei + ej) + (dx * (pj.GetX() + pi.GetX()) + dy * (pj.GetY() + pi.GetY()));
 }
 
-double CachedNumber(const SymScalar& e) {
-  const ZQReal v = e.Value();
-  return v.kind == ZQReal::Finite ? v.value : NAN;
-}
-
 }  // namespace
 
 SymCircle SymFormula::NearestCircle(int count, const SymVector3D& s1, const SymVector3D& s2,
@@ -146,7 +142,7 @@ SymCircle SymFormula::NearestCircle(int count, const SymVector3D& s1, const SymV
   double bestGap = INFINITY;
   for (int i = 0; i < count && i < 2; ++i) {
     const SymVector3D& s = i == 0 ? s1 : s2;
-    const double x = CachedNumber(s.X()), y = CachedNumber(s.Y()), r = CachedNumber(s.Z());
+    const double x = CircleNumber(s.X()), y = CircleNumber(s.Y()), r = CircleNumber(s.Z());
     if (!std::isfinite(x) || !std::isfinite(y) || !(r >= -1e-9 * size)) continue;
     const double gap = std::fabs(x - near.centre.x.value) + std::fabs(y - near.centre.y.value) +
                        std::fabs(r - near.radius.value);

@@ -11,18 +11,18 @@
 namespace {
 
 // Relative to the sizes of what it compares, a number below this counts as zero.
-constexpr double kNegligible = 1e-8;
+constexpr double kSolverNegligible = 1e-8;
 // A determinant below this times the product of its rows' sizes is singular: the engine takes
 // the reciprocal of anything smaller relative to its inputs as noise.
-constexpr double kSingular = 1e-12;
+constexpr double kSolverSingular = 1e-12;
 
-double NumberOf(const SymScalar& e) {
+double SolverNumber(const SymScalar& e) {
   const ZQReal v = e.Value();
   return v.kind == ZQReal::Finite ? v.value : NAN;
 }
 
-double RowSize(const SymVector3D& r) {
-  return std::hypot(std::hypot(NumberOf(r.X()), NumberOf(r.Y())), NumberOf(r.Z()));
+double SolverRowSize(const SymVector3D& r) {
+  return std::hypot(std::hypot(SolverNumber(r.X()), SolverNumber(r.Y())), SolverNumber(r.Z()));
 }
 
 }  // namespace
@@ -39,11 +39,11 @@ int SymFormula::SolveQuadratic(SymScalar a, SymScalar b, SymScalar c, SymScalar&
     }
     return 1;
   }
-  const double av = NumberOf(a), bv = NumberOf(b), cv = NumberOf(c);
+  const double av = SolverNumber(a), bv = SolverNumber(b), cv = SolverNumber(c);
   const double size = std::max({std::fabs(av), std::fabs(bv), std::fabs(cv)});
   SymScalar linear;
   bool wrapLinear = false;
-  if (std::fabs(av) < kNegligible * size) {
+  if (std::fabs(av) < kSolverNegligible * size) {
     if (doubleRoot) {
       r1 = (-c) / b;
       return 1;
@@ -54,8 +54,8 @@ int SymFormula::SolveQuadratic(SymScalar a, SymScalar b, SymScalar c, SymScalar&
   const SymScalar w = SymScalar(1) / (SymScalar(2) * a);
   const SymScalar delta = b * b - (SymScalar(4) * a) * c;
   // The discriminant's rounding grows with the terms it is the difference of.
-  const double dv = NumberOf(delta);
-  const double tolerance = kNegligible * std::max(bv * bv, std::fabs(4 * av * cv));
+  const double dv = SolverNumber(delta);
+  const double tolerance = kSolverNegligible * std::max(bv * bv, std::fabs(4 * av * cv));
   if (doubleRoot && std::fabs(dv) <= tolerance) {
     r1 = (-b) * w;
     return 1;
@@ -86,10 +86,10 @@ SymVector3D SymFormula::SolveCramer3(const SymVector3D& r1, const SymScalar& c1,
     rhs.SetCell(k, 0, *sides[k]);
   }
   const SymScalar det = m.Determinant();
-  const double scale = RowSize(r1) * RowSize(r2) * RowSize(r3);
-  const double dv = NumberOf(det);
+  const double scale = SolverRowSize(r1) * SolverRowSize(r2) * SolverRowSize(r3);
+  const double dv = SolverNumber(det);
   // Tested before naming, so that a singular system draws no name and divides by nothing.
-  if (!(std::fabs(dv) > kSingular * scale)) {
+  if (!(std::fabs(dv) > kSolverSingular * scale)) {
     status = 1;
     return SymVector3D(SymScalar(0), SymScalar(0), SymScalar(0));
   }
@@ -103,11 +103,11 @@ void SymFormula::IntersectPlanes(const SymVector3D& p, const SymScalar& pc, cons
                                  const SymScalar& qc, SymVector3D& x0, SymVector3D& d,
                                  int& status) const {
   const SymVector3D cross = CrossProduct(p, q);
-  const double ppv = NumberOf(DotProduct(p, p)), qqv = NumberOf(DotProduct(q, q));
-  const double pqv = NumberOf(DotProduct(p, q));
+  const double ppv = SolverNumber(DotProduct(p, p)), qqv = SolverNumber(DotProduct(q, q));
+  const double pqv = SolverNumber(DotProduct(p, q));
   // |p × q|² is the Gram determinant: parallel planes meet nowhere (or everywhere). Tested
   // before naming, so that a failure draws no name.
-  if (!(std::fabs(ppv * qqv - pqv * pqv) > kSingular * ppv * qqv)) {
+  if (!(std::fabs(ppv * qqv - pqv * pqv) > kSolverSingular * ppv * qqv)) {
     status = 1;
     return;
   }

@@ -1,7 +1,10 @@
 // The symbolic three-point congruence.
 #include "geometry/symbolic/SymGCongruence3.h"
 
+#include <utility>
+
 #include "geometry/solver/gincidence.h"
+#include "geometry/symbolic/SymConstructCongruenceEndpoint.h"
 #include "geometry/symbolic/SymDistance.h"
 
 SymGCongruence3::SymGCongruence3(SymFormula* formula, gobject* first_segment,
@@ -27,4 +30,10 @@ edge_ptr SymGCongruence3::make_link(std::int32_t i) {
       return second_end ? edge_ptr(new SymDistance(second_end.Get(), this, false)) : edge_ptr();
     default: return gcongruence3::make_link(i);
   }
+}
+
+bool SymGCongruence3::choose_step(std::unique_ptr<construction>& step, bool create) {
+  if (!gcongruence3::choose_step(step, create)) return false;
+  if (create) step = ExactCongruenceStep(std::move(step), Formula());
+  return true;
 }

@@ -1,6 +1,8 @@
 // The symbolic four-point congruence: two segments without a common end with the same length.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 
 #include "geometry/solver/gcongruence4.h"
@@ -24,6 +26,8 @@ class SymGCongruence4 : public SymGTwin<gcongruence4>, public SymGCongruence {
   gobject* SecondEnd() const { return second_segment(); }
   // The first segment's index (its tag); -1 without one.
   std::int32_t FirstEndIndex() const;
+  // The numeric congruence's choice, each step taken by its exact twin.
+  bool choose_step(std::unique_ptr<construction>& step, bool create) override;
 
  protected:
   edge_ptr make_link(std::int32_t i) override;

@@ -71,12 +71,14 @@ bool dependency_of(const edge& e, const gobject* v) {
   return e.first_end() == v || e.second_end() == v;
 }
 
-// The far ends carry exact values the exact steps read. A congruence vertex at the far end places
-// the object through its own numbers: its record holds no point, circle or line.
+// The far ends carry exact values the exact steps read. A congruence vertex at the far end holds
+// the exact point or bisector its twin's step gives it; a numeric one has no record to hold it.
 bool has_exact_ends(const vertex& v, std::initializer_list<const edge*> relations) {
   for (const edge* e : relations) {
     const gobject* o = far_end(e, v);
-    if (!o || o->step_class() == ce_congruence) return false;
+    if (!o ||
+        (o->step_class() == ce_congruence && !SymBasicGeomObj::ForObject(const_cast<gobject*>(o))))
+      return false;
   }
   return true;
 }

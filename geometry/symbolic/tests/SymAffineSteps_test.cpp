@@ -32,10 +32,10 @@
 #include "geometry/symbolic/SymVectorDifference.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
-namespace {
+namespace affine_steps_test {
 
 using step_figure::StepFigure;
-using step_figure::Var;
+using symbolic_test::Var;
 
 // A proportion whose ratio is an exact value, as its twin holds it.
 struct ExactProportion : gproportionalpoint, SymEdge {
@@ -391,4 +391,4 @@ TEST_F(AffineSteps, ANumericStandInWritesItsNumbersIntoTheRecord) {
   EXPECT_EQ(Exact(p).GetY().Value().value, 1);
 }
 
-}  // namespace
+}  // namespace affine_steps_test

@@ -16,7 +16,7 @@
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 
-namespace {
+namespace circle_formulas_test {
 
 struct NumericCircle {
   double x, y, r;
@@ -326,4 +326,4 @@ TEST_F(CircleFormulas, InradiusInUserVariablesIsTwiceTheAreaOverThePerimeter) {
   }
 }
 
-}  // namespace
+}  // namespace circle_formulas_test

@@ -12,7 +12,7 @@
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
-namespace {
+namespace solvers_test {
 
 // The engine's numbers take anything below 1e-12 as zero, and the determinants here are of
 // degree three and four in the figure's size: below 1e-2 their cached values vanish.
@@ -175,4 +175,4 @@ TEST_F(Solvers, TwoPlanesMeetInTheirLine) {
   EXPECT_EQ(status, 1);
 }
 
-}  // namespace
+}  // namespace solvers_test

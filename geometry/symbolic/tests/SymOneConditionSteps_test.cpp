@@ -33,10 +33,10 @@
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
-namespace {
+namespace one_condition_test {
 
 using step_figure::StepFigure;
-using step_figure::Var;
+using symbolic_test::Var;
 
 bool IsSymbol(const SymScalar& s) {
   return dynamic_cast<const RVVariable*>(s.Node()) != nullptr;
@@ -284,4 +284,4 @@ TEST_F(OneCondition, FreeTranslationCarriesItsVector) {
   EXPECT_NEAR(OneConditionValue(moved.GetX()), 3, 1e-12);
 }
 
-}  // namespace
+}  // namespace one_condition_test

@@ -20,7 +20,7 @@
 #include "geometry/symbolic/tests/support/CircleTarget.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
-namespace {
+namespace three_conditions_test {
 
 using step_figure::StepFigure;
 
@@ -259,4 +259,4 @@ TEST_F(ThreeConditions, CollinearPointsHaveNoCircle) {
   EXPECT_EQ(step.ComputeSymbolic(out), 1);
 }
 
-}  // namespace
+}  // namespace three_conditions_test
