@@ -2,8 +2,10 @@
 #include "geometry/mechanics/SharedSubstitution.h"
 
 #include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/UnaryRValue.h"
 
@@ -18,7 +20,21 @@ SymScalar SharedSubstitution::Apply(const SymScalar& e) {
   if (!node) return e;
   if (auto found = done_.find(node); found != done_.end()) return found->second;
   SymScalar result = e;
-  if (dynamic_cast<const RVIntermediateVariable*>(node) || node->OperandCount() == 0) {
+  if (const auto* named = dynamic_cast<const RVIntermediateVariable*>(node)) {
+    // A renamed copy over the substituted definition, as the core's substitution makes one,
+    // but each definition walked once for all the expressions given here.
+    const SymScalar definition = named->Definition();
+    const SymScalar substituted =
+        named->IsBound() || !definition.Node() ? definition : Apply(definition);
+    if (named->IsBound()) {
+      result = Leaf(e);
+    } else if (substituted.Node() != definition.Node()) {
+      NameGenerator* names = RVIntermediateVariable::DefaultNameGenerator();
+      const ZQName name = names ? names->NewName() : ZQName(CEString(L"iv"));
+      const SymScalar nameVariable(new RVVariable(name, substituted.Value()), substituted.Value());
+      result = SymScalar(new RVIntermediateVariable(nameVariable, substituted, named->Marker()));
+    }
+  } else if (node->OperandCount() == 0) {
     result = Leaf(e);
   } else if (const auto* nary = dynamic_cast<const NaryRValue*>(node)) {
     SymScalarList operands;
