@@ -10,7 +10,7 @@
 
 #include "support/RunCommand.h"
 
-namespace {
+namespace Base64Codec_test {
 
 std::string Decoded(const wxString& text) {
   std::size_t capacity = Base64Codec::DecodedLength(text.length());
@@ -128,4 +128,4 @@ TEST(Base64Codec, RandomBytesAgreeWithPython) {
   }
 }
 
-}  // namespace
+}  // namespace Base64Codec_test
