@@ -232,8 +232,7 @@ void znDoc::OnSelectionChanged() {
   capabilitiesStale = true;
 }
 
-void znDoc::SetItemsSelected(const std::list<znItemHandle>& items, bool selected,
-                             bool clearFirst) {
+void znDoc::SetItemsSelected(const std::list<znItemHandle>& items, bool selected, bool clearFirst) {
   if (clearFirst) ClearSelection();
   for (const znItemHandle& handle : items)
     if (const auto item = handle.lock()) item->SetSelected(selected);

@@ -49,8 +49,7 @@ void znDocItemRemover::RemoveItem(const znItemHandle& handle, bool engineReports
   figure_engine* engine = document->GetEngine();
   if (!engine) return;
   const gobject_ptr object = item->GetGeometry();
-  if (object)
-    engine->remove_object(object.Get(), engine->object_creation_handler(), false);
+  if (object) engine->remove_object(object.Get(), engine->object_creation_handler(), false);
   if (!object || !engineReports) document->itemSet->Remove(item);
   changed = true;
 }

@@ -25,8 +25,7 @@ bool znDocItemSet::Enter(const std::shared_ptr<znItem>& item) {
   return object && lookupMap.Register(object.Get(), item);
 }
 
-bool znDocItemSet::Add(const std::shared_ptr<znItem>& item,
-                       const std::shared_ptr<znItem>& anchor) {
+bool znDocItemSet::Add(const std::shared_ptr<znItem>& item, const std::shared_ptr<znItem>& anchor) {
   if (!item) return false;
   if (anchor)
     drawOrder.InsertBefore(item, anchor.get());
@@ -54,8 +53,7 @@ bool znDocItemSet::Remove(const std::shared_ptr<znItem>& item) {
   return true;
 }
 
-bool znDocItemSet::ReplaceGeometry(const std::shared_ptr<znItem>& item,
-                                   const gobject_ptr& object) {
+bool znDocItemSet::ReplaceGeometry(const std::shared_ptr<znItem>& item, const gobject_ptr& object) {
   if (!item) return false;
   const gobject_ptr old = item->GetGeometry();
   OnChangedObjectVisitor visitor(object, old);

@@ -112,9 +112,7 @@ TEST(ItemSetOrder, OrphansLeaveOnlyTheContainerWalked) {
   set.Add(Fake(znItemClass::point, 2));
   orphan->orphaned = true;
   FakeItem* raw = orphan.get();
-  {
-    const auto keep = orphan;
-  }
+  { const auto keep = orphan; }
   EXPECT_EQ(Visit(set, 0), (std::vector<int>{2}));
   EXPECT_FALSE(set.priorityMap.Contains(raw));
   EXPECT_TRUE(set.drawOrder.Contains(raw));
@@ -179,8 +177,7 @@ TEST(ItemSetOrder, ArrangedAndUnmovedItemsEachKeepTheirRelativeOrder) {
     EXPECT_TRUE(std::is_sorted(movedTags.begin(), movedTags.end())) << mode;
     EXPECT_TRUE(std::is_sorted(stillTags.begin(), stillTags.end())) << mode;
     // Front and back gather the moved items at the top or the bottom; a step moves each by one.
-    if (mode == 0)
-      EXPECT_TRUE(std::equal(movedTags.rbegin(), movedTags.rend(), after.rbegin()));
+    if (mode == 0) EXPECT_TRUE(std::equal(movedTags.rbegin(), movedTags.rend(), after.rbegin()));
     if (mode == 2) EXPECT_TRUE(std::equal(movedTags.begin(), movedTags.end(), after.begin()));
     for (int i = 0; i < count; ++i) {
       const int at = static_cast<int>(std::find(after.begin(), after.end(), i) - after.begin());
