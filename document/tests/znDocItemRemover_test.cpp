@@ -16,8 +16,8 @@ class RemoverTest : public DocFigure {
   void SetUp() override {
     a = Point(0, 0), b = Point(2, 0), c = Point(1, 3), d = Point(5, 5);
     ab = Segment(a, b), bc = Segment(b, c), cd = Segment(c, d), da = Segment(d, a);
-    circle = Add<znCircle>(Engine().add_circle(b->GetGeometry().Get(), c->GetGeometry().Get(),
-                                               false));
+    circle =
+        Add<znCircle>(Engine().add_circle(b->GetGeometry().Get(), c->GetGeometry().Get(), false));
     Settle();
   }
   void Select(const std::list<znItemHandle>& items) {
@@ -37,15 +37,16 @@ class RemoverTest : public DocFigure {
 TEST_F(RemoverTest, ARemovedPointTakesItsDependantsEachReportedOnce) {
   Select({b});
   document.RemoveSelectedItems();
-  for (const std::shared_ptr<znItem>& gone : {std::shared_ptr<znItem>(b), std::shared_ptr<znItem>(ab),
-                                              std::shared_ptr<znItem>(bc), std::shared_ptr<znItem>(circle)}) {
+  for (const std::shared_ptr<znItem>& gone :
+       {std::shared_ptr<znItem>(b), std::shared_ptr<znItem>(ab), std::shared_ptr<znItem>(bc),
+        std::shared_ptr<znItem>(circle)}) {
     EXPECT_FALSE(Alive(gone));
     EXPECT_EQ(Reports(gone), 1);
     EXPECT_TRUE(document.FindItem(gone->GetGeometry().Get(), false).expired());
   }
-  for (const std::shared_ptr<znItem>& kept : {std::shared_ptr<znItem>(a), std::shared_ptr<znItem>(c),
-                                              std::shared_ptr<znItem>(d), std::shared_ptr<znItem>(cd),
-                                              std::shared_ptr<znItem>(da)}) {
+  for (const std::shared_ptr<znItem>& kept :
+       {std::shared_ptr<znItem>(a), std::shared_ptr<znItem>(c), std::shared_ptr<znItem>(d),
+        std::shared_ptr<znItem>(cd), std::shared_ptr<znItem>(da)}) {
     EXPECT_TRUE(Alive(kept)) << kept->GetTypeName();
     EXPECT_EQ(Reports(kept), 0);
   }
@@ -73,8 +74,8 @@ TEST_F(RemoverTest, RemovingOneItemLeavesTheSelectedOnesInPlaceAndSelected) {
   EXPECT_FALSE(Alive(d));
   EXPECT_FALSE(Alive(cd));
   EXPECT_FALSE(Alive(da));
-  for (const std::shared_ptr<znItem>& kept : {std::shared_ptr<znItem>(a), std::shared_ptr<znItem>(ab),
-                                              std::shared_ptr<znItem>(c)}) {
+  for (const std::shared_ptr<znItem>& kept :
+       {std::shared_ptr<znItem>(a), std::shared_ptr<znItem>(ab), std::shared_ptr<znItem>(c)}) {
     EXPECT_TRUE(Alive(kept));
     EXPECT_TRUE(kept->IsSelected());
   }
@@ -98,8 +99,8 @@ TEST_F(RemoverTest, AnEngineRemovalInsideACommandNestsInItsScopes) {
   // The drop set no step of its own: the command, which changed nothing itself, stores none.
   EXPECT_TRUE(document.storedSteps.empty());
   EXPECT_TRUE(document.IsModified());
-  for (const std::shared_ptr<znItem>& kept : {std::shared_ptr<znItem>(a), std::shared_ptr<znItem>(ab),
-                                              std::shared_ptr<znItem>(c)})
+  for (const std::shared_ptr<znItem>& kept :
+       {std::shared_ptr<znItem>(a), std::shared_ptr<znItem>(ab), std::shared_ptr<znItem>(c)})
     EXPECT_TRUE(kept->IsSelected());
   EXPECT_EQ(document.GetSelectionCount(), 3);
 }

@@ -268,10 +268,10 @@ TEST_F(DocumentTest, HidingTheSelectionHidesTheVisibleOnesAndAlwaysClearsIt) {
 }
 
 TEST_F(DocumentTest, HidingTheAxesChangesNeitherModifiedStateNorHistory) {
-  const auto xAxis = std::make_shared<znLineAxis>(
-      Engine().add_line(Real(0), Real(1), Real(0), false), 0);
-  const auto yAxis = std::make_shared<znLineAxis>(
-      Engine().add_line(Real(1), Real(0), Real(0), false), 1);
+  const auto xAxis =
+      std::make_shared<znLineAxis>(Engine().add_line(Real(0), Real(1), Real(0), false), 0);
+  const auto yAxis =
+      std::make_shared<znLineAxis>(Engine().add_line(Real(1), Real(0), Real(0), false), 1);
   document.AddItem(xAxis);
   document.AddItem(yAxis);
   Settle();

@@ -59,8 +59,8 @@ class DocFigure : public ::testing::Test {
   }
   std::shared_ptr<znLineSegment> Segment(const std::shared_ptr<znPoint>& p,
                                          const std::shared_ptr<znPoint>& q) {
-    return Add<znLineSegment>(Engine().add_segment(p->GetGeometry().Get(),
-                                                   q->GetGeometry().Get(), false));
+    return Add<znLineSegment>(
+        Engine().add_segment(p->GetGeometry().Get(), q->GetGeometry().Get(), false));
   }
   // Solved by one outermost lock, then the counters start afresh, past the base snapshot.
   void Settle() {
