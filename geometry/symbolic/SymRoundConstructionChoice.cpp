@@ -203,8 +203,10 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
         return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
       return false;
     case ce_ngon_center:
-      if (!q) return offer_step<null_construction>(step, create, self);
-      return false;
+      if (q) return false;
+      // The n-gon's own step wrote the centre's numbers; its record follows them.
+      if (holds_point(v)) return offer_step<Fallback<null_construction>>(step, create, self);
+      return offer_step<null_construction>(step, create, self);
     case ce_ngon_point:
       if (!q && holds_point(v))
         return offer_step<Fallback<construct_c_ngon_special_point>>(step, create, &v, p, false);

@@ -60,6 +60,40 @@ TEST(MeasurementsBesideStandIns, RegularPolygonVerticesMeasureAsTheyAreDrawn) {
   }
 }
 
+// Every corner of a regular polygon lies at the circumradius from its centre, exactly as
+// drawn, whatever the count and the size of the figure.
+TEST(MeasurementsBesideStandIns, EveryRegularPolygonCornerMeasuresToTheCentreAsDrawn) {
+  const struct {
+    double ox, oy, dx, dy;
+  } places[] = {{0, 0, 2, 0}, {1.5, -2, 1.5, 3}, {-3, 1, 2, 3}, {2, 2, 0, -0.75}};
+  for (const double scale : {0.01, 1.0, 37.5}) {
+    for (const auto& at : places) {
+      for (int n = 3; n <= 8; ++n) {
+        StandInFigure f;
+        const gobject_ptr o = f.Point(at.ox * scale, at.oy * scale);
+        const gobject_ptr v = f.Point((at.ox + at.dx) * scale, (at.oy + at.dy) * scale);
+        const gobject_ptr made = f.engine.add_regular_polygon(o.Get(), v.Get(), SymScalar(n));
+        ASSERT_TRUE(made);
+        ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+        auto* ngon = static_cast<SymGNgon*>(made.Get());
+        const double radius = std::hypot(at.dx, at.dy) * scale;
+        for (int i = 0; i < n; ++i) {
+          gobject* w = ngon->VertexPoint(i);
+          ASSERT_NE(w, nullptr) << i;
+          const double numeric = f.measure.numeric_distance(w, o.Get()).value;
+          EXPECT_NEAR(numeric, radius, 1e-9 * (1 + radius)) << n << "-gon, corner " << i;
+          const double exact = StandInFresh(f.measure.symbolic_distance(w, o.Get()));
+          EXPECT_NEAR(exact, numeric, 1e-9 * (1 + radius))
+              << n << "-gon at scale " << scale << ", corner " << i;
+          const double reversed = StandInFresh(f.measure.symbolic_distance(o.Get(), w));
+          EXPECT_NEAR(reversed, numeric, 1e-9 * (1 + radius))
+              << n << "-gon at scale " << scale << ", centre to corner " << i;
+        }
+      }
+    }
+  }
+}
+
 // A midpoint beside free points: its distances read the same exactly and numerically.
 TEST(MeasurementsBesideStandIns, AMidpointMeasuresAsItIsDrawn) {
   const struct {
