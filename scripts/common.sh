@@ -22,10 +22,13 @@ quirelle_install_packages() {
 
 # The number-text tests check independence of the C locale under a decimal-comma locale.
 quirelle_ensure_comma_locale() {
-  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
-  local sudo=""
+  # de_DE for the decimal comma, en_US for the U.S. measurement system of the page setup.
+  local sudo="" name
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "no de_DE locale: the locale tests will skip"
+  for name in de_DE en_US; do
+    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$" && continue
+    $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8" || echo "no $name locale: its tests will skip"
+  done
 }
 
 # Prints the sources that a "// no-unity:" line keeps out of the batched units.

@@ -13,6 +13,7 @@
 
 #include "fileformat/xml/XMLChToWString.h"
 #include "fileformat/xml/XMLLibrary.h"
+#include "fileformat/xml/znXMLParser.h"
 
 using namespace xercesc;
 
@@ -102,6 +103,12 @@ bool znXMLDOM::Fail(const std::wstring& message) {
 bool znXMLDOM::Parse(const std::u16string& text) {
   Reset();
   if (!XMLLibrary::IsInitialized()) return Fail(L"The XML library is not initialised.");
+  // The event reader checks the text first and stops at the first error or the nesting bound,
+  // where the tree builder would build a tree of any depth before it could be measured.
+  {
+    znXMLParser check;
+    if (!check.ParseText(text)) return Fail(check.ErrorText());
+  }
   static const XMLCh kLS[] = {chLatin_L, chLatin_S, chNull};
   FirstErrorHandler errors;
   NoResourceResolver resolver;

@@ -17,6 +17,7 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcongruence.h"
 #include "geometry/solver/gimage.h"
+#include "geometry/solver/gline_equation.h"
 #include "geometry/solver/gobjectVisitor.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
@@ -924,6 +925,20 @@ bool constraint_engine::choose_fixed_vertex_set() {
   holder_.set->apply();
   create_holder_objects();
   return true;
+}
+
+std::int32_t constraint_engine::count_fixing_relations() const {
+  std::int32_t count = 0;
+  objects_.for_each([&](gobject& o) {
+    if (o.is_removed()) return;
+    const std::int32_t k = o.kind();
+    if ((k == gk_distance || k == gk_radius) && o.has_fixed_size()) ++count;
+    if (k == gk_line_equation)
+      if (const auto* e = dynamic_cast<const gline_equation*>(&o);
+          e && e->has_constant_coefficients())
+        ++count;
+  });
+  return count;
 }
 
 bool constraint_engine::is_fixed_by_set(const gobject* v) const {

@@ -95,6 +95,9 @@ class constraint_engine {
   // Loose points on circles move onto them; segments whose ends run against their line swap them.
   void repair_after_run();
   bool is_fixed_by_set(const gobject* v) const;
+  // The relations that fix the figure's size and place: distances and radii of a fixed size,
+  // line equations with constant coefficients.
+  std::int32_t count_fixing_relations() const;
 
   // Buffered values of a fixed-vertex alternative.
   void begin_alternative();

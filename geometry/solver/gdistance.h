@@ -19,6 +19,7 @@ class gdistance : public edge, public frame_constraint {
   bool is_quantitative() const override { return true; }
   void set_value(ZQReal v) override;
   bool is_nonzero() const override;
+  bool has_fixed_size() const override { return is_nonzero(); }
   bool is_satisfied(ZQReal tolerance) const override;
   edge_ptr make_like(gobject* first, gobject* second) const override;
   bool is_distance() const override { return true; }

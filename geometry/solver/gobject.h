@@ -103,6 +103,8 @@ class gobject : public RefCountObject {
   virtual void member_query(gobject&) {}
   virtual int on_moved_last(constraint_engine&) { return 0; }
   virtual bool is_nonzero() const { return false; }
+  // A distance or radius of a given nonzero size; a circle whose radius is given.
+  virtual bool has_fixed_size() const { return false; }
   virtual bool is_satisfied(ZQReal) const { return true; }
   // The copy of this object made in target (once: later calls answer the same copy).
   virtual gobject* clone_into(gob_list&) { return nullptr; }

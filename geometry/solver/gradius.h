@@ -15,6 +15,7 @@ class gradius : public edge, public frame_constraint {
   bool is_quantitative() const override { return true; }
   void set_value(ZQReal v) override;
   bool is_nonzero() const override { return !(abs(value_) < ZQReal(1e-8)); }
+  bool has_fixed_size() const override { return is_nonzero(); }
   bool is_satisfied(ZQReal tolerance) const override;
   ZQReal value() const override { return value_; }
   ZQReal target_value() const override { return value_; }

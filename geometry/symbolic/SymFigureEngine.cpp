@@ -1,6 +1,8 @@
 // The figure facade with its symbolic layer: object and relation adds and capability tests.
 #include "geometry/symbolic/SymFigureEngine.h"
 
+#include "geometry/symbolic/SymEdgeReplacementRules.h"
+
 #include <cmath>
 
 #include "engine/nodes/NodeKind.h"
@@ -91,6 +93,7 @@ SymScalar plain_variable(const wchar_t* name) {
 
 SymFigureEngine::SymFigureEngine() : context_(&SymVariableContext::InstallOn(*this)) {
   formula_ = std::make_unique<SymFormula>(context_);
+  set_edge_replacer(MakeSymbolicEdgeReplacer());
 }
 
 SymFigureEngine::~SymFigureEngine() {

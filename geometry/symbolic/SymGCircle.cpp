@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/constraint_engine.h"
@@ -86,4 +87,10 @@ bool SymGCircle::ImplicitForm(SymScalar& e, bool symbolic) const {
 SymScalar SymGCircle::ParameterOfPoint(const SymPoint& p) const {
   const SymPoint centre = SymbolicCircle().CenterPoint();
   return DirectionAngle(SymVector(p.GetX() - centre.GetX(), p.GetY() - centre.GetY(), false));
+}
+
+bool SymGCircle::has_fixed_size() const {
+  if (!has_c(c_rigid)) return false;
+  const SymScalar r = SymbolicRadius();
+  return r.Node() && r.Node()->IsConstantExpression();
 }

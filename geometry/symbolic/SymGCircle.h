@@ -19,6 +19,8 @@ class SymGCircle : public SymGTwin<gcircle>, public SymGCirc, public SymGCurve {
 
   // The numeric step's choice, with the exact step that derives this object's parameters.
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
+  // Its size is fixed and its exact radius holds no variable.
+  bool has_fixed_size() const override;
 
   void apply_symbolic_transform(const SymTransform& t) override;
   // An image the figure already has is answered; else the numeric path with twins.

@@ -22,6 +22,7 @@ class SymRadius : public QuantitativeBinding<gradius, SymRadius>, public Quantit
 
   // A nonzero number that no variable can change.
   bool HasNonzeroConstantValue() const;
+  bool has_fixed_size() const override { return HasNonzeroConstantValue(); }
   // By the transform's length scale: the value's cache, the relation and the binding.
   void ScaleByTransform(const transform& t);
 

@@ -25,7 +25,7 @@
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 
-namespace {
+namespace fixed_vertex_set_test {
 
 using exact_checks::SameExactly;
 using exact_checks::Simplified;
@@ -438,4 +438,4 @@ TEST(FixedVertexFrames, OneAnchoredLine) {
   }
 }
 
-}  // namespace
+}  // namespace fixed_vertex_set_test

@@ -1,14 +1,22 @@
-// Starts the toolkit once for a test program, with the user's and the machine's settings places
-// moved into a temporary folder so that no test reads or writes the real ones.
+// Starts the toolkit with its GUI (on the test run's X display) once for a test program, with the
+// user's and the machine's settings places moved into a temporary folder so that no test reads or
+// writes the real ones.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 namespace {
+
+class TestApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
 
 class WxTestEnvironment : public ::testing::Environment {
  public:
@@ -18,11 +26,20 @@ class WxTestEnvironment : public ::testing::Environment {
     home_ = folder;
     setenv("HOME", home_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home_ + "/.config").c_str(), 1);
-    ASSERT_TRUE(wxInitialize());
-    wxAppConsole::GetInstance()->SetAppName("QuirelleTests");
+    wxApp::SetInstance(new TestApp);
+    int argc = 1;
+    static char name[] = "toolkit_tests";
+    char* argv[] = {name, nullptr};
+    ASSERT_TRUE(wxEntryStart(argc, argv));
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    wxTheApp->SetAppName("QuirelleTests");
+    wxInitAllImageHandlers();
+    // Logged errors go to the test's output: a message box would wait for a click at exit.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
   }
   void TearDown() override {
-    wxUninitialize();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
     std::system(("rm -rf '" + home_ + "'").c_str());
   }
 

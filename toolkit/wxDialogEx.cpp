@@ -1,0 +1,4 @@
+// The common base of the program's own dialogs.
+#include "toolkit/wxDialogEx.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxDialogEx, wxDialog);
