@@ -105,6 +105,25 @@ quirelle_check_format() {
   return 1
 }
 
+# quirelle_stage_done <stage>: prints the wall time since the previous call (or the script's start)
+# and the CPU time its finished child processes used meanwhile, so that a CI log shows where
+# its time goes.
+QUIRELLE_STAGE_START=$SECONDS
+QUIRELLE_STAGE_CPU=0
+quirelle_stage_done() {
+  local cpu times_file
+  # times in a pipe or $(...) would run in a subshell, which has no children of its own.
+  times_file=$(mktemp)
+  times >"$times_file"
+  cpu=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] }
+    printf "%d", t }' "$times_file")
+  rm -f "$times_file"
+  printf 'Time: %s took %ds, %ds of CPU\n' "$1" $((SECONDS - QUIRELLE_STAGE_START)) \
+    $((cpu - QUIRELLE_STAGE_CPU))
+  QUIRELLE_STAGE_START=$SECONDS
+  QUIRELLE_STAGE_CPU=$cpu
+}
+
 quirelle_jobs() {
   nproc 2>/dev/null || echo 2
 }

@@ -215,6 +215,15 @@ SymScalar SymVariableContext::NewAngleSymbol(const ZQReal& value) {
   return angle;
 }
 
+SymScalar SymVariableContext::NewDetachedAngleSymbol(const ZQReal& value, ZQName& name) {
+  name = angleNames_.name();
+  return SymScalar(name, value, true);
+}
+
+void SymVariableContext::ReleaseAngleName(const ZQName& name) {
+  angleNames_.release(name);
+}
+
 SymPoint SymVariableContext::NewPointSymbols(const s_point& p) {
   SymScalar x = NewFreeSymbol(xNames_, p.get_x());
   SymScalar y = NewFreeSymbol(yNames_, p.get_y());

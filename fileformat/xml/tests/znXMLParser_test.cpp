@@ -20,9 +20,10 @@ namespace {
 
 // Appends every call to a shared log: "R" for Reset, "<name{k=v}" for a start, "/name:text" for
 // an end.
-class Recorder : public znXMLHandler {
+class HandlerRecorder : public znXMLHandler {
  public:
-  explicit Recorder(std::wstring& log, std::wstring tag = L"") : log_(log), tag_(std::move(tag)) {}
+  explicit HandlerRecorder(std::wstring& log, std::wstring tag = L"")
+      : log_(log), tag_(std::move(tag)) {}
   void Reset() override { log_ += tag_ + L"R "; }
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override {
     log_ += tag_ + L"<" + name;
@@ -45,7 +46,7 @@ std::wstring Dispatch(const std::vector<std::wstring>& names, const std::wstring
                       bool* ok = nullptr) {
   std::wstring log;
   znXMLParser parser;
-  for (const auto& n : names) parser.RegisterHandler(n, std::make_shared<Recorder>(log));
+  for (const auto& n : names) parser.RegisterHandler(n, std::make_shared<HandlerRecorder>(log));
   const bool parsed = parser.ParseText(text);
   if (ok) *ok = parsed;
   return log;
@@ -85,8 +86,8 @@ TEST(znXMLParser, DispatchesEachElementWithItsOwnText) {
 TEST(znXMLParser, ASecondRegistrationReplacesTheFirst) {
   std::wstring log;
   znXMLParser parser;
-  parser.RegisterHandler(L"a", std::make_shared<Recorder>(log, L"1"));
-  parser.RegisterHandler(L"a", std::make_shared<Recorder>(log, L"2"));
+  parser.RegisterHandler(L"a", std::make_shared<HandlerRecorder>(log, L"1"));
+  parser.RegisterHandler(L"a", std::make_shared<HandlerRecorder>(log, L"2"));
   ASSERT_TRUE(parser.ParseText(L"<a/>"));
   EXPECT_EQ(log, L"2R 2<a 2/a: ");
 }
@@ -117,8 +118,8 @@ TEST(znXMLParser, MalformedInputIsRefusedBeforeAnyHandlerRuns) {
   for (const wchar_t* text : kMalformed) {
     std::wstring log;
     znXMLParser parser;
-    parser.RegisterHandler(L"a", std::make_shared<Recorder>(log));
-    parser.RegisterHandler(L"r", std::make_shared<Recorder>(log));
+    parser.RegisterHandler(L"a", std::make_shared<HandlerRecorder>(log));
+    parser.RegisterHandler(L"r", std::make_shared<HandlerRecorder>(log));
     EXPECT_FALSE(parser.ParseText(text)) << text;
     EXPECT_EQ(log, L"") << text;
     EXPECT_FALSE(parser.ErrorText().empty()) << text;
@@ -139,7 +140,7 @@ TEST(znXMLParser, ClearingTheHandlersInsideAHandlerEndsTheCalls) {
   std::wstring log;
   znXMLParser parser;
   parser.RegisterHandler(L"a", std::make_shared<Clearer>(parser, log));
-  parser.RegisterHandler(L"b", std::make_shared<Recorder>(log));
+  parser.RegisterHandler(L"b", std::make_shared<HandlerRecorder>(log));
   EXPECT_TRUE(parser.ParseText(L"<r><b/><a/><a/><b/></r>"));
   EXPECT_EQ(log, L"R <b /b: cleared at a ");
 }
@@ -153,7 +154,7 @@ TEST(znXMLParser, AHandlerThatThrowsEndsTheParseAsAFailure) {
   std::wstring log;
   znXMLParser parser;
   parser.RegisterHandler(L"a", std::make_shared<Thrower>());
-  parser.RegisterHandler(L"b", std::make_shared<Recorder>(log));
+  parser.RegisterHandler(L"b", std::make_shared<HandlerRecorder>(log));
   bool parsed = true;
   EXPECT_NO_THROW(parsed = parser.ParseText(L"<r><b/><a>bad</a><b/></r>"));
   EXPECT_FALSE(parsed);
@@ -191,7 +192,7 @@ TEST(znXMLParser, BuffersAndFilesTakeTheirEncodingFromTheirStart) {
   for (const std::string& bytes : inputs) {
     std::wstring log;
     znXMLParser parser;
-    parser.RegisterHandler(L"a", std::make_shared<Recorder>(log));
+    parser.RegisterHandler(L"a", std::make_shared<HandlerRecorder>(log));
     EXPECT_TRUE(parser.ParseBuffer(bytes.data(), bytes.size()));
     EXPECT_EQ(log, expected);
     std::ofstream(path, std::ios::binary) << bytes;
@@ -252,7 +253,7 @@ TEST(znXMLParser, GeneratedTreesDispatchAsTheirModelSays) {
     element(0);
     std::wstring log;
     znXMLParser parser;
-    for (const auto& n : names) parser.RegisterHandler(n, std::make_shared<Recorder>(log));
+    for (const auto& n : names) parser.RegisterHandler(n, std::make_shared<HandlerRecorder>(log));
     ASSERT_TRUE(parser.ParseText(xml)) << parser.ErrorText();
     ASSERT_EQ(log, expected);
   }

@@ -1,0 +1,31 @@
+// The item visitor: one visit per item class, each falling back to its family's visit and then
+// to the catch-all VisitItem.
+#include "document/znItemVisitor.h"
+
+#include "document/znCircle.h"
+#include "document/znConic.h"
+#include "document/znItem.h"
+#include "document/znLine.h"
+#include "document/znPoint.h"
+#include "engine/core/QuirelleAssert.h"
+
+void znItemVisitor::VisitItem(znItem&, const znItemHandle&) {}
+
+// A built class is handed on as its base. A class still to come has no instances and so no
+// Accept calling its visit; until it arrives the item is found through its handle.
+#define QUIRELLE_DEFAULT_VISIT_built(visit, fallback)                           \
+  void znItemVisitor::Visit##visit(zn##visit& item, const znItemHandle& self) { \
+    Visit##fallback(item, self);                                                \
+  }
+#define QUIRELLE_DEFAULT_VISIT_pending(visit, fallback)                    \
+  void znItemVisitor::Visit##visit(zn##visit&, const znItemHandle& self) { \
+    const std::shared_ptr<znItem> item = self.lock();                      \
+    QUIRELLE_ASSERT(item);                                                 \
+    if (item) Visit##fallback(*item, self);                                \
+  }
+#define QUIRELLE_DEFAULT_VISIT(visit, fallback, state) \
+  QUIRELLE_DEFAULT_VISIT_##state(visit, fallback)
+QUIRELLE_ITEM_VISITS(QUIRELLE_DEFAULT_VISIT)
+#undef QUIRELLE_DEFAULT_VISIT
+#undef QUIRELLE_DEFAULT_VISIT_pending
+#undef QUIRELLE_DEFAULT_VISIT_built

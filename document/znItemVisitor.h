@@ -1,0 +1,123 @@
+// The item visitor: one visit per item class, each falling back to its family's visit and then
+// to the catch-all VisitItem.
+#pragma once
+
+#include <memory>
+
+class znItem;
+
+// The handle by which everything but the item set refers to an item.
+using znItemHandle = std::weak_ptr<znItem>;
+
+// X(visit, fallback, state): the visit is Visit<visit> on the class zn<visit> (the shared visits
+// take the class named), fallback the visit it forwards to by default, state whether the class
+// is built yet (built) or arrives later (pending). The order is the interface's own.
+#define QUIRELLE_ITEM_VISITS(X)                     \
+  X(AngleAnnotation, Item, pending)                 \
+  X(AngleBisectorConstraint, Item, pending)         \
+  X(AngleConstraint, Item, pending)                 \
+  X(AngleMeasure, Item, pending)                    \
+  X(AppliedForce, Item, pending)                    \
+  X(AppliedTorque, Item, pending)                   \
+  X(Arc, Item, pending)                             \
+  X(ArcDistanceAnnotation, Item, pending)           \
+  X(ArcDistanceMeasure, Item, pending)              \
+  X(AreaMeasure, Item, pending)                     \
+  X(CartesianFunction, Item, pending)               \
+  X(Conic, Item, built)                             \
+  X(Circle, Item, built)                            \
+  X(CircleRadiusAnnotation, Item, pending)          \
+  X(CircleRadiusMeasure, Item, pending)             \
+  X(CircleRadiusConstraint, Item, pending)          \
+  X(CongruenceAnnotation, Item, pending)            \
+  X(CongruenceConstraint, Item, pending)            \
+  X(CoordinateAnnotation, Item, pending)            \
+  X(CoordinateConstraint, Item, pending)            \
+  X(CoordinateMeasure, Item, pending)               \
+  X(CurveApproximation, Item, pending)              \
+  X(DifferentialEquation, Item, pending)            \
+  X(Dilation, Item, pending)                        \
+  X(DirectionAnnotation, Item, pending)             \
+  X(DirectionConstraint, Item, pending)             \
+  X(DirectionMeasure, Item, pending)                \
+  X(DistanceAnnotation, Item, pending)              \
+  X(DistanceConstraint, Item, pending)              \
+  X(DistanceMeasure, Item, pending)                 \
+  X(Envelope, Item, pending)                        \
+  X(Expression, Item, pending)                      \
+  X(Function, Item, pending)                        \
+  X(FunctionEquationConstraint, Item, pending)      \
+  X(Incidence, Item, pending)                       \
+  X(ExpressionAnnotation, Item, pending)            \
+  X(Label, Item, pending)                           \
+  X(Line, Item, built)                              \
+  X(LineAxis, Line, built)                          \
+  X(LineInfinite, Line, built)                      \
+  X(LineSegment, Line, built)                       \
+  X(Locus, Item, pending)                           \
+  X(EquationConstraint, Item, pending)              \
+  X(EquationMeasure, Item, pending)                 \
+  X(Mass, Item, pending)                            \
+  X(Math2D, Item, pending)                          \
+  X(MidpointConstraint, Item, pending)              \
+  X(Moment, Item, pending)                          \
+  X(Ngon, Item, pending)                            \
+  X(ParallelAnnotation, Item, pending)              \
+  X(ParallelConstraint, Item, pending)              \
+  X(ParametricCurve, Item, pending)                 \
+  X(PerimeterMeasure, Item, pending)                \
+  X(PerpendicularConstraint, Item, pending)         \
+  X(PerpendicularAnnotation, Item, pending)         \
+  X(PerpendicularBisectorConstraint, Item, pending) \
+  X(Picture, Item, pending)                         \
+  X(PinReactionMeasure, Item, pending)              \
+  X(PlotBox, Item, pending)                         \
+  X(Point, Item, built)                             \
+  X(PointTrace, Item, pending)                      \
+  X(PolarFunction, Item, pending)                   \
+  X(Polygon, Item, pending)                         \
+  X(PointProportional, Item, pending)               \
+  X(ReactionForceMeasure, Item, pending)            \
+  X(Reflection, Item, pending)                      \
+  X(ResultantAcceleration, Item, pending)           \
+  X(Rotation, Item, pending)                        \
+  X(SpringDamperActuatorLinear, Item, pending)      \
+  X(SpringDamperActuatorRotational, Item, pending)  \
+  X(TableBox, Item, pending)                        \
+  X(Tangency, Item, pending)                        \
+  X(Text, Item, pending)                            \
+  X(Translation, Item, pending)                     \
+  X(Vector, Item, built)                            \
+  X(VectorCoefficientAnnotation, Item, pending)     \
+  X(VectorCoefficientMeasure, Item, pending)        \
+  X(VectorCoefficientConstraint, Item, pending)     \
+  X(VelocityAcceleration, Item, pending)            \
+  X(VelocityAccelerationMeasure, Item, pending)
+
+#define QUIRELLE_ITEM_VISIT_CLASS(visit, fallback, state) class zn##visit;
+QUIRELLE_ITEM_VISITS(QUIRELLE_ITEM_VISIT_CLASS)
+#undef QUIRELLE_ITEM_VISIT_CLASS
+
+// A concrete visitor overrides only the visits it needs. A visitor lives on its caller's stack
+// and is never deleted through this interface; visitor families may add visits of their own.
+class znItemVisitor {
+ public:
+  // The catch-all: does nothing.
+  virtual void VisitItem(znItem& item, const znItemHandle& self);
+#define QUIRELLE_ITEM_VISIT_DECLARATION(visit, fallback, state) \
+  virtual void Visit##visit(zn##visit& item, const znItemHandle& self);
+  QUIRELLE_ITEM_VISITS(QUIRELLE_ITEM_VISIT_DECLARATION)
+#undef QUIRELLE_ITEM_VISIT_DECLARATION
+
+  // The number of visits, the catch-all included.
+  static constexpr int kVisits = 1
+#define QUIRELLE_ITEM_VISIT_COUNT(visit, fallback, state) +1
+      QUIRELLE_ITEM_VISITS(QUIRELLE_ITEM_VISIT_COUNT)
+#undef QUIRELLE_ITEM_VISIT_COUNT
+      ;
+
+ protected:
+  ~znItemVisitor() = default;
+};
+
+static_assert(znItemVisitor::kVisits == 81);
