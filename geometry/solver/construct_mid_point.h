@@ -15,10 +15,6 @@ class construct_mid_point : public construction {
   void clear_target() override { target_->set_degree_weight(0); }
   gobject_ptr target() const override { return target_; }
 
-  gobject* first() const { return p_.Get(); }
-  gobject* second() const { return q_.Get(); }
-  std::int32_t mode() const { return midpoint_mode_; }
-
  protected:
   void place(const s_point& p);
 
@@ -35,9 +31,6 @@ class construct_proportional_point : public construct_mid_point {
   construct_proportional_point(gobject* p, gobject* q, gobject* target, gobject* relation,
                                std::int32_t proportion_mode);
   void compute() override;
-
-  gobject* relation() const { return relation_.Get(); }
-  std::int32_t proportion_mode() const { return proportion_mode_; }
 
  protected:
   gobject_ptr relation_;

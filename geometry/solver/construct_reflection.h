@@ -18,8 +18,6 @@ class construct_reflection : public construction {
   gobject_ptr target() const override { return target_; }
 
   std::int32_t orientation_sign() const { return orientation_; }
-  gobject* source() const { return source_.Get(); }
-  gobject* mirror() const { return mirror_.Get(); }
 
  protected:
   gobject_ptr mirror_;
@@ -35,9 +33,6 @@ class construct_perpendicular_bisector : public construction {
   void compute() override;
   void clear_target() override { target_->set_degree_weight(0); }
   gobject_ptr target() const override { return target_; }
-
-  gobject* first() const { return p_.Get(); }
-  gobject* second() const { return q_.Get(); }
 
  protected:
   gobject_ptr p_;
@@ -55,11 +50,6 @@ class construct_angle_bisector_mid_line : public construction {
   void compute() override;
   void clear_target() override { target_->set_degree_weight(0); }
   gobject_ptr target() const override { return target_; }
-
-  gobject* line1() const { return line1_.Get(); }
-  gobject* line2() const { return line2_.Get(); }
-  std::int32_t side1() const { return side1_; }
-  std::int32_t side2() const { return side2_; }
 
  protected:
   gobject_ptr line1_;

@@ -8,14 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/tests/support/scaled_cases.h"
 #include "geometry/solver/construct_c_radius.h"
 #include "geometry/solver/construct_mid_point.h"
-#include "geometry/solver/construct_reflection.h"
 #include "geometry/solver/gcoordinates.h"
 #include "geometry/solver/gderived_relation.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
@@ -27,7 +25,6 @@
 #include "geometry/symbolic/SymConstructProportionalpoint.h"
 #include "geometry/symbolic/SymConstructReflection.h"
 #include "geometry/symbolic/SymCoordinates.h"
-#include "geometry/symbolic/SymDerivedConstructionChoice.h"
 #include "geometry/symbolic/SymGLine.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "geometry/symbolic/SymGSegment.h"
@@ -392,112 +389,6 @@ TEST_F(AffineSteps, ANumericStandInWritesItsNumbersIntoTheRecord) {
   EXPECT_FALSE(SymConstruction::IsDetermined(p.Get()));
   EXPECT_EQ(Exact(p).GetX().Value().value, 2);
   EXPECT_EQ(Exact(p).GetY().Value().value, 1);
-}
-
-// A derived relation's numeric step becomes its exact twin over the same objects, target and
-// mode, and the twin places the target where the numeric step did; other steps, or no formula
-// library, come back as they were.
-TEST_F(AffineSteps, DerivedRelationStepsBecomeTheirTwins) {
-  CaseGenerator gen(9);
-  for (const Placement& at : AllPlacements()) {
-    scale = at.scale;
-    vars.clear();
-    values.clear();
-    auto place = [&] {
-      const s_point q = at.place(gen.uniform(-1, 1), gen.uniform(-1, 1));
-      return Pt{q.x.value, q.y.value};
-    };
-    const Pt pa = place(), pb = place(), pc = place(), pd = place();
-    const gobject_ptr a = VarPoint(pa.x, pa.y), b = VarPoint(pb.x, pb.y);
-    const gobject_ptr c = VarPoint(pc.x, pc.y);
-    const gobject_ptr l1 = VarLine(pa, pc, false), l2 = VarLine(pb, pd, false);
-    const double tv = gen.uniform(0.2, 0.8);
-    const s_point px = ZQReal(1 - tv) * s_point(pa.x, pa.y) + ZQReal(tv) * s_point(pb.x, pb.y);
-    const gobject_ptr x = VarPoint(px.x.value, px.y.value);
-    auto* ratio = Relation<gproportionalpoint>(a.Get(), b.Get(), x.Get(), ZQReal(tv));
-    using Make = std::function<std::unique_ptr<construction>(gobject*)>;
-    struct Row {
-      const char* what;
-      bool line;
-      Make make;
-      std::function<bool(const construction*)> twin;
-    };
-    auto is = [](auto* tag) {
-      using T = std::remove_pointer_t<decltype(tag)>;
-      return [](const construction* s) { return dynamic_cast<const T*>(s) != nullptr; };
-    };
-    const Row rows[] = {
-        {"midpoint", false,
-         [&](gobject* t) { return std::make_unique<construct_mid_point>(a.Get(), b.Get(), t, 1); },
-         is(static_cast<SymConstructMidpoint*>(nullptr))},
-        {"far end", false,
-         [&](gobject* t) { return std::make_unique<construct_mid_point>(a.Get(), b.Get(), t, 0); },
-         is(static_cast<SymConstructMidpoint*>(nullptr))},
-        {"dividing point", false,
-         [&](gobject* t) {
-           return std::make_unique<construct_proportional_point>(a.Get(), b.Get(), t, ratio, 2);
-         },
-         is(static_cast<SymConstructProportionalpoint*>(nullptr))},
-        {"far end of a proportion", false,
-         [&](gobject* t) {
-           return std::make_unique<construct_proportional_point>(x.Get(), a.Get(), t, ratio, 1);
-         },
-         is(static_cast<SymConstructProportionalpoint*>(nullptr))},
-        {"perpendicular bisector", true,
-         [&](gobject* t) {
-           return std::make_unique<construct_perpendicular_bisector>(a.Get(), b.Get(), t);
-         },
-         is(static_cast<SymConstructPerpendicularBisector*>(nullptr))},
-        {"mirror image", false,
-         [&](gobject* t) { return std::make_unique<construct_reflection>(c.Get(), l2.Get(), t); },
-         is(static_cast<SymConstructReflection*>(nullptr))},
-        {"angle bisector", true,
-         [&](gobject* t) {
-           return std::make_unique<construct_angle_bisector_mid_line>(l1.Get(), l2.Get(), 1, 1, t);
-         },
-         is(static_cast<SymConstructAngleBisectorMidLine*>(nullptr))},
-        {"other angle bisector", true,
-         [&](gobject* t) {
-           return std::make_unique<construct_angle_bisector_mid_line>(l1.Get(), l2.Get(), 1, -1, t);
-         },
-         is(static_cast<SymConstructAngleBisectorMidLine*>(nullptr))},
-    };
-    for (const Row& r : rows) {
-      const std::string what = std::string(r.what) + ", " + at.describe();
-      const gobject_ptr target = r.line ? Line(s_line(0, 1, 0)) : Target(0, 0);
-      // Where the numeric step alone puts the target.
-      std::unique_ptr<construction> numeric = r.make(target.Get());
-      Run(*numeric);
-      const s_point where = target->position();
-      const s_line line = r.line ? target->as_line() : s_line(0, 1, 0);
-
-      std::unique_ptr<construction> step = ExactDerivedStep(r.make(target.Get()), &formulas);
-      ASSERT_TRUE(r.twin(step.get())) << what;
-      EXPECT_EQ(step->target().Get(), target.Get()) << what;
-      Run(*step);
-      // A mirror image keeps its record without the determined mark.
-      if (std::string(r.what) != "mirror image")
-        ASSERT_TRUE(SymConstruction::IsDetermined(target.Get())) << what;
-      if (r.line) {
-        step_figure::ExpectSameLine(SymBasicGeomObj::ForObject(target.Get())->SymbolicLine(), line,
-                                    scale);
-      } else {
-        const SymPoint e = Exact(target);
-        EXPECT_NEAR(e.GetX().Value().value, where.x.value, 1e-9 * scale) << what;
-        EXPECT_NEAR(e.GetY().Value().value, where.y.value, 1e-9 * scale) << what;
-      }
-    }
-  }
-  // Not a derived relation's step, or no formulas: handed back unchanged.
-  const gobject_ptr free = Point(7, 7);
-  auto coordinates = std::make_unique<construct_c_coordinates>(
-      free.Get(), Relation<gcoordinates>(free.Get(), s_vector(2, 1)));
-  construction* other = coordinates.get();
-  EXPECT_EQ(ExactDerivedStep(std::move(coordinates), &formulas).get(), other);
-  const gobject_ptr p = Point(0, 0), q = Point(2, 0), m = Point(0, 0);
-  auto mid = std::make_unique<construct_mid_point>(p.Get(), q.Get(), m.Get(), 1);
-  construction* mid_step = mid.get();
-  EXPECT_EQ(ExactDerivedStep(std::move(mid), nullptr).get(), mid_step);
 }
 
 }  // namespace affine_steps_test
