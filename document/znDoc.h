@@ -75,6 +75,7 @@ class znDoc : public wxDocument {
   // Selection.
   std::list<znItemHandle> GetSelection();
   int GetSelectionCount();
+  znSelectionType GetSelectionType() { return selection->GetSelectionType(); }
   void OnSelectionChanged();
   void SetItemsSelected(const std::list<znItemHandle>& items, bool selected, bool clearFirst);
   void SelectAll();
