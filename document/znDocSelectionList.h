@@ -11,7 +11,7 @@ class znDoc;
 
 class znDocSelectionList {
  public:
-  explicit znDocSelectionList(znDoc* document) : document(document) {}
+  explicit znDocSelectionList(znDoc* owner) : document(owner) {}
   virtual ~znDocSelectionList() = default;
 
   // Rebuilds when stale; answers whether one item with result settings is selected.

@@ -20,9 +20,9 @@ void V::VisitItem(znItem&, const znItemHandle&) {
   Tally({});
 }
 
-#define QUIRELLE_COUNTING_VISIT(visit, ...)                        \
-  void V::Visit##visit(zn##visit&, const znItemHandle&) {          \
-    Tally({__VA_ARGS__});                                          \
+#define QUIRELLE_COUNTING_VISIT(visit, ...)               \
+  void V::Visit##visit(zn##visit&, const znItemHandle&) { \
+    Tally({__VA_ARGS__});                                 \
   }
 QUIRELLE_COUNTING_VISIT(Point, kPoints)
 QUIRELLE_COUNTING_VISIT(Line, kLines)
@@ -69,9 +69,9 @@ void V::VisitPolygon(znPolygon&, const znItemHandle&) {
   Tally({kPolygons});
 }
 
-#define QUIRELLE_VALUED_VISIT(visit, counter)                        \
-  void V::Visit##visit(zn##visit&, const znItemHandle& self) {       \
-    TallyValued(counter, self);                                      \
+#define QUIRELLE_VALUED_VISIT(visit, counter)                  \
+  void V::Visit##visit(zn##visit&, const znItemHandle& self) { \
+    TallyValued(counter, self);                                \
   }
 QUIRELLE_VALUED_VISIT(DistanceConstraint, kLengthValued)
 QUIRELLE_VALUED_VISIT(CircleRadiusConstraint, kLengthValued)
@@ -93,13 +93,13 @@ void V::GetSelectionType(znSelectionType& type) const {
   }
   const int shapes = n(kPoints) + n(kLines) + n(kCircles) + n(kLoci) + n(kPolygons) +
                      n(kFunctionCurves) + n(kConics) + n(kArcs);
-  const int others = n(kPicturesAndTexts) + n(kExpressions) + n(kEnvelopes) + n(kTableBoxes) +
-                     n(kPlotBoxes);
+  const int others =
+      n(kPicturesAndTexts) + n(kExpressions) + n(kEnvelopes) + n(kTableBoxes) + n(kPlotBoxes);
   if (shapes > 0 && others == 0) type.AddCode(30);
   if (n(kAxes) > 0) type.AddCode(40);
   if (total == 1 && n(kPoints) + n(kLines) + n(kCircles) + n(kLoci) + n(kPolygons) +
-                            n(kPicturesAndTexts) + n(kLabels) + n(kFunctionCurves) +
-                            n(kEnvelopes) + n(kTableBoxes) + n(kPlotBoxes) + n(kArcs) ==
+                            n(kPicturesAndTexts) + n(kLabels) + n(kFunctionCurves) + n(kEnvelopes) +
+                            n(kTableBoxes) + n(kPlotBoxes) + n(kArcs) ==
                         0) {
     type.AddCode(35);
     if (total == n(kMeasurements)) type.AddCode(37);
@@ -124,12 +124,24 @@ void V::GetSelectionType(znSelectionType& type) const {
       add({39, 40});
     } else {
       const Rule rules[] = {
-          {kPoints, {2}},         {kVectors, {3, 7, 11}},       {kSegments, {3, 11}},
-          {kLines, {3}},          {kCircles, {4}},              {kConics, {5}},
-          {kLoci, {6, 9}},        {kEnvelopes, {36}},           {kPolygons, {8}},
-          {kFunctionCurves, {9}}, {kCurveApproximations, {33}}, {kRegularPolygons, {34}},
-          {kTableBoxes, {32}},    {kPlotBoxes, {31}},           {kArcs, {10}},
-          {kSpringDamperActuators, {41}}, {kLengthValued, {42}}, {kCoordinateValued, {43}},
+          {kPoints, {2}},
+          {kVectors, {3, 7, 11}},
+          {kSegments, {3, 11}},
+          {kLines, {3}},
+          {kCircles, {4}},
+          {kConics, {5}},
+          {kLoci, {6, 9}},
+          {kEnvelopes, {36}},
+          {kPolygons, {8}},
+          {kFunctionCurves, {9}},
+          {kCurveApproximations, {33}},
+          {kRegularPolygons, {34}},
+          {kTableBoxes, {32}},
+          {kPlotBoxes, {31}},
+          {kArcs, {10}},
+          {kSpringDamperActuators, {41}},
+          {kLengthValued, {42}},
+          {kCoordinateValued, {43}},
           {kAngleValued, {44}},
       };
       for (const Rule& rule : rules)

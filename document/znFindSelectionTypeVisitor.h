@@ -10,12 +10,38 @@
 class znFindSelectionTypeVisitor : public znItemVisitor {
  public:
   enum Counter : int {
-    kTotal, kPoints, kSegments, kLines, kCircles, kLoci, kVectors, kPolygons,
-    kPicturesAndTexts, kExpressions, kLabels, kFunctionCurves, kAxes, kEnvelopes, kConics,
-    kMeasurements, kReactionMeasurements, kCurveApproximations, kTableBoxes, kPlotBoxes,
-    kRegularPolygons, kArcs, kSpringDamperActuators, kLengthValued, kCoordinateValued,
-    kAngleValued, kIncidences, kEquationMeasurements, kUnsourced, kUnlistedValued,
-    kListedValued, kCounters
+    kTotal,
+    kPoints,
+    kSegments,
+    kLines,
+    kCircles,
+    kLoci,
+    kVectors,
+    kPolygons,
+    kPicturesAndTexts,
+    kExpressions,
+    kLabels,
+    kFunctionCurves,
+    kAxes,
+    kEnvelopes,
+    kConics,
+    kMeasurements,
+    kReactionMeasurements,
+    kCurveApproximations,
+    kTableBoxes,
+    kPlotBoxes,
+    kRegularPolygons,
+    kArcs,
+    kSpringDamperActuators,
+    kLengthValued,
+    kCoordinateValued,
+    kAngleValued,
+    kIncidences,
+    kEquationMeasurements,
+    kUnsourced,
+    kUnlistedValued,
+    kListedValued,
+    kCounters
   };
 
   void VisitItem(znItem& item, const znItemHandle& self) override;

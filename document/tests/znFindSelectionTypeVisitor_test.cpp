@@ -22,10 +22,10 @@ TEST_F(SelectionTypeTest, CodesOfTheSelectionsOfPointsLinesCirclesAndConics) {
   const auto axis =
       std::make_shared<znLineAxis>(Engine().add_line(Real(0), Real(1), Real(0), false), 0);
   document.AddItem(axis);
-  const auto circle = Add<znCircle>(
-      Engine().add_circle(p->GetGeometry().Get(), r->GetGeometry().Get(), false));
-  const auto conic = Add<znConic>(
-      Engine().add_parabola(s->GetGeometry().Get(), q->GetGeometry().Get(), false));
+  const auto circle =
+      Add<znCircle>(Engine().add_circle(p->GetGeometry().Get(), r->GetGeometry().Get(), false));
+  const auto conic =
+      Add<znConic>(Engine().add_parabola(s->GetGeometry().Get(), q->GetGeometry().Get(), false));
   Settle();
   struct Case {
     std::string name;
