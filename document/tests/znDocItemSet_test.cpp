@@ -255,6 +255,10 @@ TEST(ItemSetOrder, SortIsStableWithMissingIndexesCountingAsZero) {
     set.SortDrawOrder(indexes);
     EXPECT_EQ(DrawTags(set), c.after);
     EXPECT_EQ(Visit(set, 0).size(), 3u);
+    // The order's index still finds every entry.
+    set.Remove(items[c.after.front()]);
+    set.drawOrder.MoveToFront(items[c.after.back()].get());
+    EXPECT_EQ(DrawTags(set), std::vector<int>(c.after.begin() + 1, c.after.end()));
   }
 }
 
