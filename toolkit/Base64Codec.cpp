@@ -2,6 +2,7 @@
 #include "toolkit/Base64Codec.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 
 #include <string>
 #include <vector>
@@ -135,6 +136,7 @@ wxString Base64Codec::EncodeBytes(const void* bytes, std::size_t count) {
 }
 
 wxString Base64Codec::EncodeFile(const wxString& path) {
+  if (!wxFileName::FileExists(path)) return wxString();
   wxFFile file(path, "rb");
   if (!file.IsOpened()) return wxString();
   std::vector<char> bytes;

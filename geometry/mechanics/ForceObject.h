@@ -24,6 +24,10 @@ class ForceObject : public MechanicsObject {
   virtual void RefreshSymbolicGeometry(figure_engine& engine) = 0;
   virtual void RefreshNumericGeometry() = 0;
   virtual void SubstituteInGeometry(const SymScalar& a, const SymScalar& b) = 0;
+  // While the model collects the terms of one mass matrix and its generalized forces the figure
+  // stands still: while on, a force may keep what it derived for one term for the next. Turning
+  // it on or off forgets what was kept.
+  virtual void KeepTerms(bool) {}
 
   // Appends the numbers of the geometry the force reads.
   virtual void NumericGeometry(std::vector<double>& out) const = 0;

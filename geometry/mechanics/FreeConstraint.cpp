@@ -8,6 +8,7 @@
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/MechanicsTargetError.h"
 #include "geometry/mechanics/Motor.h"
+#include "geometry/mechanics/SharedSubstitution.h"
 #include "geometry/mechanics/UnknownFunction.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
@@ -176,13 +177,17 @@ bool FreeConstraint::ApplyConstraint(MechanicsModel& model, SymScalar& expressio
     SymVector with(SymScalar(0), SymScalar(0), false);
     if (const AppliedVelocity* driver = model.FindAppliedVelocityOf(target_.Get()))
       with = driver->Velocity();
-    expression = expression.Substitute(velocityVector_.GetX(), with.GetX(), true);
-    expression = expression.Substitute(velocityVector_.GetY(), with.GetY(), true);
+    SharedSubstitution both;
+    both.Add(velocityVector_.GetX(), with.GetX());
+    both.Add(velocityVector_.GetY(), with.GetY());
+    expression = both.Apply(expression);
     return true;
   }
   SymScalar with(0);
   if (const Motor* motor = model.FindMotorOf(target_.Get())) with = motor->Velocity();
-  expression = expression.Substitute(velocitySymbol_, with, true);
+  SharedSubstitution velocity;
+  velocity.Add(velocitySymbol_, with);
+  expression = velocity.Apply(expression);
   return true;
 }
 
@@ -242,38 +247,37 @@ std::int32_t FreeConstraint::AppendEquations(MechanicsModel& model, SymScalarLis
 void FreeConstraint::SubstituteStateVariables(MechanicsModel&, SymScalarList& equations) {
   const bool vector = IsVectorCoordinate();
   const SymScalar velocityX = vector ? velocityVector_.GetX() : velocitySymbol_;
+  SharedSubstitution state;
+  state.Add(placeholderX_, timeFunctions_[0]);
+  state.Add(velocityX, timeFunctions_[2]);
+  if (vector) {
+    state.Add(placeholderY_, timeFunctions_[4]);
+    state.Add(velocityVector_.GetY(), timeFunctions_[6]);
+  }
   SymScalarList rewritten;
   SymScalarListIterator walk(equations);
-  for (SymScalar* e = walk.First(); e; e = walk.Next()) {
-    SymScalar x = e->Substitute(placeholderX_, timeFunctions_[0], true);
-    x = x.Substitute(velocityX, timeFunctions_[2], true);
-    if (vector) {
-      x = x.Substitute(placeholderY_, timeFunctions_[4], true);
-      x = x.Substitute(velocityVector_.GetY(), timeFunctions_[6], true);
-    }
-    rewritten.Append(x);
-  }
+  for (SymScalar* e = walk.First(); e; e = walk.Next()) rewritten.Append(state.Apply(*e));
   equations = rewritten;
 }
 
 void FreeConstraint::DropTimeShift(MechanicsModel& model, SymScalarList& accelerations) const {
   const SymScalar h = model.Parameters().CurrentTimeSymbol();
+  SharedSubstitution now;
+  now.Add(h, SymScalar(0));
   SymScalarList rewritten;
   SymScalarListIterator walk(accelerations);
-  for (SymScalar* e = walk.First(); e; e = walk.Next())
-    rewritten.Append(e->Substitute(h, SymScalar(0), true));
+  for (SymScalar* e = walk.First(); e; e = walk.Next()) rewritten.Append(now.Apply(*e));
   accelerations = rewritten;
 }
 
 void FreeConstraint::RestoreValuesInAccelerations(SymScalarList& accelerations) const {
   const bool vector = IsVectorCoordinate();
+  SharedSubstitution values;
+  values.Add(placeholderX_, previousX_);
+  if (vector) values.Add(placeholderY_, previousY_);
   SymScalarList rewritten;
   SymScalarListIterator walk(accelerations);
-  for (SymScalar* e = walk.First(); e; e = walk.Next()) {
-    SymScalar x = e->Substitute(placeholderX_, previousX_, true);
-    if (vector) x = x.Substitute(placeholderY_, previousY_, true);
-    rewritten.Append(x);
-  }
+  for (SymScalar* e = walk.First(); e; e = walk.Next()) rewritten.Append(values.Apply(*e));
   accelerations = rewritten;
 }
 

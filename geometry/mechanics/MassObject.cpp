@@ -35,11 +35,10 @@ s_vector MassObject::NumericForce(const MechanicsParameters& parameters) {
 }
 
 SymVector MassObject::InertiaVector(const MechanicsParameters& parameters, const SymScalar& q) {
-  const SymPoint p = TargetPoint(Target());
-  const SymScalar x = p.GetX().NormalizeAndEvaluateIVs();
-  const SymScalar y = p.GetY().NormalizeAndEvaluateIVs();
+  // dP/dq of the normalised point, which the point velocity factor already holds.
+  const SymVector d = PointVelocityFactor(q);
   const SymScalar factor = -parameters.InertialMass(mass_);
-  return SymVector(x.Differentiate(q) * factor, y.Differentiate(q) * factor, false);
+  return SymVector(d.GetX() * factor, d.GetY() * factor, false);
 }
 
 void MassObject::AddNumericTerms(const MechanicsParameters& parameters, const NumericKinematics& k,

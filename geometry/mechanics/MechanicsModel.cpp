@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/solve_linear_system.h"
 #include "engine/nodes/ListRValue.h"
@@ -188,6 +189,14 @@ std::int32_t MechanicsModel::CountFreeCoordinates() const {
   return n;
 }
 
+FreeConstraint* MechanicsModel::FirstFreeConstraint() const {
+  FreeConstraint* found = nullptr;
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
+    if (!found) found = &f;
+  });
+  return found;
+}
+
 bool MechanicsModel::AnyFreeConstraint() const {
   bool any = false;
   ModelEachFreeConstraint(motion_, [&](FreeConstraint&) { any = true; });
@@ -269,18 +278,22 @@ bool MechanicsModel::EndSymbolicPass() {
   return any;
 }
 
+// The engine's numbers carry no rates, so entering and leaving the numeric states usually leave
+// every number where it was: the figure is solved again only when one moved.
 bool MechanicsModel::BeginNumericPass(bool flag) {
+  const std::vector<double> before = NumericStateSignature();
   bool any = false;
   ModelEachObject(motion_,
                   [&](MechanicsObject& o) { any = o.EnterNumericState(*this, flag) || any; });
-  if (any) SolveStandard();
+  if (any && NumericStateSignature() != before) SolveStandard();
   return any;
 }
 
 bool MechanicsModel::EndNumericPass() {
+  const std::vector<double> before = NumericStateSignature();
   bool any = false;
   ModelEachObject(motion_, [&](MechanicsObject& o) { any = o.LeaveNumericState(*this) || any; });
-  if (any) SolveStandard();
+  if (any && NumericStateSignature() != before) SolveStandard();
   return any;
 }
 
@@ -367,7 +380,8 @@ bool MechanicsModel::EvaluateAtCurrentTime(SymScalar& expression) const {
   SymScalar t = parameters_.CurrentTimeSymbol();
   expression.UseVariableInstance(t);
   t.BindZero();
-  expression.DeepCopy();
+  // The time symbol's own number is 0 too, so the numbers cached at time 0 are the ones every
+  // holder of a shared node sees; no private copy of the tree is needed for them.
   expression.Reevaluate();
   t.UnbindAgain();
   return true;
@@ -452,8 +466,8 @@ bool MechanicsModel::BuildEquations() {
   SolvePass(true);
   const bool built = BuildAccelerations(coordinates, accelerations);
   if (built) {
-    ModelEachFreeConstraint(motion_,
-                            [&](FreeConstraint& f) { f.DropTimeShift(*this, accelerations); });
+    // The time shift is the same for every free constraint: the first one drops it.
+    if (FreeConstraint* first = FirstFreeConstraint()) first->DropTimeShift(*this, accelerations);
     BuildODELists(accelerations);
     ModelEachFreeConstraint(
         motion_, [&](FreeConstraint& f) { f.RestoreValuesInAccelerations(accelerations); });
@@ -502,8 +516,10 @@ bool MechanicsModel::BuildAccelerations(const SymScalarList& coordinates,
                                         SymScalarList& accelerations) {
   const std::int32_t n = coordinates.Count();
   std::vector<SymScalar> forces, mass;
+  ModelEachForce(forces_, [](ForceObject& f) { f.KeepTerms(true); });
   GeneralizedForces(coordinates, forces);
   MassMatrix(coordinates, mass);
+  ModelEachForce(forces_, [](ForceObject& f) { f.KeepTerms(false); });
   SharedMinorDeterminant determinant(n, mass, forces);
   SymScalar d = determinant.Determinant();
   if (SymVariableContext::NeedsIntermediate(d)) {
@@ -557,17 +573,37 @@ struct MechanicsModel::NumericParameter {
   double Get() const {
     return scalar ? scalar->NumericValue().value : vector->NumericComponent(component).value;
   }
-  void Set(double x) const {
-    if (scalar) {
-      scalar->SetNumericValue(ZQReal(x));
-      return;
-    }
-    std::vector<ZQReal> numbers;
-    for (int i = 0; i < vector->ComponentCount(); ++i)
-      numbers.push_back(i == component ? ZQReal(x) : vector->NumericComponent(i));
-    vector->SetNumericComponents(numbers);
-  }
 };
+
+namespace {
+
+// Puts the whole state in place: a vector relation takes all its components at once, since it
+// answers its components from the figure, which is solved only afterwards.
+template <class Parameter>
+void ModelSetState(const std::vector<Parameter>& parameters, const std::vector<double>& values) {
+  std::vector<std::pair<VectorSymEdge*, std::vector<ZQReal>>> vectors;
+  for (std::size_t k = 0; k < parameters.size(); ++k) {
+    const Parameter& p = parameters[k];
+    if (p.scalar) {
+      p.scalar->SetNumericValue(ZQReal(values[k]));
+      continue;
+    }
+    auto found = std::find_if(vectors.begin(), vectors.end(),
+                              [&](const auto& entry) { return entry.first == p.vector; });
+    if (found == vectors.end()) {
+      std::vector<ZQReal> numbers;
+      for (int i = 0; i < p.vector->ComponentCount(); ++i)
+        numbers.push_back(p.vector->NumericComponent(i));
+      vectors.emplace_back(p.vector, numbers);
+      found = vectors.end() - 1;
+    }
+    if (p.component < static_cast<int>(found->second.size()))
+      found->second[p.component] = ZQReal(values[k]);
+  }
+  for (auto& [vector, numbers] : vectors) vector->SetNumericComponents(numbers);
+}
+
+}  // namespace
 
 void MechanicsModel::CollectNumericParameters(std::vector<NumericParameter>& out) const {
   out.clear();
@@ -682,16 +718,19 @@ bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
   bool ok = true;
   std::vector<double> plus, minus;
   // Central differences by each number of the state, the others held.
+  std::vector<double> probe = state;
   for (std::int32_t k = 0; k < count && ok; ++k) {
     const double w = state[k];
     const double h = 1e-5 * std::max(1.0, std::fabs(w));
-    parameters[k].Set(w + h);
+    probe[k] = w + h;
+    ModelSetState(parameters, probe);
     ok = solve();
     ForcesGeometry(plus);
-    parameters[k].Set(w - h);
+    probe[k] = w - h;
+    ModelSetState(parameters, probe);
     ok = solve() && ok;
     ForcesGeometry(minus);
-    parameters[k].Set(w);
+    probe[k] = w;
     for (std::size_t g = 0; g < size && ok; ++g) jacobian[g][k] = (plus[g] - minus[g]) / (2 * h);
   }
   // The velocity-quadratic part of the accelerations: the second difference along the rates.
@@ -703,16 +742,18 @@ bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
   }
   if (ok && fastest > 0) {
     const double s = 1e-4 * scale / fastest;
-    for (std::int32_t k = 0; k < count; ++k) parameters[k].Set(state[k] + s * parameters[k].rate);
+    for (std::int32_t k = 0; k < count; ++k) probe[k] = state[k] + s * parameters[k].rate;
+    ModelSetState(parameters, probe);
     ok = solve();
     ForcesGeometry(plus);
-    for (std::int32_t k = 0; k < count; ++k) parameters[k].Set(state[k] - s * parameters[k].rate);
+    for (std::int32_t k = 0; k < count; ++k) probe[k] = state[k] - s * parameters[k].rate;
+    ModelSetState(parameters, probe);
     ok = solve() && ok;
     ForcesGeometry(minus);
     for (std::size_t g = 0; g < size && ok; ++g)
       curvature[g] = (plus[g] - 2 * base[g] + minus[g]) / (s * s);
   }
-  for (std::int32_t k = 0; k < count; ++k) parameters[k].Set(state[k]);
+  ModelSetState(parameters, state);
   ok = solve() && ok;
   if (!ok) return false;
 

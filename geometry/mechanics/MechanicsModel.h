@@ -66,6 +66,7 @@ class MechanicsModel {
   std::int32_t CountFreeCoordinates() const;
   bool HasFreeCoordinates() const { return CountFreeCoordinates() > 0; }
   bool AnyFreeConstraint() const;
+  FreeConstraint* FirstFreeConstraint() const;
   bool AnyDrivesMotion() const;
   FreeConstraint* FindFreeConstraintOf(const gobject* relation) const;
   Motor* FindMotorOf(const gobject* relation) const;

@@ -6,6 +6,7 @@
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/MechanicsTargetError.h"
+#include "geometry/mechanics/SharedSubstitution.h"
 #include "geometry/mechanics/UnknownFunction.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
@@ -146,7 +147,9 @@ void Motor::EndPerturbation() {
 }
 
 bool Motor::ApplyConstraint(MechanicsModel&, SymScalar& expression) {
-  expression = expression.Substitute(velocitySymbol_, velocity_, true);
+  SharedSubstitution velocity;
+  velocity.Add(velocitySymbol_, velocity_);
+  expression = velocity.Apply(expression);
   return true;
 }
 

@@ -30,13 +30,28 @@ bool PointForce::NumericForceOn(const MechanicsParameters& parameters, const gob
   return true;
 }
 
-SymVector PointForce::PointVelocityFactor(const SymScalar& q) const {
-  return MechanicsModel::DifferentiateVector(TargetPoint(target_.Get()), q);
+SymVector PointForce::PointVelocityFactor(const SymScalar& q) {
+  for (const auto& [node, factor] : factors_)
+    if (node == q.Node()) return factor;
+  const SymVector factor = MechanicsModel::DifferentiateVector(TargetPoint(target_.Get()), q);
+  if (keepTerms_) factors_.emplace_back(q.Node(), factor);
+  return factor;
+}
+
+void PointForce::KeepTerms(bool on) {
+  factors_.clear();
+  forceKept_ = false;
+  keepTerms_ = on;
 }
 
 SymScalar PointForce::GeneralizedForceTerm(const MechanicsParameters& parameters,
                                            const SymScalar& q) {
-  return Dot(PointVelocityFactor(q), SymbolicForce(parameters));
+  if (!keepTerms_) return Dot(PointVelocityFactor(q), SymbolicForce(parameters));
+  if (!forceKept_) {
+    force_ = SymbolicForce(parameters);
+    forceKept_ = true;
+  }
+  return Dot(PointVelocityFactor(q), force_);
 }
 
 SymScalar PointForce::MassTerm(const MechanicsParameters& parameters, const SymScalar& qa,

@@ -1,6 +1,7 @@
 // The family of forces that act at one point of the figure.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "geometry/mechanics/ForceObject.h"
@@ -9,6 +10,8 @@
 
 // Its generalized force for coordinate q is F . dP/dq, its mass term for (qa, qb)
 // dP/dqa . (its inertia vector for qb), P the target's exact position.
+class RValue;
+
 class PointForce : public ForceObject {
  public:
   // The target must be a graph object with a symbolic point and a numeric position.
@@ -29,6 +32,7 @@ class PointForce : public ForceObject {
   void RefreshSymbolicGeometry(figure_engine& engine) override;
   void RefreshNumericGeometry() override;
   void SubstituteInGeometry(const SymScalar& a, const SymScalar& b) override;
+  void KeepTerms(bool on) override;
   void NumericGeometry(std::vector<double>& out) const override;
   // The applied force alone: its work on each coordinate's displacement of the point.
   void AddNumericTerms(const MechanicsParameters& parameters, const NumericKinematics& k,
@@ -40,7 +44,7 @@ class PointForce : public ForceObject {
   virtual SymVector InertiaVector(const MechanicsParameters& parameters, const SymScalar& q);
 
   // dP/dq of the target's exact point as the figure stands.
-  SymVector PointVelocityFactor(const SymScalar& q) const;
+  SymVector PointVelocityFactor(const SymScalar& q);
   SymPoint ApplicationPoint() const { return applicationPoint_; }
   s_point NumericApplicationPoint() const { return numericApplicationPoint_; }
   gobject* Target() const { return target_.Get(); }
@@ -49,6 +53,11 @@ class PointForce : public ForceObject {
   SymPoint applicationPoint_{SymScalar(0), SymScalar(0)};
   s_point numericApplicationPoint_{0, 0};
   gobject_ptr target_;
+  // The term cache: dP/dq by the coordinate's node, and the force.
+  std::vector<std::pair<const RValue*, SymVector>> factors_;
+  SymVector force_{SymScalar(0), SymScalar(0), false};
+  bool forceKept_ = false;
+  bool keepTerms_ = false;
 };
 
 // The scalar product of two Cartesian vectors.

@@ -1,6 +1,7 @@
 // The facade's measurements of a figure: exact distances, angles, directions, slopes,
 // coordinates and radii from the symbolic records, and their numeric read-outs.
 #include "geometry/symbolic/SymMeasurements.h"
+#include "geometry/symbolic/angle_constraint_engine.h"
 
 #include <cmath>
 #include <memory>
@@ -212,8 +213,26 @@ SymScalar SymMeasurements::symbolic_angle(gobject* a, gobject* b, int sa, int sb
   const SymBasicGeomObj* ra = MeasuredRecordOf(a);
   const SymBasicGeomObj* rb = MeasuredRecordOf(b);
   if (!ra || !rb) return SymScalar();
-  // No engine derives angles from the figure's angle relations yet: the angle is read off the
-  // exact lines, or from known sides where those give it without an arc tangent.
+  // Angle chasing first: where the figure's angles and directions fix it, the angle holds
+  // only their values and needs no frame.
+  {
+    SymScalar chased;
+    bool found = false;
+    {
+      angle_constraint_engine angles(context_);
+      angles.build(engine_);
+      found = angles.angle_between(a, b, chased);
+    }
+    if (found) {
+      SymScalar angle = ReduceToOneTurn(chased);
+      angle.Reevaluate();
+      angle = ReduceToHalfTurn(orient_angle(angle, a, b, sa, sb));
+      if (in_degrees) angle = RadiansToDegrees(angle);
+      return finish(angle);
+    }
+  }
+  // Otherwise the angle is read off the exact lines, or from known sides where those give it
+  // without an arc tangent.
   const bool bind = frame_may_bind(a, b, true);
   SymScalar angle = Is<gvector>(a) && Is<gvector>(b)
                         ? AngleBetween(ra->SymbolicDirection(), rb->SymbolicDirection())

@@ -31,6 +31,7 @@
 #include "geometry/symbolic/SymFixedVertexFinder.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
+#include "geometry/symbolic/SymGLocus.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymTransform.h"
@@ -213,6 +214,15 @@ SymScalar SymVariableContext::NewAngleSymbol(const ZQReal& value) {
   }
   angleSymbols_.Append(angle);
   return angle;
+}
+
+SymScalar SymVariableContext::NewDetachedAngleSymbol(const ZQReal& value, ZQName& name) {
+  name = angleNames_.name();
+  return SymScalar(name, value, true);
+}
+
+void SymVariableContext::ReleaseAngleName(const ZQName& name) {
+  angleNames_.release(name);
 }
 
 SymPoint SymVariableContext::NewPointSymbols(const s_point& p) {
@@ -511,6 +521,13 @@ SymScalar SymVariableContext::ParameterOfPointOnCurve(gobject* point, gobject* c
 
 bool SymVariableContext::CurveParameterOfPoint(gobject* point, gobject* curve,
                                                SymScalar& out) const {
+  // The point a locus traces stands on it at the locus's own parameter.
+  if (curve && curve->kind() == gk_locus) {
+    if (auto* locus = dynamic_cast<SymGLocus*>(curve); locus && locus->Traced() == point) {
+      out = locus->ParameterVariable();
+      return true;
+    }
+  }
   constraint_engine* engine = Engine();
   if (!engine) return false;
   SymAnimation* found = nullptr;

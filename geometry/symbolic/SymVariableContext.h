@@ -77,6 +77,10 @@ class SymVariableContext : public symbolic_context {
   SymScalar NewDistanceSymbol(const ZQReal& value);
   SymScalar NewRadiusSymbol(const ZQReal& value);
   SymScalar NewAngleSymbol(const ZQReal& value);
+  // An angle symbol outside the figure's frame: no frame angle is chosen or turned and the
+  // angle list does not grow; the name goes back with ReleaseAngleName.
+  SymScalar NewDetachedAngleSymbol(const ZQReal& value, ZQName& name);
+  void ReleaseAngleName(const ZQName& name);
   SymScalar NewConstantSymbol(const ZQReal& value);
   SymPoint NewPointSymbols(const s_point& p);
   SymVector NewVectorSymbols(const s_vector& w);

@@ -10,7 +10,7 @@
 
 #include "support/RunCommand.h"
 
-namespace {
+namespace Base64Codec_test {
 
 std::string Decoded(const wxString& text) {
   std::size_t capacity = Base64Codec::DecodedLength(text.length());
@@ -74,6 +74,16 @@ TEST(Base64Codec, ACapacityBelowTheNeedWritesNothing) {
   EXPECT_EQ(where, 2u);
 }
 
+TEST(Base64Codec, FilesEncodeTheirBytes) {
+  const auto path = TempPath("base64_file.bin");
+  const std::string bytes("\x00\xff\x10Man\r\n", 8);
+  std::ofstream(path, std::ios::binary) << bytes;
+  EXPECT_EQ(Base64Codec::EncodeFile(path.string()), Base64Codec::EncodeBytes(bytes.data(), 8));
+  EXPECT_EQ(Base64Codec::EncodeFile(path.string()), L"AP8QTWFuDQo=");
+  std::filesystem::remove(path);
+  EXPECT_EQ(Base64Codec::EncodeFile(path.string()), L"");
+}
+
 TEST(Base64Codec, LineBreaksAfterEveryLineButTheLast) {
   char out[32];
   int error = 0;
@@ -118,4 +128,4 @@ TEST(Base64Codec, RandomBytesAgreeWithPython) {
   }
 }
 
-}  // namespace
+}  // namespace Base64Codec_test

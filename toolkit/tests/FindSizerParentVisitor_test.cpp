@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace {
+namespace FindSizerParentVisitor_test {
 
 class DialogWithSizers : public ::testing::Test {
  protected:
@@ -83,4 +83,4 @@ TEST_F(DialogWithSizers, EachKindGetsItsOwnCall) {
   EXPECT_EQ(recorder.calls, "box0 button1 staticbox1 text2 flexgrid2 combo3 button2 ");
 }
 
-}  // namespace
+}  // namespace FindSizerParentVisitor_test

@@ -5,7 +5,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
-namespace {
+namespace FitTextToWidth_test {
 
 TEST(FitTextToWidth, WholeShortenedOrEmpty) {
   wxBitmap bitmap(200, 50);
@@ -30,4 +30,4 @@ TEST(FitTextToWidth, WholeShortenedOrEmpty) {
   }
 }
 
-}  // namespace
+}  // namespace FitTextToWidth_test

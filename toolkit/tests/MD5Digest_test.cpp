@@ -11,7 +11,7 @@
 #include "support/RunCommand.h"
 #include "toolkit/Base64Codec.h"
 
-namespace {
+namespace MD5Digest_test {
 
 TEST(MD5Digest, FixedTexts) {
   struct Case {
@@ -93,4 +93,4 @@ TEST(MD5Digest, RandomTextsAgreeWithPython) {
   }
 }
 
-}  // namespace
+}  // namespace MD5Digest_test

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace NewGuidString_test {
 
 TEST(NewGuidString, FormVersionAndDistinctness) {
   std::set<std::string> seen;
@@ -26,4 +26,4 @@ TEST(NewGuidString, FormVersionAndDistinctness) {
   EXPECT_EQ(seen.size(), 1000u);
 }
 
-}  // namespace
+}  // namespace NewGuidString_test

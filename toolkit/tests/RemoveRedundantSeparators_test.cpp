@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace RemoveRedundantSeparators_test {
 
 // A menu from a pattern: "-" a separator, a letter an item of that label.
 std::string Tidied(const std::string& pattern) {
@@ -39,4 +39,4 @@ TEST(RemoveRedundantSeparators, Cases) {
   RemoveRedundantSeparators(nullptr);
 }
 
-}  // namespace
+}  // namespace RemoveRedundantSeparators_test

@@ -9,7 +9,7 @@
 
 #include "support/RunCommand.h"
 
-namespace {
+namespace UrlEncode_test {
 
 TEST(UrlEncode, FixedCases) {
   struct Case {
@@ -74,4 +74,4 @@ TEST(UrlEncode, PythonDecodesRandomTextsBack) {
   }
 }
 
-}  // namespace
+}  // namespace UrlEncode_test

@@ -21,7 +21,7 @@ class ProbeAuiToolBar : public wxAuiToolBar {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(ProbeAuiToolBar, wxAuiToolBar);
 
-namespace {
+namespace wxAuiToolbarXmlHandler_test {
 
 TEST(wxAuiToolbarXmlHandler, ToolsMarginsAndKinds) {
   const wxString red = MemoryBitmap(L"red20.png", 20, 20, *wxRED);
@@ -67,4 +67,4 @@ TEST(wxAuiToolbarXmlHandler, ToolsMarginsAndKinds) {
   frame->Destroy();
 }
 
-}  // namespace
+}  // namespace wxAuiToolbarXmlHandler_test

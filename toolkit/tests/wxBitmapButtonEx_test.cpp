@@ -6,7 +6,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
-namespace {
+namespace wxBitmapButtonEx_test {
 
 wxBitmap Filled(const wxColour& colour) {
   wxBitmap bitmap(16, 16);
@@ -40,4 +40,4 @@ TEST(wxBitmapButtonEx, ToggledShowsThePressedBitmapAtRest) {
   frame->Destroy();
 }
 
-}  // namespace
+}  // namespace wxBitmapButtonEx_test

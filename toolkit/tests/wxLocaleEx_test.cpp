@@ -9,7 +9,7 @@
 
 #include "support/RunCommand.h"
 
-namespace {
+namespace wxLocaleEx_test {
 
 namespace fs = std::filesystem;
 
@@ -68,4 +68,4 @@ TEST(wxLocaleEx, LanguageCodes) {
   EXPECT_EQ(wxLocaleEx::GetLanguageCode(wxLANGUAGE_PORTUGUESE_BRAZILIAN), L"pt");
 }
 
-}  // namespace
+}  // namespace wxLocaleEx_test

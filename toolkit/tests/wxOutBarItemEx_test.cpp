@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace {
+namespace wxOutBarItemEx_test {
 
 // The leftmost column in the label's band (rows 50 to 69) that holds a dark pixel; -1 for none.
 int LeftmostInk(const wxBitmap& bitmap) {
@@ -57,4 +57,4 @@ TEST(wxOutBarItemEx, LabelIsCentredInItsColumnButNeverLeftOfZero) {
   frame->Destroy();
 }
 
-}  // namespace
+}  // namespace wxOutBarItemEx_test

@@ -17,7 +17,7 @@
 #include "toolkit/wxConfigEx.h"
 #include "toolkit/wxInchMarginsDialog.h"
 
-namespace {
+namespace wxPageSetupDialogEx_test {
 
 // Sets the measurement system's locale for one test and a settings file holding `stored`.
 class PageSetup : public ::testing::Test {
@@ -144,4 +144,4 @@ TEST_F(PageSetup, InchesAreKeptExactlyAndMillimetresTruncated) {
   EXPECT_EQ(again.GetPageSetupDialogData().GetMarginInches(wxPageSetupDialogDataEx::kTop), 4.35);
 }
 
-}  // namespace
+}  // namespace wxPageSetupDialogEx_test

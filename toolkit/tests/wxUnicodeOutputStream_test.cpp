@@ -6,7 +6,7 @@
 
 #include "support/Utf16Bytes.h"
 
-namespace {
+namespace wxUnicodeOutputStream_test {
 
 TEST(wxUnicodeOutputStream, WritesUtf16LEWithOrWithoutAMark) {
   for (bool mark : {false, true}) {
@@ -30,4 +30,4 @@ TEST(wxUnicodeOutputStream, AnEmptyStreamWithAMarkHoldsOnlyTheMark) {
   EXPECT_EQ(BytesOf(bytes), std::string("\xff\xfe", 2));
 }
 
-}  // namespace
+}  // namespace wxUnicodeOutputStream_test

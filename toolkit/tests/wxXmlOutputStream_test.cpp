@@ -19,7 +19,7 @@
 #include "support/Utf16Bytes.h"
 #include "toolkit/wxUnicodeOutputStream.h"
 
-namespace {
+namespace wxXmlOutputStream_test {
 
 TEST(wxXmlOutputStream, TheDocumentLayoutByteForByte) {
   for (bool mark : {true, false}) {
@@ -302,4 +302,4 @@ TEST(wxXmlOutputStream, HostileTextsReadBackThroughOutsideParsers) {
   fs::remove(script);
 }
 
-}  // namespace
+}  // namespace wxXmlOutputStream_test

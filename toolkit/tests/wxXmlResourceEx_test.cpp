@@ -19,7 +19,7 @@
 #include "toolkit/wxDialogEx.h"
 #include "toolkit/wxDialogExXmlHandler.h"
 
-namespace {
+namespace wxXmlResourceEx_test {
 
 TEST(wxXmlResourceEx, TheRegistryOfNamedHandlers) {
   wxXmlResourceEx resource;
@@ -145,4 +145,4 @@ TEST(wxXmlResourceEx, GetAndSetTheInstance) {
   delete wxXmlResourceEx::Set(nullptr);
 }
 
-}  // namespace
+}  // namespace wxXmlResourceEx_test

@@ -11,7 +11,7 @@
 #include "toolkit/awxRadioButton.h"
 #include "toolkit/wxBitmapButtonEx.h"
 
-namespace {
+namespace znToolPanelButtonXmlHandler_test {
 
 TEST(znToolPanelButtonXmlHandler, GreyingKeepsAlpha) {
   struct Case {
@@ -85,4 +85,4 @@ TEST(znToolPanelButtonXmlHandler, EachIdBecomesItsKindOfButton) {
   frame->Destroy();
 }
 
-}  // namespace
+}  // namespace znToolPanelButtonXmlHandler_test

@@ -19,7 +19,7 @@
 #include "fileformat/xml/znXMLDOM.h"
 #include "fileformat/xml/znXMLParser.h"
 
-namespace {
+namespace XMLInputSafety_test {
 
 namespace fs = std::filesystem;
 
@@ -187,4 +187,4 @@ TEST_F(XMLInputSafety, HostileInputsAreRefusedByBothReaders) {
   EXPECT_TRUE(SecretWasOpened());
 }
 
-}  // namespace
+}  // namespace XMLInputSafety_test

@@ -9,7 +9,7 @@
 
 #include "fileformat/xml/znXMLParser.h"
 
-namespace {
+namespace znDocXmlVocabulary_test {
 
 TEST(znDocXmlVocabulary, EachElementOnceWithUniqueNames) {
   std::set<std::wstring_view> elements;
@@ -100,4 +100,4 @@ TEST(znDocXmlVocabulary, EveryNameIsAnXmlName) {
   }
 }
 
-}  // namespace
+}  // namespace znDocXmlVocabulary_test

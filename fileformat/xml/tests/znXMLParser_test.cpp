@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace znXMLParser_test {
 
 // Appends every call to a shared log: "R" for Reset, "<name{k=v}" for a start, "/name:text" for
 // an end.
@@ -259,4 +259,4 @@ TEST(znXMLParser, GeneratedTreesDispatchAsTheirModelSays) {
   }
 }
 
-}  // namespace
+}  // namespace znXMLParser_test

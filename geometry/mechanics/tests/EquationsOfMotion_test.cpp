@@ -10,6 +10,7 @@
 
 #include "engine/core/solve_linear_system.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/tests/support/ChainFigure.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 
@@ -188,9 +189,52 @@ TEST(DoublePendulum, AMotorOnTheFirstLinkDrivesTheSecond) {
   }
 }
 
+// The pivot driven by an applied velocity with an acceleration (ax, ay): theta'' =
+// -(g cos theta + ay cos theta - ax sin theta) / L; the velocity alone changes nothing.
+TEST(Pendulum, ADrivenPivot) {
+  for (auto [th, vx, vy, ax, ay] :
+       {std::tuple(0.4, 0.0, 0.0, 1.5, -0.5), std::tuple(2.1, 0.7, -1.2, 0.0, 0.0),
+        std::tuple(-1.0, 0.3, 0.4, -2.0, 3.0)}) {
+    ChainFigure f({{th, 1.25, 2.0}}, false);
+    f.AddMasses();
+    FreeConstraint& theta = f.Free(0);
+    const gobject_ptr driver(
+        new AppliedVelocity(f.model(), f.originCoordinates,
+                            SymVector(SymScalar(ZQReal(vx)), SymScalar(ZQReal(vy)), false),
+                            SymVector(SymScalar(ZQReal(ax)), SymScalar(ZQReal(ay)), false)));
+    ASSERT_TRUE(f.model().AddObject(driver));
+    const double want = -(kMotionG * std::cos(th) + ay * std::cos(th) - ax * std::sin(th)) / 1.25;
+    MotionExpectRelative(f.model().NumericAcceleration(theta).value, want, 1e-6, "numeric");
+    MotionExpectRelative(MotionEvaluatedSymbolic(f, theta), want, 1e-9, "symbolic");
+  }
+}
+
+// A point mass whose coordinates relation is free falls: (x'', y'') = (0, -g), a vector result
+// of both roads, which follows a change of gravity at once.
+TEST(FreePoint, FallsWithTheGravity) {
+  ChainFigure f({{0.4, 1.0, 1.0}}, false);
+  const gobject_ptr q = f.engine.add_point_xy(SymScalar(ZQReal(2.0)), SymScalar(ZQReal(3.0)), true);
+  const gobject_ptr place =
+      f.engine.add_coordinate(q.Get(), SymScalar(ZQReal(2.0)), SymScalar(ZQReal(3.0)));
+  ASSERT_TRUE(place);
+  ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+  ASSERT_TRUE(f.model().AddForce(gobject_ptr(new MassObject(q, SymScalar(ZQReal(2.5))))));
+  FreeConstraint& free = f.FreeOn(place);
+  EXPECT_EQ(f.model().CountFreeCoordinates(), 2);
+  const SymVector exact = f.model().SymbolicAccelerationVector(free);
+  EXPECT_NEAR(MotionFresh(exact.GetX()), 0, 1e-12);
+  EXPECT_NEAR(MotionFresh(exact.GetY()), -kMotionG, 1e-9);
+  s_vector numeric = f.model().NumericAccelerationVector(free);
+  EXPECT_NEAR(numeric.x.value, 0, 1e-6);
+  EXPECT_NEAR(numeric.y.value, -kMotionG, 1e-6);
+  f.model().SetGravity(SymScalar(ZQReal(1.62)));
+  numeric = f.model().NumericAccelerationVector(free);
+  EXPECT_NEAR(numeric.y.value, -1.62, 1e-6);
+}
+
 // Chains at rest, against the point masses on massless links.
 TEST(Chain, ThreeAndTenLinksAtRest) {
-  for (int n : {3}) {
+  for (int n : {3, 10}) {
     std::vector<Link> links;
     for (int k = 0; k < n; ++k)
       links.push_back({-1.2 + 0.37 * k - 0.05 * k * k, 0.6 + 0.13 * (k % 4), 1.0 + 0.4 * (k % 3)});
@@ -203,8 +247,10 @@ TEST(Chain, ThreeAndTenLinksAtRest) {
     for (int k = 0; k < n; ++k) {
       MotionExpectRelative(f.model().NumericAcceleration(*frees[k]).value, want[k], 1e-6,
                            "numeric " + std::to_string(n) + " " + std::to_string(k));
-      MotionExpectRelative(MotionEvaluatedSymbolic(f, *frees[k]), want[k], 1e-8,
-                           "symbolic " + std::to_string(n) + " " + std::to_string(k));
+      // The exact road is judged on the short chain, where it finishes within a test's time.
+      if (n <= 3)
+        MotionExpectRelative(MotionEvaluatedSymbolic(f, *frees[k]), want[k], 1e-8,
+                             "symbolic " + std::to_string(n) + " " + std::to_string(k));
     }
   }
 }

@@ -1,0 +1,29 @@
+// Substitution of several symbols at once that keeps shared subtrees shared: each node is
+// rebuilt once however many expressions or paths reach it.
+#pragma once
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/nodes/SymScalar.h"
+
+class RValue;
+
+// The equations of motion are sums of products of shared minors; a plain substitution walks
+// them as trees, which costs n! for n coordinates. Sums, products, powers and function nodes
+// are rebuilt from their substituted operands only when one changed; variables and
+// intermediate variables take the expression core's own substitution, pair by pair.
+class SharedSubstitution {
+ public:
+  void Add(const SymScalar& what, const SymScalar& with) { pairs_.emplace_back(what, with); }
+  // Remembers what it rebuilt for the later calls, so expressions that share nodes are best
+  // given to one object.
+  SymScalar Apply(const SymScalar& e);
+
+ private:
+  SymScalar Leaf(const SymScalar& e) const;
+
+  std::vector<std::pair<SymScalar, SymScalar>> pairs_;
+  std::unordered_map<const RValue*, SymScalar> done_;
+};

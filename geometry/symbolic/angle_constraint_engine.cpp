@@ -1,0 +1,335 @@
+// The angle sub-engine: its vertices, facts, steps, build and query.
+#include "geometry/symbolic/angle_constraint_engine.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/AlgebraException.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/numeric/s_line.h"
+#include "geometry/solver/construction.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymAngle.h"
+#include "geometry/symbolic/SymBaseVector.h"
+#include "geometry/symbolic/SymDirection.h"
+#include "geometry/symbolic/SymVariableContext.h"
+#include "geometry/symbolic/SymVector.h"
+
+namespace {
+
+constexpr double kAETwoPi = 2 * M_PI;
+
+double AEInOneTurn(double a) {
+  double r = std::fmod(a, kAETwoPi);
+  if (r < 0) r += kAETwoPi;
+  return r >= kAETwoPi ? 0 : r;
+}
+
+double AEAngleOf(const s_vector& v) {
+  return AEInOneTurn(std::atan2(v.y.value, v.x.value));
+}
+
+AEVertex* AEAsAngle(gobject* o) {
+  return dynamic_cast<AEVertex*>(o);
+}
+
+SymScalar AEHalfPi() {
+  return Pi() / SymScalar(2);
+}
+
+// The first relation of v that is still open, and the sum of their weights.
+edge* AEFirstOpen(const gobject& v, std::int32_t& weight) {
+  weight = 0;
+  edge* first = nullptr;
+  if (const sorted_by_ce_type_gob_list* list = v.incident_edges()) {
+    list->for_each([&](gobject& o) {
+      if (o.is_removed() || o.is_planned() || !o.is_edge()) return;
+      weight += o.degree_weight();
+      if (!first) first = static_cast<edge*>(&o);
+    });
+  }
+  return first;
+}
+
+gobject* AEOtherEnd(const edge& e, const gobject* v) {
+  return e.first_end() == v ? e.second_end() : e.first_end();
+}
+
+class AEStep : public target_step {
+ public:
+  AEStep(gobject* target, edge* relation) : target_step(target), relation_(relation) {}
+
+ protected:
+  AEVertex& target_vertex() const { return static_cast<AEVertex&>(*target_); }
+  AEVertex* source() const {
+    return relation_ ? AEAsAngle(AEOtherEnd(*relation_, target_.Get())) : nullptr;
+  }
+  edge_ptr relation_;
+};
+
+// No fact fixes the direction: a fresh symbol at its current angle.
+class AENullConstruction : public AEStep {
+ public:
+  explicit AENullConstruction(gobject* target) : AEStep(target, nullptr) {}
+  void compute() override {
+    AEVertex& t = target_vertex();
+    t.set_angle(t.engine().fresh_symbol(ZQReal(AEAngleOf(t.direction()))));
+    mark_computed();
+  }
+};
+
+class AEConstructFromAngle : public AEStep {
+ public:
+  using AEStep::AEStep;
+  void prepare() override {
+    const auto* a = static_cast<const SymAngle*>(relation_.Get());
+    forward_ = a->sense();
+    if (relation_->first_end() == target_.Get()) forward_ = !forward_;
+  }
+  void compute() override {
+    const auto* a = static_cast<const SymAngle*>(relation_.Get());
+    AEVertex* s = source();
+    if (!s) return skip();
+    SymScalar v = a->Value();
+    if (a->half_turn()) v = v + Pi();
+    if (!forward_) v = -v;
+    target_vertex().set_angle(s->angle() + v);
+    mark_computed();
+  }
+
+ private:
+  bool forward_ = true;
+};
+
+class AEConstructFromDirection : public AEStep {
+ public:
+  using AEStep::AEStep;
+  void prepare() override {
+    const auto* d = static_cast<const SymDirection*>(relation_.Get());
+    s_vector n = d->direction();
+    n = s_vector(-n.y, n.x);
+    positive_ = dot(target_->direction(), n).value > 0;
+  }
+  void compute() override {
+    const auto* d = static_cast<const SymDirection*>(relation_.Get());
+    SymScalar angle = d->Value();
+    if (d->reversed) angle = angle + Pi();
+    // The normal of a line along the direction: a quarter turn on.
+    SymScalar v = angle + AEHalfPi();
+    if (!positive_) v = v + Pi();
+    target_vertex().set_angle(v);
+    mark_computed();
+  }
+
+ private:
+  bool positive_ = true;
+};
+
+class AEConstructFromSameDirection : public AEStep {
+ public:
+  using AEStep::AEStep;
+  void prepare() override {
+    AEVertex* s = source();
+    if (!s) return;
+    s_vector d = s->direction();
+    if (perpendicular()) d = s_vector(-d.y, d.x);
+    opposite_ = dot(d, target_->direction()).value < 0;
+  }
+  void compute() override {
+    AEVertex* s = source();
+    if (!s) return skip();
+    const SymScalar v = s->angle();
+    if (perpendicular())
+      target_vertex().set_angle(opposite_ ? v - AEHalfPi() : v + AEHalfPi());
+    else
+      target_vertex().set_angle(opposite_ ? v + Pi() : v);
+    mark_computed();
+  }
+
+ private:
+  bool perpendicular() const { return static_cast<const AESameDirection&>(*relation_).mode == 1; }
+  bool opposite_ = false;
+};
+
+}  // namespace
+
+// ---- Vertices and facts.
+
+bool AEVertex::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  std::int32_t weight = 0;
+  edge* first = AEFirstOpen(*this, weight);
+  std::unique_ptr<construction> made;
+  if (weight == 0) {
+    made = std::make_unique<AENullConstruction>(this);
+  } else if (weight == 1 && first) {
+    switch (first->ce_type()) {
+      case ce_angle: made = std::make_unique<AEConstructFromAngle>(this, first); break;
+      case ce_direction: made = std::make_unique<AEConstructFromDirection>(this, first); break;
+      case ce_same_direction:
+        made = std::make_unique<AEConstructFromSameDirection>(this, first);
+        break;
+      default: return false;
+    }
+  } else {
+    return false;
+  }
+  if (create) step = std::move(made);
+  return true;
+}
+
+AELine::AELine(angle_constraint_engine& engine, gobject* line) : AEVertex(engine), line_(line) {
+  value_ = SymScalar(ZQReal(AEAngleOf(direction())));
+}
+
+std::int32_t AELine::kind() const {
+  return gk_angle_line;
+}
+
+s_vector AELine::direction() const {
+  return line_ ? line_->as_line().normal : s_vector(1, 0);
+}
+
+AESegment::AESegment(angle_constraint_engine& engine, gobject* first, gobject* second)
+    : AEVertex(engine), first_(first), second_(second) {
+  value_ = SymScalar(ZQReal(AEAngleOf(direction())));
+}
+
+std::int32_t AESegment::kind() const {
+  return gk_angle_segment;
+}
+
+s_vector AESegment::direction() const {
+  s_vector d = second_->position() - first_->position();
+  d.normalize();
+  return d;
+}
+
+bool AESegment::joins(const gobject* p, const gobject* q) const {
+  return (first_.Get() == p && second_.Get() == q) || (first_.Get() == q && second_.Get() == p);
+}
+
+std::int32_t AESameDirection::kind() const {
+  return gk_angle_same_direction;
+}
+
+std::int32_t AESameDirection::ce_type() const {
+  return ce_same_direction;
+}
+
+// ---- The engine.
+
+angle_constraint_engine::angle_constraint_engine(SymVariableContext& context) : context_(context) {}
+
+angle_constraint_engine::~angle_constraint_engine() {
+  // The names go back newest first, so the document's next angle name is what it was.
+  for (auto name = freshNames_.rbegin(); name != freshNames_.rend(); ++name)
+    context_.ReleaseAngleName(*name);
+  fresh_.DeleteAll();
+  clear_engine();
+}
+
+void angle_constraint_engine::insert(const gobject_ptr& object) {
+  kept_.push_back(object);
+  add_object(object.Get(), true);
+}
+
+SymScalar angle_constraint_engine::fresh_symbol(const ZQReal& value) {
+  ZQName name;
+  const SymScalar s = context_.NewDetachedAngleSymbol(value, name);
+  freshNames_.push_back(name);
+  fresh_.Append(s);
+  return s;
+}
+
+AELine* angle_constraint_engine::line_vertex(const gobject* object) const {
+  AELine* found = nullptr;
+  objects().for_each([&](gobject& o) {
+    if (auto* l = dynamic_cast<AELine*>(&o); l && !found && l->line() == object) found = l;
+  });
+  return found;
+}
+
+AESegment* angle_constraint_engine::find_segment(gobject* p, gobject* q) const {
+  AESegment* found = nullptr;
+  objects().for_each([&](gobject& o) {
+    if (auto* s = dynamic_cast<AESegment*>(&o); s && !found && s->joins(p, q)) found = s;
+  });
+  return found;
+}
+
+AESegment* angle_constraint_engine::segment(gobject* p, gobject* q) {
+  if (AESegment* s = find_segment(p, q)) return s;
+  auto* s = new AESegment(*this, p, q);
+  insert(gobject_ptr(s));
+  return s;
+}
+
+void angle_constraint_engine::add_same_direction(gobject* a, gobject* b, std::int32_t mode) {
+  insert(gobject_ptr(new AESameDirection(a, b, mode)));
+}
+
+void angle_constraint_engine::add_angle(gobject* a, gobject* b, const SymScalar& value,
+                                        bool half_turn, bool sense) {
+  auto* angle = new SymAngle(a, b, AngleValue(value, 0), 0, 0);
+  angle->set_orientation(half_turn ? 1 : 0, sense ? 1 : 0);
+  insert(gobject_ptr(angle));
+}
+
+void angle_constraint_engine::build(constraint_engine& document) {
+  // Line vertices.
+  document.objects().for_each([&](gobject& o) {
+    if (!o.is_removed() && InFamily(o, graph_family::straight))
+      insert(gobject_ptr(new AELine(*this, &o)));
+  });
+  // Given angles and directions.
+  document.objects().for_each([&](gobject& o) {
+    if (o.is_removed()) return;
+    if (const auto* a = dynamic_cast<const SymAngle*>(&o)) {
+      AELine* first = line_vertex(a->first_end());
+      AELine* second = line_vertex(a->second_end());
+      if (first && second) add_angle(first, second, a->Value(), a->half_turn(), a->sense());
+    } else if (const auto* d = dynamic_cast<const SymDirection*>(&o); d && !d->slope_mode()) {
+      if (AELine* l = line_vertex(d->first_end())) {
+        auto* direction = new SymDirection(l, AngleValue(d->Value(), 0));
+        direction->reversed = d->reversed;
+        insert(gobject_ptr(direction));
+      }
+    }
+  });
+  // Points on lines: the segment between two of them runs along the line, across its normal.
+  document.objects().for_each([&](gobject& o) {
+    if (o.is_removed() || !InFamily(o, graph_family::straight)) return;
+    AELine* line = line_vertex(&o);
+    std::vector<gobject*> points;
+    if (const sorted_by_ce_type_gob_list* list = o.incident_edges())
+      list->for_each([&](gobject& e) {
+        if (e.is_removed() || e.kind() != gk_incidence) return;
+        gobject* p = AEOtherEnd(static_cast<edge&>(e), &o);
+        if (p && p->kind() == gk_point) points.push_back(p);
+      });
+    for (std::size_t i = 0; line && i < points.size(); ++i)
+      for (std::size_t j = i + 1; j < points.size(); ++j)
+        add_same_direction(segment(points[i], points[j]), line, 1);
+  });
+}
+
+bool angle_constraint_engine::angle_between(gobject* first, gobject* second, SymScalar& out) {
+  AELine* a = line_vertex(first);
+  AELine* b = line_vertex(second);
+  if (!a || !b) return false;
+  if (solve_pass() != solved) return false;
+  SymScalar result = b->difference(*a);
+  try {
+    SymScalar simplified = result;
+    simplified.CopyTree();
+    simplified = simplified.RationalSimplify();
+    simplified.Expand();
+    result = simplified;
+  } catch (const AlgebraException&) {
+  }
+  for (std::int32_t i = 0; i < fresh_.Count(); ++i)
+    if (result.Contains(fresh_.ItemAt(i), true)) return false;
+  out = result;
+  return true;
+}

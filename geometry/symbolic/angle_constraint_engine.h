@@ -1,0 +1,107 @@
+// The angle sub-engine: a short-lived constraint engine whose vertices are the direction angles
+// of a figure's line-like objects and of segments between its points, and whose relations are
+// the angle facts the figure implies; chasing them gives exact angles where the places have no
+// closed form.
+#pragma once
+
+#include <vector>
+
+#include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/ZQName.h"
+#include "geometry/numeric/s_vector.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/vertex.h"
+
+class SymVariableContext;
+class angle_constraint_engine;
+
+// A direction angle: its exact value, starting as the numeric one; the steps replace it.
+class AEVertex : public vertex {
+ public:
+  explicit AEVertex(angle_constraint_engine& engine) : engine_(engine) {}
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
+
+  const SymScalar& angle() const { return value_; }
+  void set_angle(const SymScalar& v) { value_ = v; }
+  SymScalar difference(const AEVertex& other) const { return value_ - other.value_; }
+  angle_constraint_engine& engine() const { return engine_; }
+
+ protected:
+  SymScalar value_;
+
+ private:
+  angle_constraint_engine& engine_;
+};
+
+// The angle of a line-like object's normal (a, b).
+class AELine : public AEVertex {
+ public:
+  AELine(angle_constraint_engine& engine, gobject* line);
+  std::int32_t kind() const override;
+  s_vector direction() const override;
+  gobject* line() const { return line_.Get(); }
+
+ private:
+  gobject_ptr line_;
+};
+
+// The direction from one point to another.
+class AESegment : public AEVertex {
+ public:
+  AESegment(angle_constraint_engine& engine, gobject* first, gobject* second);
+  std::int32_t kind() const override;
+  s_vector direction() const override;
+  bool joins(const gobject* p, const gobject* q) const;
+
+ private:
+  gobject_ptr first_;
+  gobject_ptr second_;
+};
+
+// Two directions parallel (mode 0, up to a half turn) or perpendicular (mode 1).
+class AESameDirection : public edge {
+ public:
+  AESameDirection(gobject* a, gobject* b, std::int32_t mode) : edge(a, b), mode(mode) {}
+  std::int32_t kind() const override;
+  std::int32_t ce_type() const override;
+  std::int32_t mode;
+};
+
+// Lives on the measurement's stack for one query; the document engine is only read, and the
+// fresh angle symbols its null steps draw give their names back when it ends.
+class angle_constraint_engine : public constraint_engine {
+ public:
+  explicit angle_constraint_engine(SymVariableContext& context);
+  ~angle_constraint_engine() override;
+
+  // The angle facts of the figure: line vertices, the given angles and directions, points on
+  // lines.
+  void build(constraint_engine& document);
+  // direction(second) - direction(first) when angle chasing derives it from the given values
+  // alone; false otherwise.
+  bool angle_between(gobject* first, gobject* second, SymScalar& out);
+
+  AELine* line_vertex(const gobject* object) const;
+  AESegment* find_segment(gobject* p, gobject* q) const;
+  AESegment* segment(gobject* p, gobject* q);
+  void add_same_direction(gobject* a, gobject* b, std::int32_t mode);
+  // A given angle from a to b with the half-turn and orientation bits.
+  void add_angle(gobject* a, gobject* b, const SymScalar& value, bool half_turn, bool sense);
+
+  // A fresh symbol for an angle no fact determines.
+  SymScalar fresh_symbol(const ZQReal& value);
+  const SymScalarList& fresh_symbols() const { return fresh_; }
+  SymVariableContext& context() const { return context_; }
+
+  // Nothing is rewritten: the facts are the figure's own.
+  gobject* apply_rules() override { return nullptr; }
+
+ private:
+  void insert(const gobject_ptr& object);
+
+  SymVariableContext& context_;
+  SymScalarList fresh_;
+  std::vector<ZQName> freshNames_;
+  std::vector<gobject_ptr> kept_;
+};
