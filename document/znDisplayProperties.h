@@ -182,6 +182,8 @@ class znDisplayProperties {
   // Sets the property at the position to from's effective value for the category.
   void TakeProperty(int position, const znDisplayProperties& from, int category);
 
+  // The record no longer sets the position: the category default applies again.
+  void ClearProperty(int position) { mask_.Set(position, false); }
   // Whether any position of the mask is set in the record.
   bool IsSet(const znDisplayPropertyMask& mask) const { return mask_.Intersects(mask); }
   const znDisplayPropertyMask& SetMask() const { return mask_; }

@@ -278,18 +278,22 @@ bool MechanicsModel::EndSymbolicPass() {
   return any;
 }
 
+// The engine's numbers carry no rates, so entering and leaving the numeric states usually leave
+// every number where it was: the figure is solved again only when one moved.
 bool MechanicsModel::BeginNumericPass(bool flag) {
+  const std::vector<double> before = NumericStateSignature();
   bool any = false;
   ModelEachObject(motion_,
                   [&](MechanicsObject& o) { any = o.EnterNumericState(*this, flag) || any; });
-  if (any) SolveStandard();
+  if (any && NumericStateSignature() != before) SolveStandard();
   return any;
 }
 
 bool MechanicsModel::EndNumericPass() {
+  const std::vector<double> before = NumericStateSignature();
   bool any = false;
   ModelEachObject(motion_, [&](MechanicsObject& o) { any = o.LeaveNumericState(*this) || any; });
-  if (any) SolveStandard();
+  if (any && NumericStateSignature() != before) SolveStandard();
   return any;
 }
 

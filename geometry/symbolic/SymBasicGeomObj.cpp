@@ -14,7 +14,8 @@ SymBasicGeomObj::SymBasicGeomObj(const SymBasicGeomObj& other)
     : ControlledVisibilityVertex(),
       SymGeomObj(other),
       valueKind_(other.valueKind_),
-      mode_(other.mode_) {
+      mode_(other.mode_),
+      numericStandIn_(other.numericStandIn_) {
   for (int i = 0; i < 4; ++i) parameters_[i] = other.parameters_[i];
 }
 
@@ -22,6 +23,7 @@ SymBasicGeomObj& SymBasicGeomObj::operator=(const SymBasicGeomObj& other) {
   if (this == &other) return *this;
   valueKind_ = other.valueKind_;
   mode_ = other.mode_;
+  numericStandIn_ = other.numericStandIn_;
   for (int i = 0; i < 4; ++i) parameters_[i] = other.parameters_[i];
   return *this;
 }
@@ -89,6 +91,7 @@ SymCircle SymBasicGeomObj::SymbolicCircle() const {
 }
 
 void SymBasicGeomObj::SetPoint(const SymVector& p) {
+  numericStandIn_ = false;
   parameters_[0] = p.GetX();
   parameters_[1] = p.GetY();
   parameters_[2] = SymScalar(0);
@@ -102,6 +105,7 @@ void SymBasicGeomObj::SetLine(const SymLine& l) {
 }
 
 void SymBasicGeomObj::SetCircle(const SymCircle& c) {
+  numericStandIn_ = false;
   const SymPoint centre = c.CenterPoint();
   parameters_[0] = centre.GetX();
   parameters_[1] = centre.GetY();
@@ -110,6 +114,7 @@ void SymBasicGeomObj::SetCircle(const SymCircle& c) {
 }
 
 void SymBasicGeomObj::SetVector(const SymVector& v) {
+  numericStandIn_ = false;
   std::int32_t kind = 0;
   v.Representation().GetStored(parameters_, &kind);
   mode_ = kind;

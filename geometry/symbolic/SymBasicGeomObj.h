@@ -86,6 +86,11 @@ class SymBasicGeomObj : public SymGeomObj {
     QUIRELLE_ASSERT(i >= 0 && i < 4);
     return parameters_[i];
   }
+  // Whether the value is the numbers a numeric step standing in for an exact one wrote: they are
+  // where the figure is drawn, not relative to the frame the exact steps place it in. Any full
+  // exact write clears it.
+  bool HoldsNumericStandIn() const { return numericStandIn_; }
+  void MarkNumericStandIn() { numericStandIn_ = true; }
   // The fourth parameter is written only by the point-on-curve step.
   void SetFourthParameter(const SymScalar& s) { parameters_[3] = s; }
 
@@ -93,6 +98,7 @@ class SymBasicGeomObj : public SymGeomObj {
   std::uint32_t valueKind_ = 0;
   SymScalar parameters_[4];
   std::int32_t mode_ = 0;
+  bool numericStandIn_ = false;
 };
 
 // Points and circles; the owner's constructor stores the first value.

@@ -10,6 +10,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/s_vector.h"
 #include "geometry/solver/GeometryNameGenerator.h"
+#include "geometry/solver/TransformedObjectCreationHandler.h"
+#include "geometry/solver/gellipse.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gobject_cast.h"
@@ -29,6 +31,7 @@
 #include "geometry/symbolic/SymEllipse.h"
 #include "geometry/symbolic/SymEllipseEquation.h"
 #include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymGAbstractParametricCurve.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
 #include "geometry/symbolic/SymGCentralConic.h"
 #include "geometry/symbolic/SymGCircle.h"
@@ -77,6 +80,40 @@ bool is_projected_curve(std::int32_t kind) {
     case gk_draggable_parametric_curve:
     case gk_central_conic: return true;
     default: return false;
+  }
+}
+
+// The parameter range of an animation on the carrier, set on the parameter where the carrier
+// has one: a full turn on a circle or an ellipse, the domain of a curve defined by formulas.
+void CarrierRange(const gobject& carrier, SymScalar& parameter, ZQReal& lo, ZQReal& hi) {
+  switch (carrier.kind()) {
+    case gk_circle:
+      hi = kFullTurn;
+      parameter.SetVariableRange(lo, hi);
+      return;
+    case gk_function:
+    case gk_polar_function:
+    case gk_locus:
+    case gk_envelope:
+    case gk_circle_envelope:
+    case gk_parametric_curve:
+    case gk_draggable_parametric_curve: {
+      const auto* curve = dynamic_cast<const SymGAbstractParametricCurve*>(&carrier);
+      if (!curve) return;
+      // A function graph without a domain of its own leaves the range alone.
+      if (carrier.kind() == gk_function && !curve->HasDomain()) return;
+      lo = curve->DomainStart();
+      hi = curve->DomainEnd();
+      parameter.SetVariableRange(lo, hi);
+      return;
+    }
+    case gk_central_conic: {
+      const conic_type type = static_cast<const gellipse&>(carrier).ellipse.type;
+      if (type == conic_type::ellipse || type == conic_type::hyperbola) hi = kFullTurn;
+      parameter.SetVariableRange(lo, hi);
+      return;
+    }
+    default: return;
   }
 }
 
@@ -179,7 +216,12 @@ void SymFigureEngine::add_image(gobject* transform_vertex, gobject* source, gobj
 void SymFigureEngine::transform_flagged(gobject& transform_vertex,
                                         ZQObjectCreationHandler* handler) {
   leave_trial();
+  // The handler of a transformation's images knows this facade while it makes them.
+  auto* told = dynamic_cast<TransformedObjectCreationHandler*>(handler);
+  figure_engine* before = told ? told->engine() : nullptr;
+  if (told) told->set_engine(this);
   make_images_of_flagged(transform_vertex, handler);
+  if (told) told->set_engine(before);
 }
 
 bool SymFigureEngine::is_fresh_variable(const SymScalar& value) const {
@@ -388,15 +430,12 @@ gobject_ptr SymFigureEngine::add_vector_coefficient(gobject* a, gobject* b, cons
 gobject_ptr SymFigureEngine::add_point_proportional(gobject* point, gobject* carrier,
                                                     SymScalar parameter) {
   if (!point || !carrier) return gobject_ptr();
-  // A point in proportion on a segment is built by the proportional-point add, not here.
-  if (carrier->kind() == gk_segment) return gobject_ptr();
+  if (const auto* segment = As<gsegment>(carrier))
+    return add_proportional_point(point, segment->end1.Get(), segment->end2.Get(), parameter);
   if (!carrier->may_depend_on(*point)) return gobject_ptr();
   ZQReal lo(0);
   ZQReal hi(1);
-  if (carrier->kind() == gk_circle) {
-    hi = kFullTurn;
-    parameter.SetVariableRange(lo, hi);
-  }
+  CarrierRange(*carrier, parameter, lo, hi);
   rebind_if_needed();
   auto* animation = new SymAnimation(point, carrier, parameter);
   gobject_ptr relation(animation);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/nodes/SymScalar.h"
 #include "geometry/numeric/s_ellipse.h"
@@ -12,6 +13,8 @@
 #include "geometry/symbolic/SymVector.h"
 
 class SymFormula;
+class SymScalarList;
+class s_point;
 class SymGCurveApproximation;
 class SymGNgon;
 class SymVariableContext;
@@ -86,6 +89,57 @@ class SymFigureEngine : public figure_engine {
   // The conic object takes the analysed conic, of its own current kind.
   gobject_ptr add_ellipse_equation(gobject* conic, const SymScalar& equation);
 
+  // Curves defined by formulas. A function graph without a domain spans every x; variables of
+  // a function or a parametric curve that the user has not defined and that stand at 0 start at
+  // 1.
+  gobject_ptr add_function(const SymScalar& f, const SymScalar& x);
+  gobject_ptr add_function_on_domain(const SymScalar& f, const SymScalar& x, const ZQReal& start,
+                                     const ZQReal& end);
+  gobject_ptr add_parametric_curve(const SymScalar& x, const SymScalar& y, const SymScalar& t,
+                                   const ZQReal& start, const ZQReal& end);
+  gobject_ptr add_polar_function(const SymScalar& r, const SymScalar& theta, const ZQReal& start,
+                                 const ZQReal& end, bool in_degrees = false);
+  // The typed equations of a function or polar graph (its body in its variable) and of a
+  // parametric curve; the curve takes them as its definition. Their free parameters are bound.
+  gobject_ptr add_function_equation(gobject* graph, SymScalar body, const SymScalar& variable);
+  gobject_ptr add_parametric_equations(gobject* curve, SymScalar x, SymScalar y,
+                                       const SymScalar& t);
+
+  // Drags the curve grabbed at the parameter from one point to another by the free variable it
+  // is most sensitive to there (none of the fixed ones); answers the variable that changed, or
+  // an empty scalar when none could.
+  SymScalar drag_curve(gobject* curve, const ZQReal& grab, const s_point& from, const s_point& to,
+                       const SymScalarList& fixed);
+
+  // The curve a point traces, or that the lines or circles of a family touch, as the parameter
+  // runs over the range; it goes when the traced object goes. A circle envelope needs a circle
+  // and a side other than -1 (side 0 the one branch, any other the other).
+  gobject_ptr add_locus(gobject* traced, const SymScalar& parameter, const ZQReal& start,
+                        const ZQReal& end);
+  gobject_ptr add_envelope(gobject* traced, const SymScalar& parameter, const ZQReal& start,
+                           const ZQReal& end);
+  gobject_ptr add_circle_envelope(gobject* circle, const SymScalar& parameter, std::int32_t side,
+                                  const ZQReal& start, const ZQReal& end);
+
+  // Definition objects over three objects, any two placing the third; a bisector without its
+  // line makes one.
+  gobject_ptr add_midpoint(gobject* first, gobject* second, gobject* midpoint);
+  gobject_ptr add_angle_bisector(gobject* first, gobject* second, gobject* line,
+                                 std::int32_t first_sign, std::int32_t second_sign);
+  gobject_ptr add_perpendicular_bisector(gobject* first, gobject* second, gobject* line);
+  // Inserted without the engine's validity test.
+  gobject_ptr add_curve_tangent(gobject* curve, gobject* point, gobject* tangent);
+  // The point at first + ratio·(second - first); a point that is an end is refused.
+  gobject_ptr add_proportional_point(gobject* point, gobject* first, gobject* second,
+                                     SymScalar ratio);
+
+  // Polygons: straight sides through the points of the list (other objects skipped), refused
+  // with fewer than three sides; from the flagged sides or points; empty.
+  gobject_ptr add_polygon(const std::vector<gobject*>& objects);
+  gobject_ptr add_polygon_from_flagged(bool allow_closing);
+  gobject_ptr add_empty_polygon();
+  bool can_build_polygon();
+
   // Regular polygons about a centre through their vertex 0, with the vertices 1 to n - 1 and
   // their sides; the closing side too when the count is a number. Null when refused.
   gobject_ptr add_regular_polygon(gobject* centre, gobject* vertex, SymScalar count);
@@ -140,6 +194,10 @@ class SymFigureEngine : public figure_engine {
   // Leaves the trial and inserts a relation that binds nothing.
   gobject_ptr insert_plain_relation(const gobject_ptr& relation);
   void rebind_if_needed();
+  // The dependency of a curve approximation on its curve.
+  void insert_curve_dependency(gobject* curve, gobject* approximation);
+  // Binds and inserts a locus or envelope with its dependency on the traced object.
+  gobject_ptr insert_locus(const gobject_ptr& locus, gobject* traced);
   // The centre-based transformations: bound, started, tied to the centre.
   gobject_ptr insert_central_transform(const gobject_ptr& transform, gobject* centre,
                                        const ZQReal& start, bool fresh);

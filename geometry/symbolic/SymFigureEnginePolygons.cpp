@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr std::int32_t kOnCurveNearest = 127;
+constexpr std::int32_t kPolygonsOnCurveNearest = 127;
 
-bool is_constant(const SymScalar& value) {
+bool PolygonsIsConstant(const SymScalar& value) {
   const RValue* node = value.Node();
   return node && node->IsConstantExpression();
 }
@@ -62,7 +62,7 @@ gobject_ptr SymFigureEngine::add_regular_polygon(gobject* centre, gobject* verte
   ngon->SetSideCount(ngon->ParameterScalar().Value());
   const std::int32_t n = ngon->corner_count;
   add_ngon_vertices(ngon, 1, n - 1);
-  if (is_constant(ngon->ParameterScalar())) add_closing_side(ngon);
+  if (PolygonsIsConstant(ngon->ParameterScalar())) add_closing_side(ngon);
   variables().needs_solving = true;
   return held;
 }
@@ -177,12 +177,20 @@ gobject_ptr SymFigureEngine::add_curve_point(gobject* approximation, gobject* po
   gobject* curve = a->curve.Get();
   const auto* carrier = curve && curve->is_vertex() ? static_cast<const vertex*>(curve) : nullptr;
   if (carrier && !carrier->lies_on(point)) {
-    gobject_ptr hold(curve->kind() == gk_circle
-                         ? static_cast<gobject*>(new gincidence(point, curve))
-                         : static_cast<gobject*>(new gon_curve(point, curve, kOnCurveNearest)));
+    gobject_ptr hold(
+        curve->kind() == gk_circle
+            ? static_cast<gobject*>(new gincidence(point, curve))
+            : static_cast<gobject*>(new gon_curve(point, curve, kPolygonsOnCurveNearest)));
     add_object(hold.Get(), false);
   }
   return link;
+}
+
+void SymFigureEngine::insert_curve_dependency(gobject* curve, gobject* approximation) {
+  // One unit: the approximation's steps count its control points against it.
+  gobject_ptr dependency(new gdependency(curve, approximation));
+  static_cast<gobject*>(dependency.Get())->set_degree_weight(1);
+  insert_object(dependency.Get(), false);
 }
 
 gobject_ptr SymFigureEngine::add_curve_approximation(gobject* curve, SymScalar count,
@@ -195,8 +203,7 @@ gobject_ptr SymFigureEngine::add_curve_approximation(gobject* curve, SymScalar c
   update_variables(false);
   leave_trial();
   if (!add_object(a, false)) return gobject_ptr();
-  gobject_ptr dependency(new gdependency(curve, a));
-  insert_object(dependency.Get(), false);
+  insert_curve_dependency(curve, a);
   const gobject_ptr first = add_curve_point(a, start, 0);
   // The exact steps stand in numerically until they exist.
   if (closed) {
@@ -213,7 +220,7 @@ gobject_ptr SymFigureEngine::add_curve_approximation(gobject* curve, SymScalar c
   a->SetSegmentCount(a->CountScalar().Value());
   a->SetHighestIndex(0);
   add_control_points(a, 1, a->point_count - 1);
-  if (is_constant(a->CountScalar())) add_closing_segment(a);
+  if (PolygonsIsConstant(a->CountScalar())) add_closing_segment(a);
   variables().needs_solving = true;
   return held;
 }
@@ -230,8 +237,7 @@ gobject_ptr SymFigureEngine::add_curve_approximation_with_count(gobject* curve, 
   update_variables(false);
   leave_trial();
   if (!add_object(a, false)) return gobject_ptr();
-  gobject_ptr dependency(new gdependency(curve, a));
-  insert_object(dependency.Get(), false);
+  insert_curve_dependency(curve, a);
   return held;
 }
 
@@ -246,8 +252,7 @@ gobject_ptr SymFigureEngine::add_arc(gobject* curve) {
   update_variables(false);
   leave_trial();
   if (!add_object(a, false)) return gobject_ptr();
-  gobject_ptr dependency(new gdependency(curve, a));
-  insert_object(dependency.Get(), false);
+  insert_curve_dependency(curve, a);
   return held;
 }
 

@@ -22,13 +22,13 @@
 
 namespace {
 
-std::int32_t count_for(const ZQReal& value) {
+std::int32_t ApproxCountFor(const ZQReal& value) {
   std::int32_t n = 3;
   SymCount::CountFor(value, n);
   return n;
 }
 
-gobject* segment_between(const gobject* a, const gobject* b) {
+gobject* ApproxSegmentBetween(const gobject* a, const gobject* b) {
   const sorted_by_ce_type_gob_list* edges = a ? a->incident_edges() : nullptr;
   if (!edges || !b) return nullptr;
   for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
@@ -47,14 +47,15 @@ gobject* segment_between(const gobject* a, const gobject* b) {
 SymGCurveApproximation::SymGCurveApproximation(SymFormula* formula, gobject* curve,
                                                const SymScalar& count, const ZQReal& value,
                                                bool is_closed, bool pairs_freely)
-    : SymGTwin<gcurve_approximation>(formula, curve, count_for(value), is_closed, pairs_freely),
+    : SymGTwin<gcurve_approximation>(formula, curve, ApproxCountFor(value), is_closed,
+                                     pairs_freely),
       SymGeomObj(this),
       count_(count) {}
 
 SymGCurveApproximation::~SymGCurveApproximation() = default;
 
 void SymGCurveApproximation::SetSegmentCount(const ZQReal& value) {
-  point_count = count_for(value);
+  point_count = ApproxCountFor(value);
   count_.SetValue(ZQReal(point_count));
 }
 
@@ -111,7 +112,7 @@ std::vector<gobject*> SymGCurveApproximation::CollectPoints() const {
 }
 
 gobject* SymGCurveApproximation::ClosingSegment() const {
-  return segment_between(ControlPoint(highest_), ControlPoint(closed ? 0 : -1));
+  return ApproxSegmentBetween(ControlPoint(highest_), ControlPoint(closed ? 0 : -1));
 }
 
 std::vector<gobject*> SymGCurveApproximation::CollectSides() const {
@@ -120,7 +121,7 @@ std::vector<gobject*> SymGCurveApproximation::CollectSides() const {
   for (std::int32_t i = 0; i <= highest_; ++i) {
     gobject* p = ControlPoint(i);
     if (previous && p)
-      if (gobject* s = segment_between(previous, p)) sides.push_back(s);
+      if (gobject* s = ApproxSegmentBetween(previous, p)) sides.push_back(s);
     previous = p;
   }
   if (gobject* s = ClosingSegment())

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::int32_t count_for(const ZQReal& value) {
+std::int32_t NgonCountFor(const ZQReal& value) {
   std::int32_t n = 3;
   SymCount::CountFor(value, n);
   return n;
@@ -28,7 +28,7 @@ std::int32_t count_for(const ZQReal& value) {
 
 // The segment between the two points, found among the incidences of the first: a segment
 // holds each end by an incidence.
-gobject* side_between(const gobject* a, const gobject* b) {
+gobject* NgonSideBetween(const gobject* a, const gobject* b) {
   const sorted_by_ce_type_gob_list* edges = a ? a->incident_edges() : nullptr;
   if (!edges) return nullptr;
   for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
@@ -42,7 +42,7 @@ gobject* side_between(const gobject* a, const gobject* b) {
   return nullptr;
 }
 
-SymPoint exact_point(const gobject_ptr& o) {
+SymPoint NgonExactPoint(const gobject_ptr& o) {
   SymBasicGeomObj* record = SymBasicGeomObj::ForObject(o.Get());
   if (record) return record->SymbolicPoint();
   const s_point p = o ? o->position() : s_point(0, 0);
@@ -53,12 +53,14 @@ SymPoint exact_point(const gobject_ptr& o) {
 
 SymGNgon::SymGNgon(SymFormula* formula, gobject* centre, gobject* first_vertex, const SymScalar& n,
                    const ZQReal& value)
-    : SymGTwin<gngon>(formula, centre, first_vertex, count_for(value)), SymGeomObj(this), n_(n) {}
+    : SymGTwin<gngon>(formula, centre, first_vertex, NgonCountFor(value)),
+      SymGeomObj(this),
+      n_(n) {}
 
 SymGNgon::~SymGNgon() = default;
 
 void SymGNgon::SetSideCount(const ZQReal& value) {
-  corner_count = count_for(value);
+  corner_count = NgonCountFor(value);
   n_.SetValue(ZQReal(corner_count));
 }
 
@@ -100,11 +102,11 @@ std::vector<gobject*> SymGNgon::CollectSides() const {
     if (!v) continue;
     if (!first) first = v;
     if (previous)
-      if (gobject* side = side_between(previous, v)) sides.push_back(side);
+      if (gobject* side = NgonSideBetween(previous, v)) sides.push_back(side);
     previous = v;
   }
   if (first && previous && first != previous) {
-    gobject* side = side_between(previous, first);
+    gobject* side = NgonSideBetween(previous, first);
     if (side && std::find(sides.begin(), sides.end(), side) == sides.end()) sides.push_back(side);
   }
   return sides;
@@ -141,8 +143,8 @@ SymScalar SymGNgon::IndexParameter(const SymScalar& t) const {
 SymPoint SymGNgon::SymbolicVertex(const SymScalar& t) const {
   const SymScalar k = IndexParameter(t);
   const SymTransform turn =
-      SymTransform::RotationAbout(-((SymScalar(2) * Pi() * k) / n_), exact_point(centre));
-  return SymTransform::Apply(turn, exact_point(corner));
+      SymTransform::RotationAbout(-((SymScalar(2) * Pi() * k) / n_), NgonExactPoint(centre));
+  return SymTransform::Apply(turn, NgonExactPoint(corner));
 }
 
 SymScalar SymGNgon::Circumradius() const {
@@ -150,7 +152,7 @@ SymScalar SymGNgon::Circumradius() const {
     if (gobject* known = Formula()->context()->FindDistanceRelation(centre.Get(), corner.Get()))
       return SymEdge::ValueOfRelation(known);
   }
-  return Distance(exact_point(centre), exact_point(corner));
+  return Distance(NgonExactPoint(centre), NgonExactPoint(corner));
 }
 
 SymScalar SymGNgon::SideLength() const {

@@ -18,8 +18,8 @@
 namespace {
 
 // The index the member relation of that kind between the point and the owner carries.
-bool member_index(const gobject* point, const gobject* owner, std::int32_t kind,
-                  std::int32_t& index) {
+bool PolySegMemberIndex(const gobject* point, const gobject* owner, std::int32_t kind,
+                        std::int32_t& index) {
   const auto* v = point && point->is_vertex() ? static_cast<const vertex*>(point) : nullptr;
   const edge* e = v ? v->find_edge(owner, kind) : nullptr;
   if (!e) return false;
@@ -66,8 +66,8 @@ SymScalar SymGPolygonSegment::PerimeterContribution() const {
 SymGNgonPolygonSegment::SymGNgonPolygonSegment(SymFormula* formula, gobject* first, gobject* second,
                                                gngon& n)
     : SymGPolygonSegment(formula, first, second), ngon(&n) {
-  member_index(first, &n, gk_ngon_point, first_index);
-  member_index(second, &n, gk_ngon_point, second_index);
+  PolySegMemberIndex(first, &n, gk_ngon_point, first_index);
+  PolySegMemberIndex(second, &n, gk_ngon_point, second_index);
 }
 
 std::int32_t SymGNgonPolygonSegment::kind() const {
@@ -109,8 +109,8 @@ SymGCurveApproximationPolygonSegment::SymGCurveApproximationPolygonSegment(SymFo
                                                                            gobject* second,
                                                                            gcurve_approximation& a)
     : SymGPolygonSegment(formula, first, second), approximation(&a) {
-  has_indices = member_index(first, &a, gk_curve_approximation_point, first_index) &&
-                member_index(second, &a, gk_curve_approximation_point, second_index);
+  has_indices = PolySegMemberIndex(first, &a, gk_curve_approximation_point, first_index) &&
+                PolySegMemberIndex(second, &a, gk_curve_approximation_point, second_index);
 }
 
 std::int32_t SymGCurveApproximationPolygonSegment::kind() const {

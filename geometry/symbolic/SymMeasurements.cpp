@@ -97,6 +97,12 @@ SymMeasurements::SymMeasurements(figure_engine& engine, SymVariableContext& cont
     : engine_(engine), context_(context) {}
 
 bool SymMeasurements::frame_may_bind(gobject* a, gobject* b, bool for_angle) const {
+  // Numbers a numeric stand-in wrote do not move with the frame: binding it would move only the
+  // exact objects beside them.
+  for (gobject* o : {a, b}) {
+    const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(o);
+    if (record && record->HoldsNumericStandIn()) return false;
+  }
   if (context_.IsFixedObject(a, b)) return false;
   const fixed_vertex_set* set = engine_.current_fixed_set();
   for (gobject* o : {a, b}) {
@@ -323,7 +329,7 @@ SymScalar SymMeasurements::symbolic_radius(gobject* circle) {
   const SymBasicGeomObj* r = MeasuredRecordOf(circle);
   if (!r || !IsCircle(circle)) return SymScalar();
   SymScalar radius = r->SymbolicRadius();
-  bind_frame(radius);
+  if (!r->HoldsNumericStandIn()) bind_frame(radius);
   return finish(radius);
 }
 

@@ -30,11 +30,21 @@ class SymMeasurements {
   // A point's coordinates or a vector's components; x and y are left alone for other kinds.
   void symbolic_coordinates(gobject* o, SymScalar& x, SymScalar& y);
   SymScalar symbolic_radius(gobject* circle);
+  // Of a circle, a curvilinear polygon or an n-gon.
+  SymScalar symbolic_perimeter(gobject* o);
+  // Of an arc only: a curve approximation that follows its curve exactly.
+  SymScalar symbolic_arc_length(gobject* o);
+  // Of a circle, a curvilinear polygon, a central conic or an n-gon; never negative.
+  SymScalar symbolic_area(gobject* o);
 
   ZQReal numeric_distance(gobject* a, gobject* b);
   ZQReal numeric_angle(gobject* a, gobject* b, int sa, int sb, bool in_degrees);
   ZQReal numeric_direction(gobject* o, bool in_degrees);
   ZQReal numeric_radius(gobject* circle);
+  // The current values of the exact ones.
+  ZQReal numeric_perimeter(gobject* o);
+  ZQReal numeric_arc_length(gobject* o);
+  ZQReal numeric_area(gobject* o);
 
   // The side choices' orientation: negated when the sense is clockwise, a half turn added when
   // both sides are chosen alike.

@@ -11,19 +11,20 @@ void TakeNumericValueAsExact(gobject& target) {
     case SymBasicGeomObj::kPoint: {
       const s_point p = target.position();
       record->SetPoint(SymPoint(SymScalar(p.x), SymScalar(p.y)));
-      return;
+      break;
     }
     case SymBasicGeomObj::kCircle: {
       const s_point c = target.position();
       record->SetCircle(SymCircle(SymScalar(c.x), SymScalar(c.y), SymScalar(target.radius())));
-      return;
+      break;
     }
     case SymBasicGeomObj::kLine: {
       const s_line l = target.as_line();
       record->SetLine(SymLine(SymScalar(l.normal.x), SymScalar(l.normal.y), SymScalar(l.c), false));
-      return;
+      break;
     }
     // A vector's record is written only by its own exact step.
     default: return;
   }
+  record->MarkNumericStandIn();
 }

@@ -31,6 +31,7 @@
 #include "geometry/symbolic/SymFixedVertexFinder.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
+#include "geometry/symbolic/SymGLocus.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymTransform.h"
@@ -520,6 +521,13 @@ SymScalar SymVariableContext::ParameterOfPointOnCurve(gobject* point, gobject* c
 
 bool SymVariableContext::CurveParameterOfPoint(gobject* point, gobject* curve,
                                                SymScalar& out) const {
+  // The point a locus traces stands on it at the locus's own parameter.
+  if (curve && curve->kind() == gk_locus) {
+    if (auto* locus = dynamic_cast<SymGLocus*>(curve); locus && locus->Traced() == point) {
+      out = locus->ParameterVariable();
+      return true;
+    }
+  }
   constraint_engine* engine = Engine();
   if (!engine) return false;
   SymAnimation* found = nullptr;

@@ -8,11 +8,13 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/construction.h"
+#include "geometry/solver/gdependency.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymDirection.h"
+#include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/SymVector.h"
 
@@ -152,9 +154,82 @@ class AEConstructFromSameDirection : public AEStep {
   bool opposite_ = false;
 };
 
+// A side an isosceles fact places: the fact's own step gives its angle before this one runs.
+class AEPlacedByFact : public AEStep {
+ public:
+  AEPlacedByFact(gobject* target, edge* relation) : AEStep(target, relation) {}
+  void compute() override { mark_computed(); }
+};
+
+// A dependency edge of the sub-engine: it fixes one degree of the side, not two.
+class AEDependency : public gdependency {
+ public:
+  AEDependency(gobject* relation, gobject* member) : gdependency(relation, member) {
+    set_degree_weight(1);
+  }
+};
+
+// 2 base = leg1 + leg2 up to half turns; the target is member which, the other two known. The
+// exact value is matched to the figure's direction by a whole number of quarter turns.
+class AEIsoscelesStep : public target_step {
+ public:
+  AEIsoscelesStep(AEIsosceles* fact, int which) : target_step(fact), which_(which) {}
+  void compute() override {
+    auto& fact = static_cast<AEIsosceles&>(*target_);
+    AEVertex* leg1 = fact.member(0);
+    AEVertex* leg2 = fact.member(1);
+    AEVertex* base = fact.member(2);
+    AEVertex* placed = fact.member(which_);
+    SymScalar value;
+    if (which_ == 2)
+      value = (leg1->angle() + leg2->angle()) / SymScalar(2);
+    else
+      value = SymScalar(2) * base->angle() - (which_ == 0 ? leg2 : leg1)->angle();
+    SymScalar copy = value;
+    copy.CopyTree();
+    copy.Reevaluate();
+    const double want = AEAngleOf(placed->direction());
+    const long turns = std::lround((want - copy.Value().value) / (M_PI / 2));
+    const long quarter = ((turns % 4) + 4) % 4;
+    if (quarter != 0) value = value + SymScalar(static_cast<std::int32_t>(quarter)) * AEHalfPi();
+    placed->set_angle(value);
+    mark_computed();
+  }
+
+ private:
+  int which_;
+};
+
 }  // namespace
 
 // ---- Vertices and facts.
+
+AEIsosceles::AEIsosceles(AEVertex* leg1, AEVertex* leg2, AEVertex* base)
+    : members_{gobject_ptr(leg1), gobject_ptr(leg2), gobject_ptr(base)} {}
+
+std::int32_t AEIsosceles::kind() const {
+  return gk_angle_isosceles;
+}
+
+void AEIsosceles::attach_to(angle_constraint_engine& engine) {
+  for (int i = 0; i < 3; ++i) {
+    dependencies_[i] = edge_ptr(new AEDependency(this, members_[i].Get()));
+    engine.add_object(dependencies_[i].Get(), true);
+  }
+}
+
+bool AEIsosceles::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  int claimed = -1, count = 0;
+  for (int i = 0; i < 3; ++i)
+    if (dependencies_[i] && dependencies_[i]->is_planned()) {
+      claimed = i;
+      ++count;
+    }
+  // No side claimed it yet, or more than one fact can place.
+  if (count != 1) return false;
+  if (create) step = std::make_unique<AEIsoscelesStep>(this, claimed);
+  return true;
+}
 
 bool AEVertex::choose_construction(std::unique_ptr<construction>& step, bool create) {
   std::int32_t weight = 0;
@@ -169,6 +244,7 @@ bool AEVertex::choose_construction(std::unique_ptr<construction>& step, bool cre
       case ce_same_direction:
         made = std::make_unique<AEConstructFromSameDirection>(this, first);
         break;
+      case ce_dependency: made = std::make_unique<AEPlacedByFact>(this, first); break;
       default: return false;
     }
   } else {
@@ -312,6 +388,81 @@ void angle_constraint_engine::build(constraint_engine& document) {
       for (std::size_t j = i + 1; j < points.size(); ++j)
         add_same_direction(segment(points[i], points[j]), line, 1);
   });
+  // Isosceles triangles: points on circles about a point, equal distances from a point.
+  add_circle_facts(document);
+  add_equal_distance_facts(document);
+}
+
+bool angle_constraint_engine::add_isosceles(gobject* apex, gobject* b, gobject* c) {
+  if (!apex || !b || !c || apex == b || apex == c || b == c) return false;
+  for (const AEIsosceles* known : isosceles_) {
+    const AESegment* base = static_cast<const AESegment*>(known->member(2));
+    const AESegment* leg = static_cast<const AESegment*>(known->member(0));
+    if (base->joins(b, c) && (leg->joins(apex, b) || leg->joins(apex, c))) return false;
+  }
+  auto* fact = new AEIsosceles(segment(apex, b), segment(apex, c), segment(b, c));
+  insert(gobject_ptr(fact));
+  fact->attach_to(*this);
+  isosceles_.push_back(fact);
+  return true;
+}
+
+// Points on a circle about a point: each two of them and the centre.
+void angle_constraint_engine::add_circle_facts(constraint_engine& document) {
+  document.objects().for_each([&](gobject& o) {
+    if (o.is_removed() || !InFamily(o, graph_family::round) || o.kind() == gk_point) return;
+    gobject* centre = nullptr;
+    std::vector<gobject*> points;
+    if (const sorted_by_ce_type_gob_list* list = o.incident_edges())
+      list->for_each([&](gobject& e) {
+        if (e.is_removed() || !e.is_edge()) return;
+        gobject* p = AEOtherEnd(static_cast<edge&>(e), &o);
+        if (!p || p->kind() != gk_point) return;
+        if (e.kind() == gk_concentric && !centre) centre = p;
+        if (e.kind() == gk_incidence) points.push_back(p);
+      });
+    for (std::size_t i = 0; centre && i < points.size(); ++i)
+      for (std::size_t j = i + 1; j < points.size(); ++j)
+        add_isosceles(centre, points[i], points[j]);
+  });
+}
+
+// Two given distances of the same value from one point.
+void angle_constraint_engine::add_equal_distance_facts(constraint_engine& document) {
+  std::vector<const SymDistance*> distances;
+  document.objects().for_each([&](gobject& o) {
+    const auto* d = dynamic_cast<const SymDistance*>(&o);
+    if (!d || o.is_removed() || !d->first_end() || !d->second_end()) return;
+    if (d->first_end()->kind() == gk_point && d->second_end()->kind() == gk_point)
+      distances.push_back(d);
+  });
+  for (std::size_t i = 0; i < distances.size(); ++i)
+    for (std::size_t j = i + 1; j < distances.size(); ++j) {
+      const SymDistance* d1 = distances[i];
+      const SymDistance* d2 = distances[j];
+      gobject* ends1[2] = {d1->first_end(), d1->second_end()};
+      gobject* ends2[2] = {d2->first_end(), d2->second_end()};
+      gobject* apex = nullptr;
+      gobject* b = nullptr;
+      gobject* c = nullptr;
+      for (int x = 0; x < 2 && !apex; ++x)
+        for (int y = 0; y < 2 && !apex; ++y)
+          if (ends1[x] == ends2[y]) {
+            apex = ends1[x];
+            b = ends1[1 - x];
+            c = ends2[1 - y];
+          }
+      if (!apex) continue;
+      try {
+        SymScalar difference = d1->Value() - d2->Value();
+        difference.CopyTree();
+        difference = difference.RationalSimplify();
+        if (!difference.IsZero()) continue;
+      } catch (const AlgebraException&) {
+        continue;
+      }
+      add_isosceles(apex, b, c);
+    }
 }
 
 bool angle_constraint_engine::angle_between(gobject* first, gobject* second, SymScalar& out) {

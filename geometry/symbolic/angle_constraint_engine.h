@@ -11,6 +11,7 @@
 #include "engine/nodes/ZQName.h"
 #include "geometry/numeric/s_vector.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/edge.h"
 #include "geometry/solver/vertex.h"
 
 class SymVariableContext;
@@ -68,6 +69,24 @@ class AESameDirection : public edge {
   std::int32_t mode;
 };
 
+// An isosceles triangle's fact on the directions of its sides: twice the base's angle is the sum of
+// the legs' up to half turns. Joined to the three sides by dependency edges that weigh 1 each;
+// with one side claimed it places that side from the other two, the figure choosing among the
+// quarter turns.
+class AEIsosceles : public vertex {
+ public:
+  AEIsosceles(AEVertex* leg1, AEVertex* leg2, AEVertex* base);
+  std::int32_t kind() const override;
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
+  void attach_to(angle_constraint_engine& engine);
+  AEVertex* member(int i) const { return static_cast<AEVertex*>(members_[i].Get()); }
+  const edge_ptr& dependency(int i) const { return dependencies_[i]; }
+
+ private:
+  gobject_ptr members_[3];
+  edge_ptr dependencies_[3];
+};
+
 // Lives on the measurement's stack for one query; the document engine is only read, and the
 // fresh angle symbols its null steps draw give their names back when it ends.
 class angle_constraint_engine : public constraint_engine {
@@ -89,6 +108,10 @@ class angle_constraint_engine : public constraint_engine {
   // A given angle from a to b with the half-turn and orientation bits.
   void add_angle(gobject* a, gobject* b, const SymScalar& value, bool half_turn, bool sense);
 
+  // Sides equal from the apex to b and to c; false when the triangle is already known.
+  bool add_isosceles(gobject* apex, gobject* b, gobject* c);
+  std::int32_t isosceles_count() const { return static_cast<std::int32_t>(isosceles_.size()); }
+
   // A fresh symbol for an angle no fact determines.
   SymScalar fresh_symbol(const ZQReal& value);
   const SymScalarList& fresh_symbols() const { return fresh_; }
@@ -99,9 +122,12 @@ class angle_constraint_engine : public constraint_engine {
 
  private:
   void insert(const gobject_ptr& object);
+  void add_circle_facts(constraint_engine& document);
+  void add_equal_distance_facts(constraint_engine& document);
 
   SymVariableContext& context_;
   SymScalarList fresh_;
   std::vector<ZQName> freshNames_;
   std::vector<gobject_ptr> kept_;
+  std::vector<AEIsosceles*> isosceles_;
 };

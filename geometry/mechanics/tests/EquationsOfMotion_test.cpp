@@ -209,6 +209,29 @@ TEST(Pendulum, ADrivenPivot) {
   }
 }
 
+// A point mass whose coordinates relation is free falls: (x'', y'') = (0, -g), a vector result
+// of both roads, which follows a change of gravity at once.
+TEST(FreePoint, FallsWithTheGravity) {
+  ChainFigure f({{0.4, 1.0, 1.0}}, false);
+  const gobject_ptr q = f.engine.add_point_xy(SymScalar(ZQReal(2.0)), SymScalar(ZQReal(3.0)), true);
+  const gobject_ptr place =
+      f.engine.add_coordinate(q.Get(), SymScalar(ZQReal(2.0)), SymScalar(ZQReal(3.0)));
+  ASSERT_TRUE(place);
+  ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+  ASSERT_TRUE(f.model().AddForce(gobject_ptr(new MassObject(q, SymScalar(ZQReal(2.5))))));
+  FreeConstraint& free = f.FreeOn(place);
+  EXPECT_EQ(f.model().CountFreeCoordinates(), 2);
+  const SymVector exact = f.model().SymbolicAccelerationVector(free);
+  EXPECT_NEAR(MotionFresh(exact.GetX()), 0, 1e-12);
+  EXPECT_NEAR(MotionFresh(exact.GetY()), -kMotionG, 1e-9);
+  s_vector numeric = f.model().NumericAccelerationVector(free);
+  EXPECT_NEAR(numeric.x.value, 0, 1e-6);
+  EXPECT_NEAR(numeric.y.value, -kMotionG, 1e-6);
+  f.model().SetGravity(SymScalar(ZQReal(1.62)));
+  numeric = f.model().NumericAccelerationVector(free);
+  EXPECT_NEAR(numeric.y.value, -1.62, 1e-6);
+}
+
 // Chains at rest, against the point masses on massless links.
 TEST(Chain, ThreeAndTenLinksAtRest) {
   for (int n : {3, 10}) {

@@ -1,6 +1,6 @@
 // Tests of the angle sub-engine: angles chased through the figure's given angles and directions
-// hold only the given values, unrelated lines give none, and a measurement leaves the document
-// as it found it.
+// hold only the given values, isosceles facts come from circles about a point and equal distances
+// from one, unrelated lines give none, and a measurement leaves the document as it found it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +38,14 @@ struct Figure {
   gobject_ptr Line(double angle, double c) {
     return engine.add_line(SymScalar(ZQReal(std::cos(angle))), SymScalar(ZQReal(std::sin(angle))),
                            SymScalar(ZQReal(c)), false);
+  }
+  gobject_ptr Point(double x, double y) {
+    return engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false);
+  }
+  std::int32_t IsoscelesFacts() {
+    angle_constraint_engine angles(engine.Context());
+    angles.build(engine);
+    return angles.isosceles_count();
   }
   // The chased angle between two objects, on a sub-engine that ends before the answer is read.
   bool Chase(gobject* a, gobject* b, SymScalar& out) {
@@ -172,6 +180,109 @@ TEST(AngleChasing, TheMeasurementAgreesAndLeavesTheDocumentAlone) {
   EXPECT_EQ(context.FirstAngleSymbol().Value().value, firstAngle);
   EXPECT_EQ(l1->as_line().normal.x.value, n1.normal.x.value);
   EXPECT_EQ(l2->as_line().c.value, n2.c.value);
+}
+
+// Three points on a circle about a fourth: one isosceles triangle for each two of them.
+TEST(AngleChasing, ThreePointsOnACircleGiveThreeIsoscelesFacts) {
+  Figure f;
+  const gobject_ptr o = f.Point(0, 0), a = f.Point(2, 0);
+  const gobject_ptr circle = f.engine.add_circle(o.Get(), a.Get(), false);
+  for (double t : {1.1, 2.9}) {
+    const gobject_ptr p = f.Point(2 * std::cos(t), 2 * std::sin(t));
+    ASSERT_TRUE(f.engine.add_incidence(p.Get(), circle.Get()));
+  }
+  ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+  EXPECT_EQ(f.IsoscelesFacts(), 3);
+}
+
+// Equal given distances from one point make one isosceles fact; unequal ones none, and neither
+// do equal distances with no shared end.
+TEST(AngleChasing, EqualDistancesFromAPointGiveOneFact) {
+  struct Case {
+    const wchar_t* second;
+    bool shared;
+    std::int32_t facts;
+  };
+  for (const Case& c : {Case{L"a", true, 1}, Case{L"b", true, 0}, Case{L"a", false, 0}}) {
+    Figure f;
+    const SymScalar a = f.UserVariable(L"a", 2);
+    const SymScalar second = std::wstring(c.second) == L"a" ? a : f.UserVariable(c.second, 3);
+    const gobject_ptr p = f.Point(0, 0), q = f.Point(2, 0), r = f.Point(0, 2.5), s = f.Point(5, 5);
+    ASSERT_TRUE(f.engine.add_distance(p.Get(), q.Get(), a));
+    ASSERT_TRUE(f.engine.add_distance(c.shared ? p.Get() : s.Get(), r.Get(), second));
+    ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+    EXPECT_EQ(f.IsoscelesFacts(), c.facts) << c.second << c.shared;
+  }
+}
+
+// An isosceles triangle with the apex angle given: the base angle follows from the apex angle
+// alone.
+TEST(AngleChasing, TheBaseAngleOfAnIsoscelesTriangle) {
+  for (double alpha : {0.6, 1.4, 2.5}) {
+    Figure f;
+    const SymScalar side = f.UserVariable(L"a", 3), given = f.UserVariable(L"alpha", alpha);
+    const gobject_ptr apex = f.Point(0.2, -0.1);
+    const gobject_ptr b = f.Point(0.2 + 3 * std::cos(0.4), -0.1 + 3 * std::sin(0.4));
+    const gobject_ptr c =
+        f.Point(0.2 + 3 * std::cos(0.4 + alpha), -0.1 + 3 * std::sin(0.4 + alpha));
+    ASSERT_TRUE(f.engine.add_distance(apex.Get(), b.Get(), side));
+    ASSERT_TRUE(f.engine.add_distance(apex.Get(), c.Get(), side));
+    const gobject_ptr ab = f.engine.add_segment(apex.Get(), b.Get(), false);
+    const gobject_ptr ac = f.engine.add_segment(apex.Get(), c.Get(), false);
+    const gobject_ptr bc = f.engine.add_segment(b.Get(), c.Get(), false);
+    ASSERT_TRUE(f.engine.add_angle(ab.Get(), ac.Get(), given, false));
+    ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+    SymScalar got;
+    ASSERT_TRUE(f.Chase(ab.Get(), bc.Get(), got));
+    EXPECT_EQ(SymbolNames(Simplified(got)), (std::set<std::wstring>{L"alpha"})) << got.AsString(6);
+    ExpectTurn(got, ab, bc);
+    // Between the lines, whatever the apex angle: a half of its supplement, up to half turns.
+    for (double other : {0.3, 1.9}) {
+      const double there = ValueWith(got, {{L"alpha", other}});
+      EXPECT_NEAR(std::sin(there) * std::sin(there),
+                  std::sin((M_PI - other) / 2) * std::sin((M_PI - other) / 2), 1e-9);
+    }
+  }
+}
+
+// The inscribed angle: A, B, C on a circle about O with the central angle AOB given as gamma;
+// the angle between CA and CB is gamma / 2 or its supplement, and holds gamma alone, for other
+// values of gamma too.
+TEST(AngleChasing, TheInscribedAngleIsHalfTheCentralOne) {
+  for (double gamma : {0.9, 2.2}) {
+    for (double t : {2.6, 4.4}) {
+      Figure f;
+      const SymScalar given = f.UserVariable(L"gamma", gamma);
+      const gobject_ptr o = f.Point(0.1, 0.3);
+      auto on = [&](double u) { return f.Point(0.1 + 2 * std::cos(u), 0.3 + 2 * std::sin(u)); };
+      const gobject_ptr a = on(0.3), b = on(0.3 + gamma), c = on(0.3 + gamma + t * 0.5);
+      const gobject_ptr circle = f.engine.add_circle(o.Get(), a.Get(), false);
+      ASSERT_TRUE(f.engine.add_incidence(b.Get(), circle.Get()));
+      ASSERT_TRUE(f.engine.add_incidence(c.Get(), circle.Get()));
+      const gobject_ptr oa = f.engine.add_segment(o.Get(), a.Get(), false);
+      const gobject_ptr ob = f.engine.add_segment(o.Get(), b.Get(), false);
+      const gobject_ptr ca = f.engine.add_segment(c.Get(), a.Get(), false);
+      const gobject_ptr cb = f.engine.add_segment(c.Get(), b.Get(), false);
+      ASSERT_TRUE(f.engine.add_angle(oa.Get(), ob.Get(), given, false));
+      ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+      SymScalar got;
+      ASSERT_TRUE(f.Chase(ca.Get(), cb.Get(), got));
+      EXPECT_EQ(SymbolNames(Simplified(got)), (std::set<std::wstring>{L"gamma"}))
+          << got.AsString(6);
+      ExpectTurn(got, ca, cb);
+      for (double other : {0.5, 1.7, 2.8}) {
+        const double there = ValueWith(got, {{L"gamma", other}});
+        EXPECT_NEAR(std::sin(there) * std::sin(there), std::sin(other / 2) * std::sin(other / 2),
+                    1e-9);
+      }
+      // The measurement gives the figure's angle and holds gamma alone too.
+      SymMeasurements measure = f.engine.Measurements();
+      const SymScalar measured = measure.symbolic_angle(ca.Get(), cb.Get(), 0, 0, false);
+      EXPECT_NEAR(Evaluated(measured), measure.numeric_angle(ca.Get(), cb.Get(), 0, 0, false).value,
+                  1e-9);
+      EXPECT_EQ(SymbolNames(Simplified(measured)), (std::set<std::wstring>{L"gamma"}));
+    }
+  }
 }
 
 }  // namespace angle_engine_test

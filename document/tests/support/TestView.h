@@ -1,0 +1,32 @@
+// A windowless view for document tests: counts its updates and takes the conflict report, which
+// it holds until the test releases it.
+#pragma once
+
+#include <memory>
+
+#include <wx/docview.h>
+
+#include "document/znDoc.h"
+
+class TestView : public wxView {
+ public:
+  explicit TestView(znDoc& document) { SetDocument(&document); }
+  // Leaves the document's list quietly: the toolkit closes a document whose last view goes.
+  ~TestView() override {
+    if (wxDocument* document = GetDocument()) {
+      document->GetViews().DeleteObject(this);
+      m_viewDocument = nullptr;
+    }
+  }
+
+  void OnDraw(wxDC*) override {}
+  void OnUpdate(wxView*, wxObject*) override {
+    ++updates;
+    if (auto* document = dynamic_cast<znDoc*>(GetDocument()))
+      if (auto report = document->TakeConflictReport()) conflict = std::move(report);
+  }
+  void ReleaseConflict() { conflict.reset(); }
+
+  int updates = 0;
+  std::shared_ptr<znDocConstraintAddedReport> conflict;
+};

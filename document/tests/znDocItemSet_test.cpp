@@ -1,0 +1,217 @@
+// The item set: priority order, lookup by object, drawing order with its arrangement and sort,
+// and the dropping of orphans.
+#include "document/znDocItemSet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <tuple>
+#include <vector>
+
+#include "document/tests/support/FakeItem.h"
+#include "document/tests/support/ItemFigure.h"
+
+namespace {
+
+using ItemSetTest = ItemFigure;
+
+std::shared_ptr<FakeItem> Fake(znItemClass itemClass, int tag, gobject_ptr object = {}) {
+  return std::make_shared<FakeItem>(itemClass, std::move(object), tag);
+}
+
+std::vector<int> Visit(znDocItemSet& set, int order) {
+  TagRecorder recorder;
+  set.Accept(recorder, order);
+  return recorder.tags;
+}
+
+std::vector<int> DrawTags(const znDocItemSet& set) {
+  std::vector<int> tags;
+  for (const auto& entry : set.drawOrder.Entries())
+    tags.push_back(static_cast<FakeItem&>(*entry).tag);
+  return tags;
+}
+
+TEST(ItemSetOrder, PriorityIsClassDescendingThenCreationWhateverTheAddingOrder) {
+  const znItemClass classes[] = {znItemClass::point,      znItemClass::line_like,
+                                 znItemClass::constraint, znItemClass::measure,
+                                 znItemClass::annotation, znItemClass::other,
+                                 znItemClass::line_axis};
+  std::mt19937 random(46);
+  for (int round = 0; round < 40; ++round) {
+    znDocItemSet set;
+    std::vector<std::tuple<int, int, int>> expected;  // -class, creation, tag
+    const int count = 1 + static_cast<int>(random() % 30);
+    for (int i = 0; i < count; ++i) {
+      const znItemClass c = classes[random() % std::size(classes)];
+      set.Add(Fake(c, 1000 + i));
+      expected.emplace_back(-static_cast<int>(c), i, 1000 + i);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<int> tags;
+    for (const auto& e : expected) tags.push_back(std::get<2>(e));
+    EXPECT_EQ(Visit(set, 0), tags);
+    // The drawing order is the adding order, top down the reverse.
+    std::vector<int> added(count);
+    for (int i = 0; i < count; ++i) added[i] = 1000 + i;
+    EXPECT_EQ(Visit(set, 1), added);
+    std::reverse(added.begin(), added.end());
+    EXPECT_EQ(Visit(set, 2), added);
+    EXPECT_TRUE(Visit(set, 3).empty());
+    EXPECT_TRUE(Visit(set, -1).empty());
+  }
+}
+
+TEST_F(ItemSetTest, LookupKeepsTheFirstItemOfAnObjectAndItemsWithoutOneStillCount) {
+  znDocItemSet set;
+  const gobject_ptr a = Point(0, 0);
+  const auto first = Fake(znItemClass::point, 1, a);
+  const auto second = Fake(znItemClass::point, 2, a);
+  const auto loose = Fake(znItemClass::other, 3);
+  EXPECT_TRUE(set.Add(first));
+  EXPECT_FALSE(set.Add(second));
+  EXPECT_FALSE(set.Add(loose));
+  EXPECT_FALSE(set.Add(nullptr));
+  EXPECT_EQ(set.FindByObject(a.Get()).lock(), first);
+  EXPECT_TRUE(set.FindByObject(nullptr).expired());
+  EXPECT_EQ(Visit(set, 0), (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(Visit(set, 1), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(set.FindShared(loose.get()), loose);
+  // Removing the second leaves the first's entry; removing the first clears it.
+  set.Remove(second);
+  EXPECT_EQ(set.FindByObject(a.Get()).lock(), first);
+  set.Remove(first);
+  EXPECT_TRUE(set.FindByObject(a.Get()).expired());
+  EXPECT_EQ(set.FindShared(first.get()), nullptr);
+  EXPECT_FALSE(set.Remove(nullptr));
+}
+
+TEST(ItemSetOrder, AnchorsPlaceNewItemsBelowThemOrAtTheTop) {
+  znDocItemSet set;
+  const auto a = Fake(znItemClass::point, 1), b = Fake(znItemClass::point, 2);
+  const auto gone = Fake(znItemClass::point, 3);
+  set.Add(a);
+  set.Add(b);
+  set.Add(gone);
+  set.Remove(gone);
+  set.Add(Fake(znItemClass::point, 4), b);
+  set.Add(Fake(znItemClass::point, 5), gone);
+  set.AddBeforeAny(Fake(znItemClass::point, 6), {gone.get(), b.get(), a.get()});
+  set.AddBeforeAny(Fake(znItemClass::point, 7), {gone.get()});
+  // The first entry holding any anchor wins, whatever the anchors' order.
+  EXPECT_EQ(DrawTags(set), (std::vector<int>{6, 1, 4, 2, 5, 7}));
+}
+
+TEST(ItemSetOrder, OrphansLeaveOnlyTheContainerWalked) {
+  znDocItemSet set;
+  const auto orphan = Fake(znItemClass::annotation, 1);
+  std::weak_ptr<znItem> watch = orphan;
+  set.Add(orphan);
+  set.Add(Fake(znItemClass::point, 2));
+  orphan->orphaned = true;
+  FakeItem* raw = orphan.get();
+  { const auto keep = orphan; }
+  EXPECT_EQ(Visit(set, 0), (std::vector<int>{2}));
+  EXPECT_FALSE(set.priorityMap.Contains(raw));
+  EXPECT_TRUE(set.drawOrder.Contains(raw));
+  EXPECT_EQ(Visit(set, 2), (std::vector<int>{2}));
+  EXPECT_FALSE(set.drawOrder.Contains(raw));
+  EXPECT_FALSE(watch.expired());  // the test still holds it
+}
+
+struct ArrangeCase {
+  std::vector<int> before;
+  std::vector<int> moved;
+  int mode;
+  std::vector<int> after;
+};
+
+TEST(ItemSetOrder, ArrangeKeepsTheMovedItemsInTheirOrder) {
+  const ArrangeCase cases[] = {
+      // Two topmost brought forward stay topmost in their order.
+      {{1, 2, 3, 4}, {3, 4}, 1, {1, 2, 3, 4}},
+      {{1, 2, 3, 4}, {4, 3}, 1, {1, 2, 3, 4}},
+      {{1, 2, 3, 4}, {1, 3}, 1, {2, 1, 4, 3}},
+      // The bottom item sent backward stays at the bottom.
+      {{1, 2, 3}, {1}, 3, {1, 2, 3}},
+      {{1, 2, 3}, {1, 2}, 3, {1, 2, 3}},
+      {{1, 2, 3, 4}, {2, 4}, 3, {2, 1, 4, 3}},
+      // A below B sent to back keeps A below B.
+      {{1, 2, 3, 4}, {4, 2}, 2, {2, 4, 1, 3}},
+      {{1, 2, 3, 4}, {3, 1}, 0, {2, 4, 1, 3}},
+      {{1, 2, 3}, {}, 0, {1, 2, 3}},
+      {{1, 2, 3}, {2}, 4, {1, 2, 3}},
+  };
+  for (const ArrangeCase& c : cases) {
+    znDocItemSet set;
+    std::map<int, std::shared_ptr<FakeItem>> items;
+    for (int tag : c.before) set.Add(items[tag] = Fake(znItemClass::point, tag));
+    std::vector<znItemHandle> moved;
+    for (int tag : c.moved) moved.push_back(items[tag]);
+    moved.push_back(Fake(znItemClass::point, 99));  // gone at once: ignored
+    set.Arrange(moved, c.mode);
+    EXPECT_EQ(DrawTags(set), c.after) << "mode " << c.mode;
+  }
+}
+
+TEST(ItemSetOrder, ArrangedAndUnmovedItemsEachKeepTheirRelativeOrder) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    znDocItemSet set;
+    const int count = 1 + static_cast<int>(random() % 12);
+    std::vector<std::shared_ptr<FakeItem>> items;
+    for (int i = 0; i < count; ++i) set.Add(items.emplace_back(Fake(znItemClass::point, i)));
+    std::vector<znItemHandle> moved;
+    std::vector<bool> isMoved(count);
+    for (int i = 0; i < count; ++i)
+      if (random() % 3 == 0) moved.push_back(items[i]), isMoved[i] = true;
+    std::shuffle(moved.begin(), moved.end(), random);
+    const int mode = static_cast<int>(random() % 4);
+    set.Arrange(moved, mode);
+    const std::vector<int> after = DrawTags(set);
+    ASSERT_EQ(after.size(), static_cast<std::size_t>(count));
+    std::vector<int> movedTags, stillTags;
+    for (int tag : after) (isMoved[tag] ? movedTags : stillTags).push_back(tag);
+    EXPECT_TRUE(std::is_sorted(movedTags.begin(), movedTags.end())) << mode;
+    EXPECT_TRUE(std::is_sorted(stillTags.begin(), stillTags.end())) << mode;
+    // Front and back gather the moved items at the top or the bottom; a step moves each by one.
+    if (mode == 0) EXPECT_TRUE(std::equal(movedTags.rbegin(), movedTags.rend(), after.rbegin()));
+    if (mode == 2) EXPECT_TRUE(std::equal(movedTags.begin(), movedTags.end(), after.begin()));
+    for (int i = 0; i < count; ++i) {
+      const int at = static_cast<int>(std::find(after.begin(), after.end(), i) - after.begin());
+      if (mode == 1 && isMoved[i]) EXPECT_LE(at, i + 1);
+      if (mode == 3 && isMoved[i]) EXPECT_GE(at, i - 1);
+    }
+  }
+}
+
+TEST(ItemSetOrder, SortIsStableWithMissingIndexesCountingAsZero) {
+  struct Case {
+    std::vector<std::pair<int, std::int64_t>> indexes;  // tag, index; absent tags missing
+    std::vector<int> after;
+  };
+  const Case cases[] = {
+      {{{0, 2}, {1, 1}, {2, 0}}, {2, 1, 0}},
+      {{{0, 1}, {1, 1}, {2, 1}}, {0, 1, 2}},
+      {{{0, 3}, {2, -1}}, {2, 1, 0}},
+      {{{0, std::int64_t(1) << 40}, {1, -(std::int64_t(1) << 40)}}, {1, 2, 0}},
+      {{}, {0, 1, 2}},
+      {{{7, -5}, {1, 0}}, {0, 1, 2}},  // 7 is no item of the figure
+  };
+  for (const Case& c : cases) {
+    znDocItemSet set;
+    std::vector<std::shared_ptr<FakeItem>> items;
+    for (int i = 0; i < 3; ++i) set.Add(items.emplace_back(Fake(znItemClass::point, i)));
+    const auto stranger = Fake(znItemClass::point, 7);
+    std::unordered_map<const znItem*, std::int64_t> indexes;
+    for (const auto& [tag, index] : c.indexes)
+      indexes[tag == 7 ? stranger.get() : items[tag].get()] = index;
+    set.SortDrawOrder(indexes);
+    EXPECT_EQ(DrawTags(set), c.after);
+    EXPECT_EQ(Visit(set, 0).size(), 3u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,325 @@
+// The figure document.
+#include "document/znDoc.h"
+
+#include <wx/app.h>
+#include <wx/intl.h>
+
+#include "document/znDocItemRemover.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znDocUndo.h"
+#include "document/znHiddenItemsVisitor.h"
+#include "document/znHideAxesVisitor.h"
+#include "document/znItemManager.h"
+#include "geometry/solver/transform_event_handler.h"
+#include "toolkit/ScreenServices.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(znDoc, wxDocument);
+
+namespace {
+
+// The engine's three handlers, each holding only the document.
+class VariableChangeHandler : public ZQVariableChangeHandler {
+ public:
+  explicit VariableChangeHandler(znDoc* document) : document_(document) {}
+  // The variable containers and what shows them come with the variables.
+  void variables_changed(std::int32_t) override {}
+
+ private:
+  [[maybe_unused]] znDoc* document_;
+};
+
+class TransformEventHandler : public transform_event_handler {
+ public:
+  explicit TransformEventHandler(znDoc* document) : document_(document) {}
+  // The views follow the frame once the drawing view listens for it.
+  void frame_changed(const transform&) override {}
+
+ private:
+  [[maybe_unused]] znDoc* document_;
+};
+
+class ObjectCreationHandler : public ZQObjectCreationHandler {
+ public:
+  explicit ObjectCreationHandler(znDoc* document) : document_(document) {}
+  void object_left(gobject& object) override {
+    if (document_) document_->Notify(object);
+  }
+  // Items for the points and segments the engine makes itself come with the editing operations.
+  void object_created(const gobject_ptr&, const gobject_ptr&) override {}
+
+ private:
+  znDoc* document_;
+};
+
+class ChangeSelectionVisitor : public znItemVisitor {
+ public:
+  explicit ChangeSelectionVisitor(bool selected) : selected_(selected) {}
+  void VisitItem(znItem& item, const znItemHandle&) override {
+    item.SetSelected(selected_);
+    if (!selected_) item.highlight = -1;
+  }
+
+ private:
+  bool selected_;
+};
+
+}  // namespace
+
+znDoc::znDoc()
+    : itemSet(std::make_unique<ItemSet>()), selection(std::make_shared<SelectionList>(this)) {}
+
+znDoc::~znDoc() {
+  ClearContents();
+  // A remover still held elsewhere must not reach a gone document.
+  if (const auto remover = itemRemover.lock()) remover->document = nullptr;
+  selection->document = nullptr;
+}
+
+bool znDoc::OnSaveModified() {
+  if (!IsModified()) return true;
+  const int answer = ScreenServices::Get().ShowMessage(
+      wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName()),
+      wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+  if (answer == wxYES) return Save();
+  if (answer == wxNO) {
+    Modify(false);
+    return true;
+  }
+  return false;
+}
+
+void znDoc::ClearContents() {
+  if (itemSet) itemSet->Clear();
+  engine.reset();
+  resultsDirty = false;
+}
+
+figure_engine* znDoc::GetEngine() {
+  if (engine) return engine.get();
+  engine = std::make_unique<SymFigureEngine>();
+  engine->set_variable_change_handler(std::make_unique<VariableChangeHandler>(this));
+  engine->set_transform_event_handler(std::make_unique<TransformEventHandler>(this));
+  engine->set_object_creation_handler(std::make_unique<ObjectCreationHandler>(this));
+  return engine.get();
+}
+
+void znDoc::Accept(znItemVisitor& visitor, int order) {
+  if (itemSet) itemSet->Accept(visitor, order);
+}
+
+znItemHandle znDoc::FindItem(const gobject* object, bool askManagers) const {
+  if (!object || !itemSet) return {};
+  znItemHandle found = itemSet->FindByObject(object);
+  if (!found.expired() || !askManagers) return found;
+  for (znItemManager* manager : itemManagers)
+    if (auto item = manager->FindItem(object)) return item;
+  return {};
+}
+
+std::shared_ptr<znItem> znDoc::AddItem(const std::shared_ptr<znItem>& item) {
+  if (!itemSet || !item) return nullptr;
+  itemSet->Add(item);
+  Modify(true);
+  return item;
+}
+
+void znDoc::SetDrawOrder(const std::unordered_map<const znItem*, std::int64_t>& indexes) {
+  if (itemSet) itemSet->SortDrawOrder(indexes);
+}
+
+void znDoc::Notify(gobject& object) {
+  // A remover made here lives for this call only; its scopes nest in the caller's.
+  if (const auto remover = GetItemRemover()) remover->OnObjectNotified(object);
+}
+
+std::shared_ptr<znDocItemRemover> znDoc::GetItemRemover() {
+  if (auto live = itemRemover.lock()) return live;
+  auto remover = std::make_shared<znDocItemRemover>(this);
+  itemRemover = remover;
+  return remover;
+}
+
+void znDoc::RemoveSelectedItems() {
+  auto remover = GetItemRemover();
+  const std::list<znItemHandle> items = GetSelection();
+  const std::shared_ptr<znDocUndo> undo = remover->GetUndo();
+  for (znItemManager* manager : itemManagers) manager->BeforeRemoveItems(*this, items, undo);
+  remover->RemoveItems();
+  for (znItemManager* manager : itemManagers) manager->AfterRemoveItems(*this);
+}
+
+void znDoc::BeginCommand(const wxString& name) {
+  if (undoLevel == 0) {
+    pendingCommandName = name;
+    if (!baseSnapshotStored) {
+      StoreCommand(name);
+      baseSnapshotStored = true;
+    }
+  }
+  ++undoLevel;
+}
+
+void znDoc::EndCommand(std::int32_t discard) {
+  if (undoLevel <= 0) return;
+  if (--undoLevel != 0) return;
+  if (rollBackRequested) {
+    rollBackRequested = false;
+    RestoreCurrentSnapshot();
+    return;
+  }
+  if (discard != 0) return;
+  StoreCommand(pendingCommandName);
+}
+
+bool znDoc::StoreCommand(const wxString& name) {
+  storedSteps.push_back(name);
+  return true;
+}
+
+void znDoc::RestoreCurrentSnapshot() {
+  // Snapshots come with the document writer and reader.
+  resultsDirty = false;
+}
+
+void znDoc::EndResolve() {
+  if (resolveLevel <= 0) return;
+  if (--resolveLevel != 0) return;
+  Resolve();
+  UpdateAllViews();
+}
+
+void znDoc::Resolve() {
+  if (suspendCount > 0) return;
+  if (!rollBackRequested) {
+    figure_engine* figure = GetEngine();
+    ++solveCount;
+    if (!figure || figure->solve(false) == constraint_engine::failed) {
+      if (pendingReport) conflictReport = pendingReport;
+    } else if (resultsDirty) {
+      UpdateSymbolicResults(true);
+      resultsDirty = false;
+    }
+  }
+  pendingReport.reset();
+}
+
+void znDoc::MarkResultsDirty() {
+  if (suspendCount == 0 && !resultsSuspended) resultsDirty = true;
+}
+
+bool znDoc::UpdateSymbolicResults(bool) {
+  // Result-bearing items come with the measurements.
+  return false;
+}
+
+bool znDoc::Recompute(bool force) {
+  if (suspendCount > 0 || resultsSuspended) return false;
+  Resolve();
+  return UpdateSymbolicResults(force);
+}
+
+std::list<znItemHandle> znDoc::GetSelection() {
+  return selection->Items();
+}
+
+int znDoc::GetSelectionCount() {
+  return static_cast<int>(selection->Items().size());
+}
+
+void znDoc::OnSelectionChanged() {
+  UpdateAllViews();
+  selection->MarkStale();
+  capabilitiesStale = true;
+}
+
+void znDoc::SetItemsSelected(const std::list<znItemHandle>& items, bool selected, bool clearFirst) {
+  if (clearFirst) ClearSelection();
+  for (const znItemHandle& handle : items)
+    if (const auto item = handle.lock()) item->SetSelected(selected);
+}
+
+void znDoc::SelectAll() {
+  ChangeSelectionVisitor visitor(true);
+  Accept(visitor, false);
+  selection->MarkStale();
+}
+
+void znDoc::ClearSelection() {
+  ChangeSelectionVisitor visitor(false);
+  if (itemSet) itemSet->Accept(visitor, 0);
+  OnSelectionChanged();
+}
+
+void znDoc::HighlightItems(const std::list<znItemHandle>& items, int value) {
+  for (const znItemHandle& handle : items)
+    if (const auto item = handle.lock()) item->highlight = value;
+  UpdateAllViews();
+}
+
+znItemHandle znDoc::FindLabelForPoint(const std::shared_ptr<znItem>&) {
+  return {};
+}
+
+int znDoc::SetItemHidden(const znItemHandle& handle, bool hide) {
+  const auto item = handle.lock();
+  if (!item) return 0;
+  znDocUndo undo(this, hide ? wxGetTranslation("Hide Item") : wxGetTranslation("Show Item"));
+  const znDisplayProperties* own = item->GetDisplayProperties();
+  znDisplayProperties copy = own ? *own : znDisplayProperties();
+  const bool visible = copy.GetVisible(item->GetDisplayCategory());
+  if (hide != visible) return 0;
+  copy.SetVisible(!hide);
+  item->SetDisplayProperties(copy);
+  Modify(true);
+  undo.discard = 0;
+  return 1;
+}
+
+bool znDoc::SetSelectedItemsHidden(bool hide) {
+  znDocUndo undo(this, hide ? wxGetTranslation("Hide Selected Items")
+                            : wxGetTranslation("Show Selected Items"));
+  int sum = 0;
+  for (const znItemHandle& item : GetSelection()) sum += SetItemHidden(item, hide);
+  if (sum > 0) {
+    Modify(true);
+    undo.discard = 0;
+  }
+  ClearSelection();
+  return sum > 0;
+}
+
+void znDoc::HideAxes(bool hide) {
+  const bool modified = IsModified();
+  {
+    // Never a step of its own: only part of an enclosing command.
+    znDocUndo undo(this, wxGetTranslation("Hide Axes"));
+    znHideAxesVisitor visitor(this, hide);
+    Accept(visitor, false);
+    if (visitor.total > 0) UpdateAllViews();
+  }
+  Modify(modified);
+}
+
+bool znDoc::ShowHiddenItems() {
+  znDocUndo undo(this, wxGetTranslation("Show Hidden Items"));
+  znHiddenItemsVisitor visitor(true);
+  Accept(visitor, false);
+  if (visitor.count < 1) return false;
+  Modify(true);
+  undo.discard = 0;
+  return true;
+}
+
+bool znDoc::TogglePinned(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  if (!item) return false;
+  const znDisplayProperties* own = item->GetDisplayProperties();
+  znDisplayProperties copy = own ? *own : znDisplayProperties();
+  const bool pinned = copy.GetPinned(item->GetDisplayCategory());
+  znDocUndo undo(this, pinned ? wxGetTranslation("Unpin item") : wxGetTranslation("Pin item"));
+  copy.SetPinned(!pinned);
+  item->SetDisplayProperties(copy);
+  Modify(true);
+  undo.discard = 0;
+  return true;
+}

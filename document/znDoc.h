@@ -1,0 +1,132 @@
+// The figure document: owns a figure's items and its engine, counts the scopes of every change,
+// solves once per outermost change and updates its views once.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <wx/docview.h>
+
+#include "document/znDocConstraintAddedReport.h"
+#include "document/znDocItemSet.h"
+#include "document/znDocSelectionList.h"
+#include "document/znItemLookup.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "toolkit/wxPageSetupDialogDataEx.h"
+
+class znDocItemRemover;
+class znItemManager;
+
+// The export settings of the interactive app and of the HTML page.
+struct znAppletSettings {};
+struct znHtmlSettings {};
+
+class znDoc : public wxDocument {
+ public:
+  using ItemSet = znDocItemSet;
+  using ItemLookup = znItemLookup;
+  using SelectionList = znDocSelectionList;
+
+  znDoc();
+  ~znDoc() override;
+
+  // The toolkit's question whether to save goes through the screen services.
+  bool OnSaveModified() override;
+
+  // Empties the items and drops the engine for a reload; settings, undo state and the
+  // selection list stay.
+  void ClearContents();
+  // Built on first use with the document's handlers installed; null only when it cannot be.
+  figure_engine* GetEngine();
+
+  // 0 priority order, 1 drawing order, 2 drawing order top down.
+  void Accept(znItemVisitor& visitor, int order);
+  void Accept(znItemVisitor& visitor, bool drawOrder) { Accept(visitor, drawOrder ? 1 : 0); }
+  // The item bound to the object; the managers are asked, in list order, only when asked to.
+  znItemHandle FindItem(const gobject* object, bool askManagers) const;
+  std::shared_ptr<znItem> AddItem(const std::shared_ptr<znItem>& item);
+  // The reader's drawing order: indexes by item, a missing one counting as 0, equal ones
+  // keeping read order.
+  void SetDrawOrder(const std::unordered_map<const znItem*, std::int64_t>& indexes);
+
+  // The engine removed the object: its item leaves.
+  void Notify(gobject& object);
+  std::shared_ptr<znDocItemRemover> GetItemRemover();
+  void RemoveSelectedItems();
+
+  // Scopes and the resolve cycle.
+  void BeginCommand(const wxString& name);
+  void EndCommand(std::int32_t discard);
+  void EndResolve();
+  void Resolve();
+  void MarkResultsDirty();
+  bool UpdateSymbolicResults(bool force);
+  bool Recompute(bool force);
+  // Snapshots come with the document writer: every outermost step is only recorded by name.
+  bool StoreCommand(const wxString& name);
+  void RestoreCurrentSnapshot();
+  std::shared_ptr<znDocConstraintAddedReport> TakeConflictReport() {
+    return std::move(conflictReport);
+  }
+
+  // Selection.
+  std::list<znItemHandle> GetSelection();
+  int GetSelectionCount();
+  void OnSelectionChanged();
+  void SetItemsSelected(const std::list<znItemHandle>& items, bool selected, bool clearFirst);
+  void SelectAll();
+  void ClearSelection();
+  void HighlightItems(const std::list<znItemHandle>& items, int value);
+  bool GetSingleSelected(znItemHandle& item) { return selection->GetSingle(item); }
+  bool GetSelectedPair(znItemHandle& a, znItemHandle& b) { return selection->GetPair(a, b); }
+  bool GetSelectedTriple(znItemHandle& a, znItemHandle& b, znItemHandle& c) {
+    return selection->GetTriple(a, b, c);
+  }
+  // Labels come with the label items: until then no point has one.
+  znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point);
+  std::shared_ptr<ItemLookup> CreateItemLookup() { return std::make_shared<ItemLookup>(this); }
+
+  // Hiding, showing and pinning.
+  int SetItemHidden(const znItemHandle& item, bool hide);
+  bool SetSelectedItemsHidden(bool hide);
+  void HideAxes(bool hide);
+  bool ShowHiddenItems();
+  bool TogglePinned(const znItemHandle& item);
+
+  znAppletSettings appletSettings;
+  znHtmlSettings htmlSettings;
+  std::int32_t documentType = 0;
+  std::unique_ptr<ItemSet> itemSet;
+  std::unique_ptr<SymFigureEngine> engine;
+  wxPageSetupDialogDataEx pageSetup;
+  std::int32_t suspendCount = 0;
+  std::int32_t undoLevel = 0;
+  bool baseSnapshotStored = false;
+  wxString pendingCommandName;
+  bool rollBackRequested = false;
+  std::int32_t resolveLevel = 0;
+  std::int32_t addLevel = 0;
+  bool resultsDirty = false;
+  bool resultsSuspended = false;
+  bool loading = false;
+  bool replacingItems = false;
+  std::weak_ptr<znDocItemRemover> itemRemover;
+  std::shared_ptr<SelectionList> selection;
+  bool capabilitiesStale = true;
+  s_point mousePosition = s_point(0, 0);
+  std::shared_ptr<znDocConstraintAddedReport> pendingReport;
+  std::shared_ptr<znDocConstraintAddedReport> conflictReport;
+  // The managers in notification order; they arrive with the group items.
+  std::vector<znItemManager*> itemManagers;
+  std::int32_t documentId = 0;
+
+  // The names of the steps stored, oldest first, and how often the figure was solved.
+  std::vector<wxString> storedSteps;
+  std::int32_t solveCount = 0;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(znDoc);
+};

@@ -1,0 +1,147 @@
+// The drawing order of a figure's items.
+#include "document/znDocDrawOrderList.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/QuirelleAssert.h"
+
+znDocDrawOrderList::~znDocDrawOrderList() = default;
+
+znDocDrawOrderList::Position znDocDrawOrderList::Insert(Position before, const Entry& item) {
+  const Position position = entries_.insert(before, item);
+  if (item) where_[item.get()].push_back(position);
+  return position;
+}
+
+void znDocDrawOrderList::Forget(Position position) {
+  if (const znItem* item = position->get()) {
+    auto found = where_.find(item);
+    QUIRELLE_ASSERT(found != where_.end());
+    auto& positions = found->second;
+    positions.erase(std::find(positions.begin(), positions.end(), position));
+    if (positions.empty()) where_.erase(found);
+  }
+  entries_.erase(position);
+}
+
+void znDocDrawOrderList::Append(const Entry& item) {
+  Insert(entries_.end(), item);
+}
+
+bool znDocDrawOrderList::InsertBefore(const Entry& item, const znItem* anchor) {
+  const auto found = where_.find(anchor);
+  if (!anchor || found == where_.end()) {
+    Append(item);
+    return false;
+  }
+  // The first entry of the anchor in drawing order.
+  Position first = found->second.front();
+  if (found->second.size() > 1)
+    for (Position p = entries_.begin(); p != entries_.end(); ++p)
+      if (p->get() == anchor) {
+        first = p;
+        break;
+      }
+  Insert(first, item);
+  return true;
+}
+
+bool znDocDrawOrderList::InsertBeforeAny(const Entry& item,
+                                         const std::vector<const znItem*>& anchors) {
+  for (Position p = entries_.begin(); p != entries_.end(); ++p)
+    for (const znItem* anchor : anchors)
+      if (anchor && p->get() == anchor) {
+        Insert(p, item);
+        return true;
+      }
+  Append(item);
+  return false;
+}
+
+bool znDocDrawOrderList::Remove(const znItem* item) {
+  const auto found = where_.find(item);
+  if (!item || found == where_.end()) return true;
+  const std::vector<Position> positions = found->second;
+  for (Position p : positions) Forget(p);
+  return true;
+}
+
+void znDocDrawOrderList::Clear() {
+  where_.clear();
+  entries_.clear();
+}
+
+void znDocDrawOrderList::MoveToFront(const znItem* item) {
+  const auto found = where_.find(item);
+  if (found == where_.end()) return;
+  const Entry held = *found->second.front();
+  Remove(item);
+  Append(held);
+}
+
+void znDocDrawOrderList::MoveToBack(const znItem* item) {
+  const auto found = where_.find(item);
+  if (found == where_.end()) return;
+  const Entry held = *found->second.front();
+  Remove(item);
+  Insert(entries_.begin(), held);
+}
+
+void znDocDrawOrderList::MoveBy(const znItem* item, int steps) {
+  const auto found = where_.find(item);
+  if (found == where_.end()) return;
+  const std::vector<Position> positions = found->second;
+  for (Position p : positions) {
+    const Entry held = *p;
+    Position walk = std::next(p);
+    Forget(p);
+    for (int i = 0; i < steps; ++i) {
+      QUIRELLE_ASSERT(walk != entries_.end());
+      ++walk;
+    }
+    for (int i = 0; i > steps; --i) {
+      QUIRELLE_ASSERT(walk != entries_.begin());
+      --walk;
+    }
+    Insert(walk, held);
+  }
+}
+
+void znDocDrawOrderList::Arrange(const std::vector<znItemHandle>& items, int mode) {
+  if (mode < 0 || mode > 3) return;
+  std::unordered_set<const znItem*> given;
+  for (const znItemHandle& handle : items)
+    if (const auto item = handle.lock(); item && Contains(item.get())) given.insert(item.get());
+  // The given items in drawing order, bottom first.
+  std::vector<const znItem*> moved;
+  for (const Entry& entry : entries_)
+    if (entry && given.erase(entry.get())) moved.push_back(entry.get());
+  if (mode == 1 || mode == 2) std::reverse(moved.begin(), moved.end());
+  // Sentinels hold no item, so a one-step walk never leaves the list.
+  const Position back = entries_.insert(entries_.end(), nullptr);
+  const Position front = entries_.insert(entries_.begin(), nullptr);
+  for (const znItem* item : moved) {
+    switch (mode) {
+      case 0: MoveToFront(item); break;
+      case 1: MoveBy(item, 1); break;
+      case 2: MoveToBack(item); break;
+      default: MoveBy(item, -1); break;
+    }
+  }
+  entries_.erase(back);
+  entries_.erase(front);
+}
+
+void znDocDrawOrderList::Sort(const std::unordered_map<const znItem*, std::int64_t>& indexes) {
+  std::vector<std::pair<std::int64_t, Entry>> keyed;
+  keyed.reserve(entries_.size());
+  for (const Entry& entry : entries_) {
+    const auto found = indexes.find(entry.get());
+    keyed.emplace_back(found == indexes.end() ? 0 : found->second, entry);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  Clear();
+  for (const auto& [index, entry] : keyed) Append(entry);
+}

@@ -1,0 +1,93 @@
+// The document's cached list of selected items.
+#include "document/znDocSelectionList.h"
+
+#include <vector>
+
+#include "document/znDoc.h"
+#include "document/znLine.h"
+
+namespace {
+
+class UpdateVisitor : public znItemVisitor {
+ public:
+  explicit UpdateVisitor(std::list<znItemHandle>& items) : items_(items) {}
+  void VisitItem(znItem& item, const znItemHandle& self) override {
+    if (item.IsSelected()) items_.push_back(self);
+  }
+
+ private:
+  std::list<znItemHandle>& items_;
+};
+
+// The items bound to a selected segment's two ends; false when the item is no segment.
+bool SegmentEnds(znDoc& document, const znItemHandle& item, znItemHandle& first,
+                 znItemHandle& second) {
+  const auto segment = std::dynamic_pointer_cast<znLineSegment>(item.lock());
+  if (!segment) return false;
+  first = document.FindItem(segment->GetFirstPointObject(), false);
+  second = document.FindItem(segment->GetSecondPointObject(), false);
+  return true;
+}
+
+}  // namespace
+
+int znDocSelectionList::Refresh() {
+  if (!stale) return hasResultSettings;
+  items.clear();
+  if (document) {
+    UpdateVisitor visitor(items);
+    document->Accept(visitor, false);
+  }
+  // Result settings come with the result-bearing items.
+  hasResultSettings = 0;
+  stale = false;
+  return hasResultSettings;
+}
+
+void znDocSelectionList::ForEachSelected(znItemVisitor& visitor) {
+  Refresh();
+  const std::list<znItemHandle> copy = items;
+  for (const znItemHandle& handle : copy)
+    if (const auto item = handle.lock()) item->Accept(visitor, handle);
+}
+
+bool znDocSelectionList::GetSingle(znItemHandle& item) {
+  Refresh();
+  if (items.size() != 1) return false;
+  item = items.front();
+  return true;
+}
+
+bool znDocSelectionList::GetPair(znItemHandle& a, znItemHandle& b) {
+  Refresh();
+  if (items.size() == 2) {
+    a = items.front();
+    b = items.back();
+    return true;
+  }
+  return items.size() == 1 && document && SegmentEnds(*document, items.front(), a, b);
+}
+
+bool znDocSelectionList::GetTriple(znItemHandle& a, znItemHandle& b, znItemHandle& c) {
+  Refresh();
+  if (items.size() == 3) {
+    auto it = items.begin();
+    a = *it++;
+    b = *it++;
+    c = *it;
+    return true;
+  }
+  znItemHandle first, second;
+  if (!GetPair(first, second) || items.size() != 2 || !document) return false;
+  znItemHandle p, q;
+  const bool firstIsSegment = SegmentEnds(*document, first, p, q);
+  znItemHandle r, s;
+  const bool secondIsSegment = SegmentEnds(*document, second, r, s);
+  if (firstIsSegment == secondIsSegment) return false;
+  if (firstIsSegment) {
+    a = p, b = q, c = second;
+  } else {
+    a = first, b = r, c = s;
+  }
+  return true;
+}

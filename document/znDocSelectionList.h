@@ -1,0 +1,34 @@
+// The document's cached list of selected items, in priority order, rebuilt when stale.
+#pragma once
+
+#include <list>
+#include <memory>
+
+#include "document/znItem.h"
+
+class znDoc;
+
+class znDocSelectionList {
+ public:
+  explicit znDocSelectionList(znDoc* document) : document(document) {}
+  virtual ~znDocSelectionList() = default;
+
+  // Rebuilds when stale; answers whether one item with result settings is selected.
+  int Refresh();
+  void MarkStale() { stale = true; }
+  void ForEachSelected(znItemVisitor& visitor);
+  bool GetSingle(znItemHandle& item);
+  // Two selected items, or the ends of one selected segment.
+  bool GetPair(znItemHandle& a, znItemHandle& b);
+  // Three selected items, or a pair with a segment in it, the segment's ends in its place.
+  bool GetTriple(znItemHandle& a, znItemHandle& b, znItemHandle& c);
+  const std::list<znItemHandle>& Items() {
+    Refresh();
+    return items;
+  }
+
+  int hasResultSettings = 0;
+  znDoc* document;
+  std::list<znItemHandle> items;
+  bool stale = true;
+};

@@ -1,0 +1,12 @@
+// Keeps resolving, results and replanning quiet while a document is being read.
+#include "document/znDocSuspendUpdates.h"
+
+#include "document/znDoc.h"
+
+znDocSuspendUpdates::znDocSuspendUpdates(znDoc* doc) : document(doc) {
+  if (document) ++document->suspendCount;
+}
+
+znDocSuspendUpdates::~znDocSuspendUpdates() {
+  if (document && document->suspendCount > 0) --document->suspendCount;
+}

@@ -1,0 +1,16 @@
+// Hides or shows the axes of a document, counting those whose visibility changed.
+#pragma once
+
+#include "document/znItemVisitor.h"
+
+class znDoc;
+
+class znHideAxesVisitor : public znItemVisitor {
+ public:
+  znHideAxesVisitor(znDoc* document, bool hide) : document(document), hide(hide) {}
+  void VisitLineAxis(znLineAxis& item, const znItemHandle& self) override;
+
+  znDoc* document;
+  bool hide;
+  int total = 0;
+};

@@ -1,0 +1,129 @@
+// The curves the user defines by formulas: numeric and exact points, nearest points, tangents
+// and equations.
+#include "geometry/symbolic/SymGAbstractParametricCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nodes/ImplicitizeRValue.h"
+#include "engine/nodes/RValue.h"
+#include "engine/simplify/MinFinder.h"
+#include "engine/simplify/ZQReplaceVariablesExceptFunctional.h"
+#include "geometry/numeric/line_kernels.h"
+#include "geometry/solver/construction.h"
+#include "geometry/symbolic/SymLine.h"
+
+namespace {
+
+bool ParametricFinite(const ZQReal& x) {
+  return x.IsFinite() && std::isfinite(x.value);
+}
+
+}  // namespace
+
+ZQReal DistanceFromParametricCurveFunction::Evaluate(ZQReal t) const {
+  const ZQReal x = point_.GetX().ValueAt(parameter_, t);
+  if (!ParametricFinite(x)) return x;
+  const ZQReal y = point_.GetY().ValueAt(parameter_, t);
+  if (!ParametricFinite(y)) return y;
+  return ZQReal(std::hypot(x.value - target_.x.value, y.value - target_.y.value));
+}
+
+SymGAbstractParametricCurve::SymGAbstractParametricCurve(SymFormula* formula, const ZQReal& start,
+                                                         const ZQReal& end)
+    : SymGTwin<gcurve>(formula), SymGCurve(this, formula), start_(start), end_(end) {}
+
+SymGAbstractParametricCurve::~SymGAbstractParametricCurve() = default;
+
+bool SymGAbstractParametricCurve::choose_construction(std::unique_ptr<construction>& step,
+                                                      bool create) {
+  if (constraint_count() != 0) return false;
+  if (create) step = std::make_unique<null_construction>(this);
+  return true;
+}
+
+s_point SymGAbstractParametricCurve::point_at(ZQReal t) const {
+  const SymScalar p = ParameterVariable();
+  return s_point(XExpression().ValueAt(p, t), YExpression().ValueAt(p, t));
+}
+
+s_point SymGAbstractParametricCurve::SearchNearestPoint(const s_point& p, ZQReal& t,
+                                                        int& status) const {
+  const double a = ParametricFinite(start_) ? start_.value : 0;
+  const double b = ParametricFinite(end_) ? end_.value : 0;
+  const double lo = std::min(a, b), hi = std::max(a, b);
+  // An empty or reversed domain would give no positive tolerance: the search could not end.
+  const double tolerance =
+      std::max(0.0005 * (hi - lo), 1e-9 * std::max({1.0, std::abs(a), std::abs(b)}));
+  const DistanceFromParametricCurveFunction distance(SymPoint(XExpression(), YExpression()),
+                                                     ParameterVariable(), p);
+  ZQReal at(0), value(0);
+  if (hi > lo) {
+    const GoldenSectionMinFinder finder(&distance, ZQReal(lo), ZQReal(hi), -1, ZQReal(tolerance));
+    status = finder.FindMin(at, value);
+  } else {
+    at = ZQReal(lo);
+    status = 1;
+  }
+  t = at;
+  return point_at(t);
+}
+
+s_point SymGAbstractParametricCurve::NearestPoint(const s_point& p, ZQReal& t, int& status) const {
+  return SearchNearestPoint(p, t, status);
+}
+
+s_point SymGAbstractParametricCurve::nearest_point(const s_point& q, int& flag) const {
+  ZQReal t(0);
+  return NearestPoint(q, t, flag);
+}
+
+s_point SymGAbstractParametricCurve::project(const s_point& q) const {
+  int status = 0;
+  ZQReal t(0);
+  return NearestPoint(q, t, status);
+}
+
+ZQReal SymGAbstractParametricCurve::nearest_parameter(const s_point& q) const {
+  int status = 0;
+  ZQReal t(0);
+  NearestPoint(q, t, status);
+  return t;
+}
+
+s_line SymGAbstractParametricCurve::tangent_line(const s_point&, ZQReal t) const {
+  double h = 0.001 * (end_.value - start_.value);
+  if (!(std::abs(h) > 1e-12)) h = 1e-5;
+  return line_through(point_at(t), point_at(ZQReal(t.value + h)), s_line(1, 0, 0));
+}
+
+SymLine SymGAbstractParametricCurve::TangentAt(const SymPoint& p) const {
+  const s_point at(p.GetX().Value(), p.GetY().Value());
+  ZQReal t(0);
+  int status = 0;
+  NearestPoint(at, t, status);
+  return TangentAtParameter(SymScalar(t));
+}
+
+SymScalar SymGAbstractParametricCurve::Prepared(const SymScalar& e, bool symbolic) const {
+  SymScalar copy = e;
+  if (symbolic) {
+    copy.CopyTree();
+    return copy;
+  }
+  copy.DeepCopy();
+  ZQReplaceVariablesExceptFunctional(ParameterVariable()).Visit(copy);
+  return copy.Node() ? copy.Node()->NormalizeDeep() : copy;
+}
+
+bool SymGAbstractParametricCurve::ParametricForm(SymScalar& x, SymScalar& y, bool symbolic) const {
+  x = Prepared(XExpression(), symbolic);
+  y = Prepared(YExpression(), symbolic);
+  return true;
+}
+
+bool SymGAbstractParametricCurve::ImplicitForm(SymScalar& e, bool symbolic) const {
+  e = SymScalar(new ImplicitizeRValue(Prepared(XExpression(), symbolic),
+                                      Prepared(YExpression(), symbolic), ParameterVariable()));
+  return true;
+}

@@ -1,0 +1,127 @@
+// Loci and envelopes: the derivation of their curves and their place in the figure.
+#include "geometry/symbolic/SymGLocus.h"
+
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/solver/construction.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymLine.h"
+#include "geometry/symbolic/SymVariableContext.h"
+
+namespace {
+
+// Places the locus by deriving its curve; it has no numeric form of its own.
+class SymConstructLocus : public construction {
+ public:
+  explicit SymConstructLocus(SymGAbstractLocus* locus) : locus_(locus) {}
+  void compute() override {
+    static_cast<SymGAbstractLocus*>(locus_.Get())->DeriveCurve();
+    mark_computed();
+  }
+  gobject_ptr target() const override { return locus_; }
+
+ private:
+  gobject_ptr locus_;
+};
+
+// Its derivative in the parameter, taken of the normalised, intermediate-free form.
+SymScalar LocusDerivativeIn(const SymScalar& e, const SymScalar& t) {
+  return e.NormalizeAndEvaluateIVs().Differentiate(t);
+}
+
+}  // namespace
+
+SymGAbstractLocus::SymGAbstractLocus(SymFormula* formula, gobject* traced,
+                                     const SymScalar& parameter, const ZQReal& start,
+                                     const ZQReal& end)
+    : SymGParametricCurve(formula, SymScalar(0), SymScalar(0), parameter, start, end),
+      traced_(traced) {}
+
+SymGAbstractLocus::~SymGAbstractLocus() = default;
+
+bool SymGAbstractLocus::propagate_removal() {
+  return mark_removal_with({traced_.Get()});
+}
+
+bool SymGAbstractLocus::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  edge* first = first_open_edge();
+  if (first && (first->ce_type() != ce_dependency || next_open_edge())) return false;
+  if (create) step = std::make_unique<SymConstructLocus>(this);
+  return true;
+}
+
+void SymGAbstractLocus::BindExpression(figure_engine& engine) {
+  SymGParametricCurve::BindExpression(engine);
+  SymParametricCurve c = Curve();
+  engine.consolidate_expression(c.parameter);
+  SetCurve(c);
+}
+
+std::int32_t SymGLocus::kind() const {
+  return gk_locus;
+}
+
+void SymGLocus::DeriveCurve() {
+  const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(Traced());
+  if (!record) return;
+  const SymPoint p = record->SymbolicPoint();
+  SymScalar x = p.GetX(), y = p.GetY();
+  x.Reevaluate();
+  y.Reevaluate();
+  SetCurve(SymParametricCurve(x, y, ParameterVariable()));
+}
+
+std::int32_t SymGEnvelope::kind() const {
+  return gk_envelope;
+}
+
+void SymGEnvelope::DeriveCurve() {
+  const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(Traced());
+  if (!record || !Formula()) return;
+  const SymScalar t = ParameterVariable();
+  const SymLine line = record->SymbolicLine();
+  const SymLine derivative(LocusDerivativeIn(line.A(), t), LocusDerivativeIn(line.B(), t),
+                           LocusDerivativeIn(line.C(), t), false);
+  int status = 0;
+  const SymPoint p = Formula()->IntersectLines(derivative, line, status);
+  SetCurve(SymParametricCurve(p.GetX(), p.GetY(), t));
+}
+
+SymGCircleEnvelope::SymGCircleEnvelope(SymFormula* formula, gobject* traced, std::int32_t branch,
+                                       const SymScalar& parameter, const ZQReal& start,
+                                       const ZQReal& end)
+    : SymGAbstractLocus(formula, traced, parameter, start, end), branch_(branch) {}
+
+std::int32_t SymGCircleEnvelope::kind() const {
+  return gk_circle_envelope;
+}
+
+void SymGCircleEnvelope::DeriveCurve() {
+  const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(Traced());
+  if (!record || !Formula()) return;
+  const SymScalar t = ParameterVariable();
+  const SymCircle circle = record->SymbolicCircle();
+  const SymPoint centre = circle.CenterPoint();
+  const SymScalar radius = circle.Radius();
+  // x² + y² + 2D x + 2E y + F = 0 with D = -cx, E = -cy, F = cx² + cy² - ρ².
+  const SymScalar d = -centre.GetX(), e = -centre.GetY();
+  const SymScalar f =
+      centre.GetX() * centre.GetX() + centre.GetY() * centre.GetY() - radius * radius;
+  const SymScalar two(2);
+  const SymLine characteristic(two * LocusDerivativeIn(d, t), two * LocusDerivativeIn(e, t),
+                               LocusDerivativeIn(f, t), false);
+  SymScalar w(0);
+  if (!LocusDerivativeIn(radius, t).IsZero()) {
+    w = SignedDistance(centre, characteristic);
+    if (SymVariableContext* context = Formula()->context()) w = context->IntroduceVariable2(w, 0);
+  }
+  int status = 0;
+  const SymPoint p =
+      Formula()->PointAtDistanceBesideLine(centre, radius, characteristic, w, branch_, status);
+  SetCurve(SymParametricCurve(p.GetX(), p.GetY(), t));
+}

@@ -1,0 +1,62 @@
+// Loci and envelopes: parametric curves derived from a traced point, or from the characteristic
+// points of a family of lines or circles, in one of the user's variables.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "geometry/symbolic/SymGParametricCurve.h"
+
+// Built with an empty curve; the locus step derives it at every run from the traced object's
+// exact state. Deleting the traced object deletes the curve.
+class SymGAbstractLocus : public SymGParametricCurve {
+ public:
+  SymGAbstractLocus(SymFormula* formula, gobject* traced, const SymScalar& parameter,
+                    const ZQReal& start, const ZQReal& end);
+  ~SymGAbstractLocus() override;
+
+  // Replaces the curve by the one derived from the traced object.
+  virtual void DeriveCurve() = 0;
+
+  bool propagate_removal() override;
+  // Placed by its step once the traced object is.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
+  // The parameter becomes the user's variable of its name.
+  void BindExpression(figure_engine& engine) override;
+
+  gobject* Traced() const { return traced_.Get(); }
+
+ private:
+  gobject_ptr traced_;
+};
+
+// The curve a point traces.
+class SymGLocus : public SymGAbstractLocus {
+ public:
+  using SymGAbstractLocus::SymGAbstractLocus;
+  std::int32_t kind() const override;
+  // A point cannot lie on the curve it traces.
+  bool may_depend_on(const gobject& o) const override { return &o != Traced(); }
+  void DeriveCurve() override;
+};
+
+// The curve touching every line of a family: where each line meets its derivative in t.
+class SymGEnvelope : public SymGAbstractLocus {
+ public:
+  using SymGAbstractLocus::SymGAbstractLocus;
+  std::int32_t kind() const override;
+  void DeriveCurve() override;
+};
+
+// The curve touching every circle of a family, on the side the branch picks.
+class SymGCircleEnvelope : public SymGAbstractLocus {
+ public:
+  SymGCircleEnvelope(SymFormula* formula, gobject* traced, std::int32_t branch,
+                     const SymScalar& parameter, const ZQReal& start, const ZQReal& end);
+  std::int32_t kind() const override;
+  void DeriveCurve() override;
+  std::int32_t Branch() const { return branch_; }
+
+ private:
+  std::int32_t branch_;
+};

@@ -1,0 +1,89 @@
+// Tests of dragging curves by their free variables: which variable a grab changes, the value
+// that puts the curve through the dragged point, and the variables left alone.
+#include "geometry/symbolic/SymDraggableCurve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarList.h"
+#include "geometry/numeric/s_vector.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGFunction.h"
+#include "geometry/symbolic/SymGParametricCurve.h"
+
+namespace {
+
+SymScalar DragTNamed(const wchar_t* name, double value) {
+  return SymScalar(std::wstring(name), ZQReal(value), false);
+}
+
+class SymDraggableCurveTest : public ::testing::Test {
+ protected:
+  SymFigureEngine engine;
+  SymScalar x = DragTNamed(L"x", 0);
+  SymScalar a = DragTNamed(L"a", 1);
+  SymScalar b = DragTNamed(L"b", 1);
+};
+
+TEST_F(SymDraggableCurveTest, TheGrabChoosesTheVariableTheHeightIsMostSensitiveTo) {
+  const gobject_ptr g = engine.add_function(a * x * x + b, x);
+  SymDraggableCurve* drag = SymDraggableCurve::ForObject(g.Get());
+  ASSERT_NE(drag, nullptr);
+  ASSERT_EQ(drag->VariableCount(), 2);
+  const SymScalarList none;
+  const struct {
+    double grab;
+    const wchar_t* want;
+  } cases[] = {{2, L"a"}, {0.5, L"b"}, {-3, L"a"}, {0, L"b"}};
+  for (const auto& c : cases) {
+    const std::int32_t i = drag->ChooseDragVariable(ZQReal(c.grab), none);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(drag->Variable(i).AsString(15), CEString(c.want)) << c.grab;
+  }
+  // Dragging from (2, 5) to (2, 9) changes a so the graph passes through (2, 9).
+  const SymScalar changed =
+      engine.drag_curve(g.Get(), ZQReal(2), s_point(2, 5), s_point(2, 9), none);
+  EXPECT_EQ(changed.AsString(15), CEString(L"a"));
+  EXPECT_NEAR(g->point_at(ZQReal(2)).y.value, 9, 1e-3);
+}
+
+TEST_F(SymDraggableCurveTest, ALineThroughTheOriginDraggedToThreeEndsAtThree) {
+  const gobject_ptr g = engine.add_function(a * x, x);
+  SymDraggableCurve* drag = SymDraggableCurve::ForObject(g.Get());
+  int status = 0;
+  const ZQReal v = drag->DragVariable(0, ZQReal(1), 1, 1, 1, 3, status);
+  EXPECT_EQ(status, 2);
+  EXPECT_NEAR(v.value, 3, 1e-4);
+}
+
+TEST_F(SymDraggableCurveTest, ExcludedOrIneffectiveVariablesAreNotDragged) {
+  const gobject_ptr g = engine.add_function(a * x, x);
+  SymScalarList fixed;
+  fixed.Append(a);
+  EXPECT_EQ(SymDraggableCurve::ForObject(g.Get())->ChooseDragVariable(ZQReal(1), fixed), -1);
+  EXPECT_TRUE(engine.drag_curve(g.Get(), ZQReal(1), s_point(1, 1), s_point(1, 3), fixed).IsZero());
+  EXPECT_DOUBLE_EQ(a.Value().value, 1);
+
+  // At x = 0 neither a nor b moves a x + b x; with a excluded nothing is dragged.
+  const gobject_ptr h = engine.add_function(a * x + b * x, x);
+  SymDraggableCurve* drag = SymDraggableCurve::ForObject(h.Get());
+  EXPECT_EQ(drag->ChooseDragVariable(ZQReal(0), fixed), -1);
+  EXPECT_TRUE(engine.drag_curve(h.Get(), ZQReal(0), s_point(0, 0), s_point(0, 2), fixed).IsZero());
+  EXPECT_DOUBLE_EQ(b.Value().value, 1);
+}
+
+TEST_F(SymDraggableCurveTest, APolarGraphIsDraggedInPolarForm) {
+  const SymScalar q = DragTNamed(L"q", 0);
+  const SymScalar r = DragTNamed(L"r", 1);
+  const gobject_ptr g = engine.add_polar_function(r, q, ZQReal(0), ZQReal(6.28), false);
+  SymDraggableCurve* drag = SymDraggableCurve::ForObject(g.Get());
+  ASSERT_EQ(drag->VariableCount(), 1);
+  int status = 0;
+  const ZQReal v = drag->SolveVariable(0, ZQReal(1), 0, 2, status);
+  EXPECT_EQ(status, 2);
+  EXPECT_NEAR(v.value, 2, 1e-4);
+}
+
+}  // namespace

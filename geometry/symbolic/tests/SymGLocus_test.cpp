@@ -1,0 +1,128 @@
+// Tests of loci and envelopes: the curves derived from a traced point and from families of
+// lines and circles, checked at many parameter values, and their place in the figure.
+#include "geometry/symbolic/SymGLocus.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGCircle.h"
+#include "geometry/symbolic/SymGLine.h"
+#include "geometry/symbolic/SymGPoint.h"
+
+namespace {
+
+SymScalar LocusTInt(int v) {
+  return SymScalar(v);
+}
+
+class LocusTRecorder : public ZQObjectCreationHandler {
+ public:
+  void object_left(gobject& object) override { left.insert(&object); }
+  void object_created(const gobject_ptr&, const gobject_ptr&) override {}
+  std::set<const gobject*> left;
+};
+
+class SymGLocusTest : public ::testing::Test {
+ protected:
+  SymFigureEngine engine;
+  SymScalar t{std::wstring(L"t"), ZQReal(0.5), true};
+};
+
+TEST_F(SymGLocusTest, TheLocusOfTAndTSquaredIsThatCurve) {
+  const gobject_ptr p(new SymGPoint(engine.Formula(), SymVector(t, t * t, false)));
+  SymGLocus locus(engine.Formula(), p.Get(), t, ZQReal(-2), ZQReal(2));
+  locus.DeriveCurve();
+  for (double u : {-2.0, -0.5, 0.0, 1.25, 2.0}) {
+    const s_point q = locus.point_at(ZQReal(u));
+    EXPECT_NEAR(q.x.value, u, 1e-12);
+    EXPECT_NEAR(q.y.value, u * u, 1e-12);
+  }
+  EXPECT_FALSE(locus.may_depend_on(*p));
+}
+
+TEST_F(SymGLocusTest, TheEnvelopeOfTheTangentsOfTheUnitCircleIsTheCircle) {
+  const gobject_ptr line(
+      new SymGLine(engine.Formula(), SymLine(cos(t), sin(t), LocusTInt(-1), false)));
+  SymGEnvelope envelope(engine.Formula(), line.Get(), t, ZQReal(0), ZQReal(6.3));
+  envelope.DeriveCurve();
+  for (double u : {0.0, 0.4, 1.5, 3.0, 5.5}) {
+    const s_point q = envelope.point_at(ZQReal(u));
+    EXPECT_NEAR(q.x.value, std::cos(u), 1e-9) << u;
+    EXPECT_NEAR(q.y.value, std::sin(u), 1e-9) << u;
+  }
+}
+
+TEST_F(SymGLocusTest, EqualCirclesAlongTheAxisEnvelopeTheLinesOneAndMinusOne) {
+  const gobject_ptr centre(new SymGPoint(engine.Formula(), SymVector(t, LocusTInt(0), false)));
+  const gobject_ptr on(new SymGPoint(engine.Formula(), SymVector(t, LocusTInt(1), false)));
+  const gobject_ptr circle(new SymGCircle(engine.Formula(), centre.Get(), on.Get()));
+  for (int branch : {1, -1}) {
+    SymGCircleEnvelope envelope(engine.Formula(), circle.Get(), branch, t, ZQReal(-3), ZQReal(3));
+    envelope.DeriveCurve();
+    std::set<int> sides;
+    for (double u : {-3.0, -1.0, 0.0, 2.5}) {
+      const s_point q = envelope.point_at(ZQReal(u));
+      EXPECT_NEAR(q.x.value, u, 1e-9) << branch << " " << u;
+      EXPECT_NEAR(std::abs(q.y.value), 1, 1e-9) << branch << " " << u;
+      sides.insert(q.y.value > 0 ? 1 : -1);
+    }
+    // One branch keeps to one side.
+    EXPECT_EQ(sides.size(), 1u);
+  }
+  // The two branches are the two lines.
+  SymGCircleEnvelope up(engine.Formula(), circle.Get(), 1, t, ZQReal(-3), ZQReal(3));
+  SymGCircleEnvelope down(engine.Formula(), circle.Get(), -1, t, ZQReal(-3), ZQReal(3));
+  up.DeriveCurve();
+  down.DeriveCurve();
+  EXPECT_NEAR(up.point_at(ZQReal(1)).y.value + down.point_at(ZQReal(1)).y.value, 0, 1e-9);
+}
+
+TEST_F(SymGLocusTest, ATracedPointCannotLieOnItsLocusAndTakesItAlongWhenDeleted) {
+  const gobject_ptr p = engine.add_point_xy(LocusTInt(1), LocusTInt(2), false);
+  const gobject_ptr locus = engine.add_locus(p.Get(), t, ZQReal(0), ZQReal(1));
+  ASSERT_TRUE(locus);
+  EXPECT_EQ(locus->kind(), gk_locus);
+  EXPECT_FALSE(engine.add_incidence(p.Get(), locus.Get()));
+  EXPECT_FALSE(engine.can_add_animation(p.Get(), locus.Get()));
+  EXPECT_EQ(engine.solve(false), constraint_engine::solved);
+  LocusTRecorder handler;
+  engine.remove_object(p.Get(), &handler, false);
+  EXPECT_EQ(handler.left.count(locus.Get()), 1u);
+}
+
+TEST_F(SymGLocusTest, ACircleEnvelopeNeedsACircleAndASide) {
+  const gobject_ptr o = engine.add_point_xy(LocusTInt(0), LocusTInt(0), false);
+  const gobject_ptr p = engine.add_point_xy(LocusTInt(1), LocusTInt(0), false);
+  const gobject_ptr circle = engine.add_circle(o.Get(), p.Get(), false);
+  EXPECT_FALSE(engine.add_circle_envelope(o.Get(), t, 0, ZQReal(0), ZQReal(1)));
+  EXPECT_FALSE(engine.add_circle_envelope(circle.Get(), t, -1, ZQReal(0), ZQReal(1)));
+  EXPECT_TRUE(engine.add_circle_envelope(circle.Get(), t, 0, ZQReal(0), ZQReal(1)));
+}
+
+// The point a locus traces stands at the locus's own parameter; any other point has none there.
+TEST_F(SymGLocusTest, TheTracedPointsParameterOnItsLocusIsTheLocusParameter) {
+  const gobject_ptr p = engine.add_point_xy(LocusTInt(1), LocusTInt(2), false);
+  const gobject_ptr q = engine.add_point_xy(LocusTInt(3), LocusTInt(1), false);
+  const gobject_ptr locus = engine.add_locus(p.Get(), t, ZQReal(0), ZQReal(1));
+  ASSERT_TRUE(locus);
+  const SymScalar own = static_cast<SymGLocus*>(locus.Get())->ParameterVariable();
+  SymScalar found;
+  ASSERT_TRUE(engine.Context().CurveParameterOfPoint(p.Get(), locus.Get(), found));
+  EXPECT_EQ(found.AsString(15), own.AsString(15));
+  EXPECT_EQ(found.AsString(15), CEString(L"t"));
+  SymScalar untouched(7);
+  EXPECT_FALSE(engine.Context().CurveParameterOfPoint(q.Get(), locus.Get(), untouched));
+  EXPECT_EQ(untouched.AsString(15), CEString(L"7"));
+  // An envelope traces no point: the rule is the locus's alone.
+  const gobject_ptr line = engine.add_line(t, LocusTInt(1), LocusTInt(-1), false);
+  const gobject_ptr envelope = engine.add_envelope(line.Get(), t, ZQReal(0), ZQReal(1));
+  ASSERT_TRUE(envelope);
+  EXPECT_FALSE(engine.Context().CurveParameterOfPoint(line.Get(), envelope.Get(), untouched));
+}
+
+}  // namespace
