@@ -14,6 +14,9 @@ class AlgebraException {
   static constexpr std::int32_t kUnsupportedTarget = 2;
   // The code of a node operation that needs the simplifier in a program that links none.
   static constexpr std::int32_t kNoSimplifier = 3;
+  // The code of a computation refused for its size: an expansion past the operand guard, a
+  // combination past the work its input's size allows.
+  static constexpr std::int32_t kTooLarge = 4;
 
   explicit AlgebraException(std::int32_t code = 0) : code_(code) {}
   std::int32_t Code() const { return code_; }

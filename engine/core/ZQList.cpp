@@ -1,8 +1,11 @@
-// The engine's circular list: linking, unlinking, iteration and the allocation-free sort.
+// The engine's circular list: linking, unlinking, iteration and the sort.
 #include "engine/core/ZQList.h"
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/EntityComparison.h"
 
 namespace {
@@ -150,6 +153,22 @@ void QuickSort(Run& run, const EntityComparison& comparison) {
   }
   run = joined;
 }
+
+// The comparison of a sort, polling the cancel hook every so many calls: one sort of a long
+// list can take seconds.
+class PollingComparison : public EntityComparison {
+ public:
+  explicit PollingComparison(const EntityComparison& inner) : inner_(inner) {}
+  CompareResult compare(const void* a, const void* b) const override {
+    if ((++calls_ & 1023u) == 0) AlgebraCancel::CheckCancel();
+    return inner_.compare(a, b);
+  }
+  EntityComparison* Clone() const override { return inner_.Clone(); }
+
+ private:
+  const EntityComparison& inner_;
+  mutable std::uint32_t calls_ = 0;
+};
 
 void SortRun(Run& run, const EntityComparison& comparison) {
   if (run.count < 2) return;
@@ -376,8 +395,23 @@ void ZQList::SortItems(const EntityComparison& comparison) {
   run.head = last_->next;
   run.tail = last_;
   run.count = count_;
+  // The sort relinks nodes into runs of its own; a comparison that throws (a cancel, a tree
+  // too deep to compare) must not leave the list half linked. The nodes in their first order
+  // make it whole again, with its items in whatever order the sort had reached.
+  std::vector<ZQListNode*> nodes;
+  nodes.reserve(static_cast<std::size_t>(count_));
+  for (ZQListNode* node = last_->next; nodes.size() < static_cast<std::size_t>(count_);
+       node = node->next)
+    nodes.push_back(node);
   last_->next = nullptr;
-  SortRun(run, comparison);
+  try {
+    SortRun(run, PollingComparison(comparison));
+  } catch (...) {
+    for (std::size_t k = 0; k + 1 < nodes.size(); ++k) nodes[k]->next = nodes[k + 1];
+    nodes.back()->next = nodes.front();
+    last_ = nodes.back();
+    throw;
+  }
   run.tail->next = run.head;
   last_ = run.tail;
 }

@@ -32,6 +32,7 @@ ZQReal BinaryRValue::ComputeValue() const {
 }
 
 void BinaryRValue::RefreshCachedValue() const {
+  const WalkDepthGuard depth;
   const ZQReal a = first_.Node()->CurrentValue();
   const ZQReal b = second_.Node()->CurrentValue();
   SetCachedValue(ApplyNumeric(a, b));
@@ -48,6 +49,7 @@ CEString BinaryRValue::MathMLName() const {
 
 SymScalar BinaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
                                    bool flag) const {
+  const WalkDepthGuard depth;
   if (ConstantFlag() == kConstant) return Self();
   const SymScalar a = first_.Node()->Substitute(variable, replacement, flag);
   const SymScalar b = second_.Node()->Substitute(variable, replacement, flag);
@@ -55,12 +57,14 @@ SymScalar BinaryRValue::Substitute(const SymScalar& variable, const SymScalar& r
 }
 
 ZQReal BinaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  const WalkDepthGuard depth;
   const ZQReal a = first_.Node()->Evaluate(variable, value);
   const ZQReal b = second_.Node()->Evaluate(variable, value);
   return ApplyNumeric(a, b);
 }
 
 SymScalar BinaryRValue::NormalizeOperands() const {
+  const WalkDepthGuard depth;
   const SymScalar a = first_.Node()->NormalizeDeep();
   const SymScalar b = second_.Node()->NormalizeDeep();
   return SymScalar(MakeSameKind(a, b));
@@ -75,6 +79,7 @@ void BinaryRValue::ForEachOperand(SymScalarFunctional& functional) {
 
 CompareResult BinaryRValue::CompareSameKind(const RValue& other,
                                             const SymScalarComparison& comparison) const {
+  const WalkDepthGuard depth;
   const BinaryRValue* them = AsSameFamily<BinaryRValue, RValue>(*this, other);
   QUIRELLE_ASSERT(them != nullptr);
   if (!them) return CompareResult::Equal;
@@ -116,10 +121,12 @@ SymScalar BinaryRValue::DeepCopy() const {
 }
 
 bool BinaryRValue::IsConstantExpression() const {
+  const WalkDepthGuard depth;
   return first_.Node()->IsConstantExpression() && second_.Node()->IsConstantExpression();
 }
 
 void BinaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
+  const WalkDepthGuard depth;
   if (ConstantFlag() != kConstantUnknown) return;
   first_.Node()->UpdateConstantFlag(variable);
   second_.Node()->UpdateConstantFlag(variable);

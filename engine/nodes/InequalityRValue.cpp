@@ -2,6 +2,8 @@
 // rational simplification of equations and inequalities.
 #include "engine/nodes/InequalityRValue.h"
 
+#include <cmath>
+
 #include "engine/core/AlgebraException.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
@@ -34,6 +36,16 @@ const ZQReal kDecisionTolerance(1e-8);
 // left - right, as the handle subtraction builds it (not normalised).
 SymScalar Difference(const SymScalar& left, const SymScalar& right) {
   return left - right;
+}
+
+// A value that stands for no number (0/0, or a real that lost its value): a relation with it
+// is undecided, even with itself.
+bool IsUndefined(const SymScalar& value) {
+  const RValue& node = *value.Node();
+  if (node.TypeCode() == CodeOf(NodeKind::Indeterminate)) return true;
+  if (node.TypeCode() != CodeOf(NodeKind::Real)) return false;
+  const ZQReal real = node.ComputeValue();
+  return real.IsIndeterminate() || std::isnan(real.value);
 }
 
 bool CanonicallyEqual(const SymScalar& left, const SymScalar& right) {
@@ -92,6 +104,7 @@ SymScalar EqualRValue::Derivative(const SymScalar& variable) const {
 }
 
 int EqualRValue::Decide() const {
+  if (IsUndefined(first_) || IsUndefined(second_)) return kUndecided;
   // A non-negative difference may still be zero, so it decides nothing here: taking it as
   // positive would make 0 = 0 false.
   if (Difference(first_, second_).Node()->SignAssumption() == kSignNegative) return kFalse;
@@ -174,6 +187,7 @@ SymScalar InequalityRValue::Derivative(const SymScalar& variable) const {
 }
 
 int InequalityRValue::Decide() const {
+  if (IsUndefined(first_) || IsUndefined(second_)) return kUndecided;
   const bool lesser = relation_ == 0 || relation_ == 1;
   const bool greater = relation_ == 2 || relation_ == 3;
   // A negative difference settles every relation; a non-negative one, which may be zero, only

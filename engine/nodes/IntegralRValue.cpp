@@ -9,6 +9,7 @@
 #include "engine/core/EvaluationStamp.h"
 #include "engine/nodes/BoundVariable.h"
 #include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/ClearDependenciesFunctional.h"
 #include "engine/nodes/DerivativeRValue.h"
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
@@ -56,7 +57,14 @@ CEString IndefiniteIntegralRValue::PrintThrough(const NodePrinter& printer) cons
 SymScalar IndefiniteIntegralRValue::Derivative(const SymScalar& variable) const {
   if (CanonicalComparison().compare(*variable.Node(), *second_.Node()) == CompareResult::Equal)
     return first_.Node()->CopyTree();
-  return SymScalar(new DerivativeRValue(Self(), variable));
+  // By another variable the derivative goes inside (Leibniz's rule): a derivative request of
+  // the integral would only be performed again, without end. By what is no variable (diff
+  // without one differentiates by 0) there is no derivative to give.
+  if (!variable.Node()->IsVariable()) throw AlgebraException(0);
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  const SymScalar inner = first_.Node()->Derivative(variable);
+  if (inner.IsZero()) return SymScalar(0);
+  return MakeSameKind(inner, second_);
 }
 
 SymScalar IndefiniteIntegralRValue::Substitute(const SymScalar& variable,
@@ -121,7 +129,19 @@ SymScalar IntegralRValue::Derivative(const SymScalar& variable) const {
   SymScalar fb, fa;
   f.Substitute(fb, x, b, true);
   f.Substitute(fa, x, a, true);
-  return db * fb - da * fa;
+  // Leibniz's rule: the limits' terms, and the integral of the integrand's own derivative by
+  // any variable but the bound one.
+  SymScalar inside(0);
+  if (!IsBoundVariable(x, variable)) {
+    // The substitutions above classified the integrand for x: classify it for this variable.
+    SymScalar integrand(f);
+    ClearDependenciesFunctional clear;
+    clear.Visit(integrand);
+    f.Node()->UpdateConstantFlag(variable);
+    const SymScalar df = f.Node()->Derivative(variable);
+    if (!df.IsZero()) inside = MakeSameKind(df, x, a, b);
+  }
+  return db * fb - da * fa + inside;
 }
 
 SymScalar IntegralRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,

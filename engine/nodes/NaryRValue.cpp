@@ -39,8 +39,12 @@ template <class Operation>
 SymScalar NaryRValue::MapOperands(Operation operation) const {
   SymScalarList results;
   SymScalarListIterator walk(operands_);
-  for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
+  std::uint32_t polls = 0;
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    // A sum of many leaves does little per operand: the hook is polled now and then.
+    if ((polls++ & 1023u) == 0) AlgebraCancel::CheckCancel();
     results.Append(operation(*operand));
+  }
   return MakeSameKindTaking(results);
 }
 
@@ -62,12 +66,14 @@ CEString NaryRValue::MathMLName() const {
 }
 
 SymScalar NaryRValue::Derivative(const SymScalar& variable) const {
+  const WalkDepthGuard depth;
   if (ConstantFlag() == kConstant) return SymScalar(0);
   return SymScalar(MapOperands(
       [&variable](const SymScalar& operand) { return operand.Node()->Derivative(variable); }));
 }
 
 SymScalar NaryRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
+  const WalkDepthGuard depth;
   return SymScalar(MapOperands([&expression](const SymScalar& operand) {
     return operand.Node()->DerivativeWithRespectTo(expression);
   }));
@@ -75,6 +81,7 @@ SymScalar NaryRValue::DerivativeWithRespectTo(const SymScalar& expression) const
 
 SymScalar NaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,
                                  bool flag) const {
+  const WalkDepthGuard depth;
   if (ConstantFlag() == kConstant) return Self();
   return SymScalar(MapOperands([&](const SymScalar& operand) {
     return operand.Node()->Substitute(variable, replacement, flag);
@@ -82,6 +89,7 @@ SymScalar NaryRValue::Substitute(const SymScalar& variable, const SymScalar& rep
 }
 
 ZQReal NaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  const WalkDepthGuard depth;
   ZQReal result = Identity().Node()->ComputeValue();
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
@@ -90,6 +98,7 @@ ZQReal NaryRValue::Evaluate(const SymScalar& variable, const ZQReal& value) cons
 }
 
 SymScalar NaryRValue::NormalizeOperands() const {
+  const WalkDepthGuard depth;
   return SymScalar(
       MapOperands([](const SymScalar& operand) { return operand.Node()->NormalizeDeep(); }));
 }
@@ -104,6 +113,7 @@ void NaryRValue::ForEachOperand(SymScalarFunctional& functional) {
 
 CompareResult NaryRValue::CompareSameKind(const RValue& other,
                                           const SymScalarComparison& comparison) const {
+  const WalkDepthGuard depth;
   const NaryRValue* them = AsSameFamily<NaryRValue, RValue>(*this, other);
   QUIRELLE_ASSERT(them != nullptr);
   if (!them) return CompareResult::Equal;
@@ -187,6 +197,7 @@ SymScalar NaryRValue::DeepCopy() const {
 }
 
 bool NaryRValue::IsConstantExpression() const {
+  const WalkDepthGuard depth;
   SymScalarListIterator walk(operands_);
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
     if (!operand->Node()->IsConstantExpression()) return false;
@@ -194,6 +205,7 @@ bool NaryRValue::IsConstantExpression() const {
 }
 
 void NaryRValue::UpdateConstantFlag(const SymScalar& variable) const {
+  const WalkDepthGuard depth;
   // A set flag stays until it is cleared, so a shared subtree is classified once.
   if (ConstantFlag() != kConstantUnknown) return;
   SymScalarListIterator walk(operands_);
@@ -218,7 +230,9 @@ void NaryRValue::Flatten() {
   SymScalarListIterator walk(operands_);
   std::int32_t index = 0;
   SymScalar* current = walk.First();
+  std::uint32_t polls = 0;
   while (current) {
+    if ((polls++ & 1023u) == 0) AlgebraCancel::CheckCancel();
     // Fetched first: the iterator then stands on the next item, and the current one may be
     // unlinked.
     SymScalar* next = walk.Next();
@@ -252,7 +266,10 @@ void NaryRValue::MergeSortOperands(const SymScalarComparison& comparison) {
   items.reserve(static_cast<std::size_t>(count));
   ZQListNode* node = operands_.FirstNode();
   for (std::int32_t k = 0; k < count; ++k, node = node->next) items.push_back(node->item);
-  auto after = [&comparison](void* a, void* b) {
+  // The sort of a long sum can take seconds: it stops on a cancel like any computation.
+  std::uint32_t polls = 0;
+  auto after = [&comparison, &polls](void* a, void* b) {
+    if ((polls++ & 1023u) == 0) AlgebraCancel::CheckCancel();
     return static_cast<SymScalar*>(a)->Compare(*static_cast<SymScalar*>(b), comparison) ==
            CompareResult::After;
   };
@@ -289,7 +306,9 @@ SymScalar NaryRValue::FoldNumbers() const {
   SymScalar accumulator = Identity();
   SymScalarList rest;
   SymScalarListIterator walk(operands_);
+  std::uint32_t polls = 0;
   for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    if ((polls++ & 1023u) == 0) AlgebraCancel::CheckCancel();
     if (operand->Node()->IsNumber())
       accumulator = CombineNumbers(accumulator, *operand);
     else
@@ -348,7 +367,9 @@ SymScalar NaryRValue::CombineRuns(TermDecomposer& decomposer, bool& changed) con
   SymScalarListIterator walk(operands_);
   SymScalar* current = walk.First();
   SymScalar* next = walk.Next();
+  std::uint32_t polls = 0;
   while (next) {
+    if ((polls++ & 1023u) == 0) AlgebraCancel::CheckCancel();
     if (decomposer.Matches(*current, *next)) {
       // The common part is the run's first operand's; the coefficients of all are added.
       if (!inRun) {

@@ -1,6 +1,8 @@
 // The spellings that the printers of every node kind share.
 #include "engine/nodes/NodePrinting.h"
 
+#include <string>
+
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/UnaryRValue.h"
@@ -27,10 +29,38 @@ bool ExplicitFormula(NodeKind kind, const SymScalar& u, SymScalar& formula) {
 }  // namespace
 
 SymScalar ExplicitFormOf(const UnaryRValue& node) {
-  SymScalar formula;
-  if (!ExplicitFormula(static_cast<NodeKind>(node.TypeCode()), node.Operand1(), formula))
-    return node.MakeSameKind(node.Operand1());
-  return formula.Node()->NormalizeDeep();
+  const auto kind = static_cast<NodeKind>(node.TypeCode());
+  SymScalar unused;
+  if (!ExplicitFormula(kind, node.Operand1(), unused)) return node.MakeSameKind(node.Operand1());
+  return NormalizedAround({node.Operand1()}, [kind](const std::vector<SymScalar>& u) {
+    SymScalar formula;
+    ExplicitFormula(kind, u[0], formula);
+    return formula;
+  });
+}
+
+SymScalar NormalizedAround(const std::vector<SymScalar>& operands,
+                           const std::function<SymScalar(const std::vector<SymScalar>&)>& formula) {
+  std::vector<SymScalar> standIns;
+  std::vector<std::size_t> replaced;
+  for (std::size_t k = 0; k < operands.size(); ++k) {
+    const SymScalar& operand = operands[k];
+    // Numbers and names normalise to themselves (numbers fold into the formula's numbers).
+    if (operand.Node()->OperandCount() == 0) {
+      standIns.push_back(operand);
+      continue;
+    }
+    // A private-use name, which no text and no generator spells.
+    standIns.emplace_back(std::wstring(L"\uE000") + std::to_wstring(k), operand.Value(), false);
+    replaced.push_back(k);
+  }
+  SymScalar result = formula(standIns).Node()->NormalizeDeep();
+  for (const std::size_t k : replaced) {
+    SymScalar substituted;
+    result.Substitute(substituted, standIns[k], operands[k], false);
+    result = substituted;
+  }
+  return result;
 }
 
 CEString Parenthesize(const CEString& text) {

@@ -7,6 +7,7 @@
 #include "engine/core/ZQBigInteger.h"
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/CombineBudget.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
@@ -124,6 +125,7 @@ SymScalar PowerRValue::Normalize() const {
 }
 
 SymScalar PowerRValue::Derivative(const SymScalar& variable) const {
+  const WalkDepthGuard depth;
   if (ConstantFlag() == kConstant) return SymScalar(0);
   const bool baseConstant = first_.Node()->ConstantFlag() == kConstant;
   const bool exponentConstant = second_.Node()->ConstantFlag() == kConstant;
@@ -140,12 +142,14 @@ SymScalar PowerRValue::Derivative(const SymScalar& variable) const {
 }
 
 SymScalar PowerRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
+  const WalkDepthGuard depth;
   if (!HasPositiveIntegerExponent()) return RValue::DerivativeWithRespectTo(expression);
   return first_.Node()->DerivativeWithRespectTo(expression) * second_ *
          pow(first_, second_ - SymScalar(1));
 }
 
 std::int16_t PowerRValue::Degree(const SymScalar& expression) const {
+  const WalkDepthGuard depth;
   if (!HasPositiveIntegerExponent()) return RValue::Degree(expression);
   const int n = AsInteger(second_)->Value().ToInt();
   const auto base = static_cast<std::uint16_t>(first_.Node()->Degree(expression));
@@ -164,14 +168,17 @@ bool PowerRValue::IsEvenRoot() const {
 }
 
 bool PowerRValue::NeedsExpansion() const {
+  const WalkDepthGuard depth;
   return IsExpandableExponent(second_) && IsSumOrProductCode(first_.Node()->TypeCode());
 }
 
 bool PowerRValue::IsExpanded() const {
+  const WalkDepthGuard depth;
   return !NeedsExpansion();
 }
 
 SymScalar PowerRValue::Expand() const {
+  const WalkDepthGuard depth;
   if (!IsExpandableExponent(second_)) return Self();
   const std::int32_t baseCode = first_.Node()->TypeCode();
   if (baseCode == CodeOf(NodeKind::Sum)) {
@@ -188,6 +195,7 @@ SymScalar PowerRValue::Expand() const {
 }
 
 SymScalar PowerRValue::ExpandNumDen() const {
+  const WalkDepthGuard depth;
   SymScalar numerator(0);
   SymScalar denominator(1);
   SplitNumDen(numerator, denominator, 0);
@@ -223,6 +231,7 @@ SymScalar PowerRValue::SplitNumericExponent(SymScalar& base) const {
 }
 
 int PowerRValue::SignAssumption() const {
+  const WalkDepthGuard depth;
   const int sign = first_.Node()->SignAssumption();
   if (sign == kSignNonNegative) return kSignNonNegative;
   if (const RVInteger* integer = AsInteger(second_)) {
@@ -235,6 +244,7 @@ int PowerRValue::SignAssumption() const {
 }
 
 void PowerRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const {
+  const WalkDepthGuard depth;
   SymScalar n0(0);
   SymScalar d0(1);
   first_.Node()->SplitNumDen(n0, d0, flag);
@@ -251,6 +261,7 @@ void PowerRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int 
 }
 
 SymScalar PowerRValue::RationalSimplify() const {
+  const WalkDepthGuard depth;
   SymScalar numerator(0);
   SymScalar denominator(1);
   // A base that is a sum of fractions goes over its common denominator first, as a product's
@@ -264,6 +275,7 @@ SymScalar PowerRValue::RationalSimplify() const {
 }
 
 SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
+  const WalkDepthGuard depth;
   if (HasPositiveIntegerExponent()) {
     common = SymScalar(1);
     SymScalar rest(1);
@@ -330,6 +342,7 @@ SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, b
 }
 
 SymScalar PowerRValue::ExpCombine() const {
+  const WalkDepthGuard depth;
   if (first_.Node()->TypeCode() != CodeOf(NodeKind::Exp)) return Self();
   const SymScalar argument = first_.Node()->Operand1();
   return exp(argument * second_).Node()->NormalizeDeep();
@@ -356,6 +369,7 @@ CompareResult PowerRValue::CompareBases(const RValue& other,
 }
 
 SymScalar PowerRValue::TrigCombine() const {
+  const WalkDepthGuard depth;
   const std::int32_t code = first_.Node()->TypeCode();
   if (code != CodeOf(NodeKind::Sin) && code != CodeOf(NodeKind::Cos)) return Self();
   // The double angle is built in radian mode.
@@ -367,6 +381,7 @@ SymScalar PowerRValue::TrigCombine() const {
   const bool negative = c < 0;
   if (negative) c = -c;
   if (c < 2 || c > 9) return Self();
+  CombineBudget::Spend(c);
   const SymScalar x = first_.Node()->Operand1();
   const SymScalar doubled = cos(SymScalar(2) * x);
   SymScalar h = code == CodeOf(NodeKind::Sin) ? (SymScalar(1) - doubled) / SymScalar(2)

@@ -8,6 +8,7 @@
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/CollectComparison.h"
+#include "engine/nodes/CombineBudget.h"
 #include "engine/nodes/ExpCombineFunctional.h"
 #include "engine/nodes/IntegerVisitor.h"
 #include "engine/nodes/NodeKind.h"
@@ -84,6 +85,7 @@ ZQReal ProductRValue::ComputeValue() const {
 }
 
 void ProductRValue::RefreshCachedValue() const {
+  const WalkDepthGuard depth;
   ZQReal product(1.0);
   SymScalarListIterator walk(operands_);
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next())
@@ -96,6 +98,7 @@ CEString ProductRValue::PrintThrough(const NodePrinter& printer) const {
 }
 
 std::int16_t ProductRValue::Degree(const SymScalar& expression) const {
+  const WalkDepthGuard depth;
   // Degrees are unsigned 16-bit counts.
   std::uint16_t total = 0;
   SymScalarListIterator walk(operands_);
@@ -106,6 +109,7 @@ std::int16_t ProductRValue::Degree(const SymScalar& expression) const {
 }
 
 SymScalar ProductRValue::Derivative(const SymScalar& variable) const {
+  const WalkDepthGuard depth;
   if (ConstantFlag() == kConstant) return SymScalar(0);
   const std::int32_t count = operands_.Count();
   if (count == 0) return SymScalar(0);
@@ -121,6 +125,7 @@ SymScalar ProductRValue::Derivative(const SymScalar& variable) const {
 }
 
 SymScalar ProductRValue::DerivativeWithRespectTo(const SymScalar& expression) const {
+  const WalkDepthGuard depth;
   const std::int32_t count = operands_.Count();
   if (count == 0) return SymScalar(0);
   if (count == 1) return operands_.First()->Node()->DerivativeWithRespectTo(expression);
@@ -170,10 +175,12 @@ bool ProductRValue::IsSumOrProduct() const {
 }
 
 bool ProductRValue::NeedsExpansion() const {
+  const WalkDepthGuard depth;
   return operands_.ContainsType(CodeOf(NodeKind::Sum));
 }
 
 bool ProductRValue::IsExpanded() const {
+  const WalkDepthGuard depth;
   SymScalarListIterator walk(operands_);
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
     const std::int32_t code = factor->Node()->TypeCode();
@@ -209,6 +216,7 @@ SymScalar ProductRValue::FactorOutNumber(bool& changed) const {
 }
 
 SymScalar ProductRValue::Expand() const {
+  const WalkDepthGuard depth;
   SymScalarListIterator walk(operands_);
   SymScalar* factor = walk.First();
   if (!factor) return SymScalar(1);
@@ -219,6 +227,7 @@ SymScalar ProductRValue::Expand() const {
 }
 
 SymScalar ProductRValue::ExpandNumDen() const {
+  const WalkDepthGuard depth;
   SymScalar numerator(0);
   SymScalar denominator(1);
   SplitNumDen(numerator, denominator, 0);
@@ -249,10 +258,12 @@ SymScalar ProductRValue::CancelCommonFactor(SymScalar& other, SymScalar& common,
 }
 
 ZQBigInteger ProductRValue::DenominatorContent() const {
+  const WalkDepthGuard depth;
   return NumericCoefficient().Node()->DenominatorContent();
 }
 
 ZQBigInteger ProductRValue::IntegerContent() const {
+  const WalkDepthGuard depth;
   return NumericCoefficient().Node()->IntegerContent();
 }
 
@@ -304,6 +315,7 @@ bool ProductRValue::AsRationalMultipleOfPi(std::int16_t& numerator,
 }
 
 int ProductRValue::SignAssumption() const {
+  const WalkDepthGuard depth;
   int negatives = 0;
   bool strict = true;
   SymScalarListIterator walk(operands_);
@@ -319,6 +331,7 @@ int ProductRValue::SignAssumption() const {
 }
 
 void ProductRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const {
+  const WalkDepthGuard depth;
   numerator = SymScalar(1);
   denominator = SymScalar(1);
   SymScalarListIterator walk(operands_);
@@ -338,6 +351,7 @@ std::int16_t ProductRValue::LeadingSign() const {
 }
 
 SymScalar ProductRValue::RationalSimplify() const {
+  const WalkDepthGuard depth;
   SymScalar numerator(0);
   SymScalar denominator(1);
   // Factors that are sums of fractions go over their common denominators first, so that what
@@ -436,6 +450,7 @@ SymScalar MakeProductNode(const SymScalar& first, const SymScalar& second) {
 }
 
 SymScalar ProductRValue::Decompose(TrigExpander& decomposer) const {
+  const WalkDepthGuard depth;
   const SymScalar last = LastOperand();
   if (!last.Node()->IsSmallInteger()) return decomposer.ExpandAtom(Self());
   QUIRELLE_ASSERT(dynamic_cast<const RVInteger*>(last.Node()) != nullptr);
@@ -494,6 +509,7 @@ SymScalar CombineFactorPair(const SymScalarList& factors, bool (*matches)(const 
   // Expansion and the walk rewrite in place: on a tree of p's own.
   p.CopyTree();
   p.Expand();
+  CombineBudget::SpendOn(p);
   Functional again;
   again.Visit(p);
   return p.Node()->NormalizeDeep();
@@ -502,11 +518,13 @@ SymScalar CombineFactorPair(const SymScalarList& factors, bool (*matches)(const 
 }  // namespace
 
 SymScalar ProductRValue::TrigCombine() const {
+  const WalkDepthGuard depth;
   return CombineFactorPair<TrigCombineFunctional>(operands_, IsRadianSinOrCos, CombineTrigPair,
                                                   &RValue::TrigCombine, Self());
 }
 
 SymScalar ProductRValue::ExpCombine() const {
+  const WalkDepthGuard depth;
   return CombineFactorPair<ExpCombineFunctional>(operands_, IsExp, CombineExpPair,
                                                  &RValue::ExpCombine, Self());
 }

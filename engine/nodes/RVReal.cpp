@@ -1,6 +1,8 @@
 // Real constant nodes: texts, stream body, tests within 1e-8, real arithmetic; the real maker.
 #include "engine/nodes/RVReal.h"
 
+#include <cmath>
+
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/NodeKind.h"
@@ -8,6 +10,7 @@
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVIndeterminate.h"
+#include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 
 namespace {
@@ -48,6 +51,18 @@ ZQReal RVReal::ComputeValue() const {
 }
 
 CEString RVReal::PrintThrough(const NodePrinter& printer) const {
+  // A real that overflowed or lost its value spells what it stands for in the target's own
+  // words, never the C library's "inf" or "nan".
+  // (The extended reals' own kinds have spellings of their own.)
+  const ZQReal& v = Value();
+  if (v.IsFinite() && std::isnan(v.value)) {
+    const SymScalar undefined(new RVIndeterminate());
+    return undefined.Node()->PrintThrough(printer);
+  }
+  if (v.IsFinite() && std::isinf(v.value)) {
+    const SymScalar infinite(new RVInfiniteNumber(v.value > 0 ? 1 : -1));
+    return infinite.Node()->PrintThrough(printer);
+  }
   return printer.PrintReal(*this);
 }
 

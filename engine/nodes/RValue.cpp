@@ -2,6 +2,7 @@
 // table.
 #include "engine/nodes/RValue.h"
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/EvaluationStamp.h"
 #include "engine/core/ZQBigInteger.h"
 #include "engine/core/ZQReadFile.h"
@@ -172,6 +173,7 @@ SymScalar RValue::Normalize() const {
 }
 
 SymScalar RValue::NormalizeDeep() const {
+  const WalkDepthGuard depth;
   SymScalar operandsDone = NormalizeOperands();
   return operandsDone.Node()->Normalize();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/ZQBigInteger.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/CollectComparison.h"
+#include "engine/nodes/CombineBudget.h"
 #include "engine/nodes/DistributeFunctional.h"
 #include "engine/nodes/ExpCombineFunctional.h"
 #include "engine/nodes/MakeInertFunctional.h"
@@ -71,6 +72,7 @@ ZQReal SumRValue::ComputeValue() const {
 }
 
 void SumRValue::RefreshCachedValue() const {
+  const WalkDepthGuard depth;
   ZQReal total(0.0);
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next())
@@ -83,6 +85,7 @@ CEString SumRValue::PrintThrough(const NodePrinter& printer) const {
 }
 
 SymScalar SumRValue::Negate() const {
+  const WalkDepthGuard depth;
   SymScalarList negated;
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next())
@@ -91,6 +94,7 @@ SymScalar SumRValue::Negate() const {
 }
 
 std::int16_t SumRValue::Degree(const SymScalar& expression) const {
+  const WalkDepthGuard depth;
   // Degrees are unsigned 16-bit counts.
   std::uint16_t largest = 0;
   SymScalarListIterator walk(operands_);
@@ -116,6 +120,7 @@ bool SumRValue::IsSumOrProduct() const {
 }
 
 bool SumRValue::IsExpanded() const {
+  const WalkDepthGuard depth;
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next()) {
     const std::int32_t code = KindCode(*term);
@@ -141,7 +146,8 @@ SymScalar SumRValue::DistributeTimes(const SymScalar& other) const {
   terms->MergeSortOperands(CanonicalComparison());
   DistributeFunctional distribute(other);
   terms->ForEachOperand(distribute);
-  if (terms->OperandCount() > kMaxDistributedTerms) throw AlgebraException(0);
+  if (terms->OperandCount() > kMaxDistributedTerms)
+    throw AlgebraException(AlgebraException::kTooLarge);
   return terms->Normalize();
 }
 
@@ -243,6 +249,7 @@ SymScalar SumRValue::CommonFactorOfTerms() const {
 }
 
 ZQBigInteger SumRValue::DenominatorContent() const {
+  const WalkDepthGuard depth;
   SymScalarListIterator walk(operands_);
   SymScalar* term = walk.First();
   if (!term) return ZQBigInteger(1);
@@ -263,6 +270,7 @@ ZQBigInteger SumRValue::DenominatorContent() const {
 }
 
 ZQBigInteger SumRValue::IntegerContent() const {
+  const WalkDepthGuard depth;
   SymScalarListIterator walk(operands_);
   SymScalar* term = walk.First();
   if (!term) return ZQBigInteger(1);
@@ -294,6 +302,7 @@ void SumRValue::Sort() {
 }
 
 int SumRValue::SignAssumption() const {
+  const WalkDepthGuard depth;
   bool negative = false;
   bool nonNegative = false;
   SymScalarListIterator walk(operands_);
@@ -373,6 +382,7 @@ SymScalar SumRValue::RationalSimplify() const {
 }
 
 SymScalar SumRValue::SplitOffPiMultiple(int& code) const {
+  const WalkDepthGuard depth;
   code = 0;
   SymScalarList rest;
   SymScalarListIterator walk(operands_);
@@ -475,6 +485,7 @@ SymScalar SumRValue::Identity() const {
 }
 
 SymScalar SumRValue::Decompose(TrigExpander& decomposer) const {
+  const WalkDepthGuard depth;
   return decomposer.ExpandSum(AllButLastOperand(), LastOperand());
 }
 
@@ -484,6 +495,7 @@ namespace {
 // rewrites in place, and the terms' nodes may be shared.
 template <class Functional>
 SymScalar CombineTerms(const SymScalar& sum) {
+  CombineBudget::SpendOn(sum);
   SymScalar copy(sum);
   copy.CopyTree();
   Functional combine;
@@ -494,9 +506,11 @@ SymScalar CombineTerms(const SymScalar& sum) {
 }  // namespace
 
 SymScalar SumRValue::TrigCombine() const {
+  const WalkDepthGuard depth;
   return CombineTerms<TrigCombineFunctional>(Self());
 }
 
 SymScalar SumRValue::ExpCombine() const {
+  const WalkDepthGuard depth;
   return CombineTerms<ExpCombineFunctional>(Self());
 }

@@ -1,6 +1,8 @@
 // Expression builders on handles, and the scalar handle's tree drivers.
 #include "engine/nodes/SymScalarArithmetic.h"
 
+#include <cmath>
+
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/ClearDependenciesAndCorrespondinIVFunctional.h"
@@ -172,7 +174,10 @@ SymScalar abs(const SymScalar& x) {
 }
 
 SymScalar signum(const SymScalar& x) {
-  const ZQReal value = x.Value() < ZQReal(0) ? ZQReal(-1) : ZQReal(1);
+  const ZQReal& v = x.Value();
+  const ZQReal value = v.IsIndeterminate() || std::isnan(v.value) ? ZQReal(ZQReal::Indeterminate)
+                       : v < ZQReal(0)                            ? ZQReal(-1)
+                                                                  : ZQReal(1);
   return SymScalar(new SignumRValue(x), value);
 }
 
@@ -295,7 +300,8 @@ SymScalar SymScalar::Expand() {
   }
   ExpandFunctional expand;
   expand.Visit(*this);
-  if (node_->OperandCount() > kMaxExpandedOperands) throw AlgebraException(0);
+  if (node_->OperandCount() > kMaxExpandedOperands)
+    throw AlgebraException(AlgebraException::kTooLarge);
   return PolyEval();
 }
 

@@ -1,6 +1,7 @@
 // The trigonometric combination walks.
 #include "engine/nodes/TrigCombineFunctional.h"
 
+#include "engine/nodes/CombineBudget.h"
 #include "engine/nodes/RValue.h"
 
 void TrigCombineFunctional::Apply(SymScalar& handle) {
@@ -22,6 +23,7 @@ void RecursiveTrigCombineFunctional::Apply(SymScalar& handle) {
 }
 
 SymScalar TrigCombine(const SymScalar& expression) {
+  const CombineBudget budget(expression);
   SymScalar copy(expression);
   copy.CopyTree();
   RecursiveTrigCombineFunctional combine;

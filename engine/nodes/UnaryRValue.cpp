@@ -1,6 +1,8 @@
 // The unary family and the elementary kinds: values, derivatives, signs, degrees, exact values.
 #include "engine/nodes/UnaryRValue.h"
 
+#include <cmath>
+
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/core/QuirelleAssert.h"
@@ -13,6 +15,7 @@
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/RVIndeterminate.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarFunctional.h"
@@ -523,6 +526,7 @@ SymScalar SignumRValue::MakeSameKind(const SymScalar& operand) const {
 }
 
 ZQReal SignumRValue::ApplyNumeric(const ZQReal& x) const {
+  if (x.IsIndeterminate() || std::isnan(x.value)) return ZQReal(ZQReal::Indeterminate);
   return x < ZQReal(0) ? ZQReal(-1) : ZQReal(1);
 }
 
@@ -567,10 +571,11 @@ CEString ATan2RValue::PrintThrough(const NodePrinter& printer) const {
 }
 
 SymScalar ATan2RValue::ExplicitForm() const {
-  const SymScalar& y = first_;
-  const SymScalar& x = second_;
-  const SymScalar form = SymScalar(2) * atan(y / (sqrt(x * x + y * y) + x));
-  return form.Node()->NormalizeDeep();
+  return NormalizedAround({first_, second_}, [](const std::vector<SymScalar>& yx) {
+    const SymScalar& y = yx[0];
+    const SymScalar& x = yx[1];
+    return SymScalar(2) * atan(y / (sqrt(x * x + y * y) + x));
+  });
 }
 
 SymScalar ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) const {
@@ -933,6 +938,11 @@ SymScalar FabsRValue::Normalize() const {
 }
 
 SymScalar SignumRValue::Normalize() const {
+  // The sign of no number is no number.
+  if (operand_.Node()->TypeCode() == CodeOf(NodeKind::Indeterminate)) return operand_;
+  if (operand_.Node()->TypeCode() == CodeOf(NodeKind::Real) &&
+      std::isnan(operand_.Node()->ComputeValue().value))
+    return SymScalar(new RVIndeterminate());
   if (operand_.Node()->IsNonNegative()) return SymScalar(1);
   if (operand_.Node()->IsNegative()) return SymScalar(-1);
   return Self();

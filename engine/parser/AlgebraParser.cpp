@@ -1,9 +1,11 @@
 // The parser object of the linear syntax: function-name table, calls by name, error numbers.
 #include "engine/parser/AlgebraParser.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/FunctionApplication.h"
@@ -225,6 +227,11 @@ SymExpression AlgebraParser::ParseStatement(const CEString& text) {
   linear_syntax::AlgebraParserRun run{*this, lexer, SymExpression(), 0, CEString(), 0, {}};
   linear_syntax::AlgebraParserYaccClass parser(run);
   const int failed = parser.parse();
+  // A long text names thousands of variables; freeing them one by one lets a cancel in.
+  for (std::uint32_t freed = 0; !run.variables.empty(); ++freed) {
+    if ((freed & 1023u) == 0) AlgebraCancel::CheckCancel();
+    run.variables.erase(run.variables.begin());
+  }
   if (failed != 0 || run.error != 0) {
     // A parse that stops without a recorded cause is a syntax error.
     if (run.error == 0) linear_syntax::Reject(run, kErrorSyntax);
@@ -252,6 +259,10 @@ SymExpression AlgebraParser::Parse(const CEString& text, bool normalize) {
     if (e.Code() == AlgebraException::kTooDeep) {
       errorNumber_ = kErrorTooDeep;
       errorText_ = L"Expression nested too deeply";
+    } else if (e.Code() == AlgebraException::kTooLarge) {
+      // The guard's own reason, not a parse failure the text does not have.
+      errorNumber_ = kErrorRejected;
+      errorText_ = L"Expression too large to compute";
     } else {
       errorNumber_ = kErrorRejected;
       errorText_ = L"SSYacc0102e: Parse failed, invalid table";

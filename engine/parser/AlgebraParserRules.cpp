@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraSystemUnicodeConverter.h"
 #include "engine/core/ZQBigInteger.h"
 #include "engine/core/ZQReal.h"
@@ -61,6 +62,8 @@ void Reject(AlgebraParserRun& run, std::int32_t error) {
 
 AlgebraParserYaccClass::symbol_type yylex(AlgebraParserRun& run) {
   using Parser = AlgebraParserYaccClass;
+  // A pasted text may hold a million tokens: the parse stops on a cancel like any computation.
+  AlgebraCancel::CheckCancel();
   LinearLexeme lexeme = run.lexer.Next();
   switch (lexeme.token) {
     case LinearToken::End: return Parser::make_YYEOF();

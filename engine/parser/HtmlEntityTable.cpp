@@ -110,8 +110,12 @@ void ReplaceHtmlEntities(std::wstring& text) {
     const std::size_t amp = text.find(L'&', at);
     if (amp == std::wstring::npos) break;
     result.append(text, at, amp - at);
-    const std::size_t semicolon = text.find(L';', amp + 1);
-    if (semicolon != std::wstring::npos && semicolon - amp + 1 <= kLongestEntity) {
+    // Only as far as the longest name reaches: a search to the end at every "&" would make a
+    // text of ampersands quadratic.
+    const std::wstring_view window = std::wstring_view(text).substr(amp + 1, kLongestEntity - 1);
+    const std::size_t offset = window.find(L';');
+    if (offset != std::wstring_view::npos) {
+      const std::size_t semicolon = amp + 1 + offset;
       const std::wstring_view entity(text.data() + amp, semicolon - amp + 1);
       const HtmlEntity* found = FindEntity(entity);
       if (found && found->code != u'"') {

@@ -6,7 +6,8 @@
 
 #include "engine/simplify/SymExpression.h"
 
-// Reads the vocabulary the content MathML printers write and ignores elements it does not know.
+// Reads the vocabulary the content MathML printers write and ignores elements it does not know,
+// except as the operator of an application, which refuses the expression naming the element.
 // The text is cleaned (tabs, line breaks and form feeds deleted, HTML entity names replaced),
 // parsed by the XML layer (which must be initialised, XMLLibrary.h) and walked; the first value
 // at top level is the result, empty when the text holds none. With normalise the value is

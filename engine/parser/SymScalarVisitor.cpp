@@ -178,6 +178,12 @@ const BuilderEntry kBuilders[] = {
     {L"matrixrow", Make<ApplyMatrixRow>},
 };
 
+bool HasBuilder(const std::wstring& name) {
+  for (const BuilderEntry& entry : kBuilders)
+    if (name == entry.name) return true;
+  return false;
+}
+
 // The elements that push a builder at their start and pop it at their end.
 bool OpensBuilder(const std::wstring& name) {
   static const wchar_t* const kOpeners[] = {L"apply",    L"ci",        L"list",      L"odelist",
@@ -253,7 +259,12 @@ void SymScalarVisitor::Fail(const std::wstring& message) {
 void SymScalarVisitor::BeginElement(const DOMElement& element) {
   const std::wstring name = NameOf(element);
   if (name == L"apply") {
-    PushBuilder(FirstChildElement(element));
+    const DOMElement* head = FirstChildElement(element);
+    // An operator without a builder would stand for its first operand: 5! + gcd(6, 4) would
+    // read as 11. The expression is refused instead.
+    if (head && !HasBuilder(NameOf(*head)))
+      Fail(L"The operator " + Quoted(NameOf(*head)) + L" is not known.");
+    PushBuilder(head);
   } else if (name == L"ci") {
     PushBuilder(&element);
     AddIdentifier(element);

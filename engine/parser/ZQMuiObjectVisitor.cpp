@@ -131,7 +131,9 @@ void ZQMuiObjectVisitor::GatherRow(const Record& record) {
   if (MadeSince(record) < 2) return;
   MUILinearObject* row = new MUILinearObject;
   MUIObjectPtr held(row);
-  while (stack_.size() > record.stackSize) row->AddChildFront(Pop());
+  // In order from the row's first child: adding each at the front would move the others.
+  for (std::size_t k = record.stackSize; k < stack_.size(); ++k) row->AddChild(stack_[k]);
+  stack_.resize(record.stackSize);
   stack_.push_back(held);
 }
 

@@ -40,7 +40,7 @@ void ExpandFractionalPowersFunctional::Apply(SymScalar& handle) {
   const int r = p % q;
   // Refused before the work rather than after it, as the expansion itself would refuse it.
   if (ExpandedTermCount(base.Node()->OperandCount(), k) > kMaxExpandedOperands)
-    throw AlgebraException(0);
+    throw AlgebraException(AlgebraException::kTooLarge);
   SymScalar root(base);
   root.CopyTree();
   root = pow(root, (SymScalar(r) / SymScalar(q)).Node()->NormalizeDeep());

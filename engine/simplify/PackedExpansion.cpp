@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/CanonicalComparison.h"
@@ -93,8 +94,11 @@ SymScalar WriteCanonical(const PolynomialAtoms& atoms, const SparsePolynomial& p
   sorted.reserve(p.Terms().size());
   for (const SparsePolynomial::Term& t : p.Terms()) sorted.push_back(&t);
   const TermOrder before(ranks, descending);
+  // Sorting and building twenty thousand terms takes long enough to poll the cancel hook.
+  std::uint32_t polls = 0;
   std::sort(sorted.begin(), sorted.end(),
             [&](const SparsePolynomial::Term* a, const SparsePolynomial::Term* b) {
+              if ((++polls & 1023u) == 0) AlgebraCancel::CheckCancel();
               return before(a->exponents, b->exponents);
             });
 
@@ -102,6 +106,7 @@ SymScalar WriteCanonical(const PolynomialAtoms& atoms, const SparsePolynomial& p
   std::map<int, SymScalar> exponents;
   SymScalarList terms;
   for (const SparsePolynomial::Term* t : sorted) {
+    if ((++polls & 63u) == 0) AlgebraCancel::CheckCancel();
     const SymScalar coefficient =
         integral ? SymScalar(new RVInteger(t->coefficient.ToBig()))
                  : RVNumeric::FromBigRational(ZQBigRational(t->coefficient.ToBig(), d));
@@ -153,7 +158,7 @@ bool PackedExpand(const SymScalar& expression, SymScalar& out) {
   // The literal route refuses an expanded root with too many operands, also one that then
   // folds to fewer; a sum's expansion keeps its operands.
   if (expression.Node()->OperandCount() > static_cast<int>(kMaxExpandedTerms))
-    throw AlgebraException(0);
+    throw AlgebraException(AlgebraException::kTooLarge);
   if (!HasPolynomialShape(expression, 0)) return false;
   PolynomialAtoms atoms;
   atoms.TakeOnlyVariables(kMaxExpandedTerms);

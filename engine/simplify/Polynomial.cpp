@@ -71,7 +71,7 @@ SymScalar TidyCoefficient(const SymScalar& c) {
 }
 
 void CheckDegree(int degree) {
-  if (degree < 0 || degree > kMaxDegree) throw AlgebraException(0);
+  if (degree < 0 || degree > kMaxDegree) throw AlgebraException(AlgebraException::kTooLarge);
 }
 
 // The denominator of a term's numeric coefficient: a rational, or a product's rational factor.

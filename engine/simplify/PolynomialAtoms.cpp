@@ -16,6 +16,7 @@
 #include "engine/nodes/SumRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
+#include "engine/simplify/MultinomialPower.h"
 
 namespace {
 
@@ -181,12 +182,22 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
     SparsePolynomial base;
     ZQBigInteger e;
     if (!ReadNode(node.Operand1(), depth + 1, base, e)) return false;
-    if (termLimit_ == 0 || n == 0 || base.Terms().size() <= 1) {
-      p = base.Power(static_cast<std::uint32_t>(n));
+    const auto k = static_cast<std::uint32_t>(n);
+    const std::size_t independentTerms =
+        base.Terms().size() > 1 ? IndependentPowerTermCount(base, k, termLimit_) : 0;
+    if (termLimit_ > 0 && independentTerms > termLimit_) {
+      // The count is exact: refused before any of the work the guard would refuse anyway.
+      throw AlgebraException(AlgebraException::kTooLarge);
+    }
+    if (independentTerms > 0) {
+      // Each step of the multinomial theorem is a term of the result.
+      p = MultinomialPower(base, k);
+    } else if (termLimit_ == 0 || n == 0 || base.Terms().size() <= 1) {
+      p = base.Power(k);
     } else {
       // One factor at a time, so that a runaway power stops at the guard.
       p = base;
-      for (int k = 1; k < n; ++k) {
+      for (int step = 1; step < n; ++step) {
         p = p * base;
         CheckSize(p);
       }
@@ -202,7 +213,8 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
 }
 
 void PolynomialAtoms::CheckSize(const SparsePolynomial& p) const {
-  if (termLimit_ > 0 && p.Terms().size() > termLimit_) throw AlgebraException(0);
+  if (termLimit_ > 0 && p.Terms().size() > termLimit_)
+    throw AlgebraException(AlgebraException::kTooLarge);
 }
 
 SymScalar PolynomialAtoms::Write(const SparsePolynomial& p, const ZQBigInteger& denominator) const {

@@ -1,6 +1,8 @@
 // The tree rewrites the simplification steps and passes call, gathered behind one interface.
 #include "engine/simplify/SimplificationSeams.h"
 
+#include "engine/core/AlgebraException.h"
+#include "engine/nodes/CombineBudget.h"
 #include "engine/nodes/ExpCombineFunctional.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/TrigCombineFunctional.h"
@@ -24,14 +26,29 @@ void Run(SymScalar& e, Arguments... arguments) {
   walk.Visit(e);
 }
 
+template <typename Functional>
+void CombineWithinBudget(SymScalar& e) {
+  // On a copy of the tree, so that a walk refused half way leaves e as it was.
+  SymScalar work(e);
+  work.CopyTree();
+  try {
+    const CombineBudget budget(work);
+    Run<Functional>(work);
+  } catch (const AlgebraException& refused) {
+    if (refused.Code() != AlgebraException::kTooLarge) throw;
+    return;
+  }
+  e = work;
+}
+
 }  // namespace
 
 void RecursiveTrigCombine(SymScalar& e) {
-  Run<RecursiveTrigCombineFunctional>(e);
+  CombineWithinBudget<RecursiveTrigCombineFunctional>(e);
 }
 
 void RecursiveExpCombine(SymScalar& e) {
-  Run<RecursiveExpCombineFunctional>(e);
+  CombineWithinBudget<RecursiveExpCombineFunctional>(e);
 }
 
 void RationalSimplifyEverywhere(SymScalar& e) {

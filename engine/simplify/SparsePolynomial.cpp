@@ -48,7 +48,7 @@ SparseMonomial MultiplyMonomials(const SparseMonomial& a, const SparseMonomial& 
   SparseMonomial m;
   for (int i = 0; i < SparsePolynomial::kMaxAtoms; ++i) {
     const std::uint32_t e = static_cast<std::uint32_t>(a[i]) + b[i];
-    if (e > kMaxExponent) throw AlgebraException(0);
+    if (e > kMaxExponent) throw AlgebraException(AlgebraException::kTooLarge);
     m[i] = static_cast<std::uint16_t>(e);
   }
   return m;
@@ -226,7 +226,7 @@ SparsePolynomial Interpolate(SparsePolynomial h, int atom, const ZQBigInteger& x
   const ZQBigInteger half = x / ZQBigInteger(2);
   for (int k = 0; !h.IsZero(); ++k) {
     AlgebraCancel::CheckCancel();
-    if (k > 65535) throw AlgebraException(0);
+    if (k > 65535) throw AlgebraException(AlgebraException::kTooLarge);
     std::vector<Term> rest;
     for (const Term& t : h.Terms()) {
       const ZQBigInteger c = t.coefficient.ToBig();
@@ -395,7 +395,7 @@ SparsePolynomial operator*(const SparsePolynomial& a, const SparsePolynomial& b)
     // The product of the two terms of top degree in the atom has the sum of the degrees.
     if (static_cast<std::uint32_t>(a.Degree(i)) + static_cast<std::uint32_t>(b.Degree(i)) >
         kMaxExponent)
-      throw AlgebraException(0);
+      throw AlgebraException(AlgebraException::kTooLarge);
   }
   // The shorter operand's terms each walk the longer one; the heap holds one entry per walk.
   const std::vector<Term>& f = a.terms_.size() <= b.terms_.size() ? a.terms_ : b.terms_;

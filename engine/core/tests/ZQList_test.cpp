@@ -221,4 +221,46 @@ TEST(ZQList, SortingOnBothSidesOfTheBubbleLimitAndWithRepeats) {
   }
 }
 
+// Throws from the given call on, as a cancel or a tree too deep to compare does.
+class ThrowingComparison : public IntComparison {
+ public:
+  explicit ThrowingComparison(int calls) : left_(calls) {}
+  CompareResult compare(const void* a, const void* b) const override {
+    if (--left_ < 0) throw 1;
+    return IntComparison::compare(a, b);
+  }
+
+ private:
+  mutable int left_;
+};
+
+TEST(ZQList, ASortStoppedByAThrowLeavesEveryItemLinked) {
+  std::mt19937 random(11);
+  for (int n : {5, 149, 400, 2000}) {
+    for (int calls : {0, 1, 7, 100, 1000, 5000}) {
+      std::vector<int> values(static_cast<std::size_t>(n));
+      std::iota(values.begin(), values.end(), 0);
+      std::shuffle(values.begin(), values.end(), random);
+      ZQList list;
+      for (int& v : values) list.Append(&v);
+      try {
+        list.SortItems(ThrowingComparison(calls));
+      } catch (int) {
+      }
+      // The same items, each once, in some order; walking, appending and sorting work again.
+      std::vector<int> seen;
+      ZQListIterator walk(list);
+      for (void* item = walk.First(); item; item = walk.Next())
+        seen.push_back(*static_cast<int*>(item));
+      std::sort(seen.begin(), seen.end());
+      std::vector<int> want(static_cast<std::size_t>(n));
+      std::iota(want.begin(), want.end(), 0);
+      EXPECT_EQ(seen, want) << n << " items, thrown at call " << calls;
+      EXPECT_EQ(list.Count(), n);
+      list.SortItems(IntComparison());
+      EXPECT_EQ(*static_cast<int*>(list.Last()), n - 1);
+    }
+  }
+}
+
 }  // namespace

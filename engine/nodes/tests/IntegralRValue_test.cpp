@@ -100,11 +100,18 @@ TEST_F(IntegralTest, TheDefiniteValueIsComputedOncePerGeneration) {
 TEST_F(IntegralTest, Derivatives) {
   const SymScalar y = V(L"y", 0.5);
   const SymScalar f = x * y;
-  // By its own variable, the integrand; by another, an unevaluated derivative.
+  // By its own variable, the integrand; by another, the integral of the integrand's
+  // derivative (Leibniz's rule), and 0 when the integrand is free of it.
   EXPECT_EQ(Text(Indefinite(f, x).Node()->Derivative(x)), Text(f));
   const SymScalar byY = Indefinite(f, x).Node()->Derivative(y);
-  EXPECT_EQ(byY.Node()->TypeCode(), CodeOf(NodeKind::Derivative));
-  EXPECT_EQ(byY.Node()->Operand1().Node()->TypeCode(), CodeOf(NodeKind::IndefiniteIntegral));
+  ASSERT_EQ(byY.Node()->TypeCode(), CodeOf(NodeKind::IndefiniteIntegral));
+  EXPECT_TRUE(AgreeAtRandomPoints(Deep(byY.Node()->Operand1()), x, {x, y}));
+  EXPECT_TRUE(Indefinite(x, x).Node()->Derivative(y).IsZero());
+  // With the limits and the integrand depending on t: the limits' terms plus the integral of
+  // the integrand's derivative, t^3 + t^3/3 for t x^2 over [0, t].
+  const SymScalar both = Definite(t * pow(x, Int(2)), x, Int(0), t);
+  EXPECT_TRUE(
+      AgreeAtRandomPoints(Deep(both.Node()->Derivative(t)), Int(4) * pow(t, Int(3)) / Int(3), {t}));
   // d/dt of the integral of f over [t^2, 3t] is 3 f(3t) - 2t f(t^2).
   const SymScalar node = Definite(pow(x, Int(2)), x, pow(t, Int(2)), Int(3) * t);
   const SymScalar want =

@@ -200,7 +200,7 @@ TEST_F(Builders, CachedValuesFollowTheExtendedRealRules) {
       {"signum(0)", signum(zeroVar), ZQReal(1)},
       {"signum(-4)", signum(minusFour), ZQReal(-1)},
       {"signum(-inf)", signum(-infinite), ZQReal(-1)},
-      {"signum(inf - inf)", signum(infinite - infinite), ZQReal(1)},
+      {"signum(inf - inf)", signum(infinite - infinite), ZQReal(ZQReal::Indeterminate)},
       {"pow(b, 10)", pow(b, SymScalar(10)), ZQReal(1024.0)},
   };
   for (const Case& k : cases) {

@@ -277,16 +277,18 @@ TEST(UnaryRValueValues, EveryKindEvaluatesItsFunction) {
 TEST(UnaryRValueValues, SignumOfTheSpecialValues) {
   struct Case {
     ZQReal x;
-    double want;
+    ZQReal want;
   };
-  const Case cases[] = {{ZQReal(0.0), 1.0},
-                        {ZQReal(ZQReal::MinusInfinity), -1.0},
-                        {ZQReal(ZQReal::PlusInfinity), 1.0},
-                        {ZQReal(ZQReal::Indeterminate), 1.0},
-                        {ZQReal(-1e-300), -1.0}};
+  // The sign of no number is no number.
+  const Case cases[] = {{ZQReal(0.0), ZQReal(1.0)},
+                        {ZQReal(ZQReal::MinusInfinity), ZQReal(-1.0)},
+                        {ZQReal(ZQReal::PlusInfinity), ZQReal(1.0)},
+                        {ZQReal(ZQReal::Indeterminate), ZQReal(ZQReal::Indeterminate)},
+                        {ZQReal(std::nan("")), ZQReal(ZQReal::Indeterminate)},
+                        {ZQReal(-1e-300), ZQReal(-1.0)}};
   const SymScalar s = signum(Var(L"x"));
   for (const Case& k : cases)
-    EXPECT_EQ(Unary(s).ApplyNumeric(k.x), ZQReal(k.want)) << k.x.kind << " " << k.x.value;
+    EXPECT_EQ(Unary(s).ApplyNumeric(k.x), k.want) << k.x.kind << " " << k.x.value;
 }
 
 TEST(UnaryRValueValues, RefreshFollowsTheOperandNode) {

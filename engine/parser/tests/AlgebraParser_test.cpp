@@ -16,9 +16,11 @@
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVError.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SolveRValue.h"
+#include "engine/nodes/SumRValue.h"
 #include "engine/nodes/SymDerivativeFunction.h"
 #include "engine/nodes/SymFunction.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -41,6 +43,19 @@ SymScalar I(int value) {
   return SymScalar(value);
 }
 
+// A run of one precedence is one node over its operands in the order written.
+SymScalar Sum(std::initializer_list<SymScalar> terms) {
+  SymScalarList list;
+  for (const SymScalar& term : terms) list.Append(term);
+  return SymScalar(new SumRValue(list));
+}
+
+SymScalar Product(std::initializer_list<SymScalar> factors) {
+  SymScalarList list;
+  for (const SymScalar& factor : factors) list.Append(factor);
+  return SymScalar(new ProductRValue(list));
+}
+
 struct ValueCase {
   const wchar_t* text;
   std::function<SymScalar()> build;
@@ -48,8 +63,27 @@ struct ValueCase {
 
 // Texts and the expression each stands for, built here from the operators and builders.
 const ValueCase kValues[] = {
-    {L"a-b-c", [] { return (Var(L"a") - Var(L"b")) - Var(L"c"); }},
-    {L"a/b*c", [] { return (Var(L"a") / Var(L"b")) * Var(L"c"); }},
+    {L"a-b-c",
+     [] {
+       return Sum({Var(L"a"), -Var(L"b"), -Var(L"c")});
+     }},
+    {L"a/b*c",
+     [] {
+       return Product({Var(L"a"), pow(Var(L"b"), I(-1)), Var(L"c")});
+     }},
+    {L"a+(b+c)-(d-e)",
+     [] {
+       return Sum({Var(L"a"), Var(L"b"), Var(L"c"), -Var(L"d"), -(-Var(L"e"))});
+     }},
+    {L"0-a+0", [] { return -Var(L"a"); }},
+    {L"1*a*1/b",
+     [] {
+       return Product({Var(L"a"), pow(Var(L"b"), I(-1))});
+     }},
+    {L"a*0/b",
+     [] {
+       return Product({I(0), pow(Var(L"b"), I(-1))});
+     }},
     {L"a-b*c^d", [] { return Var(L"a") - Var(L"b") * pow(Var(L"c"), Var(L"d")); }},
     {L"2^3^2", [] { return pow(I(2), pow(I(3), I(2))); }},
     {L"-x^2", [] { return -pow(Var(L"x"), I(2)); }},
@@ -94,7 +128,9 @@ const ValueCase kValues[] = {
     {L"cosh(x)-sinh(x)/tanh(x)",
      [] { return cosh(Var(L"x")) - sinh(Var(L"x")) / tanh(Var(L"x")); }},
     {L"arccosh(x)+arcsinh(x)+arctanh(x)",
-     [] { return acosh(Var(L"x")) + asinh(Var(L"x")) + atanh(Var(L"x")); }},
+     [] {
+       return Sum({acosh(Var(L"x")), asinh(Var(L"x")), atanh(Var(L"x"))});
+     }},
     {L"abs(x)*signum(x)", [] { return abs(Var(L"x")) * signum(Var(L"x")); }},
     {L"floor(x)/ceil(x)", [] { return floor(Var(L"x")) / ceil(Var(L"x")); }},
     {L"exp(x)+sqrt(x)", [] { return exp(Var(L"x")) + sqrt(Var(L"x")); }},
@@ -289,7 +325,8 @@ TEST(AlgebraParserErrors, DeepNestingIsAClearError) {
 }
 
 TEST(AlgebraParserErrors, ADerivativeThatNeverResolvesIsRefused) {
-  // By the integer 0 the derivative of an integral comes back as a request for itself.
+  // diff without a variable differentiates by the integer 0, which an integral has no
+  // derivative by: refused, not performed again and again.
   AlgebraParser parser(1);
   const SymExpression value = parser.Parse(L"diff(integrate(t, x))", true);
   EXPECT_NE(parser.ErrorNumber(), 0);

@@ -101,8 +101,6 @@ const ValueCase kValues[] = {
     {L"<apply><ceiling/><cn type='real'>2.5</cn></apply>", 3},
     // The base of a logarithm is transparent: its number becomes the operand.
     {L"<apply><log/><logbase><cn>10</cn></logbase><ci>x</ci></apply>", std::log(10.0)},
-    // Operators the reader does not build give their first operand.
-    {L"<apply><neq/><ci>x</ci><cn>5</cn></apply>", kAt},
     {L"<apply><ci>cos</ci><ci>x</ci><cn>9</cn></apply>", std::cos(kAt)},
     {L"<apply><fn><ci>sin</ci></fn><ci>x</ci></apply>", std::sin(kAt)},
     {L"<semantics><apply><plus/><ci>x</ci><cn>2</cn></apply><annotation-xml/></semantics>",
@@ -234,6 +232,29 @@ TEST(ParseMathMLContent, UnreadableTextsAreRefusedWithAReason) {
     EXPECT_FALSE(ParseMathMLContent(value, text, false, &why)) << Narrow(text);
     EXPECT_FALSE(why.empty()) << Narrow(text);
     EXPECT_EQ(Narrow(value.AsString(15)), "17") << Narrow(text);
+  }
+}
+
+TEST(ParseMathMLContent, UnknownOperatorsAreRefusedByName) {
+  // Read as their first operand they would give a wrong value: 5! + gcd(6, 4) would be 11.
+  const struct {
+    const wchar_t* text;
+    const char* element;
+  } cases[] = {
+      {L"<math><apply><neq/><ci>x</ci><cn>5</cn></apply></math>", "neq"},
+      {L"<math><apply><plus/><apply><factorial/><cn>5</cn></apply>"
+       L"<apply><gcd/><cn>6</cn><cn>4</cn></apply></apply></math>",
+       "factorial"},
+      {L"<math><apply><sin/><apply><csymbol>f</csymbol><ci>x</ci></apply></apply></math>",
+       "csymbol"},
+  };
+  for (const auto& c : cases) {
+    SymExpression value(SymScalar(17));
+    std::wstring why;
+    EXPECT_FALSE(ParseMathMLContent(value, c.text, false, &why)) << Narrow(c.text);
+    EXPECT_NE(Narrow(why).find(std::string("\"") + c.element + "\""), std::string::npos)
+        << Narrow(why);
+    EXPECT_EQ(Narrow(value.AsString(15)), "17") << Narrow(c.text);
   }
 }
 

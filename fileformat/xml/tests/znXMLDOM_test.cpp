@@ -11,7 +11,7 @@
 namespace {
 
 // Records the calls of a walk as a text.
-class Recorder : public znXMLDOM::DOMVisitor {
+class TreeRecorder : public znXMLDOM::DOMVisitor {
  public:
   void BeginNode(const xercesc::DOMNode&) override { calls += L"("; }
   void EndNode(const xercesc::DOMNode&) override { calls += L")"; }
@@ -31,7 +31,7 @@ class Recorder : public znXMLDOM::DOMVisitor {
 TEST(znXMLDOM, WalksDepthFirstInDocumentOrder) {
   znXMLDOM dom;
   ASSERT_TRUE(dom.Parse(u"<a>t<b>x</b><!--c--><c/></a>"));
-  Recorder recorder;
+  TreeRecorder recorder;
   EXPECT_TRUE(dom.Walk(recorder));
   EXPECT_EQ(recorder.calls, L"(<a('t')(<b('x')/b)()(<c/c)/a)");
 }
@@ -39,7 +39,7 @@ TEST(znXMLDOM, WalksDepthFirstInDocumentOrder) {
 TEST(znXMLDOM, TextsOutsideTheBasicPlaneAreJoined) {
   znXMLDOM dom;
   ASSERT_TRUE(dom.Parse(u"<a>\U0001D465</a>"));
-  Recorder recorder;
+  TreeRecorder recorder;
   ASSERT_TRUE(dom.Walk(recorder));
   EXPECT_EQ(recorder.calls, L"(<a('\U0001D465')/a)");
 }
@@ -60,7 +60,7 @@ TEST(znXMLDOM, RefusedInputsGiveAnErrorAndNoWalk) {
     znXMLDOM dom;
     EXPECT_FALSE(dom.Parse(text));
     EXPECT_FALSE(dom.ErrorText().empty());
-    Recorder recorder;
+    TreeRecorder recorder;
     EXPECT_FALSE(dom.Walk(recorder));
     EXPECT_TRUE(recorder.calls.empty());
   }

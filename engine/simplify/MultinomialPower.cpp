@@ -1,0 +1,142 @@
+// Powers of polynomials by the multinomial theorem, and their term counts.
+#include "engine/simplify/MultinomialPower.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
+
+namespace multinomial_power {
+
+using Term = SparsePolynomial::Term;
+
+// Rank modulo a large prime: a full rank there is a full rank over the rationals (a nonzero
+// minor stays nonzero), so "independent" is never claimed wrongly.
+constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61) - 1;
+
+std::uint64_t MulMod(std::uint64_t a, std::uint64_t b) {
+  return static_cast<std::uint64_t>(static_cast<unsigned __int128>(a) * b % kPrime);
+}
+
+std::uint64_t PowMod(std::uint64_t a, std::uint64_t e) {
+  std::uint64_t r = 1;
+  for (; e > 0; e >>= 1, a = MulMod(a, a))
+    if (e & 1) r = MulMod(r, a);
+  return r;
+}
+
+bool AffinelyIndependent(const std::vector<Term>& terms) {
+  const std::size_t n = terms.size();
+  if (n - 1 > static_cast<std::size_t>(SparsePolynomial::kMaxAtoms)) return false;
+  std::vector<std::vector<std::uint64_t>> rows;
+  for (std::size_t i = 1; i < n; ++i) {
+    std::vector<std::uint64_t> row(SparsePolynomial::kMaxAtoms);
+    for (int a = 0; a < SparsePolynomial::kMaxAtoms; ++a) {
+      const std::int64_t d = static_cast<std::int64_t>(terms[i].exponents[a]) -
+                             static_cast<std::int64_t>(terms[0].exponents[a]);
+      row[a] = d >= 0 ? static_cast<std::uint64_t>(d) : kPrime - static_cast<std::uint64_t>(-d);
+    }
+    rows.push_back(std::move(row));
+  }
+  std::size_t rank = 0;
+  for (int column = 0; column < SparsePolynomial::kMaxAtoms && rank < rows.size(); ++column) {
+    std::size_t pivot = rank;
+    while (pivot < rows.size() && rows[pivot][column] == 0) ++pivot;
+    if (pivot == rows.size()) continue;
+    std::swap(rows[pivot], rows[rank]);
+    const std::uint64_t inverse = PowMod(rows[rank][column], kPrime - 2);
+    for (std::size_t r = rank + 1; r < rows.size(); ++r) {
+      const std::uint64_t f = MulMod(rows[r][column], inverse);
+      if (f == 0) continue;
+      for (int c = column; c < SparsePolynomial::kMaxAtoms; ++c)
+        rows[r][c] = (rows[r][c] + kPrime - MulMod(f, rows[rank][c])) % kPrime;
+    }
+    ++rank;
+  }
+  return rank == rows.size();
+}
+
+// The compositions of k into the base's terms, each adding one term of the power.
+class Compositions {
+ public:
+  Compositions(const std::vector<Term>& base, std::uint32_t k) : base_(base), k_(k) {
+    powers_.resize(base.size());
+    for (std::size_t i = 0; i < base.size(); ++i) {
+      const ZQBigInteger c = base[i].coefficient.ToBig();
+      powers_[i].push_back(ZQBigInteger(1));
+      if (c.Compare(ZQBigInteger(1)) == CompareResult::Equal) continue;
+      for (std::uint32_t e = 1; e <= k; ++e) powers_[i].push_back(powers_[i].back() * c);
+    }
+  }
+
+  std::vector<Term> Run() {
+    Walk(0, k_, ZQBigInteger(1), SparseMonomial{});
+    return std::move(out_);
+  }
+
+ private:
+  const ZQBigInteger& PowerOf(std::size_t i, std::uint32_t e) const {
+    return powers_[i].size() == 1 ? powers_[i][0] : powers_[i][e];
+  }
+
+  // Terms i.. take `left` of the k choices; the product so far is coefficient times monomial.
+  void Walk(std::size_t i, std::uint32_t left, const ZQBigInteger& coefficient,
+            const SparseMonomial& monomial) {
+    if ((++steps_ & 127u) == 0) AlgebraCancel::CheckCancel();
+    if (i + 1 == base_.size()) {
+      out_.push_back({Shift(monomial, i, left), SparseCoefficient(coefficient * PowerOf(i, left))});
+      return;
+    }
+    // C(left, e) for e = 0, 1, ...: the ways the e choices of term i fall among those left.
+    ZQBigInteger binomial(1);
+    for (std::uint32_t e = 0; e <= left; ++e) {
+      if (e > 0) {
+        binomial.MultiplySmall(static_cast<std::uint16_t>(left - e + 1));
+        std::uint16_t remainder = 0;
+        binomial.DivideSmall(static_cast<std::uint16_t>(e), remainder);
+      }
+      Walk(i + 1, left - e, coefficient * binomial * PowerOf(i, e), Shift(monomial, i, e));
+    }
+  }
+
+  // The monomial times term i's to the power e; an exponent past 65535 is refused.
+  SparseMonomial Shift(const SparseMonomial& monomial, std::size_t i, std::uint32_t e) const {
+    SparseMonomial m = monomial;
+    for (int a = 0; a < SparsePolynomial::kMaxAtoms; ++a) {
+      const std::uint64_t x = m[a] + static_cast<std::uint64_t>(base_[i].exponents[a]) * e;
+      if (x > 65535) throw AlgebraException(AlgebraException::kTooLarge);
+      m[a] = static_cast<std::uint16_t>(x);
+    }
+    return m;
+  }
+
+  const std::vector<Term>& base_;
+  std::uint32_t k_;
+  std::vector<std::vector<ZQBigInteger>> powers_;
+  std::vector<Term> out_;
+  std::uint32_t steps_ = 0;
+};
+
+}  // namespace multinomial_power
+
+std::size_t IndependentPowerTermCount(const SparsePolynomial& base, std::uint32_t k,
+                                      std::size_t cap) {
+  const std::vector<SparsePolynomial::Term>& terms = base.Terms();
+  if (terms.empty()) return 0;
+  if (!multinomial_power::AffinelyIndependent(terms)) return 0;
+  // C(n-1+k, n-1) built as a product of rising ratios, each step exact.
+  const std::size_t m = terms.size() - 1;
+  long double count = 1;
+  for (std::size_t j = 1; j <= m; ++j) {
+    count = count * static_cast<long double>(k + j) / static_cast<long double>(j);
+    if (count > static_cast<long double>(cap)) return cap + 1;
+  }
+  return static_cast<std::size_t>(count + 0.5L);
+}
+
+SparsePolynomial MultinomialPower(const SparsePolynomial& base, std::uint32_t k) {
+  if (k == 0 || base.IsZero()) return base.Power(k);
+  multinomial_power::Compositions walk(base.Terms(), k);
+  return SparsePolynomial::FromTerms(walk.Run());
+}
