@@ -3,8 +3,12 @@
 
 #include <memory>
 
+#include <wx/docview.h>
+
 #include "app/znFrame.h"
 #include "document/znDisplayProperties.h"
+#include "document/znDoc.h"
+#include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "toolkit/ToolkitScreenServices.h"
 #include "toolkit/wxConfigEx.h"
 
@@ -24,17 +28,25 @@ void znApp::ReleaseSettings() {
 }
 
 bool znApp::OnInit() {
+  // Value blobs of vectors and points can be read only once their kinds are known.
+  RegisterSymbolicGeometryKinds();
   InstallSettings();
   if (!wxApp::OnInit()) {
     ReleaseSettings();  // releasing twice does nothing more
     return false;
   }
+  docManager_ = new wxDocManager;
+  // The drawing view arrives with the view layer; until then the template makes documents only.
+  new wxDocTemplate(docManager_, _("Quirelle Files"), "*.vq", "", "vq", "Figure", "Figure View",
+                    CLASSINFO(znDoc), nullptr);
   frame_ = new znFrame();
   frame_->Show();
   return true;
 }
 
 int znApp::OnExit() {
+  delete docManager_;
+  docManager_ = nullptr;
   ReleaseSettings();
   ScreenServices::Install(nullptr);
   return wxApp::OnExit();

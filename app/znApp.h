@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 
+class wxDocManager;
 class znFrame;
 
 class znApp : public wxApp {
@@ -11,6 +12,8 @@ class znApp : public wxApp {
   int OnExit() override;
 
   znFrame* Frame() const { return frame_; }
+  // The document manager with the figure template; made at start-up, deleted at exit.
+  wxDocManager* DocManager() const { return docManager_; }
 
   // Start-up before any setting is read: the screen services, then the settings store in the
   // user's configuration folder (~/.config/Quirelle/), installed for the program and the
@@ -22,6 +25,7 @@ class znApp : public wxApp {
 
  private:
   znFrame* frame_ = nullptr;
+  wxDocManager* docManager_ = nullptr;
 };
 
 wxDECLARE_APP(znApp);

@@ -75,6 +75,12 @@ class znDoc : public wxDocument {
   // Selection.
   std::list<znItemHandle> GetSelection();
   int GetSelectionCount();
+  znSelectionType GetSelectionType() { return selection->GetSelectionType(); }
+  // The one selected item; empty when none or several are selected.
+  znItemHandle GetFirstSelectedItem() {
+    znItemHandle item;
+    return selection->GetSingle(item) ? item : znItemHandle();
+  }
   void OnSelectionChanged();
   void SetItemsSelected(const std::list<znItemHandle>& items, bool selected, bool clearFirst);
   void SelectAll();

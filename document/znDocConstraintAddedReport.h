@@ -8,8 +8,8 @@
 
 class znDocConstraintAddedReport {
  public:
-  znDocConstraintAddedReport(znItemHandle item, std::shared_ptr<znDocUndo> undo)
-      : item(std::move(item)), undo(std::move(undo)) {}
+  znDocConstraintAddedReport(znItemHandle added, std::shared_ptr<znDocUndo> scope)
+      : item(std::move(added)), undo(std::move(scope)) {}
   virtual ~znDocConstraintAddedReport() = default;
 
   znItemHandle item;

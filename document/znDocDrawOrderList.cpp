@@ -134,14 +134,14 @@ void znDocDrawOrderList::Arrange(const std::vector<znItemHandle>& items, int mod
 }
 
 void znDocDrawOrderList::Sort(const std::unordered_map<const znItem*, std::int64_t>& indexes) {
-  std::vector<std::pair<std::int64_t, Entry>> keyed;
+  std::vector<std::pair<std::int64_t, Position>> keyed;
   keyed.reserve(entries_.size());
-  for (const Entry& entry : entries_) {
-    const auto found = indexes.find(entry.get());
-    keyed.emplace_back(found == indexes.end() ? 0 : found->second, entry);
+  for (Position p = entries_.begin(); p != entries_.end(); ++p) {
+    const auto found = indexes.find(p->get());
+    keyed.emplace_back(found == indexes.end() ? 0 : found->second, p);
   }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  Clear();
-  for (const auto& [index, entry] : keyed) Append(entry);
+  // Moving the nodes keeps every position the index holds.
+  for (const auto& [index, position] : keyed) entries_.splice(entries_.end(), entries_, position);
 }

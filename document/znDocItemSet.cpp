@@ -80,11 +80,12 @@ void znDocItemSet::Accept(znItemVisitor& visitor, int order) {
       item->Accept(visitor, item);
   };
   if (order == 0) {
-    // A snapshot of the order: a visit may add or drop items.
-    std::vector<std::shared_ptr<znItem>> items;
-    items.reserve(priorityMap.Size());
-    priorityMap.ForEach([&items](const std::shared_ptr<znItem>& item) { items.push_back(item); });
-    for (const auto& item : items) visit(item);
+    priorityMap.ForEach([&](const std::shared_ptr<znItem>& item, const znItemHandle& handle) {
+      if (item->IsOrphaned())
+        orphans.push_back(item);
+      else
+        item->Accept(visitor, handle);
+    });
     for (const auto& orphan : orphans) priorityMap.Erase(orphan.get());
   } else if (order == 1 || order == 2) {
     const std::vector<std::shared_ptr<znItem>> items(drawOrder.Entries().begin(),

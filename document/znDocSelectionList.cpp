@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/znDoc.h"
+#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znLine.h"
 
 namespace {
@@ -38,6 +39,11 @@ int znDocSelectionList::Refresh() {
     UpdateVisitor visitor(items);
     document->Accept(visitor, false);
   }
+  znFindSelectionTypeVisitor classify;
+  for (const znItemHandle& handle : items)
+    if (const auto item = handle.lock()) item->Accept(classify, handle);
+  selectionType = znSelectionType();
+  classify.GetSelectionType(selectionType);
   // Result settings come with the result-bearing items.
   hasResultSettings = 0;
   stale = false;

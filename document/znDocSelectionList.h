@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "document/znItem.h"
+#include "document/znSelectionType.h"
 
 class znDoc;
 
 class znDocSelectionList {
  public:
-  explicit znDocSelectionList(znDoc* document) : document(document) {}
+  explicit znDocSelectionList(znDoc* owner) : document(owner) {}
   virtual ~znDocSelectionList() = default;
 
   // Rebuilds when stale; answers whether one item with result settings is selected.
@@ -22,6 +23,10 @@ class znDocSelectionList {
   bool GetPair(znItemHandle& a, znItemHandle& b);
   // Three selected items, or a pair with a segment in it, the segment's ends in its place.
   bool GetTriple(znItemHandle& a, znItemHandle& b, znItemHandle& c);
+  znSelectionType GetSelectionType() {
+    Refresh();
+    return selectionType;
+  }
   const std::list<znItemHandle>& Items() {
     Refresh();
     return items;
@@ -30,5 +35,6 @@ class znDocSelectionList {
   int hasResultSettings = 0;
   znDoc* document;
   std::list<znItemHandle> items;
+  znSelectionType selectionType;
   bool stale = true;
 };

@@ -8,7 +8,7 @@
 
 class znHiddenItemsVisitor : public znItemVisitor {
  public:
-  explicit znHiddenItemsVisitor(bool target) : target(target) {}
+  explicit znHiddenItemsVisitor(bool visibility) : target(visibility) {}
   void VisitItem(znItem& item, const znItemHandle& self) override;
   void VisitLineAxis(znLineAxis&, const znItemHandle&) override {}
 

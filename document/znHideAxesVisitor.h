@@ -7,7 +7,7 @@ class znDoc;
 
 class znHideAxesVisitor : public znItemVisitor {
  public:
-  znHideAxesVisitor(znDoc* document, bool hide) : document(document), hide(hide) {}
+  znHideAxesVisitor(znDoc* owner, bool hiding) : document(owner), hide(hiding) {}
   void VisitLineAxis(znLineAxis& item, const znItemHandle& self) override;
 
   znDoc* document;

@@ -9,31 +9,32 @@ bool znItemPriorityMap::Insert(const std::shared_ptr<znItem>& item, std::uint64_
   if (!item || keys_.count(item.get())) return false;
   // The class is read once: an item's key must not change while it is held.
   const Key key{static_cast<std::int32_t>(item->GetItemClass()), creation};
-  const bool inserted = items_.emplace(key, item).second;
+  const bool inserted = items_.emplace(key, Entry{item, item}).second;
   QUIRELLE_ASSERT(inserted);
   keys_.emplace(item.get(), key);
+  ++changes_;
   return inserted;
 }
 
 bool znItemPriorityMap::Erase(const znItem* item) {
   const auto found = keys_.find(item);
   if (found == keys_.end()) return false;
-  items_.erase(found->second);
+  auto node = items_.extract(found->second);
   keys_.erase(found);
+  ++changes_;
+  if (walking_ > 0) erasedWhileWalking_.push_back(std::move(node));
   return true;
 }
 
 std::shared_ptr<znItem> znItemPriorityMap::Find(const znItem* item) const {
   const auto found = keys_.find(item);
-  return found == keys_.end() ? nullptr : items_.at(found->second);
+  return found == keys_.end() ? nullptr : items_.at(found->second).item;
 }
 
 void znItemPriorityMap::Clear() {
+  if (walking_ > 0)
+    while (!items_.empty()) erasedWhileWalking_.push_back(items_.extract(items_.begin()));
   items_.clear();
   keys_.clear();
-}
-
-void znItemPriorityMap::ForEach(
-    const std::function<void(const std::shared_ptr<znItem>&)>& call) const {
-  for (const auto& [key, item] : items_) call(item);
+  ++changes_;
 }

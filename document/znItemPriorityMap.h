@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "document/znItem.h"
 
@@ -22,8 +22,10 @@ class znItemPriorityMap {
   void Clear();
   std::size_t Size() const { return items_.size(); }
 
-  // In priority order; the callback must not change the map.
-  void ForEach(const std::function<void(const std::shared_ptr<znItem>&)>& call) const;
+  // In priority order, each item with its handle. The call may add and remove items: an item
+  // removed during the walk is not visited, one added is visited only when it sorts later.
+  template <class Call>
+  void ForEach(Call&& call);
 
  private:
   struct Key {
@@ -34,6 +36,29 @@ class znItemPriorityMap {
       return creation < other.creation;
     }
   };
-  std::map<Key, std::shared_ptr<znItem>> items_;
+  struct Entry {
+    std::shared_ptr<znItem> item;
+    znItemHandle handle;
+  };
+  using Map = std::map<Key, Entry>;
+  Map items_;
   std::unordered_map<const znItem*, Key> keys_;
+  // While a walk runs, erased entries wait here so that the walk's place stays valid.
+  int walking_ = 0;
+  std::uint64_t changes_ = 0;
+  std::vector<Map::node_type> erasedWhileWalking_;
 };
+
+template <class Call>
+void znItemPriorityMap::ForEach(Call&& call) {
+  ++walking_;
+  for (auto it = items_.begin(); it != items_.end();) {
+    const Key key = it->first;
+    const std::uint64_t changes = changes_;
+    // The entry is held by its node, which an erase during the call keeps alive.
+    const Entry& entry = it->second;
+    call(entry.item, entry.handle);
+    it = changes == changes_ ? std::next(it) : items_.upper_bound(key);
+  }
+  if (--walking_ == 0) erasedWhileWalking_.clear();
+}

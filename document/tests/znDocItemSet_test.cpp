@@ -121,6 +121,50 @@ TEST(ItemSetOrder, OrphansLeaveOnlyTheContainerWalked) {
   EXPECT_FALSE(watch.expired());  // the test still holds it
 }
 
+// Removes the items of given tags from the set when it visits the item of a trigger tag.
+class RemovingVisitor : public znItemVisitor {
+ public:
+  RemovingVisitor(znDocItemSet& set, int trigger, std::vector<std::shared_ptr<FakeItem>> doomed)
+      : set_(set), trigger_(trigger), doomed_(std::move(doomed)) {}
+  void VisitItem(znItem& item, const znItemHandle&) override {
+    const int tag = static_cast<FakeItem&>(item).tag;
+    visited.push_back(tag);
+    if (tag == trigger_)
+      for (const auto& d : doomed_) set_.Remove(d);
+  }
+  std::vector<int> visited;
+
+ private:
+  znDocItemSet& set_;
+  int trigger_;
+  std::vector<std::shared_ptr<FakeItem>> doomed_;
+};
+
+TEST(ItemSetOrder, AVisitMayRemoveItemsItHasNotReachedOrTheOneItIsOn) {
+  struct Case {
+    int trigger;
+    std::vector<int> doomed;
+    std::vector<int> visited;
+  };
+  const Case cases[] = {
+      {0, {1}, {0, 2, 3}},       {1, {1}, {0, 1, 2, 3}},          {1, {1, 2, 3}, {0, 1}},
+      {2, {0, 1}, {0, 1, 2, 3}}, {3, {0, 1, 2, 3}, {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    znDocItemSet set;
+    std::vector<std::shared_ptr<FakeItem>> items;
+    for (int i = 0; i < 4; ++i) set.Add(items.emplace_back(Fake(znItemClass::point, i)));
+    std::vector<std::shared_ptr<FakeItem>> doomed;
+    for (int tag : c.doomed) doomed.push_back(items[tag]);
+    RemovingVisitor visitor(set, c.trigger, doomed);
+    // Only the set's own references: a removed item dies during the walk.
+    items.clear();
+    set.Accept(visitor, 0);
+    EXPECT_EQ(visitor.visited, c.visited) << c.trigger;
+    EXPECT_EQ(set.Size(), 4 - c.doomed.size());
+  }
+}
+
 struct ArrangeCase {
   std::vector<int> before;
   std::vector<int> moved;
@@ -211,6 +255,10 @@ TEST(ItemSetOrder, SortIsStableWithMissingIndexesCountingAsZero) {
     set.SortDrawOrder(indexes);
     EXPECT_EQ(DrawTags(set), c.after);
     EXPECT_EQ(Visit(set, 0).size(), 3u);
+    // The order's index still finds every entry.
+    set.Remove(items[c.after.front()]);
+    set.drawOrder.MoveToFront(items[c.after.back()].get());
+    EXPECT_EQ(DrawTags(set), std::vector<int>(c.after.begin() + 1, c.after.end()));
   }
 }
 

@@ -205,8 +205,9 @@ std::int32_t FreeConstraint::AppendEquations(MechanicsModel& model, SymScalarLis
   const SymScalar t = model.TimeSymbol();
   const SymScalar zero(0);
   if (!IsVectorCoordinate()) {
-    SymScalar a = accelerations.ItemAt(first);
-    a.CopyTree();
+    // Shared with the list, not copied: a tree copy would unfold the shared minors, and the
+    // substitutions after this build new nodes of their own.
+    const SymScalar a = accelerations.ItemAt(first);
     const UnknownFunction q(coordinateNameX_, previousX_.Value());
     const UnknownFunction v(velocityNameX_, velocitySymbol_.Value());
     timeFunctions_[0] = q.At(t);
@@ -219,9 +220,7 @@ std::int32_t FreeConstraint::AppendEquations(MechanicsModel& model, SymScalarLis
     initial_values.Append(InitialVelocity(model, v.At(zero), velocitySymbol_));
     return 1;
   }
-  SymScalar a1 = accelerations.ItemAt(first), a2 = accelerations.ItemAt(first + 1);
-  a1.CopyTree();
-  a2.CopyTree();
+  const SymScalar a1 = accelerations.ItemAt(first), a2 = accelerations.ItemAt(first + 1);
   const UnknownFunction q1(coordinateNameX_, previousX_.Value());
   const UnknownFunction v1(velocityNameX_, velocityVector_.GetX().Value());
   const UnknownFunction q2(coordinateNameY_, previousY_.Value());

@@ -2,6 +2,8 @@
 // engine's variable context.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/SymScalar.h"
 #include "geometry/symbolic/SymCircle.h"
@@ -9,6 +11,7 @@
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector3D.h"
 
+class SymQuadraticForm;
 class SymVariableContext;
 class s_circle;
 class s_point;
@@ -151,6 +154,17 @@ class SymFormula {
                                        SymVector3D circle, const SymScalar& s, int sigma,
                                        SymVector3D& s1, SymVector3D& s2, int& status,
                                        bool doubleRoot) const;
+
+  // The n - 1 linear rows b·x = c and the quadric x̂ᵀ·q·x̂ = 0 over x̂ = (x, 1), by elimination
+  // with full pivoting down to one free unknown (the last row's smallest coefficient) and a
+  // quadratic in it; the count of solutions. A pivot negligible against the coefficients sets
+  // failure to 1 and gives 0, with x1 and x2 as they were.
+  int SolveLinearWithQuadric(std::vector<std::vector<SymScalar>> b, std::vector<SymScalar> c,
+                             std::vector<std::vector<SymScalar>> q, std::vector<SymScalar>& x1,
+                             std::vector<SymScalar>& x2, int& failure) const;
+  // Where the form's conic meets a·x + b·y + c = 0.
+  int IntersectQuadricAndLine(const SymQuadraticForm& form, const SymScalar& a, const SymScalar& b,
+                              const SymScalar& c, SymVector& s1, SymVector& s2, int& failure) const;
 
   // Circles from three conditions. A circular condition i says |C - Pi| = |ei + bi·r| for the
   // centre C and radius r; a line condition that the signed distance of C from the line is

@@ -1,12 +1,16 @@
 // The formula library's small exact solvers: quadratics, Cramer's rule, two planes.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/IfZeroRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/ColumnReplacedMatrix.h"
 #include "engine/simplify/DenseMatrix.h"
 #include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymQuadraticForm.h"
 
 namespace {
 
@@ -184,5 +188,114 @@ int SymFormula::AlongLine(const SymVector3D& x0, const SymVector3D& d, const Sym
     t2 = NameFirst(t2);
     s2 = x0 + t2 * d;
   }
+  return count;
+}
+
+int SymFormula::SolveLinearWithQuadric(std::vector<std::vector<SymScalar>> b,
+                                       std::vector<SymScalar> c,
+                                       std::vector<std::vector<SymScalar>> q,
+                                       std::vector<SymScalar>& x1, std::vector<SymScalar>& x2,
+                                       int& failure) const {
+  failure = 0;
+  const int m = static_cast<int>(b.size());
+  const int n = m + 1;
+  QUIRELLE_ASSERT(m >= 1 && static_cast<int>(c.size()) == m && static_cast<int>(q.size()) == n + 1);
+  // Sizes relative to which a pivot is negligible: the largest coefficient.
+  double size = 0;
+  for (const auto& row : b)
+    for (const SymScalar& e : row) size = std::max(size, std::fabs(SolverNumber(e)));
+  const double tiny = kSolverSingular * size;
+  std::vector<std::pair<int, int>> swaps;
+  auto swapColumns = [&](int i, int j) {
+    if (i == j) return;
+    for (auto& row : b) std::swap(row[i], row[j]);
+    swaps.emplace_back(i, j);
+    // The quadric's unknowns follow the columns.
+    for (auto& row : q) std::swap(row[i], row[j]);
+    std::swap(q[i], q[j]);
+  };
+  // Elimination with full pivoting over the rows but the last.
+  for (int k = 0; k + 1 < m; ++k) {
+    int row = k, col = k;
+    double best = 0;
+    for (int i = k; i < m; ++i)
+      for (int j = k; j < n; ++j)
+        if (const double v = std::fabs(SolverNumber(b[i][j])); v > best) {
+          best = v;
+          row = i;
+          col = j;
+        }
+    if (!(best > tiny)) {
+      failure = 1;
+      return 0;
+    }
+    swapColumns(col, k);
+    std::swap(b[k], b[row]);
+    std::swap(c[k], c[row]);
+    for (int i = k + 1; i < m; ++i) {
+      c[i] = c[i] - (b[i][k] * c[k]) / b[k][k];
+      for (int j = k + 1; j < n; ++j) b[i][j] = b[i][j] - b[i][k] * NameFirst(b[k][j] / b[k][k]);
+    }
+  }
+  // The quadratic unknown: of the last row's open columns, the smallest coefficient (the later
+  // of equals), so that the largest is left to divide by.
+  int freeColumn = m - 1;
+  for (int j = m - 1; j < n; ++j)
+    if (std::fabs(SolverNumber(b[m - 1][j])) <= std::fabs(SolverNumber(b[m - 1][freeColumn])))
+      freeColumn = j;
+  swapColumns(freeColumn, n - 1);
+  // The solutions lie on x̂ = p0 + t·d, the homogeneous coordinate last.
+  std::vector<SymScalar> d(n + 1, SymScalar(0)), p0(n + 1, SymScalar(0));
+  d[n - 1] = SymScalar(1);
+  p0[n] = SymScalar(1);
+  for (int r = m - 1; r >= 0; --r) {
+    if (!(std::fabs(SolverNumber(b[r][r])) > tiny)) {
+      failure = 1;
+      return 0;
+    }
+    SymScalar dr(0), pr = c[r];
+    for (int j = r + 1; j < n; ++j) {
+      dr = dr - b[r][j] * d[j];
+      pr = pr - b[r][j] * p0[j];
+    }
+    d[r] = NameFirst(dr / b[r][r]);
+    p0[r] = NameFirst(pr / b[r][r]);
+  }
+  SymScalar qa(0), qb(0), qc(0);
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; j <= n; ++j) {
+      qa = qa + (q[i][j] * d[i]) * d[j];
+      qb = qb + q[i][j] * (d[i] * p0[j] + d[j] * p0[i]);
+      qc = qc + (q[i][j] * p0[i]) * p0[j];
+    }
+  SymScalar t1(0), t2(0);
+  const int count = SolveQuadratic(qa, qb, qc, t1, t2, false);
+  auto solution = [&](const SymScalar& t) {
+    std::vector<SymScalar> x(n, SymScalar(0));
+    x[n - 1] = t;
+    for (int i = m - 1; i >= 0; --i) {
+      SymScalar sum(0);
+      for (int j = i + 1; j < n; ++j) sum = sum + b[i][j] * x[j];
+      x[i] = (c[i] - NameFirst(sum)) / b[i][i];
+    }
+    for (auto it = swaps.rbegin(); it != swaps.rend(); ++it) std::swap(x[it->first], x[it->second]);
+    return x;
+  };
+  if (count >= 1) x1 = solution(t1);
+  if (count == 2) x2 = solution(t2);
+  return count;
+}
+
+int SymFormula::IntersectQuadricAndLine(const SymQuadraticForm& form, const SymScalar& a,
+                                        const SymScalar& b, const SymScalar& c, SymVector& s1,
+                                        SymVector& s2, int& failure) const {
+  std::vector<std::vector<SymScalar>> q(3, std::vector<SymScalar>(3));
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) q[i][j] = form.Entry(i, j);
+  std::vector<SymScalar> x1, x2;
+  const int count = SolveLinearWithQuadric({{a, b}}, {-c}, q, x1, x2, failure);
+  if (failure != 0) return 0;
+  if (count == 2) s2 = SymVector(x2[0], x2[1], false);
+  if (count >= 1) s1 = SymVector(x1[0], x1[1], false);
   return count;
 }

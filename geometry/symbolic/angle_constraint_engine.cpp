@@ -9,6 +9,7 @@
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/gdependency.h"
+#include "geometry/solver/gderived_relation.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymAngle.h"
@@ -30,6 +31,12 @@ double AEInOneTurn(double a) {
 
 double AEAngleOf(const s_vector& v) {
   return AEInOneTurn(std::atan2(v.y.value, v.x.value));
+}
+
+// Two points far enough apart for the segment between them to have a direction.
+bool AEApart(const gobject* p, const gobject* q) {
+  if (!p || !q || p == q || p->kind() != gk_point || q->kind() != gk_point) return false;
+  return (q->position() - p->position()).length().value > 1e-9;
 }
 
 AEVertex* AEAsAngle(gobject* o) {
@@ -209,6 +216,10 @@ AEIsosceles::AEIsosceles(AEVertex* leg1, AEVertex* leg2, AEVertex* base)
 
 std::int32_t AEIsosceles::kind() const {
   return gk_angle_isosceles;
+}
+
+std::int32_t AEBisector::kind() const {
+  return gk_angle_bisector_helper;
 }
 
 void AEIsosceles::attach_to(angle_constraint_engine& engine) {
@@ -391,6 +402,7 @@ void angle_constraint_engine::build(constraint_engine& document) {
   // Isosceles triangles: points on circles about a point, equal distances from a point.
   add_circle_facts(document);
   add_equal_distance_facts(document);
+  add_derived_facts(document);
 }
 
 bool angle_constraint_engine::add_isosceles(gobject* apex, gobject* b, gobject* c) {
@@ -463,6 +475,37 @@ void angle_constraint_engine::add_equal_distance_facts(constraint_engine& docume
       }
       add_isosceles(apex, b, c);
     }
+}
+
+// Derived objects: an angle bisector halves its lines' turn, a perpendicular bisector runs across
+// the segment of its points, a midpoint or proportional point lies on the line of its ends.
+void angle_constraint_engine::add_derived_facts(constraint_engine& document) {
+  document.objects().for_each([&](gobject& o) {
+    if (o.is_removed()) return;
+    if (const auto* b = dynamic_cast<const gangle_bisector*>(&o)) {
+      AELine* l1 = line_vertex(b->member1.Get());
+      AELine* l2 = line_vertex(b->member2.Get());
+      AELine* l3 = line_vertex(b->member3.Get());
+      if (!l1 || !l2 || !l3 || l1 == l2 || l1 == l3 || l2 == l3) return;
+      auto* fact = new AEBisector(l1, l2, l3);
+      insert(gobject_ptr(fact));
+      fact->attach_to(*this);
+      ++bisectors_;
+    } else if (const auto* p = dynamic_cast<const gperpendicular_bisector*>(&o)) {
+      gobject* a = p->member1.Get();
+      gobject* c = p->member2.Get();
+      AELine* line = line_vertex(p->member3.Get());
+      if (line && AEApart(a, c)) add_same_direction(segment(a, c), line, 0);
+    } else if (const auto* m = dynamic_cast<const gmidpoint*>(&o)) {
+      gobject* a = m->member1.Get();
+      gobject* c = m->member2.Get();
+      gobject* x = m->member3.Get();
+      if (!AEApart(a, c) || !AEApart(a, x) || !AEApart(x, c)) return;
+      AESegment* whole = segment(a, c);
+      add_same_direction(segment(a, x), whole, 0);
+      add_same_direction(segment(x, c), whole, 0);
+    }
+  });
 }
 
 bool angle_constraint_engine::angle_between(gobject* first, gobject* second, SymScalar& out) {

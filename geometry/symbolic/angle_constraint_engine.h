@@ -87,6 +87,14 @@ class AEIsosceles : public vertex {
   edge_ptr dependencies_[3];
 };
 
+// An angle bisector's fact: twice the bisector's angle is the sum of the two lines' up to half
+// turns, the same shape as the isosceles one.
+class AEBisector : public AEIsosceles {
+ public:
+  using AEIsosceles::AEIsosceles;
+  std::int32_t kind() const override;
+};
+
 // Lives on the measurement's stack for one query; the document engine is only read, and the
 // fresh angle symbols its null steps draw give their names back when it ends.
 class angle_constraint_engine : public constraint_engine {
@@ -111,6 +119,7 @@ class angle_constraint_engine : public constraint_engine {
   // Sides equal from the apex to b and to c; false when the triangle is already known.
   bool add_isosceles(gobject* apex, gobject* b, gobject* c);
   std::int32_t isosceles_count() const { return static_cast<std::int32_t>(isosceles_.size()); }
+  std::int32_t bisector_count() const { return bisectors_; }
 
   // A fresh symbol for an angle no fact determines.
   SymScalar fresh_symbol(const ZQReal& value);
@@ -124,10 +133,12 @@ class angle_constraint_engine : public constraint_engine {
   void insert(const gobject_ptr& object);
   void add_circle_facts(constraint_engine& document);
   void add_equal_distance_facts(constraint_engine& document);
+  void add_derived_facts(constraint_engine& document);
 
   SymVariableContext& context_;
   SymScalarList fresh_;
   std::vector<ZQName> freshNames_;
   std::vector<gobject_ptr> kept_;
   std::vector<AEIsosceles*> isosceles_;
+  std::int32_t bisectors_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "geometry/numeric/tests/support/scaled_cases.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymQuadraticForm.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
 namespace solvers_test {
@@ -173,6 +174,79 @@ TEST_F(Solvers, TwoPlanesMeetInTheirLine) {
   formulas.IntersectPlanes(SymVector3D(Sym(1), Sym(2), Sym(3)), Sym(1),
                            SymVector3D(Sym(-2), Sym(-4), Sym(-6)), Sym(5), x0, d, status);
   EXPECT_EQ(status, 1);
+}
+
+// x² + y² = 25 against lines, by elimination onto one free unknown and a quadratic in it.
+TEST_F(Solvers, CircleAgainstLines) {
+  const SymQuadraticForm circle(&formulas, SymScalar(1), SymScalar(1), SymScalar(0), SymScalar(0),
+                                SymScalar(0), SymScalar(-25));
+  struct Case {
+    double a, b, c;
+    double want[2][2];
+  };
+  const double r21 = std::sqrt(21.0);
+  const Case cases[] = {{1, 0, -3, {{3, 4}, {3, -4}}},      // x = 3
+                        {0, 1, -2, {{r21, 2}, {-r21, 2}}},  // y = 2
+                        {3, 4, -25, {{3, 4}, {3, 4}}}};     // touching at (3, 4)
+  for (const Case& c : cases) {
+    SymVector s1, s2;
+    int failure = 7;
+    const int n =
+        formulas.IntersectQuadricAndLine(circle, Sym(c.a), Sym(c.b), Sym(c.c), s1, s2, failure);
+    EXPECT_EQ(failure, 0);
+    ASSERT_EQ(n, 2) << c.a << " " << c.b;
+    const double got[2][2] = {{N(s1.GetX()), N(s1.GetY())}, {N(s2.GetX()), N(s2.GetY())}};
+    // Either order.
+    const bool same =
+        std::fabs(got[0][1] - c.want[0][1]) + std::fabs(got[0][0] - c.want[0][0]) < 1e-6;
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        EXPECT_NEAR(got[same ? i : 1 - i][j], c.want[i][j], 1e-6) << c.a << " " << c.b;
+  }
+  // A line with a = b = 0 is no line.
+  SymVector s1, s2;
+  int failure = 0;
+  EXPECT_EQ(
+      formulas.IntersectQuadricAndLine(circle, SymScalar(0), SymScalar(0), Sym(1), s1, s2, failure),
+      0);
+  EXPECT_EQ(failure, 1);
+}
+
+// Two planes and the unit sphere, worked by hand; the second system needs a row and a column
+// exchanged before it can be eliminated.
+TEST_F(Solvers, EliminationWithPivotingOnASphere) {
+  std::vector<std::vector<SymScalar>> sphere(4, std::vector<SymScalar>(4, SymScalar(0)));
+  for (int i = 0; i < 3; ++i) sphere[i][i] = SymScalar(1);
+  sphere[3][3] = SymScalar(-1);
+  struct Case {
+    double rows[2][3], rhs[2];
+    double want[2][3];
+  };
+  const double a = (2 + std::sqrt(2.0)) / 4, b = (2 - std::sqrt(2.0)) / 4;
+  const Case cases[] = {
+      {{{1, 1, 1}, {2, -1, 0}}, {1, 0}, {{0, 0, 1}, {3.0 / 7, 6.0 / 7, -2.0 / 7}}},
+      {{{0, 1, 1}, {1, 0, 0}}, {1, 0.5}, {{0.5, a, b}, {0.5, b, a}}}};
+  for (const Case& c : cases) {
+    std::vector<std::vector<SymScalar>> rows;
+    std::vector<SymScalar> rhs;
+    for (int i = 0; i < 2; ++i) {
+      rows.push_back({Sym(c.rows[i][0]), Sym(c.rows[i][1]), Sym(c.rows[i][2])});
+      rhs.push_back(Sym(c.rhs[i]));
+    }
+    std::vector<SymScalar> x1, x2;
+    int failure = 7;
+    ASSERT_EQ(formulas.SolveLinearWithQuadric(rows, rhs, sphere, x1, x2, failure), 2);
+    EXPECT_EQ(failure, 0);
+    // Each solution is one of the two, and they differ.
+    for (const auto* x : {&x1, &x2}) {
+      double best = INFINITY;
+      for (const auto& w : c.want)
+        best = std::min(best, std::fabs(N((*x)[0]) - w[0]) + std::fabs(N((*x)[1]) - w[1]) +
+                                  std::fabs(N((*x)[2]) - w[2]));
+      EXPECT_LT(best, 1e-9);
+    }
+    EXPECT_GT(std::fabs(N(x1[0]) - N(x2[0])) + std::fabs(N(x1[1]) - N(x2[1])), 1e-3);
+  }
 }
 
 }  // namespace solvers_test

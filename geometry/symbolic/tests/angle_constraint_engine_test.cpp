@@ -9,6 +9,7 @@
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gderived_relation.h"
 #include "geometry/symbolic/AngleTurns.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -282,6 +283,69 @@ TEST(AngleChasing, TheInscribedAngleIsHalfTheCentralOne) {
                   1e-9);
       EXPECT_EQ(SymbolNames(Simplified(measured)), (std::set<std::wstring>{L"gamma"}));
     }
+  }
+}
+
+// The bisector of two lines at a given angle makes half that angle with either, up to quarter
+// turns, and holds the angle alone.
+TEST(AngleChasing, TheAngleBisectorHalvesTheGivenAngle) {
+  for (double alpha : {0.5, 1.2, 2.6}) {
+    Figure f;
+    const SymScalar given = f.UserVariable(L"alpha", alpha);
+    const gobject_ptr l1 = f.Line(0.3, 0.5), l2 = f.Line(0.3 + alpha, -0.5);
+    ASSERT_TRUE(f.engine.add_angle(l1.Get(), l2.Get(), given, false));
+    const gobject_ptr relation = f.engine.add_angle_bisector(l1.Get(), l2.Get(), nullptr, 1, 1);
+    ASSERT_TRUE(relation);
+    const gobject_ptr bisector = static_cast<gangle_bisector&>(*relation).member3;
+    ASSERT_TRUE(bisector);
+    ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+    {
+      angle_constraint_engine angles(f.engine.Context());
+      angles.build(f.engine);
+      EXPECT_EQ(angles.bisector_count(), 1);
+    }
+    for (const gobject_ptr& line : {l1, l2}) {
+      SymScalar got;
+      ASSERT_TRUE(f.Chase(line.Get(), bisector.Get(), got));
+      EXPECT_EQ(SymbolNames(Simplified(got)), (std::set<std::wstring>{L"alpha"}))
+          << got.AsString(6);
+      ExpectTurn(got, line, bisector);
+      for (double other : {0.4, 2.0}) {
+        const double there = ValueWith(got, {{L"alpha", other}});
+        EXPECT_NEAR(std::sin(2 * there) * std::sin(2 * there), std::sin(other) * std::sin(other),
+                    1e-9);
+      }
+    }
+  }
+}
+
+// A perpendicular bisector runs across the segment of its points; the lines through a midpoint
+// and either end are parallel. Neither holds any symbol.
+TEST(AngleChasing, PerpendicularBisectorsAndMidpoints) {
+  {
+    Figure f;
+    const gobject_ptr a = f.Point(0.2, 0.1), b = f.Point(2.3, 1.7);
+    const gobject_ptr ab = f.engine.add_segment(a.Get(), b.Get(), false);
+    const gobject_ptr relation = f.engine.add_perpendicular_bisector(a.Get(), b.Get(), nullptr);
+    ASSERT_TRUE(relation);
+    const gobject_ptr line = static_cast<gperpendicular_bisector&>(*relation).member3;
+    ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+    SymScalar got;
+    ASSERT_TRUE(f.Chase(ab.Get(), line.Get(), got));
+    EXPECT_TRUE(SymbolNames(Simplified(got)).empty()) << got.AsString(6);
+    ExpectTurn(got, ab, line);
+  }
+  {
+    Figure f;
+    const gobject_ptr a = f.Point(0.2, 0.1), b = f.Point(2.3, 1.7), m = f.Point(1.25, 0.9);
+    ASSERT_TRUE(f.engine.add_midpoint(a.Get(), b.Get(), m.Get()));
+    const gobject_ptr am = f.engine.add_segment(a.Get(), m.Get(), false);
+    const gobject_ptr mb = f.engine.add_segment(b.Get(), m.Get(), false);
+    ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+    SymScalar got;
+    ASSERT_TRUE(f.Chase(am.Get(), mb.Get(), got));
+    EXPECT_TRUE(SymbolNames(Simplified(got)).empty()) << got.AsString(6);
+    ExpectTurn(got, am, mb);
   }
 }
 

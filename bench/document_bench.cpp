@@ -1,0 +1,169 @@
+// Benchmarks of the document's item set at 1000 and 10 000 items of mixed classes: adding,
+// lookups, visits, arrangement, sorting, the selection refresh and nested update locks.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+#include <wx/init.h>
+
+#include "document/znCircle.h"
+#include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znLine.h"
+#include "document/znPoint.h"
+
+namespace {
+
+SymScalar Real(double v) {
+  return SymScalar(ZQReal(v));
+}
+
+// Points, segments, lines and circles in the proportions 4 : 2 : 2 : 2, wrapped in their items
+// but not yet in a document.
+struct MixedFigure {
+  explicit MixedFigure(int n) {
+    std::mt19937 random(46);
+    std::uniform_real_distribution<double> place(-100, 100);
+    std::vector<gobject_ptr> points;
+    for (int i = 0; i < n; ++i) {
+      const int kind = i % 5;
+      if (kind < 2 || points.size() < 2) {
+        points.push_back(engine.add_point_xy(Real(place(random)), Real(place(random)), false));
+        items.push_back(std::make_shared<znPoint>(points.back()));
+        continue;
+      }
+      gobject* p = points[random() % points.size()].Get();
+      gobject* q = points[random() % points.size()].Get();
+      if (kind == 2)
+        items.push_back(std::make_shared<znLineSegment>(engine.add_segment(p, q, false)));
+      else if (kind == 3)
+        items.push_back(std::make_shared<znLineInfinite>(
+            engine.add_line(Real(place(random)), Real(1), Real(place(random)), false)));
+      else
+        items.push_back(std::make_shared<znCircle>(engine.add_circle(p, q, false)));
+    }
+  }
+  SymFigureEngine engine;
+  std::vector<std::shared_ptr<znItem>> items;
+};
+
+// One figure per size, built once.
+MixedFigure& Figure(int n) {
+  static std::unordered_map<int, std::unique_ptr<MixedFigure>> figures;
+  auto& figure = figures[n];
+  if (!figure) figure = std::make_unique<MixedFigure>(n);
+  return *figure;
+}
+
+std::unique_ptr<znDoc> Filled(int n) {
+  auto document = std::make_unique<znDoc>();
+  for (const auto& item : Figure(n).items) document->itemSet->Add(item);
+  return document;
+}
+
+class Counter : public znItemVisitor {
+ public:
+  void VisitItem(znItem&, const znItemHandle&) override { ++count; }
+  long count = 0;
+};
+
+void AddItems(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Figure(n);
+  for (auto _ : state) {
+    znDoc document;
+    for (const auto& item : Figure(n).items) document.itemSet->Add(item);
+    benchmark::DoNotOptimize(document.itemSet->Size());
+    state.PauseTiming();
+    document.itemSet->Clear();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(n);
+}
+
+void FindByObject(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto document = Filled(n);
+  for (auto _ : state) {
+    long found = 0;
+    for (const auto& item : Figure(n).items)
+      found += !document->FindItem(item->GetGeometry().Get(), false).expired();
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetComplexityN(n);
+}
+
+void Visit(benchmark::State& state, int order) {
+  const int n = static_cast<int>(state.range(0));
+  const auto document = Filled(n);
+  for (auto _ : state) {
+    Counter counter;
+    document->Accept(counter, order);
+    benchmark::DoNotOptimize(counter.count);
+  }
+  state.SetComplexityN(n);
+}
+void PriorityVisit(benchmark::State& state) {
+  Visit(state, 0);
+}
+void DrawingVisit(benchmark::State& state) {
+  Visit(state, 1);
+}
+
+void Arrange(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int mode = static_cast<int>(state.range(1));
+  const auto document = Filled(n);
+  std::vector<znItemHandle> moved;
+  for (int i = 0; i < n; i += 100) moved.push_back(Figure(n).items[i]);
+  for (auto _ : state) document->itemSet->Arrange(moved, mode);
+  state.SetComplexityN(n);
+}
+
+void SortDrawOrder(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto document = Filled(n);
+  std::mt19937 random(7);
+  std::unordered_map<const znItem*, std::int64_t> indexes;
+  for (const auto& item : Figure(n).items)
+    if (random() % 10) indexes[item.get()] = static_cast<std::int64_t>(random() % n);
+  for (auto _ : state) document->SetDrawOrder(indexes);
+  state.SetComplexityN(n);
+}
+
+void SelectionRefresh(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto document = Filled(n);
+  for (int i = 0; i < n; i += 10) Figure(n).items[i]->SetSelected(true);
+  for (auto _ : state) {
+    document->selection->MarkStale();
+    benchmark::DoNotOptimize(document->GetSelectionCount());
+  }
+  for (int i = 0; i < n; i += 10) Figure(n).items[i]->SetSelected(false);
+  state.SetComplexityN(n);
+}
+
+void NestedLocks(benchmark::State& state) {
+  znDoc document;
+  document.GetEngine();
+  for (auto _ : state) {
+    znDocResolveConstraints outer(&document);
+    for (int i = 0; i < 1000; ++i) znDocResolveConstraints inner(&document);
+  }
+}
+
+const wxInitializer kToolkit;
+
+}  // namespace
+
+BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindByObject)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PriorityVisit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawingVisit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Arrange)->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(SortDrawOrder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectionRefresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NestedLocks)->Unit(benchmark::kMicrosecond);

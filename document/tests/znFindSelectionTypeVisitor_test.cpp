@@ -1,0 +1,80 @@
+// Selection codes of the item kinds that exist: the codes and the order in which they are added.
+#include "document/znFindSelectionTypeVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/tests/support/DocFigure.h"
+#include "document/znConic.h"
+
+namespace {
+
+using SelectionTypeTest = DocFigure;
+
+TEST_F(SelectionTypeTest, CodesOfTheSelectionsOfPointsLinesCirclesAndConics) {
+  const auto p = Point(0, 0), q = Point(3, 0), r = Point(1, 2), s = Point(5, 5);
+  const auto segment = Segment(p, q), other = Segment(q, r);
+  const auto vector =
+      Add<znVector>(Engine().add_vector(r->GetGeometry().Get(), s->GetGeometry().Get(), false));
+  const auto line = Add<znLineInfinite>(Engine().add_line(Real(1), Real(1), Real(-4), false));
+  const auto axis =
+      std::make_shared<znLineAxis>(Engine().add_line(Real(0), Real(1), Real(0), false), 0);
+  document.AddItem(axis);
+  const auto circle =
+      Add<znCircle>(Engine().add_circle(p->GetGeometry().Get(), r->GetGeometry().Get(), false));
+  const auto conic =
+      Add<znConic>(Engine().add_parabola(s->GetGeometry().Get(), q->GetGeometry().Get(), false));
+  Settle();
+  struct Case {
+    std::string name;
+    std::list<znItemHandle> items;
+    std::set<int> codes;
+    std::vector<int> order;  // empty: not checked
+  };
+  const Case cases[] = {
+      {"nothing", {}, {1}, {1}},
+      {"one point", {p}, {2, 30}, {30, 2}},
+      {"one vector", {vector}, {3, 7, 11, 25, 26, 30}, {}},
+      {"one segment", {segment}, {3, 11, 25, 26, 30}, {}},
+      {"one axis", {axis}, {30, 39, 40}, {30, 40, 39, 40}},
+      {"point and segment", {p, segment}, {16, 19, 30}, {}},
+      {"point and line", {p, line}, {19, 30}, {}},
+      {"line and circle", {line, circle}, {24, 27, 30}, {}},
+      {"axis and circle", {axis, circle}, {24, 27, 30, 40}, {}},
+      {"segment and line", {segment, line}, {12, 29, 30}, {}},
+      {"two segments", {segment, other}, {12, 13, 25, 26, 30}, {}},
+      {"three points", {p, q, r}, {16, 30}, {}},
+      {"two points and a segment", {p, q, segment}, {16, 30}, {}},
+      {"two points and a line", {p, q, line}, {29, 30}, {}},
+      {"four points", {p, q, r, s}, {30}, {}},
+      {"one conic", {conic}, {5, 30, 35}, {}},
+      {"point and circle", {p, circle}, {20, 21, 30}, {}},
+      {"point and conic", {p, conic}, {20, 22, 30}, {}},
+  };
+  for (const Case& c : cases) {
+    document.SetItemsSelected(c.items, true, true);
+    document.OnSelectionChanged();
+    const znSelectionType type = document.GetSelectionType();
+    EXPECT_EQ(type.codes, c.codes) << c.name;
+    if (!c.order.empty()) EXPECT_EQ(type.codeOrder, c.order) << c.name;
+    // The same items classified directly, where there are at most three.
+    if (c.items.size() == 3) {
+      auto it = c.items.begin();
+      const znItemHandle a = *it++, b = *it++, d = *it;
+      znSelectionType direct;
+      ClassifyItems(direct, a, b, d);
+      EXPECT_EQ(direct.codes, c.codes) << c.name;
+    }
+  }
+  znSelectionType gone;
+  ClassifyItems(gone, znItemHandle(), znItemHandle());
+  EXPECT_EQ(gone.codes, (std::set<int>{1}));
+  znSelectionType one;
+  ClassifyItems(one, p);
+  EXPECT_TRUE(one.StartsWithShapeCode());
+  EXPECT_FALSE(gone.StartsWithShapeCode());
+}
+
+}  // namespace
