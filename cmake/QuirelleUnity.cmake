@@ -10,11 +10,13 @@
 #
 # A source always lands in the same unit, picked by a hash of its name, so adding a file never
 # moves the others between units: it meets only the files of its own unit. The number of units
-# is a power of two with about QUIRELLE_UNITY_BATCH sources each, so growth splits units rather
-# than reshuffling them. With QUIRELLE_UNITY off every source is compiled alone.
+# is the smallest power of two that keeps units at QUIRELLE_UNITY_BATCH sources or fewer on
+# average, so growth splits units rather than reshuffling them. With QUIRELLE_UNITY off every source is compiled alone.
 
 option(QUIRELLE_UNITY "Compile each target's sources in batched units" ON)
-set(QUIRELLE_UNITY_BATCH 8 CACHE STRING "About how many sources one batched unit includes")
+# The most sources one unit includes; units hold between half that and that many. A fixed value
+# rather than an option, so that every build folder batches exactly as the continuous build does.
+set(QUIRELLE_UNITY_BATCH 16)
 
 function(quirelle_unity_sources target out_var)
   set(sources ${ARGN})

@@ -4,6 +4,8 @@
 #include <wx/stream.h>
 #include <wx/txtstrm.h>
 
+#include <string>
+
 // All XML of the program is UTF-16LE with LF line ends: text is never converted to a multi-byte
 // encoding and LF is never turned into CR LF, whatever converter or mode the base holds. Every
 // text operation of the base ends in WriteString and so writes the same encoding.
@@ -16,4 +18,7 @@ class wxUnicodeOutputStream : public wxTextOutputStream {
 
   // Characters beyond U+FFFF become surrogate pairs; every other value is one unit as it is.
   void WriteString(const wxString& text) override;
+
+ private:
+  std::string bytes_;
 };

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "toolkit/wxUnicodeOutputStream.h"
 
@@ -51,12 +52,12 @@ void wxXmlOutputStream::BeginElement(const wxString& name) {
 
 void wxXmlOutputStream::WriteAttribute(const wxString& name, int value) {
   if (tagClosed_) return;
-  Write(wxString::Format(L" %ls=\"%d\"", name.wc_str(), value));
+  Write(L" " + name + L"=\"" + std::to_wstring(value) + L"\"");
 }
 
 void wxXmlOutputStream::WriteAttribute(const wxString& name, unsigned value) {
   if (tagClosed_) return;
-  Write(wxString::Format(L" %ls=\"%u\"", name.wc_str(), value));
+  Write(L" " + name + L"=\"" + std::to_wstring(value) + L"\"");
 }
 
 void wxXmlOutputStream::WriteAttribute(const wxString& name, double value) {
@@ -165,10 +166,10 @@ void wxXmlOutputStream::WriteBanner(const wxString& title, const wxString& fill,
 }
 
 wxString wxXmlOutputStream::EscapeText(const wxString& text, bool attribute) {
-  wxString out;
+  std::wstring out;
   out.reserve(text.length() + text.length() / 8 + 8);
-  for (const wxUniChar& ch : text) {
-    const wxUint32 c = CodeOf(ch);
+  for (const wchar_t ch : text.ToStdWstring()) {
+    const auto c = static_cast<wxUint32>(ch);
     switch (c) {
       case L'&': out += L"&amp;"; break;
       case L'<': out += L"&lt;"; break;
@@ -177,10 +178,10 @@ wxString wxXmlOutputStream::EscapeText(const wxString& text, bool attribute) {
       case L'\'': out += L"&apos;"; break;
       // A raw CR reads back as LF, and in an attribute TAB and LF read back as blanks.
       case L'\r': out += L"&#13;"; break;
-      case L'\t': out += attribute ? wxString(L"&#9;") : wxString(L"\t"); break;
-      case L'\n': out += attribute ? wxString(L"&#10;") : wxString(L"\n"); break;
-      default: out += IsXmlChar(c) ? ch : wxUniChar(0xFFFD);
+      case L'\t': out += attribute ? L"&#9;" : L"\t"; break;
+      case L'\n': out += attribute ? L"&#10;" : L"\n"; break;
+      default: out += IsXmlChar(c) ? ch : L'\xFFFD';
     }
   }
-  return out;
+  return wxString(out);
 }

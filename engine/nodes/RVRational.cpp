@@ -12,7 +12,7 @@
 
 namespace {
 
-const RVInteger* AsInteger(const SymScalar& handle) {
+const RVInteger* RationalAsInteger(const SymScalar& handle) {
   return handle.Node() ? dynamic_cast<const RVInteger*>(handle.Node()) : nullptr;
 }
 
@@ -20,7 +20,7 @@ const RVRational* AsRational(const SymScalar& handle) {
   return handle.Node() ? dynamic_cast<const RVRational*>(handle.Node()) : nullptr;
 }
 
-SymScalar Integer(const ZQBigInteger& value) {
+SymScalar RationalInteger(const ZQBigInteger& value) {
   return SymScalar(new RVInteger(value));
 }
 
@@ -87,8 +87,8 @@ int RVRational::SignAssumption() const {
 }
 
 void RVRational::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int) const {
-  numerator = Integer(value_.Numerator());
-  denominator = Integer(value_.Denominator());
+  numerator = RationalInteger(value_.Numerator());
+  denominator = RationalInteger(value_.Denominator());
 }
 
 std::int16_t RVRational::LeadingSign() const {
@@ -107,7 +107,7 @@ bool RVRational::SplitNegation(SymScalar& positivePart) const {
 SymScalar RVRational::MultiplyNumber(const SymScalar& other) const {
   const RValue& o = *other.Node();
   if (o.IsInfinite()) return IsNegative() ? o.Negate() : other;
-  if (const RVInteger* integer = AsInteger(other))
+  if (const RVInteger* integer = RationalAsInteger(other))
     return FromBigRational(value_ * Whole(integer->Value()));
   if (const RVRational* rational = AsRational(other))
     return FromBigRational(value_ * rational->value_);
@@ -116,7 +116,7 @@ SymScalar RVRational::MultiplyNumber(const SymScalar& other) const {
 }
 
 SymScalar RVRational::AddNumber(const SymScalar& other) const {
-  if (const RVInteger* integer = AsInteger(other)) {
+  if (const RVInteger* integer = RationalAsInteger(other)) {
     ZQBigRational sum = value_;
     sum.AddInteger(integer->Value());
     return FromBigRational(sum);
@@ -131,13 +131,13 @@ SymScalar RVRational::PowerNumber(const SymScalar& exponent) const {
   const RValue& e = *exponent.Node();
   if (dynamic_cast<const RVIndeterminate*>(&e)) return exponent;
   if (e.IsInfinite()) return RaiseToInfinity(exponent, false);
-  if (const RVInteger* integer = AsInteger(exponent)) return PowerInteger(integer->Value());
+  if (const RVInteger* integer = RationalAsInteger(exponent)) return PowerInteger(integer->Value());
   if (const RVRational* rational = AsRational(exponent)) return PowerRational(rational->value_);
   return PowerNode(exponent);
 }
 
 SymScalar RVRational::PowerInteger(const ZQBigInteger& n) const {
-  if (n.IsSpecial() || n.LimbCount() != 1) return PowerNode(Integer(n));
+  if (n.IsSpecial() || n.LimbCount() != 1) return PowerNode(RationalInteger(n));
   const std::uint16_t k = n.Limb(0);
   const ZQBigInteger p = value_.Numerator().Power(k);
   const ZQBigInteger q = value_.Denominator().Power(k);
@@ -169,7 +169,7 @@ SymScalar RVRational::Floor() const {
   if (!value_.Numerator().DivMod(value_.Denominator(), quotient, remainder))
     return RVNumeric::Indeterminate();
   if (remainder.IsNegative()) quotient.Subtract(ZQBigInteger(1));
-  return Integer(quotient);
+  return RationalInteger(quotient);
 }
 
 SymScalar RVRational::Ceiling() const {
@@ -179,7 +179,7 @@ SymScalar RVRational::Ceiling() const {
     return RVNumeric::Indeterminate();
   // Only a true remainder moves the quotient up: a whole value is its own ceiling.
   if (!remainder.IsNegative() && !remainder.IsZero()) quotient.Add(ZQBigInteger(1));
-  return Integer(quotient);
+  return RationalInteger(quotient);
 }
 
 bool RVRational::AsSmallFraction(std::int16_t& numerator, std::int16_t& denominator) const {

@@ -37,13 +37,14 @@ SymExpression FromItems(const std::vector<SymScalar>& items) {
   return SymExpression(maker(items[0], items[1]));
 }
 
-bool IsKind(const SymScalar& s, NodeKind kind) {
+bool IsListKind(const SymScalar& s, NodeKind kind) {
   return s.Node() && s.Node()->TypeCode() == CodeOf(kind);
 }
 
 RVIntermediateVariable* AsIntermediate(SymScalar& s) {
-  return IsKind(s, NodeKind::IntermediateVariable) ? static_cast<RVIntermediateVariable*>(s.Node())
-                                                   : nullptr;
+  return IsListKind(s, NodeKind::IntermediateVariable)
+             ? static_cast<RVIntermediateVariable*>(s.Node())
+             : nullptr;
 }
 
 // The plain variable that stands for a definition where it was read by its name.
@@ -71,7 +72,7 @@ SymExpression ApplyList::Build() const {
     return FromItems(items);
   }
 
-  if (IsKind(second, NodeKind::IntermediateVariable)) {
+  if (IsListKind(second, NodeKind::IntermediateVariable)) {
     std::vector<SymScalar> definitions;
     for (std::int32_t i = 1; i < n; ++i) definitions.push_back(ScalarChild(i));
     const std::size_t count = definitions.size();

@@ -10,7 +10,7 @@ namespace {
 
 // Calls f with every non-removed incident edge of o until f answers true; answers that edge.
 template <class F>
-edge* find_incident(const gobject& o, F&& f) {
+edge* find_vertex_incident(const gobject& o, F&& f) {
   const sorted_by_ce_type_gob_list* list = o.incident_edges();
   if (!list) return nullptr;
   for (gob_cursor walk = list->cursor(); gobject* e = gob_list::first_unlocked(walk);)
@@ -45,7 +45,7 @@ edge* vertex::next_open_edge() {
 }
 
 edge* vertex::find_edge_by_class(std::int32_t ce) const {
-  return find_incident(*this, [ce](const edge& e) { return e.ce_type() == ce; });
+  return find_vertex_incident(*this, [ce](const edge& e) { return e.ce_type() == ce; });
 }
 
 bool vertex::has_equation_edge() const {
@@ -57,7 +57,7 @@ bool vertex::has_direction_edge() const {
 }
 
 edge* vertex::find_edge(const gobject* other, std::int32_t kind) const {
-  return find_incident(
+  return find_vertex_incident(
       *this, [&](const edge& e) { return e.kind() == kind && e.other_end(this) == other; });
 }
 
@@ -70,7 +70,7 @@ bool vertex::is_tangent(const gobject* other) const {
 }
 
 edge* vertex::edge_to(const gobject* other) const {
-  return find_incident(*this, [&](const edge& e) { return e.other_end(this) == other; });
+  return find_vertex_incident(*this, [&](const edge& e) { return e.other_end(this) == other; });
 }
 
 bool vertex::is_neighbour(const gobject* other) const {
@@ -78,19 +78,20 @@ bool vertex::is_neighbour(const gobject* other) const {
 }
 
 bool vertex::is_open_neighbour(const gobject* other) const {
-  return find_incident(*this, [&](const edge& e) {
+  return find_vertex_incident(*this, [&](const edge& e) {
            return !e.is_planned() && e.other_end(this) == other;
          }) != nullptr;
 }
 
 gobject* vertex::neighbour_of_kind(std::int32_t kind) const {
-  edge* e = find_incident(*this, [&](const edge& x) { return is_kind(x.other_end(this), kind); });
+  edge* e =
+      find_vertex_incident(*this, [&](const edge& x) { return is_kind(x.other_end(this), kind); });
   return e ? e->other_end(this) : nullptr;
 }
 
 bool vertex::has_free_image() const {
-  return find_incident(*this, [](const edge& e) { return Is<gimage>(e) && e.word() == 0; }) !=
-         nullptr;
+  return find_vertex_incident(
+             *this, [](const edge& e) { return Is<gimage>(e) && e.word() == 0; }) != nullptr;
 }
 
 bool vertex::lies_on(const gobject* other) const {
@@ -107,11 +108,11 @@ bool vertex::lies_on(const gobject* other) const {
 }
 
 gobject* vertex::common_support(const gobject* other) const {
-  edge* e = find_incident(*this, [&](const edge& x) {
+  edge* e = find_vertex_incident(*this, [&](const edge& x) {
     if (!Is<gincidence>(x) && !Is<gon_curve>(x)) return false;
     const gobject* support = x.other_end(this);
     if (!support || !support->has_a(a_run_context_mark)) return false;
-    return find_incident(*support, [&](const edge& y) {
+    return find_vertex_incident(*support, [&](const edge& y) {
              return (Is<gincidence>(y) || Is<gon_curve>(y) || Is<ganimation>(y)) &&
                     y.other_end(support) == other;
            }) != nullptr;
@@ -123,7 +124,7 @@ bool vertex::parallel_by_constraint(const gobject* other) const {
   if (!other || !is_linear() || !other->is_linear() || !incident_edges()) return false;
   if (edge* angle = find_edge(other, gk_angle); angle && angle->is_exact_zero()) return true;
   int shared = 0;
-  find_incident(*this, [&](const edge& e) {
+  find_vertex_incident(*this, [&](const edge& e) {
     if (!Is<gincidence>(e)) return false;
     const auto* p = dynamic_cast<const vertex*>(e.other_end(this));
     if (p && p->is_incident(other)) ++shared;

@@ -39,7 +39,7 @@ bool IsCircle(const gobject* o) {
   return InFamily(o, graph_family::round);
 }
 
-bool IsLineLike(const gobject* o) {
+bool IsMeasuredLineLike(const gobject* o) {
   return InFamily(o, graph_family::straight);
 }
 
@@ -140,7 +140,7 @@ SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {
         result = result - circle->SymbolicRadius();
     }
     if (bind) bind_frame(result);
-    if (Is<gpoint>(a) && IsLineLike(b)) {
+    if (Is<gpoint>(a) && IsMeasuredLineLike(b)) {
       result.Reevaluate();
       if (result.Value() < ZQReal(0)) result = -result;
     }
@@ -167,7 +167,7 @@ SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {
       result = Distance(pa, pb);
     }
     if (bind) bind_frame(result);
-  } else if (Is<gpoint>(a) && IsLineLike(b)) {
+  } else if (Is<gpoint>(a) && IsMeasuredLineLike(b)) {
     result = SignedDistance(PointOf(a), LineOf(b));
     if (bind) bind_frame(result);
     result.Reevaluate();
@@ -182,7 +182,8 @@ ZQReal SymMeasurements::numeric_distance(gobject* a, gobject* b) {
   if (DistanceRank(b) < DistanceRank(a)) return numeric_distance(b, a);
   if (IsCircle(a) && Is<gpoint>(b)) return distance(b->position(), a->position()) - a->radius();
   if (Is<gpoint>(a) && Is<gpoint>(b)) return distance(a->position(), b->position());
-  if (Is<gpoint>(a) && IsLineLike(b)) return abs(signed_distance(a->position(), b->as_line()));
+  if (Is<gpoint>(a) && IsMeasuredLineLike(b))
+    return abs(signed_distance(a->position(), b->as_line()));
   return ZQReal(0);
 }
 
@@ -214,7 +215,7 @@ ZQReal SymMeasurements::orient_angle_numeric(const ZQReal& angle, gobject* a, go
 
 SymScalar SymMeasurements::symbolic_angle(gobject* a, gobject* b, int sa, int sb, bool in_degrees) {
   context_.ClearFrameBindings();
-  if (!IsLineLike(a) || !IsLineLike(b)) return SymScalar();
+  if (!IsMeasuredLineLike(a) || !IsMeasuredLineLike(b)) return SymScalar();
   const SymBasicGeomObj* ra = MeasuredRecordOf(a);
   const SymBasicGeomObj* rb = MeasuredRecordOf(b);
   if (!ra || !rb) return SymScalar();
@@ -277,7 +278,7 @@ ZQReal SymMeasurements::numeric_angle(gobject* a, gobject* b, int sa, int sb, bo
 SymScalar SymMeasurements::symbolic_direction(gobject* o, bool in_degrees) {
   context_.ClearFrameBindings();
   const SymBasicGeomObj* r = MeasuredRecordOf(o);
-  if (!r || !IsLineLike(o)) return SymScalar();
+  if (!r || !IsMeasuredLineLike(o)) return SymScalar();
   SymScalar angle;
   if (!context_.KnownDirectionAngle(o, angle)) angle = DirectionAngle(AlongLine(r->SymbolicLine()));
   if (in_degrees) angle = RadiansToDegrees(angle);
@@ -287,7 +288,7 @@ SymScalar SymMeasurements::symbolic_direction(gobject* o, bool in_degrees) {
 SymScalar SymMeasurements::symbolic_slope(gobject* o) {
   context_.ClearFrameBindings();
   const SymBasicGeomObj* r = MeasuredRecordOf(o);
-  if (!r || !IsLineLike(o)) return SymScalar();
+  if (!r || !IsMeasuredLineLike(o)) return SymScalar();
   SymScalar slope;
   if (!context_.KnownDirectionSlope(o, slope)) {
     const SymVector v = AlongLine(r->SymbolicLine());

@@ -16,7 +16,7 @@ namespace {
 
 // Items are chars of a fixed alphabet, so that lists print as strings.
 char kItems[] = "abcdefghijklmnopqrstuvwxyz";
-void* I(char c) {
+void* ListItem(char c) {
   return &kItems[c - 'a'];
 }
 
@@ -28,7 +28,7 @@ std::string Walk(const ZQList& list) {
 }
 
 void Fill(ZQList& list, const std::string& items) {
-  for (char c : items) list.Append(I(c));
+  for (char c : items) list.Append(ListItem(c));
 }
 
 TEST(ZQList, SpliceMovesEveryNodeInOrder) {
@@ -48,7 +48,7 @@ TEST(ZQList, SpliceMovesEveryNodeInOrder) {
               static_cast<std::int32_t>(std::string(c.into).size() + std::string(c.from).size()));
     EXPECT_TRUE(from.IsEmpty());
     EXPECT_EQ(Walk(from), "");
-    into.Append(I('z'));
+    into.Append(ListItem('z'));
     EXPECT_EQ(Walk(into).back(), 'z') << "the last node moved with the splice";
   }
   ZQList self;
@@ -59,7 +59,7 @@ TEST(ZQList, SpliceMovesEveryNodeInOrder) {
 
 TEST(ZQList, OneItemIsFirstAndLastAndIsWalkedOnce) {
   ZQList list;
-  list.Append(I('a'));
+  list.Append(ListItem('a'));
   EXPECT_EQ(list.First(), list.Last());
   EXPECT_EQ(Walk(list), "a");
   EXPECT_EQ(list.Count(), 1);
@@ -68,23 +68,23 @@ TEST(ZQList, OneItemIsFirstAndLastAndIsWalkedOnce) {
 TEST(ZQList, InsertingAtTheFrontAndAfterNodes) {
   ZQList insert;
   Fill(insert, "ab");
-  insert.Insert(I('x'));
+  insert.Insert(ListItem('x'));
   EXPECT_EQ(Walk(insert), "xab");
 
   ZQList after;
   Fill(after, "ab");
-  after.InsertAfter(after.LastNode(), I('x'));
+  after.InsertAfter(after.LastNode(), ListItem('x'));
   EXPECT_EQ(Walk(after), "xab") << "after the last node comes the first";
 
   ZQList keepLast;
   Fill(keepLast, "ab");
-  keepLast.InsertAfterKeepLast(keepLast.LastNode(), I('x'));
+  keepLast.InsertAfterKeepLast(keepLast.LastNode(), ListItem('x'));
   EXPECT_EQ(Walk(keepLast), "abx");
 
   ZQList middle;
   Fill(middle, "ab");
-  middle.InsertAfter(middle.FirstNode(), I('x'));
-  middle.InsertAfter(nullptr, I('y'));
+  middle.InsertAfter(middle.FirstNode(), ListItem('x'));
+  middle.InsertAfter(nullptr, ListItem('y'));
   middle.Insert(nullptr);
   EXPECT_EQ(Walk(middle), "axby");
   EXPECT_EQ(middle.Count(), 4);
@@ -95,10 +95,10 @@ TEST(ZQList, AppendingWhileWalking) {
   Fill(list, "ab");
   ZQListIterator walk(list);
   std::string seen(1, *static_cast<char*>(walk.First()));
-  list.Append(I('c'));  // after a was returned: reached after b
+  list.Append(ListItem('c'));  // after a was returned: reached after b
   for (void* item = walk.Next(); item; item = walk.Next()) {
     seen += *static_cast<char*>(item);
-    if (seen == "abc") list.Append(I('d'));  // after the last was returned: not reached
+    if (seen == "abc") list.Append(ListItem('d'));  // after the last was returned: not reached
   }
   EXPECT_EQ(seen, "abc");
   EXPECT_EQ(Walk(list), "abcd");
@@ -115,7 +115,7 @@ TEST(ZQList, UnlinkingTheItemBeforeTheCurrentOneWhileWalking) {
   while (item) {
     void* next = walk.Next();
     seen += *static_cast<char*>(item);
-    if (item == I('b') || item == I('d')) list.Remove(item);
+    if (item == ListItem('b') || item == ListItem('d')) list.Remove(item);
     item = next;
   }
   EXPECT_EQ(seen, "abcd");
@@ -125,9 +125,9 @@ TEST(ZQList, UnlinkingTheItemBeforeTheCurrentOneWhileWalking) {
 TEST(ZQList, FixedIndexesWrapAround) {
   ZQList list;
   Fill(list, "abc");
-  EXPECT_EQ(list.SecondItem(), I('b'));
-  EXPECT_EQ(list.FourthItem(), I('a'));
-  EXPECT_EQ(list.ItemAt(4), I('b'));
+  EXPECT_EQ(list.SecondItem(), ListItem('b'));
+  EXPECT_EQ(list.FourthItem(), ListItem('a'));
+  EXPECT_EQ(list.ItemAt(4), ListItem('b'));
   ZQList empty;
   EXPECT_EQ(empty.First(), nullptr);
   EXPECT_EQ(empty.SecondItem(), nullptr);
@@ -137,13 +137,13 @@ TEST(ZQList, FixedIndexesWrapAround) {
 TEST(ZQList, RemovingNodes) {
   ZQList list;
   Fill(list, "abcd");
-  EXPECT_EQ(list.RemoveFirst(), I('a'));
-  EXPECT_EQ(list.RemoveLast(), I('d'));
-  list.Remove(I('z'));
+  EXPECT_EQ(list.RemoveFirst(), ListItem('a'));
+  EXPECT_EQ(list.RemoveLast(), ListItem('d'));
+  list.Remove(ListItem('z'));
   EXPECT_EQ(Walk(list), "bc");
-  list.Remove(I('c'));
-  EXPECT_EQ(list.Last(), I('b'));
-  list.Remove(I('b'));
+  list.Remove(ListItem('c'));
+  EXPECT_EQ(list.Last(), ListItem('b'));
+  list.Remove(ListItem('b'));
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.RemoveFirst(), nullptr);
   EXPECT_EQ(list.RemoveLast(), nullptr);
@@ -161,7 +161,7 @@ TEST(ZQList, SwappingPositions) {
     Fill(list, "abcde");
     list.SwapPositions(c.i, c.j);
     EXPECT_EQ(Walk(list), c.want) << c.i << "," << c.j;
-    EXPECT_EQ(list.Last(), I(c.want[4])) << c.i << "," << c.j;
+    EXPECT_EQ(list.Last(), ListItem(c.want[4])) << c.i << "," << c.j;
     EXPECT_EQ(list.Count(), 5);
   }
   ZQList two;
@@ -174,10 +174,10 @@ TEST(ZQList, InternalIteratorAndClear) {
   ZQList list;
   EXPECT_EQ(list.Next(), nullptr) << "no iterator yet";
   Fill(list, "ab");
-  EXPECT_EQ(list.Rewind(), I('a'));
-  EXPECT_EQ(list.Next(), I('b'));
+  EXPECT_EQ(list.Rewind(), ListItem('a'));
+  EXPECT_EQ(list.Next(), ListItem('b'));
   EXPECT_EQ(list.Next(), nullptr);
-  EXPECT_EQ(list.Rewind(), I('a'));
+  EXPECT_EQ(list.Rewind(), ListItem('a'));
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.First(), nullptr);

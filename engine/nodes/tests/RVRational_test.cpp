@@ -11,7 +11,7 @@
 
 namespace {
 
-const RVNumeric& Num(const SymScalar& handle) {
+const RVNumeric& RationalNum(const SymScalar& handle) {
   return *AsNumeric(handle);
 }
 
@@ -132,7 +132,7 @@ TEST(RVRational, PowersStayExactAndRootsReduce) {
       {RatNode(1, 2), IndeterminateNode(), L"indet", kNone},
   };
   for (const PowerCase& c : cases) {
-    const SymScalar result = Num(c.base).PowerNumber(c.exponent);
+    const SymScalar result = RationalNum(c.base).PowerNumber(c.exponent);
     EXPECT_EQ(Shape(result), c.shape) << Shape(c.base) << " ^ " << Shape(c.exponent);
     if (!std::isnan(c.value)) {
       EXPECT_NEAR(result.Value().value, c.value, 1e-12 * std::fabs(c.value) + 1e-12)

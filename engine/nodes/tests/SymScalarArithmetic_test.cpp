@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kArithmeticPi = 3.141592653589793;
 constexpr double kTolerance = 1e-12;
 
 // The operand nodes of a sum or product, in list order.
@@ -222,7 +222,7 @@ TEST_F(Builders, ValuesComeFromTheOperandHandlesNotTheirNodes) {
   // atan2 alone evaluates both operand nodes afresh.
   SymScalar y = Var(L"y", 1.0);
   y.SetCachedValue(ZQReal(-7.0));
-  EXPECT_NEAR(atan2(y, Var(L"w", -1.0)).Value().value, 3 * kPi / 4, kTolerance);
+  EXPECT_NEAR(atan2(y, Var(L"w", -1.0)).Value().value, 3 * kArithmeticPi / 4, kTolerance);
 }
 
 struct ElementaryCase {
@@ -291,7 +291,7 @@ TEST(OtherBuilders, Atan2KeepsItsOperandOrder) {
   EXPECT_EQ(r.Node()->TypeCode(), 44);
   EXPECT_EQ(r.Node()->Operand1().Node(), y.Node());
   EXPECT_EQ(r.Node()->Operand2().Node(), x.Node());
-  EXPECT_NEAR(r.Value().value, kPi / 2, kTolerance);
+  EXPECT_NEAR(r.Value().value, kArithmeticPi / 2, kTolerance);
   EXPECT_EQ(r.AsString(15), L"arctan(y,x)");
 }
 
@@ -330,7 +330,7 @@ TEST(OtherBuilders, PiIsANewNodeWithItsValue) {
   const SymScalar q = Pi();
   EXPECT_EQ(p.Node()->TypeCode(), 4);
   EXPECT_NE(p.Node(), q.Node());
-  EXPECT_EQ(p.Value(), ZQReal(kPi));
+  EXPECT_EQ(p.Value(), ZQReal(kArithmeticPi));
 }
 
 class TreeDrivers : public ::testing::Test {

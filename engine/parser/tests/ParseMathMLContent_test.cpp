@@ -61,12 +61,12 @@ double ValueWith(SymScalar e, const std::wstring& name, double value,
 }
 
 // Values at x = 0.7 from the mathematics of each element, not from the reader.
-struct ValueCase {
+struct ContentValueCase {
   const wchar_t* content;
   double want;
 };
 const double kAt = 0.7;
-const ValueCase kValues[] = {
+const ContentValueCase kContentValues[] = {
     {L"<cn>42</cn>", 42},
     {L"<cn>(-7)</cn>", -7},
     {L"<cn type='real'>2.5</cn>", 2.5},
@@ -117,7 +117,7 @@ const ValueCase kValues[] = {
 };
 
 TEST(ParseMathMLContent, ElementsGiveTheirValues) {
-  for (const auto& c : kValues) {
+  for (const auto& c : kContentValues) {
     const SymScalar value = ReadScalar(Math(c.content));
     const double got = ValueWith(value, L"x", kAt);
     EXPECT_NEAR(got, c.want, 1e-12 * (1 + std::fabs(c.want))) << Narrow(c.content);

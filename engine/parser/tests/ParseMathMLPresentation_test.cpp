@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& text) {
+std::string NarrowPresentation(const std::wstring& text) {
   std::string out;
   for (wchar_t c : text) out += c < 0x80 ? std::string(1, static_cast<char>(c)) : "?";
   return out;
@@ -30,7 +30,7 @@ std::string Shape(const MUIObjectPtr& layout) {
     return std::string(name) + "(" + Shape(a) + "," + Shape(b) + ")";
   };
   switch (o.KindCode()) {
-    case 1: return "'" + Narrow(static_cast<const MUIString&>(o).Text()) + "'";
+    case 1: return "'" + NarrowPresentation(static_cast<const MUIString&>(o).Text()) + "'";
     case 2: return "sqrt(" + Shape(static_cast<const MUISqrt&>(o).Child()) + ")";
     case 3:
       return two("frac", static_cast<const MUIDivide&>(o).First(),
@@ -70,7 +70,7 @@ std::string Shape(const MUIObjectPtr& layout) {
 std::string ReadShape(const std::wstring& text) {
   MUIObjectPtr out;
   std::wstring why;
-  if (!ParseMathMLPresentation(out, text, &why)) return "refused: " + Narrow(why);
+  if (!ParseMathMLPresentation(out, text, &why)) return "refused: " + NarrowPresentation(why);
   return Shape(out);
 }
 
@@ -131,7 +131,7 @@ const ReadCase kReads[] = {
 };
 
 TEST(ParseMathMLPresentation, ReadsTheWritersVocabulary) {
-  for (const auto& c : kReads) EXPECT_EQ(ReadShape(c.text), c.shape) << Narrow(c.text);
+  for (const auto& c : kReads) EXPECT_EQ(ReadShape(c.text), c.shape) << NarrowPresentation(c.text);
 }
 
 TEST(ParseMathMLPresentation, EntitiesArriveAsCharacters) {
@@ -171,7 +171,7 @@ TEST(ParseMathMLPresentation, RoundTripsTheWritersOutput) {
   };
   for (const MUIObjectPtr& layout : layouts) {
     const std::wstring text = L"<math>" + layout->PresentationMathML() + L"</math>";
-    EXPECT_EQ(ReadShape(text), Shape(layout)) << Narrow(text);
+    EXPECT_EQ(ReadShape(text), Shape(layout)) << NarrowPresentation(text);
   }
 }
 
@@ -239,7 +239,7 @@ TEST(ParseMathMLPresentation, RoundTripsGeneratedLayouts) {
   for (int i = 0; i < 300; ++i) {
     const MUIObjectPtr layout = random.Make(1 + i % 4);
     const std::wstring text = L"<math>" + layout->PresentationMathML() + L"</math>";
-    ASSERT_EQ(ReadShape(text), Shape(layout)) << Narrow(text);
+    ASSERT_EQ(ReadShape(text), Shape(layout)) << NarrowPresentation(text);
   }
 }
 
@@ -264,12 +264,12 @@ TEST(ParseMathMLPresentation, ReadLayoutsMeasureUnderFixedMetrics) {
   ScopedMathDisplay scoped(&display);
   for (const auto& c : cases) {
     MUIObjectPtr out;
-    ASSERT_TRUE(ParseMathMLPresentation(out, c.text)) << Narrow(c.text);
+    ASSERT_TRUE(ParseMathMLPresentation(out, c.text)) << NarrowPresentation(c.text);
     out->Measure(0);
     const MUIBox& box = out->Box();
-    EXPECT_EQ(box.width, c.width) << Narrow(c.text);
-    EXPECT_EQ(box.height, c.height) << Narrow(c.text);
-    EXPECT_EQ(box.axis, c.axis) << Narrow(c.text);
+    EXPECT_EQ(box.width, c.width) << NarrowPresentation(c.text);
+    EXPECT_EQ(box.height, c.height) << NarrowPresentation(c.text);
+    EXPECT_EQ(box.axis, c.axis) << NarrowPresentation(c.text);
   }
 }
 
@@ -285,8 +285,8 @@ TEST(ParseMathMLPresentation, LinearTextOfReadLayouts) {
   };
   for (const auto& c : cases) {
     MUIObjectPtr out;
-    ASSERT_TRUE(ParseMathMLPresentation(out, c.text)) << Narrow(c.text);
-    EXPECT_EQ(out->LinearText(), c.linear) << Narrow(c.text);
+    ASSERT_TRUE(ParseMathMLPresentation(out, c.text)) << NarrowPresentation(c.text);
+    EXPECT_EQ(out->LinearText(), c.linear) << NarrowPresentation(c.text);
   }
 }
 
@@ -317,9 +317,9 @@ TEST(ParseMathMLPresentation, RefusesMalformedTextAndKeepsTheOutput) {
   for (const wchar_t* text : refused) {
     MUIObjectPtr out(CEString(L"kept"));
     std::wstring why;
-    EXPECT_FALSE(ParseMathMLPresentation(out, text, &why)) << Narrow(text);
-    EXPECT_FALSE(why.empty()) << Narrow(text);
-    EXPECT_EQ(Shape(out), "'kept'") << Narrow(text);
+    EXPECT_FALSE(ParseMathMLPresentation(out, text, &why)) << NarrowPresentation(text);
+    EXPECT_FALSE(why.empty()) << NarrowPresentation(text);
+    EXPECT_EQ(Shape(out), "'kept'") << NarrowPresentation(text);
   }
 }
 

@@ -14,7 +14,7 @@ using namespace algebra_test;
 
 namespace {
 
-bool Same(const SymScalar& a, const SymScalar& b) {
+bool ExpanderSame(const SymScalar& a, const SymScalar& b) {
   return Deep(a).Compare(Deep(b), CanonicalComparison()) == CompareResult::Equal;
 }
 
@@ -47,15 +47,15 @@ TEST_F(TrigExpandTest, MultiplesAndSumsExpandToEqualExpressions) {
 
 TEST_F(TrigExpandTest, TheTabulatedFormsAreBuiltAsWritten) {
   const SymScalar one = Int(1);
-  EXPECT_TRUE(
-      Same(Deep(cos(Int(3) * x)).TrigExpand(), Int(4) * pow(cos(x), Int(3)) - Int(3) * cos(x)));
-  EXPECT_TRUE(
-      Same(Deep(sin(Int(2) * x + y)).TrigExpand(),
-           Int(2) * sin(x) * cos(x) * cos(y) + (Int(2) * pow(cos(x), Int(2)) - one) * sin(y)));
+  EXPECT_TRUE(ExpanderSame(Deep(cos(Int(3) * x)).TrigExpand(),
+                           Int(4) * pow(cos(x), Int(3)) - Int(3) * cos(x)));
+  EXPECT_TRUE(ExpanderSame(
+      Deep(sin(Int(2) * x + y)).TrigExpand(),
+      Int(2) * sin(x) * cos(x) * cos(y) + (Int(2) * pow(cos(x), Int(2)) - one) * sin(y)));
   // The multiple-angle formula of a negative coefficient is taken at the negated rest.
   SinTrigExpander sine;
   const SymScalar negative = Deep(Int(-2) * x);
-  EXPECT_TRUE(Same(negative.Node()->Decompose(sine), Int(2) * sin(-x) * cos(-x)));
+  EXPECT_TRUE(ExpanderSame(negative.Node()->Decompose(sine), Int(2) * sin(-x) * cos(-x)));
 }
 
 TEST_F(TrigExpandTest, LargeAndNonIntegerMultiplesStay) {
@@ -63,7 +63,7 @@ TEST_F(TrigExpandTest, LargeAndNonIntegerMultiplesStay) {
                               Deep(cos(x))};
   for (const SymScalar& input : inputs) {
     const SymScalar e = input.TrigExpand();
-    EXPECT_TRUE(Same(e, input)) << Text(input) << " gave " << Text(e);
+    EXPECT_TRUE(ExpanderSame(e, input)) << Text(input) << " gave " << Text(e);
   }
 }
 

@@ -22,11 +22,11 @@ using algebra_test::Frac;
 using algebra_test::Text;
 using variable_test::UserVariable;
 
-SymScalar P(const SymScalar& base, int n) {
+SymScalar SolvePower(const SymScalar& base, int n) {
   return pow(base, SymScalar(n));
 }
 
-SymScalar Eq(const SymScalar& l, const SymScalar& r) {
+SymScalar SolveEq(const SymScalar& l, const SymScalar& r) {
   return SymScalar(new EqualRValue(l, r, false, true));
 }
 
@@ -40,21 +40,23 @@ TEST(SolveState, SolutionsNearestTheHint) {
     std::optional<double> want;
   };
   const Case cases[] = {
-      {"linear", Eq(SymScalar(2) * x - SymScalar(1), SymScalar(0)), 0, 0.5},
-      {"square, positive hint", Eq(P(x, 2) - SymScalar(4), SymScalar(0)), 1.5, 2.0},
-      {"square, negative hint", Eq(P(x, 2) - SymScalar(4), SymScalar(0)), -3, -2.0},
-      {"sine", Eq(sin(x), Frac(1, 2)), 0, std::asin(0.5)},
-      {"exponential", Eq(::exp(x), SymScalar(2)), 0, std::log(2.0)},
-      {"product with a free factor", Eq(x * y, SymScalar(0)), 1, 0.0},
-      {"double root", Eq(P(x - SymScalar(1), 2), SymScalar(0)), 0, 1.0},
-      {"common factor cancelled", Eq((P(x, 2) - SymScalar(1)) / (x - SymScalar(1)), SymScalar(0)),
-       1, -1.0},
-      {"cubic without closed form", Eq(P(x, 3) + x + SymScalar(1), SymScalar(0)), 0, std::nullopt},
-      {"reciprocal", Eq(SymScalar(1) / (x - SymScalar(1)), SymScalar(0)), 0, std::nullopt},
+      {"linear", SolveEq(SymScalar(2) * x - SymScalar(1), SymScalar(0)), 0, 0.5},
+      {"square, positive hint", SolveEq(SolvePower(x, 2) - SymScalar(4), SymScalar(0)), 1.5, 2.0},
+      {"square, negative hint", SolveEq(SolvePower(x, 2) - SymScalar(4), SymScalar(0)), -3, -2.0},
+      {"sine", SolveEq(sin(x), Frac(1, 2)), 0, std::asin(0.5)},
+      {"exponential", SolveEq(::exp(x), SymScalar(2)), 0, std::log(2.0)},
+      {"product with a free factor", SolveEq(x * y, SymScalar(0)), 1, 0.0},
+      {"double root", SolveEq(SolvePower(x - SymScalar(1), 2), SymScalar(0)), 0, 1.0},
+      {"common factor cancelled",
+       SolveEq((SolvePower(x, 2) - SymScalar(1)) / (x - SymScalar(1)), SymScalar(0)), 1, -1.0},
+      {"cubic without closed form", SolveEq(SolvePower(x, 3) + x + SymScalar(1), SymScalar(0)), 0,
+       std::nullopt},
+      {"reciprocal", SolveEq(SymScalar(1) / (x - SymScalar(1)), SymScalar(0)), 0, std::nullopt},
       // The root of the numerator makes the denominator vanish: no solution.
-      {"sine over x", Eq(sin(x) / x, SymScalar(0)), 0, std::nullopt},
+      {"sine over x", SolveEq(sin(x) / x, SymScalar(0)), 0, std::nullopt},
       {"root of numerator and denominator",
-       Eq((x - SymScalar(2)) / (P(x, 2) - SymScalar(4)), SymScalar(0)), 2, std::nullopt},
+       SolveEq((x - SymScalar(2)) / (SolvePower(x, 2) - SymScalar(4)), SymScalar(0)), 2,
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SolveState solve(c.equation, x);
@@ -69,7 +71,7 @@ TEST(SolveState, SolutionsNearestTheHint) {
 TEST(SimplifyEquationMorpher, ConstantFactorsOfAProductEqualToZeroGo) {
   const SymScalar x = UserVariable(L"x", 0.25);
   SimplifyEquationMorpher step;
-  const SymScalar e = Eq(SymScalar(3) * (x - SymScalar(1)) * (x + SymScalar(2)), SymScalar(0));
+  const SymScalar e = SolveEq(SymScalar(3) * (x - SymScalar(1)) * (x + SymScalar(2)), SymScalar(0));
   const SymScalar r = step.Morph(e);
   EXPECT_EQ(Deep(r.Node()->Operand1())
                 .Compare(Deep((x - SymScalar(1)) * (x + SymScalar(2))), CanonicalComparison()),
@@ -77,12 +79,12 @@ TEST(SimplifyEquationMorpher, ConstantFactorsOfAProductEqualToZeroGo) {
       << Text(r);
   EXPECT_TRUE(r.Node()->Operand2().IsZero());
 
-  const SymScalar two = Eq(SymScalar(2) * x - SymScalar(2), SymScalar(0));
+  const SymScalar two = SolveEq(SymScalar(2) * x - SymScalar(2), SymScalar(0));
   EXPECT_EQ(Deep(step.Morph(two).Node()->Operand1())
                 .Compare(Deep(x - SymScalar(1)), CanonicalComparison()),
             CompareResult::Equal)
       << Text(step.Morph(two));
-  const SymScalar nonzero = Eq(x + SymScalar(1), SymScalar(2));
+  const SymScalar nonzero = SolveEq(x + SymScalar(1), SymScalar(2));
   EXPECT_EQ(step.Morph(nonzero).Node(), nonzero.Node());
   EXPECT_EQ(step.Morph(x).Node(), x.Node());
 }

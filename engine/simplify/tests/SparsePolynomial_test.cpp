@@ -1,5 +1,6 @@
 // Tests of the exact multivariate integer polynomials: exact division and gcds, checked by
 // multiplying back.
+// no-unity: its variables x, y, z sit at file scope, where they read best in the polynomials.
 #include "engine/simplify/SparsePolynomial.h"
 
 #include <gtest/gtest.h>

@@ -37,8 +37,8 @@ SymScalar P(const SymScalar& base, int n) {
 }
 
 // The value of the expression with the variables set to the values, freshly evaluated.
-double At(const SymScalar& e, const std::vector<SymScalar>& variables,
-          const std::vector<double>& values) {
+double SimplifiedAt(const SymScalar& e, const std::vector<SymScalar>& variables,
+                    const std::vector<double>& values) {
   std::vector<ZQReal> v;
   for (double d : values) v.push_back(ZQReal(d));
   return e.ValueAtMany(variables.data(), v.data(), static_cast<int>(variables.size())).value;
@@ -99,13 +99,15 @@ TEST_F(SymScalarSimplification, DerivativesAgreeWithFiniteDifferences) {
     const SymScalar dx = c.f.Differentiate(x);
     const SymScalar dy = c.f.Differentiate(y);
     for (const auto& p : points) {
-      const double wantX =
-          (At(c.f, variables, {p[0] + h, p[1]}) - At(c.f, variables, {p[0] - h, p[1]})) / (2 * h);
-      const double wantY =
-          (At(c.f, variables, {p[0], p[1] + h}) - At(c.f, variables, {p[0], p[1] - h})) / (2 * h);
+      const double wantX = (SimplifiedAt(c.f, variables, {p[0] + h, p[1]}) -
+                            SimplifiedAt(c.f, variables, {p[0] - h, p[1]})) /
+                           (2 * h);
+      const double wantY = (SimplifiedAt(c.f, variables, {p[0], p[1] + h}) -
+                            SimplifiedAt(c.f, variables, {p[0], p[1] - h})) /
+                           (2 * h);
       const double scale = 1e-6 * std::max({1.0, std::fabs(wantX), std::fabs(wantY)});
-      EXPECT_NEAR(At(dx, variables, {p[0], p[1]}), wantX, scale) << c.name << " d/dx";
-      EXPECT_NEAR(At(dy, variables, {p[0], p[1]}), wantY, scale) << c.name << " d/dy";
+      EXPECT_NEAR(SimplifiedAt(dx, variables, {p[0], p[1]}), wantX, scale) << c.name << " d/dx";
+      EXPECT_NEAR(SimplifiedAt(dy, variables, {p[0], p[1]}), wantY, scale) << c.name << " d/dy";
     }
   }
   // A constant in x differentiates to zero.
@@ -120,7 +122,7 @@ TEST_F(SymScalarSimplification, SubstitutionReplacesAndNormalisesAndLeavesTheInp
   EXPECT_FALSE(s.Contains(x, true));
   for (double yv : {-1.5, 0.2, 2.0}) {
     const double xv = yv * yv + 1;
-    EXPECT_NEAR(At(s, {y}, {yv}), xv * xv * yv + std::sin(xv), 1e-12) << yv;
+    EXPECT_NEAR(SimplifiedAt(s, {y}, {yv}), xv * xv * yv + std::sin(xv), 1e-12) << yv;
   }
   // Already normal: normalising again changes nothing.
   EXPECT_EQ(Text(Deep(s)), Text(s));
@@ -234,14 +236,14 @@ TEST_F(SymScalarSimplification, ApproximationsAreTheTaylorPolynomials) {
     const double wantLinear = f0 + fx * dx + fy * dy;
     const double wantQuadratic =
         wantLinear + 0.5 * fxx * dx * dx + fxy * dx * dy + 0.5 * fyy * dy * dy;
-    EXPECT_NEAR(At(linear, variables, {x0 + dx, y0 + dy}), wantLinear, 1e-12);
-    EXPECT_NEAR(At(quadratic, variables, {x0 + dx, y0 + dy}), wantQuadratic, 1e-12);
+    EXPECT_NEAR(SimplifiedAt(linear, variables, {x0 + dx, y0 + dy}), wantLinear, 1e-12);
+    EXPECT_NEAR(SimplifiedAt(quadratic, variables, {x0 + dx, y0 + dy}), wantQuadratic, 1e-12);
   }
 
   // An excluded variable is held at its value.
   static_cast<RVVariable*>(y.Node())->SetExcluded(true);
   const SymScalar partial = f.LinearApproximation();
-  EXPECT_NEAR(At(partial, variables, {x0 + 0.1, y0 + 0.5}), f0 + fx * 0.1, 1e-12);
+  EXPECT_NEAR(SimplifiedAt(partial, variables, {x0 + 0.1, y0 + 0.5}), f0 + fx * 0.1, 1e-12);
 }
 
 TEST_F(SymScalarSimplification, ApproximationsUseTheCurrentValuesNotStaleCaches) {
@@ -249,7 +251,7 @@ TEST_F(SymScalarSimplification, ApproximationsUseTheCurrentValuesNotStaleCaches)
   SymScalar(x).SetValue(ZQReal(2.0));  // every cache of f still says x = 0.3
   const SymScalar linear = f.LinearApproximation();
   // 8 + 12 (x - 2), checked at x = 2.5.
-  EXPECT_NEAR(At(linear, {x}, {2.5}), 8.0 + 12.0 * 0.5, 1e-12);
+  EXPECT_NEAR(SimplifiedAt(linear, {x}, {2.5}), 8.0 + 12.0 * 0.5, 1e-12);
 }
 
 TEST(QuadrantAngle, NearestQuarterTurn) {
@@ -380,7 +382,7 @@ TEST_F(SymScalarSimplification, FullSubstituteAndSimplifyFollowsItsOptions) {
   approximate.approximationOrder = 1;
   const SymScalar linear = f.FullSubstituteAndSimplify(approximate);
   EXPECT_FALSE(linear.Contains(sin(x), false)) << Text(linear);
-  EXPECT_NEAR(At(linear, {x, y}, {0.3, 1.2}), f.Value().value, 1e-12);
+  EXPECT_NEAR(SimplifiedAt(linear, {x, y}, {0.3, 1.2}), f.Value().value, 1e-12);
 
   // The full and the partial passes keep the value and never change the input.
   for (std::uint8_t full : {0, 1}) {

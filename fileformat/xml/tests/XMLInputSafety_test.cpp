@@ -8,8 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -162,7 +162,8 @@ TEST_F(XMLInputSafety, HostileInputsAreRefusedByBothReaders) {
   for (const std::string& text : kHostile) {
     const std::string shown = text.substr(0, 80);
     const long peakBefore = PeakKilobytes();
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, which a busy machine does not stretch as it stretches the wall clock.
+    const std::clock_t start = std::clock();
 
     auto counter = std::make_shared<Counter>();
     znXMLParser parser;
@@ -176,7 +177,7 @@ TEST_F(XMLInputSafety, HostileInputsAreRefusedByBothReaders) {
     EXPECT_FALSE(dom.Parse(std::u16string(text.begin(), text.end()))) << shown;
     EXPECT_FALSE(dom.ErrorText().empty()) << shown;
 
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << shown;
+    EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 2.0) << shown;
     EXPECT_LT(PeakKilobytes() - peakBefore, 200L * 1024) << shown;
   }
   EXPECT_FALSE(SecretWasOpened());

@@ -16,7 +16,7 @@
 
 namespace {
 
-const double h = M_SQRT1_2;
+const double kConicHalfRoot2 = M_SQRT1_2;
 
 // The conic's equation is a multiple of want (compared after scaling by the ratio of the
 // leading coefficients).
@@ -186,7 +186,7 @@ TEST(ConicKernels, CentralConicThroughThreePoints) {
   const s_ellipse previous(s_point(0, 0), s_point(2, 0), s_point(0, 1), conic_type::ellipse);
   // Generic points: the five points p1, p2, p3 and the mirror images of p1 and p2.
   s_ellipse generic = central_conic_through_three_points(
-      s_point(0, 0), s_point(2, 0), s_point(0, 1), s_point(std::sqrt(2.0), h),
+      s_point(0, 0), s_point(2, 0), s_point(0, 1), s_point(std::sqrt(2.0), kConicHalfRoot2),
       s_ellipse(s_point(5, 5), s_point(6, 5), s_point(5, 6), conic_type::ellipse));
   EXPECT_TRUE(IsMultipleOf(generic, ellipse));
   EXPECT_EQ(generic.type, conic_type::ellipse);
@@ -252,7 +252,15 @@ TEST(ConicKernels, IntersectConicLine) {
   };
   const Case cases[] = {
       {"circle, x axis", quadratic_form(), 0, 1, 0, 2, 0, {1, 0}, {-1, 0}},
-      {"circle, diagonal", quadratic_form(), h, -h, 0, 2, 0, {h, h}, {-h, -h}},
+      {"circle, diagonal",
+       quadratic_form(),
+       kConicHalfRoot2,
+       -kConicHalfRoot2,
+       0,
+       2,
+       0,
+       {kConicHalfRoot2, kConicHalfRoot2},
+       {-kConicHalfRoot2, -kConicHalfRoot2}},
       {"circle, missed", quadratic_form(), 0, 1, -2, 0, 0, {9, 9}, {9, 9}},
       // (x - 1)² + y² = 1 touched by y = 1: one point; the second stays as it was.
       {"tangent", quadratic_form(1, 1, 0, -1, 0, 0), 0, 1, -1, 1, 0, {1, 1}, {9, 9}},
