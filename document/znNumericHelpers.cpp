@@ -4,19 +4,6 @@
 
 #include <iterator>
 
-ZQReal distance_to_segment(s_point p, s_point a, s_point b) {
-  const s_vector d = b - a;
-  const s_vector n = d.unit_normal();
-  const bool pastA = dot(p - a, d) > ZQReal(0);
-  const bool pastB = dot(p - b, d) > ZQReal(0);
-  if (pastA != pastB) {
-    const ZQReal across = dot(p - a, n);
-    return across.IsNegative() ? -across : across;
-  }
-  if (pastA && pastB) return (p - b).length();
-  return (p - a).length();
-}
-
 void GravityForLengthUnit(int unitSystem, ZQReal& gravity, std::uint8_t& imperial) {
   struct UnitSystem {
     ZQReal gravity;

@@ -5,11 +5,8 @@
 #include <cstdint>
 
 #include "engine/core/ZQReal.h"
-#include "geometry/numeric/s_vector.h"
-
-// The distance from p to the segment from a to b: to the nearer end when the foot of the
-// perpendicular lies outside it, to a when a and b coincide.
-ZQReal distance_to_segment(s_point p, s_point a, s_point b);
+// The distance from a point to a segment is the numeric geometry's distance_to_segment.
+#include "geometry/numeric/s_segment.h"
 
 // The standard gravity in the length unit of the settings' unit systems (0 SI, 1 CGS, 2 FPS,
 // 3 IPS, 4 custom) and whether the system is imperial; any other index writes neither output.

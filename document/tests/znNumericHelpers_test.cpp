@@ -1,6 +1,4 @@
 // The distance to a segment against a projection computed here, and the gravity table.
-// no-unity: the document's distance_to_segment and the numeric geometry's differ only in how they
-// take their points, so a unit holding both cannot call either.
 #include "document/znNumericHelpers.h"
 
 #include <gtest/gtest.h>
