@@ -100,7 +100,8 @@ void figure_engine::remove_relations_between(gobject* a, gobject* b,
                                              ZQObjectCreationHandler* handler) {
   if (!a || !b || !a->incident_edges()) return;
   std::vector<gobject*> relations;
-  for (gob_cursor walk = a->incident_edges()->cursor(); gobject* o = gob_list::first_unlocked(walk);)
+  for (gob_cursor walk = a->incident_edges()->cursor();
+       gobject* o = gob_list::first_unlocked(walk);)
     if (const edge* e = figure_changes_edge(o); e && e->other_end(a) == b) relations.push_back(o);
   if (!relations.empty()) remove_objects(relations, handler, false);
 }
@@ -353,7 +354,8 @@ std::wstring figure_engine::write_lua_app(const AppletModel& model, const std::w
                                           bool option) {
   std::wstring program;
   if (!app_writers_) return program;
-  if (std::unique_ptr<AppProgramWriter> writer = app_writers_->MakeLuaWriter(model, title, option, 1))
+  if (std::unique_ptr<AppProgramWriter> writer =
+          app_writers_->MakeLuaWriter(model, title, option, 1))
     writer->WriteLuaApp(program);
   return program;
 }

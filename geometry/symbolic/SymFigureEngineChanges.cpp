@@ -54,8 +54,8 @@ void SymFigureEngine::set_relation_value(gobject* relation, SymScalar value) {
   switch (relation->kind()) {
     case gk_distance: {
       const edge* e = static_cast<const edge*>(relation);
-      const bool points = e->first_end() && e->second_end() &&
-                          e->first_end()->kind() == gk_point && e->second_end()->kind() == gk_point;
+      const bool points = e->first_end() && e->second_end() && e->first_end()->kind() == gk_point &&
+                          e->second_end()->kind() == gk_point;
       if (points) {
         changes_assume_sign(value, kChangesNonNegative);
         sign = kChangesNonNegative;
@@ -193,8 +193,7 @@ void SymFigureEngine::update_counts() {
       ngon->SetSideCount(number);
       ngon->UpdateVertexRange(*this);
     } else if (auto* approximation = dynamic_cast<SymGCurveApproximation*>(q.counted.Get())) {
-      if (approximation->CountScalar().Node() != value.Node())
-        approximation->SetCountScalar(value);
+      if (approximation->CountScalar().Node() != value.Node()) approximation->SetCountScalar(value);
       approximation->SetSegmentCount(number);
       rebuild_control_points(approximation);
     }
@@ -237,7 +236,8 @@ void SymFigureEngine::rebuild_control_points(SymGCurveApproximation* a) {
 
 // ---- Domains.
 
-void SymFigureEngine::propagate_domain(gobject* curve, CurveDomainUpdatedNotificationHandler* handler,
+void SymFigureEngine::propagate_domain(gobject* curve,
+                                       CurveDomainUpdatedNotificationHandler* handler,
                                        gobject* skip) {
   auto* c = dynamic_cast<SymGAbstractParametricCurve*>(curve);
   if (!c || !curve->incident_edges()) return;

@@ -25,8 +25,8 @@
 #include "geometry/solver/gtransform.h"
 #include "geometry/symbolic/CurveDomainUpdatedNotificationHandler.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
-#include "geometry/symbolic/SymGAbstractParametricCurve.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGAbstractParametricCurve.h"
 #include "geometry/symbolic/SymGNgon.h"
 #include "geometry/symbolic/SymMeasurements.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
@@ -453,13 +453,13 @@ struct ChangesTriangle : ChangesFigure {
     engine.add_distance(A.Get(), C.Get(), b);
     AB_length = engine.add_distance(A.Get(), B.Get(), c);
   }
-  SymScalar Angle() { return engine.Measurements().symbolic_angle(AB.Get(), AC.Get(), 0, 0, false); }
+  SymScalar Angle() {
+    return engine.Measurements().symbolic_angle(AB.Get(), AC.Get(), 0, 0, false);
+  }
   double NumericAngle() {
     return engine.Measurements().numeric_angle(AB.Get(), AC.Get(), 0, 0, false).value;
   }
-  SymScalar Law() const {
-    return acos(((b * b + c * c) - a * a) / ((ChangesInt(2) * b) * c));
-  }
+  SymScalar Law() const { return acos(((b * b + c * c) - a * a) / ((ChangesInt(2) * b) * c)); }
 
   SymScalar a, b, c;
   gobject_ptr A, B, C, AB, AC, AB_length;
