@@ -77,9 +77,9 @@ void wxGCDCImplEx::DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxC
   wxGCDCImpl::DoDrawArc(x1, y1, x2, y2, xc, yc);
 }
 
-bool wxGCDCImplEx::DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height,
-                          wxDC* source, wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop,
-                          bool useMask, wxCoord xsrcMask, wxCoord ysrcMask) {
+bool wxGCDCImplEx::DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC* source,
+                          wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop, bool useMask,
+                          wxCoord xsrcMask, wxCoord ysrcMask) {
   if (blitTarget && blitTarget->GetImpl()) {
     // Over cairo the plain context may share the graphics context's native context, and so its
     // transformation: the blit runs with the transformation the context started with.
@@ -87,13 +87,13 @@ bool wxGCDCImplEx::DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord h
       m_graphicContext->PushState();
       m_graphicContext->SetTransform(m_matrixOriginal);
     }
-    const bool done = blitTarget->GetImpl()->DoBlit(xdest, ydest, width, height, source, xsrc,
-                                                    ysrc, rop, useMask, xsrcMask, ysrcMask);
+    const bool done = blitTarget->GetImpl()->DoBlit(xdest, ydest, width, height, source, xsrc, ysrc,
+                                                    rop, useMask, xsrcMask, ysrcMask);
     if (m_graphicContext) m_graphicContext->PopState();
     return done;
   }
-  return DoStretchBlit(xdest, ydest, width, height, source, xsrc, ysrc, width, height, rop,
-                       useMask, xsrcMask, ysrcMask);
+  return DoStretchBlit(xdest, ydest, width, height, source, xsrc, ysrc, width, height, rop, useMask,
+                       xsrcMask, ysrcMask);
 }
 
 wxGCDCEx::wxGCDCEx(const wxWindowDC& dc) : wxDC(new wxGCDCImplEx(this, dc)) {}

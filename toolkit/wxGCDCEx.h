@@ -20,16 +20,15 @@ class wxGCDCImplEx : public wxGCDCImpl {
   void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override;
   void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
                      wxPolygonFillMode fillStyle = wxODDEVEN_RULE) override;
-  void DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc,
-                 wxCoord yc) override;
+  void DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc, wxCoord yc) override;
   bool DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC* source,
-              wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop = wxCOPY,
-              bool useMask = false, wxCoord xsrcMask = -1, wxCoord ysrcMask = -1) override;
+              wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop = wxCOPY, bool useMask = false,
+              wxCoord xsrcMask = -1, wxCoord ysrcMask = -1) override;
 
   // The box an arc drawn counter-clockwise from (x1, y1) to (x2, y2) around (xc, yc) covers, as
   // its two corners.
-  static void ArcBoundingBox(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc,
-                             wxCoord yc, wxPoint& topLeft, wxPoint& bottomRight);
+  static void ArcBoundingBox(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc, wxCoord yc,
+                             wxPoint& topLeft, wxPoint& bottomRight);
 
   // Not owned; the plain context that the graphics context draws onto.
   wxDC* blitTarget = nullptr;

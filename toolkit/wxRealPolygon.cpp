@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-wxRealPolygon::wxRealPolygon(const wxRealPolygon& other) { *this = other; }
+wxRealPolygon::wxRealPolygon(const wxRealPolygon& other) {
+  *this = other;
+}
 
 wxRealPolygon& wxRealPolygon::operator=(const wxRealPolygon& other) {
   if (this == &other) return *this;

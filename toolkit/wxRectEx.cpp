@@ -68,8 +68,8 @@ bool ArcMeetsBox(const Box& box, double x1, double y1, double x2, double y2, dou
 // The smallest integer rectangle whose pixel coordinates cover the real span; rounding noise
 // of a few ulps does not add a pixel.
 wxRect CoverOf(double left, double top, double right, double bottom) {
-  const double noise = 1e-9 * std::max({1.0, std::fabs(left), std::fabs(top), std::fabs(right),
-                                        std::fabs(bottom)});
+  const double noise =
+      1e-9 * std::max({1.0, std::fabs(left), std::fabs(top), std::fabs(right), std::fabs(bottom)});
   const int x = wxRectEx::ToDevice(std::floor(left + noise));
   const int y = wxRectEx::ToDevice(std::floor(top + noise));
   const int r = wxRectEx::ToDevice(std::ceil(right - noise));
@@ -131,9 +131,8 @@ wxPoint wxRectEx::Centre() const {
 }
 
 bool wxRectEx::ContainsRect(const wxRect& r) const {
-  return Contains(r.x, r.y) &&
-         Contains(ClampInt64(std::int64_t(r.x) + r.width - 1),
-                  ClampInt64(std::int64_t(r.y) + r.height - 1));
+  return Contains(r.x, r.y) && Contains(ClampInt64(std::int64_t(r.x) + r.width - 1),
+                                        ClampInt64(std::int64_t(r.y) + r.height - 1));
 }
 
 int wxRectEx::ToDevice(double v) {
@@ -142,7 +141,9 @@ int wxRectEx::ToDevice(double v) {
       std::trunc(std::clamp(v, -wxRectEx_cpp::kDeviceLimit, wxRectEx_cpp::kDeviceLimit)));
 }
 
-int wxRectEx::RoundToDevice(double v) { return ToDevice(v > 0 ? v + 0.5 : v - 0.5); }
+int wxRectEx::RoundToDevice(double v) {
+  return ToDevice(v > 0 ? v + 0.5 : v - 0.5);
+}
 
 double wxRectEx::NormalizeAngle(double a) {
   double r = std::fmod(a, wxRectEx_cpp::kTwoPi);
@@ -266,10 +267,9 @@ bool wxRectEx::CircleIntersectsRect(const wxRect& r, int cx, int cy, int radius)
 bool wxRectEx::DiskIntersectsRect(const wxRect& r, int cx, int cy, int radius) {
   if (r.width <= 0 || r.height <= 0) return false;
   // The square covers the disc's extreme pixels on all four sides.
-  const wxRectEx square(ClampInt64(std::int64_t(cx) - radius),
-                        ClampInt64(std::int64_t(cy) - radius),
-                        ClampInt64(2 * std::int64_t(radius) + 1),
-                        ClampInt64(2 * std::int64_t(radius) + 1));
+  const wxRectEx square(
+      ClampInt64(std::int64_t(cx) - radius), ClampInt64(std::int64_t(cy) - radius),
+      ClampInt64(2 * std::int64_t(radius) + 1), ClampInt64(2 * std::int64_t(radius) + 1));
   const wxRectEx within(r);
   if (within.ContainsRect(square)) return true;
   if (!square.Intersects(r)) return false;
@@ -281,8 +281,7 @@ bool wxRectEx::DiskIntersectsRect(const wxRect& r, int cx, int cy, int radius) {
   return PointDistance(nearX, nearY, cx, cy) <= radius;
 }
 
-bool wxRectEx::ArcIntersectsRect(const wxRect& r, int x1, int y1, int x2, int y2, int cx,
-                                 int cy) {
+bool wxRectEx::ArcIntersectsRect(const wxRect& r, int x1, int y1, int x2, int y2, int cx, int cy) {
   if (r.width <= 0 || r.height <= 0) return false;
   // An arc without a start direction has no radius: nothing is drawn.
   double a1, a2;

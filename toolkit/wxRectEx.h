@@ -35,8 +35,7 @@ class wxRectEx : public wxRect {
   static double PointDistance(double x1, double y1, double x2, double y2);
   // False when the point is the centre.
   static bool DirectionAngle(double px, double py, double cx, double cy, double& angle);
-  static bool PointInArcSweep(double px, double py, double cx, double cy, double start,
-                              double end);
+  static bool PointInArcSweep(double px, double py, double cx, double cy, double start, double end);
 
   // Boxes grown by a margin m (normally half the pen width); a negative m shrinks them without
   // turning them inside out.

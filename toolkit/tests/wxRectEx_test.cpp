@@ -106,9 +106,12 @@ TEST(wxRectEx, TouchTestCases) {
   // The lower half of a circle around (50, -5) of radius 10 dips into the view; the upper not.
   EXPECT_TRUE(wxRectEx::ArcIntersectsRect(view, 40, -5, 60, -5, 50, -5));
   EXPECT_FALSE(wxRectEx::ArcIntersectsRect(view, 60, -5, 40, -5, 50, -5));
-  EXPECT_FALSE(wxRectEx::EllipticArcIntersectsRect(view, 160, -10, 120, -10, wxRect(120, -30, 40, 40)));
-  EXPECT_FALSE(wxRectEx::EllipticArcIntersectsRect(view, 160, -10, 80, -10, wxRect(80, -30, 80, 40)));
-  EXPECT_TRUE(wxRectEx::EllipticArcIntersectsRect(view, 80, -10, 160, -10, wxRect(80, -30, 80, 40)));
+  EXPECT_FALSE(
+      wxRectEx::EllipticArcIntersectsRect(view, 160, -10, 120, -10, wxRect(120, -30, 40, 40)));
+  EXPECT_FALSE(
+      wxRectEx::EllipticArcIntersectsRect(view, 160, -10, 80, -10, wxRect(80, -30, 80, 40)));
+  EXPECT_TRUE(
+      wxRectEx::EllipticArcIntersectsRect(view, 80, -10, 160, -10, wxRect(80, -30, 80, 40)));
   EXPECT_FALSE(wxRectEx::SegmentIntersectsRect(wxRect(0, 0, 0, 10), wxPoint(0, 0), wxPoint(5, 5)));
 }
 
@@ -119,8 +122,8 @@ struct Sample {
 };
 
 bool Holds(const wxRect& r, const Sample& s, double tolerance) {
-  return s.x >= r.x - tolerance && s.x <= r.x + r.width - 1 + tolerance &&
-         s.y >= r.y - tolerance && s.y <= r.y + r.height - 1 + tolerance;
+  return s.x >= r.x - tolerance && s.x <= r.x + r.width - 1 + tolerance && s.y >= r.y - tolerance &&
+         s.y <= r.y + r.height - 1 + tolerance;
 }
 
 // Points of the arc of the ellipse of semi-axes a, b from direction t1 counter-clockwise to t2.
@@ -197,7 +200,8 @@ TEST(wxRectEx, RandomShapesAreNeverCulledWrongly) {
         const auto samples = ArcSamples(cx, cy, rr, rr, a1, a2);
         answer = wxRectEx::ArcIntersectsRect(r, x1, y1, x2, y2, cx, cy);
         if (meets(samples)) EXPECT_TRUE(answer) << "arc " << k;
-        EXPECT_TRUE(boxHolds(wxRectEx::ArcRect(x1, y1, x2, y2, cx, cy), samples)) << "arc box " << k;
+        EXPECT_TRUE(boxHolds(wxRectEx::ArcRect(x1, y1, x2, y2, cx, cy), samples))
+            << "arc box " << k;
         break;
       }
       case 4: {
