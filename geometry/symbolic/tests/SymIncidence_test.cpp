@@ -135,9 +135,10 @@ TEST(SymIncidence, FiguresSolveAsWithTheNumericRelations) {
       const gobject_ptr u = f.Point(3 * s, 5 * s);
       const gobject_ptr tangent = f.engine.add_segment(t.Get(), u.Get(), false);
       const gobject_ptr x = f.Point(4 * s, 2.2 * s);
-      const std::pair<gobject*, gobject*> on[] = {
-          {p.Get(), circle.Get()}, {p.Get(), level.Get()}, {x.Get(), level.Get()},
-          {x.Get(), tangent.Get()}};
+      const std::pair<gobject*, gobject*> on[] = {{p.Get(), circle.Get()},
+                                                  {p.Get(), level.Get()},
+                                                  {x.Get(), level.Get()},
+                                                  {x.Get(), tangent.Get()}};
       for (auto [point, carrier] : on) {
         if (symbolic) {
           ASSERT_TRUE(f.engine.add_incidence(point, carrier));
