@@ -243,16 +243,20 @@ std::int32_t FreeConstraint::AppendEquations(MechanicsModel& model, SymScalarLis
   return 2;
 }
 
-void FreeConstraint::SubstituteStateVariables(MechanicsModel&, SymScalarList& equations) {
+void FreeConstraint::AddStateSubstitutions(SharedSubstitution& state) const {
   const bool vector = IsVectorCoordinate();
   const SymScalar velocityX = vector ? velocityVector_.GetX() : velocitySymbol_;
-  SharedSubstitution state;
   state.Add(placeholderX_, timeFunctions_[0]);
   state.Add(velocityX, timeFunctions_[2]);
   if (vector) {
     state.Add(placeholderY_, timeFunctions_[4]);
     state.Add(velocityVector_.GetY(), timeFunctions_[6]);
   }
+}
+
+void FreeConstraint::SubstituteStateVariables(MechanicsModel&, SymScalarList& equations) {
+  SharedSubstitution state;
+  AddStateSubstitutions(state);
   SymScalarList rewritten;
   SymScalarListIterator walk(equations);
   for (SymScalar* e = walk.First(); e; e = walk.Next()) rewritten.Append(state.Apply(*e));
@@ -269,11 +273,14 @@ void FreeConstraint::DropTimeShift(MechanicsModel& model, SymScalarList& acceler
   accelerations = rewritten;
 }
 
-void FreeConstraint::RestoreValuesInAccelerations(SymScalarList& accelerations) const {
-  const bool vector = IsVectorCoordinate();
-  SharedSubstitution values;
+void FreeConstraint::AddValueRestorations(SharedSubstitution& values) const {
   values.Add(placeholderX_, previousX_);
-  if (vector) values.Add(placeholderY_, previousY_);
+  if (IsVectorCoordinate()) values.Add(placeholderY_, previousY_);
+}
+
+void FreeConstraint::RestoreValuesInAccelerations(SymScalarList& accelerations) const {
+  SharedSubstitution values;
+  AddValueRestorations(values);
   SymScalarList rewritten;
   SymScalarListIterator walk(accelerations);
   for (SymScalar* e = walk.First(); e; e = walk.Next()) rewritten.Append(values.Apply(*e));
@@ -284,14 +291,11 @@ void FreeConstraint::TakeAccelerations(MechanicsModel&, SymScalarList& accelerat
   if (!IsVectorCoordinate()) {
     SymScalar a;
     if (!accelerations.PopFront(a)) return;
-    a.Reevaluate();
     acceleration_ = a;
     return;
   }
   SymScalar x, y;
   if (!accelerations.PopFront(x) || !accelerations.PopFront(y)) return;
-  x.Reevaluate();
-  y.Reevaluate();
   accelerationVector_ = SymVector(x, y, false);
 }
 

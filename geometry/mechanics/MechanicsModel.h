@@ -122,11 +122,15 @@ class MechanicsModel {
   SymScalar SymbolicTimeSymbol() const { return parameters_.symbolicTime; }
   static SymScalar DummySymbol(const std::wstring& suffix, const ZQReal& value);
   bool EvaluateAtCurrentTime(SymScalar& expression) const;
+  // The same for every expression of the list, sharing the walks.
+  bool EvaluateAllAtCurrentTime(SymScalarList& expressions) const;
   bool EvaluateVectorAtCurrentTime(SymVector& vector) const;
   static SymScalar ExchangeRelationValue(QuantitativeSymEdge& part, const SymScalar& value,
                                          const ZQReal& number);
   static SymScalar ExchangeVectorComponent(VectorSymEdge& part, int index, const SymScalar& value);
   static SymScalar DifferentiateScalar(const SymScalar& s, const SymScalar& q);
+  // d/dq of an expression already through NormalizeAndEvaluateIVs, not normalised again.
+  static SymScalar DifferentiateNormal(const SymScalar& normal, const SymScalar& q);
   static SymVector DifferentiateVector(const SymVector& v, const SymScalar& q);
   static void TimeDerivatives(const SymScalar& s, const SymScalar& t, SymScalar& first,
                               SymScalar& second);
