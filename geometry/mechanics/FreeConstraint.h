@@ -41,6 +41,8 @@ class FreeConstraint : public MechanicsObject {
                                SymScalarList& initial_values) override;
   void SubstituteStateVariables(MechanicsModel& model, SymScalarList& equations) override;
   void AddStateSubstitutions(SharedSubstitution& substitution) const override;
+  // Q(T), Q'(T), V(T), V'(T) of each coordinate, which the state substitutions put in.
+  void MakeTimeFunctions(MechanicsModel& model);
   void NameVariables(figure_engine& engine) override;
 
   // The steps of the model's symbolic road, in the order it calls them.

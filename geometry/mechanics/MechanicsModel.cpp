@@ -55,6 +55,14 @@ void ModelRewriteEach(SymScalarList& list, SharedSubstitution& substitution) {
   list = rewritten;
 }
 
+std::vector<SymScalar> ModelRewritten(const std::vector<SymScalar>& cells,
+                                      SharedSubstitution& substitution) {
+  std::vector<SymScalar> out;
+  out.reserve(cells.size());
+  for (const SymScalar& c : cells) out.push_back(substitution.Apply(c));
+  return out;
+}
+
 SymScalar ModelEmptyODEList() {
   return SymScalar(new ODEListRValue());
 }
@@ -507,18 +515,21 @@ bool MechanicsModel::BuildEquations() {
   TimeShiftForces();
   EndSymbolicPass();
   SolvePass(true);
-  const bool built = BuildAccelerations(coordinates, accelerations);
+  std::vector<SymScalar> mass, forces;
+  const bool built = BuildCells(coordinates, mass, forces);
   if (built) {
-    BuildODELists(accelerations);
-    // Every coordinate's values in one walk, then every acceleration re-evaluated in one.
+    // The accelerations in the placeholders are sums of products of shared minors, far larger
+    // than the cells: rather than substituted twice, they are built twice, from the cells with
+    // the state functions put in (for the equations) and with the values put back (the results).
+    ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) { f.MakeTimeFunctions(*this); });
+    SharedSubstitution state;
+    ModelEachObject(motion_, [&](MechanicsObject& o) { o.AddStateSubstitutions(state); });
+    SolveByCramer(ModelRewritten(mass, state), ModelRewritten(forces, state), accelerations);
+    BuildODELists(accelerations, true);
     SharedSubstitution values;
     ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) { f.AddValueRestorations(values); });
-    ModelRewriteEach(accelerations, values);
-    {
-      ZQRealReevaluateFunctional reevaluate;
-      SymScalarListIterator walk(accelerations);
-      for (SymScalar* a = walk.First(); a; a = walk.Next()) reevaluate.Visit(*a);
-    }
+    accelerations.DeleteAll();
+    SolveByCramer(ModelRewritten(mass, values), ModelRewritten(forces, values), accelerations);
     ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
       f.TakeAccelerations(*this, accelerations);
       f.RestoreRelation(*this);
@@ -562,8 +573,28 @@ void MechanicsModel::MassMatrix(const SymScalarList& coordinates, std::vector<Sy
 
 bool MechanicsModel::BuildAccelerations(const SymScalarList& coordinates,
                                         SymScalarList& accelerations) {
-  const std::int32_t n = coordinates.Count();
-  std::vector<SymScalar> forces, mass;
+  std::vector<SymScalar> mass, forces;
+  if (!BuildCells(coordinates, mass, forces)) return false;
+  SolveByCramer(mass, forces, accelerations);
+  return true;
+}
+
+void MechanicsModel::SolveByCramer(std::vector<SymScalar> mass, std::vector<SymScalar> forces,
+                                   SymScalarList& accelerations) {
+  const std::int32_t n = static_cast<std::int32_t>(forces.size());
+  SharedMinorDeterminant determinant(n, std::move(mass), std::move(forces));
+  SymScalar d = determinant.Determinant();
+  if (SymVariableContext::NeedsIntermediate(d)) {
+    if (SymVariableContext* context = SymVariableContext::Of(engine_))
+      d = context->IntroduceVariable(d, 0);
+  }
+  const SymScalar factor = SymScalar(-1) / d;
+  for (std::int32_t i = 0; i < n; ++i) accelerations.Append(factor * determinant.Numerator(i));
+  EvaluateAllAtCurrentTime(accelerations);
+}
+
+bool MechanicsModel::BuildCells(const SymScalarList& coordinates, std::vector<SymScalar>& mass,
+                                std::vector<SymScalar>& forces) {
   ModelEachForce(forces_, [](ForceObject& f) { f.KeepTerms(true); });
   GeneralizedForces(coordinates, forces);
   MassMatrix(coordinates, mass);
@@ -580,19 +611,10 @@ bool MechanicsModel::BuildAccelerations(const SymScalarList& coordinates,
     for (SymScalar& m : mass) m = *c, c = walk.Next();
     for (SymScalar& f : forces) f = *c, c = walk.Next();
   }
-  SharedMinorDeterminant determinant(n, mass, forces);
-  SymScalar d = determinant.Determinant();
-  if (SymVariableContext::NeedsIntermediate(d)) {
-    if (SymVariableContext* context = SymVariableContext::Of(engine_))
-      d = context->IntroduceVariable(d, 0);
-  }
-  const SymScalar factor = SymScalar(-1) / d;
-  for (std::int32_t i = 0; i < n; ++i) accelerations.Append(factor * determinant.Numerator(i));
-  EvaluateAllAtCurrentTime(accelerations);
   return true;
 }
 
-void MechanicsModel::BuildODELists(SymScalarList& accelerations) {
+void MechanicsModel::BuildODELists(SymScalarList& accelerations, bool in_state_functions) {
   SymScalarList equations, initial;
   std::int32_t k = 0;
   ModelEachObject(motion_, [&](MechanicsObject& o) {
@@ -600,6 +622,10 @@ void MechanicsModel::BuildODELists(SymScalarList& accelerations) {
   });
   SharedSubstitution state;
   ModelEachObject(motion_, [&](MechanicsObject& o) { o.AddStateSubstitutions(state); });
+  if (in_state_functions) {
+    SymScalarListIterator walk(accelerations);
+    for (SymScalar* a = walk.First(); a; a = walk.Next()) state.Keep(*a);
+  }
   ModelRewriteEach(equations, state);
   equationEntries_ = equations;
   initialEntries_ = initial;

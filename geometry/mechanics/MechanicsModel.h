@@ -108,7 +108,14 @@ class MechanicsModel {
   // Row by row.
   void MassMatrix(const SymScalarList& coordinates, std::vector<SymScalar>& out);
   SymScalar MassCoefficient(const SymScalar& qa, const SymScalar& qb);
-  void BuildODELists(SymScalarList& accelerations);
+  // The mass matrix (row by row) and the generalized forces, the time shift dropped.
+  bool BuildCells(const SymScalarList& coordinates, std::vector<SymScalar>& mass,
+                  std::vector<SymScalar>& forces);
+  // Cramer's rule, the determinant one intermediate variable, evaluated at the current time.
+  void SolveByCramer(std::vector<SymScalar> mass, std::vector<SymScalar> forces,
+                     SymScalarList& accelerations);
+  // With in_state_functions the accelerations hold the state functions already.
+  void BuildODELists(SymScalarList& accelerations, bool in_state_functions = false);
   void ClearODELists();
 
   // The numeric road; whether accelerations were computed. False without free coordinates, on
