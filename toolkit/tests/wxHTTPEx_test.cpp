@@ -178,7 +178,7 @@ TEST(wxHTTPExTest, RepliesStopAtTheirCaps) {
        HttpReplyCode::kTooBig},
       {"inflating to the cap", "/reply?inflate=1048576", true, inflated, HttpReplyCode::kDone},
       {"inflating past its cap", "/reply?inflate=1048577", true, inflated, HttpReplyCode::kTooBig},
-      {"inflating far past its cap", "/reply?inflate=67108864", true, inflated,
+      {"inflating far past its cap", "/reply?inflate=8388608", true, inflated,
        HttpReplyCode::kTooBig},
   };
   for (const Case& c : cases) {
