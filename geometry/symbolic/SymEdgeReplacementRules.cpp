@@ -20,6 +20,7 @@
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymIncidence.h"
 #include "geometry/symbolic/SymRadius.h"
 
 namespace {
@@ -126,7 +127,7 @@ bool c_concentric_incidentl_rule::make_replacement() {
   gobject* c = bound(circle_);
   gobject* l = bound(line_);
   if (!c || !l) return false;
-  set_replacement(gobject_ptr(new gincidence(c, l)));
+  set_replacement(gobject_ptr(new SymIncidence(c, l)));
   return true;
 }
 
