@@ -158,8 +158,7 @@ class MonomialReader {
 }  // namespace packed_normalization
 
 bool PackedNormalize(const SymScalar& sum, SymScalar& out) {
-  if (!PackedExpansionEnabled() || !sum.Node() ||
-      sum.Node()->TypeCode() != CodeOf(NodeKind::Sum))
+  if (!PackedExpansionEnabled() || !sum.Node() || sum.Node()->TypeCode() != CodeOf(NodeKind::Sum))
     return false;
   packed_normalization::MonomialReader reader;
   if (!reader.ReadSum(sum, 0)) return false;
