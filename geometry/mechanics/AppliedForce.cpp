@@ -5,7 +5,9 @@
 #include "geometry/solver/figure_engine.h"
 
 AppliedForce::AppliedForce(const gobject_ptr& target, const SymVector& force)
-    : PointForce(target), force_(force), numericForce_(force.GetX().Value(), force.GetY().Value()) {}
+    : PointForce(target),
+      force_(force),
+      numericForce_(force.GetX().Value(), force.GetY().Value()) {}
 
 s_vector AppliedForce::NumericForce(const MechanicsParameters&) {
   return s_vector(force_.GetX().Value(), force_.GetY().Value());

@@ -77,9 +77,9 @@ void LineTorque::NumericGeometry(std::vector<double>& out) const {
   out.push_back(n.y.value);
 }
 
-void LineTorque::AddNumericTerms(const MechanicsParameters& parameters,
-                                 const NumericKinematics& k, std::int32_t offset,
-                                 std::vector<double>& mass, std::vector<double>& forces) {
+void LineTorque::AddNumericTerms(const MechanicsParameters& parameters, const NumericKinematics& k,
+                                 std::int32_t offset, std::vector<double>& mass,
+                                 std::vector<double>& forces) {
   const double c = k.value[offset], s = k.value[offset + 1];
   const std::int32_t n = k.coordinates;
   // On the unit circle d(theta) = c ds - s dc, and the second derivative c s'' - s c''.

@@ -46,8 +46,8 @@ void znSpringDamperActuatorParams::GetActuator(SymScalar& force, SymScalar& dist
 RefCountPtr<SpringDamperActuator> znSpringDamperActuatorParams::MakeElement() const {
   const RefCountPtr<Spring> spring(new Spring(springLength, springConstant));
   const RefCountPtr<Damper> damper(new Damper(damperCoefficient));
-  const RefCountPtr<Actuator> actuator(new Actuator(actuatorForce, actuatorDistance,
-                                                    actuatorVelocity));
+  const RefCountPtr<Actuator> actuator(
+      new Actuator(actuatorForce, actuatorDistance, actuatorVelocity));
   RefCountPtr<SpringDamperActuator> element(new SpringDamperActuator(spring, damper, actuator));
   element->SetSpringEnabled(springPresent);
   element->SetDamperEnabled(damperPresent);

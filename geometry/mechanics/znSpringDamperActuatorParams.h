@@ -13,8 +13,7 @@ struct znSpringDamperActuatorParams {
   void GetDamper(SymScalar& coefficient, bool& present) const;
   void SetActuator(const SymScalar& force, const SymScalar& distance, const SymScalar& velocity,
                    bool present);
-  void GetActuator(SymScalar& force, SymScalar& distance, SymScalar& velocity,
-                   bool& present) const;
+  void GetActuator(SymScalar& force, SymScalar& distance, SymScalar& velocity, bool& present) const;
 
   // The three parts from the values, the element of the three, its enabled flags the record's.
   RefCountPtr<SpringDamperActuator> MakeElement() const;

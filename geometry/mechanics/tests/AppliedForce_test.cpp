@@ -21,8 +21,8 @@ constexpr double kForceG = 9.80665;
 
 // theta'' = (-Fx sin theta + (Fy - m g) cos theta) / (m L).
 TEST(AppliedForce, APushedPendulumBothRoads) {
-  for (auto [th, fx, fy] : {std::tuple(0.4, 3.0, 0.0), std::tuple(2.2, -1.0, 25.0),
-                            std::tuple(-1.3, 0.5, -2.0)}) {
+  for (auto [th, fx, fy] :
+       {std::tuple(0.4, 3.0, 0.0), std::tuple(2.2, -1.0, 25.0), std::tuple(-1.3, 0.5, -2.0)}) {
     ChainFigure f({{th, 1.5, 2.0}}, false);
     f.AddMasses();
     const SymScalar x = f.Variable(L"Fx", fx), y = f.Variable(L"Fy", fy);

@@ -32,9 +32,9 @@ struct TorsionPendulum {
     kappa = f.Variable(L"kappa", 3.0);
     beta = f.Variable(L"beta", 0.4);
     theta0 = f.Variable(L"theta0", rest);
-    const RefCountPtr<SpringDamperActuator> element(new SpringDamperActuator(
-        RefCountPtr<Spring>(new Spring(theta0, kappa)), RefCountPtr<Damper>(new Damper(beta)),
-        RefCountPtr<Actuator>()));
+    const RefCountPtr<SpringDamperActuator> element(
+        new SpringDamperActuator(RefCountPtr<Spring>(new Spring(theta0, kappa)),
+                                 RefCountPtr<Damper>(new Damper(beta)), RefCountPtr<Actuator>()));
     torque = gobject_ptr(new RotationalSpringDamperActuatorForceObject(axis, f.lines[0], element));
     EXPECT_TRUE(f.model().AddForce(torque));
     EXPECT_TRUE(f.model().AddForce(gobject_ptr(new MomentObject(f.lines[0], SymScalar(2)))));
@@ -60,8 +60,7 @@ TEST(TwoLineTorque, TheTorsionPendulumBothRoads) {
         << th << " " << omega << " " << rest;
     SymScalar exact = model.SymbolicAcceleration(*p.free);
     model.ForEachApplyConstraint(exact);
-    const std::map<std::wstring, double> at = {
-        {L"kappa", 1.0}, {L"beta", 2.0}, {L"theta0", rest}};
+    const std::map<std::wstring, double> at = {{L"kappa", 1.0}, {L"beta", 2.0}, {L"theta0", rest}};
     const double there = (-1.0 * (th - rest) - 2.0 * omega) / 2.0;
     EXPECT_NEAR(ValueWith(exact, {}), want, 1e-9 * (1 + std::fabs(want))) << th;
     EXPECT_NEAR(ValueWith(exact, at), there, 1e-9 * (1 + std::fabs(there))) << th;

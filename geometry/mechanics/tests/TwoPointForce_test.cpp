@@ -22,8 +22,7 @@ using exact_checks::ValueWith;
 // Mass m on P on the fixed x axis at the free distance L1 = s from O; the element from O to
 // P; a flat plane. With the rate v from a motor on s: s'' = F(s, v) / m.
 struct SpringMassDamper {
-  SpringMassDamper(double s, double v, bool actuator)
-      : f({{0.0, s, 1.0}}, true) {
+  SpringMassDamper(double s, double v, bool actuator) : f({{0.0, s, 1.0}}, true) {
     f.model().SetInclination(SymScalar(0));
     f.AddMasses();
     k = f.Variable(L"k", 4.0);
@@ -108,8 +107,8 @@ TEST(TwoPointForce, TheEndsFeelOppositeForces) {
   EXPECT_NEAR(a.x.value, 4.0, 1e-9);
   EXPECT_NEAR(b.x.value, -4.0, 1e-9);
   EXPECT_NEAR(a.y.value + b.y.value, 0.0, 1e-12);
-  EXPECT_FALSE(element.NumericForceOn(parameters, smd.f.points[0].Get(), smd.f.lines[0].Get(),
-                                      untouched));
+  EXPECT_FALSE(
+      element.NumericForceOn(parameters, smd.f.points[0].Get(), smd.f.lines[0].Get(), untouched));
   EXPECT_FALSE(element.NumericForceOn(parameters, smd.f.lines[0].Get(), nullptr, untouched));
   EXPECT_EQ(untouched.x.value, 7.0);
   SymVector exact(SymScalar(0), SymScalar(0), false);
