@@ -16,7 +16,6 @@
 #include "geometry/solver/gmember_vertex.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
-#include "geometry/solver/image_construction_choice.h"
 #include "geometry/solver/relation_rules.h"
 #include "geometry/solver/round_construction_choice.h"
 #include "geometry/solver/vertex.h"
@@ -34,6 +33,7 @@
 #include "geometry/symbolic/SymConstructCRadius.h"
 #include "geometry/symbolic/SymConstructPOnCurve.h"
 #include "geometry/symbolic/SymConstructPVectorDifference.h"
+#include "geometry/symbolic/SymConstructTransformationImage.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
 #include "geometry/symbolic/SymNumericFallbackStep.h"
 
@@ -188,7 +188,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       if (!q && dependency_of(*p, self)) return offer_step<null_construction>(step, create, self);
       return false;
     case ce_image:
-      if (!q) return choose_image_construction(v, *p, step, create);
+      if (!q) return ChooseSymbolicImageConstruction(v, *p, owner, step, create);
       return false;
     case ce_vector_difference:
       if (!q && holds_point(v))
