@@ -18,8 +18,7 @@
 namespace {
 
 SymLine TransformStepsExactLine(gobject& o) {
-  if (const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(&o))
-    return record->SymbolicLine();
+  if (const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(&o)) return record->SymbolicLine();
   const s_line l = o.as_line();
   return SymLine(SymScalar(l.normal.x), SymScalar(l.normal.y), SymScalar(l.c), false);
 }

@@ -24,9 +24,9 @@ class SymConstructReflectionL : public SymConstructionStep<construct_reflection_
 // The mirror of a point and its image: their perpendicular bisector.
 class SymConstructReflectionPP : public SymConstructionStep<construct_reflection_p_p> {
  public:
-  SymConstructReflectionPP(SymFormula* formulas, gobject* target, gobject* preimage,
-                           gobject* image)
-      : SymConstructionStep(formulas, target, preimage, image), preimage_(preimage),
+  SymConstructReflectionPP(SymFormula* formulas, gobject* target, gobject* preimage, gobject* image)
+      : SymConstructionStep(formulas, target, preimage, image),
+        preimage_(preimage),
         image_(image) {}
 
   void compute() override;

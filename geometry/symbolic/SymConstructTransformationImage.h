@@ -9,13 +9,14 @@
 
 // The exact image follows the exact map of the transformation (the numbers of a numeric
 // transform vertex as constants): points, circles, lines, segments, vectors and conics.
-class SymConstructTransformationImage
-    : public SymConstructionStep<construct_transformation_image> {
+class SymConstructTransformationImage : public SymConstructionStep<construct_transformation_image> {
  public:
   SymConstructTransformationImage(SymFormula* formulas, gobject* transform_vertex, gobject* source,
                                   gobject* target, std::int32_t inverse)
       : SymConstructionStep(formulas, transform_vertex, source, target, inverse),
-        transform_(transform_vertex), source_(source), inverse_(inverse) {}
+        transform_(transform_vertex),
+        source_(source),
+        inverse_(inverse) {}
 
   void compute() override;
 

@@ -35,16 +35,18 @@ TEST(SymConstructTransformSteps, AReflectionByAPointAndItsImageMirrorsInTheirBis
   SymFigureEngine e;
   const gobject_ptr a = e.add_point_xy(SymScalar(0), SymScalar(0), false);
   const gobject_ptr b = e.add_point_xy(SymScalar(2), SymScalar(0), false);
-  SymGReflection reflection(e.Formula(), SymLine(SymScalar(0), SymScalar(1), SymScalar(0), false));
-  SymConstructReflectionPP step(e.Formula(), &reflection, a.Get(), b.Get());
+  auto* reflection =
+      new SymGReflection(e.Formula(), SymLine(SymScalar(0), SymScalar(1), SymScalar(0), false));
+  const gobject_ptr held(reflection);
+  SymConstructReflectionPP step(e.Formula(), reflection, a.Get(), b.Get());
   step.compute();
   // Normal B - A through the midpoint, not normalised: 2x - 2 = 0.
-  const SymLine mirror = reflection.MirrorLine();
+  const SymLine mirror = reflection->MirrorLine();
   EXPECT_TRUE(exact_checks::SameExactly(mirror.A(), SymScalar(2)));
   EXPECT_TRUE(exact_checks::SameExactly(mirror.B(), SymScalar(0)));
   EXPECT_TRUE(exact_checks::SameExactly(mirror.C(), SymScalar(-2)));
   // x -> 2 - x: the first row is (-1, 0, 2), kept exactly where it is 0 and named elsewhere.
-  const SymTransform& t = reflection.Transform();
+  const SymTransform& t = reflection->Transform();
   EXPECT_NEAR(t.Element(0, 0).Value().value, -1, 1e-12);
   EXPECT_NEAR(t.Element(0, 2).Value().value, 2, 1e-12);
   EXPECT_NEAR(t.Element(1, 1).Value().value, 1, 1e-12);
@@ -65,8 +67,8 @@ TEST(SymConstructTransformSteps, ARotationTakesItsCentrePointsExactValue) {
   EXPECT_TRUE(exact_checks::SameExactly(rotation->Centre().GetX(), SymScalar(3)));
   EXPECT_TRUE(exact_checks::SameExactly(rotation->Centre().GetY(), SymScalar(-1)));
   XStepsExpectNamedCells(rotation->Transform());
-  const SymPoint moved = SymTransform::Apply(rotation->Transform(),
-                                             SymPoint(SymScalar(4), SymScalar(-1)));
+  const SymPoint moved =
+      SymTransform::Apply(rotation->Transform(), SymPoint(SymScalar(4), SymScalar(-1)));
   EXPECT_NEAR(moved.GetX().Value().value, 3 + std::cos(0.5), 1e-12);
   EXPECT_NEAR(moved.GetY().Value().value, -1 + std::sin(0.5), 1e-12);
 }
