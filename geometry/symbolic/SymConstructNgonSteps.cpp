@@ -42,7 +42,8 @@ template <class Numeric>
 void SymNgonStep<Numeric>::StorePolygon(const SymPoint& centre, const SymPoint& first_vertex) {
   SymGNgon* ngon = Polygon();
   if (!ngon || !this->valid()) return;
-  for (const auto& [object, value] : {std::pair{ngon->centre, centre}, {ngon->corner, first_vertex}}) {
+  for (const auto& [object, value] :
+       {std::pair{ngon->centre, centre}, {ngon->corner, first_vertex}}) {
     SymBasicGeomObj* record = SymBasicGeomObj::ForObject(object.Get());
     if (!record) continue;
     record->SetPoint(value);
@@ -176,7 +177,8 @@ bool ChooseSymbolicNgonConstruction(SymGNgon& ngon, SymFormula* owner,
   if (!first) return false;
   edge* second = ngon.next_open_edge();
   if (n == 2) {
-    if (first->ce_type() == ce_ngon_center) return offer_step<null_construction>(step, create, self);
+    if (first->ce_type() == ce_ngon_center)
+      return offer_step<null_construction>(step, create, self);
     if (first->ce_type() != ce_ngon_point) return false;
     return offer_step<SymConstructNgonP>(step, create, owner, &ngon, first, false);
   }

@@ -75,9 +75,9 @@ class SymConstructNgonCenter : public SymNgonStep<construct_ngon_center> {
 // step), the point's record takes its numbers instead.
 class SymConstructCNgonSpecialPoint : public SymConstructionStep<construct_c_ngon_special_point> {
  public:
-  SymConstructCNgonSpecialPoint(SymFormula* formulas, gobject* target, edge* corner,
-                                bool skip_flag)
-      : SymConstructionStep(formulas, target, corner, skip_flag), relation_(corner),
+  SymConstructCNgonSpecialPoint(SymFormula* formulas, gobject* target, edge* corner, bool skip_flag)
+      : SymConstructionStep(formulas, target, corner, skip_flag),
+        relation_(corner),
         skip_flag_(skip_flag) {}
   void compute() override;
   void after_compute() override {}

@@ -112,8 +112,10 @@ TEST(SymConstructNgonSteps, APolygonOnExactPointsHasExactCorners) {
     std::map<std::wstring, double> s;
     for (const wchar_t* name : {L"p", L"q", L"r", L"t"}) s[name] = std::round(coordinate(random));
     if (s[L"p"] == s[L"r"] && s[L"q"] == s[L"t"]) s[L"r"] += 1;
-    const gobject_ptr c = e.add_point_xy(SymScalar(ZQReal(s[L"p"])), SymScalar(ZQReal(s[L"q"])), false);
-    const gobject_ptr v = e.add_point_xy(SymScalar(ZQReal(s[L"r"])), SymScalar(ZQReal(s[L"t"])), false);
+    const gobject_ptr c =
+        e.add_point_xy(SymScalar(ZQReal(s[L"p"])), SymScalar(ZQReal(s[L"q"])), false);
+    const gobject_ptr v =
+        e.add_point_xy(SymScalar(ZQReal(s[L"r"])), SymScalar(ZQReal(s[L"t"])), false);
     e.add_coordinate(c.Get(), Var(L"p", s[L"p"]), Var(L"q", s[L"q"]));
     e.add_coordinate(v.Get(), Var(L"r", s[L"r"]), Var(L"t", s[L"t"]));
     const gobject_ptr g = e.add_regular_polygon(c.Get(), v.Get(), SymScalar(n));
