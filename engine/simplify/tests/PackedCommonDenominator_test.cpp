@@ -62,7 +62,8 @@ SymScalar GeneratedSum(std::uint64_t seed) {
 SymScalar OverCommonDenominator(std::uint64_t seed, bool packed) {
   SetPackedExpansion(packed);
   const SymScalar sum = GeneratedSum(seed);
-  const SymScalar result = static_cast<const SumRValue&>(*sum.Node()).CombineOverCommonDenominator();
+  const SymScalar result =
+      static_cast<const SumRValue&>(*sum.Node()).CombineOverCommonDenominator();
   SetPackedExpansion(true);
   return result;
 }
