@@ -258,7 +258,8 @@ std::int32_t AEBisector::kind() const {
 void AEIsosceles::attach_to(angle_constraint_engine& engine) {
   for (int i = 0; i < 3; ++i) {
     dependencies_[i] = edge_ptr(new AEDependency(this, members_[i].Get()));
-    engine.add_object(dependencies_[i].Get(), true);
+    // A new fact: none of its edges can be there already.
+    engine.insert_object(dependencies_[i].Get(), true);
   }
 }
 
@@ -351,7 +352,23 @@ angle_constraint_engine::~angle_constraint_engine() {
 
 void angle_constraint_engine::insert(const gobject_ptr& object) {
   kept_.push_back(object);
-  add_object(object.Get(), true);
+  if (!object->is_insertable()) return;
+  // An equal fact is found among the first end's relations, not by a walk of every object.
+  const edge* e = object->is_edge() ? static_cast<const edge*>(object.Get()) : nullptr;
+  if (e && e->first_end()) {
+    bool present = false;
+    if (const sorted_by_ce_type_gob_list* list = e->first_end()->incident_edges())
+      list->for_each([&](gobject& o) {
+        const edge* known = o.is_edge() ? static_cast<const edge*>(&o) : nullptr;
+        if (!present && known && !o.is_removed() && known->ce_type() == e->ce_type() &&
+            known->joins(e->first_end(), e->second_end()))
+          present = true;
+      });
+    if (present) return;
+  } else if (already_present(object.Get())) {
+    return;
+  }
+  insert_object(object.Get(), true);
 }
 
 SymScalar angle_constraint_engine::fresh_symbol(const ZQReal& value) {
@@ -362,26 +379,30 @@ SymScalar angle_constraint_engine::fresh_symbol(const ZQReal& value) {
   return s;
 }
 
+namespace {
+
+// The two ends in one order, whichever way the segment runs.
+std::pair<const gobject*, const gobject*> AEUnordered(const gobject* p, const gobject* q) {
+  return std::less<const gobject*>()(p, q) ? std::pair(p, q) : std::pair(q, p);
+}
+
+}  // namespace
+
 AELine* angle_constraint_engine::line_vertex(const gobject* object) const {
-  AELine* found = nullptr;
-  objects().for_each([&](gobject& o) {
-    if (auto* l = dynamic_cast<AELine*>(&o); l && !found && l->line() == object) found = l;
-  });
-  return found;
+  const auto found = lines_.find(object);
+  return found == lines_.end() ? nullptr : found->second;
 }
 
 AESegment* angle_constraint_engine::find_segment(gobject* p, gobject* q) const {
-  AESegment* found = nullptr;
-  objects().for_each([&](gobject& o) {
-    if (auto* s = dynamic_cast<AESegment*>(&o); s && !found && s->joins(p, q)) found = s;
-  });
-  return found;
+  const auto found = segments_.find(AEUnordered(p, q));
+  return found == segments_.end() ? nullptr : found->second;
 }
 
 AESegment* angle_constraint_engine::segment(gobject* p, gobject* q) {
   if (AESegment* s = find_segment(p, q)) return s;
   auto* s = new AESegment(*this, p, q);
   insert(gobject_ptr(s));
+  segments_.emplace(AEUnordered(p, q), s);
   return s;
 }
 
@@ -399,8 +420,10 @@ void angle_constraint_engine::add_angle(gobject* a, gobject* b, const SymScalar&
 void angle_constraint_engine::build(constraint_engine& document) {
   // Line vertices.
   document.objects().for_each([&](gobject& o) {
-    if (!o.is_removed() && InFamily(o, graph_family::straight))
-      insert(gobject_ptr(new AELine(*this, &o)));
+    if (o.is_removed() || !InFamily(o, graph_family::straight) || lines_.count(&o)) return;
+    auto* line = new AELine(*this, &o);
+    insert(gobject_ptr(line));
+    lines_.emplace(&o, line);
   });
   // Given angles and directions.
   document.objects().for_each([&](gobject& o) {
@@ -656,15 +679,15 @@ void angle_constraint_engine::add_ngon_facts(constraint_engine& document) {
 
 bool angle_constraint_engine::add_isosceles(gobject* apex, gobject* b, gobject* c) {
   if (!apex || !b || !c || apex == b || apex == c || b == c) return false;
-  for (const AEIsosceles* known : isosceles_) {
-    const AESegment* base = static_cast<const AESegment*>(known->member(2));
-    const AESegment* leg = static_cast<const AESegment*>(known->member(0));
-    if (base->joins(b, c) && (leg->joins(apex, b) || leg->joins(apex, c))) return false;
-  }
+  // One fact per apex and base, whichever way the base was named.
+  const auto base = AEUnordered(b, c);
+  const auto key = std::tuple(static_cast<const gobject*>(apex), base.first, base.second);
+  if (triangles_.count(key)) return false;
   auto* fact = new AEIsosceles(segment(apex, b), segment(apex, c), segment(b, c));
   insert(gobject_ptr(fact));
   fact->attach_to(*this);
   isosceles_.push_back(fact);
+  triangles_.emplace(key, fact);
   return true;
 }
 
