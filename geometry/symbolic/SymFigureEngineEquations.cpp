@@ -1,6 +1,6 @@
 // The facade's equations and parametric forms of objects, exact or with the figure's numbers.
-#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/ExpressionMorpher.h"
 #include "geometry/solver/gellipse.h"
