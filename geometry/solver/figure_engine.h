@@ -137,6 +137,9 @@ class figure_engine : public constraint_engine {
   void clear_flags();
   void flag_object(gobject& object) { object.set_c(gobject::c_flagged, true); }
 
+  // Every listed object takes part again: the inactive state is cleared throughout.
+  void activate_all();
+
   // Shows the visitor every object of the list in order, removed ones included.
   void find_objects(FindObjectVisitor& visitor) const;
   // The engine's name and version, and two lines of notice.
