@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
+#include "document/znDocEvents.h"
 #include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
@@ -21,21 +22,24 @@ namespace {
 class VariableChangeHandler : public ZQVariableChangeHandler {
  public:
   explicit VariableChangeHandler(znDoc* document) : document_(document) {}
-  // The variable containers and what shows them come with the variables.
-  void variables_changed(std::int32_t) override {}
+  void variables_changed(std::int32_t code) override {
+    if (document_) document_->OnEngineVariablesChanged(code);
+  }
 
  private:
-  [[maybe_unused]] znDoc* document_;
+  znDoc* document_;
 };
 
 class TransformEventHandler : public transform_event_handler {
  public:
   explicit TransformEventHandler(znDoc* document) : document_(document) {}
-  // The views follow the frame once the drawing view listens for it.
-  void frame_changed(const transform&) override {}
+  // The first view adjusts its zoom and position to the moved frame.
+  void frame_changed(const transform& t) override {
+    if (document_) document_->OnFrameChanged(t);
+  }
 
  private:
-  [[maybe_unused]] znDoc* document_;
+  znDoc* document_;
 };
 
 class ObjectCreationHandler : public ZQObjectCreationHandler {
@@ -195,12 +199,42 @@ void znDoc::Resolve() {
     ++solveCount;
     if (!figure || figure->solve(false) == constraint_engine::failed) {
       if (pendingReport) conflictReport = pendingReport;
-    } else if (resultsDirty) {
+    } else if (figure->variables().trial_result || resultsDirty) {
+      // A branch that turned ambiguous or switched changes exact results as a change would.
       UpdateSymbolicResults(true);
       resultsDirty = false;
     }
   }
   pendingReport.reset();
+}
+
+bool znDoc::Replan() {
+  if (suspendCount > 0) return false;
+  figure_engine* figure = GetEngine();
+  return figure && figure->check_plan();
+}
+
+bool znDoc::ReplanAndActivateAll() {
+  const bool undetermined = Replan();
+  if (figure_engine* figure = GetEngine()) figure->activate_all();
+  return undetermined;
+}
+
+void znDoc::OnFrameChanged(const transform& t) {
+  if (!GetFirstView()) return;
+  wxCommandEvent event(QUIRELLE_EVT_DOC_TRANSFORM, -1);
+  event.SetEventObject(this);
+  event.SetClientObject(new znDocTransformRecord(t));
+  QueueToFirstView(*this, event);
+}
+
+void znDoc::OnEngineVariablesChanged(std::int32_t code) {
+  // The containers, plots, tables, curve caches and variable-based measurements join here with
+  // their kinds.
+  wxCommandEvent event(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, -1);
+  event.SetEventObject(this);
+  event.SetInt(code);
+  QueueToFirstView(*this, event);
 }
 
 void znDoc::MarkResultsDirty() {
@@ -213,7 +247,7 @@ bool znDoc::UpdateSymbolicResults(bool) {
 }
 
 bool znDoc::Recompute(bool force) {
-  if (suspendCount > 0 || resultsSuspended) return false;
+  if (suspendCount > 0 || resultsSuspended || Replan()) return false;
   Resolve();
   return UpdateSymbolicResults(force);
 }

@@ -64,7 +64,19 @@ class znDoc : public wxDocument {
   void Resolve();
   void MarkResultsDirty();
   bool UpdateSymbolicResults(bool force);
+  // Nothing while the scopes of Recompute are suspended or the plan leaves an object
+  // undetermined.
   bool Recompute(bool force);
+  // Plans the figure afresh; true when the plan leaves some object undetermined. False while
+  // updates are suspended.
+  bool Replan();
+  // The same, and every relation switched off by the conflict resolution takes part again.
+  bool ReplanAndActivateAll();
+  // The engine's variable-change handler: refreshes what shows variables and queues the change
+  // to the first view.
+  void OnEngineVariablesChanged(std::int32_t code);
+  // The engine's transform-event handler: the first view follows the moved frame.
+  void OnFrameChanged(const transform& t);
   // Snapshots come with the document writer: every outermost step is only recorded by name.
   bool StoreCommand(const wxString& name);
   void RestoreCurrentSnapshot();

@@ -3,14 +3,24 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/docview.h>
 
 #include "document/znDoc.h"
+#include "document/znDocEvents.h"
 
 class TestView : public wxView {
  public:
-  explicit TestView(znDoc& document) { SetDocument(&document); }
+  explicit TestView(znDoc& document) {
+    SetDocument(&document);
+    Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED,
+         [this](wxCommandEvent& event) { variableCodes.push_back(event.GetInt()); });
+    Bind(QUIRELLE_EVT_DOC_TRANSFORM, [this](wxCommandEvent& event) {
+      if (auto* record = dynamic_cast<znDocTransformRecord*>(event.GetClientObject()))
+        frameScales.push_back(record->scale);
+    });
+  }
   // Leaves the document's list quietly: the toolkit closes a document whose last view goes.
   ~TestView() override {
     if (wxDocument* document = GetDocument()) {
@@ -29,4 +39,7 @@ class TestView : public wxView {
 
   int updates = 0;
   std::shared_ptr<znDocConstraintAddedReport> conflict;
+  // The queued events, once the test has pumped them.
+  std::vector<int> variableCodes;
+  std::vector<ZQReal> frameScales;
 };
