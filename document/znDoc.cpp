@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
+#include "document/results/znResultSizeLimit.h"
 #include "document/znDocEvents.h"
 #include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
@@ -11,8 +12,11 @@
 #include "document/znHiddenItemsVisitor.h"
 #include "document/znHideAxesVisitor.h"
 #include "document/znItemManager.h"
+#include "document/znResultChangedEvent.h"
+#include "document/znResultSettingsStore.h"
 #include "geometry/solver/transform_event_handler.h"
 #include "toolkit/ScreenServices.h"
+#include "toolkit/wxConfigEx.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(znDoc, wxDocument);
 
@@ -70,9 +74,24 @@ class ChangeSelectionVisitor : public znItemVisitor {
 }  // namespace
 
 znDoc::znDoc()
-    : itemSet(std::make_unique<ItemSet>()), selection(std::make_shared<SelectionList>(this)) {}
+    : itemSet(std::make_unique<ItemSet>()),
+      resultRegistry(std::make_unique<znResultRegistry>()),
+      evaluateHandler(std::make_shared<BackgroundEvaluateHandler>(this)),
+      selection(std::make_shared<SelectionList>(this)) {
+  // Read here, on the GUI thread, before any of the document's evaluations can start.
+  znResultSettingsStore::LoadDefaultsOnce();
+  if (!znResultSizeLimit::DefaultLoaded()) {
+    znResultSizeLimit::SetDefaultLevel(
+        znResultSizeLimit::Clamp(znResultSettingsStore::ReadSizeLevel(wxConfigEx::Get(false))));
+    znResultSizeLimit::MarkDefaultLoaded();
+  }
+  znResultSizeLimit::SetCurrentLevel(znResultSizeLimit::DefaultLevel());
+  Bind(wxEVT_MENU, &znDoc::OnResultChanged, this, znResultChangedEvent::Id());
+}
 
 znDoc::~znDoc() {
+  // A result told from now on reaches no one; events already queued go with the document.
+  evaluateHandler->Detach();
   ClearContents();
   // A remover still held elsewhere must not reach a gone document.
   if (const auto remover = itemRemover.lock()) remover->document = nullptr;
@@ -250,6 +269,32 @@ bool znDoc::Recompute(bool force) {
   if (suspendCount > 0 || resultsSuspended || Replan()) return false;
   Resolve();
   return UpdateSymbolicResults(force);
+}
+
+znResult znDoc::LookupResult(std::int32_t serial) const {
+  return resultRegistry ? resultRegistry->Lookup(serial) : znResult();
+}
+
+void znDoc::OnResultChanged(wxCommandEvent& event) {
+  const auto* result = dynamic_cast<const znResultChangedEvent*>(&event);
+  if (!result) return;
+  if (result->GetState() == znResult::kComplete && resultRegistry)
+    resultRegistry->Store(result->GetSerial(), result->GetSnapshot());
+  // Plots and tables that show results refresh here once they exist.
+  selection->MarkStale();
+  capabilitiesStale = true;
+  UpdateAllViews();
+}
+
+void znDoc::SetResultSizeLimit(std::int32_t level) {
+  level = znResultSizeLimit::Clamp(level);
+  if (level == znResultSizeLimit::CurrentLevel()) return;
+  znResultSizeLimit::SetDefaultLevel(level);
+  znResultSizeLimit::SetCurrentLevel(level);
+  znResultSettingsStore::WriteSizeLevel(wxConfigEx::Get(false), level);
+  selection->MarkStale();
+  capabilitiesStale = true;
+  UpdateAllViews();
 }
 
 std::list<znItemHandle> znDoc::GetSelection() {

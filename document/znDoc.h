@@ -10,6 +10,9 @@
 
 #include <wx/docview.h>
 
+#include "document/results/znResult.h"
+#include "document/results/znResultRegistry.h"
+#include "document/znDocBackgroundEvaluateHandler.h"
 #include "document/znDocConstraintAddedReport.h"
 #include "document/znDocItemSet.h"
 #include "document/znDocSelectionList.h"
@@ -19,6 +22,7 @@
 
 class znDocItemRemover;
 class znItemManager;
+class znResultChangedEvent;
 
 // The export settings of the interactive app and of the HTML page.
 struct znAppletSettings {};
@@ -29,6 +33,7 @@ class znDoc : public wxDocument {
   using ItemSet = znDocItemSet;
   using ItemLookup = znItemLookup;
   using SelectionList = znDocSelectionList;
+  using BackgroundEvaluateHandler = znDocBackgroundEvaluateHandler;
 
   znDoc();
   ~znDoc() override;
@@ -84,6 +89,14 @@ class znDoc : public wxDocument {
     return std::move(conflictReport);
   }
 
+  // Results. A serial the registry does not hold, or -1, gives a default result.
+  znResult LookupResult(std::int32_t serial) const;
+  // The evaluation's event, on the GUI thread: a complete result enters the registry; every
+  // result marks the selection stale and updates the views.
+  void OnResultChanged(wxCommandEvent& event);
+  // Clamped to 0..6; a new level becomes the program's current and default level and is stored.
+  void SetResultSizeLimit(std::int32_t level);
+
   // Selection.
   std::list<znItemHandle> GetSelection();
   int GetSelectionCount();
@@ -118,6 +131,7 @@ class znDoc : public wxDocument {
   znHtmlSettings htmlSettings;
   std::int32_t documentType = 0;
   std::unique_ptr<ItemSet> itemSet;
+  std::unique_ptr<znResultRegistry> resultRegistry;
   std::unique_ptr<SymFigureEngine> engine;
   wxPageSetupDialogDataEx pageSetup;
   std::int32_t suspendCount = 0;
@@ -132,6 +146,7 @@ class znDoc : public wxDocument {
   bool loading = false;
   bool replacingItems = false;
   std::weak_ptr<znDocItemRemover> itemRemover;
+  std::shared_ptr<BackgroundEvaluateHandler> evaluateHandler;
   std::shared_ptr<SelectionList> selection;
   bool capabilitiesStale = true;
   s_point mousePosition = s_point(0, 0);

@@ -375,14 +375,14 @@ TEST_F(DocumentTest, ReplanningTellsAnOverDeterminedFigureAndActivatesEveryObjec
 TEST_F(DocumentTest, VariableChangesAndFrameMovesReachTheFirstViewAsQueuedEvents) {
   Point(0, 0);
   Settle();
-  view.ProcessPendingEvents();
+  view.Pump();
   view.variableCodes.clear();
   Engine().update_variables(true);
   EXPECT_TRUE(view.variableCodes.empty());  // queued, not sent
-  view.ProcessPendingEvents();
+  view.Pump();
   EXPECT_EQ(view.variableCodes, std::vector<int>{ZQVariableChangeHandler::kBindingsRebuilt});
   document.OnFrameChanged(transform::scaling_about(ZQReal(5), s_point(1, 2)));
-  view.ProcessPendingEvents();
+  view.Pump();
   ASSERT_EQ(view.frameScales.size(), 1u);
   EXPECT_NEAR(view.frameScales.front().value, 5.0, 1e-9);
   // Without a view nothing is queued anywhere.

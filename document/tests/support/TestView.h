@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/docview.h>
 
 #include "document/znDoc.h"
@@ -36,6 +37,10 @@ class TestView : public wxView {
       if (auto report = document->TakeConflictReport()) conflict = std::move(report);
   }
   void ReleaseConflict() { conflict.reset(); }
+  // Handles what was queued to the view and the document, as the event loop would.
+  static void Pump() {
+    if (wxTheApp) wxTheApp->ProcessPendingEvents();
+  }
 
   int updates = 0;
   std::shared_ptr<znDocConstraintAddedReport> conflict;
