@@ -10,11 +10,13 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "toolkit/ToolkitProgressServices.h"
 #include "toolkit/ToolkitScreenServices.h"
 #include "toolkit/wxConfigEx.h"
 
 void znApp::InstallSettings() {
   ScreenServices::Install(std::make_unique<ToolkitScreenServices>());
+  ProgressServices::Install(std::make_unique<ToolkitProgressServices>());
   delete wxConfigEx::Set(wxConfigEx::CreateForProgram("Quirelle", "Bramwick Software"));
   wxConfigEx::Get(true);
   znDisplayProperties::InitDefaultsTable();

@@ -93,19 +93,22 @@ void ConservativeRecurseFirstSymScalarFunctional::OnRevisit(SymScalar&) {}
 void OnceIntoEachIVRecurseFirstSymScalarFunctional::Visit(SymScalar& handle) {
   RValue* node = handle.Node();
   if (!node) return;
-  if (!IsIntermediateVariable(handle)) {
+  const bool intermediate = IsIntermediateVariable(handle);
+  if (!intermediate && node->OperandCount() == 0) {
     RecurseFirst(handle);
     return;
   }
-  ZQListIterator walk(entered);
-  for (void* item = walk.First(); item; item = walk.Next()) {
-    if (static_cast<SymScalar*>(item)->Node() == node) {
+  if (seen_.count(node)) {
+    if (intermediate)
       OnRevisit(handle);
-      return;
-    }
+    else if (ShouldDescend(handle))
+      Apply(handle);
+    return;
   }
+  const SymScalar keep(handle);
   RecurseFirst(handle);
-  entered.Append(handle);
+  seen_.emplace(node, keep);
+  if (intermediate) entered.Append(keep);
 }
 
 void OnceIntoEachIVRecurseFirstSymScalarFunctional::OnRevisit(SymScalar&) {}

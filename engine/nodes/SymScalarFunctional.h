@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarList.h"
@@ -67,14 +68,20 @@ class ConservativeRecurseFirstSymScalarFunctional : public RecurseFirstSymScalar
 };
 
 // Recurse-first, but each intermediate variable is entered once per run: later arrivals at
-// the same node get OnRevisit. Other shared nodes are visited at each occurrence.
+// the same node get OnRevisit. The operands of any other shared node are walked once per run
+// too (a tree of shared subtrees would cost its unfolded size): a later arrival at the node
+// applies to that arrival's handle alone, its operands being done already.
 class OnceIntoEachIVRecurseFirstSymScalarFunctional : public RecurseFirstSymScalarFunctional {
  public:
   void Visit(SymScalar& handle) override;
   virtual void OnRevisit(SymScalar& handle);
 
-  // The intermediate variables entered so far, searched by node identity.
+  // The intermediate variables entered so far, in order.
   SymScalarList entered;
+
+ private:
+  // By node identity; the handles keep the nodes alive, so no address is reused in the run.
+  std::unordered_map<const RValue*, SymScalar> seen_;
 };
 
 // A once-per-node search that stops descending once found; its Apply records Matches.

@@ -199,28 +199,17 @@ SymScalar FreeConstraint::InitialVelocity(MechanicsModel& model, const SymScalar
   return condition;
 }
 
-std::int32_t FreeConstraint::AppendEquations(MechanicsModel& model, SymScalarList& accelerations,
-                                             std::int32_t first, SymScalarList& equations,
-                                             SymScalarList& initial_values) {
+void FreeConstraint::MakeTimeFunctions(MechanicsModel& model) {
   const SymScalar t = model.TimeSymbol();
-  const SymScalar zero(0);
   if (!IsVectorCoordinate()) {
-    // Shared with the list, not copied: a tree copy would unfold the shared minors, and the
-    // substitutions after this build new nodes of their own.
-    const SymScalar a = accelerations.ItemAt(first);
     const UnknownFunction q(coordinateNameX_, previousX_.Value());
     const UnknownFunction v(velocityNameX_, velocitySymbol_.Value());
     timeFunctions_[0] = q.At(t);
     timeFunctions_[1] = q.DerivativeAt(t);
     timeFunctions_[2] = v.At(t);
     timeFunctions_[3] = v.DerivativeAt(t);
-    equations.Append(Equation(timeFunctions_[1], timeFunctions_[2], false));
-    equations.Append(Equation(timeFunctions_[3], a, false));
-    initial_values.Append(Equation(q.At(zero), previousX_, true));
-    initial_values.Append(InitialVelocity(model, v.At(zero), velocitySymbol_));
-    return 1;
+    return;
   }
-  const SymScalar a1 = accelerations.ItemAt(first), a2 = accelerations.ItemAt(first + 1);
   const UnknownFunction q1(coordinateNameX_, previousX_.Value());
   const UnknownFunction v1(velocityNameX_, velocityVector_.GetX().Value());
   const UnknownFunction q2(coordinateNameY_, previousY_.Value());
@@ -232,6 +221,30 @@ std::int32_t FreeConstraint::AppendEquations(MechanicsModel& model, SymScalarLis
     timeFunctions_[4 * c + 2] = functions[c][1]->At(t);
     timeFunctions_[4 * c + 3] = functions[c][1]->DerivativeAt(t);
   }
+}
+
+std::int32_t FreeConstraint::AppendEquations(MechanicsModel& model, SymScalarList& accelerations,
+                                             std::int32_t first, SymScalarList& equations,
+                                             SymScalarList& initial_values) {
+  const SymScalar zero(0);
+  MakeTimeFunctions(model);
+  if (!IsVectorCoordinate()) {
+    // Shared with the list, not copied: a tree copy would unfold the shared minors, and the
+    // substitutions after this build new nodes of their own.
+    const SymScalar a = accelerations.ItemAt(first);
+    const UnknownFunction q(coordinateNameX_, previousX_.Value());
+    const UnknownFunction v(velocityNameX_, velocitySymbol_.Value());
+    equations.Append(Equation(timeFunctions_[1], timeFunctions_[2], false));
+    equations.Append(Equation(timeFunctions_[3], a, false));
+    initial_values.Append(Equation(q.At(zero), previousX_, true));
+    initial_values.Append(InitialVelocity(model, v.At(zero), velocitySymbol_));
+    return 1;
+  }
+  const SymScalar a1 = accelerations.ItemAt(first), a2 = accelerations.ItemAt(first + 1);
+  const UnknownFunction q1(coordinateNameX_, previousX_.Value());
+  const UnknownFunction v1(velocityNameX_, velocityVector_.GetX().Value());
+  const UnknownFunction q2(coordinateNameY_, previousY_.Value());
+  const UnknownFunction v2(velocityNameY_, velocityVector_.GetY().Value());
   equations.Append(Equation(timeFunctions_[1], timeFunctions_[2], false));
   equations.Append(Equation(timeFunctions_[3], a1, false));
   equations.Append(Equation(timeFunctions_[5], timeFunctions_[6], false));
@@ -243,16 +256,20 @@ std::int32_t FreeConstraint::AppendEquations(MechanicsModel& model, SymScalarLis
   return 2;
 }
 
-void FreeConstraint::SubstituteStateVariables(MechanicsModel&, SymScalarList& equations) {
+void FreeConstraint::AddStateSubstitutions(SharedSubstitution& state) const {
   const bool vector = IsVectorCoordinate();
   const SymScalar velocityX = vector ? velocityVector_.GetX() : velocitySymbol_;
-  SharedSubstitution state;
   state.Add(placeholderX_, timeFunctions_[0]);
   state.Add(velocityX, timeFunctions_[2]);
   if (vector) {
     state.Add(placeholderY_, timeFunctions_[4]);
     state.Add(velocityVector_.GetY(), timeFunctions_[6]);
   }
+}
+
+void FreeConstraint::SubstituteStateVariables(MechanicsModel&, SymScalarList& equations) {
+  SharedSubstitution state;
+  AddStateSubstitutions(state);
   SymScalarList rewritten;
   SymScalarListIterator walk(equations);
   for (SymScalar* e = walk.First(); e; e = walk.Next()) rewritten.Append(state.Apply(*e));
@@ -269,11 +286,14 @@ void FreeConstraint::DropTimeShift(MechanicsModel& model, SymScalarList& acceler
   accelerations = rewritten;
 }
 
-void FreeConstraint::RestoreValuesInAccelerations(SymScalarList& accelerations) const {
-  const bool vector = IsVectorCoordinate();
-  SharedSubstitution values;
+void FreeConstraint::AddValueRestorations(SharedSubstitution& values) const {
   values.Add(placeholderX_, previousX_);
-  if (vector) values.Add(placeholderY_, previousY_);
+  if (IsVectorCoordinate()) values.Add(placeholderY_, previousY_);
+}
+
+void FreeConstraint::RestoreValuesInAccelerations(SymScalarList& accelerations) const {
+  SharedSubstitution values;
+  AddValueRestorations(values);
   SymScalarList rewritten;
   SymScalarListIterator walk(accelerations);
   for (SymScalar* e = walk.First(); e; e = walk.Next()) rewritten.Append(values.Apply(*e));
@@ -284,14 +304,11 @@ void FreeConstraint::TakeAccelerations(MechanicsModel&, SymScalarList& accelerat
   if (!IsVectorCoordinate()) {
     SymScalar a;
     if (!accelerations.PopFront(a)) return;
-    a.Reevaluate();
     acceleration_ = a;
     return;
   }
   SymScalar x, y;
   if (!accelerations.PopFront(x) || !accelerations.PopFront(y)) return;
-  x.Reevaluate();
-  y.Reevaluate();
   accelerationVector_ = SymVector(x, y, false);
 }
 

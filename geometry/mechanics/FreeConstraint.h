@@ -40,6 +40,9 @@ class FreeConstraint : public MechanicsObject {
                                std::int32_t first, SymScalarList& equations,
                                SymScalarList& initial_values) override;
   void SubstituteStateVariables(MechanicsModel& model, SymScalarList& equations) override;
+  void AddStateSubstitutions(SharedSubstitution& substitution) const override;
+  // Q(T), Q'(T), V(T), V'(T) of each coordinate, which the state substitutions put in.
+  void MakeTimeFunctions(MechanicsModel& model);
   void NameVariables(figure_engine& engine) override;
 
   // The steps of the model's symbolic road, in the order it calls them.
@@ -49,6 +52,10 @@ class FreeConstraint : public MechanicsObject {
   void ClearNumericResults();
   void DropTimeShift(MechanicsModel& model, SymScalarList& accelerations) const;
   void RestoreValuesInAccelerations(SymScalarList& accelerations) const;
+  // The pairs of RestoreValuesInAccelerations, for one substitution of every coordinate's.
+  void AddValueRestorations(SharedSubstitution& substitution) const;
+  // Takes its accelerations from the front of the list as they are: the model re-evaluates
+  // them all in one walk, since they share their minors.
   void TakeAccelerations(MechanicsModel& model, SymScalarList& accelerations);
   void RestoreRelation(MechanicsModel& model);
   void TakeNumericAccelerations(MechanicsModel& model, const double* numbers,

@@ -6,8 +6,12 @@
 #include <utility>
 
 #include "engine/core/solve_linear_system.h"
+#include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/ClearDependenciesFunctional.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/UseVariableInstanceFunctional.h"
+#include "engine/simplify/ZQRealReevaluateFunctional.h"
 #include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/ForceObject.h"
 #include "geometry/mechanics/FreeConstraint.h"
@@ -15,6 +19,7 @@
 #include "geometry/mechanics/MechanicsRemovalHandler.h"
 #include "geometry/mechanics/Motor.h"
 #include "geometry/mechanics/SharedMinorDeterminant.h"
+#include "geometry/mechanics/SharedSubstitution.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymVariableContext.h"
@@ -40,6 +45,22 @@ void ModelEachFreeConstraint(const gob_list& list, F&& f) {
   ModelEachObject(const_cast<gob_list&>(list), [&](MechanicsObject& o) {
     if (o.kind() == gk_free_constraint) f(static_cast<FreeConstraint&>(o));
   });
+}
+
+// Rewrites every expression of the list by one substitution, so shared nodes are rebuilt once.
+void ModelRewriteEach(SymScalarList& list, SharedSubstitution& substitution) {
+  SymScalarList rewritten;
+  SymScalarListIterator walk(list);
+  for (SymScalar* e = walk.First(); e; e = walk.Next()) rewritten.Append(substitution.Apply(*e));
+  list = rewritten;
+}
+
+std::vector<SymScalar> ModelRewritten(const std::vector<SymScalar>& cells,
+                                      SharedSubstitution& substitution) {
+  std::vector<SymScalar> out;
+  out.reserve(cells.size());
+  for (const SymScalar& c : cells) out.push_back(substitution.Apply(c));
+  return out;
 }
 
 SymScalar ModelEmptyODEList() {
@@ -387,6 +408,25 @@ bool MechanicsModel::EvaluateAtCurrentTime(SymScalar& expression) const {
   return true;
 }
 
+bool MechanicsModel::EvaluateAllAtCurrentTime(SymScalarList& expressions) const {
+  if (!parameters_.evaluate) return true;
+  SymScalar t = parameters_.CurrentTimeSymbol();
+  // One walk of each kind for the whole list: its expressions share their subtrees.
+  UseVariableInstanceFunctional use(t);
+  SymScalarListIterator walk(expressions);
+  for (SymScalar* e = walk.First(); e; e = walk.Next()) {
+    if (e->Compare(t, CanonicalComparison()) == CompareResult::Equal)
+      *e = t;
+    else
+      use.Visit(*e);
+  }
+  t.BindZero();
+  ZQRealReevaluateFunctional reevaluate;
+  for (SymScalar* e = walk.First(); e; e = walk.Next()) reevaluate.Visit(*e);
+  t.UnbindAgain();
+  return true;
+}
+
 bool MechanicsModel::EvaluateVectorAtCurrentTime(SymVector& vector) const {
   SymScalar x = vector.GetX(), y = vector.GetY();
   EvaluateAtCurrentTime(x);
@@ -411,7 +451,19 @@ SymScalar MechanicsModel::ExchangeVectorComponent(VectorSymEdge& part, int index
 }
 
 SymScalar MechanicsModel::DifferentiateScalar(const SymScalar& s, const SymScalar& q) {
-  return s.NormalizeAndEvaluateIVs().Differentiate(q);
+  return DifferentiateNormal(s.NormalizeAndEvaluateIVs(), q);
+}
+
+SymScalar MechanicsModel::DifferentiateNormal(const SymScalar& normal, const SymScalar& q) {
+  // The derivative of the handle's own walk without its normalisation: the expression and its
+  // intermediate variables' definitions are in normal form already.
+  SymScalar e = normal;
+  {
+    ClearDependenciesFunctional clear;
+    clear.Visit(e);
+  }
+  e.Node()->UpdateConstantFlag(q);
+  return e.Node()->Derivative(q);
 }
 
 SymVector MechanicsModel::DifferentiateVector(const SymVector& v, const SymScalar& q) {
@@ -420,8 +472,7 @@ SymVector MechanicsModel::DifferentiateVector(const SymVector& v, const SymScala
 
 void MechanicsModel::TimeDerivatives(const SymScalar& s, const SymScalar& t, SymScalar& first,
                                      SymScalar& second) {
-  const SymScalar normal = s.NormalizeAndEvaluateIVs();
-  first = normal.Differentiate(t);
+  first = DifferentiateNormal(s.NormalizeAndEvaluateIVs(), t);
   second = first.Differentiate(t);
 }
 
@@ -464,13 +515,21 @@ bool MechanicsModel::BuildEquations() {
   TimeShiftForces();
   EndSymbolicPass();
   SolvePass(true);
-  const bool built = BuildAccelerations(coordinates, accelerations);
+  std::vector<SymScalar> mass, forces;
+  const bool built = BuildCells(coordinates, mass, forces);
   if (built) {
-    // The time shift is the same for every free constraint: the first one drops it.
-    if (FreeConstraint* first = FirstFreeConstraint()) first->DropTimeShift(*this, accelerations);
-    BuildODELists(accelerations);
-    ModelEachFreeConstraint(
-        motion_, [&](FreeConstraint& f) { f.RestoreValuesInAccelerations(accelerations); });
+    // The accelerations in the placeholders are sums of products of shared minors, far larger
+    // than the cells: rather than substituted twice, they are built twice, from the cells with
+    // the state functions put in (for the equations) and with the values put back (the results).
+    ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) { f.MakeTimeFunctions(*this); });
+    SharedSubstitution state;
+    ModelEachObject(motion_, [&](MechanicsObject& o) { o.AddStateSubstitutions(state); });
+    SolveByCramer(ModelRewritten(mass, state), ModelRewritten(forces, state), accelerations);
+    BuildODELists(accelerations, true);
+    SharedSubstitution values;
+    ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) { f.AddValueRestorations(values); });
+    accelerations.DeleteAll();
+    SolveByCramer(ModelRewritten(mass, values), ModelRewritten(forces, values), accelerations);
     ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
       f.TakeAccelerations(*this, accelerations);
       f.RestoreRelation(*this);
@@ -514,35 +573,60 @@ void MechanicsModel::MassMatrix(const SymScalarList& coordinates, std::vector<Sy
 
 bool MechanicsModel::BuildAccelerations(const SymScalarList& coordinates,
                                         SymScalarList& accelerations) {
-  const std::int32_t n = coordinates.Count();
-  std::vector<SymScalar> forces, mass;
-  ModelEachForce(forces_, [](ForceObject& f) { f.KeepTerms(true); });
-  GeneralizedForces(coordinates, forces);
-  MassMatrix(coordinates, mass);
-  ModelEachForce(forces_, [](ForceObject& f) { f.KeepTerms(false); });
-  SharedMinorDeterminant determinant(n, mass, forces);
+  std::vector<SymScalar> mass, forces;
+  if (!BuildCells(coordinates, mass, forces)) return false;
+  SolveByCramer(mass, forces, accelerations);
+  return true;
+}
+
+void MechanicsModel::SolveByCramer(std::vector<SymScalar> mass, std::vector<SymScalar> forces,
+                                   SymScalarList& accelerations) {
+  const std::int32_t n = static_cast<std::int32_t>(forces.size());
+  SharedMinorDeterminant determinant(n, std::move(mass), std::move(forces));
   SymScalar d = determinant.Determinant();
   if (SymVariableContext::NeedsIntermediate(d)) {
     if (SymVariableContext* context = SymVariableContext::Of(engine_))
       d = context->IntroduceVariable(d, 0);
   }
   const SymScalar factor = SymScalar(-1) / d;
-  for (std::int32_t i = 0; i < n; ++i) {
-    SymScalar a = factor * determinant.Numerator(i);
-    EvaluateAtCurrentTime(a);
-    accelerations.Append(a);
+  for (std::int32_t i = 0; i < n; ++i) accelerations.Append(factor * determinant.Numerator(i));
+  EvaluateAllAtCurrentTime(accelerations);
+}
+
+bool MechanicsModel::BuildCells(const SymScalarList& coordinates, std::vector<SymScalar>& mass,
+                                std::vector<SymScalar>& forces) {
+  ModelEachForce(forces_, [](ForceObject& f) { f.KeepTerms(true); });
+  GeneralizedForces(coordinates, forces);
+  MassMatrix(coordinates, mass);
+  ModelEachForce(forces_, [](ForceObject& f) { f.KeepTerms(false); });
+  // The time shift is the same for every free constraint: the first one drops it, from the
+  // cells rather than from the accelerations, which are far larger.
+  if (FreeConstraint* first = FirstFreeConstraint()) {
+    SymScalarList cells;
+    for (const SymScalar& c : mass) cells.Append(c);
+    for (const SymScalar& c : forces) cells.Append(c);
+    first->DropTimeShift(*this, cells);
+    SymScalarListIterator walk(cells);
+    SymScalar* c = walk.First();
+    for (SymScalar& m : mass) m = *c, c = walk.Next();
+    for (SymScalar& f : forces) f = *c, c = walk.Next();
   }
   return true;
 }
 
-void MechanicsModel::BuildODELists(SymScalarList& accelerations) {
+void MechanicsModel::BuildODELists(SymScalarList& accelerations, bool in_state_functions) {
   SymScalarList equations, initial;
   std::int32_t k = 0;
   ModelEachObject(motion_, [&](MechanicsObject& o) {
     k += o.AppendEquations(*this, accelerations, k, equations, initial);
   });
-  ModelEachObject(motion_,
-                  [&](MechanicsObject& o) { o.SubstituteStateVariables(*this, equations); });
+  SharedSubstitution state;
+  ModelEachObject(motion_, [&](MechanicsObject& o) { o.AddStateSubstitutions(state); });
+  if (in_state_functions) {
+    SymScalarListIterator walk(accelerations);
+    for (SymScalar* a = walk.First(); a; a = walk.Next()) state.Keep(*a);
+  }
+  ModelRewriteEach(equations, state);
   equationEntries_ = equations;
   initialEntries_ = initial;
   equations_ = SymScalar(new ODEListRValue(equations));

@@ -108,7 +108,14 @@ class MechanicsModel {
   // Row by row.
   void MassMatrix(const SymScalarList& coordinates, std::vector<SymScalar>& out);
   SymScalar MassCoefficient(const SymScalar& qa, const SymScalar& qb);
-  void BuildODELists(SymScalarList& accelerations);
+  // The mass matrix (row by row) and the generalized forces, the time shift dropped.
+  bool BuildCells(const SymScalarList& coordinates, std::vector<SymScalar>& mass,
+                  std::vector<SymScalar>& forces);
+  // Cramer's rule, the determinant one intermediate variable, evaluated at the current time.
+  void SolveByCramer(std::vector<SymScalar> mass, std::vector<SymScalar> forces,
+                     SymScalarList& accelerations);
+  // With in_state_functions the accelerations hold the state functions already.
+  void BuildODELists(SymScalarList& accelerations, bool in_state_functions = false);
   void ClearODELists();
 
   // The numeric road; whether accelerations were computed. False without free coordinates, on
@@ -122,11 +129,15 @@ class MechanicsModel {
   SymScalar SymbolicTimeSymbol() const { return parameters_.symbolicTime; }
   static SymScalar DummySymbol(const std::wstring& suffix, const ZQReal& value);
   bool EvaluateAtCurrentTime(SymScalar& expression) const;
+  // The same for every expression of the list, sharing the walks.
+  bool EvaluateAllAtCurrentTime(SymScalarList& expressions) const;
   bool EvaluateVectorAtCurrentTime(SymVector& vector) const;
   static SymScalar ExchangeRelationValue(QuantitativeSymEdge& part, const SymScalar& value,
                                          const ZQReal& number);
   static SymScalar ExchangeVectorComponent(VectorSymEdge& part, int index, const SymScalar& value);
   static SymScalar DifferentiateScalar(const SymScalar& s, const SymScalar& q);
+  // d/dq of an expression already through NormalizeAndEvaluateIVs, not normalised again.
+  static SymScalar DifferentiateNormal(const SymScalar& normal, const SymScalar& q);
   static SymVector DifferentiateVector(const SymVector& v, const SymScalar& q);
   static void TimeDerivatives(const SymScalar& s, const SymScalar& t, SymScalar& first,
                               SymScalar& second);

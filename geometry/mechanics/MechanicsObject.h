@@ -17,6 +17,7 @@
 
 class figure_engine;
 class MechanicsModel;
+class SharedSubstitution;
 class MechanicsParameters;
 
 // Each object carries exactly one visibility part (a plain second base) and the binding of
@@ -84,6 +85,8 @@ class MechanicsObject : public gobject, public ControlledVisibilityVertex {
     return 0;
   }
   virtual void SubstituteStateVariables(MechanicsModel&, SymScalarList&) {}
+  // The pairs of SubstituteStateVariables, for one substitution of every object's at once.
+  virtual void AddStateSubstitutions(SharedSubstitution&) const {}
   virtual void NameVariables(figure_engine&) {}
   virtual bool DrivesMotion() const { return false; }
 

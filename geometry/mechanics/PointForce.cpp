@@ -33,14 +33,24 @@ bool PointForce::NumericForceOn(const MechanicsParameters& parameters, const gob
 SymVector PointForce::PointVelocityFactor(const SymScalar& q) {
   for (const auto& [node, factor] : factors_)
     if (node == q.Node()) return factor;
-  const SymVector factor = MechanicsModel::DifferentiateVector(TargetPoint(target_.Get()), q);
-  if (keepTerms_) factors_.emplace_back(q.Node(), factor);
+  if (!keepTerms_) return MechanicsModel::DifferentiateVector(TargetPoint(target_.Get()), q);
+  // The figure stands still while terms are kept: its point is normalised once for every q.
+  if (!normalKept_) {
+    const SymPoint p = TargetPoint(target_.Get());
+    normalPoint_ = SymPoint(p.GetX().NormalizeAndEvaluateIVs(), p.GetY().NormalizeAndEvaluateIVs());
+    normalKept_ = true;
+  }
+  const SymVector factor(MechanicsModel::DifferentiateNormal(normalPoint_.GetX(), q),
+                         MechanicsModel::DifferentiateNormal(normalPoint_.GetY(), q), false);
+  factors_.emplace_back(q.Node(), factor);
   return factor;
 }
 
 void PointForce::KeepTerms(bool on) {
   factors_.clear();
   forceKept_ = false;
+  normalKept_ = false;
+  normalPoint_ = SymPoint(SymScalar(0), SymScalar(0));
   keepTerms_ = on;
 }
 

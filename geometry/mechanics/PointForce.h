@@ -56,7 +56,9 @@ class PointForce : public ForceObject {
   // The term cache: dP/dq by the coordinate's node, and the force.
   std::vector<std::pair<const RValue*, SymVector>> factors_;
   SymVector force_{SymScalar(0), SymScalar(0), false};
+  SymPoint normalPoint_{SymScalar(0), SymScalar(0)};
   bool forceKept_ = false;
+  bool normalKept_ = false;
   bool keepTerms_ = false;
 };
 

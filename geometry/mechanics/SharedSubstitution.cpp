@@ -1,15 +1,28 @@
 // Substitution of several symbols at once that keeps shared subtrees shared.
 #include "geometry/mechanics/SharedSubstitution.h"
 
+#include <algorithm>
+
 #include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/NaryRValue.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/UnaryRValue.h"
 
 SymScalar SharedSubstitution::Leaf(const SymScalar& e) const {
+  const RValue* node = e.Node();
+  // A number, or a variable none of the pairs names, stays as it is.
+  if (node->OperandCount() == 0) {
+    if (node->IsConstantExpression()) return e;
+    const bool named = std::any_of(pairs_.begin(), pairs_.end(), [&](const auto& pair) {
+      return e.Compare(pair.first, CanonicalComparison()) == CompareResult::Equal;
+    });
+    if (!named && node->TypeCode() == CodeOf(NodeKind::Variable)) return e;
+  }
   SymScalar result = e;
   for (const auto& [what, with] : pairs_) result = result.Substitute(what, with, true);
   return result;

@@ -20,6 +20,10 @@ class SharedSubstitution {
   // Remembers what it rebuilt for the later calls, so expressions that share nodes are best
   // given to one object.
   SymScalar Apply(const SymScalar& e);
+  // The expression is its own result: a walk that reaches it goes no further.
+  void Keep(const SymScalar& e) {
+    if (e.Node()) done_.emplace(e.Node(), e);
+  }
 
  private:
   SymScalar Leaf(const SymScalar& e) const;

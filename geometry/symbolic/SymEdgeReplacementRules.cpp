@@ -8,18 +8,21 @@
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gconcentric.h"
+#include "geometry/solver/gcongruence4.h"
 #include "geometry/solver/gdirection.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/AngleTurns.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymIncidence.h"
 #include "geometry/symbolic/SymRadius.h"
 
 namespace {
@@ -75,6 +78,7 @@ std::unique_ptr<SymbolicEdgeReplacer> MakeSymbolicEdgeReplacer() {
   rules.push_back(std::make_unique<line_angle_angle_replacement_rule>());
   rules.push_back(std::make_unique<rectangle_side_length_replacement_rule>());
   rules.push_back(std::make_unique<angle_to_same_line_replacement_rule>());
+  rules.push_back(std::make_unique<congruent_distance_replacement_rule>());
   rules.push_back(std::make_unique<l_angle_direction_rule>());
   return std::make_unique<SymbolicEdgeReplacer>(std::move(rules));
 }
@@ -126,7 +130,7 @@ bool c_concentric_incidentl_rule::make_replacement() {
   gobject* c = bound(circle_);
   gobject* l = bound(line_);
   if (!c || !l) return false;
-  set_replacement(gobject_ptr(new gincidence(c, l)));
+  set_replacement(gobject_ptr(new SymIncidence(c, l)));
   return true;
 }
 
@@ -253,6 +257,45 @@ bool angle_to_same_line_replacement_rule::make_replacement() {
   auto* angle = new SymAngle(l2, bound(l3_), AngleValue(key->SignedAngleFrom(l1), 0), 0, 0);
   angle->set_orientation(Dot(l1->as_line().normal, l2->as_line().normal) < 0 ? 1 : 0, 1);
   set_replacement(gobject_ptr(angle));
+  return true;
+}
+
+// ---- 8: a length carried over a congruence.
+
+congruent_distance_replacement_rule::congruent_distance_replacement_rule() {
+  gpoint* a = add(Point());
+  gpoint* b = add(Point());
+  c_ = add(Point());
+  d_ = add(Point());
+  segments_[0] = gobject_ptr(new gsegment(a, b));
+  segments_[1] = gobject_ptr(new gsegment(c_, d_));
+  // Inserted, the congruence joins the four points by its links.
+  congruence_ = add(new gcongruence4(segments_[0].Get(), segments_[1].Get()));
+  set_key(add(new gdistance(a, b, ZQReal(1))));
+  set_apart(c_, d_);
+}
+
+bool congruent_distance_replacement_rule::check() {
+  if (!edge_replacement_rule::check()) return false;
+  const auto* k = dynamic_cast<const gcongruence*>(bound(congruence_));
+  const gobject* c = bound(c_);
+  const gobject* d = bound(d_);
+  if (!k || !c || !d) return false;
+  for (const gobject* s : {k->first_segment(), k->second_segment()}) {
+    const auto* two_ends = dynamic_cast<const gsegment*>(s);
+    if (!two_ends) continue;
+    const gobject* p = two_ends->end1.Get();
+    const gobject* q = two_ends->end2.Get();
+    if ((p == c && q == d) || (p == d && q == c)) return true;
+  }
+  return false;
+}
+
+bool congruent_distance_replacement_rule::make_replacement() {
+  gobject* c = bound(c_);
+  gobject* d = bound(d_);
+  if (!c || !d) return false;
+  set_replacement(gobject_ptr(new SymDistance(c, d, ValueOf(figure_key()), true)));
   return true;
 }
 

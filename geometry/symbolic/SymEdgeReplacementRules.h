@@ -92,6 +92,22 @@ class angle_to_same_line_replacement_rule : public edge_replacement_rule {
   gobject* l3_;
 };
 
+// A segment's length given where a congruence makes it equal to another: the other segment has
+// that length.
+class congruent_distance_replacement_rule : public edge_replacement_rule {
+ public:
+  congruent_distance_replacement_rule();
+  bool check() override;
+  bool make_replacement() override;
+
+ private:
+  gobject* c_;
+  gobject* d_;
+  gobject* congruence_;
+  // The two segments the pattern's congruence holds; not in the pattern.
+  gobject_ptr segments_[2];
+};
+
 // A direction of L1 and the angle from L1 to L2: the direction of L2.
 class l_angle_direction_rule : public edge_replacement_rule {
  public:

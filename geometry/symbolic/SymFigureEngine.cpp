@@ -13,12 +13,10 @@
 #include "geometry/solver/TransformedObjectCreationHandler.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gimage.h"
-#include "geometry/solver/gincidence.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gsegment.h"
-#include "geometry/solver/gtangency.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/EquationVariables.h"
 #include "geometry/symbolic/SymAngle.h"
@@ -46,9 +44,11 @@
 #include "geometry/symbolic/SymGSegment.h"
 #include "geometry/symbolic/SymGTranslation.h"
 #include "geometry/symbolic/SymGVector.h"
+#include "geometry/symbolic/SymIncidence.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymRadius.h"
+#include "geometry/symbolic/SymTangency.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/SymVectorDifference.h"
 
@@ -348,7 +348,7 @@ gobject_ptr SymFigureEngine::add_incidence(gobject* a, gobject* b) {
       if (is_projected_curve(b->kind()))
         relation = gobject_ptr(new gon_curve(a, b, kNearestPoint));
       else
-        relation = gobject_ptr(new gincidence(a, b));
+        relation = gobject_ptr(new SymIncidence(a, b));
   }
   return insert_plain_relation(relation);
 }
@@ -357,7 +357,7 @@ gobject_ptr SymFigureEngine::add_tangency(gobject* a, gobject* b) {
   if (!a || !b || a == b) return gobject_ptr();
   const bool conic = (b->kind() == gk_ellipse || b->kind() == gk_central_conic);
   gobject_ptr relation(conic ? static_cast<gobject*>(new gellipse_tangency(a, b))
-                             : static_cast<gobject*>(new gtangency(a, b)));
+                             : static_cast<gobject*>(new SymTangency(a, b)));
   return insert_plain_relation(relation);
 }
 

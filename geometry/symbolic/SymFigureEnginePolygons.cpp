@@ -6,7 +6,6 @@
 #include "geometry/solver/construct_curve_approximation.h"
 #include "geometry/solver/construct_ngon.h"
 #include "geometry/solver/gdependency.h"
-#include "geometry/solver/gincidence.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gon_curve.h"
@@ -17,6 +16,7 @@
 #include "geometry/symbolic/SymGNgon.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "geometry/symbolic/SymGSegment.h"
+#include "geometry/symbolic/SymIncidence.h"
 
 namespace {
 
@@ -179,7 +179,7 @@ gobject_ptr SymFigureEngine::add_curve_point(gobject* approximation, gobject* po
   if (carrier && !carrier->lies_on(point)) {
     gobject_ptr hold(
         curve->kind() == gk_circle
-            ? static_cast<gobject*>(new gincidence(point, curve))
+            ? static_cast<gobject*>(new SymIncidence(point, curve))
             : static_cast<gobject*>(new gon_curve(point, curve, kPolygonsOnCurveNearest)));
     add_object(hold.Get(), false);
   }

@@ -7,7 +7,9 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gconcentric.h"
 #include "geometry/symbolic/ExactTransform.h"
+#include "geometry/symbolic/SymIncidence.h"
 #include "geometry/symbolic/SymRoundConstructionChoice.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/SymTwinValues.h"
@@ -43,6 +45,13 @@ gobject_ptr SymGCircle::add_transformed_image(constraint_engine& engine, gobject
   if (gobject* found = engine.find_object_for_symbolic(transform_vertex, *this))
     return gobject_ptr(found);
   return gcircle::add_transformed_image(engine, transform_vertex, handler);
+}
+
+void SymGCircle::attach(constraint_engine& engine) {
+  incidence_edge = edge_ptr(new SymIncidence(radius_point.Get(), this));
+  concentric_edge = edge_ptr(new gconcentric(centre.Get(), this));
+  engine.insert_object(incidence_edge.Get());
+  engine.insert_object(concentric_edge.Get());
 }
 
 void SymGCircle::take_value(const gobject& other) {

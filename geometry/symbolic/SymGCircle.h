@@ -27,6 +27,8 @@ class SymGCircle : public SymGTwin<gcircle>, public SymGCirc, public SymGCurve {
   gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
                                     ZQObjectCreationHandler* handler) override;
   void take_value(const gobject& other) override;
+  // The point on it is held by a symbolic incidence.
+  void attach(constraint_engine& engine) override;
   gobject_ptr make_twin(gobject* centre_point, gobject* point_on) const override;
 
   // t is the angle from the positive x direction.

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "geometry/solver/gincidence.h"
 #include "geometry/symbolic/SymConstructCongruenceEndpoint.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymIncidence.h"
 
 SymGCongruence3::SymGCongruence3(SymFormula* formula, gobject* first_segment,
                                  gobject* second_segment, gobject* common)
@@ -23,8 +23,8 @@ std::int32_t SymGCongruence3::FirstEndIndex() const {
 }
 
 edge_ptr SymGCongruence3::make_link(std::int32_t i) {
-  // The apex stays on a plain incidence: it has no value to carry.
   switch (i) {
+    case 0: return apex ? edge_ptr(new SymIncidence(apex.Get(), this)) : edge_ptr();
     case 1: return first_end ? edge_ptr(new SymDistance(first_end.Get(), this, false)) : edge_ptr();
     case 2:
       return second_end ? edge_ptr(new SymDistance(second_end.Get(), this, false)) : edge_ptr();

@@ -175,6 +175,25 @@ SymScalar SymGNgon::SideLength() const {
   return (Circumradius() * SymScalar(2)) * sin(Pi() / n_);
 }
 
+void SymGNgon::RegisterSideLengths(SymVariableContext& context) const {
+  SymScalar s = (Circumradius() * SymScalar(2)) * sin(Pi() / n_);
+  const std::vector<gobject*> vertices = CollectVertices();
+  for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
+    if (!vertices[i] || !vertices[i + 1]) continue;
+    if (gobject* known = context.FindDistanceRelation(vertices[i], vertices[i + 1]))
+      s = SymEdge::ValueOfRelation(known);
+  }
+  for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
+    if (!vertices[i] || !vertices[i + 1]) continue;
+    if (!context.FindDistanceRelation(vertices[i], vertices[i + 1]))
+      context.AddDistanceRelation(vertices[i], vertices[i + 1], s);
+  }
+  if (IsOpenChain()) return;
+  gobject* first = VertexPoint(0);
+  gobject* last = VertexPoint(corner_count - 1);
+  if (first && last && first != last) context.AddDistanceRelation(first, last, s);
+}
+
 SymScalar SymGNgon::Area() const {
   const SymScalar r = Circumradius();
   return n_ * (((r * r) * sin((SymScalar(2) * Pi()) / n_)) / SymScalar(2));

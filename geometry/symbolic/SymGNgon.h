@@ -12,6 +12,7 @@
 
 class SymFigureEngine;
 class SymFormula;
+class SymVariableContext;
 
 // With a symbolic count only some vertices can be objects: those from the lowest to the highest
 // present index, an open chain; with a numeric count the chain is closed by the closing side.
@@ -60,6 +61,10 @@ class SymGNgon : public SymGTwin<gngon>, public SymGeomObj {
   SymScalar Circumradius() const;
   // A distance between consecutive vertices the context knows, else 2R·sin(π/n).
   SymScalar SideLength() const;
+  // The side length 2R·sin(π/n), or the last one the context knows between consecutive present
+  // vertices, given to every consecutive pair the context does not know yet, and to the
+  // closing pair of a numeric count.
+  void RegisterSideLengths(SymVariableContext& context) const;
   // n * (((R*R) * sin((2*pi)/n)) / 2) and n * s.
   SymScalar Area() const;
   SymScalar Perimeter() const;

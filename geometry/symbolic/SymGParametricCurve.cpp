@@ -4,9 +4,14 @@
 #include <cmath>
 
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/simplify/MVNewtonSolver.h"
+#include "engine/simplify/NumericDerivative.h"
+#include "engine/simplify/SymScalarFunction.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/ExactTransform.h"
+#include "geometry/symbolic/SymScalarMVEvaluator.h"
 #include "geometry/symbolic/SymTransform.h"
 
 namespace {
@@ -112,4 +117,64 @@ void SymGDraggableParametricCurve::SetDefinition(const SymScalar& x, const SymSc
 
 std::int32_t SymGDraggableParametricCurve::kind() const {
   return gk_draggable_parametric_curve;
+}
+
+namespace {
+
+constexpr int kParametricDragFound = 2;
+
+// The derivative of e in v at value; not finite when it cannot be taken.
+double ParametricDragSlope(const SymScalar& e, const SymScalar& v, const ZQReal& value) {
+  const SymScalarFunction f(e, v);
+  const ZQApproximateDerivative d(&f, 1);
+  const ZQReal slope = d.Evaluate(value);
+  return slope.IsFinite() ? slope.value : std::nan("");
+}
+
+}  // namespace
+
+std::int32_t SymGDraggableParametricCurve::ChooseDragVariable(const ZQReal& grab,
+                                                              const SymScalarList& excluded) const {
+  const SymScalar x = XExpression(), y = YExpression(), t = ParameterVariable();
+  const double dx = ParametricDragSlope(x, t, grab), dy = ParametricDragSlope(y, t, grab);
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return -1;
+  const SymScalar at(grab);
+  SymScalar xs = x.Substitute(t, at, false), ys = y.Substitute(t, at, false);
+  xs.CopyTree();
+  ys.CopyTree();
+  double best = 0;
+  std::int32_t chosen = -1;
+  for (std::int32_t i = 0; i < VariableCount(); ++i) {
+    const SymScalar v = Variable(i);
+    if (excluded.ContainsEqual(v)) continue;
+    const double vx = ParametricDragSlope(xs, v, VariableValue(i));
+    const double vy = ParametricDragSlope(ys, v, VariableValue(i));
+    const double speed = std::abs(vx * dy - vy * dx);
+    if (std::isfinite(speed) && speed > best) {
+      best = speed;
+      chosen = i;
+    }
+  }
+  return chosen;
+}
+
+ZQReal SymGDraggableParametricCurve::SolveVariable(std::int32_t index, const ZQReal& start,
+                                                   double x, double y, int& status) const {
+  status = 1;
+  if (index < 0 || index >= VariableCount()) return start;
+  ZQReal t0(0);
+  int nearest = 0;
+  NearestPoint(s_point(ZQReal(x), ZQReal(y)), t0, nearest);
+  if (!t0.IsFinite()) return start;
+  SymScalarList equations, unknowns;
+  equations.Append(XExpression());
+  equations.Append(YExpression());
+  unknowns.Append(ParameterVariable());
+  unknowns.Append(Variable(index));
+  SymScalarMVEvaluator evaluator(equations, unknowns);
+  MVNewtonSolver newton(&evaluator);
+  const ZQReal target[2] = {ZQReal(x), ZQReal(y)};
+  ZQReal point[2] = {t0, start};
+  status = newton.Solve(target, point, 10, ZQReal(1e-8), ZQReal(1e-8));
+  return status == kParametricDragFound ? point[1] : start;
 }

@@ -62,6 +62,17 @@ class SymGDraggableParametricCurve : public SymGParametricCurve, public SymDragg
   std::int32_t kind() const override;
   // A new definition, with its drag variables.
   void SetDefinition(const SymScalar& x, const SymScalar& y, const SymScalar& t);
+
+  // The variable that moves the curve fastest across itself at the grab parameter: the
+  // greatest normal speed |∂x/∂v·y′ − ∂y/∂v·x′|; -1 when none moves it at all.
+  std::int32_t ChooseDragVariable(const ZQReal& grab, const SymScalarList& excluded) const override;
+  // Newton iteration in the curve parameter and the variable together, from the parameter of
+  // the curve's point nearest to (x, y); start when it does not converge.
+  ZQReal SolveVariable(std::int32_t index, const ZQReal& start, double x, double y,
+                       int& status) const override;
+  ZQReal FindVariableValue(std::int32_t index, double x, double y, int& status) const override {
+    return SolveVariable(index, VariableValue(index), x, y, status);
+  }
 };
 
 // The transformed image of a curve face in its parameter, as a plain parametric curve added

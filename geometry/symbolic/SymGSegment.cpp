@@ -6,6 +6,7 @@
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/symbolic/ExactTransform.h"
 #include "geometry/symbolic/SymFormula.h"
+#include "geometry/symbolic/SymIncidence.h"
 #include "geometry/symbolic/SymLineConstructionChoice.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/SymTwinValues.h"
@@ -32,6 +33,17 @@ void SymGSegment::apply_symbolic_transform(const SymTransform& t) {
 gobject_ptr SymGSegment::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
                                                ZQObjectCreationHandler* handler) {
   return ImageOfTwoEndObject(*this, engine, transform_vertex, handler);
+}
+
+void SymGSegment::AttachEnds(gsegment& s, constraint_engine& engine) {
+  s.incidence1 = edge_ptr(new SymIncidence(s.end1.Get(), &s));
+  s.incidence2 = edge_ptr(new SymIncidence(s.end2.Get(), &s));
+  engine.insert_object(s.incidence1.Get());
+  engine.insert_object(s.incidence2.Get());
+}
+
+void SymGSegment::attach(constraint_engine& engine) {
+  AttachEnds(*this, engine);
 }
 
 void SymGSegment::take_value(const gobject& other) {

@@ -23,6 +23,8 @@ class SymGSegment : public SymGTwin<gsegment>, public SymGBasicLine {
   gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
                                     ZQObjectCreationHandler* handler) override;
   void take_value(const gobject& other) override;
+  // The ends are held by symbolic incidences.
+  void attach(constraint_engine& engine) override;
   gobject_ptr make_twin(gobject* first, gobject* second) const override;
 
   // The first end at 0, the second at 1.
@@ -35,6 +37,8 @@ class SymGSegment : public SymGTwin<gsegment>, public SymGBasicLine {
   // The same for any two-end object, the vector twin's too.
   static SymPoint PointBetweenEnds(const gsegment& s, const SymScalar& t);
   static SymVector VectorBetweenEnds(const gsegment& s);
+  // Both ends' symbolic incidences, kept in the two-end object and inserted.
+  static void AttachEnds(gsegment& s, constraint_engine& engine);
   static bool EndsAt(const gsegment& s, const SymScalar& variable, const ZQReal& value,
                      s_point ends[2]);
   // The existing image, else the numeric path with twins.

@@ -26,6 +26,10 @@ gobject_ptr SymGVector::add_transformed_image(constraint_engine& engine, gobject
   return SymGSegment::ImageOfTwoEndObject(*this, engine, transform_vertex, handler);
 }
 
+void SymGVector::attach(constraint_engine& engine) {
+  SymGSegment::AttachEnds(*this, engine);
+}
+
 void SymGVector::take_value(const gobject& other) {
   gvector::take_value(other);
   if (const auto* part = dynamic_cast<const SymBasicGeomObj*>(&other))

@@ -22,6 +22,8 @@ class SymGVector : public SymGTwin<gvector>, public SymGBasicLine {
   gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
                                     ZQObjectCreationHandler* handler) override;
   void take_value(const gobject& other) override;
+  // The ends are held by symbolic incidences.
+  void attach(constraint_engine& engine) override;
   gobject_ptr make_twin(gobject* first, gobject* second) const override;
 
   // The tail at 0, the head at 1.

@@ -8,16 +8,28 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/construction.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcongruence3.h"
+#include "geometry/solver/gcongruence4.h"
 #include "geometry/solver/gdependency.h"
 #include "geometry/solver/gderived_relation.h"
+#include "geometry/solver/gimage.h"
+#include "geometry/solver/gngon.h"
 #include "geometry/solver/gob_list.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gsegment.h"
+#include "geometry/solver/gtransform.h"
+#include "geometry/symbolic/IncidenceBasedConstraintCreator.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymGCentralTransform.h"
+#include "geometry/symbolic/SymGNgon.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/SymVector.h"
+#include "geometry/symbolic/TransformBasedConstraintCreator.h"
 
 namespace {
 
@@ -63,6 +75,27 @@ edge* AEFirstOpen(const gobject& v, std::int32_t& weight) {
 
 gobject* AEOtherEnd(const edge& e, const gobject* v) {
   return e.first_end() == v ? e.second_end() : e.first_end();
+}
+
+// The other ends of v's live relations of the kind, in incident-relation order.
+std::vector<gobject*> AEOtherEnds(const gobject& v, std::int32_t kind) {
+  std::vector<gobject*> out;
+  if (const sorted_by_ce_type_gob_list* list = v.incident_edges())
+    list->for_each([&](gobject& e) {
+      if (e.is_removed() || !e.is_edge() || e.kind() != kind) return;
+      if (gobject* o = AEOtherEnd(static_cast<edge&>(e), &v)) out.push_back(o);
+    });
+  return out;
+}
+
+bool AEIncident(const gobject& point, const gobject& carrier) {
+  for (const gobject* o : AEOtherEnds(carrier, gk_incidence))
+    if (o == &point) return true;
+  return false;
+}
+
+bool AEStraightKind(const gobject* o) {
+  return o && (o->kind() == gk_line || o->kind() == gk_segment || o->kind() == gk_vector);
 }
 
 class AEStep : public target_step {
@@ -384,25 +417,241 @@ void angle_constraint_engine::build(constraint_engine& document) {
       }
     }
   });
-  // Points on lines: the segment between two of them runs along the line, across its normal.
+  add_incidence_facts(document);
+  add_tangency_facts(document);
+  add_congruence_facts(document);
+  add_equal_distance_facts(document);
+  add_transform_facts(document);
+  add_tangent_pair_facts(document);
+  add_ngon_facts(document);
+  add_derived_facts(document);
+}
+
+bool angle_constraint_engine::has_direction(const gobject* p, const gobject* q) {
+  return AEApart(p, q);
+}
+
+void angle_constraint_engine::add_bisector(gobject* a, gobject* b, gobject* bisector) {
+  auto* sa = AEAsAngle(a);
+  auto* sb = AEAsAngle(b);
+  auto* sc = AEAsAngle(bisector);
+  if (!sa || !sb || !sc || sa == sb || sa == sc || sb == sc) return;
+  auto* fact = new AEBisector(sa, sb, sc);
+  insert(gobject_ptr(fact));
+  fact->attach_to(*this);
+  ++bisectors_;
+}
+
+void angle_constraint_engine::for_incident_pairs(gobject& owner,
+                                                 IncidenceBasedConstraintCreator& creator,
+                                                 std::int32_t kind) {
+  // Only points: a rewrite may have put a circle on a line.
+  std::vector<gobject*> points;
+  for (gobject* o : AEOtherEnds(owner, kind))
+    if (o->kind() == gk_point) points.push_back(o);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    for (std::size_t j = i + 1; j < points.size(); ++j)
+      creator.create(*this, owner, points[i], points[j]);
+}
+
+void angle_constraint_engine::for_image_pairs(const std::vector<image_pair>& pairs,
+                                              TransformBasedConstraintCreator& creator) {
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    for (std::size_t j = i + 1; j < pairs.size(); ++j)
+      creator.create(*this, pairs[i].preimage, pairs[j].preimage, pairs[i].image, pairs[j].image);
+}
+
+bool angle_constraint_engine::is_parallelogram(const gcongruence4& k) const {
+  gobject* a = k.point(0);
+  gobject* b = k.point(1);
+  gobject* c = k.point(2);
+  gobject* d = k.point(3);
+  if (!a || !b || !c || !d) return false;
+  const s_vector u = b->position() - a->position(), v = d->position() - c->position();
+  // Parallel relative to the sides' lengths, so that the test holds at every scale.
+  const double cross = std::fabs((u.x * v.y - u.y * v.x).value);
+  if (!(cross < 1e-8 * u.length().value * v.length().value)) return false;
+  const bool same = dot(u, v).value > 0;
+  gobject* side1[2] = {b, same ? d : c};
+  gobject* side2[2] = {same ? c : d, a};
+  auto joins = [](const gobject* segment, gobject* const ends[2]) {
+    const auto* s = dynamic_cast<const gsegment*>(segment);
+    if (!s) return false;
+    const gobject* p = s->end1.Get();
+    const gobject* q = s->end2.Get();
+    return (p == ends[0] && q == ends[1]) || (p == ends[1] && q == ends[0]);
+  };
+  for (gobject* o : AEOtherEnds(*a, gk_distance)) {
+    const gcongruence4* other = As<gcongruence4>(o);
+    if (!other || other == &k || other->is_removed()) continue;
+    const gobject* s1 = other->first_segment();
+    const gobject* s2 = other->second_segment();
+    if ((joins(s1, side1) && joins(s2, side2)) || (joins(s1, side2) && joins(s2, side1)))
+      return true;
+  }
+  return false;
+}
+
+// Points on a circle with its centre, and points on a line.
+void angle_constraint_engine::add_incidence_facts(constraint_engine& document) {
+  CircleIncidenceConstraintCreator on_circle;
+  LineIncidenceConstraintCreator on_line;
   document.objects().for_each([&](gobject& o) {
-    if (o.is_removed() || !InFamily(o, graph_family::straight)) return;
-    AELine* line = line_vertex(&o);
-    std::vector<gobject*> points;
+    if (o.is_removed()) return;
+    if (o.kind() == gk_circle)
+      for_incident_pairs(o, on_circle, gk_incidence);
+    else if (AEStraightKind(&o))
+      for_incident_pairs(o, on_line, gk_incidence);
+  });
+}
+
+// The radius to a point of tangency runs along the tangent's normal.
+void angle_constraint_engine::add_tangency_facts(constraint_engine& document) {
+  document.objects().for_each([&](gobject& o) {
+    if (o.is_removed() || o.kind() != gk_tangency) return;
+    const auto& t = static_cast<const edge&>(o);
+    gobject* line = t.first_end();
+    const gcircle* circle = As<gcircle>(t.second_end());
+    if (!circle || !line || !InFamily(*line, graph_family::straight)) return;
+    AELine* normal = line_vertex(line);
+    gobject* centre = circle->centre.Get();
+    if (!normal) return;
+    for (gobject* p : AEOtherEnds(*line, gk_incidence))
+      if (p->kind() == gk_point && AEIncident(*p, *circle) && AEApart(centre, p))
+        add_same_direction(normal, segment(centre, p), 0);
+  });
+}
+
+// A three-point congruence is an isosceles triangle; a four-point one whose segments are opposite
+// sides of a parallelogram makes them parallel.
+void angle_constraint_engine::add_congruence_facts(constraint_engine& document) {
+  document.objects().for_each([&](gobject& o) {
+    if (o.is_removed()) return;
+    if (const gcongruence3* k = As<gcongruence3>(&o)) {
+      add_isosceles(k->apex.Get(), k->first_end.Get(), k->second_end.Get());
+    } else if (const gcongruence4* k4 = As<gcongruence4>(&o); k4 && is_parallelogram(*k4)) {
+      if (AEApart(k4->point(0), k4->point(1)) && AEApart(k4->point(2), k4->point(3)))
+        add_same_direction(segment(k4->point(0), k4->point(1)), segment(k4->point(2), k4->point(3)),
+                           0);
+    }
+  });
+}
+
+// What translations, dilatations, reflections and rotations do to directions.
+void angle_constraint_engine::add_transform_facts(constraint_engine& document) {
+  document.objects().for_each([&](gobject& o) {
+    if (o.is_removed() || !InFamily(o, graph_family::transform)) return;
+    const std::int32_t kind = o.kind();
+    if (kind != gk_translation && kind != gk_reflection && kind != gk_rotation &&
+        kind != gk_dilatation)
+      return;
+    const auto& transform_vertex = static_cast<const gtransform&>(o);
+    gobject* defining = transform_vertex.definition_object();
+    if (kind == gk_reflection && !defining) return;
+    SymScalar angle;
+    if (kind == gk_rotation) {
+      const auto* exact = dynamic_cast<const SymGCentralTransform*>(&o);
+      if (!exact || !defining) return;
+      angle = exact->ParameterScalar();
+    }
+    std::vector<image_pair> points;
     if (const sorted_by_ce_type_gob_list* list = o.incident_edges())
       list->for_each([&](gobject& e) {
-        if (e.is_removed() || e.kind() != gk_incidence) return;
-        gobject* p = AEOtherEnd(static_cast<edge&>(e), &o);
-        if (p && p->kind() == gk_point) points.push_back(p);
+        if (e.is_removed() || e.kind() != gk_image) return;
+        const auto& side = static_cast<const gimage&>(e);
+        // Each pair once, from its preimage side.
+        if (side.role() != 1 || !side.partner()) return;
+        gobject* from = side.other_end(&o);
+        gobject* to = side.partner()->other_end(&o);
+        if (!from || !to || from->is_removed() || to->is_removed()) return;
+        if (from->kind() == gk_point && to->kind() == gk_point) {
+          points.push_back({from, to});
+          if (kind == gk_reflection) {
+            AELine* mirror = line_vertex(defining);
+            if (mirror && AEApart(from, to)) add_same_direction(segment(from, to), mirror, 0);
+          } else if (kind == gk_rotation && AEApart(defining, from) && AEApart(defining, to)) {
+            AESegment* s1 = segment(defining, from);
+            AESegment* s2 = segment(defining, to);
+            const bool flipped = runs_backwards(s1, defining) != runs_backwards(s2, defining);
+            add_angle(s1, s2, flipped ? angle - Pi() : angle, false, true);
+          }
+          return;
+        }
+        if (!(from->kind() == gk_line || from->kind() == gk_segment)) return;
+        AELine* l1 = line_vertex(from);
+        AELine* l2 = line_vertex(to);
+        if (!l1 || !l2) return;
+        if (kind == gk_reflection) {
+          if (AELine* mirror = line_vertex(defining)) add_bisector(l1, l2, mirror);
+        } else if (kind == gk_rotation) {
+          add_angle(l1, l2, angle, false, true);
+        } else {
+          add_same_direction(l1, l2, 0);
+        }
       });
-    for (std::size_t i = 0; line && i < points.size(); ++i)
-      for (std::size_t j = i + 1; j < points.size(); ++j)
-        add_same_direction(segment(points[i], points[j]), line, 1);
+    if (kind == gk_reflection) {
+      ReflectionBasedConstraintCreator creator(defining);
+      for_image_pairs(points, creator);
+    } else if (kind == gk_rotation) {
+      RotationBasedConstraintCreator creator(angle);
+      for_image_pairs(points, creator);
+    } else {
+      TranslationBasedConstraintCreator creator;
+      for_image_pairs(points, creator);
+    }
   });
-  // Isosceles triangles: points on circles about a point, equal distances from a point.
-  add_circle_facts(document);
-  add_equal_distance_facts(document);
-  add_derived_facts(document);
+}
+
+// The line from the meeting point of two tangents to the centre bisects their angle.
+void angle_constraint_engine::add_tangent_pair_facts(constraint_engine& document) {
+  document.objects().for_each([&](gobject& o) {
+    if (o.is_removed() || o.kind() != gk_circle) return;
+    gobject* centre = static_cast<const gcircle&>(o).centre.Get();
+    std::vector<gobject*> tangents;
+    for (gobject* t : AEOtherEnds(o, gk_tangency))
+      if (AEStraightKind(t)) tangents.push_back(t);
+    for (std::size_t i = 0; i < tangents.size(); ++i)
+      for (std::size_t j = i + 1; j < tangents.size(); ++j) {
+        gobject* meeting = nullptr;
+        for (gobject* p : AEOtherEnds(*tangents[i], gk_incidence))
+          if (p->kind() == gk_point && AEIncident(*p, *tangents[j])) {
+            meeting = p;
+            break;
+          }
+        AELine* l1 = line_vertex(tangents[i]);
+        AELine* l2 = line_vertex(tangents[j]);
+        if (meeting && l1 && l2 && AEApart(meeting, centre))
+          add_bisector(l1, l2, segment(meeting, centre));
+      }
+  });
+}
+
+// Each two vertices of a regular polygon with its centre, and vertex k turned from the first
+// vertex by 2πk/n about the centre, clockwise.
+void angle_constraint_engine::add_ngon_facts(constraint_engine& document) {
+  NgonIncidenceConstraintCreator on_ngon;
+  document.objects().for_each([&](gobject& o) {
+    if (o.is_removed() || o.kind() != gk_ngon) return;
+    for_incident_pairs(o, on_ngon, gk_ngon_point);
+    const auto& ngon = static_cast<const gngon&>(o);
+    gobject* centre = ngon.centre.Get();
+    gobject* first = ngon.corner.Get();
+    const auto* exact = dynamic_cast<const SymGNgon*>(&o);
+    const SymScalar n = exact ? exact->ParameterScalar() : SymScalar(ngon.corner_count);
+    if (const sorted_by_ce_type_gob_list* list = o.incident_edges())
+      list->for_each([&](gobject& e) {
+        if (e.is_removed() || e.kind() != gk_ngon_point) return;
+        const auto& corner = static_cast<const gngon_point&>(e);
+        gobject* p = corner.other_end(&o);
+        if (corner.index == 0 || !p || p == first || !AEApart(centre, first) || !AEApart(centre, p))
+          return;
+        SymScalar a = (SymScalar(2) * Pi() * SymScalar(corner.index)) / n;
+        AESegment* s1 = segment(centre, first);
+        AESegment* s2 = segment(centre, p);
+        if (runs_backwards(s1, centre) != runs_backwards(s2, centre)) a = a - Pi();
+        add_angle(s1, s2, a, false, false);
+      });
+  });
 }
 
 bool angle_constraint_engine::add_isosceles(gobject* apex, gobject* b, gobject* c) {
@@ -417,26 +666,6 @@ bool angle_constraint_engine::add_isosceles(gobject* apex, gobject* b, gobject* 
   fact->attach_to(*this);
   isosceles_.push_back(fact);
   return true;
-}
-
-// Points on a circle about a point: each two of them and the centre.
-void angle_constraint_engine::add_circle_facts(constraint_engine& document) {
-  document.objects().for_each([&](gobject& o) {
-    if (o.is_removed() || !InFamily(o, graph_family::round) || o.kind() == gk_point) return;
-    gobject* centre = nullptr;
-    std::vector<gobject*> points;
-    if (const sorted_by_ce_type_gob_list* list = o.incident_edges())
-      list->for_each([&](gobject& e) {
-        if (e.is_removed() || !e.is_edge()) return;
-        gobject* p = AEOtherEnd(static_cast<edge&>(e), &o);
-        if (!p || p->kind() != gk_point) return;
-        if (e.kind() == gk_concentric && !centre) centre = p;
-        if (e.kind() == gk_incidence) points.push_back(p);
-      });
-    for (std::size_t i = 0; centre && i < points.size(); ++i)
-      for (std::size_t j = i + 1; j < points.size(); ++j)
-        add_isosceles(centre, points[i], points[j]);
-  });
 }
 
 // Two given distances of the same value from one point.

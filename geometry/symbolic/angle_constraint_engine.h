@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/ZQName.h"
 #include "geometry/numeric/s_vector.h"
@@ -14,7 +15,10 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/vertex.h"
 
+class IncidenceBasedConstraintCreator;
 class SymVariableContext;
+class TransformBasedConstraintCreator;
+class gcongruence4;
 class angle_constraint_engine;
 
 // A direction angle: its exact value, starting as the numeric one; the steps replace it.
@@ -54,6 +58,7 @@ class AESegment : public AEVertex {
   std::int32_t kind() const override;
   s_vector direction() const override;
   bool joins(const gobject* p, const gobject* q) const;
+  gobject* first() const { return first_.Get(); }
 
  private:
   gobject_ptr first_;
@@ -103,7 +108,8 @@ class angle_constraint_engine : public constraint_engine {
   ~angle_constraint_engine() override;
 
   // The angle facts of the figure: line vertices, the given angles and directions, points on
-  // lines.
+  // circles and lines, tangencies, congruences, equal distances, transforms, tangent pairs,
+  // regular polygons and derived objects.
   void build(constraint_engine& document);
   // direction(second) - direction(first) when angle chasing derives it from the given values
   // alone; false otherwise.
@@ -115,6 +121,29 @@ class angle_constraint_engine : public constraint_engine {
   void add_same_direction(gobject* a, gobject* b, std::int32_t mode);
   // A given angle from a to b with the half-turn and orientation bits.
   void add_angle(gobject* a, gobject* b, const SymScalar& value, bool half_turn, bool sense);
+
+  // The bisector's direction halves the turn from a to b, up to half turns.
+  void add_bisector(gobject* a, gobject* b, gobject* bisector);
+  // Two points far enough apart for the segment between them to have a direction.
+  static bool has_direction(const gobject* p, const gobject* q);
+  // Whether the segment starts elsewhere than at start.
+  static bool runs_backwards(const AESegment* s, const gobject* start) {
+    return s->first() != start;
+  }
+  // The creator on each unordered pair of points joined to the owner by relations of the kind,
+  // in incident-relation order.
+  void for_incident_pairs(gobject& owner, IncidenceBasedConstraintCreator& creator,
+                          std::int32_t kind);
+  // A point and its image under one transform.
+  struct image_pair {
+    gobject* preimage;
+    gobject* image;
+  };
+  // The creator on each unordered pair of image pairs, preimages first.
+  void for_image_pairs(const std::vector<image_pair>& pairs,
+                       TransformBasedConstraintCreator& creator);
+  // Numerically parallel segments whose other two sides are declared congruent too.
+  bool is_parallelogram(const gcongruence4& congruence) const;
 
   // Sides equal from the apex to b and to c; false when the triangle is already known.
   bool add_isosceles(gobject* apex, gobject* b, gobject* c);
@@ -131,7 +160,12 @@ class angle_constraint_engine : public constraint_engine {
 
  private:
   void insert(const gobject_ptr& object);
-  void add_circle_facts(constraint_engine& document);
+  void add_incidence_facts(constraint_engine& document);
+  void add_tangency_facts(constraint_engine& document);
+  void add_congruence_facts(constraint_engine& document);
+  void add_transform_facts(constraint_engine& document);
+  void add_tangent_pair_facts(constraint_engine& document);
+  void add_ngon_facts(constraint_engine& document);
   void add_equal_distance_facts(constraint_engine& document);
   void add_derived_facts(constraint_engine& document);
 

@@ -196,7 +196,8 @@ TEST_F(SymScalarFunctionalTest, IntermediateVariablesAreEnteredOnRequest) {
   {
     EnteringRecorder<OnceIntoEachIVRecurseFirstSymScalarFunctional> f(true, false);
     f.Visit(tree);
-    EXPECT_EQ(f.applied, (Texts{L"a", L"b", ab, L"a", L"b", ab, L"u", L"(u+u)"}));
+    // The definition's operands walked once: the copy's arrival applies to its handle alone.
+    EXPECT_EQ(f.applied, (Texts{L"a", L"b", ab, ab, L"u", L"(u+u)"}));
     EXPECT_EQ(f.revisited, (Texts{L"u"}));
     EXPECT_EQ(f.entered.Count(), 1);
     EXPECT_EQ(f.entered.First()->Node(), u.Node());

@@ -41,4 +41,30 @@ TEST(UseVariableInstance, EveryOccurrenceSharesTheInstance) {
   for (const RValue* node : collect.nodes) EXPECT_EQ(node, instance.Node());
 }
 
+TEST(UseVariableInstance, ASharedSubtreeIsWalkedOncePerRun) {
+  // Forty levels that each use the level below twice: 2^40 occurrences as a tree.
+  const SymScalar instance = V(L"x", 1.0);
+  SymScalar e = V(L"x", 1.0) + V(L"y", 2.0);
+  for (int level = 0; level < 40; ++level) e = sin(e) * V(L"x", 1.0) + cos(e);
+  UseVariableInstanceFunctional use(instance);
+  use.Visit(e);
+  // Every occurrence of x, at every level, now holds the instance's node.
+  class Collect : public OnceIntoEachIVRecurseFirstSymScalarFunctional {
+   public:
+    void Apply(SymScalar& handle) override {
+      if (handle.Node()->TypeCode() != CodeOf(NodeKind::Variable)) return;
+      ++variables;
+      if (Text(handle) == CEString(L"x") && handle.Node() != instance) ++others;
+    }
+    const RValue* instance = nullptr;
+    int variables = 0, others = 0;
+  };
+  Collect collect;
+  collect.instance = instance.Node();
+  collect.Visit(e);
+  EXPECT_EQ(collect.others, 0);
+  // One arrival per parent handle: the bottom sum's x and y, and each level's own x.
+  EXPECT_EQ(collect.variables, 42);
+}
+
 }  // namespace

@@ -51,4 +51,20 @@ TEST(ZQRealReevaluateFunctional, ABoundVariableKeepsItsOwnValue) {
   EXPECT_DOUBLE_EQ(static_cast<const RVVariable*>(t.Node())->OwnValue().value, 0.25);
 }
 
+TEST(ZQRealReevaluateFunctional, ASharedSubtreeIsRefreshedOncePerRun) {
+  // Forty levels that each use the level below twice: 2^40 occurrences as a tree.
+  SymScalar x = UserVariable(L"x", 0.3);
+  SymScalar e = x;
+  for (int level = 0; level < 40; ++level) e = sin(e) * x + cos(e);
+  const auto f = [](double xv) {
+    double v = xv;
+    for (int level = 0; level < 40; ++level) v = std::sin(v) * xv + std::cos(v);
+    return v;
+  };
+  x.SetValue(ZQReal(-1.7));
+  ZQRealReevaluateFunctional reevaluate;
+  reevaluate.Visit(e);
+  EXPECT_NEAR(e.Value().value, f(-1.7), 1e-12);
+}
+
 }  // namespace

@@ -86,4 +86,70 @@ TEST_F(SymDraggableCurveTest, APolarGraphIsDraggedInPolarForm) {
   EXPECT_NEAR(v.value, 2, 1e-4);
 }
 
+// A parametric curve is dragged by the variable that moves it fastest across itself: (t, a t² + b)
+// chooses as the graph of a x² + b does; on the circle (a + c cos t, c sin t) grabbed at its top,
+// a only slides the curve along itself.
+TEST_F(SymDraggableCurveTest, AParametricCurveChoosesByTheNormalSpeed) {
+  const SymScalar t = DragTNamed(L"t", 0), c = DragTNamed(L"c", 1);
+  const gobject_ptr parabola =
+      engine.add_parametric_curve(t, a * t * t + b, t, ZQReal(-5), ZQReal(5));
+  const gobject_ptr circle =
+      engine.add_parametric_curve(a + c * cos(t), c * sin(t), t, ZQReal(0), ZQReal(6.3));
+  const SymScalarList none;
+  SymScalarList withoutC;
+  withoutC.Append(c);
+  const struct {
+    const gobject_ptr& curve;
+    double grab;
+    const SymScalarList& excluded;
+    const wchar_t* want;
+  } cases[] = {{parabola, 2, none, L"a"},
+               {parabola, 0.5, none, L"b"},
+               {parabola, -3, none, L"a"},
+               {circle, M_PI / 2, none, L"c"},
+               {circle, M_PI / 2, withoutC, nullptr},
+               {circle, 0, withoutC, L"a"}};
+  for (const auto& k : cases) {
+    SymDraggableCurve* drag = SymDraggableCurve::ForObject(k.curve.Get());
+    ASSERT_NE(drag, nullptr);
+    const std::int32_t i = drag->ChooseDragVariable(ZQReal(k.grab), k.excluded);
+    if (!k.want) {
+      EXPECT_EQ(i, -1) << k.grab;
+      continue;
+    }
+    ASSERT_GE(i, 0) << k.grab;
+    EXPECT_EQ(drag->Variable(i).AsString(15), CEString(k.want)) << k.grab;
+  }
+}
+
+// The parameter and the variable are solved together from the target's nearest point.
+TEST_F(SymDraggableCurveTest, AParametricCurveIsSolvedInItsParameterAndTheVariable) {
+  const SymScalar t = DragTNamed(L"t", 0), c = DragTNamed(L"c", 1);
+  const gobject_ptr parabola = engine.add_parametric_curve(t, a * t * t, t, ZQReal(-5), ZQReal(5));
+  const gobject_ptr circle =
+      engine.add_parametric_curve(c * cos(t), c * sin(t), t, ZQReal(0), ZQReal(6.3));
+  const struct {
+    const gobject_ptr& curve;
+    double x, y, want;
+  } cases[] = {
+      {parabola, 1, 3, 3}, {parabola, -2, 2, 0.5}, {circle, 0, 2.5, 2.5}, {circle, -1.5, -2, 2.5}};
+  for (const auto& k : cases) {
+    SymDraggableCurve* drag = SymDraggableCurve::ForObject(k.curve.Get());
+    ASSERT_EQ(drag->VariableCount(), 1);
+    int status = 0;
+    const ZQReal v = drag->SolveVariable(0, ZQReal(1), k.x, k.y, status);
+    EXPECT_EQ(status, 2) << k.x << " " << k.y;
+    EXPECT_NEAR(v.value, k.want, 1e-8) << k.x << " " << k.y;
+    status = 0;
+    EXPECT_NEAR(drag->FindVariableValue(0, k.x, k.y, status).value, k.want, 1e-8);
+    EXPECT_EQ(status, 2);
+  }
+  // Dragged through the facade, the parabola then passes through the target.
+  const SymScalarList none;
+  const SymScalar changed =
+      engine.drag_curve(parabola.Get(), ZQReal(2), s_point(2, 4), s_point(2, 8), none);
+  EXPECT_EQ(changed.AsString(15), CEString(L"a"));
+  EXPECT_NEAR(parabola->point_at(ZQReal(2)).y.value, 8, 1e-6);
+}
+
 }  // namespace

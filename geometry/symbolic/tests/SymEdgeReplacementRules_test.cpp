@@ -281,4 +281,31 @@ TEST(RewriteRules, ARectangleHasEqualOppositeSides) {
   }
 }
 
+// A length given to one of two congruent segments is the other's; a distance between points of
+// different segments is no side and is not carried over.
+TEST(RewriteRules, ACongruenceCarriesALengthToTheOtherSegment) {
+  for (bool across : {false, true}) {
+    Figure f;
+    const SymScalar w = f.UserVariable(L"w", 3);
+    const gobject_ptr A = f.Point(0, 0), B = f.Point(3, 0.2), C = f.Point(1, 2),
+                      D = f.Point(1.4, 4.9);
+    const gobject_ptr AB = f.engine.add_segment(A.Get(), B.Get(), false);
+    const gobject_ptr CD = f.engine.add_segment(C.Get(), D.Get(), false);
+    ASSERT_TRUE(f.engine.add_congruence(AB.Get(), CD.Get()));
+    ASSERT_TRUE(across ? f.engine.add_distance(A.Get(), C.Get(), w)
+                       : f.engine.add_distance(B.Get(), A.Get(), w));
+    const bool fired = f.Rewrite();
+    if (across) {
+      EXPECT_FALSE(fired);
+      EXPECT_TRUE(f.Temporaries().empty());
+      continue;
+    }
+    ASSERT_TRUE(fired);
+    const auto* d = dynamic_cast<const SymDistance*>(f.Replacement());
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(SameExactly(d->Value(), w)) << d->Value().AsString(6);
+    EXPECT_EQ(Other(const_cast<SymDistance*>(d), C.Get()), D.Get());
+  }
+}
+
 }  // namespace rewrite_rules_test

@@ -10,10 +10,13 @@
 #include <set>
 #include <vector>
 
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/gdependency.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gsegment.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
 #include "support/ExactChecks.h"
 
@@ -212,3 +215,56 @@ TEST_F(SymGNgonTest, DeletingTheNgonTakesItsVerticesAndSidesButNotAKeptVertex) {
 }
 
 }  // namespace
+
+namespace ngon_side_lengths_test {
+
+// The side lengths a regular polygon gives the context: every consecutive pair of present
+// vertices the context does not know yet, and the closing pair of a numeric count only, get the
+// last length the context knows between consecutive vertices (2R·sin(π/n) when it knows none);
+// the known ones keep theirs. All read the numeric side.
+TEST(SymGNgonSideLengths, EveryConsecutivePairGetsTheSideLength) {
+  for (bool symbolic : {false, true}) {
+    for (bool known : {false, true}) {
+      SymFigureEngine e;
+      const gobject_ptr c = e.add_point_xy(GNgonInt(1), GNgonInt(-1), false);
+      const gobject_ptr v = e.add_point_xy(GNgonInt(4), GNgonInt(3), false);
+      const gobject_ptr g =
+          e.add_regular_polygon(c.Get(), v.Get(), symbolic ? Var(L"n", 5) : GNgonInt(5));
+      ASSERT_TRUE(g);
+      ASSERT_EQ(e.solve(false), constraint_engine::solved);
+      const auto& ngon = static_cast<const SymGNgon&>(*g);
+      SymVariableContext& context = e.Context();
+      auto pair = [&](int i) {
+        return std::pair{ngon.VertexPoint(i), ngon.VertexPoint((i + 1) % 5)};
+      };
+      if (known) context.AddDistanceRelation(pair(1).first, pair(1).second, Var(L"a", 6));
+      SymScalar winner = ngon.SideLength();
+      std::vector<gobject*> before(5, nullptr);
+      for (int i = 0; i < 5; ++i) {
+        before[i] = context.FindDistanceRelation(pair(i).first, pair(i).second);
+        if (before[i] && i < 4) winner = SymEdge::ValueOfRelation(before[i]);
+      }
+      if (!known && !before[0] && !before[1] && !before[2] && !before[3])
+        winner = (ngon.Circumradius() * SymScalar(2)) * sin(Pi() / ngon.ParameterScalar());
+      ngon.RegisterSideLengths(context);
+      const double side = 2 * 5 * std::sin(std::numbers::pi / 5);
+      for (int i = 0; i < 5; ++i) {
+        gobject* found = context.FindDistanceRelation(pair(i).first, pair(i).second);
+        // The closing pair only with a number of sides.
+        if (i == 4 && symbolic && !before[i]) {
+          EXPECT_FALSE(found);
+          continue;
+        }
+        ASSERT_TRUE(found) << i;
+        const SymScalar value = SymEdge::ValueOfRelation(found);
+        if (before[i])
+          EXPECT_EQ(found, before[i]) << i;
+        else
+          EXPECT_TRUE(exact_checks::SameExactly(value, winner)) << i << " " << value.AsString(6);
+        if (!(known && i == 1)) EXPECT_NEAR(Value(value), side, 1e-9) << i;
+      }
+    }
+  }
+}
+
+}  // namespace ngon_side_lengths_test

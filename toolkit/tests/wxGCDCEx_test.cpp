@@ -1,0 +1,115 @@
+// Tests of the anti-aliased drawing context: its bounding box and its blit target.
+#include "toolkit/wxGCDCEx.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+namespace wxGCDCEx_test {
+
+struct Box {
+  wxPoint topLeft, bottomRight;
+};
+
+TEST(wxGCDCEx, ArcBoundingBoxes) {
+  struct Case {
+    int x1, y1, x2, y2;
+    Box want;
+  };
+  // Around (100, 100) with radius 50.
+  const Case cases[] = {
+      {150, 100, 100, 50, {{100, 50}, {150, 100}}},  // quarter arc
+      {150, 100, 50, 100, {{50, 50}, {150, 100}}},   // upper half
+      {50, 100, 150, 100, {{50, 100}, {150, 150}}},  // lower half
+      {140, 130, 140, 70, {{140, 70}, {150, 130}}},  // -37 to 37 degrees
+      {100, 50, 150, 100, {{50, 50}, {150, 150}}},   // three quarters
+  };
+  for (const auto& c : cases) {
+    Box got;
+    wxGCDCImplEx::ArcBoundingBox(c.x1, c.y1, c.x2, c.y2, 100, 100, got.topLeft, got.bottomRight);
+    EXPECT_EQ(got.topLeft, c.want.topLeft) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(got.bottomRight, c.want.bottomRight) << c.x1 << "," << c.y1;
+  }
+}
+
+TEST(wxGCDCEx, BoundingBoxCoversWhatIsDrawn) {
+  wxBitmap bitmap(200, 200, 24);
+  wxMemoryDC memory(bitmap);
+  {
+    wxGCDCEx dc(memory);
+    dc.ResetBoundingBox();
+    dc.DrawRectangle(10, 20, 30, 40);
+    EXPECT_LE(dc.MinX(), 10);
+    EXPECT_LE(dc.MinY(), 20);
+    EXPECT_GE(dc.MaxX(), 40);
+    EXPECT_GE(dc.MaxY(), 60);
+    dc.ResetBoundingBox();
+    dc.DrawArc(150, 100, 100, 50, 100, 100);
+    EXPECT_LE(dc.MinX(), 100);
+    EXPECT_LE(dc.MinY(), 50);
+    EXPECT_GE(dc.MaxX(), 150);
+    EXPECT_GE(dc.MaxY(), 100);
+    dc.ResetBoundingBox();
+    dc.DrawArc(140, 130, 140, 70, 100, 100);
+    EXPECT_GE(dc.MaxX(), 150);
+    dc.ResetBoundingBox();
+    const wxPoint lines[] = {{5, 7}, {30, 2}, {12, 40}};
+    dc.DrawLines(3, lines, 100, 100);
+    EXPECT_LE(dc.MinX(), 105);
+    EXPECT_LE(dc.MinY(), 102);
+    EXPECT_GE(dc.MaxX(), 130);
+    EXPECT_GE(dc.MaxY(), 140);
+    dc.ResetBoundingBox();
+    dc.DrawPolygon(3, lines, -5, -2);
+    EXPECT_LE(dc.MinX(), 0);
+    EXPECT_LE(dc.MinY(), 0);
+    EXPECT_GE(dc.MaxX(), 25);
+    EXPECT_GE(dc.MaxY(), 38);
+  }
+  memory.SelectObject(wxNullBitmap);
+}
+
+// Where a 4 by 4 red square blitted at (5, 5) lands on a white 40 by 40 bitmap drawn at scale 2.
+wxRect RedSquareAfterBlit(bool throughTarget) {
+  wxBitmap red(4, 4, 24);
+  {
+    wxMemoryDC fill(red);
+    fill.SetBackground(*wxRED_BRUSH);
+    fill.Clear();
+  }
+  wxBitmap bitmap(40, 40, 24);
+  wxMemoryDC memory(bitmap);
+  memory.SetBackground(*wxWHITE_BRUSH);
+  memory.Clear();
+  {
+    wxGCDCEx dc(memory);
+    dc.SetUserScale(2, 2);
+    if (throughTarget) dc.SetBlitTarget(&memory);
+    EXPECT_EQ(dc.GetBlitTarget(), throughTarget ? &memory : nullptr);
+    wxMemoryDC source(red);
+    dc.Blit(5, 5, 4, 4, &source, 0, 0);
+  }
+  memory.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  wxRect red_box;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 60) {
+        if (red_box.IsEmpty())
+          red_box = wxRect(x, y, 1, 1);
+        else
+          red_box.Union(wxRect(x, y, 1, 1));
+      }
+  return red_box;
+}
+
+TEST(wxGCDCEx, BlitThroughTargetIgnoresTheScale) {
+  EXPECT_EQ(RedSquareAfterBlit(true), wxRect(5, 5, 4, 4));
+  // Without the target the square is scaled (its edges blended by the interpolation).
+  const wxRect scaled = RedSquareAfterBlit(false);
+  EXPECT_TRUE(wxRect(9, 9, 10, 10).Contains(scaled)) << scaled.x << "," << scaled.width;
+  EXPECT_TRUE(scaled.Contains(wxRect(11, 11, 6, 6))) << scaled.x << "," << scaled.width;
+}
+
+}  // namespace wxGCDCEx_test

@@ -1,0 +1,111 @@
+// The anti-aliased drawing context: a graphics context whose bounding box covers rectangles,
+// lines, polygons and arcs, and whose bitmap blits can go to the plain context underneath.
+#include "toolkit/wxGCDCEx.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcprint.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "toolkit/wxRectEx.h"
+
+void wxGCDCImplEx::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) {
+  CalcBoundingBox(x, y);
+  CalcBoundingBox(wxRectEx::ToDevice(double(x) + width), wxRectEx::ToDevice(double(y) + height));
+  wxGCDCImpl::DoDrawRectangle(x, y, width, height);
+}
+
+void wxGCDCImplEx::DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) {
+  for (int i = 0; i < n; ++i)
+    CalcBoundingBox(wxRectEx::ToDevice(double(points[i].x) + xoffset),
+                    wxRectEx::ToDevice(double(points[i].y) + yoffset));
+  wxGCDCImpl::DoDrawLines(n, points, xoffset, yoffset);
+}
+
+void wxGCDCImplEx::DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
+                                 wxPolygonFillMode fillStyle) {
+  for (int i = 0; i < n; ++i)
+    CalcBoundingBox(wxRectEx::ToDevice(double(points[i].x) + xoffset),
+                    wxRectEx::ToDevice(double(points[i].y) + yoffset));
+  wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle);
+}
+
+void wxGCDCImplEx::ArcBoundingBox(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc,
+                                  wxCoord yc, wxPoint& topLeft, wxPoint& bottomRight) {
+  constexpr double pi = std::numbers::pi;
+  // y points up from here on.
+  const double v1x = double(x1) - xc, v1y = double(yc) - y1;
+  const double v2x = double(x2) - xc, v2y = double(yc) - y2;
+  const double r = std::trunc(std::hypot(v1x, v1y));
+  double a1 = std::atan2(v1y, v1x), a2 = std::atan2(v2y, v2x);
+  if (a1 < 0) a1 += 2 * pi;
+  if (a2 < 0) a2 += 2 * pi;
+  if (a2 < a1) a2 += 2 * pi;
+  double minX = std::min(v1x, v2x), maxX = std::max(v1x, v2x);
+  double minY = std::min(v1y, v2y), maxY = std::max(v1y, v2y);
+  // The quadrant points the arc passes, in the order it meets them.
+  do {
+    if (!(a2 > pi / 2)) break;
+    if (a1 < pi / 2) maxY = r;
+    if (!(a2 > pi)) break;
+    if (a1 < pi) minX = -r;
+    if (!(a2 > 3 * pi / 2)) break;
+    if (a1 < 3 * pi / 2) minY = -r;
+    if (!(a2 > 2 * pi)) break;
+    maxX = r;
+    if (!(a2 > 5 * pi / 2)) break;
+    maxY = r;
+    if (!(a2 > 3 * pi)) break;
+    minX = -r;
+    if (!(a2 > 7 * pi / 2)) break;
+    minY = -r;
+  } while (false);
+  topLeft = wxPoint(wxRectEx::ToDevice(xc + minX), wxRectEx::ToDevice(yc - maxY));
+  bottomRight = wxPoint(wxRectEx::ToDevice(xc + maxX), wxRectEx::ToDevice(yc - minY));
+}
+
+void wxGCDCImplEx::DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc,
+                             wxCoord yc) {
+  wxPoint topLeft, bottomRight;
+  ArcBoundingBox(x1, y1, x2, y2, xc, yc, topLeft, bottomRight);
+  CalcBoundingBox(topLeft.x, topLeft.y);
+  CalcBoundingBox(bottomRight.x, bottomRight.y);
+  wxGCDCImpl::DoDrawArc(x1, y1, x2, y2, xc, yc);
+}
+
+bool wxGCDCImplEx::DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC* source,
+                          wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop, bool useMask,
+                          wxCoord xsrcMask, wxCoord ysrcMask) {
+  if (blitTarget && blitTarget->GetImpl()) {
+    // Over cairo the plain context may share the graphics context's native context, and so its
+    // transformation: the blit runs with the transformation the context started with.
+    if (m_graphicContext) {
+      m_graphicContext->PushState();
+      m_graphicContext->SetTransform(m_matrixOriginal);
+    }
+    const bool done = blitTarget->GetImpl()->DoBlit(xdest, ydest, width, height, source, xsrc, ysrc,
+                                                    rop, useMask, xsrcMask, ysrcMask);
+    if (m_graphicContext) m_graphicContext->PopState();
+    return done;
+  }
+  return DoStretchBlit(xdest, ydest, width, height, source, xsrc, ysrc, width, height, rop, useMask,
+                       xsrcMask, ysrcMask);
+}
+
+wxGCDCEx::wxGCDCEx(const wxWindowDC& dc) : wxDC(new wxGCDCImplEx(this, dc)) {}
+wxGCDCEx::wxGCDCEx(const wxMemoryDC& dc) : wxDC(new wxGCDCImplEx(this, dc)) {}
+wxGCDCEx::wxGCDCEx(const wxPrinterDC& dc) : wxDC(new wxGCDCImplEx(this, dc)) {}
+wxGCDCEx::wxGCDCEx() : wxDC(new wxGCDCImplEx(this)) {}
+
+void wxGCDCEx::SetBlitTarget(wxDC* dc) {
+  if (auto* impl = dynamic_cast<wxGCDCImplEx*>(GetImpl())) impl->blitTarget = dc;
+}
+
+wxDC* wxGCDCEx::GetBlitTarget() const {
+  const auto* impl = dynamic_cast<const wxGCDCImplEx*>(GetImpl());
+  return impl ? impl->blitTarget : nullptr;
+}

@@ -1,0 +1,51 @@
+// The anti-aliased drawing context: a graphics context whose bounding box covers rectangles,
+// lines, polygons and arcs, and whose bitmap blits can go to the plain context underneath.
+#pragma once
+
+#include <wx/dc.h>
+#include <wx/dcgraph.h>
+
+class wxMemoryDC;
+class wxWindowDC;
+class wxPrinterDC;
+
+class wxGCDCImplEx : public wxGCDCImpl {
+ public:
+  wxGCDCImplEx(wxDC* owner, const wxWindowDC& dc) : wxGCDCImpl(owner, dc) {}
+  wxGCDCImplEx(wxDC* owner, const wxMemoryDC& dc) : wxGCDCImpl(owner, dc) {}
+  wxGCDCImplEx(wxDC* owner, const wxPrinterDC& dc) : wxGCDCImpl(owner, dc) {}
+  explicit wxGCDCImplEx(wxDC* owner) : wxGCDCImpl(owner) {}
+
+  void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override;
+  void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override;
+  void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
+                     wxPolygonFillMode fillStyle = wxODDEVEN_RULE) override;
+  void DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc, wxCoord yc) override;
+  bool DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC* source,
+              wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop = wxCOPY, bool useMask = false,
+              wxCoord xsrcMask = -1, wxCoord ysrcMask = -1) override;
+
+  // The box an arc drawn counter-clockwise from (x1, y1) to (x2, y2) around (xc, yc) covers, as
+  // its two corners.
+  static void ArcBoundingBox(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc, wxCoord yc,
+                             wxPoint& topLeft, wxPoint& bottomRight);
+
+  // Not owned; the plain context that the graphics context draws onto.
+  wxDC* blitTarget = nullptr;
+};
+
+class wxGCDCEx : public wxDC {
+ public:
+  explicit wxGCDCEx(const wxWindowDC& dc);
+  explicit wxGCDCEx(const wxMemoryDC& dc);
+  explicit wxGCDCEx(const wxPrinterDC& dc);
+  wxGCDCEx();
+
+  // Blits then reach `dc` directly, past the graphics context's transformation.
+  void SetBlitTarget(wxDC* dc);
+  // Null also when the implementation is not ours.
+  wxDC* GetBlitTarget() const;
+
+ private:
+  wxDECLARE_NO_COPY_CLASS(wxGCDCEx);
+};
