@@ -128,8 +128,7 @@ bool znBackgroundEvaluateThread::CurrentShouldCancel() {
   const znBackgroundEvaluateThread* current = evaluateThreadCurrent;
   if (!current) return false;
   if (current->cancel_.load(std::memory_order_relaxed)) return true;
-  if (current->serial_ >= evaluateThreadMinimumSerial.load(std::memory_order_relaxed))
-    return false;
+  if (current->serial_ >= evaluateThreadMinimumSerial.load(std::memory_order_relaxed)) return false;
   return !current->nonCancellable_.load(std::memory_order_relaxed);
 }
 

@@ -9,7 +9,8 @@ znResultHandler::~znResultHandler() = default;
 
 void znResultSlot::Publish(const znResult& result, znResultHandler* handler) {
   // The value belongs to the publishing thread: its snapshot is made outside the lock.
-  znValueSnapshot snapshot = result.latestValue ? result.latestValue->Snapshot() : znValueSnapshot();
+  znValueSnapshot snapshot =
+      result.latestValue ? result.latestValue->Snapshot() : znValueSnapshot();
   znValueSnapshot told;
   {
     const std::lock_guard<std::mutex> hold(lock_);

@@ -139,7 +139,7 @@ TEST(ResultSettingsStore, TheDefaultsComeFromTheSettingsFileOverTheBuiltInOnes) 
   const znResultSettings loaded = znResultSettings::GetDefaults();
   EXPECT_EQ(loaded.system, 0);
   EXPECT_EQ(loaded.assumptions, 1);
-  EXPECT_EQ(loaded.outputIfTooBig, 1);     // on whatever the file holds
+  EXPECT_EQ(loaded.outputIfTooBig, 1);      // on whatever the file holds
   EXPECT_EQ(loaded.approximationOrder, 1);  // missing: the built-in one
   EXPECT_EQ(znResult().settings.system, 0);
   znResultSettings changed = loaded;

@@ -26,7 +26,8 @@ class RecordingHandler : public znResultHandler {
   void OnResult(std::int32_t serial, std::int32_t state, znValueSnapshot snapshot) override {
     const znValueObject value(snapshot);
     const std::lock_guard<std::mutex> hold(lock);
-    told.push_back({serial, state, const_cast<znValueObject&>(value).GetExpression(0).AsString(15)});
+    told.push_back(
+        {serial, state, const_cast<znValueObject&>(value).GetExpression(0).AsString(15)});
   }
   std::vector<Told> Taken() {
     const std::lock_guard<std::mutex> hold(lock);
