@@ -9,6 +9,7 @@
 #include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znDocUpdateSymbolicResultsVisitor.h"
 #include "document/znHiddenItemsVisitor.h"
 #include "document/znHideAxesVisitor.h"
 #include "document/znItemManager.h"
@@ -77,7 +78,8 @@ znDoc::znDoc()
     : itemSet(std::make_unique<ItemSet>()),
       resultRegistry(std::make_unique<znResultRegistry>()),
       evaluateHandler(std::make_shared<BackgroundEvaluateHandler>(this)),
-      selection(std::make_shared<SelectionList>(this)) {
+      selection(std::make_shared<SelectionList>(this)),
+      resultManager(std::make_shared<ResultManager>(this)) {
   // Read here, on the GUI thread, before any of the document's evaluations can start.
   znResultSettingsStore::LoadDefaultsOnce();
   if (!znResultSizeLimit::DefaultLoaded()) {
@@ -92,6 +94,8 @@ znDoc::znDoc()
 znDoc::~znDoc() {
   // A result told from now on reaches no one; events already queued go with the document.
   evaluateHandler->Detach();
+  // Items still held elsewhere keep their generators, which must not reach a gone engine.
+  resultManager->document = nullptr;
   ClearContents();
   // A remover still held elsewhere must not reach a gone document.
   if (const auto remover = itemRemover.lock()) remover->document = nullptr;
@@ -260,9 +264,46 @@ void znDoc::MarkResultsDirty() {
   if (suspendCount == 0 && !resultsSuspended) resultsDirty = true;
 }
 
-bool znDoc::UpdateSymbolicResults(bool) {
-  // Result-bearing items come with the measurements.
-  return false;
+bool znDoc::UpdateSymbolicResults(bool force) {
+  if (suspendCount > 0 || resultsSuspended) return false;
+  // Circular references between expression items are marked here once expressions exist.
+  bool changed = false;
+  for (int pass : {1, 2}) {
+    znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, pass);
+    Accept(visitor, false);
+    changed = visitor.changed || changed;
+  }
+  return changed;
+}
+
+bool znDoc::UpdateSymbolicResult(const znItemHandle& handle, bool force) {
+  const auto item = handle.lock();
+  if (!item) return false;
+  // The mechanics model's symbolic-accelerations flag is set here once it exists.
+  znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, 3);
+  item->Accept(visitor, handle);
+  return visitor.changed;
+}
+
+bool znDoc::ResultsNeedUpdate() {
+  if (suspendCount > 0) return false;
+  znDocUpdateSymbolicResultsVisitor visitor(this, 2, 3);
+  Accept(visitor, false);
+  return visitor.changed;
+}
+
+bool znDoc::UpdateSelectedResults(bool force) {
+  if (!selection) return false;
+  bool changed = false;
+  const std::list<znItemHandle> items = selection->Items();
+  for (int pass : {1, 2}) {
+    znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, pass);
+    for (const znItemHandle& handle : items)
+      if (const auto item = handle.lock()) item->Accept(visitor, handle);
+    changed = visitor.changed || changed;
+  }
+  selection->MarkStale();
+  return changed;
 }
 
 bool znDoc::Recompute(bool force) {

@@ -15,6 +15,7 @@
 #include "document/znDocBackgroundEvaluateHandler.h"
 #include "document/znDocConstraintAddedReport.h"
 #include "document/znDocItemSet.h"
+#include "document/znDocResultManager.h"
 #include "document/znDocSelectionList.h"
 #include "document/znItemLookup.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -34,6 +35,7 @@ class znDoc : public wxDocument {
   using ItemLookup = znItemLookup;
   using SelectionList = znDocSelectionList;
   using BackgroundEvaluateHandler = znDocBackgroundEvaluateHandler;
+  using ResultManager = znDocResultManager;
 
   znDoc();
   ~znDoc() override;
@@ -68,7 +70,15 @@ class znDoc : public wxDocument {
   void EndResolve();
   void Resolve();
   void MarkResultsDirty();
+  // Pass 1 (measurements) then pass 2 (expressions) over every item; whether either changed a
+  // result. Nothing while updates or results are suspended.
   bool UpdateSymbolicResults(bool force);
+  // Pass 3 on one item.
+  bool UpdateSymbolicResult(const znItemHandle& item, bool force);
+  // Whether any item's result needs an update; false while updates are suspended.
+  bool ResultsNeedUpdate();
+  // The two passes over the selected items only.
+  bool UpdateSelectedResults(bool force);
   // Nothing while the scopes of Recompute are suspended or the plan leaves an object
   // undetermined.
   bool Recompute(bool force);
@@ -148,6 +158,7 @@ class znDoc : public wxDocument {
   std::weak_ptr<znDocItemRemover> itemRemover;
   std::shared_ptr<BackgroundEvaluateHandler> evaluateHandler;
   std::shared_ptr<SelectionList> selection;
+  std::shared_ptr<ResultManager> resultManager;
   bool capabilitiesStale = true;
   s_point mousePosition = s_point(0, 0);
   std::shared_ptr<znDocConstraintAddedReport> pendingReport;

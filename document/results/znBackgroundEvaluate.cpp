@@ -73,6 +73,7 @@ void znBackgroundEvaluate::Stop() {
 
 void znBackgroundEvaluate::CompleteNow(const znValuePtr& value) {
   Stop();
+  value_ = value;
   cached_ = std::make_shared<znResult>(value, znResult::kComplete);
 }
 

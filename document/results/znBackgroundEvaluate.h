@@ -33,6 +33,8 @@ class znBackgroundEvaluate {
   void SetValueNow(const znValuePtr& value) { CompleteNow(value); }
   znResult GetCurrentResult();
   bool IsRunning() const { return thread_ != nullptr; }
+  // The value given to the last Start or CompleteNow.
+  const znValuePtr& GetValue() const { return value_; }
 
   // Every evaluation running now stops at its next cancel check inside a pass; later ones run.
   static void CancelAll();
