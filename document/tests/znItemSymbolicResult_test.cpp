@@ -53,10 +53,10 @@ class ItemResultsTest : public ::testing::Test {
     document.GetEngine();
   }
   ~ItemResultsTest() override { AlgebraCancel::ClearCanceller(); }
-  std::shared_ptr<FakeResultItem> Add(const wchar_t* text,
-                                      znItemSymbolicResult::Pass kind =
-                                          znItemSymbolicResult::Pass::measurement,
-                                      const wchar_t* hint = L"") {
+  std::shared_ptr<FakeResultItem> Add(
+      const wchar_t* text,
+      znItemSymbolicResult::Pass kind = znItemSymbolicResult::Pass::measurement,
+      const wchar_t* hint = L"") {
     auto item = std::make_shared<FakeResultItem>(document, text, kind, hint);
     document.AddItem(item);
     return item;
