@@ -245,9 +245,8 @@ bool znDoc::ReplanAndActivateAll() {
 
 void znDoc::OnFrameChanged(const transform& t) {
   if (!GetFirstView()) return;
-  wxCommandEvent event(QUIRELLE_EVT_DOC_TRANSFORM, -1);
+  znDocTransformEvent event(t);
   event.SetEventObject(this);
-  event.SetClientObject(new znDocTransformRecord(t));
   QueueToFirstView(*this, event);
 }
 

@@ -17,10 +17,8 @@ class TestView : public wxView {
     SetDocument(&document);
     Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED,
          [this](wxCommandEvent& event) { variableCodes.push_back(event.GetInt()); });
-    Bind(QUIRELLE_EVT_DOC_TRANSFORM, [this](wxCommandEvent& event) {
-      if (auto* record = dynamic_cast<znDocTransformRecord*>(event.GetClientObject()))
-        frameScales.push_back(record->scale);
-    });
+    Bind(QUIRELLE_EVT_DOC_TRANSFORM,
+         [this](znDocTransformEvent& event) { frameScales.push_back(event.record.scale); });
   }
   // Leaves the document's list quietly: the toolkit closes a document whose last view goes.
   ~TestView() override {
