@@ -13,6 +13,7 @@
 #include "document/znHiddenItemsVisitor.h"
 #include "document/znHideAxesVisitor.h"
 #include "document/znItemManager.h"
+#include "document/znItemSymbolicResult.h"
 #include "document/znResultChangedEvent.h"
 #include "document/znResultSettingsStore.h"
 #include "geometry/solver/transform_event_handler.h"
@@ -60,6 +61,19 @@ class ObjectCreationHandler : public ZQObjectCreationHandler {
   znDoc* document_;
 };
 
+// Approximated results depend on the variables' numbers.
+class UpdateVariableBasedMeasurementsVisitor : public znItemVisitor {
+ public:
+  explicit UpdateVariableBasedMeasurementsVisitor(figure_engine* engine) : engine_(engine) {}
+  void VisitItem(znItem& item, const znItemHandle&) override {
+    if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
+      result->OnSettingsChanged(engine_);
+  }
+
+ private:
+  figure_engine* engine_;
+};
+
 class ChangeSelectionVisitor : public znItemVisitor {
  public:
   explicit ChangeSelectionVisitor(bool selected) : selected_(selected) {}
@@ -89,6 +103,7 @@ znDoc::znDoc()
   }
   znResultSizeLimit::SetCurrentLevel(znResultSizeLimit::DefaultLevel());
   Bind(wxEVT_MENU, &znDoc::OnResultChanged, this, znResultChangedEvent::Id());
+  variables.document = this;
 }
 
 znDoc::~znDoc() {
@@ -251,8 +266,9 @@ void znDoc::OnFrameChanged(const transform& t) {
 }
 
 void znDoc::OnEngineVariablesChanged(std::int32_t code) {
-  // The containers, plots, tables, curve caches and variable-based measurements join here with
-  // their kinds.
+  // The function records, plots, tables and curve caches join here with their kinds.
+  variables.Synchronize();
+  UpdateVariableBasedMeasurements();
   wxCommandEvent event(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, -1);
   event.SetEventObject(this);
   event.SetInt(code);
@@ -309,6 +325,36 @@ bool znDoc::Recompute(bool force) {
   if (suspendCount > 0 || resultsSuspended || Replan()) return false;
   Resolve();
   return UpdateSymbolicResults(force);
+}
+
+void znDoc::GetVariableValues(variable_array& values) {
+  values.clear();
+  if (engine) VariableEngine::collect_variables(engine->variables().objects(), values);
+}
+
+void znDoc::SetVariables(const variable_array& values) {
+  if (!engine) return;
+  VariableEngine& engineVariables = engine->variables();
+  engineVariables.apply_assignment(values);
+  // The solve hands the values to every object and tells the handler, which synchronises.
+  engineVariables.needs_solving = true;
+  engine->solve(false);
+  OnVariablesChanged();
+}
+
+void znDoc::OnVariablesChanged() {
+  if (resolveLevel >= 1) return;
+  // Real equations, angle measures and parametric loci join here with their kinds.
+  if (resultsDirty) {
+    UpdateSymbolicResults(true);
+    resultsDirty = false;
+  }
+}
+
+void znDoc::UpdateVariableBasedMeasurements() {
+  if (suspendCount > 0) return;
+  UpdateVariableBasedMeasurementsVisitor visitor(engine.get());
+  Accept(visitor, false);
 }
 
 znResult znDoc::LookupResult(std::int32_t serial) const {

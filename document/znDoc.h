@@ -18,6 +18,7 @@
 #include "document/znDocResultManager.h"
 #include "document/znDocSelectionList.h"
 #include "document/znItemLookup.h"
+#include "document/znVariableContainer.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
@@ -99,6 +100,18 @@ class znDoc : public wxDocument {
     return std::move(conflictReport);
   }
 
+  // Variables. The engine's values of its user variables, in engine order; nothing without an
+  // engine.
+  void GetVariableValues(variable_array& values);
+  // The values and locked flags go to the engine, which solves and tells the document's
+  // handler; then what depends on variables is refreshed.
+  void SetVariables(const variable_array& values);
+  // After variables got new values: nothing while a resolve scope is open; otherwise the
+  // results are recomputed when a change marked them dirty.
+  void OnVariablesChanged();
+  // Every result whose settings ask for an approximation is computed again.
+  void UpdateVariableBasedMeasurements();
+
   // Results. A serial the registry does not hold, or -1, gives a default result.
   znResult LookupResult(std::int32_t serial) const;
   // The evaluation's event, on the GUI thread: a complete result enters the registry; every
@@ -166,6 +179,7 @@ class znDoc : public wxDocument {
   // The managers in notification order; they arrive with the group items.
   std::vector<znItemManager*> itemManagers;
   std::int32_t documentId = 0;
+  znVariableContainer variables;
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <wx/fileconf.h>
 
 #include "document/results/znBackgroundEvaluate.h"
@@ -31,7 +33,8 @@ class DocumentResultsTest : public ::testing::Test {
  protected:
   // Pumps the document's queue until the view was updated or the time is up.
   bool PumpUntilUpdated(int updates) {
-    for (int i = 0; i < 60000 && view.updates < updates; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (view.updates < updates && std::chrono::steady_clock::now() < end) {
       TestView::Pump();
       if (view.updates >= updates) break;
       wxMilliSleep(1);

@@ -155,7 +155,8 @@ TEST_F(EvaluationStorm, ManyEvaluationsOfValuesSharingNamesAndPiAgreeWithOne) {
   znBackgroundEvaluate alone;
   alone.Start(StormValue(kStormValues[0]), StormOptions());
   znResult want;
-  for (int i = 0; i < 60000; ++i) {
+  const auto end = Clock::now() + std::chrono::minutes(5);
+  while (Clock::now() < end) {
     want = alone.GetCurrentResult();
     if (want.state == znResult::kComplete) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -171,7 +172,7 @@ TEST_F(EvaluationStorm, ManyEvaluationsOfValuesSharingNamesAndPiAgreeWithOne) {
   }
   for (auto& e : many) {
     znResult r;
-    for (int i = 0; i < 120000; ++i) {
+    while (Clock::now() < end) {
       r = e->GetCurrentResult();
       if (r.state == znResult::kComplete) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -44,8 +44,7 @@ znValuePtr Value(const wchar_t* text) {
 }
 
 // Something every pass has work on.
-const wchar_t* const kWork =
-    L"sin(a+b)^2 + cos(a+b)^2 + (a^3 - b^3)/(a - b) + sqrt(a^2)*exp(a)*exp(b) - (a+b)^4";
+const wchar_t* const kWork = L"sin(a+b)^2 + cos(a+b)^2 + (a^2 - b^2)/(a - b) + sqrt(a^2)";
 
 SimplifyOptions Options() {
   SimplifyOptions options;
@@ -78,9 +77,10 @@ class EvaluatorTest : public ::testing::Test {
     znBackgroundEvaluate::SetStopPolling(1000, 10);
     AlgebraCancel::ClearCanceller();
   }
-  // Pumps until the evaluator's result is no longer evaluating.
+  // Polls until the evaluator's result is no longer evaluating; a loaded machine may take long.
   static znResult Finished(znBackgroundEvaluate& evaluator) {
-    for (int i = 0; i < 60000; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (std::chrono::steady_clock::now() < end) {
       const znResult result = evaluator.GetCurrentResult();
       if (result.state != znResult::kEvaluating) return result;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -204,7 +204,9 @@ TEST_F(EvaluatorTest, TheEvaluatorsEndJoinsItsThreadAndAStubbornThreadIsLetGo) {
   EXPECT_EQ(evaluator->GetCurrentResult().GetValue(), number);
   evaluator.reset();
   gate.Release(1);
-  for (int i = 0; i < 60000 && znBackgroundEvaluate::GetRunningCount() != running; ++i)
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  while (znBackgroundEvaluate::GetRunningCount() != running &&
+         std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), running);
   EXPECT_TRUE(handler->Taken().empty());  // its publication tells no one

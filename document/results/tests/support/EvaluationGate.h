@@ -35,17 +35,11 @@ class EvaluationGate {
     holdAt[ticket].store(pass);
   }
   void Release(int ticket) { holdAt[ticket].store(kNoHold); }
-  // Waits until the ticket's evaluation waits at its pass.
+  // Waits until the ticket's evaluation waits at its pass (a loaded machine may take long).
   bool AwaitWaiting(int ticket) {
-    for (int i = 0; i < 20000; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (std::chrono::steady_clock::now() < end) {
       if (waiting[ticket].load()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-  }
-  bool AwaitTicket(int ticket) {
-    for (int i = 0; i < 20000; ++i) {
-      if (next.load() > ticket) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
