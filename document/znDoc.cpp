@@ -334,11 +334,8 @@ void znDoc::GetVariableValues(variable_array& values) {
 
 void znDoc::SetVariables(const variable_array& values) {
   if (!engine) return;
-  VariableEngine& engineVariables = engine->variables();
-  engineVariables.apply_assignment(values);
-  // The solve hands the values to every object and tells the handler, which synchronises.
-  engineVariables.needs_solving = true;
-  engine->solve(false);
+  // The engine solves once and tells the handler, which synchronises the records.
+  engine->set_variable_values(values);
   OnVariablesChanged();
 }
 
