@@ -16,6 +16,8 @@
 #include "document/znItemSymbolicResult.h"
 #include "document/znResultChangedEvent.h"
 #include "document/znResultSettingsStore.h"
+#include "engine/parser/AlgebraParser.h"
+#include "engine/simplify/SymExpressionObject.h"
 #include "geometry/solver/transform_event_handler.h"
 #include "toolkit/ScreenServices.h"
 #include "toolkit/wxConfigEx.h"
@@ -73,6 +75,23 @@ class UpdateVariableBasedMeasurementsVisitor : public znItemVisitor {
  private:
   figure_engine* engine_;
 };
+
+// The piecewise definition 1 where the condition holds, 0 otherwise, built around the parsed
+// condition; no node when the condition does not parse on its own.
+SymScalar VisibilityConditionOf(const wxString& text) {
+  AlgebraParser parser(1);
+  const SymExpression condition = parser.Parse(CEString(text.ToStdWstring()), false);
+  if (parser.ErrorNumber() != 0 || !condition.HoldsScalar()) return SymScalar();
+  const CEString placeholder = L"visibilitycondition";
+  AlgebraParser wrapper(1);
+  const SymExpression piecewise =
+      wrapper.Parse(L"piecewise({1 ," + placeholder + L"},{0 , otherwise })", false);
+  if (wrapper.ErrorNumber() != 0 || !piecewise.HoldsScalar()) return SymScalar();
+  SymScalar mark(placeholder, ZQReal(0), false);
+  const SymExpression built =
+      piecewise.Object()->Substitute(mark, condition.Object()->AsScalar(), false);
+  return built.HoldsScalar() ? built.Object()->AsScalar() : SymScalar();
+}
 
 class ChangeSelectionVisitor : public znItemVisitor {
  public:
@@ -352,6 +371,91 @@ void znDoc::UpdateVariableBasedMeasurements() {
   if (suspendCount > 0) return;
   UpdateVariableBasedMeasurementsVisitor visitor(engine.get());
   Accept(visitor, false);
+}
+
+bool znDoc::SetObjectName(gobject* object, const wxString& text, bool force) {
+  if (!object || !GetEngine()) return false;
+  const ZQName name{CEString(text.ToStdWstring())};
+  if (!force && engine->objects_by_name().find(name.ToString())) return false;
+  return engine->register_name(*object, name);
+}
+
+bool znDoc::SetItemText(const znItemHandle& handle, const wxString& text, bool updateViews) {
+  const auto item = handle.lock();
+  if (!item) return false;
+  // Labels come with their items; every other item's text is its result's name.
+  auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+  const bool named = result && result->generator.SetName(ZQName(CEString(text.ToStdWstring())));
+  if (named && updateViews) UpdateAllViews();
+  return named;
+}
+
+std::int32_t znDoc::GetObjectIndex(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!object || !GetEngine()) return -1;
+  return engine->index_of(object.Get());
+}
+
+bool znDoc::SetObjectIndex(const znItemHandle& handle, std::int32_t index) {
+  if (index < 0) return false;
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!GetEngine()) return false;
+  if (object) engine->move_to_index(object.Get(), index);
+  return true;
+}
+
+void znDoc::MarkEngineChanged() {
+  if (engine) engine->set_dirty();
+}
+
+bool znDoc::IsConstraintActive(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  if (!item || item->GetConstraintKind() == znConstraintKind::none) return false;
+  const gobject_ptr object = item->GetGeometry();
+  return object && !object->is_inactive();
+}
+
+bool znDoc::IsConstraintDisabled(const znItemHandle& handle) const {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  return object && disabledRelations.count(object.Get()) != 0;
+}
+
+void znDoc::DisableConstraint(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!object || !engine) return;
+  object->set_d(gobject::d_inactive, true);
+  disabledRelations.insert(object.Get());
+}
+
+void znDoc::EnableConstraint(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!object) return;
+  object->set_d(gobject::d_inactive, false);
+  disabledRelations.erase(object.Get());
+}
+
+bool znDoc::ApplyVisibilityCondition(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!object || !GetEngine()) return false;
+  const znDisplayProperties* own = item->GetDisplayProperties();
+  const wxString text =
+      own ? own->GetVisibilityCondition(item->GetDisplayCategory(), 0)
+          : znDisplayProperties().GetVisibilityCondition(item->GetDisplayCategory(), 0);
+  if (text.empty()) {
+    engine->clear_condition(*object);
+  } else {
+    const SymScalar condition = VisibilityConditionOf(text);
+    if (!condition.Node()) return false;
+    engine->set_condition(*object, condition);
+  }
+  Resolve();
+  return true;
 }
 
 znResult znDoc::LookupResult(std::int32_t serial) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -112,6 +113,27 @@ class znDoc : public wxDocument {
   // Every result whose settings ask for an approximation is computed again.
   void UpdateVariableBasedMeasurements();
 
+  // Item-wide updates and engine links. Unless forced, a name the engine's registry already
+  // holds is refused; false without an engine.
+  bool SetObjectName(gobject* object, const wxString& text, bool force);
+  // Labels name their point's object (with force); every other item names its result.
+  bool SetItemText(const znItemHandle& item, const wxString& text, bool updateViews);
+  // The position of the item's object in the engine's list, as files keep it; -1 without one.
+  std::int32_t GetObjectIndex(const znItemHandle& item);
+  // False for an index below 0; true when there is an engine.
+  bool SetObjectIndex(const znItemHandle& item, std::int32_t index);
+  void MarkEngineChanged();
+  // A constraint whose relation the conflict resolution has not switched off.
+  bool IsConstraintActive(const znItemHandle& item);
+  bool IsConstraintDisabled(const znItemHandle& item) const;
+  void DisableConstraint(const znItemHandle& item);
+  void EnableConstraint(const znItemHandle& item);
+  // The item's visibility condition given to its object, then a solve. The condition is parsed
+  // alone and set into the piecewise definition as an expression, so only a condition can get
+  // there; one that does not parse is refused (false) and the object keeps its condition. An
+  // empty condition leaves the object without one.
+  bool ApplyVisibilityCondition(const znItemHandle& item);
+
   // Results. A serial the registry does not hold, or -1, gives a default result.
   znResult LookupResult(std::int32_t serial) const;
   // The evaluation's event, on the GUI thread: a complete result enters the registry; every
@@ -180,6 +202,9 @@ class znDoc : public wxDocument {
   std::vector<znItemManager*> itemManagers;
   std::int32_t documentId = 0;
   znVariableContainer variables;
+  // Relations switched off by the conflict resolution, until the editing operations switch
+  // them on again.
+  std::set<const gobject*> disabledRelations;
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;

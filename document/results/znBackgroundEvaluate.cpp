@@ -52,12 +52,12 @@ void znBackgroundEvaluate::Start(const znValuePtr& value, const SimplifyOptions&
   thread_->Run(thread_);
 }
 
-void znBackgroundEvaluate::Stop() {
+void znBackgroundEvaluate::End(bool cancel) {
   if (!thread_) return;
   const std::shared_ptr<znBackgroundEvaluateThread> thread = std::move(thread_);
   thread_.reset();
   if (!thread->Finished()) {
-    thread->Cancel();
+    if (cancel) thread->Cancel();
     const int polls = evaluateStopPolls.load();
     const auto interval = std::chrono::milliseconds(evaluateStopIntervalMs.load());
     for (int i = 0; i < polls && !thread->Finished(); ++i) std::this_thread::sleep_for(interval);
@@ -82,7 +82,7 @@ znResult znBackgroundEvaluate::GetCurrentResult() {
   if (thread_) {
     try {
       result = thread_->latest.Read();
-      if (result.state == znResult::kComplete) Stop();
+      if (result.state == znResult::kComplete) End(false);
     } catch (const AlgebraCancel::Exception&) {
       Stop();
       result = znResult();

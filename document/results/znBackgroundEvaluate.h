@@ -27,7 +27,7 @@ class znBackgroundEvaluate {
   // when it starts, so that the thread reads no GUI state.
   void Start(const znValuePtr& value, const SimplifyOptions& options, bool degrees = false);
   // Ends the evaluation in progress, keeping a complete result.
-  void Stop();
+  void Stop() { End(true); }
   // The value as a complete result at once, serial -1, no thread, no event.
   void CompleteNow(const znValuePtr& value);
   void SetValueNow(const znValuePtr& value) { CompleteNow(value); }
@@ -48,6 +48,10 @@ class znBackgroundEvaluate {
   std::shared_ptr<Handler> handler;
 
  private:
+  // With cancel false the thread is only joined: it has published its final result and has no
+  // more than its handler's call left, which a cancel could only break.
+  void End(bool cancel);
+
   znValuePtr value_;
   std::shared_ptr<znResult> cached_;
   std::shared_ptr<znBackgroundEvaluateThread> thread_;
