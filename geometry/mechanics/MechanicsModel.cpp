@@ -134,6 +134,7 @@ void MechanicsModel::Rebuild() {
   ModelEachObject(forces_, [&](MechanicsObject& o) { o.PrepareSymbolicForce(*this); });
   engine_.set_mechanics_name_prefix(parameters_.namePrefix);
   NameTimeVariables();
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.PrepareNumericForce(*this); });
   numericDone_ = false;
 }
 
@@ -765,6 +766,7 @@ bool MechanicsModel::SolveNumeric() {
     return false;
   }
   parameters_.Reevaluate();
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.PrepareNumericForce(*this); });
   BeginNumericPass(true);
   RefreshNumericGeometry();
   const std::int32_t n = CountFreeCoordinates();
@@ -973,9 +975,11 @@ SymVector MechanicsModel::ReactionOfVectorRelation(const gobject_ptr& relation) 
 }
 
 bool MechanicsModel::NumericRates(const GeometryReader& read, std::vector<double>& value,
-                                  std::vector<double>& rate, std::vector<double>& second) {
-  SolveNumeric();
-  const std::vector<double> accelerations = CurrentNumericAccelerations();
+                                  std::vector<double>& rate, std::vector<double>& second,
+                                  bool with_accelerations) {
+  if (with_accelerations) SolveNumeric();
+  const std::vector<double> accelerations =
+      with_accelerations ? CurrentNumericAccelerations() : std::vector<double>();
   BeginNumericPass(false);
   RefreshNumericGeometry();
   std::vector<NumericParameter> parameters;
@@ -1181,6 +1185,19 @@ bool MechanicsModel::NumericCoordinatesMotion(const gobject_ptr& object, s_vecto
   velocity = ok ? s_vector(ZQReal(rate[0]), ZQReal(rate[1])) : s_vector(ZQReal(0.0), ZQReal(0.0));
   acceleration =
       ok ? s_vector(ZQReal(second[0]), ZQReal(second[1])) : s_vector(ZQReal(0.0), ZQReal(0.0));
+  return ok;
+}
+
+bool MechanicsModel::NumericCoordinatesVelocity(const gobject_ptr& object, s_vector& velocity) {
+  std::vector<double> value, rate, second;
+  const bool ok = NumericRates(
+      [&](std::vector<double>& out) {
+        const s_point p = object->position();
+        out.push_back(p.x.value);
+        out.push_back(p.y.value);
+      },
+      value, rate, second, false);
+  velocity = ok ? s_vector(ZQReal(rate[0]), ZQReal(rate[1])) : s_vector(ZQReal(0.0), ZQReal(0.0));
   return ok;
 }
 

@@ -142,6 +142,8 @@ class MechanicsModel {
   void ExpressionMotion(const SymScalar& expression, SymScalar& velocity, SymScalar& acceleration);
   bool NumericCoordinatesMotion(const gobject_ptr& object, s_vector& velocity,
                                 s_vector& acceleration);
+  // The velocity alone, from the rates of the state; it needs no accelerations.
+  bool NumericCoordinatesVelocity(const gobject_ptr& object, s_vector& velocity);
   bool NumericDistanceMotion(const gobject_ptr& a, const gobject_ptr& b, ZQReal& velocity,
                              ZQReal& acceleration);
   bool NumericDirectionMotion(const gobject_ptr& object, ZQReal& velocity, ZQReal& acceleration);
@@ -194,7 +196,8 @@ class MechanicsModel {
   // Of the numbers read at the state: their rates, and their second rates with the numeric
   // accelerations put in.
   bool NumericRates(const GeometryReader& read, std::vector<double>& value,
-                    std::vector<double>& rate, std::vector<double>& second);
+                    std::vector<double>& rate, std::vector<double>& second,
+                    bool with_accelerations = true);
   // The generalized forces conjugate to the extra numbers of the state, inertia included.
   bool NumericGeneralizedForcesOf(const std::vector<NumericParameter>& extra,
                                   std::vector<double>& out);
