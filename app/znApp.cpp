@@ -12,6 +12,7 @@
 #include "toolkit/ToolkitProgressServices.h"
 #include "toolkit/ToolkitScreenServices.h"
 #include "toolkit/wxConfigEx.h"
+#include "toolkit/wxDocManagerEx.h"
 
 void znApp::InstallSettings() {
   ScreenServices::Install(std::make_unique<ToolkitScreenServices>());
@@ -37,7 +38,7 @@ bool znApp::OnInit() {
     ReleaseSettings();  // releasing twice does nothing more
     return false;
   }
-  docManager_ = new wxDocManager;
+  docManager_ = new wxDocManagerEx;
   // The drawing view arrives with the view layer; until then the template makes documents only.
   new wxDocTemplate(docManager_, _("Quirelle Files"), "*.vq", "", "vq", "Figure", "Figure View",
                     CLASSINFO(znDoc), nullptr);
