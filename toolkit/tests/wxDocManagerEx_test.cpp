@@ -63,6 +63,9 @@ class DocManagerExTest : public ::testing::Test {
     manager->HideTemplate("start.vqw");
   }
   void TearDown() override {
+    // A modified document would ask whether to save it.
+    for (auto node = manager->GetDocuments().GetFirst(); node; node = node->GetNext())
+      static_cast<wxDocument*>(node->GetData())->Modify(false);
     manager->CloseDocuments(true);
     delete manager;
   }
