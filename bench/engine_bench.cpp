@@ -69,6 +69,21 @@ void expand_abcd1_4_sq(benchmark::State& state) {
 }
 BENCHMARK(expand_abcd1_4_sq)->Unit(benchmark::kMillisecond);
 
+// (x^2+x+1)^300 multiplied out: a base whose monomials are not independent, 601 terms.
+void expand_x2x1_300(benchmark::State& state) {
+  const SymScalar x = Variable(L"x", 0.3);
+  const SymScalar base = pow(x, SymScalar(2)) + x + SymScalar(1);
+  int terms = 0;
+  for (auto _ : state) {
+    SymScalar e = pow(base, SymScalar(300));
+    e.Expand();
+    terms = e.Node()->OperandCount();
+    benchmark::DoNotOptimize(e.Node());
+  }
+  state.counters["terms"] = terms;
+}
+BENCHMARK(expand_x2x1_300)->Unit(benchmark::kMillisecond);
+
 // xorshift64 with the shifts 13, 7, 17.
 class XorShift64 {
  public:

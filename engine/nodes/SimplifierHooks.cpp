@@ -15,6 +15,10 @@ const SimplifierHooks& Simplifier() {
   return *installed;
 }
 
+bool HasSimplifier() {
+  return installed != nullptr;
+}
+
 void InstallSimplifierHooks(const SimplifierHooks* hooks) {
   installed = hooks;
 }

@@ -36,6 +36,9 @@ class SimplifierHooks {
   // The packed polynomial expansion: false when the expression is not a polynomial it takes, so
   // that the literal expansion runs.
   virtual bool PackedExpand(const SymScalar& expression, SymScalar& out) const = 0;
+  // The packed deep normalisation of a sum of monomials: false when the sum is not one it
+  // takes, so that the literal normalisation runs.
+  virtual bool PackedNormalize(const SymScalar& sum, SymScalar& out) const = 0;
   // The numeric derivative of the expression by the variable at the value.
   virtual ZQReal NumericDerivative(const SymScalar& expression, const SymScalar& variable,
                                    const ZQReal& at) const = 0;
@@ -44,5 +47,7 @@ class SimplifierHooks {
 // The installed hooks; AlgebraException(AlgebraException::kNoSimplifier) when the program links
 // no simplifier.
 const SimplifierHooks& Simplifier();
+// Whether a simplifier installed its hooks.
+bool HasSimplifier();
 // Installs the hooks, which must live as long as the program; the simplifier library calls it.
 void InstallSimplifierHooks(const SimplifierHooks* hooks);

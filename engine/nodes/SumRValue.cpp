@@ -15,12 +15,16 @@
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/PolynomialCancellation.h"
 #include "engine/nodes/RVNumeric.h"
+#include "engine/nodes/SimplifierHooks.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/TermDecomposer.h"
 #include "engine/nodes/TrigCombineFunctional.h"
 #include "engine/nodes/TrigExpander.h"
 
 namespace {
+
+// Shorter sums normalise as they are: the packed route pays for its reading from this length.
+constexpr std::int32_t kPackedNormalizationTerms = 16;
 
 // Distribution refuses sums with more terms than this.
 constexpr std::int32_t kMaxDistributedTerms = 20000;
@@ -113,6 +117,14 @@ SymScalar SumRValue::Normalize() const {
   SymScalar merged = folded.Node()->FactorOutNumber(changed);
   if (changed) return merged.Node()->Normalize();
   return merged;
+}
+
+SymScalar SumRValue::NormalizeDeep() const {
+  SymScalar packed;
+  if (operands_.Count() >= kPackedNormalizationTerms && HasSimplifier() &&
+      Simplifier().PackedNormalize(Self(), packed))
+    return packed;
+  return NaryRValue::NormalizeDeep();
 }
 
 bool SumRValue::IsSumOrProduct() const {

@@ -28,6 +28,9 @@ class SumRValue : public NaryRValue {
   // The canonical form: flat, sorted canonically, one leading number (never 0), like terms
   // merged, at least two terms; repeated until nothing merges.
   SymScalar Normalize() const override;
+  // A long sum of monomials takes the simplifier's packed route, which builds the same tree
+  // without sorting and merging nodes; any other sum normalises its terms, then itself.
+  SymScalar NormalizeDeep() const override;
   bool IsSumOrProduct() const override;
   // False when some product or power term still needs expanding.
   bool IsExpanded() const override;

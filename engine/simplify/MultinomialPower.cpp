@@ -6,6 +6,7 @@
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
+#include "engine/core/QuirelleAssert.h"
 
 namespace multinomial_power {
 
@@ -118,6 +119,19 @@ class Compositions {
   std::uint32_t steps_ = 0;
 };
 
+// The one atom that the base's terms hold, or -1 when they hold none or several.
+int SoleAtom(const std::vector<Term>& terms) {
+  int atom = -1;
+  for (const Term& t : terms) {
+    for (int a = 0; a < SparsePolynomial::kMaxAtoms; ++a) {
+      if (t.exponents[a] == 0) continue;
+      if (atom >= 0 && atom != a) return -1;
+      atom = a;
+    }
+  }
+  return atom;
+}
+
 }  // namespace multinomial_power
 
 std::size_t IndependentPowerTermCount(const SparsePolynomial& base, std::uint32_t k,
@@ -139,4 +153,55 @@ SparsePolynomial MultinomialPower(const SparsePolynomial& base, std::uint32_t k)
   if (k == 0 || base.IsZero()) return base.Power(k);
   multinomial_power::Compositions walk(base.Terms(), k);
   return SparsePolynomial::FromTerms(walk.Run());
+}
+
+bool UnivariatePower(const SparsePolynomial& base, std::uint32_t k, std::size_t cap,
+                     SparsePolynomial& result) {
+  using multinomial_power::Term;
+  const std::vector<Term>& terms = base.Terms();
+  if (terms.size() < 2 || k < 2) return false;
+  const int atom = multinomial_power::SoleAtom(terms);
+  if (atom < 0) return false;
+  // base = x^low * P(x), P(0) = a0 != 0 and P of degree span; terms run by falling degree.
+  const std::uint32_t high = terms.front().exponents[atom];
+  const std::uint32_t low = terms.back().exponents[atom];
+  const std::uint64_t span = high - low;
+  if (static_cast<std::uint64_t>(k) * span + 1 > cap) return false;
+  if (static_cast<std::uint64_t>(k) * high > 65535)
+    throw AlgebraException(AlgebraException::kTooLarge);
+  const std::uint32_t degree = static_cast<std::uint32_t>(k * span);
+  // The terms of P as (degree, coefficient) by rising degree, a0 apart.
+  std::vector<std::pair<std::uint32_t, SparseCoefficient>> p;
+  for (auto t = terms.rbegin() + 1; t != terms.rend(); ++t)
+    p.emplace_back(t->exponents[atom] - low, t->coefficient);
+  const SparseCoefficient& a0 = terms.back().coefficient;
+  // q = P^k: q0 = a0^k and n a0 q_n = sum over the terms a_i x^i of P, i <= n, of
+  // (k i - n + i) a_i q_(n-i); every q_n is an integer, so each division is exact.
+  std::vector<SparseCoefficient> q(degree + 1);
+  q[0] = a0.Power(k);
+  for (std::uint32_t n = 1; n <= degree; ++n) {
+    if ((n & 63u) == 0) AlgebraCancel::CheckCancel();
+    SparseCoefficient sum;
+    for (const auto& [i, a] : p) {
+      if (i > n) break;
+      if (q[n - i].IsZero()) continue;
+      const std::int64_t weight =
+          static_cast<std::int64_t>(k) * i - static_cast<std::int64_t>(n) + i;
+      if (weight == 0) continue;
+      sum = sum + SparseCoefficient(weight) * a * q[n - i];
+    }
+    if (sum.IsZero()) continue;
+    const bool exact = SparseCoefficient::DivideExactly(
+        sum, SparseCoefficient(static_cast<std::int64_t>(n)) * a0, q[n]);
+    QUIRELLE_ASSERT(exact);
+  }
+  std::vector<Term> out;
+  for (std::uint32_t n = degree + 1; n-- > 0;) {
+    if (q[n].IsZero()) continue;
+    SparseMonomial m{};
+    m[atom] = static_cast<std::uint16_t>(n + k * low);
+    out.push_back({m, std::move(q[n])});
+  }
+  result = SparsePolynomial::FromTerms(std::move(out));
+  return true;
 }

@@ -18,3 +18,11 @@ std::size_t IndependentPowerTermCount(const SparsePolynomial& base, std::uint32_
 // fast route where those steps are the terms of the result. Throws AlgebraException(kTooLarge)
 // when an exponent would pass 65535; polls the cancel hook.
 SparsePolynomial MultinomialPower(const SparsePolynomial& base, std::uint32_t k);
+
+// base^k for a base in one atom (a constant term allowed) whose power has at most cap terms by
+// its degree span, k times the span plus one: each coefficient of the power from the ones below
+// it by J.C.P. Miller's recurrence, a few products per term of the result. False, result
+// untouched, for any other base. Throws AlgebraException(kTooLarge) when an exponent would pass
+// 65535; polls the cancel hook.
+bool UnivariatePower(const SparsePolynomial& base, std::uint32_t k, std::size_t cap,
+                     SparsePolynomial& result);

@@ -75,9 +75,10 @@ class TermOrder {
   const std::vector<int>& descending_;
 };
 
-// The canonical tree of p / d, built once in its final order.
-SymScalar WriteCanonical(const PolynomialAtoms& atoms, const SparsePolynomial& p,
-                         const ZQBigInteger& d) {
+}  // namespace
+
+SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePolynomial& p,
+                                   const ZQBigInteger& d) {
   if (p.IsZero()) return SymScalar(0);
   const std::size_t count = static_cast<std::size_t>(atoms.Count());
   std::vector<int> descending(count);
@@ -129,6 +130,8 @@ SymScalar WriteCanonical(const PolynomialAtoms& atoms, const SparsePolynomial& p
   return sum;
 }
 
+namespace {
+
 // Whether the tree has the shape the packed route reads: numbers, variables, sums, products
 // and powers to integer exponents. A cheap walk that spares the arithmetic of a reading
 // bound to fail at a function, a root or a symbolic exponent; the reading decides the rest.
@@ -165,7 +168,7 @@ bool PackedExpand(const SymScalar& expression, SymScalar& out) {
   SparsePolynomial p;
   ZQBigInteger d;
   if (!atoms.Read(expression, p, d)) return false;
-  out = WriteCanonical(atoms, p, d);
+  out = WriteCanonicalPolynomial(atoms, p, d);
   return true;
 }
 

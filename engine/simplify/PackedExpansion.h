@@ -3,7 +3,10 @@
 
 #include <cstddef>
 
+#include "engine/core/ZQBigInteger.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/simplify/PolynomialAtoms.h"
+#include "engine/simplify/SparsePolynomial.h"
 
 // Expansion refuses results with more terms than this as runaway computations.
 constexpr std::size_t kMaxExpandedTerms = 20000;
@@ -16,6 +19,12 @@ constexpr std::size_t kMaxExpandedTerms = 20000;
 // product or power of the expression passes kMaxExpandedTerms terms; polls the cancel hook.
 bool PackedExpand(const SymScalar& expression, SymScalar& out);
 
-// Off, every expansion takes the literal route: the switch of the tests that compare the two.
+// The canonical tree of p / d over the atoms, which must all be variables: the normalised sum
+// of its terms, built once in its final order (no sort over nodes, no merging pass).
+SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePolynomial& p,
+                                   const ZQBigInteger& d);
+
+// Off, every expansion and every normalisation of a long sum take the literal route: the
+// switch of the tests that compare the two.
 void SetPackedExpansion(bool enabled);
 bool PackedExpansionEnabled();

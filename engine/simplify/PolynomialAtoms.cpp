@@ -192,6 +192,9 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
     if (independentTerms > 0) {
       // Each step of the multinomial theorem is a term of the result.
       p = MultinomialPower(base, k);
+    } else if (termLimit_ > 0 && UnivariatePower(base, k, termLimit_, p)) {
+      // Within the guard by its degree span, as every lower power is: the guard would not stop
+      // the factor-by-factor route either.
     } else if (termLimit_ == 0 || n == 0 || base.Terms().size() <= 1) {
       p = base.Power(k);
     } else {

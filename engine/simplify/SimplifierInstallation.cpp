@@ -4,6 +4,7 @@
 #include "engine/nodes/SimplifierHooks.h"
 #include "engine/simplify/NumericDerivative.h"
 #include "engine/simplify/PackedExpansion.h"
+#include "engine/simplify/PackedNormalization.h"
 #include "engine/simplify/Polynomial.h"
 #include "engine/simplify/SimplificationPasses.h"
 #include "engine/simplify/SymScalarFunction.h"
@@ -58,6 +59,10 @@ class SimplifierAlgorithms : public SimplifierHooks {
 
   bool PackedExpand(const SymScalar& expression, SymScalar& out) const override {
     return ::PackedExpand(expression, out);
+  }
+
+  bool PackedNormalize(const SymScalar& sum, SymScalar& out) const override {
+    return ::PackedNormalize(sum, out);
   }
 
   ZQReal NumericDerivative(const SymScalar& expression, const SymScalar& variable,

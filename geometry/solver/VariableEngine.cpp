@@ -74,7 +74,10 @@ void VariableEngine::variable_for(const SymScalar& variable, RefCountPtr<gvariab
   }
   SymScalar start = variable;
   const ZQReal now = start.Value();
-  if (now.IsFinite() && now.value == 0) {
+  // Only a free variable starts elsewhere than at 0: a fixed one keeps its number.
+  const RVVariable* node = as_variable_node(variable);
+  const bool fixed = node && node->IsFixed();
+  if (!fixed && now.IsFinite() && now.value == 0) {
     ZQReal equal;
     start.SetValue(value_of_equal(variable, equal) ? equal : ZQReal(1));
   }

@@ -41,7 +41,7 @@ class VariableEngine : public constraint_engine {
   bool add_expression(const SymScalar& expression, RefCountPtr<gexpression>& vertex,
                       bool at_front = false);
   // The vertex of the variable, made and added at the front when there is none yet. A new
-  // variable valued 0 first takes the value of an equal variable of the engine, or 1.
+  // free variable valued 0 first takes the value of an equal variable of the engine, or 1.
   void variable_for(const SymScalar& variable, RefCountPtr<gvariable>& vertex);
   // The first vertex whose value shares the variable's node.
   gvariable* find_variable_vertex(const SymScalar& variable) const;

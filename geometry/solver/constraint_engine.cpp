@@ -371,6 +371,23 @@ int constraint_engine::move_to_end_and_hold(gobject* object) {
   return object->on_moved_last(*this);
 }
 
+void constraint_engine::move_to_end_and_hold_all(const std::vector<gobject*>& moved) {
+  if (moved.empty()) return;
+  unhold_non_points();
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    gobject* object = moved[i];
+    gobject_ptr keep(object);
+    objects_.remove(object);
+    objects_.append(object);
+    // One by one, each later move would release the holds of the non-points before it.
+    const bool last = i + 1 == moved.size();
+    if (!object->has_d(gobject::d_fixed) && (last || Is<gpoint>(object)))
+      object->set_d(gobject::d_held, true);
+    object->on_moved_last(*this);
+  }
+  dirty_ = true;
+}
+
 bool constraint_engine::enter_trial() {
   if (trial_open_) return false;
   reset_plan(false);

@@ -76,6 +76,8 @@ class constraint_engine {
   void set_holds(bool hold);
   void unhold_non_points();
   int move_to_end_and_hold(gobject* object);
+  // As move_to_end_and_hold on each in turn, with the holds of other objects released once.
+  void move_to_end_and_hold_all(const std::vector<gobject*>& moved);
   // Held last, the object's hold is the last the planner releases.
   void hold_at_end(gobject* object) {
     move_to_end_and_hold(object);
@@ -108,6 +110,8 @@ class constraint_engine {
 
   gob_list& objects() { return objects_; }
   const gob_list& objects() const { return objects_; }
+  // The objects a fixed-vertex set left unplanned at its last choice.
+  gob_list& undetermined() { return undetermined_; }
   construction_list* current_plan() const { return plan_.get(); }
   std::int32_t status() const { return status_; }
   bool is_dirty() const { return dirty_; }

@@ -3,6 +3,7 @@
 
 #include "engine/simplify/FunctionConsolidationFunctional.h"
 #include "engine/simplify/VariableConsolidationFunctional.h"
+#include "geometry/solver/AppProgramWriter.h"
 #include "geometry/solver/ReferenceCountedNameSpace.h"
 #include "geometry/solver/SymFunctionLookupMapNameSpace.h"
 #include "geometry/solver/SymScalarLookupMapNameSpace.h"
@@ -102,6 +103,7 @@ void each_live(gob_list& list, F&& f) {
 std::int32_t figure_engine::solve(bool keep_plan) {
   if (variables_.solve_busy) return solved;
   variables_.solve_busy = true;
+  update_counts();
   update_variables(false);
   if (!keep_plan) set_dirty();
   std::int32_t result;

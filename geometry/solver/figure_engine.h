@@ -8,6 +8,8 @@
 
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
+#include "engine/nodes/variable_array.h"
+#include "geometry/numeric/s_line.h"
 #include "geometry/solver/FindObjectVisitor.h"
 #include "geometry/solver/GeometryNameGenerator.h"
 #include "geometry/solver/KindNameGenerators.h"
@@ -17,6 +19,7 @@
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/ZQVariableChangeHandler.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/function_array.h"
 #include "geometry/solver/gexpression.h"
 #include "geometry/solver/gobjectLookupMap.h"
 #include "geometry/solver/symbolic_context.h"
@@ -25,6 +28,11 @@
 // symbol name spaces make a name taken for every kind of new symbol while a user variable or
 // function bears it or the facade's own "z" generator holds it; the geometry spaces keep the
 // object names, and purged objects give theirs back to the geometry generator.
+class AppletModel;
+class AppProgramWriterFactory;
+class SymScalarFunctional;
+class OrderedSymScalarList;
+
 class figure_engine : public constraint_engine {
  public:
   static constexpr std::int32_t kSymbolSpaces = 9;
@@ -134,8 +142,68 @@ class figure_engine : public constraint_engine {
     remove_flagged(handler, solve_after);
   }
   void purge_removed(ZQObjectCreationHandler* handler);
+  // Leaves the trial and clears the flag (the selection) of every object.
   void clear_flags();
   void flag_object(gobject& object) { object.set_c(gobject::c_flagged, true); }
+
+  // The objects chosen and everything that goes with them leave as remove_object has them
+  // leave. The choice is a removal mark of its own: the selection (the flag) is left alone.
+  void remove_objects(const std::vector<gobject*>& chosen, ZQObjectCreationHandler* handler,
+                      bool solve_after);
+  // Every relation joining a to b.
+  void remove_relations_between(gobject* a, gobject* b, ZQObjectCreationHandler* handler);
+  // The incidences of the point on lines whose equation has constant coefficients, before the
+  // point is given fixed coordinates.
+  void remove_constant_line_incidences(gobject* point, ZQObjectCreationHandler* handler);
+
+  // Values. A condition hides the object while it is 0; cleared, the binding stays and the
+  // object is shown.
+  void set_condition(gobject& object, const SymScalar& condition);
+  void clear_condition(gobject& object);
+  // The user's values: every expression re-evaluated, the figure solved once (after a
+  // rebinding when a fixed flag changed) and the handler told.
+  void set_variable_values(const variable_array& values);
+  void define_functions(const function_array& functions);
+  void define_functions_and_values(const function_array& functions, const variable_array& values);
+  // The object's bindings, those of the objects it images or depends on and those of its
+  // relations are handed back to be solved again from their current numbers.
+  void rebind_object(gobject& object);
+  void rebind_and_mark_dirty();
+  // Rebuilds the counted objects (n-gons, curve approximations) whose count changed; run by
+  // solve before its passes. The symbolic facade knows them.
+  virtual void update_counts() {}
+
+  // Moving. The flagged objects (and what they carry) move by the displacement inside a trial,
+  // held at the end of the list; answers whether anything moved.
+  bool translate_flagged(const ZQReal& x, const ZQReal& y);
+  // Dragging a line by one of its points: its reference point and its new line, of its old
+  // orientation; false for any other object.
+  bool move_line(gobject* line, const ZQReal& x, const ZQReal& y, const s_line& to);
+
+  // Expressions of the flagged objects (of all of them when asked).
+  void apply_to_expressions(SymScalarFunctional& functional, bool all);
+  void collect_variables(OrderedSymScalarList& out);
+  void collect_function_names(std::vector<CEString>& out);
+  std::int32_t count_flagged_vertices() const;
+  // Plans afresh; true when some object stayed undetermined.
+  using constraint_engine::replan;
+  bool replan();
+  void clear_planned();
+  std::int32_t index_of(const gobject* object) const { return objects().index_of(object); }
+  void move_to_index(const gobject* object, std::int32_t position) {
+    objects().exchange_with_index(object, position);
+  }
+
+  // Program writers of exported apps; without a factory installed the texts are empty.
+  void set_app_writer_factory(std::unique_ptr<AppProgramWriterFactory> factory);
+  AppProgramWriterFactory* app_writer_factory() const { return app_writers_.get(); }
+  std::wstring write_javascript_app(const AppletModel& model, const std::wstring& title,
+                                    const std::wstring& page_options, bool page_flag,
+                                    bool first_option, bool second_option, std::wstring& second,
+                                    std::wstring& third);
+  std::wstring write_lua_app(const AppletModel& model, const std::wstring& title, bool option);
+  std::wstring write_java_app(const AppletModel& model, const std::wstring& class_name);
+  std::wstring write_mathematica_app(const AppletModel& model);
 
   // Shows the visitor every object of the list in order, removed ones included.
   void find_objects(FindObjectVisitor& visitor) const;
@@ -143,6 +211,11 @@ class figure_engine : public constraint_engine {
   static std::wstring banner();
 
  private:
+  // The variables' new numbers into every object's expressions and values, then one solve.
+  void refresh_bound_values();
+  // The binding operations that hand an object's bound vertices back with its numbers.
+  void requeue_and_reset(gobject& object);
+
   VariableEngine variables_;
   NameSpaceArray symbol_spaces_{kSymbolSpaces};
   NameSpaceArray geometry_spaces_{kGeometrySpaces};
@@ -153,6 +226,7 @@ class figure_engine : public constraint_engine {
   std::unique_ptr<::symbolic_context> context_;
   std::unique_ptr<ZQVariableChangeHandler> variable_handler_;
   std::unique_ptr<ZQObjectCreationHandler> creation_handler_;
+  std::unique_ptr<AppProgramWriterFactory> app_writers_;
   // Made last, so it goes first.
   std::unique_ptr<KindNameGenerators> kind_names_;
 };

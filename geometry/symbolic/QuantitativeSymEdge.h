@@ -48,6 +48,7 @@ class QuantitativeSymEdge : public SymEdge {
   // Taken out of the variable engine's objects and appended at the end, to be solved again.
   void RequeueValueBinding(figure_engine& engine);
   bool HasValueBinding() const { return binding_.Get() != nullptr; }
+  void ReleaseValueBinding() { binding_ = RefCountPtr<gexpression>(); }
   gexpression* Binding() const { return binding_.Get(); }
   void VisitValue(SymScalarFunctional& visitor);
 

@@ -12,6 +12,8 @@
 #include "geometry/symbolic/SymMeasurements.h"
 #include "geometry/symbolic/SymVector.h"
 
+class AddedVariableNotifier;
+class CurveDomainUpdatedNotificationHandler;
 class SymFormula;
 class SymScalarList;
 class s_point;
@@ -176,6 +178,27 @@ class SymFigureEngine : public figure_engine {
                           std::int32_t last);
   void add_closing_segment(SymGCurveApproximation* approximation);
 
+  // Changing values. A relation's new value keeps its number in step when it is a constant,
+  // the figure adapts to it and every variable is bound again; solved at the next solve.
+  void set_relation_value(gobject* relation, SymScalar value);
+  // Coordinates or vector coefficients: constant components become the numbers too.
+  void set_vector_value(gobject* relation, const SymVector& value);
+  // A rotation's angle or a dilatation's factor; a fresh free variable starts at the old
+  // number. Solves.
+  void set_transform_parameter(gobject* transform, const SymScalar& value);
+  // A curve's parameter and domain.
+  void set_curve_parameter(gobject* curve, const SymScalar& parameter, const ZQReal& start,
+                           const ZQReal& end);
+  // N-gons and curve approximations whose count no longer matches their built vertices or
+  // control points are rebuilt.
+  void update_counts() override;
+  // The curves that are images of the curve (and their images in turn, never back to skip)
+  // take its domain; each is told to the handler (may be null).
+  void propagate_domain(gobject* curve, CurveDomainUpdatedNotificationHandler* handler,
+                        gobject* skip);
+  // The relations the context recorded for its new symbols, replayed to the receiver.
+  void pass_added_variables(AddedVariableNotifier& receiver);
+
   // Capability tests that try a temporary relation.
   bool can_add_distance(gobject* a, gobject* b);
   bool can_add_animation(gobject* point, gobject* curve);
@@ -196,6 +219,9 @@ class SymFigureEngine : public figure_engine {
   void rebind_if_needed();
   // The dependency of a curve approximation on its curve.
   void insert_curve_dependency(gobject* curve, gobject* approximation);
+  // The control points and sides of an approximation follow its segment count.
+  void rebuild_control_points(SymGCurveApproximation* approximation);
+  void remove_closing_segment(SymGCurveApproximation* approximation);
   // Binds and inserts a locus or envelope with its dependency on the traced object.
   gobject_ptr insert_locus(const gobject_ptr& locus, gobject* traced);
   // The centre-based transformations: bound, started, tied to the centre.

@@ -148,15 +148,11 @@ void SymFigureEngine::remove_closing_side(SymGNgon* ngon) {
 void SymFigureEngine::remove_ngon_vertices_above(SymGNgon* ngon, std::int32_t highest) {
   if (!ngon) return;
   const gobject_ptr keep(ngon);
-  clear_flags();
-  bool any = false;
-  for (std::int32_t i = highest + 1; i <= ngon->HighestAllocatedIndex(); ++i) {
-    if (gobject* v = ngon->VertexPoint(i)) {
-      flag_object(*v);
-      any = true;
-    }
-  }
-  if (any) delete_selected(object_creation_handler(), false);
+  // Removed by a choice of their own, so the user's selection stays as it is.
+  std::vector<gobject*> above;
+  for (std::int32_t i = highest + 1; i <= ngon->HighestAllocatedIndex(); ++i)
+    if (gobject* v = ngon->VertexPoint(i)) above.push_back(v);
+  if (!above.empty()) remove_objects(above, object_creation_handler(), false);
   ngon->SetHighestAllocatedIndex(highest);
 }
 
@@ -164,6 +160,9 @@ gobject_ptr SymFigureEngine::add_count(gobject* counted, SymScalar value) {
   if (!counted || (!Is<gngon>(counted) && !Is<gcurve_approximation>(counted))) return gobject_ptr();
   rebind_if_needed();
   gobject_ptr relation(new SymCount(counted, value, value.Value()));
+  // The count says how many vertices are built, it places nothing: weighing on the n-gon it
+  // would leave it with a count no step takes.
+  relation->set_degree_weight(0);
   return insert_valued_relation(relation, false, false);
 }
 

@@ -35,6 +35,7 @@ class SymFunctionEquation : public VectorSymRelation<SymCurveEquationEdge> {
   void VisitExpression(SymScalarFunctional& visitor) override;
 
   const SymScalar& Body() const { return body_; }
+  const SymScalar& Variable() const { return variable_; }
 
  private:
   SymScalar body_;
@@ -59,6 +60,7 @@ class SymParametricEquations : public VectorSymRelation<SymCurveEquationEdge> {
 
   const SymScalar& XBody() const { return x_; }
   const SymScalar& YBody() const { return y_; }
+  const SymScalar& Parameter() const { return parameter_; }
 
  private:
   SymScalar x_;

@@ -11,6 +11,9 @@
 #include "engine/simplify/ZQReplaceVariablesExceptFunctional.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/solver/construction.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymConstructFunctionEquation.h"
 #include "geometry/symbolic/SymLine.h"
 
 namespace {
@@ -37,6 +40,13 @@ SymGAbstractParametricCurve::~SymGAbstractParametricCurve() = default;
 
 bool SymGAbstractParametricCurve::choose_construction(std::unique_ptr<construction>& step,
                                                       bool create) {
+  // Typed curves follow their equation relation.
+  const std::int32_t k = kind();
+  if (k == gk_function || k == gk_polar_function || k == gk_draggable_parametric_curve) {
+    edge* first = first_open_edge();
+    edge* second = first ? next_open_edge() : nullptr;
+    if (ChooseFunctionEquationStep(*this, first, second, step, create)) return true;
+  }
   if (constraint_count() != 0) return false;
   if (create) step = std::make_unique<null_construction>(this);
   return true;

@@ -17,7 +17,7 @@ class TransformBasedConstraintCreator {
 // The mirror bisects AB and its image A'B'.
 class ReflectionBasedConstraintCreator : public TransformBasedConstraintCreator {
  public:
-  explicit ReflectionBasedConstraintCreator(gobject* mirror) : mirror(mirror) {}
+  explicit ReflectionBasedConstraintCreator(gobject* mirror_line) : mirror(mirror_line) {}
   void create(angle_constraint_engine& engine, gobject* a, gobject* b, gobject* a_image,
               gobject* b_image) override;
   gobject* mirror;
@@ -33,7 +33,7 @@ class TranslationBasedConstraintCreator : public TransformBasedConstraintCreator
 // A'B' is AB turned by the rotation's angle.
 class RotationBasedConstraintCreator : public TransformBasedConstraintCreator {
  public:
-  explicit RotationBasedConstraintCreator(const SymScalar& angle) : angle(angle) {}
+  explicit RotationBasedConstraintCreator(const SymScalar& turn) : angle(turn) {}
   void create(angle_constraint_engine& engine, gobject* a, gobject* b, gobject* a_image,
               gobject* b_image) override;
   SymScalar angle;

@@ -362,26 +362,30 @@ SymScalar angle_constraint_engine::fresh_symbol(const ZQReal& value) {
   return s;
 }
 
+namespace {
+
+// The two ends in one order, whichever way the segment runs.
+std::pair<const gobject*, const gobject*> AEUnordered(const gobject* p, const gobject* q) {
+  return std::less<const gobject*>()(p, q) ? std::pair(p, q) : std::pair(q, p);
+}
+
+}  // namespace
+
 AELine* angle_constraint_engine::line_vertex(const gobject* object) const {
-  AELine* found = nullptr;
-  objects().for_each([&](gobject& o) {
-    if (auto* l = dynamic_cast<AELine*>(&o); l && !found && l->line() == object) found = l;
-  });
-  return found;
+  const auto found = lines_.find(object);
+  return found == lines_.end() ? nullptr : found->second;
 }
 
 AESegment* angle_constraint_engine::find_segment(gobject* p, gobject* q) const {
-  AESegment* found = nullptr;
-  objects().for_each([&](gobject& o) {
-    if (auto* s = dynamic_cast<AESegment*>(&o); s && !found && s->joins(p, q)) found = s;
-  });
-  return found;
+  const auto found = segments_.find(AEUnordered(p, q));
+  return found == segments_.end() ? nullptr : found->second;
 }
 
 AESegment* angle_constraint_engine::segment(gobject* p, gobject* q) {
   if (AESegment* s = find_segment(p, q)) return s;
   auto* s = new AESegment(*this, p, q);
   insert(gobject_ptr(s));
+  segments_.emplace(AEUnordered(p, q), s);
   return s;
 }
 
@@ -399,8 +403,10 @@ void angle_constraint_engine::add_angle(gobject* a, gobject* b, const SymScalar&
 void angle_constraint_engine::build(constraint_engine& document) {
   // Line vertices.
   document.objects().for_each([&](gobject& o) {
-    if (!o.is_removed() && InFamily(o, graph_family::straight))
-      insert(gobject_ptr(new AELine(*this, &o)));
+    if (o.is_removed() || !InFamily(o, graph_family::straight) || lines_.count(&o)) return;
+    auto* line = new AELine(*this, &o);
+    insert(gobject_ptr(line));
+    lines_.emplace(&o, line);
   });
   // Given angles and directions.
   document.objects().for_each([&](gobject& o) {
@@ -656,15 +662,15 @@ void angle_constraint_engine::add_ngon_facts(constraint_engine& document) {
 
 bool angle_constraint_engine::add_isosceles(gobject* apex, gobject* b, gobject* c) {
   if (!apex || !b || !c || apex == b || apex == c || b == c) return false;
-  for (const AEIsosceles* known : isosceles_) {
-    const AESegment* base = static_cast<const AESegment*>(known->member(2));
-    const AESegment* leg = static_cast<const AESegment*>(known->member(0));
-    if (base->joins(b, c) && (leg->joins(apex, b) || leg->joins(apex, c))) return false;
-  }
+  // One fact per apex and base, whichever way the base was named.
+  const auto base = AEUnordered(b, c);
+  const auto key = std::tuple(static_cast<const gobject*>(apex), base.first, base.second);
+  if (triangles_.count(key)) return false;
   auto* fact = new AEIsosceles(segment(apex, b), segment(apex, c), segment(b, c));
   insert(gobject_ptr(fact));
   fact->attach_to(*this);
   isosceles_.push_back(fact);
+  triangles_.emplace(key, fact);
   return true;
 }
 

@@ -4,6 +4,10 @@
 // closed form.
 #pragma once
 
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/nodes/SymScalar.h"
@@ -68,7 +72,7 @@ class AESegment : public AEVertex {
 // Two directions parallel (mode 0, up to a half turn) or perpendicular (mode 1).
 class AESameDirection : public edge {
  public:
-  AESameDirection(gobject* a, gobject* b, std::int32_t mode) : edge(a, b), mode(mode) {}
+  AESameDirection(gobject* a, gobject* b, std::int32_t how) : edge(a, b), mode(how) {}
   std::int32_t kind() const override;
   std::int32_t ce_type() const override;
   std::int32_t mode;
@@ -174,5 +178,9 @@ class angle_constraint_engine : public constraint_engine {
   std::vector<ZQName> freshNames_;
   std::vector<gobject_ptr> kept_;
   std::vector<AEIsosceles*> isosceles_;
+  // Lookups, so that a figure of many points does not walk the sub-engine for each fact.
+  std::unordered_map<const gobject*, AELine*> lines_;
+  std::map<std::pair<const gobject*, const gobject*>, AESegment*> segments_;
+  std::map<std::tuple<const gobject*, const gobject*, const gobject*>, AEIsosceles*> triangles_;
   std::int32_t bisectors_ = 0;
 };

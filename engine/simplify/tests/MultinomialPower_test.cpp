@@ -75,6 +75,67 @@ TEST(MultinomialPower, CountsIndependentBasesAndKnowsWhenItCannot) {
   EXPECT_EQ(IndependentPowerTermCount(x * y + x + y + one, 5, 20000), 0u);
 }
 
+// A base in the one atom given, with gaps between its degrees, often no constant term, and
+// signed coefficients (some beyond a machine word).
+SparsePolynomial RandomUnivariateBase(Random& random, int atom) {
+  std::vector<SparsePolynomial::Term> list;
+  const int terms = 2 + random.Below(4);
+  const int low = random.Below(3);
+  for (int t = 0; t < terms; ++t) {
+    SparsePolynomial::Term term;
+    term.exponents = SparseMonomial{};
+    term.exponents[atom] = static_cast<std::uint16_t>(low + random.Below(6));
+    ZQBigInteger c(random.Below(9) - 4);
+    if (random.Below(6) == 0) c = c * ZQBigInteger(1 << 30) * ZQBigInteger(1 << 30);
+    term.coefficient = SparseCoefficient(c);
+    list.push_back(term);
+  }
+  return SparsePolynomial::FromTerms(list);
+}
+
+TEST(MultinomialPower, UnivariatePowersEqualRepeatedMultiplication) {
+  Random random;
+  int taken = 0;
+  for (int n = 0; n < 300; ++n) {
+    const SparsePolynomial base = RandomUnivariateBase(random, random.Below(3));
+    const auto k = static_cast<std::uint32_t>(random.Below(14));
+    SparsePolynomial power;
+    if (!UnivariatePower(base, k, 20000, power)) {
+      // Only single terms and powers below 2 are left to the other routes.
+      EXPECT_TRUE(base.Terms().size() < 2 || k < 2) << "case " << n;
+      continue;
+    }
+    ++taken;
+    EXPECT_TRUE(power == Repeated(base, k)) << "case " << n << ", power " << k;
+  }
+  EXPECT_GT(taken, 200);
+}
+
+TEST(MultinomialPower, UnivariatePowersKeepToOneAtomAndTheTermBound) {
+  const SparsePolynomial x = SparsePolynomial::Atom(0);
+  const SparsePolynomial y = SparsePolynomial::Atom(1);
+  const SparsePolynomial one(ZQBigInteger(1));
+  SparsePolynomial power;
+  EXPECT_FALSE(UnivariatePower(x + y, 3, 20000, power));
+  // (1 + x + x^2)^300 spans 601 degrees.
+  EXPECT_FALSE(UnivariatePower(one + x + x * x, 300, 600, power));
+  ASSERT_TRUE(UnivariatePower(one + x + x * x, 300, 601, power));
+  EXPECT_EQ(power.Terms().size(), 601u);
+  // Its values at 1 and -1 are 3^300 and 1, and its coefficients are symmetric.
+  ZQBigInteger atOne, atMinusOne;
+  for (const SparsePolynomial::Term& t : power.Terms()) {
+    atOne = atOne + t.coefficient.ToBig();
+    atMinusOne = t.exponents[0] % 2 == 0 ? atMinusOne + t.coefficient.ToBig()
+                                         : atMinusOne - t.coefficient.ToBig();
+  }
+  EXPECT_TRUE(atOne.Equals(ZQBigInteger(3).Power(300)));
+  EXPECT_TRUE(atMinusOne.Equals(ZQBigInteger(1)));
+  const auto& terms = power.Terms();
+  for (std::size_t i = 0; i < terms.size(); ++i)
+    EXPECT_TRUE(terms[i].coefficient == terms[terms.size() - 1 - i].coefficient) << i;
+  EXPECT_THROW(UnivariatePower(x.Power(300) + one, 300, 1u << 20, power), AlgebraException);
+}
+
 TEST(MultinomialPower, RefusesExponentsPastTheRange) {
   const SparsePolynomial x = SparsePolynomial::Atom(0);
   const SparsePolynomial y = SparsePolynomial::Atom(1);

@@ -6,24 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "engine/core/AlgebraException.h"
-#include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/CanonicalComparison.h"
-#include "engine/nodes/NaryRValue.h"
-#include "engine/nodes/NodeKind.h"
-#include "engine/nodes/PowerRValue.h"
-#include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
-#include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/simplify/tests/support/UnsharedStream.h"
 
 namespace {
 
+using unshared_stream::StreamBytes;
 using variable_test::UserVariable;
 
 const SymScalar x = UserVariable(L"x", 0.7);
@@ -104,45 +97,6 @@ SymScalar Generate(Random& r, ExpansionShape shape) {
       return s - Sum(r, shape) * Sum(r, shape) + pow(Sum(r, shape), SymScalar(1 + r.Below(3)));
     }
   }
-}
-
-// The tree rebuilt with one node per number value and no other sharing: which nodes two
-// results happen to share is no part of their form, but the stream records it.
-SymScalar Unshared(const SymScalar& e, std::map<CEString, SymScalar>& numbers) {
-  const RValue& node = *e.Node();
-  if (node.IsNumber()) {
-    const CEString key = e.AsString(15) + L"#" + std::to_wstring(node.TypeCode());
-    auto [it, added] = numbers.emplace(key, e);
-    return it->second;
-  }
-  const std::int32_t code = node.TypeCode();
-  if (code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product)) {
-    SymScalarList operands;
-    SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
-    for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
-      operands.Append(Unshared(*operand, numbers));
-    return static_cast<const NaryRValue&>(node).MakeSameKind(operands);
-  }
-  if (code == CodeOf(NodeKind::Power))
-    return SymScalar(
-        new PowerRValue(Unshared(node.Operand1(), numbers), Unshared(node.Operand2(), numbers)));
-  return e;
-}
-
-// The tree as the object stream stores it, with every cached value recomputed first.
-std::vector<std::uint8_t> StreamBytes(const SymScalar& expanded) {
-  std::map<CEString, SymScalar> numbers;
-  SymScalar e = Unshared(expanded, numbers);
-  e.Reevaluate();
-  ZQMemWriteFile writer;
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) writer.BeginWrite();
-    e.ZeroIndexes();
-    e.Write(writer);
-  }
-  const auto buffer = writer.Buffer();
-  EXPECT_FALSE(writer.Failed());
-  return std::vector<std::uint8_t>(buffer->Data(), buffer->Data() + buffer->Size());
 }
 
 // e expanded with the packed route on or off.

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "geometry/mechanics/AppliedForce.h"
+#include "geometry/mechanics/AppliedTorque.h"
 #include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/MechanicsTargetError.h"
+#include "geometry/mechanics/MomentObject.h"
+#include "geometry/mechanics/RotationalSpringDamperActuatorForceObject.h"
+#include "geometry/mechanics/SpringDamperActuatorForceObject.h"
 #include "geometry/mechanics/tests/support/ChainFigure.h"
 
 namespace {
@@ -18,6 +23,8 @@ TEST(MechanicsObjects, KindCodesAndSameKind) {
   const SymVector zero(SymScalar(0), SymScalar(0), false);
   const gobject_ptr coordinates =
       f.engine.add_coordinate(f.points[0].Get(), SymScalar(ZQReal(0.88)), SymScalar(ZQReal(0.47)));
+  const RefCountPtr<SpringDamperActuator> element(new SpringDamperActuator(
+      RefCountPtr<Spring>(), RefCountPtr<Damper>(), RefCountPtr<Actuator>()));
   struct Case {
     gobject_ptr object;
     std::int32_t kind;
@@ -28,6 +35,16 @@ TEST(MechanicsObjects, KindCodesAndSameKind) {
       {gobject_ptr(new FreeConstraint(f.directions[0], f.model())), 126, 0},
       {gobject_ptr(new Motor(f.model(), f.directions[0], SymScalar(1), SymScalar(0))), 101, 0},
       {gobject_ptr(new AppliedVelocity(f.model(), f.origin, zero, zero)), 125, 0},
+      {gobject_ptr(new Spring(SymScalar(1), SymScalar(2))), 102, 0},
+      {gobject_ptr(new Damper(SymScalar(1))), 103, 0},
+      {gobject_ptr(new Actuator(SymScalar(1), SymScalar(0), SymScalar(0))), 104, 0},
+      {element, 105, 0},
+      {gobject_ptr(new AppliedForce(f.points[0], zero)), 110, 0},
+      {gobject_ptr(new AppliedTorque(f.lines[0], SymScalar(1))), 112, 0},
+      {gobject_ptr(new SpringDamperActuatorForceObject(f.origin, f.points[0], element)), 118, 0},
+      {gobject_ptr(new RotationalSpringDamperActuatorForceObject(f.lines[0], f.lines[0], element)),
+       122, 0},
+      {gobject_ptr(new MomentObject(f.lines[0], SymScalar(1))), 124, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.object->kind(), c.kind);
@@ -77,6 +94,12 @@ TEST(MechanicsObjects, AConstructorRefusesAMissingTarget) {
   EXPECT_THROW(FreeConstraint(gobject_ptr(), f.model()), MechanicsTargetError);
   EXPECT_THROW(Motor(f.model(), gobject_ptr(), SymScalar(1), SymScalar(0)), MechanicsTargetError);
   EXPECT_THROW(AppliedVelocity(f.model(), gobject_ptr(), zero, zero), MechanicsTargetError);
+  const RefCountPtr<SpringDamperActuator> none;
+  EXPECT_THROW(AppliedTorque(gobject_ptr(), SymScalar(1)), MechanicsTargetError);
+  EXPECT_THROW(SpringDamperActuatorForceObject(f.origin, gobject_ptr(), none),
+               MechanicsTargetError);
+  EXPECT_THROW(RotationalSpringDamperActuatorForceObject(f.lines[0], f.lines[0], none),
+               MechanicsTargetError);
 }
 
 // A mass given by a user variable follows it; a plain number keeps working after every reset

@@ -768,3 +768,48 @@ INSTANTIATE_TEST_SUITE_P(HeldStartSearches, Figure, ::testing::Values(false, tru
                          });
 
 }  // namespace
+
+namespace {
+
+// Moving several objects at once ends as moving them one after another does: the same list
+// order and the same holds, with a fixed object and non-points among them.
+TEST(MoveToEndAndHoldAll, EndsAsOneByOne) {
+  struct Built {
+    constraint_engine engine;
+    std::vector<gobject_ptr> objects;
+  };
+  auto build = [](Built& b) {
+    for (int i = 0; i < 5; ++i) {
+      b.objects.emplace_back(new gpoint(s_point(i, i % 2)));
+      b.engine.add_object(b.objects.back().Get());
+    }
+    for (int i = 1; i < 5; ++i) {
+      gobject* p = b.objects[static_cast<std::size_t>(i)].Get();
+      gobject* q = b.objects[static_cast<std::size_t>(i - 1)].Get();
+      b.objects.emplace_back(new gdistance(p, q, ::distance(p->position(), q->position())));
+      b.engine.add_object(b.objects.back().Get());
+    }
+    b.objects[2]->set_d(gobject::d_fixed, true);
+    for (const gobject_ptr& o : b.objects) o->set_d(gobject::d_held, true);
+  };
+  for (const std::vector<int>& chosen :
+       {std::vector<int>{1, 5, 2, 6}, std::vector<int>{6, 5}, std::vector<int>{0, 3, 7}}) {
+    Built one, all;
+    build(one);
+    build(all);
+    std::vector<gobject*> moved;
+    for (int i : chosen) {
+      one.engine.move_to_end_and_hold(one.objects[static_cast<std::size_t>(i)].Get());
+      moved.push_back(all.objects[static_cast<std::size_t>(i)].Get());
+    }
+    all.engine.move_to_end_and_hold_all(moved);
+    for (std::size_t i = 0; i < one.objects.size(); ++i) {
+      EXPECT_EQ(one.objects[i]->is_held(), all.objects[i]->is_held()) << i;
+      EXPECT_EQ(one.engine.objects().index_of(one.objects[i].Get()),
+                all.engine.objects().index_of(all.objects[i].Get()))
+          << i;
+    }
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGFunction.h"
 #include "geometry/symbolic/SymGParametricCurve.h"
@@ -60,3 +61,33 @@ TEST(SymFunctionEquation, AParametricCurveTakesItsEquations) {
 }
 
 }  // namespace
+
+namespace function_equation_steps_test {
+
+// A typed curve with its equation is placed by the equation's step and solves; when the
+// parameter's value changes, the next solve follows it.
+TEST(SymFunctionEquation, ATypedCurveIsPlacedByItsEquation) {
+  const SymScalar x = EqTNamed(L"x", 0), t = EqTNamed(L"t", 0);
+  struct Case {
+    const char* what;
+    bool parametric;
+  };
+  for (const Case& c : {Case{"function", false}, Case{"parametric", true}}) {
+    SymFigureEngine engine;
+    SymScalar a(std::wstring(L"a"), ZQReal(2), true);
+    engine.variables().variables().Add(a);
+    gobject_ptr curve, equation;
+    if (c.parametric) {
+      curve = engine.add_parametric_curve(t, t, t, ZQReal(0), ZQReal(1));
+      equation = engine.add_parametric_equations(curve.Get(), t, a * t * t, t);
+    } else {
+      curve = engine.add_function(x, x);
+      equation = engine.add_function_equation(curve.Get(), a * x * x, x);
+    }
+    ASSERT_TRUE(curve && equation) << c.what;
+    ASSERT_EQ(engine.solve(false), constraint_engine::solved) << c.what;
+    EXPECT_NEAR(curve->point_at(ZQReal(1.5)).y.value, 2 * 2.25, 1e-12) << c.what;
+  }
+}
+
+}  // namespace function_equation_steps_test

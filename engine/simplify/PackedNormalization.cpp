@@ -1,0 +1,171 @@
+// Normalisation of long sums of monomials through packed polynomials.
+#include "engine/simplify/PackedNormalization.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/AlgebraCancel.h"
+#include "engine/core/ZQBigRational.h"
+#include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/NaryRValue.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVRational.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/simplify/PackedExpansion.h"
+#include "engine/simplify/PolynomialAtoms.h"
+#include "engine/simplify/SparseCoefficient.h"
+#include "engine/simplify/SparsePolynomial.h"
+
+namespace packed_normalization {
+
+// Deeper trees take the literal route, whose walks guard their own depth.
+constexpr int kMaxDepth = 2000;
+constexpr std::uint32_t kMaxExponent = 65535;
+
+// The terms of a sum read as monomials: exponents and an exact rational coefficient each.
+class MonomialReader {
+ public:
+  bool ReadSum(const SymScalar& sum, int depth) {
+    if (depth > kMaxDepth) return false;
+    const SymScalarList& operands = static_cast<const NaryRValue&>(*sum.Node()).Operands();
+    terms_.reserve(terms_.size() + static_cast<std::size_t>(operands.Count()));
+    SymScalarListIterator walk(operands);
+    for (SymScalar* term = walk.First(); term; term = walk.Next()) {
+      if ((++polls_ & 63u) == 0) AlgebraCancel::CheckCancel();
+      if (term->Node()->TypeCode() == CodeOf(NodeKind::Sum)) {
+        if (!ReadSum(*term, depth + 1)) return false;
+        continue;
+      }
+      SparsePolynomial::Term t{SparseMonomial{}, SparseCoefficient(1)};
+      SparseCoefficient denominator(1);
+      if (!ReadFactor(*term, depth + 1, t, denominator)) return false;
+      if (!denominator.IsOne()) denominators_.emplace_back(terms_.size(), std::move(denominator));
+      terms_.push_back(std::move(t));
+    }
+    return true;
+  }
+
+  // The sum as p / d over the variables met, d positive and coprime to p's content.
+  void Result(SparsePolynomial& p, ZQBigInteger& d) {
+    d = ZQBigInteger(1);
+    if (!denominators_.empty()) {
+      for (const auto& [index, e] : denominators_) d = Lcm(d, e.ToBig());
+      const SparseCoefficient common(d);
+      std::size_t next = 0;
+      for (std::size_t i = 0; i < terms_.size(); ++i) {
+        // The terms with a denominator of their own take common / it, the others common.
+        SparseCoefficient scale = common;
+        if (next < denominators_.size() && denominators_[next].first == i)
+          SparseCoefficient::DivideExactly(common, denominators_[next++].second, scale);
+        terms_[i].coefficient = terms_[i].coefficient * scale;
+      }
+    }
+    p = SparsePolynomial::FromTerms(std::move(terms_));
+    if (d.Compare(1) == CompareResult::Equal) return;
+    if (p.IsZero()) {
+      d = ZQBigInteger(1);
+      return;
+    }
+    const ZQBigInteger g = Gcd(p.IntegerContent(), d);
+    if (g.Compare(1) == CompareResult::Equal) return;
+    p = p.DividedByInteger(g);
+    d = d / g;
+  }
+
+  const std::vector<SymScalar>& Atoms() const { return atoms_; }
+
+ private:
+  // The term's factor multiplied into t (numerator) and denominator.
+  bool ReadFactor(const SymScalar& e, int depth, SparsePolynomial::Term& t,
+                  SparseCoefficient& denominator) {
+    if (depth > kMaxDepth) return false;
+    const RValue& node = *e.Node();
+    const std::int32_t code = node.TypeCode();
+    if (code == CodeOf(NodeKind::Integer)) {
+      const ZQBigInteger& value = static_cast<const RVInteger&>(node).Value();
+      if (value.IsSpecial()) return false;
+      t.coefficient = t.coefficient * SparseCoefficient(value);
+      return true;
+    }
+    if (code == CodeOf(NodeKind::Rational)) {
+      const ZQBigRational& q = static_cast<const RVRational&>(node).Value();
+      if (q.Numerator().IsSpecial() || q.Denominator().IsSpecial() || q.Denominator().IsZero())
+        return false;
+      SparseCoefficient numerator(q.Numerator());
+      SparseCoefficient below(q.Denominator());
+      if (below.IsNegative()) {
+        numerator = -numerator;
+        below = -below;
+      }
+      t.coefficient = t.coefficient * numerator;
+      denominator = denominator * below;
+      return true;
+    }
+    if (code == CodeOf(NodeKind::Variable)) return Raise(e, 1, t);
+    if (code == CodeOf(NodeKind::Power)) {
+      const SymScalar base = node.Operand1();
+      const SymScalar exponent = node.Operand2();
+      if (base.Node()->TypeCode() != CodeOf(NodeKind::Variable) ||
+          exponent.Node()->TypeCode() != CodeOf(NodeKind::Integer))
+        return false;
+      const ZQBigInteger& n = static_cast<const RVInteger&>(*exponent.Node()).Value();
+      if (n.IsSpecial() || n.IsNegative()) return false;
+      bool fits = true;
+      const int k = n.ToInt(&fits);
+      if (!fits || k < 0 || static_cast<std::uint32_t>(k) > kMaxExponent) return false;
+      return Raise(base, static_cast<std::uint32_t>(k), t);
+    }
+    if (code == CodeOf(NodeKind::Product)) {
+      SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
+      for (SymScalar* factor = walk.First(); factor; factor = walk.Next())
+        if (!ReadFactor(*factor, depth + 1, t, denominator)) return false;
+      return true;
+    }
+    return false;
+  }
+
+  // t times variable^k.
+  bool Raise(const SymScalar& variable, std::uint32_t k, SparsePolynomial::Term& t) {
+    const int index = AtomIndex(variable);
+    if (index < 0) return false;
+    const std::uint32_t e = t.exponents[static_cast<std::size_t>(index)] + k;
+    if (e > kMaxExponent) return false;
+    t.exponents[static_cast<std::size_t>(index)] = static_cast<std::uint16_t>(e);
+    return true;
+  }
+
+  int AtomIndex(const SymScalar& variable) {
+    // One variable node usually stands for the variable throughout: its address decides first.
+    for (std::size_t i = 0; i < atoms_.size(); ++i)
+      if (atoms_[i].Node() == variable.Node()) return static_cast<int>(i);
+    const CanonicalComparison order;
+    for (std::size_t i = 0; i < atoms_.size(); ++i)
+      if (atoms_[i].Compare(variable, order) == CompareResult::Equal) return static_cast<int>(i);
+    if (atoms_.size() >= static_cast<std::size_t>(SparsePolynomial::kMaxAtoms)) return -1;
+    atoms_.push_back(variable);
+    return static_cast<int>(atoms_.size()) - 1;
+  }
+
+  std::vector<SymScalar> atoms_;
+  std::vector<SparsePolynomial::Term> terms_;
+  // The terms whose coefficient has a denominator, by index, in order.
+  std::vector<std::pair<std::size_t, SparseCoefficient>> denominators_;
+  std::uint32_t polls_ = 0;
+};
+
+}  // namespace packed_normalization
+
+bool PackedNormalize(const SymScalar& sum, SymScalar& out) {
+  if (!PackedExpansionEnabled() || !sum.Node() || sum.Node()->TypeCode() != CodeOf(NodeKind::Sum))
+    return false;
+  packed_normalization::MonomialReader reader;
+  if (!reader.ReadSum(sum, 0)) return false;
+  SparsePolynomial p;
+  ZQBigInteger d;
+  reader.Result(p, d);
+  const PolynomialAtoms atoms(reader.Atoms());
+  out = WriteCanonicalPolynomial(atoms, p, d);
+  return true;
+}

@@ -1,0 +1,27 @@
+// A rotational spring-damper-actuator between two lines.
+#pragma once
+
+#include "geometry/mechanics/SpringDamperActuator.h"
+#include "geometry/mechanics/TwoLineTorque.h"
+
+// The torque is the element's law of the relative angle and its rate. The element's values are
+// bound and updated through this object, after its own condition.
+class RotationalSpringDamperActuatorForceObject : public TwoLineTorque {
+ public:
+  RotationalSpringDamperActuatorForceObject(const gobject_ptr& first, const gobject_ptr& second,
+                                            const RefCountPtr<SpringDamperActuator>& element);
+
+  std::int32_t kind() const override { return gk_rotational_spring_damper_actuator_force; }
+  void BindExpression(figure_engine& engine) override;
+  void UpdateExpressionValue(figure_engine& engine) override;
+  void ResetBinding(figure_engine& engine) override;
+  void RefreshNumericMagnitude() override;
+
+  SymScalar SymbolicTorque(const MechanicsParameters& parameters) override;
+  ZQReal NumericTorque(const MechanicsParameters& parameters) override;
+
+  SpringDamperActuator& Element() const { return *element_; }
+
+ private:
+  RefCountPtr<SpringDamperActuator> element_;
+};

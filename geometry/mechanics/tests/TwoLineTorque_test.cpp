@@ -1,0 +1,84 @@
+// Tests of the torques about the angle of two lines: the torsion pendulum, exactly and on the
+// numeric road, and the angle's direction.
+#include "geometry/mechanics/TwoLineTorque.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/mechanics/MomentObject.h"
+#include "geometry/mechanics/RotationalSpringDamperActuatorForceObject.h"
+#include "geometry/mechanics/tests/support/ChainFigure.h"
+#include "geometry/symbolic/tests/support/ExactChecks.h"
+
+namespace {
+
+using chain_figure::ChainFigure;
+using exact_checks::ValueWith;
+
+// A link at theta about O and the fixed x axis through O; a moment I on the link, a rotational
+// spring kappa with rest angle theta0 and a damper beta between the axis and the link:
+// I theta'' = -kappa (theta - theta0) - beta theta', the rate from a motor on theta.
+struct TorsionPendulum {
+  TorsionPendulum(double theta, double omega, double rest) : f({{theta, 1.0, 1.0}}, false) {
+    axis = f.engine.add_line(SymScalar(0), SymScalar(1), SymScalar(0), false);
+    EXPECT_TRUE(f.engine.add_incidence(f.origin.Get(), axis.Get()));
+    EXPECT_TRUE(f.engine.add_direction(axis.Get(), SymScalar(0), false));
+    EXPECT_EQ(f.engine.solve(false), constraint_engine::solved);
+    kappa = f.Variable(L"kappa", 3.0);
+    beta = f.Variable(L"beta", 0.4);
+    theta0 = f.Variable(L"theta0", rest);
+    const RefCountPtr<SpringDamperActuator> element(
+        new SpringDamperActuator(RefCountPtr<Spring>(new Spring(theta0, kappa)),
+                                 RefCountPtr<Damper>(new Damper(beta)), RefCountPtr<Actuator>()));
+    torque = gobject_ptr(new RotationalSpringDamperActuatorForceObject(axis, f.lines[0], element));
+    EXPECT_TRUE(f.model().AddForce(torque));
+    EXPECT_TRUE(f.model().AddForce(gobject_ptr(new MomentObject(f.lines[0], SymScalar(2)))));
+    if (omega != 0) f.Drive(0, SymScalar(ZQReal(omega)), SymScalar(0));
+    free = &f.Free(0);
+  }
+
+  ChainFigure f;
+  gobject_ptr axis, torque;
+  SymScalar kappa, beta, theta0;
+  FreeConstraint* free = nullptr;
+};
+
+TEST(TwoLineTorque, TheTorsionPendulumBothRoads) {
+  // Across the angle 0 too, where a numeric angle in [0, 2 pi) would jump.
+  for (auto [th, omega, rest] :
+       {std::tuple(0.5, 0.0, 0.2), std::tuple(-0.3, 1.5, 0.05), std::tuple(0.1, -2.0, -0.2),
+        std::tuple(2.0, 0.7, 1.0), std::tuple(-0.05, 0.0, 0.1)}) {
+    TorsionPendulum p(th, omega, rest);
+    const double want = (-3.0 * (th - rest) - 0.4 * omega) / 2.0;
+    MechanicsModel& model = p.f.model();
+    EXPECT_NEAR(model.NumericAcceleration(*p.free).value, want, 1e-6 * (1 + std::fabs(want)))
+        << th << " " << omega << " " << rest;
+    SymScalar exact = model.SymbolicAcceleration(*p.free);
+    model.ForEachApplyConstraint(exact);
+    const std::map<std::wstring, double> at = {{L"kappa", 1.0}, {L"beta", 2.0}, {L"theta0", rest}};
+    const double there = (-1.0 * (th - rest) - 2.0 * omega) / 2.0;
+    EXPECT_NEAR(ValueWith(exact, {}), want, 1e-9 * (1 + std::fabs(want))) << th;
+    EXPECT_NEAR(ValueWith(exact, at), there, 1e-9 * (1 + std::fabs(there))) << th;
+  }
+}
+
+// From the first line's normal to the second's: exchanging the lines gives 2 pi - a.
+TEST(TwoLineTorque, TheAngleRunsFromTheFirstLine) {
+  TorsionPendulum p(0.5, 0.0, 0.0);
+  const RefCountPtr<SpringDamperActuator> none(new SpringDamperActuator(
+      RefCountPtr<Spring>(), RefCountPtr<Damper>(), RefCountPtr<Actuator>()));
+  RotationalSpringDamperActuatorForceObject forward(p.axis, p.f.lines[0], none);
+  RotationalSpringDamperActuatorForceObject backward(p.f.lines[0], p.axis, none);
+  EXPECT_NEAR(forward.NumericRelativeAngle().value, 0.5, 1e-9);
+  EXPECT_NEAR(backward.NumericRelativeAngle().value, 2 * std::numbers::pi - 0.5, 1e-9);
+  SymScalar exact = forward.RelativeAngle();
+  exact.Reevaluate();
+  EXPECT_NEAR(exact.Value().value, 0.5, 1e-9);
+}
+
+}  // namespace
