@@ -8,7 +8,7 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gobject_kind.h"
-#include "geometry/solver/image_construction_choice.h"
+#include "geometry/symbolic/SymConstructTransformationImage.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
 #include "geometry/symbolic/SymNullConicConstruction.h"
 
@@ -69,7 +69,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
             return offer_step<null_construction>(step, create, self);
           return false;
         case ce_image:
-          if (!q) return choose_image_construction(v, *p, step, create);
+          if (!q) return ChooseSymbolicImageConstruction(v, *p, owner, step, create);
           return false;
         case ce_conic_focus:
           return offer_step<construct_central_conic_focus>(step, create, &v, p, kind);

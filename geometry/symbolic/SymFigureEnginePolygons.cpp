@@ -10,6 +10,7 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/symbolic/SymConstructNgonSteps.h"
 #include "geometry/symbolic/SymCount.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"
@@ -52,9 +53,9 @@ gobject_ptr SymFigureEngine::add_regular_polygon(gobject* centre, gobject* verte
   gobject_ptr vertex_edge(new gngon_point(vertex, ngon, 0));
   insert_object(centre_edge.Get(), false);
   insert_object(vertex_edge.Get(), false);
-  // The exact step from the centre stands in numerically until it exists.
+  // Placed once from the centre and the first vertex, exactly.
   {
-    construct_ngon_center_p step(ngon, static_cast<edge*>(centre_edge.Get()),
+    SymConstructNgonCenterP step(formula_.get(), ngon, static_cast<edge*>(centre_edge.Get()),
                                  static_cast<edge*>(vertex_edge.Get()));
     step.prepare();
     step.compute();

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "geometry/symbolic/SymConstructTransformSteps.h"
+
 SymGDilatation::SymGDilatation(SymFormula* formula, const SymVector& centre,
                                const SymScalar& factor, ZQReal numericFactor)
     : QuantitativeBinding(centre.ToNumeric(), numericFactor), SymGCentralTransform(formula, this) {
@@ -24,4 +26,8 @@ ZQReal SymGDilatation::NumericValue() const {
   const ZQReal f = parameter();
   if (std::fabs(f.value) < 1e-8) return ParameterScalar().Value();
   return f;
+}
+
+bool SymGDilatation::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicTransformConstruction(*this, SymGTransform::Formula(), step, create);
 }

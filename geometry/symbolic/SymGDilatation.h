@@ -18,6 +18,8 @@ class SymGDilatation : public QuantitativeBinding<gdilatation, SymGDilatation, f
   // The exact map about the centre; then the factor's number goes to the numeric dilatation,
   // which is recomputed.
   void UpdateTransform() override;
+  // The exact step of its defining relations.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
   bool ScalesLengths() const override { return true; }
   // A numeric factor nearly 0 says nothing: the factor's own number is given instead.
   ZQReal NumericValue() const override;

@@ -11,6 +11,7 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymConstructNgonSteps.h"
 #include "geometry/symbolic/SymCount.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymFormula.h"
@@ -128,6 +129,10 @@ bool SymGNgon::mark_parts_for_removal() {
     changed = true;
   }
   return changed;
+}
+
+bool SymGNgon::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicNgonConstruction(*this, Formula(), step, create);
 }
 
 SymScalar SymGNgon::VertexAngleParameter(std::int32_t i) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/nodes/SymScalar.h"
@@ -27,6 +28,8 @@ class SymGNgon : public SymGTwin<gngon>, public SymGeomObj {
   bool has_index(std::int32_t i) const override { return lowest_ <= i && i <= highest_; }
   // Its present vertices and sides go with it unless something else keeps them.
   bool mark_parts_for_removal() override;
+  // The exact step of its open relations.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   const SymScalar& ParameterScalar() const { return n_; }
   SymScalar& ParameterScalar() { return n_; }

@@ -15,6 +15,8 @@ class SymGReflection : public greflection, public SymGTransform {
   // The exact map from the exact mirror line.
   void UpdateTransform() override;
   bool ReversesOrientation() const override { return true; }
+  // The exact step of its defining relations.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   void SetMirrorLine(const SymLine& l) { mirror_ = l; }
   // A copy: the stored line is never handed out.

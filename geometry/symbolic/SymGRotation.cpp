@@ -1,6 +1,8 @@
 // The symbolic rotation.
 #include "geometry/symbolic/SymGRotation.h"
 
+#include "geometry/symbolic/SymConstructTransformSteps.h"
+
 SymGRotation::SymGRotation(SymFormula* formula, const SymVector& centre, const SymScalar& angle,
                            ZQReal numericAngle)
     : QuantitativeBinding(centre.ToNumeric(), numericAngle), SymGCentralTransform(formula, this) {
@@ -20,4 +22,8 @@ void SymGRotation::UpdateTransform() {
     SetTransform(SymTransform::RotationAbout(t, c));
   set_parameter(t.Value());
   update_transform();
+}
+
+bool SymGRotation::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicTransformConstruction(*this, SymGTransform::Formula(), step, create);
 }

@@ -18,6 +18,8 @@ class SymGRotation : public QuantitativeBinding<grotation, SymGRotation, false>,
   // About the origin only when both centre components are the number 0 as they stand; then the
   // angle's number goes to the numeric rotation, which is recomputed.
   void UpdateTransform() override;
+  // The exact step of its defining relations.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
  protected:
   gcentral_transform& NumericPart() override { return *this; }

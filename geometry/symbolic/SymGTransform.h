@@ -27,6 +27,8 @@ class SymGTransform : public SymGeomObj {
   virtual SymPoint Centre() const { return SymPoint(SymScalar(0), SymScalar(0)); }
 
   const SymTransform& Transform() const { return transform_; }
+  // A map the steps derived from the defining data, with its cells named.
+  void AssignTransform(const SymTransform& t) { transform_ = t; }
   SymFormula* Formula() const { return formula_; }
 
  protected:

@@ -2,7 +2,7 @@
 #include "geometry/symbolic/SymGTranslation.h"
 
 #include "geometry/solver/construction.h"
-#include "geometry/symbolic/SymNullTranslationConstruction.h"
+#include "geometry/symbolic/SymConstructTransformSteps.h"
 
 SymGTranslation::SymGTranslation(SymFormula* formula, const SymVector& v)
     : gtranslation(v.ToNumeric()), SymGTransform(formula, this), vector_(v) {
@@ -17,8 +17,6 @@ void SymGTranslation::update_transform() {
 }
 
 bool SymGTranslation::choose_construction(std::unique_ptr<construction>& step, bool create) {
-  if (constraint_count() == 0 && Formula())
-    return offer_step<SymNullTranslationConstruction>(step, create, Formula(),
-                                                      static_cast<gobject*>(this));
-  return gtranslation::choose_construction(step, create);
+  if (!Formula()) return gtranslation::choose_construction(step, create);
+  return ChooseSymbolicTransformConstruction(*this, SymGTransform::Formula(), step, create);
 }

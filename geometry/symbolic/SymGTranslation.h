@@ -18,7 +18,7 @@ class SymGTranslation : public gtranslation, public SymGTransform {
   // The numeric translation first, then the exact map from the exact vector.
   void update_transform() override;
   bool IsTranslation() const override { return true; }
-  // Free, it takes fresh symbols for its vector; otherwise the numeric choice.
+  // Free, it takes fresh symbols for its vector; else the exact step of its vector.
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   // The step that derives the vector writes it here, then runs the numeric update.

@@ -8,7 +8,6 @@
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_kind.h"
-#include "geometry/solver/image_construction_choice.h"
 #include "geometry/solver/line_construction_choice.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
@@ -20,6 +19,7 @@
 #include "geometry/symbolic/SymConstructLDirD.h"
 #include "geometry/symbolic/SymConstructLEquation.h"
 #include "geometry/symbolic/SymConstructLParallelD.h"
+#include "geometry/symbolic/SymConstructTransformationImage.h"
 #include "geometry/symbolic/SymNullLineConstruction.h"
 
 namespace {
@@ -85,7 +85,7 @@ bool ChooseSymbolicLineConstruction(vertex& v, SymFormula* owner,
       if (!q && dependency_of(*p, self)) return offer_step<null_construction>(step, create, self);
       return false;
     case ce_image:
-      if (!q) return choose_image_construction(v, *p, step, create);
+      if (!q) return ChooseSymbolicImageConstruction(v, *p, owner, step, create);
       return false;
     case ce_equation:
       if (!q) return offer_step<SymConstructLEquation>(step, create, owner, self, p);

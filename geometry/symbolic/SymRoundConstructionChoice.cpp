@@ -16,7 +16,6 @@
 #include "geometry/solver/gmember_vertex.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
-#include "geometry/solver/image_construction_choice.h"
 #include "geometry/solver/relation_rules.h"
 #include "geometry/solver/round_construction_choice.h"
 #include "geometry/solver/vertex.h"
@@ -32,8 +31,11 @@
 #include "geometry/symbolic/SymConstructCDRadius.h"
 #include "geometry/symbolic/SymConstructCEquation.h"
 #include "geometry/symbolic/SymConstructCRadius.h"
+#include "geometry/symbolic/SymConstructNgonSteps.h"
 #include "geometry/symbolic/SymConstructPOnCurve.h"
 #include "geometry/symbolic/SymConstructPVectorDifference.h"
+#include "geometry/symbolic/SymConstructTransformationImage.h"
+#include "geometry/symbolic/SymGNgon.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
 #include "geometry/symbolic/SymNumericFallbackStep.h"
 
@@ -121,6 +123,14 @@ bool independent_distances(vertex& v, const edge& e1, const edge& e2) {
   return two_distance_test(v, e1, e2);
 }
 
+// A corner of a symbolic polygon takes the exact step; a plain numeric polygon's, its numbers.
+bool offer_ngon_point(vertex& v, SymFormula* owner, edge* corner,
+                      std::unique_ptr<construction>& step, bool create) {
+  if (dynamic_cast<SymGNgon*>(far_end(corner, v)))
+    return offer_step<SymConstructCNgonSpecialPoint>(step, create, owner, &v, corner, false);
+  return offer_step<Fallback<construct_c_ngon_special_point>>(step, create, &v, corner, false);
+}
+
 bool choose_from_one(vertex& v, SymFormula* owner, edge* p, std::unique_ptr<construction>& step,
                      bool create) {
   switch (class_of(p)) {
@@ -188,7 +198,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       if (!q && dependency_of(*p, self)) return offer_step<null_construction>(step, create, self);
       return false;
     case ce_image:
-      if (!q) return choose_image_construction(v, *p, step, create);
+      if (!q) return ChooseSymbolicImageConstruction(v, *p, owner, step, create);
       return false;
     case ce_vector_difference:
       if (!q && holds_point(v))
@@ -204,12 +214,12 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       return false;
     case ce_ngon_center:
       if (q) return false;
-      // The n-gon's own step wrote the centre's numbers; its record follows them.
-      if (holds_point(v)) return offer_step<Fallback<null_construction>>(step, create, self);
+      // The n-gon's own step wrote the centre; its record keeps the exact value that step wrote,
+      // else follows its numbers.
+      if (holds_point(v)) return offer_step<SymNgonCentreConstruction>(step, create, self);
       return offer_step<null_construction>(step, create, self);
     case ce_ngon_point:
-      if (!q && holds_point(v))
-        return offer_step<Fallback<construct_c_ngon_special_point>>(step, create, &v, p, false);
+      if (!q && holds_point(v)) return offer_ngon_point(v, owner, p, step, create);
       return false;
     case ce_conic_focus:
       if (!q && holds_point(v))
@@ -263,7 +273,7 @@ bool choose_from_three(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
         const auto* joined = dynamic_cast<const vertex*>(far_end(p, v));
         if (!is_incidence(p) || !joined || !joined->is_neighbour(far_end(q, v)) || !holds_point(v))
           return false;
-        return offer_step<Fallback<construct_c_ngon_special_point>>(step, create, &v, q, false);
+        return offer_ngon_point(v, owner, q, step, create);
       }
       return false;
     case ce_equation:
