@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
+#include <functional>
 #include <vector>
+
+#include "toolkit/tests/support/TestWindowManager.h"
 
 namespace {
 
@@ -105,6 +112,96 @@ TEST_F(TextEditInPlaceTest, EnterOrAClickElsewhereCommits) {
   other.GetTextCtrl()->GetEventHandler()->ProcessEvent(lost);
   EXPECT_EQ(second->codes, std::vector<int>{13});
   EXPECT_EQ(other.GetReturnCode(), wxID_OK);
+}
+
+}  // namespace
+
+namespace {
+
+// The same edits as a user makes them: keys and clicks through the display, with focus.
+class TextEditInPlaceUserTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { windowManager = new TestWindowManager; }
+  static void TearDownTestSuite() {
+    delete windowManager;
+    windowManager = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(windowManager->Running());
+    frame = new wxFrame(nullptr, wxID_ANY, "view", wxPoint(50, 50), wxSize(500, 300));
+    auto* panel = new wxPanel(frame);
+    panel->SetFocus();
+    frame->Show();
+    frame->Raise();
+    callback = std::make_shared<RecordingEditCallback>();
+  }
+  void TearDown() override {
+    editor.reset();
+    frame->Destroy();
+  }
+  void Open() {
+    editor = std::make_unique<wxTextEditInPlace>(frame, frame->ClientToScreen(wxPoint(40, 40)),
+                                                 wxSize(60, 20), 200, *wxNORMAL_FONT, callback);
+    editor->Show();
+    editor->Raise();
+    editor->GetTextCtrl()->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor->GetTextCtrl(); }));
+  }
+  static bool WaitFor(const std::function<bool()>& condition) {
+    for (int i = 0; i < 200; ++i) {
+      wxTheApp->Yield();
+      if (condition()) return true;
+      wxMilliSleep(10);
+    }
+    return false;
+  }
+  // Lets late events (a second end, the focus moving on) arrive.
+  static void Settle() {
+    for (int i = 0; i < 20; ++i) {
+      wxTheApp->Yield();
+      wxMilliSleep(10);
+    }
+  }
+  int FieldWidth() const { return editor->GetTextCtrl()->GetClientSize().x; }
+
+  static TestWindowManager* windowManager;
+  wxFrame* frame = nullptr;
+  std::shared_ptr<RecordingEditCallback> callback;
+  std::unique_ptr<wxTextEditInPlace> editor;
+  wxUIActionSimulator simulator;
+};
+
+TestWindowManager* TextEditInPlaceUserTest::windowManager = nullptr;
+
+TEST_F(TextEditInPlaceUserTest, TypingWidensTheFieldAndEscapeCancels) {
+  Open();
+  simulator.Text("wide text typed here");
+  ASSERT_TRUE(WaitFor([&] { return editor->GetText() == "wide text typed here"; }));
+  EXPECT_GT(FieldWidth(), 60);
+  EXPECT_LE(FieldWidth(), 200);
+  simulator.Char(WXK_ESCAPE);
+  ASSERT_TRUE(WaitFor([&] { return !callback->codes.empty(); }));
+  Settle();
+  EXPECT_EQ(callback->codes, std::vector<int>{27});
+  EXPECT_EQ(editor->GetReturnCode(), wxID_CANCEL);
+}
+
+TEST_F(TextEditInPlaceUserTest, EnterAndAClickElsewhereCommit) {
+  Open();
+  simulator.Text("ok");
+  simulator.Char(WXK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return !callback->codes.empty(); }));
+  EXPECT_EQ(callback->codes, std::vector<int>{13});
+  EXPECT_EQ(callback->texts, std::vector<wxString>{"ok"});
+
+  callback = std::make_shared<RecordingEditCallback>();
+  Open();
+  simulator.MouseMove(frame->ClientToScreen(wxPoint(400, 250)));
+  simulator.MouseClick();
+  ASSERT_TRUE(WaitFor([&] { return !callback->codes.empty(); }));
+  Settle();
+  EXPECT_EQ(callback->codes, std::vector<int>{13});
+  EXPECT_EQ(editor->GetReturnCode(), wxID_OK);
 }
 
 }  // namespace
