@@ -164,6 +164,14 @@ class tqDC : public wxObject {
   // arcs (and its fill cut to the region), which are recorded as the polylines they are.
   void DrawEllipse(const s_point& topLeft, ZQReal width, ZQReal height);
 
+  // Curves as numeric device points, cut to the visible region (tqDCClippedCurves.cpp). A
+  // polygon with a point that is not finite draws nothing; such a point breaks a polyline.
+  void DrawClippedPolygon(int n, const s_point points[], int xoffset, int yoffset, bool solid,
+                          wxPolygonFillMode fillRule = wxODDEVEN_RULE);
+  void DrawClippedPolyline(const std::vector<s_point>& points);
+  // The region between the Bézier curve and its closing chord, filled.
+  void FillBezier(const std::vector<s_point>& control, int segments);
+
   // Record-only operations.
   void RecordRect(int x, int y, int width, int height);
   void RecordArc(int x1, int y1, int x2, int y2, int xc, int yc, int width);
