@@ -24,15 +24,19 @@ int ClampedDeviceInt(const ZQReal& r) {
   if (r.kind == ZQReal::MinusInfinity) return std::numeric_limits<std::int32_t>::min();
   double c = r.value;
   if (r.IsIndeterminate() || std::isnan(c)) return 0;
-  if (c > 2147483647.0) c = 2147483647.0;
-  else if (c < -2147483648.0) c = -2147483648.0;
+  if (c > 2147483647.0)
+    c = 2147483647.0;
+  else if (c < -2147483648.0)
+    c = -2147483648.0;
   const double rounded = c > 0 ? std::trunc(c + 0.5) : std::trunc(c - 0.5);
   return static_cast<int>(std::clamp(rounded, -2147483648.0, 2147483647.0));
 }
 
 // Halves away from zero without the clamp of points; a value beyond an int still saturates,
 // since the conversion would otherwise be undefined.
-int RoundedVectorInt(const ZQReal& r) { return ClampedDeviceInt(r); }
+int RoundedVectorInt(const ZQReal& r) {
+  return ClampedDeviceInt(r);
+}
 
 // Halves upwards.
 double RoundHalfUp(double c) {
@@ -68,9 +72,12 @@ double DecimalStep(double c) {
   const double d10 = std::fabs(m - 10), d5 = std::fabs(m - 5), d2 = std::fabs(m - 2),
                d1 = std::fabs(m - 1);
   double b = 1;
-  if (d10 < d5 && d10 < d2 && d10 < d1) b = 10;
-  else if (d5 < d2 && d5 < d1) b = 5;
-  else if (d2 < d1) b = 2;
+  if (d10 < d5 && d10 < d2 && d10 < d1)
+    b = 10;
+  else if (d5 < d2 && d5 < d1)
+    b = 5;
+  else if (d2 < d1)
+    b = 2;
   return b * p;
 }
 
@@ -104,9 +111,13 @@ znViewGeometry::ChangeScope::~ChangeScope() {
     geometry_->NotifyHandlers(static_cast<int>(geometry_->pendingFlags_));
 }
 
-znViewGeometry::znViewGeometry(wxWindow* window) : window_(window) { Reset(); }
+znViewGeometry::znViewGeometry(wxWindow* window) : window_(window) {
+  Reset();
+}
 
-znViewGeometry::~znViewGeometry() { handlers_.clear(); }
+znViewGeometry::~znViewGeometry() {
+  handlers_.clear();
+}
 
 void znViewGeometry::Reset() {
   ChangeScope scope(this, znZoom::kEverything);
@@ -222,8 +233,9 @@ s_region znViewGeometry::DeviceToModelRect(const wxRect& r) const {
 }
 
 wxRect znViewGeometry::PageToDeviceRect(const wxRect2DDouble& r) const {
-  return znViewGeometry_cpp::InclusiveRect(PageToDevice(s_point(r.m_x, r.m_y)),
-                                           PageToDevice(s_point(r.m_x + r.m_width, r.m_y + r.m_height)));
+  return znViewGeometry_cpp::InclusiveRect(
+      PageToDevice(s_point(r.m_x, r.m_y)),
+      PageToDevice(s_point(r.m_x + r.m_width, r.m_y + r.m_height)));
 }
 
 wxRect2DDouble znViewGeometry::DeviceToPageRect(const wxRect& r) const {
@@ -315,8 +327,8 @@ ZQReal znViewGeometry::GridStepFor(double c, int style) {
   switch (style) {
     case 0: {
       const double degree = kPi / 180;
-      return znViewGeometry_cpp::SteppedAngle(c, {5 * degree, 15 * degree, 45 * degree, 90 * degree},
-                                              180 * degree, 360 * degree);
+      return znViewGeometry_cpp::SteppedAngle(
+          c, {5 * degree, 15 * degree, 45 * degree, 90 * degree}, 180 * degree, 360 * degree);
     }
     case 1:
       return znViewGeometry_cpp::SteppedAngle(c, {kPi / 32, kPi / 16, kPi / 8, kPi / 4, kPi / 2},
@@ -349,9 +361,13 @@ void znViewGeometry::SetPan(const s_vector& v) {
   Pan(v);
 }
 
-void znViewGeometry::SetPanX(double x) { SetPan(s_vector(x, panOffset_.y)); }
+void znViewGeometry::SetPanX(double x) {
+  SetPan(s_vector(x, panOffset_.y));
+}
 
-void znViewGeometry::SetPanY(double y) { SetPan(s_vector(panOffset_.x, y)); }
+void znViewGeometry::SetPanY(double y) {
+  SetPan(s_vector(panOffset_.x, y));
+}
 
 void znViewGeometry::Zoom(double factor) {
   QUIRELLE_ASSERT(factor > 0);
@@ -364,9 +380,13 @@ void znViewGeometry::Zoom(double factor) {
   AfterPrimaryChange();
 }
 
-void znViewGeometry::ZoomIn() { Zoom(znViewGeometry_cpp::kSqrt2); }
+void znViewGeometry::ZoomIn() {
+  Zoom(znViewGeometry_cpp::kSqrt2);
+}
 
-void znViewGeometry::ZoomOut() { Zoom(1 / znViewGeometry_cpp::kSqrt2); }
+void znViewGeometry::ZoomOut() {
+  Zoom(1 / znViewGeometry_cpp::kSqrt2);
+}
 
 void znViewGeometry::SetZoomAndPan(ZQReal zoom, const s_vector& pan) {
   ChangeScope scope(this, znZoom::kZoomAndPan);
@@ -389,9 +409,13 @@ void znViewGeometry::ScaleModelBy(double factor) {
   if (IsValidModelScale(sx, sy)) SetModelScale(sx, sy);
 }
 
-void znViewGeometry::ScaleModelUp() { ScaleModelBy(znViewGeometry_cpp::kSqrt2); }
+void znViewGeometry::ScaleModelUp() {
+  ScaleModelBy(znViewGeometry_cpp::kSqrt2);
+}
 
-void znViewGeometry::ScaleModelDown() { ScaleModelBy(1 / znViewGeometry_cpp::kSqrt2); }
+void znViewGeometry::ScaleModelDown() {
+  ScaleModelBy(1 / znViewGeometry_cpp::kSqrt2);
+}
 
 void znViewGeometry::TranslateModel(const s_vector& v) {
   ChangeScope scope(this, znZoom::kMoved);
@@ -401,7 +425,9 @@ void znViewGeometry::TranslateModel(const s_vector& v) {
   UpdateVisibleRegion();
 }
 
-void znViewGeometry::SetModelOrigin(const s_point& p) { TranslateModel(p - GetModelOrigin()); }
+void znViewGeometry::SetModelOrigin(const s_point& p) {
+  TranslateModel(p - GetModelOrigin());
+}
 
 void znViewGeometry::CentreOn(const s_point& m) {
   ChangeScope scope(this, znZoom::kMoved);

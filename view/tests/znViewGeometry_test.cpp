@@ -34,7 +34,8 @@ void ExpectSameTransform(const transform& a, const transform& b, double toleranc
       const double x = a.matrix_entry(row, col).value, y = b.matrix_entry(row, col).value;
       EXPECT_NEAR(x, y, tolerance * std::max(1.0, std::fabs(y))) << row << "," << col;
       const double ix = a.inverse_entry(row, col).value, iy = b.inverse_entry(row, col).value;
-      EXPECT_NEAR(ix, iy, tolerance * std::max(1.0, std::fabs(iy))) << "inverse " << row << "," << col;
+      EXPECT_NEAR(ix, iy, tolerance * std::max(1.0, std::fabs(iy)))
+          << "inverse " << row << "," << col;
     }
 }
 
@@ -58,9 +59,16 @@ TEST(znViewGeometry, DeviceIntegersClampAndRoundHalvesAwayFromZero) {
     double real;
   };
   const Case cases[] = {
-      {2.5, 3, 3},       {-2.5, -3, -2},    {0.49, 0, 0},        {-0.5, -1, 0},
-      {-0.51, -1, -1},   {1e-300, 0, 0},    {3e10, kMax, 3e10},  {-3e10, kMin, -3e10},
-      {2147483647.4, kMax, 2147483647}, {-2147483648.6, kMin, -2147483649},
+      {2.5, 3, 3},
+      {-2.5, -3, -2},
+      {0.49, 0, 0},
+      {-0.5, -1, 0},
+      {-0.51, -1, -1},
+      {1e-300, 0, 0},
+      {3e10, kMax, 3e10},
+      {-3e10, kMin, -3e10},
+      {2147483647.4, kMax, 2147483647},
+      {-2147483648.6, kMin, -2147483649},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(g.ModelToDevice(s_point(c.x, 0)).x, c.device) << c.x;
@@ -278,8 +286,9 @@ TEST(znViewGeometry, RoundTripsHoldAtManyZoomsAndScales) {
       const s_region visible = g.GetVisibleRegion();
       const s_point m(visible.left.value + unit(random) * (visible.right - visible.left).value,
                       visible.bottom.value + unit(random) * (visible.top - visible.bottom).value);
-      const s_point exact = g.DeviceToModel(wxPoint(0, 0)) +
-                            g.DeviceToModelVector(g.ModelToDeviceExact(m - g.DeviceToModel(wxPoint(0, 0))));
+      const s_point exact =
+          g.DeviceToModel(wxPoint(0, 0)) +
+          g.DeviceToModelVector(g.ModelToDeviceExact(m - g.DeviceToModel(wxPoint(0, 0))));
       EXPECT_NEAR(exact.x.value, m.x.value, 1e-9 * (1 + std::fabs(m.x.value)));
       EXPECT_NEAR(exact.y.value, m.y.value, 1e-9 * (1 + std::fabs(m.y.value)));
       // Rounding to a pixel moves a point by at most half a pixel on each axis.
