@@ -97,7 +97,7 @@ const ConicCase kConicCases[] = {
        f.Relation<gon_curve>(f.Twin(5, 0), c, 0);
        return c;
      },
-     Is<construct_central_conic_oncurve2>},
+     Is<construct_central_conic_oncurve2>, true},
     {"through three points",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
@@ -107,7 +107,7 @@ const ConicCase kConicCases[] = {
        f.Relation<gon_curve>(f.Twin(-5, 0), c, 0);
        return c;
      },
-     Is<construct_central_conic_oncurve3>},
+     Is<construct_central_conic_oncurve3>, true},
     {"image through the images of the foci and point",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
@@ -135,7 +135,7 @@ TEST_P(ConicChoice, ChoosesTheStepOfItsRelations) {
   }
   ASSERT_NE(step, nullptr);
   EXPECT_TRUE(c.want(step.get()));
-  // The free conic's symbols are the only exact conic step built yet.
+  // The free conic and the conics through points have exact steps; the focus rows stand in.
   EXPECT_EQ(IsSymbolic(step.get()), c.symbolic);
   EXPECT_EQ(step->target().Get(), target);
 }
