@@ -8,6 +8,7 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymConstructCentralConicFociSteps.h"
 #include "geometry/symbolic/SymConstructCentralConicSteps.h"
 #include "geometry/symbolic/SymConstructTransformationImage.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
@@ -65,7 +66,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
   switch (n) {
     case 1:
       if (held || class_of(p) != ce_on_curve) return false;
-      return offer_step<Fallback<construct_central_conic_oncurve>>(step, create, &v, p, kind);
+      return offer_step<SymConstructCentralConicOncurve>(step, create, owner, &v, p, kind);
     case 2:
       if (held) return offer_step<SymNullConicConstruction>(step, create, owner, self);
       switch (class_of(p)) {
@@ -78,7 +79,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
           if (!q) return ChooseSymbolicImageConstruction(v, *p, owner, step, create);
           return false;
         case ce_conic_focus:
-          return offer_step<Fallback<construct_central_conic_focus>>(step, create, &v, p, kind);
+          return offer_step<SymConstructCentralConicFocus>(step, create, owner, &v, p, kind);
         case ce_on_curve:
           if (class_of(q) != ce_on_curve) return false;
           return offer_step<SymConstructCentralConicOncurve2>(step, create, owner, &v, p, q);
@@ -89,8 +90,8 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
       if (!r) {
         if (class_of(p) != ce_on_curve || class_of(q) != ce_conic_focus) return false;
         if (p->other_end(self) == q->other_end(self)) return false;
-        return offer_step<Fallback<construct_central_conic_oncurve_focus>>(step, create, &v, p, q,
-                                                                           kind);
+        return offer_step<SymConstructCentralConicOncurveFocus>(step, create, owner, &v, p, q,
+                                                                kind);
       }
       if (!all_of_class({p, q, r}, ce_on_curve)) return false;
       return offer_step<SymConstructCentralConicOncurve3>(step, create, owner, &v, p, q, r);
@@ -98,8 +99,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
       if (held || !q) return false;
       if (!r) {
         if (!all_of_class({p, q}, ce_conic_focus)) return false;
-        return offer_step<Fallback<construct_central_conic_focus_focus>>(step, create, &v, p, q,
-                                                                         kind);
+        return offer_step<SymConstructCentralConicFocusFocus>(step, create, owner, &v, p, q, kind);
       }
       if (!s || !all_of_class({p, q, r, s}, ce_on_curve)) return false;
       return offer_step<SymConstructCentralConicOncurve4>(step, create, owner, &v, p, q, r, s);
@@ -114,8 +114,8 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
         const gobject* on = p->other_end(self);
         if (is_exact_parabola(v) || on == q->other_end(self) || on == r->other_end(self))
           return false;
-        return offer_step<Fallback<construct_central_conic_oncurve_focus_focus>>(step, create, &v,
-                                                                                 p, q, r, kind);
+        return offer_step<SymConstructCentralConicOncurveFocusFocus>(step, create, owner, &v, p, q,
+                                                                     r, kind);
       }
       if (s && t && all_of_class({p, q, r, s, t}, ce_on_curve))
         return offer_step<SymConstructCentralConicOncurve5>(step, create, owner, &v, p, q, r, s, t);

@@ -209,6 +209,18 @@ class SymFormula {
                                         const SymLine& l2, const SymScalar& e2, int b2, int s2,
                                         const s_circle& near, int& status, bool doubleRoot) const;
 
+  // Central conics from their foci: centre C the foci's midpoint, second point the vertex on the
+  // focal axis at distance a on the side of f2, size a² - (x/2)² (b² or -b²), with x the
+  // distance between the foci; a and the size named.
+  SymEllipse CentralConicFromFoci(const SymPoint& f1, const SymPoint& f2, const SymScalar& x,
+                                  const SymScalar& a, int type) const;
+  // With d1, d2 the distances of a point of the conic from f1, f2: a = (d1 + d2)/2 for an
+  // ellipse, |d1 - d2|/2 for a hyperbola (type non-zero).
+  SymEllipse CentralConicFromFocalDistances(const SymPoint& f1, const SymPoint& f2,
+                                            const SymScalar& x, const SymScalar& d1,
+                                            const SymScalar& d2, int type) const;
+  SymEllipse ParabolaFromFocusAndVertex(const SymPoint& focus, const SymPoint& vertex) const;
+
   // Conics through points, as the six coefficients a11, a22, a12, a13, a23, a33 of products of
   // lines through them (the pencil of conics through four points).
 

@@ -1,4 +1,5 @@
-// Conics through points: products of lines through them, and the pencil through four.
+// Central conics from their foci, and conics through points: products of lines through them, and
+// the pencil through four.
 #include <cmath>
 
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -105,4 +106,33 @@ SymEllipse SymFormula::CentralConicThroughTwoPoints(const SymPoint& c, const Sym
                                                     const s_ellipse& near) const {
   return ConicThroughFourPoints(p1, p2, FormulaConicsReflected(c, p1),
                                 FormulaConicsReflected(c, p2), near);
+}
+
+SymEllipse SymFormula::CentralConicFromFoci(const SymPoint& f1, const SymPoint& f2,
+                                            const SymScalar& x, const SymScalar& a,
+                                            int type) const {
+  const SymScalar half = SymScalar(1) / SymScalar(2);
+  const SymPoint centre((f1.GetX() + f2.GetX()) * half, (f1.GetY() + f2.GetY()) * half);
+  const SymScalar c = x * half;
+  const SymScalar size = NameSecond(a * a - c * c);
+  const SymScalar along = NameSecond(a) / x;
+  const SymPoint second(centre.GetX() + (f2.GetX() - f1.GetX()) * along,
+                        centre.GetY() + (f2.GetY() - f1.GetY()) * along);
+  return SymEllipse(const_cast<SymFormula*>(this), centre, second, size,
+                    type == 0 ? SymCanonicalConic::Ellipse : SymCanonicalConic::Hyperbola);
+}
+
+SymEllipse SymFormula::CentralConicFromFocalDistances(const SymPoint& f1, const SymPoint& f2,
+                                                      const SymScalar& x, const SymScalar& d1,
+                                                      const SymScalar& d2, int type) const {
+  const SymScalar half = SymScalar(1) / SymScalar(2);
+  SymScalar a = (d1 + d2) * half;
+  // |d1 - d2| as the difference that is not negative in the figure.
+  if (type != 0) a = (d1.Value() < d2.Value() ? d2 - d1 : d1 - d2) * half;
+  return CentralConicFromFoci(f1, f2, x, a, type);
+}
+
+SymEllipse SymFormula::ParabolaFromFocusAndVertex(const SymPoint& focus,
+                                                  const SymPoint& vertex) const {
+  return SymEllipse(const_cast<SymFormula*>(this), focus, vertex);
 }

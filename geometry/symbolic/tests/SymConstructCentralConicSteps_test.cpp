@@ -36,7 +36,7 @@ struct ConicTCoefficients {
                          exact_checks::ValueWith(a12, s), exact_checks::ValueWith(a13, s),
                          exact_checks::ValueWith(a23, s), exact_checks::ValueWith(a33, s)};
     const double terms[6] = {v[0] * x * x, v[1] * y * y, 2 * v[2] * x * y,
-                             2 * v[3] * x,  2 * v[4] * y, v[5]};
+                             2 * v[3] * x, 2 * v[4] * y, v[5]};
     double sum = 0, size = 0;
     for (double t : terms) {
       sum += t;
@@ -58,10 +58,11 @@ TEST(SymConstructCentralConicSteps, TheFivePointEllipseReadsItsSolvedValues) {
   std::vector<gobject_ptr> on;
   for (const ConicTPoint& p : points)
     on.push_back(e.add_point_xy(SymScalar(ZQReal(p.x())), SymScalar(ZQReal(p.y())), false));
-  const gobject_ptr conic = e.add_central_conic(f1.Get(), f2.Get(), on[0].Get(),
-                                                conic_type::ellipse, false);
+  const gobject_ptr conic =
+      e.add_central_conic(f1.Get(), f2.Get(), on[0].Get(), conic_type::ellipse, false);
   ASSERT_TRUE(conic);
-  for (std::size_t i = 1; i < on.size(); ++i) ASSERT_TRUE(e.add_incidence(on[i].Get(), conic.Get()));
+  for (std::size_t i = 1; i < on.size(); ++i)
+    ASSERT_TRUE(e.add_incidence(on[i].Get(), conic.Get()));
   // The coordinates are user variables x0, y0 … x4, y4 at the rational points.
   ConicTValues at;
   for (std::size_t i = 0; i < on.size(); ++i) {

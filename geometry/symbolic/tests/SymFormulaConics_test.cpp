@@ -44,14 +44,14 @@ TEST(SymFormulaConics, TheWorkedCases) {
   f.LinePairCoefficients(SymLine(SymScalar(1), SymScalar(0), SymScalar(0), false),
                          SymLine(SymScalar(0), SymScalar(1), SymScalar(0), false), pair);
   const SymScalar half = SymScalar(1) / SymScalar(2);
-  const SymScalar want[6] = {SymScalar(0), SymScalar(0), half, SymScalar(0), SymScalar(0),
-                             SymScalar(0)};
+  const SymScalar want[6] = {SymScalar(0), SymScalar(0), half,
+                             SymScalar(0), SymScalar(0), SymScalar(0)};
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(exact_checks::SameExactly(pair[i], want[i])) << i;
 
   // The unit circle through four axis points and (0.6, 0.8): -1.92·(x² + y² - 1).
-  const ConicsTSix five = ConicsTValues(f.ConicThroughFivePoints(
-      ConicsTPoint(1, 0), ConicsTPoint(0, 1), ConicsTPoint(-1, 0), ConicsTPoint(0, -1),
-      ConicsTPoint(0.6, 0.8)));
+  const ConicsTSix five = ConicsTValues(
+      f.ConicThroughFivePoints(ConicsTPoint(1, 0), ConicsTPoint(0, 1), ConicsTPoint(-1, 0),
+                               ConicsTPoint(0, -1), ConicsTPoint(0.6, 0.8)));
   const ConicsTSix circle = {-1.92, -1.92, 0, 0, 0, 1.92};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(five[i], circle[i], 1e-12) << i;
 
@@ -89,14 +89,12 @@ TEST(SymFormulaConics, ConicsThroughPointsAreTheNumericKernels) {
       }
       const s_ellipse truth = conic_through_five_points(p[0], p[1], p[2], p[3], p[4]);
       const SymPoint centre = ConicsTPoint(cx, cy);
-      const ConicsTSix want = ConicsTNormalised(
-          {truth.A.value, truth.B.value, truth.C.value, truth.D.value, truth.E.value,
-           truth.F.value});
-      const SymEllipse made[4] = {
-          f.ConicThroughFivePoints(q[0], q[1], q[2], q[3], q[4]),
-          f.ConicThroughFourPoints(q[0], q[1], q[2], q[3], truth),
-          f.CentralConicThroughThreePoints(centre, q[0], q[1], q[2]),
-          f.CentralConicThroughTwoPoints(centre, q[0], q[1], truth)};
+      const ConicsTSix want = ConicsTNormalised({truth.A.value, truth.B.value, truth.C.value,
+                                                 truth.D.value, truth.E.value, truth.F.value});
+      const SymEllipse made[4] = {f.ConicThroughFivePoints(q[0], q[1], q[2], q[3], q[4]),
+                                  f.ConicThroughFourPoints(q[0], q[1], q[2], q[3], truth),
+                                  f.CentralConicThroughThreePoints(centre, q[0], q[1], q[2]),
+                                  f.CentralConicThroughTwoPoints(centre, q[0], q[1], truth)};
       for (int k = 0; k < 4; ++k) {
         const ConicsTSix got = ConicsTNormalised(ConicsTValues(made[k]));
         for (int i = 0; i < 6; ++i)
