@@ -124,7 +124,8 @@ bool SymConstructCentralConicFocus::Derive(SymEllipse& out) const {
   if (Central()) {
     // The numeric step kept the focus farther from the given one.
     const auto [g1, g2] = current().foci();
-    const s_point kept = numeric_scale::magnitude(g1 - at) > numeric_scale::magnitude(g2 - at) ? g1 : g2;
+    const s_point kept =
+        numeric_scale::magnitude(g1 - at) > numeric_scale::magnitude(g2 - at) ? g1 : g2;
     const SymPoint o = FreePoint(kept);
     out = formulas()->CentralConicFromFoci(a, o, Named(Distance(o, a)),
                                            FreeDistance(FocalSemiAxis()), kind_);
@@ -142,9 +143,8 @@ bool SymConstructCentralConicOncurve::Derive(SymEllipse& out) const {
   if (Central()) {
     const auto [g1, g2] = current().foci();
     const SymPoint f1 = FreePoint(g1), f2 = FreePoint(g2);
-    out = formulas()->CentralConicFromFocalDistances(f1, f2, Named(Distance(f1, f2)),
-                                                     Named(Distance(f1, p)),
-                                                     Named(Distance(f2, p)), kind_);
+    out = formulas()->CentralConicFromFocalDistances(
+        f1, f2, Named(Distance(f1, f2)), Named(Distance(f1, p)), Named(Distance(f2, p)), kind_);
     return true;
   }
   if (!Parabola()) return false;

@@ -40,9 +40,8 @@ class SymConicFromFociStep : public SymConstructionStep<Numeric> {
 class SymConstructCentralConicOncurveFocusFocus
     : public SymConicFromFociStep<construct_central_conic_oncurve_focus_focus> {
  public:
-  SymConstructCentralConicOncurveFocusFocus(SymFormula* formulas, gellipse* target,
-                                            edge* on_curve, edge* focus1, edge* focus2,
-                                            std::int32_t kind)
+  SymConstructCentralConicOncurveFocusFocus(SymFormula* formulas, gellipse* target, edge* on_curve,
+                                            edge* focus1, edge* focus2, std::int32_t kind)
       : SymConicFromFociStep(formulas, target, kind, on_curve, focus1, focus2) {}
 
  protected:
@@ -82,8 +81,7 @@ class SymConstructCentralConicFocusFocus
   bool Derive(SymEllipse& out) const override;
 };
 
-class SymConstructCentralConicFocus
-    : public SymConicFromFociStep<construct_central_conic_focus> {
+class SymConstructCentralConicFocus : public SymConicFromFociStep<construct_central_conic_focus> {
  public:
   SymConstructCentralConicFocus(SymFormula* formulas, gellipse* target, edge* focus,
                                 std::int32_t kind)

@@ -22,6 +22,7 @@
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymConstructCConcentric.h"
 #include "geometry/symbolic/SymConstructCConcentricD.h"
+#include "geometry/symbolic/SymConstructCConicFocus.h"
 #include "geometry/symbolic/SymConstructCCoordinates.h"
 #include "geometry/symbolic/SymConstructCD.h"
 #include "geometry/symbolic/SymConstructCDD.h"
@@ -223,7 +224,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       return false;
     case ce_conic_focus:
       if (!q && holds_point(v))
-        return offer_step<Fallback<construct_c_conic_focus>>(step, create, &v, p);
+        return offer_step<SymConstructCConicFocus>(step, create, owner, &v, p);
       return false;
     case ce_coordinates:
       if (!q) return offer_step<SymConstructCCoordinates>(step, create, owner, &v, p);

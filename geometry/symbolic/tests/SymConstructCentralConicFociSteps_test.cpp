@@ -35,8 +35,8 @@ SymPoint FociTPoint(int x, int y) {
 TEST(SymConstructCentralConicFociSteps, TheFocalFormulasWorkedCases) {
   SymFormula f(nullptr);
   const SymPoint a = FociTPoint(0, 0), b = FociTPoint(4, 0);
-  const SymEllipse ellipse = f.CentralConicFromFocalDistances(a, b, SymScalar(4), sqrt(SymScalar(13)),
-                                                               sqrt(SymScalar(13)), 0);
+  const SymEllipse ellipse = f.CentralConicFromFocalDistances(
+      a, b, SymScalar(4), sqrt(SymScalar(13)), sqrt(SymScalar(13)), 0);
   EXPECT_TRUE(exact_checks::SameExactly(ellipse.CenterPoint().GetX(), SymScalar(2)));
   EXPECT_TRUE(exact_checks::SameExactly(ellipse.CenterPoint().GetY(), SymScalar(0)));
   EXPECT_TRUE(
@@ -82,10 +82,10 @@ TEST(SymConstructCentralConicFociSteps, ConicsFollowTheirFociAndPointExactly) {
         e.add_coordinate(point[i].Get(), Var(x, s[x]), Var(y, s[y]));
       }
       const gobject_ptr conic =
-          kind == 2 ? e.add_parabola(point[0].Get(), point[1].Get(), false)
-                    : e.add_central_conic(point[0].Get(), point[1].Get(), point[2].Get(),
-                                          kind == 0 ? conic_type::ellipse : conic_type::hyperbola,
-                                          false);
+          kind == 2
+              ? e.add_parabola(point[0].Get(), point[1].Get(), false)
+              : e.add_central_conic(point[0].Get(), point[1].Get(), point[2].Get(),
+                                    kind == 0 ? conic_type::ellipse : conic_type::hyperbola, false);
       ASSERT_TRUE(conic) << kind;
       ASSERT_EQ(e.solve(false), constraint_engine::solved) << kind;
       SymScalar c[6];
@@ -97,9 +97,8 @@ TEST(SymConstructCentralConicFociSteps, ConicsFollowTheirFociAndPointExactly) {
         // The parabola's first object is its vertex, the second its focus.
         const s_ellipse want =
             kind == 2 ? parabola_from_points(f2, f1)
-                      : conic_from_foci_and_point(f1, f2, p,
-                                                  kind == 0 ? conic_type::ellipse
-                                                            : conic_type::hyperbola);
+                      : conic_from_foci_and_point(
+                            f1, f2, p, kind == 0 ? conic_type::ellipse : conic_type::hyperbola);
         FociTSix got, numeric = {want.A.value, want.B.value, want.C.value,
                                  want.D.value, want.E.value, want.F.value};
         for (int i = 0; i < 6; ++i) got[i] = exact_checks::ValueWith(c[i], m);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "geometry/solver/gellipse.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymConstruction.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
@@ -82,6 +84,18 @@ TEST(SymConstructCentralConicSteps, TheFivePointEllipseReadsItsSolvedValues) {
   const ConicTCoefficients exact(*SymGBasicEllipse::ForObject(conic.Get()));
   for (const ConicTPoint& p : points)
     EXPECT_NEAR(exact.Residual(p.x(), p.y(), {}), 0, 1e-9) << p.x() << " " << p.y();
+  // The foci are placed at the conic's foci: exactly where the figure has them.
+  const SymPoint exactFoci[2] = {SymBasicGeomObj::ForObject(f1.Get())->SymbolicPoint(),
+                                 SymBasicGeomObj::ForObject(f2.Get())->SymbolicPoint()};
+  const auto [g1, g2] = numeric.foci();
+  EXPECT_NEAR(std::hypot(std::abs(g1.x.value), std::abs(g2.x.value)), std::sqrt(2 * 5.0), 1e-9);
+  for (int i = 0; i < 2; ++i) {
+    const gobject_ptr& focus = i == 0 ? f1 : f2;
+    EXPECT_TRUE(SymConstruction::IsDetermined(focus.Get())) << i;
+    const s_point drawn = focus->position();
+    EXPECT_NEAR(exactFoci[i].GetX().Value().value, drawn.x.value, 1e-9) << i;
+    EXPECT_NEAR(exactFoci[i].GetY().Value().value, drawn.y.value, 1e-9) << i;
+  }
   // The exact conic is the one through the points in their variables: it passes through them
   // wherever they move.
   std::mt19937 random(23);
