@@ -3,26 +3,20 @@
 #include "geometry/symbolic/SymConicConstructionChoice.h"
 
 #include "geometry/solver/construct_central_conic.h"
-#include "geometry/solver/construct_ellipse_equation.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymConstructCentralConicFociSteps.h"
 #include "geometry/symbolic/SymConstructCentralConicSteps.h"
+#include "geometry/symbolic/SymConstructConicEquation.h"
 #include "geometry/symbolic/SymConstructTransformationImage.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
 #include "geometry/symbolic/SymNullConicConstruction.h"
-#include "geometry/symbolic/SymNumericFallbackStep.h"
 
-// Where the exact conic step is not built yet, the branch makes the numeric step its symbolic
-// step will wrap, with the same relations and the conic's numeric type; the conic's exact
-// record then takes the numbers the step placed it at.
+// Every branch makes the exact step of its relations, given the conic's numeric type.
 
 namespace {
-
-template <class Numeric>
-using Fallback = SymNumericFallbackStep<Numeric>;
 
 std::int32_t class_of(const edge* e) {
   return e ? e->ce_type() : ce_none;
@@ -107,7 +101,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
       if (held) return false;
       if (!q) {
         if (class_of(p) != ce_equation) return false;
-        return offer_step<Fallback<construct_ellipse_equation>>(step, create, self, p);
+        return offer_step<SymConstructConicEquation>(step, create, owner, self, p);
       }
       if (!r) return false;
       if (class_of(p) == ce_on_curve && all_of_class({q, r}, ce_conic_focus)) {
