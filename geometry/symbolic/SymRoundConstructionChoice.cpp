@@ -32,6 +32,7 @@
 #include "geometry/symbolic/SymConstructCDRadius.h"
 #include "geometry/symbolic/SymConstructCEquation.h"
 #include "geometry/symbolic/SymConstructCRadius.h"
+#include "geometry/symbolic/SymConstructCurveApproximationSteps.h"
 #include "geometry/symbolic/SymConstructNgonSteps.h"
 #include "geometry/symbolic/SymConstructPOnCurve.h"
 #include "geometry/symbolic/SymConstructPVectorDifference.h"
@@ -150,7 +151,7 @@ bool choose_from_one(vertex& v, SymFormula* owner, edge* p, std::unique_ptr<cons
       return offer_step<SymConstructPAnimation>(step, create, owner, &v, p);
     case ce_curve_approximation_point:
       if (!holds_point(v)) return false;
-      return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, p);
+      return offer_step<SymConstructCCurveApproximationPoint>(step, create, owner, &v, p);
     // Touching an ellipse has no step of either kind yet.
     default: return false;
   }
@@ -192,7 +193,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       }
       if (cq == ce_curve_approximation_point) {
         if (!is_incidence(p) || !holds_point(v)) return false;
-        return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
+        return offer_step<SymConstructCCurveApproximationPoint>(step, create, owner, &v, q);
       }
       return false;
     case ce_dependency:
@@ -211,7 +212,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
         return offer_step<SymConstructPAnimation>(step, create, owner, &v, q);
       }
       if (cq == ce_curve_approximation_point && holds_point(v))
-        return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
+        return offer_step<SymConstructCCurveApproximationPoint>(step, create, owner, &v, q);
       return false;
     case ce_ngon_center:
       if (q) return false;
