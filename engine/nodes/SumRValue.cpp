@@ -1,6 +1,9 @@
 // Sum nodes: value, printing in every target, negation and the sum's n-ary extensions.
 #include "engine/nodes/SumRValue.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/AlgebraException.h"
 #include "engine/core/InertMarkCounter.h"
 #include "engine/core/QuirelleAssert.h"
@@ -26,6 +29,9 @@ namespace {
 // Shorter sums normalise as they are: the packed route pays for its reading from this length.
 constexpr std::int32_t kPackedNormalizationTerms = 16;
 
+// Numerators expanded together at most, well below the expansion's guard on operands.
+constexpr std::size_t kMaxJointlyExpandedNumerators = 1024;
+
 // Distribution refuses sums with more terms than this.
 constexpr std::int32_t kMaxDistributedTerms = 20000;
 
@@ -50,6 +56,11 @@ void RemoveInert(SymScalar& handle, std::int32_t mark) {
 void RestoreInputs(SymScalar a, SymScalar b, std::int32_t mark) {
   RemoveInert(a, mark);
   RemoveInert(b, mark);
+}
+
+// The integer 1 itself (a real 1.0 would make an addition inexact).
+bool IsIntegerOne(const SymScalar& handle) {
+  return KindCode(handle) == CodeOf(NodeKind::Integer) && handle.IsOne();
 }
 
 bool IsRootOrAbs(const SymScalar& handle) {
@@ -342,17 +353,50 @@ void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator
   }
   SymScalar first = asTheyAre ? *term : term->Node()->RationalSimplify();
   first.Node()->SplitNumDen(numerator, denominator, 0);
+  // Numerators over 1 joining a numerator over 1 wait here, to be expanded together.
+  std::vector<std::pair<SymScalar, SymScalar>> waiting;
   for (term = walk.Next(); term; term = walk.Next()) {
     SymScalar simplified = asTheyAre ? *term : term->Node()->RationalSimplify();
     SymScalar n(0);
     SymScalar d(1);
     simplified.Node()->SplitNumDen(n, d, 0);
-    SymScalar common(1);
-    const SymScalar reduced = denominator.Node()->CancelCommonFactor(d, common, false);
-    numerator = numerator * d + reduced * n;
-    if (!asTheyAre) numerator.Expand();
-    denominator = (reduced * d * common).Node()->NormalizeDeep();
+    if (!asTheyAre && IsIntegerOne(d) && IsIntegerOne(denominator) &&
+        waiting.size() < kMaxJointlyExpandedNumerators) {
+      waiting.emplace_back(n, d);
+      continue;
+    }
+    AddOverCommonDenominator(waiting, numerator, denominator);
+    AddOverCommonDenominator(n, d, asTheyAre, numerator, denominator);
   }
+  AddOverCommonDenominator(waiting, numerator, denominator);
+}
+
+void SumRValue::AddOverCommonDenominator(const SymScalar& n, SymScalar d, bool asTheyAre,
+                                         SymScalar& numerator, SymScalar& denominator) {
+  SymScalar common(1);
+  const SymScalar reduced = denominator.Node()->CancelCommonFactor(d, common, false);
+  numerator = numerator * d + reduced * n;
+  if (!asTheyAre) numerator.Expand();
+  denominator = (reduced * d * common).Node()->NormalizeDeep();
+}
+
+void SumRValue::AddOverCommonDenominator(std::vector<std::pair<SymScalar, SymScalar>>& waiting,
+                                         SymScalar& numerator, SymScalar& denominator) {
+  if (waiting.empty()) return;
+  // Polynomial numerators expand at once through the packed route: the canonical polynomial of
+  // their sum, which expanding after each addition gives too (every step takes that route
+  // when their sum does). Anything else is added and expanded one by one.
+  SymScalarList terms;
+  terms.Append(numerator);
+  for (const auto& [n, d] : waiting) terms.Append(n);
+  SymScalar packed;
+  if (Simplifier().PackedExpand(SymScalar(new SumRValue(terms)), packed)) {
+    numerator = packed;
+  } else {
+    for (const auto& [n, d] : waiting)
+      AddOverCommonDenominator(n, d, false, numerator, denominator);
+  }
+  waiting.clear();
 }
 
 SymScalar SumRValue::CombineOverCommonDenominator() const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/nodes/NaryRValue.h"
 
@@ -85,6 +87,16 @@ class SumRValue : public NaryRValue {
   void SplitRootTerms(SymScalar& roots, SymScalar& others, const SymScalar& e) const;
 
   ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const override;
+
+ private:
+  // One step of ToCommonDenominator: n / d added to numerator / denominator.
+  static void AddOverCommonDenominator(const SymScalar& n, SymScalar d, bool asTheyAre,
+                                       SymScalar& numerator, SymScalar& denominator);
+  // The waiting numerators over 1 added to numerator / 1, expanded; the list emptied.
+  static void AddOverCommonDenominator(std::vector<std::pair<SymScalar, SymScalar>>& waiting,
+                                       SymScalar& numerator, SymScalar& denominator);
+
+ public:
   SymScalar MakeSameKind(const SymScalarList& terms) const override;
   SymScalar CombineNumbers(const SymScalar& accumulator, const SymScalar& number) const override;
   SymScalar Combine(const SymScalar& coefficient, const SymScalar& common) const override;

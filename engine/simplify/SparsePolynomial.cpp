@@ -397,6 +397,18 @@ SparsePolynomial operator*(const SparsePolynomial& a, const SparsePolynomial& b)
         kMaxExponent)
       throw AlgebraException(AlgebraException::kTooLarge);
   }
+  if (a.terms_.size() == 1 || b.terms_.size() == 1) {
+    // A monomial times a polynomial: each term moved by the monomial, which keeps the term
+    // order (it is a monomial order); no product of nonzero integers is zero.
+    const Term& t = a.terms_.size() == 1 ? a.terms_[0] : b.terms_[0];
+    const std::vector<Term>& g = a.terms_.size() == 1 ? b.terms_ : a.terms_;
+    SparsePolynomial r;
+    r.terms_.reserve(g.size());
+    for (const Term& u : g)
+      r.terms_.push_back(
+          {MultiplyMonomials(t.exponents, u.exponents), t.coefficient * u.coefficient});
+    return r;
+  }
   // The shorter operand's terms each walk the longer one; the heap holds one entry per walk.
   const std::vector<Term>& f = a.terms_.size() <= b.terms_.size() ? a.terms_ : b.terms_;
   const std::vector<Term>& g = a.terms_.size() <= b.terms_.size() ? b.terms_ : a.terms_;
@@ -482,6 +494,18 @@ SparsePolynomial SparsePolynomial::DividedByInteger(const ZQBigInteger& d) const
 
 SparsePolynomial SparsePolynomial::Power(std::uint32_t n) const {
   if (n == 0) return SparsePolynomial(SparseCoefficient(1));
+  if (terms_.size() == 1) {
+    // A monomial: each exponent times n, the coefficient to the n.
+    SparsePolynomial r;
+    SparseMonomial m{};
+    for (int i = 0; i < kMaxAtoms; ++i) {
+      const std::uint64_t e = static_cast<std::uint64_t>(terms_[0].exponents[i]) * n;
+      if (e > kMaxExponent) throw AlgebraException(AlgebraException::kTooLarge);
+      m[i] = static_cast<std::uint16_t>(e);
+    }
+    r.terms_.push_back({m, terms_[0].coefficient.Power(n)});
+    return r;
+  }
   if (terms_.size() <= kShortBase) {
     // A short base: multiplying by it n - 1 times forms fewer products than squaring the
     // long half powers.

@@ -1,0 +1,81 @@
+// Tests of sums brought over one denominator with the packed expansion: the numerators over 1
+// expanded together give the tree that adding and expanding them one by one gives.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/SumRValue.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/tests/support/NumberNodes.h"
+#include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/simplify/PackedExpansion.h"
+#include "engine/simplify/tests/support/UnsharedStream.h"
+
+namespace packed_common_denominator_test {
+
+using unshared_stream::StreamBytes;
+using variable_test::UserVariable;
+
+// xorshift64: the same sums on every run.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 7) {}
+  int Below(int bound) {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<int>(state_ % static_cast<std::uint64_t>(bound));
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// A sum of polynomial terms, with now and then a quotient, a root or a float among them: the
+// terms before and after such a term are expanded together, the term itself on its own.
+SymScalar GeneratedSum(std::uint64_t seed) {
+  Random r(seed);
+  const SymScalar atoms[] = {UserVariable(L"x", 0.3), UserVariable(L"y", 0.6),
+                             UserVariable(L"z", 0.9)};
+  const auto atom = [&] { return atoms[r.Below(3)]; };
+  SymScalarList terms;
+  const int count = 2 + r.Below(12);
+  for (int i = 0; i < count; ++i) {
+    SymScalar t = SymScalar(r.Below(9) - 4);
+    for (int k = 0; k < r.Below(4); ++k) t = t * pow(atom(), SymScalar(1 + r.Below(3)));
+    switch (r.Below(9)) {
+      case 0: t = t / (atom() + SymScalar(1)); break;
+      case 1: t = t * pow(atom(), RatNode(1, 2)); break;
+      case 2: t = t * RealNode(1.0); break;
+      case 3: t = t * (atom() - SymScalar(2)); break;
+      case 4: t = t * RatNode(2, 3); break;
+      default: break;
+    }
+    terms.Append(t);
+  }
+  return SymScalar(new SumRValue(terms));
+}
+
+SymScalar OverCommonDenominator(std::uint64_t seed, bool packed) {
+  SetPackedExpansion(packed);
+  const SymScalar sum = GeneratedSum(seed);
+  const SymScalar result =
+      static_cast<const SumRValue&>(*sum.Node()).CombineOverCommonDenominator();
+  SetPackedExpansion(true);
+  return result;
+}
+
+TEST(PackedCommonDenominator, GivesTheTreeOfExpandingAfterEachTerm) {
+  for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+    const SymScalar joint = OverCommonDenominator(seed, true);
+    const SymScalar oneByOne = OverCommonDenominator(seed, false);
+    EXPECT_EQ(joint.AsString(15), oneByOne.AsString(15)) << GeneratedSum(seed).AsString(15);
+    EXPECT_EQ(joint.Compare(oneByOne, CanonicalComparison()), CompareResult::Equal);
+    EXPECT_EQ(StreamBytes(joint), StreamBytes(oneByOne)) << joint.AsString(15);
+  }
+}
+
+}  // namespace packed_common_denominator_test

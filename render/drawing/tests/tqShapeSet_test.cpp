@@ -1,0 +1,95 @@
+// Tests of the shapes: bounds, hits, moves and the highlight drawing.
+#include "render/drawing/tqShapeSet.h"
+
+#include <gtest/gtest.h>
+
+#include "render/drawing/tests/support/RecordingDC.h"
+#include "render/drawing/tqDC.h"
+
+namespace tqShapeSet_test {
+
+wxRect Pick(int x, int y) {
+  return wxRect(x, y, 1, 1);
+}
+
+TEST(tqShapeSet, SegmentAndCircleBoundsAndHits) {
+  const tqShapeSet::Segment segment(0, 0, 10, 0, 3);
+  EXPECT_EQ(segment.Bounds(), wxRect(-3, -3, 17, 7));
+  EXPECT_TRUE(segment.Hit(Pick(5, 3), false));
+  EXPECT_FALSE(segment.Hit(Pick(5, 5), false));
+  const tqShapeSet::Circle circle(50, 50, 10, 1);
+  const tqShapeSet::SolidCircle disc(50, 50, 10, 1);
+  EXPECT_EQ(circle.Bounds(), wxRect(39, 39, 22, 22));
+  EXPECT_EQ(disc.Bounds(), wxRect(39, 39, 22, 22));
+  EXPECT_FALSE(circle.Hit(Pick(50, 50), false));
+  EXPECT_TRUE(disc.Hit(Pick(50, 50), false));
+  EXPECT_FALSE(disc.Hit(Pick(50, 50), true));
+  EXPECT_TRUE(circle.Hit(Pick(60, 50), false));
+  // An arc whose start is its end is the whole circle.
+  const tqShapeSet::Arc full(60, 50, 60, 50, 50, 50, 1);
+  EXPECT_EQ(full.Bounds(), circle.Bounds());
+  EXPECT_TRUE(full.Hit(Pick(40, 50), false));
+  const tqShapeSet::Arc upper(60, 50, 40, 50, 50, 50, 1);
+  EXPECT_TRUE(upper.Hit(Pick(50, 40), false));
+  EXPECT_FALSE(upper.Hit(Pick(50, 60), false));
+}
+
+TEST(tqShapeSet, PolygonFamily) {
+  const wxPoint corner[] = {{0, 0}, {10, 0}, {10, 10}};
+  const tqShapeSet::PolyLine line(3, corner, 0, 0, 1);
+  const tqShapeSet::Polygon ring(3, corner, 0, 0, 1);
+  EXPECT_EQ(line.PointCount(), 3);
+  EXPECT_EQ(ring.PointCount(), 4);
+  EXPECT_FALSE(line.Hit(Pick(5, 5), false));
+  EXPECT_TRUE(ring.Hit(Pick(5, 5), false));
+  const wxPoint triangle[] = {{0, 0}, {10, 0}, {0, 10}};
+  const tqShapeSet::SolidPolygon solid(3, triangle, 0, 0, 1);
+  EXPECT_EQ(solid.Bounds(), wxRect(0, 0, 11, 11));
+  EXPECT_TRUE(solid.Hit(Pick(2, 2), false));
+  EXPECT_FALSE(solid.Hit(Pick(2, 2), true));
+  EXPECT_FALSE(tqShapeSet::Polygon(3, triangle, 0, 0, 1).Hit(Pick(2, 2), false));
+  EXPECT_TRUE(solid.Hit(wxRect(-5, -5, 30, 30), false));
+  tqShapeSet::SolidPolygon moved = solid;
+  moved.Offset(100, 0);
+  EXPECT_EQ(moved.Bounds(), wxRect(100, 0, 11, 11));
+  EXPECT_TRUE(moved.Hit(Pick(102, 2), false));
+  EXPECT_FALSE(moved.Hit(Pick(2, 2), false));
+  const wxPoint lone[] = {{4, 4}};
+  EXPECT_FALSE(tqShapeSet::Polygon(1, lone, 0, 0, 1).Hit(Pick(4, 4), false));
+}
+
+TEST(tqShapeSet, SetBoundsHitsAndOffset) {
+  tqShapeSet set;
+  EXPECT_EQ(set.GetBounds(), wxRect());
+  set.AddSegment(0, 0, 10, 0, 3);
+  set.AddCircle(50, 50, 10, 1);
+  set.AddSolidRect(wxRect(200, 200, 0, 5));  // empty: ignored by the bounds
+  EXPECT_EQ(set.GetBounds(), wxRect(-3, -3, 64, 64));
+  EXPECT_TRUE(set.Hit(Pick(60, 50), false));
+  set.Offset(10, 20);
+  EXPECT_EQ(set.GetBounds(), wxRect(7, 17, 64, 64));
+  EXPECT_TRUE(set.Hit(Pick(70, 70), false));
+  EXPECT_FALSE(set.Hit(Pick(60, 50), false));
+  // Copies share the shapes.
+  const tqShapeSet copy = set;
+  set.Offset(1, 0);
+  EXPECT_EQ(copy.GetBounds(), wxRect(8, 17, 64, 64));
+}
+
+TEST(tqShapeSet, HighlightDrawing) {
+  RecordingDC device;
+  tqDC dc(&device);
+  tqShapeSet set;
+  set.AddSolidRect(wxRect(10, 10, 20, 5));
+  set.Draw(&dc, *wxRED, 2);
+  set.Draw(&dc, *wxRED, 0);
+  tqShapeSet segment;
+  segment.AddSegment(0, 0, 5, 5, 3);
+  segment.Draw(&dc, *wxBLUE, 2);
+  EXPECT_EQ(device.GetPen().GetWidth(), 7);
+  const std::vector<std::string> want = {"RoundedRectangle 8 8 24 9 2", "Rectangle 10 10 20 5",
+                                         "Line 0 0 5 5"};
+  EXPECT_EQ(device.Calls(), want);
+}
+
+}  // namespace tqShapeSet_test

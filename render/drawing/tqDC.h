@@ -1,0 +1,202 @@
+// The drawing surface of every renderer: a toolkit device context with a drawing switch, a
+// shape recorder, a clip stack and the view's visible rectangle.
+#pragma once
+
+#include <wx/dc.h>
+#include <wx/object.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ZQReal.h"
+#include "geometry/numeric/s_region.h"
+#include "geometry/numeric/s_vector.h"
+#include "render/drawing/tqExtentRecorder.h"
+
+class znValueBufferSet;
+class znEnvelopeBufferSet;
+
+// Rounded half away from zero, clamped to ±2^30.
+wxPoint ToDevicePoint(const s_point& p);
+s_point RoundDevicePoint(const s_point& p);
+// Both coordinates of the finite kind with finite values.
+bool IsDrawablePoint(const s_point& p);
+
+class tqDC : public wxObject {
+ public:
+  tqDC() = default;
+  explicit tqDC(wxDC* dc) : target_(dc) {}
+  ~tqDC() override = default;
+  tqDC(const tqDC&) = delete;
+  tqDC& operator=(const tqDC&) = delete;
+
+  // A pointer other than the owned target drops the ownership.
+  void SetDC(wxDC* dc);
+  void SetDC(std::shared_ptr<wxDC> dc);
+  wxDC* GetDC() const { return target_; }
+
+  void SetValueBufferSet(std::shared_ptr<znValueBufferSet> set) { valueBuffers_ = std::move(set); }
+  const std::shared_ptr<znValueBufferSet>& GetValueBufferSet() const { return valueBuffers_; }
+  void SetEnvelopeBufferSet(std::shared_ptr<znEnvelopeBufferSet> set, bool envelopes) {
+    envelopeBuffers_ = std::move(set);
+    envelopeFlag_ = envelopes;
+  }
+  const std::shared_ptr<znEnvelopeBufferSet>& GetEnvelopeBufferSet() const {
+    return envelopeBuffers_;
+  }
+  bool GetEnvelopeFlag() const { return envelopeFlag_; }
+
+  // Forwarded to the target; only the first two respect the drawing switch.
+  void DrawBitmapLabel(const wxString& text, const wxBitmap& bitmap, const wxRect& rect,
+                       int alignment = wxALIGN_LEFT | wxALIGN_TOP, int indexAccel = -1,
+                       wxRect* bounding = nullptr);
+  void Clear();
+  bool StartDoc(const wxString& message) { return target_->StartDoc(message); }
+  void EndDoc() { target_->EndDoc(); }
+  void StartPage() { target_->StartPage(); }
+  void EndPage() { target_->EndPage(); }
+  void SetFont(const wxFont& font) { target_->SetFont(font); }
+  void SetPen(const wxPen& pen) { target_->SetPen(pen); }
+  void SetBrush(const wxBrush& brush) { target_->SetBrush(brush); }
+  void SetBackground(const wxBrush& brush) { target_->SetBackground(brush); }
+  void SetBackgroundMode(int mode) { target_->SetBackgroundMode(mode); }
+  void SetPalette(const wxPalette& palette) { target_->SetPalette(palette); }
+  // Also empties the clip stack.
+  void DestroyClippingRegion();
+  int GetCharHeight() const { return target_->GetCharHeight(); }
+  int GetCharWidth() const { return target_->GetCharWidth(); }
+  void GetMultiLineTextExtent(const wxString& text, wxCoord* width, wxCoord* height,
+                              wxCoord* lineHeight = nullptr, const wxFont* font = nullptr) const {
+    target_->GetMultiLineTextExtent(text, width, height, lineHeight, font);
+  }
+  bool CanDrawBitmap() const { return target_->CanDrawBitmap(); }
+  bool CanGetTextExtent() const { return target_->CanGetTextExtent(); }
+  int GetDepth() const { return target_->GetDepth(); }
+  wxSize GetPPI() const { return target_->GetPPI(); }
+  bool IsOk() const { return target_ && target_->GetImpl() && target_->IsOk(); }
+  void SetTextForeground(const wxColour& colour) { target_->SetTextForeground(colour); }
+  void SetTextBackground(const wxColour& colour) { target_->SetTextBackground(colour); }
+  void SetMapMode(wxMappingMode mode) { target_->SetMapMode(mode); }
+  void GetUserScale(double* x, double* y) const { target_->GetUserScale(x, y); }
+  void SetUserScale(double x, double y) { target_->SetUserScale(x, y); }
+  void GetLogicalScale(double* x, double* y) const { target_->GetLogicalScale(x, y); }
+  void SetLogicalScale(double x, double y) { target_->SetLogicalScale(x, y); }
+  void SetLogicalOrigin(wxCoord x, wxCoord y) { target_->SetLogicalOrigin(x, y); }
+  void SetDeviceOrigin(wxCoord x, wxCoord y) { target_->SetDeviceOrigin(x, y); }
+  void SetAxisOrientation(bool xLeftRight, bool yBottomUp) {
+    target_->SetAxisOrientation(xLeftRight, yBottomUp);
+  }
+  void SetLogicalFunction(wxRasterOperationMode function) { target_->SetLogicalFunction(function); }
+  void CalcBoundingBox(wxCoord x, wxCoord y) { target_->CalcBoundingBox(x, y); }
+
+  // Recording scopes: the recorder starts at the outermost begin and stops at its end.
+  void BeginExtentRecording(int key);
+  // The depth left.
+  int EndExtentRecording();
+  tqExtentRecorder& GetExtentRecorder() { return recorder_; }
+  const tqExtentRecorder& GetExtentRecorder() const { return recorder_; }
+  // Which key the following shapes go under.
+  void SetTargetKey(int key) { recorder_.SetCurrentKey(key); }
+
+  void PushClip(const wxRect& r);
+  void PushClip(int x, int y, int width, int height) { PushClip(wxRect(x, y, width, height)); }
+  void PopClip();
+  const std::vector<wxRect>& GetClipStack() const { return clipStack_; }
+
+  // The visible rectangle, or (-100, -100, 100000, 100000) while it is not set.
+  void GetVisibleRect(wxRect& r) const;
+  wxRect GetVisibleRect() const;
+  // The visible rectangle inflated by 50 pixels a side.
+  void GetClipRect(wxRect& r) const;
+  // The clip rectangle's pixel coordinates as a numeric region.
+  void GetVisibleRegion(s_region& region) const;
+
+  // Integer primitives: they paint while drawing is on and record always.
+  void DrawRectangle(const wxRect& r, bool record = true);
+  void DrawText(const wxString& text, int x, int y);
+  void DrawCircle(const wxPoint& centre, int radius);
+  void DrawCircle(int x, int y, int radius) { DrawCircle(wxPoint(x, y), radius); }
+  void DrawEllipse(const wxPoint& topLeft, const wxSize& size);
+  void DrawArc(int x1, int y1, int x2, int y2, int xc, int yc);
+  void DrawEllipticArc(const wxPoint& topLeft, const wxSize& size, double startAngle,
+                       double endAngle, bool record = true);
+  void DrawLines(int n, const wxPoint points[], int xoffset = 0, int yoffset = 0);
+  void DrawLines(const wxPointList& points, int xoffset = 0, int yoffset = 0);
+  void DrawPolygon(int n, const wxPoint points[], int xoffset, int yoffset, bool solid,
+                   wxPolygonFillMode fillRule = wxODDEVEN_RULE);
+  void DrawPolygon(const wxPointList& points, int xoffset, int yoffset, bool solid,
+                   wxPolygonFillMode fillRule = wxODDEVEN_RULE);
+  void DrawLine(const wxPoint& p, const wxPoint& q) { DrawLine(p.x, p.y, q.x, q.y); }
+  void DrawLine(int x1, int y1, int x2, int y2);
+  void DrawBitmap(const wxBitmap& bitmap, const wxPoint& topLeft, bool useMask = false);
+  void DrawRoundedRectangle(const wxRect& r, double radius);
+  bool Blit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC* source, wxCoord xsrc,
+            wxCoord ysrc, wxRasterOperationMode rop = wxCOPY, bool useMask = false,
+            wxCoord xsrcMask = wxDefaultCoord, wxCoord ysrcMask = wxDefaultCoord);
+
+  // Numeric primitives in device pixels; a point that is not finite draws and records nothing.
+  // The segment is cut to the visible region.
+  void DrawSegment(const s_point& p, const s_point& q);
+  // Nothing when the circle misses the visible region; else the whole circle.
+  void DrawCircle(const s_point& centre, ZQReal radius);
+  // Nothing when the text's box misses the visible region.
+  void DrawText(const wxString& text, const s_point& position);
+  void DrawArc(const s_point& start, const s_point& end, const s_point& centre);
+
+  // Arrows (tqDCArrows.cpp). Head styles: 0 two barbs, 1 a filled triangle, others none.
+  // False, drawing nothing, for an arrow shorter than its head or whose head is out of view.
+  bool DrawArrow(const s_point& tail, const s_point& head, int style, int halfWidth, int length);
+  // The head sized from the current font: half-width w / 2, length 3w / 2.
+  bool DrawArrow(const s_point& tail, const s_point& head, int style);
+  // As DrawArrow, but an arrow shorter than its head still gets its head (without a shaft), so
+  // that a short vector stays visible and pickable.
+  bool DrawArrowHeadAlways(const s_point& tail, const s_point& head, int style, int halfWidth,
+                           int length);
+  // Barbs of `barbLength` times the direction, `halfAngle` degrees either side of −direction.
+  void DrawArrowHead(const s_point& tip, const s_vector& direction, double halfAngle,
+                     int barbLength, int style);
+  void DrawArrowHead(const wxPoint& tip, const s_vector& direction, double halfAngle,
+                     int barbLength, int style);
+  // The arc of the box's circle from start counter-clockwise (on the screen) to end.
+  void DrawCircleArc(const wxPoint& topLeft, const wxSize& size, const s_point& start,
+                     const s_point& end, const s_point& centre, bool record);
+  // A circle's box: painted whole when it lies in the visible region, else only its visible
+  // arcs (and its fill cut to the region), which are recorded as the polylines they are.
+  void DrawEllipse(const s_point& topLeft, ZQReal width, ZQReal height);
+
+  // Curves as numeric device points, cut to the visible region (tqDCClippedCurves.cpp). A
+  // polygon with a point that is not finite draws nothing; such a point breaks a polyline.
+  void DrawClippedPolygon(int n, const s_point points[], int xoffset, int yoffset, bool solid,
+                          wxPolygonFillMode fillRule = wxODDEVEN_RULE);
+  void DrawClippedPolyline(const std::vector<s_point>& points);
+  // The region between the Bézier curve and its closing chord, filled.
+  void FillBezier(const std::vector<s_point>& control, int segments);
+
+  // Record-only operations.
+  void RecordRect(int x, int y, int width, int height);
+  void RecordArc(int x1, int y1, int x2, int y2, int xc, int yc, int width);
+  void RecordCircle(int cx, int cy, int radius, int width);
+  void RecordCircleInBox(const wxRect& box, int width);
+  void RecordEllipticArc(const wxRect& box, double startAngle, double endAngle, int width);
+
+  // The width of the target's current pen, and whether its brush is transparent.
+  int PenWidth() const;
+  bool BrushIsTransparent() const;
+
+  // While false, nothing reaches the device; shapes are still recorded.
+  bool IsDrawing = true;
+  // While false, the primitives offer no shapes to the recorder.
+  bool IsRecording = true;
+  wxRect visibleRect;
+  bool clipToVisible = true;
+
+ private:
+  int recordingDepth_ = 0;
+  bool envelopeFlag_ = false;
+  tqExtentRecorder recorder_;
+  std::shared_ptr<wxDC> ownedTarget_;
+  wxDC* target_ = nullptr;
+  std::shared_ptr<znValueBufferSet> valueBuffers_;
+  std::shared_ptr<znEnvelopeBufferSet> envelopeBuffers_;
+  std::vector<wxRect> clipStack_;
+};

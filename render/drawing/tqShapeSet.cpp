@@ -1,0 +1,300 @@
+// Shape sets: the segments, circles, arcs, polygons and filled areas an item was drawn with, in
+// device pixels, which answer bounds, hits, a highlight drawing and moves.
+#include "render/drawing/tqShapeSet.h"
+
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "render/drawing/tqDC.h"
+#include "toolkit/wxRectEx.h"
+
+namespace tqShapeSet_cpp {
+
+wxPen PenOf(const wxColour& colour, int width, int extra) {
+  return wxPen(colour, std::max(0, width + 2 * extra), wxPENSTYLE_SOLID);
+}
+
+std::vector<wxPoint> PointsOf(const wxPointList& list) {
+  std::vector<wxPoint> points;
+  for (const wxPoint* p : list) points.push_back(*p);
+  return points;
+}
+
+// Device rectangles stay within ±2^30 whatever the shape's numbers.
+wxRect ClampedRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+  const auto clamp = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, -(1LL << 30), 1LL << 30));
+  };
+  return wxRect(clamp(x), clamp(y), clamp(w), clamp(h));
+}
+
+}  // namespace tqShapeSet_cpp
+
+wxRect tqShapeSet::Grown(const wxRect& r, int d) {
+  if (d < 0) d = std::min(std::min(-2 * d, r.width), r.height) / -2;
+  return tqShapeSet_cpp::ClampedRect(std::int64_t(r.x) - d, std::int64_t(r.y) - d,
+                                     std::int64_t(r.width) + 2 * std::int64_t(d),
+                                     std::int64_t(r.height) + 2 * std::int64_t(d));
+}
+
+bool tqShapeSet::SolidRect::Hit(const wxRect& r, bool) const {
+  return r.Intersects(rect);
+}
+
+void tqShapeSet::SolidRect::Draw(tqDC* dc, const wxColour& colour, int extra) const {
+  dc->SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
+  dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+  if (extra <= 0)
+    dc->DrawRectangle(rect, true);
+  else
+    dc->GetDC()->DrawRoundedRectangle(Grown(rect, extra), extra);
+}
+
+wxRect tqShapeSet::Segment::Bounds() const {
+  return wxRectEx::SegmentRect(wxPoint(x1, y1), wxPoint(x2, y2), width);
+}
+
+bool tqShapeSet::Segment::Hit(const wxRect& r, bool) const {
+  return wxRectEx::SegmentIntersectsRect(Grown(r, width), wxPoint(x1, y1), wxPoint(x2, y2));
+}
+
+void tqShapeSet::Segment::Draw(tqDC* dc, const wxColour& colour, int extra) const {
+  dc->SetPen(tqShapeSet_cpp::PenOf(colour, width, extra));
+  dc->DrawLine(x1, y1, x2, y2);
+}
+
+void tqShapeSet::Segment::Offset(int dx, int dy) {
+  x1 += dx;
+  y1 += dy;
+  x2 += dx;
+  y2 += dy;
+}
+
+wxRect tqShapeSet::Circle::Bounds() const {
+  return Grown(tqShapeSet_cpp::ClampedRect(std::int64_t(cx) - radius, std::int64_t(cy) - radius,
+                                           2 * std::int64_t(radius), 2 * std::int64_t(radius)),
+               width);
+}
+
+bool tqShapeSet::Circle::Hit(const wxRect& r, bool) const {
+  return wxRectEx::CircleIntersectsRect(Grown(r, width), cx, cy, radius);
+}
+
+void tqShapeSet::Circle::Draw(tqDC* dc, const wxColour& colour, int extra) const {
+  dc->SetPen(tqShapeSet_cpp::PenOf(colour, width, extra));
+  dc->SetBrush(*wxTRANSPARENT_BRUSH);
+  dc->DrawCircle(wxPoint(cx, cy), radius);
+}
+
+void tqShapeSet::Circle::Offset(int dx, int dy) {
+  cx += dx;
+  cy += dy;
+}
+
+bool tqShapeSet::SolidCircle::Hit(const wxRect& r, bool outlineOnly) const {
+  if (outlineOnly) return Circle::Hit(r, true);
+  return wxRectEx::DiskIntersectsRect(Grown(r, width), cx, cy, radius);
+}
+
+void tqShapeSet::SolidCircle::Draw(tqDC* dc, const wxColour& colour, int extra) const {
+  dc->SetPen(tqShapeSet_cpp::PenOf(colour, width, extra));
+  dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+  dc->DrawCircle(wxPoint(cx, cy), radius);
+  dc->SetBrush(wxNullBrush);
+}
+
+int tqShapeSet::Arc::FullRadius() const {
+  return wxRectEx::ToDevice(wxRectEx::PointDistance(x1, y1, xc, yc));
+}
+
+wxRect tqShapeSet::Arc::Bounds() const {
+  if (IsFullCircle()) return Circle(xc, yc, FullRadius(), width).Bounds();
+  return wxRectEx::ArcRect(x1, y1, x2, y2, xc, yc, width);
+}
+
+bool tqShapeSet::Arc::Hit(const wxRect& r, bool) const {
+  if (IsFullCircle()) return Circle(xc, yc, FullRadius(), width).Hit(r, true);
+  return wxRectEx::ArcIntersectsRect(Grown(r, width), x1, y1, x2, y2, xc, yc);
+}
+
+void tqShapeSet::Arc::Draw(tqDC* dc, const wxColour& colour, int extra) const {
+  dc->SetPen(tqShapeSet_cpp::PenOf(colour, width, extra));
+  dc->SetBrush(*wxTRANSPARENT_BRUSH);
+  dc->DrawArc(x1, y1, x2, y2, xc, yc);
+}
+
+void tqShapeSet::Arc::Offset(int dx, int dy) {
+  x1 += dx;
+  y1 += dy;
+  x2 += dx;
+  y2 += dy;
+  xc += dx;
+  yc += dy;
+}
+
+wxRect tqShapeSet::EllipticalArc::Bounds() const {
+  return Grown(wxRectEx::EllipticArcRect(x1, y1, x2, y2, box), width);
+}
+
+bool tqShapeSet::EllipticalArc::Hit(const wxRect& r, bool) const {
+  return wxRectEx::EllipticArcIntersectsRect(r, x1, y1, x2, y2, box);
+}
+
+void tqShapeSet::EllipticalArc::Draw(tqDC* dc, const wxColour& colour, int extra) const {
+  dc->SetPen(tqShapeSet_cpp::PenOf(colour, width, extra));
+  dc->SetBrush(*wxTRANSPARENT_BRUSH);
+  dc->DrawEllipticArc(box.GetPosition(), box.GetSize(), startAngle, endAngle, true);
+}
+
+void tqShapeSet::EllipticalArc::Offset(int dx, int dy) {
+  x1 += dx;
+  y1 += dy;
+  x2 += dx;
+  y2 += dy;
+  box.Offset(dx, dy);
+}
+
+tqShapeSet::Polygon::Polygon(int n, const wxPoint points[], int xoffset, int yoffset, int w)
+    : width(w), count(std::max(n, 0)) {
+  for (int i = 0; i < count; ++i)
+    polygon.AddPoint(wxRealPoint(double(points[i].x) + xoffset, double(points[i].y) + yoffset));
+  polygon.Close();
+  if (polygon.GetCount() == 0) return;
+  double left = polygon.GetPoint(0).x, right = left, top = polygon.GetPoint(0).y, bottom = top;
+  for (std::size_t i = 1; i < polygon.GetCount(); ++i) {
+    left = std::min(left, polygon.GetPoint(i).x);
+    right = std::max(right, polygon.GetPoint(i).x);
+    top = std::min(top, polygon.GetPoint(i).y);
+    bottom = std::max(bottom, polygon.GetPoint(i).y);
+  }
+  const double w0 = right - left, h0 = bottom - top;
+  bounds.x = wxRectEx::ToDevice(left);
+  bounds.y = wxRectEx::ToDevice(top);
+  bounds.width = wxRectEx::ToDevice(left + (w0 != 0 ? w0 : 1)) - bounds.x + 1;
+  bounds.height = wxRectEx::ToDevice(top + (h0 != 0 ? h0 : 1)) - bounds.y + 1;
+}
+
+wxPoint tqShapeSet::Polygon::PointAt(int i) const {
+  const wxRealPoint& p = polygon.GetPoint(static_cast<std::size_t>(i));
+  return wxPoint(wxRectEx::ToDevice(p.x), wxRectEx::ToDevice(p.y));
+}
+
+bool tqShapeSet::Polygon::EdgesHit(const wxRect& r) const {
+  const int n = std::min(PointCount(), static_cast<int>(polygon.GetCount()));
+  for (int i = 1; i < n; ++i)
+    if (wxRectEx::SegmentIntersectsRect(r, PointAt(i - 1), PointAt(i))) return true;
+  return false;
+}
+
+bool tqShapeSet::Polygon::Hit(const wxRect& r, bool) const {
+  if (!r.Intersects(bounds) || PointCount() < 2) return false;
+  return EdgesHit(r);
+}
+
+void tqShapeSet::Polygon::Draw(tqDC* dc, const wxColour& colour, int extra) const {
+  const int n = std::min(PointCount(), static_cast<int>(polygon.GetCount()));
+  if (n < 1) return;
+  std::vector<wxPoint> points;
+  for (int i = 0; i < n; ++i) points.push_back(PointAt(i));
+  dc->SetPen(tqShapeSet_cpp::PenOf(colour, width, extra));
+  dc->DrawLines(n, points.data(), 0, 0);
+}
+
+void tqShapeSet::Polygon::Offset(int dx, int dy) {
+  wxRealPolygon moved;
+  for (std::size_t i = 0; i < polygon.GetCount(); ++i)
+    moved.AddPoint(polygon.GetPoint(i) + wxRealPoint(dx, dy));
+  polygon = moved;
+  bounds.Offset(dx, dy);
+}
+
+bool tqShapeSet::SolidPolygon::Hit(const wxRect& r, bool outlineOnly) const {
+  if (!r.Intersects(bounds)) return false;
+  if (!outlineOnly) {
+    const wxRealPoint corners[] = {wxRealPoint(r.x, r.y), wxRealPoint(r.x + r.width - 1, r.y),
+                                   wxRealPoint(r.x + r.width - 1, r.y + r.height - 1),
+                                   wxRealPoint(r.x, r.y + r.height - 1)};
+    for (const auto& c : corners)
+      if (polygon.Contains(c)) return true;
+    if (r.Contains(bounds)) return true;
+  }
+  return PointCount() >= 2 && EdgesHit(r);
+}
+
+void tqShapeSet::SolidPolygon::Draw(tqDC* dc, const wxColour& colour, int extra) const {
+  const int n = static_cast<int>(polygon.GetCount());
+  if (n < 1) return;
+  std::vector<wxPoint> points;
+  for (int i = 0; i < n; ++i) points.push_back(PointAt(i));
+  dc->SetPen(tqShapeSet_cpp::PenOf(colour, width, extra));
+  dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+  dc->DrawPolygon(n, points.data(), 0, 0, true, wxODDEVEN_RULE);
+  dc->SetBrush(wxNullBrush);
+}
+
+void tqShapeSet::AddSolidRect(const wxRect& r) {
+  Add(std::make_shared<SolidRect>(r));
+}
+void tqShapeSet::AddSegment(int x1, int y1, int x2, int y2, int width) {
+  Add(std::make_shared<Segment>(x1, y1, x2, y2, width));
+}
+void tqShapeSet::AddCircle(int cx, int cy, int radius, int width) {
+  Add(std::make_shared<Circle>(cx, cy, radius, width));
+}
+void tqShapeSet::AddSolidCircle(int cx, int cy, int radius, int width) {
+  Add(std::make_shared<SolidCircle>(cx, cy, radius, width));
+}
+void tqShapeSet::AddArc(int x1, int y1, int x2, int y2, int xc, int yc, int width) {
+  Add(std::make_shared<Arc>(x1, y1, x2, y2, xc, yc, width));
+}
+void tqShapeSet::AddEllipticalArc(const wxRect& box, int sx, int sy, int ex, int ey,
+                                  double startAngle, double endAngle, int width) {
+  Add(std::make_shared<EllipticalArc>(box, sx, sy, ex, ey, startAngle, endAngle, width));
+}
+void tqShapeSet::AddPolygon(int n, const wxPoint points[], int xoffset, int yoffset, int width) {
+  Add(std::make_shared<Polygon>(n, points, xoffset, yoffset, width));
+}
+void tqShapeSet::AddPolygon(const wxPointList& list, int xoffset, int yoffset, int width) {
+  const auto points = tqShapeSet_cpp::PointsOf(list);
+  AddPolygon(static_cast<int>(points.size()), points.data(), xoffset, yoffset, width);
+}
+void tqShapeSet::AddPolyLine(int n, const wxPoint points[], int xoffset, int yoffset, int width) {
+  Add(std::make_shared<PolyLine>(n, points, xoffset, yoffset, width));
+}
+void tqShapeSet::AddPolyLine(const wxPointList& list, int xoffset, int yoffset, int width) {
+  const auto points = tqShapeSet_cpp::PointsOf(list);
+  AddPolyLine(static_cast<int>(points.size()), points.data(), xoffset, yoffset, width);
+}
+void tqShapeSet::AddSolidPolygon(int n, const wxPoint points[], int xoffset, int yoffset,
+                                 int width) {
+  Add(std::make_shared<SolidPolygon>(n, points, xoffset, yoffset, width));
+}
+void tqShapeSet::AddSolidPolygon(const wxPointList& list, int xoffset, int yoffset, int width) {
+  const auto points = tqShapeSet_cpp::PointsOf(list);
+  AddSolidPolygon(static_cast<int>(points.size()), points.data(), xoffset, yoffset, width);
+}
+
+wxRect tqShapeSet::GetBounds() const {
+  wxRectEx bounds;
+  for (const auto& shape : shapes_) bounds.UnionWith(shape->Bounds());
+  return bounds;
+}
+
+bool tqShapeSet::Hit(const wxRect& r, bool outlineOnly) const {
+  for (const auto& shape : shapes_)
+    if (shape->Hit(r, outlineOnly)) return true;
+  return false;
+}
+
+void tqShapeSet::Draw(tqDC* dc, const wxColour& colour, int extra) const {
+  for (const auto& shape : shapes_) shape->Draw(dc, colour, extra);
+}
+
+void tqShapeSet::Offset(int dx, int dy) {
+  for (const auto& shape : shapes_) shape->Offset(dx, dy);
+}

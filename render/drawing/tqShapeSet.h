@@ -1,0 +1,175 @@
+// Shape sets: the segments, circles, arcs, polygons and filled areas an item was drawn with, in
+// device pixels, which answer bounds, hits, a highlight drawing and moves.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+
+#include <memory>
+#include <vector>
+
+#include "render/drawing/tqShapeKind.h"
+#include "toolkit/wxRealPolygon.h"
+
+class tqDC;
+
+class tqShapeSet {
+ public:
+  class Shape {
+   public:
+    virtual ~Shape() = default;
+    virtual tqShapeKind Kind() const = 0;
+    virtual wxRect Bounds() const = 0;
+    // Whether r meets the shape; for solid shapes with outlineOnly, only their outline counts.
+    virtual bool Hit(const wxRect& r, bool outlineOnly) const = 0;
+    // Draws the shape in the colour with its pen widened by extra on each side.
+    virtual void Draw(tqDC* dc, const wxColour& colour, int extra) const = 0;
+    virtual void Offset(int dx, int dy) = 0;
+  };
+
+  class SolidRect : public Shape {
+   public:
+    explicit SolidRect(const wxRect& r) : rect(r) {}
+    tqShapeKind Kind() const override { return tqShapeKind::SolidRect; }
+    wxRect Bounds() const override { return rect; }
+    bool Hit(const wxRect& r, bool outlineOnly) const override;
+    void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+    void Offset(int dx, int dy) override { rect.Offset(dx, dy); }
+    wxRect rect;
+  };
+
+  class Segment : public Shape {
+   public:
+    Segment(int x1_, int y1_, int x2_, int y2_, int w)
+        : x1(x1_), y1(y1_), x2(x2_), y2(y2_), width(w) {}
+    tqShapeKind Kind() const override { return tqShapeKind::Segment; }
+    wxRect Bounds() const override;
+    bool Hit(const wxRect& r, bool outlineOnly) const override;
+    void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+    void Offset(int dx, int dy) override;
+    int x1, y1, x2, y2, width;
+  };
+
+  class Circle : public Shape {
+   public:
+    Circle(int cx_, int cy_, int r, int w) : cx(cx_), cy(cy_), radius(r), width(w) {}
+    tqShapeKind Kind() const override { return tqShapeKind::Circle; }
+    wxRect Bounds() const override;
+    bool Hit(const wxRect& r, bool outlineOnly) const override;
+    void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+    void Offset(int dx, int dy) override;
+    int cx, cy, radius, width;
+  };
+
+  class SolidCircle : public Circle {
+   public:
+    using Circle::Circle;
+    tqShapeKind Kind() const override { return tqShapeKind::SolidCircle; }
+    bool Hit(const wxRect& r, bool outlineOnly) const override;
+    void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+  };
+
+  class Arc : public Shape {
+   public:
+    Arc(int x1_, int y1_, int x2_, int y2_, int xc_, int yc_, int w)
+        : x1(x1_), y1(y1_), x2(x2_), y2(y2_), xc(xc_), yc(yc_), width(w) {}
+    tqShapeKind Kind() const override { return tqShapeKind::Arc; }
+    wxRect Bounds() const override;
+    bool Hit(const wxRect& r, bool outlineOnly) const override;
+    void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+    void Offset(int dx, int dy) override;
+    // Start equal to end: the whole circle.
+    bool IsFullCircle() const { return x1 == x2 && y1 == y2; }
+    int FullRadius() const;
+    int x1, y1, x2, y2, xc, yc, width;
+  };
+
+  class EllipticalArc : public Shape {
+   public:
+    EllipticalArc(const wxRect& box_, int sx, int sy, int ex, int ey, double startAngle_,
+                  double endAngle_, int w)
+        : x1(sx),
+          y1(sy),
+          x2(ex),
+          y2(ey),
+          box(box_),
+          width(w),
+          startAngle(startAngle_),
+          endAngle(endAngle_) {}
+    tqShapeKind Kind() const override { return tqShapeKind::EllipticalArc; }
+    wxRect Bounds() const override;
+    bool Hit(const wxRect& r, bool outlineOnly) const override;
+    void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+    void Offset(int dx, int dy) override;
+    int x1, y1, x2, y2;
+    wxRect box;
+    int width;
+    double startAngle, endAngle;
+  };
+
+  class Polygon : public Shape {
+   public:
+    Polygon(int n, const wxPoint points[], int xoffset, int yoffset, int w);
+    tqShapeKind Kind() const override { return tqShapeKind::Polygon; }
+    wxRect Bounds() const override { return bounds; }
+    bool Hit(const wxRect& r, bool outlineOnly) const override;
+    void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+    void Offset(int dx, int dy) override;
+    // The points the edge walk and the drawing use.
+    virtual int PointCount() const { return static_cast<int>(polygon.GetCount()); }
+    // The edge walk over PointCount points.
+    bool EdgesHit(const wxRect& r) const;
+    wxPoint PointAt(int i) const;
+    wxRealPolygon polygon;
+    wxRect bounds;
+    int width;
+    int count;  // before closing
+  };
+
+  class PolyLine : public Polygon {
+   public:
+    using Polygon::Polygon;
+    tqShapeKind Kind() const override { return tqShapeKind::PolyLine; }
+    int PointCount() const override { return count; }
+  };
+
+  class SolidPolygon : public Polygon {
+   public:
+    using Polygon::Polygon;
+    tqShapeKind Kind() const override { return tqShapeKind::SolidPolygon; }
+    bool Hit(const wxRect& r, bool outlineOnly) const override;
+    void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+  };
+
+  void Add(std::shared_ptr<Shape> shape) { shapes_.push_back(std::move(shape)); }
+  void AddSolidRect(const wxRect& r);
+  void AddSegment(int x1, int y1, int x2, int y2, int width);
+  void AddCircle(int cx, int cy, int radius, int width);
+  void AddSolidCircle(int cx, int cy, int radius, int width);
+  void AddArc(int x1, int y1, int x2, int y2, int xc, int yc, int width);
+  void AddEllipticalArc(const wxRect& box, int sx, int sy, int ex, int ey, double startAngle,
+                        double endAngle, int width);
+  void AddPolygon(int n, const wxPoint points[], int xoffset, int yoffset, int width);
+  void AddPolygon(const wxPointList& points, int xoffset, int yoffset, int width);
+  void AddPolyLine(int n, const wxPoint points[], int xoffset, int yoffset, int width);
+  void AddPolyLine(const wxPointList& points, int xoffset, int yoffset, int width);
+  void AddSolidPolygon(int n, const wxPoint points[], int xoffset, int yoffset, int width);
+  void AddSolidPolygon(const wxPointList& points, int xoffset, int yoffset, int width);
+
+  // (0, 0, 0, 0) for an empty set.
+  wxRect GetBounds() const;
+  bool Hit(const wxRect& r, bool outlineOnly) const;
+  void Draw(tqDC* dc, const wxColour& colour, int extra) const;
+  void Offset(int dx, int dy);
+
+  bool IsEmpty() const { return shapes_.empty(); }
+  std::size_t GetCount() const { return shapes_.size(); }
+  const Shape& operator[](std::size_t i) const { return *shapes_[i]; }
+  void Clear() { shapes_.clear(); }
+
+  // r grown by d on every side; a negative d never turns it inside out.
+  static wxRect Grown(const wxRect& r, int d);
+
+ private:
+  std::vector<std::shared_ptr<Shape>> shapes_;
+};
