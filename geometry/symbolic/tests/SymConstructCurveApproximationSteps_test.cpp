@@ -27,10 +27,12 @@ TEST(SymConstructCurveApproximationSteps, AClosedChainTurnsOnceRoundItsExactCirc
   for (const double scale : {0.01, 1.0, 60.0}) {
     for (const int n : {3, 5, 8}) {
       SymFigureEngine e;
-      std::map<std::wstring, double> s = {{L"u", 1.5 * scale}, {L"v", -2 * scale},
-                                          {L"w", 4 * scale}};
-      const gobject_ptr o = e.add_point_xy(SymScalar(ZQReal(s[L"u"])), SymScalar(ZQReal(s[L"v"])), false);
-      const gobject_ptr p = e.add_point_xy(SymScalar(ZQReal(s[L"w"])), SymScalar(ZQReal(s[L"v"])), false);
+      std::map<std::wstring, double> s = {
+          {L"u", 1.5 * scale}, {L"v", -2 * scale}, {L"w", 4 * scale}};
+      const gobject_ptr o =
+          e.add_point_xy(SymScalar(ZQReal(s[L"u"])), SymScalar(ZQReal(s[L"v"])), false);
+      const gobject_ptr p =
+          e.add_point_xy(SymScalar(ZQReal(s[L"w"])), SymScalar(ZQReal(s[L"v"])), false);
       e.add_coordinate(o.Get(), Var(L"u", s[L"u"]), Var(L"v", s[L"v"]));
       e.add_coordinate(p.Get(), Var(L"w", s[L"w"]), Var(L"v", s[L"v"]));
       const gobject_ptr circle = e.add_circle(o.Get(), p.Get(), false);
@@ -43,8 +45,8 @@ TEST(SymConstructCurveApproximationSteps, AClosedChainTurnsOnceRoundItsExactCirc
       ASSERT_EQ(e.solve(false), constraint_engine::solved);
       auto& approx = static_cast<SymGCurveApproximation&>(*a);
       ASSERT_TRUE(approx.HasExactRange());
-      EXPECT_TRUE(exact_checks::SameExactly(approx.StepParameter(),
-                                            (Pi() * SymScalar(2)) / SymScalar(n)));
+      EXPECT_TRUE(
+          exact_checks::SameExactly(approx.StepParameter(), (Pi() * SymScalar(2)) / SymScalar(n)));
       for (int k = 1; k < n; ++k) {
         gobject* q = approx.ControlPoint(k);
         ASSERT_NE(q, nullptr);
