@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/core/solve_linear_system.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/ClearDependenciesFunctional.h"
@@ -22,6 +23,8 @@
 #include "geometry/mechanics/SharedSubstitution.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymMeasurements.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/VectorSymEdge.h"
 
@@ -131,6 +134,7 @@ void MechanicsModel::Rebuild() {
   ModelEachObject(forces_, [&](MechanicsObject& o) { o.PrepareSymbolicForce(*this); });
   engine_.set_mechanics_name_prefix(parameters_.namePrefix);
   NameTimeVariables();
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.PrepareNumericForce(*this); });
   numericDone_ = false;
 }
 
@@ -762,6 +766,7 @@ bool MechanicsModel::SolveNumeric() {
     return false;
   }
   parameters_.Reevaluate();
+  ModelEachObject(forces_, [&](MechanicsObject& o) { o.PrepareNumericForce(*this); });
   BeginNumericPass(true);
   RefreshNumericGeometry();
   const std::int32_t n = CountFreeCoordinates();
@@ -781,24 +786,17 @@ bool MechanicsModel::SolveNumeric() {
   return solved;
 }
 
-bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
-  std::vector<NumericParameter> parameters;
-  CollectNumericParameters(parameters);
+bool MechanicsModel::ProbeGeometry(const std::vector<NumericParameter>& parameters,
+                                   const GeometryReader& read, std::vector<double>& base,
+                                   std::vector<std::vector<double>>& jacobian,
+                                   std::vector<double>& curvature) {
   const std::int32_t count = static_cast<std::int32_t>(parameters.size());
-  std::vector<std::int32_t> coordinate(count, -1);
-  std::int32_t n = 0;
-  for (std::int32_t k = 0; k < count; ++k)
-    if (parameters[k].free) coordinate[k] = n++;
-  a.assign(n, 0.0);
-  if (n == 0) return false;
-
   auto solve = [&]() { return engine_.solve_pass(figure_engine::kStandardPass) == 0; };
-  std::vector<double> base;
   std::vector<double> state(count);
   for (std::int32_t k = 0; k < count; ++k) state[k] = parameters[k].Get();
-  ForcesGeometry(base);
+  read(base);
   const std::size_t size = base.size();
-  std::vector<std::vector<double>> jacobian(size, std::vector<double>(count, 0.0));
+  jacobian.assign(size, std::vector<double>(count, 0.0));
   bool ok = true;
   std::vector<double> plus, minus;
   // Central differences by each number of the state, the others held.
@@ -809,16 +807,18 @@ bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
     probe[k] = w + h;
     ModelSetState(parameters, probe);
     ok = solve();
-    ForcesGeometry(plus);
+    plus.clear();
+    read(plus);
     probe[k] = w - h;
     ModelSetState(parameters, probe);
     ok = solve() && ok;
-    ForcesGeometry(minus);
+    minus.clear();
+    read(minus);
     probe[k] = w;
     for (std::size_t g = 0; g < size && ok; ++g) jacobian[g][k] = (plus[g] - minus[g]) / (2 * h);
   }
   // The velocity-quadratic part of the accelerations: the second difference along the rates.
-  std::vector<double> curvature(size, 0.0);
+  curvature.assign(size, 0.0);
   double fastest = 0, scale = 1;
   for (std::int32_t k = 0; k < count; ++k) {
     fastest = std::max(fastest, std::fabs(parameters[k].rate));
@@ -829,22 +829,32 @@ bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
     for (std::int32_t k = 0; k < count; ++k) probe[k] = state[k] + s * parameters[k].rate;
     ModelSetState(parameters, probe);
     ok = solve();
-    ForcesGeometry(plus);
+    plus.clear();
+    read(plus);
     for (std::int32_t k = 0; k < count; ++k) probe[k] = state[k] - s * parameters[k].rate;
     ModelSetState(parameters, probe);
     ok = solve() && ok;
-    ForcesGeometry(minus);
+    minus.clear();
+    read(minus);
     for (std::size_t g = 0; g < size && ok; ++g)
       curvature[g] = (plus[g] - 2 * base[g] + minus[g]) / (s * s);
   }
   ModelSetState(parameters, state);
-  ok = solve() && ok;
-  if (!ok) return false;
+  return solve() && ok;
+}
 
-  NumericKinematics kinematics;
-  kinematics.coordinates = n;
+bool MechanicsModel::NumericMotion(const std::vector<NumericParameter>& parameters,
+                                   const std::vector<std::int32_t>& coordinate,
+                                   std::int32_t coordinates, const GeometryReader& read,
+                                   NumericKinematics& kinematics) {
+  std::vector<double> base, curvature;
+  std::vector<std::vector<double>> jacobian;
+  if (!ProbeGeometry(parameters, read, base, jacobian, curvature)) return false;
+  const std::size_t size = base.size();
+  const std::int32_t count = static_cast<std::int32_t>(parameters.size());
+  kinematics.coordinates = coordinates;
   kinematics.value = base;
-  kinematics.jacobian.assign(size, std::vector<double>(n, 0.0));
+  kinematics.jacobian.assign(size, std::vector<double>(coordinates, 0.0));
   kinematics.rate.assign(size, 0.0);
   kinematics.rest = curvature;
   for (std::size_t g = 0; g < size; ++g) {
@@ -855,6 +865,24 @@ bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
       if (!parameters[k].free) kinematics.rest[g] += d * parameters[k].rate2;
     }
   }
+  return true;
+}
+
+bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
+  std::vector<NumericParameter> parameters;
+  CollectNumericParameters(parameters);
+  const std::int32_t count = static_cast<std::int32_t>(parameters.size());
+  std::vector<std::int32_t> coordinate(count, -1);
+  std::int32_t n = 0;
+  for (std::int32_t k = 0; k < count; ++k)
+    if (parameters[k].free) coordinate[k] = n++;
+  a.assign(n, 0.0);
+  if (n == 0) return false;
+  NumericKinematics kinematics;
+  if (!NumericMotion(
+          parameters, coordinate, n, [&](std::vector<double>& out) { ForcesGeometry(out); },
+          kinematics))
+    return false;
   std::vector<double> mass(static_cast<std::size_t>(n) * n, 0.0), forces(n, 0.0);
   std::int32_t offset = 0;
   std::vector<double> own;
@@ -871,5 +899,340 @@ bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
   solve_linear_system(n, matrix.data(), rhs.data(), x.data(), singular, n);
   if (singular) return false;
   for (std::int32_t i = 0; i < n; ++i) a[i] = x[i].value;
+  return true;
+}
+
+// ---- Reactions and motion measures.
+
+std::vector<double> MechanicsModel::CurrentNumericAccelerations() const {
+  std::vector<double> out;
+  ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
+    if (f.IsVectorCoordinate()) {
+      out.push_back(f.NumericAccelerationVector().x.value);
+      out.push_back(f.NumericAccelerationVector().y.value);
+    } else {
+      out.push_back(f.NumericAcceleration().value);
+    }
+  });
+  return out;
+}
+
+SymScalar MechanicsModel::ReactionProbe(QuantitativeSymEdge& part) {
+  const ZQReal w = part.NumericValue();
+  const SymScalar d = DummySymbol(L"0", w);
+  const SymScalar old = ExchangeRelationValue(part, d, w);
+  SolvePass(true);
+  SharedSubstitution back;
+  back.Add(d, old);
+  const SymScalar q = back.Apply(GeneralizedForce(d));
+  ExchangeRelationValue(part, old, w);
+  SolvePass(true);
+  return q;
+}
+
+SymVector MechanicsModel::ReactionProbeVector(VectorSymEdge& part) {
+  const SymScalar d0 = DummySymbol(L"0", part.NumericComponent(0));
+  const SymScalar d1 = DummySymbol(L"1", part.NumericComponent(1));
+  const SymScalar old0 = ExchangeVectorComponent(part, 0, d0);
+  const SymScalar old1 = ExchangeVectorComponent(part, 1, d1);
+  SolvePass(true);
+  SharedSubstitution back;
+  back.Add(d0, old0);
+  back.Add(d1, old1);
+  const SymScalar q0 = back.Apply(GeneralizedForce(d0));
+  const SymScalar q1 = back.Apply(GeneralizedForce(d1));
+  ExchangeVectorComponent(part, 0, old0);
+  ExchangeVectorComponent(part, 1, old1);
+  SolvePass(true);
+  return SymVector(q0, q1, false);
+}
+
+SymScalar MechanicsModel::ReactionOfRelation(const gobject_ptr& relation) {
+  if (FindFreeConstraintOf(relation.Get())) return SymScalar(0);
+  Update();
+  BeginSymbolicPass(false);
+  RefreshSymbolicGeometry();
+  TimeShiftForces();
+  EndSymbolicPass();
+  SymScalar result(0);
+  if (QuantitativeSymEdge* part = SymEdge::ForRelation(relation.Get()))
+    result = ReactionProbe(*part);
+  EvaluateAtCurrentTime(result);
+  return result;
+}
+
+SymVector MechanicsModel::ReactionOfVectorRelation(const gobject_ptr& relation) {
+  Update();
+  SymVector result(SymScalar(0), SymScalar(0), false);
+  BeginSymbolicPass(false);
+  RefreshSymbolicGeometry();
+  EndSymbolicPass();
+  if (VectorSymEdge* part = VectorSymEdge::ForRelation(relation.Get()))
+    result = ReactionProbeVector(*part);
+  EvaluateVectorAtCurrentTime(result);
+  return SymVector(result.GetX().NormalizeAndEvaluateIVs(), result.GetY().NormalizeAndEvaluateIVs(),
+                   false);
+}
+
+bool MechanicsModel::NumericRates(const GeometryReader& read, std::vector<double>& value,
+                                  std::vector<double>& rate, std::vector<double>& second,
+                                  bool with_accelerations) {
+  if (with_accelerations) SolveNumeric();
+  const std::vector<double> accelerations =
+      with_accelerations ? CurrentNumericAccelerations() : std::vector<double>();
+  BeginNumericPass(false);
+  RefreshNumericGeometry();
+  std::vector<NumericParameter> parameters;
+  CollectNumericParameters(parameters);
+  const std::int32_t count = static_cast<std::int32_t>(parameters.size());
+  std::vector<std::int32_t> coordinate(count, -1);
+  std::int32_t n = 0;
+  for (std::int32_t k = 0; k < count; ++k)
+    if (parameters[k].free) coordinate[k] = n++;
+  NumericKinematics k;
+  const bool ok = NumericMotion(parameters, coordinate, n, read, k);
+  EndNumericPass();
+  if (!ok) return false;
+  value = k.value;
+  rate = k.rate;
+  second = k.rest;
+  for (std::size_t g = 0; g < second.size(); ++g)
+    for (std::int32_t i = 0; i < n && i < static_cast<std::int32_t>(accelerations.size()); ++i)
+      second[g] += k.jacobian[g][i] * accelerations[i];
+  return true;
+}
+
+bool MechanicsModel::NumericGeneralizedForcesOf(const std::vector<NumericParameter>& extra,
+                                                std::vector<double>& out) {
+  SolveNumeric();
+  const std::vector<double> accelerations = CurrentNumericAccelerations();
+  BeginNumericPass(false);
+  RefreshNumericGeometry();
+  std::vector<NumericParameter> parameters;
+  CollectNumericParameters(parameters);
+  const std::int32_t count = static_cast<std::int32_t>(parameters.size());
+  std::vector<std::int32_t> coordinate(count, -1);
+  std::int32_t n = 0;
+  for (std::int32_t k = 0; k < count; ++k)
+    if (parameters[k].free) coordinate[k] = n++;
+  const std::int32_t free = n;
+  for (const NumericParameter& p : extra) {
+    parameters.push_back(p);
+    coordinate.push_back(n++);
+  }
+  NumericKinematics k;
+  const bool ok = NumericMotion(
+      parameters, coordinate, n, [&](std::vector<double>& g) { ForcesGeometry(g); }, k);
+  EndNumericPass();
+  if (!ok) return false;
+  // The inertial forces of the motion: the free coordinates' accelerations are known now.
+  for (std::size_t g = 0; g < k.rest.size(); ++g)
+    for (std::int32_t i = 0; i < free && i < static_cast<std::int32_t>(accelerations.size()); ++i)
+      k.rest[g] += k.jacobian[g][i] * accelerations[i];
+  std::vector<double> mass(static_cast<std::size_t>(n) * n, 0.0), forces(n, 0.0);
+  std::int32_t offset = 0;
+  std::vector<double> own;
+  ModelEachForce(forces_, [&](ForceObject& f) {
+    own.clear();
+    f.NumericGeometry(own);
+    f.AddNumericTerms(parameters_, k, offset, mass, forces);
+    offset += static_cast<std::int32_t>(own.size());
+  });
+  out.assign(forces.begin() + free, forces.end());
+  return true;
+}
+
+ZQReal MechanicsModel::NumericReactionOfRelation(const gobject_ptr& relation, bool& available) {
+  available = false;
+  if (FindFreeConstraintOf(relation.Get())) {
+    available = true;
+    return ZQReal(0.0);
+  }
+  QuantitativeSymEdge* part = SymEdge::ForRelation(relation.Get());
+  if (!part) return ZQReal(0.0);
+  std::vector<double> q;
+  if (!NumericGeneralizedForcesOf({NumericParameter{part, nullptr, 0, false, 0, 0}}, q))
+    return ZQReal(0.0);
+  available = true;
+  return ZQReal(q[0]);
+}
+
+s_vector MechanicsModel::NumericReactionOfVectorRelation(const gobject_ptr& relation,
+                                                         bool& available) {
+  available = false;
+  VectorSymEdge* part = VectorSymEdge::ForRelation(relation.Get());
+  if (!part) return s_vector(ZQReal(0.0), ZQReal(0.0));
+  std::vector<double> q;
+  if (!NumericGeneralizedForcesOf({NumericParameter{nullptr, part, 0, false, 0, 0},
+                                   NumericParameter{nullptr, part, 1, false, 0, 0}},
+                                  q))
+    return s_vector(ZQReal(0.0), ZQReal(0.0));
+  available = true;
+  return s_vector(ZQReal(q[0]), ZQReal(q[1]));
+}
+
+namespace {
+
+// The measured quantity's time derivatives in the symbolic states, evaluated at the current
+// time.
+template <class Measure>
+void ModelSymbolicMotion(MechanicsModel& model, Measure&& measure, std::vector<SymScalar>& rates,
+                         std::vector<SymScalar>& seconds) {
+  model.Update();
+  MechanicsParameters& parameters = model.Parameters();
+  parameters.symbolicMode = 1;
+  model.BeginSymbolicPass(false);
+  std::vector<SymScalar> quantity = measure();
+  const SymScalar t = parameters.CurrentTimeSymbol();
+  rates.clear();
+  seconds.clear();
+  for (const SymScalar& q : quantity) {
+    SymScalar first, second;
+    MechanicsModel::TimeDerivatives(model.TimeShift(q), t, first, second);
+    rates.push_back(first);
+    seconds.push_back(second);
+  }
+  model.EndSymbolicPass();
+  for (SymScalar& r : rates) model.EvaluateAtCurrentTime(r);
+  for (SymScalar& r : seconds) model.EvaluateAtCurrentTime(r);
+  parameters.symbolicMode = 0;
+}
+
+SymMeasurements ModelMeasurements(figure_engine& engine) {
+  auto* facade = dynamic_cast<SymFigureEngine*>(&engine);
+  QUIRELLE_ASSERT(facade);
+  return facade->Measurements();
+}
+
+}  // namespace
+
+void MechanicsModel::CoordinatesMotion(const gobject_ptr& object, SymVector& velocity,
+                                       SymVector& acceleration) {
+  std::vector<SymScalar> rates, seconds;
+  ModelSymbolicMotion(
+      *this,
+      [&]() {
+        SymScalar x, y;
+        ModelMeasurements(engine_).symbolic_coordinates(object.Get(), x, y);
+        return std::vector<SymScalar>{x, y};
+      },
+      rates, seconds);
+  velocity = SymVector(rates[0], rates[1], false);
+  acceleration = SymVector(seconds[0], seconds[1], false);
+}
+
+void MechanicsModel::DistanceMotion(const gobject_ptr& a, const gobject_ptr& b, SymScalar& velocity,
+                                    SymScalar& acceleration) {
+  std::vector<SymScalar> rates, seconds;
+  ModelSymbolicMotion(
+      *this,
+      [&]() {
+        return std::vector<SymScalar>{
+            ModelMeasurements(engine_).symbolic_distance(a.Get(), b.Get())};
+      },
+      rates, seconds);
+  velocity = rates[0];
+  acceleration = seconds[0];
+}
+
+void MechanicsModel::AngleMotion(const gobject_ptr& a, const gobject_ptr& b, SymScalar& velocity,
+                                 SymScalar& acceleration) {
+  std::vector<SymScalar> rates, seconds;
+  ModelSymbolicMotion(
+      *this,
+      [&]() {
+        return std::vector<SymScalar>{
+            ModelMeasurements(engine_).symbolic_angle(a.Get(), b.Get(), 0, 0, false)};
+      },
+      rates, seconds);
+  velocity = rates[0];
+  acceleration = seconds[0];
+}
+
+void MechanicsModel::DirectionMotion(const gobject_ptr& object, SymScalar& velocity,
+                                     SymScalar& acceleration) {
+  std::vector<SymScalar> rates, seconds;
+  ModelSymbolicMotion(
+      *this,
+      [&]() {
+        return std::vector<SymScalar>{
+            ModelMeasurements(engine_).symbolic_direction(object.Get(), false)};
+      },
+      rates, seconds);
+  velocity = rates[0];
+  acceleration = seconds[0];
+}
+
+void MechanicsModel::ExpressionMotion(const SymScalar& expression, SymScalar& velocity,
+                                      SymScalar& acceleration) {
+  std::vector<SymScalar> rates, seconds;
+  ModelSymbolicMotion(
+      *this, [&]() { return std::vector<SymScalar>{expression}; }, rates, seconds);
+  velocity = rates[0];
+  acceleration = seconds[0];
+}
+
+bool MechanicsModel::NumericCoordinatesMotion(const gobject_ptr& object, s_vector& velocity,
+                                              s_vector& acceleration) {
+  std::vector<double> value, rate, second;
+  const bool ok = NumericRates(
+      [&](std::vector<double>& out) {
+        const s_point p = object->position();
+        out.push_back(p.x.value);
+        out.push_back(p.y.value);
+      },
+      value, rate, second);
+  velocity = ok ? s_vector(ZQReal(rate[0]), ZQReal(rate[1])) : s_vector(ZQReal(0.0), ZQReal(0.0));
+  acceleration =
+      ok ? s_vector(ZQReal(second[0]), ZQReal(second[1])) : s_vector(ZQReal(0.0), ZQReal(0.0));
+  return ok;
+}
+
+bool MechanicsModel::NumericCoordinatesVelocity(const gobject_ptr& object, s_vector& velocity) {
+  std::vector<double> value, rate, second;
+  const bool ok = NumericRates(
+      [&](std::vector<double>& out) {
+        const s_point p = object->position();
+        out.push_back(p.x.value);
+        out.push_back(p.y.value);
+      },
+      value, rate, second, false);
+  velocity = ok ? s_vector(ZQReal(rate[0]), ZQReal(rate[1])) : s_vector(ZQReal(0.0), ZQReal(0.0));
+  return ok;
+}
+
+bool MechanicsModel::NumericDistanceMotion(const gobject_ptr& a, const gobject_ptr& b,
+                                           ZQReal& velocity, ZQReal& acceleration) {
+  std::vector<double> value, rate, second;
+  const bool ok = NumericRates(
+      [&](std::vector<double>& out) {
+        const s_point p = a->position(), q = b->position();
+        out.push_back(std::hypot(p.x.value - q.x.value, p.y.value - q.y.value));
+      },
+      value, rate, second);
+  velocity = ZQReal(ok ? rate[0] : 0.0);
+  acceleration = ZQReal(ok ? second[0] : 0.0);
+  return ok;
+}
+
+bool MechanicsModel::NumericDirectionMotion(const gobject_ptr& object, ZQReal& velocity,
+                                            ZQReal& acceleration) {
+  // The unit direction's cosine and sine, which have no jump to differentiate across.
+  std::vector<double> value, rate, second;
+  const bool ok = NumericRates(
+      [&](std::vector<double>& out) {
+        const s_vector d = object->direction();
+        const double length = std::hypot(d.x.value, d.y.value);
+        out.push_back(length > 0 ? d.x.value / length : 1.0);
+        out.push_back(length > 0 ? d.y.value / length : 0.0);
+      },
+      value, rate, second);
+  if (!ok) {
+    velocity = acceleration = ZQReal(0.0);
+    return false;
+  }
+  const double c = value[0], s = value[1];
+  velocity = ZQReal(c * rate[1] - s * rate[0]);
+  acceleration = ZQReal(c * second[1] - s * second[0]);
   return true;
 }

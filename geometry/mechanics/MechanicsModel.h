@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,35 @@ class MechanicsModel {
   void BuildODELists(SymScalarList& accelerations, bool in_state_functions = false);
   void ClearODELists();
 
+  // Reactions by virtual work: the generalized force conjugate to the relation's value, with
+  // the inertial forces of the motion. A relation that carries a free coordinate transmits
+  // nothing (0); a relation without a scalar (vector) value part gives 0 and not available.
+  SymScalar ReactionOfRelation(const gobject_ptr& relation);
+  SymVector ReactionOfVectorRelation(const gobject_ptr& relation);
+  ZQReal NumericReactionOfRelation(const gobject_ptr& relation, bool& available);
+  s_vector NumericReactionOfVectorRelation(const gobject_ptr& relation, bool& available);
+  SymScalar ReactionProbe(QuantitativeSymEdge& part);
+  SymVector ReactionProbeVector(VectorSymEdge& part);
+
+  // Velocities and accelerations of measured quantities of the moving figure: exactly, by the
+  // time derivatives in the symbolic states, and numerically, on the numeric road with the
+  // rates of the state and the numeric accelerations. The numeric ones answer false when the
+  // figure fails to solve around the state.
+  void CoordinatesMotion(const gobject_ptr& object, SymVector& velocity, SymVector& acceleration);
+  void DistanceMotion(const gobject_ptr& a, const gobject_ptr& b, SymScalar& velocity,
+                      SymScalar& acceleration);
+  void AngleMotion(const gobject_ptr& a, const gobject_ptr& b, SymScalar& velocity,
+                   SymScalar& acceleration);
+  void DirectionMotion(const gobject_ptr& object, SymScalar& velocity, SymScalar& acceleration);
+  void ExpressionMotion(const SymScalar& expression, SymScalar& velocity, SymScalar& acceleration);
+  bool NumericCoordinatesMotion(const gobject_ptr& object, s_vector& velocity,
+                                s_vector& acceleration);
+  // The velocity alone, from the rates of the state; it needs no accelerations.
+  bool NumericCoordinatesVelocity(const gobject_ptr& object, s_vector& velocity);
+  bool NumericDistanceMotion(const gobject_ptr& a, const gobject_ptr& b, ZQReal& velocity,
+                             ZQReal& acceleration);
+  bool NumericDirectionMotion(const gobject_ptr& object, ZQReal& velocity, ZQReal& acceleration);
+
   // The numeric road; whether accelerations were computed. False without free coordinates, on
   // a figure that fails to solve around the state and on a singular mass matrix.
   bool SolveNumeric();
@@ -153,6 +183,26 @@ class MechanicsModel {
 
  private:
   struct NumericParameter;
+  using GeometryReader = std::function<void(std::vector<double>&)>;
+  // The numbers read with their derivatives by every parameter and the second difference along
+  // the rates, the state put back; false on a failed re-solve.
+  bool ProbeGeometry(const std::vector<NumericParameter>& parameters, const GeometryReader& read,
+                     std::vector<double>& base, std::vector<std::vector<double>>& jacobian,
+                     std::vector<double>& curvature);
+  // The kinematics of the numbers read, by the parameters that coordinate maps to an index.
+  bool NumericMotion(const std::vector<NumericParameter>& parameters,
+                     const std::vector<std::int32_t>& coordinate, std::int32_t coordinates,
+                     const GeometryReader& read, NumericKinematics& kinematics);
+  // Of the numbers read at the state: their rates, and their second rates with the numeric
+  // accelerations put in.
+  bool NumericRates(const GeometryReader& read, std::vector<double>& value,
+                    std::vector<double>& rate, std::vector<double>& second,
+                    bool with_accelerations = true);
+  // The generalized forces conjugate to the extra numbers of the state, inertia included.
+  bool NumericGeneralizedForcesOf(const std::vector<NumericParameter>& extra,
+                                  std::vector<double>& out);
+  // The free coordinates' numeric accelerations, in the order of the numeric parameters.
+  std::vector<double> CurrentNumericAccelerations() const;
   void Changed();
   void NameTimeVariables();
   void Purge(MechanicsRemovalHandler* handler);

@@ -258,7 +258,8 @@ std::int32_t AEBisector::kind() const {
 void AEIsosceles::attach_to(angle_constraint_engine& engine) {
   for (int i = 0; i < 3; ++i) {
     dependencies_[i] = edge_ptr(new AEDependency(this, members_[i].Get()));
-    engine.add_object(dependencies_[i].Get(), true);
+    // A new fact: none of its edges can be there already.
+    engine.insert_object(dependencies_[i].Get(), true);
   }
 }
 
@@ -351,7 +352,23 @@ angle_constraint_engine::~angle_constraint_engine() {
 
 void angle_constraint_engine::insert(const gobject_ptr& object) {
   kept_.push_back(object);
-  add_object(object.Get(), true);
+  if (!object->is_insertable()) return;
+  // An equal fact is found among the first end's relations, not by a walk of every object.
+  const edge* e = object->is_edge() ? static_cast<const edge*>(object.Get()) : nullptr;
+  if (e && e->first_end()) {
+    bool present = false;
+    if (const sorted_by_ce_type_gob_list* list = e->first_end()->incident_edges())
+      list->for_each([&](gobject& o) {
+        const edge* known = o.is_edge() ? static_cast<const edge*>(&o) : nullptr;
+        if (!present && known && !o.is_removed() && known->ce_type() == e->ce_type() &&
+            known->joins(e->first_end(), e->second_end()))
+          present = true;
+      });
+    if (present) return;
+  } else if (already_present(object.Get())) {
+    return;
+  }
+  insert_object(object.Get(), true);
 }
 
 SymScalar angle_constraint_engine::fresh_symbol(const ZQReal& value) {

@@ -143,6 +143,35 @@ class tqDC : public wxObject {
   void DrawText(const wxString& text, const s_point& position);
   void DrawArc(const s_point& start, const s_point& end, const s_point& centre);
 
+  // Arrows (tqDCArrows.cpp). Head styles: 0 two barbs, 1 a filled triangle, others none.
+  // False, drawing nothing, for an arrow shorter than its head or whose head is out of view.
+  bool DrawArrow(const s_point& tail, const s_point& head, int style, int halfWidth, int length);
+  // The head sized from the current font: half-width w / 2, length 3w / 2.
+  bool DrawArrow(const s_point& tail, const s_point& head, int style);
+  // As DrawArrow, but an arrow shorter than its head still gets its head (without a shaft), so
+  // that a short vector stays visible and pickable.
+  bool DrawArrowHeadAlways(const s_point& tail, const s_point& head, int style, int halfWidth,
+                           int length);
+  // Barbs of `barbLength` times the direction, `halfAngle` degrees either side of −direction.
+  void DrawArrowHead(const s_point& tip, const s_vector& direction, double halfAngle,
+                     int barbLength, int style);
+  void DrawArrowHead(const wxPoint& tip, const s_vector& direction, double halfAngle,
+                     int barbLength, int style);
+  // The arc of the box's circle from start counter-clockwise (on the screen) to end.
+  void DrawCircleArc(const wxPoint& topLeft, const wxSize& size, const s_point& start,
+                     const s_point& end, const s_point& centre, bool record);
+  // A circle's box: painted whole when it lies in the visible region, else only its visible
+  // arcs (and its fill cut to the region), which are recorded as the polylines they are.
+  void DrawEllipse(const s_point& topLeft, ZQReal width, ZQReal height);
+
+  // Curves as numeric device points, cut to the visible region (tqDCClippedCurves.cpp). A
+  // polygon with a point that is not finite draws nothing; such a point breaks a polyline.
+  void DrawClippedPolygon(int n, const s_point points[], int xoffset, int yoffset, bool solid,
+                          wxPolygonFillMode fillRule = wxODDEVEN_RULE);
+  void DrawClippedPolyline(const std::vector<s_point>& points);
+  // The region between the Bézier curve and its closing chord, filled.
+  void FillBezier(const std::vector<s_point>& control, int segments);
+
   // Record-only operations.
   void RecordRect(int x, int y, int width, int height);
   void RecordArc(int x1, int y1, int x2, int y2, int xc, int yc, int width);

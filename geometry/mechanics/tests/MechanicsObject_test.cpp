@@ -8,6 +8,7 @@
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedTorque.h"
 #include "geometry/mechanics/AppliedVelocity.h"
+#include "geometry/mechanics/FrictionForce.h"
 #include "geometry/mechanics/MechanicsTargetError.h"
 #include "geometry/mechanics/MomentObject.h"
 #include "geometry/mechanics/RotationalSpringDamperActuatorForceObject.h"
@@ -45,6 +46,7 @@ TEST(MechanicsObjects, KindCodesAndSameKind) {
       {gobject_ptr(new RotationalSpringDamperActuatorForceObject(f.lines[0], f.lines[0], element)),
        122, 0},
       {gobject_ptr(new MomentObject(f.lines[0], SymScalar(1))), 124, 1},
+      {gobject_ptr(new FrictionForce(f.points[0], SymScalar(1), SymScalar(0))), 106, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.object->kind(), c.kind);

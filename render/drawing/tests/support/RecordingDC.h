@@ -4,6 +4,7 @@
 
 #include <wx/dc.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ class RecordingDCImpl : public wxDCImpl {
   }
   void DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double sa,
                          double ea) override {
-    Log("EllipticArc", {x, y, w, h, static_cast<long long>(sa), static_cast<long long>(ea)});
+    Log("EllipticArc", {x, y, w, h, std::llround(sa), std::llround(ea)});
   }
   void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
     Log("Rectangle", {x, y, w, h});
