@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 
 #include "app/znFrame.h"
+#include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
@@ -32,9 +33,12 @@ void znApp::ReleaseSettings() {
 bool znApp::OnInit() {
   // Value blobs of vectors and points can be read only once their kinds are known.
   RegisterSymbolicGeometryKinds();
+  // The engine's one cancel hook, through which background evaluations are stopped.
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
   InstallSettings();
   if (!wxApp::OnInit()) {
     ReleaseSettings();  // releasing twice does nothing more
+    AlgebraCancel::ClearCanceller();
     return false;
   }
   docManager_ = new wxDocManager;
@@ -51,5 +55,6 @@ int znApp::OnExit() {
   docManager_ = nullptr;
   ReleaseSettings();
   ScreenServices::Install(nullptr);
+  AlgebraCancel::ClearCanceller();
   return wxApp::OnExit();
 }

@@ -1,19 +1,28 @@
 // Benchmarks of the document's item set at 1000 and 10 000 items of mixed classes: adding,
-// lookups, visits, arrangement, sorting, the selection refresh and nested update locks.
+// lookups, visits, arrangement, sorting, the selection refresh and nested update locks; and of
+// background results, from their start until the document holds them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/init.h>
 
+#include "document/results/znBackgroundEvaluate.h"
+#include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znCircle.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
+#include "engine/core/AlgebraCancel.h"
+#include "engine/simplify/DetachedExpression.h"
+#include "geometry/symbolic/SymMeasurements.h"
 
 namespace {
 
@@ -155,7 +164,88 @@ void NestedLocks(benchmark::State& state) {
   }
 }
 
+// The exact angle at the common corner of a triangle whose sides are user variables, as the
+// facade derives it, before any simplification: the value a typical result starts from.
+znValuePtr TriangleAngleValue() {
+  static const znValuePtr value = [] {
+    SymFigureEngine engine;
+    const auto variable = [&engine](const wchar_t* name, double v) {
+      SymScalar s(std::wstring(name), ZQReal(v), true);
+      engine.variables().variables().Add(s);
+      return s;
+    };
+    const SymScalar a = variable(L"a", 6), b = variable(L"b", 5), c = variable(L"c", 4);
+    const gobject_ptr B = engine.add_point_xy(SymScalar(0), SymScalar(0), true);
+    const gobject_ptr C = engine.add_point_xy(SymScalar(6), SymScalar(0), true);
+    const gobject_ptr A = engine.add_point_xy(SymScalar(1), SymScalar(4), true);
+    const gobject_ptr AB = engine.add_segment(A.Get(), B.Get(), false);
+    const gobject_ptr AC = engine.add_segment(A.Get(), C.Get(), false);
+    engine.add_distance(B.Get(), C.Get(), a);
+    engine.add_distance(A.Get(), C.Get(), b);
+    engine.add_distance(A.Get(), B.Get(), c);
+    engine.solve(false);
+    SymMeasurements measure(engine, engine.Context());
+    // The engine goes with this scope: the value keeps only a detached copy of its own.
+    auto detached = DetachedExpression::Detach(
+        SymExpression(measure.symbolic_angle(AB.Get(), AC.Get(), 0, 0, false)));
+    return detached ? MakeValueObject(std::move(*detached).Release()) : znValuePtr();
+  }();
+  return value;
+}
+
+SimplifyOptions ResultOptions() {
+  SimplifyOptions options;
+  options.full = 1;
+  options.sizeLimit = 75;
+  options.productLimit = 525;
+  return options;
+}
+
+// Pumps the queued events until every serial's complete result is in the document's registry.
+void PumpUntilStored(znDoc& document, const std::vector<std::int32_t>& serials) {
+  for (;;) {
+    if (wxTheApp) wxTheApp->ProcessPendingEvents();
+    bool all = true;
+    for (std::int32_t serial : serials)
+      all = all && document.LookupResult(serial).state == znResult::kComplete;
+    if (all) return;
+    std::this_thread::yield();
+  }
+}
+
+// From N starts until the N complete results have been pumped into the document.
+void BackgroundResults(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const znValuePtr value = TriangleAngleValue();
+  if (!HasValue(value)) state.SkipWithError("the triangle's angle was not derived");
+  znDoc document;
+  std::vector<std::unique_ptr<znBackgroundEvaluate>> evaluators;
+  for (int i = 0; i < n; ++i) {
+    evaluators.push_back(std::make_unique<znBackgroundEvaluate>());
+    evaluators.back()->handler = document.evaluateHandler;
+  }
+  for (auto _ : state) {
+    std::vector<std::int32_t> serials;
+    for (auto& e : evaluators) {
+      e->Start(value, ResultOptions());
+      serials.push_back(e->GetCurrentResult().serial);
+    }
+    PumpUntilStored(document, serials);
+  }
+}
+
+double Percentile90(const std::vector<double>& v) {
+  std::vector<double> sorted = v;
+  std::sort(sorted.begin(), sorted.end());
+  return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(0.9 * (sorted.size() - 1))];
+}
+
 const wxInitializer kToolkit;
+// Evaluations are stopped through the engine's one cancel hook.
+const bool kCanceller = [] {
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
+  return true;
+}();
 
 }  // namespace
 
@@ -167,3 +257,24 @@ BENCHMARK(Arrange)->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})->Unit(benchmark::
 BENCHMARK(SortDrawOrder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionRefresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NestedLocks)->Unit(benchmark::kMicrosecond);
+// One result, and 1, 8 and 32 at once: median and 90th percentile over repetitions.
+BENCHMARK(BackgroundResults)
+    ->Name("background_latency")
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(30)
+    ->ComputeStatistics("p90", Percentile90)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BackgroundResults)
+    ->Name("background_parallel")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ComputeStatistics("p90", Percentile90)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

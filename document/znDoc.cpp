@@ -4,14 +4,23 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
+#include "document/results/znResultSizeLimit.h"
+#include "document/znDocEvents.h"
 #include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znDocUpdateSymbolicResultsVisitor.h"
 #include "document/znHiddenItemsVisitor.h"
 #include "document/znHideAxesVisitor.h"
 #include "document/znItemManager.h"
+#include "document/znItemSymbolicResult.h"
+#include "document/znResultChangedEvent.h"
+#include "document/znResultSettingsStore.h"
+#include "engine/parser/AlgebraParser.h"
+#include "engine/simplify/SymExpressionObject.h"
 #include "geometry/solver/transform_event_handler.h"
 #include "toolkit/ScreenServices.h"
+#include "toolkit/wxConfigEx.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(znDoc, wxDocument);
 
@@ -21,21 +30,24 @@ namespace {
 class VariableChangeHandler : public ZQVariableChangeHandler {
  public:
   explicit VariableChangeHandler(znDoc* document) : document_(document) {}
-  // The variable containers and what shows them come with the variables.
-  void variables_changed(std::int32_t) override {}
+  void variables_changed(std::int32_t code) override {
+    if (document_) document_->OnEngineVariablesChanged(code);
+  }
 
  private:
-  [[maybe_unused]] znDoc* document_;
+  znDoc* document_;
 };
 
 class TransformEventHandler : public transform_event_handler {
  public:
   explicit TransformEventHandler(znDoc* document) : document_(document) {}
-  // The views follow the frame once the drawing view listens for it.
-  void frame_changed(const transform&) override {}
+  // The first view adjusts its zoom and position to the moved frame.
+  void frame_changed(const transform& t) override {
+    if (document_) document_->OnFrameChanged(t);
+  }
 
  private:
-  [[maybe_unused]] znDoc* document_;
+  znDoc* document_;
 };
 
 class ObjectCreationHandler : public ZQObjectCreationHandler {
@@ -50,6 +62,36 @@ class ObjectCreationHandler : public ZQObjectCreationHandler {
  private:
   znDoc* document_;
 };
+
+// Approximated results depend on the variables' numbers.
+class UpdateVariableBasedMeasurementsVisitor : public znItemVisitor {
+ public:
+  explicit UpdateVariableBasedMeasurementsVisitor(figure_engine* engine) : engine_(engine) {}
+  void VisitItem(znItem& item, const znItemHandle&) override {
+    if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
+      result->OnSettingsChanged(engine_);
+  }
+
+ private:
+  figure_engine* engine_;
+};
+
+// The piecewise definition 1 where the condition holds, 0 otherwise, built around the parsed
+// condition; no node when the condition does not parse on its own.
+SymScalar VisibilityConditionOf(const wxString& text) {
+  AlgebraParser parser(1);
+  const SymExpression condition = parser.Parse(CEString(text.ToStdWstring()), false);
+  if (parser.ErrorNumber() != 0 || !condition.HoldsScalar()) return SymScalar();
+  const CEString placeholder = L"visibilitycondition";
+  AlgebraParser wrapper(1);
+  const SymExpression piecewise =
+      wrapper.Parse(L"piecewise({1 ," + placeholder + L"},{0 , otherwise })", false);
+  if (wrapper.ErrorNumber() != 0 || !piecewise.HoldsScalar()) return SymScalar();
+  SymScalar mark(placeholder, ZQReal(0), false);
+  const SymExpression built =
+      piecewise.Object()->Substitute(mark, condition.Object()->AsScalar(), false);
+  return built.HoldsScalar() ? built.Object()->AsScalar() : SymScalar();
+}
 
 class ChangeSelectionVisitor : public znItemVisitor {
  public:
@@ -66,9 +108,28 @@ class ChangeSelectionVisitor : public znItemVisitor {
 }  // namespace
 
 znDoc::znDoc()
-    : itemSet(std::make_unique<ItemSet>()), selection(std::make_shared<SelectionList>(this)) {}
+    : itemSet(std::make_unique<ItemSet>()),
+      resultRegistry(std::make_unique<znResultRegistry>()),
+      evaluateHandler(std::make_shared<BackgroundEvaluateHandler>(this)),
+      selection(std::make_shared<SelectionList>(this)),
+      resultManager(std::make_shared<ResultManager>(this)) {
+  // Read here, on the GUI thread, before any of the document's evaluations can start.
+  znResultSettingsStore::LoadDefaultsOnce();
+  if (!znResultSizeLimit::DefaultLoaded()) {
+    znResultSizeLimit::SetDefaultLevel(
+        znResultSizeLimit::Clamp(znResultSettingsStore::ReadSizeLevel(wxConfigEx::Get(false))));
+    znResultSizeLimit::MarkDefaultLoaded();
+  }
+  znResultSizeLimit::SetCurrentLevel(znResultSizeLimit::DefaultLevel());
+  Bind(wxEVT_MENU, &znDoc::OnResultChanged, this, znResultChangedEvent::Id());
+  variables.document = this;
+}
 
 znDoc::~znDoc() {
+  // A result told from now on reaches no one; events already queued go with the document.
+  evaluateHandler->Detach();
+  // Items still held elsewhere keep their generators, which must not reach a gone engine.
+  resultManager->document = nullptr;
   ClearContents();
   // A remover still held elsewhere must not reach a gone document.
   if (const auto remover = itemRemover.lock()) remover->document = nullptr;
@@ -195,7 +256,8 @@ void znDoc::Resolve() {
     ++solveCount;
     if (!figure || figure->solve(false) == constraint_engine::failed) {
       if (pendingReport) conflictReport = pendingReport;
-    } else if (resultsDirty) {
+    } else if (figure->variables().trial_result || resultsDirty) {
+      // A branch that turned ambiguous or switched changes exact results as a change would.
       UpdateSymbolicResults(true);
       resultsDirty = false;
     }
@@ -203,19 +265,223 @@ void znDoc::Resolve() {
   pendingReport.reset();
 }
 
+bool znDoc::Replan() {
+  if (suspendCount > 0) return false;
+  figure_engine* figure = GetEngine();
+  return figure && figure->check_plan();
+}
+
+bool znDoc::ReplanAndActivateAll() {
+  const bool undetermined = Replan();
+  if (figure_engine* figure = GetEngine()) figure->activate_all();
+  return undetermined;
+}
+
+void znDoc::OnFrameChanged(const transform& t) {
+  if (!GetFirstView()) return;
+  znDocTransformEvent event(t);
+  event.SetEventObject(this);
+  QueueToFirstView(*this, event);
+}
+
+void znDoc::OnEngineVariablesChanged(std::int32_t code) {
+  // The function records, plots, tables and curve caches join here with their kinds.
+  variables.Synchronize();
+  UpdateVariableBasedMeasurements();
+  wxCommandEvent event(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, -1);
+  event.SetEventObject(this);
+  event.SetInt(code);
+  QueueToFirstView(*this, event);
+}
+
 void znDoc::MarkResultsDirty() {
   if (suspendCount == 0 && !resultsSuspended) resultsDirty = true;
 }
 
-bool znDoc::UpdateSymbolicResults(bool) {
-  // Result-bearing items come with the measurements.
-  return false;
+bool znDoc::UpdateSymbolicResults(bool force) {
+  if (suspendCount > 0 || resultsSuspended) return false;
+  // Circular references between expression items are marked here once expressions exist.
+  bool changed = false;
+  for (int pass : {1, 2}) {
+    znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, pass);
+    Accept(visitor, false);
+    changed = visitor.changed || changed;
+  }
+  return changed;
+}
+
+bool znDoc::UpdateSymbolicResult(const znItemHandle& handle, bool force) {
+  const auto item = handle.lock();
+  if (!item) return false;
+  // The mechanics model's symbolic-accelerations flag is set here once it exists.
+  znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, 3);
+  item->Accept(visitor, handle);
+  return visitor.changed;
+}
+
+bool znDoc::ResultsNeedUpdate() {
+  if (suspendCount > 0) return false;
+  znDocUpdateSymbolicResultsVisitor visitor(this, 2, 3);
+  Accept(visitor, false);
+  return visitor.changed;
+}
+
+bool znDoc::UpdateSelectedResults(bool force) {
+  if (!selection) return false;
+  bool changed = false;
+  const std::list<znItemHandle> items = selection->Items();
+  for (int pass : {1, 2}) {
+    znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, pass);
+    for (const znItemHandle& handle : items)
+      if (const auto item = handle.lock()) item->Accept(visitor, handle);
+    changed = visitor.changed || changed;
+  }
+  selection->MarkStale();
+  return changed;
 }
 
 bool znDoc::Recompute(bool force) {
-  if (suspendCount > 0 || resultsSuspended) return false;
+  if (suspendCount > 0 || resultsSuspended || Replan()) return false;
   Resolve();
   return UpdateSymbolicResults(force);
+}
+
+void znDoc::GetVariableValues(variable_array& values) {
+  values.clear();
+  if (engine) VariableEngine::collect_variables(engine->variables().objects(), values);
+}
+
+void znDoc::SetVariables(const variable_array& values) {
+  if (!engine) return;
+  // The engine solves once and tells the handler, which synchronises the records.
+  engine->set_variable_values(values);
+  OnVariablesChanged();
+}
+
+void znDoc::OnVariablesChanged() {
+  if (resolveLevel >= 1) return;
+  // Real equations, angle measures and parametric loci join here with their kinds.
+  if (resultsDirty) {
+    UpdateSymbolicResults(true);
+    resultsDirty = false;
+  }
+}
+
+void znDoc::UpdateVariableBasedMeasurements() {
+  if (suspendCount > 0) return;
+  UpdateVariableBasedMeasurementsVisitor visitor(engine.get());
+  Accept(visitor, false);
+}
+
+bool znDoc::SetObjectName(gobject* object, const wxString& text, bool force) {
+  if (!object || !GetEngine()) return false;
+  const ZQName name{CEString(text.ToStdWstring())};
+  if (!force && engine->objects_by_name().find(name.ToString())) return false;
+  return engine->register_name(*object, name);
+}
+
+bool znDoc::SetItemText(const znItemHandle& handle, const wxString& text, bool updateViews) {
+  const auto item = handle.lock();
+  if (!item) return false;
+  // Labels come with their items; every other item's text is its result's name.
+  auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+  const bool named = result && result->generator.SetName(ZQName(CEString(text.ToStdWstring())));
+  if (named && updateViews) UpdateAllViews();
+  return named;
+}
+
+std::int32_t znDoc::GetObjectIndex(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!object || !GetEngine()) return -1;
+  return engine->index_of(object.Get());
+}
+
+bool znDoc::SetObjectIndex(const znItemHandle& handle, std::int32_t index) {
+  if (index < 0) return false;
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!GetEngine()) return false;
+  if (object) engine->move_to_index(object.Get(), index);
+  return true;
+}
+
+void znDoc::MarkEngineChanged() {
+  if (engine) engine->set_dirty();
+}
+
+bool znDoc::IsConstraintActive(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  if (!item || item->GetConstraintKind() == znConstraintKind::none) return false;
+  const gobject_ptr object = item->GetGeometry();
+  return object && !object->is_inactive();
+}
+
+bool znDoc::IsConstraintDisabled(const znItemHandle& handle) const {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  return object && disabledRelations.count(object.Get()) != 0;
+}
+
+void znDoc::DisableConstraint(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!object || !engine) return;
+  object->set_d(gobject::d_inactive, true);
+  disabledRelations.insert(object.Get());
+}
+
+void znDoc::EnableConstraint(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!object) return;
+  object->set_d(gobject::d_inactive, false);
+  disabledRelations.erase(object.Get());
+}
+
+bool znDoc::ApplyVisibilityCondition(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!object || !GetEngine()) return false;
+  const znDisplayProperties* own = item->GetDisplayProperties();
+  const wxString text =
+      own ? own->GetVisibilityCondition(item->GetDisplayCategory(), 0)
+          : znDisplayProperties().GetVisibilityCondition(item->GetDisplayCategory(), 0);
+  if (text.empty()) {
+    engine->clear_condition(*object);
+  } else {
+    const SymScalar condition = VisibilityConditionOf(text);
+    if (!condition.Node()) return false;
+    engine->set_condition(*object, condition);
+  }
+  Resolve();
+  return true;
+}
+
+znResult znDoc::LookupResult(std::int32_t serial) const {
+  return resultRegistry ? resultRegistry->Lookup(serial) : znResult();
+}
+
+void znDoc::OnResultChanged(wxCommandEvent& event) {
+  const auto* result = dynamic_cast<const znResultChangedEvent*>(&event);
+  if (!result) return;
+  if (result->GetState() == znResult::kComplete && resultRegistry)
+    resultRegistry->Store(result->GetSerial(), result->GetSnapshot());
+  // Plots and tables that show results refresh here once they exist.
+  selection->MarkStale();
+  capabilitiesStale = true;
+  UpdateAllViews();
+}
+
+void znDoc::SetResultSizeLimit(std::int32_t level) {
+  level = znResultSizeLimit::Clamp(level);
+  if (level == znResultSizeLimit::CurrentLevel()) return;
+  znResultSizeLimit::SetDefaultLevel(level);
+  znResultSizeLimit::SetCurrentLevel(level);
+  znResultSettingsStore::WriteSizeLevel(wxConfigEx::Get(false), level);
+  selection->MarkStale();
+  capabilitiesStale = true;
+  UpdateAllViews();
 }
 
 std::list<znItemHandle> znDoc::GetSelection() {

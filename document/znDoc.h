@@ -5,20 +5,27 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
 #include <wx/docview.h>
 
+#include "document/results/znResult.h"
+#include "document/results/znResultRegistry.h"
+#include "document/znDocBackgroundEvaluateHandler.h"
 #include "document/znDocConstraintAddedReport.h"
 #include "document/znDocItemSet.h"
+#include "document/znDocResultManager.h"
 #include "document/znDocSelectionList.h"
 #include "document/znItemLookup.h"
+#include "document/znVariableContainer.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
 class znDocItemRemover;
 class znItemManager;
+class znResultChangedEvent;
 
 // The export settings of the interactive app and of the HTML page.
 struct znAppletSettings {};
@@ -29,6 +36,8 @@ class znDoc : public wxDocument {
   using ItemSet = znDocItemSet;
   using ItemLookup = znItemLookup;
   using SelectionList = znDocSelectionList;
+  using BackgroundEvaluateHandler = znDocBackgroundEvaluateHandler;
+  using ResultManager = znDocResultManager;
 
   znDoc();
   ~znDoc() override;
@@ -63,14 +72,75 @@ class znDoc : public wxDocument {
   void EndResolve();
   void Resolve();
   void MarkResultsDirty();
+  // Pass 1 (measurements) then pass 2 (expressions) over every item; whether either changed a
+  // result. Nothing while updates or results are suspended.
   bool UpdateSymbolicResults(bool force);
+  // Pass 3 on one item.
+  bool UpdateSymbolicResult(const znItemHandle& item, bool force);
+  // Whether any item's result needs an update; false while updates are suspended.
+  bool ResultsNeedUpdate();
+  // The two passes over the selected items only.
+  bool UpdateSelectedResults(bool force);
+  // Nothing while the scopes of Recompute are suspended or the plan leaves an object
+  // undetermined.
   bool Recompute(bool force);
+  // Plans the figure afresh; true when the plan leaves some object undetermined. False while
+  // updates are suspended.
+  bool Replan();
+  // The same, and every relation switched off by the conflict resolution takes part again.
+  bool ReplanAndActivateAll();
+  // The engine's variable-change handler: refreshes what shows variables and queues the change
+  // to the first view.
+  void OnEngineVariablesChanged(std::int32_t code);
+  // The engine's transform-event handler: the first view follows the moved frame.
+  void OnFrameChanged(const transform& t);
   // Snapshots come with the document writer: every outermost step is only recorded by name.
   bool StoreCommand(const wxString& name);
   void RestoreCurrentSnapshot();
   std::shared_ptr<znDocConstraintAddedReport> TakeConflictReport() {
     return std::move(conflictReport);
   }
+
+  // Variables. The engine's values of its user variables, in engine order; nothing without an
+  // engine.
+  void GetVariableValues(variable_array& values);
+  // The values and locked flags go to the engine, which solves and tells the document's
+  // handler; then what depends on variables is refreshed.
+  void SetVariables(const variable_array& values);
+  // After variables got new values: nothing while a resolve scope is open; otherwise the
+  // results are recomputed when a change marked them dirty.
+  void OnVariablesChanged();
+  // Every result whose settings ask for an approximation is computed again.
+  void UpdateVariableBasedMeasurements();
+
+  // Item-wide updates and engine links. Unless forced, a name the engine's registry already
+  // holds is refused; false without an engine.
+  bool SetObjectName(gobject* object, const wxString& text, bool force);
+  // Labels name their point's object (with force); every other item names its result.
+  bool SetItemText(const znItemHandle& item, const wxString& text, bool updateViews);
+  // The position of the item's object in the engine's list, as files keep it; -1 without one.
+  std::int32_t GetObjectIndex(const znItemHandle& item);
+  // False for an index below 0; true when there is an engine.
+  bool SetObjectIndex(const znItemHandle& item, std::int32_t index);
+  void MarkEngineChanged();
+  // A constraint whose relation the conflict resolution has not switched off.
+  bool IsConstraintActive(const znItemHandle& item);
+  bool IsConstraintDisabled(const znItemHandle& item) const;
+  void DisableConstraint(const znItemHandle& item);
+  void EnableConstraint(const znItemHandle& item);
+  // The item's visibility condition given to its object, then a solve. The condition is parsed
+  // alone and set into the piecewise definition as an expression, so only a condition can get
+  // there; one that does not parse is refused (false) and the object keeps its condition. An
+  // empty condition leaves the object without one.
+  bool ApplyVisibilityCondition(const znItemHandle& item);
+
+  // Results. A serial the registry does not hold, or -1, gives a default result.
+  znResult LookupResult(std::int32_t serial) const;
+  // The evaluation's event, on the GUI thread: a complete result enters the registry; every
+  // result marks the selection stale and updates the views.
+  void OnResultChanged(wxCommandEvent& event);
+  // Clamped to 0..6; a new level becomes the program's current and default level and is stored.
+  void SetResultSizeLimit(std::int32_t level);
 
   // Selection.
   std::list<znItemHandle> GetSelection();
@@ -106,6 +176,7 @@ class znDoc : public wxDocument {
   znHtmlSettings htmlSettings;
   std::int32_t documentType = 0;
   std::unique_ptr<ItemSet> itemSet;
+  std::unique_ptr<znResultRegistry> resultRegistry;
   std::unique_ptr<SymFigureEngine> engine;
   wxPageSetupDialogDataEx pageSetup;
   std::int32_t suspendCount = 0;
@@ -120,7 +191,9 @@ class znDoc : public wxDocument {
   bool loading = false;
   bool replacingItems = false;
   std::weak_ptr<znDocItemRemover> itemRemover;
+  std::shared_ptr<BackgroundEvaluateHandler> evaluateHandler;
   std::shared_ptr<SelectionList> selection;
+  std::shared_ptr<ResultManager> resultManager;
   bool capabilitiesStale = true;
   s_point mousePosition = s_point(0, 0);
   std::shared_ptr<znDocConstraintAddedReport> pendingReport;
@@ -128,6 +201,10 @@ class znDoc : public wxDocument {
   // The managers in notification order; they arrive with the group items.
   std::vector<znItemManager*> itemManagers;
   std::int32_t documentId = 0;
+  znVariableContainer variables;
+  // Relations switched off by the conflict resolution, until the editing operations switch
+  // them on again.
+  std::set<const gobject*> disabledRelations;
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;

@@ -335,3 +335,60 @@ TEST_F(DocumentTest, ClosingAModifiedDocumentAsksThroughTheScreenServices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentTest, ReplanningTellsAnOverDeterminedFigureAndActivatesEveryObject) {
+  const auto a = Point(0, 0), b = Point(4, 0), c = Point(4, 3), d = Point(1, 2);
+  const auto distance = [&](const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q,
+                            double value) {
+    return Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Real(value));
+  };
+  distance(a, b, 4);
+  distance(b, c, 3);
+  distance(c, a, 5);
+  distance(d, a, std::sqrt(5.0));
+  distance(d, b, std::sqrt(13.0));
+  Settle();
+  EXPECT_FALSE(document.Replan());
+  const gobject_ptr extra = distance(d, c, std::sqrt(10.0));
+  ASSERT_TRUE(extra);
+  extra->set_d(gobject::d_inactive, true);
+  a->GetGeometry()->set_d(gobject::d_inactive, true);
+  {
+    znDocSuspendUpdates suspend(&document);
+    EXPECT_FALSE(document.Replan());
+    EXPECT_FALSE(document.Recompute(true));
+  }
+  EXPECT_TRUE(document.Replan());
+  EXPECT_TRUE(extra->is_inactive());
+  EXPECT_TRUE(document.ReplanAndActivateAll());
+  int inactive = 0;
+  Engine().objects().for_each([&inactive](gobject& o) { inactive += o.is_inactive() ? 1 : 0; });
+  EXPECT_EQ(inactive, 0);
+  // An undetermined plan stops the recomputation before it solves.
+  document.solveCount = 0;
+  EXPECT_FALSE(document.Recompute(true));
+  EXPECT_EQ(document.solveCount, 0);
+}
+
+TEST_F(DocumentTest, VariableChangesAndFrameMovesReachTheFirstViewAsQueuedEvents) {
+  Point(0, 0);
+  Settle();
+  view.Pump();
+  view.variableCodes.clear();
+  Engine().update_variables(true);
+  EXPECT_TRUE(view.variableCodes.empty());  // queued, not sent
+  view.Pump();
+  EXPECT_EQ(view.variableCodes, std::vector<int>{ZQVariableChangeHandler::kBindingsRebuilt});
+  document.OnFrameChanged(transform::scaling_about(ZQReal(5), s_point(1, 2)));
+  view.Pump();
+  ASSERT_EQ(view.frameScales.size(), 1u);
+  EXPECT_NEAR(view.frameScales.front().value, 5.0, 1e-9);
+  // Without a view nothing is queued anywhere.
+  znDoc alone;
+  alone.GetEngine()->update_variables(true);
+  EXPECT_EQ(alone.GetFirstView(), nullptr);
+}
+
+}  // namespace

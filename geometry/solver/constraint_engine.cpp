@@ -608,6 +608,17 @@ std::int32_t constraint_engine::replan(bool skip_verification) {
   return result;
 }
 
+bool constraint_engine::check_plan() {
+  queue_.clear();
+  reset_plan(true);
+  set_holds(hold_free_objects());
+  replan(false);
+  bool undetermined = false;
+  each_live(objects_, [&](gobject& o) { undetermined = undetermined || !o.is_planned(); });
+  dirty_ = true;
+  return undetermined;
+}
+
 // ---- Routes out of a stuck planning.
 
 bool constraint_engine::choose_construction_checked(gobject* v, bool skip_verification) {

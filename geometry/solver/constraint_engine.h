@@ -92,6 +92,9 @@ class constraint_engine {
   void reset_with_new_plan(bool numeric);
   std::int32_t plan(bool numeric, bool skip_verification);
   std::int32_t replan(bool skip_verification);
+  // Plans afresh from an empty working queue; true when some live object is left undetermined.
+  // The next solve plans again from there.
+  bool check_plan();
   std::int32_t solve_pass();
   void run_constructions(bool numeric_start);
   // Loose points on circles move onto them; segments whose ends run against their line swap them.

@@ -247,6 +247,10 @@ void figure_engine::clear_flags() {
   objects().set_flagged_all(false);
 }
 
+void figure_engine::activate_all() {
+  objects().for_each([](gobject& o) { o.set_d(gobject::d_inactive, false); });
+}
+
 void figure_engine::find_objects(FindObjectVisitor& visitor) const {
   objects().for_each([&visitor](gobject& o) { visitor.visit(o); });
 }

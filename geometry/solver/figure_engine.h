@@ -146,6 +146,9 @@ class figure_engine : public constraint_engine {
   void clear_flags();
   void flag_object(gobject& object) { object.set_c(gobject::c_flagged, true); }
 
+  // Every listed object takes part again: the inactive state is cleared throughout.
+  void activate_all();
+
   // The objects chosen and everything that goes with them leave as remove_object has them
   // leave. The choice is a removal mark of its own: the selection (the flag) is left alone.
   void remove_objects(const std::vector<gobject*>& chosen, ZQObjectCreationHandler* handler,

@@ -69,6 +69,8 @@ class gobject : public RefCountObject {
     d_fixed = 1u << 0,
     d_held = 1u << 1,
     d_holdable = 1u << 2,
+    // Switched off by the conflict resolution until every object is activated again.
+    d_inactive = 1u << 3,
   };
 
   gobject();
@@ -204,6 +206,7 @@ class gobject : public RefCountObject {
   bool is_queued() const { return has_a(a_queued); }
   bool is_held() const { return has_d(d_held); }
   bool has_fixed_bit() const { return has_d(d_fixed); }
+  bool is_inactive() const { return has_d(d_inactive); }
   std::int32_t degree_weight() const { return (a_ & a_weight_mask) >> 2; }
   void set_degree_weight(std::int32_t weight);
 

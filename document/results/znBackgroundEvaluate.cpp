@@ -1,0 +1,108 @@
+// The evaluator of one result.
+#include "document/results/znBackgroundEvaluate.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "document/results/znBackgroundEvaluateThread.h"
+#include "engine/core/AlgebraCancel.h"
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/SymScalar.h"
+#include "engine/simplify/SymExpressionObject.h"
+
+namespace {
+
+std::atomic<int> evaluateStopPolls{1000};
+std::atomic<int> evaluateStopIntervalMs{10};
+
+bool EvaluateIsNumber(const SymExpression& expression) {
+  if (!expression.HoldsScalar()) return false;
+  const SymScalar scalar = expression.Object()->AsScalar();
+  return scalar.Node() && scalar.Node()->IsNumber();
+}
+
+}  // namespace
+
+znBackgroundEvaluate::~znBackgroundEvaluate() {
+  Stop();
+}
+
+void znBackgroundEvaluate::Start(const znValuePtr& value, const SimplifyOptions& options,
+                                 bool degrees) {
+  Stop();
+  cached_.reset();
+  value_ = value;
+  const SymExpression radian = GetValueExpression(value, 0);
+  if (radian.IsEmpty()) return;
+  if (EvaluateIsNumber(radian)) {
+    CompleteNow(value);
+    return;
+  }
+  auto thread = std::make_shared<znBackgroundEvaluateThread>(handler, options, angle, degrees);
+  try {
+    znResult request(value, znResult::kNone);
+    request.AssignSerial();
+    thread->request.Publish(request, nullptr);
+    thread->latest.SetSerial(request.serial);
+  } catch (const AlgebraCancel::Exception&) {
+    return;
+  }
+  thread_ = thread;
+  thread_->Run(thread_);
+}
+
+void znBackgroundEvaluate::End(bool cancel) {
+  if (!thread_) return;
+  const std::shared_ptr<znBackgroundEvaluateThread> thread = std::move(thread_);
+  thread_.reset();
+  if (!thread->Finished()) {
+    if (cancel) thread->Cancel();
+    const int polls = evaluateStopPolls.load();
+    const auto interval = std::chrono::milliseconds(evaluateStopIntervalMs.load());
+    for (int i = 0; i < polls && !thread->Finished(); ++i) std::this_thread::sleep_for(interval);
+    if (!thread->Finished()) {
+      thread->Abandon();
+      return;
+    }
+  }
+  thread->Join();
+  const znResult result = thread->latest.Read();
+  if (result.state == znResult::kComplete) cached_ = std::make_shared<znResult>(result);
+}
+
+void znBackgroundEvaluate::CompleteNow(const znValuePtr& value) {
+  Stop();
+  value_ = value;
+  cached_ = std::make_shared<znResult>(value, znResult::kComplete);
+}
+
+znResult znBackgroundEvaluate::GetCurrentResult() {
+  znResult result;
+  if (thread_) {
+    try {
+      result = thread_->latest.Read();
+      if (result.state == znResult::kComplete) End(false);
+    } catch (const AlgebraCancel::Exception&) {
+      Stop();
+      result = znResult();
+    }
+  } else if (cached_) {
+    result = *cached_;
+  }
+  if (value_) result.originalValue = value_;
+  return result;
+}
+
+void znBackgroundEvaluate::CancelAll() {
+  znBackgroundEvaluateThread::CancelAllMadeSoFar();
+}
+
+int znBackgroundEvaluate::GetRunningCount() {
+  return znBackgroundEvaluateThread::RunningCount();
+}
+
+void znBackgroundEvaluate::SetStopPolling(int polls, int intervalMs) {
+  evaluateStopPolls.store(polls);
+  evaluateStopIntervalMs.store(intervalMs);
+}

@@ -1,0 +1,58 @@
+// The evaluator each result-bearing item owns: starts background simplifications of its value,
+// stops them, and hands out the current result.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "document/results/znResult.h"
+#include "document/results/znResultHandler.h"
+#include "engine/core/SimplifyOptions.h"
+
+class znBackgroundEvaluateThread;
+
+// GUI thread only; the passes run on the evaluation's own thread.
+class znBackgroundEvaluate {
+ public:
+  using Handler = znResultHandler;
+
+  znBackgroundEvaluate() = default;
+  znBackgroundEvaluate(const znBackgroundEvaluate&) = delete;
+  znBackgroundEvaluate& operator=(const znBackgroundEvaluate&) = delete;
+  // Stops, and so joins, its thread first.
+  virtual ~znBackgroundEvaluate();
+
+  // Begins an evaluation of the value. A value without expression leaves neither thread nor
+  // result; a number completes at once. degrees is the program's angle mode, read by the caller
+  // when it starts, so that the thread reads no GUI state.
+  void Start(const znValuePtr& value, const SimplifyOptions& options, bool degrees = false);
+  // Ends the evaluation in progress, keeping a complete result.
+  void Stop() { End(true); }
+  // The value as a complete result at once, serial -1, no thread, no event.
+  void CompleteNow(const znValuePtr& value);
+  void SetValueNow(const znValuePtr& value) { CompleteNow(value); }
+  znResult GetCurrentResult();
+  bool IsRunning() const { return thread_ != nullptr; }
+  // The value given to the last Start or CompleteNow.
+  const znValuePtr& GetValue() const { return value_; }
+
+  // Every evaluation running now stops at its next cancel check inside a pass; later ones run.
+  static void CancelAll();
+  static int GetRunningCount();
+  // Stop polls a running thread this often, sleeping the interval after each poll, before it
+  // lets the thread go; 1000 polls of 10 ms unless a test shortens them.
+  static void SetStopPolling(int polls, int intervalMs);
+
+  // The value is an angle: its degree form is scaled.
+  bool angle = false;
+  std::shared_ptr<Handler> handler;
+
+ private:
+  // With cancel false the thread is only joined: it has published its final result and has no
+  // more than its handler's call left, which a cancel could only break.
+  void End(bool cancel);
+
+  znValuePtr value_;
+  std::shared_ptr<znResult> cached_;
+  std::shared_ptr<znBackgroundEvaluateThread> thread_;
+};

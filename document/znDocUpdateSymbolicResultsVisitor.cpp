@@ -1,0 +1,24 @@
+// The document's result update.
+#include "document/znDocUpdateSymbolicResultsVisitor.h"
+
+#include "document/znDoc.h"
+#include "document/znItemSymbolicResult.h"
+#include "geometry/symbolic/SymVariableContext.h"
+
+void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHandle&) {
+  auto* result = dynamic_cast<znItemSymbolicResult*>(&item);
+  if (!result || !document_) return;
+  const int bit = result->pass == znItemSymbolicResult::Pass::expression ? 2 : 1;
+  if ((pass_ & bit) == 0) return;
+  if (mode_ == 1) result->stale = true;
+  if (!result->NeedsUpdate()) return;
+  if (mode_ == 2) {
+    changed = true;
+    return;
+  }
+  // An update that delivered no value changed nothing.
+  figure_engine* engine = document_->GetEngine();
+  if (result->UpdateSymbolicResult(engine)) changed = true;
+  if (result->clearsFrameBindings && document_->engine)
+    document_->engine->Context().ClearFrameBindings();
+}
