@@ -13,6 +13,7 @@
 #include "toolkit/ToolkitProgressServices.h"
 #include "toolkit/ToolkitScreenServices.h"
 #include "toolkit/wxConfigEx.h"
+#include "toolkit/wxDocManagerEx.h"
 
 void znApp::InstallSettings() {
   ScreenServices::Install(std::make_unique<ToolkitScreenServices>());
@@ -41,7 +42,7 @@ bool znApp::OnInit() {
     AlgebraCancel::ClearCanceller();
     return false;
   }
-  docManager_ = new wxDocManager;
+  docManager_ = new wxDocManagerEx;
   // The drawing view arrives with the view layer; until then the template makes documents only.
   new wxDocTemplate(docManager_, _("Quirelle Files"), "*.vq", "", "vq", "Figure", "Figure View",
                     CLASSINFO(znDoc), nullptr);

@@ -8,6 +8,7 @@
 
 #include "engine/core/SimplifyOptions.h"
 #include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/variable_array.h"
 #include "engine/simplify/SymExpression.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "geometry/solver/constraint_engine.h"
@@ -156,6 +157,97 @@ void solve_symbolic_strip(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
+
+// The strip of points with user-variable distances, solved, with the last point's distance from
+// the first measured exactly once; the facade's own operations change it.
+struct SymbolicStrip {
+  explicit SymbolicStrip(int n) {
+    for (int i = 0; i < n; ++i) points.push_back(add(i));
+    for (int k = 2; k < n; ++k) tie(k);
+    solved = engine.solve(false) == constraint_engine::solved;
+    measured = engine.Measurements().symbolic_distance(points.front().Get(), points.back().Get());
+  }
+  gobject_ptr add(int i) {
+    return engine.add_point_xy(SymScalar(i), SymScalar(i % 2 ? ZQReal(0.9) : ZQReal(0)), false);
+  }
+  // Point k at its two distances from the points before it.
+  void tie(int k) {
+    for (int back : {1, 2}) {
+      gobject* p = points[static_cast<std::size_t>(k)].Get();
+      gobject* q = points[static_cast<std::size_t>(k - back)].Get();
+      const std::wstring name = L"d" + std::to_wstring(k) + L"_" + std::to_wstring(back);
+      SymScalar v;
+      if (!engine.variables().variables().Find(CEString(name.c_str()), v))
+        v = user_variable(engine, name, ::distance(p->position(), q->position()).value);
+      engine.add_distance(p, q, v);
+      if (k == static_cast<int>(points.size()) - 1 && back == 1) last_variable = v;
+    }
+  }
+  double measure() {
+    measured.Reevaluate();
+    return measured.Value().value;
+  }
+
+  SymFigureEngine engine;
+  std::vector<gobject_ptr> points;
+  SymScalar measured;
+  SymScalar last_variable;
+  bool solved = false;
+};
+
+// One drag event: a free point translated, the trial solved, the measurement re-evaluated.
+void drag_symbolic(benchmark::State& state) {
+  SymbolicStrip strip(static_cast<int>(state.range(0)));
+  if (!strip.solved) state.SkipWithError("the strip did not solve");
+  strip.engine.flag_object(*strip.points[1]);
+  double offset = 0.01;
+  for (auto _ : state) {
+    strip.engine.translate_flagged(ZQReal(offset), ZQReal(0));
+    offset = -offset;
+    check(state, strip.engine.solve(false));
+    benchmark::DoNotOptimize(strip.measure());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// One variable's new value: re-solved, the measurement re-evaluated.
+void set_variable(benchmark::State& state) {
+  SymbolicStrip strip(static_cast<int>(state.range(0)));
+  if (!strip.solved) state.SkipWithError("the strip did not solve");
+  variable_array values;
+  values.resize(1);
+  values.set_variable(0, strip.last_variable);
+  double step = 0.01;
+  for (auto _ : state) {
+    SymScalar now = strip.last_variable;
+    now.Reevaluate();
+    values.set_value(0, ZQReal(now.Value().value + step));
+    step = -step;
+    strip.engine.set_variable_values(values);
+    benchmark::DoNotOptimize(strip.measure());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// The last point removed with its relations and the figure solved; put back untimed.
+void remove_point(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  SymbolicStrip strip(n);
+  if (!strip.solved) state.SkipWithError("the strip did not solve");
+  for (auto _ : state) {
+    strip.engine.remove_object(strip.points.back().Get(), nullptr, true);
+    state.PauseTiming();
+    strip.points.back() = strip.add(n - 1);
+    strip.tie(n - 1);
+    check(state, strip.engine.solve(false));
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(drag_symbolic)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(set_variable)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(remove_point)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(measure_triangle_angle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(solve_symbolic_strip)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -8,8 +8,22 @@ znItemSymbolicResult::znItemSymbolicResult(std::shared_ptr<znResultGenerator::Ma
 
 znItemSymbolicResult::~znItemSymbolicResult() = default;
 
-znResult znItemSymbolicResult::GetResultNow(figure_engine*, int, bool) {
-  return generator.GetResult(true);
+znResult znItemSymbolicResult::GetResultNow(figure_engine* engine, int, bool compute) {
+  if (GetValueMode() == 0) return generator.GetResult(true);
+  if (!compute) return GetValue();
+  bool ok = false;
+  const znValuePtr value = ComputeSymbolicValue(engine, ok);
+  znResult result(ok ? value : znValuePtr(), ok ? znResult::kComplete : znResult::kNone);
+  result.name = generator.GetName();
+  result.settings = generator.GetResultSettings(true);
+  return result;
+}
+
+bool znItemSymbolicResult::IsStale() {
+  if (GetValueMode() != 0) return false;
+  if (stale) return true;
+  const std::int32_t state = generator.evaluator.GetCurrentResult().state;
+  return state != znResult::kEvaluating && state != znResult::kComplete;
 }
 
 znResult znItemSymbolicResult::GetValue() {

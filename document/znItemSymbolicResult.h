@@ -23,6 +23,8 @@ class znItemSymbolicResult {
                        const znResultSettings& settings);
   virtual ~znItemSymbolicResult();
 
+  // Symbolic mode: the evaluator's result with the size check. Real mode: a complete result of
+  // the value computed now when asked, else the value as it stands.
   virtual znResult GetResultNow(figure_engine* engine, int extra, bool compute);
   virtual znResult GetValue();
   virtual ZQReal ComputeNumericValue(figure_engine* engine);
@@ -30,7 +32,10 @@ class znItemSymbolicResult {
   virtual bool GetSpecialFlag() { return false; }
   // The exact value of the quantity; ok false when there is none.
   virtual znValuePtr ComputeSymbolicValue(figure_engine* engine, bool& ok);
-  virtual bool IsStale() { return stale; }
+  // 0 symbolic (evaluated in the background), 1 real (a number at once).
+  virtual int GetValueMode() { return 0; }
+  // Symbolic only: the stale flag, or a current result that is neither running nor complete.
+  virtual bool IsStale();
   virtual bool NeedsUpdate();
   virtual void OnSettingsChanged(figure_engine* engine);
 

@@ -42,8 +42,11 @@ class FakeResultItem : public znItem, public znItemSymbolicResult {
     return value;
   }
 
+  int GetValueMode() override { return mode; }
+
   const wchar_t* text;
   int computed = 0;
+  int mode = 0;
 };
 
 class ItemResultsTest : public ::testing::Test {
@@ -194,6 +197,26 @@ TEST_F(ItemResultsTest, AFreshItemOnlyTakesTheValueAndAStaleOneStartsItsEvaluati
   item->generator.settings.approximation = 1;
   item->OnSettingsChanged(nullptr);
   EXPECT_TRUE(item->generator.evaluator.IsRunning());
+}
+
+TEST_F(ItemResultsTest, ARealModeItemNeverStartsAnEvaluationAndAPartialResultIsStale) {
+  auto real = Add(L"a*b/b");
+  real->mode = 1;
+  EXPECT_FALSE(real->IsStale());
+  EXPECT_TRUE(real->UpdateSymbolicResult(nullptr));  // no value held yet
+  EXPECT_FALSE(real->generator.evaluator.IsRunning());
+  EXPECT_EQ(real->generator.evaluator.GetCurrentResult().state, znResult::kComplete);
+  const znResult now = real->GetResultNow(nullptr, 0, true);
+  EXPECT_EQ(now.state, znResult::kComplete);
+  EXPECT_EQ(now.name.ToString(), real->generator.GetName().ToString());
+
+  auto symbolic = Add(L"a*b/b");
+  EXPECT_TRUE(symbolic->UpdateSymbolicResult(nullptr));
+  EXPECT_FALSE(symbolic->IsStale());  // running
+  symbolic->generator.evaluator.Stop();
+  // Stopped before it completed: nothing complete is kept, so the result is due again.
+  if (symbolic->generator.evaluator.GetCurrentResult().state != znResult::kComplete)
+    EXPECT_TRUE(symbolic->IsStale());
 }
 
 }  // namespace

@@ -16,13 +16,18 @@
 #include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/ForceObject.h"
 #include "geometry/mechanics/FreeConstraint.h"
+#include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsObject.h"
 #include "geometry/mechanics/MechanicsRemovalHandler.h"
 #include "geometry/mechanics/Motor.h"
 #include "geometry/mechanics/SharedMinorDeterminant.h"
 #include "geometry/mechanics/SharedSubstitution.h"
+#include "geometry/mechanics/TwoPointForce.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/vertex.h"
+#include "geometry/symbolic/EdgeUnitVectors.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymMeasurements.h"
 #include "geometry/symbolic/SymVariableContext.h"
@@ -657,6 +662,8 @@ struct MechanicsModel::NumericParameter {
   bool free = false;
   double rate = 0;
   double rate2 = 0;
+  // Differenced forwards only: a distance probed from 0.
+  bool forward = false;
 
   double Get() const {
     return scalar ? scalar->NumericValue().value : vector->NumericComponent(component).value;
@@ -809,13 +816,17 @@ bool MechanicsModel::ProbeGeometry(const std::vector<NumericParameter>& paramete
     ok = solve();
     plus.clear();
     read(plus);
-    probe[k] = w - h;
+    // Forwards: the second-order difference of w, w + h and w + 2h.
+    const bool forward = parameters[k].forward;
+    probe[k] = forward ? w + 2 * h : w - h;
     ModelSetState(parameters, probe);
     ok = solve() && ok;
     minus.clear();
     read(minus);
     probe[k] = w;
-    for (std::size_t g = 0; g < size && ok; ++g) jacobian[g][k] = (plus[g] - minus[g]) / (2 * h);
+    for (std::size_t g = 0; g < size && ok; ++g)
+      jacobian[g][k] = forward ? (4 * plus[g] - 3 * base[g] - minus[g]) / (2 * h)
+                               : (plus[g] - minus[g]) / (2 * h);
   }
   // The velocity-quadratic part of the accelerations: the second difference along the rates.
   curvature.assign(size, 0.0);
@@ -1049,6 +1060,8 @@ ZQReal MechanicsModel::NumericReactionOfRelation(const gobject_ptr& relation, bo
     return ZQReal(0.0);
   }
   QuantitativeSymEdge* part = SymEdge::ForRelation(relation.Get());
+  if (!part && relation->kind() == gk_incidence)
+    return NumericPinProbe(static_cast<edge&>(*relation), available);
   if (!part) return ZQReal(0.0);
   std::vector<double> q;
   if (!NumericGeneralizedForcesOf({NumericParameter{part, nullptr, 0, false, 0, 0}}, q))
@@ -1235,4 +1248,185 @@ bool MechanicsModel::NumericDirectionMotion(const gobject_ptr& object, ZQReal& v
   velocity = ZQReal(c * rate[1] - s * rate[0]);
   acceleration = ZQReal(c * second[1] - s * second[0]);
   return true;
+}
+
+// ---- Pin reactions.
+
+namespace {
+
+// The sign of P's end of a vector relation: its components place a coordinates relation's
+// point and a vector difference's second end.
+double ModelVectorEndSign(const edge& relation, const gobject* point) {
+  if (relation.kind() == gk_vector_difference && relation.first_end() == point) return -1;
+  return 1;
+}
+
+}  // namespace
+
+SymScalar MechanicsModel::PinProbe(edge& incidence) {
+  const SymScalar d = DummySymbol(L"0", ZQReal(0.0));
+  const gobject_ptr distance(
+      new SymDistance(incidence.first_end(), incidence.second_end(), d, true));
+  auto* replacement = static_cast<edge*>(distance.Get());
+  const gobject_ptr kept(&incidence);
+  if (!engine_.replace_edge(&incidence, replacement).Get()) return SymScalar(0);
+  SolvePass(true);
+  SharedSubstitution zero;
+  zero.Add(d, SymScalar(0));
+  const SymScalar q = zero.Apply(GeneralizedForce(d));
+  engine_.replace_edge(replacement, &incidence);
+  SolvePass(true);
+  return q;
+}
+
+ZQReal MechanicsModel::NumericPinProbe(edge& incidence, bool& available) {
+  available = false;
+  const SymScalar d = DummySymbol(L"0", ZQReal(0.0));
+  const gobject_ptr distance(
+      new SymDistance(incidence.first_end(), incidence.second_end(), d, true));
+  auto* replacement = static_cast<edge*>(distance.Get());
+  const gobject_ptr kept(&incidence);
+  if (!engine_.replace_edge(&incidence, replacement).Get()) return ZQReal(0.0);
+  std::vector<double> q;
+  BeginProbe();
+  SolvePass(true);
+  NumericParameter probe{SymEdge::ForRelation(replacement), nullptr, 0, false, 0, 0};
+  probe.forward = true;
+  const bool ok = probe.scalar && NumericGeneralizedForcesOf({probe}, q);
+  engine_.replace_edge(replacement, &incidence);
+  EndProbe();
+  SolvePass(true);
+  if (!ok) return ZQReal(0.0);
+  available = true;
+  return ZQReal(q[0]);
+}
+
+bool MechanicsModel::LeadsIntoLink(const edge& relation, const gobject* point,
+                                   const gobject* link) {
+  if (relation.kind() != gk_incidence && relation.kind() != gk_distance) return false;
+  return BelongsToLink(link, relation.other_end(point));
+}
+
+SymVector MechanicsModel::EdgeReactionAt(edge& relation, gobject* point, const gobject* link,
+                                         bool& known) {
+  known = false;
+  SymVector result(SymScalar(0), SymScalar(0), false);
+  if (LeadsIntoLink(relation, point, link)) return result;
+  const gobject_ptr handle(&relation);
+  if (VectorSymEdge::ForRelation(&relation)) {
+    // Counted, with the sign of the pin's end.
+    known = true;
+    return ReactionOfVectorRelation(handle) *
+           SymScalar(static_cast<int>(ModelVectorEndSign(relation, point)));
+  }
+  if (point->kind() != gk_point) return result;
+  SymVector u(SymScalar(0), SymScalar(0), false);
+  if (relation.kind() == gk_incidence)
+    u = SymEdgeUnitNormal(relation, point);
+  else if (relation.kind() == gk_distance)
+    u = SymEdgeUnitDirection(relation, point);
+  else
+    return result;
+  known = true;
+  return u * ReactionOfRelation(handle);
+}
+
+s_vector MechanicsModel::NumericEdgeReactionAt(edge& relation, gobject* point, const gobject* link,
+                                               bool& known) {
+  known = false;
+  s_vector result(ZQReal(0.0), ZQReal(0.0));
+  if (LeadsIntoLink(relation, point, link)) return result;
+  const gobject_ptr handle(&relation);
+  bool available = false;
+  if (VectorSymEdge::ForRelation(&relation)) {
+    const s_vector r = NumericReactionOfVectorRelation(handle, available);
+    known = available;
+    const double sign = ModelVectorEndSign(relation, point);
+    return s_vector(ZQReal(sign * r.x.value), ZQReal(sign * r.y.value));
+  }
+  if (point->kind() != gk_point) return result;
+  s_vector u(ZQReal(0.0), ZQReal(0.0));
+  if (relation.kind() == gk_incidence)
+    u = EdgeUnitNormal(relation, point);
+  else if (relation.kind() == gk_distance)
+    u = EdgeUnitDirection(relation, point);
+  else
+    return result;
+  const double s = NumericReactionOfRelation(handle, available).value;
+  known = available;
+  return s_vector(ZQReal(u.x.value * s), ZQReal(u.y.value * s));
+}
+
+SymVector MechanicsModel::PinReaction(const gobject_ptr& point, const gobject_ptr& link,
+                                      bool& available) {
+  Update();
+  available = false;
+  SymVector r(SymScalar(0), SymScalar(0), false);
+  auto* pin = dynamic_cast<vertex*>(point.Get());
+  if (!pin || pin->kind() != gk_point) return r;
+  available = true;
+  ++engine_.mechanics_nesting;
+  BeginSymbolicPass(false);
+  RefreshSymbolicGeometry();
+  EndSymbolicPass();
+  std::vector<edge_ptr> relations;
+  for (edge* e = pin->first_edge(); e; e = pin->next_edge()) relations.emplace_back(e);
+  for (const edge_ptr& e : relations) {
+    bool known = false;
+    const SymVector part = EdgeReactionAt(*e, pin, link.Get(), known);
+    if (known) r = r + part;
+  }
+  ModelEachObject(forces_, [&](MechanicsObject& o) {
+    SymVector f(SymScalar(0), SymScalar(0), false);
+    if (!o.SymbolicForceOn(parameters_, pin, link.Get(), f)) return;
+    parameters_.symbolicMode = 1;
+    EvaluateVectorAtCurrentTime(f);
+    parameters_.symbolicMode = 0;
+    r = r - f;
+  });
+  --engine_.mechanics_nesting;
+  return r.Negated();
+}
+
+s_vector MechanicsModel::NumericPinReaction(const gobject_ptr& point, const gobject_ptr& link,
+                                            bool& available) {
+  UpdateNumeric();
+  parameters_.Reevaluate();
+  available = false;
+  double rx = 0, ry = 0;
+  auto* pin = dynamic_cast<vertex*>(point.Get());
+  if (!pin || pin->kind() != gk_point) return s_vector(ZQReal(0.0), ZQReal(0.0));
+  available = true;
+  std::vector<edge_ptr> relations;
+  for (edge* e = pin->first_edge(); e; e = pin->next_edge()) relations.emplace_back(e);
+  for (const edge_ptr& e : relations) {
+    bool known = false;
+    const s_vector part = NumericEdgeReactionAt(*e, pin, link.Get(), known);
+    if (!known) continue;
+    rx += part.x.value;
+    ry += part.y.value;
+  }
+  std::vector<MassObject*> masses;
+  BeginNumericPass(false);
+  RefreshNumericGeometry();
+  ModelEachObject(forces_, [&](MechanicsObject& o) {
+    s_vector f(ZQReal(0.0), ZQReal(0.0));
+    if (!o.NumericForceOn(parameters_, pin, link.Get(), f)) return;
+    rx -= f.x.value;
+    ry -= f.y.value;
+    // A mass's numeric force is its weight: its inertial force comes from the pin's motion.
+    if (auto* mass = dynamic_cast<MassObject*>(&o)) masses.push_back(mass);
+  });
+  EndNumericPass();
+  if (!masses.empty()) {
+    s_vector velocity, acceleration;
+    if (!NumericCoordinatesMotion(point, velocity, acceleration)) available = false;
+    for (MassObject* mass : masses) {
+      const double m = parameters_.NumericInertialMass(mass->Mass().Value()).value;
+      rx += m * acceleration.x.value;
+      ry += m * acceleration.y.value;
+    }
+    return s_vector(ZQReal(-rx), ZQReal(-ry));
+  }
+  return s_vector(ZQReal(-rx), ZQReal(-ry));
 }

@@ -17,6 +17,7 @@
 #include "geometry/symbolic/SymVector.h"
 
 class AppliedVelocity;
+class edge;
 class figure_engine;
 class ForceObject;
 class FreeConstraint;
@@ -128,6 +129,19 @@ class MechanicsModel {
   s_vector NumericReactionOfVectorRelation(const gobject_ptr& relation, bool& available);
   SymScalar ReactionProbe(QuantitativeSymEdge& part);
   SymVector ReactionProbeVector(VectorSymEdge& part);
+  // The reaction of an incidence: the generalized force conjugate to a distance of 0 put in its
+  // place; 0 when the engine cannot exchange them.
+  SymScalar PinProbe(edge& incidence);
+  ZQReal NumericPinProbe(edge& incidence, bool& available);
+
+  // The force the pin P transmits to the link L: the reactions of P's relations that do not
+  // lead into the link, less the forces on P, negated. Not available when P is not a point.
+  SymVector PinReaction(const gobject_ptr& point, const gobject_ptr& link, bool& available);
+  s_vector NumericPinReaction(const gobject_ptr& point, const gobject_ptr& link, bool& available);
+  // Whether the relation is an incidence or distance whose other end belongs to the link.
+  static bool LeadsIntoLink(const edge& relation, const gobject* point, const gobject* link);
+  SymVector EdgeReactionAt(edge& relation, gobject* point, const gobject* link, bool& known);
+  s_vector NumericEdgeReactionAt(edge& relation, gobject* point, const gobject* link, bool& known);
 
   // Velocities and accelerations of measured quantities of the moving figure: exactly, by the
   // time derivatives in the symbolic states, and numerically, on the numeric road with the

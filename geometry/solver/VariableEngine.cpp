@@ -83,9 +83,16 @@ void VariableEngine::variable_for(const SymScalar& variable, RefCountPtr<gvariab
   }
   vertex = RefCountPtr<gvariable>(new gvariable(start));
   add_object(vertex.Get(), true);
+  if (variable.Node()) by_node_[variable.Node()] = vertex.Get();
 }
 
 gvariable* VariableEngine::find_variable_vertex(const SymScalar& variable) const {
+  // Vertices are made only by variable_for and leave only by clear: the index answers, and
+  // the search below is for a vertex it does not know.
+  if (const auto known = by_node_.find(variable.Node()); known != by_node_.end()) {
+    gvariable* v = known->second;
+    if (v->scalar().Node() == variable.Node() && !v->is_removed()) return v;
+  }
   gvariable* found = nullptr;
   each_vertex_of_kind(gk_variable, [&](gobject& o) {
     auto& v = static_cast<gvariable&>(o);
@@ -236,6 +243,7 @@ std::int32_t VariableEngine::solve() {
 
 void VariableEngine::clear() {
   objects().for_each([this](gobject& o) { retired_.append(&o); });
+  by_node_.clear();
   clear_engine();
   variables_ = std::make_unique<SymScalarLookupMap>();
   functions_.Clear();

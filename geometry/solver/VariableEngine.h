@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/CEString.h"
 #include "engine/core/ZQReal.h"
@@ -18,6 +19,7 @@
 
 class gexpression;
 class gvariable;
+class RValue;
 class VariableAssignmentHandler;
 
 // Every bound expression is an expression vertex, every user variable a variable vertex, and
@@ -95,4 +97,7 @@ class VariableEngine : public constraint_engine {
   gob_list changed_;
   std::unique_ptr<VariableAssignmentHandler> handler_;
   gob_list retired_;
+  // The vertex made for each variable node, so that binding every expression of a figure does
+  // not search the graph once per variable.
+  std::unordered_map<const RValue*, gvariable*> by_node_;
 };

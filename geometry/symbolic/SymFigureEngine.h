@@ -14,7 +14,9 @@
 
 class AddedVariableNotifier;
 class CurveDomainUpdatedNotificationHandler;
+class SymCircle;
 class SymFormula;
+class SymLine;
 class SymScalarList;
 class s_point;
 class SymGCurveApproximation;
@@ -199,6 +201,21 @@ class SymFigureEngine : public figure_engine {
   // The relations the context recorded for its new symbols, replayed to the receiver.
   void pass_added_variables(AddedVariableNotifier& receiver);
 
+  // Equations in X and Y and parametric forms in t of an object, from its exact parameters or,
+  // unless exact, from its numbers as real constants. A line form other than 0 is the line
+  // solved for Y (or X). Kinds without one answer false and leave the outputs alone.
+  bool object_equation(gobject* object, SymScalar& out, std::int32_t line_form, bool exact);
+  SymScalar circle_equation(gobject* circle, bool exact);
+  SymScalar line_equation(gobject* line, std::int32_t line_form, bool exact);
+  // Always exact.
+  SymScalar conic_equation(gobject* conic);
+  // quick: a curve's own form is not simplified.
+  bool parametric_form(gobject* object, SymScalar& x, SymScalar& y, bool exact, bool quick);
+  void line_parametric_form(gobject* line, SymScalar& x, SymScalar& y, bool exact);
+  void segment_parametric_form(gobject* segment, SymScalar& x, SymScalar& y, bool exact);
+  void circle_parametric_form(gobject* circle, SymScalar& x, SymScalar& y, bool exact);
+  void conic_parametric_form(gobject* conic, SymScalar& x, SymScalar& y, bool exact);
+
   // Capability tests that try a temporary relation.
   bool can_add_distance(gobject* a, gobject* b);
   bool can_add_animation(gobject* point, gobject* curve);
@@ -219,6 +236,9 @@ class SymFigureEngine : public figure_engine {
   void rebind_if_needed();
   // The dependency of a curve approximation on its curve.
   void insert_curve_dependency(gobject* curve, gobject* approximation);
+  // The line and circle an equation or form is built on.
+  SymLine equation_line(gobject* line, bool exact) const;
+  SymCircle equation_circle(gobject* circle, bool exact) const;
   // The control points and sides of an approximation follow its segment count.
   void rebuild_control_points(SymGCurveApproximation* approximation);
   void remove_closing_segment(SymGCurveApproximation* approximation);

@@ -1,7 +1,9 @@
 // The symbolic variable context of one figure engine.
 #include "geometry/symbolic/SymVariableContext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/RVIntermediateVariable.h"
@@ -409,13 +411,34 @@ gobject* SymVariableContext::FindKnownRelation(std::int32_t ce_type, const gobje
 gobject* SymVariableContext::FindLike(std::int32_t ce_type, const gobject* first,
                                       const gobject* second) const {
   if (constraint_engine* engine = Engine()) {
-    gobject* found = nullptr;
-    engine->objects().for_each([&](gobject& o) {
-      const auto* e = dynamic_cast<const edge*>(&o);
-      if (!found && e && !o.is_removed() && e->ce_type() == ce_type && e->joins(first, second))
-        found = &o;
-    });
-    if (found) return found;
+    auto matches = [&](const gobject& o) {
+      const auto* e = o.is_edge() ? static_cast<const edge*>(&o) : nullptr;
+      return e && !o.is_removed() && e->ce_type() == ce_type && e->joins(first, second);
+    };
+    // An edge is in the lists of its ends while it is in the engine (inserting attaches it,
+    // purging detaches it): one end's list is searched, not the whole figure, and of several
+    // matches the first in the engine's order is kept.
+    const gobject* end = first ? first : second;
+    if (const sorted_by_ce_type_gob_list* edges = end ? end->incident_edges() : nullptr) {
+      std::vector<gobject*> candidates;
+      for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
+        if (matches(*o)) candidates.push_back(o);
+      if (candidates.size() == 1) return candidates.front();
+      if (candidates.size() > 1) {
+        gobject* found = nullptr;
+        engine->objects().for_each([&](gobject& o) {
+          if (!found && std::find(candidates.begin(), candidates.end(), &o) != candidates.end())
+            found = &o;
+        });
+        if (found) return found;
+      }
+    } else if (!end) {
+      gobject* found = nullptr;
+      engine->objects().for_each([&](gobject& o) {
+        if (!found && matches(o)) found = &o;
+      });
+      if (found) return found;
+    }
   }
   return FindKnownRelation(ce_type, first, second);
 }

@@ -179,9 +179,9 @@ TEST(ImpliedAngleFacts, AParallelogramOfCongruencesHasParallelSides) {
   }
 }
 
-// A rotation turns every segment and every line through its angle; a dilatation keeps
-// directions; a reflection turns a line by twice its angle to the mirror, and the segment from a
-// point to its image runs across the mirror.
+// A rotation turns every segment and every line through its angle; a translation or a
+// dilatation keeps directions; a reflection turns a line by twice its angle to the mirror, and the
+// segment from a point to its image runs across the mirror.
 TEST(ImpliedAngleFacts, TransformsCarryDirections) {
   {
     Figure f;
@@ -210,11 +210,15 @@ TEST(ImpliedAngleFacts, TransformsCarryDirections) {
     ASSERT_TRUE(f.Chase(ab, a2b2, got));
     ExpectTurn(got, ab, a2b2);
   }
-  {
-    // A dilatation by a negative factor keeps directions up to a half turn.
+  for (bool translation : {true, false}) {
+    // A translation keeps directions; a dilatation by a negative factor keeps them up to a
+    // half turn.
     Figure f;
-    const gobject_ptr p = f.Point(0, 0), a = f.Point(2, 1), b = f.Point(1.5, 3);
-    const gobject_ptr t = f.engine.add_dilatation(p.Get(), SymScalar(-2));
+    const gobject_ptr p = f.Point(0, 0), q = f.Point(2.5, -1), a = f.Point(2, 1),
+                      b = f.Point(1.5, 3);
+    const gobject_ptr t =
+        translation ? f.engine.add_translation(f.engine.add_vector(p.Get(), q.Get(), false).Get())
+                    : f.engine.add_dilatation(p.Get(), SymScalar(-2));
     ASSERT_TRUE(t);
     ImageKeeper keeper;
     f.Map(t, {a, b}, keeper);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "engine/nodes/NameGenerator.h"
@@ -23,6 +24,7 @@
 #include "geometry/symbolic/SymAnimation.h"
 #include "geometry/symbolic/SymCoordinates.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/tests/support/ContextFigure.h"
 
@@ -441,6 +443,46 @@ TEST_F(ContextRelations, APointOnACurveTakesAKnownParameterOrANewSymbolAtItsNear
   ASSERT_TRUE(context->CurveParameterOfPoint(p.Get(), curve.Get(), known));
   EXPECT_EQ(NameOf(known), CEString(L"x"));
   EXPECT_EQ(NameOf(context->ParameterOfPointOnCurve(p.Get(), curve.Get())), CEString(L"x"));
+}
+
+}  // namespace
+
+namespace {
+
+// The relation found between two objects is the first of its class joining them in the
+// engine's list, as a walk over the whole figure finds it, whichever end is asked first.
+TEST(ContextEngineRelations, TheRelationFoundIsTheFirstInTheEnginesList) {
+  SymFigureEngine engine;
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> place(-5, 5);
+  std::vector<gobject_ptr> points;
+  for (int i = 0; i < 12; ++i)
+    points.push_back(engine.add_point_xy(SymScalar(ZQReal(place(random))),
+                                         SymScalar(ZQReal(place(random))), false));
+  std::uniform_int_distribution<int> pick(0, 11);
+  for (int k = 0; k < 30; ++k) {
+    gobject* a = points[static_cast<std::size_t>(pick(random))].Get();
+    gobject* b = points[static_cast<std::size_t>(pick(random))].Get();
+    if (a == b) continue;
+    if (k % 3 == 0)
+      engine.add_segment(a, b, false);
+    else
+      engine.add_distance(a, b, SymScalar(ZQReal(1 + k)));
+  }
+  for (gobject_ptr& p : points) {
+    for (gobject_ptr& q : points) {
+      gobject* walked = nullptr;
+      engine.objects().for_each([&](gobject& o) {
+        const auto* e = o.is_edge() ? static_cast<const edge*>(&o) : nullptr;
+        if (!walked && e && !o.is_removed() && e->ce_type() == ce_distance &&
+            e->joins(p.Get(), q.Get()))
+          walked = &o;
+      });
+      gobject* found = engine.Context().FindDistanceRelation(p.Get(), q.Get());
+      if (walked) EXPECT_EQ(found, walked);
+      if (!walked) EXPECT_TRUE(!found || !engine.objects().contains(found));
+    }
+  }
 }
 
 }  // namespace
