@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "view/tests/support/FakeWindowGeometry.h"
-#include "view/znViewGeometry.h"
+#include "view/geometry/tests/support/FakeWindowGeometry.h"
+#include "view/geometry/znViewGeometry.h"
 
 namespace znViewGeometryHandlers_test {
 

@@ -1,5 +1,5 @@
 // Runs an ordered chain of validators over one typed value and stops at the first failure.
-#include "view/ValidatorManager.h"
+#include "view/validators/ValidatorManager.h"
 
 #include "engine/core/QuirelleAssert.h"
 

@@ -1,5 +1,5 @@
 // The model, page and device spaces of one drawing surface, its zooms, pan and visible region.
-#include "view/znViewGeometry.h"
+#include "view/geometry/znViewGeometry.h"
 
 #include <wx/dc.h>
 #include <wx/window.h>
