@@ -3,17 +3,18 @@
 #include "geometry/symbolic/SymConicConstructionChoice.h"
 
 #include "geometry/solver/construct_central_conic.h"
-#include "geometry/solver/construct_ellipse_equation.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymConstructCentralConicFociSteps.h"
+#include "geometry/symbolic/SymConstructCentralConicSteps.h"
+#include "geometry/symbolic/SymConstructConicEquation.h"
 #include "geometry/symbolic/SymConstructTransformationImage.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
 #include "geometry/symbolic/SymNullConicConstruction.h"
 
-// Until the exact conic steps are built, every branch makes the numeric step its symbolic step
-// will wrap, with the same relations and the conic's numeric type.
+// Every branch makes the exact step of its relations, given the conic's numeric type.
 
 namespace {
 
@@ -59,7 +60,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
   switch (n) {
     case 1:
       if (held || class_of(p) != ce_on_curve) return false;
-      return offer_step<construct_central_conic_oncurve>(step, create, &v, p, kind);
+      return offer_step<SymConstructCentralConicOncurve>(step, create, owner, &v, p, kind);
     case 2:
       if (held) return offer_step<SymNullConicConstruction>(step, create, owner, self);
       switch (class_of(p)) {
@@ -72,10 +73,10 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
           if (!q) return ChooseSymbolicImageConstruction(v, *p, owner, step, create);
           return false;
         case ce_conic_focus:
-          return offer_step<construct_central_conic_focus>(step, create, &v, p, kind);
+          return offer_step<SymConstructCentralConicFocus>(step, create, owner, &v, p, kind);
         case ce_on_curve:
           if (class_of(q) != ce_on_curve) return false;
-          return offer_step<construct_central_conic_oncurve2>(step, create, &v, p, q);
+          return offer_step<SymConstructCentralConicOncurve2>(step, create, owner, &v, p, q);
         default: return false;
       }
     case 3:
@@ -83,34 +84,35 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
       if (!r) {
         if (class_of(p) != ce_on_curve || class_of(q) != ce_conic_focus) return false;
         if (p->other_end(self) == q->other_end(self)) return false;
-        return offer_step<construct_central_conic_oncurve_focus>(step, create, &v, p, q, kind);
+        return offer_step<SymConstructCentralConicOncurveFocus>(step, create, owner, &v, p, q,
+                                                                kind);
       }
       if (!all_of_class({p, q, r}, ce_on_curve)) return false;
-      return offer_step<construct_central_conic_oncurve3>(step, create, &v, p, q, r);
+      return offer_step<SymConstructCentralConicOncurve3>(step, create, owner, &v, p, q, r);
     case 4:
       if (held || !q) return false;
       if (!r) {
         if (!all_of_class({p, q}, ce_conic_focus)) return false;
-        return offer_step<construct_central_conic_focus_focus>(step, create, &v, p, q, kind);
+        return offer_step<SymConstructCentralConicFocusFocus>(step, create, owner, &v, p, q, kind);
       }
       if (!s || !all_of_class({p, q, r, s}, ce_on_curve)) return false;
-      return offer_step<construct_central_conic_oncurve4>(step, create, &v, p, q, r, s);
+      return offer_step<SymConstructCentralConicOncurve4>(step, create, owner, &v, p, q, r, s);
     case 5:
       if (held) return false;
       if (!q) {
         if (class_of(p) != ce_equation) return false;
-        return offer_step<construct_ellipse_equation>(step, create, self, p);
+        return offer_step<SymConstructConicEquation>(step, create, owner, self, p);
       }
       if (!r) return false;
       if (class_of(p) == ce_on_curve && all_of_class({q, r}, ce_conic_focus)) {
         const gobject* on = p->other_end(self);
         if (is_exact_parabola(v) || on == q->other_end(self) || on == r->other_end(self))
           return false;
-        return offer_step<construct_central_conic_oncurve_focus_focus>(step, create, &v, p, q, r,
-                                                                       kind);
+        return offer_step<SymConstructCentralConicOncurveFocusFocus>(step, create, owner, &v, p, q,
+                                                                     r, kind);
       }
       if (s && t && all_of_class({p, q, r, s, t}, ce_on_curve))
-        return offer_step<construct_central_conic_oncurve5>(step, create, &v, p, q, r, s, t);
+        return offer_step<SymConstructCentralConicOncurve5>(step, create, owner, &v, p, q, r, s, t);
       return false;
     default: return false;
   }

@@ -11,9 +11,11 @@
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector3D.h"
 
+class SymEllipse;
 class SymQuadraticForm;
 class SymVariableContext;
 class s_circle;
+class s_ellipse;
 class s_point;
 class s_vector;
 
@@ -206,6 +208,41 @@ class SymFormula {
                                         const SymLine& l1, const SymScalar& e1, int b1, int s1,
                                         const SymLine& l2, const SymScalar& e2, int b2, int s2,
                                         const s_circle& near, int& status, bool doubleRoot) const;
+
+  // Central conics from their foci: centre C the foci's midpoint, second point the vertex on the
+  // focal axis at distance a on the side of f2, size a² - (x/2)² (b² or -b²), with x the
+  // distance between the foci; a and the size named.
+  SymEllipse CentralConicFromFoci(const SymPoint& f1, const SymPoint& f2, const SymScalar& x,
+                                  const SymScalar& a, int type) const;
+  // With d1, d2 the distances of a point of the conic from f1, f2: a = (d1 + d2)/2 for an
+  // ellipse, |d1 - d2|/2 for a hyperbola (type non-zero).
+  SymEllipse CentralConicFromFocalDistances(const SymPoint& f1, const SymPoint& f2,
+                                            const SymScalar& x, const SymScalar& d1,
+                                            const SymScalar& d2, int type) const;
+  SymEllipse ParabolaFromFocusAndVertex(const SymPoint& focus, const SymPoint& vertex) const;
+
+  // Conics through points, as the six coefficients a11, a22, a12, a13, a23, a33 of products of
+  // lines through them (the pencil of conics through four points).
+
+  // The product of the two lines' left-hand sides.
+  void LinePairCoefficients(const SymLine& l1, const SymLine& l2, SymScalar (&out)[6]) const;
+  // Through the four crossings of l1 or l3 with l2 or l4, and through p.
+  SymEllipse ConicThroughLineQuadrilateralAndPoint(const SymLine& l1, const SymLine& l2,
+                                                   const SymLine& l3, const SymLine& l4,
+                                                   const SymPoint& p) const;
+  SymEllipse ConicThroughFivePoints(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3,
+                                    const SymPoint& p4, const SymPoint& p5) const;
+  // l1·l3 + λ·l2·l4 with λ a fresh symbol at the pencil parameter fitted to the numeric conic
+  // (1 where the fit is singular).
+  SymEllipse ConicPencilMember(const SymLine& l1, const SymLine& l2, const SymLine& l3,
+                               const SymLine& l4, const s_ellipse& near) const;
+  SymEllipse ConicThroughFourPoints(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3,
+                                    const SymPoint& p4, const s_ellipse& near) const;
+  // The conic with centre c through the points, and through their reflections in c.
+  SymEllipse CentralConicThroughThreePoints(const SymPoint& c, const SymPoint& p1,
+                                            const SymPoint& p2, const SymPoint& p3) const;
+  SymEllipse CentralConicThroughTwoPoints(const SymPoint& c, const SymPoint& p1, const SymPoint& p2,
+                                          const s_ellipse& near) const;
 
  private:
   // The two intermediate-variable names: e itself without a context.

@@ -14,6 +14,7 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/SegmentFunction.h"
+#include "geometry/symbolic/SymConstructCurveApproximationSteps.h"
 #include "geometry/symbolic/SymCount.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymGCurve.h"
@@ -75,6 +76,10 @@ SymScalar SymGCurveApproximation::StartParameter() const {
 
 SymScalar SymGCurveApproximation::StepParameter() const {
   return exact_range_ ? step_ : SymScalar(step);
+}
+
+bool SymGCurveApproximation::choose_construction(std::unique_ptr<construction>& step, bool create) {
+  return ChooseSymbolicCurveApproximationConstruction(*this, Formula(), step, create);
 }
 
 void SymGCurveApproximation::SetSymbolicRange(const SymScalar& s, const SymScalar& d) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/nodes/SymScalar.h"
@@ -38,6 +39,9 @@ class SymGCurveApproximation : public SymGTwin<gcurve_approximation>, public Sym
   SymScalar StartParameter() const;
   SymScalar StepParameter() const;
   void SetSymbolicRange(const SymScalar& start, const SymScalar& step);
+  bool HasExactRange() const { return exact_range_; }
+  // The exact step of its open relations.
+  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
 
   // Follows its curve exactly between its points (an arc).
   bool IsExact() const { return free_pairing != 0; }

@@ -17,6 +17,7 @@ class SymNumericFallbackStep : public Numeric {
   void compute() override {
     Numeric::compute();
     const gobject_ptr t = this->target();
-    if (t && this->valid()) TakeNumericValueAsExact(*t);
+    // A conic step that fails keeps valid and clears only the target's bits.
+    if (t && this->valid() && t->is_defined()) TakeNumericValueAsExact(*t);
   }
 };

@@ -22,6 +22,7 @@
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymConstructCConcentric.h"
 #include "geometry/symbolic/SymConstructCConcentricD.h"
+#include "geometry/symbolic/SymConstructCConicFocus.h"
 #include "geometry/symbolic/SymConstructCCoordinates.h"
 #include "geometry/symbolic/SymConstructCD.h"
 #include "geometry/symbolic/SymConstructCDD.h"
@@ -31,6 +32,7 @@
 #include "geometry/symbolic/SymConstructCDRadius.h"
 #include "geometry/symbolic/SymConstructCEquation.h"
 #include "geometry/symbolic/SymConstructCRadius.h"
+#include "geometry/symbolic/SymConstructCurveApproximationSteps.h"
 #include "geometry/symbolic/SymConstructNgonSteps.h"
 #include "geometry/symbolic/SymConstructPOnCurve.h"
 #include "geometry/symbolic/SymConstructPVectorDifference.h"
@@ -149,7 +151,7 @@ bool choose_from_one(vertex& v, SymFormula* owner, edge* p, std::unique_ptr<cons
       return offer_step<SymConstructPAnimation>(step, create, owner, &v, p);
     case ce_curve_approximation_point:
       if (!holds_point(v)) return false;
-      return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, p);
+      return offer_step<SymConstructCCurveApproximationPoint>(step, create, owner, &v, p);
     // Touching an ellipse has no step of either kind yet.
     default: return false;
   }
@@ -191,7 +193,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       }
       if (cq == ce_curve_approximation_point) {
         if (!is_incidence(p) || !holds_point(v)) return false;
-        return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
+        return offer_step<SymConstructCCurveApproximationPoint>(step, create, owner, &v, q);
       }
       return false;
     case ce_dependency:
@@ -210,7 +212,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
         return offer_step<SymConstructPAnimation>(step, create, owner, &v, q);
       }
       if (cq == ce_curve_approximation_point && holds_point(v))
-        return offer_step<Fallback<construct_c_curve_approximation_point>>(step, create, &v, q);
+        return offer_step<SymConstructCCurveApproximationPoint>(step, create, owner, &v, q);
       return false;
     case ce_ngon_center:
       if (q) return false;
@@ -223,7 +225,7 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
       return false;
     case ce_conic_focus:
       if (!q && holds_point(v))
-        return offer_step<Fallback<construct_c_conic_focus>>(step, create, &v, p);
+        return offer_step<SymConstructCConicFocus>(step, create, owner, &v, p);
       return false;
     case ce_coordinates:
       if (!q) return offer_step<SymConstructCCoordinates>(step, create, owner, &v, p);

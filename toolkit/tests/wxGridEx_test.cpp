@@ -9,6 +9,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/settings.h>
 
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -81,6 +82,31 @@ TEST_F(GridExTest, TheSelectionGivesTabbedLinesAndAnHtmlTableOfItsCells) {
                                              "th:<nbsp>", "th:E",    "td:x & <y>",
                                              "td:r1c2",   "td:r2c1", "td:<nbsp>"};
   EXPECT_EQ(cells, expected);
+}
+
+TEST_F(GridExTest, RenderDrawsCellsAndLabelsIntoAnyContext) {
+  Fill(3, 3);
+  grid->SetRowLabelSize(40);
+  grid->SetColLabelSize(20);
+  for (int c = 0; c < 3; ++c) grid->SetColSize(c, 60);
+  for (int r = 0; r < 3; ++r) grid->SetRowSize(r, 30);
+  grid->SetCellBackgroundColour(1, 1, wxColour(250, 0, 0));
+  grid->SetCellValue(1, 1, "");
+  wxBitmap bitmap(300, 200, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    grid->Render(dc, 0, 0, 300, 200);
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  // Cell (1, 1) starts at the labels' sizes plus one cell each way.
+  EXPECT_EQ(image.GetRed(40 + 60 + 20, 20 + 30 + 15), 250);
+  EXPECT_EQ(image.GetGreen(40 + 60 + 20, 20 + 30 + 15), 0);
+  // The label strips are in the button face colour, away from their texts.
+  EXPECT_EQ(image.GetRed(5, 20 + 30 + 3), face.Red());
+  EXPECT_EQ(image.GetRed(40 + 3, 5), face.Red());
 }
 
 class GridPrintoutTest : public GridExTest {

@@ -123,8 +123,10 @@ TEST(CancelLatency, EveryLongComputationStopsSoonAfterACancel) {
   };
   std::uint32_t seed = 20261217;
   for (const Workload& workload : workloads) {
+    // The child's wall-clock limit only catches a hang: the latency itself is judged in thread
+    // time, and on a loaded machine eight runs of one workload can take minutes of wall time.
     const ChildOutcome outcome =
-        RunInChild(120.0, [&workload, seed] { return LongestLatency(workload, seed); });
+        RunInChild(900.0, [&workload, seed] { return LongestLatency(workload, seed); });
     ++seed;
     ASSERT_TRUE(outcome.finished) << workload.name << ": " << outcome.text;
     int stopped = 0;

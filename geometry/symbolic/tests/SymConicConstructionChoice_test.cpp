@@ -41,7 +41,7 @@ struct ConicCase {
 
 const ConicCase kConicCases[] = {
     {"through its foci and point", [](ChoiceFigure& f) -> gobject* { return Ellipse(f); },
-     Is<construct_central_conic_oncurve_focus_focus>},
+     Is<construct_central_conic_oncurve_focus_focus>, true},
     {"free",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
@@ -56,14 +56,14 @@ const ConicCase kConicCases[] = {
        f.engine.remove_object(c->on_curve_edge.Get());
        return c;
      },
-     Is<construct_central_conic_focus_focus>},
+     Is<construct_central_conic_focus_focus>, true},
     {"through its point about one focus",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
        f.engine.remove_object(c->focus_edge2.Get());
        return c;
      },
-     Is<construct_central_conic_oncurve_focus>},
+     Is<construct_central_conic_oncurve_focus>, true},
     {"on one focus",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
@@ -71,7 +71,7 @@ const ConicCase kConicCases[] = {
        f.engine.remove_object(c->on_curve_edge.Get());
        return c;
      },
-     Is<construct_central_conic_focus>},
+     Is<construct_central_conic_focus>, true},
     {"through its point",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
@@ -79,7 +79,7 @@ const ConicCase kConicCases[] = {
        f.engine.remove_object(c->focus_edge2.Get());
        return c;
      },
-     Is<construct_central_conic_oncurve>},
+     Is<construct_central_conic_oncurve>, true},
     {"pinned through its point",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
@@ -97,7 +97,7 @@ const ConicCase kConicCases[] = {
        f.Relation<gon_curve>(f.Twin(5, 0), c, 0);
        return c;
      },
-     Is<construct_central_conic_oncurve2>},
+     Is<construct_central_conic_oncurve2>, true},
     {"through three points",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
@@ -107,7 +107,7 @@ const ConicCase kConicCases[] = {
        f.Relation<gon_curve>(f.Twin(-5, 0), c, 0);
        return c;
      },
-     Is<construct_central_conic_oncurve3>},
+     Is<construct_central_conic_oncurve3>, true},
     {"image through the images of the foci and point",
      [](ChoiceFigure& f) -> gobject* {
        SymGCentralConic* c = Ellipse(f);
@@ -117,7 +117,7 @@ const ConicCase kConicCases[] = {
        f.Keep(image.Get(), false);
        return image.Get();
      },
-     Is<construct_central_conic_oncurve_focus_focus>},
+     Is<construct_central_conic_oncurve_focus_focus>, true},
     {"of an engine without a formula library",
      [](ChoiceFigure& f) -> gobject* { return Ellipse(f, nullptr); }, nullptr},
 };
@@ -135,7 +135,7 @@ TEST_P(ConicChoice, ChoosesTheStepOfItsRelations) {
   }
   ASSERT_NE(step, nullptr);
   EXPECT_TRUE(c.want(step.get()));
-  // The free conic's symbols are the only exact conic step built yet.
+  // Every row that places the conic has its exact step.
   EXPECT_EQ(IsSymbolic(step.get()), c.symbolic);
   EXPECT_EQ(step->target().Get(), target);
 }
