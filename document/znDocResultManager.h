@@ -9,7 +9,7 @@ class znDoc;
 // name spaces, so no result bears the name of a variable, a function or another result.
 class znDocResultManager : public znResultGenerator::Manager {
  public:
-  explicit znDocResultManager(znDoc* document) : document(document) {}
+  explicit znDocResultManager(znDoc* owner) : document(owner) {}
 
   // Empty without an engine; a fresh name for an empty hint; a kept hint the generator already
   // holds stays; otherwise the hint or its first free variant, reserved.

@@ -23,9 +23,9 @@ void znBaseVariable::GetValueText(wxString& out) const {
   out = NumberText(value.Value());
 }
 
-znVariable::znVariable(const ZQName& name, const SymScalar& value, bool locked)
-    : znBaseVariable(name, value), animationDuration(4), locked(locked ? 1 : 0) {
-  const double x = VariableNumber(value);
+znVariable::znVariable(const ZQName& initialName, const SymScalar& initialValue, bool isLocked)
+    : znBaseVariable(initialName, initialValue), animationDuration(4), locked(isLocked ? 1 : 0) {
+  const double x = VariableNumber(initialValue);
   if (x > 0) {
     maximum = ZQReal(2 * x);
   } else if (x < 0) {

@@ -14,7 +14,8 @@
 class znBaseVariable {
  public:
   znBaseVariable() = default;
-  znBaseVariable(const ZQName& name, const SymScalar& value) : value(value), name(name) {}
+  znBaseVariable(const ZQName& initialName, const SymScalar& initialValue)
+      : value(initialValue), name(initialName) {}
   znBaseVariable(const znBaseVariable&) = default;
   znBaseVariable& operator=(const znBaseVariable&) = default;
 
@@ -39,7 +40,7 @@ class znVariable : public znBaseVariable {
   znVariable() = default;
   // Bounds from the value's number x: [0, 2x] above 0, [2x, 0] below, [0, 1] otherwise (a value
   // that is not finite counts as 0).
-  znVariable(const ZQName& name, const SymScalar& value, bool locked);
+  znVariable(const ZQName& initialName, const SymScalar& initialValue, bool isLocked);
   // The bounds a variable first seen in the engine gets: its own range, else [x/2, 2x] above 0,
   // [2x, x/2] below, [0, 1] otherwise.
   static void BoundsForNewVariable(const SymScalar& value, ZQReal& minimum, ZQReal& maximum);

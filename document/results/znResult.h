@@ -14,10 +14,10 @@ class znResult {
   enum State : std::int32_t { kNone = 0, kEvaluating = 1, kPartial = 2, kComplete = 3 };
 
   znResult() = default;
-  explicit znResult(std::int32_t state) : state(state) {}
+  explicit znResult(std::int32_t resultState) : state(resultState) {}
   // The value is both the original and the latest value.
-  znResult(const znValuePtr& value, std::int32_t state)
-      : originalValue(value), latestValue(value), state(state) {}
+  znResult(const znValuePtr& value, std::int32_t resultState)
+      : originalValue(value), latestValue(value), state(resultState) {}
 
   znValuePtr GetValue() const { return latestValue; }
   znValuePtr GetOriginalValue() const { return originalValue; }
