@@ -18,6 +18,10 @@
 
 NaryRValue::NaryRValue(const SymScalarList& operands) : operands_(operands) {}
 
+NaryRValue::NaryRValue(SymScalarList&& operands) {
+  operands_.Splice(operands);
+}
+
 NaryRValue::NaryRValue(const SymScalar& first, const SymScalar& second) {
   operands_.Append(first);
   operands_.Append(second);

@@ -18,6 +18,8 @@ class NaryRValue : public RValue {
   NaryRValue() = default;
   // A copy of each item, in order.
   explicit NaryRValue(const SymScalarList& operands);
+  // The items themselves, in order; the list is left empty.
+  explicit NaryRValue(SymScalarList&& operands);
   // Two operands in the order given; nothing is flattened, sorted or folded.
   NaryRValue(const SymScalar& first, const SymScalar& second);
   // Real constants read from a comma-separated text: every piece cut at a comma, and the rest

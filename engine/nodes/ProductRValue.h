@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/nodes/NaryRValue.h"
 
@@ -12,6 +13,7 @@ class ProductRValue : public NaryRValue {
  public:
   ProductRValue() = default;
   explicit ProductRValue(const SymScalarList& factors) : NaryRValue(factors) {}
+  explicit ProductRValue(SymScalarList&& factors) : NaryRValue(std::move(factors)) {}
   ProductRValue(const SymScalar& first, const SymScalar& second) : NaryRValue(first, second) {}
 
   std::int32_t TypeCode() const override;

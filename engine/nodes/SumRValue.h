@@ -13,6 +13,7 @@ class SumRValue : public NaryRValue {
  public:
   SumRValue() = default;
   explicit SumRValue(const SymScalarList& terms) : NaryRValue(terms) {}
+  explicit SumRValue(SymScalarList&& terms) : NaryRValue(std::move(terms)) {}
   SumRValue(const SymScalar& first, const SymScalar& second) : NaryRValue(first, second) {}
 
   std::int32_t TypeCode() const override;

@@ -64,38 +64,41 @@ class Compositions {
   Compositions(const std::vector<Term>& base, std::uint32_t k) : base_(base), k_(k) {
     powers_.resize(base.size());
     for (std::size_t i = 0; i < base.size(); ++i) {
-      const ZQBigInteger c = base[i].coefficient.ToBig();
-      powers_[i].push_back(ZQBigInteger(1));
-      if (c.Compare(ZQBigInteger(1)) == CompareResult::Equal) continue;
+      const SparseCoefficient& c = base[i].coefficient;
+      powers_[i].push_back(SparseCoefficient(1));
+      if (c.IsOne()) continue;
       for (std::uint32_t e = 1; e <= k; ++e) powers_[i].push_back(powers_[i].back() * c);
     }
   }
 
   std::vector<Term> Run() {
-    Walk(0, k_, ZQBigInteger(1), SparseMonomial{});
+    Walk(0, k_, SparseCoefficient(1), SparseMonomial{});
     return std::move(out_);
   }
 
  private:
-  const ZQBigInteger& PowerOf(std::size_t i, std::uint32_t e) const {
+  const SparseCoefficient& PowerOf(std::size_t i, std::uint32_t e) const {
     return powers_[i].size() == 1 ? powers_[i][0] : powers_[i][e];
   }
 
   // Terms i.. take `left` of the k choices; the product so far is coefficient times monomial.
-  void Walk(std::size_t i, std::uint32_t left, const ZQBigInteger& coefficient,
+  void Walk(std::size_t i, std::uint32_t left, const SparseCoefficient& coefficient,
             const SparseMonomial& monomial) {
     if ((++steps_ & 127u) == 0) AlgebraCancel::CheckCancel();
     if (i + 1 == base_.size()) {
-      out_.push_back({Shift(monomial, i, left), SparseCoefficient(coefficient * PowerOf(i, left))});
+      out_.push_back({Shift(monomial, i, left), coefficient * PowerOf(i, left)});
       return;
     }
     // C(left, e) for e = 0, 1, ...: the ways the e choices of term i fall among those left.
-    ZQBigInteger binomial(1);
+    SparseCoefficient binomial(1);
     for (std::uint32_t e = 0; e <= left; ++e) {
       if (e > 0) {
-        binomial.MultiplySmall(static_cast<std::uint16_t>(left - e + 1));
-        std::uint16_t remainder = 0;
-        binomial.DivideSmall(static_cast<std::uint16_t>(e), remainder);
+        SparseCoefficient next;
+        const bool exact = SparseCoefficient::DivideExactly(
+            binomial * SparseCoefficient(static_cast<std::int64_t>(left - e + 1)),
+            SparseCoefficient(static_cast<std::int64_t>(e)), next);
+        QUIRELLE_ASSERT(exact);
+        binomial = std::move(next);
       }
       Walk(i + 1, left - e, coefficient * binomial * PowerOf(i, e), Shift(monomial, i, e));
     }
@@ -114,7 +117,7 @@ class Compositions {
 
   const std::vector<Term>& base_;
   std::uint32_t k_;
-  std::vector<std::vector<ZQBigInteger>> powers_;
+  std::vector<std::vector<SparseCoefficient>> powers_;
   std::vector<Term> out_;
   std::uint32_t steps_ = 0;
 };

@@ -2,10 +2,12 @@
 #include "engine/simplify/PackedExpansion.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AlgebraCancel.h"
@@ -45,35 +47,22 @@ SymScalar AtomPower(const SymScalar& atom, int e, std::map<int, SymScalar>& expo
 // lexicographically; a coefficient, a number, sorts before every factor, so a list that ends
 // first, whether at its coefficient or at its last factor, sorts first; the constant term,
 // a number, is first of all. No two terms have one monomial, so no coefficient is compared.
-class TermOrder {
- public:
-  // ranks[i]: the place of atom i in the canonical order of the atoms; descending: the atoms
-  // by falling rank, the order of the factors in a term.
-  TermOrder(const std::vector<int>& ranks, const std::vector<int>& descending)
-      : ranks_(ranks), descending_(descending) {}
+//
+// So each term's key is its factor list as tokens, one per atom present in factor order: the
+// atom's rank above its exponent, with 0 after the last factor; keys compare as arrays.
+using TermKey = std::array<std::uint32_t, SparsePolynomial::kMaxAtoms>;
 
-  bool operator()(const SparseMonomial& a, const SparseMonomial& b) const {
-    std::size_t i = 0, j = 0;
-    for (;;) {
-      while (i < descending_.size() && a[Atom(i)] == 0) ++i;
-      while (j < descending_.size() && b[Atom(j)] == 0) ++j;
-      if (i == descending_.size() || j == descending_.size())
-        return i == descending_.size() && j < descending_.size();
-      const int ra = ranks_[Atom(i)];
-      const int rb = ranks_[Atom(j)];
-      if (ra != rb) return ra < rb;
-      if (a[Atom(i)] != b[Atom(j)]) return a[Atom(i)] < b[Atom(j)];
-      ++i;
-      ++j;
-    }
+TermKey KeyOf(const SparseMonomial& m, const std::vector<int>& ranks,
+              const std::vector<int>& descending) {
+  TermKey key{};
+  std::size_t next = 0;
+  for (const int atom : descending) {
+    const std::uint32_t e = m[static_cast<std::size_t>(atom)];
+    if (e == 0) continue;
+    key[next++] = (static_cast<std::uint32_t>(ranks[static_cast<std::size_t>(atom)]) + 1) << 16 | e;
   }
-
- private:
-  std::size_t Atom(std::size_t k) const { return static_cast<std::size_t>(descending_[k]); }
-
-  const std::vector<int>& ranks_;
-  const std::vector<int>& descending_;
-};
+  return key;
+}
 
 }  // namespace
 
@@ -91,22 +80,21 @@ SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePol
   for (std::size_t k = 0; k < count; ++k)
     ranks[static_cast<std::size_t>(descending[k])] = static_cast<int>(count - 1 - k);
 
-  std::vector<const SparsePolynomial::Term*> sorted;
-  sorted.reserve(p.Terms().size());
-  for (const SparsePolynomial::Term& t : p.Terms()) sorted.push_back(&t);
-  const TermOrder before(ranks, descending);
+  std::vector<std::pair<TermKey, const SparsePolynomial::Term*>> keyed;
+  keyed.reserve(p.Terms().size());
+  for (const SparsePolynomial::Term& t : p.Terms())
+    keyed.emplace_back(KeyOf(t.exponents, ranks, descending), &t);
   // Sorting and building twenty thousand terms takes long enough to poll the cancel hook.
   std::uint32_t polls = 0;
-  std::sort(sorted.begin(), sorted.end(),
-            [&](const SparsePolynomial::Term* a, const SparsePolynomial::Term* b) {
-              if ((++polls & 1023u) == 0) AlgebraCancel::CheckCancel();
-              return before(a->exponents, b->exponents);
-            });
+  std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+    if ((++polls & 1023u) == 0) AlgebraCancel::CheckCancel();
+    return a.first < b.first;
+  });
 
   const bool integral = d.Compare(1) == CompareResult::Equal;
   std::map<int, SymScalar> exponents;
   SymScalarList terms;
-  for (const SparsePolynomial::Term* t : sorted) {
+  for (const auto& [key, t] : keyed) {
     if ((++polls & 63u) == 0) AlgebraCancel::CheckCancel();
     const SymScalar coefficient =
         integral ? SymScalar(new RVInteger(t->coefficient.ToBig()))
@@ -121,10 +109,11 @@ SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePol
       continue;
     }
     if (!coefficient.IsOne()) factors.Append(coefficient);
-    terms.Append(factors.Count() == 1 ? *factors.First() : SymScalar(new ProductRValue(factors)));
+    terms.Append(factors.Count() == 1 ? *factors.First()
+                                      : SymScalar(new ProductRValue(std::move(factors))));
   }
   if (terms.Count() == 1) return *terms.First();
-  SymScalar sum(new SumRValue(terms));
+  SymScalar sum(new SumRValue(std::move(terms)));
   // Distinct monomials are never like terms: in canonical order, this is the normalised sum.
   assert(sum.Node()->IsSorted());
   return sum;
