@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/NodeKind.h"
@@ -87,12 +88,18 @@ void VariableEngine::variable_for(const SymScalar& variable, RefCountPtr<gvariab
 }
 
 gvariable* VariableEngine::find_variable_vertex(const SymScalar& variable) const {
-  // Vertices are made only by variable_for and leave only by clear: the index answers, and
-  // the search below is for a vertex it does not know.
+  // Vertices are made only by variable_for, which indexes them by their node, and leave only by
+  // clear: the index answers without searching the graph.
+  gvariable* found = nullptr;
   if (const auto known = by_node_.find(variable.Node()); known != by_node_.end()) {
     gvariable* v = known->second;
-    if (v->scalar().Node() == variable.Node() && !v->is_removed()) return v;
+    if (v->scalar().Node() == variable.Node() && !v->is_removed()) found = v;
   }
+  QUIRELLE_ASSERT(found == literal_variable_vertex(variable));
+  return found;
+}
+
+gvariable* VariableEngine::literal_variable_vertex(const SymScalar& variable) const {
   gvariable* found = nullptr;
   each_vertex_of_kind(gk_variable, [&](gobject& o) {
     auto& v = static_cast<gvariable&>(o);

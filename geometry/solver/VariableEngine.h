@@ -91,6 +91,8 @@ class VariableEngine : public constraint_engine {
 
  private:
   void each_vertex_of_kind(std::int32_t kind, const std::function<bool(gobject&)>& f) const;
+  // The first vertex of the variable by a walk of the graph, which the index must agree with.
+  gvariable* literal_variable_vertex(const SymScalar& variable) const;
 
   std::unique_ptr<SymScalarLookupMap> variables_;
   SymFunctionLookupMap functions_;
