@@ -75,13 +75,13 @@ void VariableEngine::variable_for(const SymScalar& variable, RefCountPtr<gvariab
   }
   SymScalar start = variable;
   const ZQReal now = start.Value();
-  // Only a free variable starts elsewhere than at 0: a fixed one keeps its number.
+  // A free variable at 0 takes an equal one's number. It keeps its own 0 otherwise: the node is
+  // the user's variable, so a search that needs a start away from 0 picks it itself.
   const RVVariable* node = as_variable_node(variable);
   const bool fixed = node && node->IsFixed();
-  if (!fixed && now.IsFinite() && now.value == 0) {
-    ZQReal equal;
-    start.SetValue(value_of_equal(variable, equal) ? equal : ZQReal(1));
-  }
+  ZQReal equal;
+  if (!fixed && now.IsFinite() && now.value == 0 && value_of_equal(variable, equal))
+    start.SetValue(equal);
   vertex = RefCountPtr<gvariable>(new gvariable(start));
   add_object(vertex.Get(), true);
   if (variable.Node()) by_node_[variable.Node()] = vertex.Get();

@@ -119,8 +119,10 @@ void construct_gvariable_from_expression::compute() {
     if (std::fabs(slope.value) <= relative_tolerance(kFlatSlope, values)) return;
     x = ZQReal(-r_at_0.value / slope.value);
   } else {
-    ZQReal root = x0;
-    if (!search_root(f, x0, value_size, root)) return;
+    // From 1 rather than 0, where many expressions are flat or undefined.
+    const ZQReal start = x0.IsFinite() && x0.value == 0 ? ZQReal(1) : x0;
+    ZQReal root = start;
+    if (!search_root(f, start, value_size, root)) return;
     // A root found in a widened range carries that range's wider tolerance (0.01, then 1, ...),
     // and one found from a start of another size that start's: searched again from there, it
     // is found in the first range, to the first tolerance relative to its own size.

@@ -49,10 +49,12 @@ struct TorsionPendulum {
 };
 
 TEST(TwoLineTorque, TheTorsionPendulumBothRoads) {
-  // Across the angle 0 too, where a numeric angle in [0, 2 pi) would jump.
+  // Across the angle 0 too, where a numeric angle in [0, 2 pi) would jump; rest angles 0 and -0
+  // stay the user's number.
   for (auto [th, omega, rest] :
        {std::tuple(0.5, 0.0, 0.2), std::tuple(-0.3, 1.5, 0.05), std::tuple(0.1, -2.0, -0.2),
-        std::tuple(2.0, 0.7, 1.0), std::tuple(-0.05, 0.0, 0.1)}) {
+        std::tuple(2.0, 0.7, 1.0), std::tuple(-0.05, 0.0, 0.1), std::tuple(0.5, 0.0, 0.0),
+        std::tuple(-0.3, 1.5, -0.0)}) {
     TorsionPendulum p(th, omega, rest);
     const double want = (-3.0 * (th - rest) - 0.4 * omega) / 2.0;
     MechanicsModel& model = p.f.model();

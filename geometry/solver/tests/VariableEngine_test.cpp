@@ -68,15 +68,26 @@ TEST_F(VariableGraph, BindingMakesOneVertexPerExpressionAndVariableAndNoneForACo
   EXPECT_FALSE(engine.find_variable_by_text(L"c", found));
 }
 
-TEST_F(VariableGraph, ANewVariableValuedZeroStartsAtAnEqualVariablesValueOrOne) {
-  const SymScalar c = variable(L"c", 0);
-  RefCountPtr<gvariable> v;
-  engine.variable_for(c, v);
-  EXPECT_EQ(value_of(c), 1.0);
-  engine.variable_for(c, v);
-  EXPECT_EQ(count_kind(engine, gk_variable), 1);
+// The vertex shares the user's node: a number of the user's, 0 and -0 too, is never replaced,
+// bound in an expression nothing imposes a value on, solved and read back.
+TEST_F(VariableGraph, ANewVariableKeepsItsOwnNumberOrTakesAnEqualVariables) {
+  for (double number : {0.0, -0.0, 0.05, -2.5, 1.0}) {
+    VariableEngine alone;
+    const SymScalar c = variable(L"c", number);
+    RefCountPtr<gvariable> v;
+    alone.variable_for(c, v);
+    alone.variable_for(c, v);
+    EXPECT_EQ(count_kind(alone, gk_variable), 1);
+    RefCountPtr<gexpression> e;
+    ASSERT_TRUE(alone.add_expression(SymScalar(3) * c, e));
+    EXPECT_EQ(alone.solve(), constraint_engine::solved);
+    EXPECT_EQ(value_of(c), number);
+    EXPECT_EQ(std::signbit(value_of(c)), std::signbit(number)) << number;
+    EXPECT_EQ(c.Value().value, number);
+  }
 
   const SymScalar d = variable(L"d", 5);
+  RefCountPtr<gvariable> v;
   engine.variable_for(d, v);
   // Another node of the same name starts where the known one is.
   const SymScalar d_again = variable(L"d", 0);
@@ -102,6 +113,10 @@ const SolveCase kSolveCases[] = {
      [](const SymScalar& x) { return x / SymScalar(4) - SymScalar(3); }, -1, 8, 1e-12},
     {"x^2 = 2 from 1 (bisection)", 1, [](const SymScalar& x) { return x * x; }, 2, std::sqrt(2.0),
      1e-3},
+    // From 0 the search starts at 1: x^2 is flat at 0, 1/x undefined there.
+    {"x^2 = 4 from 0 (bisection)", 0, [](const SymScalar& x) { return x * x; }, 4, 2, 1e-3},
+    {"1 / x = 4 from -0 (bisection)", -0.0, [](const SymScalar& x) { return SymScalar(1) / x; }, 4,
+     0.25, 1e-3},
     {"x^3 + x = 10 from 1 (bisection)", 1, [](const SymScalar& x) { return x * x * x + x; }, 10, 2,
      1e-3},
     {"exp(x) = 1000 from 0.5, far from the start (bisection)", 0.5,
