@@ -1,6 +1,7 @@
 // Powers of polynomials by the multinomial theorem, and their term counts.
 #include "engine/simplify/MultinomialPower.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -150,6 +151,45 @@ std::size_t IndependentPowerTermCount(const SparsePolynomial& base, std::uint32_
     if (count > static_cast<long double>(cap)) return cap + 1;
   }
   return static_cast<std::size_t>(count + 0.5L);
+}
+
+namespace multinomial_power {
+
+// log2 of the coefficient's magnitude, from above; 0 for magnitudes up to 1.
+long double MagnitudeBits(const SparseCoefficient& c) {
+  if (!c.IsWord()) return 16.0L * static_cast<long double>(c.ToBig().LimbCount());
+  const long double m = std::fabs(static_cast<long double>(c.Word()));
+  return m <= 1 ? 0.0L : std::log2(m);
+}
+
+}  // namespace multinomial_power
+
+double MultinomialResultBits(const SparsePolynomial& base, std::uint32_t k, std::size_t terms) {
+  const std::size_t n = base.Terms().size();
+  if (n == 0) return 0.0;
+  long double factors = 0;
+  for (const SparsePolynomial::Term& t : base.Terms())
+    factors += multinomial_power::MagnitudeBits(t.coefficient);
+  const long double perTerm = static_cast<long double>(k) * std::log2(static_cast<long double>(n)) +
+                              static_cast<long double>(k) / static_cast<long double>(n) * factors;
+  return static_cast<double>(static_cast<long double>(terms) * (perTerm + 1));
+}
+
+double PowerResultBits(const SparsePolynomial& base, std::uint32_t k, std::size_t terms) {
+  long double sum = 0;
+  for (const SparsePolynomial::Term& t : base.Terms())
+    sum += std::exp2(multinomial_power::MagnitudeBits(t.coefficient));
+  const long double perTerm = sum <= 1 ? 0.0L : static_cast<long double>(k) * std::log2(sum);
+  return static_cast<double>(static_cast<long double>(terms) * (perTerm + 1));
+}
+
+std::size_t UnivariateTermCount(const SparsePolynomial& base, std::uint32_t k) {
+  const std::vector<multinomial_power::Term>& terms = base.Terms();
+  if (terms.size() < 2) return terms.size();
+  const int atom = multinomial_power::SoleAtom(terms);
+  if (atom < 0) return 0;
+  const std::uint64_t span = terms.front().exponents[atom] - terms.back().exponents[atom];
+  return static_cast<std::size_t>(static_cast<std::uint64_t>(k) * span + 1);
 }
 
 SparsePolynomial MultinomialPower(const SparsePolynomial& base, std::uint32_t k) {

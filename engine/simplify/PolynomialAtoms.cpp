@@ -189,6 +189,13 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
       // The count is exact: refused before any of the work the guard would refuse anyway.
       throw AlgebraException(AlgebraException::kTooLarge);
     }
+    if (termLimit_ > 0 && base.Terms().size() > 1) {
+      // Few terms can still hold huge coefficients: bound the digits the power would build.
+      const double bits = independentTerms > 0
+                              ? MultinomialResultBits(base, k, independentTerms)
+                              : PowerResultBits(base, k, UnivariateTermCount(base, k));
+      if (bits > kMaxPowerCoefficientBits) throw AlgebraException(AlgebraException::kTooLarge);
+    }
     if (independentTerms > 0) {
       // Each step of the multinomial theorem is a term of the result.
       p = MultinomialPower(base, k);

@@ -146,6 +146,14 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
        "refused 13: Expression too large to compute"},
       {"expand (x+y+z+1)^200", [] { return Parsed(L"expand((x+y+z+1)^200)", true); },
        "refused 13: Expression too large to compute"},
+      // Few terms, huge coefficients: the digits of the result are bounded as its terms are.
+      {"expand (x+y)^6464", [] { return Parsed(L"expand((x+y)^6464)", true); },
+       "refused 13: Expression too large to compute"},
+      {"expand (3x^2+x+1)^3000", [] { return Parsed(L"expand((3*x^2+x+1)^3000)", true); },
+       "refused 13: Expression too large to compute"},
+      {"expand (x+y+z+1)^30 with big coefficients",
+       [] { return Parsed(L"expand((12345678901234567890*x+y+z+1)^30)", true); },
+       "(1+(x*370370367037037036700)+..."},
       // Printing never carries out a pending request.
       {"C of arccosh(expand((x+y)^512))", [] { return PrintedC(L"arccosh(expand((x+y)^512))"); },
        "(log((expand(pow((x+y),512.0))+pow(((-1.0)+pow(expand(pow((x+y),512.0)),2.0)),0.5))))"},
