@@ -742,6 +742,15 @@ void MechanicsModel::ForcesGeometry(std::vector<double>& out) const {
   ModelEachForce(const_cast<gob_list&>(forces_), [&](ForceObject& f) { f.NumericGeometry(out); });
 }
 
+std::int32_t MechanicsModel::NumberFreeParameters(const std::vector<NumericParameter>& parameters,
+                                                  std::vector<std::int32_t>& coordinate) {
+  coordinate.assign(parameters.size(), -1);
+  std::int32_t n = 0;
+  for (std::size_t k = 0; k < parameters.size(); ++k)
+    if (parameters[k].free) coordinate[k] = n++;
+  return n;
+}
+
 std::vector<double> MechanicsModel::NumericStateSignature() const {
   std::vector<NumericParameter> parameters;
   CollectNumericParameters(parameters);
@@ -882,11 +891,8 @@ bool MechanicsModel::NumericMotion(const std::vector<NumericParameter>& paramete
 bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
   std::vector<NumericParameter> parameters;
   CollectNumericParameters(parameters);
-  const std::int32_t count = static_cast<std::int32_t>(parameters.size());
-  std::vector<std::int32_t> coordinate(count, -1);
-  std::int32_t n = 0;
-  for (std::int32_t k = 0; k < count; ++k)
-    if (parameters[k].free) coordinate[k] = n++;
+  std::vector<std::int32_t> coordinate;
+  std::int32_t n = NumberFreeParameters(parameters, coordinate);
   a.assign(n, 0.0);
   if (n == 0) return false;
   NumericKinematics kinematics;
@@ -995,11 +1001,8 @@ bool MechanicsModel::NumericRates(const GeometryReader& read, std::vector<double
   RefreshNumericGeometry();
   std::vector<NumericParameter> parameters;
   CollectNumericParameters(parameters);
-  const std::int32_t count = static_cast<std::int32_t>(parameters.size());
-  std::vector<std::int32_t> coordinate(count, -1);
-  std::int32_t n = 0;
-  for (std::int32_t k = 0; k < count; ++k)
-    if (parameters[k].free) coordinate[k] = n++;
+  std::vector<std::int32_t> coordinate;
+  std::int32_t n = NumberFreeParameters(parameters, coordinate);
   NumericKinematics k;
   const bool ok = NumericMotion(parameters, coordinate, n, read, k);
   EndNumericPass();
@@ -1021,11 +1024,8 @@ bool MechanicsModel::NumericGeneralizedForcesOf(const std::vector<NumericParamet
   RefreshNumericGeometry();
   std::vector<NumericParameter> parameters;
   CollectNumericParameters(parameters);
-  const std::int32_t count = static_cast<std::int32_t>(parameters.size());
-  std::vector<std::int32_t> coordinate(count, -1);
-  std::int32_t n = 0;
-  for (std::int32_t k = 0; k < count; ++k)
-    if (parameters[k].free) coordinate[k] = n++;
+  std::vector<std::int32_t> coordinate;
+  std::int32_t n = NumberFreeParameters(parameters, coordinate);
   const std::int32_t free = n;
   for (const NumericParameter& p : extra) {
     parameters.push_back(p);

@@ -223,6 +223,9 @@ class MechanicsModel {
   void ClearMarks();
   // The free coordinates and driven relations at the current state, with their rates.
   void CollectNumericParameters(std::vector<NumericParameter>& out) const;
+  // Each free parameter's coordinate index (−1 for the others); answers how many are free.
+  static std::int32_t NumberFreeParameters(const std::vector<NumericParameter>& parameters,
+                                           std::vector<std::int32_t>& coordinate);
   // The numbers of the state the last numeric solve ran at; a different one solves again.
   std::vector<double> NumericStateSignature() const;
   void ForcesGeometry(std::vector<double>& out) const;
