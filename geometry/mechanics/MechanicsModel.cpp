@@ -1111,6 +1111,17 @@ void ModelSymbolicMotion(MechanicsModel& model, Measure&& measure, std::vector<S
   parameters.symbolicMode = 0;
 }
 
+// The same for one measured number.
+template <class Measure>
+void ModelScalarMotion(MechanicsModel& model, Measure&& measure, SymScalar& velocity,
+                       SymScalar& acceleration) {
+  std::vector<SymScalar> rates, seconds;
+  ModelSymbolicMotion(
+      model, [&]() { return std::vector<SymScalar>{measure()}; }, rates, seconds);
+  velocity = rates[0];
+  acceleration = seconds[0];
+}
+
 SymMeasurements ModelMeasurements(figure_engine& engine) {
   auto* facade = dynamic_cast<SymFigureEngine*>(&engine);
   QUIRELLE_ASSERT(facade);
@@ -1136,53 +1147,30 @@ void MechanicsModel::CoordinatesMotion(const gobject_ptr& object, SymVector& vel
 
 void MechanicsModel::DistanceMotion(const gobject_ptr& a, const gobject_ptr& b, SymScalar& velocity,
                                     SymScalar& acceleration) {
-  std::vector<SymScalar> rates, seconds;
-  ModelSymbolicMotion(
-      *this,
-      [&]() {
-        return std::vector<SymScalar>{
-            ModelMeasurements(engine_).symbolic_distance(a.Get(), b.Get())};
-      },
-      rates, seconds);
-  velocity = rates[0];
-  acceleration = seconds[0];
+  ModelScalarMotion(
+      *this, [&]() { return ModelMeasurements(engine_).symbolic_distance(a.Get(), b.Get()); },
+      velocity, acceleration);
 }
 
 void MechanicsModel::AngleMotion(const gobject_ptr& a, const gobject_ptr& b, SymScalar& velocity,
                                  SymScalar& acceleration) {
-  std::vector<SymScalar> rates, seconds;
-  ModelSymbolicMotion(
+  ModelScalarMotion(
       *this,
-      [&]() {
-        return std::vector<SymScalar>{
-            ModelMeasurements(engine_).symbolic_angle(a.Get(), b.Get(), 0, 0, false)};
-      },
-      rates, seconds);
-  velocity = rates[0];
-  acceleration = seconds[0];
+      [&]() { return ModelMeasurements(engine_).symbolic_angle(a.Get(), b.Get(), 0, 0, false); },
+      velocity, acceleration);
 }
 
 void MechanicsModel::DirectionMotion(const gobject_ptr& object, SymScalar& velocity,
                                      SymScalar& acceleration) {
-  std::vector<SymScalar> rates, seconds;
-  ModelSymbolicMotion(
-      *this,
-      [&]() {
-        return std::vector<SymScalar>{
-            ModelMeasurements(engine_).symbolic_direction(object.Get(), false)};
-      },
-      rates, seconds);
-  velocity = rates[0];
-  acceleration = seconds[0];
+  ModelScalarMotion(
+      *this, [&]() { return ModelMeasurements(engine_).symbolic_direction(object.Get(), false); },
+      velocity, acceleration);
 }
 
 void MechanicsModel::ExpressionMotion(const SymScalar& expression, SymScalar& velocity,
                                       SymScalar& acceleration) {
-  std::vector<SymScalar> rates, seconds;
-  ModelSymbolicMotion(
-      *this, [&]() { return std::vector<SymScalar>{expression}; }, rates, seconds);
-  velocity = rates[0];
-  acceleration = seconds[0];
+  ModelScalarMotion(
+      *this, [&]() { return expression; }, velocity, acceleration);
 }
 
 bool MechanicsModel::NumericCoordinatesMotion(const gobject_ptr& object, s_vector& velocity,
