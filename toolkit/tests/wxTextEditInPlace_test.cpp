@@ -146,6 +146,8 @@ class TextEditInPlaceUserTest : public ::testing::Test {
     editor->Raise();
     editor->GetTextCtrl()->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor->GetTextCtrl(); }));
+    // The toolkit's focus comes before the window manager's: keys sent at once can go astray.
+    Settle();
   }
   static bool WaitFor(const std::function<bool()>& condition) {
     for (int i = 0; i < 200; ++i) {
@@ -189,6 +191,7 @@ TEST_F(TextEditInPlaceUserTest, TypingWidensTheFieldAndEscapeCancels) {
 TEST_F(TextEditInPlaceUserTest, EnterAndAClickElsewhereCommit) {
   Open();
   simulator.Text("ok");
+  WaitFor([&] { return editor->GetText() == "ok"; });
   simulator.Char(WXK_RETURN);
   ASSERT_TRUE(WaitFor([&] { return !callback->codes.empty(); }));
   EXPECT_EQ(callback->codes, std::vector<int>{13});
