@@ -315,11 +315,15 @@ SparsePolynomial SparsePolynomial::Atom(int index) {
 }
 
 SparsePolynomial SparsePolynomial::FromTerms(std::vector<Term> terms) {
-  std::sort(terms.begin(), terms.end(), [](const Term& a, const Term& b) {
+  // A power's ten thousand terms take long enough to sort that the cancel hook is polled.
+  std::uint32_t polls = 0;
+  std::sort(terms.begin(), terms.end(), [&polls](const Term& a, const Term& b) {
+    if ((++polls & 1023u) == 0) AlgebraCancel::CheckCancel();
     return CompareMonomials(a.exponents, b.exponents) > 0;
   });
   SparsePolynomial p;
   for (Term& t : terms) {
+    if ((++polls & 255u) == 0) AlgebraCancel::CheckCancel();
     if (!p.terms_.empty() && CompareMonomials(p.terms_.back().exponents, t.exponents) == 0) {
       p.terms_.back().coefficient = p.terms_.back().coefficient + t.coefficient;
       if (p.terms_.back().coefficient.IsZero()) p.terms_.pop_back();
