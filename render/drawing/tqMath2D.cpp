@@ -154,8 +154,7 @@ void tqMath2D::BarExtent(std::int32_t level, std::int32_t innerWidth, std::int32
   ParenthesisExtent(level, innerWidth, innerHeight, width, height);
 }
 
-void tqMath2D::DrawText(const CEString& text, std::int32_t level, std::int32_t x,
-                        std::int32_t y) {
+void tqMath2D::DrawText(const CEString& text, std::int32_t level, std::int32_t x, std::int32_t y) {
   if (!dc_) return;
   SelectLevelFont(level);
   for (const wchar_t c : text) {
@@ -173,11 +172,12 @@ void tqMath2D::DrawFractionBar(std::int32_t, std::int32_t left, std::int32_t rig
   dc_->DrawLine(left + barInset, y, right - barInset, y);
 }
 
-void tqMath2D::DrawLeftParenthesis(std::int32_t, std::int32_t x, std::int32_t y,
-                                   std::int32_t width, std::int32_t height) {
+void tqMath2D::DrawLeftParenthesis(std::int32_t, std::int32_t x, std::int32_t y, std::int32_t width,
+                                   std::int32_t height) {
   if (!dc_) return;
   dc_->PushClip(x + parenInset, y, width, height);
-  if (dc_->IsDrawing) dc_->DrawRoundedRectangle(wxRect(x + parenInset, y, 2 * width, height), width);
+  if (dc_->IsDrawing)
+    dc_->DrawRoundedRectangle(wxRect(x + parenInset, y, 2 * width, height), width);
   dc_->PopClip();
 }
 
@@ -197,8 +197,8 @@ void tqMath2D::DrawBrace(std::int32_t x, std::int32_t y, std::int32_t width, std
   const std::int32_t half = charHeight / 2;
   const std::int32_t tip = left ? x : x + width;
   const std::int32_t outer = left ? x + width : x;
-  const wxPoint points[] = {{outer, y},      {xm, y},   {xm, ym - half},
-                            {xm, ym},        {tip, ym}, {xm, ym},
+  const wxPoint points[] = {{outer, y},      {xm, y},          {xm, ym - half},
+                            {xm, ym},        {tip, ym},        {xm, ym},
                             {xm, ym + half}, {xm, y + height}, {outer, y + height}};
   dc_->DrawLines(9, points);
 }

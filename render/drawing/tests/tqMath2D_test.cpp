@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "render/drawing/tqDC.h"
 #include "render/drawing/tests/support/RecordingDC.h"
+#include "render/drawing/tqDC.h"
 
 namespace tqMath2D_test {
 
@@ -119,8 +119,8 @@ TEST(tqMath2D, TextIsMeasuredAndDrawnCharacterByCharacter) {
   struct Case {
     int count, width, height;
   };
-  for (const Case& c : {Case{0, 0, 0}, Case{-2, 0, 0}, Case{2, 16, 16}, Case{3, 24, 16},
-                        Case{9, 24, 16}}) {
+  for (const Case& c :
+       {Case{0, 0, 0}, Case{-2, 0, 0}, Case{2, 16, 16}, Case{3, 24, 16}, Case{9, 24, 16}}) {
     std::int32_t w = 0, h = 0;
     m.TextPrefixExtent(L"xyz", c.count, 0, &w, &h);
     EXPECT_EQ(w, c.width) << c.count;
@@ -146,15 +146,14 @@ TEST(tqMath2D, MarksLieWhereTheirGeometrySaysAndSkipPaintingWhenDrawingIsOff) {
   m.DrawRadical(2, 0, 0, 50, 40);
   m.DrawFractionBar(0, 0, 30, 7);
   m.DrawBar(0, 3, 4, 20);
-  const std::vector<std::string> expected = {
-      "Lines 10,0 5,0 5,12 5,20 0,20 5,20 5,28 5,40 10,40",
-      "Lines 0,0 5,0 5,12 5,20 10,20 5,20 5,28 5,40 0,40",
-      "Line 0 25 2 25",
-      "Line 2 25 6 40",
-      "Line 6 40 10 0",
-      "Line 10 0 50 0",
-      "Line 2 7 28 7",
-      "Line 3 4 3 24"};
+  const std::vector<std::string> expected = {"Lines 10,0 5,0 5,12 5,20 0,20 5,20 5,28 5,40 10,40",
+                                             "Lines 0,0 5,0 5,12 5,20 10,20 5,20 5,28 5,40 0,40",
+                                             "Line 0 25 2 25",
+                                             "Line 2 25 6 40",
+                                             "Line 6 40 10 0",
+                                             "Line 10 0 50 0",
+                                             "Line 2 7 28 7",
+                                             "Line 3 4 3 24"};
   EXPECT_EQ(device.Calls(), expected);
 
   device.Calls().clear();
