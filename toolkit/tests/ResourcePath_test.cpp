@@ -15,8 +15,8 @@ TEST(ResourcePath, NamesTheResFolderBesideTheProgram) {
   const wxString folder = GetProgramFolder();
   ASSERT_TRUE(folder.EndsWith(L"/"));
   // The test program itself lies in that folder.
-  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.ToStdString()) /
-                                      "toolkit_tests"));
+  EXPECT_TRUE(
+      std::filesystem::exists(std::filesystem::path(folder.ToStdString()) / "toolkit_tests"));
   EXPECT_EQ(GetResourcePath(L"art_constraint.png"), folder + L"res/art_constraint.png");
 }
 
@@ -38,9 +38,8 @@ TEST(ResourcePath, APathOpensThroughTheVirtualFileSystem) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quirelle_res";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "note.txt") << "resource";
-  SetResourcePathHook([&folder](const wxString& name) {
-    return wxString(folder.native()) + L"/" + name;
-  });
+  SetResourcePathHook(
+      [&folder](const wxString& name) { return wxString(folder.native()) + L"/" + name; });
   wxFileSystem files;
   std::unique_ptr<wxFSFile> file(files.OpenFile(GetResourcePath(L"note.txt")));
   SetResourcePathHook({});
