@@ -39,16 +39,16 @@ void RenderNameToBitmap(wxBitmap& bitmap, const ZQName& name, const wxFont* font
                         const wxColour& colour, const wxBrush* background) {
   const MUIObjectPtr layout = name.ToMUIObject();
   if (layout->IsEmpty()) return;
-  FormulaBitmaps_cpp::PaintBitmap(
-      bitmap, font, colour, background, [&](tqDC& dc, const tqMathStyle& style) {
-        tqMath2D math(&dc, style);
-        math.caretShown = false;
-        tqMathDisplayScope scope(&math);
-        FormulaEditor editor(layout);
-        editor.Measure();
-        if (background) dc.Clear();
-        if (dc.IsDrawing) editor.Draw(0, 0);
-      });
+  FormulaBitmaps_cpp::PaintBitmap(bitmap, font, colour, background,
+                                  [&](tqDC& dc, const tqMathStyle& style) {
+                                    tqMath2D math(&dc, style);
+                                    math.caretShown = false;
+                                    tqMathDisplayScope scope(&math);
+                                    FormulaEditor editor(layout);
+                                    editor.Measure();
+                                    if (background) dc.Clear();
+                                    if (dc.IsDrawing) editor.Draw(0, 0);
+                                  });
 }
 
 void RenderTextToBitmap(wxBitmap& bitmap, const wxString& text, const wxFont* font,

@@ -51,8 +51,9 @@ void tqDC::DrawExpression(const SymExpression& expression, const s_point& anchor
     const wxRect r = label.GetRect();
     s_region region;
     GetVisibleRegion(region);
-    if (!region.meets_segment(s_point(ZQReal(r.x), ZQReal(r.y)),
-                              s_point(ZQReal(double(r.x) + r.width), ZQReal(double(r.y) + r.height))))
+    if (!region.meets_segment(
+            s_point(ZQReal(r.x), ZQReal(r.y)),
+            s_point(ZQReal(double(r.x) + r.width), ZQReal(double(r.y) + r.height))))
       return;
   }
   DrawLabel(math, label, style);
@@ -134,11 +135,12 @@ std::shared_ptr<znImageBuffer> tqDC::GetValueBuffer(const std::shared_ptr<znValu
   return buffer;
 }
 
-std::shared_ptr<znImageBuffer> tqDC::PreparedValueBuffer(const std::shared_ptr<znValueObject>& value,
-                                                         const tqMathStyle& style) {
+std::shared_ptr<znImageBuffer> tqDC::PreparedValueBuffer(
+    const std::shared_ptr<znValueObject>& value, const tqMathStyle& style) {
   std::shared_ptr<znImageBuffer> buffer = GetValueBuffer(value, style);
   if (!buffer) return buffer;
-  if (auto* picture = dynamic_cast<znMath2DImageBuffer*>(buffer.get()); picture && picture->IsEmpty())
+  if (auto* picture = dynamic_cast<znMath2DImageBuffer*>(buffer.get());
+      picture && picture->IsEmpty())
     picture->Update(value, style);
   if (buffer->IsEmpty()) buffer.reset();
   return buffer;

@@ -26,8 +26,8 @@ SymExpression Formula() {
 
 tqMathStyle DejaVu(int points) {
   tqMathStyle style;
-  style.SetFontCopy(
-      wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "DejaVu Sans"));
+  style.SetFontCopy(wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                           false, "DejaVu Sans"));
   style.SetColour(*wxBLACK);
   return style;
 }

@@ -16,11 +16,11 @@
 #include "engine/nodes/ZQName.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/drawing/AngleMode.h"
+#include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMath2D.h"
 #include "render/drawing/tqTextLabel.h"
 #include "render/drawing/tqValueBufferCache.h"
-#include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/znMath2DImageBuffer.h"
 
 namespace tqDCLabels_test {
@@ -99,8 +99,7 @@ TEST(tqDCLabels, LayoutSizesMatchTheMetricTableAndMarksStayInside) {
       {"integral", MUIObjectPtr(new MUIIntegration(T(L"1"), T(L"0"), T(L"x"))), 16, 48},
       // Grid 8 + 10 + 72 by 16 + 10 + 16, and a brace 8 wide, 44 high.
       {"piecewise",
-       MUIObjectPtr(new MUIPiecewise(
-           Grid(2, 2, {T(L"x"), T(L"x>0"), T(L"0"), T(L"otherwise")}))),
+       MUIObjectPtr(new MUIPiecewise(Grid(2, 2, {T(L"x"), T(L"x>0"), T(L"0"), T(L"otherwise")}))),
        98, 44},
       // Grid 26 by 42 between two parentheses of 8 by 44.
       {"matrix", MUIObjectPtr(new MUIParentheses(Grid(2, 2, {T(L"a"), T(L"b"), T(L"c"), T(L"d")}))),
@@ -184,7 +183,8 @@ TEST(tqDCLabels, NumericAnchorsOutsideTheVisibleRegionAreNotDrawn) {
     EXPECT_EQ(f.TextCalls() == 3, c.drawn) << c.x << "," << c.y << " " << c.clip;
   }
   Fixture f;
-  f.dc.DrawExpression(Parse(L"x"), s_point(ZQReal(ZQReal::Indeterminate), ZQReal(1)), tqMathStyle());
+  f.dc.DrawExpression(Parse(L"x"), s_point(ZQReal(ZQReal::Indeterminate), ZQReal(1)),
+                      tqMathStyle());
   EXPECT_EQ(f.TextCalls(), 0);
 }
 
@@ -255,8 +255,8 @@ TEST(tqDCLabels, AValuePictureIsReusedUntilItsStyleChanges) {
   const wxSize size = picture->GetSize();
   const wxBitmap* first = picture->GetBitmap().get();
   const std::string blit = "Blit " + std::to_string(200 - size.x / 2) + " " +
-                           std::to_string(100 - size.y / 2) + " " + std::to_string(size.x) +
-                           " " + std::to_string(size.y) + " 0 0";
+                           std::to_string(100 - size.y / 2) + " " + std::to_string(size.x) + " " +
+                           std::to_string(size.y) + " 0 0";
   EXPECT_EQ(f.device.Calls(), (std::vector<std::string>{blit}));
   EXPECT_EQ(f.dc.MeasureValue(value, style), size);
 

@@ -8,9 +8,9 @@
 #include "engine/simplify/SymExpressionScalar.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"
+#include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMath2D.h"
-#include "render/drawing/tests/support/RecordingDC.h"
 
 namespace tqTextLabel_test {
 
@@ -19,8 +19,7 @@ TEST(tqTextLabel, PlacementCentresOrPutsTheCornerAtThePoint) {
     int placement;
     int anchorX, anchorY, left, top;
   };
-  for (const Case& c : {Case{0, 100, 50, 90, 45}, Case{1, 110, 55, 100, 50},
-                        Case{7, 0, 0, 0, 0}}) {
+  for (const Case& c : {Case{0, 100, 50, 90, 45}, Case{1, 110, 55, 100, 50}, Case{7, 0, 0, 0, 0}}) {
     tqTextLabel label;
     label.Place(wxSize(21, 11), wxPoint(100, 50), c.placement);
     EXPECT_EQ(label.anchorX, c.anchorX) << c.placement;
@@ -41,7 +40,8 @@ TEST(tqTextLabel, ALayoutLabelIsTheMeasuredLayoutPlusOne) {
   tqMath2D math(&dc, tqMathStyle());
   MathDisplaySystem outer;
   tqMathDisplayScope scope(&outer);
-  const MUIObjectPtr layout(new MUIDivide(MUIObjectPtr(CEString(L"abcd")), MUIObjectPtr(CEString(L"x"))));
+  const MUIObjectPtr layout(
+      new MUIDivide(MUIObjectPtr(CEString(L"abcd")), MUIObjectPtr(CEString(L"x"))));
   const tqTextLabel label(&math, layout, wxPoint(100, 50), 0, tqMathStyle());
   ASSERT_TRUE(label.HasFormula());
   // 32 + 2 * 4 wide, 16 + 4 + 16 high.
@@ -77,7 +77,8 @@ TEST(ExpressionValueText, ScalarsVectorsAndNothing) {
   EXPECT_EQ(ExpressionValueText(SymExpression(SymScalar(ZQReal(1.0 / 3))), 3), L"0.333");
   EXPECT_EQ(ExpressionValueText(SymExpression(SymScalar(ZQReal(1e-14))), 7),
             ZQReal(0.0).ToString(7));
-  EXPECT_EQ(ExpressionValueText(SymExpression(SymVector(SymScalar(-2), SymScalar(ZQReal(0.5)), false)), 7),
+  EXPECT_EQ(ExpressionValueText(
+                SymExpression(SymVector(SymScalar(-2), SymScalar(ZQReal(0.5)), false)), 7),
             L"(-2,0.5)");
   EXPECT_EQ(ExpressionValueText(SymExpression(), 7), L"");
 }
