@@ -85,12 +85,9 @@ s_point znDocXmlParser::znDocXmlHandler::ParsePoint(const std::wstring& x, const
   return s_point(ParseReal(x), ParseReal(y));
 }
 
-wxFont znDocXmlParser::znDocXmlHandler::ParseFont(const std::wstring& size,
-                                                  const std::wstring& family,
-                                                  const std::wstring& style,
-                                                  const std::wstring& weight,
-                                                  const std::wstring& underline,
-                                                  const std::wstring& faceName) {
+wxFont znDocXmlParser::znDocXmlHandler::ParseFont(
+    const std::wstring& size, const std::wstring& family, const std::wstring& style,
+    const std::wstring& weight, const std::wstring& underline, const std::wstring& faceName) {
   int points = ParseInt(size);
   if (points < 1 || points > 500) points = 10;
   int familyNumber = ParseInt(family);

@@ -111,9 +111,9 @@ std::shared_ptr<znItem> znDocXmlParser::FindItemById(const std::wstring& id) con
 
 void znDocXmlParser::AddPolygonSegment(const znItemHandle& first, const znItemHandle& second,
                                        const znItemHandle& segment, const std::wstring& kind) {
-  const int code =
-      kind == L"curve" || kind == L"arc" ? kCurveSegment
-                                         : (kind == L"ngon" ? kRegularPolygonSide : kPlainSegment);
+  const int code = kind == L"curve" || kind == L"arc"
+                       ? kCurveSegment
+                       : (kind == L"ngon" ? kRegularPolygonSide : kPlainSegment);
   polygonSegments_.push_back(PolygonSegment{first, second, segment, code});
 }
 
@@ -134,7 +134,9 @@ std::wstring znDocXmlParser::GetReference(const std::wstring& key, int position)
   return found->second[static_cast<std::size_t>(position)];
 }
 
-void znDocXmlParser::RemoveReferences(const std::wstring& key) { references_.erase(key); }
+void znDocXmlParser::RemoveReferences(const std::wstring& key) {
+  references_.erase(key);
+}
 
 znItemHandle znDocXmlParser::FindLabelOfParent() const {
   if (!document_ || CountReferences(znDocXml::kParentReference) != 1) return znItemHandle();

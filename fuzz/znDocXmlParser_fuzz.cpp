@@ -20,8 +20,8 @@ void ReadInto(znDoc& document, int mode, const std::uint8_t* data, std::size_t s
   if (status < znDocXmlParser::kGood || status > znDocXmlParser::kGeometryIntoGraph)
     __builtin_trap();
   // Malformed input is refused before any handler runs.
-  if (status == znDocXmlParser::kMalformed && reader.ErrorText().find(L"handler") ==
-                                                  std::wstring::npos) {
+  if (status == znDocXmlParser::kMalformed &&
+      reader.ErrorText().find(L"handler") == std::wstring::npos) {
     if (document.documentType != kindBefore || !document.headerText.empty() ||
         !document.footerText.empty() || document.itemSet->Size() != 0)
       __builtin_trap();

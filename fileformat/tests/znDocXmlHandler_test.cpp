@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -19,11 +19,23 @@ TEST(znDocXmlHandlerValues, IntegersAreWholeDecimalsOrMinusOne) {
     const wchar_t* text;
     int value;
   } cases[] = {
-      {L"12", 12},        {L" -7", -7},      {L"\t+3", 3},       {L"0", 0},
-      {L"12abc", -1},     {L"", -1},         {L"   ", -1},       {L"-", -1},
-      {L"+-1", -1},       {L"7 ", -1},       {L"1.5", -1},       {L"0x10", -1},
-      {L"2147483647", 2147483647},           {L"-2147483648", std::numeric_limits<int>::min()},
-      {L"2147483648", -1}, {L"99999999999999999999", -1},    {L"\x0661", -1},
+      {L"12", 12},
+      {L" -7", -7},
+      {L"\t+3", 3},
+      {L"0", 0},
+      {L"12abc", -1},
+      {L"", -1},
+      {L"   ", -1},
+      {L"-", -1},
+      {L"+-1", -1},
+      {L"7 ", -1},
+      {L"1.5", -1},
+      {L"0x10", -1},
+      {L"2147483647", 2147483647},
+      {L"-2147483648", std::numeric_limits<int>::min()},
+      {L"2147483648", -1},
+      {L"99999999999999999999", -1},
+      {L"\x0661", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(Handler::ParseInt(c.text), c.value) << c.text;
 }
@@ -68,10 +80,9 @@ TEST(znDocXmlHandlerValues, ColoursAreSixHexDigitsInEitherCase) {
     const wchar_t* text;
     unsigned char red, green, blue;
   } cases[] = {
-      {L"ff0000", 255, 0, 0},   {L"FF0000", 255, 0, 0}, {L"00ff00", 0, 255, 0},
-      {L"0000FF", 0, 0, 255},   {L"1a2B3c", 0x1a, 0x2b, 0x3c},
-      {L"", 0, 0, 0},           {L"fg0000", 0, 0, 0},   {L"1000000", 0, 0, 0},
-      {L"-1", 0, 0, 0},
+      {L"ff0000", 255, 0, 0}, {L"FF0000", 255, 0, 0},        {L"00ff00", 0, 255, 0},
+      {L"0000FF", 0, 0, 255}, {L"1a2B3c", 0x1a, 0x2b, 0x3c}, {L"", 0, 0, 0},
+      {L"fg0000", 0, 0, 0},   {L"1000000", 0, 0, 0},         {L"-1", 0, 0, 0},
   };
   for (const auto& c : cases) {
     const wxColour colour = Handler::ParseColour(c.text);
@@ -86,8 +97,12 @@ TEST(znDocXmlHandlerValues, AttachModesAndFlags) {
   const struct {
     const wchar_t* text;  // null: the attribute is absent
     int mode;
-  } cases[] = {{nullptr, 1}, {L"", 1}, {L"constant_clearance", 1}, {L"constant_distance", 0},
-               {L"x", 0},    {L"Constant_Clearance", 0}};
+  } cases[] = {{nullptr, 1},
+               {L"", 1},
+               {L"constant_clearance", 1},
+               {L"constant_distance", 0},
+               {L"x", 0},
+               {L"Constant_Clearance", 0}};
   for (const auto& c : cases) {
     znXMLAttributeMap attributes;
     if (c.text) attributes[L"attach_mode"] = c.text;

@@ -28,8 +28,8 @@ class TestPointHandler : public Handler {
     if (!document) return;
     if (attributes[L"throw"] == L"1") throw std::runtime_error("refused");
     const s_point at = ParsePoint(attributes[L"x"], attributes[L"y"]);
-    auto item = std::make_shared<znPoint>(document->engine->add_point_xy(
-        SymScalar(at.get_x()), SymScalar(at.get_y()), false));
+    auto item = std::make_shared<znPoint>(
+        document->engine->add_point_xy(SymScalar(at.get_x()), SymScalar(at.get_y()), false));
     document->AddItem(item);
     Reader().RegisterItem(attributes[L"id"], item, ParseInt(attributes[L"index"]));
     Reader().SetLastItemDrawIndex(ParseInt(attributes[L"draw_index"]));
