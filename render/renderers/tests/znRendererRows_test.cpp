@@ -24,8 +24,8 @@ TEST_F(znRendererRowsTest, AnItemsKindIsTheVisitOfItsOwnClass) {
 
 TEST_F(znRendererRowsTest, KindsThatShareARendererAreDrawnByIt) {
   EXPECT_TRUE(SharesRenderer(znRendererKind::AreaMeasure, znRendererKind::PerimeterMeasure));
-  EXPECT_TRUE(SharesRenderer(znRendererKind::PinReactionMeasure,
-                             znRendererKind::ReactionForceMeasure));
+  EXPECT_TRUE(
+      SharesRenderer(znRendererKind::PinReactionMeasure, znRendererKind::ReactionForceMeasure));
   EXPECT_FALSE(SharesRenderer(znRendererKind::Point, znRendererKind::Circle));
   // Kinds never drawn share nothing, not even with each other.
   EXPECT_FALSE(SharesRenderer(znRendererKind::Line, znRendererKind::MidpointConstraint));
