@@ -136,8 +136,8 @@ std::unique_ptr<Graph> znFunction::MakeParametricGraphAt(const SymScalar& x, con
                                                          const SymScalar& driver,
                                                          const ZQReal& value) const {
   if (!IsPlainVariable(driver)) return nullptr;
-  return MakeParametricGraph(SubstituteDriver(x, driver, value),
-                             SubstituteDriver(y, driver, value), variable);
+  return MakeParametricGraph(SubstituteDriver(x, driver, value), SubstituteDriver(y, driver, value),
+                             variable);
 }
 
 bool znFunction::ComputeClosestAnchor(const s_point& target) const {

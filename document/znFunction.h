@@ -70,8 +70,7 @@ class znFunction : public znLineCacheItem {
                                              const SymScalar& variable) const;
   // The same with the driver fixed to the value; null unless the driver is a plain variable.
   std::unique_ptr<Graph> MakeParametricGraphAt(const SymScalar& x, const SymScalar& y,
-                                               const SymScalar& variable,
-                                               const SymScalar& driver,
+                                               const SymScalar& variable, const SymScalar& driver,
                                                const ZQReal& value) const;
   // The components, or the integer 0 and a variable "t" where the object gives none.
   void Components(SymScalar& variable, SymScalar& x, SymScalar& y) const;

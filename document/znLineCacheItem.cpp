@@ -45,7 +45,8 @@ void znLineCacheItem::AppendSegment(znSegmentList& segments, const znCachedSegme
 }
 
 bool znLineCacheItem::IsPlainVariable(const SymScalar& driver) {
-  return driver.Node() && driver.Node()->TypeCode() == static_cast<std::int32_t>(NodeKind::Variable);
+  return driver.Node() &&
+         driver.Node()->TypeCode() == static_cast<std::int32_t>(NodeKind::Variable);
 }
 
 SymScalar znLineCacheItem::SubstituteDriver(const SymScalar& expression, const SymScalar& driver,

@@ -16,8 +16,8 @@ class FunctionFigure : public CurveFigure {
  protected:
   ~FunctionFigure() override { znFunctionView::Reset(); }
   std::shared_ptr<znCartesianFunction> Function(const SymScalar& f, double lo, double hi) {
-    auto item = std::make_shared<znCartesianFunction>(Engine().add_function(f, x), ZQReal(lo),
-                                                      ZQReal(hi));
+    auto item =
+        std::make_shared<znCartesianFunction>(Engine().add_function(f, x), ZQReal(lo), ZQReal(hi));
     document.AddItem(item);
     return item;
   }
@@ -28,7 +28,8 @@ TEST_F(FunctionFigure, AFunctionIsSampledOverItsDomainOnTheCurve) {
   auto f = Function(x * x - SymScalar(1), -1.5, 2.5);
   Settle();
   const std::unique_ptr<Graph> graph = f->MakeGraph();
-  const znSegmentList samples = Sample(*graph, s_region(ZQReal(-10), ZQReal(-10), ZQReal(10), ZQReal(10)));
+  const znSegmentList samples =
+      Sample(*graph, s_region(ZQReal(-10), ZQReal(-10), ZQReal(10), ZQReal(10)));
   ASSERT_GT(samples.size(), 10u);
   EXPECT_NEAR(samples.front().startParameter.value, -1.5, 1e-9);
   EXPECT_NEAR(samples.back().endParameter.value, 2.5, 1e-9);
@@ -63,9 +64,9 @@ TEST_F(FunctionFigure, TheAnchorStaysInsideTheDomainWhereTheFunctionIsDefined) {
     double wantX, wantY;
   };
   const Case cases[] = {
-      {-1, 2, 0, false, 0, 0},    // the initial anchor lies inside
-      {1, 2, 0, false, 1, 1},     // outside: the start
-      {0, 2, 0, false, 0, 0},     // on the start: the start
+      {-1, 2, 0, false, 0, 0},  // the initial anchor lies inside
+      {1, 2, 0, false, 1, 1},   // outside: the start
+      {0, 2, 0, false, 0, 0},   // on the start: the start
       {-1, 2, 1.5, false, 1.5, 2.25},
       {-1, 1, 0, true, -1 + 0.001, 1 / (-1 + 0.001)},  // undefined there: just inside the start
   };

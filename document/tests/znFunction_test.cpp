@@ -112,8 +112,8 @@ TEST_F(CurveItems, LociAreConstantWithoutTheirVariableAndTheSameByPointVariableA
 
 TEST_F(CurveItems, EverySolveAndEveryVariableChangeInvalidatesTheCurveCaches) {
   auto f = std::make_shared<znCartesianFunction>(Engine().add_function(Var(L"a", 1) * t, t));
-  auto p = Wrap<znParametricCurve>(
-      Engine().add_parametric_curve(t, t, t, ZQReal(0), ZQReal(1)), 0, 1);
+  auto p =
+      Wrap<znParametricCurve>(Engine().add_parametric_curve(t, t, t, ZQReal(0), ZQReal(1)), 0, 1);
   document.AddItem(f);
   Settle();
   const auto fill = [&] {

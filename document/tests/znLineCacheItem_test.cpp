@@ -80,8 +80,9 @@ TEST_F(ArcFigure, AnArcRunsCounterClockwiseFromItsStartToItsEnd) {
     const ZQRealRange range = graph->GetParameterRange();
     const double sweep = b > a ? b - a : b - a + 2 * std::numbers::pi;
     EXPECT_NEAR((range.high - range.low).value, sweep, 1e-6 * (1 + sweep));
-    for (const auto& [t, want] : {std::pair{range.low, a}, std::pair{range.high, a + sweep},
-                                  std::pair{(range.low + range.high) * ZQReal(0.5), a + sweep / 2}}) {
+    for (const auto& [t, want] :
+         {std::pair{range.low, a}, std::pair{range.high, a + sweep},
+          std::pair{(range.low + range.high) * ZQReal(0.5), a + sweep / 2}}) {
       EXPECT_NEAR(graph->X(t).value, h + r * std::cos(want), 1e-6 * (r + std::abs(h))) << i;
       EXPECT_NEAR(graph->Y(t).value, k + r * std::sin(want), 1e-6 * (r + std::abs(k))) << i;
     }
