@@ -1,4 +1,5 @@
-// The segment attachment of a distance between two parallel lines: both ends lie on one perpendicular through the midpoint of the lines' anchor points.
+// The segment attachment of a distance between two parallel lines: both ends lie on one
+// perpendicular through the midpoint of the lines' anchor points.
 #pragma once
 
 #include "document/znTwoPointAttachment.h"

@@ -1,4 +1,5 @@
-// Hangs an item on its parent's anchor point with an offset: the name label of a point, the coordinate and area labels, the mechanics symbols.
+// Hangs an item on its parent's anchor point with an offset: the name label of a point, the
+// coordinate and area labels, the mechanics symbols.
 #pragma once
 
 #include "document/znAttachedItemBehavior.h"

@@ -27,6 +27,8 @@ void znPointBodyAttachment::Scale(ZQReal factor) {
   offset *= factor;
 }
 
-void znPointBodyAttachment::CopyPlacementFrom(const std::shared_ptr<znAttachedItemBehavior>& other) {
-  if (const auto* same = dynamic_cast<const znPointBodyAttachment*>(other.get())) offset = same->offset;
+void znPointBodyAttachment::CopyPlacementFrom(
+    const std::shared_ptr<znAttachedItemBehavior>& other) {
+  if (const auto* same = dynamic_cast<const znPointBodyAttachment*>(other.get()))
+    offset = same->offset;
 }

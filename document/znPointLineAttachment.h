@@ -1,4 +1,5 @@
-// The segment attachment of a distance between a point and a line: the second end is the foot of the perpendicular from the point onto the line.
+// The segment attachment of a distance between a point and a line: the second end is the foot of
+// the perpendicular from the point onto the line.
 #pragma once
 
 #include "document/znTwoPointAttachment.h"

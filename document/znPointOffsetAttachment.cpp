@@ -13,8 +13,7 @@ s_point znPointOffsetAttachment::GetPosition(const znAttachedItem& item, bool) {
   return position;
 }
 
-void znPointOffsetAttachment::SetPosition(const znAttachedItem& item, const s_point& point,
-                                          bool) {
+void znPointOffsetAttachment::SetPosition(const znAttachedItem& item, const s_point& point, bool) {
   if (item.GetParent(0).expired()) return;
   position = point;
 }

@@ -58,8 +58,7 @@ void znTwoPointAttachment::Scale(ZQReal factor) {
   gap = gap * factor;
 }
 
-void znTwoPointAttachment::CopyPlacementFrom(
-    const std::shared_ptr<znAttachedItemBehavior>& other) {
+void znTwoPointAttachment::CopyPlacementFrom(const std::shared_ptr<znAttachedItemBehavior>& other) {
   if (const auto* same = dynamic_cast<const znTwoPointAttachment*>(other.get())) {
     side = same->side;
     distance = same->distance;
@@ -82,9 +81,8 @@ bool znTwoPointAttachment::GetFrame(const znAttachedItem& item, Frame& frame) co
   if (!GetEndPoint(item, first, 0) || !GetEndPoint(item, second, 1)) return false;
   frame.origin = s_point((first.x + second.x) * ZQReal(0.5), (first.y + second.y) * ZQReal(0.5));
   const s_vector d = second - first;
-  const ZQReal length = d.x.IsFinite() && d.y.IsFinite()
-                           ? ZQReal(std::hypot(d.x.value, d.y.value))
-                           : sqrt(d.x * d.x + d.y * d.y);
+  const ZQReal length = d.x.IsFinite() && d.y.IsFinite() ? ZQReal(std::hypot(d.x.value, d.y.value))
+                                                         : sqrt(d.x * d.x + d.y * d.y);
   // Coincident ends still give a frame.
   frame.direction = length > ZQReal(1e-12) && length.IsFinite()
                         ? s_vector(d.x / length, d.y / length)

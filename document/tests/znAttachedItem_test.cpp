@@ -138,7 +138,8 @@ TEST_F(ClearanceLabel, PositionInAnotherModeLeavesTheItemAsItWas) {
 // What the writer keeps (the position without the clearance term, in the item's mode) and the
 // reader restores puts the label back where it stood, in either mode.
 TEST_F(ClearanceLabel, TheStoredPositionRestoresTheLabel) {
-  for (const znAttachMode mode : {znAttachMode::constant_clearance, znAttachMode::constant_distance}) {
+  for (const znAttachMode mode :
+       {znAttachMode::constant_clearance, znAttachMode::constant_distance}) {
     label->SetAttachMode(mode, true);
     const s_point shown = label->GetPosition(false);
     const s_point stored = label->GetPositionInMode(label->GetAttachMode(), true);

@@ -44,8 +44,9 @@ TEST_F(PointAttachments, AnOffsetLabelFollowsItsPointAndAPlacedOneStays) {
   }
   EXPECT_EQ(std::static_pointer_cast<znPointAttachment>(offsetLabel.GetAttachment())->offset,
             s_vector(2, 1));
-  EXPECT_EQ(std::static_pointer_cast<znPointOffsetAttachment>(placedLabel.GetAttachment())->position,
-            s_vector(3, 3));
+  EXPECT_EQ(
+      std::static_pointer_cast<znPointOffsetAttachment>(placedLabel.GetAttachment())->position,
+      s_vector(3, 3));
 }
 
 TEST_F(PointAttachments, ScalingMultipliesOffsetsAndCopyingNeedsTheSameClass) {

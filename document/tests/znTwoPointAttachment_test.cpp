@@ -86,9 +86,9 @@ TEST_F(SegmentAttachments, SetThenGetReproducesThePointAtEveryScale) {
         ExpectNear(label.GetPosition(false), to, 1e-9 * scale);
         // Independently: the distance of the point from the line through the two ends.
         const double dx = second.x.value - first.x.value, dy = second.y.value - first.y.value;
-        const double across = std::fabs(dx * (to.y.value - first.y.value) -
-                                        dy * (to.x.value - first.x.value)) /
-                              std::hypot(dx, dy);
+        const double across =
+            std::fabs(dx * (to.y.value - first.y.value) - dy * (to.x.value - first.x.value)) /
+            std::hypot(dx, dy);
         const double clearance =
             mode == znAttachMode::constant_clearance
                 ? attachment->gap.value + (std::fabs(dy) * label.extent.x.value +
