@@ -3,6 +3,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/gdicmn.h>
 
 #include <algorithm>
 
@@ -38,6 +39,9 @@ void znMath2DImageBuffer::Render(const SymExpression& expression, const tqMathSt
   tqMathStyle drawing = style;
   if (!drawing.colour.IsOk()) drawing.colour = *wxBLACK;
   tqDC* dc = nullptr;
+  // A display of fewer than 16 bits has no alpha to tint with: the picture goes on white.
+  const wxColour white(*wxWHITE);
+  if (!background && wxDisplayDepth() < 16) background = &white;
   if (background) {
     const wxBrush brush(*background);
     dc = &Begin(size, &brush);

@@ -7,6 +7,7 @@
 #include <wx/image.h>
 
 #include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/ZQName.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/drawing/FormulaBitmaps.h"
 #include "render/drawing/tqDC.h"
@@ -153,6 +154,35 @@ TEST(tqDCLabelsOffscreen, ATintedPictureShowsTheBackgroundThroughIt) {
   opaque.Render(Formula(), style, &grey, &padding, &minimum);
   EXPECT_EQ(opaque.GetMode(), znImageBuffer::kPlain);
   EXPECT_EQ(opaque.GetSize(), wxSize(size.x + 4, 300));
+}
+
+// Reddish ink inside the measured size, none outside.
+void ExpectInkWithin(const wxBitmap& bitmap, const wxSize& size) {
+  const wxImage image = bitmap.ConvertToImage();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (image.GetRed(x, y) - image.GetGreen(x, y) < 60) continue;
+      (x < size.x && y < size.y ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST(tqDCLabelsOffscreen, NamesAndTextsGoIntoBitmapsAtTheirCorner) {
+  const wxFont font(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                    "DejaVu Sans");
+  const ZQName name(CEString(L"P"), CEString(L"12"));
+  wxBitmap bitmap(120, 80, 24);
+  RenderNameToBitmap(bitmap, name, &font, *wxRED, wxWHITE_BRUSH);
+  ExpectInkWithin(bitmap, MeasureName(name, &font));
+
+  wxBitmap text(120, 80, 24);
+  RenderTextToBitmap(text, "Ab", &font, *wxRED, wxWHITE_BRUSH);
+  wxBitmap one(1, 1);
+  wxMemoryDC memory(one);
+  memory.SetFont(font);
+  ExpectInkWithin(text, memory.GetTextExtent("Ab"));
 }
 
 }  // namespace tqDCLabelsOffscreen_test
