@@ -4,6 +4,12 @@
 
 #include "document/znCircle.h"
 #include "document/znConic.h"
+#include "document/znCoordinateAnnotation.h"
+#include "document/znCoordinateConstraint.h"
+#include "document/znCoordinateMeasure.h"
+#include "document/znDistanceAnnotation.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znDistanceMeasure.h"
 #include "document/znItem.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
