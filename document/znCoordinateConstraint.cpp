@@ -3,8 +3,8 @@
 
 #include "geometry/solver/gobject_kind.h"
 
-znCoordinateConstraint::znCoordinateConstraint(const gobject_ptr& object,
-                                               const znItemHandle& point, const znValuePtr& value)
+znCoordinateConstraint::znCoordinateConstraint(const gobject_ptr& object, const znItemHandle& point,
+                                               const znValuePtr& value)
     : znCoordinate(point), relation(gk_coordinates, false) {
   relation.Bind(object);
   relation.OverrideValue(value);

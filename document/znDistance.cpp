@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "document/znLine.h"
-#include "document/znPoint.h"
 #include "document/znLineLineAttachment.h"
+#include "document/znPoint.h"
 #include "document/znPointLineAttachment.h"
 #include "document/znTwoPointAttachment.h"
 

@@ -1,8 +1,7 @@
 // A distance annotation.
 #include "document/znDistanceAnnotation.h"
 
-znDistanceAnnotation::znDistanceAnnotation(const znItemHandle& parent0,
-                                           const znItemHandle& parent1,
+znDistanceAnnotation::znDistanceAnnotation(const znItemHandle& parent0, const znItemHandle& parent1,
                                            const MUIObjectPtr& formula)
     : znDistance(parent0, parent1), expression(formula) {}
 

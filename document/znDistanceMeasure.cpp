@@ -50,9 +50,8 @@ znValuePtr znDistanceMeasure::ComputeSymbolicValue(figure_engine* engine, bool& 
   const gobject_ptr a = GetParentGeometry(0), b = GetParentGeometry(1);
   SymFigureEngine* facade = QuantityFacade(engine);
   if (!a || !b || !facade) return nullptr;
-  const znValuePtr value =
-      QuantityExactValue(SymExpression(facade->Measurements().symbolic_distance(a.Get(), b.Get())),
-                         false);
+  const znValuePtr value = QuantityExactValue(
+      SymExpression(facade->Measurements().symbolic_distance(a.Get(), b.Get())), false);
   ok = value != nullptr;
   return value;
 }

@@ -3,8 +3,8 @@
 
 #include "geometry/symbolic/SymFigureEngine.h"
 
-znResult QuantityMeasureValue(znItemSymbolicResult& measure, int mode,
-                              const SymExpression& numeric, bool angle) {
+znResult QuantityMeasureValue(znItemSymbolicResult& measure, int mode, const SymExpression& numeric,
+                              bool angle) {
   if (mode != 1) {
     znResult result = measure.generator.GetResult(true);
     SetValueMode(result.GetValue(), angle);

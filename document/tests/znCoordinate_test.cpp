@@ -31,9 +31,7 @@ class CoordinateItems : public QuantityFigure {
 };
 
 TEST_F(CoordinateItems, AConstraintShowsTheCoordinatesItFixesAndTheMeasuresFindThem) {
-  const struct {
-    double x, y;
-  } cases[] = {{3, 4}, {2, -1}, {-0.5, 0}};
+  const struct { double x, y; } cases[] = {{3, 4}, {2, -1}, {-0.5, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     const auto p = Point(c.x + 1, c.y - 2);
@@ -96,15 +94,16 @@ TEST_F(CoordinateItems, AConstraintKeepsItsBindingWhenOfferedAnotherKind) {
   const auto p = Point(3, 4), q = Point(0, 0);
   const auto constraint = Constrain(p, 3, 4);
   const gobject_ptr relation = constraint->GetGeometry();
-  const gobject_ptr distance = Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Real(5));
+  const gobject_ptr distance =
+      Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Real(5));
   EXPECT_FALSE(document.itemSet->ReplaceGeometry(constraint, distance));
   EXPECT_EQ(constraint->GetGeometry().Get(), relation.Get());
   EXPECT_EQ(document.itemSet->FindByObject(relation.Get()).lock(), constraint);
   EXPECT_EQ(Coordinates(constraint->GetValue()), std::make_pair(Number(3), Number(4)));
   // A point that has gone: the real measure stands at the origin, the exact one has nothing.
   auto gone = std::make_shared<znPoint>(Engine().add_point_xy(Real(5), Real(6), false));
-  const auto orphan = std::make_shared<znCoordinateMeasure>(znResultSettings::BuiltIn(), nullptr,
-                                                            nullptr, gone, 1);
+  const auto orphan =
+      std::make_shared<znCoordinateMeasure>(znResultSettings::BuiltIn(), nullptr, nullptr, gone, 1);
   gone.reset();
   EXPECT_EQ(Coordinates(orphan->GetValue()), std::make_pair(Number(0), Number(0)));
   bool ok = true;

@@ -38,7 +38,8 @@ TEST_F(DistanceItems, EachRoleAnswersItsFamilysCodes) {
       AddItem(std::make_shared<znDistanceAnnotation>(p, q, MUIObjectPtr(CEString(L"a+b"))));
   const auto constraint = Constrain(p, q, 5);
   const auto measure = AddMeasure<znDistanceMeasure>(p, q, 0);
-  const auto hidden = std::make_shared<znSystemVariableDistance>(p, q, SymScalar(L"s", ZQReal(5), true));
+  const auto hidden =
+      std::make_shared<znSystemVariableDistance>(p, q, SymScalar(L"s", ZQReal(5), true));
   const struct {
     znDistance* item;
     int category;
@@ -185,7 +186,8 @@ TEST_F(DistanceItems, AConstraintTakesOnlyADistanceRelationAndTheLookupStaysWhen
   EXPECT_TRUE(document.itemSet->FindByObject(p->GetGeometry().Get()).lock() == p);
   // Another distance relation is taken and the lookup moves to it.
   const auto r = Point(0, 5);
-  const gobject_ptr other = Engine().add_distance(p->GetGeometry().Get(), r->GetGeometry().Get(), Real(5));
+  const gobject_ptr other =
+      Engine().add_distance(p->GetGeometry().Get(), r->GetGeometry().Get(), Real(5));
   EXPECT_TRUE(document.itemSet->ReplaceGeometry(constraint, other));
   EXPECT_EQ(document.itemSet->FindByObject(other.Get()).lock(), constraint);
   EXPECT_TRUE(document.itemSet->FindByObject(relation.Get()).expired());

@@ -27,9 +27,9 @@ class QuantityFigure : public DocFigure {
   // A measure of the class on the parents, added to the document.
   template <class Measure, class... Parents>
   std::shared_ptr<Measure> AddMeasure(Parents&&... parents) {
-    auto item = std::make_shared<Measure>(znResultSettings::BuiltIn(), document.resultManager,
-                                          document.evaluateHandler,
-                                          std::forward<Parents>(parents)...);
+    auto item =
+        std::make_shared<Measure>(znResultSettings::BuiltIn(), document.resultManager,
+                                  document.evaluateHandler, std::forward<Parents>(parents)...);
     document.AddItem(item);
     return item;
   }
