@@ -17,25 +17,39 @@ TEST(QuantityFamilies, EveryFamilyHasItsRowAndItsRolesTheirCodes) {
     std::int32_t relation;
     std::set<znQuantityRole> roles;
   } rows[] = {
-      {znQuantityFamilyId::distance, "distance", 42,
+      {znQuantityFamilyId::distance,
+       "distance",
+       42,
        {znQuantityRole::annotation, znQuantityRole::constraint, znQuantityRole::measure,
         znQuantityRole::system_variable}},
-      {znQuantityFamilyId::arc_distance, "arc measure", 0,
+      {znQuantityFamilyId::arc_distance,
+       "arc measure",
+       0,
        {znQuantityRole::annotation, znQuantityRole::measure}},
-      {znQuantityFamilyId::circle_radius, "circle radius", 54,
+      {znQuantityFamilyId::circle_radius,
+       "circle radius",
+       54,
        {znQuantityRole::annotation, znQuantityRole::constraint, znQuantityRole::measure,
         znQuantityRole::system_variable}},
-      {znQuantityFamilyId::angle, "angle", 51,
+      {znQuantityFamilyId::angle,
+       "angle",
+       51,
        {znQuantityRole::annotation, znQuantityRole::constraint, znQuantityRole::measure}},
       {znQuantityFamilyId::angle_bisector, "angle bisector", 65, {znQuantityRole::constraint}},
-      {znQuantityFamilyId::coordinate, "coordinate", 82,
+      {znQuantityFamilyId::coordinate,
+       "coordinate",
+       82,
        {znQuantityRole::annotation, znQuantityRole::constraint, znQuantityRole::measure,
         znQuantityRole::system_variable}},
-      {znQuantityFamilyId::direction, "direction", 52,
+      {znQuantityFamilyId::direction,
+       "direction",
+       52,
        {znQuantityRole::annotation, znQuantityRole::constraint, znQuantityRole::measure,
         znQuantityRole::system_variable}},
       {znQuantityFamilyId::area_perimeter, "area", 0, {znQuantityRole::measure}},
-      {znQuantityFamilyId::congruence, "congruence", 44,
+      {znQuantityFamilyId::congruence,
+       "congruence",
+       44,
        {znQuantityRole::annotation, znQuantityRole::constraint}},
   };
   ASSERT_EQ(QuantityFamilies().size(), std::size(rows));
@@ -46,9 +60,8 @@ TEST(QuantityFamilies, EveryFamilyHasItsRowAndItsRolesTheirCodes) {
     EXPECT_EQ(family.relationKind, row.relation);
     // A family's constraint wraps a relation of a listed kind.
     if (row.relation != 0) EXPECT_TRUE(is_kind_code(row.relation));
-    for (const znQuantityRole role :
-         {znQuantityRole::annotation, znQuantityRole::constraint, znQuantityRole::measure,
-          znQuantityRole::system_variable}) {
+    for (const znQuantityRole role : {znQuantityRole::annotation, znQuantityRole::constraint,
+                                      znQuantityRole::measure, znQuantityRole::system_variable}) {
       EXPECT_EQ(family.hasRole[static_cast<int>(role)], row.roles.count(role) == 1);
     }
   }
