@@ -11,6 +11,7 @@
 #include "document/znItem.h"
 #include "document/znLine.h"
 #include "document/znLocus.h"
+#include "document/znMath2D.h"
 #include "document/znParametricCurve.h"
 #include "document/znPoint.h"
 #include "document/znPolarFunction.h"
