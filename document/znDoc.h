@@ -113,6 +113,12 @@ class znDoc : public wxDocument {
   // Every result whose settings ask for an approximation is computed again.
   void UpdateVariableBasedMeasurements();
 
+  // Document-wide runs over the curve and locus items (znDocRuns.cpp). Every curve item drops
+  // its sampled polyline.
+  void InvalidateCurveCaches();
+  // Every locus refreshes its parametric form from the engine.
+  void UpdateLocusParametric();
+
   // Item-wide updates and engine links. Unless forced, a name the engine's registry already
   // holds is refused; false without an engine.
   bool SetObjectName(gobject* object, const wxString& text, bool force);
