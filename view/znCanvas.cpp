@@ -22,10 +22,10 @@ wxBEGIN_EVENT_TABLE(znCanvas, wxPanel)
   EVT_PAINT(znCanvas::OnPaint)
   EVT_IDLE(znCanvas::ForwardIdle)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-znCanvas::znCanvas(wxView* owner, wxWindow* parent, const wxPoint& position, const wxSize& size,
-                   long style)
+    znCanvas::znCanvas(wxView* owner, wxWindow* parent, const wxPoint& position, const wxSize& size,
+                       long style)
     : wxPanel(parent, wxID_ANY, position, size, style, "panel"),
       view(owner),
       drawView(dynamic_cast<znDrawView*>(owner)),
@@ -62,14 +62,13 @@ void znCanvas::Draw(wxDC& dc, bool useValueBuffers, bool useEnvelopeBuffers) {
     const s_region visible = geometry->GetVisibleRegion();
     const wxPoint a = geometry->ModelToDevice(visible.corner1());
     const wxPoint b = geometry->ModelToDevice(visible.corner2());
-    paint->visibleRect = wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                                std::abs(b.y - a.y));
+    paint->visibleRect =
+        wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
   }
   drawView->DrawFigure(*paint);
 }
 
-std::shared_ptr<tqDC> znCanvas::CreateDC(wxDC* dc, bool useValueBuffers,
-                                         bool useEnvelopeBuffers) {
+std::shared_ptr<tqDC> znCanvas::CreateDC(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers) {
   auto made = std::make_shared<tqDC>();
   if (!dc) return made;
   if (useValueBuffers) made->SetValueBufferSet(valueBuffers);

@@ -20,8 +20,7 @@ class znViewGeometry;
 class znCanvas : public wxPanel {
  public:
   znCanvas(wxView* view, wxWindow* parent, const wxPoint& position = wxDefaultPosition,
-           const wxSize& size = wxDefaultSize,
-           long style = wxHSCROLL | wxVSCROLL | wxWANTS_CHARS);
+           const wxSize& size = wxDefaultSize, long style = wxHSCROLL | wxVSCROLL | wxWANTS_CHARS);
   ~znCanvas() override;
 
   // Draws the figure on `dc`; exports pass their own contexts and choose the caches.

@@ -50,7 +50,9 @@ znCursorTable* znCursorTable::Get() {
   return table.get();
 }
 
-void znCursorTable::Free() { TheCursorTable().reset(); }
+void znCursorTable::Free() {
+  TheCursorTable().reset();
+}
 
 void znCursorTable::LoadAll() {
   for (const CursorTableRow& row : kCursorTableRows)

@@ -64,9 +64,13 @@ znDrawView::~znDrawView() {
   if (canvas) canvas->DetachView();
 }
 
-znDoc* znDrawView::GetDoc() const { return dynamic_cast<znDoc*>(GetDocument()); }
+znDoc* znDrawView::GetDoc() const {
+  return dynamic_cast<znDoc*>(GetDocument());
+}
 
-znViewFrame* znDrawView::GetMainFrame() const { return GetMainViewFrame(); }
+znViewFrame* znDrawView::GetMainFrame() const {
+  return GetMainViewFrame();
+}
 
 znViewGeometry* znDrawView::GetGeometry() const {
   if (geometryOverride) return ownGeometry.get();
@@ -170,13 +174,17 @@ bool znDrawView::OnClose(bool) {
   return true;
 }
 
-void znDrawView::OnChangeFilename() { UpdatePageTitle(); }
+void znDrawView::OnChangeFilename() {
+  UpdatePageTitle();
+}
 
 wxString znDrawView::GetTitle() const {
   return GetDocument() ? GetDocument()->GetUserReadableName() : wxString();
 }
 
-wxString znDrawView::GetTitleName() const { return wxFileName(GetTitle()).GetName(); }
+wxString znDrawView::GetTitleName() const {
+  return wxFileName(GetTitle()).GetName();
+}
 
 bool znDrawView::AddPageToFrame() {
   znViewFrame* frame = GetMainFrame();

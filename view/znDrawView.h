@@ -133,8 +133,7 @@ class znDrawView : public wxView, public DrawingPageView {
 
   // The new scroll position of a scroll event of `type` (a wxEVT_SCROLLWIN_* kind), inside
   // [0, max(0, range - thumb)].
-  static int ScrollPosition(wxEventType type, int current, int eventPosition, int thumb,
-                            int range);
+  static int ScrollPosition(wxEventType type, int current, int eventPosition, int thumb, int range);
 
   // Set by the command-line switch that makes the zoom keys zoom the view.
   static bool zoomScalesGeometryDefault;

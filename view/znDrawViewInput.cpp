@@ -28,9 +28,9 @@ wxBEGIN_EVENT_TABLE(znDrawView, wxView)
   EVT_SIZE(znDrawView::OnSize)
   EVT_IDLE(znDrawView::OnIdle)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-bool znDrawView::zoomScalesGeometryDefault = true;
+    bool znDrawView::zoomScalesGeometryDefault = true;
 std::function<bool(wxKeyCode)> znDrawView::keyStateQuery = [](wxKeyCode key) {
   return wxGetKeyState(key);
 };
@@ -44,23 +44,21 @@ struct CursorKeyCommand {
 };
 
 constexpr CursorKeyCommand kCursorKeyCommands[] = {
-    {"CURSOR_UP", WXK_UP, false},         {"CURSOR_DOWN", WXK_DOWN, false},
-    {"CURSOR_LEFT", WXK_LEFT, false},     {"CURSOR_RIGHT", WXK_RIGHT, false},
-    {"CURSOR_UP_SHIFT", WXK_UP, true},    {"CURSOR_DOWN_SHIFT", WXK_DOWN, true},
+    {"CURSOR_UP", WXK_UP, false},          {"CURSOR_DOWN", WXK_DOWN, false},
+    {"CURSOR_LEFT", WXK_LEFT, false},      {"CURSOR_RIGHT", WXK_RIGHT, false},
+    {"CURSOR_UP_SHIFT", WXK_UP, true},     {"CURSOR_DOWN_SHIFT", WXK_DOWN, true},
     {"CURSOR_LEFT_SHIFT", WXK_LEFT, true}, {"CURSOR_RIGHT_SHIFT", WXK_RIGHT, true},
 };
 
 constexpr const char* kEditorOperationCommands[] = {
-    "OPERATION_ABS",         "OPERATION_DIVIDE", "OPERATION_MULTIPLY",
-    "OPERATION_PARENTHESES", "OPERATION_PIECEWISE", "OPERATION_SQRT",
-    "OPERATION_SUBSCRIPT",   "OPERATION_SUPERSCRIPT"};
+    "OPERATION_ABS",       "OPERATION_DIVIDE", "OPERATION_MULTIPLY",  "OPERATION_PARENTHESES",
+    "OPERATION_PIECEWISE", "OPERATION_SQRT",   "OPERATION_SUBSCRIPT", "OPERATION_SUPERSCRIPT"};
 
 }  // namespace
 
 void znDrawView::BindCommands() {
   for (const CursorKeyCommand& command : kCursorKeyCommands)
-    Bind(wxEVT_MENU, &znDrawView::OnCursorKeyCommand, this,
-         wxXmlResource::GetXRCID(command.name));
+    Bind(wxEVT_MENU, &znDrawView::OnCursorKeyCommand, this, wxXmlResource::GetXRCID(command.name));
   for (const char* name : kEditorOperationCommands)
     Bind(wxEVT_MENU, &znDrawView::OnEditorOperationCommand, this, wxXmlResource::GetXRCID(name));
   for (int id : znSymbolTable::CommandIds())
@@ -286,9 +284,8 @@ void znDrawView::OnScrollWin(wxScrollWinEvent& event) {
   if (!geometry || !GetDoc() || !canvas) return;
   const int orientation = event.GetOrientation();
   const int position =
-      ScrollPosition(event.GetEventType(), canvas->GetScrollPos(orientation),
-                     event.GetPosition(), canvas->GetScrollThumb(orientation),
-                     canvas->GetScrollRange(orientation));
+      ScrollPosition(event.GetEventType(), canvas->GetScrollPos(orientation), event.GetPosition(),
+                     canvas->GetScrollThumb(orientation), canvas->GetScrollRange(orientation));
   canvas->SetScrollPos(orientation, position, true);
   if (orientation == wxHORIZONTAL)
     geometry->SetPanX(-(position + scrollOrigin.x));

@@ -67,7 +67,9 @@ void znDrawView::SetMode(ModeHandle mode) {
   PushMode(std::move(mode));
 }
 
-void znDrawView::SetSelectMode() { SetMode(std::make_shared<SelectMode>(this)); }
+void znDrawView::SetSelectMode() {
+  SetMode(std::make_shared<SelectMode>(this));
+}
 
 void znDrawView::EndCurrentMode() {
   if (znDoc* document = GetDoc()) document->ClearSelection();

@@ -22,9 +22,9 @@ const SymbolTableData& TheSymbolTable() {
     SymbolTableData made;
     // In alphabet order; the capitals lack the final sigma, so both cases step alike.
     static const char* const kGreekLetters[] = {
-        "ALPHA", "BETA", "GAMMA",   "DELTA",   "EPSILON", "ZETA", "ETA", "THETA",
-        "IOTA",  "KAPPA", "LAMDA",  "MU",      "NU",      "XI",   "OMICRON", "PI",
-        "RHO",   "SIGMA", "TAU",    "UPSILON", "PHI",     "CHI",  "PSI", "OMEGA"};
+        "ALPHA", "BETA",  "GAMMA", "DELTA",   "EPSILON", "ZETA", "ETA",     "THETA",
+        "IOTA",  "KAPPA", "LAMDA", "MU",      "NU",      "XI",   "OMICRON", "PI",
+        "RHO",   "SIGMA", "TAU",   "UPSILON", "PHI",     "CHI",  "PSI",     "OMEGA"};
     for (int i = 0; i < 24; ++i) {
       // Small sigma is U+03C3, past the final sigma U+03C2.
       const int offset = i < 17 ? i : i + 1;
@@ -61,4 +61,6 @@ wchar_t znSymbolTable::Lookup(int commandId) {
   return found == characters.end() ? 0 : found->second;
 }
 
-const std::vector<int>& znSymbolTable::CommandIds() { return TheSymbolTable().ids; }
+const std::vector<int>& znSymbolTable::CommandIds() {
+  return TheSymbolTable().ids;
+}

@@ -28,8 +28,7 @@ class znViewFrame {
   // The notebook of figure pages: the parent of a new page.
   virtual wxWindow* GetNotebook() = 0;
   // False without a notebook.
-  virtual bool AddNotebookPage(wxWindow* page, const wxString& caption, bool select,
-                               int image) = 0;
+  virtual bool AddNotebookPage(wxWindow* page, const wxString& caption, bool select, int image) = 0;
   // -1 when no page shows the window.
   virtual int FindNotebookPage(wxWindow* page) = 0;
   // Image 0 marks a figure page, 1 a graph page.

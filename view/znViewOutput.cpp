@@ -9,9 +9,7 @@ namespace {
 
 class EmptyOutputWindow : public znViewOutput {
  public:
-  EmptyOutputWindow(wxWindow* parent, int id) : panel_(new wxPanel(parent, id)) {
-    panel_->Hide();
-  }
+  EmptyOutputWindow(wxWindow* parent, int id) : panel_(new wxPanel(parent, id)) { panel_->Hide(); }
   wxWindow* GetPanel() override { return panel_; }
   void RefreshPages() override {}
   bool IsEmpty() const override { return true; }
@@ -28,7 +26,9 @@ znViewOutput::Factory& OutputFactory() {
 
 }  // namespace
 
-void znViewOutput::SetFactory(Factory factory) { OutputFactory() = std::move(factory); }
+void znViewOutput::SetFactory(Factory factory) {
+  OutputFactory() = std::move(factory);
+}
 
 std::unique_ptr<znViewOutput> znViewOutput::Create(znDoc* document, wxWindow* parent, int id) {
   if (const Factory& factory = OutputFactory()) return factory(document, parent, id);

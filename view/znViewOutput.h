@@ -20,8 +20,8 @@ class znViewOutput {
   virtual bool IsEmpty() const = 0;
 
   // Makes the output window of a document on a parent; the default makes the stand-in.
-  using Factory = std::function<std::unique_ptr<znViewOutput>(znDoc* document, wxWindow* parent,
-                                                              int id)>;
+  using Factory =
+      std::function<std::unique_ptr<znViewOutput>(znDoc* document, wxWindow* parent, int id)>;
   static void SetFactory(Factory factory);
   static std::unique_ptr<znViewOutput> Create(znDoc* document, wxWindow* parent, int id);
 };

@@ -109,7 +109,9 @@ wxString znDragGridMode::GetPrompt() {
   return panning ? wxGetTranslation("Panning view") : wxGetTranslation("Moving geometry");
 }
 
-int znDragGridMode::GetModeId() { return panning ? kPanViewModeId : kMoveGeometryModeId; }
+int znDragGridMode::GetModeId() {
+  return panning ? kPanViewModeId : kMoveGeometryModeId;
+}
 
 const wxCursor* znDragGridMode::GetCursor() {
   return znCursorTable::Get()->GetCursor(panning ? znCursorTable::kDragGrid

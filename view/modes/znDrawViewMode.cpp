@@ -6,7 +6,15 @@
 
 znDrawViewMode::~znDrawViewMode() = default;
 
-void znDrawViewMode::OnUndo(wxCommandEvent& event) { event.Skip(); }
-void znDrawViewMode::OnKeyDown(wxKeyEvent& event) { event.Skip(); }
-void znDrawViewMode::OnKeyUp(wxKeyEvent& event) { event.Skip(); }
-const wxCursor* znDrawViewMode::GetCursor() { return wxSTANDARD_CURSOR; }
+void znDrawViewMode::OnUndo(wxCommandEvent& event) {
+  event.Skip();
+}
+void znDrawViewMode::OnKeyDown(wxKeyEvent& event) {
+  event.Skip();
+}
+void znDrawViewMode::OnKeyUp(wxKeyEvent& event) {
+  event.Skip();
+}
+const wxCursor* znDrawViewMode::GetCursor() {
+  return wxSTANDARD_CURSOR;
+}

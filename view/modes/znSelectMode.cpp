@@ -4,6 +4,10 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-wxString znSelectMode::GetPrompt() { return wxGetTranslation("Selecting"); }
+wxString znSelectMode::GetPrompt() {
+  return wxGetTranslation("Selecting");
+}
 
-void znSelectMode::OnKey(wxKeyEvent& event) { event.Skip(); }
+void znSelectMode::OnKey(wxKeyEvent& event) {
+  event.Skip();
+}

@@ -20,8 +20,8 @@ TEST(CursorTable, HotSpotsAreClampedIntoTheImage) {
     wxPoint expected;
   };
   const Case cases[] = {
-      {{32, 32}, 16, 16, {16, 16}}, {{32, 32}, 40, 3, {31, 3}},  {{10, 6}, 4, 13, {4, 5}},
-      {{10, 6}, -1, -1, {5, 3}},    {{9, 7}, -5, 100, {4, 6}},   {{1, 1}, 9, 9, {0, 0}},
+      {{32, 32}, 16, 16, {16, 16}}, {{32, 32}, 40, 3, {31, 3}}, {{10, 6}, 4, 13, {4, 5}},
+      {{10, 6}, -1, -1, {5, 3}},    {{9, 7}, -5, 100, {4, 6}},  {{1, 1}, 9, 9, {0, 0}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(znCursorTable::ClampHotSpot(c.image, c.x, c.y), c.expected)

@@ -4,9 +4,9 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/znDoc.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
-#include "document/znDoc.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/ViewWindowTest.h"
@@ -24,12 +24,14 @@ TEST_F(KeyRoutingTest, ControlPlusZoomsTheViewAndAltPlusScalesTheGeometry) {
     int modifiers;
     int code;
     bool zSwitch;
-    double zoomRatio;   // > 1 grows, < 1 shrinks, 1 unchanged
+    double zoomRatio;  // > 1 grows, < 1 shrinks, 1 unchanged
     double scaleRatio;
   };
   const Case cases[] = {
-      {wxMOD_CONTROL, '+', false, 2, 1}, {wxMOD_CONTROL, '-', false, 0.5, 1},
-      {wxMOD_ALT, '+', true, 1, 2},      {wxMOD_ALT, '-', false, 1, 0.5},
+      {wxMOD_CONTROL, '+', false, 2, 1},
+      {wxMOD_CONTROL, '-', false, 0.5, 1},
+      {wxMOD_ALT, '+', true, 1, 2},
+      {wxMOD_ALT, '-', false, 1, 0.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "modifiers " << c.modifiers << " code " << c.code);

@@ -1,11 +1,16 @@
 // The view's window life: closing, a refused close, the page title and activation.
 #include <gtest/gtest.h>
 
+#include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include "document/znDoc.h"
 #include "document/znLine.h"
 #include "engine/nodes/SymScalar.h"
+#include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/tests/support/YieldUntil.h"
@@ -82,8 +87,8 @@ TEST_F(LifecycleTest, ARefusedCloseKeepsTheViewWhole) {
 TEST_F(LifecycleTest, ActivatingLeavesTheDocumentUnmodifiedAndItsHistoryAsItWas) {
   ASSERT_NE(document->GetEngine(), nullptr);
   auto xAxis = std::make_shared<znLineAxis>(
-      document->engine->add_line(SymScalar(ZQReal(0)), SymScalar(ZQReal(1)),
-                                      SymScalar(ZQReal(0)), false),
+      document->engine->add_line(SymScalar(ZQReal(0)), SymScalar(ZQReal(1)), SymScalar(ZQReal(0)),
+                                 false),
       0);
   document->AddItem(xAxis);
   const auto axisShown = [&] {
@@ -116,10 +121,48 @@ TEST_F(LifecycleTest, ActivatingLeavesTheDocumentUnmodifiedAndItsHistoryAsItWas)
   EXPECT_FALSE(document->IsModified());
 }
 
-TEST_F(LifecycleTest, TheErrorDialogNeedsItsResource) {
-  // Without the dialog's resource nothing opens (a modal box would hang the test).
-  view->ShowErrorDialog("Something went wrong");
-  SUCCEED();
+// Answers the error dialog at once, keeping the text it showed.
+class ErrorDialogAnswer : public wxExpectModalBase<wxDialog> {
+ public:
+  explicit ErrorDialogAnswer(wxString* shown) : shown_(shown) {}
+
+ protected:
+  int OnInvoked(wxDialog* dialog) const override {
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(XRCID("DE_ERROR")));
+    if (field) *shown_ = field->GetValue();
+    return wxID_OK;
+  }
+
+ private:
+  wxString* shown_;
+};
+
+TEST_F(LifecycleTest, TheErrorDialogShowsItsTextInTheResourceDialog) {
+  // Without the resource nothing opens.
+  view->ShowErrorDialog("never shown");
+
+  TemporaryFolder folder;
+  folder.Write("error.xrc", R"(<?xml version="1.0"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxDialog" name="DIALOG_ERROR">
+    <title>Error</title>
+    <object class="wxBoxSizer">
+      <orient>wxVERTICAL</orient>
+      <object class="sizeritem">
+        <object class="wxTextCtrl" name="DE_ERROR">
+          <style>wxTE_MULTILINE|wxTE_READONLY</style>
+        </object>
+      </object>
+    </object>
+  </object>
+</resource>
+)");
+  wxXmlResource::Get()->InitAllHandlers();
+  ASSERT_TRUE(wxXmlResource::Get()->Load(folder.File("error.xrc")));
+  wxString shown;
+  wxTEST_DIALOG(view->ShowErrorDialog("The figure could not be read."), ErrorDialogAnswer(&shown));
+  EXPECT_EQ(shown, "The figure could not be read.");
+  wxXmlResource::Get()->Unload(folder.File("error.xrc"));
 }
 
 }  // namespace

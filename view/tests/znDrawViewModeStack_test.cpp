@@ -79,9 +79,9 @@ TEST_F(ModeStackTest, AModeThatPopsItselfFinishesItsCallBeforeTheModeBelowActiva
   view->PushMode(std::move(above));
   TakeLog();
   SendMouse(wxEVT_LEFT_DOWN, wxPoint(10, 10), 1);
-  EXPECT_EQ(TakeLog(), (Log{"above mouse leftdown", "above deactivate", "below prompt",
-                            "below cursor", "below activate", "above after pop",
-                            "above destroyed"}));
+  EXPECT_EQ(TakeLog(),
+            (Log{"above mouse leftdown", "above deactivate", "below prompt", "below cursor",
+                 "below activate", "above after pop", "above destroyed"}));
   EXPECT_EQ(view->GetCurrentModeId(), kDrawLineModeId);
 }
 

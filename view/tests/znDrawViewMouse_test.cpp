@@ -37,8 +37,8 @@ TEST_F(MouseRoutingTest, ARightDragPushesTheTemporaryDragGridMode) {
       {false, true, true, kMoveGeometryModeId},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "z " << c.zSwitch << " control " << c.control << " alt "
-                                    << c.alt);
+    SCOPED_TRACE(testing::Message()
+                 << "z " << c.zSwitch << " control " << c.control << " alt " << c.alt);
     SetLoggingMode(kSelectModeId, "select");
     znDrawView::zoomScalesGeometryDefault = !c.zSwitch;
     znDrawView::keyStateQuery = [c](wxKeyCode key) {

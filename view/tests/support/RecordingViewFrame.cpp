@@ -19,14 +19,16 @@ void RecordingViewFrame::SetStatusText(const wxString& text, int field) {
 
 int RecordingViewFrame::SetToolPanelModeState(int windowId, const znToolPanelState& state) {
   std::string panel;
-  for (const char* name : {"wxID_PANEL_DRAWING_AUI", "wxID_PANEL_ANNOTATIONS_AUI",
-                           "wxID_PANEL_VARIABLES_AUI"})
+  for (const char* name :
+       {"wxID_PANEL_DRAWING_AUI", "wxID_PANEL_ANNOTATIONS_AUI", "wxID_PANEL_VARIABLES_AUI"})
     if (wxXmlResource::GetXRCID(name) == windowId) panel = name;
   panelStates.push_back({panel, state.kind, state.value});
   return 1;
 }
 
-wxWindow* RecordingViewFrame::GetNotebook() { return notebook; }
+wxWindow* RecordingViewFrame::GetNotebook() {
+  return notebook;
+}
 
 bool RecordingViewFrame::AddNotebookPage(wxWindow* page, const wxString& caption, bool select,
                                          int) {

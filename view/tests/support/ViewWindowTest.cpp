@@ -27,8 +27,8 @@ wxString SourceResourceFolder() {
 std::string ArtifactFolderOfCurrentTest() {
   namespace fs = std::filesystem;
   const char* set = std::getenv("QUIRELLE_ARTIFACTS_DIR");
-  fs::path root = set && *set ? fs::path(set) : fs::path(GetProgramFolder().ToStdString()) /
-                                                    "artifacts";
+  fs::path root =
+      set && *set ? fs::path(set) : fs::path(GetProgramFolder().ToStdString()) / "artifacts";
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error).filename();
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -47,16 +47,16 @@ void ViewWindowTest::SetUp() {
   wxTheApp->SetTopWindow(frame);
   frame->Show();
   manager = new wxDocManagerEx;
-  new wxDocTemplate(manager, "Figure", "*.vqf", "", "vqf", "znDoc", "znDrawView",
-                    CLASSINFO(znDoc), CLASSINFO(znDrawView));
+  new wxDocTemplate(manager, "Figure", "*.vqf", "", "vqf", "znDoc", "znDrawView", CLASSINFO(znDoc),
+                    CLASSINFO(znDrawView));
   document = dynamic_cast<znDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
   ASSERT_NE(document, nullptr);
   view = dynamic_cast<znDrawView*>(document->GetFirstView());
   ASSERT_NE(view, nullptr);
   canvas = view->GetCanvas();
   ASSERT_NE(canvas, nullptr);
-  ASSERT_TRUE(EnsureCanvasSize())
-      << "canvas stays " << canvas->GetClientSize().x << "x" << canvas->GetClientSize().y;
+  ASSERT_TRUE(EnsureCanvasSize()) << "canvas stays " << canvas->GetClientSize().x << "x"
+                                  << canvas->GetClientSize().y;
   frame->TakePanelStates();
   frame->prompts.clear();
 }
@@ -184,4 +184,6 @@ void ViewWindowTest::Screenshot(const std::string& step) {
   EXPECT_TRUE(bitmap.SaveFile(file.string(), wxBITMAP_TYPE_PNG)) << file;
 }
 
-std::vector<std::string> ViewWindowTest::TakeLog() { return std::exchange(*log, {}); }
+std::vector<std::string> ViewWindowTest::TakeLog() {
+  return std::exchange(*log, {});
+}
