@@ -130,6 +130,8 @@ class znDrawView : public wxView, public DrawingPageView {
   void OnSymbolCommand(wxCommandEvent& event);
   void OnDeleteCommand(wxCommandEvent& event);
   void OnHideCommand(wxCommandEvent& event);
+  // The common enabling rule: enabled unless the view is locked for a conflict.
+  void OnUpdateCommonCommand(wxUpdateUIEvent& event);
 
   // The new scroll position of a scroll event of `type` (a wxEVT_SCROLLWIN_* kind), inside
   // [0, max(0, range - thumb)].

@@ -64,6 +64,8 @@ void znDrawView::BindCommands() {
   for (int id : znSymbolTable::CommandIds())
     Bind(wxEVT_MENU, &znDrawView::OnSymbolCommand, this, id);
   Bind(wxEVT_MENU, &znDrawView::OnDeleteCommand, this, wxXmlResource::GetXRCID("EDIT_DELETE"));
+  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this,
+       wxXmlResource::GetXRCID("EDIT_DELETE"));
   Bind(wxEVT_MENU, &znDrawView::OnHideCommand, this, wxXmlResource::GetXRCID("VIEW_HIDE"));
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znDrawView::OnVariableChanged, this);
 }
@@ -224,6 +226,10 @@ void znDrawView::OnDeleteCommand(wxCommandEvent& event) {
   if (mode && mode->HandleDelete(event) != 0) return;
   if (znDoc* document = GetDoc()) document->RemoveSelectedItems();
   if (mode) mode->OnEnd();
+}
+
+void znDrawView::OnUpdateCommonCommand(wxUpdateUIEvent& event) {
+  event.Enable(!conflictLock);
 }
 
 void znDrawView::OnHideCommand(wxCommandEvent&) {

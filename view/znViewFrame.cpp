@@ -9,3 +9,8 @@ znViewFrame* GetMainViewFrame() {
   if (!wxTheApp) return nullptr;
   return dynamic_cast<znViewFrame*>(wxTheApp->GetTopWindow());
 }
+
+wxHtmlHelpController* GetHelpController() {
+  znViewFrame* frame = GetMainViewFrame();
+  return frame ? frame->GetHelpController() : nullptr;
+}

@@ -48,3 +48,5 @@ class znViewFrame {
 
 // The application's top window when it is a view frame, else null.
 znViewFrame* GetMainViewFrame();
+// The main frame's help controller; null without a main frame.
+wxHtmlHelpController* GetHelpController();

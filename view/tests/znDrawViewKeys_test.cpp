@@ -175,6 +175,19 @@ TEST_F(KeyRoutingTest, SymbolAndEditorCommandsReachTheMode) {
   EXPECT_TRUE(TakeLog().empty());
 }
 
+TEST_F(KeyRoutingTest, TheConflictLockDisablesTheCommonCommands) {
+  const auto enabled = [this] {
+    wxUpdateUIEvent update(wxXmlResource::GetXRCID("EDIT_DELETE"));
+    view->ProcessEvent(update);
+    return update.GetEnabled();
+  };
+  EXPECT_TRUE(enabled());
+  view->conflictLock = true;
+  EXPECT_FALSE(enabled());
+  view->conflictLock = false;
+  EXPECT_TRUE(enabled());
+}
+
 TEST_F(KeyRoutingTest, KeysWithoutAModeGoOnUnhandled) {
   view->PopAllModes();
   wxKeyEvent down(wxEVT_KEY_DOWN);
