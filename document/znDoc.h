@@ -207,6 +207,9 @@ class znDoc : public wxDocument {
   // The managers in notification order; they arrive with the group items.
   std::vector<znItemManager*> itemManagers;
   std::int32_t documentId = 0;
+  // The texts printed above and below the figure's pages.
+  wxString headerText;
+  wxString footerText;
   znVariableContainer variables;
   // Relations switched off by the conflict resolution, until the editing operations switch
   // them on again.

@@ -8,6 +8,7 @@
 
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxGCDCEx.h"
+#include "view/geometry/znValueBufferSet.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
@@ -29,7 +30,8 @@ wxEND_EVENT_TABLE()
     : wxPanel(parent, wxID_ANY, position, size, style, "panel"),
       view(owner),
       drawView(dynamic_cast<znDrawView*>(owner)),
-      geometry(std::make_unique<znViewGeometry>(this)) {
+      geometry(std::make_unique<znViewGeometry>(this)),
+      valueBuffers(std::make_shared<znValueBufferSet>(geometry.get())) {
   SetBackgroundColour(*wxWHITE);
   // The paint covers every pixel: an erase before it would only flicker.
   SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -50,8 +50,8 @@ class znCanvas : public wxPanel {
   std::unique_ptr<znViewGeometry> geometry;
   std::shared_ptr<wxBitmap> bitmap;
   std::shared_ptr<wxMemoryDC> memoryDC;
-  // The caches are installed with their sets; until then each drawing computes afresh.
   std::shared_ptr<znValueBufferSet> valueBuffers;
+  // Empty until the envelope items' cache arrives: each drawing computes envelopes afresh.
   std::shared_ptr<znEnvelopeBufferSet> envelopeBuffers;
 
  private:

@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 
 #include "render/drawing/tqDC.h"
+#include "view/geometry/znValueBufferSet.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/ViewWindowTest.h"
@@ -34,11 +35,13 @@ TEST_F(CanvasTest, APaintGivesTheModeTheVisibleRectangleAndBothBufferSets) {
   // The visible region of an 800 by 600 window spans it.
   EXPECT_NEAR(mode->overlayRect.width, 800, 1);
   EXPECT_NEAR(mode->overlayRect.height, 600, 1);
-  EXPECT_EQ(mode->overlayValues, canvas->valueBuffers.get());
+  ASSERT_NE(canvas->valueBuffers, nullptr);
+  EXPECT_EQ(mode->overlayValues, static_cast<tqValueBufferCache*>(canvas->valueBuffers.get()));
   EXPECT_EQ(mode->overlayEnvelopes, canvas->envelopeBuffers.get());
   EXPECT_TRUE(mode->overlayEnvelopeFlag);
   // The file exports draw without the caches.
   canvas->Draw(memory, false, false);
+  EXPECT_EQ(mode->overlayValues, nullptr);
   EXPECT_FALSE(mode->overlayEnvelopeFlag);
   memory.SelectObject(wxNullBitmap);
 }

@@ -98,8 +98,8 @@ class LoggingMode : public znDrawViewMode {
   wxPoint lastMouse = wxDefaultPosition;
   tqDC* overlayDC = nullptr;
   wxRect overlayRect;
-  const void* overlayValues = nullptr;
-  const void* overlayEnvelopes = nullptr;
+  const tqValueBufferCache* overlayValues = nullptr;
+  const znEnvelopeBufferSet* overlayEnvelopes = nullptr;
   bool overlayEnvelopeFlag = false;
 
  private:
