@@ -10,6 +10,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "toolkit/ResourcePath.h"
 #include "toolkit/ToolkitProgressServices.h"
 #include "toolkit/ToolkitScreenServices.h"
 #include "toolkit/wxConfigEx.h"
@@ -22,6 +23,10 @@ void znApp::InstallSettings() {
   wxConfigEx::Get(true);
   znDisplayProperties::InitDefaultsTable();
   znDisplayProperties::LoadDefaults();
+}
+
+wxString znApp::GetResourcePath(const wxString& name) {
+  return ::GetResourcePath(name);
 }
 
 void znApp::ReleaseSettings() {

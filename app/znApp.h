@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/app.h>
+#include <wx/string.h>
 
 class wxDocManager;
 class znFrame;
@@ -22,6 +23,9 @@ class znApp : public wxApp {
   // Shut-down in reverse: the display defaults saved and freed, then the store uninstalled and
   // deleted (which writes its file) with the toolkit's own creation of one switched off.
   static void ReleaseSettings();
+
+  // The path of a resource file in the "res" folder beside the program (see ResourcePath.h).
+  static wxString GetResourcePath(const wxString& name);
 
  private:
   znFrame* frame_ = nullptr;

@@ -13,6 +13,7 @@
 
 #include "document/znDisplayDefaults.h"
 #include "document/znDisplayProperties.h"
+#include "toolkit/ResourcePath.h"
 #include "toolkit/ScreenServices.h"
 #include "toolkit/wxConfigEx.h"
 
@@ -69,3 +70,15 @@ TEST(znAppSettings, StartUpReadsTheUserFileAndShutDownWritesIt) {
 }
 
 }  // namespace
+
+namespace znApp_test {
+
+TEST(znAppResources, TheResourcePathIsTheToolkitOne) {
+  const ResourcePathHook previous =
+      SetResourcePathHook([](const wxString& name) { return L"memory:" + name; });
+  EXPECT_EQ(znApp::GetResourcePath(L"art_annotation.png"), L"memory:art_annotation.png");
+  SetResourcePathHook(previous);
+  EXPECT_EQ(znApp::GetResourcePath(L"x.png"), GetResourcePath(L"x.png"));
+}
+
+}  // namespace znApp_test

@@ -58,6 +58,9 @@ class tqDC : public wxObject {
   void SetFont(const wxFont& font) { target_->SetFont(font); }
   void SetPen(const wxPen& pen) { target_->SetPen(pen); }
   void SetBrush(const wxBrush& brush) { target_->SetBrush(brush); }
+  const wxFont& GetFont() const { return target_->GetFont(); }
+  const wxPen& GetPen() const { return target_->GetPen(); }
+  const wxBrush& GetBrush() const { return target_->GetBrush(); }
   void SetBackground(const wxBrush& brush) { target_->SetBackground(brush); }
   void SetBackgroundMode(int mode) { target_->SetBackgroundMode(mode); }
   void SetPalette(const wxPalette& palette) { target_->SetPalette(palette); }
@@ -68,6 +71,9 @@ class tqDC : public wxObject {
   void GetMultiLineTextExtent(const wxString& text, wxCoord* width, wxCoord* height,
                               wxCoord* lineHeight = nullptr, const wxFont* font = nullptr) const {
     target_->GetMultiLineTextExtent(text, width, height, lineHeight, font);
+  }
+  void GetTextExtent(const wxString& text, wxCoord* width, wxCoord* height) const {
+    target_->GetTextExtent(text, width, height);
   }
   bool CanDrawBitmap() const { return target_->CanDrawBitmap(); }
   bool CanGetTextExtent() const { return target_->CanGetTextExtent(); }

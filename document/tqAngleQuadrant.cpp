@@ -1,6 +1,6 @@
 // Which of the four angles between two lines an angle item means, and the arms it is drawn
 // along; with the line helpers those records use.
-#include "render/drawing/tqAngleQuadrant.h"
+#include "document/tqAngleQuadrant.h"
 
 #include <cmath>
 #include <numbers>

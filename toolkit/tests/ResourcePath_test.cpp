@@ -1,0 +1,53 @@
+// Tests of the resource path beside the program and its test hook.
+#include "toolkit/ResourcePath.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace ResourcePath_test {
+
+TEST(ResourcePath, NamesTheResFolderBesideTheProgram) {
+  const wxString folder = GetProgramFolder();
+  ASSERT_TRUE(folder.EndsWith(L"/"));
+  // The test program itself lies in that folder.
+  EXPECT_TRUE(
+      std::filesystem::exists(std::filesystem::path(folder.ToStdString()) / "toolkit_tests"));
+  EXPECT_EQ(GetResourcePath(L"art_constraint.png"), folder + L"res/art_constraint.png");
+}
+
+TEST(ResourcePath, TheHookAnswersUntilItIsRemoved) {
+  int asked = 0;
+  const ResourcePathHook previous = SetResourcePathHook([&asked](const wxString& name) {
+    ++asked;
+    return L"memory:" + name;
+  });
+  EXPECT_FALSE(previous);
+  EXPECT_EQ(GetResourcePath(L"a.png"), L"memory:a.png");
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(SetResourcePathHook({}));
+  EXPECT_EQ(GetResourcePath(L"a.png"), GetProgramFolder() + L"res/a.png");
+  EXPECT_EQ(asked, 1);
+}
+
+TEST(ResourcePath, APathOpensThroughTheVirtualFileSystem) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quirelle_res";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "note.txt") << "resource";
+  SetResourcePathHook(
+      [&folder](const wxString& name) { return wxString(folder.native()) + L"/" + name; });
+  wxFileSystem files;
+  std::unique_ptr<wxFSFile> file(files.OpenFile(GetResourcePath(L"note.txt")));
+  SetResourcePathHook({});
+  ASSERT_TRUE(file);
+  char text[8] = {};
+  file->GetStream()->Read(text, sizeof text);
+  EXPECT_EQ(std::string(text, 8), "resource");
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace ResourcePath_test
