@@ -155,6 +155,15 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
        "((b)^(8)+(x*(b)^(7)*8)+((x)^(2)*(b)^(6)*28)+..."},
       {"expand (a+b+c+f(d)+e+1)^40", [] { return Parsed(L"expand((a+b+c+f(d)+e+1)^40)", true); },
        "refused 13: Expression too large to compute"},
+      // Multiplying out term by term (floating-point coefficients) spends from a budget of
+      // products: (x+0.5)^60 forms about 3 700, (x+0.5)^400 far more than 8 192.
+      {"expand (x+0.5)^60", [] { return Parsed(L"expand((x+0.5)^60)", true); },
+       "(((x)^(7)*2.51077069135519e-08)+..."},
+      {"expand (x+0.5)^400", [] { return Parsed(L"expand((x+0.5)^400)", true); },
+       "refused 13: Expression too large to compute"},
+      // A polynomial power inside a tree that is no polynomial still takes the packed route.
+      {"expand 0.5x + (x+y+z+1)^35", [] { return Parsed(L"expand(0.5*x+(x+y+z+1)^35)", true); },
+       "(1+..."},
       {"expand a power over an absolute value",
        [] { return Parsed(L"expand((x+y+z+abs(q)+b)^8)", true); },
        "((b)^(8)+((q)^(2)*(b)^(6)*28)+((q)^(4)*(b)^(4)*70)+..."},
