@@ -31,24 +31,24 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(CircleRadiusConstraint, Item, pending)          \
   X(CongruenceAnnotation, Item, pending)            \
   X(CongruenceConstraint, Item, pending)            \
-  X(CoordinateAnnotation, Item, pending)            \
-  X(CoordinateConstraint, Item, pending)            \
-  X(CoordinateMeasure, Item, pending)               \
+  X(CoordinateAnnotation, Item, built)              \
+  X(CoordinateConstraint, Item, built)              \
+  X(CoordinateMeasure, Item, built)                 \
   X(CurveApproximation, Item, pending)              \
   X(DifferentialEquation, Item, pending)            \
   X(Dilation, Item, pending)                        \
   X(DirectionAnnotation, Item, pending)             \
   X(DirectionConstraint, Item, pending)             \
   X(DirectionMeasure, Item, pending)                \
-  X(DistanceAnnotation, Item, pending)              \
-  X(DistanceConstraint, Item, pending)              \
-  X(DistanceMeasure, Item, pending)                 \
+  X(DistanceAnnotation, Item, built)                \
+  X(DistanceConstraint, Item, built)                \
+  X(DistanceMeasure, Item, built)                   \
   X(Envelope, Item, pending)                        \
-  X(Expression, Item, pending)                      \
+  X(Expression, ExpressionAnnotation, built)        \
   X(Function, Item, built)                          \
   X(FunctionEquationConstraint, Item, pending)      \
   X(Incidence, Item, pending)                       \
-  X(ExpressionAnnotation, Item, pending)            \
+  X(ExpressionAnnotation, Item, built)              \
   X(Label, Item, pending)                           \
   X(Line, Item, built)                              \
   X(LineAxis, Line, built)                          \
@@ -58,7 +58,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(EquationConstraint, Item, pending)              \
   X(EquationMeasure, Item, pending)                 \
   X(Mass, Item, pending)                            \
-  X(Math2D, Item, pending)                          \
+  X(Math2D, Item, built)                            \
   X(MidpointConstraint, Item, pending)              \
   X(Moment, Item, pending)                          \
   X(Ngon, Item, pending)                            \
