@@ -6,6 +6,8 @@
 #include "document/znCartesianFunction.h"
 #include "document/znCircle.h"
 #include "document/znConic.h"
+#include "document/znExpression.h"
+#include "document/znExpressionAnnotation.h"
 #include "document/znItem.h"
 #include "document/znLine.h"
 #include "document/znLocus.h"
