@@ -70,7 +70,7 @@
   X(Picture, znPictureImage, -1, pending)                                              \
   X(PinReactionMeasure, znMechanicsMeasureImage, -1, pending)                          \
   X(PlotBox, znPlotBoxImage, -1, pending)                                              \
-  X(Point, znPointImage, -1, pending)                                                  \
+  X(Point, znPointImage, -1, built)                                                    \
   X(PointTrace, znPointTraceImage, -1, pending)                                        \
   X(PolarFunction, znParametricCurveImage, 1, pending)                                 \
   X(Polygon, znPolygonImage, -1, pending)                                              \
