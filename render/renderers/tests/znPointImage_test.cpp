@@ -72,9 +72,8 @@ TEST_F(znPointImageTest, APointOutOfViewDrawsAndRecordsNothingWhileClipping) {
 
 TEST_F(znPointImageTest, AtAValueThePointMovesForThatDrawOnly) {
   SymScalar u = Var(L"u", 2);
-  const auto moving =
-      Add<znPoint>(Engine().add_point_xy(SymScalar(ZQReal(1)) / (u - SymScalar(ZQReal(1))),
-                                         Real(1), false));
+  const auto moving = Add<znPoint>(
+      Engine().add_point_xy(SymScalar(ZQReal(1)) / (u - SymScalar(ZQReal(1))), Real(1), false));
   moving->displayProperties.SetPointSize(3);
   const s_point before = moving->GetAnchorPoint();
   const struct {
@@ -83,8 +82,8 @@ TEST_F(znPointImageTest, AtAValueThePointMovesForThatDrawOnly) {
     double x;
   } cases[] = {{3, true, 0.5}, {0, true, -1}, {1.25, true, 4}, {1, false, 0}};
   for (const auto& c : cases) {
-    const tqExtentRecorder filed = Record(
-        [&] { image.DrawAtValue(&dc, &geometry, moving, nullptr, u, ZQReal(c.value)); });
+    const tqExtentRecorder filed =
+        Record([&] { image.DrawAtValue(&dc, &geometry, moving, nullptr, u, ZQReal(c.value)); });
     if (c.drawn)
       EXPECT_EQ(filed.GetKeyBounds(1), DiscBounds(s_point(10 * c.x + 400, 290), 3)) << c.value;
     else
