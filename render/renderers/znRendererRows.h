@@ -49,9 +49,9 @@
   X(ExpressionAnnotation, znExpressionAnnotationImage, 2, pending)                     \
   X(Label, znLabelImage, 1, pending)                                                   \
   X(Line, none, -1, pending)                                                           \
-  X(LineAxis, znLineAxisImage, -1, pending)                                            \
-  X(LineInfinite, znLineInfiniteImage, -1, pending)                                    \
-  X(LineSegment, znLineSegmentImage, -1, pending)                                      \
+  X(LineAxis, znLineAxisImage, -1, built)                                              \
+  X(LineInfinite, znLineInfiniteImage, -1, built)                                      \
+  X(LineSegment, znLineSegmentImage, -1, built)                                        \
   X(Locus, znLocusImage, 1, pending)                                                   \
   X(EquationConstraint, znEquationConstraintImage, 1, pending)                         \
   X(EquationMeasure, znEquationMeasureImage, -1, pending)                              \
