@@ -5,8 +5,10 @@
 #include "document/znCircle.h"
 #include "document/znConic.h"
 #include "document/znItem.h"
+#include "document/znLabel.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
+#include "document/znPointTrace.h"
 #include "engine/core/QuirelleAssert.h"
 
 void znItemVisitor::VisitItem(znItem&, const znItemHandle&) {}
