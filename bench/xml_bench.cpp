@@ -1,5 +1,6 @@
-// Benchmarks of the XML writer and the event-driven reader over generated figure-like documents,
-// each against its floor: plain UTF-16 copying, and a library parse without handlers.
+// Benchmarks of the XML writer, the event-driven reader and the document reader's frame over
+// generated figure-like documents, each against its floor: plain UTF-16 copying, and a library
+// parse without handlers.
 #include <benchmark/benchmark.h>
 #include <wx/mstream.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -9,8 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "document/znDoc.h"
 #include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/xml/znXMLParser.h"
+#include "fileformat/znDocXmlParser.h"
 #include "toolkit/wxUnicodeOutputStream.h"
 #include "toolkit/wxXmlOutputStream.h"
 
@@ -86,6 +89,17 @@ void BM_ParseDispatch(benchmark::State& state) {
   }
 }
 
+// The document reader's frame: a reader made with its whole element table, the check and the
+// dispatch through it (the point and label handlers act on nothing yet).
+void BM_DocumentReaderFrame(benchmark::State& state) {
+  const std::string raw = DocumentBytes(static_cast<int>(state.range(0)));
+  znDoc document;
+  for (auto _ : state) {
+    znDocXmlParser reader(&document, znDocXmlParser::kLoad);
+    if (!reader.ReadBuffer(raw.data(), raw.size())) state.SkipWithError("read failed");
+  }
+}
+
 // The well-formedness check alone: the input is malformed at its very end, so the whole text is
 // checked and nothing dispatched.
 void BM_WellFormedCheckOnly(benchmark::State& state) {
@@ -116,6 +130,7 @@ void BM_XercesSaxFloor(benchmark::State& state) {
 BENCHMARK(BM_XmlWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainUtf16Write)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseDispatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentReaderFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WellFormedCheckOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XercesSaxFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -258,10 +258,14 @@ void znDoc::Resolve() {
     ++solveCount;
     if (!figure || figure->solve(false) == constraint_engine::failed) {
       if (pendingReport) conflictReport = pendingReport;
-    } else if (figure->variables().trial_result || resultsDirty) {
-      // A branch that turned ambiguous or switched changes exact results as a change would.
-      UpdateSymbolicResults(true);
-      resultsDirty = false;
+    } else {
+      UpdateLocusParametric();
+      InvalidateCurveCaches();
+      if (figure->variables().trial_result || resultsDirty) {
+        // A branch that turned ambiguous or switched changes exact results as a change would.
+        UpdateSymbolicResults(true);
+        resultsDirty = false;
+      }
     }
   }
   pendingReport.reset();
@@ -287,9 +291,10 @@ void znDoc::OnFrameChanged(const transform& t) {
 }
 
 void znDoc::OnEngineVariablesChanged(std::int32_t code) {
-  // The function records, plots, tables and curve caches join here with their kinds.
+  // The function records, plots and tables join here with their kinds.
   variables.Synchronize();
   UpdateVariableBasedMeasurements();
+  InvalidateCurveCaches();
   wxCommandEvent event(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, -1);
   event.SetEventObject(this);
   event.SetInt(code);
@@ -362,7 +367,8 @@ void znDoc::SetVariables(const variable_array& values) {
 
 void znDoc::OnVariablesChanged() {
   if (resolveLevel >= 1) return;
-  // Real equations, angle measures and parametric loci join here with their kinds.
+  // Real equations and angle measures join here with their kinds.
+  UpdateLocusParametric();
   if (resultsDirty) {
     UpdateSymbolicResults(true);
     resultsDirty = false;

@@ -113,6 +113,12 @@ class znDoc : public wxDocument {
   // Every result whose settings ask for an approximation is computed again.
   void UpdateVariableBasedMeasurements();
 
+  // Document-wide runs over the curve and locus items (znDocRuns.cpp). Every curve item drops
+  // its sampled polyline.
+  void InvalidateCurveCaches();
+  // Every locus refreshes its parametric form from the engine.
+  void UpdateLocusParametric();
+
   // Item-wide updates and engine links. Unless forced, a name the engine's registry already
   // holds is refused; false without an engine.
   bool SetObjectName(gobject* object, const wxString& text, bool force);
@@ -202,6 +208,9 @@ class znDoc : public wxDocument {
   // The managers in notification order; they arrive with the group items.
   std::vector<znItemManager*> itemManagers;
   std::int32_t documentId = 0;
+  // The texts printed above and below the figure's pages.
+  wxString headerText;
+  wxString footerText;
   znVariableContainer variables;
   // Relations switched off by the conflict resolution, until the editing operations switch
   // them on again.

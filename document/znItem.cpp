@@ -158,6 +158,14 @@ bool znItem::IsMeasure() const {
   return GetItemClass() == znItemClass::measure;
 }
 
+bool znItem::IsUnlocked() const {
+  return false;
+}
+
+bool znItem::HasSymbolicResults() const {
+  return GetResultMode() == 0 && GetResultCount() > 0;
+}
+
 bool znItem::CanConvertToMeasurement() const {
   return GetConstraintKind() == znConstraintKind::valued;
 }

@@ -99,6 +99,10 @@ class znItem {
   virtual void SetListedInFormulas(bool listed);
   virtual bool IsAnnotation() const;
   virtual bool IsMeasure() const;
+  // A constraint whose value the user let go of; false for every other item.
+  virtual bool IsUnlocked() const;
+  // Whether the item shows symbolic results: results held and the symbolic mode.
+  virtual bool HasSymbolicResults() const;
   virtual bool CanConvertToMeasurement() const;
   virtual bool CanConvertToReal() const;
   virtual bool CanConvertToSymbolic() const;

@@ -2,13 +2,18 @@
 // to the catch-all VisitItem.
 #include "document/znItemVisitor.h"
 
+#include "document/znArc.h"
+#include "document/znCartesianFunction.h"
 #include "document/znCircle.h"
 #include "document/znConic.h"
 #include "document/znItem.h"
 #include "document/znLabel.h"
 #include "document/znLine.h"
+#include "document/znLocus.h"
+#include "document/znParametricCurve.h"
 #include "document/znPoint.h"
 #include "document/znPointTrace.h"
+#include "document/znPolarFunction.h"
 #include "engine/core/QuirelleAssert.h"
 
 void znItemVisitor::VisitItem(znItem&, const znItemHandle&) {}

@@ -19,11 +19,11 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(AngleMeasure, Item, pending)                    \
   X(AppliedForce, Item, pending)                    \
   X(AppliedTorque, Item, pending)                   \
-  X(Arc, Item, pending)                             \
+  X(Arc, Item, built)                               \
   X(ArcDistanceAnnotation, Item, pending)           \
   X(ArcDistanceMeasure, Item, pending)              \
   X(AreaMeasure, Item, pending)                     \
-  X(CartesianFunction, Item, pending)               \
+  X(CartesianFunction, Function, built)             \
   X(Conic, Item, built)                             \
   X(Circle, Item, built)                            \
   X(CircleRadiusAnnotation, Item, pending)          \
@@ -45,7 +45,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(DistanceMeasure, Item, pending)                 \
   X(Envelope, Item, pending)                        \
   X(Expression, Item, pending)                      \
-  X(Function, Item, pending)                        \
+  X(Function, Item, built)                          \
   X(FunctionEquationConstraint, Item, pending)      \
   X(Incidence, Item, pending)                       \
   X(ExpressionAnnotation, Item, pending)            \
@@ -54,7 +54,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(LineAxis, Line, built)                          \
   X(LineInfinite, Line, built)                      \
   X(LineSegment, Line, built)                       \
-  X(Locus, Item, pending)                           \
+  X(Locus, Function, built)                         \
   X(EquationConstraint, Item, pending)              \
   X(EquationMeasure, Item, pending)                 \
   X(Mass, Item, pending)                            \
@@ -64,7 +64,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(Ngon, Item, pending)                            \
   X(ParallelAnnotation, Item, pending)              \
   X(ParallelConstraint, Item, pending)              \
-  X(ParametricCurve, Item, pending)                 \
+  X(ParametricCurve, Function, built)               \
   X(PerimeterMeasure, Item, pending)                \
   X(PerpendicularConstraint, Item, pending)         \
   X(PerpendicularAnnotation, Item, pending)         \
@@ -74,7 +74,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(PlotBox, Item, pending)                         \
   X(Point, Item, built)                             \
   X(PointTrace, Item, built)                        \
-  X(PolarFunction, Item, pending)                   \
+  X(PolarFunction, Function, built)                 \
   X(Polygon, Item, pending)                         \
   X(PointProportional, Item, pending)               \
   X(ReactionForceMeasure, Item, pending)            \

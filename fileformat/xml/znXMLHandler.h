@@ -21,4 +21,7 @@ class znXMLHandler {
   virtual void StartElement(const std::wstring& name, znXMLAttributeMap& attributes);
   // The element's own character data, never that of its children.
   virtual void EndElement(const std::wstring& name, std::wstring text);
+
+  // "1", "true" and "t" are true, anything else false.
+  static bool ParseBool(const std::wstring& text);
 };

@@ -36,6 +36,7 @@ class znXMLParser {
   void RegisterHandler(const std::wstring& name, std::shared_ptr<znXMLHandler> handler);
   // Called from inside a handler, the rest of the document passes without further calls.
   void ClearHandlers();
+  bool HasHandler(const std::wstring& name) const { return handlers_.count(name) != 0; }
 
   // Each parse returns true when the whole input was read without an error; the handlers stay
   // registered for the next parse. The file is read here and its bytes parsed.

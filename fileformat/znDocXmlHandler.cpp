@@ -1,0 +1,146 @@
+// The document reader's value encodings and the steps every item handler applies to its item.
+#include "fileformat/znDocXmlHandler.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cwctype>
+#include <string>
+#include <system_error>
+
+#include "document/znDoc.h"
+#include "document/znItemSymbolicResult.h"
+
+namespace {
+namespace znDocXmlHandlerText {
+
+// The ASCII units of the text after leading blanks; false when another unit appears.
+bool ToAscii(const std::wstring& text, std::string& out) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == L' ' || text[start] == L'\t' ||
+                                 text[start] == L'\n' || text[start] == L'\r'))
+    ++start;
+  out.clear();
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] < 0x21 || text[i] > 0x7e) return false;
+    out.push_back(static_cast<char>(text[i]));
+  }
+  return true;
+}
+
+int Digit(wchar_t c) {
+  if (c >= L'0' && c <= L'9') return c - L'0';
+  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+  return -1;
+}
+
+}  // namespace znDocXmlHandlerText
+}  // namespace
+
+int znDocXmlParser::znDocXmlHandler::ParseInt(const std::wstring& text) {
+  std::string ascii;
+  if (!znDocXmlHandlerText::ToAscii(text, ascii) || ascii.empty()) return -1;
+  const char* first = ascii.data();
+  const char* last = first + ascii.size();
+  // from_chars takes a minus but not a plus.
+  if (*first == '+') {
+    ++first;
+    if (first == last || *first == '-') return -1;
+  }
+  int value = 0;
+  const auto [end, error] = std::from_chars(first, last, value, 10);
+  if (error != std::errc() || end != last) return -1;
+  return value;
+}
+
+ZQReal znDocXmlParser::znDocXmlHandler::ParseReal(const std::wstring& text, ZQReal fallback) {
+  std::string ascii;
+  if (!znDocXmlHandlerText::ToAscii(text, ascii) || ascii.empty()) return fallback;
+  const char* first = ascii.data();
+  const char* last = first + ascii.size();
+  if (*first == '+') ++first;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+  if (error != std::errc() || end != last) return fallback;
+  if (std::isnan(value)) return ZQReal(ZQReal::Indeterminate);
+  if (std::isinf(value)) return ZQReal(value > 0 ? ZQReal::PlusInfinity : ZQReal::MinusInfinity);
+  return ZQReal(value);
+}
+
+wxColour znDocXmlParser::znDocXmlHandler::ParseColour(const std::wstring& text) {
+  if (text.empty() || text.size() > 6) return wxColour(0, 0, 0);
+  unsigned long value = 0;
+  for (const wchar_t c : text) {
+    const int digit = znDocXmlHandlerText::Digit(c);
+    if (digit < 0) return wxColour(0, 0, 0);
+    value = value * 16 + static_cast<unsigned long>(digit);
+  }
+  return wxColour(static_cast<unsigned char>((value >> 16) & 0xff),
+                  static_cast<unsigned char>((value >> 8) & 0xff),
+                  static_cast<unsigned char>(value & 0xff), wxALPHA_OPAQUE);
+}
+
+s_point znDocXmlParser::znDocXmlHandler::ParsePoint(const std::wstring& x, const std::wstring& y) {
+  return s_point(ParseReal(x), ParseReal(y));
+}
+
+wxFont znDocXmlParser::znDocXmlHandler::ParseFont(
+    const std::wstring& size, const std::wstring& family, const std::wstring& style,
+    const std::wstring& weight, const std::wstring& underline, const std::wstring& faceName) {
+  int points = ParseInt(size);
+  if (points < 1 || points > 500) points = 10;
+  int familyNumber = ParseInt(family);
+  if (familyNumber < wxFONTFAMILY_DEFAULT || familyNumber >= wxFONTFAMILY_MAX)
+    familyNumber = wxFONTFAMILY_DEFAULT;
+  int styleNumber = ParseInt(style);
+  if (styleNumber != wxFONTSTYLE_ITALIC && styleNumber != wxFONTSTYLE_SLANT)
+    styleNumber = wxFONTSTYLE_NORMAL;
+  // The toolkit's older weights 90 (normal), 91 (light) and 92 (bold), or a numeric weight.
+  int weightNumber = ParseInt(weight);
+  if (weightNumber == 90) weightNumber = wxFONTWEIGHT_NORMAL;
+  if (weightNumber == 91) weightNumber = wxFONTWEIGHT_LIGHT;
+  if (weightNumber == 92) weightNumber = wxFONTWEIGHT_BOLD;
+  if (weightNumber < 1 || weightNumber > wxFONTWEIGHT_MAX) weightNumber = wxFONTWEIGHT_NORMAL;
+  const int underlined = ParseInt(underline);
+  wxFontInfo info(points);
+  info.Family(static_cast<wxFontFamily>(familyNumber))
+      .Style(static_cast<wxFontStyle>(styleNumber))
+      .Weight(weightNumber)
+      .Underlined(underlined != 0 && underlined != -1)
+      .FaceName(wxString(faceName))
+      .Encoding(wxFONTENCODING_DEFAULT);
+  return wxFont(info);
+}
+
+int znDocXmlParser::znDocXmlHandler::ReadAttachMode(znXMLAttributeMap& attributes) {
+  const std::wstring& mode = attributes[L"attach_mode"];
+  return mode.empty() || mode == L"constant_clearance" ? 1 : 0;
+}
+
+bool znDocXmlParser::znDocXmlHandler::ApplyAttachMode(const std::shared_ptr<znItem>&) {
+  return false;
+}
+
+bool znDocXmlParser::znDocXmlHandler::PlaceAttachedItem(const std::shared_ptr<znItem>&,
+                                                        const s_point&) {
+  return false;
+}
+
+bool znDocXmlParser::znDocXmlHandler::ApplyDisplayProperties(
+    const std::shared_ptr<znItem>& item, const znDisplayProperties& properties) {
+  if (!item) return false;
+  item->SetDisplayProperties(properties);
+  znDoc* document = Document();
+  if (document && !properties.GetVisibilityCondition(item->GetDisplayCategory(), 0).empty())
+    document->ApplyVisibilityCondition(item);
+  return true;
+}
+
+bool znDocXmlParser::znDocXmlHandler::ApplyResultSettings(const std::shared_ptr<znItem>& item) {
+  if (!item || !reader_.AreResultSettingsPending()) return false;
+  auto* results = dynamic_cast<znItemSymbolicResult*>(item.get());
+  if (!results) return false;
+  results->generator.settings = reader_.GetPendingResultSettings();
+  return true;
+}

@@ -1,0 +1,60 @@
+// The base of the document reader's element handlers, with the value encodings they share.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <wx/colour.h>
+#include <wx/font.h>
+
+#include "document/znDisplayProperties.h"
+#include "document/znItem.h"
+#include "fileformat/znDocXmlParser.h"
+#include "geometry/numeric/s_vector.h"
+
+// A handler does nothing when its reader has no document. Attributes are looked up in the map,
+// where a missing one reads as an empty text.
+class znDocXmlParser::znDocXmlHandler : public znXMLHandler {
+ public:
+  explicit znDocXmlHandler(znDocXmlParser& reader) : reader_(reader) {}
+
+  // Every element starts without an attach mode.
+  void Reset() override { attachMode = -1; }
+
+  // -1 when the text is empty or not entirely a decimal integer (leading blanks and a sign
+  // allowed) or out of range.
+  static int ParseInt(const std::wstring& text);
+  // A real number with "." as the point; "inf", "-inf" and "nan" as the writer spells the
+  // non-finite ones. Anything else gives the fallback.
+  static ZQReal ParseReal(const std::wstring& text, ZQReal fallback = ZQReal(0.0));
+  // Six hexadecimal digits rrggbb, either case, opaque; black for anything else.
+  static wxColour ParseColour(const std::wstring& text);
+  // A coordinate that does not read as a real is 0.
+  static s_point ParsePoint(const std::wstring& x, const std::wstring& y);
+  // Numbers out of the toolkit's ranges give its defaults, so a stranger's file cannot ask for
+  // a font the text system cannot lay out.
+  static wxFont ParseFont(const std::wstring& size, const std::wstring& family,
+                          const std::wstring& style, const std::wstring& weight,
+                          const std::wstring& underline, const std::wstring& faceName);
+  // 1 (constant clearance) when "attach_mode" is empty or "constant_clearance", else 0.
+  static int ReadAttachMode(znXMLAttributeMap& attributes);
+
+  // No item kind is attached to another yet, so these answer false and change nothing.
+  bool ApplyAttachMode(const std::shared_ptr<znItem>& item);
+  bool PlaceAttachedItem(const std::shared_ptr<znItem>& item, const s_point& point);
+  // Stores the properties in the item and has the document apply their visibility condition;
+  // false when the item is gone.
+  bool ApplyDisplayProperties(const std::shared_ptr<znItem>& item,
+                              const znDisplayProperties& properties);
+  // The pending result settings go to an item that bears results; whether they did.
+  bool ApplyResultSettings(const std::shared_ptr<znItem>& item);
+
+  znDocXmlParser& Reader() const { return reader_; }
+  // The reader's document; null makes the handler do nothing.
+  znDoc* Document() const { return reader_.GetDocument(); }
+
+  int attachMode = -1;
+
+ private:
+  znDocXmlParser& reader_;
+};

@@ -1,0 +1,45 @@
+// The fonts and pens every renderer draws an item with, scaled to the view.
+#include "render/renderers/ItemStyle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/znItem.h"
+#include "render/drawing/tqDC.h"
+#include "view/geometry/znViewGeometry.h"
+
+namespace ItemStyle_cpp {
+
+int ScaledAtLeastOne(double size, const znViewGeometry* geometry) {
+  const double scaled = geometry ? size * geometry->ScaleToDevice().value : size;
+  if (!(scaled >= 1)) return 1;  // also a size that is not a number
+  return static_cast<int>(std::min(std::trunc(scaled), 1e6));
+}
+
+}  // namespace ItemStyle_cpp
+
+wxFont MakeItemFont(znItem& item, const znViewGeometry* geometry) {
+  wxFont font = item.GetDisplayProperties()->GetTextFont(item.GetDisplayCategory());
+  if (!font.IsOk()) font = *wxNORMAL_FONT;
+  if (geometry)
+    font.SetPointSize(ItemStyle_cpp::ScaledAtLeastOne(font.GetFractionalPointSize(), geometry));
+  return font;
+}
+
+int GetItemCharWidth(tqDC* dc, const znViewGeometry* geometry, znItem& item) {
+  if (!dc || !dc->GetDC()) return 0;
+  const wxFont font = MakeItemFont(item, geometry);
+  const wxFont previous = dc->GetDC()->GetFont();
+  if (previous.IsOk() && font == previous) return dc->GetCharWidth();
+  dc->SetFont(font);
+  const int width = dc->GetCharWidth();
+  dc->SetFont(previous.IsOk() ? previous : wxNullFont);
+  return width;
+}
+
+wxPen MakeItemPen(const znDisplayProperties& properties, int category,
+                  const znViewGeometry* geometry) {
+  wxPen pen = properties.MakePen(category);
+  pen.SetWidth(ItemStyle_cpp::ScaledAtLeastOne(pen.GetWidth(), geometry));
+  return pen;
+}

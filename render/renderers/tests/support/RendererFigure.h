@@ -1,0 +1,59 @@
+// Renderer tests' ground: a document with small figures, a logging drawing context and a view
+// geometry whose device map is (10x + 400, 300 - 10y), and a renderer of the tests' own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/tests/support/DocFigure.h"
+#include "document/znDisplayProperties.h"
+#include "render/drawing/tests/support/RecordingDC.h"
+#include "render/drawing/tqDC.h"
+#include "render/renderers/ItemStyle.h"
+#include "render/renderers/znItemImage.h"
+#include "view/geometry/tests/support/FakeWindowGeometry.h"
+
+// Draws a point as a circle of radius 3 under index 1 and the text "P" beside it under index 2.
+class TestPointImage : public znItemImage {
+ public:
+  explicit TestPointImage(znRendererKind kind = znRendererKind::Point) : znItemImage(kind, 2) {}
+  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override {
+    if (!dc || !geometry) return;
+    const std::shared_ptr<znItem> point = LockItem(item);
+    if (!point) return;
+    const s_point at = geometry->ModelToDeviceReal(point->GetAnchorPoint());
+    dc->SetTargetKey(1);
+    dc->DrawCircle(at, 3);
+    dc->SetTargetKey(2);
+    dc->DrawText(L"P", s_point(at.x + 5, at.y));
+  }
+};
+
+class RendererFigure : public DocFigure {
+ protected:
+  RendererFigure() : dc(&recording) {
+    znDisplayProperties::InitDefaultsTable();
+    EXPECT_TRUE(geometry.SetModelScale(10));
+    geometry.SetModelOrigin(s_point(400, 300));
+    geometry.UpdateVisibleRegion();
+    dc.visibleRect = wxRect(0, 0, 800, 600);
+  }
+  ~RendererFigure() override { znDisplayProperties::FreeDefaultsTable(); }
+
+  std::vector<std::string>& Calls() { return recording.Calls(); }
+  // The shapes recorded under the key while `draw` runs in a recording scope.
+  template <class Draw>
+  tqExtentRecorder Record(Draw draw) {
+    dc.BeginExtentRecording(0);
+    draw();
+    dc.EndExtentRecording();
+    return dc.GetExtentRecorder();
+  }
+
+  RecordingDC recording;
+  tqDC dc;
+  FakeWindowGeometry geometry;
+};

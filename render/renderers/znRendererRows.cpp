@@ -1,0 +1,64 @@
+// The one list of item kinds and their renderers: each kind of the document's kind list, the
+// renderer class that draws it and the target index of its in-place editable value.
+#include "render/renderers/znRendererRows.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "document/znItem.h"
+
+namespace znRendererRows_cpp {
+
+constexpr znRendererRow kRows[] = {
+#define QUIRELLE_RENDERER_ROW(kind, renderer, editIndex, state) \
+  {#kind, #renderer, editIndex, std::string_view(#state) == "built"},
+    QUIRELLE_RENDERER_ROWS(QUIRELLE_RENDERER_ROW)
+#undef QUIRELLE_RENDERER_ROW
+};
+constexpr znRendererRow kNoRow = {"none", "none", -1, false};
+
+// The renderer list names the document's kinds in the document's order, one row each.
+constexpr std::string_view kDocumentKinds[] = {
+#define QUIRELLE_DOCUMENT_KIND(visit, fallback, state) #visit,
+    QUIRELLE_ITEM_VISITS(QUIRELLE_DOCUMENT_KIND)
+#undef QUIRELLE_DOCUMENT_KIND
+};
+constexpr bool RowsFollowTheDocumentKinds() {
+  if (std::size(kRows) != std::size(kDocumentKinds)) return false;
+  for (std::size_t i = 0; i < std::size(kRows); ++i)
+    if (kDocumentKinds[i] != std::string_view(kRows[i].kind)) return false;
+  return true;
+}
+static_assert(RowsFollowTheDocumentKinds(), "one renderer row per document kind, in its order");
+
+class KindVisitor : public znItemVisitor {
+ public:
+#define QUIRELLE_RENDERER_KIND_VISIT(kind, renderer, editIndex, state) \
+  void Visit##kind(zn##kind&, const znItemHandle&) override {          \
+    found = znRendererKind::kind;                                      \
+  }
+  QUIRELLE_RENDERER_ROWS(QUIRELLE_RENDERER_KIND_VISIT)
+#undef QUIRELLE_RENDERER_KIND_VISIT
+  znRendererKind found = znRendererKind::none;
+};
+
+}  // namespace znRendererRows_cpp
+
+const znRendererRow& GetRendererRow(znRendererKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  return index < std::size(znRendererRows_cpp::kRows) ? znRendererRows_cpp::kRows[index]
+                                                      : znRendererRows_cpp::kNoRow;
+}
+
+znRendererKind GetRendererKind(znItem& item) {
+  znRendererRows_cpp::KindVisitor visitor;
+  item.Accept(visitor, znItemHandle());
+  return visitor.found;
+}
+
+bool SharesRenderer(znRendererKind first, znRendererKind second) {
+  if (first == second) return first != znRendererKind::none;
+  const char* a = GetRendererRow(first).renderer;
+  const char* b = GetRendererRow(second).renderer;
+  return std::strcmp(a, "none") != 0 && std::strcmp(a, b) == 0;
+}

@@ -1,0 +1,115 @@
+// The one list of item kinds and their renderers: each kind of the document's kind list, the
+// renderer class that draws it and the target index of its in-place editable value.
+#pragma once
+
+#include <cstdint>
+
+#include "document/znItemVisitor.h"
+
+// X(kind, renderer, editIndex, state): kind is the visit of the document's list (same order),
+// renderer the class that draws it (none: the kind is never drawn), editIndex what its
+// EditTargetIndex answers (-1 when it has no in-place value), state whether the renderer is
+// built or arrives later (pending). Kinds that share a renderer name it on each row.
+#define QUIRELLE_RENDERER_ROWS(X)                                                      \
+  X(AngleAnnotation, znAngleAnnotationImage, 2, pending)                               \
+  X(AngleBisectorConstraint, none, -1, pending)                                        \
+  X(AngleConstraint, znAngleConstraintImage, 2, pending)                               \
+  X(AngleMeasure, znAngleMeasureImage, -1, pending)                                    \
+  X(AppliedForce, znAppliedForceImage, 1, pending)                                     \
+  X(AppliedTorque, znAppliedTorqueImage, 1, pending)                                   \
+  X(Arc, znArcImage, -1, pending)                                                      \
+  X(ArcDistanceAnnotation, znArcDistanceAnnotationImage, -1, pending)                  \
+  X(ArcDistanceMeasure, znArcDistanceMeasureImage, -1, pending)                        \
+  X(AreaMeasure, znAreaPerimeterMeasureImage, -1, pending)                             \
+  X(CartesianFunction, znFunctionImage, -1, pending)                                   \
+  X(Conic, znConicImage, -1, pending)                                                  \
+  X(Circle, znCircleImage, -1, pending)                                                \
+  X(CircleRadiusAnnotation, znCircleRadiusAnnotationImage, 1, pending)                 \
+  X(CircleRadiusMeasure, znCircleRadiusMeasureImage, -1, pending)                      \
+  X(CircleRadiusConstraint, znCircleRadiusConstraintImage, 1, pending)                 \
+  X(CongruenceAnnotation, znCongruenceAnnotationImage, -1, pending)                    \
+  X(CongruenceConstraint, znCongruenceConstraintImage, -1, pending)                    \
+  X(CoordinateAnnotation, znCoordinateAnnotationImage, 1, pending)                     \
+  X(CoordinateConstraint, znCoordinateConstraintImage, 1, pending)                     \
+  X(CoordinateMeasure, znCoordinateMeasureImage, -1, pending)                          \
+  X(CurveApproximation, znCurveApproximationImage, 2, pending)                         \
+  X(DifferentialEquation, znDifferentialEquationImage, -1, pending)                    \
+  X(Dilation, znDilationImage, 1, pending)                                             \
+  X(DirectionAnnotation, znDirectionAnnotationImage, 2, pending)                       \
+  X(DirectionConstraint, znDirectionConstraintImage, 2, pending)                       \
+  X(DirectionMeasure, znDirectionMeasureImage, -1, pending)                            \
+  X(DistanceAnnotation, znDistanceAnnotationImage, 1, pending)                         \
+  X(DistanceConstraint, znDistanceConstraintImage, 1, pending)                         \
+  X(DistanceMeasure, znDistanceMeasureImage, -1, pending)                              \
+  X(Envelope, znEnvelopeImage, -1, pending)                                            \
+  X(Expression, znExpressionImage, 1, pending)                                         \
+  X(Function, znFunctionImage, -1, pending)                                            \
+  X(FunctionEquationConstraint, znFunctionEquationConstraintImage, 1, pending)         \
+  X(Incidence, znIncidenceImage, -1, pending)                                          \
+  X(ExpressionAnnotation, znExpressionAnnotationImage, 2, pending)                     \
+  X(Label, znLabelImage, 1, pending)                                                   \
+  X(Line, none, -1, pending)                                                           \
+  X(LineAxis, znLineAxisImage, -1, pending)                                            \
+  X(LineInfinite, znLineInfiniteImage, -1, pending)                                    \
+  X(LineSegment, znLineSegmentImage, -1, pending)                                      \
+  X(Locus, znLocusImage, 1, pending)                                                   \
+  X(EquationConstraint, znEquationConstraintImage, 1, pending)                         \
+  X(EquationMeasure, znEquationMeasureImage, -1, pending)                              \
+  X(Mass, znMassImage, 1, pending)                                                     \
+  X(Math2D, znMath2DImage, -1, pending)                                                \
+  X(MidpointConstraint, none, -1, pending)                                             \
+  X(Moment, znMomentImage, 1, pending)                                                 \
+  X(Ngon, znNgonImage, 2, pending)                                                     \
+  X(ParallelAnnotation, znParallelAnnotationImage, -1, pending)                        \
+  X(ParallelConstraint, znParallelConstraintImage, -1, pending)                        \
+  X(ParametricCurve, znParametricCurveImage, 1, pending)                               \
+  X(PerimeterMeasure, znAreaPerimeterMeasureImage, -1, pending)                        \
+  X(PerpendicularConstraint, znPerpendicularImage, -1, pending)                        \
+  X(PerpendicularAnnotation, znPerpendicularAnnotationImage, -1, pending)              \
+  X(PerpendicularBisectorConstraint, none, -1, pending)                                \
+  X(Picture, znPictureImage, -1, pending)                                              \
+  X(PinReactionMeasure, znMechanicsMeasureImage, -1, pending)                          \
+  X(PlotBox, znPlotBoxImage, -1, pending)                                              \
+  X(Point, znPointImage, -1, pending)                                                  \
+  X(PointTrace, znPointTraceImage, -1, pending)                                        \
+  X(PolarFunction, znParametricCurveImage, 1, pending)                                 \
+  X(Polygon, znPolygonImage, -1, pending)                                              \
+  X(PointProportional, znPointProportionalImage, 1, pending)                           \
+  X(ReactionForceMeasure, znMechanicsMeasureImage, -1, pending)                        \
+  X(Reflection, znReflectionImage, 1, pending)                                         \
+  X(ResultantAcceleration, znResultantAccelerationImage, -1, pending)                  \
+  X(Rotation, znRotationImage, 1, pending)                                             \
+  X(SpringDamperActuatorLinear, znSpringDamperActuatorImage, 1, pending)               \
+  X(SpringDamperActuatorRotational, znSpringDamperActuatorRotationalImage, 1, pending) \
+  X(TableBox, znTableBoxImage, -1, pending)                                            \
+  X(Tangency, znTangencyImage, -1, pending)                                            \
+  X(Text, znTextImage, -1, pending)                                                    \
+  X(Translation, znTranslationImage, 1, pending)                                       \
+  X(Vector, znVectorImage, -1, pending)                                                \
+  X(VectorCoefficientAnnotation, znVectorCoefficientAnnotationImage, 1, pending)       \
+  X(VectorCoefficientMeasure, znVectorCoefficientMeasureImage, -1, pending)            \
+  X(VectorCoefficientConstraint, znVectorCoefficientConstraintImage, 1, pending)       \
+  X(VelocityAcceleration, znVelocityAccelerationImage, 1, pending)                     \
+  X(VelocityAccelerationMeasure, znVelocityAccelerationMeasureImage, -1, pending)
+
+// The kinds, in the list's order; none for an item of no kind of the list.
+enum class znRendererKind : std::int32_t {
+#define QUIRELLE_RENDERER_KIND_ENUM(kind, renderer, editIndex, state) kind,
+  QUIRELLE_RENDERER_ROWS(QUIRELLE_RENDERER_KIND_ENUM)
+#undef QUIRELLE_RENDERER_KIND_ENUM
+      none
+};
+
+struct znRendererRow {
+  const char* kind;
+  const char* renderer;
+  int editTargetIndex;
+  bool built;
+};
+
+// The row of a kind; a kind out of the list gets the row of no renderer.
+const znRendererRow& GetRendererRow(znRendererKind kind);
+// The kind of the item's own class (the visit it takes).
+znRendererKind GetRendererKind(znItem& item);
+// Whether the two kinds are drawn by one renderer class.
+bool SharesRenderer(znRendererKind first, znRendererKind second);
