@@ -105,8 +105,7 @@ ZQReal znLineLineAngleAttachment::Clearance(const znAttachedItem& item, ZQReal r
   return ZQReal(0);
 }
 
-s_point znLineLineAngleAttachment::GetPosition(const znAttachedItem& item,
-                                               bool withoutClearance) {
+s_point znLineLineAngleAttachment::GetPosition(const znAttachedItem& item, bool withoutClearance) {
   znAngleGeometry record;
   if (!GetAngleGeometry(item, record)) return s_point(0, 0);
   const ZQReal ray = RayAngle(record, angleOffset);

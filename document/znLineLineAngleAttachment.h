@@ -40,8 +40,7 @@ class znLineLineAngleAttachment : public znAttachedItemBehavior {
   const tqAngleQuadrant& GetQuadrant() const { return quadrant_; }
   // Another sector of the same lines; keeping the direction turns the offset by the change of
   // the bisector, so the label's ray stays.
-  void SetQuadrant(const znAttachedItem& item, const tqAngleQuadrant& quadrant,
-                   bool keepDirection);
+  void SetQuadrant(const znAttachedItem& item, const tqAngleQuadrant& quadrant, bool keepDirection);
 
   // The turn of the label's ray from the bisector, anticlockwise, in [-pi, pi].
   ZQReal angleOffset = 0;

@@ -60,21 +60,21 @@ TEST_F(AngleAttachments, TheFourQuadrantsAndTheirReflexFormsOfTwoCrossingLines) 
     double from, to, label;  // degrees
   };
   const Case cases[] = {
-      {true, true, false, 0, 45, 22.5},        {true, true, true, 45, 0, 202.5},
-      {false, true, false, 45, 180, 112.5},    {false, true, true, 180, 45, 292.5},
-      {true, false, false, 225, 0, 292.5},     {true, false, true, 0, 225, 112.5},
-      {false, false, false, 180, 225, 202.5},  {false, false, true, 225, 180, 22.5},
+      {true, true, false, 0, 45, 22.5},       {true, true, true, 45, 0, 202.5},
+      {false, true, false, 45, 180, 112.5},   {false, true, true, 180, 45, 292.5},
+      {true, false, false, 225, 0, 292.5},    {true, false, true, 0, 225, 112.5},
+      {false, false, false, 180, 225, 202.5}, {false, false, true, 225, 180, 22.5},
   };
   for (const Case& c : cases) {
-    auto rule = std::make_shared<znLineLineAngleAttachment>(
-        tqAngleQuadrant(c.first, c.second, c.reflex));
+    auto rule =
+        std::make_shared<znLineLineAngleAttachment>(tqAngleQuadrant(c.first, c.second, c.reflex));
     const auto label = Label(horizontal, diagonal, rule);
     label->SetAttachMode(znAttachMode::constant_distance, false);
     rule->radius = ZQReal(3);
     znAngleGeometry record;
     ASSERT_TRUE(rule->GetAngleGeometry(*label, record));
-    const std::string name = std::to_string(c.first) + std::to_string(c.second) +
-                             std::to_string(c.reflex);
+    const std::string name =
+        std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.reflex);
     EXPECT_NEAR(std::remainder(Degrees(record.dir1) - c.from, 360.0), 0, 1e-9) << name;
     EXPECT_NEAR(std::remainder(Degrees(record.dir2) - c.to, 360.0), 0, 1e-9) << name;
     ExpectNear(record.vertex, s_point(0, 0), 1e-12);
@@ -174,7 +174,8 @@ TEST_F(AngleAttachments, TheClearanceReachesTheEdgeOfTheRoundedBox) {
     rule->angleOffset = ZQReal(std::remainder(theta - pi / 4, 2 * pi));
     const s_point at = label->GetPosition(false);
     const auto outside = [&](double t) {
-      const double qx = std::fabs(t * std::cos(theta)) - hx, qy = std::fabs(t * std::sin(theta)) - hy;
+      const double qx = std::fabs(t * std::cos(theta)) - hx,
+                   qy = std::fabs(t * std::sin(theta)) - hy;
       return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) -
                  e >
              0;
@@ -276,8 +277,8 @@ TEST_F(AngleAttachments, ADirectionLabelFollowsTheHorizontalOrTheBisector) {
     double bisector;  // degrees
     bool mirrored;
   };
-  const Case cases[] = {{30, 0, 15, false},  {30, 1, 0, false},   {135, 1, 180, true},
-                        {-45, 1, 0, true},   {200, 1, 180, false}, {135, 0, 67.5, false}};
+  const Case cases[] = {{30, 0, 15, false}, {30, 1, 0, false},    {135, 1, 180, true},
+                        {-45, 1, 0, true},  {200, 1, 180, false}, {135, 0, 67.5, false}};
   for (const Case& c : cases) {
     const auto line = LineAt(c.direction, 1, 2);
     auto rule = std::make_shared<znLineAngleAttachment>(c.reference);
@@ -285,24 +286,25 @@ TEST_F(AngleAttachments, ADirectionLabelFollowsTheHorizontalOrTheBisector) {
     label.SetAttachMode(znAttachMode::constant_distance, false);
     znAngleGeometry record;
     ASSERT_TRUE(rule->GetAngleGeometry(label, record));
-    EXPECT_NEAR(std::remainder(record.bisectorAngle.value * 180 / pi - c.bisector, 360.0), 0,
-                1e-9)
+    EXPECT_NEAR(std::remainder(record.bisectorAngle.value * 180 / pi - c.bisector, 360.0), 0, 1e-9)
         << c.direction;
     const s_point to = record.vertex + s_vector(1, 0.5);
     label.SetPosition(to, false);
     ExpectNear(label.GetPosition(false), to, 1e-12);
     const double rayAngle = std::atan2(0.5, 1);
-    const double offset = c.mirrored ? record.bisectorAngle.value - rayAngle
-                                     : rayAngle - record.bisectorAngle.value;
+    const double offset =
+        c.mirrored ? record.bisectorAngle.value - rayAngle : rayAngle - record.bisectorAngle.value;
     EXPECT_NEAR(std::remainder(rule->angleOffset.value - offset, 2 * pi), 0, 1e-12) << c.direction;
     // Sliding moves the vertex along the line by the displacement's share along it.
     const s_point vertex = record.vertex;
-    rule->SlideAlongLine(label, s_vector(2 * std::cos(c.direction * pi / 180) - 5 * std::sin(c.direction * pi / 180),
-                                         2 * std::sin(c.direction * pi / 180) + 5 * std::cos(c.direction * pi / 180)));
+    rule->SlideAlongLine(
+        label,
+        s_vector(2 * std::cos(c.direction * pi / 180) - 5 * std::sin(c.direction * pi / 180),
+                 2 * std::sin(c.direction * pi / 180) + 5 * std::cos(c.direction * pi / 180)));
     ASSERT_TRUE(rule->GetAngleGeometry(label, record));
-    EXPECT_NEAR(std::hypot(record.vertex.x.value - vertex.x.value,
-                           record.vertex.y.value - vertex.y.value),
-                2, 1e-12);
+    EXPECT_NEAR(
+        std::hypot(record.vertex.x.value - vertex.x.value, record.vertex.y.value - vertex.y.value),
+        2, 1e-12);
     EXPECT_NEAR(std::fabs(rule->shift.value), 2, 1e-12);
   }
 }

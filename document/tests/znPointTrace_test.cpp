@@ -70,11 +70,20 @@ TEST(PointTraceRecord, TextsThatDoNotHoldWhatTheirCountSaysAreRefused) {
     int count;
   };
   const Case cases[] = {
-      {"0", true, 0},         {"x", false, 0},          {"250", false, 0},
-      {tooMany, false, 0},    {fullCount, true, 249},   {"3,1,2,3,4", false, 0},
-      {"2,1,2,3", false, 0},  {"-1", false, 0},         {"1,1,y", false, 0},
-      {"1,,2", false, 0},     {"1,nan,2", false, 0},    {"1,0.5,-2", true, 1},
-      {"99999999999999999999", false, 0},               {"2.5,1,2,3,4", false, 0},
+      {"0", true, 0},
+      {"x", false, 0},
+      {"250", false, 0},
+      {tooMany, false, 0},
+      {fullCount, true, 249},
+      {"3,1,2,3,4", false, 0},
+      {"2,1,2,3", false, 0},
+      {"-1", false, 0},
+      {"1,1,y", false, 0},
+      {"1,,2", false, 0},
+      {"1,nan,2", false, 0},
+      {"1,0.5,-2", true, 1},
+      {"99999999999999999999", false, 0},
+      {"2.5,1,2,3,4", false, 0},
   };
   for (const Case& c : cases) {
     znPointTraceRecord record;
