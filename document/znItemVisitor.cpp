@@ -10,6 +10,7 @@
 #include "document/znLabel.h"
 #include "document/znLine.h"
 #include "document/znLocus.h"
+#include "document/znMath2D.h"
 #include "document/znParametricCurve.h"
 #include "document/znPoint.h"
 #include "document/znPointTrace.h"

@@ -58,7 +58,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(EquationConstraint, Item, pending)              \
   X(EquationMeasure, Item, pending)                 \
   X(Mass, Item, pending)                            \
-  X(Math2D, Item, pending)                          \
+  X(Math2D, Item, built)                            \
   X(MidpointConstraint, Item, pending)              \
   X(Moment, Item, pending)                          \
   X(Ngon, Item, pending)                            \

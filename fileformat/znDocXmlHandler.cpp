@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "document/znAttachedItem.h"
 #include "document/znDoc.h"
 #include "document/znItemSymbolicResult.h"
 
@@ -118,13 +119,21 @@ int znDocXmlParser::znDocXmlHandler::ReadAttachMode(znXMLAttributeMap& attribute
   return mode.empty() || mode == L"constant_clearance" ? 1 : 0;
 }
 
-bool znDocXmlParser::znDocXmlHandler::ApplyAttachMode(const std::shared_ptr<znItem>&) {
-  return false;
+bool znDocXmlParser::znDocXmlHandler::ApplyAttachMode(const std::shared_ptr<znItem>& item) {
+  auto* attached = dynamic_cast<znAttachedItem*>(item.get());
+  if (attachMode == -1 || !attached) return false;
+  // The mode alone: the position the file gives follows and is taken in this mode.
+  attached->SetAttachMode(
+      attachMode == 0 ? znAttachMode::constant_distance : znAttachMode::constant_clearance, false);
+  return true;
 }
 
-bool znDocXmlParser::znDocXmlHandler::PlaceAttachedItem(const std::shared_ptr<znItem>&,
-                                                        const s_point&) {
-  return false;
+bool znDocXmlParser::znDocXmlHandler::PlaceAttachedItem(const std::shared_ptr<znItem>& item,
+                                                        const s_point& point) {
+  auto* attached = dynamic_cast<znAttachedItem*>(item.get());
+  if (!attached) return false;
+  attached->SetPosition(point, true);
+  return true;
 }
 
 bool znDocXmlParser::znDocXmlHandler::ApplyDisplayProperties(

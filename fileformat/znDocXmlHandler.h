@@ -39,8 +39,10 @@ class znDocXmlParser::znDocXmlHandler : public znXMLHandler {
   // 1 (constant clearance) when "attach_mode" is empty or "constant_clearance", else 0.
   static int ReadAttachMode(znXMLAttributeMap& attributes);
 
-  // No item kind is attached to another yet, so these answer false and change nothing.
+  // The mode read at the element's start given to an attached item; false for any other item
+  // or when no mode was read.
   bool ApplyAttachMode(const std::shared_ptr<znItem>& item);
+  // Moves an attached item to the point (its place without the clearance); false for any other.
   bool PlaceAttachedItem(const std::shared_ptr<znItem>& item, const s_point& point);
   // Stores the properties in the item and has the document apply their visibility condition;
   // false when the item is gone.

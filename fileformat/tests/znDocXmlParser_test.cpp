@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "document/tests/support/DocFigure.h"
+#include "document/tests/support/TestAttachedItem.h"
+#include "document/znPointOffsetAttachment.h"
 #include "fileformat/znDocXmlHandler.h"
 
 namespace znDocXmlParser_test {
@@ -315,6 +317,47 @@ TEST_F(DocXmlReader, LookupsOfValuesAnnotationsAndCategoryDefaults) {
   std::vector<int> kinds;
   for (const auto& segment : reader->GetPolygonSegments()) kinds.push_back(segment.kind);
   EXPECT_EQ(kinds, (std::vector<int>{1, 1, 2, 0}));
+}
+
+TEST_F(DocXmlReader, AttachModesAndPlacesReachOnlyAttachedItems) {
+  auto reader = Reader(znDocXmlParser::kLoad);
+  Handler handler(*reader);
+  const auto point = Point(1, 2);
+  auto label =
+      std::make_shared<TestAttachedItem>(std::initializer_list<std::shared_ptr<znItem>>{point},
+                                         std::make_shared<znPointOffsetAttachment>());
+  handler.Reset();
+  EXPECT_FALSE(handler.ApplyAttachMode(label));
+  EXPECT_EQ(label->GetAttachMode(), znAttachMode::constant_clearance);
+  znXMLAttributeMap attributes{{L"attach_mode", L"constant_distance"}};
+  handler.attachMode = Handler::ReadAttachMode(attributes);
+  EXPECT_FALSE(handler.ApplyAttachMode(point));
+  EXPECT_FALSE(handler.ApplyAttachMode(nullptr));
+  EXPECT_TRUE(handler.ApplyAttachMode(label));
+  EXPECT_EQ(label->GetAttachMode(), znAttachMode::constant_distance);
+  EXPECT_TRUE(handler.PlaceAttachedItem(label, s_point(4, -3)));
+  EXPECT_EQ(label->GetPosition(true), s_point(4, -3));
+  EXPECT_FALSE(handler.PlaceAttachedItem(point, s_point(4, -3)));
+  EXPECT_FALSE(handler.PlaceAttachedItem(nullptr, s_point(4, -3)));
+  // Each element starts without a mode.
+  handler.Reset();
+  EXPECT_EQ(handler.attachMode, -1);
+}
+
+TEST_F(DocXmlReader, PropertiesAndResultSettingsGoOnlyToLiveItemsThatTakeThem) {
+  auto reader = Reader(znDocXmlParser::kLoad);
+  Handler handler(*reader);
+  const auto point = Point(1, 2);
+  znDisplayProperties properties;
+  properties.SetPointSize(11);
+  EXPECT_FALSE(handler.ApplyDisplayProperties(nullptr, properties));
+  EXPECT_TRUE(handler.ApplyDisplayProperties(point, properties));
+  EXPECT_EQ(point->GetDisplayProperties()->GetPointSize(point->GetDisplayCategory()), 11);
+  // Settings reach nothing unless a "result_settings" is pending, and never a point.
+  EXPECT_FALSE(handler.ApplyResultSettings(point));
+  reader->SetPendingResultSettings(znResultSettings());
+  EXPECT_FALSE(handler.ApplyResultSettings(point));
+  EXPECT_FALSE(handler.ApplyResultSettings(nullptr));
 }
 
 }  // namespace znDocXmlParser_test

@@ -13,8 +13,16 @@
 #include "geometry/numeric/s_vector.h"
 #include "render/drawing/tqExtentRecorder.h"
 
-class znValueBufferSet;
+class MUIObjectPtr;
+class SymExpression;
+class ZQName;
+class tqMath2D;
+class tqTextLabel;
+class tqValueBufferCache;
 class znEnvelopeBufferSet;
+class znImageBuffer;
+class znValueObject;
+struct tqMathStyle;
 
 // Rounded half away from zero, clamped to ±2^30.
 wxPoint ToDevicePoint(const s_point& p);
@@ -35,8 +43,11 @@ class tqDC : public wxObject {
   void SetDC(std::shared_ptr<wxDC> dc);
   wxDC* GetDC() const { return target_; }
 
-  void SetValueBufferSet(std::shared_ptr<znValueBufferSet> set) { valueBuffers_ = std::move(set); }
-  const std::shared_ptr<znValueBufferSet>& GetValueBufferSet() const { return valueBuffers_; }
+  // The canvas's cache of value pictures, lent for the paint.
+  void SetValueBufferSet(std::shared_ptr<tqValueBufferCache> set) {
+    valueBuffers_ = std::move(set);
+  }
+  const std::shared_ptr<tqValueBufferCache>& GetValueBufferSet() const { return valueBuffers_; }
   void SetEnvelopeBufferSet(std::shared_ptr<znEnvelopeBufferSet> set, bool envelopes) {
     envelopeBuffers_ = std::move(set);
     envelopeFlag_ = envelopes;
@@ -178,6 +189,37 @@ class tqDC : public wxObject {
   // The region between the Bézier curve and its closing chord, filled.
   void FillBezier(const std::vector<s_point>& control, int segments);
 
+  // Labels (tqDCLabels.cpp): formulas typeset through a display on this context, centred on
+  // their anchor. Each draws while drawing is on and records the label's rectangle always.
+  // The text, or the formula, at the label's top-left; leaves the style's pen and a transparent
+  // brush set.
+  void DrawLabel(tqMath2D& math, const tqTextLabel& label, const tqMathStyle& style);
+  // Rounded to the device; with clip-to-visible on, nothing when the label's diagonal misses
+  // the visible region.
+  void DrawExpression(const SymExpression& expression, const s_point& anchor,
+                      const tqMathStyle& style);
+  void DrawExpression(const SymExpression& expression, const wxPoint& anchor,
+                      const tqMathStyle& style);
+  void DrawLayout(const MUIObjectPtr& layout, const wxPoint& anchor, const tqMathStyle& style);
+  // The name's formula with its top-left at the point; a null font keeps the context's.
+  void DrawName(const ZQName& name, const wxPoint& topLeft, const wxFont* font,
+                const wxColour& colour);
+  wxRect GetExpressionRect(const SymExpression& expression, const wxPoint& anchor,
+                           const tqMathStyle& style);
+  wxSize MeasureExpression(const SymExpression& expression, const tqMathStyle& style);
+  wxRect GetLayoutRect(const MUIObjectPtr& layout, const wxPoint& anchor, const tqMathStyle& style);
+  wxSize MeasureLayout(const MUIObjectPtr& layout, const tqMathStyle& style);
+  // The value's picture in the lent cache: a typeset one found under its serial is kept when it
+  // still matches the value and style and emptied otherwise (it is drawn again in its slot);
+  // other modes get a new picture each time. Empty without a cache.
+  std::shared_ptr<znImageBuffer> GetValueBuffer(const std::shared_ptr<znValueObject>& value,
+                                                const tqMathStyle& style);
+  // Centred on the point: the cached picture, or else the value's form for the angle mode
+  // typeset directly.
+  void DrawValue(const std::shared_ptr<znValueObject>& value, const wxPoint& centre,
+                 const tqMathStyle& style);
+  wxSize MeasureValue(const std::shared_ptr<znValueObject>& value, const tqMathStyle& style);
+
   // Record-only operations.
   void RecordRect(int x, int y, int width, int height);
   void RecordArc(int x1, int y1, int x2, int y2, int xc, int yc, int width);
@@ -197,12 +239,16 @@ class tqDC : public wxObject {
   bool clipToVisible = true;
 
  private:
+  // The value's picture, drawn when it was empty; empty when there is none to copy.
+  std::shared_ptr<znImageBuffer> PreparedValueBuffer(const std::shared_ptr<znValueObject>& value,
+                                                     const tqMathStyle& style);
+
   int recordingDepth_ = 0;
   bool envelopeFlag_ = false;
   tqExtentRecorder recorder_;
   std::shared_ptr<wxDC> ownedTarget_;
   wxDC* target_ = nullptr;
-  std::shared_ptr<znValueBufferSet> valueBuffers_;
+  std::shared_ptr<tqValueBufferCache> valueBuffers_;
   std::shared_ptr<znEnvelopeBufferSet> envelopeBuffers_;
   std::vector<wxRect> clipStack_;
 };

@@ -26,4 +26,6 @@ struct tqMathStyle {
   // Device units per page unit, at least 1; the picture cache ignores it.
   int deviceScale = 1;
   int digits = 7;
+  // The pen width of the formula's strokes.
+  int lineWidth = 1;
 };

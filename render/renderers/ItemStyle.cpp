@@ -43,3 +43,13 @@ wxPen MakeItemPen(const znDisplayProperties& properties, int category,
   pen.SetWidth(ItemStyle_cpp::ScaledAtLeastOne(pen.GetWidth(), geometry));
   return pen;
 }
+
+tqMathStyle MakeItemMathStyle(znItem& item, const znViewGeometry* geometry) {
+  tqMathStyle style;
+  const znDisplayProperties& properties = *item.GetDisplayProperties();
+  style.SetFontCopy(MakeItemFont(item, geometry));
+  style.SetColour(properties.GetTextColour(item.GetDisplayCategory()));
+  style.digits = properties.GetNumberFormatFlags(16);
+  style.deviceScale = ItemStyle_cpp::ScaledAtLeastOne(1, geometry);
+  return style;
+}

@@ -45,4 +45,22 @@ TEST_F(ItemStyleTest, TheCharacterWidthLeavesTheContextsFontAsItWas) {
   EXPECT_EQ(recording.GetFont(), MakeItemFont(*p, &geometry));
 }
 
+TEST_F(ItemStyleTest, TheMathStyleTakesTheMathCategorysNumberFormat) {
+  znDisplayProperties::SetDefaultTextFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)), 0);
+  znDisplayProperties::SetDefaultTextColour(wxColour(1, 2, 3), 0);
+  znDisplayProperties::SetDefaultDecimalDigits(9, 0);
+  znDisplayProperties::SetDefaultDecimalDigits(4, 16);
+  znDisplayProperties::SetDefaultPrecisionType(1, 16);
+  const auto p = Point(0, 0);
+  geometry.Zoom(2.5);
+  const tqMathStyle style = MakeItemMathStyle(*p, &geometry);
+  ASSERT_TRUE(style.font);
+  EXPECT_EQ(style.font->GetPointSize(), 20);
+  EXPECT_EQ(style.colour, wxColour(1, 2, 3));
+  EXPECT_EQ(style.digits, 4 + 0x20);
+  EXPECT_EQ(style.deviceScale, 2);
+  EXPECT_EQ(style.mode, 0);
+  EXPECT_EQ(MakeItemMathStyle(*p, nullptr).deviceScale, 1);
+}
+
 }  // namespace ItemStyle_test

@@ -1,0 +1,188 @@
+// Labels typeset offscreen in DejaVu Sans on the anti-aliased context: ink stays inside the
+// recorded rectangle, the fraction's three rows all get ink, sizes follow the font, and a tinted
+// picture lets the background through.
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/ZQName.h"
+#include "engine/parser/AlgebraParser.h"
+#include "render/drawing/FormulaBitmaps.h"
+#include "render/drawing/tqDC.h"
+#include "render/drawing/tqMath2D.h"
+#include "render/drawing/tqTextLabel.h"
+#include "render/drawing/znMath2DImageBuffer.h"
+#include "toolkit/wxGCDCEx.h"
+
+namespace tqDCLabelsOffscreen_test {
+
+constexpr int kWidth = 400, kHeight = 300;
+
+SymExpression Formula() {
+  AlgebraParser parser(1);
+  return parser.Parse(L"(1+sqrt(2))/3", false);
+}
+
+tqMathStyle DejaVu(int points) {
+  tqMathStyle style;
+  style.SetFontCopy(wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                           false, "DejaVu Sans"));
+  style.SetColour(*wxBLACK);
+  return style;
+}
+
+bool Dark(const wxImage& image, int x, int y) {
+  return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 160;
+}
+
+struct Drawn {
+  wxImage image;
+  wxRect rect;
+  int axis = 0;
+};
+
+Drawn DrawLabel(int points) {
+  wxBitmap bitmap(kWidth, kHeight, 24);
+  wxMemoryDC memory(bitmap);
+  memory.SetBackground(*wxWHITE_BRUSH);
+  memory.Clear();
+  Drawn out;
+  {
+    wxGCDCEx gc(memory);
+    gc.SetBlitTarget(&memory);
+    tqDC dc(&gc);
+    dc.visibleRect = wxRect(0, 0, kWidth, kHeight);
+    const tqMathStyle style = DejaVu(points);
+    tqMath2D math(&dc, style);
+    math.caretShown = false;
+    const tqTextLabel label(&math, Formula(), wxPoint(200, 150), 0, style);
+    EXPECT_TRUE(label.HasFormula());
+    dc.BeginExtentRecording(0);
+    dc.DrawLabel(math, label, style);
+    dc.EndExtentRecording();
+    const tqShapeSet& shapes = dc.GetExtentRecorder().GetFiled().at(0);
+    out.rect = shapes[shapes.GetCount() - 1].Bounds();
+    EXPECT_EQ(out.rect, label.GetRect());
+    out.axis = label.GetRect().y + label.formula->Root()->Box().axis;
+  }
+  memory.SelectObject(wxNullBitmap);
+  out.image = bitmap.ConvertToImage();
+  return out;
+}
+
+TEST(tqDCLabelsOffscreen, InkStaysInTheLabelAndFillsNumeratorBarAndDenominator) {
+  const Drawn d = DrawLabel(10);
+  int stray = 0;
+  bool above = false, bar = false, below = false;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      if (!Dark(d.image, x, y)) continue;
+      if (!d.rect.Contains(x, y)) ++stray;
+      if (y < d.axis - 2) above = true;
+      if (y >= d.axis - 1 && y <= d.axis + 1) bar = true;
+      if (y > d.axis + 2) below = true;
+    }
+  EXPECT_EQ(stray, 0);
+  EXPECT_TRUE(above);
+  EXPECT_TRUE(bar);
+  EXPECT_TRUE(below);
+  // The bar runs across most of the label.
+  int barInk = 0;
+  for (int x = d.rect.x; x < d.rect.GetRight(); ++x)
+    for (int y = d.axis - 1; y <= d.axis + 1; ++y)
+      if (Dark(d.image, x, y)) {
+        ++barInk;
+        break;
+      }
+  EXPECT_GT(barInk, d.rect.width / 2);
+}
+
+TEST(tqDCLabelsOffscreen, ALargerFontGivesALargerLabel) {
+  const Drawn small = DrawLabel(10), large = DrawLabel(20);
+  EXPECT_GT(large.rect.width, small.rect.width);
+  EXPECT_GT(large.rect.height, small.rect.height);
+  const wxFont font(20, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                    "DejaVu Sans");
+  const MUIObjectPtr layout = Formula().Object()->ToMUIObject(MathLayoutOptions());
+  EXPECT_GT(MeasureFormula(layout, &font).x, MeasureFormula(layout, nullptr).x);
+  EXPECT_EQ(MeasureFormula(MUIObjectPtr(), &font), wxSize(0, 0));
+}
+
+TEST(tqDCLabelsOffscreen, ATintedPictureShowsTheBackgroundThroughIt) {
+  znMath2DImageBuffer picture;
+  tqMathStyle style = DejaVu(14);
+  style.SetColour(*wxBLUE);
+  picture.Render(Formula(), style);
+  ASSERT_FALSE(picture.IsEmpty());
+  EXPECT_EQ(picture.GetMode(), znImageBuffer::kTinted);
+  EXPECT_TRUE(picture.IsStyleCurrent(style));
+  const wxSize size = picture.GetSize();
+  EXPECT_EQ(size, wxSize(picture.GetLabelWidth(), picture.GetLabelHeight()));
+
+  wxBitmap bitmap(kWidth, kHeight, 24);
+  wxMemoryDC memory(bitmap);
+  memory.SetBackground(wxBrush(wxColour(255, 255, 0)));
+  memory.Clear();
+  {
+    wxGCDCEx gc(memory);
+    gc.SetBlitTarget(&memory);
+    tqDC dc(&gc);
+    picture.Draw(dc, 50, 40);
+  }
+  memory.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  int yellow = 0, blue = 0, other = 0;
+  for (int y = 40; y < 40 + size.y; ++y)
+    for (int x = 50; x < 50 + size.x; ++x) {
+      const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+      if (r > 240 && g > 240 && b < 20)
+        ++yellow;
+      else if (b > r + 60 && b > g + 60)
+        ++blue;
+      else
+        ++other;
+    }
+  EXPECT_GT(yellow, size.x * size.y / 2);
+  EXPECT_GT(blue, 0);
+
+  // With a background colour the picture is opaque in it, padded and raised to the minimum.
+  znMath2DImageBuffer opaque;
+  const wxColour grey(200, 200, 200);
+  const wxSize padding(4, 6), minimum(10, 300);
+  opaque.Render(Formula(), style, &grey, &padding, &minimum);
+  EXPECT_EQ(opaque.GetMode(), znImageBuffer::kPlain);
+  EXPECT_EQ(opaque.GetSize(), wxSize(size.x + 4, 300));
+}
+
+// Reddish ink inside the measured size, none outside.
+void ExpectInkWithin(const wxBitmap& bitmap, const wxSize& size) {
+  const wxImage image = bitmap.ConvertToImage();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (image.GetRed(x, y) - image.GetGreen(x, y) < 60) continue;
+      (x < size.x && y < size.y ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST(tqDCLabelsOffscreen, NamesAndTextsGoIntoBitmapsAtTheirCorner) {
+  const wxFont font(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                    "DejaVu Sans");
+  const ZQName name(CEString(L"P"), CEString(L"12"));
+  wxBitmap bitmap(120, 80, 24);
+  RenderNameToBitmap(bitmap, name, &font, *wxRED, wxWHITE_BRUSH);
+  ExpectInkWithin(bitmap, MeasureName(name, &font));
+
+  wxBitmap text(120, 80, 24);
+  RenderTextToBitmap(text, "Ab", &font, *wxRED, wxWHITE_BRUSH);
+  wxBitmap one(1, 1);
+  wxMemoryDC memory(one);
+  memory.SetFont(font);
+  ExpectInkWithin(text, memory.GetTextExtent("Ab"));
+}
+
+}  // namespace tqDCLabelsOffscreen_test

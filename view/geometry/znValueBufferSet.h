@@ -1,0 +1,58 @@
+// A canvas's cache of typeset value pictures, one per value serial, dropped when the page zoom
+// changes or the value goes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "document/results/znValueObject.h"
+#include "render/drawing/tqValueBufferCache.h"
+#include "render/drawing/znImageBuffer.h"
+#include "view/geometry/znZoomHandler.h"
+
+class znViewGeometry;
+
+class znValueBufferSet : public tqValueBufferCache {
+ public:
+  // Hears the page zoom: a picture's size depends on it, not on pans or the model scale.
+  class ZoomHandler final : public znZoom::Handler {
+   public:
+    explicit ZoomHandler(znValueBufferSet* set) : set_(set) {}
+    void OnZoomChanged(int flags) override;
+    void Detach() { set_ = nullptr; }
+
+   private:
+    znValueBufferSet* set_;
+  };
+  // Hears a cached value go and drops its picture.
+  class ValueHandler final : public znValueObserver {
+   public:
+    explicit ValueHandler(znValueBufferSet* set) : set_(set) {}
+    void OnValueDestroyed(std::int32_t serial) override;
+    void Detach() { set_ = nullptr; }
+
+   private:
+    znValueBufferSet* set_;
+  };
+
+  // Without a geometry the set never clears itself on a zoom.
+  explicit znValueBufferSet(znViewGeometry* geometry = nullptr);
+  ~znValueBufferSet() override;
+  znValueBufferSet(const znValueBufferSet&) = delete;
+  znValueBufferSet& operator=(const znValueBufferSet&) = delete;
+
+  std::shared_ptr<znImageBuffer> Find(std::int32_t serial) override;
+  // An entry the serial already has is kept and the new buffer dropped; the value's serial is
+  // -1 for no value. The set listens to the value from then on.
+  void Store(const std::shared_ptr<znImageBuffer>& buffer,
+             const std::shared_ptr<znValueObject>& value) override;
+  void Remove(std::int32_t serial) { buffers_.erase(serial); }
+  void Clear() { buffers_.clear(); }
+  std::size_t GetCount() const { return buffers_.size(); }
+
+ private:
+  std::shared_ptr<ZoomHandler> zoomHandler_;
+  std::shared_ptr<ValueHandler> valueHandler_;
+  std::map<std::int32_t, std::shared_ptr<znImageBuffer>> buffers_;
+};
