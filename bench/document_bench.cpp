@@ -18,9 +18,11 @@
 #include "document/znCircle.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
+#include "document/znExpression.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "engine/core/AlgebraCancel.h"
+#include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/DetachedExpression.h"
 #include "geometry/symbolic/SymMeasurements.h"
 
@@ -234,6 +236,34 @@ void BackgroundResults(benchmark::State& state) {
   }
 }
 
+// N expressions, added last to first: a chain (each uses the next, the last a number), or a
+// random acyclic graph (each uses two later ones at random). One update: circular references,
+// the dependency graph, the order and one result update each; the evaluations are not awaited.
+void ExpressionOrder(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool chain = state.range(1) == 0;
+  znDoc document;
+  document.GetEngine();
+  std::mt19937 random(52);
+  const auto name = [](int i) { return L"v" + std::to_wstring(i); };
+  for (int i = n - 1; i >= 0; --i) {
+    std::wstring formula = L"1";
+    if (i + 1 < n) {
+      formula = name(i + 1) + L" + 1";
+      if (!chain) {
+        std::uniform_int_distribution<int> later(i + 1, n - 1);
+        formula = name(later(random)) + L" + " + name(later(random));
+      }
+    }
+    AlgebraParser parser(1);
+    auto e = std::make_shared<znExpression>(document, 0, 0, parser.Parse(formula, false));
+    document.AddItem(e);
+    e->generator.SetName(ZQName(CEString(name(i))));
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(document.UpdateExpressionResults(true));
+  state.SetComplexityN(n);
+}
+
 double Percentile90(const std::vector<double>& v) {
   std::vector<double> sorted = v;
   std::sort(sorted.begin(), sorted.end());
@@ -257,6 +287,11 @@ BENCHMARK(Arrange)->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})->Unit(benchmark::
 BENCHMARK(SortDrawOrder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionRefresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NestedLocks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExpressionOrder)
+    ->Name("expression_order")
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->ArgNames({"N", "random"})
+    ->Unit(benchmark::kMicrosecond);
 // One result, and 1, 8 and 32 at once: median and 90th percentile over repetitions.
 BENCHMARK(BackgroundResults)
     ->Name("background_latency")

@@ -261,6 +261,7 @@ void znDoc::Resolve() {
     } else {
       UpdateLocusParametric();
       InvalidateCurveCaches();
+      InvalidateNumericExpressions();
       if (figure->variables().trial_result || resultsDirty) {
         // A branch that turned ambiguous or switched changes exact results as a change would.
         UpdateSymbolicResults(true);
@@ -295,6 +296,7 @@ void znDoc::OnEngineVariablesChanged(std::int32_t code) {
   variables.Synchronize();
   UpdateVariableBasedMeasurements();
   InvalidateCurveCaches();
+  InvalidateNumericExpressions();
   wxCommandEvent event(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, -1);
   event.SetEventObject(this);
   event.SetInt(code);
@@ -307,10 +309,11 @@ void znDoc::MarkResultsDirty() {
 
 bool znDoc::UpdateSymbolicResults(bool force) {
   if (suspendCount > 0 || resultsSuspended) return false;
-  // Circular references between expression items are marked here once expressions exist.
   bool changed = false;
   for (int pass : {1, 2}) {
+    if (pass == 2) changed = UpdateExpressionResults(force) || changed;
     znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, pass);
+    visitor.skipExpressions = true;
     Accept(visitor, false);
     changed = visitor.changed || changed;
   }

@@ -72,8 +72,8 @@ class znDoc : public wxDocument {
   void EndResolve();
   void Resolve();
   void MarkResultsDirty();
-  // Pass 1 (measurements) then pass 2 (expressions) over every item; whether either changed a
-  // result. Nothing while updates or results are suspended.
+  // Pass 1 (measurements), the expressions in their order, then pass 2 over the other items;
+  // whether any changed a result. Nothing while updates or results are suspended.
   bool UpdateSymbolicResults(bool force);
   // Pass 3 on one item.
   bool UpdateSymbolicResult(const znItemHandle& item, bool force);
@@ -118,6 +118,12 @@ class znDoc : public wxDocument {
   void InvalidateCurveCaches();
   // Every locus refreshes its parametric form from the engine.
   void UpdateLocusParametric();
+  // Circular references marked, then every expression updated after the expressions it uses
+  // (pass 3, with the force flag); whether any update changed a result.
+  bool UpdateExpressionResults(bool force);
+  // Every expression (or every one that takes numbers) evaluated again, in that order.
+  void InvalidateExpressions();
+  void InvalidateNumericExpressions();
 
   // Item-wide updates and engine links. Unless forced, a name the engine's registry already
   // holds is refused; false without an engine.

@@ -2,7 +2,11 @@
 // the variable-change handler start.
 #include "document/znDoc.h"
 #include "document/znDocInvalidateCurveCacheVisitor.h"
+#include "document/znDocInvalidateExpressionsVisitor.h"
 #include "document/znDocUpdateLocusParametricVisitor.h"
+#include "document/znExpression.h"
+#include "document/znExpressionDependencyGraph.h"
+#include "document/znResultNameIndex.h"
 
 void znDoc::InvalidateCurveCaches() {
   znDocInvalidateCurveCacheVisitor visitor;
@@ -12,4 +16,37 @@ void znDoc::InvalidateCurveCaches() {
 void znDoc::UpdateLocusParametric() {
   znDocUpdateLocusParametricVisitor visitor(engine.get());
   Accept(visitor, false);
+}
+
+bool znDoc::UpdateExpressionResults(bool force) {
+  if (suspendCount > 0 || resultsSuspended) return false;
+  znExpression::CompileExpressions(*this);
+  znExpression::DependencyGraph graph;
+  graph.Build(*this);
+  std::list<znItemHandle> order;
+  graph.GetEvaluationOrder(order);
+  // One index for the run: each expression reads the values the ones before it just took.
+  const znResultNameIndex names(*this);
+  bool changed = false;
+  for (const znItemHandle& handle : order) {
+    const auto item = handle.lock();
+    auto* expression = dynamic_cast<znExpression*>(item.get());
+    if (!expression) continue;
+    expression->names = &names;
+    changed = UpdateSymbolicResult(handle, force) || changed;
+    expression->names = nullptr;
+  }
+  return changed;
+}
+
+void znDoc::InvalidateExpressions() {
+  znDocInvalidateExpressionsVisitor visitor(false);
+  Accept(visitor, false);
+  if (visitor.marked > 0) UpdateExpressionResults(false);
+}
+
+void znDoc::InvalidateNumericExpressions() {
+  znDocInvalidateExpressionsVisitor visitor(true);
+  Accept(visitor, false);
+  if (visitor.marked > 0) UpdateExpressionResults(false);
 }

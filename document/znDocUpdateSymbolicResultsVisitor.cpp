@@ -2,6 +2,7 @@
 #include "document/znDocUpdateSymbolicResultsVisitor.h"
 
 #include "document/znDoc.h"
+#include "document/znExpression.h"
 #include "document/znItemSymbolicResult.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
@@ -21,4 +22,9 @@ void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHand
   if (result->UpdateSymbolicResult(engine)) changed = true;
   if (result->clearsFrameBindings && document_->engine)
     document_->engine->Context().ClearFrameBindings();
+}
+
+void znDocUpdateSymbolicResultsVisitor::VisitExpression(znExpression& item,
+                                                        const znItemHandle& handle) {
+  if (!skipExpressions) VisitItem(item, handle);
 }

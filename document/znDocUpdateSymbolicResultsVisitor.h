@@ -14,9 +14,12 @@ class znDocUpdateSymbolicResultsVisitor : public znItemVisitor {
       : document_(document), mode_(mode), pass_(pass) {}
 
   void VisitItem(znItem& item, const znItemHandle& handle) override;
+  // Skipped while skipExpressions is set: the document updates expressions in their order.
+  void VisitExpression(znExpression& item, const znItemHandle& handle) override;
 
   // Set when an item's update delivered a value (mode 2: when an item needs one).
   bool changed = false;
+  bool skipExpressions = false;
 
  private:
   znDoc* document_;

@@ -6,6 +6,8 @@
 #include "document/znCartesianFunction.h"
 #include "document/znCircle.h"
 #include "document/znConic.h"
+#include "document/znExpression.h"
+#include "document/znExpressionAnnotation.h"
 #include "document/znItem.h"
 #include "document/znLabel.h"
 #include "document/znLine.h"

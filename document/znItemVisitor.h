@@ -44,11 +44,11 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(DistanceConstraint, Item, pending)              \
   X(DistanceMeasure, Item, pending)                 \
   X(Envelope, Item, pending)                        \
-  X(Expression, Item, pending)                      \
+  X(Expression, ExpressionAnnotation, built)        \
   X(Function, Item, built)                          \
   X(FunctionEquationConstraint, Item, pending)      \
   X(Incidence, Item, pending)                       \
-  X(ExpressionAnnotation, Item, pending)            \
+  X(ExpressionAnnotation, Item, built)              \
   X(Label, Item, built)                             \
   X(Line, Item, built)                              \
   X(LineAxis, Line, built)                          \

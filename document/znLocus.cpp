@@ -19,7 +19,7 @@ bool LocusExpressionContains(const SymScalar& expression, const SymScalar& varia
   OrderedSymScalarList variables;
   expression.CollectVariables(variables);
   const CanonicalComparison canonical;
-  for (const SymScalar* v = variables.First(); v; v = variables.Next()) {
+  for (const SymScalar* v = variables.Rewind(); v; v = variables.Next()) {
     if (v->Node() && canonical.compare(*v->Node(), *variable.Node()) == CompareResult::Equal)
       return true;
   }

@@ -7,7 +7,14 @@
 #include <vector>
 
 #include "document/tests/support/DocFigure.h"
+#include "document/znArc.h"
+#include "document/znCartesianFunction.h"
 #include "document/znConic.h"
+#include "document/znExpression.h"
+#include "document/znLocus.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/parser/AlgebraParser.h"
+#include "geometry/symbolic/SymGCurveApproximation.h"
 
 namespace {
 
@@ -75,6 +82,40 @@ TEST_F(SelectionTypeTest, CodesOfTheSelectionsOfPointsLinesCirclesAndConics) {
   ClassifyItems(one, p);
   EXPECT_TRUE(one.StartsWithShapeCode());
   EXPECT_FALSE(gone.StartsWithShapeCode());
+}
+
+// The one-item codes of the curve kinds and of an expression, with what the other rules add.
+TEST_F(SelectionTypeTest, CodesOfOneCurveArcOrExpression) {
+  const SymScalar x(std::wstring(L"x"), ZQReal(0), false);
+  const auto centre = Point(0, 0), through = Point(2, 0), end = Point(0, 2);
+  const auto circle = Add<znCircle>(
+      Engine().add_circle(centre->GetGeometry().Get(), through->GetGeometry().Get(), false));
+  const gobject_ptr arcObject = Engine().add_arc(circle->GetGeometry().Get());
+  auto* approximation = static_cast<SymGCurveApproximation*>(arcObject.Get());
+  Engine().add_curve_point(approximation, through->GetGeometry().Get(), 0);
+  Engine().add_curve_point(approximation, end->GetGeometry().Get(), -1);
+  const auto arc = std::make_shared<znArc>(arcObject, circle, through, end);
+  document.AddItem(arc);
+  const auto function = Add<znCartesianFunction>(Engine().add_function(x * x, x));
+  const auto locus = std::make_shared<znLocus>(
+      Engine().add_locus(end->GetGeometry().Get(), x, ZQReal(0), ZQReal(1)), ZQReal(0), ZQReal(1));
+  document.AddItem(locus);
+  AlgebraParser parser(1);
+  const auto expression =
+      std::make_shared<znExpression>(document, 0, 0, parser.Parse(L"y+1", false));
+  document.AddItem(expression);
+  Settle();
+  const std::pair<std::list<znItemHandle>, std::set<int>> cases[] = {
+      {{expression}, {35}},
+      {{locus}, {6, 9, 30}},
+      {{function}, {9, 30}},
+      {{arc}, {10, 30}},
+  };
+  for (const auto& [items, codes] : cases) {
+    document.SetItemsSelected(items, true, true);
+    document.OnSelectionChanged();
+    EXPECT_EQ(document.GetSelectionType().codes, codes) << items.front().lock()->GetTypeName();
+  }
 }
 
 }  // namespace
