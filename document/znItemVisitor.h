@@ -43,10 +43,10 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(DistanceAnnotation, Item, pending)              \
   X(DistanceConstraint, Item, pending)              \
   X(DistanceMeasure, Item, pending)                 \
-  X(Envelope, Item, pending)                        \
+  X(Envelope, Item, built)                          \
   X(Expression, ExpressionAnnotation, built)        \
   X(Function, Item, built)                          \
-  X(FunctionEquationConstraint, Item, pending)      \
+  X(FunctionEquationConstraint, Item, built)        \
   X(Incidence, Item, pending)                       \
   X(ExpressionAnnotation, Item, built)              \
   X(Label, Item, pending)                           \
@@ -55,8 +55,8 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(LineInfinite, Line, built)                      \
   X(LineSegment, Line, built)                       \
   X(Locus, Function, built)                         \
-  X(EquationConstraint, Item, pending)              \
-  X(EquationMeasure, Item, pending)                 \
+  X(EquationConstraint, Item, built)                \
+  X(EquationMeasure, Item, built)                   \
   X(Mass, Item, pending)                            \
   X(Math2D, Item, built)                            \
   X(MidpointConstraint, Item, pending)              \
