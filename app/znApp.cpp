@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <wx/docview.h>
+#include <wx/image.h>
 
 #include "app/znFrame.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
@@ -15,6 +16,8 @@
 #include "toolkit/ToolkitScreenServices.h"
 #include "toolkit/wxConfigEx.h"
 #include "toolkit/wxDocManagerEx.h"
+#include "view/znCursorTable.h"
+#include "view/znDrawView.h"
 
 void znApp::InstallSettings() {
   ScreenServices::Install(std::make_unique<ToolkitScreenServices>());
@@ -48,9 +51,11 @@ bool znApp::OnInit() {
     return false;
   }
   docManager_ = new wxDocManagerEx;
-  // The drawing view arrives with the view layer; until then the template makes documents only.
   new wxDocTemplate(docManager_, _("Quirelle Files"), "*.vq", "", "vq", "Figure", "Figure View",
-                    CLASSINFO(znDoc), nullptr);
+                    CLASSINFO(znDoc), CLASSINFO(znDrawView));
+  // The modes' cursors exist before the first window opens.
+  wxInitAllImageHandlers();
+  znCursorTable::Get();
   frame_ = new znFrame();
   frame_->Show();
   return true;
@@ -59,6 +64,7 @@ bool znApp::OnInit() {
 int znApp::OnExit() {
   delete docManager_;
   docManager_ = nullptr;
+  znCursorTable::Free();
   ReleaseSettings();
   ScreenServices::Install(nullptr);
   AlgebraCancel::ClearCanceller();

@@ -1,7 +1,10 @@
 # quirelle_library(): one static library per layout folder, its tests in <folder>/tests/.
 #
 #   quirelle_library(<name> DIRS <folder>... [DEPS <target>...] [EXCLUDE <file>...]
-#                    [TEST_SUPPORT <folder>...] [TEST_DEPS <target>...])
+#                    [TEST_SUPPORT <folder>...] [TEST_DEPS <target>...] [GUI])
+#
+# GUI tests (label "gui") run through scripts/gui-test-launcher, each program on a display of its
+# own, so that two programs never move one pointer.
 #
 # EXCLUDE names source or test files (by file name) that another library builds. TEST_SUPPORT
 # names lower folders whose tests/support/*.cpp the tests build too; TEST_DEPS are further
@@ -24,7 +27,7 @@ if(QUIRELLE_WERROR)
 endif()
 
 function(quirelle_library name)
-  cmake_parse_arguments(QL "" "" "DIRS;DEPS;EXCLUDE;TEST_SUPPORT;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(QL "GUI" "" "DIRS;DEPS;EXCLUDE;TEST_SUPPORT;TEST_DEPS" ${ARGN})
   set(sources)
   set(test_sources)
   set(support_sources)
@@ -84,7 +87,13 @@ function(quirelle_library name)
                           GTest::gtest_main GTest::gmock)
     # One process per binary: a sanitizer process start costs more than most tests, and grows
     # with the binary. Pick single cases with --gtest_filter.
-    add_test(NAME ${name}_tests COMMAND ${name}_tests)
-    set_tests_properties(${name}_tests PROPERTIES LABELS ${name})
+    if(QL_GUI)
+      add_test(NAME ${name}_tests COMMAND "${PROJECT_SOURCE_DIR}/scripts/gui-test-launcher"
+                                          $<TARGET_FILE:${name}_tests>)
+      set_tests_properties(${name}_tests PROPERTIES LABELS "${name};gui")
+    else()
+      add_test(NAME ${name}_tests COMMAND ${name}_tests)
+      set_tests_properties(${name}_tests PROPERTIES LABELS ${name})
+    endif()
   endif()
 endfunction()

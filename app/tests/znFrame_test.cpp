@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <wx/panel.h>
+
 #include "app/znFrame.h"
 
 namespace {
@@ -27,6 +29,32 @@ TEST_F(WxSession, MainFrameIsTitledQuirelle) {
   EXPECT_TRUE(frame->IsShown());
   frame->Destroy();
   wxTheApp->ProcessPendingEvents();
+}
+
+// The drawing views reach the frame as their view frame: its notebook holds their pages.
+TEST_F(WxSession, TheFrameHoldsTheViewsPagesInItsNotebook) {
+  auto* frame = new znFrame();
+  wxTheApp->SetTopWindow(frame);
+  EXPECT_EQ(GetMainViewFrame(), frame);
+  znViewFrame* viewFrame = frame;
+  auto* first = new wxPanel(viewFrame->GetNotebook());
+  auto* second = new wxPanel(viewFrame->GetNotebook());
+  EXPECT_TRUE(viewFrame->AddNotebookPage(first, "one", true, 0));
+  EXPECT_TRUE(viewFrame->AddNotebookPage(second, "two", true, 1));
+  EXPECT_EQ(viewFrame->FindNotebookPage(second), 1);
+  EXPECT_TRUE(viewFrame->SelectPageOf(first));
+  EXPECT_TRUE(viewFrame->SetPageTitle(first, "renamed"));
+  EXPECT_TRUE(viewFrame->RemovePageOf(first));
+  EXPECT_EQ(viewFrame->FindNotebookPage(first), -1);
+  EXPECT_FALSE(viewFrame->SelectPageOf(first));
+  EXPECT_EQ(viewFrame->FindNotebookPage(second), 0);
+  viewFrame->SetStatusText("Selecting", 1);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "Selecting");
+  first->Destroy();
+  wxTheApp->SetTopWindow(nullptr);
+  frame->Destroy();
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(GetMainViewFrame(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+// The drag-from-outside mode ends with the left button.
+#include "view/modes/znDragFromOutsideMode.h"
+
+#include <wx/event.h>
+
+#include "view/znDrawView.h"
+
+void znDragFromOutsideMode::OnMouse(wxMouseEvent& event) {
+  if (!event.LeftIsDown() && view) view->PopMode();
+}

@@ -1,0 +1,30 @@
+// Lets the event loop run until a condition holds or the time is up: GUI tests wait for what
+// they expect, never for a fixed time.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+// True when the condition came to hold within the time.
+inline bool YieldUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    // A short pause between polls, so the X server gets the processor.
+    wxMilliSleep(2);
+  }
+}
+
+// Handles what is pending now.
+inline void YieldPending() {
+  for (int i = 0; i < 3; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+  }
+}

@@ -1,0 +1,130 @@
+// The canvas: what a paint hands the view, its buffer at any size, and a canvas of a view that
+// is no drawing view.
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+
+#include "render/drawing/tqDC.h"
+#include "view/geometry/znValueBufferSet.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/modes/znModeId.h"
+#include "view/tests/support/ViewWindowTest.h"
+#include "view/tests/support/YieldUntil.h"
+#include "view/znCanvas.h"
+#include "view/znDrawView.h"
+
+namespace {
+
+using CanvasTest = ViewWindowTest;
+
+TEST_F(CanvasTest, APaintGivesTheModeTheVisibleRectangleAndBothBufferSets) {
+  auto mode = SetLoggingMode(kSelectModeId, "select");
+  wxBitmap bitmap(800, 600);
+  wxMemoryDC memory(bitmap);
+  canvas->Draw(memory, true, true);
+  ASSERT_NE(mode->overlayDC, nullptr);
+  znViewGeometry* geometry = view->GetGeometry();
+  const s_region visible = geometry->GetVisibleRegion();
+  const wxPoint a = geometry->ModelToDevice(visible.corner1());
+  const wxPoint b = geometry->ModelToDevice(visible.corner2());
+  EXPECT_EQ(mode->overlayRect.x, std::min(a.x, b.x));
+  EXPECT_EQ(mode->overlayRect.y, std::min(a.y, b.y));
+  EXPECT_EQ(mode->overlayRect.width, std::abs(b.x - a.x));
+  EXPECT_EQ(mode->overlayRect.height, std::abs(b.y - a.y));
+  // The visible region of an 800 by 600 window spans it.
+  EXPECT_NEAR(mode->overlayRect.width, 800, 1);
+  EXPECT_NEAR(mode->overlayRect.height, 600, 1);
+  ASSERT_NE(canvas->valueBuffers, nullptr);
+  EXPECT_EQ(mode->overlayValues, static_cast<tqValueBufferCache*>(canvas->valueBuffers.get()));
+  EXPECT_EQ(mode->overlayEnvelopes, canvas->envelopeBuffers.get());
+  EXPECT_TRUE(mode->overlayEnvelopeFlag);
+  // The file exports draw without the caches.
+  canvas->Draw(memory, false, false);
+  EXPECT_EQ(mode->overlayValues, nullptr);
+  EXPECT_FALSE(mode->overlayEnvelopeFlag);
+  memory.SelectObject(wxNullBitmap);
+}
+
+TEST_F(CanvasTest, ATrackingModeDrawsItsOverlayOnlyWithThePointerInside) {
+  struct TrackingMode : LoggingMode {
+    using LoggingMode::LoggingMode;
+    bool TracksMouse() override { return true; }
+  };
+  auto mode = std::make_shared<TrackingMode>(view, kDrawPointModeId, log, "point");
+  view->SetMode(mode);
+  wxBitmap bitmap(80, 60);
+  wxMemoryDC memory(bitmap);
+  view->pointerInside = false;
+  mode->overlayDC = nullptr;
+  canvas->Draw(memory, true, true);
+  EXPECT_EQ(mode->overlayDC, nullptr);
+  view->pointerInside = true;
+  canvas->Draw(memory, true, true);
+  EXPECT_NE(mode->overlayDC, nullptr);
+  memory.SelectObject(wxNullBitmap);
+}
+
+TEST_F(CanvasTest, TheBufferHasAtLeastOnePixelASide) {
+  EXPECT_EQ(znCanvas::BufferSizeFor(wxSize(0, 0)), wxSize(1, 1));
+  EXPECT_EQ(znCanvas::BufferSizeFor(wxSize(-3, 7)), wxSize(1, 7));
+  EXPECT_EQ(znCanvas::BufferSizeFor(wxSize(800, 600)), wxSize(800, 600));
+  ASSERT_TRUE(canvas->bitmap);
+  EXPECT_EQ(canvas->bitmap->GetSize(), wxSize(800, 600));
+  canvas->SetSize(wxSize(0, 0));
+  wxSizeEvent resized(wxSize(0, 0));
+  canvas->GetEventHandler()->ProcessEvent(resized);
+  ASSERT_TRUE(canvas->bitmap);
+  EXPECT_TRUE(canvas->bitmap->IsOk());
+  EXPECT_GE(canvas->bitmap->GetWidth(), 1);
+  EXPECT_GE(canvas->bitmap->GetHeight(), 1);
+}
+
+// A plain toolkit view: its canvas paints through OnDraw and keeps no input.
+class PlainDrawingView : public wxView {
+ public:
+  void OnDraw(wxDC*) override { ++draws; }
+  int draws = 0;
+};
+
+TEST_F(CanvasTest, ACanvasOfAPlainViewPaintsThroughOnDrawAndSkipsInput) {
+  PlainDrawingView plain;
+  auto* other = new znCanvas(&plain, frame);
+  EXPECT_EQ(other->drawView, nullptr);
+  wxBitmap bitmap(10, 10);
+  wxMemoryDC memory(bitmap);
+  other->Draw(memory, true, true);
+  EXPECT_EQ(plain.draws, 1);
+  memory.SelectObject(wxNullBitmap);
+  wxMouseEvent press(wxEVT_LEFT_DOWN);
+  press.SetEventObject(other);
+  other->GetEventHandler()->ProcessEvent(press);
+  EXPECT_TRUE(press.GetSkipped());
+  wxKeyEvent key(wxEVT_KEY_DOWN);
+  key.m_keyCode = 'A';
+  other->GetEventHandler()->ProcessEvent(key);
+  EXPECT_TRUE(key.GetSkipped());
+  other->Destroy();
+  YieldPending();
+}
+
+TEST_F(CanvasTest, TheViewsGeometryOverridesTheCanvasOnlyWhileFlagged) {
+  EXPECT_EQ(view->GetGeometry(), canvas->GetGeometry());
+  view->ownGeometry = std::make_unique<znViewGeometry>();
+  view->geometryOverride = true;
+  EXPECT_EQ(view->GetGeometry(), view->ownGeometry.get());
+  view->geometryOverride = false;
+  EXPECT_EQ(view->GetGeometry(), canvas->GetGeometry());
+}
+
+TEST_F(CanvasTest, APaintOnTheWindowReachesTheMode) {
+  auto mode = SetLoggingMode(kSelectModeId, "select");
+  canvas->Refresh();
+  ASSERT_TRUE(YieldUntil([&] { return mode->overlayDC != nullptr; }));
+  mode->overlayDC = nullptr;
+  view->PaintCanvasNow();
+  EXPECT_NE(mode->overlayDC, nullptr);
+  Screenshot("painted");
+}
+
+}  // namespace

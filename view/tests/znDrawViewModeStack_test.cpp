@@ -1,0 +1,115 @@
+// The view's mode stack: the order of a mode change's announcements, the return to selecting,
+// modes that pop themselves and Escape.
+#include <gtest/gtest.h>
+
+#include "view/modes/znModeId.h"
+#include "view/modes/znSelectMode.h"
+#include "view/tests/support/ViewWindowTest.h"
+#include "view/znDrawView.h"
+
+namespace {
+
+using ModeStackTest = ViewWindowTest;
+using Log = std::vector<std::string>;
+
+TEST_F(ModeStackTest, ChoosingTheCurrentToolAgainSelectsAndBothPanelsShowIt) {
+  SetLoggingMode(kDrawPointModeId);
+  view->SetMode(MakeMode(kDrawPointModeId, "again"));
+  ASSERT_EQ(view->modes.size(), 1u);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_NE(dynamic_cast<znSelectMode*>(view->CurrentMode().get()), nullptr);
+  const auto states = frame->TakePanelStates();
+  ASSERT_GE(states.size(), 2u);
+  // The last two states: the select button pressed in both panels, drawing panel first.
+  const auto& drawing = states[states.size() - 2];
+  const auto& annotations = states.back();
+  EXPECT_EQ(drawing.panel, "wxID_PANEL_DRAWING_AUI");
+  EXPECT_EQ(annotations.panel, "wxID_PANEL_ANNOTATIONS_AUI");
+  for (const auto& state : {drawing, annotations}) {
+    EXPECT_EQ(state.kind, 1);
+    EXPECT_EQ(state.value, kSelectModeId);
+  }
+  EXPECT_EQ(frame->prompts.back(), "Selecting");
+  Screenshot("select-mode");
+}
+
+TEST_F(ModeStackTest, PushAndPopAnnounceInOrder) {
+  SetLoggingMode(kDrawLineModeId, "below");
+  view->altDown = view->controlDown = view->shiftDown = true;
+  view->PushMode(MakeMode(kZoomSelectModeId, "above"));
+  EXPECT_EQ(TakeLog(), (Log{"below deactivate", "above prompt", "above cursor", "above activate"}));
+  EXPECT_FALSE(view->altDown || view->controlDown || view->shiftDown);
+  auto states = frame->TakePanelStates();
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0].value, kZoomSelectModeId);
+  EXPECT_EQ(frame->prompts.back(), "above");
+
+  view->controlDown = true;
+  view->PopMode();
+  EXPECT_EQ(TakeLog(), (Log{"above deactivate", "below prompt", "below cursor", "below activate",
+                            "above destroyed"}));
+  EXPECT_FALSE(view->controlDown);
+  states = frame->TakePanelStates();
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[1].value, kDrawLineModeId);
+}
+
+TEST_F(ModeStackTest, PoppingEveryModeReleasesAllPanelButtons) {
+  SetLoggingMode(kDrawLineModeId, "one");
+  view->PushMode(MakeMode(kTextModeId, "two"));
+  frame->TakePanelStates();
+  view->PopAllModes();
+  EXPECT_TRUE(view->modes.empty());
+  EXPECT_EQ(view->GetCurrentModeId(), -1);
+  const auto states = frame->TakePanelStates();
+  // "one" is activated once on the way down, then both panels are released.
+  ASSERT_EQ(states.size(), 4u);
+  EXPECT_EQ(states[2].kind, 0);
+  EXPECT_EQ(states[3].kind, 0);
+}
+
+TEST_F(ModeStackTest, AModeThatPopsItselfFinishesItsCallBeforeTheModeBelowActivates) {
+  SetLoggingMode(kDrawLineModeId, "below");
+  auto above = MakeMode(kZoomSelectModeId, "above");
+  LoggingMode* raw = above.get();
+  raw->onMouse = [this, raw](wxMouseEvent&) {
+    view->PopMode();
+    raw->Write("after pop");
+  };
+  view->PushMode(std::move(above));
+  TakeLog();
+  SendMouse(wxEVT_LEFT_DOWN, wxPoint(10, 10), 1);
+  EXPECT_EQ(TakeLog(),
+            (Log{"above mouse leftdown", "above deactivate", "below prompt", "below cursor",
+                 "below activate", "above after pop", "above destroyed"}));
+  EXPECT_EQ(view->GetCurrentModeId(), kDrawLineModeId);
+}
+
+TEST_F(ModeStackTest, EscapeCancelsAndLeavesAFreshSelectMode) {
+  SetLoggingMode(kDrawCircleModeId, "drawing");
+  SendKeyDown(WXK_ESCAPE);
+  const Log entries = TakeLog();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.front(), "drawing cancel");
+  EXPECT_EQ(view->modes.size(), 1u);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+
+  // A select mode is made afresh, also from an empty stack and from a select mode.
+  const auto* before = view->CurrentMode().get();
+  SendKeyDown(WXK_ESCAPE);
+  EXPECT_NE(view->CurrentMode().get(), before);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  view->PopAllModes();
+  SendKeyDown(WXK_ESCAPE);
+  EXPECT_EQ(view->modes.size(), 1u);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+}
+
+TEST_F(ModeStackTest, EndingTheModeClearsTheSelectionFirst) {
+  SetLoggingMode(kDrawLineModeId, "line");
+  view->EndCurrentMode();
+  EXPECT_EQ(TakeLog(), (Log{"line end"}));
+  EXPECT_EQ(document->GetSelectionCount(), 0);
+}
+
+}  // namespace

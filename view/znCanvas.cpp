@@ -1,0 +1,129 @@
+// The drawing view's canvas: paint path, cache lending and input forwarding.
+#include "view/znCanvas.h"
+
+#include <wx/dcbuffer.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "render/drawing/tqDC.h"
+#include "toolkit/wxGCDCEx.h"
+#include "view/geometry/znValueBufferSet.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/znDrawView.h"
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(znCanvas, wxPanel)
+  EVT_MOUSE_EVENTS(znCanvas::ForwardMouse)
+  EVT_SCROLLWIN(znCanvas::ForwardScroll)
+  EVT_SIZE(znCanvas::OnSize)
+  EVT_CHAR(znCanvas::ForwardChar)
+  EVT_KEY_DOWN(znCanvas::ForwardKeyDown)
+  EVT_KEY_UP(znCanvas::ForwardKeyUp)
+  EVT_PAINT(znCanvas::OnPaint)
+  EVT_IDLE(znCanvas::ForwardIdle)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    znCanvas::znCanvas(wxView* owner, wxWindow* parent, const wxPoint& position, const wxSize& size,
+                       long style)
+    : wxPanel(parent, wxID_ANY, position, size, style, "panel"),
+      view(owner),
+      drawView(dynamic_cast<znDrawView*>(owner)),
+      geometry(std::make_unique<znViewGeometry>(this)),
+      valueBuffers(std::make_shared<znValueBufferSet>(geometry.get())) {
+  SetBackgroundColour(*wxWHITE);
+  // The paint covers every pixel: an erase before it would only flicker.
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+znCanvas::~znCanvas() {
+  if (memoryDC) memoryDC->SelectObject(wxNullBitmap);
+}
+
+void znCanvas::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  PaintOn(dc);
+}
+
+void znCanvas::PaintOn(wxWindowDC& dc) {
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  // Destroyed before the buffered context, which then blits to the window.
+  wxGCDCEx gcdc(dc);
+  Draw(gcdc, true, true);
+}
+
+void znCanvas::Draw(wxDC& dc, bool useValueBuffers, bool useEnvelopeBuffers) {
+  if (!drawView) {
+    if (view) view->OnDraw(&dc);
+    return;
+  }
+  std::shared_ptr<tqDC> paint = CreateDC(&dc, useValueBuffers, useEnvelopeBuffers);
+  if (geometry) {
+    const s_region visible = geometry->GetVisibleRegion();
+    const wxPoint a = geometry->ModelToDevice(visible.corner1());
+    const wxPoint b = geometry->ModelToDevice(visible.corner2());
+    paint->visibleRect =
+        wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+  }
+  drawView->DrawFigure(*paint);
+}
+
+std::shared_ptr<tqDC> znCanvas::CreateDC(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers) {
+  auto made = std::make_shared<tqDC>();
+  if (!dc) return made;
+  if (useValueBuffers) made->SetValueBufferSet(valueBuffers);
+  made->SetEnvelopeBufferSet(useEnvelopeBuffers ? envelopeBuffers : nullptr, useEnvelopeBuffers);
+  made->SetDC(dc);
+  return made;
+}
+
+std::shared_ptr<tqDC> znCanvas::CreateDC(std::shared_ptr<wxDC> dc, bool useValueBuffers,
+                                         bool useEnvelopeBuffers) {
+  std::shared_ptr<tqDC> made = CreateDC(dc.get(), useValueBuffers, useEnvelopeBuffers);
+  if (dc) made->SetDC(std::move(dc));
+  return made;
+}
+
+wxSize znCanvas::BufferSizeFor(const wxSize& client) {
+  return wxSize(std::max(1, client.x), std::max(1, client.y));
+}
+
+void znCanvas::OnSize(wxSizeEvent&) {
+  if (memoryDC) memoryDC->SelectObject(wxNullBitmap);
+  bitmap.reset();
+  bitmap = std::make_shared<wxBitmap>(BufferSizeFor(GetClientSize()));
+  if (!memoryDC) memoryDC = std::make_shared<wxMemoryDC>();
+  memoryDC->SelectObject(*bitmap);
+  if (geometry) geometry->OnWindowResized();
+  Refresh(true);
+}
+
+void znCanvas::ForwardMouseEvent(wxEvent& event) {
+  if (drawView)
+    drawView->ProcessEvent(event);
+  else
+    event.Skip();
+}
+
+void znCanvas::ForwardChar(wxKeyEvent& event) {
+  if (drawView)
+    drawView->OnChar(event);
+  else
+    event.Skip();
+}
+
+void znCanvas::ForwardKeyDown(wxKeyEvent& event) {
+  if (drawView)
+    drawView->OnKeyDown(event);
+  else
+    event.Skip();
+}
+
+void znCanvas::ForwardKeyUp(wxKeyEvent& event) {
+  if (drawView)
+    drawView->OnKeyUp(event);
+  else
+    event.Skip();
+}

@@ -1,0 +1,226 @@
+// The drawing view: construction, accessors, its page's life in the main frame, the axes flag
+// and the error dialog.
+#include "view/znDrawView.h"
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "document/znDoc.h"
+#include "document/znItemVisitor.h"
+#include "document/znLine.h"
+#include "render/drawing/tqDC.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/modes/znSelectMode.h"
+#include "view/znCanvas.h"
+#include "view/znFramePage.h"
+#include "view/znViewFrame.h"
+#include "view/znViewOutput.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(znDrawView, wxView);
+
+namespace {
+
+// Marks the grid for rebuilding when the zoom changes.
+class DrawViewGridZoomHandler final : public znZoom::Handler {
+ public:
+  explicit DrawViewGridZoomHandler(znDrawView* owner) : view_(owner) {}
+  void OnZoomChanged(int) override { view_->gridDirty = true; }
+
+ private:
+  znDrawView* view_;
+};
+
+// Whether some axis of the document is shown otherwise than asked.
+class DrawViewAxesMismatchVisitor : public znItemVisitor {
+ public:
+  explicit DrawViewAxesMismatchVisitor(bool visible) : visible_(visible) {}
+  void VisitLineAxis(znLineAxis& item, const znItemHandle&) override {
+    const znDisplayProperties* own = item.GetDisplayProperties();
+    const bool shown = own ? own->GetVisible(item.GetDisplayCategory())
+                           : znDisplayProperties().GetVisible(item.GetDisplayCategory());
+    if (shown != visible_) mismatch = true;
+  }
+  bool mismatch = false;
+
+ private:
+  bool visible_;
+};
+
+const int kOutputNotebookId = wxXmlResource::GetXRCID("VIEW_OUTPUT_NOTEBOOK");
+
+}  // namespace
+
+znDrawView::znDrawView() {
+  modes.push_front(std::make_shared<SelectMode>(this));
+  BindCommands();
+}
+
+znDrawView::~znDrawView() {
+  // Modes hold the view: none outlives it.
+  modes.clear();
+  if (canvas) canvas->DetachView();
+}
+
+znDoc* znDrawView::GetDoc() const {
+  return dynamic_cast<znDoc*>(GetDocument());
+}
+
+znViewFrame* znDrawView::GetMainFrame() const {
+  return GetMainViewFrame();
+}
+
+znViewGeometry* znDrawView::GetGeometry() const {
+  if (geometryOverride) return ownGeometry.get();
+  return canvas ? canvas->GetGeometry() : nullptr;
+}
+
+void znDrawView::ReleaseMouse(bool force) {
+  if (canvas && (force || canvas->HasCapture())) canvas->ReleaseMouse();
+}
+
+void znDrawView::FocusCanvas() {
+  if (canvas) canvas->SetFocus();
+}
+
+void znDrawView::PaintCanvasNow() {
+  if (!canvas) return;
+  wxClientDC dc(canvas);
+  canvas->PaintOn(dc);
+}
+
+std::shared_ptr<tqDC> znDrawView::CreateClientDC(bool useValueBuffers, bool useEnvelopeBuffers) {
+  if (!canvas) return std::make_shared<tqDC>();
+  return canvas->CreateDC(std::make_shared<wxClientDC>(canvas), useValueBuffers,
+                          useEnvelopeBuffers);
+}
+
+void znDrawView::DrawFigure(tqDC& dc) {
+  ModeHandle mode = CurrentMode();
+  if (mode && (!mode->TracksMouse() || pointerInside)) mode->DrawOverlay(&dc, GetGeometry());
+}
+
+void znDrawView::OnUpdate(wxView*, wxObject*) {
+  if (canvas) canvas->Refresh(false);
+}
+
+void znDrawView::OnActivateView(bool activate, wxView*, wxView*) {
+  if (!activate) return;
+  SetSelectMode();
+  gridDirty = true;
+  ApplyAxesVisibility();
+}
+
+void znDrawView::ApplyAxesVisibility() {
+  znDoc* document = GetDoc();
+  if (!document) return;
+  const bool visible = AxesVisible();
+  DrawViewAxesMismatchVisitor visitor(visible);
+  document->Accept(visitor, false);
+  // The document's hide leaves the modified flag as it was.
+  if (visitor.mismatch) document->HideAxes(!visible);
+}
+
+bool znDrawView::OnCreate(wxDocument* document, long) {
+  znViewFrame* frame = GetMainFrame();
+  if (!frame) return false;
+  SetDocument(document);
+  int width = 0;
+  int height = 0;
+  frame->GetNotebookClientSize(width, height);
+  page = new znFramePage(frame->GetNotebook(), this);
+  canvas = new znCanvas(this, page, wxDefaultPosition, wxSize(width, height),
+                        wxHSCROLL | wxVSCROLL | wxWANTS_CHARS);
+  canvas->SetCursor(*wxSTANDARD_CURSOR);
+  if (znDoc* figure = GetDoc()) {
+    output = znViewOutput::Create(figure, page, kOutputNotebookId);
+    page->SetMinimumPaneSize(20);
+  }
+  page->Initialize(canvas);
+  AddPageToFrame();
+  Activate(true);
+  if (znViewGeometry* geometry = GetGeometry()) {
+    gridZoomHandler = std::make_shared<DrawViewGridZoomHandler>(this);
+    geometry->AddHandler(gridZoomHandler);
+  }
+  return true;
+}
+
+bool znDrawView::OnClose(bool) {
+  znDoc* figure = GetDoc();
+  const bool modified = GetDocument() && GetDocument()->IsModified();
+  PopAllModes();
+  if (figure && !modified && figure->IsModified()) figure->Modify(false);
+  if (GetDocument() && !GetDocument()->Close()) return false;
+  znViewFrame* frame = GetMainFrame();
+  if (page) {
+    if (frame) frame->RemovePageOf(page);
+    if (canvas) canvas->DetachView();
+    page->view = nullptr;
+    output.reset();
+    page->Destroy();
+  }
+  canvas = nullptr;
+  page = nullptr;
+  Activate(false);
+  if (frame) {
+    znToolPanelState closed;
+    closed.kind = 3;
+    frame->SetToolPanelModeState(wxXmlResource::GetXRCID("wxID_PANEL_VARIABLES_AUI"), closed);
+    frame->SetToolPanelModeState(wxXmlResource::GetXRCID("wxID_PANEL_ANNOTATIONS_AUI"), closed);
+  }
+  return true;
+}
+
+void znDrawView::OnChangeFilename() {
+  UpdatePageTitle();
+}
+
+wxString znDrawView::GetTitle() const {
+  return GetDocument() ? GetDocument()->GetUserReadableName() : wxString();
+}
+
+wxString znDrawView::GetTitleName() const {
+  return wxFileName(GetTitle()).GetName();
+}
+
+bool znDrawView::AddPageToFrame() {
+  znViewFrame* frame = GetMainFrame();
+  znDoc* figure = GetDoc();
+  if (!frame || !GetDocument() || !page) return false;
+  const int image = figure && figure->documentType == 1 ? 1 : 0;
+  return frame->AddNotebookPage(page, GetTitle(), true, image);
+}
+
+bool znDrawView::UpdatePageTitle() {
+  znViewFrame* frame = GetMainFrame();
+  if (!frame || !GetDocument() || !page) return false;
+  return frame->SetPageTitle(page, GetTitle());
+}
+
+bool znDrawView::ActivatePage() {
+  znViewFrame* frame = GetMainFrame();
+  if (!frame || !GetDocument() || !page) return false;
+  if (!frame->SelectPageOf(page)) return false;
+  znDoc* figure = GetDoc();
+  frame->SetNotebookPageImage(frame->FindNotebookPage(page),
+                              figure && figure->documentType == 1 ? 1 : 0);
+  return true;
+}
+
+void znDrawView::ShowErrorDialog(const wxString& text) {
+  wxXmlResource* resources = wxXmlResource::Get();
+  if (!resources) return;
+  znViewFrame* frame = GetMainFrame();
+  wxWindow* parent = frame ? dynamic_cast<wxWindow*>(frame) : nullptr;
+  wxDialog dialog;
+  if (!resources->LoadDialog(&dialog, parent, "DIALOG_ERROR")) return;
+  auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(wxXmlResource::GetXRCID("DE_ERROR")));
+  if (!field) return;
+  field->SetValue(text);
+  dialog.Fit();
+  dialog.CentreOnScreen();
+  dialog.ShowModal();
+}

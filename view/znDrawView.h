@@ -1,0 +1,173 @@
+// The drawing view of a figure: its page in the main frame, its canvas, its stack of
+// interaction modes and the routing of every input event to the current mode.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+
+#include <wx/docview.h>
+#include <wx/event.h>
+
+#include "document/znDisplayProperties.h"
+#include "toolkit/DrawingPageView.h"
+#include "view/modes/znDrawViewMode.h"
+
+class tqDC;
+class znFramePage;
+class znCanvas;
+class znDoc;
+class znDragFromOutsideMode;
+class znDragGridMode;
+class znSelectMode;
+class znViewFrame;
+class znViewGeometry;
+class znViewOutput;
+
+namespace znZoom {
+class Handler;
+}
+
+class znDrawView : public wxView, public DrawingPageView {
+ public:
+  using Mode = znDrawViewMode;
+  using ModeHandle = std::shared_ptr<Mode>;
+  using SelectMode = znSelectMode;
+  using DragGridMode = znDragGridMode;
+  using DragFromOutsideMode = znDragFromOutsideMode;
+
+  // The display category of the view's axes record.
+  static constexpr int kAxesCategory = 11;
+
+  znDrawView();
+  ~znDrawView() override;
+
+  // The toolkit view's slots.
+  bool OnCreate(wxDocument* document, long flags) override;
+  bool OnClose(bool deleteWindow) override;
+  void OnDraw(wxDC*) override {}
+  // Invalidates the canvas; the next paint redraws the figure.
+  void OnUpdate(wxView* sender, wxObject* hint) override;
+  void OnActivateView(bool activate, wxView* activated, wxView* deactivated) override;
+  void OnChangeFilename() override;
+  bool ShowPage() override { return ActivatePage(); }
+  void SetLayoutRefresh(bool refresh) override { layoutRefresh = refresh; }
+
+  // Accessors.
+  znDoc* GetDoc() const;
+  znViewFrame* GetMainFrame() const;
+  // The view's own geometry while printing or exporting overrides the canvas's.
+  znViewGeometry* GetGeometry() const;
+  znCanvas* GetCanvas() const { return canvas; }
+  void ReleaseMouse(bool force);
+  void FocusCanvas();
+  // Paints the canvas at once, without waiting for the event loop.
+  void PaintCanvasNow();
+  std::shared_ptr<tqDC> CreateClientDC(bool useValueBuffers, bool useEnvelopeBuffers);
+
+  // The paint pass: the figure, then the current mode's overlay.
+  virtual void DrawFigure(tqDC& dc);
+
+  // The mode stack; its front is the current mode.
+  ModeHandle CurrentMode() const { return modes.empty() ? ModeHandle() : modes.front(); }
+  int GetCurrentModeId() const;
+  void PushMode(ModeHandle mode);
+  // Requires a mode on the stack.
+  void PopMode();
+  void PopAllModes();
+  // The only mode afterwards; choosing the current mode's tool again selects instead.
+  void SetMode(ModeHandle mode);
+  void SetSelectMode();
+  void EndCurrentMode();
+  void ClearModifierFlags();
+  // False when the frame holds the capture, without a canvas, or (unless forced) when the canvas
+  // holds it already.
+  bool CaptureMouse(bool force);
+  // Whether the zoom keys, the wheel and the temporary drag scale the geometry rather than
+  // zoom the view: Alt forces it, Control forbids it, else the program-wide default.
+  bool IsMoveGeometry() const;
+
+  // Status and cursor.
+  void SetStatusPrompt(const wxString& text);
+  void SetCanvasCursor(const wxCursor* cursor);
+  // The pointer read-out of the status bar comes with it; modes report here already.
+  void ShowPointerPosition(const wxPoint&) {}
+  // The scroll bars follow the figure with the page layout.
+  void UpdateScrollbars() {}
+
+  // Zoom steps: the view's zoom about the window centre, or the geometry's scale as one undo
+  // step, as IsMoveGeometry chooses.
+  void ZoomButton(bool in);
+  void ZoomStep(bool in);
+  bool ScaleGeometryStep(bool up);
+
+  // The document's axes flag follows the view's axes record, without an undo step.
+  void ApplyAxesVisibility();
+  bool AxesVisible() const { return displayProperties.GetVisible(kAxesCategory); }
+
+  // The page in the frame's notebook; each false without main frame or document.
+  bool AddPageToFrame();
+  bool UpdatePageTitle();
+  bool ActivatePage();
+  wxString GetTitle() const;
+  // The title as a file name without folder and extension.
+  wxString GetTitleName() const;
+  void ShowErrorDialog(const wxString& text);
+
+  // Input, as the canvas and the view's event table deliver it.
+  void OnChar(wxKeyEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnKeyUp(wxKeyEvent& event);
+  void OnMouseEvent(wxMouseEvent& event);
+  void OnMouseWheel(wxMouseEvent& event);
+  void OnEnterWindow(wxMouseEvent& event);
+  void OnScrollWin(wxScrollWinEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void OnVariableChanged(wxCommandEvent& event);
+  void OnCursorKeyCommand(wxCommandEvent& event);
+  void OnEditorOperationCommand(wxCommandEvent& event);
+  void OnSymbolCommand(wxCommandEvent& event);
+  void OnDeleteCommand(wxCommandEvent& event);
+  void OnHideCommand(wxCommandEvent& event);
+  // The common enabling rule: enabled unless the view is locked for a conflict.
+  void OnUpdateCommonCommand(wxUpdateUIEvent& event);
+
+  // The new scroll position of a scroll event of `type` (a wxEVT_SCROLLWIN_* kind), inside
+  // [0, max(0, range - thumb)].
+  static int ScrollPosition(wxEventType type, int current, int eventPosition, int thumb, int range);
+
+  // Set by the command-line switch that makes the zoom keys zoom the view.
+  static bool zoomScalesGeometryDefault;
+  // Whether a key is held now; tests replace the keyboard query.
+  static std::function<bool(wxKeyCode)> keyStateQuery;
+
+  std::list<ModeHandle> modes;
+  bool altDown = false;
+  bool controlDown = false;
+  bool shiftDown = false;
+  bool pointerInside = false;
+  bool temporaryPan = false;
+  // Set while a constraint conflict is resolved; the update handlers disable their commands.
+  bool conflictLock = false;
+  bool gridDirty = true;
+  bool layoutRefresh = false;
+  wxPoint scrollOrigin = wxPoint(0, 0);
+  znDisplayProperties displayProperties;
+
+  znFramePage* page = nullptr;
+  znCanvas* canvas = nullptr;
+  std::unique_ptr<znViewOutput> output;
+  std::shared_ptr<znZoom::Handler> gridZoomHandler;
+  // Printing and export draw through the view's own geometry while the flag is set.
+  bool geometryOverride = false;
+  std::unique_ptr<znViewGeometry> ownGeometry;
+
+ private:
+  void BindCommands();
+  void ModeChanged(const ModeHandle& previous);
+  void SendModeStateToPanels(const struct znToolPanelState& state);
+
+  wxDECLARE_DYNAMIC_CLASS(znDrawView);
+  wxDECLARE_EVENT_TABLE();
+};

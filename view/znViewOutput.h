@@ -1,0 +1,27 @@
+// The output window below a drawing view's canvas as the view reaches it, and the empty panel
+// that stands in for it until the real one is installed.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class wxWindow;
+class znDoc;
+
+class znViewOutput {
+ public:
+  virtual ~znViewOutput();
+
+  // The lower pane of the view's page.
+  virtual wxWindow* GetPanel() = 0;
+  // Refreshes the result pages; the view calls it at every idle event.
+  virtual void RefreshPages() = 0;
+  // No page to show.
+  virtual bool IsEmpty() const = 0;
+
+  // Makes the output window of a document on a parent; the default makes the stand-in.
+  using Factory =
+      std::function<std::unique_ptr<znViewOutput>(znDoc* document, wxWindow* parent, int id)>;
+  static void SetFactory(Factory factory);
+  static std::unique_ptr<znViewOutput> Create(znDoc* document, wxWindow* parent, int id);
+};
