@@ -132,6 +132,18 @@ int znItem::GetResultCount() const {
   return 0;
 }
 
+bool znItem::GetResultSettings(znResultSettings&) {
+  return false;
+}
+
+bool znItem::SetResultSettings(const znResultSettings&) {
+  return false;
+}
+
+znResult znItem::GetResult(int) {
+  return znResult();
+}
+
 bool znItem::CanConvertToConstraint() const {
   return GetResultMode() == 0 && GetResultCount() >= 1;
 }

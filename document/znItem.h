@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include "document/results/znResult.h"
+#include "document/results/znResultSettings.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDisplayPropertyMask.h"
 #include "document/znItemVisitor.h"
@@ -89,6 +91,11 @@ class znItem {
   virtual bool GetNumericCircle(s_vector& origin, s_vector& firstAxis, s_vector& secondAxis) const;
   virtual bool GetRange(ZQReal& first, ZQReal& second) const;
   virtual int GetResultCount() const;
+  // Items with a result copy out their settings (the too-big flag refreshed) and answer true.
+  virtual bool GetResultSettings(znResultSettings& settings);
+  virtual bool SetResultSettings(const znResultSettings& settings);
+  // A default result unless the item has results.
+  virtual znResult GetResult(int index);
   virtual bool CanConvertToConstraint() const;
   // 0 symbolic, 1 real.
   virtual int GetResultMode() const;

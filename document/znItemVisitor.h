@@ -31,18 +31,18 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(CircleRadiusConstraint, Item, pending)          \
   X(CongruenceAnnotation, Item, pending)            \
   X(CongruenceConstraint, Item, pending)            \
-  X(CoordinateAnnotation, Item, pending)            \
-  X(CoordinateConstraint, Item, pending)            \
-  X(CoordinateMeasure, Item, pending)               \
+  X(CoordinateAnnotation, Item, built)              \
+  X(CoordinateConstraint, Item, built)              \
+  X(CoordinateMeasure, Item, built)                 \
   X(CurveApproximation, Item, pending)              \
   X(DifferentialEquation, Item, pending)            \
   X(Dilation, Item, pending)                        \
   X(DirectionAnnotation, Item, pending)             \
   X(DirectionConstraint, Item, pending)             \
   X(DirectionMeasure, Item, pending)                \
-  X(DistanceAnnotation, Item, pending)              \
-  X(DistanceConstraint, Item, pending)              \
-  X(DistanceMeasure, Item, pending)                 \
+  X(DistanceAnnotation, Item, built)                \
+  X(DistanceConstraint, Item, built)                \
+  X(DistanceMeasure, Item, built)                   \
   X(Envelope, Item, built)                          \
   X(Expression, ExpressionAnnotation, built)        \
   X(Function, Item, built)                          \

@@ -10,6 +10,10 @@
 #include "document/znArc.h"
 #include "document/znCartesianFunction.h"
 #include "document/znConic.h"
+#include "document/znCoordinateConstraint.h"
+#include "document/znCoordinateMeasure.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znDistanceMeasure.h"
 #include "document/znExpression.h"
 #include "document/znLocus.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -82,6 +86,55 @@ TEST_F(SelectionTypeTest, CodesOfTheSelectionsOfPointsLinesCirclesAndConics) {
   ClassifyItems(one, p);
   EXPECT_TRUE(one.StartsWithShapeCode());
   EXPECT_FALSE(gone.StartsWithShapeCode());
+}
+
+TEST_F(SelectionTypeTest, CodesOfTheSelectionsOfMeasuresAndValuedConstraints) {
+  const auto p = Point(0, 0), q = Point(3, 4), r = Point(1, 5);
+  const auto measure = [&](const std::shared_ptr<znPoint>& a, const std::shared_ptr<znPoint>& b) {
+    auto item = std::make_shared<znDistanceMeasure>(
+        znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler, a, b, 1);
+    document.AddItem(item);
+    return item;
+  };
+  const auto constraint = [&](const std::shared_ptr<znPoint>& a, const std::shared_ptr<znPoint>& b,
+                              double d) {
+    auto item = std::make_shared<znDistanceConstraint>(
+        Engine().add_distance(a->GetGeometry().Get(), b->GetGeometry().Get(), Real(d)), a, b);
+    document.AddItem(item);
+    return item;
+  };
+  const auto pq = measure(p, q), qr = measure(q, r);
+  const auto first = constraint(p, q, 5), second = constraint(q, r, 3),
+             listed = constraint(p, r, 4);
+  listed->SetListedInFormulas(true);
+  const auto coordinate = std::make_shared<znCoordinateConstraint>(
+      Engine().add_coordinate(r->GetGeometry().Get(), Real(1), Real(5)), r);
+  document.AddItem(coordinate);
+  const auto coordinates = std::make_shared<znCoordinateMeasure>(
+      znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler, r, 0);
+  document.AddItem(coordinates);
+  Settle();
+  const struct {
+    std::string name;
+    std::list<znItemHandle> items;
+    std::set<int> codes;
+  } cases[] = {
+      {"one distance measure", {pq}, {35, 37}},
+      {"one coordinate measure", {coordinates}, {35, 37}},
+      {"two measures", {pq, qr}, {38}},
+      {"a measure and a coordinate measure", {pq, coordinates}, {38}},
+      {"a measure and a point", {pq, p}, {30}},
+      {"two unlisted constraints", {first, second}, {49}},
+      {"an unlisted and a listed constraint", {first, listed}, {51}},
+      {"one distance constraint", {first}, {35, 42, 49}},
+      {"one listed constraint", {listed}, {35, 42, 50}},
+      {"one coordinate constraint", {coordinate}, {35, 43, 49}},
+  };
+  for (const auto& c : cases) {
+    document.SetItemsSelected(c.items, true, true);
+    document.OnSelectionChanged();
+    EXPECT_EQ(document.GetSelectionType().codes, c.codes) << c.name;
+  }
 }
 
 // The one-item codes of the curve kinds and of an expression, with what the other rules add.
