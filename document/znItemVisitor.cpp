@@ -3,8 +3,13 @@
 #include "document/znItemVisitor.h"
 
 #include "document/znArc.h"
+#include "document/znArcDistanceAnnotation.h"
+#include "document/znArcDistanceMeasure.h"
 #include "document/znCartesianFunction.h"
 #include "document/znCircle.h"
+#include "document/znCircleRadiusAnnotation.h"
+#include "document/znCircleRadiusConstraint.h"
+#include "document/znCircleRadiusMeasure.h"
 #include "document/znConic.h"
 #include "document/znCoordinateAnnotation.h"
 #include "document/znCoordinateConstraint.h"

@@ -20,15 +20,15 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(AppliedForce, Item, pending)                    \
   X(AppliedTorque, Item, pending)                   \
   X(Arc, Item, built)                               \
-  X(ArcDistanceAnnotation, Item, pending)           \
-  X(ArcDistanceMeasure, Item, pending)              \
+  X(ArcDistanceAnnotation, Item, built)             \
+  X(ArcDistanceMeasure, Item, built)                \
   X(AreaMeasure, Item, pending)                     \
   X(CartesianFunction, Function, built)             \
   X(Conic, Item, built)                             \
   X(Circle, Item, built)                            \
-  X(CircleRadiusAnnotation, Item, pending)          \
-  X(CircleRadiusMeasure, Item, pending)             \
-  X(CircleRadiusConstraint, Item, pending)          \
+  X(CircleRadiusAnnotation, Item, built)            \
+  X(CircleRadiusMeasure, Item, built)               \
+  X(CircleRadiusConstraint, Item, built)            \
   X(CongruenceAnnotation, Item, pending)            \
   X(CongruenceConstraint, Item, pending)            \
   X(CoordinateAnnotation, Item, built)              \
