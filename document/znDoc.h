@@ -210,8 +210,8 @@ class znDoc : public wxDocument {
                                                   const znValuePtr& value);
   // A saved value, when given, is the measure's first value; null settings take the saved
   // preferences.
-  std::shared_ptr<znItem> AddDistanceMeasure(const znItemHandle& a, const znItemHandle& b,
-                                             int mode, const znValuePtr* saved,
+  std::shared_ptr<znItem> AddDistanceMeasure(const znItemHandle& a, const znItemHandle& b, int mode,
+                                             const znValuePtr* saved,
                                              const znResultSettings* settings, bool stale);
   std::shared_ptr<znItem> AddCoordinateMeasure(const znItemHandle& point, int mode,
                                                const znValuePtr* saved,

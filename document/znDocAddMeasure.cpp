@@ -30,12 +30,13 @@ std::shared_ptr<znItem> AddMeasure(znDoc& document, const wxString& name, int mo
   znDocUndo undo(&document, name);
   znDocResolveConstraints lock(&document);
   const znResultSettings chosen = settings ? *settings : znResultSettings();
-  auto measure = std::make_shared<Measure>(chosen, document.resultManager,
-                                           document.evaluateHandler, parents..., mode,
-                                           saved ? *saved : znValuePtr());
+  auto measure = std::make_shared<Measure>(chosen, document.resultManager, document.evaluateHandler,
+                                           parents..., mode, saved ? *saved : znValuePtr());
   if (stale) measure->stale = true;
   document.AddItem(measure);
   undo.discard = 0;
+  // The new measure's result is computed by the solve that ends the step.
+  document.MarkResultsDirty();
   return measure;
 }
 
@@ -55,14 +56,13 @@ std::shared_ptr<znItem> znDoc::AddDistanceMeasure(const znItemHandle& a, const z
   FindEquivalentDistanceMeasureVisitor search(this, objectA, objectB);
   Accept(search, false);
   if (auto found = Reuse(*this, search.GetFound())) return found;
-  return AddMeasure<znDistanceMeasure>(*this, wxGetTranslation("Add Distance Measure"), mode,
-                                       saved, settings, stale, a, b);
+  return AddMeasure<znDistanceMeasure>(*this, wxGetTranslation("Add Distance Measure"), mode, saved,
+                                       settings, stale, a, b);
 }
 
 std::shared_ptr<znItem> znDoc::AddCoordinateMeasure(const znItemHandle& point, int mode,
                                                     const znValuePtr* saved,
-                                                    const znResultSettings* settings,
-                                                    bool stale) {
+                                                    const znResultSettings* settings, bool stale) {
   using namespace znDocAddMeasureLocal;
   znSelectionType type;
   ClassifyItems(type, point);

@@ -29,6 +29,12 @@ bool Objects(std::initializer_list<const znItemHandle*> items, std::vector<gobje
   return true;
 }
 
+bool AllPoints(const std::vector<gobject_ptr>& objects) {
+  for (const gobject_ptr& object : objects)
+    if (!Is<gpoint>(object.Get())) return false;
+  return true;
+}
+
 // The found shape, shown when hidden; null when there is none.
 std::shared_ptr<znItem> Reuse(znDoc& document, const znItemHandle& found) {
   const std::shared_ptr<znItem> item = found.lock();
@@ -39,7 +45,8 @@ std::shared_ptr<znItem> Reuse(znDoc& document, const znItemHandle& found) {
 // The item on the object the engine made, inside its own step; nothing when it made none.
 template <class Item>
 std::shared_ptr<znItem> AddMade(znDoc& document, const wxString& name,
-                                gobject_ptr (*make)(SymFigureEngine&, const std::vector<gobject_ptr>&),
+                                gobject_ptr (*make)(SymFigureEngine&,
+                                                    const std::vector<gobject_ptr>&),
                                 const std::vector<gobject_ptr>& objects) {
   znDocUndo undo(&document, name);
   znDocResolveConstraints lock(&document);
@@ -70,7 +77,7 @@ std::shared_ptr<znItem> znDoc::AddLineSegment(const znItemHandle& a, const znIte
   using namespace znDocAddShapeLocal;
   std::vector<gobject_ptr> objects;
   if (!itemSet || !Objects({&a, &b}, objects) || !GetEngine()) return nullptr;
-  if (!Is<gpoint>(objects[0].Get()) || !Is<gpoint>(objects[1].Get())) return nullptr;
+  if (!AllPoints(objects)) return nullptr;
   if (auto found = Reuse(*this, FindEquivalentLineSegment(objects[0], objects[1]))) return found;
   znDocUndo undo(this, wxGetTranslation("Add Line Segment"));
   znDocResolveConstraints lock(this);
@@ -85,7 +92,7 @@ std::shared_ptr<znItem> znDoc::AddVector(const znItemHandle& tail, const znItemH
   using namespace znDocAddShapeLocal;
   std::vector<gobject_ptr> objects;
   if (!itemSet || !Objects({&tail, &head}, objects) || !GetEngine()) return nullptr;
-  if (!Is<gpoint>(objects[0].Get()) || !Is<gpoint>(objects[1].Get())) return nullptr;
+  if (!AllPoints(objects)) return nullptr;
   if (auto found = Reuse(*this, FindEquivalentLineSegment(objects[0], objects[1]))) return found;
   return AddMade<znVector>(
       *this, wxGetTranslation("Add Vector"),
@@ -101,7 +108,7 @@ std::shared_ptr<znItem> znDoc::AddCircle(const znItemHandle& centre, const znIte
   ClassifyItems(type, centre, point);
   std::vector<gobject_ptr> objects;
   if (!itemSet || !Objects({&centre, &point}, objects) || !GetEngine()) return nullptr;
-  if (!type.Has(11)) return nullptr;
+  if (!type.Has(11) || !AllPoints(objects)) return nullptr;
   FindEquivalentCircleVisitor search(this, objects[0], objects[1]);
   Accept(search, false);
   if (auto found = Reuse(*this, search.GetFound())) return found;
@@ -121,7 +128,7 @@ std::shared_ptr<znItem> znDoc::AddCentralConic(const znItemHandle& a, const znIt
   ClassifyItems(type, a, b, c);
   std::vector<gobject_ptr> objects;
   if (!itemSet || !Objects({&a, &b, &c}, objects) || !GetEngine()) return nullptr;
-  if (!type.Has(16)) return nullptr;
+  if (!type.Has(16) || !AllPoints(objects)) return nullptr;
   FindEquivalentConicVisitor search(this, objects[0], objects[1], objects[2], kind);
   Accept(search, false);
   if (auto found = Reuse(*this, search.GetFound())) return found;
@@ -148,8 +155,9 @@ std::shared_ptr<znItem> znDoc::AddParabola(const znItemHandle& a, const znItemHa
   ClassifyItems(type, a, b);
   std::vector<gobject_ptr> objects;
   if (!itemSet || !Objects({&a, &b}, objects) || !GetEngine()) return nullptr;
-  if (!type.Has(11)) return nullptr;
-  FindEquivalentConicVisitor search(this, objects[0], objects[1]);
+  if (!type.Has(11) || !AllPoints(objects)) return nullptr;
+  // The lookup names a parabola's points in the reverse of the order the engine keeps them.
+  FindEquivalentConicVisitor search(this, objects[1], objects[0]);
   Accept(search, false);
   if (auto found = Reuse(*this, search.GetFound())) return found;
   return AddMade<znConic>(

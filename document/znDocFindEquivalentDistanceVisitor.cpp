@@ -5,8 +5,7 @@
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 
-void znDoc::FindEquivalentDistanceVisitor::CompareItem(znDistance& item,
-                                                       const znItemHandle& self) {
+void znDoc::FindEquivalentDistanceVisitor::CompareItem(znDistance& item, const znItemHandle& self) {
   if (found_.lock() || !a_ || !b_) return;
   if (item.Connects(a_, b_)) found_ = self;
 }
@@ -16,8 +15,8 @@ void znDoc::FindEquivalentDistanceAnnotationVisitor::VisitDistanceAnnotation(
   CompareItem(item, self);
 }
 
-void znDoc::FindEquivalentDistanceMeasureVisitor::VisitDistanceMeasure(
-    znDistanceMeasure& item, const znItemHandle& self) {
+void znDoc::FindEquivalentDistanceMeasureVisitor::VisitDistanceMeasure(znDistanceMeasure& item,
+                                                                       const znItemHandle& self) {
   CompareItem(item, self);
 }
 

@@ -55,8 +55,8 @@ TEST_F(AddConstraintTest, AnEqualDistanceInEitherOrderIsReusedWithItsValueAndNoS
 
 TEST_F(AddConstraintTest, RefusalsChangeNothingAndOpenNoScope) {
   const auto a = Point(0, 0), b = Point(3, 0);
-  const auto circle = Add<znCircle>(Engine().add_circle(a->GetGeometry().Get(),
-                                                        b->GetGeometry().Get(), false));
+  const auto circle =
+      Add<znCircle>(Engine().add_circle(a->GetGeometry().Get(), b->GetGeometry().Get(), false));
   std::weak_ptr<znItem> gone;
   {
     const auto p = Point(9, 9);
@@ -170,8 +170,8 @@ TEST_F(AddConstraintTest, ACoordinateConstraintTakesAPointOrVectorValueAndRefuse
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Add Coordinate Constraint"}));
   EXPECT_EQ(document.AddCoordinateConstraint(p, PointValue(5, 6)), fixed);
   const auto q = Point(0, 0);
-  const znValuePtr vector = MakeValueObject(
-      SymExpression::MakeVector(SymExpression(Real(-2)), SymExpression(Real(7))));
+  const znValuePtr vector =
+      MakeValueObject(SymExpression::MakeVector(SymExpression(Real(-2)), SymExpression(Real(7))));
   ASSERT_NE(document.AddCoordinateConstraint(q, vector), nullptr);
   q->GetNumericPosition(at);
   EXPECT_NEAR(at.x.value, -2, 1e-12);
