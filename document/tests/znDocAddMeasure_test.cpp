@@ -13,8 +13,8 @@ class AddMeasureTest : public QuantityFigure {};
 
 TEST_F(AddMeasureTest, MeasuringTwiceGivesTheFirstMeasureAndOneStep) {
   const auto a = Fixed(0, 0), b = Fixed(3, 4);
-  const auto circle = Add<znCircle>(
-      Engine().add_circle(a->GetGeometry().Get(), b->GetGeometry().Get(), false));
+  const auto circle =
+      Add<znCircle>(Engine().add_circle(a->GetGeometry().Get(), b->GetGeometry().Get(), false));
   Settle();
   const auto first = document.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false);
   ASSERT_NE(first, nullptr);
