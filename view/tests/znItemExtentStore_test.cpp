@@ -14,7 +14,9 @@
 
 namespace {
 
-std::shared_ptr<znItem> MakeItem() { return std::make_shared<znPoint>(gobject_ptr()); }
+std::shared_ptr<znItem> MakeItem() {
+  return std::make_shared<znPoint>(gobject_ptr());
+}
 
 // Key 0 a horizontal segment, key 1 a filled square, both at the offset.
 tqExtentRecorder TwoKeys(int dx, int dy) {
@@ -105,9 +107,9 @@ TEST(ItemExtentStore, InsideNeedsTheWholeKeyTouchingAnyPart) {
     wxRect r;
     std::set<std::pair<const znItem*, int>> touching, inside;
   } cases[] = {
-      {wxRect(90, 90, 20, 20), {segment}, {}},                  // the segment's left end
-      {wxRect(90, 90, 60, 20), {segment}, {segment}},           // the whole segment
-      {wxRect(155, 98, 2, 2), {square}, {}},                    // inside the square
+      {wxRect(90, 90, 20, 20), {segment}, {}},         // the segment's left end
+      {wxRect(90, 90, 60, 20), {segment}, {segment}},  // the whole segment
+      {wxRect(155, 98, 2, 2), {square}, {}},           // inside the square
       {wxRect(90, 80, 100, 40), {segment, square}, {segment, square}},
       {wxRect(0, 0, 50, 50), {}, {}},
   };
@@ -143,14 +145,9 @@ TEST(ItemExtentStore, QueriesAgreeWithEveryKeysOwnShapes) {
         case 0:
           recorder.AddSegment(x, y, x + size(random) - 30, y + size(random) - 30, width(random));
           break;
-        case 1:
-          recorder.AddCircle(x, y, size(random), width(random));
-          break;
-        case 2:
-          recorder.AddRect(wxRect(x, y, size(random), size(random)));
-          break;
-        default:
-          recorder.AddSolidCircle(x, y, size(random), width(random));
+        case 1: recorder.AddCircle(x, y, size(random), width(random)); break;
+        case 2: recorder.AddRect(wxRect(x, y, size(random), size(random))); break;
+        default: recorder.AddSolidCircle(x, y, size(random), width(random));
       }
     }
     recorder.Stop();
