@@ -12,10 +12,9 @@ gobject_ptr CurveOf(const znAttachedItem& item) {
   const auto parent = item.GetParent(0).lock();
   gobject_ptr object = parent ? parent->GetGeometry() : gobject_ptr();
   if (!object) return gobject_ptr();
-  const bool curve = dynamic_cast<const gcurve*>(object.Get()) ||
-                     InFamily(*object, graph_family::curve) ||
-                     InFamily(*object, graph_family::round) ||
-                     InFamily(*object, graph_family::straight);
+  const bool curve =
+      dynamic_cast<const gcurve*>(object.Get()) || InFamily(*object, graph_family::curve) ||
+      InFamily(*object, graph_family::round) || InFamily(*object, graph_family::straight);
   return curve ? object : gobject_ptr();
 }
 }  // namespace znCurveAttachmentDetail

@@ -42,8 +42,7 @@ s_point znFunctionEquationMeasureAttachment::GetPosition(const znAttachedItem& i
 }
 
 void znFunctionEquationMeasureAttachment::SetPosition(const znAttachedItem& item,
-                                                      const s_point& point,
-                                                      bool withoutClearance) {
+                                                      const s_point& point, bool withoutClearance) {
   s_point curvePoint(0, 0);
   if (withoutClearance || !CurvePoint(item, curvePoint)) return;
   offset = point - curvePoint;

@@ -40,7 +40,8 @@ TEST_F(CurveAttachments, ALabelDraggedAlongACurveSlidesAlongIt) {
   auto round = std::make_shared<znCircle>(circleObject);
   document.AddItem(round);
   Settle();
-  for (const std::shared_ptr<znItem>& parent : {std::shared_ptr<znItem>(circle), std::shared_ptr<znItem>(round)}) {
+  for (const std::shared_ptr<znItem>& parent :
+       {std::shared_ptr<znItem>(circle), std::shared_ptr<znItem>(round)}) {
     auto rule = std::make_shared<znCurveAttachment>();
     TestAttachedItem label({parent}, rule);
     const double r = parent == circle ? 2 : 3;
