@@ -2,6 +2,10 @@
 // to the catch-all VisitItem.
 #include "document/znItemVisitor.h"
 
+#include "document/znAngleAnnotation.h"
+#include "document/znAngleBisectorConstraint.h"
+#include "document/znAngleConstraint.h"
+#include "document/znAngleMeasure.h"
 #include "document/znArc.h"
 #include "document/znCartesianFunction.h"
 #include "document/znCircle.h"
@@ -11,6 +15,9 @@
 #include "document/znCoordinateMeasure.h"
 #include "document/znDistanceAnnotation.h"
 #include "document/znDistanceConstraint.h"
+#include "document/znDirectionAnnotation.h"
+#include "document/znDirectionConstraint.h"
+#include "document/znDirectionMeasure.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znExpression.h"
 #include "document/znExpressionAnnotation.h"
