@@ -14,6 +14,7 @@
 #include "document/znAngleMeasure.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/gpoint.h"
 
 namespace znAngleTestFile {
 
@@ -255,6 +256,42 @@ TEST_F(AngleItems, TheRolesAnswerTheirCodesAndTheQuadrantFollowsTheLinesOrder) {
     EXPECT_EQ(best, containing);
     EXPECT_LT(bestScore, kPi);
   }
+}
+
+TEST_F(AngleItems, AnExactMeasureGoesStaleWhenALineTurnsOverThroughTheOther) {
+  const auto o = Point(0, 0), a = Point(4, 0), b = Point(1, 3);
+  first = Segment(o, a);
+  second = Segment(o, b);
+  const auto exact = AddMeasure<znAngleMeasure>(Quadrant(3), first, second, 0);
+  const auto real = AddMeasure<znAngleMeasure>(Quadrant(3), first, second, 1);
+  SolveAndUpdate();
+  Finished(*exact);
+  EXPECT_FALSE(exact->IsStale());
+  // Which way round the two lines' own directions stand; a line keeps its direction as it
+  // turns, so turning the second line through the first one changes it.
+  const auto anticlockwise = [&] {
+    return LinesAnticlockwise(first->GetLineGeometry(), second->GetLineGeometry());
+  };
+  bool measured = anticlockwise();
+  int turnedOver = 0;
+  for (double at = 1.25; at > -8; at -= 0.5) {
+    SCOPED_TRACE(at);
+    dynamic_cast<gpoint*>(b->GetGeometry().Get())
+        ->set_position(s_point(3 * std::cos(at), 3 * std::sin(at)));
+    Settle();
+    const bool changed = anticlockwise() != measured;
+    EXPECT_EQ(exact->HaveSidesChanged(), changed);
+    EXPECT_EQ(exact->IsStale(), changed);
+    EXPECT_FALSE(real->IsStale());
+    if (!changed) continue;
+    ++turnedOver;
+    // The next update takes the exact value afresh.
+    EXPECT_TRUE(document.UpdateSymbolicResults(false));
+    Finished(*exact);
+    EXPECT_FALSE(exact->IsStale());
+    measured = anticlockwise();
+  }
+  EXPECT_GE(turnedOver, 2);
 }
 
 }  // namespace znAngleTestFile
