@@ -2,6 +2,7 @@
 // generated figure-like documents, each against its floor: plain UTF-16 copying, and a library
 // parse without handlers.
 #include <benchmark/benchmark.h>
+#include <wx/init.h>
 #include <wx/mstream.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/SAXParser.hpp>
@@ -92,6 +93,9 @@ void BM_ParseDispatch(benchmark::State& state) {
 // The document reader's frame: a reader made with its whole element table, the check and the
 // dispatch through it (the point and label handlers act on nothing yet).
 void BM_DocumentReaderFrame(benchmark::State& state) {
+  // The document's page setup needs the toolkit's modules.
+  static const bool toolkit = wxInitialize();
+  if (!toolkit) state.SkipWithError("the toolkit did not start");
   const std::string raw = DocumentBytes(static_cast<int>(state.range(0)));
   znDoc document;
   for (auto _ : state) {

@@ -6,8 +6,10 @@
 
 #include "document/results/znResultSizeLimit.h"
 #include "document/znDocEvents.h"
+#include "document/znDocFindLabelForPointVisitor.h"
 #include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
+#include "document/znDocSetItemTextVisitor.h"
 #include "document/znDocUndo.h"
 #include "document/znDocUpdateSymbolicResultsVisitor.h"
 #include "document/znHiddenItemsVisitor.h"
@@ -392,11 +394,9 @@ bool znDoc::SetObjectName(gobject* object, const wxString& text, bool force) {
 bool znDoc::SetItemText(const znItemHandle& handle, const wxString& text, bool updateViews) {
   const auto item = handle.lock();
   if (!item) return false;
-  // Labels come with their items; every other item's text is its result's name.
-  auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
-  const bool named = result && result->generator.SetName(ZQName(CEString(text.ToStdWstring())));
-  if (named && updateViews) UpdateAllViews();
-  return named;
+  znDocSetItemTextVisitor visitor(this, text, updateViews);
+  item->Accept(visitor, handle);
+  return visitor.result;
 }
 
 std::int32_t znDoc::GetObjectIndex(const znItemHandle& handle) {
@@ -531,8 +531,11 @@ void znDoc::HighlightItems(const std::list<znItemHandle>& items, int value) {
   UpdateAllViews();
 }
 
-znItemHandle znDoc::FindLabelForPoint(const std::shared_ptr<znItem>&) {
-  return {};
+znItemHandle znDoc::FindLabelForPoint(const std::shared_ptr<znItem>& point) {
+  if (!point) return {};
+  znDocFindLabelForPointVisitor visitor(point);
+  Accept(visitor, 0);
+  return visitor.found;
 }
 
 int znDoc::SetItemHidden(const znItemHandle& handle, bool hide) {

@@ -128,7 +128,8 @@ class znDoc : public wxDocument {
   // Item-wide updates and engine links. Unless forced, a name the engine's registry already
   // holds is refused; false without an engine.
   bool SetObjectName(gobject* object, const wxString& text, bool force);
-  // Labels name their point's object (with force); every other item names its result.
+  // Labels name their point's object, refusing a name another object holds; every other item
+  // names its result.
   bool SetItemText(const znItemHandle& item, const wxString& text, bool updateViews);
   // The position of the item's object in the engine's list, as files keep it; -1 without one.
   std::int32_t GetObjectIndex(const znItemHandle& item);
@@ -173,7 +174,7 @@ class znDoc : public wxDocument {
   bool GetSelectedTriple(znItemHandle& a, znItemHandle& b, znItemHandle& c) {
     return selection->GetTriple(a, b, c);
   }
-  // Labels come with the label items: until then no point has one.
+  // The first label, in priority order, whose parent 0 is the point; empty when none.
   znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point);
   std::shared_ptr<ItemLookup> CreateItemLookup() { return std::make_shared<ItemLookup>(this); }
 

@@ -22,11 +22,13 @@
 #include "document/znExpression.h"
 #include "document/znExpressionAnnotation.h"
 #include "document/znItem.h"
+#include "document/znLabel.h"
 #include "document/znLine.h"
 #include "document/znLocus.h"
 #include "document/znMath2D.h"
 #include "document/znParametricCurve.h"
 #include "document/znPoint.h"
+#include "document/znPointTrace.h"
 #include "document/znPolarFunction.h"
 #include "engine/core/QuirelleAssert.h"
 

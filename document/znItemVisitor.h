@@ -49,7 +49,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(FunctionEquationConstraint, Item, pending)      \
   X(Incidence, Item, pending)                       \
   X(ExpressionAnnotation, Item, built)              \
-  X(Label, Item, pending)                           \
+  X(Label, Item, built)                             \
   X(Line, Item, built)                              \
   X(LineAxis, Line, built)                          \
   X(LineInfinite, Line, built)                      \
@@ -73,7 +73,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(PinReactionMeasure, Item, pending)              \
   X(PlotBox, Item, pending)                         \
   X(Point, Item, built)                             \
-  X(PointTrace, Item, pending)                      \
+  X(PointTrace, Item, built)                        \
   X(PolarFunction, Function, built)                 \
   X(Polygon, Item, pending)                         \
   X(PointProportional, Item, pending)               \

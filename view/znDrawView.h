@@ -128,6 +128,8 @@ class znDrawView : public wxView, public DrawingPageView {
   void OnCursorKeyCommand(wxCommandEvent& event);
   void OnEditorOperationCommand(wxCommandEvent& event);
   void OnSymbolCommand(wxCommandEvent& event);
+  // Offered to the mode first; a skipped undo goes on to the document's.
+  void OnUndoCommand(wxCommandEvent& event);
   void OnDeleteCommand(wxCommandEvent& event);
   void OnHideCommand(wxCommandEvent& event);
   // The common enabling rule: enabled unless the view is locked for a conflict.

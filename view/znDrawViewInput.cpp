@@ -63,6 +63,7 @@ void znDrawView::BindCommands() {
     Bind(wxEVT_MENU, &znDrawView::OnEditorOperationCommand, this, wxXmlResource::GetXRCID(name));
   for (int id : znSymbolTable::CommandIds())
     Bind(wxEVT_MENU, &znDrawView::OnSymbolCommand, this, id);
+  Bind(wxEVT_MENU, &znDrawView::OnUndoCommand, this, wxID_UNDO);
   Bind(wxEVT_MENU, &znDrawView::OnDeleteCommand, this, wxXmlResource::GetXRCID("EDIT_DELETE"));
   Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this,
        wxXmlResource::GetXRCID("EDIT_DELETE"));
@@ -219,6 +220,14 @@ void znDrawView::OnChar(wxKeyEvent& event) {
     OnDeleteCommand(command);
     event.Skip(false);
   }
+}
+
+void znDrawView::OnUndoCommand(wxCommandEvent& event) {
+  if (ModeHandle mode = CurrentMode())
+    mode->OnUndo(event);
+  else
+    event.Skip();
+  EndCurrentMode();
 }
 
 void znDrawView::OnDeleteCommand(wxCommandEvent& event) {

@@ -8,6 +8,7 @@
 #include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/CombineBudget.h"
+#include "engine/nodes/LiteralExpansionBudget.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
@@ -17,6 +18,7 @@
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/RVRational.h"
+#include "engine/nodes/SimplifierHooks.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/TrigCombineFunctional.h"
 #include "engine/nodes/UnaryRValue.h"
@@ -185,9 +187,18 @@ SymScalar PowerRValue::Expand() const {
     const int n = static_cast<int>(AsInteger(second_)->Value().Limb(0));
     // A power 0 of a sum only occurs in a tree that was not normalised; it is 1 as always.
     if (n == 0) return SymScalar(1);
+    // A polynomial power inside a tree the packed route could not take whole, its base
+    // multiplied out already as the literal route takes it.
+    SymScalar packed;
+    if (first_.Node()->IsExpanded() && HasSimplifier() && Simplifier().PackedExpand(Self(), packed))
+      return packed;
     SymScalar result = first_;
     result.CopyTree();
-    for (int k = 1; k < n; ++k) result = result.Node()->DistributeTimes(first_);
+    LiteralExpansionBudget budget;
+    for (int k = 1; k < n; ++k) {
+      budget.Spend(result, first_);
+      result = result.Node()->DistributeTimes(first_);
+    }
     return result;
   }
   if (baseCode == CodeOf(NodeKind::Product)) return RaiseFactors(first_, second_);

@@ -11,6 +11,7 @@
 #include "engine/nodes/CombineBudget.h"
 #include "engine/nodes/ExpCombineFunctional.h"
 #include "engine/nodes/IntegerVisitor.h"
+#include "engine/nodes/LiteralExpansionBudget.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/NodePrinter.h"
@@ -221,8 +222,11 @@ SymScalar ProductRValue::Expand() const {
   SymScalar* factor = walk.First();
   if (!factor) return SymScalar(1);
   SymScalar result = *factor;
-  for (factor = walk.Next(); factor; factor = walk.Next())
+  LiteralExpansionBudget budget;
+  for (factor = walk.Next(); factor; factor = walk.Next()) {
+    budget.Spend(result, *factor);
     result = result.Node()->DistributeTimes(*factor);
+  }
   return result;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVNumeric.h"
 #include "engine/nodes/SumRValue.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/PolynomialAtoms.h"
 
@@ -32,7 +33,11 @@ constexpr int kMaxShapeDepth = 2000;
 
 // atom^e as normalisation leaves it: the atom itself for 1, otherwise the power node. The
 // exponent nodes are numbers, shared between the terms.
-SymScalar AtomPower(const SymScalar& atom, int e, std::map<int, SymScalar>& exponents) {
+SymScalar AtomPower(const SymScalar& shared, int e, std::map<int, SymScalar>& exponents) {
+  // Variables are shared nodes everywhere; any other atom gets a tree of its own in each term,
+  // as multiplying out gives it.
+  SymScalar atom(shared);
+  if (atom.Node()->TypeCode() != CodeOf(NodeKind::Variable)) atom.CopyTree();
   if (e == 1) return atom;
   auto found = exponents.find(e);
   if (found == exponents.end()) found = exponents.emplace(e, SymScalar(e)).first;
@@ -63,6 +68,14 @@ TermKey KeyOf(const SparseMonomial& m, const std::vector<int>& ranks,
   }
   return key;
 }
+
+#ifndef NDEBUG
+bool PackedAtomsAllVariables(const PolynomialAtoms& atoms) {
+  for (int i = 0; i < atoms.Count(); ++i)
+    if (atoms.At(i).Node()->TypeCode() != CodeOf(NodeKind::Variable)) return false;
+  return true;
+}
+#endif
 
 }  // namespace
 
@@ -114,8 +127,9 @@ SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePol
   }
   if (terms.Count() == 1) return *terms.First();
   SymScalar sum(new SumRValue(std::move(terms)));
-  // Distinct monomials are never like terms: in canonical order, this is the normalised sum.
-  assert(sum.Node()->IsSorted());
+  // Distinct monomials are never like terms: in canonical order, this is the normalised sum
+  // (over function atoms the caller checks the order).
+  assert(!PackedAtomsAllVariables(atoms) || sum.Node()->IsSorted());
   return sum;
 }
 
@@ -143,6 +157,117 @@ bool HasPolynomialShape(const SymScalar& e, int depth) {
   return false;
 }
 
+// Function applications the literal route multiplies as opaque factors: it never looks inside
+// them while it expands. Roots and fractional powers are left out (x^(1/2)*x^(1/2) = x).
+bool PackedIsFunctionAtom(std::int32_t code) {
+  switch (static_cast<NodeKind>(code)) {
+    case NodeKind::Log:
+    case NodeKind::Exp:
+    case NodeKind::Sin:
+    case NodeKind::Cos:
+    case NodeKind::Tan:
+    case NodeKind::Sinh:
+    case NodeKind::Cosh:
+    case NodeKind::Tanh:
+    case NodeKind::ASin:
+    case NodeKind::ACos:
+    case NodeKind::ATan:
+    case NodeKind::ASinh:
+    case NodeKind::ACosh:
+    case NodeKind::ATanh:
+    case NodeKind::Fabs:
+    case NodeKind::Signum:
+    case NodeKind::Floor:
+    case NodeKind::Ceil:
+    case NodeKind::ATan2:
+    case NodeKind::FunctionApplication:
+    case NodeKind::Pi: return true;
+    default: return false;
+  }
+}
+
+// The polynomial shape with function applications as atoms; true only when one is present.
+bool HasPackedFunctionAtomShape(const SymScalar& e, int depth, bool& found) {
+  if (depth > kMaxShapeDepth) return false;
+  const RValue& node = *e.Node();
+  const std::int32_t code = node.TypeCode();
+  if (PackedIsFunctionAtom(code)) {
+    found = true;
+    return true;
+  }
+  if (code == CodeOf(NodeKind::Integer) || code == CodeOf(NodeKind::Rational) ||
+      code == CodeOf(NodeKind::Variable))
+    return true;
+  if (code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product)) {
+    SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
+    for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
+      if (!HasPackedFunctionAtomShape(*operand, depth + 1, found)) return false;
+    return true;
+  }
+  if (code == CodeOf(NodeKind::Power))
+    return node.Operand2().Node()->TypeCode() == CodeOf(NodeKind::Integer) &&
+           HasPackedFunctionAtomShape(node.Operand1(), depth + 1, found);
+  return false;
+}
+
+// Whether each term is as the literal route's normalisation leaves it and the terms are in
+// its order: products of function atoms may have rules of their own (exp(a)*exp(b), an
+// argument normalised on the way), and the order of their powers is not read off monomials.
+bool IsPackedLiteralNormalForm(const SymScalar& written) {
+  const CanonicalComparison order;
+  const auto fixed = [&order](const SymScalar& term) {
+    SymScalar copy(term);
+    copy.CopyTree();
+    return copy.Node()->NormalizeDeep().Compare(term, order) == CompareResult::Equal;
+  };
+  if (written.Node()->TypeCode() != CodeOf(NodeKind::Sum)) return fixed(written);
+  if (!written.Node()->IsSorted()) return false;
+  std::uint32_t polls = 0;
+  SymScalarListIterator walk(static_cast<const NaryRValue&>(*written.Node()).Operands());
+  for (SymScalar* term = walk.First(); term; term = walk.Next()) {
+    if ((++polls & 63u) == 0) AlgebraCancel::CheckCancel();
+    if (!fixed(*term)) return false;
+  }
+  return true;
+}
+
+// The literal route multiplies atoms as normalisation leaves them: one not yet normalised
+// (an argument in another order) would come out otherwise.
+bool PackedAtomsNormalised(const PolynomialAtoms& atoms) {
+  const CanonicalComparison order;
+  for (int i = 0; i < atoms.Count(); ++i) {
+    SymScalar copy(atoms.At(i));
+    copy.CopyTree();
+    if (copy.Node()->NormalizeDeep().Compare(atoms.At(i), order) != CompareResult::Equal)
+      return false;
+  }
+  return true;
+}
+
+// Whether every square and every product of two of the atoms stays as multiplying leaves it,
+// so that no two monomials fold into one.
+bool PackedAtomProductsAreFree(const PolynomialAtoms& atoms) {
+  const CanonicalComparison order;
+  for (int i = 0; i < atoms.Count(); ++i) {
+    for (int j = i; j < atoms.Count(); ++j) {
+      SymScalar a(atoms.At(i));
+      SymScalar b(atoms.At(j));
+      a.CopyTree();
+      b.CopyTree();
+      const SymScalar product = (a * b).Node()->NormalizeDeep();
+      const std::int32_t code = product.Node()->TypeCode();
+      // Two distinct atoms give a product of both; one atom its square.
+      if (i != j && (code != CodeOf(NodeKind::Product) || product.Node()->OperandCount() != 2))
+        return false;
+      if (i == j &&
+          (code != CodeOf(NodeKind::Power) ||
+           product.Node()->Operand1().Compare(atoms.At(i), order) != CompareResult::Equal))
+        return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PackedExpand(const SymScalar& expression, SymScalar& out) {
@@ -151,13 +276,42 @@ bool PackedExpand(const SymScalar& expression, SymScalar& out) {
   // folds to fewer; a sum's expansion keeps its operands.
   if (expression.Node()->OperandCount() > static_cast<int>(kMaxExpandedTerms))
     throw AlgebraException(AlgebraException::kTooLarge);
-  if (!HasPolynomialShape(expression, 0)) return false;
+  bool functionAtoms = false;
+  if (!HasPolynomialShape(expression, 0)) {
+    // Function atoms: the literal route's work per term grows with the atoms it multiplies
+    // and normalises at every step, here the terms are formed once and then checked.
+    if (!HasPackedFunctionAtomShape(expression, 0, functionAtoms) || !functionAtoms) return false;
+  }
   PolynomialAtoms atoms;
-  atoms.TakeOnlyVariables(kMaxExpandedTerms);
+  if (functionAtoms)
+    atoms.TakeFunctionAtoms(kMaxExpandedTerms);
+  else
+    atoms.TakeOnlyVariables(kMaxExpandedTerms);
   SparsePolynomial p;
   ZQBigInteger d;
-  if (!atoms.Read(expression, p, d)) return false;
-  out = WriteCanonicalPolynomial(atoms, p, d);
+  if (!functionAtoms) {
+    if (!atoms.Read(expression, p, d)) return false;
+    out = WriteCanonicalPolynomial(atoms, p, d);
+    return true;
+  }
+  try {
+    if (!atoms.Read(expression, p, d)) return false;
+  } catch (const AlgebraException& refused) {
+    // Too many terms as monomials of free atoms: so many for the literal route too unless
+    // products of its atoms fold (abs(q)^2 = q^2), which it is then left to find out.
+    if (refused.Code() != AlgebraException::kTooLarge || PackedAtomProductsAreFree(atoms)) throw;
+    return false;
+  }
+  // The checks normalise: a pending computation inside an atom may refuse, which the literal
+  // route, never looking inside, does not.
+  try {
+    if (!PackedAtomsNormalised(atoms)) return false;
+    SymScalar written = WriteCanonicalPolynomial(atoms, p, d);
+    if (!IsPackedLiteralNormalForm(written)) return false;
+    out = written;
+  } catch (const AlgebraException&) {
+    return false;
+  }
   return true;
 }
 

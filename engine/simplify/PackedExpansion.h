@@ -13,14 +13,17 @@ constexpr std::size_t kMaxExpandedTerms = 20000;
 
 // The expression multiplied out as a polynomial with exact rational coefficients over its
 // variables, built as the canonical tree that expansion and normalisation give, term by term.
-// False, with out untouched, for an expression this route cannot take: floating-point or
-// non-finite numbers, atoms other than variables, more atoms than a packed monomial holds,
-// powers other than small non-negative integer ones. Throws AlgebraException when a sum,
-// product or power of the expression passes kMaxExpandedTerms terms; polls the cancel hook.
+// Function applications (sin(y), f(x), pi) are atoms too when the tree so built is the one the
+// literal route builds, checked term by term. False, with out untouched, for an expression
+// this route cannot take: floating-point or non-finite numbers, other atoms, more atoms than a
+// packed monomial holds, powers other than small non-negative integer ones. Throws AlgebraException
+// when a sum, product or power of the expression passes kMaxExpandedTerms terms; polls the cancel
+// hook.
 bool PackedExpand(const SymScalar& expression, SymScalar& out);
 
-// The canonical tree of p / d over the atoms, which must all be variables: the normalised sum
-// of its terms, built once in its final order (no sort over nodes, no merging pass).
+// The canonical tree of p / d over the atoms: over variables the normalised sum of its terms,
+// built once in its final order (no sort over nodes, no merging pass); over other atoms the
+// order of their powers is not known to be that order.
 SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePolynomial& p,
                                    const ZQBigInteger& d);
 

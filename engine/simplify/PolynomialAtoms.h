@@ -28,6 +28,13 @@ class PolynomialAtoms {
     termLimit_ = limit;
   }
 
+  // Expansion's reading over function atoms (sin(y), f(x), pi) as well: the caller checks that
+  // the result is what the literal route builds. The same guard.
+  void TakeFunctionAtoms(std::size_t limit) {
+    onlyVariables_ = false;
+    termLimit_ = limit;
+  }
+
   int Count() const { return static_cast<int>(atoms_.size()); }
   const SymScalar& At(int index) const { return atoms_[static_cast<std::size_t>(index)]; }
   // The index of an atom canonically equal to it, or -1.

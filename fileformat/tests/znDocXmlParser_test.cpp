@@ -256,6 +256,25 @@ TEST_F(DocXmlReader, DrawKeysOrderTheDrawingAndEqualKeysKeepReadOrder) {
   }
 }
 
+TEST_F(DocXmlReader, AMergeStacksAroundTheItemsTheDocumentHeld) {
+  const auto a = Point(0, 0);
+  const auto b = Point(1, 0);
+  document.documentType = 0;
+  auto reader = Reader(znDocXmlParser::kMerge);
+  ASSERT_TRUE(Read(*reader,
+                   "<zn><point id=\"1\" x=\"2\" y=\"0\" draw_index=\"0\"/>"
+                   "<point id=\"2\" x=\"3\" y=\"0\"/>"
+                   "<point id=\"3\" x=\"4\" y=\"0\" draw_index=\"7\"/></zn>"));
+  ASSERT_EQ(points->read.size(), 3u);
+  // A key given again for the same item replaces its first one.
+  reader->SetDrawIndex(-1, points->read[0]);
+  EXPECT_EQ(reader->CountDrawKeys(), 3);
+  // Without a draw index below what the document held, with one above it, each in its order.
+  EXPECT_EQ(DrawOrder(),
+            (std::vector<const znItem*>{points->read[1].get(), a.get(), b.get(),
+                                        points->read[0].get(), points->read[2].get()}));
+}
+
 TEST_F(DocXmlReader, FilesAreReadThroughTheSameFrame) {
   const std::string path = testing::TempDir() + "/quirelle_reader_test.xml";
   {

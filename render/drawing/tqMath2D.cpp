@@ -157,11 +157,13 @@ void tqMath2D::BarExtent(std::int32_t level, std::int32_t innerWidth, std::int32
 void tqMath2D::DrawText(const CEString& text, std::int32_t level, std::int32_t x, std::int32_t y) {
   if (!dc_) return;
   SelectLevelFont(level);
+  // One extent query per character serves both the advance and the recorded box.
   for (const wchar_t c : text) {
     const wxString one(c);
-    dc_->DrawText(one, x, y);
     wxCoord w = 0, h = 0;
     dc_->GetTextExtent(one, &w, &h);
+    if (dc_->IsDrawing) dc_->GetDC()->DrawText(one, x, y);
+    if (dc_->IsRecording) dc_->RecordRect(x, y, w, h);
     x += w;
   }
 }

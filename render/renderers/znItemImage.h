@@ -11,6 +11,9 @@
 #include "document/znItemVisitor.h"
 #include "engine/core/QuirelleAssert.h"
 #include "engine/core/ZQReal.h"
+#include "engine/layout/MUIObject.h"
+#include "geometry/numeric/s_vector.h"
+#include "render/drawing/tqMathStyle.h"
 #include "render/renderers/znItemTarget.h"
 #include "render/renderers/znRendererRows.h"
 
@@ -60,6 +63,23 @@ class znItemImage {
   static wxBitmap GetIconBitmap(const znItem& item);
   // The model length of `margin` device pixels; 0 without a geometry.
   ZQReal MarginInModel(const znViewGeometry* geometry) const;
+
+  // Formula labels (znItemImageFormulaLabels.cpp): the layout at the device point, centred on it
+  // with flag 2, else hanging from it (its top-left there, up to truncated halves). The style's
+  // mode becomes 0 and its digits 15. The rectangle is all zeros without a context or with an
+  // empty layout; measuring paints and records nothing.
+  static void LayoutFormulaLabel(wxRect& rect, tqDC* dc, const MUIObjectPtr& layout,
+                                 const wxPoint& point, tqMathStyle& style, int flags, bool draw);
+  static void DrawFormulaLabel(wxRect& rect, tqDC* dc, const MUIObjectPtr& layout,
+                               const wxPoint& point, tqMathStyle& style, int flags);
+  static void MeasureFormulaLabel(wxRect& rect, tqDC* dc, const MUIObjectPtr& layout,
+                                  const wxPoint& point, tqMathStyle& style, int flags);
+  // The size at (0, 0) with flags 0.
+  static void FormulaLabelSize(wxSize& size, tqDC* dc, const MUIObjectPtr& layout,
+                               tqMathStyle& style);
+  // The point rounded half away from zero.
+  static void DrawFormulaLabelAtPoint(wxRect& rect, tqDC* dc, const MUIObjectPtr& layout,
+                                      const s_point& point, tqMathStyle& style, int flags);
 
   znRendererKind GetKind() const { return kind_; }
 

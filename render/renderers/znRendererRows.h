@@ -56,7 +56,7 @@
   X(EquationConstraint, znEquationConstraintImage, 1, pending)                         \
   X(EquationMeasure, znEquationMeasureImage, -1, pending)                              \
   X(Mass, znMassImage, 1, pending)                                                     \
-  X(Math2D, znMath2DImage, -1, pending)                                                \
+  X(Math2D, znMath2DImage, -1, built)                                                  \
   X(MidpointConstraint, none, -1, pending)                                             \
   X(Moment, znMomentImage, 1, pending)                                                 \
   X(Ngon, znNgonImage, 2, pending)                                                     \

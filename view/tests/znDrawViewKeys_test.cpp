@@ -5,6 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/znDoc.h"
+#include "document/znDocEvents.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "view/geometry/znViewGeometry.h"
@@ -173,6 +174,39 @@ TEST_F(KeyRoutingTest, SymbolAndEditorCommandsReachTheMode) {
   SendCommand("CURSOR_UP");
   SendCommand("SYMBOL_PI");
   EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(KeyRoutingTest, UndoIsOfferedToTheModeAndThenEndsIt) {
+  auto mode = SetLoggingMode(kDrawPolyLineModeId, "polygon");
+  const auto undo = [this] {
+    wxCommandEvent command(wxEVT_MENU, wxID_UNDO);
+    view->ProcessEvent(command);
+    return command.GetSkipped();
+  };
+  EXPECT_TRUE(undo()) << "the document's undo follows";
+  EXPECT_EQ(TakeLog(), (Log{"polygon undo", "polygon end"}));
+  mode->consumeUndo = true;
+  EXPECT_FALSE(undo()) << "the mode abandoned its construction instead";
+  EXPECT_EQ(TakeLog(), (Log{"polygon undo", "polygon end"}));
+  view->PopAllModes();
+  EXPECT_TRUE(undo());
+}
+
+TEST_F(KeyRoutingTest, AChangedVariableOfTheActiveDocumentReachesTheVariablesPanel) {
+  wxCommandEvent changed(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, -1);
+  changed.SetEventObject(document);
+  changed.SetInt(4);
+  view->ProcessEvent(changed);
+  const auto states = frame->TakePanelStates();
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(states[0].panel, "wxID_PANEL_VARIABLES_AUI");
+  EXPECT_EQ(states[0].kind, 2);
+  EXPECT_EQ(states[0].value, 4);
+  // Another document's change is not the panel's business.
+  znDoc other;
+  changed.SetEventObject(&other);
+  view->ProcessEvent(changed);
+  EXPECT_TRUE(frame->TakePanelStates().empty());
 }
 
 TEST_F(KeyRoutingTest, TheConflictLockDisablesTheCommonCommands) {

@@ -3,6 +3,7 @@
 
 #include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/log.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
@@ -139,7 +140,10 @@ class ErrorDialogAnswer : public wxExpectModalBase<wxDialog> {
 
 TEST_F(LifecycleTest, TheErrorDialogShowsItsTextInTheResourceDialog) {
   // Without the resource nothing opens.
-  view->ShowErrorDialog("never shown");
+  {
+    wxLogNull quiet;
+    view->ShowErrorDialog("never shown");
+  }
 
   TemporaryFolder folder;
   folder.Write("error.xrc", R"(<?xml version="1.0"?>

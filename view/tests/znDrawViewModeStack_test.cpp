@@ -2,9 +2,13 @@
 // modes that pop themselves and Escape.
 #include <gtest/gtest.h>
 
+#include <wx/uiaction.h>
+
 #include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/tests/support/ViewWindowTest.h"
+#include "view/tests/support/YieldUntil.h"
+#include "view/znCanvas.h"
 #include "view/znDrawView.h"
 
 namespace {
@@ -103,6 +107,22 @@ TEST_F(ModeStackTest, EscapeCancelsAndLeavesAFreshSelectMode) {
   SendKeyDown(WXK_ESCAPE);
   EXPECT_EQ(view->modes.size(), 1u);
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+}
+
+// Through the toolkit's own keyboard: the canvas hands the key to the view.
+TEST_F(ModeStackTest, ASimulatedEscapeReachesTheModeThroughTheCanvas) {
+  SetLoggingMode(kDrawCircleModeId, "drawing");
+  frame->Raise();
+  view->FocusCanvas();
+  ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == canvas; }));
+  Screenshot("drawing-mode");
+  wxUIActionSimulator simulator;
+  simulator.Char(WXK_ESCAPE);
+  ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; }));
+  const Log entries = TakeLog();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.front(), "drawing cancel");
+  Screenshot("select-mode");
 }
 
 TEST_F(ModeStackTest, EndingTheModeClearsTheSelectionFirst) {

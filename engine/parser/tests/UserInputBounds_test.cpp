@@ -93,9 +93,12 @@ bool Matches(const std::string& got, const std::string& expected) {
   return got == expected;
 }
 
-// Sanitizer builds on a loaded machine run many times slower than release builds: the limit
-// leaves room for that, and still fails a case that went back to its old minutes.
-constexpr double kLimitSeconds = 60.0;
+// Each case is judged by the processor time it takes, which a loaded machine does not stretch:
+// sanitizer builds run many times slower than release builds, and the limit leaves room for
+// that while failing a case that went back to its old minutes. The wall-clock limit only
+// catches a child that stalls without working.
+constexpr double kCpuLimitSeconds = 60.0;
+constexpr double kWallLimitSeconds = 900.0;
 
 std::string PresentationMathML(const std::wstring& text) {
   MUIObjectPtr layout;
@@ -146,6 +149,24 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
        "refused 13: Expression too large to compute"},
       {"expand (x+y+z+1)^200", [] { return Parsed(L"expand((x+y+z+1)^200)", true); },
        "refused 13: Expression too large to compute"},
+      // Powers over function atoms: each term formed once, not normalised again at every step.
+      {"expand a power over a function of an unexpanded power",
+       [] { return Parsed(L"expand((x+y+z+f((x+y+z+1)^200)+b)^8)", true); },
+       "((b)^(8)+(x*(b)^(7)*8)+((x)^(2)*(b)^(6)*28)+..."},
+      {"expand (a+b+c+f(d)+e+1)^40", [] { return Parsed(L"expand((a+b+c+f(d)+e+1)^40)", true); },
+       "refused 13: Expression too large to compute"},
+      // Multiplying out term by term (floating-point coefficients) spends from a budget of
+      // products: (x+0.5)^60 forms about 3 700, (x+0.5)^400 far more than 8 192.
+      {"expand (x+0.5)^60", [] { return Parsed(L"expand((x+0.5)^60)", true); },
+       "(((x)^(7)*2.51077069135519e-08)+..."},
+      {"expand (x+0.5)^400", [] { return Parsed(L"expand((x+0.5)^400)", true); },
+       "refused 13: Expression too large to compute"},
+      // A polynomial power inside a tree that is no polynomial still takes the packed route.
+      {"expand 0.5x + (x+y+z+1)^35", [] { return Parsed(L"expand(0.5*x+(x+y+z+1)^35)", true); },
+       "(1+..."},
+      {"expand a power over an absolute value",
+       [] { return Parsed(L"expand((x+y+z+abs(q)+b)^8)", true); },
+       "((b)^(8)+((q)^(2)*(b)^(6)*28)+((q)^(4)*(b)^(4)*70)+..."},
       // Few terms, huge coefficients: the digits of the result are bounded as its terms are.
       {"expand (x+y)^6464", [] { return Parsed(L"expand((x+y)^6464)", true); },
        "refused 13: Expression too large to compute"},
@@ -197,8 +218,9 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
        "refused: The operator \"factorial\" is not known."},
   };
   for (const BoundCase& c : cases) {
-    const ChildOutcome outcome = RunInChild(kLimitSeconds, c.work);
+    const ChildOutcome outcome = RunInChild(kWallLimitSeconds, c.work, kCpuLimitSeconds);
     EXPECT_TRUE(outcome.finished) << c.name << ": " << outcome.text.substr(0, 200);
+    EXPECT_LT(outcome.cpuSeconds, kCpuLimitSeconds) << c.name;
     EXPECT_TRUE(Matches(outcome.text, c.expected)) << c.name << ": " << outcome.text.substr(0, 200);
   }
 }

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/tests/support/FunctionTestSupport.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 #include "engine/simplify/tests/support/UnsharedStream.h"
@@ -40,9 +42,10 @@ class Random {
   std::uint64_t state_;
 };
 
-// Which inputs a generator makes: the packed route takes the polynomial ones, the others hold a
+// Which inputs a generator makes: the packed route takes the polynomial ones, those over
+// function atoms too when they come out as the literal route builds them; the others hold a
 // symbolic exponent, a floating-point number or a negative power somewhere.
-enum class ExpansionShape { Polynomial, Symbolic };
+enum class ExpansionShape { Polynomial, FunctionAtoms, Symbolic };
 
 SymScalar Coefficient(Random& r) {
   const int k = r.Below(4);
@@ -59,12 +62,47 @@ SymScalar Atom(Random& r) {
   return atoms[r.Below(4)];
 }
 
+// Applications of functions with and without rules for their products and powers, over
+// arguments that are themselves sums and powers (left as they are by expansion).
+SymScalar FunctionAtom(Random& r) {
+  static const SymFunction f = function_test::Undefined(L"f");
+  static const SymFunction g = function_test::Undefined(L"g");
+  const SymScalar argument = r.Below(2) == 0 ? Atom(r) : pow(Atom(r) + SymScalar(1), SymScalar(3));
+  SymScalar atom;
+  switch (r.Below(10)) {
+    case 0: atom = function_test::Applied(f, argument); break;
+    case 1: atom = function_test::Applied(g, argument); break;
+    case 2: atom = sin(argument); break;
+    case 3: atom = cos(argument); break;
+    case 4: atom = exp(argument); break;
+    case 5: atom = log(argument); break;
+    case 6: atom = abs(argument); break;
+    case 7: atom = atan(argument); break;
+    case 8: atom = Pi(); break;
+    default: atom = signum(argument); break;
+  }
+  // As the parser hands them on: normalised (an application of a normalised argument may
+  // still have a rule of its own, abs(x) with a sign assumed).
+  return r.Below(8) == 0 ? atom : atom.Node()->NormalizeDeep();
+}
+
+// The few function atoms one generated input draws from (a monomial holds eight atoms at most).
+std::vector<SymScalar> packedTestAtomPool;
+
+SymScalar PooledAtom(Random& r) {
+  SymScalar atom = packedTestAtomPool[static_cast<std::size_t>(r.Below(3))];
+  atom.CopyTree();
+  return atom;
+}
+
 SymScalar Monomial(Random& r, ExpansionShape shape) {
   SymScalar m = Coefficient(r);
   const int factors = 1 + r.Below(3);
   for (int i = 0; i < factors; ++i) {
     const int kind = r.Below(shape == ExpansionShape::Symbolic ? 6 : 4);
-    if (kind == 4)
+    if (shape == ExpansionShape::FunctionAtoms && r.Below(2) == 0)
+      m = m * pow(PooledAtom(r), SymScalar(1 + r.Below(3)));
+    else if (kind == 4)
       m = m * pow(Atom(r), n);  // a symbolic exponent
     else if (kind == 5)
       m = m * pow(Atom(r), SymScalar(-1));
@@ -86,6 +124,11 @@ SymScalar Generate(Random& r, ExpansionShape shape) {
   // Every symbolic input holds a symbolic exponent at least once.
   if (shape == ExpansionShape::Symbolic)
     return Generate(r, ExpansionShape::Polynomial) * (Atom(r) + pow(Atom(r), n));
+  // Every input over function atoms holds one at least once.
+  if (shape == ExpansionShape::FunctionAtoms) {
+    packedTestAtomPool = {FunctionAtom(r), FunctionAtom(r), FunctionAtom(r)};
+    if (r.Below(4) == 0) return pow(Sum(r, shape) + PooledAtom(r), SymScalar(2 + r.Below(4)));
+  }
   switch (r.Below(5)) {
     case 0: return pow(Sum(r, shape), SymScalar(2 + r.Below(4)));
     case 1: return Sum(r, shape) * Sum(r, shape);
@@ -107,7 +150,9 @@ SymScalar Expanded(SymScalar e, bool packed) {
   return e;
 }
 
-void ExpectBothRoutesAgree(ExpansionShape shape, std::uint64_t seed, int count) {
+// How many generated inputs the packed route took.
+int ExpectBothRoutesAgree(ExpansionShape shape, std::uint64_t seed, int count) {
+  int takenCount = 0;
   for (int i = 0; i < count; ++i) {
     // Each route gets its own input: expansion reorders operand lists in place.
     Random first(seed + static_cast<std::uint64_t>(i));
@@ -115,18 +160,32 @@ void ExpectBothRoutesAgree(ExpansionShape shape, std::uint64_t seed, int count) 
     const SymScalar input = Generate(first, shape);
     SymScalar probe;
     const bool taken = PackedExpand(input, probe);
-    EXPECT_EQ(taken, shape == ExpansionShape::Polynomial) << input.AsString(15);
+    takenCount += taken ? 1 : 0;
+    if (shape != ExpansionShape::FunctionAtoms)
+      EXPECT_EQ(taken, shape == ExpansionShape::Polynomial) << input.AsString(15);
     const SymScalar literal = Expanded(input, false);
     const SymScalar packed = Expanded(Generate(second, shape), true);
     EXPECT_EQ(literal.Compare(packed, CanonicalComparison()), CompareResult::Equal)
         << input.AsString(15) << "\n literal " << literal.AsString(15) << "\n packed  "
         << packed.AsString(15);
-    EXPECT_EQ(StreamBytes(literal), StreamBytes(packed)) << literal.AsString(15);
+    EXPECT_EQ(literal.AsString(15), packed.AsString(15));
+    // Over function atoms the literal route shares some atom nodes between terms and copies
+    // others, so only the trees are compared.
+    if (shape != ExpansionShape::FunctionAtoms)
+      EXPECT_EQ(StreamBytes(literal), StreamBytes(packed)) << literal.AsString(15);
   }
+  return takenCount;
 }
 
 TEST(PackedExpansion, BuildsTheLiteralTreeOverGeneratedPolynomials) {
   ExpectBothRoutesAgree(ExpansionShape::Polynomial, 1000, 300);
+}
+
+TEST(PackedExpansion, BuildsTheLiteralTreeOverFunctionAtoms) {
+  // Most inputs are taken; those whose atoms have rules of their own are left to the literal
+  // route, and either way the tree is the literal one.
+  const int taken = ExpectBothRoutesAgree(ExpansionShape::FunctionAtoms, 9000, 40);
+  EXPECT_GE(taken, 15);
 }
 
 TEST(PackedExpansion, LeavesSymbolicExponentsAndNegativePowersToTheLiteralRoute) {

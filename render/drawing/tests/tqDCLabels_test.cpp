@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <random>
 
 #include "document/results/znValueObject.h"
 #include "document/znDisplayProperties.h"
@@ -122,6 +124,52 @@ TEST(tqDCLabels, LayoutSizesMatchTheMetricTableAndMarksStayInside) {
     for (const wxRect& shape : shapes)
       EXPECT_TRUE(wxRect(r).Inflate(1).Contains(shape))
           << shape.x << "," << shape.y << " " << shape.width << "x" << shape.height;
+  }
+}
+
+// A random layout and its size worked out from the metric table alone.
+struct SizedLayout {
+  MUIObjectPtr layout;
+  int width = 0, height = 0;
+};
+
+SizedLayout RandomLayout(std::mt19937& random, int depth) {
+  const int kind = depth == 0 ? 0 : static_cast<int>(random() % 5);
+  if (kind == 0) {
+    const int n = 1 + static_cast<int>(random() % 4);
+    return {MUIObjectPtr(CEString(static_cast<std::size_t>(n), L'x')), 8 * n, 16};
+  }
+  const SizedLayout a = RandomLayout(random, depth - 1);
+  if (kind == 1) {
+    const SizedLayout b = RandomLayout(random, depth - 1);
+    return {MUIObjectPtr(new MUIDivide(a.layout, b.layout)), std::max(a.width, b.width) + 8,
+            a.height + 4 + b.height};
+  }
+  if (kind == 2) return {MUIObjectPtr(new MUISqrt(a.layout)), a.width + 9, a.height + 2};
+  if (kind == 3) return {MUIObjectPtr(new MUIParentheses(a.layout)), a.width + 16, a.height + 2};
+  const SizedLayout b = RandomLayout(random, depth - 1);
+  // The base sits the script shift above the exponent's bottom.
+  return {MUIObjectPtr(new MUISuperscript(a.layout, b.layout)), a.width + b.width,
+          b.height - 8 + a.height};
+}
+
+TEST(tqDCLabels, RandomLayoutsMeasureAsTheMetricTableSaysAndDrawInsideTheirBox) {
+  std::mt19937 random(68);
+  for (int i = 0; i < 150; ++i) {
+    const SizedLayout expected = RandomLayout(random, 1 + i % 4);
+    Fixture f;
+    const wxRect r = f.dc.GetLayoutRect(expected.layout, wxPoint(200, 150), tqMathStyle());
+    ASSERT_EQ(r.GetSize(), wxSize(expected.width + 1, expected.height + 1)) << i;
+    f.dc.DrawLayout(expected.layout, wxPoint(200, 150), tqMathStyle());
+    f.dc.EndExtentRecording();
+    for (const wxRect& shape : f.Recorded()) ASSERT_TRUE(wxRect(r).Inflate(1).Contains(shape)) << i;
+    for (const std::string& call : f.device.Calls())
+      if (call.rfind("RoundedRectangle", 0) == 0 || call.rfind("Clip", 0) == 0) {
+        int x = 0, y = 0, w = 0, h = 0;
+        ASSERT_EQ(std::sscanf(call.c_str(), "%*s %d %d %d %d", &x, &y, &w, &h), 4);
+        // A rounded rectangle is twice its fence's width, half of it clipped away.
+        if (call[0] == 'C') EXPECT_TRUE(r.Contains(wxRect(x, y, w, h))) << i << " " << call;
+      }
   }
 }
 

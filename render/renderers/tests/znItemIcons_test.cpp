@@ -7,6 +7,9 @@
 #include <map>
 
 #include "document/tests/support/FakeItem.h"
+#include "document/znDistanceAnnotation.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znDistanceMeasure.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "toolkit/ResourcePath.h"
 
@@ -152,6 +155,28 @@ TEST_F(znItemIconsTest, ASecondPaintOpensNoFile) {
   }
   EXPECT_EQ(resources.asked[L"art_constraint.png"], 1);
   EXPECT_EQ(resources.asked.size(), 1u);
+}
+
+TEST_F(znItemIconsTest, TheDocumentsDistanceItemsShowTheirIcons) {
+  const auto p = Point(0, 0), q = Point(3, 4);
+  const auto constraint = AddItem(std::make_shared<znDistanceConstraint>(
+      Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Real(5)), p, q));
+  const auto measure = AddMeasure<znDistanceMeasure>(p, q, 0);
+  const auto annotation =
+      AddItem(std::make_shared<znDistanceAnnotation>(p, q, MUIObjectPtr(CEString(L"a+b"))));
+  // A locked constraint keeps its label as it is while markup is off.
+  wxRect label(100, 50, 40, 20);
+  EXPECT_TRUE(Beside(*constraint, label).empty());
+  EXPECT_EQ(label, wxRect(100, 50, 40, 20));
+  znItemIcons::SetMarkupShown(true);
+  for (znItem* item : {static_cast<znItem*>(constraint.get()), static_cast<znItem*>(measure.get()),
+                       static_cast<znItem*>(annotation.get())}) {
+    wxRect beside(100, 50, 40, 20);
+    EXPECT_EQ(Beside(*item, beside).size(), 1u);
+  }
+  EXPECT_EQ(resources.asked[L"art_constraint.png"], 1);
+  EXPECT_EQ(resources.asked[L"art_measurement_symbolic.png"], 1);
+  EXPECT_EQ(resources.asked[L"art_annotation.png"], 1);
 }
 
 }  // namespace znItemIcons_test

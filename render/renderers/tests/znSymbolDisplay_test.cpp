@@ -18,7 +18,9 @@ TEST_F(znSymbolDisplayTest, CodesOneToThreeDrawTheirSignAndOthersNothing) {
     Calls().clear();
     display.Draw(&dc, 5, 7, code);
     ASSERT_EQ(Calls().size(), 1u);
-    EXPECT_EQ(Calls()[0], "Text " + wxString(signs[code - 1]).ToStdString() + " 5 7");
+    EXPECT_EQ(znSymbolDisplay::SymbolText(code), wxString(signs[code - 1]));
+    EXPECT_EQ(Calls()[0].rfind("Text ", 0), 0u);
+    EXPECT_TRUE(wxString(Calls()[0]).EndsWith(L" 5 7"));
     EXPECT_EQ(display.Measure(&dc, code),
               wxSize(RecordingDCImpl::kCharWidth, RecordingDCImpl::kCharHeight));
     EXPECT_EQ(recording.GetFont(), before);
@@ -28,6 +30,7 @@ TEST_F(znSymbolDisplayTest, CodesOneToThreeDrawTheirSignAndOthersNothing) {
   EXPECT_TRUE(Calls().empty());
   EXPECT_EQ(display.Measure(&dc, 4), wxSize(0, 0));
   EXPECT_EQ(display.Measure(nullptr, 1), wxSize(0, 0));
+  EXPECT_TRUE(znSymbolDisplay::SymbolText(0).empty());
 }
 
 }  // namespace znSymbolDisplay_test

@@ -20,6 +20,10 @@ class LoggingMode : public znDrawViewMode {
       : znDrawViewMode(owner), id_(id), log_(std::move(log)), name_(std::move(name)) {}
   ~LoggingMode() override { Write("destroyed"); }
 
+  void OnUndo(wxCommandEvent& event) override {
+    Write("undo");
+    event.Skip(!consumeUndo);
+  }
   void OnKeyDown(wxKeyEvent& event) override {
     Write("keydown " + std::to_string(event.GetKeyCode()));
     event.Skip(skipKeys);
@@ -94,6 +98,7 @@ class LoggingMode : public znDrawViewMode {
   bool skipKeys = true;
   bool logOverlay = false;
   bool consumeDelete = false;
+  bool consumeUndo = false;
   std::function<void(wxMouseEvent&)> onMouse;
   wxPoint lastMouse = wxDefaultPosition;
   tqDC* overlayDC = nullptr;

@@ -1,15 +1,17 @@
-// A piece of work run in a child process under a wall-clock limit.
+// A piece of work run in a child process under a wall-clock and a processor-time limit.
 #include "engine/parser/tests/support/TimeLimitedChild.h"
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 
-ChildOutcome RunInChild(double limitSeconds, const std::function<std::string()>& work) {
+ChildOutcome RunInChild(double limitSeconds, const std::function<std::string()>& work,
+                        double cpuLimitSeconds) {
   ChildOutcome outcome;
   int fds[2];
   if (pipe(fds) != 0) {
@@ -24,6 +26,12 @@ ChildOutcome RunInChild(double limitSeconds, const std::function<std::string()>&
   }
   if (child == 0) {
     close(fds[0]);
+    if (cpuLimitSeconds > 0.0) {
+      // Whole seconds, rounded up; the hard limit a second later ends a child that ignores it.
+      const auto soft = static_cast<rlim_t>(cpuLimitSeconds + 0.999);
+      const rlimit limit{soft, soft + 1};
+      setrlimit(RLIMIT_CPU, &limit);
+    }
     std::string text;
     try {
       text = "ok:" + work();
@@ -62,7 +70,10 @@ ChildOutcome RunInChild(double limitSeconds, const std::function<std::string()>&
   close(fds[0]);
   if (outcome.timedOut) kill(child, SIGKILL);
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  outcome.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
   outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (outcome.timedOut) {
     outcome.text = "timed out";

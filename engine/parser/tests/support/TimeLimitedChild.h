@@ -12,9 +12,15 @@ struct ChildOutcome {
   bool timedOut = false;
   // What the work returned (when it finished), or how the child ended.
   std::string text;
+  // Wall-clock time, and the processor time the child used (user and system): on a loaded
+  // machine the first grows with the load, the second only with the work.
   double seconds = 0.0;
+  double cpuSeconds = 0.0;
 };
 
 // Forks, runs the work in the child and hands back its text through a pipe; a child that
-// crashes, overflows its stack or outlives the limit is reported, never waited for.
-ChildOutcome RunInChild(double limitSeconds, const std::function<std::string()>& work);
+// crashes, overflows its stack or outlives the wall-clock limit is reported, never waited for.
+// With a processor-time limit, the child is also stopped (SIGXCPU) once its own work passes it,
+// however loaded the machine.
+ChildOutcome RunInChild(double limitSeconds, const std::function<std::string()>& work,
+                        double cpuLimitSeconds = 0.0);

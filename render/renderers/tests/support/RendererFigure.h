@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "document/tests/support/DocFigure.h"
+#include "document/tests/support/QuantityFigure.h"
 #include "document/znDisplayProperties.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
@@ -32,7 +32,7 @@ class TestPointImage : public znItemImage {
   }
 };
 
-class RendererFigure : public DocFigure {
+class RendererFigure : public QuantityFigure {
  protected:
   RendererFigure() : dc(&recording) {
     znDisplayProperties::InitDefaultsTable();

@@ -1,0 +1,170 @@
+// Result labels: a result's name, relation sign and value typeset beside the figure, placed by
+// label flags and recorded as one clickable rectangle.
+#include "render/renderers/znResultLabel.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
+
+#include "render/drawing/tqDC.h"
+#include "render/renderers/znSymbolDisplay.h"
+
+namespace znResultLabel_cpp {
+
+int PointSizeOf(const tqMathStyle& style, tqDC* dc) {
+  if (style.font && style.font->IsOk()) return style.font->GetPointSize();
+  const wxFont current = dc->GetDC()->GetFont();
+  return current.IsOk() ? current.GetPointSize() : 12;
+}
+
+int SpaceWidth(tqDC* dc, const tqMathStyle& style) {
+  wxCoord width = 0, height = 0;
+  dc->GetDC()->GetTextExtent(L" ", &width, &height, nullptr, nullptr,
+                             style.font && style.font->IsOk() ? style.font : nullptr);
+  return width;
+}
+
+// Measures the text in the style's font; draws it with its top-left at `topLeft` when asked.
+wxSize PlainText(tqDC* dc, const wxString& text, const wxPoint& centre, const tqMathStyle& style,
+                 bool draw) {
+  const wxFont* font = style.font && style.font->IsOk() ? style.font : nullptr;
+  wxCoord width = 0, height = 0;
+  dc->GetDC()->GetTextExtent(text, &width, &height, nullptr, nullptr, font);
+  if (draw) {
+    if (font) dc->SetFont(*font);
+    dc->SetTextForeground(style.colour);
+    dc->DrawText(text, centre.x - width / 2, centre.y - height / 2);
+  }
+  return wxSize(width, height);
+}
+
+// The background colour the name part sets; no background mode is set, so none is painted.
+const wxColour kNameBackground(106, 0, 0);
+
+}  // namespace znResultLabel_cpp
+
+bool IsResultValueShown(const znResultSettings& settings, int flags) {
+  return (flags & kLabelOutputVisibility) ? settings.IsShownInOutput()
+                                          : settings.IsShownInDiagram();
+}
+
+void SetStyleFromResult(tqMathStyle& style, const znResult& result) {
+  style.layoutFlag = result.settings.intermediate != 0;
+}
+
+wxSize znResultLabelName::Draw(tqDC* dc, const wxPoint& topLeft, const tqMathStyle& style,
+                               bool draw) const {
+  if (!dc || !dc->GetDC() || !(flags & kLabelHasName)) return wxSize(0, 0);
+  const bool valueShown = IsResultValueShown(settings, flags);
+  if ((flags & kLabelNoNameText) && !valueShown) return wxSize(0, 0);
+  if (draw) {
+    dc->SetTextForeground(style.colour);
+    dc->SetTextBackground(znResultLabel_cpp::kNameBackground);
+  }
+  int width = 0, height = 0;
+  if (!name.ToString().empty() && settings.IsShowName() && !(flags & kLabelNoNameText)) {
+    tqMathStyle nameStyle = style;
+    const wxSize size = dc->MeasureLayout(name.ToMUIObject(), nameStyle);
+    if (draw) dc->DrawName(name, topLeft, style.font, style.colour);
+    width = size.x;
+    height = size.y;
+  }
+  if (valueShown || (flags & kLabelSignWhenHidden)) {
+    if (style.font && style.font->IsOk()) dc->SetFont(*style.font);
+    znSymbolDisplay& symbols = znSymbolDisplay::Get();
+    const int pointSize = znResultLabel_cpp::PointSizeOf(style, dc);
+    const wxSize sign = symbols.Measure(dc, symbolCode, pointSize);
+    if (draw) symbols.Draw(dc, topLeft.x + width, topLeft.y, symbolCode, pointSize);
+    width += sign.x + znResultLabel_cpp::SpaceWidth(dc, style);
+    height = std::max(height, sign.y);
+    if (style.mode == 1) {
+      const wxSize similar = symbols.Measure(dc, 1, pointSize);
+      if (draw) symbols.Draw(dc, topLeft.x + width, topLeft.y, 1, pointSize);
+      width += similar.x;
+      height = std::max(height, similar.y);
+    }
+  }
+  return wxSize(width, height);
+}
+
+znResultLabelLayout znResultLabelLayout::Place(const wxPoint& anchor, int flags, const wxSize& name,
+                                               const wxSize& value) {
+  const int height = std::max(name.y, value.y);
+  const int width = name.x + value.x;
+  int left = anchor.x, top = anchor.y, centre = anchor.y + height / 2;
+  if (flags & kLabelCentred) {
+    left = anchor.x - width / 2;
+    top = anchor.y - height / 2;
+    centre = anchor.y;
+  }
+  znResultLabelLayout layout;
+  layout.label = wxRect(left, top, width, height);
+  layout.name = wxRect(left, centre - name.y / 2, name.x, name.y);
+  layout.value = wxRect(left + name.x, centre - value.y / 2, value.x, value.y);
+  return layout;
+}
+
+wxSize DrawResultValue(tqDC* dc, const znResult& result, const wxPoint& centre,
+                       const tqMathStyle& style, int flags, bool draw) {
+  if (!dc || !dc->GetDC() || !IsResultValueShown(result.settings, flags)) return wxSize(0, 0);
+  wxString text;
+  if (!result.text.empty())
+    text = wxString(result.text.c_str());
+  else if (result.state == 0)
+    text = _("(Stopped)");
+  else if (result.state == 1)
+    text = _("(Calculating...)");
+  if (text.empty()) {
+    if (!result.GetValue()) return wxSize(0, 0);
+    if (draw) dc->DrawValue(result.GetValue(), centre, style);
+    return dc->MeasureValue(result.GetValue(), style);
+  }
+  return znResultLabel_cpp::PlainText(dc, text, centre, style, draw);
+}
+
+znResultLabelLayout LayoutResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
+                                      const tqMathStyle& style, int flags,
+                                      const znResultLabelName& name) {
+  const wxSize value = DrawResultValue(dc, result, wxPoint(0, 0), style, flags, false);
+  const wxSize namePart = name.Draw(dc, wxPoint(0, 0), style, false);
+  return znResultLabelLayout::Place(anchor, flags, namePart, value);
+}
+
+wxRect DrawResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
+                       const tqMathStyle& style, int flags) {
+  if (!dc || !dc->GetDC()) return wxRect();
+  const wxPen pen = dc->GetDC()->GetPen();
+  const wxBrush brush = dc->GetDC()->GetBrush();
+  tqMathStyle labelStyle = style;
+  SetStyleFromResult(labelStyle, result);
+  const znResultLabelName name(flags, result, 2);
+  const znResultLabelLayout layout = LayoutResultLabel(dc, result, anchor, labelStyle, flags, name);
+  name.Draw(dc, layout.name.GetTopLeft(), labelStyle, true);
+  dc->SetPen(pen);
+  dc->SetBrush(brush);
+  DrawResultValue(
+      dc, result,
+      wxPoint(layout.value.x + layout.value.width / 2, layout.value.y + layout.value.height / 2),
+      labelStyle, flags, true);
+  dc->GetExtentRecorder().CollapseToBounds();
+  return layout.label;
+}
+
+wxRect DrawResultLabelAt(tqDC* dc, const znResult& result, const s_point& anchor,
+                         const tqMathStyle& style, int flags) {
+  if (!dc) return wxRect();
+  return DrawResultLabel(dc, result, ToDevicePoint(anchor), style, flags);
+}
+
+wxRect MeasureResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
+                          const tqMathStyle& style, int flags) {
+  if (!dc || !dc->GetDC()) return wxRect();
+  tqMathStyle labelStyle = style;
+  SetStyleFromResult(labelStyle, result);
+  const znResultLabelName name(flags, result, 2);
+  return LayoutResultLabel(dc, result, anchor, labelStyle, flags, name).label;
+}
+
+wxSize GetResultLabelSize(tqDC* dc, const znResult& result, const tqMathStyle& style, int flags) {
+  return MeasureResultLabel(dc, result, wxPoint(0, 0), style, flags).GetSize();
+}

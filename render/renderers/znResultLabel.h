@@ -1,0 +1,74 @@
+// Result labels: a result's name, relation sign and value typeset beside the figure, placed by
+// label flags and recorded as one clickable rectangle.
+#pragma once
+
+#include <wx/gdicmn.h>
+
+#include "document/results/znResult.h"
+#include "document/results/znResultSettings.h"
+#include "engine/nodes/ZQName.h"
+#include "geometry/numeric/s_vector.h"
+#include "render/drawing/tqMathStyle.h"
+
+class tqDC;
+
+// Label flags.
+enum : int {
+  kLabelHasName = 0x01,           // the name and the relation sign
+  kLabelCentred = 0x02,           // centred on the anchor, else the anchor is the top-left corner
+  kLabelOutputVisibility = 0x08,  // the value's visibility is the output window's
+  kLabelSignWhenHidden = 0x10,    // the relation sign even when the value is hidden
+  kLabelNoNameText = 0x20,        // never the name's text; no name part while the value is hidden
+};
+
+// Whether the label shows the result's value: the output window's rule with
+// kLabelOutputVisibility, else the figure's.
+bool IsResultValueShown(const znResultSettings& settings, int flags);
+// The result's show-intermediate setting into the style.
+void SetStyleFromResult(tqMathStyle& style, const znResult& result);
+
+// The label's name part, made per call.
+class znResultLabelName {
+ public:
+  znResultLabelName(int flags, const znResult& result, int symbolCode)
+      : flags(flags), name(result.name), settings(result.settings), symbolCode(symbolCode) {}
+
+  // Draws (or only measures) the name, the relation sign, a space and, in mode 1, the similar
+  // sign, from the top-left point; answers their width and the largest height.
+  wxSize Draw(tqDC* dc, const wxPoint& topLeft, const tqMathStyle& style, bool draw) const;
+
+  int flags;
+  ZQName name;
+  znResultSettings settings;
+  int symbolCode;
+};
+
+// Where a label's parts go.
+struct znResultLabelLayout {
+  wxRect label;
+  wxRect name;
+  wxRect value;
+
+  // The parts' sizes placed about the anchor by the flags (integer halves).
+  static znResultLabelLayout Place(const wxPoint& anchor, int flags, const wxSize& name,
+                                   const wxSize& value);
+};
+
+// Draws the value centred on the point (or only measures it): "(Stopped)" and
+// "(Calculating...)" while there is none, the stored text when there is one; 0 x 0 when the
+// value is hidden.
+wxSize DrawResultValue(tqDC* dc, const znResult& result, const wxPoint& centre,
+                       const tqMathStyle& style, int flags, bool draw);
+znResultLabelLayout LayoutResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
+                                      const tqMathStyle& style, int flags,
+                                      const znResultLabelName& name);
+// Draws the label and files everything recorded under the current index as one rectangle;
+// answers the label's rectangle (empty without a context).
+wxRect DrawResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
+                       const tqMathStyle& style, int flags);
+// The anchor rounded half away from zero.
+wxRect DrawResultLabelAt(tqDC* dc, const znResult& result, const s_point& anchor,
+                         const tqMathStyle& style, int flags);
+wxRect MeasureResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
+                          const tqMathStyle& style, int flags);
+wxSize GetResultLabelSize(tqDC* dc, const znResult& result, const tqMathStyle& style, int flags);
