@@ -162,8 +162,8 @@ bool znDrawView::OnClose(bool) {
     output.reset();
     page->Destroy();
   }
-  canvas = nullptr;
-  page = nullptr;
+  canvas.Release();
+  page.Release();
   Activate(false);
   if (frame) {
     znToolPanelState closed;

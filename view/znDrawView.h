@@ -8,14 +8,15 @@
 
 #include <wx/docview.h>
 #include <wx/event.h>
+#include <wx/weakref.h>
 
 #include "document/znDisplayProperties.h"
 #include "toolkit/DrawingPageView.h"
 #include "view/modes/znDrawViewMode.h"
+#include "view/znCanvas.h"
+#include "view/znFramePage.h"
 
 class tqDC;
-class znFramePage;
-class znCanvas;
 class znDoc;
 class znDragFromOutsideMode;
 class znDragGridMode;
@@ -157,8 +158,9 @@ class znDrawView : public wxView, public DrawingPageView {
   wxPoint scrollOrigin = wxPoint(0, 0);
   znDisplayProperties displayProperties;
 
-  znFramePage* page = nullptr;
-  znCanvas* canvas = nullptr;
+  // Null once their windows are gone, also when the frame destroyed them first.
+  wxWeakRef<znFramePage> page;
+  wxWeakRef<znCanvas> canvas;
   std::unique_ptr<znViewOutput> output;
   std::shared_ptr<znZoom::Handler> gridZoomHandler;
   // Printing and export draw through the view's own geometry while the flag is set.

@@ -117,6 +117,32 @@ TEST_F(CanvasTest, TheViewsGeometryOverridesTheCanvasOnlyWhileFlagged) {
   EXPECT_EQ(view->GetGeometry(), canvas->GetGeometry());
 }
 
+TEST_F(CanvasTest, AClientContextDrawsOnTheCanvasWithItsCaches) {
+  std::shared_ptr<tqDC> dc = view->CreateClientDC(true, false);
+  ASSERT_NE(dc, nullptr);
+  ASSERT_NE(dc->GetDC(), nullptr);
+  EXPECT_TRUE(dc->IsOk());
+  EXPECT_EQ(dc->GetValueBufferSet().get(),
+            static_cast<tqValueBufferCache*>(canvas->valueBuffers.get()));
+  EXPECT_FALSE(dc->GetEnvelopeFlag());
+  // Without a toolkit context the drawing context stays empty.
+  std::shared_ptr<tqDC> empty = canvas->CreateDC(static_cast<wxDC*>(nullptr), true, true);
+  EXPECT_EQ(empty->GetDC(), nullptr);
+  EXPECT_EQ(empty->GetValueBufferSet(), nullptr);
+}
+
+TEST_F(CanvasTest, TheMouseCaptureIsTakenOnceUnlessForced) {
+  ASSERT_TRUE(view->CaptureMouse(false));
+  EXPECT_TRUE(canvas->HasCapture());
+  EXPECT_FALSE(view->CaptureMouse(false));
+  // A mode change gives the capture back.
+  view->SetMode(MakeMode(kDrawLineModeId, "line"));
+  EXPECT_FALSE(canvas->HasCapture());
+  // Releasing without force leaves an absent capture alone.
+  view->ReleaseMouse(false);
+  EXPECT_FALSE(canvas->HasCapture());
+}
+
 TEST_F(CanvasTest, APaintOnTheWindowReachesTheMode) {
   auto mode = SetLoggingMode(kSelectModeId, "select");
   canvas->Refresh();

@@ -3,7 +3,9 @@
 
 #include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/frame.h>
 #include <wx/log.h>
+#include <wx/notebook.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
@@ -37,6 +39,18 @@ TEST_F(LifecycleTest, TheViewOpensItsPageWithTheCanvasInTheFrame) {
   Screenshot("opened");
 }
 
+TEST_F(LifecycleTest, WithoutAViewFrameNoViewIsMade) {
+  auto* plain = new wxFrame(nullptr, wxID_ANY, "plain");
+  wxTheApp->SetTopWindow(plain);
+  const size_t pages = frame->notebook->GetPageCount();
+  wxDocument* other = manager->CreateDocument(wxString(), wxDOC_NEW);
+  EXPECT_EQ(other, nullptr);
+  EXPECT_EQ(frame->notebook->GetPageCount(), pages);
+  wxTheApp->SetTopWindow(frame);
+  plain->Destroy();
+  YieldPending();
+}
+
 TEST_F(LifecycleTest, ThePageTitleFollowsARename) {
   // As a save under another name does it.
   document->SetTitle("renamed figure.vqf");
@@ -67,6 +81,21 @@ TEST_F(LifecycleTest, ClosingPopsEveryModeWithoutMarkingAnUnchangedDocument) {
   EXPECT_EQ(states[states.size() - 2].panel, "wxID_PANEL_VARIABLES_AUI");
   EXPECT_EQ(states.back().panel, "wxID_PANEL_ANNOTATIONS_AUI");
   EXPECT_EQ(states.back().kind, 3);
+  canvas = nullptr;
+}
+
+// The frame may destroy the page with its windows before the document closes, as it does when
+// the program quits: the view then closes without them.
+TEST_F(LifecycleTest, AViewWhosePageWentWithTheFrameStillClosesCleanly) {
+  frame->RemovePageOf(view->page);
+  view->page->Destroy();
+  EXPECT_EQ(view->GetCanvas(), nullptr);
+  EXPECT_EQ(view->GetGeometry(), nullptr);
+  SetLoggingMode(kDrawLineModeId, "line");
+  view->OnUpdate(nullptr, nullptr);
+  view->PaintCanvasNow();
+  EXPECT_FALSE(view->CaptureMouse(true));
+  EXPECT_TRUE(view->Close(true));
   canvas = nullptr;
 }
 
