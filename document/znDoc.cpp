@@ -260,6 +260,7 @@ void znDoc::Resolve() {
       if (pendingReport) conflictReport = pendingReport;
     } else {
       UpdateLocusParametric();
+      UpdateRealEquations();
       InvalidateCurveCaches();
       InvalidateNumericExpressions();
       if (figure->variables().trial_result || resultsDirty) {
@@ -370,7 +371,8 @@ void znDoc::SetVariables(const variable_array& values) {
 
 void znDoc::OnVariablesChanged() {
   if (resolveLevel >= 1) return;
-  // Real equations and angle measures join here with their kinds.
+  UpdateRealEquations();
+  // Angle measures join here with their kinds.
   UpdateLocusParametric();
   if (resultsDirty) {
     UpdateSymbolicResults(true);

@@ -124,6 +124,11 @@ class znDoc : public wxDocument {
   // Every expression (or every one that takes numbers) evaluated again, in that order.
   void InvalidateExpressions();
   void InvalidateNumericExpressions();
+  // Every real equation measure recomputed from the solved figure.
+  void UpdateRealEquations();
+  // The envelopes' listeners told their pictures are stale; visible envelopes spared when
+  // asked.
+  void InvalidateEnvelopes(bool spareVisible);
 
   // Item-wide updates and engine links. Unless forced, a name the engine's registry already
   // holds is refused; false without an engine.

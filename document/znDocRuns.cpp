@@ -1,9 +1,11 @@
 // The document-wide runs over the curve, locus and expression items that the resolve cycle and
 // the variable-change handler start.
+#include "document/EnvelopeInvalidatorVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocInvalidateCurveCacheVisitor.h"
 #include "document/znDocInvalidateExpressionsVisitor.h"
 #include "document/znDocUpdateLocusParametricVisitor.h"
+#include "document/znDocUpdateRealEquationsVisitor.h"
 #include "document/znExpression.h"
 #include "document/znExpressionDependencyGraph.h"
 #include "document/znResultNameIndex.h"
@@ -49,4 +51,14 @@ void znDoc::InvalidateNumericExpressions() {
   znDocInvalidateExpressionsVisitor visitor(true);
   Accept(visitor, false);
   if (visitor.marked > 0) UpdateExpressionResults(false);
+}
+
+void znDoc::UpdateRealEquations() {
+  znDocUpdateRealEquationsVisitor visitor(engine.get());
+  Accept(visitor, false);
+}
+
+void znDoc::InvalidateEnvelopes(bool spareVisible) {
+  EnvelopeInvalidatorVisitor visitor(spareVisible);
+  Accept(visitor, false);
 }

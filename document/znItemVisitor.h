@@ -20,15 +20,15 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(AppliedForce, Item, pending)                    \
   X(AppliedTorque, Item, pending)                   \
   X(Arc, Item, built)                               \
-  X(ArcDistanceAnnotation, Item, pending)           \
-  X(ArcDistanceMeasure, Item, pending)              \
+  X(ArcDistanceAnnotation, Item, built)             \
+  X(ArcDistanceMeasure, Item, built)                \
   X(AreaMeasure, Item, pending)                     \
   X(CartesianFunction, Function, built)             \
   X(Conic, Item, built)                             \
   X(Circle, Item, built)                            \
-  X(CircleRadiusAnnotation, Item, pending)          \
-  X(CircleRadiusMeasure, Item, pending)             \
-  X(CircleRadiusConstraint, Item, pending)          \
+  X(CircleRadiusAnnotation, Item, built)            \
+  X(CircleRadiusMeasure, Item, built)               \
+  X(CircleRadiusConstraint, Item, built)            \
   X(CongruenceAnnotation, Item, pending)            \
   X(CongruenceConstraint, Item, pending)            \
   X(CoordinateAnnotation, Item, built)              \
@@ -43,10 +43,10 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(DistanceAnnotation, Item, built)                \
   X(DistanceConstraint, Item, built)                \
   X(DistanceMeasure, Item, built)                   \
-  X(Envelope, Item, pending)                        \
+  X(Envelope, Item, built)                          \
   X(Expression, ExpressionAnnotation, built)        \
   X(Function, Item, built)                          \
-  X(FunctionEquationConstraint, Item, pending)      \
+  X(FunctionEquationConstraint, Item, built)        \
   X(Incidence, Item, pending)                       \
   X(ExpressionAnnotation, Item, built)              \
   X(Label, Item, built)                             \
@@ -55,8 +55,8 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(LineInfinite, Line, built)                      \
   X(LineSegment, Line, built)                       \
   X(Locus, Function, built)                         \
-  X(EquationConstraint, Item, pending)              \
-  X(EquationMeasure, Item, pending)                 \
+  X(EquationConstraint, Item, built)                \
+  X(EquationMeasure, Item, built)                   \
   X(Mass, Item, pending)                            \
   X(Math2D, Item, built)                            \
   X(MidpointConstraint, Item, pending)              \

@@ -55,6 +55,23 @@ TEST_F(MouseRoutingTest, ARightDragPushesTheTemporaryDragGridMode) {
   }
 }
 
+// Escape in the middle of a right drag sets the select mode: the next drag gets its own
+// temporary mode again.
+TEST_F(MouseRoutingTest, EscapeDuringARightDragLeavesNoStaleTemporaryPan) {
+  SendMouse(wxEVT_RIGHT_DOWN, wxPoint(100, 100), 2);
+  SendMouse(wxEVT_MOTION, wxPoint(110, 100), 2);
+  ASSERT_EQ(view->GetCurrentModeId(), kMoveGeometryModeId);
+  SendKeyDown(WXK_ESCAPE);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_FALSE(view->temporaryPan);
+  SendMouse(wxEVT_RIGHT_UP, wxPoint(110, 100));
+  SendMouse(wxEVT_RIGHT_DOWN, wxPoint(100, 100), 2);
+  SendMouse(wxEVT_MOTION, wxPoint(120, 100), 2);
+  EXPECT_EQ(view->GetCurrentModeId(), kMoveGeometryModeId);
+  SendMouse(wxEVT_RIGHT_UP, wxPoint(120, 100));
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+}
+
 TEST_F(MouseRoutingTest, TheReleaseAfterADragThatMovedIsConsumedAndAClickIsNot) {
   SetLoggingMode(kSelectModeId, "select");
   znViewGeometry* geometry = view->GetGeometry();

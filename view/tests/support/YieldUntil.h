@@ -8,8 +8,10 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-// True when the condition came to hold within the time.
-inline bool YieldUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+// True when the condition came to hold within the time. The limit only ends a wait that would
+// never succeed: a loaded machine (sanitizers, parallel test programs) can take seconds to map and
+// place a window, and a condition that holds returns at once.
+inline bool YieldUntil(const std::function<bool()>& condition, int timeoutMs = 30000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (true) {
     wxTheApp->ProcessPendingEvents();

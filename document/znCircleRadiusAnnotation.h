@@ -1,0 +1,20 @@
+// A circle-radius annotation: a typed formula shown as the label of a circle's radius.
+#pragma once
+
+#include "document/znAnnotation.h"
+#include "document/znCircleRadius.h"
+
+class znCircleRadiusAnnotation : public znCircleRadius, public znAnnotation {
+ public:
+  znCircleRadiusAnnotation(const znItemHandle& circle, const MUIObjectPtr& formula);
+  znQuantityRole GetRole() const override { return znQuantityRole::annotation; }
+  void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
+  bool IsSelected() const override { return selected; }
+  void SetSelected(bool select) override { selected = select; }
+  znResult GetValue() override { return znResult(); }
+  void SetExpression(const MUIObjectPtr& formula) override { expression = formula; }
+  MUIObjectPtr GetExpression() const override { return expression; }
+
+  bool selected = false;
+  MUIObjectPtr expression;
+};

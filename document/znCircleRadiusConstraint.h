@@ -1,0 +1,23 @@
+// A circle-radius constraint: fixes a circle's radius through the engine's radius relation.
+#pragma once
+
+#include "document/znCircleRadius.h"
+#include "document/znQuantityRelation.h"
+
+class znCircleRadiusConstraint : public znCircleRadius {
+ public:
+  // A value given (by the reader) replaces the one read from the relation.
+  znCircleRadiusConstraint(const gobject_ptr& relation, const znItemHandle& circle,
+                           const znValuePtr& value = nullptr);
+  znQuantityRole GetRole() const override { return znQuantityRole::constraint; }
+  void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
+  // Only a radius relation is taken; the answer is always true.
+  bool ReplaceGeometry(const gobject_ptr& object) override;
+  gobject_ptr GetGeometry() const override { return relation.Relation(); }
+  bool IsListedInFormulas() const override { return relation.listedInFormulas; }
+  void SetListedInFormulas(bool listed) override { relation.listedInFormulas = listed; }
+  znResult GetValue() override { return relation.GetResult(); }
+  wxString GetValueText() const { return relation.GetValueText(); }
+
+  znQuantityRelation relation;
+};

@@ -1,0 +1,12 @@
+// The function-equation measure: the equation of a curve reported as a result, placed by its
+// own attachment.
+#pragma once
+
+#include "document/znEquationMeasure.h"
+
+class znFunctionEquationMeasure : public znEquationMeasure {
+ public:
+  znFunctionEquationMeasure(znDoc& document, const znItemHandle& curve, std::int32_t form,
+                            std::int32_t resultType, std::int32_t style);
+  bool CanConvertToConstraint() const override { return false; }
+};
