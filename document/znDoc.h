@@ -25,6 +25,7 @@
 
 class znDocItemRemover;
 class znItemManager;
+class znResultSettings;
 class znResultChangedEvent;
 
 // The export settings of the interactive app and of the HTML page.
@@ -189,6 +190,58 @@ class znDoc : public wxDocument {
   void HideAxes(bool hide);
   bool ShowHiddenItems();
   bool TogglePinned(const znItemHandle& item);
+
+  // The equal-item lookups, one visitor per kind (znDocFindEquivalent*Visitor.h).
+  class FindEquivalentDistanceVisitor;
+  class FindEquivalentDistanceAnnotationVisitor;
+  class FindEquivalentDistanceMeasureVisitor;
+  class FindEquivalentDistanceConstraintVisitor;
+  class FindEquivalentCoordinateVisitor;
+  class FindEquivalentCoordinateAnnotationVisitor;
+  class FindEquivalentCoordinateMeasureVisitor;
+  class FindEquivalentCoordinateConstraintVisitor;
+  class FindEquivalentLineSegmentVisitor;
+  class FindEquivalentCircleVisitor;
+  class FindEquivalentConicVisitor;
+  class FindEquivalentHiddenPointVisitor;
+  class GetEquivalentPointCountVisitor;
+  // The segment or vector between the two points, in either order.
+  znItemHandle FindEquivalentLineSegment(const gobject_ptr& a, const gobject_ptr& b);
+
+  // The adds (znDocAdd*.cpp). Each answers the new item, the equal item that already exists,
+  // or empty when the request is refused; a refusal before the search changes nothing.
+  std::shared_ptr<znItem> AddDistanceConstraint(const znItemHandle& a, const znItemHandle& b,
+                                                const znValuePtr& value);
+  std::shared_ptr<znItem> AddCoordinateConstraint(const znItemHandle& point,
+                                                  const znValuePtr& value);
+  // A saved value, when given, is the measure's first value; null settings take the saved
+  // preferences.
+  std::shared_ptr<znItem> AddDistanceMeasure(const znItemHandle& a, const znItemHandle& b, int mode,
+                                             const znValuePtr* saved,
+                                             const znResultSettings* settings, bool stale);
+  std::shared_ptr<znItem> AddCoordinateMeasure(const znItemHandle& point, int mode,
+                                               const znValuePtr* saved,
+                                               const znResultSettings* settings, bool stale);
+  // A free point, or the last hidden point within the tolerance (strictly) shown again.
+  std::shared_ptr<znItem> AddPoint(const s_point& position, int trace, const ZQReal& tolerance);
+  std::shared_ptr<znItem> AddPointForObject(const gobject_ptr& object, bool trace);
+  std::shared_ptr<znItem> AddLineSegmentForObject(
+      const gobject_ptr& object, const std::vector<std::shared_ptr<znItem>>& neighbours);
+  std::shared_ptr<znItem> AddLineSegment(const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddVector(const znItemHandle& tail, const znItemHandle& head);
+  std::shared_ptr<znItem> AddCircle(const znItemHandle& centre, const znItemHandle& point);
+  // Kind 0 an ellipse, 1 a hyperbola; any other kind is refused.
+  std::shared_ptr<znItem> AddCentralConic(const znItemHandle& a, const znItemHandle& b,
+                                          const znItemHandle& c, int kind);
+  std::shared_ptr<znItem> AddEllipse(const znItemHandle& a, const znItemHandle& b,
+                                     const znItemHandle& c) {
+    return AddCentralConic(a, b, c, 0);
+  }
+  std::shared_ptr<znItem> AddHyperbola(const znItemHandle& a, const znItemHandle& b,
+                                       const znItemHandle& c) {
+    return AddCentralConic(a, b, c, 1);
+  }
+  std::shared_ptr<znItem> AddParabola(const znItemHandle& a, const znItemHandle& b);
 
   znAppletSettings appletSettings;
   znHtmlSettings htmlSettings;

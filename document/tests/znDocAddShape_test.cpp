@@ -1,0 +1,76 @@
+// The shape adds: each kind's step name, the equal shape reused without a step, the point tests
+// and refused kinds.
+#include <gtest/gtest.h>
+
+#include "document/tests/support/DocFigure.h"
+#include "document/znConic.h"
+
+namespace {
+
+class AddShapeTest : public DocFigure {};
+
+TEST_F(AddShapeTest, EachShapeIsOneNamedStepAndAnEqualOneIsReused) {
+  const auto a = Point(0, 0), b = Point(4, 0), c = Point(1, 2);
+  Settle();
+  using Add = std::function<std::shared_ptr<znItem>()>;
+  const struct {
+    const char* step;
+    Add add;
+    Add again;
+  } rows[] = {
+      {"Add Line Segment", [&] { return document.AddLineSegment(a, b); },
+       [&] { return document.AddVector(b, a); }},
+      {"Add Vector", [&] { return document.AddVector(a, c); },
+       [&] { return document.AddLineSegment(c, a); }},
+      {"Add Circle", [&] { return document.AddCircle(a, b); },
+       [&] { return document.AddCircle(a, b); }},
+      {"Add Ellipse", [&] { return document.AddEllipse(a, b, c); },
+       [&] { return document.AddCentralConic(a, b, c, 0); }},
+      {"Add Hyperbola", [&] { return document.AddHyperbola(a, b, c); },
+       [&] { return document.AddHyperbola(a, b, c); }},
+      {"Add Parabola", [&] { return document.AddParabola(b, c); },
+       [&] { return document.AddParabola(b, c); }},
+      {"Add Parabola", [&] { return document.AddParabola(c, b); },
+       [&] { return document.AddParabola(c, b); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.step);
+    document.storedSteps.clear();
+    const int solves = document.solveCount;
+    const auto made = row.add();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(Alive(made));
+    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{row.step}));
+    EXPECT_EQ(document.solveCount, solves + 1);
+    EXPECT_EQ(row.again(), made);
+    EXPECT_EQ(document.storedSteps.size(), 1u);
+    EXPECT_EQ(document.solveCount, solves + 1);
+  }
+  // The circle about b through a is another circle.
+  EXPECT_NE(document.AddCircle(b, a), document.AddCircle(a, b));
+}
+
+TEST_F(AddShapeTest, ShapesNeedLivePointsAndAKnownConicKind) {
+  const auto a = Point(0, 0), b = Point(4, 0), c = Point(1, 2);
+  const auto segment = Segment(a, b);
+  std::weak_ptr<znItem> gone;
+  {
+    const auto p = Point(9, 9);
+    gone = p;
+    document.itemSet->Remove(p);
+  }
+  Settle();
+  const std::size_t before = document.itemSet->Size();
+  EXPECT_EQ(document.AddCentralConic(a, b, c, 2), nullptr);
+  EXPECT_EQ(document.AddCentralConic(a, b, c, -1), nullptr);
+  EXPECT_EQ(document.AddLineSegment(a, segment), nullptr);
+  EXPECT_EQ(document.AddVector(segment, b), nullptr);
+  EXPECT_EQ(document.AddCircle(a, gone), nullptr);
+  EXPECT_EQ(document.AddEllipse(a, b, segment), nullptr);
+  EXPECT_EQ(document.AddParabola(segment, c), nullptr);
+  EXPECT_EQ(document.itemSet->Size(), before);
+  EXPECT_TRUE(document.storedSteps.empty());
+  EXPECT_EQ(document.undoLevel, 0);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The measure adds of the document: no relation and no add scope, but the same checks and
+// equal-item search, one undo step and one solve.
+#include <wx/intl.h>
+
+#include "document/results/znResultSettings.h"
+#include "document/znCoordinateMeasure.h"
+#include "document/znDistanceMeasure.h"
+#include "document/znDoc.h"
+#include "document/znDocFindEquivalentCoordinateVisitor.h"
+#include "document/znDocFindEquivalentDistanceVisitor.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znDocUndo.h"
+#include "document/znFindSelectionTypeVisitor.h"
+#include "document/znSelectionTypeTests.h"
+
+namespace znDocAddMeasureLocal {
+
+// The found measure, shown when hidden; null when the search found none.
+std::shared_ptr<znItem> Reuse(znDoc& document, const znItemHandle& found) {
+  const std::shared_ptr<znItem> item = found.lock();
+  if (item) document.SetItemHidden(item, false);
+  return item;
+}
+
+// Appends the new measure inside its own step; the step's end solves once.
+template <class Measure, class... Parents>
+std::shared_ptr<znItem> AddMeasure(znDoc& document, const wxString& name, int mode,
+                                   const znValuePtr* saved, const znResultSettings* settings,
+                                   bool stale, const Parents&... parents) {
+  znDocUndo undo(&document, name);
+  znDocResolveConstraints lock(&document);
+  const znResultSettings chosen = settings ? *settings : znResultSettings();
+  auto measure = std::make_shared<Measure>(chosen, document.resultManager, document.evaluateHandler,
+                                           parents..., mode, saved ? *saved : znValuePtr());
+  if (stale) measure->stale = true;
+  document.AddItem(measure);
+  undo.discard = 0;
+  // The new measure's result is computed by the solve that ends the step.
+  document.MarkResultsDirty();
+  return measure;
+}
+
+}  // namespace znDocAddMeasureLocal
+
+std::shared_ptr<znItem> znDoc::AddDistanceMeasure(const znItemHandle& a, const znItemHandle& b,
+                                                  int mode, const znValuePtr* saved,
+                                                  const znResultSettings* settings, bool stale) {
+  using namespace znDocAddMeasureLocal;
+  znSelectionType type;
+  ClassifyItems(type, a, b);
+  if (!IsDistanceSelection(type)) return nullptr;
+  const std::shared_ptr<znItem> first = a.lock(), second = b.lock();
+  if (!first || !second || !itemSet) return nullptr;
+  const gobject_ptr objectA = first->GetGeometry(), objectB = second->GetGeometry();
+  if (!objectA || !objectB) return nullptr;
+  FindEquivalentDistanceMeasureVisitor search(this, objectA, objectB);
+  Accept(search, false);
+  if (auto found = Reuse(*this, search.GetFound())) return found;
+  return AddMeasure<znDistanceMeasure>(*this, wxGetTranslation("Add Distance Measure"), mode, saved,
+                                       settings, stale, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddCoordinateMeasure(const znItemHandle& point, int mode,
+                                                    const znValuePtr* saved,
+                                                    const znResultSettings* settings, bool stale) {
+  using namespace znDocAddMeasureLocal;
+  znSelectionType type;
+  ClassifyItems(type, point);
+  if (!IsPointSelection(type)) return nullptr;
+  const std::shared_ptr<znItem> item = point.lock();
+  if (!item || !itemSet) return nullptr;
+  const gobject_ptr object = item->GetGeometry();
+  if (!object) return nullptr;
+  FindEquivalentCoordinateMeasureVisitor search(this, object);
+  Accept(search, false);
+  if (auto found = Reuse(*this, search.GetFound())) return found;
+  return AddMeasure<znCoordinateMeasure>(*this, wxGetTranslation("Add Coordinate Measure"), mode,
+                                         saved, settings, stale, point);
+}

@@ -1,0 +1,27 @@
+// The coordinate lookups.
+#include "document/znDocFindEquivalentCoordinateVisitor.h"
+
+#include "document/znCoordinateAnnotation.h"
+#include "document/znCoordinateConstraint.h"
+#include "document/znCoordinateMeasure.h"
+
+void znDoc::FindEquivalentCoordinateVisitor::CompareItem(znCoordinate& item,
+                                                         const znItemHandle& self) {
+  if (found_.lock() || !point_) return;
+  if (item.HasPoint(point_)) found_ = self;
+}
+
+void znDoc::FindEquivalentCoordinateAnnotationVisitor::VisitCoordinateAnnotation(
+    znCoordinateAnnotation& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}
+
+void znDoc::FindEquivalentCoordinateMeasureVisitor::VisitCoordinateMeasure(
+    znCoordinateMeasure& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}
+
+void znDoc::FindEquivalentCoordinateConstraintVisitor::VisitCoordinateConstraint(
+    znCoordinateConstraint& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}

@@ -1,0 +1,26 @@
+// The distance lookups.
+#include "document/znDocFindEquivalentDistanceVisitor.h"
+
+#include "document/znDistanceAnnotation.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znDistanceMeasure.h"
+
+void znDoc::FindEquivalentDistanceVisitor::CompareItem(znDistance& item, const znItemHandle& self) {
+  if (found_.lock() || !a_ || !b_) return;
+  if (item.Connects(a_, b_)) found_ = self;
+}
+
+void znDoc::FindEquivalentDistanceAnnotationVisitor::VisitDistanceAnnotation(
+    znDistanceAnnotation& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}
+
+void znDoc::FindEquivalentDistanceMeasureVisitor::VisitDistanceMeasure(znDistanceMeasure& item,
+                                                                       const znItemHandle& self) {
+  CompareItem(item, self);
+}
+
+void znDoc::FindEquivalentDistanceConstraintVisitor::VisitDistanceConstraint(
+    znDistanceConstraint& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}
