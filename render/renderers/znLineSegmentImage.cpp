@@ -40,13 +40,15 @@ void znLineSegmentImage::DrawSegmentItem(tqDC* dc, const znViewGeometry* geometr
   const SavedPenAndBrush saved(dc);
   const s_point a = geometry->ModelToDeviceReal(first), b = geometry->ModelToDeviceReal(second);
   DrawItemLine(dc, geometry, item, a, b);
-  const double charWidth = GetItemCharWidth(dc, geometry, item);
   const znDisplayProperties& properties = *item.GetDisplayProperties();
   const int category = item.GetDisplayCategory();
+  const int placement = properties.GetArrowPlacement(category);
+  // Measuring the font is the costly part of a plain segment: only heads need it.
+  if (placement < kArrowAtStart || placement > kArrowAtBothEnds) return;
+  const double charWidth = GetItemCharWidth(dc, geometry, item);
   dc->SetBrush(wxBrush(properties.GetLineColour(category), wxBRUSHSTYLE_SOLID));
   const double size = properties.GetArrowSize(category);
-  DrawArrowHeads(dc, a, b, properties.GetArrowPlacement(category), charWidth * 0.55 * size,
-                 charWidth * 0.22 * size);
+  DrawArrowHeads(dc, a, b, placement, charWidth * 0.55 * size, charWidth * 0.22 * size);
 }
 
 int znLineSegmentImage::PickRank(znItem* item, const znViewGeometry* geometry,
