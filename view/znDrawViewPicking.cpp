@@ -17,8 +17,8 @@ std::shared_ptr<znItemTarget> znDrawView::PickTarget(const wxPoint& at, int half
   return visitor.target;
 }
 
-std::list<std::shared_ptr<znItemTarget>> znDrawView::PickClosestTargets(const wxPoint& at,
-                                                                         int size, int flags) {
+std::list<std::shared_ptr<znItemTarget>> znDrawView::PickClosestTargets(const wxPoint& at, int size,
+                                                                        int flags) {
   znDoc* document = GetDoc();
   if (!document) return {};
   znPickClosestItemsTargetVisitor visitor(this, flags,

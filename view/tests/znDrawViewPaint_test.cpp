@@ -110,7 +110,7 @@ TEST_F(PaintTest, AHighlightLiesUnderItsItemAndOverWhatWasDrawnBefore) {
   const auto upper = AddSquare(wxRect(100, 50, 40, 40), *wxRED);
   upper->highlight = 7;
   view->DrawFigure(dc);
-  EXPECT_EQ(Pixel(120, 70), *wxRED);  // the item over its own highlight
+  EXPECT_EQ(Pixel(120, 70), *wxRED);    // the item over its own highlight
   const wxColour ring = Pixel(99, 70);  // just outside it: the highlight
   EXPECT_NE(ring, *wxWHITE);
   EXPECT_NE(ring, *wxRED);

@@ -172,14 +172,9 @@ TEST_F(PickingTest, TheSinglePickerFindsTheBestRankedExactHit) {
   for (int i = 0; i < 80; ++i) {
     const int x = coordinate(random), y = coordinate(random);
     switch (kind(random)) {
-      case 0:
-        AddPoint(x, y);
-        break;
-      case 1:
-        AddSegment(x, y, x + 60, y + 30);
-        break;
-      default:
-        Add<znCircle>([=](tqExtentRecorder& r) { r.AddCircle(x, y, 25, 1); });
+      case 0: AddPoint(x, y); break;
+      case 1: AddSegment(x, y, x + 60, y + 30); break;
+      default: Add<znCircle>([=](tqExtentRecorder& r) { r.AddCircle(x, y, 25, 1); });
     }
   }
   auto* segments = static_cast<RankingImage*>(view->images.Get(znRendererKind::LineSegment));
@@ -191,7 +186,8 @@ TEST_F(PickingTest, TheSinglePickerFindsTheBestRankedExactHit) {
     for (const auto& item : items) {  // bottom first: ties go to the later, upper item
       if (!view->itemExtents.Find(item)->shapes.HitKey(box, 0)) continue;
       int rank = static_cast<int>(item->GetItemClass());
-      if (item->GetItemClass() == znItemClass::line_like) rank = segments->PickRank(item.get(), nullptr, box);
+      if (item->GetItemClass() == znItemClass::line_like)
+        rank = segments->PickRank(item.get(), nullptr, box);
       if (rank <= bestRank) {
         best = item.get();
         bestRank = rank;
