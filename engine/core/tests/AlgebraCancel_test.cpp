@@ -84,10 +84,9 @@ TEST_F(AlgebraCancelTest, CancellerSayingStopUnwindsAndReleasesHandles) {
   }
   EXPECT_EQ(TestStreamNode::alive, aliveBefore);
 
-  // Clearing the canceller stops the cancelling; the hook stays alive for threads still
-  // polling it.
+  // Clearing the canceller stops the cancelling and deletes the hook, its last holder.
   AlgebraCancel::ClearCanceller();
-  EXPECT_EQ(deaths, 0);
+  EXPECT_EQ(deaths, 1);
   EXPECT_EQ(SumOfNumbers(MakeTree()), 10);
 }
 
@@ -103,22 +102,14 @@ TEST_F(AlgebraCancelTest, StopAfterSomeVisitsThrowsFromTheNextWalkStep) {
   EXPECT_EQ(countDown->left, -1);  // three visits went through, the fourth threw
 }
 
-// A thread may still be polling the previous hook: it stays alive, and only the new one is asked.
-TEST_F(AlgebraCancelTest, AReplacedCancellerStaysAliveAndIsNoLongerAsked) {
+TEST_F(AlgebraCancelTest, SetCancellerReleasesThePreviousOne) {
   bool stop = false;
   int deaths = 0;
-  auto* first = new TestCanceller(&stop, &deaths);
-  auto* second = new TestCanceller(&stop, &deaths);
-  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(first));
-  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(second));
-  AlgebraCancel::CheckCancel();
-  EXPECT_EQ(deaths, 0);
-  EXPECT_EQ(first->polls, 0);
-  EXPECT_EQ(second->polls, 1);
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new TestCanceller(&stop, &deaths)));
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new TestCanceller(&stop, &deaths)));
+  EXPECT_EQ(deaths, 1);
   AlgebraCancel::ClearCanceller();
-  AlgebraCancel::CheckCancel();
-  EXPECT_EQ(deaths, 0);
-  EXPECT_EQ(second->polls, 1);
+  EXPECT_EQ(deaths, 2);
 }
 
 TEST_F(AlgebraCancelTest, ClearKeepsAHookThatIsHeldElsewhere) {
@@ -130,6 +121,7 @@ TEST_F(AlgebraCancelTest, ClearKeepsAHookThatIsHeldElsewhere) {
   EXPECT_THROW(AlgebraCancel::CheckCancel(), AlgebraCancel::Exception);
   AlgebraCancel::ClearCanceller();
   EXPECT_EQ(deaths, 0);
+  EXPECT_EQ(mine->ReferenceCount(), 1);
   EXPECT_NO_THROW(AlgebraCancel::CheckCancel());
 }
 

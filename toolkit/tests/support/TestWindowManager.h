@@ -1,6 +1,5 @@
 // A window manager (openbox) on the test display for the life of the object, so that windows
-// take the keyboard focus as they do on a desktop; nothing starts when none is installed, or when
-// the GUI test launcher already runs one on this display.
+// take the keyboard focus as they do on a desktop; nothing starts when none is installed.
 #pragma once
 
 #include <signal.h>
@@ -9,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 extern char** environ;
@@ -17,10 +15,6 @@ extern char** environ;
 class TestWindowManager {
  public:
   TestWindowManager() {
-    if (std::getenv("QUIRELLE_WINDOW_MANAGER")) {
-      present_ = true;
-      return;
-    }
     char name[] = "openbox";
     char* argv[] = {name, nullptr};
     if (posix_spawnp(&pid_, "openbox", nullptr, nullptr, argv, environ) != 0) pid_ = -1;
@@ -36,9 +30,8 @@ class TestWindowManager {
   TestWindowManager(const TestWindowManager&) = delete;
   TestWindowManager& operator=(const TestWindowManager&) = delete;
 
-  bool Running() const { return present_ || pid_ > 0; }
+  bool Running() const { return pid_ > 0; }
 
  private:
   pid_t pid_ = -1;
-  bool present_ = false;
 };
