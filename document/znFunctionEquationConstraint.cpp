@@ -6,7 +6,10 @@
 
 #include "document/znFunction.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionObject.h"
+#include "engine/simplify/SymScalarLookupMap.h"
+#include "engine/simplify/VariableConsolidationFunctional.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 
@@ -121,4 +124,32 @@ void znParametricFunctionEquationConstraint::BuildEquation() {
   equation = value;
   if (firstEquation.IsEmpty()) firstEquation = value;
   dirty = false;
+}
+
+SymExpression znFunctionEquationConstraint::ConsolidateVariables(const SymExpression& expression,
+                                                                 const SymScalar& variable) {
+  if (expression.IsEmpty()) return SymExpression();
+  SymScalarLookupMap map;
+  if (variable.Node()) map.Add(variable);
+  SymExpression result(expression);
+  // The nodes are shared with the caller's expression until the tree is copied.
+  result.Object()->CopyTree();
+  if (result.HoldsScalar()) {
+    SymScalar scalar = result.Object()->AsScalar();
+    VariableConsolidationFunctional(map).Visit(scalar);
+    return SymExpression(scalar);
+  }
+  // A vector or point: consolidate its components, then make the held value use the
+  // instances the components now share.
+  SymScalar x, y;
+  if (!result.Object()->Components(x, y)) return result;
+  VariableConsolidationFunctional consolidate(map);
+  consolidate.Visit(x);
+  consolidate.Visit(y);
+  OrderedSymScalarList instances;
+  x.CollectDeepVariables(instances, false);
+  y.CollectDeepVariables(instances, false);
+  for (const SymScalar* v = instances.Rewind(); v; v = instances.Next())
+    result.Object()->UseVariableInstance(*v);
+  return result;
 }

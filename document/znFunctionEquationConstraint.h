@@ -28,6 +28,13 @@ class znFunctionEquationConstraint : public znEquation {
   virtual wxString GetDependentLetter() const = 0;
   // The equation shown: in mode 1, letter = value unless the value is an equation already.
   virtual void BuildEquation();
+
+  // The expression with every variable equal to the function's variable (by its linear text
+  // with 15 digits) replaced by that variable, and the other variables of one name made one
+  // shared instance. The given expression is left as it was; an empty one gives an empty one.
+  static SymExpression ConsolidateVariables(const SymExpression& expression,
+                                            const SymScalar& variable);
+
   // The parent curve's kind; 4 without a curve parent.
   int GetFunctionKind() const;
   // Places the label with the curve's anchor held still meanwhile.

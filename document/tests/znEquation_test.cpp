@@ -18,7 +18,9 @@
 #include "document/znFunctionEquationMeasure.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -35,6 +37,63 @@ SymExpression EquationText(const wchar_t* text) {
 
 CEString Shown(const SymExpression& e) {
   return e.IsEmpty() ? CEString() : e.AsString(15);
+}
+
+SymScalar NamedVariable(const wchar_t* name, double value) {
+  return SymScalar(new RVVariable(ZQName(CEString(name)), ZQReal(value)));
+}
+
+// The distinct nodes of the variables of the scalar whose text is the name.
+std::vector<const RValue*> NodesNamed(const SymScalar& scalar, const wchar_t* name) {
+  OrderedSymScalarList all;
+  scalar.CollectDeepVariables(all, false);
+  std::vector<const RValue*> nodes;
+  for (const SymScalar* v = all.Rewind(); v; v = all.Next())
+    if (v->AsString(15) == CEString(name)) nodes.push_back(v->Node());
+  return nodes;
+}
+
+TEST(ConsolidateVariables, TypedVariablesBecomeTheFunctionsVariable) {
+  const SymScalar variable = NamedVariable(L"x", 2.0);
+  const SymScalar typed = NamedVariable(L"x", 0.0) * NamedVariable(L"y", 3.0) +
+                          NamedVariable(L"x", 0.0) + NamedVariable(L"y", 3.0);
+  const SymExpression before(typed);
+  const SymExpression after = znFunctionEquationConstraint::ConsolidateVariables(before, variable);
+  ASSERT_TRUE(after.HoldsScalar());
+  const SymScalar result = after.Object()->AsScalar();
+  const std::vector<const RValue*> xs = NodesNamed(result, L"x");
+  ASSERT_EQ(xs.size(), 1u);
+  EXPECT_EQ(xs[0], variable.Node()) << "the function's own variable";
+  EXPECT_EQ(NodesNamed(result, L"y").size(), 1u) << "the two y became one instance";
+  EXPECT_EQ(NodesNamed(before.Object()->AsScalar(), L"x").size(), 2u)
+      << "the typed expression is left as it was";
+  EXPECT_EQ(Shown(after), Shown(before));
+
+  // The value given to the function's variable now reaches the expression.
+  SymScalar evaluated = result;
+  evaluated.Reevaluate();
+  EXPECT_DOUBLE_EQ(evaluated.Value().value, 2.0 * 3.0 + 2.0 + 3.0);
+  EXPECT_TRUE(
+      znFunctionEquationConstraint::ConsolidateVariables(SymExpression(), variable).IsEmpty());
+}
+
+TEST(ConsolidateVariables, BothComponentsOfAParametricValueShareTheVariable) {
+  RegisterSymbolicGeometryKinds();
+  const SymScalar t = NamedVariable(L"t", 0.5);
+  const SymExpression value =
+      SymExpression::MakeVector(SymExpression(NamedVariable(L"t", 0.0) * NamedVariable(L"t", 0.0)),
+                                SymExpression(NamedVariable(L"t", 0.0) + SymScalar(1)));
+  const SymExpression after = znFunctionEquationConstraint::ConsolidateVariables(value, t);
+  ASSERT_FALSE(after.IsEmpty());
+  EXPECT_EQ(after.Kind(), value.Kind());
+  SymScalar x, y;
+  ASSERT_TRUE(after.Object()->Components(x, y));
+  for (const SymScalar* c : {&x, &y}) {
+    const std::vector<const RValue*> ts = NodesNamed(*c, L"t");
+    ASSERT_EQ(ts.size(), 1u);
+    EXPECT_EQ(ts[0], t.Node());
+  }
+  EXPECT_EQ(Shown(after), Shown(value));
 }
 
 TEST(EquationDisplay, ValuesBecomeTheEquationsShown) {

@@ -98,6 +98,9 @@ TEST_F(znItemImageTest, ASelectedItemGlowsInTheSelectionCategory) {
   p->SetSelected(false);
   p->highlight = -1;
   EXPECT_FALSE(image.GetHighlightColour(p, 1, &width, &colour));
+  // A category out of the defaults' range outlines nothing rather than reading past them.
+  p->highlight = znDisplayProperties::kCategories;
+  EXPECT_FALSE(image.GetHighlightColour(p, 1, &width, &colour));
 }
 
 TEST_F(znItemImageTest, PickRankIsTheItemsClassCode) {

@@ -104,6 +104,23 @@ TEST_F(znResultLabelTest, TheNamePartIsTheNameTheArrowASpaceAndInModeOneTheSimil
   EXPECT_EQ(GetResultLabelSize(&dc, result, style, 0), value);
 }
 
+TEST_F(znResultLabelTest, ARealAnchorIsRoundedAndANamelessLabelStartsWithItsSign) {
+  const znResult result = Complete(3, L"");
+  const wxRect at = DrawResultLabelAt(&dc, result, s_point(10.5, -2.5), style, 1);
+  EXPECT_EQ(at, MeasureResultLabel(&dc, result, wxPoint(11, -3), style, 1));
+  EXPECT_EQ(DrawResultLabelAt(nullptr, result, s_point(1, 1), style, 1), wxRect());
+  Calls().clear();
+  DrawResultLabel(&dc, result, wxPoint(100, 50), style, 1);
+  ASSERT_FALSE(Texts().empty());
+  EXPECT_EQ(Texts()[0], TextAt(znSymbolDisplay::SymbolText(2), 100, 50));
+  // The frame a caller draws round a label adds nothing to its hit shape.
+  const tqExtentRecorder framed = Record([&] {
+    dc.SetTargetKey(2);
+    dc.DrawRoundedRectangle(wxRect(0, 0, 50, 50), 3);
+  });
+  EXPECT_TRUE(framed.GetKeyBounds(2).IsEmpty());
+}
+
 TEST_F(znResultLabelTest, AValueHiddenFromTheFigureDropsTheNamePartByTheFlags) {
   znResult result = Complete(3, L"d");
   result.settings.tooBig = 1;  // hidden in the figure, shown in the output window
