@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 
 #include "engine/core/EvaluationStamp.h"
@@ -26,21 +27,55 @@ constexpr int kDefiniteIntervals = 40;
 
 }  // namespace
 
+namespace integral_rvalue {
+
+// Samples left to the outermost run on this thread; negative while none runs.
+std::int64_t& SamplesLeft() {
+  thread_local std::int64_t left = -1;
+  return left;
+}
+
+// The outermost run holds the allowance and gives it back however it ends.
+class SampleAllowance {
+ public:
+  SampleAllowance() : outermost_(SamplesLeft() < 0) {
+    if (outermost_) SamplesLeft() = kMaxIntegrandSamples;
+  }
+  ~SampleAllowance() {
+    if (outermost_) SamplesLeft() = -1;
+  }
+  SampleAllowance(const SampleAllowance&) = delete;
+  SampleAllowance& operator=(const SampleAllowance&) = delete;
+
+  ZQReal Sample(const SymScalar& integrand, const SymScalar& variable, const ZQReal& at) {
+    std::int64_t& left = SamplesLeft();
+    if (--left < 0) throw AlgebraException(AlgebraException::kTooLarge);
+    if ((left & 15) == 0) AlgebraCancel::CheckCancel();
+    return integrand.ValueAt(variable, at);
+  }
+
+ private:
+  bool outermost_;
+};
+
+}  // namespace integral_rvalue
+
 ZQReal SimpsonIntegral(const SymScalar& integrand, const SymScalar& variable, const ZQReal& lower,
                        const ZQReal& upper, int n) {
+  integral_rvalue::SampleAllowance samples;
   const ZQReal h = (upper - lower) * ZQReal(1.0 / n);
   const ZQReal four(4.0), two(2.0);
-  ZQReal sum = integrand.ValueAt(variable, lower);
+  ZQReal sum = samples.Sample(integrand, variable, lower);
   ZQReal t = lower;
   for (int i = 0; i < n / 2 - 1; ++i) {
     t = t + h;
-    sum = sum + four * integrand.ValueAt(variable, t);
+    sum = sum + four * samples.Sample(integrand, variable, t);
     t = t + h;
-    sum = sum + two * integrand.ValueAt(variable, t);
+    sum = sum + two * samples.Sample(integrand, variable, t);
   }
   t = t + h;
-  sum = sum + four * integrand.ValueAt(variable, t);
-  sum = sum + integrand.ValueAt(variable, upper);
+  sum = sum + four * samples.Sample(integrand, variable, t);
+  sum = sum + samples.Sample(integrand, variable, upper);
   return (sum * h) * ZQReal(1.0 / 3.0);
 }
 
@@ -92,8 +127,23 @@ SymScalar IndefiniteIntegralRValue::MakeSameKind(const SymScalar& integrand,
   return SymScalar(new IndefiniteIntegralRValue(integrand, variable));
 }
 
+SymScalar IndefiniteIntegralRValue::CopyTree() const {
+  const WalkDepthGuard depth;
+  auto* copy = new IndefiniteIntegralRValue(WithValue(first_.Node()->CopyTree(), first_.Value()),
+                                            WithValue(second_.Node()->CopyTree(), second_.Value()),
+                                            logForm_);
+  copy->cachedSimpson_ = cachedSimpson_;
+  copy->simpsonStamp_ = simpsonStamp_;
+  return SymScalar(copy);
+}
+
 ZQReal IndefiniteIntegralRValue::ApplyNumeric(const ZQReal&, const ZQReal& variable) const {
-  return SimpsonIntegral(first_, second_, ZQReal(0.0), variable, kIndefiniteIntervals);
+  if (simpsonStamp_ == EvaluationStamp::Current()) return cachedSimpson_;
+  cachedSimpson_ = SimpsonIntegral(first_, second_, ZQReal(0.0), variable, kIndefiniteIntervals);
+  // The integrand's evaluations start generations of their own; the value holds until the
+  // next one after them.
+  simpsonStamp_ = EvaluationStamp::Current();
+  return cachedSimpson_;
 }
 
 CEString IndefiniteIntegralRValue::MathMLName() const {

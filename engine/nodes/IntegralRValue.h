@@ -58,6 +58,11 @@ class IndefiniteIntegralRValue : public BinaryRValue {
   // A sum integrand integrated term by term.
   SymScalar Expand() const override;
   SymScalar MakeSameKind(const SymScalar& integrand, const SymScalar& variable) const override;
+  // A copy keeps the value this node holds for the current evaluation generation: Simpson's
+  // rule samples the integrand a hundred times per value.
+  SymScalar CopyTree() const override;
+  // Simpson's rule, or the value kept from the last run while no evaluation generation has
+  // started since.
   ZQReal ApplyNumeric(const ZQReal& integrand, const ZQReal& variable) const override;
   CEString MathMLName() const override;
 
@@ -78,6 +83,9 @@ class IndefiniteIntegralRValue : public BinaryRValue {
   bool IntegrateExpTimesTrig(const SymScalar& e, const SymScalar& t, SymScalar& out) const;
 
  private:
+  mutable ZQReal cachedSimpson_ = ZQReal(0.0);
+  mutable std::int32_t simpsonStamp_ = -1;
+
   // The integral of another integrand over the same variable, integrated at the depth.
   SymScalar IntegrateOther(const SymScalar& integrand, int depth) const;
 
@@ -134,6 +142,11 @@ class IntegralRValue : public QuaternaryRValue {
 };
 
 // Composite Simpson's rule for the expression over the variable on [lower, upper] with n (even)
-// intervals, the last abscissa taken as upper itself.
+// intervals, the last abscissa taken as upper itself. An integrand holding integrals samples
+// theirs at each of its points, so the work grows as a power of the nesting: the samples of
+// one outermost run, nested ones included, are limited to kMaxIntegrandSamples, past which
+// AlgebraException(kTooLarge) is thrown (two nested indefinite integrals take about 10 300);
+// polls the cancel hook.
+constexpr std::int64_t kMaxIntegrandSamples = 65536;
 ZQReal SimpsonIntegral(const SymScalar& integrand, const SymScalar& variable, const ZQReal& lower,
                        const ZQReal& upper, int n);

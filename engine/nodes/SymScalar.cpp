@@ -153,12 +153,17 @@ ZQReal SymScalar::ValueAt(const SymScalar& variable, const ZQReal& value) const 
   v->evaluationStamp_ = stamp;
   // While the tree is refreshed the variable keeps the given value rather than its own.
   v->SetValueFeedsCache(false);
-  const ZQReal result = node_->CurrentValue();
-  v->SetValueFeedsCache(true);
   // The variable's cache, and every cache computed from it, hold the given value for this
   // generation: a new one makes them stale, so later evaluations see the variable's own value.
-  EvaluationStamp::Advance();
-  return result;
+  // Also when the evaluation throws (a cancel, a refused integral).
+  struct Restore {
+    RValue* variable;
+    ~Restore() {
+      variable->SetValueFeedsCache(true);
+      EvaluationStamp::Advance();
+    }
+  } restore{v};
+  return node_->CurrentValue();
 }
 
 ZQReal SymScalar::ValueAtMany(const SymScalar* variables, const ZQReal* values, int count) const {

@@ -49,9 +49,9 @@
   X(ExpressionAnnotation, znExpressionAnnotationImage, 2, pending)                     \
   X(Label, znLabelImage, 1, pending)                                                   \
   X(Line, none, -1, pending)                                                           \
-  X(LineAxis, znLineAxisImage, -1, pending)                                            \
-  X(LineInfinite, znLineInfiniteImage, -1, pending)                                    \
-  X(LineSegment, znLineSegmentImage, -1, pending)                                      \
+  X(LineAxis, znLineAxisImage, -1, built)                                              \
+  X(LineInfinite, znLineInfiniteImage, -1, built)                                      \
+  X(LineSegment, znLineSegmentImage, -1, built)                                        \
   X(Locus, znLocusImage, 1, pending)                                                   \
   X(EquationConstraint, znEquationConstraintImage, 1, pending)                         \
   X(EquationMeasure, znEquationMeasureImage, -1, pending)                              \
@@ -70,7 +70,7 @@
   X(Picture, znPictureImage, -1, pending)                                              \
   X(PinReactionMeasure, znMechanicsMeasureImage, -1, pending)                          \
   X(PlotBox, znPlotBoxImage, -1, pending)                                              \
-  X(Point, znPointImage, -1, pending)                                                  \
+  X(Point, znPointImage, -1, built)                                                    \
   X(PointTrace, znPointTraceImage, -1, pending)                                        \
   X(PolarFunction, znParametricCurveImage, 1, pending)                                 \
   X(Polygon, znPolygonImage, -1, pending)                                              \

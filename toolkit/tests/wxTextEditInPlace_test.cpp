@@ -149,10 +149,8 @@ class TextEditInPlaceUserTest : public ::testing::Test {
     // The toolkit's focus comes before the window manager's: keys sent at once can go astray.
     Settle();
   }
-  // Up to 20 s: on a loaded machine the display delivers simulated keys late, and the wait
-  // ends as soon as the condition holds.
   static bool WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 200; ++i) {
       wxTheApp->Yield();
       if (condition()) return true;
       wxMilliSleep(10);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/EvaluationStamp.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NodeKind.h"
@@ -95,6 +96,27 @@ TEST_F(IntegralTest, TheDefiniteValueIsComputedOncePerGeneration) {
   EvaluationStamp::Advance();
   EXPECT_NEAR(node.Node()->CurrentValue().value, 9.0, 1e-12);
   EXPECT_EQ(AsDefinite(node).SimpsonRuns(), 2);
+}
+
+TEST_F(IntegralTest, NestedIntegralsSampleWithinTheirAllowance) {
+  // Two deep: each outer sample runs the inner rule, exact for these polynomials:
+  // the integral of s^2/2 from 0 to 3.
+  EvaluationStamp::Advance();
+  const SymScalar twice = Indefinite(Indefinite(x, x), x);
+  EXPECT_NEAR(twice.Node()->CurrentValue().value, 4.5, 1e-12);
+  // A copy in the same generation keeps the value, as a new evaluation gives it.
+  const SymScalar copy = twice.Node()->CopyTree();
+  EXPECT_EQ(copy.Value(), twice.Node()->CurrentValue());
+  EvaluationStamp::Advance();
+  EXPECT_NEAR(copy.Node()->CurrentValue().value, 4.5, 1e-12);
+  // Three deep would sample a million times: refused at the allowance instead, and the
+  // allowance is whole again for the next integral.
+  EXPECT_THROW(Indefinite(Indefinite(Indefinite(x, x), x), x), AlgebraException);
+  EXPECT_THROW(Definite(Definite(Definite(Definite(x, x, Int(0), t), x, Int(0), t), x, Int(0), t),
+                        x, Int(0), t),
+               AlgebraException);
+  EvaluationStamp::Advance();
+  EXPECT_NEAR(Indefinite(Indefinite(x, x), x).Node()->CurrentValue().value, 4.5, 1e-12);
 }
 
 TEST_F(IntegralTest, Derivatives) {

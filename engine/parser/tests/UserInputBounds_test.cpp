@@ -167,6 +167,12 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
       {"expand a power over an absolute value",
        [] { return Parsed(L"expand((x+y+z+abs(q)+b)^8)", true); },
        "((b)^(8)+((q)^(2)*(b)^(6)*28)+((q)^(4)*(b)^(4)*70)+..."},
+      // The value of an integral samples its integrand, nested integrals theirs at each point.
+      {"integrate(integrate(x,x),x)", [] { return Parsed(L"integrate(integrate(x,x),x)", true); },
+       "integrate(integrate(x,x),x)"},
+      {"integrals nested three deep",
+       [] { return Parsed(L"integrate(integrate(integrate(x,x),x),x)", true); },
+       "refused 13: Expression too large to compute"},
       // Few terms, huge coefficients: the digits of the result are bounded as its terms are.
       {"expand (x+y)^6464", [] { return Parsed(L"expand((x+y)^6464)", true); },
        "refused 13: Expression too large to compute"},

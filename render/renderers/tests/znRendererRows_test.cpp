@@ -21,7 +21,8 @@ TEST_F(znRendererRowsTest, AnItemsKindIsTheVisitOfItsOwnClass) {
   EXPECT_EQ(std::string(GetRendererRow(znRendererKind::Point).renderer), "znPointImage");
   EXPECT_EQ(std::string(GetRendererRow(znRendererKind::none).renderer), "none");
   EXPECT_TRUE(GetRendererRow(znRendererKind::Math2D).built);
-  EXPECT_FALSE(GetRendererRow(znRendererKind::Point).built);
+  EXPECT_TRUE(GetRendererRow(znRendererKind::Point).built);
+  EXPECT_FALSE(GetRendererRow(znRendererKind::Circle).built);
 }
 
 TEST_F(znRendererRowsTest, KindsThatShareARendererAreDrawnByIt) {

@@ -1,0 +1,131 @@
+// Benchmarks of a figure's full redraw through the renderers on an offscreen anti-aliased 800 ×
+// 600 context, one recording scope per item as the view's paint pass runs it: painting, and
+// measuring alone (drawing off, recording on).
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/init.h>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "document/znDisplayProperties.h"
+#include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znLine.h"
+#include "document/znPoint.h"
+#include "engine/nodes/SymScalar.h"
+#include "render/drawing/tqDC.h"
+#include "render/renderers/znLineSegmentImage.h"
+#include "render/renderers/znPointImage.h"
+#include "toolkit/wxGCDCEx.h"
+#include "view/geometry/tests/support/FakeWindowGeometry.h"
+
+namespace {
+
+// N items from a fixed seed in the 800 × 600 view: per 1000, 300 segments and 700 points (the
+// points stand in for the kinds whose renderers are still to come).
+struct Figure {
+  explicit Figure(int count) {
+    document.GetEngine();
+    geometry.SetModelScale(10);
+    geometry.SetModelOrigin(s_point(400, 300));
+    geometry.UpdateVisibleRegion();
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> x(-39, 39), y(-29, 29);
+    const auto point = [&] {
+      auto item = std::make_shared<znPoint>(document.engine->add_point_xy(
+          SymScalar(ZQReal(x(random))), SymScalar(ZQReal(y(random))), false));
+      document.AddItem(item);
+      items.push_back({&pointImage, item});
+      return item;
+    };
+    const int segments = count * 3 / 10;
+    std::vector<std::shared_ptr<znPoint>> points;
+    for (int i = 0; i < count - segments; ++i) points.push_back(point());
+    // Sides joining consecutive points, drawn above them.
+    for (int i = 0; i < segments; ++i) {
+      auto side = std::make_shared<znLineSegment>(document.engine->add_segment(
+          points[i]->GetGeometry().Get(), points[i + 1]->GetGeometry().Get(), false));
+      document.AddItem(side);
+      items.push_back({&segmentImage, side});
+    }
+    { znDocResolveConstraints lock(&document); }
+  }
+  znDoc document;
+  FakeWindowGeometry geometry;
+  znPointImage pointImage;
+  znLineSegmentImage segmentImage;
+  std::vector<std::pair<znItemImage*, std::shared_ptr<znItem>>> items;
+};
+
+struct Canvas {
+  Canvas() : bitmap(800, 600, 24), memory(bitmap) {
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    graphics = std::make_unique<wxGCDCEx>(memory);
+    graphics->SetBlitTarget(&memory);
+    graphics->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                             "DejaVu Sans"));
+    dc = std::make_unique<tqDC>(graphics.get());
+    dc->visibleRect = wxRect(0, 0, 800, 600);
+  }
+  wxBitmap bitmap;
+  wxMemoryDC memory;
+  std::unique_ptr<wxGCDCEx> graphics;
+  std::unique_ptr<tqDC> dc;
+};
+
+// Built once per size for every case.
+Figure& FigureOf(int count) {
+  // Kept to the end of the program: the toolkit is gone before static destructors run.
+  static auto* figures = new std::map<int, std::unique_ptr<Figure>>;
+  auto& figure = (*figures)[count];
+  if (!figure) figure = std::make_unique<Figure>(count);
+  return *figure;
+}
+
+void RunPass(benchmark::State& state, bool drawing) {
+  Figure& figure = FigureOf(static_cast<int>(state.range(0)));
+  Canvas canvas;
+  canvas.dc->IsDrawing = drawing;
+  for (auto _ : state) {
+    int key = 0;
+    for (const auto& [image, item] : figure.items) {
+      canvas.dc->BeginExtentRecording(++key);
+      image->Draw(canvas.dc.get(), &figure.geometry, item);
+      canvas.dc->EndExtentRecording();
+    }
+    benchmark::DoNotOptimize(canvas.dc->GetExtentRecorder().GetBounds());
+  }
+  state.counters["items"] = static_cast<double>(figure.items.size());
+}
+
+void BM_DrawFigure(benchmark::State& state) {
+  RunPass(state, true);
+}
+BENCHMARK(BM_DrawFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordFigure(benchmark::State& state) {
+  RunPass(state, false);
+}
+BENCHMARK(BM_RecordFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The toolkit's GUI is started once for the fonts and bitmaps (scripts/bench gives it a display).
+int main(int argc, char** argv) {
+  wxApp::SetInstance(new wxApp);
+  int wxArgc = 1;
+  if (!wxEntryStart(wxArgc, argv)) return 1;
+  znDisplayProperties::InitDefaultsTable();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  wxEntryCleanup();
+  return 0;
+}

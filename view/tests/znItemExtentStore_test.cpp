@@ -1,0 +1,173 @@
+// The view's store of recorded shapes: insert-only entries, clearing, gone items and the two
+// rectangle queries against a brute-force walk over every key.
+#include "view/znItemExtentStore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "document/znPoint.h"
+
+namespace {
+
+std::shared_ptr<znItem> MakeItem() {
+  return std::make_shared<znPoint>(gobject_ptr());
+}
+
+// Key 0 a horizontal segment, key 1 a filled square, both at the offset.
+tqExtentRecorder TwoKeys(int dx, int dy) {
+  tqExtentRecorder recorder;
+  recorder.Start(0);
+  recorder.AddSegment(dx, dy, dx + 40, dy, 1);
+  recorder.SetCurrentKey(1);
+  recorder.AddRect(wxRect(dx + 50, dy - 5, 10, 10));
+  recorder.Stop();
+  return recorder;
+}
+
+std::set<std::pair<const znItem*, int>> Keys(const std::list<znPickedItem>& picked) {
+  std::set<std::pair<const znItem*, int>> keys;
+  for (const auto& p : picked) keys.insert({p.item.lock().get(), p.key});
+  return keys;
+}
+
+TEST(ItemExtentStore, KeepsTheFirstRecordingUntilRemovedOrCleared) {
+  znItemExtentStore store;
+  const auto item = MakeItem();
+  store.Add(item, TwoKeys(0, 0));
+  store.Add(item, TwoKeys(500, 500));
+  tqExtentRecorder got;
+  ASSERT_TRUE(store.Get(item, got));
+  EXPECT_EQ(got.GetBounds(), TwoKeys(0, 0).GetBounds());
+  EXPECT_EQ(store.GetCount(), 1u);
+
+  EXPECT_EQ(store.Remove(item), 1);
+  EXPECT_EQ(store.Remove(item), 0);
+  store.Add(item, TwoKeys(500, 500));
+  ASSERT_TRUE(store.Get(item, got));
+  EXPECT_EQ(got.GetBounds(), TwoKeys(500, 500).GetBounds());
+
+  store.Clear();
+  EXPECT_EQ(store.GetCount(), 0u);
+  EXPECT_EQ(store.GetTotal(), wxRect());
+  EXPECT_FALSE(store.Get(item, got));
+  store.Add(item, tqExtentRecorder());
+  EXPECT_EQ(store.GetTotal(), wxRect());
+  EXPECT_TRUE(store.Get(item, got));
+}
+
+TEST(ItemExtentStore, TotalCoversEveryEntry) {
+  znItemExtentStore store;
+  const auto a = MakeItem(), b = MakeItem();
+  store.Add(a, TwoKeys(0, 0));
+  store.Add(b, TwoKeys(300, 200));
+  const wxRect total = store.GetTotal();
+  for (const auto& recorder : {TwoKeys(0, 0), TwoKeys(300, 200)}) {
+    const wxRect bounds = recorder.GetBounds();
+    EXPECT_TRUE(total.Contains(bounds)) << bounds.x << "," << bounds.y;
+  }
+  EXPECT_EQ(total.GetLeft(), TwoKeys(0, 0).GetBounds().GetLeft());
+  EXPECT_EQ(total.GetBottom(), TwoKeys(300, 200).GetBounds().GetBottom());
+}
+
+TEST(ItemExtentStore, GoneItemsAreNeitherFiledNorFound) {
+  znItemExtentStore store;
+  auto item = MakeItem();
+  store.Add(item, TwoKeys(0, 0));
+  const znItemHandle handle = item;
+  item.reset();
+  tqExtentRecorder got;
+  EXPECT_FALSE(store.Get(handle, got));
+  EXPECT_TRUE(store.ItemsTouching(wxRect(-100, -100, 400, 400)).empty());
+  EXPECT_TRUE(store.ItemsInside(wxRect(-100, -100, 400, 400)).empty());
+  store.Add(handle, TwoKeys(0, 0));
+  EXPECT_EQ(store.GetCount(), 1u);
+
+  // A new item may live where the gone one did: it gets its own recording, not the stale one.
+  for (int i = 0; i < 8; ++i) {
+    const auto fresh = MakeItem();
+    EXPECT_FALSE(store.Get(fresh, got));
+    EXPECT_EQ(store.Remove(fresh), 0);
+    store.Add(fresh, TwoKeys(700, 700));
+    ASSERT_TRUE(store.Get(fresh, got));
+    EXPECT_EQ(got.GetBounds(), TwoKeys(700, 700).GetBounds());
+  }
+}
+
+TEST(ItemExtentStore, InsideNeedsTheWholeKeyTouchingAnyPart) {
+  znItemExtentStore store;
+  const auto item = MakeItem();
+  store.Add(item, TwoKeys(100, 100));
+  const std::pair<const znItem*, int> segment{item.get(), 0}, square{item.get(), 1};
+  const struct {
+    wxRect r;
+    std::set<std::pair<const znItem*, int>> touching, inside;
+  } cases[] = {
+      {wxRect(90, 90, 20, 20), {segment}, {}},         // the segment's left end
+      {wxRect(90, 90, 60, 20), {segment}, {segment}},  // the whole segment
+      {wxRect(155, 98, 2, 2), {square}, {}},           // inside the square
+      {wxRect(90, 80, 100, 40), {segment, square}, {segment, square}},
+      {wxRect(0, 0, 50, 50), {}, {}},
+  };
+  // A key that drew nothing has no place to be inside of.
+  const auto blank = MakeItem();
+  tqExtentRecorder nothing;
+  nothing.Start(0);
+  nothing.AddRect(wxRect(0, 0, 0, 0));
+  nothing.Stop();
+  store.Add(blank, nothing);
+  for (const auto& c : cases) {
+    EXPECT_EQ(Keys(store.ItemsTouching(c.r)), c.touching) << c.r.x << "," << c.r.width;
+    EXPECT_EQ(Keys(store.ItemsInside(c.r)), c.inside) << c.r.x << "," << c.r.width;
+    EXPECT_EQ(Keys(store.FindItems(c.r, 1)), c.inside);
+    EXPECT_EQ(Keys(store.FindItems(c.r, 0)), c.touching);
+  }
+}
+
+// The entry bounds that let queries skip items must never hide a hit the shapes report.
+TEST(ItemExtentStore, QueriesAgreeWithEveryKeysOwnShapes) {
+  std::mt19937 random(72);
+  std::uniform_int_distribution<int> coordinate(-50, 650), size(0, 60), width(0, 4);
+  std::vector<std::shared_ptr<znItem>> items;
+  std::vector<tqExtentRecorder> recordings;
+  znItemExtentStore store;
+  for (int i = 0; i < 60; ++i) {
+    tqExtentRecorder recorder;
+    recorder.Start(0);
+    for (int key = 0; key < 3; ++key) {
+      recorder.SetCurrentKey(key);
+      const int x = coordinate(random), y = coordinate(random);
+      switch ((i + key) % 4) {
+        case 0:
+          recorder.AddSegment(x, y, x + size(random) - 30, y + size(random) - 30, width(random));
+          break;
+        case 1: recorder.AddCircle(x, y, size(random), width(random)); break;
+        case 2: recorder.AddRect(wxRect(x, y, size(random), size(random))); break;
+        default: recorder.AddSolidCircle(x, y, size(random), width(random));
+      }
+    }
+    recorder.Stop();
+    items.push_back(MakeItem());
+    recordings.push_back(recorder);
+    store.Add(items.back(), recorder);
+  }
+  for (int q = 0; q < 300; ++q) {
+    const wxRect r(coordinate(random), coordinate(random), size(random) * 3, size(random) * 3);
+    std::set<std::pair<const znItem*, int>> touching, inside;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      for (const int key : recordings[i].GetKeys()) {
+        if (recordings[i].HitKey(r, key)) touching.insert({items[i].get(), key});
+        const wxRect b = recordings[i].GetKeyBounds(key);
+        if (!b.IsEmpty() && r.Contains(b.GetTopLeft()) && r.Contains(b.GetBottomRight()))
+          inside.insert({items[i].get(), key});
+      }
+    EXPECT_EQ(Keys(store.ItemsTouching(r)), touching) << q;
+    EXPECT_EQ(Keys(store.ItemsInside(r)), inside) << q;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The shapes each item drew at the view's last paint, per clickable part, which picking and
+// rectangle queries read instead of recomputing any geometry.
+#pragma once
+
+#include <list>
+#include <map>
+
+#include <wx/gdicmn.h>
+
+#include "document/znItemVisitor.h"
+#include "render/drawing/tqExtentRecorder.h"
+#include "view/znPickedItem.h"
+
+class znItem;
+
+class znItemExtentStore {
+ public:
+  struct Entry {
+    znItemHandle item;
+    tqExtentRecorder shapes;
+    wxRect bounds;  // of every shape, so queries skip the entry without looking at its shapes
+  };
+
+  // Files the item's recording; an item that already has an entry keeps it, and a gone item
+  // files nothing.
+  void Add(const znItemHandle& item, const tqExtentRecorder& recorder);
+  // Copies the item's recording into the recorder; false when the item is gone or has none.
+  bool Get(const znItemHandle& item, tqExtentRecorder& recorder) const;
+  // The item's entry, or null; valid until the store next changes.
+  const Entry* Find(const znItemHandle& item) const;
+  // How many entries went (0 or 1).
+  int Remove(const znItemHandle& item);
+  void Clear();
+
+  // Every key whose shapes touch the rectangle, filled areas included.
+  std::list<znPickedItem> ItemsTouching(const wxRect& r) const;
+  // Every key whose shapes lie wholly inside the rectangle.
+  std::list<znPickedItem> ItemsInside(const wxRect& r) const;
+  // Mode 1 asks for the items inside, any other mode for those touching.
+  std::list<znPickedItem> FindItems(const wxRect& r, int mode) const;
+
+  // The union of every entry's bounds since the last clear; all zero when none.
+  const wxRect& GetTotal() const { return total_; }
+  std::size_t GetCount() const { return entries_.size(); }
+
+ private:
+  wxRect total_;
+  // Keyed by the item object's address while it lives; a gone item's entry waits for the clear.
+  std::map<const znItem*, Entry> entries_;
+};
