@@ -2,6 +2,10 @@
 // to the catch-all VisitItem.
 #include "document/znItemVisitor.h"
 
+#include "document/znAngleAnnotation.h"
+#include "document/znAngleBisectorConstraint.h"
+#include "document/znAngleConstraint.h"
+#include "document/znAngleMeasure.h"
 #include "document/znArc.h"
 #include "document/znArcDistanceAnnotation.h"
 #include "document/znArcDistanceMeasure.h"
@@ -14,6 +18,9 @@
 #include "document/znCoordinateAnnotation.h"
 #include "document/znCoordinateConstraint.h"
 #include "document/znCoordinateMeasure.h"
+#include "document/znDirectionAnnotation.h"
+#include "document/znDirectionConstraint.h"
+#include "document/znDirectionMeasure.h"
 #include "document/znDistanceAnnotation.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"

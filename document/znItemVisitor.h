@@ -13,10 +13,10 @@ using znItemHandle = std::weak_ptr<znItem>;
 // take the class named), fallback the visit it forwards to by default, state whether the class
 // is built yet (built) or arrives later (pending). The order is the interface's own.
 #define QUIRELLE_ITEM_VISITS(X)                     \
-  X(AngleAnnotation, Item, pending)                 \
-  X(AngleBisectorConstraint, Item, pending)         \
-  X(AngleConstraint, Item, pending)                 \
-  X(AngleMeasure, Item, pending)                    \
+  X(AngleAnnotation, Item, built)                   \
+  X(AngleBisectorConstraint, Item, built)           \
+  X(AngleConstraint, Item, built)                   \
+  X(AngleMeasure, Item, built)                      \
   X(AppliedForce, Item, pending)                    \
   X(AppliedTorque, Item, pending)                   \
   X(Arc, Item, built)                               \
@@ -37,9 +37,9 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(CurveApproximation, Item, pending)              \
   X(DifferentialEquation, Item, pending)            \
   X(Dilation, Item, pending)                        \
-  X(DirectionAnnotation, Item, pending)             \
-  X(DirectionConstraint, Item, pending)             \
-  X(DirectionMeasure, Item, pending)                \
+  X(DirectionAnnotation, Item, built)               \
+  X(DirectionConstraint, Item, built)               \
+  X(DirectionMeasure, Item, built)                  \
   X(DistanceAnnotation, Item, built)                \
   X(DistanceConstraint, Item, built)                \
   X(DistanceMeasure, Item, built)                   \

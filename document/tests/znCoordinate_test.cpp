@@ -11,7 +11,7 @@
 #include "document/znSystemVariableCoordinate.h"
 #include "geometry/symbolic/SymPoint.h"
 
-namespace {
+namespace znCoordinateTestFile {
 
 class CoordinateItems : public QuantityFigure {
  protected:
@@ -112,4 +112,4 @@ TEST_F(CoordinateItems, AConstraintKeepsItsBindingWhenOfferedAnotherKind) {
   EXPECT_EQ(orphan->GetParentPointSize(), ZQReal(0));
 }
 
-}  // namespace
+}  // namespace znCoordinateTestFile

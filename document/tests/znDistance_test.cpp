@@ -13,7 +13,7 @@
 #include "document/znSystemVariableDistance.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 
-namespace {
+namespace znDistanceTestFile {
 
 class DistanceItems : public QuantityFigure {
  protected:
@@ -241,4 +241,4 @@ TEST_F(DistanceItems, AMeasureReadWithAValueStartsNoEvaluationAndAGoneParentMeas
   EXPECT_EQ(Text(orphan->GetValue()), SymExpression(Real(0)).AsString(15));
 }
 
-}  // namespace
+}  // namespace znDistanceTestFile

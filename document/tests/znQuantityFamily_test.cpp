@@ -8,7 +8,7 @@
 
 #include "geometry/solver/gobject_kind.h"
 
-namespace {
+namespace znQuantityFamilyTestFile {
 
 TEST(QuantityFamilies, EveryFamilyHasItsRowAndItsRolesTheirCodes) {
   const struct {
@@ -110,4 +110,4 @@ TEST(QuantityFamilies, AnAnnotationAllowsNoDigitsAndTheOtherRolesAllowAll) {
   }
 }
 
-}  // namespace
+}  // namespace znQuantityFamilyTestFile

@@ -1,0 +1,16 @@
+// A direction constraint.
+#include "document/znDirectionConstraint.h"
+
+#include "geometry/solver/gobject_kind.h"
+
+znDirectionConstraint::znDirectionConstraint(const gobject_ptr& object, const znItemHandle& line,
+                                             std::int32_t mode, const znValuePtr& value)
+    : znDirection(line, mode), relation(gk_direction, mode == angle) {
+  resultMode = 0;
+  relation.Bind(object);
+  relation.OverrideValue(value);
+}
+
+void znDirectionConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitDirectionConstraint(*this, self);
+}
