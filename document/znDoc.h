@@ -26,6 +26,7 @@
 class znDocItemRemover;
 class znItemManager;
 class znResultSettings;
+class tqAngleQuadrant;
 class s_line;
 class znResultChangedEvent;
 
@@ -201,6 +202,10 @@ class znDoc : public wxDocument {
   class FindEquivalentCoordinateAnnotationVisitor;
   class FindEquivalentCoordinateMeasureVisitor;
   class FindEquivalentCoordinateConstraintVisitor;
+  class FindEquivalentAngleVisitor;
+  class FindEquivalentAngleAnnotationVisitor;
+  class FindEquivalentAngleMeasureVisitor;
+  class FindEquivalentAngleConstraintVisitor;
   class FindEquivalentLineSegmentVisitor;
   class FindEquivalentCircleVisitor;
   class FindEquivalentConicVisitor;
@@ -223,6 +228,10 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddCoordinateMeasure(const znItemHandle& point, int mode,
                                                const znValuePtr* saved,
                                                const znResultSettings* settings, bool stale);
+  // The angle of the quadrant between two lines.
+  std::shared_ptr<znItem> AddAngleMeasure(const tqAngleQuadrant& quadrant, const znItemHandle& a,
+                                          const znItemHandle& b, int mode, const znValuePtr* saved,
+                                          const znResultSettings* settings, bool stale);
   // A free point, or the last hidden point within the tolerance (strictly) shown again.
   std::shared_ptr<znItem> AddPoint(const s_point& position, int trace, const ZQReal& tolerance);
   std::shared_ptr<znItem> AddPointForObject(const gobject_ptr& object, bool trace);
