@@ -6,17 +6,17 @@
 #include "document/znAngleMeasure.h"
 
 void znDoc::FindEquivalentAngleVisitor::VisitAngleAnnotation(znAngleAnnotation& item,
-                                                            const znItemHandle& self) {
+                                                             const znItemHandle& self) {
   CompareItem(item, self);
 }
 
 void znDoc::FindEquivalentAngleVisitor::VisitAngleConstraint(znAngleConstraint& item,
-                                                            const znItemHandle& self) {
+                                                             const znItemHandle& self) {
   CompareItem(item, self);
 }
 
 void znDoc::FindEquivalentAngleVisitor::VisitAngleMeasure(znAngleMeasure& item,
-                                                         const znItemHandle& self) {
+                                                          const znItemHandle& self) {
   CompareItem(item, self);
 }
 

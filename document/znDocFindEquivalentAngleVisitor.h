@@ -46,8 +46,7 @@ class znDoc::FindEquivalentAngleVisitor : public znItemVisitor {
   gobject_ptr b_;
 };
 
-class znDoc::FindEquivalentAngleAnnotationVisitor final
-    : public znDoc::FindEquivalentAngleVisitor {
+class znDoc::FindEquivalentAngleAnnotationVisitor final : public znDoc::FindEquivalentAngleVisitor {
  public:
   using FindEquivalentAngleVisitor::FindEquivalentAngleVisitor;
   void VisitAngleConstraint(znAngleConstraint&, const znItemHandle&) override {}
@@ -61,8 +60,7 @@ class znDoc::FindEquivalentAngleMeasureVisitor final : public znDoc::FindEquival
   void VisitAngleConstraint(znAngleConstraint&, const znItemHandle&) override {}
 };
 
-class znDoc::FindEquivalentAngleConstraintVisitor final
-    : public znDoc::FindEquivalentAngleVisitor {
+class znDoc::FindEquivalentAngleConstraintVisitor final : public znDoc::FindEquivalentAngleVisitor {
  public:
   using FindEquivalentAngleVisitor::FindEquivalentAngleVisitor;
   void VisitAngleAnnotation(znAngleAnnotation&, const znItemHandle&) override {}

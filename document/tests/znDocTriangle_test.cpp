@@ -89,8 +89,8 @@ TEST_F(TriangleTest, TheExactAngleOfATriangleGivenByItsSidesArrivesAsADocumentRe
   EXPECT_TRUE(exact_checks::SameExactly(got, law)) << got.AsString(6);
 
   // At other sides the result's number is the angle of the figure solved for them.
-  for (const auto& [x, y, z] : {std::tuple(5.0, 6.0, 7.0), std::tuple(2.0, 3.0, 4.0),
-                                std::tuple(10.0, 7.0, 5.0)}) {
+  for (const auto& [x, y, z] :
+       {std::tuple(5.0, 6.0, 7.0), std::tuple(2.0, 3.0, 4.0), std::tuple(10.0, 7.0, 5.0)}) {
     variable_array values;
     document.GetVariableValues(values);
     const std::map<std::wstring, double> sides = {{L"a", x}, {L"b", y}, {L"c", z}};
