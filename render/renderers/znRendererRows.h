@@ -47,7 +47,7 @@
   X(FunctionEquationConstraint, znFunctionEquationConstraintImage, 1, pending)         \
   X(Incidence, znIncidenceImage, -1, pending)                                          \
   X(ExpressionAnnotation, znExpressionAnnotationImage, 2, pending)                     \
-  X(Label, znLabelImage, 1, pending)                                                   \
+  X(Label, znLabelImage, 1, built)                                                     \
   X(Line, none, -1, pending)                                                           \
   X(LineAxis, znLineAxisImage, -1, built)                                              \
   X(LineInfinite, znLineInfiniteImage, -1, built)                                      \
@@ -71,7 +71,7 @@
   X(PinReactionMeasure, znMechanicsMeasureImage, -1, pending)                          \
   X(PlotBox, znPlotBoxImage, -1, pending)                                              \
   X(Point, znPointImage, -1, built)                                                    \
-  X(PointTrace, znPointTraceImage, -1, pending)                                        \
+  X(PointTrace, znPointTraceImage, -1, built)                                          \
   X(PolarFunction, znParametricCurveImage, 1, pending)                                 \
   X(Polygon, znPolygonImage, -1, pending)                                              \
   X(PointProportional, znPointProportionalImage, 1, pending)                           \

@@ -1,0 +1,13 @@
+// The renderer of the point trace: polylines through the positions its point took, broken
+// where a position is not defined.
+#pragma once
+
+#include "render/renderers/znItemImage.h"
+
+class znPointTraceImage : public znItemImage {
+ public:
+  explicit znPointTraceImage(int margin = 2) : znItemImage(znRendererKind::PointTrace, margin) {}
+
+  // Under index 1, in the item's line pen; nothing for fewer than two positions.
+  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+};
