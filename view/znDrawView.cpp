@@ -13,8 +13,10 @@
 #include "document/znLine.h"
 #include "render/drawing/tqDC.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/znCanvas.h"
+#include "view/znDrawVisitor.h"
 #include "view/znFramePage.h"
 #include "view/znViewFrame.h"
 #include "view/znViewOutput.h"
@@ -98,8 +100,31 @@ std::shared_ptr<tqDC> znDrawView::CreateClientDC(bool useValueBuffers, bool useE
 }
 
 void znDrawView::DrawFigure(tqDC& dc) {
+  itemExtents.Clear();
+  if (znDoc* document = GetDoc()) {
+    const bool ghost = GetCurrentModeId() == kHideShowModeId;
+    const bool drawing = dc.IsDrawing;
+    dc.IsDrawing = false;
+    znDrawVisitor measure(this, &dc, znDrawVisitor::measuring, ghost);
+    document->Accept(measure, 1);
+    dc.IsDrawing = drawing;
+    znDrawVisitor draw(this, &dc, znDrawVisitor::drawing, ghost);
+    document->Accept(draw, 1);
+  }
   ModeHandle mode = CurrentMode();
   if (mode && (!mode->TracksMouse() || pointerInside)) mode->DrawOverlay(&dc, GetGeometry());
+}
+
+void znDrawView::DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer) {
+  if (dc.GetExtentRecorder().IsOn()) return;
+  const znItemExtentStore::Entry* entry = itemExtents.Find(item);
+  if (!entry) return;
+  for (const int key : entry->shapes.GetKeys()) {
+    int width = 0;
+    wxColour colour;
+    if (renderer.GetHighlightColour(item, key, &width, &colour))
+      entry->shapes.DrawKey(&dc, colour, width, key);
+  }
 }
 
 void znDrawView::OnUpdate(wxView*, wxObject*) {

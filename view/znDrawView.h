@@ -8,6 +8,7 @@
 
 #include <wx/docview.h>
 #include <wx/event.h>
+#include <wx/geometry.h>
 #include <wx/weakref.h>
 
 #include "document/znDisplayProperties.h"
@@ -15,9 +16,15 @@
 #include "view/modes/znDrawViewMode.h"
 #include "view/znCanvas.h"
 #include "view/znFramePage.h"
+#include "view/znItemExtentStore.h"
+#include "view/znRendererTable.h"
 
 class tqDC;
 class znDoc;
+class znImageVisitor;
+class znItemTarget;
+class znPickClosestItemsTargetVisitor;
+class znPickItemTargetVisitor;
 class znDragFromOutsideMode;
 class znDragGridMode;
 class znSelectMode;
@@ -36,6 +43,9 @@ class znDrawView : public wxView, public DrawingPageView {
   using SelectMode = znSelectMode;
   using DragGridMode = znDragGridMode;
   using DragFromOutsideMode = znDragFromOutsideMode;
+  using ImageVisitor = znImageVisitor;
+  using PickItemTargetVisitor = znPickItemTargetVisitor;
+  using PickClosestItemsTargetVisitor = znPickClosestItemsTargetVisitor;
 
   // The display category of the view's axes record.
   static constexpr int kAxesCategory = 11;
@@ -66,8 +76,28 @@ class znDrawView : public wxView, public DrawingPageView {
   void PaintCanvasNow();
   std::shared_ptr<tqDC> CreateClientDC(bool useValueBuffers, bool useEnvelopeBuffers);
 
-  // The paint pass: the figure, then the current mode's overlay.
+  // The paint: the store emptied, every item measured with drawing off, then drawn over its
+  // highlight, then the current mode's overlay. It changes nothing in the document.
   virtual void DrawFigure(tqDC& dc);
+  // The item's highlight from its recorded shapes, in its renderer's style; nothing while the
+  // dc records.
+  void DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer);
+
+  // Picking reads only the shapes of the last paint. The single best target under the box of
+  // half size `half` around the point, topmost first; null when nothing is hit. Flag 2 includes
+  // hidden items.
+  std::shared_ptr<znItemTarget> PickTarget(const wxPoint& at, int half, int flags);
+  // Every target whose outline lies under the box of `size` around the point, best first. It
+  // changes nothing: a mode that must end its gesture first does so itself.
+  std::list<std::shared_ptr<znItemTarget>> PickClosestTargets(const wxPoint& at, int size,
+                                                              int flags);
+  // The marquee's query: mode 1 the parts wholly inside, else those touching.
+  std::list<znPickedItem> FindItems(const wxRect& r, int mode) const {
+    return itemExtents.FindItems(r, mode);
+  }
+
+  // The page rectangle (millimetres) of every item as last painted; all zero when none.
+  wxRect2DDouble GetFigurePageExtent();
 
   // The mode stack; its front is the current mode.
   ModeHandle CurrentMode() const { return modes.empty() ? ModeHandle() : modes.front(); }
@@ -157,6 +187,11 @@ class znDrawView : public wxView, public DrawingPageView {
   bool layoutRefresh = false;
   wxPoint scrollOrigin = wxPoint(0, 0);
   znDisplayProperties displayProperties;
+  // Whether hidden items are shown (the hide/show mode sets it).
+  bool showHidden = false;
+  // What each item drew at the last paint, per clickable part.
+  znItemExtentStore itemExtents;
+  znRendererTable images;
 
   // Null once their windows are gone, also when the frame destroyed them first.
   wxWeakRef<znFramePage> page;

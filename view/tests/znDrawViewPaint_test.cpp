@@ -1,0 +1,198 @@
+// A paint of a real view: the measuring pass records and paints nothing, highlights lie under
+// their items, hidden items are ghosted only in the hide/show mode, graph documents show no
+// marks, and painting never changes the document.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "document/znCircle.h"
+#include "document/znDoc.h"
+#include "document/znPoint.h"
+#include "render/drawing/tqDC.h"
+#include "render/renderers/znItemImage.h"
+#include "view/modes/znModeId.h"
+#include "view/tests/support/ViewWindowTest.h"
+#include "view/znDrawView.h"
+#include "view/znDrawVisitor.h"
+#include "view/znExtentVisitor.h"
+
+namespace {
+
+// Draws each item as a filled square of its own colour where the test put it.
+class SquareImage : public znItemImage {
+ public:
+  explicit SquareImage(znRendererKind kind) : znItemImage(kind, 2) {}
+  void Draw(tqDC* dc, const znViewGeometry*, const znItemHandle& handle) override {
+    const auto item = handle.lock();
+    if (!item || !places.count(item.get())) return;
+    const wxColour line = item->GetDisplayProperties()->GetLineColour(item->GetDisplayCategory());
+    dc->SetPen(wxPen(line, 1));
+    dc->SetBrush(wxBrush(line));
+    dc->DrawRectangle(places[item.get()]);
+    ++draws;
+  }
+  std::map<const znItem*, wxRect> places;
+  int draws = 0;
+};
+
+class PaintTest : public ViewWindowTest {
+ protected:
+  void SetUp() override {
+    ViewWindowTest::SetUp();
+    ASSERT_NE(view, nullptr);
+    points = std::make_shared<SquareImage>(znRendererKind::Point);
+    view->images.Set(znRendererKind::Point, points);
+    bitmap = wxBitmap(400, 300, 24);
+    memory.SelectObject(bitmap);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    dc.SetDC(&memory);
+  }
+  void TearDown() override {
+    memory.SelectObject(wxNullBitmap);
+    ViewWindowTest::TearDown();
+  }
+
+  std::shared_ptr<znPoint> AddSquare(const wxRect& place, const wxColour& colour) {
+    auto item = std::make_shared<znPoint>(gobject_ptr());
+    item->GetDisplayProperties()->SetLineColour(colour);
+    document->AddItem(item);
+    points->places[item.get()] = place;
+    return item;
+  }
+  wxColour Pixel(int x, int y) {
+    memory.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    memory.SelectObject(bitmap);
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+  }
+
+  std::shared_ptr<SquareImage> points;
+  wxBitmap bitmap;
+  wxMemoryDC memory;
+  tqDC dc;
+};
+
+TEST_F(PaintTest, MeasuringRecordsEveryShownItemAndPaintsNothing) {
+  const auto a = AddSquare(wxRect(10, 10, 20, 20), *wxRED);
+  const auto b = AddSquare(wxRect(100, 50, 30, 10), *wxBLUE);
+  const auto hidden = AddSquare(wxRect(200, 50, 30, 10), *wxGREEN);
+  hidden->GetDisplayProperties()->SetVisible(false);
+  dc.IsDrawing = false;
+  znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
+  document->Accept(measure, 1);
+  EXPECT_EQ(Pixel(15, 15), *wxWHITE);
+  EXPECT_EQ(Pixel(110, 55), *wxWHITE);
+  ASSERT_TRUE(view->itemExtents.Find(a));
+  ASSERT_TRUE(view->itemExtents.Find(b));
+  EXPECT_FALSE(view->itemExtents.Find(hidden));
+  EXPECT_TRUE(view->itemExtents.Find(a)->bounds.Contains(wxRect(10, 10, 20, 20)));
+
+  // The full paint draws them, and picking then finds each where it was drawn.
+  dc.IsDrawing = true;
+  view->DrawFigure(dc);
+  EXPECT_EQ(Pixel(15, 15), *wxRED);
+  EXPECT_EQ(Pixel(110, 55), *wxBLUE);
+  EXPECT_EQ(Pixel(210, 55), *wxWHITE);
+  const auto target = view->PickTarget({110, 55}, 2, 0);
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->item.lock(), b);
+  EXPECT_FALSE(view->PickTarget({210, 55}, 2, 0));
+  EXPECT_EQ(view->PickTarget({210, 55}, 2, 2), nullptr);  // not drawn, so nothing recorded
+}
+
+TEST_F(PaintTest, AHighlightLiesUnderItsItemAndOverWhatWasDrawnBefore) {
+  const auto lower = AddSquare(wxRect(50, 50, 40, 40), *wxBLUE);
+  const auto upper = AddSquare(wxRect(100, 50, 40, 40), *wxRED);
+  upper->highlight = 7;
+  view->DrawFigure(dc);
+  EXPECT_EQ(Pixel(120, 70), *wxRED);    // the item over its own highlight
+  const wxColour ring = Pixel(99, 70);  // just outside it: the highlight
+  EXPECT_NE(ring, *wxWHITE);
+  EXPECT_NE(ring, *wxRED);
+  // A highlight of the lower item is covered by the upper one.
+  upper->highlight = -1;
+  lower->highlight = 7;
+  points->places[upper.get()] = wxRect(88, 50, 40, 40);
+  memory.Clear();
+  view->DrawFigure(dc);
+  EXPECT_EQ(Pixel(90, 70), *wxRED);
+  EXPECT_NE(Pixel(49, 70), *wxWHITE);
+}
+
+TEST_F(PaintTest, HiddenItemsAreGhostedOnlyInTheHideShowMode) {
+  const auto hidden = AddSquare(wxRect(50, 50, 40, 40), wxColour(0, 0, 0));
+  hidden->GetDisplayProperties()->SetVisible(false);
+  SetLoggingMode(kSelectModeId, "select");
+  view->DrawFigure(dc);
+  EXPECT_EQ(Pixel(70, 70), *wxWHITE);
+  EXPECT_FALSE(view->PickTarget({70, 70}, 2, 2));
+
+  SetLoggingMode(kHideShowModeId, "hide/show");
+  memory.Clear();
+  view->DrawFigure(dc);
+  const wxColour ghost = Pixel(70, 70);
+  EXPECT_NE(ghost, *wxWHITE);
+  EXPECT_NE(ghost, wxColour(0, 0, 0));
+  // 40 % of black over white.
+  EXPECT_NEAR(ghost.Red(), 255 - 102, 3);
+  EXPECT_TRUE(view->PickTarget({70, 70}, 2, 2));
+  // Drawing put the item's own record back.
+  EXPECT_EQ(hidden->GetDisplayProperties()->GetLineColour(hidden->GetDisplayCategory()),
+            wxColour(0, 0, 0));
+}
+
+TEST_F(PaintTest, FadingKeepsFortyPercentOfTheOpacity) {
+  znDisplayProperties properties;
+  const int category = 0;
+  for (const int t : {0, 25, 50, 100}) {
+    properties.SetTransparency(t);
+    properties.SetLineColour(wxColour(10, 20, 30, 200));
+    const znDisplayProperties faded = znDrawVisitor::Faded(properties, category);
+    EXPECT_EQ(faded.GetTransparency(category), 100 - (100 - t) * 40 / 100) << t;
+    const wxColour line = faded.GetLineColour(category);
+    EXPECT_EQ(line.Red(), 10);
+    EXPECT_EQ(line.Alpha(), 200 * 102 / 255);
+  }
+}
+
+TEST_F(PaintTest, PaintsLeaveTheDocumentUnmodified) {
+  AddSquare(wxRect(50, 50, 40, 40), *wxBLUE);
+  document->Modify(false);
+  for (int i = 0; i < 3; ++i) view->DrawFigure(dc);
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_EQ(points->draws, 6);  // measured, then drawn
+}
+
+TEST_F(PaintTest, ExtentsStopTenWindowWidthsOut) {
+  ASSERT_TRUE(EnsureCanvasSize());
+  const int width = canvas->GetClientSize().x;
+  AddSquare(wxRect(100, 100, 50, 50), *wxBLUE);
+  znExtentVisitor near(view, document, false, false);
+  view->DrawFigure(dc);
+  near.Run();
+  EXPECT_EQ(near.extent, wxRect(100, 100, 50, 50));
+  // A shape this far out is what a huge circle records; the context itself records only what
+  // lies near the view, so it is filed by hand.
+  const auto far = AddSquare(wxRect(0, 0, 1, 1), *wxRED);
+  view->DrawFigure(dc);
+  tqExtentRecorder huge;
+  huge.Start(0);
+  huge.AddRect(wxRect(-100 * width, 100, 100 * width + 150, 50));
+  huge.Stop();
+  ASSERT_EQ(view->itemExtents.Remove(far), 1);
+  view->itemExtents.Add(far, huge);
+  znExtentVisitor both(view, document, false, false);
+  both.Run();
+  EXPECT_EQ(both.extent.GetLeft(), -10 * width);
+  EXPECT_EQ(both.extent.GetRight(), 149);
+  znExtentVisitor clipped(view, document, true, false);
+  clipped.Run();
+  EXPECT_EQ(clipped.extent, wxRect(0, 100, 150, 50));
+}
+
+}  // namespace

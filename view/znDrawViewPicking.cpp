@@ -1,0 +1,43 @@
+// The view's pickers and extent over the shapes its last paint recorded.
+#include <algorithm>
+
+#include "document/znDoc.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/znDrawView.h"
+#include "view/znExtentVisitor.h"
+#include "view/znPickClosestItemsTargetVisitor.h"
+#include "view/znPickItemTargetVisitor.h"
+
+std::shared_ptr<znItemTarget> znDrawView::PickTarget(const wxPoint& at, int half, int flags) {
+  znDoc* document = GetDoc();
+  if (!document) return nullptr;
+  znPickItemTargetVisitor visitor(this, flags,
+                                  wxRect(at.x - half, at.y - half, 2 * half, 2 * half));
+  document->Accept(visitor, 2);
+  return visitor.target;
+}
+
+std::list<std::shared_ptr<znItemTarget>> znDrawView::PickClosestTargets(const wxPoint& at, int size,
+                                                                        int flags) {
+  znDoc* document = GetDoc();
+  if (!document) return {};
+  znPickClosestItemsTargetVisitor visitor(this, flags,
+                                          wxRect(at.x - size / 2, at.y - size / 2, size, size));
+  document->Accept(visitor, 1);
+  return visitor.result;
+}
+
+wxRect2DDouble znDrawView::GetFigurePageExtent() {
+  znViewGeometry* geometry = GetGeometry();
+  if (!GetDoc() || !geometry) return {};
+  znExtentVisitor visitor(this, GetDoc(), false, false);
+  visitor.Run();
+  const wxRect& e = visitor.extent;
+  if (e.width == 0 && e.height == 0) return {};
+  const s_point a = geometry->DeviceToPage(e.GetTopLeft());
+  const s_point b = geometry->DeviceToPage(e.GetBottomRight());
+  const double ax = a.get_x().value, ay = a.get_y().value, bx = b.get_x().value,
+               by = b.get_y().value;
+  const double x = std::min(ax, bx), y = std::min(ay, by);
+  return wxRect2DDouble(x, y, std::max(ax, bx) - x, std::max(ay, by) - y);
+}

@@ -1,0 +1,16 @@
+// The scoped recording of one item's shapes.
+#include "view/znExtentRecordingScope.h"
+
+#include "render/drawing/tqDC.h"
+#include "view/znItemExtentStore.h"
+
+znExtentRecordingScope::znExtentRecordingScope(tqDC* dc, znItemExtentStore* store,
+                                               znItemHandle item, bool record, int key)
+    : dc_(dc), store_(store), item_(std::move(item)), record_(record && dc != nullptr) {
+  if (record_) dc_->BeginExtentRecording(key);
+}
+
+znExtentRecordingScope::~znExtentRecordingScope() {
+  if (!record_) return;
+  if (dc_->EndExtentRecording() == 0 && store_) store_->Add(item_, dc_->GetExtentRecorder());
+}

@@ -1,0 +1,39 @@
+// The closest-targets picker: outline hits only, each kept hit of no higher class pushed to the
+// front.
+#include "view/znPickClosestItemsTargetVisitor.h"
+
+#include "document/znDoc.h"
+#include "document/znItem.h"
+#include "render/drawing/tqShapeSet.h"
+#include "view/znDrawView.h"
+
+znPickClosestItemsTargetVisitor::znPickClosestItemsTargetVisitor(znDrawView* view, int flags,
+                                                                 const wxRect& box)
+    : znImageVisitor(view), flags(flags), box(box) {
+  if (view && view->GetDoc()) lookup = view->GetDoc()->CreateItemLookup();
+}
+
+void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
+                                                 znItemImage& renderer) {
+  if (!view || !lookup) return;
+  const std::shared_ptr<znItem> item = handle.lock();
+  if (!item) return;
+  if ((flags & 2) == 0 && !item->IsShown(lookup.get(), view->showHidden)) return;
+  const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle);
+  if (!entry) return;
+  const tqExtentRecorder& shapes = entry->shapes;
+  for (const int key : shapes.GetKeys()) {
+    wxRect inflated = box;
+    int width = 0;
+    if (renderer.GetHighlightColour(handle, key, &width, nullptr))
+      inflated = tqShapeSet::Grown(box, width);
+    if (!shapes.HitKeyOutline(inflated, key)) continue;
+    const int cls = static_cast<int>(item->GetItemClass());
+    if (!((flags & 2) != 0 || bestClass == -1 || cls <= bestClass)) continue;
+    std::shared_ptr<znItemTarget> made;
+    renderer.CreateTarget(made, handle, shapes.GetKeyBounds(key), key);
+    if (!made) continue;
+    result.push_front(made);
+    bestClass = cls;
+  }
+}

@@ -1,0 +1,30 @@
+// Every target whose outline lies under a small box, best first, from the shapes recorded at
+// the last paint.
+#pragma once
+
+#include <list>
+#include <memory>
+
+#include <wx/gdicmn.h>
+
+#include "render/renderers/znItemTarget.h"
+#include "view/znImageVisitor.h"
+
+class znItemLookup;
+
+class znPickClosestItemsTargetVisitor : public znImageVisitor {
+ public:
+  // Flag 2 lets hidden items be picked too and keeps every hit whatever its class.
+  znPickClosestItemsTargetVisitor(znDrawView* view, int flags, const wxRect& box);
+
+  // Meant to be walked bottom first: the front is then the topmost hit of the lowest class.
+  void VisitImage(const znItemHandle& item, znItemImage& renderer) override;
+  // Envelopes are never offered.
+  void VisitEnvelope(znEnvelope&, const znItemHandle&) override {}
+
+  int flags;
+  wxRect box;
+  std::list<std::shared_ptr<znItemTarget>> result;
+  int bestClass = -1;
+  std::shared_ptr<znItemLookup> lookup;
+};

@@ -1,0 +1,50 @@
+// The single-target picker: exact hits beat hits within the highlight width, then the lowest
+// rank wins, then the item met first, and within one item its highest hit key.
+#include "view/znPickItemTargetVisitor.h"
+
+#include "document/znDoc.h"
+#include "document/znItem.h"
+#include "render/drawing/tqShapeSet.h"
+#include "view/znDrawView.h"
+
+znPickItemTargetVisitor::znPickItemTargetVisitor(znDrawView* view, int flags, const wxRect& box)
+    : znImageVisitor(view), flags(flags), box(box) {
+  if (view && view->GetDoc()) lookup = view->GetDoc()->CreateItemLookup();
+}
+
+void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage& renderer) {
+  if (!view || !lookup) return;
+  const std::shared_ptr<znItem> item = handle.lock();
+  if (!item) return;
+  if ((flags & 2) == 0 && !item->IsShown(lookup.get(), view->showHidden)) return;
+  const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle);
+  if (!entry) return;
+  const tqExtentRecorder& shapes = entry->shapes;
+  bool taken = false;
+  for (const int key : shapes.GetKeys()) {
+    wxRect inflated = box;
+    int width = 0;
+    if (renderer.GetHighlightColour(handle, key, &width, nullptr))
+      inflated = tqShapeSet::Grown(box, width);
+    if (!shapes.HitKey(inflated, key)) continue;
+    const bool needsInflation = !shapes.HitKey(box, key);
+    const int priority = renderer.PickRank(item.get(), view->GetGeometry(), inflated);
+    if (needsInflation != bestNeedsInflation) {
+      if (needsInflation) continue;
+    } else {
+      if (!(priority < bestPriority || bestPriority == -1 || taken)) continue;
+      if (priority == bestPriority && !(key > picked.key || picked.key == -1)) {
+        taken = true;
+        continue;
+      }
+    }
+    taken = true;
+    std::shared_ptr<znItemTarget> made;
+    renderer.CreateTarget(made, handle, shapes.GetKeyBounds(key), key);
+    if (!made) continue;
+    target = made;
+    picked = {handle, key};
+    bestPriority = priority;
+    bestNeedsInflation = needsInflation;
+  }
+}

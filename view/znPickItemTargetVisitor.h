@@ -1,0 +1,29 @@
+// The single best target under a small box, from the shapes recorded at the last paint.
+#pragma once
+
+#include <memory>
+
+#include <wx/gdicmn.h>
+
+#include "render/renderers/znItemTarget.h"
+#include "view/znImageVisitor.h"
+#include "view/znPickedItem.h"
+
+class znItemLookup;
+
+class znPickItemTargetVisitor : public znImageVisitor {
+ public:
+  // Flag 2 lets hidden items be picked too.
+  znPickItemTargetVisitor(znDrawView* view, int flags, const wxRect& box);
+
+  // Meant to be walked topmost first: a later item of equal rank never takes over.
+  void VisitImage(const znItemHandle& item, znItemImage& renderer) override;
+
+  int flags;
+  wxRect box;
+  std::shared_ptr<znItemTarget> target;
+  znPickedItem picked;
+  int bestPriority = -1;  // -1: nothing held
+  bool bestNeedsInflation = true;
+  std::shared_ptr<znItemLookup> lookup;
+};
