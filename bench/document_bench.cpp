@@ -1,11 +1,14 @@
 // Benchmarks of the document's item set at 1000 and 10 000 items of mixed classes: adding,
-// lookups, visits, arrangement, sorting, the selection refresh and nested update locks; and of
-// background results, from their start until the document holds them.
+// lookups, visits, arrangement, sorting, the selection refresh and nested update locks; of
+// background results, from their start until the document holds them; and of a constrained
+// figure built through the document's adds against the same figure built on the facade.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -277,6 +280,76 @@ const bool kCanceller = [] {
   return true;
 }();
 
+// The strip of triangles over n points: point i stands at (i/2, i mod 2), joined to the two
+// points before it by distances that are user variables at their current lengths.
+struct StripStep {
+  int from;
+  int to;
+  double length;
+};
+
+std::vector<StripStep> StripSteps(int i) {
+  std::vector<StripStep> steps;
+  if (i >= 1) steps.push_back({i - 1, i, std::sqrt(1.25)});
+  if (i >= 2) steps.push_back({i - 2, i, 1.0});
+  return steps;
+}
+
+SymScalar StripVariable(figure_engine& engine, int& serial, double value) {
+  SymScalar s(L"d" + std::to_wstring(serial++), ZQReal(value), true);
+  engine.variables().variables().Add(s);
+  return s;
+}
+
+// Every point and distance through the document's adds, each add solving; one distance
+// measure, whose evaluations are not awaited.
+void DocumentAdd(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    auto document = std::make_unique<znDoc>();
+    figure_engine& engine = *document->GetEngine();
+    std::vector<std::shared_ptr<znItem>> points;
+    int serial = 0;
+    for (int i = 0; i < n; ++i) {
+      points.push_back(document->AddPoint(s_point(0.5 * i, i % 2), 1, ZQReal(0)));
+      for (const StripStep& step : StripSteps(i)) {
+        const SymScalar d = StripVariable(engine, serial, step.length);
+        document->AddDistanceConstraint(points[step.from], points[step.to],
+                                        MakeValueObject(SymExpression(d)));
+      }
+      if (i == 1) document->AddDistanceMeasure(points[0], points[1], 0, nullptr, nullptr, false);
+    }
+    benchmark::DoNotOptimize(points.back());
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The same figure on the facade alone, solved after every add.
+void FacadeAdd(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    auto engine = std::make_unique<SymFigureEngine>();
+    std::vector<gobject_ptr> points;
+    int serial = 0;
+    for (int i = 0; i < n; ++i) {
+      points.push_back(engine->add_point_xy(Real(0.5 * i), Real(i % 2), true));
+      engine->solve(false);
+      for (const StripStep& step : StripSteps(i)) {
+        const SymScalar d = StripVariable(*engine, serial, step.length);
+        engine->add_distance(points[step.from].Get(), points[step.to].Get(), d);
+        engine->solve(false);
+      }
+    }
+    benchmark::DoNotOptimize(points.back());
+    state.PauseTiming();
+    points.clear();
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -313,3 +386,5 @@ BENCHMARK(BackgroundResults)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(DocumentAdd)->Name("document_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FacadeAdd)->Name("facade_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,8 @@
 class znDocItemRemover;
 class znItemManager;
 class znResultSettings;
+class tqAngleQuadrant;
+class s_line;
 class znResultChangedEvent;
 
 // The export settings of the interactive app and of the HTML page.
@@ -200,6 +202,10 @@ class znDoc : public wxDocument {
   class FindEquivalentCoordinateAnnotationVisitor;
   class FindEquivalentCoordinateMeasureVisitor;
   class FindEquivalentCoordinateConstraintVisitor;
+  class FindEquivalentAngleVisitor;
+  class FindEquivalentAngleAnnotationVisitor;
+  class FindEquivalentAngleMeasureVisitor;
+  class FindEquivalentAngleConstraintVisitor;
   class FindEquivalentLineSegmentVisitor;
   class FindEquivalentCircleVisitor;
   class FindEquivalentConicVisitor;
@@ -222,9 +228,17 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddCoordinateMeasure(const znItemHandle& point, int mode,
                                                const znValuePtr* saved,
                                                const znResultSettings* settings, bool stale);
+  // The angle of the quadrant between two lines.
+  std::shared_ptr<znItem> AddAngleMeasure(const tqAngleQuadrant& quadrant, const znItemHandle& a,
+                                          const znItemHandle& b, int mode, const znValuePtr* saved,
+                                          const znResultSettings* settings, bool stale);
   // A free point, or the last hidden point within the tolerance (strictly) shown again.
   std::shared_ptr<znItem> AddPoint(const s_point& position, int trace, const ZQReal& tolerance);
   std::shared_ptr<znItem> AddPointForObject(const gobject_ptr& object, bool trace);
+  // The free line a x + b y + c = 0 of the start line; given neighbours, it is drawn below the
+  // first of them, else on top.
+  std::shared_ptr<znItem> AddLineInfinite(const s_line& start,
+                                          const std::vector<std::shared_ptr<znItem>>& neighbours);
   std::shared_ptr<znItem> AddLineSegmentForObject(
       const gobject_ptr& object, const std::vector<std::shared_ptr<znItem>>& neighbours);
   std::shared_ptr<znItem> AddLineSegment(const znItemHandle& a, const znItemHandle& b);

@@ -3,9 +3,11 @@
 #include <wx/intl.h>
 
 #include "document/results/znResultSettings.h"
+#include "document/znAngleMeasure.h"
 #include "document/znCoordinateMeasure.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocResolveConstraints.h"
@@ -76,4 +78,23 @@ std::shared_ptr<znItem> znDoc::AddCoordinateMeasure(const znItemHandle& point, i
   if (auto found = Reuse(*this, search.GetFound())) return found;
   return AddMeasure<znCoordinateMeasure>(*this, wxGetTranslation("Add Coordinate Measure"), mode,
                                          saved, settings, stale, point);
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleMeasure(const tqAngleQuadrant& quadrant,
+                                               const znItemHandle& a, const znItemHandle& b,
+                                               int mode, const znValuePtr* saved,
+                                               const znResultSettings* settings, bool stale) {
+  using namespace znDocAddMeasureLocal;
+  znSelectionType type;
+  ClassifyItems(type, a, b);
+  if (!IsAngleSelection(type)) return nullptr;
+  const std::shared_ptr<znItem> first = a.lock(), second = b.lock();
+  if (!first || !second || !itemSet) return nullptr;
+  const gobject_ptr objectA = first->GetGeometry(), objectB = second->GetGeometry();
+  if (!objectA || !objectB) return nullptr;
+  FindEquivalentAngleMeasureVisitor search(this, quadrant, objectA, objectB);
+  Accept(search, false);
+  if (auto found = Reuse(*this, search.GetFound())) return found;
+  return AddMeasure<znAngleMeasure>(*this, wxGetTranslation("Add Angle Measure"), mode, saved,
+                                    settings, stale, quadrant, a, b);
 }

@@ -12,6 +12,7 @@
 #include "document/znFindSelectionTypeVisitor.h"
 #include "document/znLine.h"
 #include "document/znSelectionTypeTests.h"
+#include "geometry/numeric/s_line.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
 
@@ -33,6 +34,19 @@ bool AllPoints(const std::vector<gobject_ptr>& objects) {
   for (const gobject_ptr& object : objects)
     if (!Is<gpoint>(object.Get())) return false;
   return true;
+}
+
+// Below the first neighbour in the draw order, or on top without one.
+void Place(znDoc& document, const std::shared_ptr<znItem>& item,
+           const std::vector<std::shared_ptr<znItem>>& neighbours) {
+  std::vector<const znItem*> anchors;
+  for (const auto& neighbour : neighbours)
+    if (neighbour) anchors.push_back(neighbour.get());
+  if (anchors.empty())
+    document.itemSet->Add(item);
+  else
+    document.itemSet->AddBeforeAny(item, anchors);
+  document.Modify(true);
 }
 
 // The found shape, shown when hidden; null when there is none.
@@ -61,16 +75,30 @@ std::shared_ptr<znItem> AddMade(znDoc& document, const wxString& name,
 }  // namespace znDocAddShapeLocal
 
 std::shared_ptr<znItem> znDoc::AddLineSegmentForObject(
-    const gobject_ptr& object, const std::vector<std::shared_ptr<znItem>>&) {
+    const gobject_ptr& object, const std::vector<std::shared_ptr<znItem>>& neighbours) {
   if (!itemSet || !object) return nullptr;
   znDocUndo undo(this, wxGetTranslation("Add Line Segment"));
   znDocResolveConstraints lock(this);
-  // Placement beside the neighbours comes with the draw-order operations; until then the
-  // segment goes on top.
   auto segment = std::make_shared<znLineSegment>(object);
-  AddItem(segment);
+  znDocAddShapeLocal::Place(*this, segment, neighbours);
   undo.discard = 0;
   return segment;
+}
+
+std::shared_ptr<znItem> znDoc::AddLineInfinite(
+    const s_line& start, const std::vector<std::shared_ptr<znItem>>& neighbours) {
+  if (!itemSet || !GetEngine()) return nullptr;
+  // Without a normal the equation holds everywhere or nowhere: no line.
+  if (start.normal.x == ZQReal(0) && start.normal.y == ZQReal(0)) return nullptr;
+  znDocUndo undo(this, wxGetTranslation("Add Line Infinite"));
+  znDocResolveConstraints lock(this);
+  const gobject_ptr object = engine->add_line(SymScalar(start.normal.x), SymScalar(start.normal.y),
+                                              SymScalar(start.c), false);
+  if (!object) return nullptr;
+  auto line = std::make_shared<znLineInfinite>(object);
+  znDocAddShapeLocal::Place(*this, line, neighbours);
+  undo.discard = 0;
+  return line;
 }
 
 std::shared_ptr<znItem> znDoc::AddLineSegment(const znItemHandle& a, const znItemHandle& b) {

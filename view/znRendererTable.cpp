@@ -1,10 +1,22 @@
 // The view's renderers by item kind.
 #include "view/znRendererTable.h"
 
+#include "render/renderers/znLabelImage.h"
+#include "render/renderers/znLineAxisImage.h"
+#include "render/renderers/znLineInfiniteImage.h"
+#include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znMath2DImage.h"
+#include "render/renderers/znPointImage.h"
+#include "render/renderers/znPointTraceImage.h"
 
 znRendererTable::znRendererTable() {
+  Set(znRendererKind::Label, std::make_shared<znLabelImage>(kMargin));
+  Set(znRendererKind::LineAxis, std::make_shared<znLineAxisImage>(nullptr, kMargin));
+  Set(znRendererKind::LineInfinite, std::make_shared<znLineInfiniteImage>(kMargin));
+  Set(znRendererKind::LineSegment, std::make_shared<znLineSegmentImage>(kMargin));
   Set(znRendererKind::Math2D, std::make_shared<znMath2DImage>(kMargin));
+  Set(znRendererKind::Point, std::make_shared<znPointImage>(kMargin));
+  Set(znRendererKind::PointTrace, std::make_shared<znPointTraceImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {

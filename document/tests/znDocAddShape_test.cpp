@@ -2,12 +2,26 @@
 // and refused kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "document/tests/support/DocFigure.h"
 #include "document/znConic.h"
 
 namespace {
 
-class AddShapeTest : public DocFigure {};
+class AddShapeTest : public DocFigure {
+ protected:
+  // The items bottom up.
+  std::vector<const znItem*> DrawOrder() {
+    struct Collect : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle&) override { items.push_back(&item); }
+      std::vector<const znItem*> items;
+    } collect;
+    document.Accept(collect, 1);
+    return collect.items;
+  }
+};
 
 TEST_F(AddShapeTest, EachShapeIsOneNamedStepAndAnEqualOneIsReused) {
   const auto a = Point(0, 0), b = Point(4, 0), c = Point(1, 2);
@@ -71,6 +85,33 @@ TEST_F(AddShapeTest, ShapesNeedLivePointsAndAKnownConicKind) {
   EXPECT_EQ(document.itemSet->Size(), before);
   EXPECT_TRUE(document.storedSteps.empty());
   EXPECT_EQ(document.undoLevel, 0);
+}
+
+TEST_F(AddShapeTest, AFreeLineIsOneStepOnTopOrBelowItsNeighbours) {
+  const auto a = Point(0, 0), b = Point(4, 0);
+  Settle();
+  const auto top = document.AddLineInfinite(s_line(1, 2, -3), {});
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(DrawOrder().back(), top.get());
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Add Line Infinite"}));
+  const s_line numeric = std::static_pointer_cast<znLine>(top)->GetLineGeometry();
+  // The line keeps its equation up to a factor.
+  EXPECT_NEAR((numeric.normal.x * 2 - numeric.normal.y).value, 0, 1e-12);
+  EXPECT_NEAR((numeric.normal.x * -3 - numeric.c).value, 0, 1e-12);
+
+  const auto below = document.AddLineInfinite(s_line(0, 1, 0), {b, a});
+  ASSERT_NE(below, nullptr);
+  const std::vector<const znItem*> order = DrawOrder();
+  const auto at = [&](const znItem* item) {
+    return std::find(order.begin(), order.end(), item) - order.begin();
+  };
+  EXPECT_LT(at(below.get()), at(a.get()));
+  EXPECT_LT(at(below.get()), at(b.get()));
+
+  const std::size_t before = document.itemSet->Size();
+  EXPECT_EQ(document.AddLineInfinite(s_line(0, 0, 1), {}), nullptr);
+  EXPECT_EQ(document.itemSet->Size(), before);
+  EXPECT_EQ(document.storedSteps.size(), 2u);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/znAngleMeasure.h"
 #include "document/znConic.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
+#include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentCircleVisitor.h"
 #include "document/znDocFindEquivalentConicVisitor.h"
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
@@ -120,6 +122,30 @@ TEST_F(FindEquivalentTest, PointsCountAsOnePositionWithinTheNumericTolerance) {
   znDoc::GetEquivalentPointCountVisitor none(&document, gobject_ptr());
   document.Accept(none, false);
   EXPECT_EQ(none.GetCount(), 0);
+}
+
+TEST_F(FindEquivalentTest, AnAngleIsSeenFromTheLookupsLineOrderAndAnyOrientationTakesTheLast) {
+  const auto a = Point(0, 0), b = Point(4, 0), c = Point(1, 3);
+  const auto ab = Segment(a, b), ac = Segment(a, c);
+  const auto reflex = AddMeasure<znAngleMeasure>(tqAngleQuadrant(true, false, true), ab, ac, 1);
+  using Exact = znDoc::FindEquivalentAngleMeasureVisitor;
+  EXPECT_EQ(Find<Exact>(tqAngleQuadrant(true, false, true), G(ab), G(ac)), reflex);
+  // From the other order the forward flags trade places and the reflex flag is dropped.
+  EXPECT_EQ(Find<Exact>(tqAngleQuadrant(false, true, false), G(ac), G(ab)), reflex);
+  EXPECT_EQ(Find<Exact>(tqAngleQuadrant(false, true, true), G(ac), G(ab)), nullptr);
+  EXPECT_EQ(Find<Exact>(tqAngleQuadrant(true, false, false), G(ac), G(ab)), nullptr);
+  EXPECT_EQ(Find<znDoc::FindEquivalentAngleConstraintVisitor>(tqAngleQuadrant(true, false, true),
+                                                              G(ab), G(ac)),
+            nullptr);
+
+  const auto both = AddMeasure<znAngleMeasure>(tqAngleQuadrant(true, true, false), ac, ab, 1);
+  const auto last = AddMeasure<znAngleMeasure>(tqAngleQuadrant(false, false, false), ab, ac, 1);
+  Exact any(&document, G(ab), G(ac));
+  document.Accept(any, false);
+  EXPECT_EQ(any.GetFound().lock(), last);
+  // Bits 1 (first forward only), 3 (both) and 0 (neither).
+  EXPECT_EQ(any.GetOrientationMask(), 0b1011);
+  EXPECT_NE(both, nullptr);
 }
 
 }  // namespace

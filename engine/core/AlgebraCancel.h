@@ -1,6 +1,8 @@
 // The cancel hook: one registered canceller that long algebra loops poll to stop a computation.
 #pragma once
 
+#include <atomic>
+
 #include "engine/core/RefCountObject.h"
 
 // The application supplies the implementation; the engine only asks it.
@@ -15,15 +17,19 @@ class AlgebraCancel : public RefCountObject {
   virtual bool ShouldCancel() = 0;
 
   // Throws Exception when a canceller is registered and asks to stop; otherwise does nothing.
+  // The pointer is read once: a registration changed meanwhile by another thread is seen either
+  // whole or not at all.
   static void CheckCancel() {
-    if (registered_ && registered_->ShouldCancel()) throw Exception();
+    AlgebraCancel* canceller = current_.load(std::memory_order_acquire);
+    if (canceller && canceller->ShouldCancel()) throw Exception();
   }
 
-  // Written at start-up and at exit only, while no evaluation thread runs.
+  // May run while evaluation threads still poll (an abandoned one outlives its document): a
+  // replaced canceller is kept alive to the end of the process, so no poll reaches a freed one.
   static void SetCanceller(const RefCountPtr<AlgebraCancel>& canceller);
   static void ClearCanceller();
 
  private:
   // Constant-initialised, so it is usable before any dynamic initialisation runs.
-  static inline RefCountPtr<AlgebraCancel> registered_;
+  static inline std::atomic<AlgebraCancel*> current_{nullptr};
 };

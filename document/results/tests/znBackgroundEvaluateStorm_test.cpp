@@ -182,4 +182,31 @@ TEST_F(EvaluationStorm, ManyEvaluationsOfValuesSharingNamesAndPiAgreeWithOne) {
   }
 }
 
+// A document's tests (and the program at exit) register and clear the canceller while abandoned
+// evaluation threads still poll it: a poll sees a whole canceller or none, never a freed one.
+class NeverCancel : public AlgebraCancel {
+ public:
+  bool ShouldCancel() override { return false; }
+};
+
+TEST(CancellerRegistration, ChangesWhileThreadsPollAreSafe) {
+  std::atomic<bool> stop{false};
+  std::atomic<long> polls{0};
+  std::vector<std::thread> pollers;
+  for (int k = 0; k < 3; ++k)
+    pollers.emplace_back([&] {
+      while (!stop.load()) {
+        AlgebraCancel::CheckCancel();
+        polls.fetch_add(1, std::memory_order_relaxed);
+      }
+    });
+  for (int round = 0; round < 2000; ++round) {
+    AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new NeverCancel));
+    AlgebraCancel::ClearCanceller();
+  }
+  stop = true;
+  for (std::thread& t : pollers) t.join();
+  EXPECT_GT(polls.load(), 0);
+}
+
 }  // namespace

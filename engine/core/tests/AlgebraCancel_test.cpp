@@ -84,9 +84,10 @@ TEST_F(AlgebraCancelTest, CancellerSayingStopUnwindsAndReleasesHandles) {
   }
   EXPECT_EQ(TestStreamNode::alive, aliveBefore);
 
-  // Clearing the canceller stops the cancelling and deletes the hook, its last holder.
+  // Clearing the canceller stops the cancelling; the hook stays alive for threads still
+  // polling it.
   AlgebraCancel::ClearCanceller();
-  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(deaths, 0);
   EXPECT_EQ(SumOfNumbers(MakeTree()), 10);
 }
 
@@ -102,14 +103,22 @@ TEST_F(AlgebraCancelTest, StopAfterSomeVisitsThrowsFromTheNextWalkStep) {
   EXPECT_EQ(countDown->left, -1);  // three visits went through, the fourth threw
 }
 
-TEST_F(AlgebraCancelTest, SetCancellerReleasesThePreviousOne) {
+// A thread may still be polling the previous hook: it stays alive, and only the new one is asked.
+TEST_F(AlgebraCancelTest, AReplacedCancellerStaysAliveAndIsNoLongerAsked) {
   bool stop = false;
   int deaths = 0;
-  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new TestCanceller(&stop, &deaths)));
-  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new TestCanceller(&stop, &deaths)));
-  EXPECT_EQ(deaths, 1);
+  auto* first = new TestCanceller(&stop, &deaths);
+  auto* second = new TestCanceller(&stop, &deaths);
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(first));
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(second));
+  AlgebraCancel::CheckCancel();
+  EXPECT_EQ(deaths, 0);
+  EXPECT_EQ(first->polls, 0);
+  EXPECT_EQ(second->polls, 1);
   AlgebraCancel::ClearCanceller();
-  EXPECT_EQ(deaths, 2);
+  AlgebraCancel::CheckCancel();
+  EXPECT_EQ(deaths, 0);
+  EXPECT_EQ(second->polls, 1);
 }
 
 TEST_F(AlgebraCancelTest, ClearKeepsAHookThatIsHeldElsewhere) {
@@ -121,7 +130,6 @@ TEST_F(AlgebraCancelTest, ClearKeepsAHookThatIsHeldElsewhere) {
   EXPECT_THROW(AlgebraCancel::CheckCancel(), AlgebraCancel::Exception);
   AlgebraCancel::ClearCanceller();
   EXPECT_EQ(deaths, 0);
-  EXPECT_EQ(mine->ReferenceCount(), 1);
   EXPECT_NO_THROW(AlgebraCancel::CheckCancel());
 }
 
