@@ -99,18 +99,7 @@ bool znCartesianFunction::GetNumericPosition(s_vector& position) const {
     x0 = x.ValueAt(t, anchor.x);
     y0 = y.ValueAt(t, anchor.x);
   }
-  if (!IsFiniteReal(x0) || !IsFiniteReal(y0)) {
-    // Just inside the start of the part of the domain where both coordinates are defined.
-    const auto [lo, hi] = GetDomain();
-    const ZQReal tolerance = ZQReal(0.0005) * (hi - lo);
-    const SymScalarFunction fx(x, t), fy(y, t);
-    const ZQRealRange dx = fx.FindDomainBoundary(lo, hi, tolerance);
-    const ZQRealRange dy = fy.FindDomainBoundary(lo, hi, tolerance);
-    const ZQReal start = std::max(dx.low, dy.low) + tolerance;
-    x0 = fx.Evaluate(start);
-    y0 = fy.Evaluate(start);
-  }
-  anchor = s_point(x0, y0);
+  anchor = IsFiniteReal(x0) && IsFiniteReal(y0) ? s_point(x0, y0) : FirstDefinedPoint(t, x, y);
   anchorValid = true;
   position = anchor;
   return true;

@@ -3,6 +3,8 @@
 // and the two component expressions.
 #include "document/znFunction.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 
 #include "document/znFunctionView.h"
@@ -79,6 +81,17 @@ bool znFunction::GetSecondComponent(SymScalar& component) const {
   if (!curve) return false;
   component = curve->YExpression();
   return true;
+}
+
+s_point znFunction::FirstDefinedPoint(const SymScalar& variable, const SymScalar& x,
+                                      const SymScalar& y) const {
+  const auto [lo, hi] = GetDomain();
+  const ZQReal tolerance = ZQReal(0.0005) * (hi - lo);
+  const SymScalarFunction fx(x, variable), fy(y, variable);
+  const ZQRealRange dx = fx.FindDomainBoundary(lo, hi, tolerance);
+  const ZQRealRange dy = fy.FindDomainBoundary(lo, hi, tolerance);
+  const ZQReal start = std::max(dx.low, dy.low) + tolerance;
+  return s_point(fx.Evaluate(start), fy.Evaluate(start));
 }
 
 void znFunction::Components(SymScalar& variable, SymScalar& x, SymScalar& y) const {

@@ -74,6 +74,10 @@ class znFunction : public znLineCacheItem {
                                                const ZQReal& value) const;
   // The components, or the integer 0 and a variable "t" where the object gives none.
   void Components(SymScalar& variable, SymScalar& x, SymScalar& y) const;
+  // The point just inside the start of the part of the domain where both coordinates are
+  // defined: the anchor of a curve whose coordinates are not finite where its domain starts.
+  s_point FirstDefinedPoint(const SymScalar& variable, const SymScalar& x,
+                            const SymScalar& y) const;
   void SetObject(const gobject_ptr& object) { object_ = object; }
 
  private:

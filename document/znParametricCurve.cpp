@@ -39,17 +39,7 @@ bool znParametricCurve::FindAnchorPoint(s_point& out) const {
   SymScalar t, x, y;
   Components(t, x, y);
   ZQReal px = x.ValueAt(t, domainMinimum), py = y.ValueAt(t, domainMinimum);
-  if (!IsFiniteReal(px) || !IsFiniteReal(py)) {
-    const auto [lo, hi] = GetDomain();
-    const ZQReal tolerance = ZQReal(0.0005) * (hi - lo);
-    const SymScalarFunction fx(x, t), fy(y, t);
-    const ZQRealRange dx = fx.FindDomainBoundary(lo, hi, tolerance);
-    const ZQRealRange dy = fy.FindDomainBoundary(lo, hi, tolerance);
-    const ZQReal start = std::max(dx.low, dy.low) + tolerance;
-    px = fx.Evaluate(start);
-    py = fy.Evaluate(start);
-  }
-  anchor = s_point(px, py);
+  anchor = IsFiniteReal(px) && IsFiniteReal(py) ? s_point(px, py) : FirstDefinedPoint(t, x, y);
   anchorValid = true;
   out = anchor;
   return true;
