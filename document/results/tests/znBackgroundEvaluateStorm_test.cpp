@@ -200,13 +200,16 @@ TEST(CancellerRegistration, ChangesWhileThreadsPollAreSafe) {
         polls.fetch_add(1, std::memory_order_relaxed);
       }
     });
-  for (int round = 0; round < 2000; ++round) {
+  // The changes overlap the polls: every poller is running before the first change, and the
+  // changes go on until the pollers have polled a thousand times more.
+  while (polls.load() < 100) std::this_thread::yield();
+  const long before = polls.load();
+  for (int round = 0; round < 2000 || polls.load() < before + 1000; ++round) {
     AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new NeverCancel));
     AlgebraCancel::ClearCanceller();
   }
   stop = true;
   for (std::thread& t : pollers) t.join();
-  EXPECT_GT(polls.load(), 0);
 }
 
 }  // namespace
