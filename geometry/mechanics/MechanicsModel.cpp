@@ -737,6 +737,20 @@ void MechanicsModel::CollectNumericParameters(std::vector<NumericParameter>& out
   });
 }
 
+void MechanicsModel::AssembleNumericTerms(const NumericKinematics& kinematics, std::int32_t n,
+                                          std::vector<double>& mass, std::vector<double>& forces) {
+  mass.assign(static_cast<std::size_t>(n) * n, 0.0);
+  forces.assign(n, 0.0);
+  std::int32_t offset = 0;
+  std::vector<double> own;
+  ModelEachForce(forces_, [&](ForceObject& f) {
+    own.clear();
+    f.NumericGeometry(own);
+    f.AddNumericTerms(parameters_, kinematics, offset, mass, forces);
+    offset += static_cast<std::int32_t>(own.size());
+  });
+}
+
 void MechanicsModel::ForcesGeometry(std::vector<double>& out) const {
   out.clear();
   ModelEachForce(const_cast<gob_list&>(forces_), [&](ForceObject& f) { f.NumericGeometry(out); });
@@ -900,15 +914,8 @@ bool MechanicsModel::NumericAccelerations(std::vector<double>& a) {
           parameters, coordinate, n, [&](std::vector<double>& out) { ForcesGeometry(out); },
           kinematics))
     return false;
-  std::vector<double> mass(static_cast<std::size_t>(n) * n, 0.0), forces(n, 0.0);
-  std::int32_t offset = 0;
-  std::vector<double> own;
-  ModelEachForce(forces_, [&](ForceObject& f) {
-    own.clear();
-    f.NumericGeometry(own);
-    f.AddNumericTerms(parameters_, kinematics, offset, mass, forces);
-    offset += static_cast<std::int32_t>(own.size());
-  });
+  std::vector<double> mass, forces;
+  AssembleNumericTerms(kinematics, n, mass, forces);
   std::vector<ZQReal> matrix(mass.size()), rhs(n), x(n);
   for (std::size_t i = 0; i < mass.size(); ++i) matrix[i] = ZQReal(mass[i]);
   for (std::int32_t i = 0; i < n; ++i) rhs[i] = ZQReal(-forces[i]);
@@ -1040,15 +1047,8 @@ bool MechanicsModel::NumericGeneralizedForcesOf(const std::vector<NumericParamet
   for (std::size_t g = 0; g < k.rest.size(); ++g)
     for (std::int32_t i = 0; i < free && i < static_cast<std::int32_t>(accelerations.size()); ++i)
       k.rest[g] += k.jacobian[g][i] * accelerations[i];
-  std::vector<double> mass(static_cast<std::size_t>(n) * n, 0.0), forces(n, 0.0);
-  std::int32_t offset = 0;
-  std::vector<double> own;
-  ModelEachForce(forces_, [&](ForceObject& f) {
-    own.clear();
-    f.NumericGeometry(own);
-    f.AddNumericTerms(parameters_, k, offset, mass, forces);
-    offset += static_cast<std::int32_t>(own.size());
-  });
+  std::vector<double> mass, forces;
+  AssembleNumericTerms(k, n, mass, forces);
   out.assign(forces.begin() + free, forces.end());
   return true;
 }

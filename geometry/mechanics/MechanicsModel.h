@@ -229,6 +229,9 @@ class MechanicsModel {
   // The numbers of the state the last numeric solve ran at; a different one solves again.
   std::vector<double> NumericStateSignature() const;
   void ForcesGeometry(std::vector<double>& out) const;
+  // The n-by-n mass matrix and the n generalised forces of every force object at the motion.
+  void AssembleNumericTerms(const NumericKinematics& kinematics, std::int32_t n,
+                            std::vector<double>& mass, std::vector<double>& forces);
 
   figure_engine& engine_;
   MechanicsParameters parameters_;
