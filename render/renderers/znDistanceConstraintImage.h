@@ -21,8 +21,7 @@ class znDistanceConstraintImage : public znDistanceImage {
 
   // A length: a finite positive scalar of a sensible size, or a symbol that is no measurement.
   static constexpr znValidatorId kValueValidators[] = {
-      znValidatorId::scalar,        znValidatorId::positive,
-      znValidatorId::number,        znValidatorId::positiveScale,
-      znValidatorId::constraintContents, znValidatorId::notEquality,
+      znValidatorId::scalar,        znValidatorId::positive,           znValidatorId::number,
+      znValidatorId::positiveScale, znValidatorId::constraintContents, znValidatorId::notEquality,
   };
 };

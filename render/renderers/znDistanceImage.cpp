@@ -76,7 +76,9 @@ ZQReal ExtensionLength(const znViewGeometry* geometry, double charWidth) {
   return ZQReal(charWidth) * step.length();
 }
 
-double Length(const s_vector& v) { return std::hypot(v.x.value, v.y.value); }
+double Length(const s_vector& v) {
+  return std::hypot(v.x.value, v.y.value);
+}
 
 // The magnitudes given the signs of d's components (a zero component counts as positive).
 s_vector WithSignsOf(double x, double y, double dx, double dy) {
@@ -146,15 +148,13 @@ wxRect znDistanceImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
   const wxSize size = GetResultLabelSize(dc, result, style, flags);
   const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
   const int charWidth = GetItemCharWidth(dc, geometry, *distance);
-  if (auto attachment =
-          std::dynamic_pointer_cast<znTwoPointAttachment>(distance->GetAttachment()))
+  if (auto attachment = std::dynamic_pointer_cast<znTwoPointAttachment>(distance->GetAttachment()))
     attachment->gap = geometry->PixelsToModel(static_cast<int>(0.5 * charWidth));
-  distance->SetLabelExtent(s_vector(ZQReal(std::fabs(model.x.value)),
-                                    ZQReal(std::fabs(model.y.value))));
+  distance->SetLabelExtent(
+      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(1);
   const s_point anchor = distance->GetPosition(false);
-  const wxRect rect =
-      MeasureResultLabel(dc, result, geometry->ModelToDevice(anchor), style, flags);
+  const wxRect rect = MeasureResultLabel(dc, result, geometry->ModelToDevice(anchor), style, flags);
   DrawResultLabelAt(dc, result, geometry->ModelToDeviceReal(anchor), style, flags);
   return rect;
 }
@@ -199,10 +199,8 @@ void znDistanceImage::DrawOutside(tqDC* dc, znDistance& item, const znViewGeomet
   const s_vector ext = extension * frame.n;
   const s_vector back = frame.e - ZQReal(2) * ext;
   const s_point e0 = frame.p0 + back, e1 = frame.p1 + back;
-  DrawEndExtension(dc, geometry, item, 0, e0, frame.p0 + ext, frame.p0 + frame.e - ext,
-                   extension);
-  DrawEndExtension(dc, geometry, item, 1, e1, frame.p1 + ext, frame.p1 + frame.e - ext,
-                   extension);
+  DrawEndExtension(dc, geometry, item, 0, e0, frame.p0 + ext, frame.p0 + frame.e - ext, extension);
+  DrawEndExtension(dc, geometry, item, 1, e1, frame.p1 + ext, frame.p1 + frame.e - ext, extension);
   const s_vector uDev = DeviceDirection(geometry, frame.u);
   const s_vector leader = ZQReal(2.0 * charWidth) * uDev;
   const s_point d0 = Device(geometry, e0), d1 = Device(geometry, e1);

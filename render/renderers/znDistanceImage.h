@@ -25,8 +25,8 @@ class znDistanceImage : public znItemImage {
 
   // The label, its icon and, unless the item hides its symbol, the dimension; the category
   // chooses the heads' fill colour alone.
-  virtual void DrawWithCategory(tqDC* dc, const znViewGeometry* geometry,
-                                const znItemHandle& item, int category);
+  virtual void DrawWithCategory(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                                int category);
   // The value label under key 1; its device rectangle (empty when nothing is drawn). The item
   // keeps the label's model size and clearance for its placement.
   virtual wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,

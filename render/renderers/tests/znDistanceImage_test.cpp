@@ -81,8 +81,7 @@ class znDistanceImageTest : public RendererFigure {
     return parser.Parse(text, true);
   }
   std::shared_ptr<znDistanceConstraint> Constraint(const std::shared_ptr<znItem>& a,
-                                                   const std::shared_ptr<znItem>& b,
-                                                   double value) {
+                                                   const std::shared_ptr<znItem>& b, double value) {
     auto item = std::dynamic_pointer_cast<znDistanceConstraint>(
         document.AddDistanceConstraint(a, b, Number(value)));
     EXPECT_NE(item, nullptr);
@@ -164,8 +163,8 @@ TEST_F(znDistanceImageTest, TheLabelGapEndsWhereTheRayLeavesTheGrownRoundedLabel
     const double cw = charWidth(random), t = angle(random);
     const int m = static_cast<int>(cw / 2 + own.GetLineWidth(3));
     const s_point d0(ZQReal(100 * std::cos(t)), ZQReal(100 * std::sin(t)));
-    const s_vector h = znDistanceImage::LabelGap(*item, d0, s_point(0, 0),
-                                                 wxRect(0, 0, 2 * hx, 2 * hy), cw);
+    const s_vector h =
+        znDistanceImage::LabelGap(*item, d0, s_point(0, 0), wxRect(0, 0, 2 * hx, 2 * hy), cw);
     const double px = h.x.value, py = h.y.value;
     const double outside =
         std::hypot(std::max(std::fabs(px) - hx, 0.0), std::max(std::fabs(py) - hy, 0.0));
@@ -180,7 +179,8 @@ TEST_F(znDistanceImageTest, TheLabelLeavesTheDimensionExactlyWhenItsOffsetAndGap
   Settle();
   const auto item = Constraint(a, b, 10);
   znDistanceConstraintImage image;
-  const int cw = 8, gap = 12, m = static_cast<int>(cw / 2 + item->GetDisplayProperties()->GetLineWidth(3));
+  const int cw = 8, gap = 12,
+            m = static_cast<int>(cw / 2 + item->GetDisplayProperties()->GetLineWidth(3));
   int inside = 0, outside = 0;
   for (double along = 0; along <= 6; along += 0.05) {
     PlaceLabel(image, item, s_point(5 + along, 3));
@@ -206,17 +206,19 @@ TEST_F(znDistanceImageTest, TheDimensionLiesOnTheLabelsSideAtItsDistanceFromTheN
   struct Case {
     s_point label;
     double offset;  // model distance from the segment
-  } cases[] = {{s_point(1, 4), 4}, {s_point(1, -4), -4}, {s_point(15, 4), std::hypot(5, 4)},
+  } cases[] = {{s_point(1, 4), 4},
+               {s_point(1, -4), -4},
+               {s_point(15, 4), std::hypot(5, 4)},
                {s_point(-3, -4), -5}};
   for (const Case& c : cases) {
     PlaceLabel(image, item, c.label);
     Paint(image, item);
     const s_point placed = item->GetPosition(false);
     const double side = placed.y.value > 0 ? 1 : -1;
-    const double offset =
-        placed.x.value > 10   ? side * std::hypot(placed.x.value - 10, placed.y.value)
-        : placed.x.value < 0 ? side * std::hypot(placed.x.value, placed.y.value)
-                              : placed.y.value;
+    const double offset = placed.x.value > 10
+                              ? side * std::hypot(placed.x.value - 10, placed.y.value)
+                          : placed.x.value < 0 ? side * std::hypot(placed.x.value, placed.y.value)
+                                               : placed.y.value;
     ASSERT_EQ(side, c.offset > 0 ? 1 : -1);
     // The dimension's row: at the offset inside, pulled back by two overshoots outside.
     const double inRow = 300 - 10 * offset, outRow = 300 - 10 * offset + side * 2 * ext;
@@ -372,8 +374,8 @@ TEST_F(znDistanceImageTest, AtZoomTwoEveryMarkGapAndHeadDoublesWithTheFont) {
         for (double v : {x - origin.x.value, y - origin.y.value}) numbers.push_back(v);
     }
     const wxRect k0 = shapes.GetKeyBounds(0), k1 = shapes.GetKeyBounds(1);
-    for (double v : {k0.x - origin.x.value, k0.y - origin.y.value, 1.0 * k0.width,
-                     1.0 * k0.height, 1.0 * k1.width, 1.0 * k1.height})
+    for (double v : {k0.x - origin.x.value, k0.y - origin.y.value, 1.0 * k0.width, 1.0 * k0.height,
+                     1.0 * k1.width, 1.0 * k1.height})
       numbers.push_back(v);
     return numbers;
   };
@@ -383,8 +385,7 @@ TEST_F(znDistanceImageTest, AtZoomTwoEveryMarkGapAndHeadDoublesWithTheFont) {
     const std::vector<double> twice = shapesAt(label);
     geometry.Zoom(0.5);
     ASSERT_EQ(single.size(), twice.size());
-    for (std::size_t i = 0; i < single.size(); ++i)
-      EXPECT_NEAR(twice[i], 2 * single[i], 3) << i;
+    for (std::size_t i = 0; i < single.size(); ++i) EXPECT_NEAR(twice[i], 2 * single[i], 3) << i;
   }
 }
 
