@@ -7,8 +7,8 @@ namespace {
 namespace znDocXmlFontCodesTables {
 
 constexpr std::pair<int, wxFontFamily> kFamilies[] = {
-    {70, wxFONTFAMILY_DEFAULT}, {71, wxFONTFAMILY_DECORATIVE}, {72, wxFONTFAMILY_ROMAN},
-    {73, wxFONTFAMILY_SCRIPT},  {74, wxFONTFAMILY_SWISS},      {75, wxFONTFAMILY_MODERN},
+    {70, wxFONTFAMILY_DEFAULT},  {71, wxFONTFAMILY_DECORATIVE}, {72, wxFONTFAMILY_ROMAN},
+    {73, wxFONTFAMILY_SCRIPT},   {74, wxFONTFAMILY_SWISS},      {75, wxFONTFAMILY_MODERN},
     {76, wxFONTFAMILY_TELETYPE},
 };
 constexpr std::pair<int, wxFontStyle> kStyles[] = {

@@ -46,12 +46,13 @@ void znDocXmlOutputVisitor::WriteFont(const wxFont& font, const wxString& prefix
   using t = znDocXml::text_properties;
   const bool ok = font.IsOk();
   stream_.WriteAttribute(prefix + t::size, ok ? font.GetPointSize() : 10);
-  stream_.WriteAttribute(prefix + t::family,
-                         znDocXmlFontCodes::FileFamily(ok ? font.GetFamily() : wxFONTFAMILY_DEFAULT));
+  stream_.WriteAttribute(prefix + t::family, znDocXmlFontCodes::FileFamily(
+                                                 ok ? font.GetFamily() : wxFONTFAMILY_DEFAULT));
   stream_.WriteAttribute(prefix + t::style,
                          znDocXmlFontCodes::FileStyle(ok ? font.GetStyle() : wxFONTSTYLE_NORMAL));
-  stream_.WriteAttribute(prefix + t::weight, znDocXmlFontCodes::FileWeight(
-                                                 ok ? font.GetNumericWeight() : wxFONTWEIGHT_NORMAL));
+  stream_.WriteAttribute(
+      prefix + t::weight,
+      znDocXmlFontCodes::FileWeight(ok ? font.GetNumericWeight() : wxFONTWEIGHT_NORMAL));
   stream_.WriteAttribute(prefix + t::underline, ok && font.GetUnderlined() ? 1 : 0);
   stream_.WriteAttribute(prefix + t::name, ok ? font.GetFaceName() : wxString());
 }
@@ -62,22 +63,28 @@ void znDocXmlOutputVisitor::WriteDisplayProperties(const znDisplayProperties& p,
 
   if (has(DP_FILL_COLOUR) || has(DP_FILL_STYLE) || has(DP_TRANSPARENCY)) {
     stream_.BeginElement(znDocXml::fill_properties::tag);
-    if (has(DP_FILL_COLOUR)) WriteColour(p.GetFillColour(category), znDocXml::fill_properties::color);
-    if (has(DP_FILL_STYLE)) stream_.WriteAttribute(znDocXml::fill_properties::style, p.GetFillStyle(category));
+    if (has(DP_FILL_COLOUR))
+      WriteColour(p.GetFillColour(category), znDocXml::fill_properties::color);
+    if (has(DP_FILL_STYLE))
+      stream_.WriteAttribute(znDocXml::fill_properties::style, p.GetFillStyle(category));
     stream_.EndElement();
   }
   if (has(DP_LINE_COLOUR) || has(DP_LINE_STYLE) || has(DP_LINE_WIDTH)) {
     stream_.BeginElement(znDocXml::line_properties::tag);
-    if (has(DP_LINE_COLOUR)) WriteColour(p.GetLineColour(category), znDocXml::line_properties::color);
-    if (has(DP_LINE_STYLE)) stream_.WriteAttribute(znDocXml::line_properties::style, p.GetLineStyle(category));
-    if (has(DP_LINE_WIDTH)) stream_.WriteAttribute(znDocXml::line_properties::width, p.GetLineWidth(category));
+    if (has(DP_LINE_COLOUR))
+      WriteColour(p.GetLineColour(category), znDocXml::line_properties::color);
+    if (has(DP_LINE_STYLE))
+      stream_.WriteAttribute(znDocXml::line_properties::style, p.GetLineStyle(category));
+    if (has(DP_LINE_WIDTH))
+      stream_.WriteAttribute(znDocXml::line_properties::width, p.GetLineWidth(category));
     stream_.EndElement();
   }
   if (has(DP_ARROW_PLACEMENT) || has(DP_ARROW_STYLE) || has(DP_SHOW_ARROWHEADS) ||
       has(DP_ARROW_SIZE)) {
     stream_.BeginElement(znDocXml::arrow_properties::tag);
     if (has(DP_ARROW_PLACEMENT))
-      stream_.WriteAttribute(znDocXml::arrow_properties::arrow_placement, p.GetArrowPlacement(category));
+      stream_.WriteAttribute(znDocXml::arrow_properties::arrow_placement,
+                             p.GetArrowPlacement(category));
     if (has(DP_SHOW_ARROWHEADS))
       stream_.WriteAttribute(znDocXml::arrow_properties::show_arrowheads,
                              p.GetShowArrowheads(category) ? 1 : 0);
@@ -87,15 +94,18 @@ void znDocXmlOutputVisitor::WriteDisplayProperties(const znDisplayProperties& p,
   }
   if (has(DP_POINT_COLOUR) || has(DP_POINT_SIZE) || has(DP_POINT_TRACE)) {
     stream_.BeginElement(znDocXml::point_properties::tag);
-    if (has(DP_POINT_COLOUR)) WriteColour(p.GetPointColour(category), znDocXml::point_properties::color);
-    if (has(DP_POINT_SIZE)) stream_.WriteAttribute(znDocXml::point_properties::size, p.GetPointSize(category));
+    if (has(DP_POINT_COLOUR))
+      WriteColour(p.GetPointColour(category), znDocXml::point_properties::color);
+    if (has(DP_POINT_SIZE))
+      stream_.WriteAttribute(znDocXml::point_properties::size, p.GetPointSize(category));
     if (has(DP_POINT_TRACE))
       stream_.WriteAttribute(znDocXml::point_properties::trace, p.GetPointTrace(category) ? 1 : 0);
     stream_.EndElement();
   }
   if (has(DP_TEXT_COLOUR) || has(DP_TEXT_FONT)) {
     stream_.BeginElement(znDocXml::text_properties::tag);
-    if (has(DP_TEXT_COLOUR)) WriteColour(p.GetTextColour(category), znDocXml::text_properties::color);
+    if (has(DP_TEXT_COLOUR))
+      WriteColour(p.GetTextColour(category), znDocXml::text_properties::color);
     if (has(DP_TEXT_FONT)) WriteFont(p.GetTextFont(category), wxString());
     stream_.EndElement();
   }
@@ -105,7 +115,8 @@ void znDocXmlOutputVisitor::WriteDisplayProperties(const znDisplayProperties& p,
     stream_.BeginElement(znDocXml::visible_properties::tag);
     if (has(DP_VISIBLE))
       stream_.WriteAttribute(znDocXml::visible_properties::visible, p.GetVisible(category) ? 1 : 0);
-    if (writesCondition) stream_.WriteAttribute(znDocXml::visible_properties::visibility_condition, condition);
+    if (writesCondition)
+      stream_.WriteAttribute(znDocXml::visible_properties::visibility_condition, condition);
     stream_.EndElement();
   }
   if (has(DP_LINE_EQUATION_STYLE) || has(DP_PINNED) || has(DP_ANGLE_DEGREES) ||
@@ -120,12 +131,14 @@ void znDocXmlOutputVisitor::WriteDisplayProperties(const znDisplayProperties& p,
     }
     if (has(DP_PINNED)) stream_.WriteAttribute(m::pinned, p.GetPinned(category) ? 1 : 0);
     if (has(DP_PERMANENT)) stream_.WriteAttribute(m::permanent, p.GetPermanent(category) ? 1 : 0);
-    if (has(DP_ANGLE_DEGREES)) stream_.WriteAttribute(m::angle_degrees, p.GetAngleDegrees(category));
+    if (has(DP_ANGLE_DEGREES))
+      stream_.WriteAttribute(m::angle_degrees, p.GetAngleDegrees(category));
     if (has(DP_TRANSPARENCY)) stream_.WriteAttribute(m::transparency, p.GetTransparency(category));
     if (has(DP_SMARTBOARD_MODE))
       stream_.WriteAttribute(m::smartboard, p.GetSmartBoardMode(category) ? 1 : 0);
     if (has(DP_TIC_COUNT)) stream_.WriteAttribute(m::tic_count, p.GetTicCount(category));
-    if (has(DP_HIDE_SYMBOL)) stream_.WriteAttribute(m::hide_symbol, p.GetHideSymbol(category) ? 1 : 0);
+    if (has(DP_HIDE_SYMBOL))
+      stream_.WriteAttribute(m::hide_symbol, p.GetHideSymbol(category) ? 1 : 0);
     if (has(DP_ANGLE_CONGRUENCE_STYLE))
       stream_.WriteAttribute(m::angle_congruence_style, p.GetAngleCongruenceStyle(category));
     stream_.EndElement();
@@ -147,7 +160,8 @@ void znDocXmlOutputVisitor::WriteDisplayProperties(const znDisplayProperties& p,
     stream_.BeginElement(m::tag);
     if (has(DP_ANGLE_MODE)) {
       const int mode = p.GetAngleMode(category);
-      if (mode == 0 || mode == 1) stream_.WriteAttribute(m::angle_mode, mode == 0 ? L"radians" : L"degrees");
+      if (mode == 0 || mode == 1)
+        stream_.WriteAttribute(m::angle_mode, mode == 0 ? L"radians" : L"degrees");
     }
     if (hasNumber(DP_PRECISION_TYPE)) {
       const int type = p.GetPrecisionType(kNumberFormatCategory);

@@ -34,9 +34,8 @@ class OutputVisitor : public DocFigure {
 TEST_F(OutputVisitor, AnEmptyDocumentWritesTheSeventeenBannersOnly) {
   const std::wstring text = WriteItemsText(&document);
   for (int phase = 1; phase < znDocXmlOutputVisitor::kPhaseCount; ++phase)
-    EXPECT_EQ(Count(text, std::wstring(L"*** ") + znDocXmlOutputVisitor::GroupName(phase) +
-                              L" ***"),
-              1)
+    EXPECT_EQ(
+        Count(text, std::wstring(L"*** ") + znDocXmlOutputVisitor::GroupName(phase) + L" ***"), 1)
         << phase;
   EXPECT_EQ(Count(text, L"<!--"), 3 * 17);
   EXPECT_EQ(Count(text, L"<point"), 0);
@@ -92,8 +91,8 @@ TEST_F(OutputVisitor, ACopiedCircleTakesItsPointsWithTheirLabels) {
   Point(5, 5);
   LabelFor(c);
   LabelFor(r);
-  const auto circle = Add<znCircle>(Engine().add_circle(c->GetGeometry().Get(),
-                                                        r->GetGeometry().Get(), false));
+  const auto circle =
+      Add<znCircle>(Engine().add_circle(c->GetGeometry().Get(), r->GetGeometry().Get(), false));
   Settle();
   document.SetItemsSelected({circle}, true, true);
   const std::wstring text = WriteItemsText(&document, true);
@@ -117,16 +116,14 @@ TEST_F(OutputVisitor, PropertyGroupsFollowTheSetFlags) {
        L"<arrow_properties/>"},
       {"colour", [](znDisplayProperties& p) { p.SetPointColour(wxColour(0, 255, 128)); },
        L"<point_properties color=\"00ff80\"/>"},
-      {"smartboard only",
-       [](znDisplayProperties& p) { p.SetSmartBoardMode(true); },
+      {"smartboard only", [](znDisplayProperties& p) { p.SetSmartBoardMode(true); },
        L"<misc_properties smartboard=\"1\"/>"},
   };
   for (const Case& c : cases) {
     DocFigure::TearDown();
     znDoc fresh;
     fresh.GetEngine();
-    auto point = std::make_shared<znPoint>(
-        fresh.engine->add_point_xy(Real(0), Real(0), false));
+    auto point = std::make_shared<znPoint>(fresh.engine->add_point_xy(Real(0), Real(0), false));
     fresh.AddItem(point);
     c.set(point->displayProperties);
     std::wstring text = WriteItemsText(&fresh);

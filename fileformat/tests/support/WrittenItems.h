@@ -32,8 +32,8 @@ inline std::string WriteItemsBytes(znDoc* document, bool selectionOnly = false,
 inline std::wstring Utf16ToText(const std::string& bytes) {
   std::wstring text;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const unsigned unit = static_cast<unsigned char>(bytes[i]) |
-                          static_cast<unsigned char>(bytes[i + 1]) << 8;
+    const unsigned unit =
+        static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
     text.push_back(static_cast<wchar_t>(unit));
   }
   return text;
