@@ -296,7 +296,17 @@ class znDoc : public wxDocument {
 
   // A free point, or the last hidden point within the tolerance (strictly) shown again.
   std::shared_ptr<znItem> AddPoint(const s_point& position, int trace, const ZQReal& tolerance);
+  // The point item with its name label; with trace set, its trace follows its trace property.
   std::shared_ptr<znItem> AddPointForObject(const gobject_ptr& object, bool trace);
+
+  // Point traces (znDocPointTrace.cpp), inside the caller's step. The first trace of the point.
+  znItemHandle FindPointTrace(const znItemHandle& point);
+  // A new, empty trace for a point item, replacing the one it had; empty for anything else.
+  std::shared_ptr<znItem> AddPointTrace(const znItemHandle& point);
+  // The point's trace made or removed as its trace property says.
+  void UpdatePointTrace(const znItemHandle& point);
+  class UpdateObjectTraceVisitor;
+  void UpdateObjectTraces();
   // The free line a x + b y + c = 0 of the start line; given neighbours, it is drawn below the
   // first of them, else on top.
   std::shared_ptr<znItem> AddLineInfinite(const s_line& start,

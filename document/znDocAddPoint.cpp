@@ -6,7 +6,9 @@
 #include "document/znDocFindEquivalentHiddenPointVisitor.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znLabel.h"
 #include "document/znPoint.h"
+#include "document/znPointAttachment.h"
 
 std::shared_ptr<znItem> znDoc::AddPoint(const s_point& position, int trace,
                                         const ZQReal& tolerance) {
@@ -30,13 +32,19 @@ std::shared_ptr<znItem> znDoc::AddPoint(const s_point& position, int trace,
   return result;
 }
 
-std::shared_ptr<znItem> znDoc::AddPointForObject(const gobject_ptr& object, bool) {
+std::shared_ptr<znItem> znDoc::AddPointForObject(const gobject_ptr& object, bool trace) {
   if (!itemSet || !object) return nullptr;
   znDocUndo undo(this, wxGetTranslation("Add Point"));
   znDocResolveConstraints lock(this);
-  // Traces and name labels join the point once their items exist.
   auto point = std::make_shared<znPoint>(object);
-  AddItem(point);
+  itemSet->Add(point);
+  if (trace) UpdatePointTrace(point);
+  // The name label sits on the point itself.
+  auto label = std::make_shared<znLabel>();
+  itemSet->Add(label);
+  label->SetParent(point, 0);
+  label->SetAttachment(std::make_shared<znPointAttachment>());
+  Modify(true);
   undo.discard = 0;
   return point;
 }

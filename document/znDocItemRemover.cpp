@@ -59,9 +59,12 @@ void znDocItemRemover::OnObjectNotified(gobject& object) {
   const auto item = document->FindItem(&object, false).lock();
   if (!item) return;
   const auto label = document->FindLabelForPoint(item).lock();
+  const auto trace = document->FindPointTrace(item).lock();
   document->MarkResultsDirty();
   for (znItemManager* manager : document->itemManagers) manager->OnItemRemoved(*document, item);
   document->itemSet->Remove(item);
   if (label) document->itemSet->Remove(label);
+  // The trace goes with its point.
+  if (trace) document->itemSet->Remove(trace);
   changed = true;
 }

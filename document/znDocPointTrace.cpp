@@ -1,0 +1,56 @@
+// The point-trace operations of the document: a trace item made for a point, replacing the one
+// it had, and kept in line with the point's trace property. They run inside the caller's step.
+#include "document/znDoc.h"
+#include "document/znDocFindPointTraceVisitor.h"
+#include "document/znDocItemRemover.h"
+#include "document/znDocUpdateObjectTraceVisitor.h"
+#include "document/znFindSelectionTypeVisitor.h"
+#include "document/znPoint.h"
+#include "document/znPointTrace.h"
+#include "document/znSelectionTypeTests.h"
+#include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gpoint.h"
+
+znItemHandle znDoc::FindPointTrace(const znItemHandle& point) {
+  if (!point.lock()) return {};
+  znDocFindPointTraceVisitor visitor(point);
+  Accept(visitor, 0);
+  return visitor.found;
+}
+
+std::shared_ptr<znItem> znDoc::AddPointTrace(const znItemHandle& point) {
+  znSelectionType type;
+  ClassifyItems(type, point);
+  if (!IsPointSelection(type) || !itemSet) return nullptr;
+  // A point has one trace: a new one starts empty.
+  if (const znItemHandle old = FindPointTrace(point); old.lock())
+    GetItemRemover()->RemoveItem(old, true);
+  const std::shared_ptr<znItem> item = point.lock();
+  if (!item || !Is<gpoint>(item->GetGeometry().Get()) || !GetEngine()) return nullptr;
+  const gobject_ptr placeholder = engine->add_null_object();
+  if (!placeholder) return nullptr;
+  auto trace = std::make_shared<znPointTrace>(placeholder);
+  trace->SetParent(item, 0);
+  itemSet->Add(trace);
+  ClearSelection();
+  Modify(true);
+  return trace;
+}
+
+void znDoc::UpdatePointTrace(const znItemHandle& point) {
+  const auto item = std::dynamic_pointer_cast<znPoint>(point.lock());
+  if (!item || !item->GetGeometry()) return;
+  const znDisplayProperties* own = item->GetDisplayProperties();
+  const bool traced =
+      (own ? *own : znDisplayProperties()).GetPointTrace(item->GetDisplayCategory());
+  const znItemHandle trace = FindPointTrace(point);
+  if (traced && !trace.lock())
+    AddPointTrace(point);
+  else if (!traced && trace.lock())
+    GetItemRemover()->RemoveItem(trace, true);
+}
+
+void znDoc::UpdateObjectTraces() {
+  UpdateObjectTraceVisitor visitor(this);
+  Accept(visitor, false);
+}

@@ -1,0 +1,14 @@
+// Brings every point's trace item in line with the point's trace property.
+#pragma once
+
+#include "document/znDoc.h"
+#include "document/znItemVisitor.h"
+
+class znDoc::UpdateObjectTraceVisitor final : public znItemVisitor {
+ public:
+  explicit UpdateObjectTraceVisitor(znDoc* document) : document_(document) {}
+  void VisitPoint(znPoint& point, const znItemHandle& self) override;
+
+ private:
+  znDoc* document_;
+};
