@@ -4,10 +4,10 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/znAttachedItem.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
-#include "document/znAttachedItem.h"
 #include "document/znPointTrace.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"

@@ -29,8 +29,8 @@ bool znSelectFunctionHelper::IsCandidate(const znItem& item) {
 
 s_point znSelectFunctionHelper::ProjectOntoGraph(const s_point& p) const {
   const std::shared_ptr<znItem> item = item_.lock();
-  const gobject_ptr curve = dynamic_cast<const znFunction*>(item.get()) ? item->GetGeometry()
-                                                                        : gobject_ptr();
+  const gobject_ptr curve =
+      dynamic_cast<const znFunction*>(item.get()) ? item->GetGeometry() : gobject_ptr();
   if (!curve) return p;
   int flag = 0;
   return curve->nearest_point(p, flag);

@@ -24,12 +24,11 @@ void LineHelperArrow(tqDC& dc, const wxPoint& from, const wxPoint& to) {
   const double length = std::hypot(dx, dy);
   if (length <= 0) return;
   const double ux = dx / length, uy = dy / length;
-  const wxPoint head[3] = {
-      to,
-      wxPoint(static_cast<int>(std::lround(to.x - 9 * ux - 3 * uy)),
-              static_cast<int>(std::lround(to.y - 9 * uy + 3 * ux))),
-      wxPoint(static_cast<int>(std::lround(to.x - 9 * ux + 3 * uy)),
-              static_cast<int>(std::lround(to.y - 9 * uy - 3 * ux)))};
+  const wxPoint head[3] = {to,
+                           wxPoint(static_cast<int>(std::lround(to.x - 9 * ux - 3 * uy)),
+                                   static_cast<int>(std::lround(to.y - 9 * uy + 3 * ux))),
+                           wxPoint(static_cast<int>(std::lround(to.x - 9 * ux + 3 * uy)),
+                                   static_cast<int>(std::lround(to.y - 9 * uy - 3 * ux)))};
   dc.DrawPolygon(3, head, 0, 0, true);
 }
 

@@ -79,8 +79,8 @@ TEST_F(DrawViewTeardownTest, TheViewReleasesTheCaptureAndItsWindowsBeforeItsMode
   EXPECT_EQ(wxWindow::GetCapture(), nullptr);
   EXPECT_EQ(page.get(), nullptr);
   EXPECT_EQ(frame->notebook->GetPageCount(), pages - 1);
-  EXPECT_EQ(*witnessed, (std::vector<std::string>{"canvas gone", "renderers released",
-                                                  "extents 0", "print geometry released"}));
+  EXPECT_EQ(*witnessed, (std::vector<std::string>{"canvas gone", "renderers released", "extents 0",
+                                                  "print geometry released"}));
   YieldPending();
 }
 

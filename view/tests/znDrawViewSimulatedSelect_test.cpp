@@ -110,9 +110,9 @@ TEST_F(SimulatedSelectTest, DraggingACornerOfAConstrainedTriangleKeepsItsSide) {
   ASSERT_NE(document->AddLineSegment(a, b), nullptr);
   ASSERT_NE(document->AddLineSegment(b, c), nullptr);
   ASSERT_NE(document->AddLineSegment(c, a), nullptr);
-  ASSERT_NE(document->AddDistanceConstraint(
-                a, b, MakeValueObject(SymExpression(SymScalar(ZQReal(5))))),
-            nullptr);
+  ASSERT_NE(
+      document->AddDistanceConstraint(a, b, MakeValueObject(SymExpression(SymScalar(ZQReal(5))))),
+      nullptr);
   ForgetSteps();
   ASSERT_TRUE(PaintedWith(6));
   Screenshot("triangle");

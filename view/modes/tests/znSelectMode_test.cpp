@@ -28,8 +28,8 @@ class SelectModeConstraintImage : public znItemImage {
   void Draw(tqDC* dc, const znViewGeometry*, const znItemHandle&) override {
     dc->DrawRectangle(where);
   }
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect&, int index) override {
+  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item, const wxRect&,
+                    int index) override {
     auto request = std::make_shared<znEditRequestSymbolic>();
     request->SetItem(item);
     target = std::make_shared<znItemTargetWithRequest>(item, index, request);
@@ -51,11 +51,10 @@ class SelectModeTest : public FigureViewTest {
     view->images.Set(znRendererKind::DistanceConstraint, constraintImage);
     a = PointAt({200, 300});
     b = PointAt({300, 300});
-    return document->AddDistanceConstraint(a, b, MakeValueObject(SymExpression(SymScalar(ZQReal(5)))));
+    return document->AddDistanceConstraint(a, b,
+                                           MakeValueObject(SymExpression(SymScalar(ZQReal(5)))));
   }
-  wxPoint ConstraintSpot() const {
-    return constraintImage->where.GetTopLeft() + wxPoint(6, 6);
-  }
+  wxPoint ConstraintSpot() const { return constraintImage->where.GetTopLeft() + wxPoint(6, 6); }
   std::shared_ptr<SelectModeConstraintImage> constraintImage;
 };
 
