@@ -6,6 +6,7 @@
 
 #include "document/znDoc.h"
 #include "document/znLine.h"
+#include "engine/nodes/SymScalar.h"
 #include "geometry/numeric/line_kernels.h"
 #include "view/modes/znSelectLineHelper.h"
 #include "view/tests/support/FigureViewTest.h"
@@ -57,6 +58,43 @@ TEST_F(SelectLineHelperTest, DraggingASelectedLineAwayFromItsHandleTurnsItAboutT
   EXPECT_TRUE(Select()->marqueeActive);
   SendMouse(wxEVT_LEFT_UP, {420, 520});
   EXPECT_TRUE(TakeSteps().empty());
+}
+
+TEST_F(SelectLineHelperTest, DraggingAnAxisHandleRescalesTheViewOnlyOnOneSideOfTheOrigin) {
+  document->documentType = 1;
+  znViewGeometry* geometry = view->GetGeometry();
+  geometry->SetModelOrigin(geometry->DeviceToPage(wxPoint(400, 300)));
+  ASSERT_EQ(geometry->ModelToDevice(s_point(0, 0)), wxPoint(400, 300));
+  ASSERT_NE(document->GetEngine(), nullptr);
+  const auto axis = std::make_shared<znLineAxis>(
+      document->engine->add_line(SymScalar(ZQReal(0)), SymScalar(ZQReal(1)), SymScalar(ZQReal(0)), false),
+      0);
+  document->AddItem(axis);
+  Paint();
+  Click({600, 300});
+  ASSERT_TRUE(axis->IsSelected());
+  ASSERT_NE(Select()->lineHelper, nullptr);
+  EXPECT_EQ(Select()->lineHelper->isLine, 0);
+  ForgetSteps();
+  const double sx = geometry->GetModelScaleX(), sy = geometry->GetModelScaleY();
+
+  // Outwards on the positive side: the scale along x grows by the ratio of the coordinates.
+  SendMouse(wxEVT_LEFT_DOWN, {600, 300}, 1);
+  SendMouse(wxEVT_MOTION, {610, 300}, 1);
+  EXPECT_EQ(Select()->lineHelper->state, znSelectLineHelper::kMoving);
+  Idle();
+  const double from = Model({610, 300}).x.value, to = Model({640, 300}).x.value;
+  SendMouse(wxEVT_MOTION, {640, 300}, 1);
+  Idle();
+  EXPECT_NEAR(geometry->GetModelScaleX(), sx * to / from, 1e-9 * sx);
+  EXPECT_EQ(geometry->GetModelScaleY(), sy);
+  // Across the origin: refused, the scale stays.
+  const double grown = geometry->GetModelScaleX();
+  SendMouse(wxEVT_MOTION, {300, 300}, 1);
+  Idle();
+  EXPECT_EQ(geometry->GetModelScaleX(), grown);
+  SendMouse(wxEVT_LEFT_UP, {300, 300});
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Scale Axis"}));
 }
 
 }  // namespace
