@@ -67,8 +67,10 @@ TEST_F(SelectLineHelperTest, DraggingAnAxisHandleRescalesTheViewOnlyOnOneSideOfT
   ASSERT_EQ(geometry->ModelToDevice(s_point(0, 0)), wxPoint(400, 300));
   ASSERT_NE(document->GetEngine(), nullptr);
   const auto axis = std::make_shared<znLineAxis>(
-      document->engine->add_line(SymScalar(ZQReal(0)), SymScalar(ZQReal(1)), SymScalar(ZQReal(0)), false),
+      document->engine->add_line(SymScalar(ZQReal(0)), SymScalar(ZQReal(1)), SymScalar(ZQReal(0)),
+                                 false),
       0);
+  axis->GetDisplayProperties()->SetVisible(true);
   document->AddItem(axis);
   Paint();
   Click({600, 300});
@@ -80,10 +82,11 @@ TEST_F(SelectLineHelperTest, DraggingAnAxisHandleRescalesTheViewOnlyOnOneSideOfT
 
   // Outwards on the positive side: the scale along x grows by the ratio of the coordinates.
   SendMouse(wxEVT_LEFT_DOWN, {600, 300}, 1);
-  SendMouse(wxEVT_MOTION, {610, 300}, 1);
+  // The first motion still within the handle's reach grabs it.
+  SendMouse(wxEVT_MOTION, {604, 300}, 1);
   EXPECT_EQ(Select()->lineHelper->state, znSelectLineHelper::kMoving);
   Idle();
-  const double from = Model({610, 300}).x.value, to = Model({640, 300}).x.value;
+  const double from = Model({604, 300}).x.value, to = Model({640, 300}).x.value;
   SendMouse(wxEVT_MOTION, {640, 300}, 1);
   Idle();
   EXPECT_NEAR(geometry->GetModelScaleX(), sx * to / from, 1e-9 * sx);

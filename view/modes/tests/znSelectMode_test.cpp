@@ -123,7 +123,9 @@ TEST_F(SelectModeTest, ClicksSelectWithTheModifierRules) {
 }
 
 TEST_F(SelectModeTest, TheSmartBoardSettingIsReadWhenTheModeBecomesCurrent) {
-  if (!znDisplayDefaults::Exists()) {
+  // The table of defaults made here goes again, so that no later test reads it.
+  const bool madeDefaults = !znDisplayDefaults::Exists();
+  if (madeDefaults) {
     znDisplayDefaults::Create();
     znDisplayDefaults::Init();
   }
@@ -148,6 +150,7 @@ TEST_F(SelectModeTest, TheSmartBoardSettingIsReadWhenTheModeBecomesCurrent) {
   znDisplayProperties::SetDefaultSmartBoardMode(false, znSelectMode::kSmartBoardCategory);
   view->SetSelectMode();
   EXPECT_FALSE(Select()->smartBoard);
+  if (madeDefaults) znDisplayDefaults::Free();
 }
 
 TEST_F(SelectModeTest, TheLiveMarqueeSelectsWhatItTouchesOrWithControlWhatItHolds) {
