@@ -73,12 +73,12 @@ TEST_F(ItemReaders, InfiniteLineCoefficientsDefaultToTheLineXIsZero) {
 }
 
 TEST_F(ItemReaders, SegmentsVectorsAndCirclesFollowTheirReferences) {
-  const auto dropped =
-      Read(Points() + L"<line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
-                      L"<vector id=\"5\" pt1=\"2\" pt2=\"1\"/>"
-                      L"<circle id=\"6\" center=\"1\" radius=\"3\"/>"
-                      L"<circle id=\"7\" center=\"1\" radius=\"99\"/>"
-                      L"<line_segment id=\"8\" pt1=\"7\" pt2=\"2\"/>");
+  const auto dropped = Read(Points() +
+                            L"<line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
+                            L"<vector id=\"5\" pt1=\"2\" pt2=\"1\"/>"
+                            L"<circle id=\"6\" center=\"1\" radius=\"3\"/>"
+                            L"<circle id=\"7\" center=\"1\" radius=\"99\"/>"
+                            L"<line_segment id=\"8\" pt1=\"7\" pt2=\"2\"/>");
   EXPECT_EQ(ItemsOf<znPoint>().size(), 3u);
   // The vector on the segment's points maps to the segment.
   EXPECT_EQ(ItemsOf<znLineSegment>().size(), 1u);
@@ -91,13 +91,14 @@ TEST_F(ItemReaders, SegmentsVectorsAndCirclesFollowTheirReferences) {
 }
 
 TEST_F(ItemReaders, ConicKindsBeyondTheParabolaAreCountedNotBuilt) {
-  const auto dropped = Read(
-      Points() + L"<conic id=\"4\" type=\"0\" focus0=\"1\" focus1=\"2\" perimeter0=\"3\"/>"
-                 L"<conic id=\"5\" type=\"1\" focus0=\"1\" focus1=\"3\" perimeter0=\"2\"/>"
-                 L"<conic id=\"6\" type=\"2\" vertex=\"1\" parabola_focus=\"3\"/>"
-                 L"<conic id=\"7\" type=\"3\" focus0=\"1\" focus1=\"2\" perimeter0=\"3\"/>"
-                 L"<conic id=\"8\" type=\"4\"/><conic id=\"9\" type=\"5\"/>"
-                 L"<conic id=\"10\" type=\"-1\"/><circle id=\"11\" center=\"7\" radius=\"1\"/>");
+  const auto dropped =
+      Read(Points() +
+           L"<conic id=\"4\" type=\"0\" focus0=\"1\" focus1=\"2\" perimeter0=\"3\"/>"
+           L"<conic id=\"5\" type=\"1\" focus0=\"1\" focus1=\"3\" perimeter0=\"2\"/>"
+           L"<conic id=\"6\" type=\"2\" vertex=\"1\" parabola_focus=\"3\"/>"
+           L"<conic id=\"7\" type=\"3\" focus0=\"1\" focus1=\"2\" perimeter0=\"3\"/>"
+           L"<conic id=\"8\" type=\"4\"/><conic id=\"9\" type=\"5\"/>"
+           L"<conic id=\"10\" type=\"-1\"/><circle id=\"11\" center=\"7\" radius=\"1\"/>");
   const auto conics = ItemsOf<znConic>();
   ASSERT_EQ(conics.size(), 3u);
   EXPECT_EQ(conics[0]->GetStoredConicKind(), znConicKind::ellipse);
@@ -108,8 +109,9 @@ TEST_F(ItemReaders, ConicKindsBeyondTheParabolaAreCountedNotBuilt) {
 }
 
 TEST_F(ItemReaders, APointsNameIsTakenOnlyWhenFree) {
-  Read(L"<point name=\"P\" id=\"1\" x=\"0\" y=\"0\"/><point name=\"P\" id=\"2\" x=\"1\" y=\"0\"/>"
-       L"<point id=\"3\" x=\"2\" y=\"0\"/>");
+  Read(
+      L"<point name=\"P\" id=\"1\" x=\"0\" y=\"0\"/><point name=\"P\" id=\"2\" x=\"1\" y=\"0\"/>"
+      L"<point id=\"3\" x=\"2\" y=\"0\"/>");
   const auto points = ItemsOf<znPoint>();
   ASSERT_EQ(points.size(), 3u);
   EXPECT_EQ(points[0]->GetGeometry()->name().ToString(), L"P");
@@ -118,13 +120,14 @@ TEST_F(ItemReaders, APointsNameIsTakenOnlyWhenFree) {
 }
 
 TEST_F(ItemReaders, PropertyElementsSetWhatTheyCarry) {
-  Read(L"<point id=\"1\" x=\"0\" y=\"0\"><line_properties style=\"12389\" width=\"0\"/>"
-       L"<point_properties color=\"00FF80\" size=\"x\"/>"
-       L"<misc_properties transparency=\"25\" pinned=\"t\" hide_symbol=\"yes\" "
-       L"line_eq_style=\"slope_intercept\"/>"
-       L"<math_properties angle_mode=\"Degrees\" precision_type=\"decimal_places\"/>"
-       L"<visible_properties visible=\"true\" visibility_condition=\"\"/></point>"
-       L"<point id=\"2\" x=\"1\" y=\"0\"><line_properties style=\"12389\"/></point>");
+  Read(
+      L"<point id=\"1\" x=\"0\" y=\"0\"><line_properties style=\"12389\" width=\"0\"/>"
+      L"<point_properties color=\"00FF80\" size=\"x\"/>"
+      L"<misc_properties transparency=\"25\" pinned=\"t\" hide_symbol=\"yes\" "
+      L"line_eq_style=\"slope_intercept\"/>"
+      L"<math_properties angle_mode=\"Degrees\" precision_type=\"decimal_places\"/>"
+      L"<visible_properties visible=\"true\" visibility_condition=\"\"/></point>"
+      L"<point id=\"2\" x=\"1\" y=\"0\"><line_properties style=\"12389\"/></point>");
   const auto points = ItemsOf<znPoint>();
   ASSERT_EQ(points.size(), 2u);
   const znDisplayProperties& p = points[0]->displayProperties;
@@ -147,8 +150,9 @@ TEST_F(ItemReaders, PropertyElementsSetWhatTheyCarry) {
 }
 
 TEST_F(ItemReaders, AConditionThatDoesNotParseIsCountedAndLeftOut) {
-  const auto dropped = Read(L"<point id=\"1\" x=\"0\" y=\"0\"><visible_properties "
-                            L"visibility_condition=\"x &gt;&gt;&gt; (\"/></point>");
+  const auto dropped = Read(
+      L"<point id=\"1\" x=\"0\" y=\"0\"><visible_properties "
+      L"visibility_condition=\"x &gt;&gt;&gt; (\"/></point>");
   EXPECT_EQ(dropped.at(L"visibility_condition"), 1);
   const auto points = ItemsOf<znPoint>();
   ASSERT_EQ(points.size(), 1u);
