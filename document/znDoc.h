@@ -311,7 +311,7 @@ class znDoc : public wxDocument {
 
   // A free point, or the last hidden point within the tolerance (strictly) shown again.
   std::shared_ptr<znItem> AddPoint(const s_point& position, int trace, const ZQReal& tolerance);
-  // The point item with its name label; with trace set, its trace follows its trace property.
+  // The point item; with trace set, its trace follows its trace property.
   std::shared_ptr<znItem> AddPointForObject(const gobject_ptr& object, bool trace);
 
   // Point traces (znDocPointTrace.cpp), inside the caller's step. The first trace of the point.

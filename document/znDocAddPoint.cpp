@@ -6,9 +6,7 @@
 #include "document/znDocFindEquivalentHiddenPointVisitor.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
-#include "document/znLabel.h"
 #include "document/znPoint.h"
-#include "document/znPointAttachment.h"
 
 std::shared_ptr<znItem> znDoc::AddPoint(const s_point& position, int trace,
                                         const ZQReal& tolerance) {
@@ -39,11 +37,7 @@ std::shared_ptr<znItem> znDoc::AddPointForObject(const gobject_ptr& object, bool
   auto point = std::make_shared<znPoint>(object);
   itemSet->Add(point);
   if (trace) UpdatePointTrace(point);
-  // The name label sits on the point itself.
-  auto label = std::make_shared<znLabel>();
-  itemSet->Add(label);
-  label->SetParent(point, 0);
-  label->SetAttachment(std::make_shared<znPointAttachment>());
+  // Name labels are not made here yet.
   Modify(true);
   undo.discard = 0;
   return point;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "document/tests/support/DocFigure.h"
-#include "document/znLabel.h"
 
 namespace {
 
@@ -57,8 +56,7 @@ TEST_F(AddPointTest, AHiddenPointWithinTheToleranceIsShownAndTheLastOneReused) {
   const auto made = document.AddPoint(s_point(1, 1), 1, ZQReal(0));
   EXPECT_NE(made, first);
   EXPECT_NE(made, visible);
-  // The new point and its label.
-  EXPECT_EQ(document.itemSet->Size(), before + 2);
+  EXPECT_EQ(document.itemSet->Size(), before + 1);
   EXPECT_FALSE(Shown(first));
 }
 
@@ -71,22 +69,6 @@ TEST_F(AddPointTest, AnEngineObjectBecomesAPointItemOfItsOwnStep) {
   EXPECT_EQ(document.FindItem(object.Get(), false).lock(), point);
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Add Point"}));
   EXPECT_EQ(document.AddPointForObject(gobject_ptr(), false), nullptr);
-}
-
-TEST_F(AddPointTest, APointComesWithOneLabelOnItAtZeroOffset) {
-  Settle();
-  const std::size_t before = document.itemSet->Size();
-  const auto point = document.AddPoint(s_point(-3, 7), 0, ZQReal(0));
-  ASSERT_NE(point, nullptr);
-  EXPECT_EQ(document.itemSet->Size(), before + 2);
-  const auto label = std::dynamic_pointer_cast<znLabel>(document.FindLabelForPoint(point).lock());
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->GetParentCount(), 1);
-  EXPECT_EQ(label->GetParent(0).lock(), point);
-  const s_point at = label->GetPosition(true);
-  EXPECT_EQ(at.x.value, -3);
-  EXPECT_EQ(at.y.value, 7);
-  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Add Point"}));
 }
 
 }  // namespace

@@ -95,18 +95,15 @@ TEST_F(PointTraceTest, ANewTraceReplacesTheOldOneEmptyAndClearsTheSelection) {
   EXPECT_EQ(document.AddPointTrace(gone), nullptr);
 }
 
-TEST_F(PointTraceTest, RemovingAPointTakesItsTraceAndLabel) {
+TEST_F(PointTraceTest, RemovingAPointTakesItsTrace) {
   const auto point = document.AddPoint(s_point(1, 1), 0, ZQReal(0));
   ASSERT_NE(point, nullptr);
   const auto trace = document.AddPointTrace(point);
-  const auto label = document.FindLabelForPoint(point).lock();
   ASSERT_NE(trace, nullptr);
-  ASSERT_NE(label, nullptr);
   document.SetItemsSelected({point}, true, true);
   document.RemoveSelectedItems();
   EXPECT_FALSE(Alive(point));
   EXPECT_FALSE(Alive(trace));
-  EXPECT_FALSE(Alive(label));
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// The names of the steps the adding operations store, one table: each operation on a fresh
+// figure stores exactly one step of its name.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "document/tests/support/QuantityFigure.h"
+#include "document/znArc.h"
+
+namespace {
+
+class StepNameTest : public QuantityFigure {
+ protected:
+  StepNameTest() {
+    a = Point(0, 0);
+    b = Point(4, 0);
+    c = Point(1, 3);
+    d = Point(-2, 5);
+    segment = Segment(a, b);
+    line = Add<znLineInfinite>(Engine().add_line(Real(1), Real(1), Real(-7), false));
+    other = Add<znLineInfinite>(Engine().add_line(Real(1), Real(-2), Real(1), false));
+    third = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(-9), false));
+    fourth = Add<znLineInfinite>(Engine().add_line(Real(2), Real(1), Real(4), false));
+    circle =
+        Add<znCircle>(Engine().add_circle(c->GetGeometry().Get(), d->GetGeometry().Get(), false));
+    arc = AddItem(std::make_shared<znArc>(Engine().add_null_object(), circle, d, d));
+    otherArc = AddItem(std::make_shared<znArc>(Engine().add_null_object(), circle, d, d));
+    Settle();
+  }
+  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
+  static znValuePtr PointValue(double x, double y) {
+    return MakeValueObject(
+        SymExpression::MakeVector(SymExpression(Real(x)), SymExpression(Real(y))));
+  }
+
+  std::shared_ptr<znPoint> a, b, c, d;
+  std::shared_ptr<znItem> segment, line, other, third, fourth, circle, arc, otherArc;
+};
+
+TEST_F(StepNameTest, EveryAddStoresOneStepOfItsName) {
+  const tqAngleQuadrant q(true, true, false);
+  const MUIObjectPtr none;
+  const struct {
+    const char* name;
+    std::function<std::shared_ptr<znItem>()> add;
+  } rows[] = {
+      {"Add Distance Constraint", [&] { return document.AddDistanceConstraint(a, c, Number(3)); }},
+      {"Add Coordinate Constraint",
+       [&] { return document.AddCoordinateConstraint(a, PointValue(0, 0)); }},
+      {"Add Circle Radius Constraint",
+       [&] { return document.AddCircleRadiusConstraint(circle, Number(2)); }},
+      {"Add Slope Constraint",
+       [&] { return document.AddDirectionConstraint(line, 0, Number(-1)); }},
+      {"Add Direction Constraint",
+       [&] { return document.AddDirectionConstraint(third, 1, Number(0.5)); }},
+      {"Add Angle Constraint",
+       [&] { return document.AddAngleConstraint(Number(1), other, fourth, q); }},
+      {"Add Angle Bisector", [&] { return document.AddAngleBisector(line, other, q); }},
+      {"Add Distance Measure",
+       [&] { return document.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false); }},
+      {"Add Coordinate Measure",
+       [&] { return document.AddCoordinateMeasure(a, 0, nullptr, nullptr, false); }},
+      {"Add Circle Radius Measure",
+       [&] { return document.AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false); }},
+      {"Add Slope Measure",
+       [&] { return document.AddDirectionMeasure(line, 0, 0, nullptr, nullptr, false); }},
+      {"Add Direction Measure",
+       [&] { return document.AddDirectionMeasure(other, 1, 0, nullptr, nullptr, false); }},
+      {"Add Angle Measure",
+       [&] { return document.AddAngleMeasure(q, line, other, 0, nullptr, nullptr, false); }},
+      {"Add Arc Distance Measure",
+       [&] { return document.AddArcDistanceMeasure(arc, 0, nullptr, nullptr, false); }},
+      {"Add Distance Annotation", [&] { return document.AddDistanceAnnotation(a, b, none); }},
+      {"Add Circle Radius Annotation",
+       [&] { return document.AddCircleRadiusAnnotation(circle, none); }},
+      {"Add Coordinate Annotation", [&] { return document.AddCoordinateAnnotation(b, none); }},
+      {"Add Slope Annotation", [&] { return document.AddDirectionAnnotation(line, 0, none); }},
+      {"Add Direction Annotation", [&] { return document.AddDirectionAnnotation(other, 1, none); }},
+      {"Add Angle Annotation", [&] { return document.AddAngleAnnotation(q, line, other, none); }},
+      {"Add Angle Congruence Annotation",
+       [&] {
+         return document.AddAngleCongruenceAnnotation(tqAngleQuadrant(false, true, false), line,
+                                                      other, none);
+       }},
+      {"Add Arc Distance Measure",
+       [&] { return document.AddArcDistanceAnnotation(otherArc, none); }},
+      {"Add Point", [&] { return document.AddPoint(s_point(7, 7), 0, ZQReal(0)); }},
+      {"Add Line Segment", [&] { return document.AddLineSegment(b, c); }},
+      {"Add Vector", [&] { return document.AddVector(c, d); }},
+      {"Add Circle", [&] { return document.AddCircle(a, b); }},
+      {"Add Ellipse", [&] { return document.AddEllipse(a, b, c); }},
+      {"Add Hyperbola", [&] { return document.AddHyperbola(a, b, c); }},
+      {"Add Parabola", [&] { return document.AddParabola(a, b); }},
+      {"Add Line Infinite",
+       [&] { return document.AddLineInfinite(s_line(ZQReal(1), ZQReal(2), ZQReal(3)), {}); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    document.storedSteps.clear();
+    const auto made = row.add();
+    EXPECT_NE(made, nullptr);
+    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{row.name}));
+    EXPECT_EQ(view.conflict, nullptr);
+    view.ReleaseConflict();
+  }
+}
+
+}  // namespace
