@@ -2,6 +2,7 @@
 #include "app/znApp.h"
 
 #include <clocale>
+#include <map>
 #include <memory>
 
 #include <wx/config.h>
@@ -77,9 +78,12 @@ constexpr const wchar_t* kResourceFiles[] = {
     L"zn_colorchoice_dialog.xrc",
 };
 constexpr const wchar_t* kTestResourceFiles[] = {
-    L"zn_test_save_to_db.xrc",          L"zn_test_load_from_db.xrc",
-    L"zn_test_save_figure_to_db.xrc",   L"zn_test_load_figure_from_db.xrc",
-    L"zn_test_edit_figure_categories.xrc", L"zn_test_menu.xrc",
+    L"zn_test_save_to_db.xrc",
+    L"zn_test_load_from_db.xrc",
+    L"zn_test_save_figure_to_db.xrc",
+    L"zn_test_load_figure_from_db.xrc",
+    L"zn_test_edit_figure_categories.xrc",
+    L"zn_test_menu.xrc",
 };
 
 // "Locale" holds the language's canonical name; anything else means English.
@@ -227,7 +231,11 @@ void znApp::SetUpMenus(wxMenuBar* bar) {
   wxMenuItem* languages = bar->FindItem(wxXmlResource::GetXRCID(L"LANGUAGE_MENU"));
   if (languages && languages->GetSubMenu()) {
     int counter = 1;
-    for (const auto& [description, language] : locale_.GetAvailableLanguages()) {
+    // Without catalogs there is English alone.
+    std::map<wxString, int> available = locale_.GetAvailableLanguages();
+    if (available.empty())
+      available.emplace(wxLocale::GetLanguageName(wxLANGUAGE_ENGLISH), wxLANGUAGE_ENGLISH);
+    for (const auto& [description, language] : available) {
       const int id = wxXmlResource::GetXRCID(wxString::Format(L"LANGUAGE_%02d", counter++));
       wxMenuItem* item = languages->GetSubMenu()->AppendRadioItem(id, description);
       if (language == language_) item->Check(true);
@@ -302,14 +310,16 @@ bool znApp::OnInit() {
   }
   const bool storedSize = AdjustFrameSize(width, height, fullScreen, true);
   // 18. The main frame.
-  frame_ = new znFrame(docManager_, nullptr, kProductName, wxDefaultPosition,
-                       wxSize(width, height), wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER);
+  frame_ = new znFrame(docManager_, nullptr, kProductName, wxDefaultPosition, wxSize(width, height),
+                       wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER);
   frame_->SetMinSize(wxSize(400, 300));
   // 19. The request server, only for a positive port.
   frame_->StartSocketServer(static_cast<int>(port_));
   // 20. The menus.
   SetUpMenus(frame_->GetMenuBar());
-  // 21. Shown, with the saved layout when the stored size is used.
+  // 21. Shown, with the saved layout when the stored size is used. Centred once before it maps
+  // too, since a window manager may place a mapped window where it likes.
+  if (!fullScreen) frame_->Centre(wxBOTH);
   frame_->Show();
   if (storedSize) frame_->RestoreLayout();
   if (fullScreen)

@@ -55,8 +55,7 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   {
     wxLogNull quiet;  // a missing icon leaves the toolkit's
     wxImageFS icon;
-    if (icon.LoadFile(GetResourcePath(L"znApp.png"), wxBITMAP_TYPE_PNG) && icon.IsOk())
-    {
+    if (icon.LoadFile(GetResourcePath(L"znApp.png"), wxBITMAP_TYPE_PNG) && icon.IsOk()) {
       wxIcon frameIcon;
       frameIcon.CopyFromBitmap(wxBitmap(icon));
       SetIcon(frameIcon);
@@ -80,9 +79,8 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   UpdateAngleModeChoice();
   UseBitmapButtonHandler();
   // The notebook of figure pages.
-  notebook_ =
-      new wxAuiNotebookEx(this, wxXmlResource::GetXRCID(L"FRAME_NOTEBOOK"), wxDefaultPosition,
-                          wxSize(430, 200), znFrame_cpp::kNotebookStyle);
+  notebook_ = new wxAuiNotebookEx(this, wxXmlResource::GetXRCID(L"FRAME_NOTEBOOK"),
+                                  wxDefaultPosition, wxSize(430, 200), znFrame_cpp::kNotebookStyle);
   auiManager_.AddPane(notebook_, wxAuiPaneInfo()
                                      .Name(L"FrameNotebook")
                                      .CenterPane()
@@ -102,7 +100,8 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
 
   Bind(wxEVT_MENU, &znFrame::OnSelectMode, this, wxXmlResource::GetXRCID(L"EDIT_SELECT_MODE"));
   // The developer's geometry test runs nothing: the command is consumed.
-  Bind(wxEVT_MENU, [](wxCommandEvent&) {}, wxXmlResource::GetXRCID(L"TEST_GEOMETRY_MODULE"));
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) {}, wxXmlResource::GetXRCID(L"TEST_GEOMETRY_MODULE"));
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &znFrame::OnNotebookPageChanged, this);
 }
 
@@ -141,11 +140,9 @@ bool znFrame::AddMainToolbar() {
     return false;
   }
   toolbar->Realize();
-  auiManager_.AddPane(toolbar, wxAuiPaneInfo()
-                                   .Name(L"Main Toolbar")
-                                   .Caption(_("Main Toolbar"))
-                                   .ToolbarPane()
-                                   .Top());
+  auiManager_.AddPane(
+      toolbar,
+      wxAuiPaneInfo().Name(L"Main Toolbar").Caption(_("Main Toolbar")).ToolbarPane().Top());
   return true;
 }
 

@@ -32,8 +32,8 @@ void Mark(Stage stage) {
   static const char* const kNames[] = {"start", "shown", "painted"};
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   std::ofstream out(file, stage == kStart ? std::ios::trunc : std::ios::app);
-  out << kNames[stage] << ' '
-      << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << '\n';
+  out << kNames[stage] << ' ' << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()
+      << '\n';
 }
 
 void WatchFirstPaint(wxDocManager* manager, wxFrame* frame) {

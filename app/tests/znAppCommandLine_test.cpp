@@ -97,8 +97,8 @@ TEST_F(CommandLineTest, FilesKeepTheirOrderAndAreMadeAbsoluteWithoutMovingTheWor
 TEST_F(CommandLineTest, HelpFailsAndTheUsageListsTheSwitchesThePortAndTheFiles) {
   EXPECT_NE(Parse({L"-h"}), 0);
   const wxString usage = parser_->GetUsageString();
-  for (const wchar_t* name : {L"-c", L"-r", L"-s", L"-t", L"-x", L"-z", L"-q", L"-f",
-                              L"PortNumber", L"file(s)"})
+  for (const wchar_t* name :
+       {L"-c", L"-r", L"-s", L"-t", L"-x", L"-z", L"-q", L"-f", L"PortNumber", L"file(s)"})
     EXPECT_NE(usage.Find(name), wxNOT_FOUND) << name << "\n" << usage;
   // The defaults stand.
   EXPECT_EQ(app_->Port(), -1);

@@ -83,8 +83,8 @@ TEST_F(FrameTest, EightToolPanelsDockRightWithAnnotateAndAnnotationSymbolsHidden
   EXPECT_EQ(frame->PaneWidths().size(), 8u);
   // A plain panel answers 0, and so does an id that no pane has.
   znToolPanelState state;
-  EXPECT_EQ(
-      frame->SetToolPanelModeState(wxXmlResource::GetXRCID(L"wxID_PANEL_DRAWING_AUI"), state), 0);
+  EXPECT_EQ(frame->SetToolPanelModeState(wxXmlResource::GetXRCID(L"wxID_PANEL_DRAWING_AUI"), state),
+            0);
   EXPECT_EQ(frame->SetToolPanelModeState(wxXmlResource::GetXRCID(L"NO_SUCH_PANEL"), state), 0);
   // The default layout is the one at the end of construction.
   EXPECT_EQ(frame->DefaultPerspective(), frame->AuiManager().SavePerspective());
@@ -144,8 +144,7 @@ TEST_F(FrameTest, CommandsWithoutTheirWorkAreDisabledAndTheLockDisablesTheFileCo
                               wxXmlResource::GetXRCID(L"DRAW_LINE_SEGMENT_MODE"),
                               wxXmlResource::GetXRCID(L"CONSTRAIN_DISTANCE"),
                               wxXmlResource::GetXRCID(L"CALC_ANGLE_SYMBOLIC")};
-  for (int id : kWithoutWork)
-    EXPECT_FALSE(enabled(id)) << id;
+  for (int id : kWithoutWork) EXPECT_FALSE(enabled(id)) << id;
   EXPECT_TRUE(enabled(wxID_NEW));
   EXPECT_TRUE(enabled(wxXmlResource::GetXRCID(L"EDIT_SELECT_MODE")));
   frame->SetLocked(true);

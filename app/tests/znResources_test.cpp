@@ -66,19 +66,19 @@ TEST_F(ResourcesTest, TheObjectsLookedUpByNameExist) {
   std::unique_ptr<wxMenu> test(resources->LoadMenu(L"TEST_MENU"));
   EXPECT_TRUE(test);
   wxFrame frame(nullptr, wxID_ANY, L"resources");
-  for (const char* name : {"wxID_PANEL_DRAWING_AUI", "wxID_PANEL_CONSTRAINTS_AUI",
-                           "wxID_PANEL_ANNOTATIONS_AUI", "wxID_PANEL_CONSTRUCTIONS_AUI",
-                           "wxID_PANEL_CALCULATIONS_AUI", "wxID_PANEL_SYMBOLS_AUI",
-                           "wxID_PANEL_ANNOTATION_SYMBOLS_AUI", "wxID_PANEL_VARIABLES_AUI"}) {
+  for (const char* name :
+       {"wxID_PANEL_DRAWING_AUI", "wxID_PANEL_CONSTRAINTS_AUI", "wxID_PANEL_ANNOTATIONS_AUI",
+        "wxID_PANEL_CONSTRUCTIONS_AUI", "wxID_PANEL_CALCULATIONS_AUI", "wxID_PANEL_SYMBOLS_AUI",
+        "wxID_PANEL_ANNOTATION_SYMBOLS_AUI", "wxID_PANEL_VARIABLES_AUI"}) {
     wxPanel* panel = resources->LoadPanel(&frame, name);
     EXPECT_TRUE(panel) << name;
     if (panel) EXPECT_EQ(panel->GetId(), wxXmlResource::GetXRCID(name));
   }
   for (const wchar_t* file :
        {L"art_add_bookmark.png", L"art_del_bookmark.png", L"art_go_back.png", L"art_go_down.png",
-        L"art_go_forward.png", L"art_go_to_parent.png", L"art_go_up.png",
-        L"art_help_settings.png", L"art_help_side_panel.png", L"art_print.png",
-        L"tab_icon_geometry.png", L"tab_icon_graph.png", L"znApp.png"})
+        L"art_go_forward.png", L"art_go_to_parent.png", L"art_go_up.png", L"art_help_settings.png",
+        L"art_help_side_panel.png", L"art_print.png", L"tab_icon_geometry.png",
+        L"tab_icon_graph.png", L"znApp.png"})
     EXPECT_TRUE(wxFileName::FileExists(AppResourceFolder() + file)) << file;
 }
 
@@ -96,8 +96,8 @@ TEST_F(ResourcesTest, ExportToPdfIsRemovedWhereverTheMenuHoldsIt) {
          </object>)",
   };
   for (const char* menuText : kMenus) {
-    const std::string text = std::string(R"(<?xml version="1.0"?><resource>)") + menuText +
-                             R"(</resource>)";
+    const std::string text =
+        std::string(R"(<?xml version="1.0"?><resource>)") + menuText + R"(</resource>)";
     wxXmlResource memory;
     memory.InitAllHandlers();
     wxMemoryInputStream stream(text.data(), text.size());
