@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include <wx/cmdproc.h>
 #include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/display.h>
@@ -245,7 +246,10 @@ void znApp::SetUpMenus(wxMenuBar* bar) {
 
 void znApp::OpenFirstDocuments() {
   if (files_.empty()) {
-    docManager_->CreateDocument(wxString(), wxDOC_NEW);
+    wxDocument* figure = docManager_->CreateDocument(wxString(), wxDOC_NEW);
+    // Its undo and redo labels go into the frame's edit menu.
+    if (figure && figure->GetCommandProcessor())
+      figure->GetCommandProcessor()->SetEditMenu(GetEditMenu());
     return;
   }
   for (const wxString& file : files_) {

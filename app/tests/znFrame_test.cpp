@@ -53,6 +53,10 @@ TEST_F(FrameTest, TheWindowIsBuiltFromTheResources) {
   auto* tools = wxDynamicCast(toolbar.window, wxAuiToolBar);
   ASSERT_TRUE(tools);
   EXPECT_TRUE(tools->FindTool(wxID_NEW));
+  // A horizontal bar that sizes itself to its tools.
+  EXPECT_FALSE(tools->HasFlag(wxAUI_TB_VERTICAL));
+  EXPECT_FALSE(tools->HasFlag(wxAUI_TB_NO_AUTORESIZE));
+  EXPECT_GT(tools->GetBestSize().x, 5 * tools->GetToolBitmapSize().x);
   EXPECT_TRUE(tools->FindTool(wxXmlResource::GetXRCID(L"DRAW_LINE_SEGMENT_MODE")));
   EXPECT_TRUE(frame->IsMainToolbarId(wxXmlResource::GetXRCID(L"MAIN_TOOLBAR")));
 

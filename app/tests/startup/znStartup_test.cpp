@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/cmdproc.h>
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
@@ -172,6 +173,10 @@ TEST_F(Startup, TheWindowOpensWithItsMenusPanesAndOneEmptyFigure) {
   wxMenu* edit = app->GetEditMenu();
   ASSERT_TRUE(edit);
   EXPECT_TRUE(edit->FindItem(wxID_UNDO));
+  // The figure's undo and redo labels are written into that menu.
+  auto* figure = static_cast<wxDocument*>(app->DocManager()->GetDocuments().GetFirst()->GetData());
+  ASSERT_TRUE(figure->GetCommandProcessor());
+  EXPECT_EQ(figure->GetCommandProcessor()->GetEditMenu(), edit);
 
   // Without x: the figure template shown, the general open dialog lists only figure files.
   const std::vector<wxDocTemplate*> templates = Templates();
