@@ -40,15 +40,15 @@ double Median(std::vector<double> values) {
 // first paint. User counters give the median shares: process start to OnInit, OnInit to the
 // shown frame, the shown frame to the end of the first paint.
 void startup_to_first_paint(benchmark::State& state) {
-  const fs::path base = fs::temp_directory_path() / ("quirelle-startup-" + std::to_string(getpid()));
+  const fs::path base =
+      fs::temp_directory_path() / ("quirelle-startup-" + std::to_string(getpid()));
   std::vector<double> totals, launch, build, paint;
   int run = 0;
   for (auto _ : state) {
     const fs::path folder = base / std::to_string(run++);
     fs::create_directories(folder / "config");
     const fs::path probe = folder / "probe.txt";
-    const double spawned =
-        std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    const double spawned = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
     const pid_t child = fork();
     if (child == 0) {
       setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
