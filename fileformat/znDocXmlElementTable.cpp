@@ -2,7 +2,11 @@
 #include "fileformat/znDocXmlElementTable.h"
 
 #include "fileformat/DXH_Document.h"
+#include "fileformat/DXH_ExportSettings.h"
 #include "fileformat/DXH_Parent.h"
+#include "fileformat/DXH_ResultSettings.h"
+#include "fileformat/DXH_Settings.h"
+#include "fileformat/DXH_Variables.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlPendingHandlers.h"
 

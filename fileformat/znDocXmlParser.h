@@ -15,6 +15,7 @@
 
 #include "document/results/znResultSettings.h"
 #include "document/znDisplayProperties.h"
+#include "document/znExportVariableSettings.h"
 #include "document/znItem.h"
 #include "document/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
@@ -119,6 +120,16 @@ class znDocXmlParser : public znXMLParser {
   bool IsExistingVariableName(const std::wstring& name) const;
   bool IsExistingFunctionName(const std::wstring& name) const;
 
+  // An element that built nothing is counted, so that its loss is reported, not silent.
+  void CountDropped(const std::wstring& element) { ++dropped_[element]; }
+  const std::map<std::wstring, int>& DroppedElements() const { return dropped_; }
+
+  // The exported variables of the app or HTML settings being read, each with whether it is an
+  // output.
+  std::vector<std::pair<znExportVariableSettings, bool>>& PendingExports() {
+    return pendingExports_;
+  }
+
   // The read's engine order and drawing keys, as they stand.
   const std::vector<std::pair<std::shared_ptr<znItem>, int>>& EngineIndexes() const {
     return engineIndexes_;
@@ -153,4 +164,6 @@ class znDocXmlParser : public znXMLParser {
   std::vector<std::wstring> existingVariableNames_;
   std::vector<std::wstring> existingFunctionNames_;
   std::vector<PolygonSegment> polygonSegments_;
+  std::map<std::wstring, int> dropped_;
+  std::vector<std::pair<znExportVariableSettings, bool>> pendingExports_;
 };
