@@ -6,6 +6,6 @@ znHtmlSettings::znHtmlSettings() {
 }
 
 std::vector<std::wstring> znHtmlSettings::GetOutputForms() {
-  return {L"Derive", L"Maple", L"MathML", L"Mathematica", L"Maxima", L"Mupad", L"TI-Nspire",
-          L"text"};
+  return {L"Derive", L"Maple", L"MathML",    L"Mathematica",
+          L"Maxima", L"Mupad", L"TI-Nspire", L"text"};
 }

@@ -19,17 +19,17 @@ std::int32_t Size(const std::wstring& text, std::int32_t fallback) {
 
 znExportVariableSettings DXH_ExportVariable::ReadRecord(znXMLAttributeMap& attributes) {
   namespace a = znDocXml;
-  znExportVariableSettings record(attributes[a::applet_input::name],
-                                  attributes[a::applet_input::label], 0,
-                                  attributes[a::applet_input::shown] != L"0",
-                                  attributes[a::applet_input::split] != L"0");
+  znExportVariableSettings record(
+      attributes[a::applet_input::name], attributes[a::applet_input::label], 0,
+      attributes[a::applet_input::shown] != L"0", attributes[a::applet_input::split] != L"0");
   const std::wstring& kind = attributes[a::applet_input::ui_type];
   const int uiType = ParseInt(kind);
   record.uiType = uiType == -1 && kind != L"-1" ? 0 : uiType;
   const std::wstring& style = attributes[a::applet_input::timer_style];
   const int timerStyle = ParseInt(style);
-  record.timerStyle =
-      timerStyle == -1 && style != L"-1" ? znExportVariableSettings::kDefaultTimerStyle : timerStyle;
+  record.timerStyle = timerStyle == -1 && style != L"-1"
+                          ? znExportVariableSettings::kDefaultTimerStyle
+                          : timerStyle;
   return record;
 }
 

@@ -32,7 +32,8 @@ std::optional<double> Real(const std::wstring& text) {
 }  // namespace
 
 void DXH_Settings::StartElement(const std::wstring&, znXMLAttributeMap& attributes) {
-  const std::optional<int> index = DXH_SettingsValues::Integer(attributes[znDocXml::settings::index]);
+  const std::optional<int> index =
+      DXH_SettingsValues::Integer(attributes[znDocXml::settings::index]);
   index_ = index ? *index : -1;
   Reader().SetCurrentProperties(znDisplayProperties());
 }

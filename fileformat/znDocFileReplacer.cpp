@@ -76,9 +76,13 @@ znDocFileReplacer::znDocFileReplacer(const std::filesystem::path& target) : targ
   stream_ = std::make_unique<FdStream>(fd_);
 }
 
-znDocFileReplacer::~znDocFileReplacer() { Abandon(); }
+znDocFileReplacer::~znDocFileReplacer() {
+  Abandon();
+}
 
-wxOutputStream* znDocFileReplacer::Stream() const { return stream_.get(); }
+wxOutputStream* znDocFileReplacer::Stream() const {
+  return stream_.get();
+}
 
 void znDocFileReplacer::Abandon() {
   if (fd_ >= 0) {
@@ -109,8 +113,7 @@ bool znDocFileReplacer::Commit() {
     return false;
   }
   struct stat old {};
-  const mode_t mode =
-      ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : UsualMode();
+  const mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : UsualMode();
   if (::fchmod(fd_, mode) != 0) {
     failure_ = ErrnoText(L"cannot set the permissions");
     Abandon();

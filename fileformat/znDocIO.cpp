@@ -16,8 +16,8 @@
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocClipboardData.h"
 #include "fileformat/znDocFileReplacer.h"
-#include "fileformat/znDocInflater.h"
 #include "fileformat/znDocIOOptions.h"
+#include "fileformat/znDocInflater.h"
 #include "fileformat/znDocItemWriter.h"
 #include "fileformat/znDocSnapshotBuffer.h"
 #include "fileformat/znDocViewStateReader.h"
@@ -159,18 +159,15 @@ bool ReadText(znDoc& document, const void* bytes, std::size_t count, int mode,
   const bool parsed = reader.ReadBuffer(bytes, count);
   if (status) *status = reader.GetStatus();
   if (report) {
-    report->dropped = reader.DroppedElements();
+    report->dropped = reader.GetDroppedCounts();
     if (!parsed) {
       switch (reader.GetStatus()) {
         case znDocXmlParser::kGraphIntoGeometry:
         case znDocXmlParser::kGeometryIntoGraph:
           report->reason = L"the document kinds differ";
           break;
-        case znDocXmlParser::kNoDocument:
-          report->reason = L"no document";
-          break;
-        default:
-          report->reason = DescribeParseFailure(reader, bytes, count);
+        case znDocXmlParser::kNoDocument: report->reason = L"no document"; break;
+        default: report->reason = DescribeParseFailure(reader, bytes, count);
       }
     }
   }
@@ -199,7 +196,8 @@ bool znDocIO::WriteDocument(znDoc& document, wxXmlOutputStream& out, bool select
                                                              kVersionMinor, ".", kVersionBuild));
   out.BeginElement(znDocXml::document::tag);
   const wxString path = document.GetFilename();
-  out.WriteAttribute(znDocXml::document::name, path.empty() ? wxString() : wxFileName(path).GetName());
+  out.WriteAttribute(znDocXml::document::name,
+                     path.empty() ? wxString() : wxFileName(path).GetName());
   out.WriteAttribute(znDocXml::document::id, static_cast<unsigned>(document.documentId));
   out.WriteAttribute(znDocXml::document::type, document.documentType == 1 ? "graph" : "geometry");
   out.WriteAttribute(znDocXml::document::title, document.GetTitle());
@@ -311,8 +309,7 @@ bool znDocIO::WriteSnapshot(znDoc& document, znDocSnapshotBuffer& command) {
   return true;
 }
 
-bool znDocIO::ReadSnapshot(znDoc& document, znDocSnapshotBuffer& command,
-                           znDocReadReport* report) {
+bool znDocIO::ReadSnapshot(znDoc& document, znDocSnapshotBuffer& command, znDocReadReport* report) {
   const void* raw = command.GetRawData();
   const std::size_t length = command.GetRawLength();
   if (!raw || length == 0) {

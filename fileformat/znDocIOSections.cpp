@@ -16,18 +16,16 @@
 namespace {
 namespace znDocIOSectionWriting {
 
-void Banner(wxXmlOutputStream& out, const wxString& title) { out.WriteBanner(title, "*", 3); }
+void Banner(wxXmlOutputStream& out, const wxString& title) {
+  out.WriteBanner(title, "*", 3);
+}
 
 double RealOf(const ZQReal& value) {
   switch (value.kind) {
-    case ZQReal::PlusInfinity:
-      return std::numeric_limits<double>::infinity();
-    case ZQReal::MinusInfinity:
-      return -std::numeric_limits<double>::infinity();
-    case ZQReal::Indeterminate:
-      return std::numeric_limits<double>::quiet_NaN();
-    default:
-      return value.value;
+    case ZQReal::PlusInfinity: return std::numeric_limits<double>::infinity();
+    case ZQReal::MinusInfinity: return -std::numeric_limits<double>::infinity();
+    case ZQReal::Indeterminate: return std::numeric_limits<double>::quiet_NaN();
+    default: return value.value;
   }
 }
 
@@ -36,16 +34,11 @@ double RealOf(const ZQReal& value) {
 
 const wchar_t* znDocIO::AnimationModeName(int mode) {
   switch (mode) {
-    case 0:
-      return L"once";
-    case 1:
-      return L"continuous";
-    case 2:
-      return L"once_pingpong";
-    case 3:
-      return L"continuous_pingpong";
-    default:
-      return L"";
+    case 0: return L"once";
+    case 1: return L"continuous";
+    case 2: return L"once_pingpong";
+    case 3: return L"continuous_pingpong";
+    default: return L"";
   }
 }
 

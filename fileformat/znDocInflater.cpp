@@ -138,7 +138,8 @@ bool znDocInflater::ReadFile(const std::filesystem::path& path, bool compressed,
   }
   std::vector<std::uint8_t> raw(static_cast<std::size_t>(size));
   std::ifstream file(path, std::ios::binary);
-  if (!file || !file.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(size)) ||
+  if (!file ||
+      !file.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(size)) ||
       file.peek() != std::ifstream::traits_type::eof()) {
     reason = L"cannot be read";
     return false;

@@ -10,6 +10,6 @@ wxString znDocReadReport::DroppedWarning() const {
     if (!pairs.empty()) pairs += ", ";
     pairs += wxString::Format("%s (%d)", wxString(name), count);
   }
-  return wxString::Format(_("Some items of this figure could not be rebuilt and were left out: %s."),
-                          pairs);
+  return wxString::Format(
+      _("Some items of this figure could not be rebuilt and were left out: %s."), pairs);
 }

@@ -120,9 +120,10 @@ class znDocXmlParser : public znXMLParser {
   bool IsExistingVariableName(const std::wstring& name) const;
   bool IsExistingFunctionName(const std::wstring& name) const;
 
-  // An element that built nothing is counted, so that its loss is reported, not silent.
+  // Elements that built nothing (missing parents, unusable values, kinds not rebuilt), counted
+  // by element name, so that the caller can tell the user what the figure lost.
   void CountDropped(const std::wstring& element) { ++dropped_[element]; }
-  const std::map<std::wstring, int>& DroppedElements() const { return dropped_; }
+  const std::map<std::wstring, int>& GetDroppedCounts() const { return dropped_; }
 
   // The exported variables of the app or HTML settings being read, each with whether it is an
   // output.

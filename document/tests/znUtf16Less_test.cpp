@@ -29,8 +29,8 @@ TEST(Utf16Less, OrdersAsTheCodeUnitsDo) {
   EXPECT_TRUE(less(L"\U0001D400", L"\uFF21"));
   EXPECT_TRUE(less(L"\uD7FF", L"\U0001D400"));
   // Random texts over the ranges where the orders differ, against the UTF-16 forms.
-  const wchar_t pool[] = {L'a', L'\u00e9', L'\uD7FF', L'\uE000', L'\uFFFD', L'\U00010000',
-                          L'\U0001D400', L'\U0010FFFF'};
+  const wchar_t pool[] = {L'a',      L'\u00e9',     L'\uD7FF',     L'\uE000',
+                          L'\uFFFD', L'\U00010000', L'\U0001D400', L'\U0010FFFF'};
   std::mt19937 random(56);
   for (int i = 0; i < 2000; ++i) {
     std::wstring a, b;

@@ -148,8 +148,7 @@ TEST_F(DocSections, EverySectionRoundTripsByteForByte) {
   EXPECT_EQ(second.pageSetup.GetPrintData().GetOrientation(), wxLANDSCAPE);
   EXPECT_EQ(second.pageSetup.GetMarginBottomRight(), wxPoint(13, 14));
   // Fifteen digits after the point.
-  EXPECT_NEAR(second.pageSetup.GetMarginInches(wxPageSetupDialogDataEx::kBottom), 1.0 / 3.0,
-              1e-15);
+  EXPECT_NEAR(second.pageSetup.GetMarginInches(wxPageSetupDialogDataEx::kBottom), 1.0 / 3.0, 1e-15);
   const znAppletSettings& app = second.appletSettings;
   EXPECT_FALSE(app.autoScale);
   EXPECT_EQ(app.width, 400);

@@ -88,7 +88,9 @@ class FailingStream : public wxOutputStream {
   std::size_t left_;
 };
 
-std::string AsString(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string AsString(const Bytes& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 // The UTF-16LE text as UTF-8, for searching.
 std::string Narrow(const Bytes& bytes) {
@@ -145,17 +147,20 @@ assert dedup == ['variables', 'settings', 'page_settings', 'applet_settings', 'h
                  'document_header', 'document_footer', 'test_view_state'], dedup
 assert doc.find('document_header').text.strip() == 'Head'
 assert doc.find('test_view_state').get('save') == '1'
+import re
+titles = re.findall(r'<!--\*\*\* (.*?) \*\*\*-->', text)
+assert len(titles) == 17 + 5, titles
+assert titles[:2] == ['points', 'lines'] and titles[17] == 'variables', titles
 print('ok')
 )",
                                     path, &status);
   EXPECT_EQ(status, 0) << output;
   EXPECT_EQ(output, "ok\n");
-  const std::string lint =
-      RunCommand("xmllint --noout --nonet " + path + ".xml 2>&1", &status);
+  const std::string lint = RunCommand("xmllint --noout --nonet " + path + ".xml 2>&1", &status);
   EXPECT_EQ(status, 0) << lint;
   // Its gzip form opens as well.
-  RunCommand("python3 -c \"import sys,zlib; sys.stdout.buffer.write(zlib.decompress(open('" +
-                 path + "','rb').read()))\" | gzip -c > " + path + ".gz",
+  RunCommand("python3 -c \"import sys,zlib; sys.stdout.buffer.write(zlib.decompress(open('" + path +
+                 "','rb').read()))\" | gzip -c > " + path + ".gz",
              &status);
   ASSERT_EQ(status, 0);
   znDoc reopened;
@@ -163,6 +168,36 @@ print('ok')
   EXPECT_TRUE(znDocIO::LoadFile(reopened, path + ".gz", true, &report)) << report.reason;
   EXPECT_EQ(reopened.headerText, "Head");
   EXPECT_EQ(reopened.GetTitle(), "figure.vq.gz");
+}
+
+TEST_F(DocIO, AFigureReadBackWritesTheSameTextFromTheSecondWriteOn) {
+  const ZQReal tolerance(1e-9);
+  const auto a = document.AddPoint(s_point(0, 0), 0, tolerance);
+  const auto b = document.AddPoint(s_point(4, 0), 0, tolerance);
+  const auto c = document.AddPoint(s_point(1, 3), 0, tolerance);
+  const auto d = document.AddPoint(s_point(-2, 1), 0, tolerance);
+  ASSERT_TRUE(a && b && c && d);
+  ASSERT_TRUE(document.AddLineSegment(a, b));
+  ASSERT_TRUE(document.AddVector(b, c));
+  ASSERT_TRUE(document.AddCircle(a, d));
+  ASSERT_TRUE(document.AddEllipse(a, b, c));
+  document.appletSettings.title = "app";
+  document.htmlSettings.header = wxString(L"\u00e9\U0001D400");
+  const Bytes first = znDocIO::WriteText(document, znDocIO::kFileVariant, true);
+  std::vector<Bytes> writes{first};
+  for (int round = 0; round < 2; ++round) {
+    znDoc read;
+    read.SetTitle("figure.vq");
+    znDocReadReport report;
+    ASSERT_TRUE(znDocIO::LoadBytes(read, writes.back().data(), writes.back().size(), &report))
+        << report.reason;
+    EXPECT_TRUE(report.dropped.empty()) << round;
+    EXPECT_EQ(read.itemSet->Size(), document.itemSet->Size()) << round;
+    EXPECT_EQ(read.htmlSettings.header, document.htmlSettings.header);
+    writes.push_back(znDocIO::WriteText(read, znDocIO::kFileVariant, true));
+  }
+  EXPECT_EQ(Narrow(writes[2]), Narrow(writes[1]));
+  EXPECT_EQ(writes[2], writes[1]);
 }
 
 TEST_F(DocIO, SnapshotsAndCopiesHaveNoMarkAndNoSettings) {
@@ -199,9 +234,14 @@ TEST_F(DocIO, SnapshotsAndCopiesHaveNoMarkAndNoSettings) {
 }
 
 TEST_F(DocIO, FileNamesChooseTheForm) {
-  for (const auto& [name, compressed] : std::vector<std::pair<const char*, bool>>{
-           {"a.xml", false}, {"a.XML", false}, {"dir.xml/a.Xml", false}, {"a.vq", true},
-           {"a", true}, {"a.xml.gz", true}, {"xml", true}})
+  for (const auto& [name, compressed] :
+       std::vector<std::pair<const char*, bool>>{{"a.xml", false},
+                                                 {"a.XML", false},
+                                                 {"dir.xml/a.Xml", false},
+                                                 {"a.vq", true},
+                                                 {"a", true},
+                                                 {"a.xml.gz", true},
+                                                 {"xml", true}})
     EXPECT_EQ(znDocIO::IsCompressedFileName(name), compressed) << name;
 }
 
@@ -229,7 +269,8 @@ TEST_F(DocIO, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(entries, 1u);
   // A plain file needs the x switch; without it nothing is touched.
   folder.Write("figure.xml", old);
-  EXPECT_FALSE(znDocIO::SaveFile(document, std::filesystem::path(folder.File("figure.xml")), false));
+  EXPECT_FALSE(
+      znDocIO::SaveFile(document, std::filesystem::path(folder.File("figure.xml")), false));
   EXPECT_EQ(folder.Read("figure.xml"), old);
   wxMemoryOutputStream memory;
   EXPECT_FALSE(znDocIO::SaveFile(document, memory, false));
