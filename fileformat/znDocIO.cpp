@@ -19,6 +19,7 @@
 #include "fileformat/znDocIOOptions.h"
 #include "fileformat/znDocInflater.h"
 #include "fileformat/znDocItemWriter.h"
+#include "fileformat/znDocMarkLineDirtyVisitor.h"
 #include "fileformat/znDocSnapshotBuffer.h"
 #include "fileformat/znDocViewStateReader.h"
 #include "fileformat/znDocXmlParser.h"
@@ -28,6 +29,8 @@
 
 namespace {
 namespace znDocIOSteps {
+
+constexpr int kMeasureCategory = 4;
 
 std::vector<znDocViewStateReader*> ViewStateReaders(znDoc& document) {
   std::vector<znDocViewStateReader*> readers;
@@ -153,7 +156,7 @@ std::wstring DescribeParseFailure(const znDocXmlParser& reader, const void* byte
 
 // One read of a text in memory with the views after it; the report takes what went wrong.
 bool ReadText(znDoc& document, const void* bytes, std::size_t count, int mode,
-              znDocReadReport* report, int* status) {
+              znDocReadReport* report, int* status, bool* lineStyleDiffers = nullptr) {
   znDocSuspendUpdates suspend(&document);
   znDocXmlParser reader(&document, mode);
   const bool parsed = reader.ReadBuffer(bytes, count);
@@ -172,6 +175,10 @@ bool ReadText(znDoc& document, const void* bytes, std::size_t count, int mode,
     }
   }
   if (!parsed) return false;
+  // The file's defaults of the measures' category against the program's.
+  if (lineStyleDiffers)
+    *lineStyleDiffers = znDisplayProperties().LineEquationStyleDiffers(
+        reader.GetCategoryDefaults(kMeasureCategory));
   for (znDocViewStateReader* view : ViewStateReaders(document)) {
     if (!view->ReadViewState(bytes, count)) {
       if (report) report->reason = L"a view could not read its state";
@@ -204,8 +211,12 @@ bool znDocIO::WriteDocument(znDoc& document, wxXmlOutputStream& out, bool select
 
   znDocItemWriter items(document, out, selectionOnly, save);
   items.WriteItems();
-  if (selectionOnly) items.SelectPending(true);
-  WriteVariables(document, out);
+  if (selectionOnly) {
+    items.SelectPending(true);
+    WriteUsedVariables(document, out, items);
+  } else {
+    WriteVariables(document, out);
+  }
   if (settings) {
     WriteSettings(out);
     WritePageSettings(document, out);
@@ -290,7 +301,14 @@ bool znDocIO::LoadFile(znDoc& document, const std::filesystem::path& path, bool 
   if (!znDocInflater::ReadFile(path, compressed, znDocIOOptions::Get().maxInflatedBytes, bytes,
                                result.reason))
     return false;
-  if (!LoadBytes(document, bytes.data(), bytes.size(), &result)) return false;
+  bool lineStyleDiffers = false;
+  if (!znDocIOSteps::ReadText(document, bytes.data(), bytes.size(), znDocXmlParser::kLoad, &result,
+                              nullptr, &lineStyleDiffers))
+    return false;
+  if (lineStyleDiffers) {
+    znDocMarkLineDirtyVisitor visitor;
+    document.Accept(visitor, false);
+  }
   document.SetTitle(wxString(path.filename().wstring()));
   return true;
 }

@@ -17,6 +17,7 @@
 
 class znDoc;
 class znDocClipboardData;
+class znDocItemWriter;
 class znDocSnapshotBuffer;
 class znExportVariableSettings;
 class znVariable;
@@ -83,6 +84,9 @@ class znDocIO {
 
   // The document-level sections.
   static void WriteVariables(znDoc& document, wxXmlOutputStream& out);
+  // The selection form: only the variables the written items' objects use, in the engine's
+  // symbol order, then the function variables they use.
+  static void WriteUsedVariables(znDoc& document, wxXmlOutputStream& out, znDocItemWriter& items);
   static void WriteVariable(wxXmlOutputStream& out, const znVariable& variable);
   static void WriteSettings(wxXmlOutputStream& out);
   static void WritePageSettings(znDoc& document, wxXmlOutputStream& out);

@@ -3,9 +3,11 @@
 #include <wx/cmndata.h>
 
 #include <limits>
+#include <set>
 
 #include "document/znDoc.h"
 #include "document/znVariable.h"
+#include "engine/nodes/VarListFunctional.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocIO.h"
 #include "fileformat/znDocItemWriter.h"
@@ -60,6 +62,37 @@ void znDocIO::WriteVariables(znDoc& document, wxXmlOutputStream& out) {
   znDocIOSectionWriting::Banner(out, "variables");
   out.BeginElement(znDocXml::variables::tag);
   for (const auto& [key, variable] : document.variables.records) WriteVariable(out, variable);
+  out.EndElement();
+}
+
+void znDocIO::WriteUsedVariables(znDoc& document, wxXmlOutputStream& out, znDocItemWriter& items) {
+  // Every variable the written items' objects hold, in the engine's symbol order.
+  struct UsedVariables : znItemVisitor {
+    explicit UsedVariables(znDocItemWriter& writer) : written(writer) {}
+    void VisitItem(znItem& item, const znItemHandle& self) override {
+      if (!written.IsWritten(self)) return;
+      const gobject_ptr object = item.GetGeometry();
+      if (!object) return;
+      VarListFunctional collect(list);
+      object.Get()->VisitExpression(collect);
+    }
+    znDocItemWriter& written;
+    OrderedSymScalarList list;
+  } used(items);
+  document.Accept(used, false);
+  znDocIOSectionWriting::Banner(out, "variables");
+  out.BeginElement(znDocXml::variables::tag);
+  std::set<std::wstring> seen;
+  for (std::int32_t i = 0; i < used.list.Count(); ++i) {
+    const std::wstring name = used.list.ItemAt(i).AsString(15);
+    const auto found = document.variables.records.find(name);
+    if (found == document.variables.records.end() || !seen.insert(name).second) continue;
+    WriteVariable(out, found->second);
+  }
+  out.EndElement();
+  // No user function is kept by the document yet, so none is used.
+  znDocIOSectionWriting::Banner(out, "function variables");
+  out.BeginElement(znDocXml::function_variables::tag);
   out.EndElement();
 }
 

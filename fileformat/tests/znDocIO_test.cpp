@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/tests/support/DocFigure.h"
+#include "document/znVariable.h"
 #include "fileformat/znDocClipboardData.h"
 #include "fileformat/znDocIOOptions.h"
 #include "fileformat/znDocSnapshotBuffer.h"
@@ -201,6 +202,8 @@ TEST_F(DocIO, AFigureReadBackWritesTheSameTextFromTheSecondWriteOn) {
 }
 
 TEST_F(DocIO, SnapshotsAndCopiesHaveNoMarkAndNoSettings) {
+  document.variables.records[L"unused"] =
+      znVariable(ZQName(std::wstring(L"unused")), SymScalar(L"unused", ZQReal(2.0), false), false);
   MemorySnapshot snapshot;
   ASSERT_TRUE(znDocIO::WriteSnapshot(document, snapshot));
   EXPECT_EQ(snapshot.compressions, 1);
@@ -218,6 +221,10 @@ TEST_F(DocIO, SnapshotsAndCopiesHaveNoMarkAndNoSettings) {
   }
   EXPECT_EQ(Count(Narrow(snapshot.raw), "<test_view_state save=\"0\""), 1u);
   EXPECT_EQ(Count(Narrow(clipboard.bytes), "test_view_state"), 0u);
+  // A copy of items that use no variable holds none, and the function variables' wrapper.
+  EXPECT_EQ(Count(Narrow(clipboard.bytes), "<variables/>"), 1u);
+  EXPECT_EQ(Count(Narrow(clipboard.bytes), "<function_variables/>"), 1u);
+  EXPECT_EQ(Count(Narrow(snapshot.raw), "<variable name=\"unused\""), 1u);
   EXPECT_EQ(AsString(file).substr(0, 2), "\xff\xfe");
   // A snapshot reads back into the cleared document, views included.
   document.headerText.clear();
