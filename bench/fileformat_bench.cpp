@@ -6,10 +6,10 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/mstream.h>
+#include <zlib.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>

@@ -4,8 +4,7 @@
 
 #include "document/znEquationMeasure.h"
 
-void znDocMarkLineDirtyVisitor::VisitEquationMeasure(znEquationMeasure& item,
-                                                     const znItemHandle&) {
+void znDocMarkLineDirtyVisitor::VisitEquationMeasure(znEquationMeasure& item, const znItemHandle&) {
   // A style of the item's own is not the default's to change.
   if (item.displayProperties.SetMask().Test(DP_LINE_EQUATION_STYLE)) return;
   item.stale = true;
