@@ -31,8 +31,7 @@ bool znCongruenceConstraint::Involves(const gobject* object) const {
   return InvolvesEnd(object, 0);
 }
 
-void znCongruenceConstraint::CollectEndObjects(std::vector<gobject_ptr>& objects,
-                                               bool keep) const {
+void znCongruenceConstraint::CollectEndObjects(std::vector<gobject_ptr>& objects, bool keep) const {
   CollectEnds(objects, keep, 0);
 }
 

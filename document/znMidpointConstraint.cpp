@@ -15,7 +15,7 @@ void znMidpointConstraint::Accept(znItemVisitor& visitor, const znItemHandle& se
 }
 
 void znMidpointConstraint::GetParents(std::list<znItemHandle>& parents,
-                                     const znItemLookup* lookup) const {
+                                      const znItemLookup* lookup) const {
   ThreeMemberRelationParents(relation_, gk_midpoint, parents, lookup);
 }
 

@@ -6,7 +6,8 @@
 #include "document/znThreeMemberRelation.h"
 #include "geometry/solver/gobject_kind.h"
 
-znPerpendicularBisectorConstraint::znPerpendicularBisectorConstraint(const gobject_ptr& relation) : relation_(relation) {}
+znPerpendicularBisectorConstraint::znPerpendicularBisectorConstraint(const gobject_ptr& relation)
+    : relation_(relation) {}
 
 znPerpendicularBisectorConstraint::~znPerpendicularBisectorConstraint() = default;
 
@@ -15,7 +16,7 @@ void znPerpendicularBisectorConstraint::Accept(znItemVisitor& visitor, const znI
 }
 
 void znPerpendicularBisectorConstraint::GetParents(std::list<znItemHandle>& parents,
-                                     const znItemLookup* lookup) const {
+                                                   const znItemLookup* lookup) const {
   ThreeMemberRelationParents(relation_, gk_perpendicular_bisector, parents, lookup);
 }
 
@@ -23,7 +24,8 @@ wxString znPerpendicularBisectorConstraint::GetTypeName() const {
   return _("perpendicular bisector");
 }
 
-bool znPerpendicularBisectorConstraint::Matches(const gobject* a, const gobject* b, const gobject* m) const {
+bool znPerpendicularBisectorConstraint::Matches(const gobject* a, const gobject* b,
+                                                const gobject* m) const {
   return ThreeMemberRelationMatches(relation_, gk_perpendicular_bisector, a, b, m);
 }
 

@@ -96,8 +96,7 @@ s_point znPointProportional::GetPathStart() const {
   if (kind == gk_circle) {
     s_point centre(0, 0);
     ZQReal radius(0);
-    return CircleOf(*path_, centre, radius) ? s_point(centre.x + radius, centre.y)
-                                            : s_point(0, 0);
+    return CircleOf(*path_, centre, radius) ? s_point(centre.x + radius, centre.y) : s_point(0, 0);
   }
   if (kind == gk_segment || kind == gk_vector) {
     const auto* segment = dynamic_cast<const gsegment*>(path_.Get());

@@ -21,7 +21,8 @@ bool IsLineLike(const gobject* o) {
 bool IsCurve(const gobject* o) {
   if (!o) return false;
   const std::int32_t k = o->kind();
-  return k == gk_function || k == gk_polar_function || (k >= gk_locus && k <= gk_draggable_parametric_curve);
+  return k == gk_function || k == gk_polar_function ||
+         (k >= gk_locus && k <= gk_draggable_parametric_curve);
 }
 
 const gcircle* AsCircle(const gobject* o) {
@@ -71,7 +72,7 @@ gobject* znTangency::GetEdge() const {
   if (!relation_) return nullptr;
   const std::int32_t k = relation_->kind();
   return k == gk_tangency || k == gk_ellipse_tangency || k == gk_curve_tangent ? relation_.Get()
-                                                                                 : nullptr;
+                                                                               : nullptr;
 }
 
 gobject_ptr znTangency::GetFirstObject() const {
@@ -170,15 +171,14 @@ bool znTangency::ComputeMarkGeometry(znTangencyMarkGeometry& mark) const {
       line_meeting meeting = line_meeting::crossing;
       if (value.type == conic_type::ellipse || value.type == conic_type::hyperbola) {
         const s_point mirrored = reflect_point_in_line(focus1, out.tangent);
-        out.contact = intersect_lines(out.tangent,
-                                      line_through(mirrored, focus2, s_line(1, 0, 0)),
+        out.contact = intersect_lines(out.tangent, line_through(mirrored, focus2, s_line(1, 0, 0)),
                                       s_point(0, 0), meeting);
       } else if (value.type == conic_type::parabola) {
         // A parabola's foci are its vertex and its focus: the axis runs through both.
         const s_point mirrored = reflect_point_in_line(focus2, out.tangent);
         const s_line axis = line_through(focus1, focus2, s_line(1, 0, 0));
-        out.contact = intersect_lines(out.tangent, s_line(axis.normal, mirrored), s_point(0, 0),
-                                      meeting);
+        out.contact =
+            intersect_lines(out.tangent, s_line(axis.normal, mirrored), s_point(0, 0), meeting);
       }
     }
   }

@@ -25,10 +25,10 @@ bool znVectorCoefficientConstraint::ReplaceGeometry(const gobject_ptr& object) {
   if (!object || object->kind() != gk_vector_difference) return true;
   relation_ = object;
   const VectorSymEdge* edge = VectorSymEdge::ForRelation(object.Get());
-  value_ = edge && edge->ComponentCount() >= 2
-               ? MakeValueObject(
-                     SymExpression(SymVector(edge->Component(0), edge->Component(1), false)))
-               : MakeValueObject(SymExpression());
+  value_ =
+      edge && edge->ComponentCount() >= 2
+          ? MakeValueObject(SymExpression(SymVector(edge->Component(0), edge->Component(1), false)))
+          : MakeValueObject(SymExpression());
   return true;
 }
 

@@ -42,8 +42,8 @@ TEST_F(IncidenceTest, EndsParentsAndPairingInEitherOrder) {
   EXPECT_EQ(incidence->GetDisplayCategory(), 3);
   EXPECT_EQ(incidence->GetConstraintKind(), znConstraintKind::plain);
   // A relation of another kind has neither end.
-  const znIncidence other(Engine().add_distance(a->GetGeometry().Get(), b->GetGeometry().Get(),
-                                                Real(4)));
+  const znIncidence other(
+      Engine().add_distance(a->GetGeometry().Get(), b->GetGeometry().Get(), Real(4)));
   EXPECT_FALSE(other.GetPoint());
   EXPECT_FALSE(other.GetCurve());
   EXPECT_FALSE(other.Joins(a->GetGeometry().Get(), b->GetGeometry().Get()));
@@ -73,8 +73,8 @@ TEST_F(IncidenceTest, TangentLinesOfStraightsAsStoredAndOfCirclesWithAUnitNormal
   const auto segment = Segment(a, b);
   const auto onSegment = On(p, segment);
   const auto centre = Point(10, 10), rim = Point(13, 10), q = Point(10, 14);
-  const auto circle =
-      Add<znCircle>(Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
+  const auto circle = Add<znCircle>(
+      Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
   const auto onCircle = On(q, circle);
   Settle();
   s_line line;
@@ -96,8 +96,8 @@ TEST_F(IncidenceTest, TangentLinesOfStraightsAsStoredAndOfCirclesWithAUnitNormal
   EXPECT_NEAR(nx * ry - ny * rx, 0, 1e-9);
   // A point at its circle's centre has no tangent.
   const auto inner = Point(middle.x.value, middle.y.value);
-  const znIncidence atCentre(gobject_ptr(new gincidence(inner->GetGeometry().Get(),
-                                                         circle->GetGeometry().Get())));
+  const znIncidence atCentre(
+      gobject_ptr(new gincidence(inner->GetGeometry().Get(), circle->GetGeometry().Get())));
   EXPECT_FALSE(atCentre.GetTangentLine(line));
 }
 

@@ -76,9 +76,8 @@ TEST_F(GroupTest, CongruenceMembersAreTheSegments) {
   const auto ab = Segment(a, b), bc = Segment(b, c), cd = Segment(c, d);
   znCongruenceConstraint group(
       Engine().add_congruence(ab->GetGeometry().Get(), bc->GetGeometry().Get()));
-  group.SetEdges(
-      {group.Edges().front(),
-       Engine().add_congruence(bc->GetGeometry().Get(), cd->GetGeometry().Get())});
+  group.SetEdges({group.Edges().front(),
+                  Engine().add_congruence(bc->GetGeometry().Get(), cd->GetGeometry().Get())});
   std::vector<gobject_ptr> members;
   group.CollectEndObjects(members, false);
   ASSERT_EQ(members.size(), 3u);

@@ -21,10 +21,8 @@ TEST_F(PerpendicularTest, ConstraintAndAnnotationJoinTheirLinesInEitherOrder) {
   auto l1 = Line(0, 1, 0), l2 = Line(1, 0, -1);
   const gobject* g1 = l1->GetGeometry().Get();
   const gobject* g2 = l2->GetGeometry().Get();
-  const auto constraint =
-      std::make_shared<znPerpendicularConstraint>(Engine().add_perpendicular(
-                                                      l1->GetGeometry().Get(), l2->GetGeometry().Get()),
-                                                  l1, l2);
+  const auto constraint = std::make_shared<znPerpendicularConstraint>(
+      Engine().add_perpendicular(l1->GetGeometry().Get(), l2->GetGeometry().Get()), l1, l2);
   const auto annotation = std::make_shared<znPerpendicularAnnotation>(l1, l2);
   document.AddItem(constraint);
   document.AddItem(annotation);
@@ -59,8 +57,8 @@ TEST_F(PerpendicularTest, MidpointAndBisectorMatchTheirThreeObjects) {
   const auto line = Line(1, 0, -2);
   const gobject* ga = a->GetGeometry().Get();
   const gobject* gb = b->GetGeometry().Get();
-  const auto midpoint = std::make_shared<znMidpointConstraint>(
-      Engine().add_midpoint(a->GetGeometry().Get(), b->GetGeometry().Get(), m->GetGeometry().Get()));
+  const auto midpoint = std::make_shared<znMidpointConstraint>(Engine().add_midpoint(
+      a->GetGeometry().Get(), b->GetGeometry().Get(), m->GetGeometry().Get()));
   const auto bisector =
       std::make_shared<znPerpendicularBisectorConstraint>(Engine().add_perpendicular_bisector(
           a->GetGeometry().Get(), b->GetGeometry().Get(), line->GetGeometry().Get()));

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "document/tests/support/DocFigure.h"
+#include "document/znPointOffsetAttachment.h"
 #include "document/znPointProportional.h"
 #include "document/znPointProportionalAttachment.h"
-#include "document/znPointOffsetAttachment.h"
 
 namespace {
 
@@ -44,11 +44,11 @@ TEST_F(PointProportionalTest, ValuePairingAndSegmentPath) {
   EXPECT_NEAR(std::fabs(n.y.value), 1, 1e-9);
   // A value that holds an expression replaces the relation's; an empty one does not; a
   // relation of another kind changes nothing and answers true.
-  const znPointProportional given(item->GetGeometry(), p, p->GetGeometry(),
-                                  segment->GetGeometry(), MakeValueObject(SymExpression(Real(0.5))));
+  const znPointProportional given(item->GetGeometry(), p, p->GetGeometry(), segment->GetGeometry(),
+                                  MakeValueObject(SymExpression(Real(0.5))));
   EXPECT_EQ(given.GetValueText(), "0.5");
-  const znPointProportional empty(item->GetGeometry(), p, p->GetGeometry(),
-                                  segment->GetGeometry(), MakeValueObject(SymExpression()));
+  const znPointProportional empty(item->GetGeometry(), p, p->GetGeometry(), segment->GetGeometry(),
+                                  MakeValueObject(SymExpression()));
   EXPECT_EQ(empty.GetValueText(), "0.25");
   znPointProportional other(item->GetGeometry(), p, p->GetGeometry(), segment->GetGeometry());
   EXPECT_TRUE(other.ReplaceGeometry(gobject_ptr()));
@@ -75,9 +75,9 @@ TEST_F(PointProportionalTest, ConicNormalsPointAwayFromTheCentreAndFlipOnTheOthe
   // The hyperbola x^2 - y^2 = 1 from its foci and a point on it.
   const double f = std::sqrt(2.0);
   const auto f1 = Point(-f, 0), f2 = Point(f, 0), on = Point(1, 0);
-  const gobject_ptr hyperbola = Engine().add_central_conic(
-      f1->GetGeometry().Get(), f2->GetGeometry().Get(), on->GetGeometry().Get(),
-      conic_type::hyperbola, false);
+  const gobject_ptr hyperbola =
+      Engine().add_central_conic(f1->GetGeometry().Get(), f2->GetGeometry().Get(),
+                                 on->GetGeometry().Get(), conic_type::hyperbola, false);
   ASSERT_TRUE(hyperbola);
   Settle();
   const auto start = std::make_shared<znPointProportional>(gobject_ptr(), znItemHandle(),

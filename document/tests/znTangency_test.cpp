@@ -25,8 +25,8 @@ class TangencyTest : public DocFigure {
 
 TEST_F(TangencyTest, ObjectsPairingAndStyle) {
   const auto c1 = Circle(0, 0, 3), c2 = Circle(5, 0, 2);
-  const znTangency tangency(
-      Engine().add_tangency(c1->GetGeometry().Get(), c2->GetGeometry().Get()), znItemHandle());
+  const znTangency tangency(Engine().add_tangency(c1->GetGeometry().Get(), c2->GetGeometry().Get()),
+                            znItemHandle());
   ASSERT_NE(tangency.GetEdge(), nullptr);
   EXPECT_EQ(tangency.GetFirstObject().Get(), c1->GetGeometry().Get());
   EXPECT_EQ(tangency.GetSecondObject().Get(), c2->GetGeometry().Get());
@@ -61,9 +61,9 @@ TEST_F(TangencyTest, MarksOfTwoCirclesAndOfACircleAndALine) {
   };
   for (const Case& c : cases) {
     const auto first = Circle(c.x1, c.y1, c.r1), second = Circle(c.x2, c.y2, c.r2);
-    const znTangency tangency(gobject_ptr(new gtangency(first->GetGeometry().Get(),
-                                                         second->GetGeometry().Get())),
-                              znItemHandle());
+    const znTangency tangency(
+        gobject_ptr(new gtangency(first->GetGeometry().Get(), second->GetGeometry().Get())),
+        znItemHandle());
     znTangencyMarkGeometry mark;
     ASSERT_TRUE(tangency.ComputeMarkGeometry(mark));
     ExpectAt(mark.contact, c.contactX, c.contactY);
