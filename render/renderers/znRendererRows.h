@@ -29,18 +29,18 @@
   X(CircleRadiusConstraint, znCircleRadiusConstraintImage, 1, pending)                 \
   X(CongruenceAnnotation, znCongruenceAnnotationImage, -1, pending)                    \
   X(CongruenceConstraint, znCongruenceConstraintImage, -1, pending)                    \
-  X(CoordinateAnnotation, znCoordinateAnnotationImage, 1, pending)                     \
-  X(CoordinateConstraint, znCoordinateConstraintImage, 1, pending)                     \
-  X(CoordinateMeasure, znCoordinateMeasureImage, -1, pending)                          \
+  X(CoordinateAnnotation, znCoordinateAnnotationImage, 1, built)                       \
+  X(CoordinateConstraint, znCoordinateConstraintImage, 1, built)                       \
+  X(CoordinateMeasure, znCoordinateMeasureImage, -1, built)                            \
   X(CurveApproximation, znCurveApproximationImage, 2, pending)                         \
   X(DifferentialEquation, znDifferentialEquationImage, -1, pending)                    \
   X(Dilation, znDilationImage, 1, pending)                                             \
   X(DirectionAnnotation, znDirectionAnnotationImage, 2, pending)                       \
   X(DirectionConstraint, znDirectionConstraintImage, 2, pending)                       \
   X(DirectionMeasure, znDirectionMeasureImage, -1, pending)                            \
-  X(DistanceAnnotation, znDistanceAnnotationImage, 1, pending)                         \
-  X(DistanceConstraint, znDistanceConstraintImage, 1, pending)                         \
-  X(DistanceMeasure, znDistanceMeasureImage, -1, pending)                              \
+  X(DistanceAnnotation, znDistanceAnnotationImage, 1, built)                           \
+  X(DistanceConstraint, znDistanceConstraintImage, 1, built)                           \
+  X(DistanceMeasure, znDistanceMeasureImage, -1, built)                                \
   X(Envelope, znEnvelopeImage, -1, pending)                                            \
   X(Expression, znExpressionImage, 1, pending)                                         \
   X(Function, znFunctionImage, -1, pending)                                            \
