@@ -187,6 +187,21 @@ class znDoc : public wxDocument {
   znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point);
   std::shared_ptr<ItemLookup> CreateItemLookup() { return std::make_shared<ItemLookup>(this); }
 
+  // Dragging the selection (znDocDragSelection.cpp). The selected engine objects move by the
+  // model pair and the figure solves at once; then every selected item moves by the model pair
+  // and, when it is placed on the page, by the page pair. One "Drag Selection" step, merged
+  // into an enclosing one.
+  void DragSelection(const s_point& modelFrom, const s_point& modelTo, const s_point& pageFrom,
+                     const s_point& pageTo, int mode);
+  // Turns the selected line onto `to` (of the line's orientation) about the anchor, as one
+  // "Drag Selection" step; false for anything but a line item.
+  bool DragSelectionBy(const znItemHandle& line, const s_line& to, const s_point& anchor);
+  // The end of a drag: every selected item told how many were dragged, as one "Drag Selected
+  // Items" step.
+  void DragSelectedItems();
+  // Every point trace records its point's current position.
+  void UpdatePointTraces();
+
   // Hiding, showing and pinning.
   int SetItemHidden(const znItemHandle& item, bool hide);
   bool SetSelectedItemsHidden(bool hide);

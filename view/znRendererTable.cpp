@@ -43,3 +43,7 @@ void znRendererTable::Set(znRendererKind kind, const std::shared_ptr<znItemImage
     if (other == kind || SharesRenderer(kind, other)) rows_[i] = renderer;
   }
 }
+
+void znRendererTable::Clear() {
+  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) row->reset();
+}
