@@ -9,6 +9,7 @@
 #include "document/znArc.h"
 #include "document/znArcDistanceAnnotation.h"
 #include "document/znArcDistanceMeasure.h"
+#include "document/znAreaMeasure.h"
 #include "document/znCartesianFunction.h"
 #include "document/znCircle.h"
 #include "document/znCircleRadiusAnnotation.h"
@@ -35,10 +36,14 @@
 #include "document/znLine.h"
 #include "document/znLocus.h"
 #include "document/znMath2D.h"
+#include "document/znNgon.h"
 #include "document/znParametricCurve.h"
+#include "document/znPerimeterMeasure.h"
 #include "document/znPoint.h"
 #include "document/znPointTrace.h"
 #include "document/znPolarFunction.h"
+#include "document/znPolygon.h"
+#include "document/znTransform.h"
 #include "engine/core/QuirelleAssert.h"
 
 void znItemVisitor::VisitItem(znItem&, const znItemHandle&) {}
