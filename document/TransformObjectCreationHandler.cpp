@@ -56,15 +56,12 @@ std::shared_ptr<znItem> TransformObjectCreationHandler::MakeImage(
   moves = 0;
   std::shared_ptr<znItem> image;
   switch (created->kind()) {
-    case gk_point:
-      return document_->AddImagePoint(created, sourceItem);
+    case gk_point: return document_->AddImagePoint(created, sourceItem);
     case gk_circle:
       image = std::make_shared<znCircle>(created);
       moves = 4;
       break;
-    case gk_line:
-      image = std::make_shared<znLineInfinite>(created);
-      break;
+    case gk_line: image = std::make_shared<znLineInfinite>(created); break;
     case gk_curvilinear_polygon:
       image = std::make_shared<znPolygon>(created);
       moves = 2 * SideCount(sourceItem ? sourceItem->GetGeometry() : gobject_ptr());
@@ -77,14 +74,10 @@ std::shared_ptr<znItem> TransformObjectCreationHandler::MakeImage(
       image = std::make_shared<znVector>(created);
       moves = 4;
       break;
-    case gk_function:
-      image = Curve<znCartesianFunction>(created);
-      break;
+    case gk_function: image = Curve<znCartesianFunction>(created); break;
     case gk_polar_function:
     case gk_parametric_curve:
-    case gk_draggable_parametric_curve:
-      image = Curve<znParametricCurve>(created);
-      break;
+    case gk_draggable_parametric_curve: image = Curve<znParametricCurve>(created); break;
     case gk_central_conic: {
       // Only a conic item's image is a conic item.
       const auto conic = std::dynamic_pointer_cast<znConic>(sourceItem);
@@ -100,8 +93,7 @@ std::shared_ptr<znItem> TransformObjectCreationHandler::MakeImage(
       image = std::make_shared<znLocus>(created, start, end);
       break;
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
   document_->AddItem(image);
   return image;

@@ -148,10 +148,10 @@ std::shared_ptr<znItem> znDoc::AddNGon(const znItemHandle& centre, const znItemH
     else if (Is<gsegment>(created.Get()))
       madeSides.push_back(AddItem(std::make_shared<znLineSegment>(created)));
   };
-  const gobject_ptr object =
-      vertices.empty() ? engine->add_regular_polygon(c.Get(), r.Get(), count)
-                       : engine->add_regular_polygon_with_count(c.Get(), r.Get(), count, 0,
-                                                                 maxIndex, lastSegment);
+  const gobject_ptr object = vertices.empty()
+                                 ? engine->add_regular_polygon(c.Get(), r.Get(), count)
+                                 : engine->add_regular_polygon_with_count(c.Get(), r.Get(), count,
+                                                                          0, maxIndex, lastSegment);
   creationCapture = nullptr;
   if (!object) return nullptr;
   const gobject_ptr companion = engine->add_count(object.Get(), count);

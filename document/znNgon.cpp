@@ -6,13 +6,12 @@
 
 #include "document/znDoc.h"
 #include "document/znPoint.h"
-#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gngon.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymGNgon.h"
 
 znNgon::znNgon(const gobject_ptr& object, const gobject_ptr& companion, znDoc* document,
-               const SymScalar& count, const znItemHandle& centrePoint,
-               const znItemHandle& radius)
+               const SymScalar& count, const znItemHandle& centrePoint, const znItemHandle& radius)
     : znPolyLineCollection(object, companion, document, count),
       centre(centrePoint),
       radiusPoint(radius) {}

@@ -72,7 +72,8 @@ bool znPolyLineCollection::ReplaceGeometry(const gobject_ptr& object) {
 void znPolyLineCollection::SetMembersPermanent(bool permanent) {
   for (auto* members : {&pointMembers, &segmentMembers})
     for (const znItemHandle& handle : *members)
-      if (const auto member = handle.lock()) member->GetDisplayProperties()->SetPermanent(permanent);
+      if (const auto member = handle.lock())
+        member->GetDisplayProperties()->SetPermanent(permanent);
 }
 
 void znPolyLineCollection::SetSelected(bool selected) {
@@ -142,7 +143,8 @@ void znPolyLineCollection::ReleaseSelectedVertices(znDoc& document) {
     // Only the links between this collection's object and the point; the point stays.
     for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
       const auto* link = dynamic_cast<const edge*>(o);
-      if (link && link->other_end(vertex.Get()) == object_.Get()) o->set_c(gobject::c_flagged, true);
+      if (link && link->other_end(vertex.Get()) == object_.Get())
+        o->set_c(gobject::c_flagged, true);
     }
   }
 }

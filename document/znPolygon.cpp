@@ -34,7 +34,8 @@ void EachSide(const gcurvilinear_polygon& polygon, F&& f) {
 const gobject* SideCurve(const gpolygon_segment& side) {
   const auto* curved = dynamic_cast<const SymGCurveApproximationPolygonSegment*>(&side);
   if (!curved || !Is<SymGCurveApproximationPolygonSegment>(&side)) return nullptr;
-  const auto* approximation = dynamic_cast<const gcurve_approximation*>(curved->approximation.Get());
+  const auto* approximation =
+      dynamic_cast<const gcurve_approximation*>(curved->approximation.Get());
   return approximation ? approximation->curve.Get() : nullptr;
 }
 

@@ -46,8 +46,8 @@ class znCentralTransform : public znTransform {
 
  protected:
   // Placed at the centre plus (-0.2, 0.2); a given value with an expression is the item's.
-  znCentralTransform(const gobject_ptr& object, const znItemHandle& centre,
-                     const znValuePtr& given, std::int32_t kind, bool angle);
+  znCentralTransform(const gobject_ptr& object, const znItemHandle& centre, const znValuePtr& given,
+                     std::int32_t kind, bool angle);
 
  private:
   std::int32_t kind_;

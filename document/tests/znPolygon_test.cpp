@@ -62,11 +62,9 @@ TEST_F(PolygonTest, SideRecordsWithGoneCornersOrWrongCarriersAreSkippedAndCounte
   gone.reset();
   using R = znPolygonSideRecord;
   const std::vector<R> sides = {
-      {a, b, {}, R::straight},
-      {b, c, ab, R::curve},      // a segment carries no curve: dropped
-      {b, c, {}, R::straight},
-      {c, goneHandle, {}, R::straight},  // a gone corner
-      {ab, a, {}, R::straight},  // a corner that is not a point
+      {a, b, {}, R::straight},  {b, c, ab, R::curve},  // a segment carries no curve: dropped
+      {b, c, {}, R::straight},  {c, goneHandle, {}, R::straight},  // a gone corner
+      {ab, a, {}, R::straight},                                    // a corner that is not a point
       {c, a, {}, R::straight},
   };
   Settle();
