@@ -1,8 +1,17 @@
 // The reader's element table: every element name it has a handler for, and how to make it.
 #include "fileformat/znDocXmlElementTable.h"
 
+#include "fileformat/DXH_Circle.h"
+#include "fileformat/DXH_Conic.h"
 #include "fileformat/DXH_Document.h"
+#include "fileformat/DXH_Label.h"
+#include "fileformat/DXH_LineInfinite.h"
+#include "fileformat/DXH_LineSegment.h"
 #include "fileformat/DXH_Parent.h"
+#include "fileformat/DXH_Point.h"
+#include "fileformat/DXH_Properties.h"
+#include "fileformat/DXH_SymExpression.h"
+#include "fileformat/DXH_Vector.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlPendingHandlers.h"
 

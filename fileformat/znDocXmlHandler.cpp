@@ -153,3 +153,12 @@ bool znDocXmlParser::znDocXmlHandler::ApplyResultSettings(const std::shared_ptr<
   results->generator.settings = reader_.GetPendingResultSettings();
   return true;
 }
+
+void znDocXmlParser::znDocXmlHandler::RegisterStartItem(const std::wstring& element,
+                                                        znXMLAttributeMap& attributes,
+                                                        const std::shared_ptr<znItem>& item) {
+  reader_.ClearReferences();
+  reader_.RegisterItem(attributes[L"id"], item, ParseInt(attributes[L"index"]));
+  reader_.SetLastItemDrawIndex(ParseInt(attributes[L"draw_index"]));
+  if (!item) reader_.CountDropped(element);
+}

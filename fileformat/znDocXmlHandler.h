@@ -51,6 +51,11 @@ class znDocXmlParser::znDocXmlHandler : public znXMLHandler {
   // The pending result settings go to an item that bears results; whether they did.
   bool ApplyResultSettings(const std::shared_ptr<znItem>& item);
 
+  // What an item element built at its start: the id registered with it (or with nothing), its
+  // drawing index set, and the element counted as dropped when nothing came out.
+  void RegisterStartItem(const std::wstring& element, znXMLAttributeMap& attributes,
+                         const std::shared_ptr<znItem>& item);
+
   znDocXmlParser& Reader() const { return reader_; }
   // The reader's document; null makes the handler do nothing.
   znDoc* Document() const { return reader_.GetDocument(); }

@@ -119,6 +119,11 @@ class znDocXmlParser : public znXMLParser {
   bool IsExistingVariableName(const std::wstring& name) const;
   bool IsExistingFunctionName(const std::wstring& name) const;
 
+  // Elements that built nothing (missing parents, unusable values, kinds not rebuilt), counted
+  // by element name, so that the caller can tell the user what the figure lost.
+  void CountDropped(const std::wstring& element) { ++dropped_[element]; }
+  const std::map<std::wstring, int>& GetDroppedCounts() const { return dropped_; }
+
   // The read's engine order and drawing keys, as they stand.
   const std::vector<std::pair<std::shared_ptr<znItem>, int>>& EngineIndexes() const {
     return engineIndexes_;
@@ -153,4 +158,5 @@ class znDocXmlParser : public znXMLParser {
   std::vector<std::wstring> existingVariableNames_;
   std::vector<std::wstring> existingFunctionNames_;
   std::vector<PolygonSegment> polygonSegments_;
+  std::map<std::wstring, int> dropped_;
 };

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/time.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -146,11 +147,15 @@ class TextEditInPlaceUserTest : public ::testing::Test {
     editor->Raise();
     editor->GetTextCtrl()->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor->GetTextCtrl(); }));
+    // Keys reach the field only once the window manager has made the editor the active window.
+    ASSERT_TRUE(WaitFor([&] { return editor->IsActive(); }));
     // The toolkit's focus comes before the window manager's: keys sent at once can go astray.
     Settle();
   }
+  // Returns as soon as the condition holds; the limit only matters on a loaded machine.
   static bool WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 200; ++i) {
+    const wxLongLong deadline = wxGetLocalTimeMillis() + 30000;
+    while (wxGetLocalTimeMillis() < deadline) {
       wxTheApp->Yield();
       if (condition()) return true;
       wxMilliSleep(10);

@@ -1,0 +1,145 @@
+// The item writer: banners, ids and drawing indexes, the elements of the basic kinds and the
+// selection copy's marking.
+#include "fileformat/znDocXmlOutputVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document/tests/support/DocFigure.h"
+#include "document/znLabel.h"
+#include "document/znPointOffsetAttachment.h"
+#include "fileformat/tests/support/WrittenItems.h"
+
+namespace znDocXmlOutputVisitor_test {
+
+int Count(const std::wstring& text, const std::wstring& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
+    ++n;
+  return n;
+}
+
+class OutputVisitor : public DocFigure {
+ protected:
+  std::shared_ptr<znLabel> LabelFor(const std::shared_ptr<znPoint>& point) {
+    auto label = std::make_shared<znLabel>();
+    label->SetParent(point, 0);
+    label->SetAttachment(std::make_shared<znPointOffsetAttachment>());
+    document.AddItem(label);
+    return label;
+  }
+};
+
+TEST_F(OutputVisitor, AnEmptyDocumentWritesTheSeventeenBannersOnly) {
+  const std::wstring text = WriteItemsText(&document);
+  for (int phase = 1; phase < znDocXmlOutputVisitor::kPhaseCount; ++phase)
+    EXPECT_EQ(
+        Count(text, std::wstring(L"*** ") + znDocXmlOutputVisitor::GroupName(phase) + L" ***"), 1)
+        << phase;
+  EXPECT_EQ(Count(text, L"<!--"), 3 * 17);
+  EXPECT_EQ(Count(text, L"<point"), 0);
+}
+
+TEST_F(OutputVisitor, IdsFollowTheDrawingOrderAndReferencesUseThem) {
+  const auto a = Point(1, 2);
+  const auto b = Point(-3, 0.5);
+  Segment(a, b);
+  Settle();
+  const std::wstring text = WriteItemsText(&document);
+  EXPECT_NE(text.find(L"id=\"1\" index=\"0\" x=\"1.000000000000000\" y=\"2.000000000000000\" "
+                      L"draw_index=\"0\" object_exists=\"1\""),
+            std::wstring::npos)
+      << text;
+  EXPECT_NE(text.find(L"<line_segment id=\"3\" index=\"2\" pt1=\"1\" pt2=\"2\" draw_index=\"2\""),
+            std::wstring::npos)
+      << text;
+  // Points come in their group before the lines.
+  EXPECT_LT(text.find(L"<point"), text.find(L"*** lines ***"));
+  EXPECT_GT(text.find(L"<line_segment"), text.find(L"*** lines ***"));
+}
+
+TEST_F(OutputVisitor, ASelectionCopyTakesAPointsLabelButALoneLabelNothing) {
+  const auto a = Point(0, 0);
+  const auto b = Point(1, 0);
+  LabelFor(a);
+  LabelFor(b);
+  Settle();
+  document.SetItemsSelected({a}, true, true);
+  std::wstring text = WriteItemsText(&document, true);
+  EXPECT_EQ(Count(text, L"<point "), 1);
+  EXPECT_EQ(Count(text, L"<label "), 1);
+  document.ClearSelection();
+  // A selected label without its point: nothing.
+  document.SetItemsSelected({document.FindLabelForPoint(b)}, true, true);
+  text = WriteItemsText(&document, true);
+  EXPECT_EQ(Count(text, L"<point "), 0);
+  EXPECT_EQ(Count(text, L"<label "), 0);
+  // Nothing selected: every plain item, each point with its label.
+  document.ClearSelection();
+  text = WriteItemsText(&document, true);
+  EXPECT_EQ(Count(text, L"<point "), 2);
+  EXPECT_EQ(Count(text, L"<label "), 2);
+  // Saving writes everything.
+  text = WriteItemsText(&document);
+  EXPECT_EQ(Count(text, L"<label "), 2);
+}
+
+TEST_F(OutputVisitor, ACopiedCircleTakesItsPointsWithTheirLabels) {
+  const auto c = Point(0, 0);
+  const auto r = Point(2, 0);
+  Point(5, 5);
+  LabelFor(c);
+  LabelFor(r);
+  const auto circle =
+      Add<znCircle>(Engine().add_circle(c->GetGeometry().Get(), r->GetGeometry().Get(), false));
+  Settle();
+  document.SetItemsSelected({circle}, true, true);
+  const std::wstring text = WriteItemsText(&document, true);
+  EXPECT_EQ(Count(text, L"<point "), 2) << text;
+  EXPECT_EQ(Count(text, L"<label "), 2);
+  EXPECT_EQ(Count(text, L"<circle "), 1);
+  EXPECT_NE(text.find(L"center=\"1\" radius=\"2\""), std::wstring::npos) << text;
+}
+
+TEST_F(OutputVisitor, PropertyGroupsFollowTheSetFlags) {
+  struct Case {
+    const char* what;
+    void (*set)(znDisplayProperties&);
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {"transparency alone", [](znDisplayProperties& p) { p.SetTransparency(40); },
+       L"<fill_properties/><misc_properties transparency=\"40\"/>"
+       L"<envelope_properties transparency=\"40\"/>"},
+      {"arrow style alone", [](znDisplayProperties& p) { p.SetArrowStyle(2); },
+       L"<arrow_properties/>"},
+      {"colour", [](znDisplayProperties& p) { p.SetPointColour(wxColour(0, 255, 128)); },
+       L"<point_properties color=\"00ff80\"/>"},
+      {"smartboard only", [](znDisplayProperties& p) { p.SetSmartBoardMode(true); },
+       L"<misc_properties smartboard=\"1\"/>"},
+  };
+  for (const Case& c : cases) {
+    DocFigure::TearDown();
+    znDoc fresh;
+    fresh.GetEngine();
+    auto point = std::make_shared<znPoint>(fresh.engine->add_point_xy(Real(0), Real(0), false));
+    fresh.AddItem(point);
+    c.set(point->displayProperties);
+    std::wstring text = WriteItemsText(&fresh);
+    std::erase_if(text, [](wchar_t c) { return c == L'\n' || c == L'\t'; });
+    EXPECT_NE(text.find(c.expected), std::wstring::npos) << c.what << "\n" << text;
+    EXPECT_EQ(Count(text, L"table_properties"), 0);
+  }
+}
+
+TEST_F(OutputVisitor, NoPropertySetWritesNoPropertyElementUnlessEveryPropertyIsAsked) {
+  Point(0, 0);
+  Settle();
+  EXPECT_EQ(Count(WriteItemsText(&document), L"_properties"), 0);
+  const std::wstring all = WriteItemsText(&document, false, true);
+  EXPECT_GT(Count(all, L"<point_properties"), 0) << all;
+  EXPECT_EQ(Count(all, L"plot_properties"), 0);
+}
+
+}  // namespace znDocXmlOutputVisitor_test

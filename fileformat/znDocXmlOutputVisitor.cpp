@@ -1,0 +1,458 @@
+// The writer of a document's items: marking, the groups and their banners, the shared attributes
+// and the elements of points, lines, circles, conics, traces and labels.
+#include "fileformat/znDocXmlOutputVisitor.h"
+
+#include <wx/string.h>
+
+#include <iterator>
+#include <limits>
+
+#include "document/results/znResultSettings.h"
+#include "document/results/znValueObject.h"
+#include "document/znAttachedItem.h"
+#include "document/znCircle.h"
+#include "document/znConic.h"
+#include "document/znDoc.h"
+#include "document/znLabel.h"
+#include "document/znLine.h"
+#include "document/znPoint.h"
+#include "document/znPointTrace.h"
+#include "engine/core/QuirelleAssert.h"
+#include "engine/nodes/MathLayoutOptions.h"
+#include "engine/simplify/SymExpressionObject.h"
+#include "fileformat/xml/znDocXmlVocabulary.h"
+#include "geometry/solver/gcentral_conic.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_cast.h"
+#include "toolkit/wxXmlOutputStream.h"
+
+namespace {
+namespace znDocXmlOutputVisitorParts {
+
+const wchar_t* const kGroupNames[] = {
+    L"",
+    L"points",
+    L"lines",
+    L"functions",
+    L"loci",
+    L"arcs",
+    L"polyline collections",
+    L"polygons",
+    L"envelope",
+    L"constraints",
+    L"mechanics inputs",
+    L"annotation",
+    L"transformations",
+    L"measurements",
+    L"mechanics outputs",
+    L"expressions",
+    L"labels",
+    L"plots and tables",
+};
+static_assert(std::size(kGroupNames) == znDocXmlOutputVisitor::kPhaseCount);
+
+// The stream's double form of an extended real: infinities and the indeterminate value as the
+// reader's "inf", "-inf" and "nan".
+double Number(const ZQReal& value) {
+  if (value.kind == ZQReal::PlusInfinity) return std::numeric_limits<double>::infinity();
+  if (value.kind == ZQReal::MinusInfinity) return -std::numeric_limits<double>::infinity();
+  if (value.kind == ZQReal::Indeterminate) return std::numeric_limits<double>::quiet_NaN();
+  return value.value;
+}
+
+wxString ObjectName(const gobject* object) {
+  if (!object) return wxString();
+  CEString text;
+  object->name_text(text);
+  return wxString(text);
+}
+
+}  // namespace znDocXmlOutputVisitorParts
+}  // namespace
+
+using namespace znDocXmlOutputVisitorParts;
+
+znDocXmlOutputVisitor::znDocXmlOutputVisitor(znDoc* document, wxXmlOutputStream& stream,
+                                             bool embedPictureData, bool selectionOnly)
+    : document_(document),
+      stream_(stream),
+      embedPictureData_(embedPictureData),
+      selectionOnly_(selectionOnly) {
+  marks_.reserve(100);
+  if (!document_) return;
+  if (document_->itemSet) {
+    int position = 0;
+    for (const auto& item : document_->itemSet->drawOrder.Entries())
+      if (item) drawOrder_.emplace(item.get(), position++);
+    nextId_ = static_cast<unsigned>(position) + 1;
+  }
+  selectionEmpty_ = document_->GetSelectionCount() == 0;
+}
+
+znDocXmlOutputVisitor::~znDocXmlOutputVisitor() = default;
+
+void znDocXmlOutputVisitor::WriteItems() {
+  if (!document_) return;
+  do {
+    WriteGroupComment();
+    document_->Accept(*this, 0);
+  } while (NextPhase());
+}
+
+bool znDocXmlOutputVisitor::NextPhase() {
+  ++phase_;
+  return phase_ < kPhaseCount;
+}
+
+const wchar_t* znDocXmlOutputVisitor::GroupName(int phase) {
+  return phase > 0 && phase < kPhaseCount ? kGroupNames[phase] : L"";
+}
+
+void znDocXmlOutputVisitor::WriteGroupComment() {
+  if (phase_ <= kMarking || phase_ >= kPhaseCount) return;
+  stream_.WriteBanner(GroupName(phase_), L"*", 3);
+}
+
+bool znDocXmlOutputVisitor::MarkItem(znItem& item, const znItemHandle& self) {
+  const bool mark = !selectionOnly_ || item.IsSelected() || selectionEmpty_;
+  SetMark(self, mark, false);
+  return mark;
+}
+
+void znDocXmlOutputVisitor::SetMark(const znItemHandle& item, bool mark, bool overwrite) {
+  const auto held = item.lock();
+  if (!held) return;
+  if (overwrite)
+    marks_[held.get()] = mark;
+  else
+    marks_.emplace(held.get(), mark);
+}
+
+bool znDocXmlOutputVisitor::IsMarked(const znItemHandle& item) {
+  const auto held = item.lock();
+  if (!held) return false;
+  if (pulledIn_.count(held.get())) return true;
+  return marks_.emplace(held.get(), false).first->second;
+}
+
+void znDocXmlOutputVisitor::MarkWithLabel(const znItemHandle& item) {
+  const auto held = item.lock();
+  if (!held) return;
+  // Kept apart from the marks, so that the item's own rule, visited later, cannot drop it.
+  pulledIn_.insert(held.get());
+  if (document_)
+    if (const auto label = document_->FindLabelForPoint(held).lock()) pulledIn_.insert(label.get());
+}
+
+bool znDocXmlOutputVisitor::MarkAttached(znAttachedItem& item, const znItemHandle& self) {
+  bool mark = MarkItem(item, self);
+  if (!selectionOnly_) return mark;
+  // A copy takes an attached item only with all of its parents.
+  for (int i = 0; i < item.GetParentCount(); ++i) {
+    const auto parent = item.GetParent(i).lock();
+    if (!parent || !parent->IsSelected()) mark = false;
+  }
+  SetMark(self, mark, true);
+  return mark;
+}
+
+void znDocXmlOutputVisitor::SelectPending(bool selected) {
+  for (const auto& handle : pendingSelection_)
+    if (const auto item = handle.lock()) item->SetSelected(selected);
+}
+
+bool znDocXmlOutputVisitor::Writes(const znItemHandle& self, int phase) {
+  return phase_ == phase && IsMarked(self);
+}
+
+unsigned znDocXmlOutputVisitor::GetItemId(const znItemHandle& item) {
+  const auto held = item.lock();
+  if (!held) return 0;
+  if (const auto found = drawOrder_.find(held.get()); found != drawOrder_.end())
+    return static_cast<unsigned>(found->second) + 1;
+  const auto [entry, added] = extraIds_.emplace(held.get(), nextId_);
+  if (added) ++nextId_;
+  return entry->second;
+}
+
+int znDocXmlOutputVisitor::GetEngineIndex(const znItemHandle& item) {
+  if (!document_ || item.expired()) return -1;
+  return document_->GetObjectIndex(item);
+}
+
+int znDocXmlOutputVisitor::GetDrawIndex(const znItemHandle& item) const {
+  const auto held = item.lock();
+  if (!held) return -1;
+  const auto found = drawOrder_.find(held.get());
+  return found == drawOrder_.end() ? -1 : found->second;
+}
+
+unsigned znDocXmlOutputVisitor::GetObjectItemId(const gobject* object) {
+  if (!document_ || !object) return 0;
+  return GetItemId(document_->FindItem(object, false));
+}
+
+void znDocXmlOutputVisitor::WriteParents(const znAttachedItem& item) {
+  for (int i = 0; i < item.GetParentCount(); ++i) {
+    stream_.BeginElement(znDocXml::parent::tag);
+    stream_.WriteAttribute(znDocXml::parent::id, GetItemId(item.GetParent(i)));
+    stream_.EndElement();
+  }
+}
+
+void znDocXmlOutputVisitor::WriteSymScalar(const wxString& name, const SymExpression& value,
+                                           bool evaluate) {
+  if (value.IsEmpty()) return;
+  stream_.BeginElement(znDocXml::symscalar::tag);
+  stream_.WriteAttribute(znDocXml::symscalar::name, name);
+  stream_.WriteAttribute(znDocXml::symscalar::evaluate, evaluate ? 1 : 0);
+  stream_.CloseStartTag();
+  const CEString math = value.Object()->ToMathMLSemantics(false, true, MathLayoutOptions());
+  stream_.WriteCData(wxString(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + wxString(math));
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::WriteValue(const wxString& name, const znValueObject& value,
+                                       bool evaluate) {
+  SymExpression radian, degree;
+  value.GetBoth(radian, degree);
+  WriteSymScalar(name, radian, evaluate);
+  WriteSymScalar(name + znDocXml::kInDegreesSuffix, degree, evaluate);
+}
+
+void znDocXmlOutputVisitor::WriteResultSettings(const znResultSettings& settings) {
+  namespace rs = znDocXml;
+  stream_.BeginElement(rs::result_settings::tag);
+  stream_.WriteAttribute(rs::result_settings::diagram, static_cast<int>(settings.diagram));
+  stream_.WriteAttribute(rs::result_settings::output, static_cast<int>(settings.output));
+  stream_.WriteAttribute(rs::result_settings::output_if_too_big,
+                         static_cast<int>(settings.outputIfTooBig));
+  stream_.WriteAttribute(rs::result_settings::name, static_cast<int>(settings.name));
+  stream_.WriteAttribute(rs::result_settings::intermediate,
+                         static_cast<int>(settings.intermediate));
+  stream_.WriteAttribute(rs::result_settings::assumptions, static_cast<int>(settings.assumptions));
+  stream_.WriteAttribute(rs::result_settings::approximation,
+                         static_cast<int>(settings.approximation));
+  stream_.WriteAttribute(rs::result_settings::approximation_order,
+                         static_cast<int>(settings.approximationOrder));
+  stream_.WriteAttribute(rs::result_settings::substitute, static_cast<int>(settings.substitute));
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::WriteAttachMode(znAttachedItem& item) {
+  const znAttachMode mode = item.GetAttachMode();
+  stream_.WriteAttribute(znDocXml::label::attach_mode, mode == znAttachMode::constant_distance
+                                                           ? L"constant_distance"
+                                                           : L"constant_clearance");
+  // The reader places the item without its clearance.
+  const s_point place = item.GetPosition(true);
+  stream_.WriteAttribute(znDocXml::label::x, Number(place.x));
+  stream_.WriteAttribute(znDocXml::label::y, Number(place.y));
+}
+
+void znDocXmlOutputVisitor::VisitPoint(znPoint& item, const znItemHandle& self) {
+  if (phase_ == kMarking) {
+    if (MarkItem(item, self) && selectionOnly_) {
+      MarkWithLabel(document_->FindLabelForPoint(self.lock()));
+      // The point's trace follows it.
+      struct TraceFinder : znItemVisitor {
+        const gobject* point = nullptr;
+        znItemHandle found;
+        void VisitPointTrace(znPointTrace& trace, const znItemHandle& handle) override {
+          if (trace.GetTracedPointObject() == point) found = handle;
+        }
+      } finder;
+      finder.point = item.GetGeometry().Get();
+      document_->Accept(finder, 0);
+      if (const auto trace = finder.found.lock()) pulledIn_.insert(trace.get());
+    }
+    return;
+  }
+  if (!Writes(self, kPoints)) return;
+  const gobject_ptr object = item.GetGeometry();
+  namespace e = znDocXml;
+  stream_.BeginElement(e::point::tag);
+  stream_.WriteAttribute(e::point::name, ObjectName(object.Get()));
+  stream_.WriteAttribute(e::point::id, GetItemId(self));
+  stream_.WriteAttribute(e::point::index, GetEngineIndex(self));
+  const s_point at = object ? object->position() : s_point(0, 0);
+  stream_.WriteAttribute(e::point::x, Number(at.x));
+  stream_.WriteAttribute(e::point::y, Number(at.y));
+  stream_.WriteAttribute(e::point::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::point::object_exists, object && object->is_known() ? 1 : 0);
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitLineAxis(znLineAxis& item, const znItemHandle& self) {
+  if (phase_ == kMarking) {
+    MarkItem(item, self);
+    return;
+  }
+  if (!Writes(self, kLines)) return;
+  namespace e = znDocXml;
+  stream_.BeginElement(e::line_axis::tag);
+  stream_.WriteAttribute(e::line_axis::id, GetItemId(self));
+  stream_.WriteAttribute(e::line_axis::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::line_axis::index, GetEngineIndex(self));
+  stream_.WriteAttribute(e::line_axis::type, static_cast<int>(item.GetAxis()));
+  WriteAxisProperties(item.displayProperties, item.GetDisplayCategory());
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitLineInfinite(znLineInfinite& item, const znItemHandle& self) {
+  if (phase_ == kMarking) {
+    MarkItem(item, self);
+    return;
+  }
+  if (!Writes(self, kLines)) return;
+  namespace e = znDocXml;
+  const s_line line = item.GetLineGeometry();
+  stream_.BeginElement(e::line_infinite::tag);
+  stream_.WriteAttribute(e::line_infinite::id, GetItemId(self));
+  stream_.WriteAttribute(e::line_infinite::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::line_infinite::index, GetEngineIndex(self));
+  stream_.WriteAttribute(e::line_infinite::a, Number(line.normal.x));
+  stream_.WriteAttribute(e::line_infinite::b, Number(line.normal.y));
+  stream_.WriteAttribute(e::line_infinite::c, Number(line.c));
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitLineSegment(znLineSegment& item, const znItemHandle& self) {
+  if (phase_ == kMarking) {
+    if (MarkItem(item, self) && selectionOnly_) {
+      MarkWithLabel(document_->FindItem(item.GetFirstPointObject(), false));
+      MarkWithLabel(document_->FindItem(item.GetSecondPointObject(), false));
+    }
+    return;
+  }
+  if (!Writes(self, kLines)) return;
+  namespace e = znDocXml;
+  stream_.BeginElement(e::line_segment::tag);
+  stream_.WriteAttribute(e::line_segment::id, GetItemId(self));
+  stream_.WriteAttribute(e::line_segment::index, GetEngineIndex(self));
+  if (const gobject* first = item.GetFirstPointObject())
+    stream_.WriteAttribute(e::line_segment::pt1, GetObjectItemId(first));
+  if (const gobject* second = item.GetSecondPointObject())
+    stream_.WriteAttribute(e::line_segment::pt2, GetObjectItemId(second));
+  stream_.WriteAttribute(e::line_segment::draw_index, GetDrawIndex(self));
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitVector(znVector& item, const znItemHandle& self) {
+  if (phase_ == kMarking) {
+    if (MarkItem(item, self) && selectionOnly_) {
+      MarkWithLabel(document_->FindItem(item.GetFirstPointObject(), false));
+      MarkWithLabel(document_->FindItem(item.GetSecondPointObject(), false));
+    }
+    return;
+  }
+  if (!Writes(self, kLines)) return;
+  namespace e = znDocXml;
+  stream_.BeginElement(e::vector::tag);
+  stream_.WriteAttribute(e::vector::id, GetItemId(self));
+  stream_.WriteAttribute(e::vector::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::vector::index, GetEngineIndex(self));
+  if (const gobject* tail = item.GetFirstPointObject())
+    stream_.WriteAttribute(e::vector::pt1, GetObjectItemId(tail));
+  if (const gobject* head = item.GetSecondPointObject())
+    stream_.WriteAttribute(e::vector::pt2, GetObjectItemId(head));
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitCircle(znCircle& item, const znItemHandle& self) {
+  const gobject_ptr object = item.GetGeometry();
+  const gcircle* circle = As<gcircle>(object.Get());
+  if (phase_ == kMarking) {
+    if (MarkItem(item, self) && selectionOnly_ && circle) {
+      MarkWithLabel(document_->FindItem(circle->centre.Get(), false));
+      MarkWithLabel(document_->FindItem(circle->radius_point.Get(), false));
+    }
+    return;
+  }
+  if (!Writes(self, kLines)) return;
+  namespace e = znDocXml;
+  stream_.BeginElement(e::circle::tag);
+  stream_.WriteAttribute(e::circle::id, GetItemId(self));
+  stream_.WriteAttribute(e::circle::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::circle::index, GetEngineIndex(self));
+  if (circle) {
+    stream_.WriteAttribute(e::circle::center, GetObjectItemId(circle->centre.Get()));
+    stream_.WriteAttribute(e::circle::radius, GetObjectItemId(circle->radius_point.Get()));
+  }
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitConic(znConic& item, const znItemHandle& self) {
+  const gobject_ptr object = item.GetGeometry();
+  const gcentral_conic* conic = As<gcentral_conic>(object.Get());
+  const znConicKind kind = conic ? item.GetStoredConicKind() : znConicKind::none;
+  if (phase_ == kMarking) {
+    if (MarkItem(item, self) && selectionOnly_ && conic) {
+      MarkWithLabel(document_->FindItem(conic->member1.Get(), false));
+      MarkWithLabel(document_->FindItem(conic->member2.Get(), false));
+      if (kind != znConicKind::parabola)
+        MarkWithLabel(document_->FindItem(conic->member3.Get(), false));
+    }
+    return;
+  }
+  if (!Writes(self, kLines)) return;
+  namespace e = znDocXml;
+  stream_.BeginElement(e::conic::tag);
+  stream_.WriteAttribute(e::conic::id, GetItemId(self));
+  stream_.WriteAttribute(e::conic::index, GetEngineIndex(self));
+  stream_.WriteAttribute(e::conic::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::conic::type, static_cast<int>(kind));
+  if (conic && kind == znConicKind::parabola) {
+    if (conic->member2)
+      stream_.WriteAttribute(e::conic::parabola_focus, GetObjectItemId(conic->member2.Get()));
+    if (conic->member1)
+      stream_.WriteAttribute(e::conic::vertex, GetObjectItemId(conic->member1.Get()));
+  } else if (conic) {
+    if (conic->member1)
+      stream_.WriteAttribute(e::conic::focus0, GetObjectItemId(conic->member1.Get()));
+    if (conic->member2)
+      stream_.WriteAttribute(e::conic::focus1, GetObjectItemId(conic->member2.Get()));
+    if (conic->member3)
+      stream_.WriteAttribute(e::conic::perimeter0, GetObjectItemId(conic->member3.Get()));
+  }
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitPointTrace(znPointTrace& item, const znItemHandle& self) {
+  if (phase_ == kMarking) {
+    MarkAttached(item, self);
+    return;
+  }
+  if (!Writes(self, kLoci)) return;
+  namespace e = znDocXml;
+  stream_.BeginElement(e::point_trace::tag);
+  stream_.WriteAttribute(e::point_trace::id, GetItemId(self));
+  stream_.WriteAttribute(e::point_trace::index, GetEngineIndex(self));
+  stream_.WriteAttribute(e::point_trace::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::point_trace::trace_data, wxString(item.record.WriteText()));
+  WriteParents(item);
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitLabel(znLabel& item, const znItemHandle& self) {
+  if (phase_ == kMarking) {
+    MarkAttached(item, self);
+    return;
+  }
+  if (!Writes(self, kLabels)) return;
+  namespace e = znDocXml;
+  stream_.BeginElement(e::label::tag);
+  WriteAttachMode(item);
+  stream_.WriteAttribute(e::label::draw_index, GetDrawIndex(self));
+  WriteParents(item);
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}

@@ -1,0 +1,139 @@
+// The writer of a document's items: one element per item, in seventeen groups after a marking pass.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "document/znDisplayProperties.h"
+#include "document/znItemVisitor.h"
+#include "engine/simplify/SymExpression.h"
+
+class wxColour;
+class wxFont;
+class wxString;
+class wxXmlOutputStream;
+class znAttachedItem;
+class znDoc;
+class znItem;
+class znResultSettings;
+class znValueObject;
+
+// One visitor serves one write. Ids are item numbers: an item's 0-based place in the drawing
+// order plus one, so that 0 stays "no item" and a reread figure, whose drawing order comes back
+// from the file, numbers its items as before. Items the order does not hold (added after the
+// visitor was made) get the numbers after it.
+class znDocXmlOutputVisitor : public znItemVisitor {
+ public:
+  // The groups of the writer, in writing order; 0 only marks.
+  enum Phase : int {
+    kMarking = 0,
+    kPoints = 1,
+    kLines = 2,
+    kFunctions = 3,
+    kLoci = 4,
+    kArcs = 5,
+    kPolylineCollections = 6,
+    kPolygons = 7,
+    kEnvelope = 8,
+    kConstraints = 9,
+    kMechanicsInputs = 10,
+    kAnnotation = 11,
+    kTransformations = 12,
+    kMeasurements = 13,
+    kMechanicsOutputs = 14,
+    kExpressions = 15,
+    kLabels = 16,
+    kPlotsAndTables = 17,
+    kPhaseCount = 18,
+  };
+
+  // The document may be null (the settings writer): then no item is written and every index
+  // is -1. The stream is not owned.
+  znDocXmlOutputVisitor(znDoc* document, wxXmlOutputStream& stream, bool embedPictureData,
+                        bool selectionOnly);
+  ~znDocXmlOutputVisitor();
+  znDocXmlOutputVisitor(const znDocXmlOutputVisitor&) = delete;
+  znDocXmlOutputVisitor& operator=(const znDocXmlOutputVisitor&) = delete;
+
+  // The marking pass and then each group after its banner, items in the item set's order.
+  void WriteItems();
+  // Switch f: every property that applies to an item's category is written, set or not.
+  void SetWriteAllProperties(bool all) { writeAllProperties_ = all; }
+  bool WritesAllProperties() const { return writeAllProperties_; }
+
+  bool NextPhase();
+  int GetPhase() const { return phase_; }
+  void WriteGroupComment();
+  // The banner's group name of a phase; empty for 0 and out-of-range phases.
+  static const wchar_t* GroupName(int phase);
+
+  // Marking.
+  bool MarkItem(znItem& item, const znItemHandle& self);
+  void SetMark(const znItemHandle& item, bool mark, bool overwrite);
+  bool IsMarked(const znItemHandle& item);
+  // The item and, when it has one, its label go into a selection copy.
+  void MarkWithLabel(const znItemHandle& item);
+  void SelectPending(bool selected);
+
+  // The shared attribute values.
+  unsigned GetItemId(const znItemHandle& item);
+  int GetEngineIndex(const znItemHandle& item);
+  int GetDrawIndex(const znItemHandle& item) const;
+  // The id of the item bound to an engine object; 0 when none.
+  unsigned GetObjectItemId(const gobject* object);
+
+  // Shared child elements and attributes.
+  void WriteParents(const znAttachedItem& item);
+  void WriteSymScalar(const wxString& name, const SymExpression& value, bool evaluate);
+  void WriteValue(const wxString& name, const znValueObject& value, bool evaluate);
+  void WriteResultSettings(const znResultSettings& settings);
+  // The mode's word and the position the attachment gives in that mode.
+  void WriteAttachMode(znAttachedItem& item);
+
+  // Property elements.
+  void WriteDisplayProperties(const znDisplayProperties& properties, int category);
+  void WriteAxisProperties(const znDisplayProperties& properties, int category);
+  void WriteColour(const wxColour& colour, const wxString& name);
+  void WriteFont(const wxFont& font, const wxString& prefix);
+
+  // The kinds of this writer.
+  void VisitPoint(znPoint& item, const znItemHandle& self) override;
+  void VisitLineAxis(znLineAxis& item, const znItemHandle& self) override;
+  void VisitLineInfinite(znLineInfinite& item, const znItemHandle& self) override;
+  void VisitLineSegment(znLineSegment& item, const znItemHandle& self) override;
+  void VisitVector(znVector& item, const znItemHandle& self) override;
+  void VisitCircle(znCircle& item, const znItemHandle& self) override;
+  void VisitConic(znConic& item, const znItemHandle& self) override;
+  void VisitPointTrace(znPointTrace& item, const znItemHandle& self) override;
+  void VisitLabel(znLabel& item, const znItemHandle& self) override;
+
+  wxXmlOutputStream& Stream() const { return stream_; }
+  znDoc* Document() const { return document_; }
+  bool EmbedsPictureData() const { return embedPictureData_; }
+  bool IsSelectionOnly() const { return selectionOnly_; }
+
+ private:
+  // The attached rule: marked only while every parent is alive and selected.
+  bool MarkAttached(znAttachedItem& item, const znItemHandle& self);
+  bool Writes(const znItemHandle& self, int phase);
+  // Whether the property at the position is written for the category.
+  bool Writes(const znDisplayProperties& properties, int position, int category) const;
+
+  znDoc* document_;
+  wxXmlOutputStream& stream_;
+  bool embedPictureData_;
+  bool selectionOnly_;
+  bool writeAllProperties_ = false;
+  bool selectionEmpty_ = true;
+  int phase_ = kMarking;
+  std::unordered_map<const znItem*, int> drawOrder_;
+  std::unordered_map<const znItem*, unsigned> extraIds_;
+  unsigned nextId_ = 1;
+  std::unordered_map<const znItem*, bool> marks_;
+  // Items a selected item takes along: written whatever their own rule says.
+  std::unordered_set<const znItem*> pulledIn_;
+  std::list<znItemHandle> pendingSelection_;
+};
