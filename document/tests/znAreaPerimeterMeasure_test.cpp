@@ -50,14 +50,13 @@ TEST_F(AreaPerimeterTest, TheCircleOfRadiusRHasAreaPiRSquaredAndPerimeterTwoPiR)
   // The radius is the distance given to the rim point.
   const auto centre = At(SymScalar(0), SymScalar(0)), rim = Point(1.5, 0);
   Engine().add_distance(centre->GetGeometry().Get(), rim->GetGeometry().Get(), r);
-  const auto circle =
-      Add<znCircle>(Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
+  const auto circle = Add<znCircle>(
+      Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
   const SymScalar pi = Pi();
   const SymScalar area = Exact<znAreaMeasure>(circle);
   EXPECT_TRUE(exact_checks::SameExactly(area, pi * r * r)) << area.AsString(6);
   const SymScalar perimeter = Exact<znPerimeterMeasure>(circle);
-  EXPECT_TRUE(exact_checks::SameExactly(perimeter, SymScalar(2) * pi * r))
-      << perimeter.AsString(6);
+  EXPECT_TRUE(exact_checks::SameExactly(perimeter, SymScalar(2) * pi * r)) << perimeter.AsString(6);
   EXPECT_NEAR(Real<znAreaMeasure>(circle), M_PI * 1.5 * 1.5, 1e-12);
   EXPECT_NEAR(Real<znPerimeterMeasure>(circle), 3 * M_PI, 1e-12);
 }
@@ -96,8 +95,7 @@ TEST_F(AreaPerimeterTest, RealModeNumbersFollowTheShapeAndAGoneShapeGivesZero) {
       const auto ngon = document.AddNGon(centre, vertex, SymScalar(n));
       ASSERT_NE(ngon, nullptr);
       EXPECT_NEAR(Real<znPerimeterMeasure>(ngon), n * 2 * r * std::sin(M_PI / n), 1e-9 * r);
-      EXPECT_NEAR(Real<znAreaMeasure>(ngon), n * r * r * std::sin(2 * M_PI / n) / 2,
-                  1e-9 * r * r);
+      EXPECT_NEAR(Real<znAreaMeasure>(ngon), n * r * r * std::sin(2 * M_PI / n) / 2, 1e-9 * r * r);
     }
   }
   auto shape = Point(0, 0);

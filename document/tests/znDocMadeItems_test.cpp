@@ -53,8 +53,8 @@ TEST_F(MadeItemsTest, OtherAxisValuesAndLinesWithoutANormalOrNumbersMakeNoAxis) 
   const struct {
     double a, b, c;
     int axis;
-  } rows[] = {{1, 0, 0, 2}, {1, 0, 0, -1}, {0, 0, 1, 1}, {nan, 1, 0, 0},
-              {1, inf, 0, 1}, {1, 0, nan, 1}};
+  } rows[] = {{1, 0, 0, 2},   {1, 0, 0, -1},  {0, 0, 1, 1},
+              {nan, 1, 0, 0}, {1, inf, 0, 1}, {1, 0, nan, 1}};
   for (const auto& row : rows) {
     EXPECT_EQ(document.EnsureAxis(ZQReal(row.a), ZQReal(row.b), ZQReal(row.c), row.axis), nullptr)
         << row.a << " " << row.b << " " << row.c << " " << row.axis;
@@ -77,7 +77,8 @@ TEST_F(MadeItemsTest, SnappingFindsNearestPointsAndCrossingsInsideTheRegion) {
     EXPECT_NEAR(p.x.value, x, 1e-12);
     EXPECT_NEAR(p.y.value, y, 1e-12);
   };
-  for (const int mode : {1, 3, 5}) expect(znDoc::SnapPoint(base, region, mode, horizontal.Get(), nullptr), 0.5, 1);
+  for (const int mode : {1, 3, 5})
+    expect(znDoc::SnapPoint(base, region, mode, horizontal.Get(), nullptr), 0.5, 1);
   expect(znDoc::SnapPoint(base, region, 4, horizontal.Get(), vertical.Get()), 3, 1);
   expect(znDoc::SnapPoint(base, small, 4, horizontal.Get(), vertical.Get()), 0.5, 0.25);
   expect(znDoc::SnapPoint(base, region, 4, horizontal.Get(), parallel.Get()), 0.5, 0.25);

@@ -12,9 +12,9 @@ TEST(ExpressionText, EachHelperTakesItsFormAndLeavesTheOutputAloneOtherwise) {
     const char* text;
     bool expression, number, variable;
   } rows[] = {
-      {"2.5", true, true, false},   {"7", true, true, false},      {"t", true, false, true},
-      {"a+b", true, false, false},  {"sin(x)", true, false, false}, {"", false, false, false},
-      {"2+", false, false, false},  {"(1,2)", false, false, false}, {"x=1", true, false, false},
+      {"2.5", true, true, false},  {"7", true, true, false},       {"t", true, false, true},
+      {"a+b", true, false, false}, {"sin(x)", true, false, false}, {"", false, false, false},
+      {"2+", false, false, false}, {"(1,2)", false, false, false}, {"x=1", true, false, false},
   };
   for (const auto& row : rows) {
     SymScalar out(SymScalar(12345));

@@ -102,10 +102,11 @@ TEST_F(TransformTest, APointsImageIsAPointItemWithALabelAndNoOtherMoveInTheDrawO
     const s_point from = Position(source), to = Position(image);
     EXPECT_NEAR(to.x.value, -from.y.value, 1e-9);
     EXPECT_NEAR(to.y.value, from.x.value, 1e-9);
-    const auto imageLabel = std::dynamic_pointer_cast<znLabel>(
-        document.FindLabelForPoint(image).lock());
+    const auto imageLabel =
+        std::dynamic_pointer_cast<znLabel>(document.FindLabelForPoint(image).lock());
     ASSERT_NE(imageLabel, nullptr);
-    EXPECT_EQ(imageLabel->GetDisplayProperties()->IsSet(znDisplayPropertyMask{DP_LINE_WIDTH}), source == q);
+    EXPECT_EQ(imageLabel->GetDisplayProperties()->IsSet(znDisplayPropertyMask{DP_LINE_WIDTH}),
+              source == q);
     EXPECT_EQ(FromTop(imageLabel.get()) + 1, FromTop(image.get()));
   }
 }
@@ -147,7 +148,8 @@ TEST_F(TransformTest, ASegmentsImageRecordsItsEndsAsEntriesOfTheirOwn) {
   std::shared_ptr<znLineSegment> image;
   int explicitEntries = 0;
   for (const auto& record : rotation->images) {
-    if (auto segment = std::dynamic_pointer_cast<znLineSegment>(record.item.lock())) image = segment;
+    if (auto segment = std::dynamic_pointer_cast<znLineSegment>(record.item.lock()))
+      image = segment;
     explicitEntries += record.explicitFlag ? 1 : 0;
   }
   ASSERT_NE(image, nullptr);
@@ -160,18 +162,18 @@ TEST_F(TransformTest, ASegmentsImageRecordsItsEndsAsEntriesOfTheirOwn) {
 
 TEST_F(TransformTest, AConicWhoseSourceIsNoConicItemMakesNoImageButKeepsItsSource) {
   const auto centre = Point(0, 0), f1 = Point(-1, 0), f2 = Point(1, 0), on = Point(0, 2);
-  const gobject_ptr conic = Engine().add_central_conic(
-      f1->GetGeometry().Get(), f2->GetGeometry().Get(), on->GetGeometry().Get(),
-      conic_type::ellipse, false);
+  const gobject_ptr conic =
+      Engine().add_central_conic(f1->GetGeometry().Get(), f2->GetGeometry().Get(),
+                                 on->GetGeometry().Get(), conic_type::ellipse, false);
   ASSERT_TRUE(conic);
   const auto stranger = std::make_shared<FakeConstraint>(conic);
   document.AddItem(stranger);
   const auto rotation = Rotation(centre, 0.5);
   const std::size_t before = DrawOrder().size();
   TransformObjectCreationHandler handler(&document, rotation);
-  const gobject_ptr made = Engine().add_central_conic(
-      f2->GetGeometry().Get(), f1->GetGeometry().Get(), on->GetGeometry().Get(),
-      conic_type::ellipse, false);
+  const gobject_ptr made =
+      Engine().add_central_conic(f2->GetGeometry().Get(), f1->GetGeometry().Get(),
+                                 on->GetGeometry().Get(), conic_type::ellipse, false);
   handler.object_created(conic, made);
   ASSERT_EQ(rotation->sources.size(), 1u);
   EXPECT_EQ(rotation->sources[0].item.lock(), stranger);
@@ -189,8 +191,8 @@ TEST_F(TransformTest, ImagePairsReachTheEngineForLiveExplicitPairsOnly) {
   const auto centre = Point(0, 0);
   const auto rotation = Rotation(centre, 0.5);
   const auto a = Point(1, 0), b = Point(0, 1), c = Point(2, 0), d = Point(0, 2), e = Point(3, 0);
-  const auto circle = Add<znCircle>(
-      Engine().add_circle(a->GetGeometry().Get(), c->GetGeometry().Get(), false));
+  const auto circle =
+      Add<znCircle>(Engine().add_circle(a->GetGeometry().Get(), c->GetGeometry().Get(), false));
   std::shared_ptr<znPoint> gone = Point(9, 9);
   const znItemHandle goneHandle = gone;
   document.itemSet->Remove(gone);
@@ -204,8 +206,8 @@ TEST_F(TransformTest, ImagePairsReachTheEngineForLiveExplicitPairsOnly) {
                                          {{b, true}, {c, true}, {d, true}}, t));
   EXPECT_EQ(imageOf(a), nullptr);
   // The walk stops at the shorter list; the first list's objects are the sources.
-  EXPECT_TRUE(document.InsertImagePairs({{a, true}, {c, true}, {e, true}}, {{b, true}, {d, true}},
-                                        t));
+  EXPECT_TRUE(
+      document.InsertImagePairs({{a, true}, {c, true}, {e, true}}, {{b, true}, {d, true}}, t));
   EXPECT_EQ(imageOf(a), b->GetGeometry().Get());
   EXPECT_EQ(imageOf(c), d->GetGeometry().Get());
   EXPECT_EQ(imageOf(e), nullptr);
