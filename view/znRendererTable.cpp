@@ -1,6 +1,9 @@
 // The view's renderers by item kind.
 #include "view/znRendererTable.h"
 
+#include "render/renderers/znDistanceAnnotationImage.h"
+#include "render/renderers/znDistanceConstraintImage.h"
+#include "render/renderers/znDistanceMeasureImage.h"
 #include "render/renderers/znLabelImage.h"
 #include "render/renderers/znLineAxisImage.h"
 #include "render/renderers/znLineInfiniteImage.h"
@@ -10,6 +13,9 @@
 #include "render/renderers/znPointTraceImage.h"
 
 znRendererTable::znRendererTable() {
+  Set(znRendererKind::DistanceAnnotation, std::make_shared<znDistanceAnnotationImage>(kMargin));
+  Set(znRendererKind::DistanceConstraint, std::make_shared<znDistanceConstraintImage>(kMargin));
+  Set(znRendererKind::DistanceMeasure, std::make_shared<znDistanceMeasureImage>(kMargin));
   Set(znRendererKind::Label, std::make_shared<znLabelImage>(kMargin));
   Set(znRendererKind::LineAxis, std::make_shared<znLineAxisImage>(nullptr, kMargin));
   Set(znRendererKind::LineInfinite, std::make_shared<znLineInfiniteImage>(kMargin));

@@ -38,9 +38,9 @@
   X(DirectionAnnotation, znDirectionAnnotationImage, 2, pending)                       \
   X(DirectionConstraint, znDirectionConstraintImage, 2, pending)                       \
   X(DirectionMeasure, znDirectionMeasureImage, -1, pending)                            \
-  X(DistanceAnnotation, znDistanceAnnotationImage, 1, pending)                         \
-  X(DistanceConstraint, znDistanceConstraintImage, 1, pending)                         \
-  X(DistanceMeasure, znDistanceMeasureImage, -1, pending)                              \
+  X(DistanceAnnotation, znDistanceAnnotationImage, 1, built)                           \
+  X(DistanceConstraint, znDistanceConstraintImage, 1, built)                           \
+  X(DistanceMeasure, znDistanceMeasureImage, -1, built)                                \
   X(Envelope, znEnvelopeImage, -1, pending)                                            \
   X(Expression, znExpressionImage, 1, pending)                                         \
   X(Function, znFunctionImage, -1, pending)                                            \

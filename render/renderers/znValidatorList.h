@@ -1,0 +1,29 @@
+// The validators a renderer runs over a typed value, as data: which checks, in which order.
+#pragma once
+
+#include <span>
+
+#include "engine/simplify/SymExpression.h"
+
+class znDoc;
+
+enum class znValidatorId {
+  scalar,              // a scalar
+  positive,            // not negative
+  number,              // not infinite
+  positiveScale,       // within [1e-6, 1e7]
+  scale,               // 0 or a magnitude within [1e-6, 1e7]
+  coordinate,          // a pair
+  constraintContents,  // names no measurement or expression of the document
+  notEquality,         // no equation
+};
+
+using znValidatorList = std::span<const znValidatorId>;
+
+// The checks in order, stopping at the first failure: 0 when all pass; silently 1 at a failure;
+// reporting, the answer to the failure's message (1 OK, 2 Cancel).
+int RunValidators(znValidatorList list, znDoc* document, const SymExpression& value, bool report);
+// A pair's x list, then (when it passed) its y list, each over its component; a value that is
+// no pair gets 0.
+int RunValidatorsOnComponents(znValidatorList list, znDoc* document, const SymExpression& value,
+                              bool report);
