@@ -2,6 +2,8 @@
 // the anchor, the flagged path add and the classification of a polygon.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "document/tests/support/DocFigure.h"
 #include "document/znFindSelectionTypeVisitor.h"
 #include "document/znPolygon.h"
@@ -97,6 +99,56 @@ TEST_F(PolygonTest, TheFlaggedPathMakesAPolygonDrawnBelowItsItems) {
   } collect;
   document.Accept(collect, 1);
   EXPECT_EQ(collect.items.front(), polygon.get());
+}
+
+TEST_F(PolygonTest, ACurvedSideIsSampledAlongItsCurveFromItsStartToItsEnd) {
+  // A quarter of the circle of radius 2 about the origin from A to B, closed by the chord.
+  const auto o = Point(0, 0), rim = Point(2, 0);
+  Engine().add_coordinate(o->GetGeometry().Get(), Real(0), Real(0));
+  Engine().add_coordinate(rim->GetGeometry().Get(), Real(2), Real(0));
+  const gobject_ptr circle =
+      Engine().add_circle(o->GetGeometry().Get(), rim->GetGeometry().Get(), false);
+  const auto a = Point(0, 2), b = Point(std::sqrt(2.0), std::sqrt(2.0));
+  const gobject_ptr approximation = Engine().add_curve_approximation(
+      circle.Get(), SymScalar(4), a->GetGeometry().Get(), b->GetGeometry().Get());
+  ASSERT_TRUE(approximation);
+  const auto carrier = std::make_shared<FakeConstraint>(approximation);
+  document.AddItem(carrier);
+  { znDocResolveConstraints lock(&document); }
+  using R = znPolygonSideRecord;
+  for (const bool reversed : {false, true}) {
+    const auto from = reversed ? b : a, to = reversed ? a : b;
+    int skipped = -1;
+    const auto polygon = document.LoadPolygonWithSegments(
+        {{from, to, carrier, R::curve}, {to, from, {}, R::straight}}, {}, &skipped);
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(skipped, 0);
+    const std::vector<s_point> outline = Outline(polygon);
+    ASSERT_GT(outline.size(), 4u);
+    s_vector start(0, 0), end(0, 0);
+    from->GetNumericPosition(start);
+    to->GetNumericPosition(end);
+    EXPECT_NEAR((outline.front() - start).length().value, 0, 1e-9);
+    // The curved side ends at its end corner; the straight side then starts there.
+    EXPECT_NEAR((outline[outline.size() - 2] - end).length().value, 0, 1e-9);
+    EXPECT_NEAR((outline.back() - end).length().value, 0, 1e-9);
+    // Every sample lies on the circle, between the two corners, in order from the start.
+    double previous = std::atan2(start.y.value, start.x.value);
+    for (std::size_t i = 1; i + 2 < outline.size(); ++i) {
+      EXPECT_NEAR(outline[i].length().value, 2, 1e-9);
+      const double angle = std::atan2(outline[i].y.value, outline[i].x.value);
+      EXPECT_GT(angle, M_PI / 4 - 1e-12);
+      EXPECT_LT(angle, M_PI / 2 + 1e-12);
+      EXPECT_TRUE(reversed ? angle > previous : angle < previous);
+      EXPECT_GT((outline[i] - outline[i - 1]).length().value, 0);
+      previous = angle;
+    }
+    znSelectionType type;
+    ClassifyItems(type, polygon);
+    EXPECT_TRUE(type.Has(8));
+    EXPECT_EQ(type.arcCount, 1);
+    document.itemSet->Remove(polygon);
+  }
 }
 
 }  // namespace
