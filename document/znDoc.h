@@ -32,6 +32,7 @@ class znTransform;
 class s_region;
 class znResultSettings;
 class tqAngleQuadrant;
+class MUIObjectPtr;
 class s_line;
 class znResultChangedEvent;
 
@@ -191,6 +192,21 @@ class znDoc : public wxDocument {
   znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point);
   std::shared_ptr<ItemLookup> CreateItemLookup() { return std::make_shared<ItemLookup>(this); }
 
+  // Dragging the selection (znDocDragSelection.cpp). The selected engine objects move by the
+  // model pair and the figure solves at once; then every selected item moves by the model pair
+  // and, when it is placed on the page, by the page pair. One "Drag Selection" step, merged
+  // into an enclosing one.
+  void DragSelection(const s_point& modelFrom, const s_point& modelTo, const s_point& pageFrom,
+                     const s_point& pageTo, int mode);
+  // Turns the selected line onto `to` (of the line's orientation) about the anchor, as one
+  // "Drag Selection" step; false for anything but a line item.
+  bool DragSelectionBy(const znItemHandle& line, const s_line& to, const s_point& anchor);
+  // The end of a drag: every selected item told how many were dragged, as one "Drag Selected
+  // Items" step.
+  void DragSelectedItems();
+  // Every point trace records its point's current position.
+  void UpdatePointTraces();
+
   // Hiding, showing and pinning.
   int SetItemHidden(const znItemHandle& item, bool hide);
   bool SetSelectedItemsHidden(bool hide);
@@ -212,6 +228,18 @@ class znDoc : public wxDocument {
   class FindEquivalentAngleMeasureVisitor;
   class FindEquivalentAngleConstraintVisitor;
   class FindEquivalentLineSegmentVisitor;
+  class FindEquivalentCircleRadiusVisitor;
+  class FindEquivalentCircleRadiusAnnotationVisitor;
+  class FindEquivalentCircleRadiusMeasureVisitor;
+  class FindEquivalentCircleRadiusConstraintVisitor;
+  class FindEquivalentDirectionVisitor;
+  class FindEquivalentDirectionAnnotationVisitor;
+  class FindEquivalentDirectionMeasureVisitor;
+  class FindEquivalentDirectionConstraintVisitor;
+  class FindEquivalentArcDistanceVisitor;
+  class FindEquivalentAngleBisectorConstraintVisitor;
+  // A measure turned into the equal constraint on a new symbol (znDocAddEquivalentConstraint*).
+  class AddEquivalentConstraintVisitor;
   class FindEquivalentCircleVisitor;
   class FindEquivalentConicVisitor;
   class FindEquivalentHiddenPointVisitor;
@@ -226,6 +254,25 @@ class znDoc : public wxDocument {
                                                 const znValuePtr& value);
   std::shared_ptr<znItem> AddCoordinateConstraint(const znItemHandle& point,
                                                   const znValuePtr& value);
+  std::shared_ptr<znItem> AddCircleRadiusConstraint(const znItemHandle& circle,
+                                                    const znValuePtr& value);
+  // Mode 0 a slope, 1 a direction angle; any other mode adds nothing. Drawn below its line.
+  std::shared_ptr<znItem> AddDirectionConstraint(const znItemHandle& line, int mode,
+                                                 const znValuePtr& value);
+  // The angle of the quadrant between two lines.
+  std::shared_ptr<znItem> AddAngleConstraint(const znValuePtr& value, const znItemHandle& a,
+                                             const znItemHandle& b,
+                                             const tqAngleQuadrant& quadrant);
+  std::shared_ptr<znItem> AddAngleBisectorConstraint(const znItemHandle& a, const znItemHandle& b,
+                                                     const znItemHandle& bisector,
+                                                     const tqAngleQuadrant& quadrant);
+  // A new infinite line held on the bisector of the quadrant; the line stays when its
+  // constraint is refused.
+  std::shared_ptr<znItem> AddAngleBisector(const znItemHandle& a, const znItemHandle& b,
+                                           const tqAngleQuadrant& quadrant);
+  // In degrees mode a value that is a bare symbol in degrees gets the range 0 to 360.
+  void SetAngleVariableRange(const SymScalar& value);
+  void ApplyDegreeRange(const znValuePtr& value);
   // A saved value, when given, is the measure's first value; null settings take the saved
   // preferences.
   std::shared_ptr<znItem> AddDistanceMeasure(const znItemHandle& a, const znItemHandle& b, int mode,
@@ -238,6 +285,36 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddAngleMeasure(const tqAngleQuadrant& quadrant, const znItemHandle& a,
                                           const znItemHandle& b, int mode, const znValuePtr* saved,
                                           const znResultSettings* settings, bool stale);
+  std::shared_ptr<znItem> AddCircleRadiusMeasure(const znItemHandle& circle, int mode,
+                                                 const znValuePtr* saved,
+                                                 const znResultSettings* settings, bool stale);
+  // Direction mode 0 a slope, else a direction angle.
+  std::shared_ptr<znItem> AddDirectionMeasure(const znItemHandle& line, int direction, int mode,
+                                              const znValuePtr* saved,
+                                              const znResultSettings* settings, bool stale);
+  std::shared_ptr<znItem> AddArcDistanceMeasure(const znItemHandle& arc, int mode,
+                                                const znValuePtr* saved,
+                                                const znResultSettings* settings, bool stale);
+
+  // The annotation adds (znDocAddAnnotation.cpp): no relation, each through the add scope but
+  // the arc distance's, which neither solves nor reports.
+  std::shared_ptr<znItem> AddDistanceAnnotation(const znItemHandle& a, const znItemHandle& b,
+                                                const MUIObjectPtr& formula);
+  std::shared_ptr<znItem> AddCircleRadiusAnnotation(const znItemHandle& circle,
+                                                    const MUIObjectPtr& formula);
+  std::shared_ptr<znItem> AddCoordinateAnnotation(const znItemHandle& point,
+                                                  const MUIObjectPtr& formula);
+  std::shared_ptr<znItem> AddDirectionAnnotation(const znItemHandle& line, int mode,
+                                                 const MUIObjectPtr& formula);
+  std::shared_ptr<znItem> AddArcDistanceAnnotation(const znItemHandle& arc,
+                                                   const MUIObjectPtr& formula);
+  std::shared_ptr<znItem> AddAngleAnnotation(const tqAngleQuadrant& quadrant, const znItemHandle& a,
+                                             const znItemHandle& b, const MUIObjectPtr& formula);
+  // Any angle item of the quadrant already there is reused.
+  std::shared_ptr<znItem> AddAngleCongruenceAnnotation(const tqAngleQuadrant& quadrant,
+                                                       const znItemHandle& a, const znItemHandle& b,
+                                                       const MUIObjectPtr& formula);
+
   // A free point, or the last hidden point within the tolerance (strictly) shown again.
   std::shared_ptr<znItem> AddPoint(const s_point& position, int trace, const ZQReal& tolerance);
   std::shared_ptr<znItem> AddPointForObject(const gobject_ptr& object, bool trace);

@@ -4,11 +4,18 @@
 
 #include "document/results/znResultSettings.h"
 #include "document/znAngleMeasure.h"
+#include "document/znArc.h"
+#include "document/znArcDistanceMeasure.h"
+#include "document/znCircleRadiusMeasure.h"
 #include "document/znCoordinateMeasure.h"
+#include "document/znDirectionMeasure.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znDocFindEquivalentArcDistanceVisitor.h"
+#include "document/znDocFindEquivalentCircleRadiusVisitor.h"
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
+#include "document/znDocFindEquivalentDirectionVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
@@ -97,4 +104,62 @@ std::shared_ptr<znItem> znDoc::AddAngleMeasure(const tqAngleQuadrant& quadrant,
   if (auto found = Reuse(*this, search.GetFound())) return found;
   return AddMeasure<znAngleMeasure>(*this, wxGetTranslation("Add Angle Measure"), mode, saved,
                                     settings, stale, quadrant, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddCircleRadiusMeasure(const znItemHandle& circle, int mode,
+                                                      const znValuePtr* saved,
+                                                      const znResultSettings* settings,
+                                                      bool stale) {
+  using namespace znDocAddMeasureLocal;
+  znSelectionType type;
+  ClassifyItems(type, circle);
+  if (!IsCircleRadiusSelection(type)) return nullptr;
+  const std::shared_ptr<znItem> item = circle.lock();
+  if (!item || !itemSet) return nullptr;
+  const gobject_ptr object = item->GetGeometry();
+  if (!object) return nullptr;
+  FindEquivalentCircleRadiusMeasureVisitor search(this, object);
+  Accept(search, false);
+  if (auto found = Reuse(*this, search.GetFound())) return found;
+  return AddMeasure<znCircleRadiusMeasure>(*this, wxGetTranslation("Add Circle Radius Measure"),
+                                           mode, saved, settings, stale, circle);
+}
+
+std::shared_ptr<znItem> znDoc::AddDirectionMeasure(const znItemHandle& line, int direction,
+                                                   int mode, const znValuePtr* saved,
+                                                   const znResultSettings* settings, bool stale) {
+  using namespace znDocAddMeasureLocal;
+  znSelectionType type;
+  ClassifyItems(type, line);
+  if (!IsDirectionSelection(type)) return nullptr;
+  const std::shared_ptr<znItem> item = line.lock();
+  if (!item || !itemSet) return nullptr;
+  const gobject_ptr object = item->GetGeometry();
+  if (!object) return nullptr;
+  FindEquivalentDirectionMeasureVisitor search(this, object);
+  Accept(search, false);
+  if (auto found = Reuse(*this, search.GetFound())) return found;
+  const wxString name = direction == 0 ? wxGetTranslation("Add Slope Measure")
+                                       : wxGetTranslation("Add Direction Measure");
+  return AddMeasure<znDirectionMeasure>(*this, name, mode, saved, settings, stale, line,
+                                        std::int32_t(direction));
+}
+
+std::shared_ptr<znItem> znDoc::AddArcDistanceMeasure(const znItemHandle& arc, int mode,
+                                                     const znValuePtr* saved,
+                                                     const znResultSettings* settings, bool stale) {
+  using namespace znDocAddMeasureLocal;
+  znSelectionType type;
+  ClassifyItems(type, arc);
+  if (!IsArcDistanceSelection(type)) return nullptr;
+  const auto item = std::dynamic_pointer_cast<znArc>(arc.lock());
+  if (!item || !itemSet) return nullptr;
+  const gobject_ptr object = item->GetGeometry();
+  if (!object) return nullptr;
+  FindEquivalentArcDistanceVisitor search(this, object);
+  Accept(search, false);
+  if (auto found = Reuse(*this, search.GetFound())) return found;
+  return AddMeasure<znArcDistanceMeasure>(*this, wxGetTranslation("Add Arc Distance Measure"), mode,
+                                          saved, settings, stale, item->GetStartPoint(),
+                                          item->GetEndPoint(), arc);
 }

@@ -125,6 +125,11 @@ class znItem {
 
   // FindAnchorPoint, or the origin.
   s_point GetAnchorPoint() const;
+  // Where the item was last clicked, in model coordinates.
+  void SetClickPosition(const s_point& at) {
+    clickPosition = at;
+    hasClickPosition = true;
+  }
   // The coarse kind of the graph object of the item behind the handle.
   static znGeometryKind GetGeometryKind(const znItemHandle& item);
 
@@ -134,4 +139,6 @@ class znItem {
   s_point position = s_point(0, 0);
   bool range_limited = false;
   bool force_shown = false;
+  s_point clickPosition = s_point(0, 0);
+  bool hasClickPosition = false;
 };

@@ -94,6 +94,11 @@ class znLineInfinite : public znLine {
   bool GetRange(ZQReal& first, ZQReal& second) const override;
 
   s_point point = s_point(0, 0);
+  // The coefficients a file gave the line and the line the engine made of them: while the line
+  // is still that one, files keep the coefficients as they were read.
+  bool hasReadCoefficients = false;
+  s_line readCoefficients;
+  s_line readLine;
 };
 
 class znLineAxis : public znLine {

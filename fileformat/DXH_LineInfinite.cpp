@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/znDoc.h"
+#include "document/znLine.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/numeric/s_line.h"
 
@@ -14,5 +15,11 @@ void DXH_LineInfinite::StartElement(const std::wstring& name, znXMLAttributeMap&
   const s_line line(ParseReal(attributes[e::a], ZQReal(1.0)),
                     ParseReal(attributes[e::b], ZQReal(0.0)),
                     ParseReal(attributes[e::c], ZQReal(0.0)));
-  RegisterStartItem(name, attributes, document->AddLineInfinite(line, {}));
+  const std::shared_ptr<znItem> item = document->AddLineInfinite(line, {});
+  if (auto* infinite = dynamic_cast<znLineInfinite*>(item.get())) {
+    infinite->hasReadCoefficients = true;
+    infinite->readCoefficients = line;
+    infinite->readLine = infinite->GetLineGeometry();
+  }
+  RegisterStartItem(name, attributes, item);
 }

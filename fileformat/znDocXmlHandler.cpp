@@ -11,6 +11,7 @@
 #include "document/znAttachedItem.h"
 #include "document/znDoc.h"
 #include "document/znItemSymbolicResult.h"
+#include "fileformat/znDocXmlFontCodes.h"
 
 namespace {
 namespace znDocXmlHandlerText {
@@ -91,23 +92,15 @@ wxFont znDocXmlParser::znDocXmlHandler::ParseFont(
     const std::wstring& weight, const std::wstring& underline, const std::wstring& faceName) {
   int points = ParseInt(size);
   if (points < 1 || points > 500) points = 10;
-  int familyNumber = ParseInt(family);
-  if (familyNumber < wxFONTFAMILY_DEFAULT || familyNumber >= wxFONTFAMILY_MAX)
-    familyNumber = wxFONTFAMILY_DEFAULT;
-  int styleNumber = ParseInt(style);
-  if (styleNumber != wxFONTSTYLE_ITALIC && styleNumber != wxFONTSTYLE_SLANT)
-    styleNumber = wxFONTSTYLE_NORMAL;
-  // The toolkit's older weights 90 (normal), 91 (light) and 92 (bold), or a numeric weight.
-  int weightNumber = ParseInt(weight);
-  if (weightNumber == 90) weightNumber = wxFONTWEIGHT_NORMAL;
-  if (weightNumber == 91) weightNumber = wxFONTWEIGHT_LIGHT;
-  if (weightNumber == 92) weightNumber = wxFONTWEIGHT_BOLD;
-  if (weightNumber < 1 || weightNumber > wxFONTWEIGHT_MAX) weightNumber = wxFONTWEIGHT_NORMAL;
+  // The file's codes through the one table; an unknown number keeps the default.
+  const wxFontFamily familyValue = znDocXmlFontCodes::FamilyOf(ParseInt(family));
+  const wxFontStyle styleValue = znDocXmlFontCodes::StyleOf(ParseInt(style));
+  const wxFontWeight weightValue = znDocXmlFontCodes::WeightOf(ParseInt(weight));
   const int underlined = ParseInt(underline);
   wxFontInfo info(points);
-  info.Family(static_cast<wxFontFamily>(familyNumber))
-      .Style(static_cast<wxFontStyle>(styleNumber))
-      .Weight(weightNumber)
+  info.Family(familyValue)
+      .Style(styleValue)
+      .Weight(weightValue)
       .Underlined(underlined != 0 && underlined != -1)
       .FaceName(wxString(faceName))
       .Encoding(wxFONTENCODING_DEFAULT);

@@ -308,7 +308,12 @@ void znDocXmlOutputVisitor::VisitLineInfinite(znLineInfinite& item, const znItem
   }
   if (!Writes(self, kLines)) return;
   namespace e = znDocXml;
-  const s_line line = item.GetLineGeometry();
+  const s_line current = item.GetLineGeometry();
+  // The engine keeps its lines normalised: coefficients read from a file go back as they came
+  // while the line has not moved.
+  const bool unmoved = item.hasReadCoefficients && current.normal == item.readLine.normal &&
+                       current.c == item.readLine.c;
+  const s_line line = unmoved ? item.readCoefficients : current;
   stream_.BeginElement(e::line_infinite::tag);
   stream_.WriteAttribute(e::line_infinite::id, GetItemId(self));
   stream_.WriteAttribute(e::line_infinite::draw_index, GetDrawIndex(self));

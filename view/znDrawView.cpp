@@ -55,15 +55,32 @@ const int kOutputNotebookId = wxXmlResource::GetXRCID("VIEW_OUTPUT_NOTEBOOK");
 
 }  // namespace
 
-znDrawView::znDrawView() {
-  modes.push_front(std::make_shared<SelectMode>(this));
+znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindCommands();
+  ClearModifierFlags();
+  // No canvas yet: the select mode starts without a geometry.
+  modes.push_front(std::make_shared<SelectMode>(this));
+  gridDirty = true;
 }
 
 znDrawView::~znDrawView() {
-  // Modes hold the view: none outlives it.
+  if (canvas && canvas->HasCapture()) canvas->ReleaseMouse();
+  conflictLock = false;
+  if (page) {
+    if (znViewFrame* frame = GetMainFrame()) frame->RemovePageOf(page);
+    if (canvas) canvas->DetachView();
+    page->view = nullptr;
+    page->Destroy();
+  } else if (canvas) {
+    canvas->DetachView();
+  }
+  ownGeometry.reset();
+  output.reset();
+  gridZoomHandler.reset();
+  images.Clear();
+  itemExtents.Clear();
+  // Modes hold the view: they go last, while it is still whole.
   modes.clear();
-  if (canvas) canvas->DetachView();
 }
 
 znDoc* znDrawView::GetDoc() const {

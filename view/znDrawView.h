@@ -27,6 +27,8 @@ class znPickClosestItemsTargetVisitor;
 class znPickItemTargetVisitor;
 class znDragFromOutsideMode;
 class znDragGridMode;
+class znDragMode;
+class znEditRequest;
 class znSelectMode;
 class znViewFrame;
 class znViewGeometry;
@@ -42,6 +44,7 @@ class znDrawView : public wxView, public DrawingPageView {
   using ModeHandle = std::shared_ptr<Mode>;
   using SelectMode = znSelectMode;
   using DragGridMode = znDragGridMode;
+  using DragMode = znDragMode;
   using DragFromOutsideMode = znDragFromOutsideMode;
   using ImageVisitor = znImageVisitor;
   using PickItemTargetVisitor = znPickItemTargetVisitor;
@@ -96,6 +99,29 @@ class znDrawView : public wxView, public DrawingPageView {
     return itemExtents.FindItems(r, mode);
   }
 
+  // The marquee's selection: every item whose shapes touch the device rectangle (mode 1: whose
+  // shapes lie inside it) is selected and takes the rectangle's centre as its click position.
+  void SelectInRect(const wxRect& r, int mode);
+
+  // What starts an in-place edit: the item, the target clicked and its request (none when the
+  // item's own value editor is asked for), and the character typed (0 for a double click).
+  struct EditStart {
+    znItemHandle item;
+    std::shared_ptr<znItemTarget> target;
+    std::shared_ptr<znEditRequest> request;
+    wxChar typed = 0;
+  };
+  // The editors come with the in-place editing modes; until then an installed starter answers
+  // whether it started one.
+  bool StartTargetEdit(const std::shared_ptr<znItemTarget>& target,
+                       const std::shared_ptr<znEditRequest>& request, wxKeyEvent* typed);
+  bool EditNewItem(const znItemHandle& item, wxKeyEvent* typed);
+  std::function<bool(const EditStart&)> editStarter;
+
+  // Envelopes marked to hide while dragging stay hidden from the first drag step to the end.
+  void SetEnvelopesHiddenForDrag(bool hidden) { envelopesHiddenForDrag = hidden; }
+  bool envelopesHiddenForDrag = false;
+
   // The page rectangle (millimetres) of every item as last painted; all zero when none.
   wxRect2DDouble GetFigurePageExtent();
 
@@ -123,6 +149,9 @@ class znDrawView : public wxView, public DrawingPageView {
   void SetCanvasCursor(const wxCursor* cursor);
   // The pointer read-out of the status bar comes with it; modes report here already.
   void ShowPointerPosition(const wxPoint&) {}
+  void ShowModelPosition(const s_point&) {}
+  // The output window lists the item's results once it exists.
+  void ShowItemResults(const znItemHandle&) {}
   // The scroll bars follow the figure with the page layout.
   void UpdateScrollbars() {}
 
@@ -134,7 +163,7 @@ class znDrawView : public wxView, public DrawingPageView {
 
   // The document's axes flag follows the view's axes record, without an undo step.
   void ApplyAxesVisibility();
-  bool AxesVisible() const { return displayProperties.GetVisible(kAxesCategory); }
+  bool AxesVisible() const { return axesProperties.GetVisible(kAxesCategory); }
 
   // The page in the frame's notebook; each false without main frame or document.
   bool AddPageToFrame();
@@ -186,7 +215,15 @@ class znDrawView : public wxView, public DrawingPageView {
   bool gridDirty = true;
   bool layoutRefresh = false;
   wxPoint scrollOrigin = wxPoint(0, 0);
-  znDisplayProperties displayProperties;
+  // The axes (category 11), the page background (35) and the minor (10) and major (9) grid;
+  // each "drawn" copy is the record as last applied, to tell when cached pixels are stale.
+  znDisplayProperties axesProperties;
+  znDisplayProperties backgroundProperties;
+  znDisplayProperties backgroundDrawn;
+  znDisplayProperties minorGridProperties;
+  znDisplayProperties minorGridDrawn;
+  znDisplayProperties majorGridProperties;
+  znDisplayProperties majorGridDrawn;
   // Whether hidden items are shown (the hide/show mode sets it).
   bool showHidden = false;
   // What each item drew at the last paint, per clickable part.

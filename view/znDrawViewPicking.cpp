@@ -1,7 +1,10 @@
-// The view's pickers and extent over the shapes its last paint recorded.
+// The view's pickers, extent and rectangle selection over the shapes its last paint recorded,
+// and the start of in-place edits.
 #include <algorithm>
 
 #include "document/znDoc.h"
+#include "document/znItem.h"
+#include "render/renderers/znItemTarget.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 #include "view/znExtentVisitor.h"
@@ -40,4 +43,45 @@ wxRect2DDouble znDrawView::GetFigurePageExtent() {
                by = b.get_y().value;
   const double x = std::min(ax, bx), y = std::min(ay, by);
   return wxRect2DDouble(x, y, std::max(ax, bx) - x, std::max(ay, by) - y);
+}
+
+void znDrawView::SelectInRect(const wxRect& r, int mode) {
+  znViewGeometry* geometry = GetGeometry();
+  bool hasCentre = false;
+  s_point centre(0, 0);
+  if (geometry) {
+    centre =
+        geometry->DeviceToModel(wxPoint((2 * r.x + r.width - 1) / 2, (2 * r.y + r.height - 1) / 2));
+    hasCentre = true;
+  }
+  for (const znPickedItem& picked : itemExtents.FindItems(r, mode)) {
+    const std::shared_ptr<znItem> item = picked.item.lock();
+    if (!item) continue;
+    // An item with several parts lies inside only when all of them do.
+    if (mode == 1) {
+      const znItemExtentStore::Entry* entry = itemExtents.Find(picked.item);
+      if (!entry || !r.Contains(entry->bounds)) continue;
+    }
+    item->SetSelected(true);
+    if (hasCentre) item->SetClickPosition(centre);
+  }
+}
+
+bool znDrawView::StartTargetEdit(const std::shared_ptr<znItemTarget>& target,
+                                 const std::shared_ptr<znEditRequest>& request, wxKeyEvent* typed) {
+  if (!editStarter || !target) return false;
+  EditStart start;
+  start.item = target->item;
+  start.target = target;
+  start.request = request;
+  if (typed) start.typed = typed->GetUnicodeKey();
+  return editStarter(start);
+}
+
+bool znDrawView::EditNewItem(const znItemHandle& item, wxKeyEvent* typed) {
+  if (!editStarter || !item.lock()) return false;
+  EditStart start;
+  start.item = item;
+  if (typed) start.typed = typed->GetUnicodeKey();
+  return editStarter(start);
 }

@@ -1,6 +1,9 @@
 // The view's renderers by item kind.
 #include "view/znRendererTable.h"
 
+#include "render/renderers/znCoordinateAnnotationImage.h"
+#include "render/renderers/znCoordinateConstraintImage.h"
+#include "render/renderers/znCoordinateMeasureImage.h"
 #include "render/renderers/znDistanceAnnotationImage.h"
 #include "render/renderers/znDistanceConstraintImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
@@ -13,6 +16,9 @@
 #include "render/renderers/znPointTraceImage.h"
 
 znRendererTable::znRendererTable() {
+  Set(znRendererKind::CoordinateAnnotation, std::make_shared<znCoordinateAnnotationImage>(kMargin));
+  Set(znRendererKind::CoordinateConstraint, std::make_shared<znCoordinateConstraintImage>(kMargin));
+  Set(znRendererKind::CoordinateMeasure, std::make_shared<znCoordinateMeasureImage>(kMargin));
   Set(znRendererKind::DistanceAnnotation, std::make_shared<znDistanceAnnotationImage>(kMargin));
   Set(znRendererKind::DistanceConstraint, std::make_shared<znDistanceConstraintImage>(kMargin));
   Set(znRendererKind::DistanceMeasure, std::make_shared<znDistanceMeasureImage>(kMargin));
@@ -36,4 +42,8 @@ void znRendererTable::Set(znRendererKind kind, const std::shared_ptr<znItemImage
     const auto other = static_cast<znRendererKind>(i);
     if (other == kind || SharesRenderer(kind, other)) rows_[i] = renderer;
   }
+}
+
+void znRendererTable::Clear() {
+  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) row->reset();
 }

@@ -19,6 +19,8 @@ class znRendererTable {
   znItemImage* GetFor(znItem& item) const { return Get(GetRendererKind(item)); }
   // Installs the renderer for every kind its class draws.
   void Set(znRendererKind kind, const std::shared_ptr<znItemImage>& renderer);
+  // Releases every renderer, the last row first.
+  void Clear();
 
   // The view's renderers leave this much room around their drawing.
   static constexpr int kMargin = 2;

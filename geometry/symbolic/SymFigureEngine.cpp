@@ -13,6 +13,7 @@
 #include "geometry/solver/TransformedObjectCreationHandler.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gimage.h"
+#include "geometry/solver/gline.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gon_curve.h"
@@ -381,6 +382,23 @@ gobject_ptr SymFigureEngine::add_angle(gobject* a, gobject* b, SymScalar value, 
   value.SetVariableRange(ZQReal(0), kFullTurn);
   auto* angle = new SymAngle(a, b, AngleValue(value, 0));
   gobject_ptr relation(angle);
+  assume_sign(angle->ValueRef(), kSignPositive);
+  return insert_valued_relation(relation, true, false);
+}
+
+gobject_ptr SymFigureEngine::add_angle(gobject* a, gobject* b, SymScalar value, bool in_degrees,
+                                       int side_a, int side_b) {
+  if (!a || !b || a == b) return gobject_ptr();
+  assume_sign(value, kSignPositive);
+  if (in_degrees) value = DegreesToRadians(value);
+  value.SetVariableRange(ZQReal(0), kFullTurn);
+  auto* angle = new SymAngle(a, b, AngleValue(value, 0));
+  gobject_ptr relation(angle);
+  if (const gline* first = as_gline(a), *second = as_gline(b); first && second) {
+    int half_turn = 0, sense = 1;
+    angle_orientation(*first, *second, side_a, side_b, 0, half_turn, sense);
+    angle->set_orientation(half_turn, sense);
+  }
   assume_sign(angle->ValueRef(), kSignPositive);
   return insert_valued_relation(relation, true, false);
 }

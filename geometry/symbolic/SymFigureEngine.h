@@ -74,6 +74,9 @@ class SymFigureEngine : public figure_engine {
   gobject_ptr add_tangency(gobject* a, gobject* b);
   gobject_ptr add_distance(gobject* a, gobject* b, SymScalar value);
   gobject_ptr add_angle(gobject* a, gobject* b, SymScalar value, bool in_degrees);
+  // The angle of the sector on the given sides (+1 or -1) of the two lines.
+  gobject_ptr add_angle(gobject* a, gobject* b, SymScalar value, bool in_degrees, int side_a,
+                        int side_b);
   gobject_ptr add_radius(gobject* circle, SymScalar value);
   gobject_ptr add_direction(gobject* object, SymScalar angle, bool in_degrees);
   gobject_ptr add_slope(gobject* object, const SymScalar& slope);

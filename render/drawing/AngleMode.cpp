@@ -1,24 +1,7 @@
-// The program-wide angle mode (0 radians, 1 degrees), kept in the display defaults of the
-// mathematics category, and its names.
+// The names of the program-wide angle modes.
 #include "render/drawing/AngleMode.h"
 
 #include <wx/intl.h>
-
-#include "document/znDisplayProperties.h"
-
-namespace AngleMode_cpp {
-constexpr int kMathematicsCategory = 16;
-}
-
-int GetAngleMode() {
-  // A record that sets nothing of its own reports the category's default.
-  static const znDisplayProperties defaults;
-  return defaults.GetAngleMode(AngleMode_cpp::kMathematicsCategory);
-}
-
-void SetAngleMode(int mode) {
-  znDisplayProperties::SetDefaultAngleMode(mode, AngleMode_cpp::kMathematicsCategory);
-}
 
 wxString AngleModeName(int mode) {
   switch (mode) {

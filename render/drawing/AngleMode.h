@@ -1,10 +1,9 @@
-// The program-wide angle mode (0 radians, 1 degrees), kept in the display defaults of the
-// mathematics category, and its names.
+// The names of the program-wide angle modes; the mode itself is the document's.
 #pragma once
 
 #include <wx/string.h>
 
-int GetAngleMode();
-void SetAngleMode(int mode);
+#include "document/znAngleMode.h"
+
 // "Radians", "Degrees" or "Unknown Angle Mode", translated.
 wxString AngleModeName(int mode);

@@ -29,9 +29,9 @@
   X(CircleRadiusConstraint, znCircleRadiusConstraintImage, 1, pending)                 \
   X(CongruenceAnnotation, znCongruenceAnnotationImage, -1, pending)                    \
   X(CongruenceConstraint, znCongruenceConstraintImage, -1, pending)                    \
-  X(CoordinateAnnotation, znCoordinateAnnotationImage, 1, pending)                     \
-  X(CoordinateConstraint, znCoordinateConstraintImage, 1, pending)                     \
-  X(CoordinateMeasure, znCoordinateMeasureImage, -1, pending)                          \
+  X(CoordinateAnnotation, znCoordinateAnnotationImage, 1, built)                       \
+  X(CoordinateConstraint, znCoordinateConstraintImage, 1, built)                       \
+  X(CoordinateMeasure, znCoordinateMeasureImage, -1, built)                            \
   X(CurveApproximation, znCurveApproximationImage, 2, pending)                         \
   X(DifferentialEquation, znDifferentialEquationImage, -1, pending)                    \
   X(Dilation, znDilationImage, 1, pending)                                             \

@@ -129,7 +129,7 @@ TEST_F(LifecycleTest, ActivatingLeavesTheDocumentUnmodifiedAndItsHistoryAsItWas)
   document->Modify(false);
   document->storedSteps.clear();
   document->baseSnapshotStored = true;
-  view->displayProperties.SetVisible(axisShown());
+  view->axesProperties.SetVisible(axisShown());
   for (int round = 0; round < 3; ++round) {
     view->Activate(false);
     view->Activate(true);
@@ -139,12 +139,12 @@ TEST_F(LifecycleTest, ActivatingLeavesTheDocumentUnmodifiedAndItsHistoryAsItWas)
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
 
   // The view hides its axes: the document follows, still unmodified.
-  view->displayProperties.SetVisible(false);
+  view->axesProperties.SetVisible(false);
   view->Activate(false);
   view->Activate(true);
   EXPECT_FALSE(axisShown());
   EXPECT_FALSE(document->IsModified());
-  view->displayProperties.SetVisible(true);
+  view->axesProperties.SetVisible(true);
   view->Activate(false);
   view->Activate(true);
   EXPECT_TRUE(axisShown());

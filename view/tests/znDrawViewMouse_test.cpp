@@ -164,10 +164,18 @@ TEST_F(MouseRoutingTest, SimulatedRightDragMovesTheGeometryAndLeavesTheSelectMod
   ASSERT_TRUE(YieldUntil([&] { return mode->lastMouse != wxDefaultPosition; }));
   Screenshot("pointer-at-origin");
   simulator.MouseDown(wxMOUSE_BTN_RIGHT);
-  YieldPending();
+  // A move that overtakes the press is no drag: the press must have arrived first.
+  ASSERT_TRUE(YieldUntil(
+      [&] { return std::find(log->begin(), log->end(), "select mouse rightdown") != log->end(); }));
   for (int step = 1; step <= 5; ++step) {
     simulator.MouseMove(start + wxPoint(10 * step, 5 * step));
-    YieldPending();
+    const wxPoint client = canvas->ScreenToClient(start + wxPoint(10 * step, 5 * step));
+    // The first move starts the drag mode; every later one must reach it before the next.
+    ASSERT_TRUE(YieldUntil([&] {
+      auto* drag = dynamic_cast<znDragGridMode*>(view->CurrentMode().get());
+      return drag && drag->lastX == client.x && drag->lastY == client.y;
+    })) << "move "
+        << step;
   }
   ASSERT_TRUE(YieldUntil([&] { return geometry->GetModelOrigin().x.value != before; }));
   EXPECT_EQ(view->GetCurrentModeId(), kMoveGeometryModeId);

@@ -43,3 +43,13 @@ inline std::wstring WriteItemsText(znDoc* document, bool selectionOnly = false,
                                    bool allProperties = false) {
   return Utf16ToText(WriteItemsBytes(document, selectionOnly, allProperties));
 }
+
+// The text as UTF-16LE bytes with a byte-order mark, as the reader takes them.
+inline std::string TextToUtf16(const std::wstring& text) {
+  std::string bytes = "\xff\xfe";
+  for (const wchar_t c : text) {
+    bytes.push_back(static_cast<char>(c & 0xff));
+    bytes.push_back(static_cast<char>((c >> 8) & 0xff));
+  }
+  return bytes;
+}

@@ -1,0 +1,164 @@
+// Benchmarks of the drawing view: one drag frame on a strip of triangles tied by distances (a
+// motion event, the idle drag step with its solve, the repaint's measuring and drawing passes).
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "document/znDisplayProperties.h"
+#include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znLine.h"
+#include "document/znPoint.h"
+#include "engine/nodes/SymScalar.h"
+#include "render/drawing/tqDC.h"
+#include "toolkit/wxGCDCEx.h"
+#include "view/geometry/tests/support/FakeWindowGeometry.h"
+#include "view/modes/znDragMode.h"
+#include "view/znDrawView.h"
+#include "view/znDrawVisitor.h"
+
+namespace {
+
+// About N items: a zigzag of points, each joined to the two before it by a segment and held at
+// its distances from them, inside the 800 × 600 view.
+struct DragFigure {
+  explicit DragFigure(int items) {
+    document = new znDoc;
+    figure_engine* engine = document->GetEngine();
+    const int count = std::max(3, items / 3);
+    const double step = 76.0 / count;
+    for (int i = 0; i < count; ++i) {
+      const double x = -38 + i * step, y = i % 2 ? step : 0;
+      auto point = std::make_shared<znPoint>(
+          engine->add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false));
+      document->AddItem(point);
+      points.push_back(point);
+    }
+    for (int k = 1; k < count; ++k) {
+      for (int back : {1, 2}) {
+        if (k - back < 0) continue;
+        gobject* p = points[static_cast<std::size_t>(k)]->GetGeometry().Get();
+        gobject* q = points[static_cast<std::size_t>(k - back)]->GetGeometry().Get();
+        document->AddItem(std::make_shared<znLineSegment>(engine->add_segment(p, q, false)));
+        engine->add_distance(p, q, SymScalar(::distance(p->position(), q->position())));
+      }
+    }
+    { znDocResolveConstraints lock(document); }
+    // A view without windows: it draws through its own geometry.
+    view = new znDrawView;
+    view->SetDocument(document);
+    auto geometry = std::make_unique<FakeWindowGeometry>();
+    geometry->SetModelScale(10);
+    geometry->SetModelOrigin(s_point(400, 300));
+    geometry->UpdateVisibleRegion();
+    view->ownGeometry = std::move(geometry);
+    view->geometryOverride = true;
+  }
+  // Kept to the end of the program with their view.
+  znDoc* document;
+  znDrawView* view;
+  std::vector<std::shared_ptr<znItem>> points;
+};
+
+DragFigure& DragFigureOf(int items) {
+  static auto* figures = new std::map<int, DragFigure*>;
+  auto& figure = (*figures)[items];
+  if (!figure) figure = new DragFigure(items);
+  return *figure;
+}
+
+struct DragCanvas {
+  DragCanvas() : bitmap(800, 600, 24), memory(bitmap) {
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    graphics = std::make_unique<wxGCDCEx>(memory);
+    graphics->SetBlitTarget(&memory);
+    dc = std::make_unique<tqDC>(graphics.get());
+    dc->visibleRect = wxRect(0, 0, 800, 600);
+  }
+  wxBitmap bitmap;
+  wxMemoryDC memory;
+  std::unique_ptr<wxGCDCEx> graphics;
+  std::unique_ptr<tqDC> dc;
+};
+
+using DragClock = std::chrono::steady_clock;
+double DragSeconds(DragClock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// One frame: the pointer moves two pixels (back and forth), the idle step drags the strip's
+// first corner under the open "Drag" step and solves, then the figure is measured and drawn.
+void drag_frame(benchmark::State& state) {
+  DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
+  znDrawView* view = figure.view;
+  znDoc* document = figure.document;
+  document->ClearSelection();
+  figure.points.front()->SetSelected(true);
+  znViewGeometry* geometry = view->GetGeometry();
+  s_vector at(0, 0);
+  figure.points.front()->GetNumericPosition(at);
+  const wxPoint start = geometry->ModelToDevice(s_point(at.x, at.y));
+  auto drag = std::make_shared<znDragMode>(view, start);
+  view->PushMode(drag);
+  DragCanvas canvas;
+  double solve = 0, measuring = 0, drawing = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.m_leftDown = true;
+    motion.SetPosition(start + wxPoint(++frame % 2 ? 2 : -2, 0));
+    const auto t0 = DragClock::now();
+    drag->OnMouse(motion);
+    wxIdleEvent idle;
+    drag->OnIdle(idle);
+    const auto t1 = DragClock::now();
+    // The paint's two passes, as DrawFigure runs them.
+    view->itemExtents.Clear();
+    tqDC& dc = *canvas.dc;
+    dc.IsDrawing = false;
+    znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
+    document->Accept(measure, 1);
+    const auto t2 = DragClock::now();
+    dc.IsDrawing = true;
+    znDrawVisitor draw(view, &dc, znDrawVisitor::drawing, false);
+    document->Accept(draw, 1);
+    const auto t3 = DragClock::now();
+    solve += DragSeconds(t1 - t0);
+    measuring += DragSeconds(t2 - t1);
+    drawing += DragSeconds(t3 - t2);
+  }
+  view->PopMode();
+  const double total = solve + measuring + drawing;
+  if (total > 0) {
+    state.counters["solve_share"] = solve / total;
+    state.counters["measure_share"] = measuring / total;
+    state.counters["draw_share"] = drawing / total;
+  }
+  state.counters["drag_steps"] = drag->steps;
+  state.counters["items"] = static_cast<double>(view->itemExtents.GetCount());
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(drag_frame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The toolkit's GUI is started once for the fonts and bitmaps (scripts/bench gives it a display).
+int main(int argc, char** argv) {
+  wxApp::SetInstance(new wxApp);
+  int wxArgc = 1;
+  if (!wxEntryStart(wxArgc, argv)) return 1;
+  znDisplayProperties::InitDefaultsTable();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  wxEntryCleanup();
+  return 0;
+}

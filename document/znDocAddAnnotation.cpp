@@ -1,0 +1,159 @@
+// The annotation adds of the document: marks that show a quantity without fixing it, each after
+// the search for an equal item and inside the add scope; the arc distance's inside its own step
+// only.
+#include <wx/intl.h>
+
+#include "document/tqAngleQuadrant.h"
+#include "document/znAngleAnnotation.h"
+#include "document/znArc.h"
+#include "document/znArcDistanceAnnotation.h"
+#include "document/znCircleRadiusAnnotation.h"
+#include "document/znCoordinateAnnotation.h"
+#include "document/znDirectionAnnotation.h"
+#include "document/znDistanceAnnotation.h"
+#include "document/znDoc.h"
+#include "document/znDocAddScope.h"
+#include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znDocFindEquivalentArcDistanceVisitor.h"
+#include "document/znDocFindEquivalentCircleRadiusVisitor.h"
+#include "document/znDocFindEquivalentCoordinateVisitor.h"
+#include "document/znDocFindEquivalentDirectionVisitor.h"
+#include "document/znDocFindEquivalentDistanceVisitor.h"
+#include "document/znDocUndo.h"
+#include "document/znFindSelectionTypeVisitor.h"
+#include "document/znSelectionTypeTests.h"
+
+namespace znDocAddAnnotationLocal {
+
+// The engine objects of the live items, in order; false when one has gone or has none.
+bool Objects(std::initializer_list<const znItemHandle*> items, std::vector<gobject_ptr>& objects) {
+  for (const znItemHandle* handle : items) {
+    const std::shared_ptr<znItem> item = handle->lock();
+    if (!item) return false;
+    gobject_ptr object = item->GetGeometry();
+    if (!object) return false;
+    objects.push_back(std::move(object));
+  }
+  return true;
+}
+
+// The search's item shown when hidden, or else the annotation the maker builds, added inside
+// its own add scope.
+template <class Search, class Make>
+std::shared_ptr<znItem> Annotate(znDoc& document, Search& search, const wxString& name, Make make) {
+  document.Accept(search, false);
+  if (const std::shared_ptr<znItem> found = search.GetFound().lock()) {
+    document.SetItemHidden(found, false);
+    return found;
+  }
+  znDocAddScope scope(&document, name);
+  const std::shared_ptr<znItem> annotation = document.AddItem(make());
+  scope.Added(annotation);
+  return annotation;
+}
+
+}  // namespace znDocAddAnnotationLocal
+
+std::shared_ptr<znItem> znDoc::AddDistanceAnnotation(const znItemHandle& a, const znItemHandle& b,
+                                                     const MUIObjectPtr& formula) {
+  using namespace znDocAddAnnotationLocal;
+  znSelectionType type;
+  ClassifyItems(type, a, b);
+  std::vector<gobject_ptr> objects;
+  if (!IsDistanceSelection(type) || !itemSet || !Objects({&a, &b}, objects)) return nullptr;
+  FindEquivalentDistanceAnnotationVisitor search(this, objects[0], objects[1]);
+  return Annotate(*this, search, wxGetTranslation("Add Distance Annotation"),
+                  [&] { return std::make_shared<znDistanceAnnotation>(a, b, formula); });
+}
+
+std::shared_ptr<znItem> znDoc::AddCircleRadiusAnnotation(const znItemHandle& circle,
+                                                         const MUIObjectPtr& formula) {
+  using namespace znDocAddAnnotationLocal;
+  znSelectionType type;
+  ClassifyItems(type, circle);
+  std::vector<gobject_ptr> objects;
+  if (!IsCircleRadiusSelection(type) || !itemSet || !Objects({&circle}, objects)) return nullptr;
+  FindEquivalentCircleRadiusAnnotationVisitor search(this, objects[0]);
+  return Annotate(*this, search, wxGetTranslation("Add Circle Radius Annotation"),
+                  [&] { return std::make_shared<znCircleRadiusAnnotation>(circle, formula); });
+}
+
+std::shared_ptr<znItem> znDoc::AddCoordinateAnnotation(const znItemHandle& point,
+                                                       const MUIObjectPtr& formula) {
+  using namespace znDocAddAnnotationLocal;
+  znSelectionType type;
+  ClassifyItems(type, point);
+  std::vector<gobject_ptr> objects;
+  if (!IsPointSelection(type) || !itemSet || !Objects({&point}, objects)) return nullptr;
+  FindEquivalentCoordinateAnnotationVisitor search(this, objects[0]);
+  return Annotate(*this, search, wxGetTranslation("Add Coordinate Annotation"),
+                  [&] { return std::make_shared<znCoordinateAnnotation>(point, formula); });
+}
+
+std::shared_ptr<znItem> znDoc::AddDirectionAnnotation(const znItemHandle& line, int mode,
+                                                      const MUIObjectPtr& formula) {
+  using namespace znDocAddAnnotationLocal;
+  znSelectionType type;
+  ClassifyItems(type, line);
+  std::vector<gobject_ptr> objects;
+  if (!IsDirectionSelection(type) || !itemSet || !Objects({&line}, objects)) return nullptr;
+  FindEquivalentDirectionAnnotationVisitor search(this, objects[0]);
+  const wxString name = mode == 0 ? wxGetTranslation("Add Slope Annotation")
+                                  : wxGetTranslation("Add Direction Annotation");
+  return Annotate(*this, search, name, [&] {
+    return std::make_shared<znDirectionAnnotation>(line, std::int32_t(mode), formula);
+  });
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleAnnotation(const tqAngleQuadrant& quadrant,
+                                                  const znItemHandle& a, const znItemHandle& b,
+                                                  const MUIObjectPtr& formula) {
+  using namespace znDocAddAnnotationLocal;
+  znSelectionType type;
+  ClassifyItems(type, a, b);
+  std::vector<gobject_ptr> objects;
+  if (!IsAngleSelection(type) || !itemSet || !Objects({&a, &b}, objects)) return nullptr;
+  FindEquivalentAngleAnnotationVisitor search(this, quadrant, objects[0], objects[1]);
+  return Annotate(*this, search, wxGetTranslation("Add Angle Annotation"),
+                  [&] { return std::make_shared<znAngleAnnotation>(quadrant, a, b, formula); });
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleCongruenceAnnotation(const tqAngleQuadrant& quadrant,
+                                                            const znItemHandle& a,
+                                                            const znItemHandle& b,
+                                                            const MUIObjectPtr& formula) {
+  using namespace znDocAddAnnotationLocal;
+  znSelectionType type;
+  ClassifyItems(type, a, b);
+  std::vector<gobject_ptr> objects;
+  if (!IsAngleSelection(type) || !itemSet || !Objects({&a, &b}, objects)) return nullptr;
+  // Every role: an angle measure or constraint already marks the angle.
+  struct AnyAngle final : FindEquivalentAngleVisitor {
+    using FindEquivalentAngleVisitor::FindEquivalentAngleVisitor;
+  } search(this, quadrant, objects[0], objects[1]);
+  return Annotate(*this, search, wxGetTranslation("Add Angle Congruence Annotation"),
+                  [&] { return std::make_shared<znAngleAnnotation>(quadrant, a, b, formula); });
+}
+
+std::shared_ptr<znItem> znDoc::AddArcDistanceAnnotation(const znItemHandle& arc,
+                                                        const MUIObjectPtr& formula) {
+  znSelectionType type;
+  ClassifyItems(type, arc);
+  if (!IsArcDistanceSelection(type) || !itemSet) return nullptr;
+  const auto item = std::dynamic_pointer_cast<znArc>(arc.lock());
+  if (!item) return nullptr;
+  const gobject_ptr object = item->GetGeometry();
+  if (!object) return nullptr;
+  FindEquivalentArcDistanceVisitor search(this, object);
+  Accept(search, false);
+  if (const std::shared_ptr<znItem> found = search.GetFound().lock()) {
+    SetItemHidden(found, false);
+    return found;
+  }
+  // A step of its own that neither solves nor reports; its name is the measure's.
+  znDocUndo undo(this, wxGetTranslation("Add Arc Distance Measure"));
+  const std::shared_ptr<znItem> annotation = AddItem(std::make_shared<znArcDistanceAnnotation>(
+      item->GetStartPoint(), item->GetEndPoint(), arc, formula));
+  undo.discard = 0;
+  return annotation;
+}

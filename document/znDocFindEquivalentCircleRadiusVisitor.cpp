@@ -1,0 +1,27 @@
+// The circle-radius lookups.
+#include "document/znDocFindEquivalentCircleRadiusVisitor.h"
+
+#include "document/znCircleRadiusAnnotation.h"
+#include "document/znCircleRadiusConstraint.h"
+#include "document/znCircleRadiusMeasure.h"
+
+void znDoc::FindEquivalentCircleRadiusVisitor::CompareItem(znCircleRadius& item,
+                                                           const znItemHandle& self) {
+  if (found_.lock() || !circle_) return;
+  if (item.HasCircle(circle_)) found_ = self;
+}
+
+void znDoc::FindEquivalentCircleRadiusAnnotationVisitor::VisitCircleRadiusAnnotation(
+    znCircleRadiusAnnotation& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}
+
+void znDoc::FindEquivalentCircleRadiusMeasureVisitor::VisitCircleRadiusMeasure(
+    znCircleRadiusMeasure& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}
+
+void znDoc::FindEquivalentCircleRadiusConstraintVisitor::VisitCircleRadiusConstraint(
+    znCircleRadiusConstraint& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}

@@ -1,0 +1,278 @@
+// Figures made by the document's adds, written, read into fresh documents and written again:
+// the second and third writes are byte-identical, the first differs only in coordinates within
+// 1e-12 of the figure's extent.
+#include <gtest/gtest.h>
+
+#include <wx/colour.h>
+#include <wx/string.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/tests/support/TestView.h"
+#include "document/znDoc.h"
+#include "document/znLine.h"
+#include "document/znPoint.h"
+#include "fileformat/tests/support/WrittenItems.h"
+#include "fileformat/znDocXmlParser.h"
+#include "geometry/numeric/s_line.h"
+
+namespace znDocXmlRoundTrip_test {
+
+// A fresh document with its windowless view.
+struct Document {
+  Document() { document.GetEngine(); }
+  znDoc document;
+  TestView view{document};
+};
+
+// Reads the bytes into the document; the reader's dropped counts come back.
+std::map<std::wstring, int> Read(znDoc& document, const std::string& bytes) {
+  znDocXmlParser reader(&document, znDocXmlParser::kLoad);
+  EXPECT_TRUE(reader.ReadBuffer(bytes.data(), bytes.size())) << reader.GetStatus();
+  return reader.GetDroppedCounts();
+}
+
+// The numbers of a text, and the text with each number replaced by "#".
+std::wstring Skeleton(const std::wstring& text, std::vector<double>& numbers) {
+  std::wstring out;
+  for (std::size_t i = 0; i < text.size();) {
+    const wchar_t c = text[i];
+    const bool starts = (c >= L'0' && c <= L'9') || (c == L'-' && i + 1 < text.size() &&
+                                                     text[i + 1] >= L'0' && text[i + 1] <= L'9');
+    if (!starts) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < text.size() && ((text[end] >= L'0' && text[end] <= L'9') || text[end] == L'.'))
+      ++end;
+    numbers.push_back(std::stod(text.substr(i, end - i)));
+    out.push_back(L'#');
+    i = end;
+  }
+  return out;
+}
+
+// Writes the figure, reads it into a fresh document and writes twice more; checks the rule and
+// answers the second document's text.
+void ExpectRoundTrip(znDoc& made, double extent) {
+  const std::string first = WriteItemsBytes(&made);
+  Document second;
+  EXPECT_TRUE(Read(second.document, first).empty());
+  const std::string secondText = WriteItemsBytes(&second.document);
+  Document third;
+  EXPECT_TRUE(Read(third.document, secondText).empty());
+  const std::string thirdText = WriteItemsBytes(&third.document);
+  EXPECT_EQ(Utf16ToText(secondText), Utf16ToText(thirdText));
+  std::vector<double> a, b;
+  const std::wstring skeletonA = Skeleton(Utf16ToText(first), a);
+  const std::wstring skeletonB = Skeleton(Utf16ToText(secondText), b);
+  ASSERT_EQ(skeletonA, skeletonB);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-12 * extent) << i;
+}
+
+TEST(DocXmlRoundTrip, AFigureOfPointsLinesCirclesAndConics) {
+  Document made;
+  znDoc& d = made.document;
+  const auto a = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto b = d.AddPoint(s_point(4, 0), 0, ZQReal(0));
+  const auto c = d.AddPoint(s_point(1, 3), 0, ZQReal(0));
+  const auto e = d.AddPoint(s_point(-2, 5), 0, ZQReal(0));
+  const auto f = d.AddPoint(s_point(7, -1), 0, ZQReal(0));
+  ASSERT_TRUE(a && b && c && e && f);
+  d.SetObjectName(a->GetGeometry().Get(), L"Start", false);
+  ASSERT_TRUE(d.AddLineSegment(a, b));
+  ASSERT_TRUE(d.AddVector(b, c));
+  ASSERT_TRUE(d.AddCircle(a, c));
+  ASSERT_TRUE(d.AddLineInfinite(s_line(ZQReal(1), ZQReal(2), ZQReal(-3)), {}));
+  ASSERT_TRUE(d.AddEllipse(a, b, e));
+  ASSERT_TRUE(d.AddHyperbola(a, b, f));
+  ASSERT_TRUE(d.AddParabola(c, e));
+  b->displayProperties.SetPointColour(wxColour(0, 255, 128));
+  b->displayProperties.SetPointSize(5);
+  c->displayProperties.SetTransparency(30);
+  c->displayProperties.SetVisible(false);
+  e->displayProperties.SetAngleMode(1);
+  ExpectRoundTrip(d, 10);
+}
+
+TEST(DocXmlRoundTrip, NamesExistsFlagsAndTheDrawingOrderComeBack) {
+  Document made;
+  znDoc& d = made.document;
+  const auto a = d.AddPoint(s_point(1, 1), 0, ZQReal(0));
+  const auto b = d.AddPoint(s_point(2, 1), 0, ZQReal(0));
+  d.SetObjectName(a->GetGeometry().Get(), L"Q", false);
+  const auto segment = d.AddLineSegment(a, b);
+  // The segment goes below the points.
+  d.itemSet->drawOrder.MoveToBack(segment.get());
+  Document read;
+  Read(read.document, WriteItemsBytes(&d));
+  std::vector<std::shared_ptr<znItem>> order(read.document.itemSet->drawOrder.Entries().begin(),
+                                             read.document.itemSet->drawOrder.Entries().end());
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_NE(dynamic_cast<znLineSegment*>(order[0].get()), nullptr);
+  EXPECT_EQ(order[1]->GetGeometry()->name().ToString(), L"Q");
+  EXPECT_NE(order[2]->GetGeometry()->name().ToString(), L"Q");
+}
+
+// The flag is the solver's: the reader sets it as the file says, and the next solve decides.
+TEST(DocXmlRoundTrip, AnExistsFlagOfZeroIsSetOnThePointRead) {
+  const std::wstring texts[] = {L"0", L"1", L"", L"yes"};
+  for (const std::wstring& flag : texts) {
+    Document read;
+    const std::wstring text =
+        L"<document><point name=\"A\" id=\"1\" x=\"1\" y=\"2\" "
+        L"object_exists=\"" +
+        flag + L"\"/></document>";
+    std::string utf16;
+    for (const wchar_t c : text) {
+      utf16.push_back(static_cast<char>(c & 0xff));
+      utf16.push_back(static_cast<char>(c >> 8));
+    }
+    Read(read.document, "\xff\xfe" + utf16);
+    ASSERT_EQ(read.document.itemSet->Size(), 1u);
+    const auto point = read.document.itemSet->drawOrder.Entries().front();
+    EXPECT_EQ(point->GetGeometry()->is_known(), flag != L"0") << flag;
+    EXPECT_NE(WriteItemsText(&read.document)
+                  .find(L"object_exists=\"" + std::wstring(flag == L"0" ? L"0" : L"1")),
+              std::wstring::npos);
+  }
+}
+
+namespace znDocXmlRoundTripGenerated {
+
+// A random figure of the basic kinds as a file would hold it: points at places of one scale,
+// lines, circles and conics between them, each item with a random share of its properties.
+class FigureText {
+ public:
+  explicit FigureText(unsigned seed) : random_(seed) {}
+
+  std::wstring Make() {
+    const double scale = std::pow(10.0, Int(-3, 3));
+    const int points = Int(2, 8);
+    std::vector<int> ids;
+    for (int i = 0; i < points; ++i) {
+      const int id = NextId();
+      ids.push_back(id);
+      body_ += L"<point name=\"" + Name(i) + L"\" id=\"" + Number(id) + L"\" x=\"" + Real(scale) +
+               L"\" y=\"" + Real(scale) + L"\"" + DrawIndex() + L">" + Properties() + L"</point>";
+    }
+    const int others = Int(0, 10);
+    for (int i = 0; i < others; ++i) {
+      const int a = ids[Int(0, points - 1)], b = ids[Int(0, points - 1)],
+                c = ids[Int(0, points - 1)];
+      if (a == b || b == c || a == c) continue;
+      const std::wstring id = Number(NextId());
+      switch (Int(0, 6)) {
+        case 0:
+          body_ += L"<line_segment id=\"" + id + L"\" pt1=\"" + Number(a) + L"\" pt2=\"" +
+                   Number(b) + L"\"" + DrawIndex() + L">";
+          body_ += Properties() + L"</line_segment>";
+          break;
+        case 1:
+          body_ += L"<vector id=\"" + id + L"\"" + DrawIndex() + L" pt1=\"" + Number(a) +
+                   L"\" pt2=\"" + Number(b) + L"\">" + Properties() + L"</vector>";
+          break;
+        case 2:
+          body_ += L"<circle id=\"" + id + L"\"" + DrawIndex() + L" center=\"" + Number(a) +
+                   L"\" radius=\"" + Number(b) + L"\">" + Properties() + L"</circle>";
+          break;
+        case 3:
+        case 4:
+          body_ += L"<conic id=\"" + id + L"\" type=\"" + Number(Int(0, 1)) + L"\" focus0=\"" +
+                   Number(a) + L"\" focus1=\"" + Number(b) + L"\" perimeter0=\"" + Number(c) +
+                   L"\"" + DrawIndex() + L">" + Properties() + L"</conic>";
+          break;
+        case 5:
+          body_ += L"<conic id=\"" + id + L"\" type=\"2\" parabola_focus=\"" + Number(a) +
+                   L"\" vertex=\"" + Number(b) + L"\"" + DrawIndex() + L">" + Properties() +
+                   L"</conic>";
+          break;
+        default:
+          body_ += L"<line_infinite id=\"" + id + L"\"" + DrawIndex() + L" a=\"" + Real(1) +
+                   L"\" b=\"" + Real(1) + L"\" c=\"" + Real(scale) + L"\">" + Properties() +
+                   L"</line_infinite>";
+      }
+    }
+    return L"<document>" + body_ + L"</document>";
+  }
+
+ private:
+  int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  bool Coin() { return Int(0, 1) == 1; }
+  static std::wstring Number(int v) { return std::to_wstring(v); }
+  std::wstring Real(double scale) {
+    const double v = std::uniform_real_distribution<double>(-10, 10)(random_) * scale;
+    return wxString::Format(L"%.15f", v).ToStdWstring();
+  }
+  std::wstring Name(int i) { return std::wstring(1, static_cast<wchar_t>(L'A' + (i * 7) % 26)); }
+  int NextId() { return ++lastId_; }
+  std::wstring DrawIndex() {
+    return Coin() ? L" draw_index=\"" + Number(Int(0, 20)) + L"\"" : std::wstring();
+  }
+  std::wstring Colour() {
+    return wxString::Format(L"%06x", static_cast<unsigned>(Int(0, 0xffffff))).ToStdWstring();
+  }
+  std::wstring Properties() {
+    std::wstring out;
+    if (Coin())
+      out += L"<fill_properties color=\"" + Colour() + L"\" style=\"" + Number(Coin() ? 100 : 106) +
+             L"\"/>";
+    if (Coin())
+      out += L"<line_properties color=\"" + Colour() + L"\" style=\"" + Number(Int(100, 104)) +
+             L"\" width=\"" + Number(Int(1, 6)) + L"\"/>";
+    if (Coin())
+      out += L"<arrow_properties arrow_placement=\"" + Number(Int(0, 4)) +
+             L"\" show_arrowheads=\"" + Number(Int(0, 1)) + L"\" arrow_size=\"" +
+             Number(Int(1, 5)) + L"\"/>";
+    if (Coin())
+      out += L"<point_properties color=\"" + Colour() + L"\" size=\"" + Number(Int(1, 9)) + L"\"/>";
+    if (Coin()) out += L"<text_properties color=\"" + Colour() + L"\"/>";
+    if (Coin()) out += L"<visible_properties visible=\"" + Number(Int(0, 1)) + L"\"/>";
+    if (Coin())
+      out += L"<misc_properties pinned=\"" + Number(Int(0, 1)) + L"\" permanent=\"" +
+             Number(Int(0, 1)) + L"\" angle_degrees=\"" + Number(Int(-359, 359)) +
+             L"\" tic_count=\"" + Number(Int(0, 9)) + L"\" hide_symbol=\"" + Number(Int(0, 1)) +
+             L"\"/>";
+    if (Coin()) out += L"<envelope_properties hide_during_drag=\"" + Number(Int(0, 1)) + L"\"/>";
+    if (Coin())
+      out += std::wstring(L"<math_properties angle_mode=\"") + (Coin() ? L"radians" : L"degrees") +
+             L"\" iv_complexity=\"" + Number(Int(0, 9)) + L"\"/>";
+    return out;
+  }
+
+  std::mt19937 random_;
+  std::wstring body_;
+  int lastId_ = 0;
+};
+
+TEST(DocXmlRoundTrip, GeneratedFiguresReadAndWrittenTwiceGiveTheSameText) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    const std::wstring text = FigureText(seed).Make();
+    Document first;
+    Read(first.document, TextToUtf16(text));
+    const std::string once = WriteItemsBytes(&first.document);
+    Document second;
+    EXPECT_TRUE(Read(second.document, once).empty()) << seed;
+    const std::string twice = WriteItemsBytes(&second.document);
+    ASSERT_EQ(Utf16ToText(once), Utf16ToText(twice)) << "seed " << seed << "\n" << text;
+  }
+}
+
+}  // namespace znDocXmlRoundTripGenerated
+
+TEST(DocXmlRoundTrip, APackedLineStyleIsWrittenBackUnpacked) {
+  Document read;
+  Read(read.document, TextToUtf16(L"<document><point id=\"1\" x=\"0\" y=\"0\"><line_properties "
+                                  L"style=\"12389\"/></point></document>"));
+  EXPECT_NE(WriteItemsText(&read.document).find(L"<line_properties style=\"101\" width=\"3\"/>"),
+            std::wstring::npos);
+}
+
+}  // namespace znDocXmlRoundTrip_test
