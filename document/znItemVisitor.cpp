@@ -1,6 +1,7 @@
 // The item visitor: one visit per item class, each falling back to its family's visit and then
 // to the catch-all VisitItem.
 #include "document/znItemVisitor.h"
+
 #include "document/znAngleAnnotation.h"
 #include "document/znAngleBisectorConstraint.h"
 #include "document/znAngleConstraint.h"
