@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/tqAngleQuadrant.h"
 #include "document/znAngleConstraint.h"
 #include "document/znAngleMeasure.h"
 #include "document/znAngleMode.h"

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/tqAngleQuadrant.h"
 #include "document/znAngleAnnotation.h"
 #include "document/znArc.h"
 #include "document/znArcDistanceAnnotation.h"
 #include "document/znArcDistanceMeasure.h"
 #include "document/znCircleRadiusMeasure.h"
 #include "document/znDirectionMeasure.h"
+#include "engine/layout/MUIObject.h"
 
 namespace {
 

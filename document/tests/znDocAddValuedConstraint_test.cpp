@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/tqAngleQuadrant.h"
 #include "document/znAngleMode.h"
 #include "document/znCircleRadiusConstraint.h"
 #include "document/znDirectionConstraint.h"

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/tqAngleQuadrant.h"
 #include "document/znArc.h"
+#include "engine/layout/MUIObject.h"
 
 namespace {
 
