@@ -43,10 +43,10 @@ class AxisReaders : public ::testing::Test {
 };
 
 TEST_F(AxisReaders, EachAxisIsMadeOnce) {
-  const auto dropped =
-      Read(L"<line_axis id=\"1\" type=\"0\"/><line_axis id=\"2\" type=\"0\"/>"
-           L"<line_axis id=\"3\" type=\"x\"/><line_axis id=\"4\" type=\"1\"/>"
-           L"<line_axis id=\"5\" type=\"2\"/><line_axis id=\"6\"/>");
+  const auto dropped = Read(
+      L"<line_axis id=\"1\" type=\"0\"/><line_axis id=\"2\" type=\"0\"/>"
+      L"<line_axis id=\"3\" type=\"x\"/><line_axis id=\"4\" type=\"1\"/>"
+      L"<line_axis id=\"5\" type=\"2\"/><line_axis id=\"6\"/>");
   const auto axes = ItemsOf<znLineAxis>();
   ASSERT_EQ(axes.size(), 2u);
   // One of each, whichever the document made first.
@@ -55,9 +55,10 @@ TEST_F(AxisReaders, EachAxisIsMadeOnce) {
 }
 
 TEST_F(AxisReaders, AxesWriteTheSameTextAfterARead) {
-  Read(L"<line_axis id=\"1\" type=\"1\"><axis_properties units=\"radians\" subdivisions=\"4\" "
-       L"labels=\"1\"/></line_axis><line_axis id=\"2\" type=\"0\"/>" +
-       TwoPoints());
+  Read(
+      L"<line_axis id=\"1\" type=\"1\"><axis_properties units=\"radians\" subdivisions=\"4\" "
+      L"labels=\"1\"/></line_axis><line_axis id=\"2\" type=\"0\"/>" +
+      TwoPoints());
   const std::string first = WriteItemsBytes(&document);
   EXPECT_NE(Utf16ToText(first).find(L"<axis_properties units=\"radians\" subdivisions=\"4\" "
                                     L"labels=\"1\"/>"),
