@@ -359,7 +359,7 @@ void CongruenceGroupRemove(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto document = std::make_unique<znDoc>();
-    figure_engine& engine = *document->GetEngine();
+    document->GetEngine();
     std::vector<std::shared_ptr<znItem>> segments;
     for (int i = 0; i < n; ++i) {
       const gobject_ptr p = document->engine->add_point_xy(Real(0), Real(i), false);
@@ -376,7 +376,6 @@ void CongruenceGroupRemove(benchmark::State& state) {
       for (int i = 1; i < n; ++i)
         document->congruenceManager->AddCongruence(*document, segments[0], segments[i], false);
     }
-    benchmark::DoNotOptimize(engine.objects().size());
     document->SetItemsSelected({segments[n / 2]}, true, true);
     state.ResumeTiming();
     document->RemoveSelectedItems();
