@@ -1,6 +1,9 @@
 // The view's renderers by item kind.
 #include "view/znRendererTable.h"
 
+#include "render/renderers/znCircleRadiusAnnotationImage.h"
+#include "render/renderers/znCircleRadiusConstraintImage.h"
+#include "render/renderers/znCircleRadiusMeasureImage.h"
 #include "render/renderers/znCoordinateAnnotationImage.h"
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
@@ -16,6 +19,11 @@
 #include "render/renderers/znPointTraceImage.h"
 
 znRendererTable::znRendererTable() {
+  Set(znRendererKind::CircleRadiusAnnotation,
+      std::make_shared<znCircleRadiusAnnotationImage>(kMargin));
+  Set(znRendererKind::CircleRadiusConstraint,
+      std::make_shared<znCircleRadiusConstraintImage>(kMargin));
+  Set(znRendererKind::CircleRadiusMeasure, std::make_shared<znCircleRadiusMeasureImage>(kMargin));
   Set(znRendererKind::CoordinateAnnotation, std::make_shared<znCoordinateAnnotationImage>(kMargin));
   Set(znRendererKind::CoordinateConstraint, std::make_shared<znCoordinateConstraintImage>(kMargin));
   Set(znRendererKind::CoordinateMeasure, std::make_shared<znCoordinateMeasureImage>(kMargin));

@@ -53,6 +53,24 @@ void RemoveInert(SymScalar& handle, std::int32_t mark) {
   walk.Visit(handle);
 }
 
+// A term that is its own numerator over 1 and that the packed expansion reads as it stands: an
+// integer, a variable, a variable to a positive integer power, or a product of those.
+bool IsIntegerMonomialFactor(const SymScalar& handle) {
+  const std::int32_t kind = KindCode(handle);
+  if (kind == CodeOf(NodeKind::Integer) || kind == CodeOf(NodeKind::Variable)) return true;
+  return kind == CodeOf(NodeKind::Power) && handle.Node()->HasPositiveIntegerExponent() &&
+         KindCode(handle.Node()->Operand1()) == CodeOf(NodeKind::Variable);
+}
+
+bool IsIntegerMonomial(const SymScalar& handle) {
+  if (KindCode(handle) != CodeOf(NodeKind::Product)) return IsIntegerMonomialFactor(handle);
+  const auto* product = static_cast<const NaryRValue*>(handle.Node());
+  SymScalarListIterator walk(product->Operands());
+  for (const SymScalar* factor = walk.First(); factor; factor = walk.Next())
+    if (!IsIntegerMonomialFactor(*factor)) return false;
+  return true;
+}
+
 void RestoreInputs(SymScalar a, SymScalar b, std::int32_t mark) {
   RemoveInert(a, mark);
   RemoveInert(b, mark);
@@ -350,6 +368,21 @@ void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator
     numerator = SymScalar(0);
     denominator = SymScalar(1);
     return;
+  }
+  // A polynomial with integer coefficients is its own numerator over 1: the term-by-term route
+  // below would end in the same packed expansion after simplifying and splitting every term.
+  const auto count = static_cast<std::size_t>(OperandCount());
+  if (!asTheyAre && count > 1 && count <= kMaxJointlyExpandedNumerators) {
+    bool polynomial = true;
+    SymScalarListIterator scan(operands_);
+    for (const SymScalar* t = scan.First(); t && polynomial; t = scan.Next())
+      polynomial = IsIntegerMonomial(*t);
+    SymScalar packed;
+    if (polynomial && Simplifier().PackedExpand(Self(), packed)) {
+      numerator = packed;
+      denominator = SymScalar(1);
+      return;
+    }
   }
   SymScalar first = asTheyAre ? *term : term->Node()->RationalSimplify();
   first.Node()->SplitNumDen(numerator, denominator, 0);

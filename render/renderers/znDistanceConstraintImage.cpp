@@ -4,6 +4,7 @@
 
 #include "document/znDistanceConstraint.h"
 #include "render/renderers/znDistanceTarget.h"
+#include "render/renderers/znValidatorList.h"
 
 void znDistanceConstraintImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                      const znItemHandle& item) {
@@ -29,5 +30,5 @@ void znDistanceConstraintImage::CreateTarget(std::shared_ptr<znItemTarget>& targ
 int znDistanceConstraintImage::ValidateEdit(znDoc* document, const znItemHandle&,
                                             const SymExpression* value, bool report) {
   if (!value) return 1;
-  return RunValidators(kValueValidators, document, *value, report);
+  return RunValidators(kLengthValidators, document, *value, report);
 }

@@ -4,7 +4,6 @@
 
 #include "render/renderers/znDistanceImage.h"
 #include "render/renderers/znResultLabel.h"
-#include "render/renderers/znValidatorList.h"
 
 class znDistanceConstraintImage : public znDistanceImage {
  public:
@@ -18,10 +17,4 @@ class znDistanceConstraintImage : public znDistanceImage {
   int ValidateEdit(znDoc* document, const znItemHandle& item, const SymExpression* value,
                    bool report) override;
   int GetLabelFlags() const override { return kLabelCentred; }
-
-  // A length: a finite positive scalar of a sensible size, or a symbol that is no measurement.
-  static constexpr znValidatorId kValueValidators[] = {
-      znValidatorId::scalar,        znValidatorId::positive,           znValidatorId::number,
-      znValidatorId::positiveScale, znValidatorId::constraintContents, znValidatorId::notEquality,
-  };
 };

@@ -24,9 +24,9 @@
   X(CartesianFunction, znFunctionImage, -1, pending)                                   \
   X(Conic, znConicImage, -1, pending)                                                  \
   X(Circle, znCircleImage, -1, pending)                                                \
-  X(CircleRadiusAnnotation, znCircleRadiusAnnotationImage, 1, pending)                 \
-  X(CircleRadiusMeasure, znCircleRadiusMeasureImage, -1, pending)                      \
-  X(CircleRadiusConstraint, znCircleRadiusConstraintImage, 1, pending)                 \
+  X(CircleRadiusAnnotation, znCircleRadiusAnnotationImage, 1, built)                   \
+  X(CircleRadiusMeasure, znCircleRadiusMeasureImage, -1, built)                        \
+  X(CircleRadiusConstraint, znCircleRadiusConstraintImage, 1, built)                   \
   X(CongruenceAnnotation, znCongruenceAnnotationImage, -1, pending)                    \
   X(CongruenceConstraint, znCongruenceConstraintImage, -1, pending)                    \
   X(CoordinateAnnotation, znCoordinateAnnotationImage, 1, built)                       \

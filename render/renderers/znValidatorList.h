@@ -20,6 +20,13 @@ enum class znValidatorId {
 
 using znValidatorList = std::span<const znValidatorId>;
 
+// A length typed for a constraint: a positive finite scalar of a sensible size, or an
+// expression of the user's variables, never an equation or a measurement's name.
+inline constexpr znValidatorId kLengthValidators[] = {
+    znValidatorId::scalar,        znValidatorId::positive,           znValidatorId::number,
+    znValidatorId::positiveScale, znValidatorId::constraintContents, znValidatorId::notEquality,
+};
+
 // The checks in order, stopping at the first failure: 0 when all pass; silently 1 at a failure;
 // reporting, the answer to the failure's message (1 OK, 2 Cancel).
 int RunValidators(znValidatorList list, znDoc* document, const SymExpression& value, bool report);

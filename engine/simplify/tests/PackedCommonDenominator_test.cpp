@@ -35,8 +35,9 @@ class Random {
 };
 
 // A sum of polynomial terms, with now and then a quotient, a root or a float among them: the
-// terms before and after such a term are expanded together, the term itself on its own.
-SymScalar GeneratedSum(std::uint64_t seed) {
+// terms before and after such a term are expanded together, the term itself on its own. A pure
+// sum has integer coefficients only, now and then a term and its negation.
+SymScalar GeneratedSum(std::uint64_t seed, bool pure = false) {
   Random r(seed);
   const SymScalar atoms[] = {UserVariable(L"x", 0.3), UserVariable(L"y", 0.6),
                              UserVariable(L"z", 0.9)};
@@ -46,6 +47,11 @@ SymScalar GeneratedSum(std::uint64_t seed) {
   for (int i = 0; i < count; ++i) {
     SymScalar t = SymScalar(r.Below(9) - 4);
     for (int k = 0; k < r.Below(4); ++k) t = t * pow(atom(), SymScalar(1 + r.Below(3)));
+    if (pure) {
+      terms.Append(t);
+      if (r.Below(4) == 0) terms.Append(SymScalar(-1) * t);
+      continue;
+    }
     switch (r.Below(9)) {
       case 0: t = t / (atom() + SymScalar(1)); break;
       case 1: t = t * pow(atom(), RatNode(1, 2)); break;
@@ -59,9 +65,9 @@ SymScalar GeneratedSum(std::uint64_t seed) {
   return SymScalar(new SumRValue(terms));
 }
 
-SymScalar OverCommonDenominator(std::uint64_t seed, bool packed) {
+SymScalar OverCommonDenominator(std::uint64_t seed, bool packed, bool pure = false) {
   SetPackedExpansion(packed);
-  const SymScalar sum = GeneratedSum(seed);
+  const SymScalar sum = GeneratedSum(seed, pure);
   const SymScalar result =
       static_cast<const SumRValue&>(*sum.Node()).CombineOverCommonDenominator();
   SetPackedExpansion(true);
@@ -73,6 +79,17 @@ TEST(PackedCommonDenominator, GivesTheTreeOfExpandingAfterEachTerm) {
     const SymScalar joint = OverCommonDenominator(seed, true);
     const SymScalar oneByOne = OverCommonDenominator(seed, false);
     EXPECT_EQ(joint.AsString(15), oneByOne.AsString(15)) << GeneratedSum(seed).AsString(15);
+    EXPECT_EQ(joint.Compare(oneByOne, CanonicalComparison()), CompareResult::Equal);
+    EXPECT_EQ(StreamBytes(joint), StreamBytes(oneByOne)) << joint.AsString(15);
+  }
+}
+
+// Polynomials with integer coefficients skip the term-by-term reading: the same tree still.
+TEST(PackedCommonDenominator, APolynomialIsItsOwnNumeratorAsTermByTerm) {
+  for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+    const SymScalar joint = OverCommonDenominator(seed, true, true);
+    const SymScalar oneByOne = OverCommonDenominator(seed, false, true);
+    EXPECT_EQ(joint.AsString(15), oneByOne.AsString(15)) << GeneratedSum(seed, true).AsString(15);
     EXPECT_EQ(joint.Compare(oneByOne, CanonicalComparison()), CompareResult::Equal);
     EXPECT_EQ(StreamBytes(joint), StreamBytes(oneByOne)) << joint.AsString(15);
   }

@@ -20,6 +20,7 @@
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/RendererFigure.h"
+#include "render/renderers/tests/support/ScaledRecordingDC.h"
 #include "render/renderers/znDistanceAnnotationImage.h"
 #include "render/renderers/znDistanceConstraintImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
@@ -27,45 +28,6 @@
 #include "toolkit/tests/support/RecordingScreenServices.h"
 
 namespace znDistanceImage_test {
-
-// The recording context, logging each filled polygon's brush colour, with a character width
-// that follows the font's point size once a reference size is set.
-class DistanceDCImpl : public RecordingDCImpl {
- public:
-  using RecordingDCImpl::RecordingDCImpl;
-  wxCoord GetCharWidth() const override { return Width(1); }
-  wxCoord GetCharHeight() const override { return 2 * Width(1); }
-  void DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent,
-                       wxCoord* leading, const wxFont* font) const override {
-    if (x) *x = Width(static_cast<int>(text.length()), font);
-    if (y) *y = 2 * Width(1, font);
-    if (descent) *descent = Width(1, font) / 2;
-    if (leading) *leading = 0;
-  }
-  void DoDrawPolygon(int n, const wxPoint points[], wxCoord dx, wxCoord dy,
-                     wxPolygonFillMode mode) override {
-    calls.push_back("Fill " + m_brush.GetColour().GetAsString(wxC2S_HTML_SYNTAX).ToStdString());
-    RecordingDCImpl::DoDrawPolygon(n, points, dx, dy, mode);
-  }
-
-  int referencePoints = 0;
-
- private:
-  int Width(int characters, const wxFont* font = nullptr) const {
-    const wxFont& f = font && font->IsOk() ? *font : m_font;
-    if (referencePoints <= 0 || !f.IsOk()) return kCharWidth * characters;
-    return kCharWidth * characters * f.GetPointSize() / referencePoints;
-  }
-};
-
-class DistanceDC : public wxDC {
- public:
-  DistanceDC() : wxDC(impl_ = new DistanceDCImpl(this)) {}
-  DistanceDCImpl& Impl() const { return *impl_; }
-
- private:
-  DistanceDCImpl* impl_;
-};
 
 struct DeviceLine {
   int x1, y1, x2, y2;
@@ -122,9 +84,7 @@ class znDistanceImageTest : public RendererFigure {
       if (call.rfind("Fill ", 0) == 0) fills.push_back(call.substr(5));
     return fills;
   }
-  static std::string Html(const wxColour& colour) {
-    return colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
-  }
+  static std::string Html(const wxColour& colour) { return ScaledRecordingDCImpl::Html(colour); }
   // Whether some line runs horizontally at the device row (within a pixel) beyond the column.
   bool HasLeaderLeftOf(int x) const {
     for (const DeviceLine& l : Lines())
@@ -132,7 +92,7 @@ class znDistanceImageTest : public RendererFigure {
     return false;
   }
 
-  DistanceDC target;
+  ScaledRecordingDC target;
   tqDC paint;
 };
 
