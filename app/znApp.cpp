@@ -1,28 +1,114 @@
-// The application object: starts the program and opens the main frame.
+// The application object: builds the running program at start-up and releases it at exit.
 #include "app/znApp.h"
 
+#include <clocale>
+#include <map>
 #include <memory>
 
-#include <wx/docview.h>
+#include <wx/cmdproc.h>
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
 #include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/xrc/xmlres.h>
 
+#include "app/znArtProvider.h"
+#include "app/znCommandLineFlags.h"
+#include "app/znCommandParser.h"
 #include "app/znFrame.h"
+#include "app/znProduct.h"
+#include "app/znProgramDirectory.h"
+#include "app/znStartupProbe.h"
+#include "app/znUnavailableCommands.h"
+#include "app/znUpdateChecker.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
+#include "fileformat/xml/XMLLibrary.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "toolkit/ColorDB.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/ToolkitProgressServices.h"
 #include "toolkit/ToolkitScreenServices.h"
 #include "toolkit/wxConfigEx.h"
 #include "toolkit/wxDocManagerEx.h"
+#include "toolkit/wxHyperlinkFSHandler.h"
+#include "toolkit/wxXmlResourceEx.h"
 #include "view/znCursorTable.h"
 #include "view/znDrawView.h"
+
+namespace znApp_cpp {
+
+// The resource files of folder mode, in the order they load; the test resources follow with
+// switch t. Files not written yet are skipped.
+constexpr const wchar_t* kResourceFiles[] = {
+    L"zn_main_menubar.xrc",
+    L"zn_main_toolbar.xrc",
+    L"zn_about.xrc",
+    L"zn_symbols_dialog.xrc",
+    L"zn_error_dialog.xrc",
+    L"zn_test_dialog.xrc",
+    L"zn_edit_locus_dialog.xrc",
+    L"zn_edit_curve_dialog.xrc",
+    L"zn_edit_envelope_dialog.xrc",
+    L"zn_choose_function_dialog.xrc",
+    L"zn_image_export_dialog.xrc",
+    L"zn_plot_dialog.xrc",
+    L"zn_resolve_constraint_conflict_dialog.xrc",
+    L"zn_resolve_constraint_conflict_qual_dialog.xrc",
+    L"zn_resolve_constraint_conflict_dialog_draw.xrc",
+    L"zn_resolve_file_angle_mode_dialog.xrc",
+    L"zn_table_dialog.xrc",
+    L"zn_panel_annotations.xrc",
+    L"zn_panel_annotation_symbols.xrc",
+    L"zn_panel_calculations.xrc",
+    L"zn_panel_constraints.xrc",
+    L"zn_panel_constructions.xrc",
+    L"zn_panel_drawing.xrc",
+    L"zn_panel_output.xrc",
+    L"zn_panel_symbols.xrc",
+    L"zn_panel_title.xrc",
+    L"zn_panel_variables.xrc",
+    L"zn_statusbar_zoom.xrc",
+    L"zn_custom_commands.xrc",
+    L"zn_colorchoice_dialog.xrc",
+};
+constexpr const wchar_t* kTestResourceFiles[] = {
+    L"zn_test_save_to_db.xrc",
+    L"zn_test_load_from_db.xrc",
+    L"zn_test_save_figure_to_db.xrc",
+    L"zn_test_load_figure_from_db.xrc",
+    L"zn_test_edit_figure_categories.xrc",
+    L"zn_test_menu.xrc",
+};
+
+// "Locale" holds the language's canonical name; anything else means English.
+int LanguageFromSetting(const wxString& stored) {
+  if (stored.empty()) return wxLANGUAGE_ENGLISH;
+  long number = 0;
+  if (stored.ToLong(&number)) return wxLANGUAGE_ENGLISH;
+  const wxLanguageInfo* info = wxLocale::FindLanguageInfo(stored);
+  if (!info) return wxLANGUAGE_ENGLISH;
+  return info->Language;
+}
+
+}  // namespace znApp_cpp
+
+znApp::znApp() {
+  ClearProgramDirectory();
+}
+
+znApp::~znApp() = default;
 
 void znApp::InstallSettings() {
   ScreenServices::Install(std::make_unique<ToolkitScreenServices>());
   ProgressServices::Install(std::make_unique<ToolkitProgressServices>());
-  delete wxConfigEx::Set(wxConfigEx::CreateForProgram("Quirelle", "Bramwick Software"));
+  delete wxConfigEx::Set(wxConfigEx::CreateForProgram(kProductName, kVendorName));
   wxConfigEx::Get(true);
   znDisplayProperties::InitDefaultsTable();
   znDisplayProperties::LoadDefaults();
@@ -39,34 +125,252 @@ void znApp::ReleaseSettings() {
   delete wxConfigEx::Set(nullptr);
 }
 
+bool znApp::AdjustFrameSize(int& width, int& height, bool& fullScreen, bool reread) {
+  if (width >= 400 || height >= 300) return true;
+  if (!reread) return false;
+  const wxSize screen = wxGetDisplaySize();
+  width = screen.x;
+  height = screen.y;
+  if (wxConfigBase* store = wxConfigBase::Get(false)) {
+    store->SetPath(L"/");
+    width = store->ReadLong(L"Frame.Width", screen.x);
+    height = store->ReadLong(L"Frame.Height", screen.y);
+  }
+  if (width < 400 && height < 300) {
+    width = screen.x;
+    height = screen.y;
+  }
+  fullScreen = width == screen.x && height == screen.y;
+  return false;
+}
+
+bool znApp::RemoveMenuItem(wxMenu* menu, const wxString& name) {
+  if (!menu) return false;
+  const int id = wxXmlResource::GetXRCID(name);
+  wxMenu* holder = nullptr;
+  wxMenuItem* item = menu->FindItem(id, &holder);
+  if (!item || !holder) return false;
+  delete holder->Remove(item);
+  return true;
+}
+
+wxMenu* znApp::GetEditMenu() const {
+  wxMenuBar* bar = frame_ ? frame_->GetMenuBar() : nullptr;
+  if (!bar) return nullptr;
+  wxMenu* holder = nullptr;
+  return bar->FindItem(wxID_UNDO, &holder) ? holder : nullptr;
+}
+
+void znApp::RegisterTemplates() {
+  // Plain XML figures come first with switch x, so the file dialogs offer them first.
+  if (xmlFiles_)
+    new wxDocTemplate(docManager_, _("Quirelle Files"), L"*.xml;*.vq", L"", L"xml", L"KX Doc",
+                      L"KX View", CLASSINFO(znDoc), CLASSINFO(znDrawView));
+  new wxDocTemplate(docManager_, _("Quirelle Files"), L"*.vq", L"", L"vq", L"KX Doc", L"KX View",
+                    CLASSINFO(znDoc), CLASSINFO(znDrawView));
+}
+
+void znApp::SetUpLanguage() {
+  const wxString folder = GetProgramDirectory() + L"locale";
+  if (wxDirExists(folder)) locale_.FindAvailableLanguages(folder);
+  wxString stored;
+  if (wxConfigBase* store = wxConfigBase::Get(false)) {
+    store->SetPath(L"/");
+    stored = store->Read(L"Locale", wxString());
+  }
+  language_ = znApp_cpp::LanguageFromSetting(stored);
+  {
+    // A language whose system locale is missing still gets its catalogs.
+    wxLogNull quiet;
+    locale_.Init(language_, wxLOCALE_LOAD_DEFAULT);
+    locale_.AddCatalogLookupPathPrefix(folder);
+    locale_.AddCatalog(L"wx");
+    locale_.AddCatalog(wxFileName(wxLocaleEx::kProgramCatalog).GetName());
+  }
+  // Numbers are written and read with a point whatever the language.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+void znApp::LoadResources() {
+  wxXmlResourceEx* resources = wxXmlResourceEx::Get();
+  resources->InitAllHandlers();
+  if (useResourceArchive_) {
+    const wxFileName archive(GetProgramDirectory() + L"res.zip");
+    wxFileName absolute(archive);
+    absolute.MakeAbsolute();
+    resources->Load(wxFileSystem::FileNameToURL(absolute) + L"#zip:*.xrc");
+    return;
+  }
+  auto load = [resources](const wchar_t* file) {
+    const wxString path = GetResourcePath(file);
+    if (!wxFileName::FileExists(path)) {
+      wxLogVerbose(L"The resource file %s is not there.", path);
+      return;
+    }
+    resources->Load(path);
+  };
+  for (const wchar_t* file : znApp_cpp::kResourceFiles) load(file);
+  if (testMenu_)
+    for (const wchar_t* file : znApp_cpp::kTestResourceFiles) load(file);
+}
+
+void znApp::SetUpMenus(wxMenuBar* bar) {
+  if (!bar) return;
+  wxMenu* holder = nullptr;
+  wxMenuItem* recent = bar->FindItem(wxXmlResource::GetXRCID(L"RECENT_FILES"), &holder);
+  if (holder) {
+    // Export to PDF is not offered on this platform, whatever the resources hold.
+    RemoveMenuItem(holder, L"FILE_EXPORT_PDF");
+    wxMenu* history = recent->GetSubMenu() ? recent->GetSubMenu() : holder;
+    docManager_->FileHistoryUseMenu(history);
+    if (wxConfigBase* store = wxConfigBase::Get(false)) {
+      store->SetPath(L"/MRU");
+      docManager_->FileHistoryLoad(*store);
+      store->SetPath(L"/");
+    }
+  }
+  wxMenuItem* languages = bar->FindItem(wxXmlResource::GetXRCID(L"LANGUAGE_MENU"));
+  if (languages && languages->GetSubMenu()) {
+    int counter = 1;
+    // Without catalogs there is English alone.
+    std::map<wxString, int> available = locale_.GetAvailableLanguages();
+    if (available.empty())
+      available.emplace(wxLocale::GetLanguageName(wxLANGUAGE_ENGLISH), wxLANGUAGE_ENGLISH);
+    for (const auto& [description, language] : available) {
+      const int id = wxXmlResource::GetXRCID(wxString::Format(L"LANGUAGE_%02d", counter++));
+      wxMenuItem* item = languages->GetSubMenu()->AppendRadioItem(id, description);
+      if (language == language_) item->Check(true);
+    }
+  }
+}
+
+void znApp::OpenFirstDocuments() {
+  if (files_.empty()) {
+    wxDocument* figure = docManager_->CreateDocument(wxString(), wxDOC_NEW);
+    // Its undo and redo labels go into the frame's edit menu.
+    if (figure && figure->GetCommandProcessor())
+      figure->GetCommandProcessor()->SetEditMenu(GetEditMenu());
+    return;
+  }
+  for (const wxString& file : files_) {
+    if (!CanReadFigureFiles()) {
+      // An empty figure under the file's name would look like a read that worked.
+      wxLogError(_("The figure file %s cannot be opened: this version cannot read figures yet."),
+                 file);
+      continue;
+    }
+    docManager_->CreateDocument(file, wxDOC_SILENT);
+  }
+}
+
 bool znApp::OnInit() {
+  znStartupProbe::Mark(znStartupProbe::kStart);
   // Value blobs of vectors and points can be read only once their kinds are known.
   RegisterSymbolicGeometryKinds();
-  // The engine's one cancel hook, through which background evaluations are stopped.
-  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
+  // 1. The settings store, with the screen services that model code reports through.
   InstallSettings();
-  if (!wxApp::OnInit()) {
-    ReleaseSettings();  // releasing twice does nothing more
-    AlgebraCancel::ClearCanceller();
-    return false;
-  }
-  docManager_ = new wxDocManagerEx;
-  new wxDocTemplate(docManager_, _("Quirelle Files"), "*.vq", "", "vq", "Figure", "Figure View",
-                    CLASSINFO(znDoc), CLASSINFO(znDrawView));
-  // The modes' cursors exist before the first window opens.
-  wxInitAllImageHandlers();
+  // 2. The command line; one that does not parse leaves the defaults (the toolkit showed why).
+  wxApp::OnInit();
+  SetResourceLocation(GetProgramDirectory(), useResourceArchive_);
+  // 3.
+  SetAppName(kProductName);
+  SetVendorName(kVendorName);
+  // 4. The engine's one cancel hook, through which background evaluations are stopped.
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
+  // 5. The document manager and its templates.
+  docManager_ = new wxDocManagerEx(0, true);
+  RegisterTemplates();
+  // 6 to 8. The languages, the catalogs, the numeric locale.
+  SetUpLanguage();
+  // 9. File systems.
+  wxFileSystem::AddHandler(new wxArchiveFSHandler);
+  wxFileSystem::AddHandler(new wxHyperlinkFSHandler);
+  // 10. Image handlers; the toolkit always has BMP.
+  wxImage::AddHandler(new wxPNGHandler);
+  wxImage::AddHandler(new wxJPEGHandler);
+  wxImage::AddHandler(new wxTIFFHandler);
+  wxImage::AddHandler(new wxXPMHandler);
+  wxImage::AddHandler(new wxGIFHandler);
+  wxImage::AddHandler(new wxPCXHandler);
+  // 11. Our art is asked for first.
+  wxArtProvider::Push(new znArtProvider);
+  // 12. The XML library and the command interpreter.
+  XMLLibrary::Initialize();
+  commandParser_ = std::make_unique<znCommandParser>();
+  // 13 was done with the settings store. 15. The resources.
+  LoadResources();
+  // 16. The modes' cursors exist before the first window opens.
   znCursorTable::Get();
-  frame_ = new znFrame();
+  // 17. The frame's size.
+  const wxSize screen = wxGetDisplaySize();
+  int width = screen.x;
+  int height = screen.y;
+  bool fullScreen = true;
+  if (wxConfigBase* store = wxConfigBase::Get(false)) {
+    store->SetPath(L"/");
+    width = store->ReadLong(L"Frame.Width", screen.x);
+    height = store->ReadLong(L"Frame.Height", screen.y);
+    fullScreen = store->ReadBool(L"Frame.FullScreen", true);
+  }
+  const bool storedSize = AdjustFrameSize(width, height, fullScreen, true);
+  // 18. The main frame.
+  frame_ = new znFrame(docManager_, nullptr, kProductName, wxDefaultPosition, wxSize(width, height),
+                       wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER);
+  frame_->SetMinSize(wxSize(400, 300));
+  // 19. The request server, only for a positive port.
+  frame_->StartSocketServer(static_cast<int>(port_));
+  // 20. The menus.
+  SetUpMenus(frame_->GetMenuBar());
+  // 21. Shown, with the saved layout when the stored size is used. Centred once before it maps
+  // too, since a window manager may place a mapped window where it likes.
+  if (!fullScreen) frame_->Centre(wxBOTH);
   frame_->Show();
+  if (storedSize) frame_->RestoreLayout();
+  if (fullScreen)
+    frame_->Maximize(true);
+  else
+    frame_->Centre(wxBOTH);
+  // 22. The views find the frame as the top window.
+  SetTopWindow(frame_);
+  znStartupProbe::Mark(znStartupProbe::kShown);
+  // 23. The documents of the command line, or one empty figure.
+  OpenFirstDocuments();
+  znStartupProbe::WatchFirstPaint(docManager_, frame_);
+  // 24. The update check, which reports only an available update.
+  znUpdateChecker checker;
+  if (checker.Check(2)) checker.DownloadAndInstall(frame_);
   return true;
 }
 
 int znApp::OnExit() {
-  delete docManager_;
-  docManager_ = nullptr;
+  // 1, 2. The command interpreter and the XML library.
+  if (commandParser_) commandParser_->TearDown();
+  commandParser_.reset();
+  XMLLibrary::Terminate();
+  // 3. The recent files, then the document manager with its documents and templates.
+  if (docManager_) {
+    if (wxConfigBase* store = wxConfigBase::Get(false)) {
+      store->SetPath(L"/MRU");
+      docManager_->FileHistorySave(*store);
+      store->SetPath(L"/");
+    }
+    delete docManager_;
+    docManager_ = nullptr;
+  }
+  frame_ = nullptr;
+  // 4 to 6. The display defaults, the colour list, the settings store.
+  znDisplayProperties::SaveDefaults();
+  znDisplayProperties::FreeDefaultsTable();
+  ColorDB::Release();
+  wxConfigBase::DontCreateOnDemand();
+  delete wxConfigEx::Set(nullptr);
+  // 7, 8. The cursor table and the resource loader.
   znCursorTable::Free();
-  ReleaseSettings();
-  ScreenServices::Install(nullptr);
+  delete wxXmlResourceEx::Set(nullptr);
+  // 9. The cancel hook.
   AlgebraCancel::ClearCanceller();
+  ScreenServices::Install(nullptr);
+  ProgressServices::Install(nullptr);
+  ResetResourceLocation();
   return wxApp::OnExit();
 }

@@ -1,16 +1,214 @@
-// The main frame of the program: its notebook of figure pages and status fields.
+// The main window: toolbar, menus, status bar, figure notebook and tool panels.
 #include "app/znFrame.h"
 
-#include "toolkit/wxAuiNotebookEx.h"
+#include <wx/aui/auibar.h>
+#include <wx/cmdproc.h>
+#include <wx/imaglist.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/xrc/xmlres.h>
 
-znFrame::znFrame() : wxFrame(nullptr, wxID_ANY, "Quirelle", wxDefaultPosition, wxSize(1024, 768)) {
+#include "app/znApp.h"
+#include "app/znKeyBindingTable.h"
+#include "app/znToolPanel.h"
+#include "app/znUnavailableCommands.h"
+#include "toolkit/PerspectiveStore.h"
+#include "toolkit/ResourcePath.h"
+#include "toolkit/wxAuiNotebookEx.h"
+#include "toolkit/wxAuiToolbarXmlHandler.h"
+#include "toolkit/wxImageFS.h"
+#include "toolkit/wxXmlResourceEx.h"
+#include "toolkit/znToolPanelButtonXmlHandler.h"
+#include "view/znDrawView.h"
+#include "view/znFramePage.h"
+
+namespace znFrame_cpp {
+
+// Floating allowed, rectangle docking hint.
+constexpr unsigned kPaneManagerFlags = wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_RECTANGLE_HINT;
+constexpr long kNotebookStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE |
+                                wxAUI_NB_TAB_EXTERNAL_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_MIDDLE_CLICK_CLOSE |
+                                wxNO_BORDER;
+// The commands a locked frame refuses.
+constexpr int kLockedIds[] = {wxID_NEW, wxID_OPEN, wxID_CLOSE, wxID_UNDO, wxID_REDO};
+
+}  // namespace znFrame_cpp
+
+const znFrame::ToolPanelRow znFrame::kToolPanels[8] = {
+    {"wxID_PANEL_DRAWING_AUI", "Draw", false},
+    {"wxID_PANEL_CONSTRAINTS_AUI", "Constrain (Input)", false},
+    {"wxID_PANEL_ANNOTATIONS_AUI", "Annotate", true},
+    {"wxID_PANEL_CONSTRUCTIONS_AUI", "Construct", false},
+    {"wxID_PANEL_CALCULATIONS_AUI", "Calculate (Output)", false},
+    {"wxID_PANEL_SYMBOLS_AUI", "Symbols", false},
+    {"wxID_PANEL_ANNOTATION_SYMBOLS_AUI", "Annotation Symbols", true},
+    {"wxID_PANEL_VARIABLES_AUI", "Variables", false},
+};
+
+znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
+                 const wxPoint& position, const wxSize& size, long style)
+    : wxDocParentFrame(manager, parent, wxID_ANY, title, position, size, style, L"znFrame") {
+  auiManager_.SetManagedWindow(this);
+  auiManager_.SetFlags(znFrame_cpp::kPaneManagerFlags);
+  // The icon.
+  {
+    wxLogNull quiet;  // a missing icon leaves the toolkit's
+    wxImageFS icon;
+    if (icon.LoadFile(GetResourcePath(L"znApp.png"), wxBITMAP_TYPE_PNG) && icon.IsOk()) {
+      wxIcon frameIcon;
+      frameIcon.CopyFromBitmap(wxBitmap(icon));
+      SetIcon(frameIcon);
+    }
+  }
+  // The main toolbar.
+  RegisterXrcHandlers();
+  UseAuiToolbarHandler();
+  AddMainToolbar();
+  // The menus, with the test menu for switch t.
+  wxMenuBar* bar = wxXmlResource::Get()->LoadMenuBar(nullptr, L"MAIN_MENUBAR");
+  if (bar) {
+    SetMenuBar(bar);
+    const auto* app = dynamic_cast<znApp*>(wxTheApp);
+    if (app && app->TestMenu())
+      if (wxMenu* test = wxXmlResource::Get()->LoadMenu(L"TEST_MENU")) bar->Append(test, _("Test"));
+  }
+  // The status bar.
   CreateStatusBar(3);
-  notebook_ = new wxAuiNotebookEx(this, wxID_ANY);
+  SetStatusText(_("Ready"), 0);
+  UpdateAngleModeChoice();
+  UseBitmapButtonHandler();
+  // The notebook of figure pages.
+  notebook_ = new wxAuiNotebookEx(this, wxXmlResource::GetXRCID(L"FRAME_NOTEBOOK"),
+                                  wxDefaultPosition, wxSize(430, 200), znFrame_cpp::kNotebookStyle);
+  auiManager_.AddPane(notebook_, wxAuiPaneInfo()
+                                     .Name(L"FrameNotebook")
+                                     .CenterPane()
+                                     .PaneBorder(true)
+                                     .Resizable(true)
+                                     .CaptionVisible(false));
+  LoadTabIcons();
+  // The tool panels.
+  for (const ToolPanelRow& row : kToolPanels)
+    AddToolPanelPane(row.resource, row.pane, wxGetTranslation(row.pane), nullptr, row.hidden);
+  // The keyboard modes' tables, kept but not installed: the canvas hands the arrows to its
+  // mode itself, and a frame-wide table would take them from every text field.
+  for (int mode = 0; mode < 3; ++mode) accelTables_[mode] = znKeyBindingTable::GetTable(mode);
+  UseBitmapButtonHandler();
+  auiManager_.Update();
+  defaultPerspective_ = auiManager_.SavePerspective();
+
+  Bind(wxEVT_MENU, &znFrame::OnSelectMode, this, wxXmlResource::GetXRCID(L"EDIT_SELECT_MODE"));
+  // The developer's geometry test runs nothing: the command is consumed.
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) {}, wxXmlResource::GetXRCID(L"TEST_GEOMETRY_MODULE"));
+  notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &znFrame::OnNotebookPageChanged, this);
+}
+
+znFrame::~znFrame() {
+  PerspectiveStore().SetCurrent(auiManager_.SavePerspective());
+  auiManager_.UnInit();
+}
+
+void znFrame::RegisterXrcHandlers() {
+  wxXmlResourceEx* resources = wxXmlResourceEx::Get();
+  if (!resources->FindNamedHandler(wxXmlResourceEx::kBitmapButtonHandler))
+    resources->AddNamedHandler(new znToolPanelButtonXmlHandler,
+                               wxXmlResourceEx::kBitmapButtonHandler);
+  if (!resources->FindNamedHandler(wxXmlResourceEx::kAuiToolbarHandler))
+    resources->AddNamedHandler(new wxAuiToolbarXmlHandler, wxXmlResourceEx::kAuiToolbarHandler);
+  resources->DisableNamedHandlers();
+}
+
+void znFrame::UseAuiToolbarHandler() {
+  wxXmlResourceEx* resources = wxXmlResourceEx::Get();
+  resources->DisableNamedHandlers();
+  resources->EnableNamedHandler(wxXmlResourceEx::kAuiToolbarHandler);
+}
+
+void znFrame::UseBitmapButtonHandler() {
+  wxXmlResourceEx* resources = wxXmlResourceEx::Get();
+  resources->DisableNamedHandlers();
+  resources->EnableNamedHandler(wxXmlResourceEx::kBitmapButtonHandler);
+}
+
+bool znFrame::AddMainToolbar() {
+  wxObject* loaded = wxXmlResource::Get()->LoadObject(this, L"MAIN_TOOLBAR", L"wxToolBar");
+  auto* toolbar = wxDynamicCast(loaded, wxAuiToolBar);
+  if (!toolbar) {
+    if (auto* window = wxDynamicCast(loaded, wxWindow)) window->Destroy();
+    return false;
+  }
+  toolbar->Realize();
+  auiManager_.AddPane(
+      toolbar,
+      wxAuiPaneInfo().Name(L"Main Toolbar").Caption(_("Main Toolbar")).ToolbarPane().Top());
+  return true;
+}
+
+bool znFrame::AddToolPanelPane(const wxString& resource, const wxString& pane,
+                               const wxString& caption, znToolPanel* panel, bool hidden) {
+  if (!panel) panel = new znToolPanel;
+  bool loaded = false;
+  {
+    wxLogNull quiet;  // a panel not written yet is left out
+    loaded = panel->CreateControls(this, resource);
+  }
+  if (!loaded) {
+    delete panel;
+    return false;
+  }
+  const wxSize best = panel->GetBestSize();
+  paneWidths_[pane] = best.x;
+  auiManager_.AddPane(panel, wxAuiPaneInfo()
+                                 .Name(pane)
+                                 .Caption(caption)
+                                 .Right()
+                                 .Dockable(true)
+                                 .Floatable(true)
+                                 .Movable(true)
+                                 .Resizable(false)
+                                 .CaptionVisible(true)
+                                 .PaneBorder(true)
+                                 .CloseButton(true)
+                                 .PinButton(true)
+                                 .BestSize(best)
+                                 .Show(!hidden));
+  return true;
+}
+
+bool znFrame::RestoreLayout() {
+  const wxString layout = PerspectiveStore().GetCurrent();
+  if (layout.empty()) return false;
+  return auiManager_.LoadPerspective(layout, true);
+}
+
+void znFrame::LoadTabIcons() {
+  const wchar_t* const kFiles[] = {L"tab_icon_geometry.png", L"tab_icon_graph.png"};
+  wxImageFS images[2];
+  {
+    wxLogNull quiet;  // without both icons the pages show none
+    for (int i = 0; i < 2; ++i)
+      if (!images[i].LoadFile(GetResourcePath(kFiles[i]), wxBITMAP_TYPE_PNG) || !images[i].IsOk())
+        return;
+  }
+  for (int i = 0; i < 2; ++i) tabIcons_[i] = wxBitmap(images[i]);
+  auto* list = new wxImageList(tabIcons_[0].GetWidth(), tabIcons_[0].GetHeight(), true, 1);
+  list->Add(tabIcons_[0]);
+  list->Add(tabIcons_[1]);
+  notebook_->AssignImageList(list);
 }
 
 void znFrame::SetStatusText(const wxString& text, int field) {
   if (GetStatusBar() && field >= 0 && field < GetStatusBar()->GetFieldsCount())
-    wxFrame::SetStatusText(text, field);
+    wxDocParentFrame::SetStatusText(text, field);
+}
+
+int znFrame::SetToolPanelModeState(int windowId, const znToolPanelState& state) {
+  wxAuiPaneInfo& pane = auiManager_.GetPaneById(windowId);
+  if (!pane.IsOk()) return 0;
+  auto* panel = dynamic_cast<znToolPanel*>(pane.window);
+  return panel ? panel->SetState(state) : 0;
 }
 
 wxWindow* znFrame::GetNotebook() {
@@ -20,6 +218,12 @@ wxWindow* znFrame::GetNotebook() {
 bool znFrame::AddNotebookPage(wxWindow* page, const wxString& caption, bool select, int image) {
   if (!notebook_) return false;
   return notebook_->AddPage(page, caption, select, notebook_->GetImageList() ? image : -1);
+}
+
+bool znFrame::SelectNotebookPage(unsigned index) {
+  if (!notebook_ || index >= notebook_->GetPageCount()) return false;
+  notebook_->SetSelection(index);
+  return true;
 }
 
 int znFrame::FindNotebookPage(wxWindow* page) {
@@ -59,4 +263,60 @@ void znFrame::GetNotebookClientSize(int& width, int& height) {
   width = 0;
   height = 0;
   if (notebook_) notebook_->GetClientSize(&width, &height);
+}
+
+void znFrame::SetLocked(bool locked) {
+  if (locked == locked_) return;
+  locked_ = locked;
+  if (notebook_) notebook_->SetLocked(locked);
+}
+
+wxView* znFrame::GetCurrentView() const {
+  wxDocManager* manager = GetDocumentManager();
+  return manager ? manager->GetCurrentView() : nullptr;
+}
+
+bool znFrame::IsMainToolbarId(int id) const {
+  return id == wxXmlResource::GetXRCID(L"MAIN_TOOLBAR");
+}
+
+wxMenuItem* znFrame::FindItemInMenuBar(int id) const {
+  if (wxMenuItem* item = wxDocParentFrame::FindItemInMenuBar(id)) return item;
+  if (id < 0 || id > 0xFFFF) return nullptr;
+  return wxDocParentFrame::FindItemInMenuBar(static_cast<int>(id | 0xFFFF0000u));
+}
+
+void znFrame::StartSocketServer(int) {}
+
+bool znFrame::TryBefore(wxEvent& event) {
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_UPDATE_UI || type == wxEVT_MENU || type == wxEVT_BUTTON) {
+    bool refused = IsUnavailableCommand(event.GetId());
+    if (locked_)
+      for (int id : znFrame_cpp::kLockedIds) refused = refused || event.GetId() == id;
+    if (refused) {
+      if (type == wxEVT_UPDATE_UI) static_cast<wxUpdateUIEvent&>(event).Enable(false);
+      return true;
+    }
+  }
+  return wxDocParentFrame::TryBefore(event);
+}
+
+void znFrame::OnSelectMode(wxCommandEvent&) {
+  if (auto* view = dynamic_cast<znDrawView*>(GetCurrentView())) view->SetSelectMode();
+}
+
+void znFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
+  event.Skip();
+  wxDocManager* manager = GetDocumentManager();
+  if (!notebook_ || !manager) return;
+  const int selection = event.GetSelection();
+  if (selection < 0 || static_cast<size_t>(selection) >= notebook_->GetPageCount()) return;
+  auto* page = dynamic_cast<znFramePage*>(notebook_->GetPage(selection));
+  if (!page || !page->view) return;
+  manager->ActivateView(page->view, true);
+  page->view->Activate(true);
+  const auto* app = dynamic_cast<znApp*>(wxTheApp);
+  if (app && page->view->GetDocument() && page->view->GetDocument()->GetCommandProcessor())
+    page->view->GetDocument()->GetCommandProcessor()->SetEditMenu(app->GetEditMenu());
 }

@@ -1,20 +1,40 @@
-// The main frame of the program: one top-level window per running instance, with the notebook
-// of figure pages that the drawing views open in.
+// The main window: the docking toolbar, menus, status bar, the notebook of figure pages and the
+// tool panels, built from the resources.
 #pragma once
 
-#include <wx/frame.h>
+#include <map>
 
+#include <wx/accel.h>
+#include <wx/aui/auibook.h>
+#include <wx/bitmap.h>
+#include <wx/docview.h>
+
+#include "toolkit/wxAuiManagerEx.h"
 #include "view/znViewFrame.h"
 
 class wxAuiNotebookEx;
+class wxDocManager;
+class znToolPanel;
 
-class znFrame : public wxFrame, public znViewFrame {
+class znFrame : public wxDocParentFrame, public znViewFrame {
  public:
-  znFrame();
+  // The tool panels, in the order they are added: resource name (the window id), pane name
+  // (translated for the caption) and whether the pane starts hidden.
+  struct ToolPanelRow {
+    const char* resource;
+    const char* pane;
+    bool hidden;
+  };
+  static const ToolPanelRow kToolPanels[8];
 
+  znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
+          const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+          long style = wxDEFAULT_FRAME_STYLE);
+  ~znFrame() override;
+
+  // The view frame's operations.
   void SetStatusText(const wxString& text, int field = 0) override;
-  // The tool panels come later: no panel answers yet.
-  int SetToolPanelModeState(int, const znToolPanelState&) override { return 0; }
+  int SetToolPanelModeState(int windowId, const znToolPanelState& state) override;
   wxWindow* GetNotebook() override;
   bool AddNotebookPage(wxWindow* page, const wxString& caption, bool select, int image) override;
   int FindNotebookPage(wxWindow* page) override;
@@ -23,11 +43,58 @@ class znFrame : public wxFrame, public znViewFrame {
   bool SelectPageOf(wxWindow* page) override;
   bool RemovePageOf(wxWindow* page) override;
   void GetNotebookClientSize(int& width, int& height) override;
-  void SetLocked(bool locked) override { locked_ = locked; }
+  void SetLocked(bool locked) override;
   bool IsLocked() const { return locked_; }
   wxHtmlHelpController* GetHelpController() override { return nullptr; }
 
+  // False when the index is not below the page count.
+  bool SelectNotebookPage(unsigned index);
+  // The angle-mode choice of the status bar follows the default angle mode; there is no choice
+  // yet.
+  void UpdateAngleModeChoice() {}
+  wxView* GetCurrentView() const;
+  bool IsMainToolbarId(int id) const;
+  // The menu bar's item of the command; a command that arrives as a 16-bit number finds the
+  // item of the negative id it came from.
+  wxMenuItem* FindItemInMenuBar(int id) const override;
+
+  // The request server comes later: no port starts one yet.
+  void StartSocketServer(int port);
+
+  // The resource handlers of the toolbar and the panel buttons, one active at a time.
+  static void RegisterXrcHandlers();
+  static void UseAuiToolbarHandler();
+  static void UseBitmapButtonHandler();
+
+  // The toolbar "MAIN_TOOLBAR" docked at the top; false when it does not load.
+  bool AddMainToolbar();
+  // The panel resource as a pane docked right (a plain tool panel when `panel` is null); false,
+  // adding nothing, when the resource does not load.
+  bool AddToolPanelPane(const wxString& resource, const wxString& pane, const wxString& caption,
+                        znToolPanel* panel, bool hidden);
+  // The layout stored at the last shut-down, applied when there is one.
+  bool RestoreLayout();
+
+  wxAuiManagerEx& AuiManager() { return auiManager_; }
+  const wxString& DefaultPerspective() const { return defaultPerspective_; }
+  const wxAcceleratorTable& AcceleratorTable(int mode) const { return accelTables_[mode]; }
+  const std::map<wxString, int>& PaneWidths() const { return paneWidths_; }
+
+ protected:
+  // Commands that cannot work yet are disabled and swallowed before the document manager or a
+  // view sees them; so are the file and undo commands while locked.
+  bool TryBefore(wxEvent& event) override;
+
  private:
+  void LoadTabIcons();
+  void OnSelectMode(wxCommandEvent& event);
+  void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+
+  wxAuiManagerEx auiManager_;
+  std::map<wxString, int> paneWidths_;
+  wxString defaultPerspective_;
+  wxAcceleratorTable accelTables_[3];
   wxAuiNotebookEx* notebook_ = nullptr;
+  wxBitmap tabIcons_[2];
   bool locked_ = false;
 };

@@ -13,11 +13,13 @@
 
 #include "document/results/znResult.h"
 #include "document/results/znResultRegistry.h"
+#include "document/znAppletSettings.h"
 #include "document/znDocBackgroundEvaluateHandler.h"
 #include "document/znDocConstraintAddedReport.h"
 #include "document/znDocItemSet.h"
 #include "document/znDocResultManager.h"
 #include "document/znDocSelectionList.h"
+#include "document/znHtmlSettings.h"
 #include "document/znItemLookup.h"
 #include "document/znVariableContainer.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -30,10 +32,6 @@ class tqAngleQuadrant;
 class MUIObjectPtr;
 class s_line;
 class znResultChangedEvent;
-
-// The export settings of the interactive app and of the HTML page.
-struct znAppletSettings {};
-struct znHtmlSettings {};
 
 class znDoc : public wxDocument {
  public:

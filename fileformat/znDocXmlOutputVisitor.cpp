@@ -295,7 +295,9 @@ void znDocXmlOutputVisitor::VisitLineAxis(znLineAxis& item, const znItemHandle& 
   stream_.WriteAttribute(e::line_axis::id, GetItemId(self));
   stream_.WriteAttribute(e::line_axis::draw_index, GetDrawIndex(self));
   stream_.WriteAttribute(e::line_axis::index, GetEngineIndex(self));
-  stream_.WriteAttribute(e::line_axis::type, static_cast<int>(item.GetAxis()));
+  // Files call the vertical axis (X=0) type 0; the item calls it axis 1.
+  const std::int32_t axis = item.GetAxis();
+  stream_.WriteAttribute(e::line_axis::type, axis == 0 || axis == 1 ? 1 - axis : axis);
   WriteAxisProperties(item.displayProperties, item.GetDisplayCategory());
   WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
   stream_.EndElement();

@@ -15,6 +15,7 @@
 
 #include "document/results/znResultSettings.h"
 #include "document/znDisplayProperties.h"
+#include "document/znExportVariableSettings.h"
 #include "document/znItem.h"
 #include "document/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
@@ -124,6 +125,12 @@ class znDocXmlParser : public znXMLParser {
   void CountDropped(const std::wstring& element) { ++dropped_[element]; }
   const std::map<std::wstring, int>& GetDroppedCounts() const { return dropped_; }
 
+  // The exported variables of the app or HTML settings being read, each with whether it is an
+  // output.
+  std::vector<std::pair<znExportVariableSettings, bool>>& PendingExports() {
+    return pendingExports_;
+  }
+
   // The read's engine order and drawing keys, as they stand.
   const std::vector<std::pair<std::shared_ptr<znItem>, int>>& EngineIndexes() const {
     return engineIndexes_;
@@ -159,4 +166,5 @@ class znDocXmlParser : public znXMLParser {
   std::vector<std::wstring> existingFunctionNames_;
   std::vector<PolygonSegment> polygonSegments_;
   std::map<std::wstring, int> dropped_;
+  std::vector<std::pair<znExportVariableSettings, bool>> pendingExports_;
 };

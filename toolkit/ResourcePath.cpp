@@ -1,4 +1,4 @@
-// Where the program's resource files are found: the "res" folder beside the program.
+// Where the program's resource files are found: the archive "res.zip" or the folder "res".
 #include "toolkit/ResourcePath.h"
 
 #include <filesystem>
@@ -14,6 +14,17 @@ ResourcePathHook& Hook() {
   return hook;
 }
 
+struct Location {
+  bool configured = false;
+  wxString folder;
+  bool archive = false;
+};
+
+Location& Configured() {
+  static Location location;
+  return location;
+}
+
 }  // namespace ResourcePath_cpp
 
 wxString GetProgramFolder() {
@@ -25,7 +36,18 @@ wxString GetProgramFolder() {
 
 wxString GetResourcePath(const wxString& name) {
   if (const ResourcePathHook& hook = ResourcePath_cpp::Hook()) return hook(name);
-  return GetProgramFolder() + L"res" + wxFileName::GetPathSeparator() + name;
+  const ResourcePath_cpp::Location& location = ResourcePath_cpp::Configured();
+  const wxString folder = location.configured ? location.folder : GetProgramFolder();
+  if (location.configured && location.archive) return folder + L"res.zip#zip:" + name;
+  return folder + L"res" + wxFileName::GetPathSeparator() + name;
+}
+
+void SetResourceLocation(const wxString& folder, bool archive) {
+  ResourcePath_cpp::Configured() = {true, folder, archive};
+}
+
+void ResetResourceLocation() {
+  ResourcePath_cpp::Configured() = {};
 }
 
 ResourcePathHook SetResourcePathHook(ResourcePathHook hook) {

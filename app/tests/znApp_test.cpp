@@ -2,6 +2,8 @@
 // display defaults read from it at start and written to it at exit.
 #include "app/znApp.h"
 
+#include "app/tests/support/AppTestSession.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,12 +28,9 @@ std::string ReadAll(const std::string& path) {
 
 // The toolkit's own creation of a store stays off after shut-down, so the test with the store
 // is alone in its suite.
-TEST(znAppSettings, StartUpReadsTheUserFileAndShutDownWritesIt) {
-  wxApp::SetInstance(new wxApp());
-  int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the GUI tests under xvfb-run";
+class znAppSettings : public AppTestSession {};
+
+TEST_F(znAppSettings, StartUpReadsTheUserFileAndShutDownWritesIt) {
   char folder[] = "/tmp/quirelle-app-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
   const std::string config = std::string(folder) + "/config";
@@ -66,7 +65,6 @@ TEST(znAppSettings, StartUpReadsTheUserFileAndShutDownWritesIt) {
   EXPECT_NE(written.find("[DP_36]"), std::string::npos) << written;
   std::system(("rm -rf '" + std::string(folder) + "'").c_str());
   ScreenServices::Install(nullptr);
-  wxEntryCleanup();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "document/results/znValueObject.h"
 #include "document/tests/support/TestView.h"
 #include "document/znDoc.h"
 #include "engine/parser/AlgebraParser.h"
@@ -77,6 +78,30 @@ TEST_F(SymScalarElements, AHexadecimalFormWithAWrongCheckIsStoredEmpty) {
   EXPECT_TRUE(reader.HasExpression(L"v"));
   EXPECT_TRUE(reader.GetValueExpression(L"v").IsEmpty());
   EXPECT_TRUE(reader.GetValueExpression(L"w").IsEmpty());
+}
+
+TEST_F(SymScalarElements, AValueWritesEachFormItHolds) {
+  struct Case {
+    const wchar_t* radian;
+    const wchar_t* degree;
+  };
+  const Case cases[] = {{L"pi/2", nullptr}, {nullptr, L"90"}, {L"a+1", L"b-1"}, {nullptr, nullptr}};
+  for (const Case& c : cases) {
+    const znValueObject value(c.radian ? Parse(c.radian) : SymExpression(),
+                              c.degree ? Parse(c.degree) : SymExpression());
+    wxMemoryOutputStream bytes;
+    {
+      wxUnicodeOutputStream text(bytes, wxConvAuto(), false);
+      wxXmlOutputStream out(text, L"1.0", L"UTF-16");
+      znDocXmlOutputVisitor visitor(&document, out, false, false);
+      visitor.WriteValue(L"value", value, true);
+    }
+    std::string data(bytes.GetLength(), '\0');
+    bytes.CopyTo(data.data(), data.size());
+    const std::wstring text = Utf16ToText(data);
+    EXPECT_EQ(text.find(L"name=\"value\"") != std::wstring::npos, c.radian != nullptr);
+    EXPECT_EQ(text.find(L"name=\"value_in_degrees\"") != std::wstring::npos, c.degree != nullptr);
+  }
 }
 
 }  // namespace DXH_SymExpression_test

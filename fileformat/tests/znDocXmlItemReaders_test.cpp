@@ -149,6 +149,21 @@ TEST_F(ItemReaders, PropertyElementsSetWhatTheyCarry) {
   EXPECT_FALSE(p.SetMask().Test(DP_VISIBILITY_CONDITION));
 }
 
+TEST_F(ItemReaders, FlagsReadTrueForOneTrueAndT) {
+  const std::pair<const wchar_t*, bool> cases[] = {{L"1", true},    {L"true", true}, {L"t", true},
+                                                   {L"yes", false}, {L"0", false},   {L"T", false}};
+  for (const auto& [text, expected] : cases) {
+    document.ClearContents();
+    document.GetEngine();
+    Read(std::wstring(L"<point id=\"1\" x=\"0\" y=\"0\"><visible_properties visible=\"") + text +
+         L"\"/></point>");
+    const auto points = ItemsOf<znPoint>();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0]->displayProperties.GetVisible(points[0]->GetDisplayCategory()), expected)
+        << text;
+  }
+}
+
 TEST_F(ItemReaders, AConditionThatDoesNotParseIsCountedAndLeftOut) {
   const auto dropped = Read(
       L"<point id=\"1\" x=\"0\" y=\"0\"><visible_properties "

@@ -10,6 +10,8 @@
 #include "document/znLabel.h"
 #include "document/znPointOffsetAttachment.h"
 #include "fileformat/tests/support/WrittenItems.h"
+#include "toolkit/wxUnicodeOutputStream.h"
+#include "toolkit/wxXmlOutputStream.h"
 
 namespace znDocXmlOutputVisitor_test {
 
@@ -140,6 +142,75 @@ TEST_F(OutputVisitor, NoPropertySetWritesNoPropertyElementUnlessEveryPropertyIsA
   const std::wstring all = WriteItemsText(&document, false, true);
   EXPECT_GT(Count(all, L"<point_properties"), 0) << all;
   EXPECT_EQ(Count(all, L"plot_properties"), 0);
+}
+
+TEST_F(OutputVisitor, CopiedSegmentsVectorsAndConicsTakeTheirDefiningPoints) {
+  struct Case {
+    const char* what;
+    int points;
+  };
+  const Case cases[] = {{"segment", 2}, {"vector", 2}, {"ellipse", 3}, {"parabola", 2}};
+  for (const Case& c : cases) {
+    document.ClearContents();
+    document.GetEngine();
+    const auto a = document.AddPoint(s_point(0, 0), 0, ZQReal(0));
+    const auto b = document.AddPoint(s_point(3, 0), 0, ZQReal(0));
+    const auto e = document.AddPoint(s_point(1, 2), 0, ZQReal(0));
+    document.AddPoint(s_point(9, 9), 0, ZQReal(0));
+    for (const auto& point : {a, b, e}) LabelFor(std::static_pointer_cast<znPoint>(point));
+    const std::string kind = c.what;
+    const std::shared_ptr<znItem> shape = kind == "segment"   ? document.AddLineSegment(a, b)
+                                          : kind == "vector"  ? document.AddVector(a, b)
+                                          : kind == "ellipse" ? document.AddEllipse(a, b, e)
+                                                              : document.AddParabola(a, e);
+    ASSERT_TRUE(shape) << c.what;
+    document.SetItemsSelected({shape}, true, true);
+    const std::wstring text = WriteItemsText(&document, true);
+    EXPECT_EQ(Count(text, L"<point "), c.points) << c.what;
+    EXPECT_EQ(Count(text, L"<label "), c.points) << c.what;
+  }
+}
+
+TEST_F(OutputVisitor, ExpiredAndUnlistedItemsHaveNoIdOrDrawingIndex) {
+  const auto a = Point(0, 0);
+  Settle();
+  wxMemoryOutputStream bytes;
+  wxUnicodeOutputStream text(bytes);
+  wxXmlOutputStream out(text, L"1.0", L"UTF-16");
+  znDocXmlOutputVisitor visitor(&document, out, false, false);
+  EXPECT_EQ(visitor.GetItemId(a), 1u);
+  EXPECT_EQ(visitor.GetDrawIndex(a), 0);
+  const auto outside = std::make_shared<znPoint>(Engine().add_point_xy(Real(1), Real(1), false));
+  EXPECT_EQ(visitor.GetDrawIndex(outside), -1);
+  EXPECT_EQ(visitor.GetItemId(outside), 2u);
+  EXPECT_EQ(visitor.GetItemId(outside), 2u);
+  znItemHandle gone;
+  {
+    auto temporary = std::make_shared<znPoint>(gobject_ptr());
+    gone = temporary;
+  }
+  EXPECT_EQ(visitor.GetItemId(gone), 0u);
+  EXPECT_EQ(visitor.GetDrawIndex(gone), -1);
+  EXPECT_EQ(visitor.GetEngineIndex(gone), -1);
+  znDocXmlOutputVisitor settings(nullptr, out, true, false);
+  EXPECT_EQ(settings.GetEngineIndex(a), -1);
+}
+
+TEST_F(OutputVisitor, EveryPropertyWritesEachApplicableGroupButPlotsTablesAndSubdivisions) {
+  const auto a = Point(0, 0);
+  Settle();
+  const std::wstring text = WriteItemsText(&document, false, true);
+  const znDisplayPropertyMask applicable =
+      znDisplayProperties::GetApplicableProperties(a->GetDisplayCategory());
+  const std::pair<int, const wchar_t*> groups[] = {
+      {DP_FILL_COLOUR, L"<fill_properties"},   {DP_LINE_COLOUR, L"<line_properties"},
+      {DP_POINT_COLOUR, L"<point_properties"}, {DP_TEXT_COLOUR, L"<text_properties"},
+      {DP_VISIBLE, L"<visible_properties"},    {DP_PINNED, L"<misc_properties"}};
+  for (const auto& [position, element] : groups)
+    EXPECT_EQ(Count(text, element), applicable.Test(position) ? 1 : 0) << position;
+  EXPECT_EQ(Count(text, L"plot_properties"), 0);
+  EXPECT_EQ(Count(text, L"table_properties"), 0);
+  EXPECT_EQ(Count(text, L"subdivisions"), 0);
 }
 
 }  // namespace znDocXmlOutputVisitor_test

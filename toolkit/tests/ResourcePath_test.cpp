@@ -34,6 +34,29 @@ TEST(ResourcePath, TheHookAnswersUntilItIsRemoved) {
   EXPECT_EQ(asked, 1);
 }
 
+TEST(ResourcePath, TheConfiguredLocationPlacesTheArchiveOrTheFolder) {
+  const struct {
+    const wchar_t* folder;
+    bool archive;
+    const wchar_t* path;
+  } kLocations[] = {
+      {L"/opt/q/", true, L"/opt/q/res.zip#zip:art_print.png"},
+      {L"/opt/q/", false, L"/opt/q/res/art_print.png"},
+      {L"", false, L"res/art_print.png"},
+      {L"", true, L"res.zip#zip:art_print.png"},
+  };
+  for (const auto& location : kLocations) {
+    SetResourceLocation(location.folder, location.archive);
+    EXPECT_EQ(GetResourcePath(L"art_print.png"), location.path);
+  }
+  // The hook still wins over a configured location.
+  SetResourcePathHook([](const wxString& name) { return L"memory:" + name; });
+  EXPECT_EQ(GetResourcePath(L"a.png"), L"memory:a.png");
+  SetResourcePathHook({});
+  ResetResourceLocation();
+  EXPECT_EQ(GetResourcePath(L"a.png"), GetProgramFolder() + L"res/a.png");
+}
+
 TEST(ResourcePath, APathOpensThroughTheVirtualFileSystem) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quirelle_res";
   std::filesystem::create_directories(folder);

@@ -1,0 +1,312 @@
+// The real program's start-up, one scenario per process: the frame, its menus and panes, the
+// templates, the first documents, the language and the start-up probe.
+// Each scenario starts znApp through its OnInit in this process (CTest runs one per entry).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <wx/cmdproc.h>
+#include <wx/display.h>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/znApp.h"
+#include "app/znFrame.h"
+#include "toolkit/ResourcePath.h"
+#include "toolkit/wxAuiNotebookEx.h"
+#include "toolkit/wxDocManagerEx.h"
+#include "view/tests/support/YieldUntil.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+fs::path ConfigFile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  return fs::path(config ? config : "/tmp") / "Quirelle" / "Quirelle.conf";
+}
+
+// The settings of a first start, with the window size stored as the scenarios need it.
+void WriteSettings(const std::string& text) {
+  fs::create_directories(ConfigFile().parent_path());
+  std::ofstream(ConfigFile()) << text;
+}
+
+const char* const kWindowSettings = "Frame.Width=1024\nFrame.Height=768\nFrame.FullScreen=0\n";
+
+// The errors the program logs, kept instead of shown in a message box.
+class StartupLogRecorder : public wxLog {
+ public:
+  std::vector<wxString> errors;
+
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+    if (level <= wxLOG_Error) errors.push_back(message);
+  }
+};
+
+// The application object, with the deletion of closed windows at hand.
+class StartupApp : public znApp {
+ public:
+  using znApp::DeletePendingObjects;
+};
+
+class Startup : public ::testing::Test {
+ protected:
+  // Starts the program with the arguments; false when OnInit fails.
+  bool Start(const std::vector<std::string>& arguments) {
+    arguments_ = {"quirelle"};
+    arguments_.insert(arguments_.end(), arguments.begin(), arguments.end());
+    for (std::string& argument : arguments_) argv_.push_back(argument.data());
+    argv_.push_back(nullptr);
+    int argc = static_cast<int>(arguments_.size());
+    app = new StartupApp;
+    wxApp::SetInstance(app);
+    if (!wxEntryStart(argc, argv_.data())) return false;
+    // A failed toolkit assertion fails the scenario instead of waiting in a dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
+                          const wxString& message) {
+      ADD_FAILURE() << "toolkit assertion " << cond << " at " << file << ":" << line << " "
+                    << message;
+    });
+    started_ = true;
+    log = new StartupLogRecorder;
+    delete wxLog::SetActiveTarget(log);
+    if (!app->CallOnInit()) return false;
+    frame = app->Frame();
+    return frame != nullptr;
+  }
+
+  void TearDown() override {
+    if (!started_) return;
+    if (frame) {
+      frame->Close(true);
+      YieldPending();
+      app->DeletePendingObjects();
+    }
+    app->OnExit();
+    wxEntryCleanup();
+  }
+
+  wxAuiNotebookEx* Notebook() const { return static_cast<wxAuiNotebookEx*>(frame->GetNotebook()); }
+
+  std::vector<wxDocTemplate*> Templates() const {
+    std::vector<wxDocTemplate*> all;
+    for (auto node = app->DocManager()->GetTemplates().GetFirst(); node; node = node->GetNext())
+      all.push_back(static_cast<wxDocTemplate*>(node->GetData()));
+    return all;
+  }
+
+  StartupApp* app = nullptr;
+  znFrame* frame = nullptr;
+  // The program's log while it runs; the toolkit deletes it at clean-up.
+  StartupLogRecorder* log = nullptr;
+
+ private:
+  std::vector<std::string> arguments_;
+  std::vector<char*> argv_;
+  bool started_ = false;
+};
+
+TEST_F(Startup, TheWindowOpensWithItsMenusPanesAndOneEmptyFigure) {
+  WriteSettings(kWindowSettings);
+  ASSERT_TRUE(Start({}));
+  // Where start-up put the window: centred. The window manager may place it again once mapped.
+  const wxRect screen = wxDisplay(frame).GetGeometry();
+  const wxPoint centre = frame->GetPosition() + wxPoint(512, 384);
+  EXPECT_NEAR(centre.x, screen.GetX() + screen.GetWidth() / 2, 2);
+  EXPECT_NEAR(centre.y, screen.GetY() + screen.GetHeight() / 2, 2);
+  ASSERT_TRUE(YieldUntil([this] { return frame->IsShown() && Notebook()->GetPageCount() == 1; }));
+  // The window manager places and sizes the window after it is shown.
+  YieldUntil([this] { return frame->GetSize() == wxSize(1024, 768); }, 5000);
+  EXPECT_EQ(frame->GetTitle(), L"Quirelle");
+  EXPECT_EQ(wxTheApp->GetTopWindow(), frame);
+  EXPECT_EQ(frame->GetSize(), wxSize(1024, 768));
+  EXPECT_EQ(frame->GetMinSize(), wxSize(400, 300));
+  EXPECT_FALSE(frame->IsMaximized());
+
+  wxMenuBar* bar = frame->GetMenuBar();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->FindMenu(L"Test"), wxNOT_FOUND);
+  EXPECT_TRUE(bar->FindItem(wxXmlResource::GetXRCID(L"RECENT_FILES")));
+  EXPECT_FALSE(bar->FindItem(wxXmlResource::GetXRCID(L"FILE_EXPORT_PDF")));
+  wxMenuItem* languages = bar->FindItem(wxXmlResource::GetXRCID(L"LANGUAGE_MENU"));
+  ASSERT_TRUE(languages && languages->GetSubMenu());
+  wxMenuItem* english = nullptr;
+  for (wxMenuItem* item : languages->GetSubMenu()->GetMenuItems())
+    if (item->GetItemLabelText() == L"English") english = item;
+  ASSERT_TRUE(english);
+  EXPECT_TRUE(english->IsChecked());
+  EXPECT_EQ(english->GetId(), wxXmlResource::GetXRCID(L"LANGUAGE_01"));
+
+  // One figure page with the figure tab icon.
+  ASSERT_EQ(Notebook()->GetPageCount(), 1u);
+  EXPECT_TRUE(Notebook()->GetPageBitmap(0).IsOk());
+  EXPECT_EQ(app->DocManager()->GetDocuments().GetCount(), 1u);
+
+  int shown = 0;
+  for (const znFrame::ToolPanelRow& row : znFrame::kToolPanels)
+    shown += frame->AuiManager().GetPane(row.pane).IsShown() ? 1 : 0;
+  EXPECT_EQ(shown, 6);
+  EXPECT_FALSE(frame->AuiManager().GetPane(L"Annotate").IsShown());
+  EXPECT_FALSE(frame->AuiManager().GetPane(L"Annotation Symbols").IsShown());
+
+  wxMenu* edit = app->GetEditMenu();
+  ASSERT_TRUE(edit);
+  EXPECT_TRUE(edit->FindItem(wxID_UNDO));
+  // The figure's undo and redo labels are written into that menu.
+  auto* figure = static_cast<wxDocument*>(app->DocManager()->GetDocuments().GetFirst()->GetData());
+  ASSERT_TRUE(figure->GetCommandProcessor());
+  EXPECT_EQ(figure->GetCommandProcessor()->GetEditMenu(), edit);
+
+  // Without x: the figure template shown, the general open dialog lists only figure files.
+  const std::vector<wxDocTemplate*> templates = Templates();
+  ASSERT_EQ(templates.size(), 1u);
+  EXPECT_TRUE(templates[0]->IsVisible());
+  EXPECT_EQ(templates[0]->GetDescription(), L"Quirelle Files");
+  EXPECT_EQ(templates[0]->GetFileFilter(), L"*.vq");
+  EXPECT_EQ(templates[0]->GetDocumentName(), L"KX Doc");
+  EXPECT_EQ(templates[0]->GetViewName(), L"KX View");
+}
+
+TEST_F(Startup, SwitchTAddsTheTestMenuLast) {
+  WriteSettings(kWindowSettings);
+  ASSERT_TRUE(Start({"-t"}));
+  wxMenuBar* bar = frame->GetMenuBar();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->FindMenu(L"Test"), static_cast<int>(bar->GetMenuCount()) - 1);
+  EXPECT_TRUE(bar->FindItem(wxXmlResource::GetXRCID(L"TEST_GEOMETRY_MODULE")));
+}
+
+TEST_F(Startup, SwitchXRegistersThePlainXmlTemplateFirst) {
+  WriteSettings(kWindowSettings);
+  ASSERT_TRUE(Start({"-x"}));
+  const std::vector<wxDocTemplate*> templates = Templates();
+  ASSERT_EQ(templates.size(), 2u);
+  EXPECT_EQ(templates[0]->GetFileFilter(), L"*.xml;*.vq");
+  EXPECT_EQ(templates[0]->GetDefaultExtension(), L"xml");
+  EXPECT_EQ(templates[1]->GetFileFilter(), L"*.vq");
+  EXPECT_TRUE(templates[0]->IsVisible() && templates[1]->IsVisible());
+  EXPECT_TRUE(app->XmlFiles());
+}
+
+// Figures cannot be read yet: each named file is refused, and no empty figure stands in for it.
+TEST_F(Startup, FilesFromAnotherFolderAreMadeAbsoluteAndNoEmptyFigureIsMade) {
+  WriteSettings(kWindowSettings);
+  const fs::path folder =
+      fs::temp_directory_path() / ("quirelle-start-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "one.vq") << "x";
+  std::ofstream(folder / "two.vq") << "x";
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  ASSERT_TRUE(Start({"one.vq", "two.vq"}));
+  EXPECT_EQ(fs::current_path(), folder);
+  ASSERT_EQ(app->Files().size(), 2u);
+  EXPECT_EQ(app->Files()[0], wxString((folder / "one.vq").native()));
+  EXPECT_EQ(app->Files()[1], wxString((folder / "two.vq").native()));
+  YieldPending();
+  EXPECT_EQ(Notebook()->GetPageCount(), 0u);
+  EXPECT_EQ(app->DocManager()->GetDocuments().GetCount(), 0u);
+  ASSERT_EQ(log->errors.size(), 2u);
+  EXPECT_NE(log->errors[0].Find(L"one.vq"), wxNOT_FOUND) << log->errors[0];
+  EXPECT_NE(log->errors[1].Find(L"two.vq"), wxNOT_FOUND) << log->errors[1];
+  fs::current_path(before);
+  fs::remove_all(folder);
+}
+
+TEST_F(Startup, AGermanLanguageStillReadsNumbersWithAPoint) {
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  std::setlocale(LC_ALL, "C");
+  WriteSettings(std::string(kWindowSettings) + "Locale=de\n");
+  ASSERT_TRUE(Start({}));
+  EXPECT_EQ(app->Language(), wxLANGUAGE_GERMAN);
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  EXPECT_EQ(std::strtod("1.5", nullptr), 1.5);
+  double value = 0;
+  EXPECT_TRUE(wxString(L"1.5").ToCDouble(&value));
+  EXPECT_EQ(value, 1.5);
+}
+
+TEST_F(Startup, AnOldNumericOrUnknownLocaleMeansEnglish) {
+  WriteSettings(std::string(kWindowSettings) + "Locale=56\n");
+  ASSERT_TRUE(Start({}));
+  EXPECT_EQ(app->Language(), wxLANGUAGE_ENGLISH);
+}
+
+// The inodes of the sockets listening on TCP.
+std::set<std::string> ListeningInodes() {
+  std::set<std::string> inodes;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::istringstream lines(ReadFile(table));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      std::istringstream fields(line);
+      std::vector<std::string> parts;
+      for (std::string part; fields >> part;) parts.push_back(part);
+      if (parts.size() > 9 && parts[3] == "0A") inodes.insert(parts[9]);
+    }
+  }
+  return inodes;
+}
+
+TEST_F(Startup, SwitchSWithoutAPortListensOnNoSocket) {
+  WriteSettings(kWindowSettings);
+  ASSERT_TRUE(Start({"-s"}));
+  EXPECT_TRUE(app->SkipSplash());
+  EXPECT_EQ(app->Port(), -1);
+  const std::set<std::string> listening = ListeningInodes();
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = fs::read_symlink(entry.path(), error).string();
+    if (error || target.rfind("socket:[", 0) != 0) continue;
+    const std::string inode = target.substr(8, target.size() - 9);
+    EXPECT_EQ(listening.count(inode), 0u) << target;
+  }
+}
+
+// The program itself: with the probe it quits after its first paint, and its settings keep the
+// recent files and every display category.
+TEST(StartupProgram, TheProbedProgramQuitsAfterItsFirstPaintAndSavesItsSettings) {
+  WriteSettings(kWindowSettings);
+  const fs::path probe = fs::temp_directory_path() / ("quirelle-probe-" + std::to_string(getpid()));
+  const std::string program = (GetProgramFolder() + L"quirelle").ToStdString();
+  const std::string command = "QUIRELLE_STARTUP_PROBE='" + probe.string() + "' '" + program + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string times = ReadFile(probe);
+  EXPECT_NE(times.find("start "), std::string::npos) << times;
+  EXPECT_NE(times.find("shown "), std::string::npos) << times;
+  EXPECT_NE(times.find("painted "), std::string::npos) << times;
+  const std::string settings = ReadFile(ConfigFile());
+  EXPECT_NE(settings.find("[MRU]"), std::string::npos) << settings;
+  for (int category = 0; category <= 36; ++category) {
+    char group[16];
+    std::snprintf(group, sizeof group, "[DP_%02d]", category);
+    EXPECT_NE(settings.find(group), std::string::npos) << group;
+  }
+  fs::remove(probe);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// The product's names and version: the untranslated window title, the settings vendor.
+#pragma once
+
+#include <wx/string.h>
+
+constexpr const wchar_t* kProductName = L"Quirelle";
+constexpr const wchar_t* kVendorName = L"Bramwick Software";
+constexpr const wchar_t* kProgramVersion = L"3.3.7";
+
+// The product's name for texts that are shown translated once the catalogs are loaded.
+wxString ProductDisplayName();

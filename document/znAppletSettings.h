@@ -1,0 +1,29 @@
+// The settings of an app export: its size, page texts, style sheet, script and simulation flags.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/string.h>
+
+#include "document/znExportSettings.h"
+
+class znAppletSettings : public znExportSettings {
+ public:
+  static constexpr std::int32_t kDefaultSize = 350;
+  static constexpr std::int32_t kDefaultWidgetSize = 768;
+
+  bool autoScale = true;
+  std::int32_t width = kDefaultSize;
+  std::int32_t height = kDefaultSize;
+  std::int32_t widgetWidth = kDefaultWidgetSize;
+  std::int32_t widgetHeight = kDefaultWidgetSize;
+  wxString title;
+  wxString header;
+  wxString footer;
+  // Paths from the figure file, kept as texts and offered only as defaults.
+  wxString cssFile;
+  wxString jsFile;
+  bool simulationEnabled = false;
+  bool simulationStartStop = false;
+  bool simulationSpeed = false;
+};

@@ -1,0 +1,129 @@
+// Undo steps as whole-document snapshots: compressed between uses, re-applied to their own
+// document, and a restore that cannot inflate or read its text leaves the figure as it was.
+#include "fileformat/znDocXmlCommand.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "document/tests/support/DocFigure.h"
+#include "fileformat/znDocXmlCommandProcessor.h"
+#include "toolkit/tests/support/RunCommand.h"
+#include "toolkit/tests/support/TemporaryFolder.h"
+
+namespace znDocXmlCommand_test {
+
+class XmlCommand : public DocFigure {
+ protected:
+  std::unique_ptr<znDocXmlCommand> Snapshot(znDoc& target, const char* name) {
+    auto command = std::make_unique<znDocXmlCommand>(&target, true, name);
+    EXPECT_TRUE(command->WriteDocument(target));
+    return command;
+  }
+  std::size_t Items(znDoc& target) const { return target.itemSet->Size(); }
+};
+
+TEST_F(XmlCommand, ASnapshotIsKeptCompressedAndReadByOutsidePrograms) {
+  Point(1, 2);
+  Point(3, 4);
+  auto command = Snapshot(document, "Add Point");
+  EXPECT_TRUE(command->IsCompressed());
+  EXPECT_FALSE(command->HasRaw());
+  const std::size_t length = command->GetRawLength();
+  ASSERT_GT(length, 0u);
+  TemporaryFolder folder;
+  const std::vector<std::uint8_t>& packed = command->CompressedBytes();
+  folder.Write("snapshot.z", std::string(packed.begin(), packed.end()));
+  int status = 0;
+  const std::string output = RunCommand(
+      "python3 -c \"import sys,zlib; raw=zlib.decompress(open(sys.argv[1],'rb').read()); "
+      "assert raw[:4]=='<?'.encode('utf-16-le'), raw[:4]; "
+      "t=raw.decode('utf-16-le'); assert '<settings' not in t and '<page_settings' not in t; "
+      "open(sys.argv[1]+'.xml','wb').write(raw); print(len(raw))\" " +
+          folder.File("snapshot.z") + " 2>&1",
+      &status);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(output, std::to_string(length) + "\n");
+  const std::string lint =
+      RunCommand("xmllint --noout --nonet " + folder.File("snapshot.z.xml") + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << lint;
+  // The raw text comes back on demand and goes again.
+  ASSERT_NE(command->GetRawData(), nullptr);
+  EXPECT_TRUE(command->HasRaw());
+  command->FreeRawIfCompressed();
+  EXPECT_FALSE(command->HasRaw());
+  EXPECT_EQ(command->GetRawLength(), length);
+}
+
+TEST_F(XmlCommand, RestoringBringsBackTheFigureOfTheSnapshot) {
+  Point(1, 2);
+  auto command = Snapshot(document, "Add Point");
+  Point(5, 6);
+  Point(7, 8);
+  ASSERT_EQ(Items(document), 3u);
+  EXPECT_TRUE(command->Do());
+  EXPECT_EQ(Items(document), 1u);
+  EXPECT_FALSE(command->HasRaw());
+  // A step with no text does nothing.
+  znDocXmlCommand empty(&document, true, "Empty");
+  EXPECT_FALSE(empty.Do());
+  EXPECT_EQ(Items(document), 1u);
+}
+
+TEST_F(XmlCommand, ARestoreThatCannotInflateOrReadChangesNothing) {
+  Point(1, 2);
+  auto damaged = Snapshot(document, "Add Point");
+  Point(5, 6);
+  // A damaged buffer: the figure stays as it is.
+  std::vector<std::uint8_t>& bytes = damaged->CompressedBytes();
+  bytes.resize(bytes.size() / 2);
+  EXPECT_FALSE(damaged->Restore());
+  EXPECT_EQ(Items(document), 2u);
+  // A text that does not read after the figure was cleared: the figure comes back.
+  znDocXmlCommand unreadable(&document, true, "Bad");
+  const std::string text = "<\0z\0n\0";
+  void* raw = unreadable.AllocateRaw(text.size());
+  std::memcpy(raw, text.data(), text.size());
+  unreadable.Compress();
+  EXPECT_FALSE(unreadable.Restore());
+  EXPECT_EQ(Items(document), 2u);
+}
+
+TEST_F(XmlCommand, AStepActsOnItsOwnDocumentOnly) {
+  znDoc other;
+  other.GetEngine();
+  auto command = Snapshot(other, "Other");
+  Point(1, 2);
+  EXPECT_TRUE(command->Do());
+  EXPECT_EQ(Items(document), 1u);
+  EXPECT_EQ(Items(other), 0u);
+}
+
+TEST_F(XmlCommand, TheHistoryUndoesAndRedoesStepBySnapshot) {
+  znDocXmlCommandProcessor history;
+  history.Store(Snapshot(document, "Add Point").release());
+  for (double x : {1.0, 2.0, 3.0}) {
+    Point(x, 0);
+    history.Store(Snapshot(document, "Add Point").release());
+  }
+  ASSERT_EQ(history.GetCommands().GetCount(), 4u);
+  for (std::size_t left : {2u, 1u, 0u}) {
+    ASSERT_TRUE(history.CanUndo());
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(Items(document), left);
+  }
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.Undo());
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(Items(document), 1u);
+  // A new step after undoing drops what could have been redone.
+  Point(9, 9);
+  history.Store(Snapshot(document, "Add Point").release());
+  EXPECT_FALSE(history.CanRedo());
+  EXPECT_EQ(history.GetCommands().GetCount(), 3u);
+}
+
+}  // namespace znDocXmlCommand_test

@@ -1,0 +1,8 @@
+// The caps on what a figure file may cost the reader.
+#pragma once
+
+#include <cstddef>
+
+// A figure text inflated beyond this is refused before it is parsed; so is a plain file of more
+// bytes.
+inline constexpr std::size_t kMaxInflatedDocumentBytes = std::size_t{256} << 20;

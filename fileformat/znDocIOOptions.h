@@ -1,0 +1,31 @@
+// The program-wide switches the document file code reads: plain files, every property, the cap.
+#pragma once
+
+#include <cstddef>
+
+#include "fileformat/znDocFileLimits.h"
+
+struct znDocIOOptions {
+  // Switch x: saving to a ".xml" name writes the plain text; without it such a save fails.
+  bool writePlainFiles = false;
+  // Switch f: every property that applies to an item's category is stored, not only those set.
+  bool writeAllProperties = false;
+  std::size_t maxInflatedBytes = kMaxInflatedDocumentBytes;
+
+  // The one record the program sets at start-up (and tests change).
+  static znDocIOOptions& Get();
+};
+
+// Sets the record for its lifetime and puts the previous one back.
+class znDocIOOptionsScope {
+ public:
+  explicit znDocIOOptionsScope(const znDocIOOptions& options) : saved_(znDocIOOptions::Get()) {
+    znDocIOOptions::Get() = options;
+  }
+  ~znDocIOOptionsScope() { znDocIOOptions::Get() = saved_; }
+  znDocIOOptionsScope(const znDocIOOptionsScope&) = delete;
+  znDocIOOptionsScope& operator=(const znDocIOOptionsScope&) = delete;
+
+ private:
+  znDocIOOptions saved_;
+};

@@ -1,0 +1,16 @@
+// What the document file code asks of the undo command that keeps a snapshot.
+#pragma once
+
+#include <cstddef>
+
+// Implemented by the undo command: it owns the bytes and their compressed form.
+class znDocSnapshotBuffer {
+ public:
+  virtual ~znDocSnapshotBuffer() = default;
+  // Room for the raw text; null when it cannot be had.
+  virtual void* AllocateRaw(std::size_t length) = 0;
+  virtual void Compress() = 0;
+  // The raw text, uncompressed first when needed; null or a length of 0 when there is none.
+  virtual const void* GetRawData() = 0;
+  virtual std::size_t GetRawLength() = 0;
+};

@@ -1,0 +1,93 @@
+// One undo step: the whole document as its snapshot text, kept compressed between uses, and
+// re-applied to its document on undo and redo.
+#include "fileformat/znDocXmlCommand.h"
+
+#include <zlib.h>
+
+#include <limits>
+
+#include "document/znDoc.h"
+#include "document/znDocUndo.h"
+#include "fileformat/znDocIO.h"
+
+znDocXmlCommand::znDocXmlCommand(znDoc* document, bool canUndo, const wxString& name)
+    : wxCommand(canUndo, name), document_(document) {}
+
+znDocXmlCommand::~znDocXmlCommand() = default;
+
+void* znDocXmlCommand::AllocateRaw(std::size_t length) {
+  if (length == 0) return raw_.empty() ? nullptr : raw_.data();
+  compressed_.clear();
+  compressed_.shrink_to_fit();
+  raw_.assign(length, 0);
+  rawLength_ = length;
+  return raw_.data();
+}
+
+void znDocXmlCommand::Compress() {
+  if (!compressed_.empty() || raw_.empty()) return;
+  if (raw_.size() > std::numeric_limits<uLong>::max()) return;
+  // The buffer is sized once; a text that does not fit stays uncompressed.
+  uLongf size = static_cast<uLongf>(static_cast<double>(rawLength_) * 1.0001 + 12);
+  std::vector<std::uint8_t> buffer(size);
+  if (compress(buffer.data(), &size, raw_.data(), static_cast<uLong>(raw_.size())) != Z_OK) return;
+  compressed_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
+  FreeRawIfCompressed();
+}
+
+bool znDocXmlCommand::Uncompress() {
+  if (!raw_.empty()) return true;
+  if (compressed_.empty() || rawLength_ == 0) return false;
+  std::vector<std::uint8_t> buffer(rawLength_);
+  uLongf size = static_cast<uLongf>(rawLength_);
+  if (uncompress(buffer.data(), &size, compressed_.data(),
+                 static_cast<uLong>(compressed_.size())) != Z_OK ||
+      size != rawLength_)
+    return false;
+  raw_ = std::move(buffer);
+  return true;
+}
+
+const void* znDocXmlCommand::GetRawData() {
+  if (raw_.empty() && !Uncompress()) return nullptr;
+  return raw_.data();
+}
+
+void znDocXmlCommand::FreeRawIfCompressed() {
+  if (compressed_.empty()) return;
+  raw_.clear();
+  raw_.shrink_to_fit();
+}
+
+bool znDocXmlCommand::WriteDocument(znDoc& document) {
+  return znDocIO::WriteSnapshot(document, *this);
+}
+
+bool znDocXmlCommand::Do() {
+  if (rawLength_ == 0) return false;
+  return Restore();
+}
+
+bool znDocXmlCommand::Restore() {
+  if (!document_) return false;
+  // Inflate before anything is cleared: a text that cannot be had changes nothing.
+  if (!GetRawData()) return false;
+  // The figure as it stands, to bring back when this text cannot be read.
+  const std::vector<std::uint8_t> before =
+      znDocIO::WriteText(*document_, znDocIO::kSnapshotVariant, false);
+  bool read = false;
+  {
+    znDocUndo scope(document_, "dummy");
+    document_->ClearContents();
+    read = znDocIO::ReadSnapshot(*document_, *this);
+    if (!read) {
+      document_->ClearContents();
+      znDocIO::LoadBytes(*document_, before.data(), before.size());
+    }
+  }
+  FreeRawIfCompressed();
+  document_->Recompute(false);
+  document_->UpdateVariableBasedMeasurements();
+  document_->UpdateAllViews();
+  return read;
+}

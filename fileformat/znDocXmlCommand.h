@@ -1,0 +1,55 @@
+// One undo step: the whole document as its snapshot text, kept compressed between uses, and
+// re-applied to its document on undo and redo.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <wx/cmdproc.h>
+
+#include "fileformat/znDocSnapshotBuffer.h"
+
+class znDoc;
+
+class znDocXmlCommand : public wxCommand, public znDocSnapshotBuffer {
+ public:
+  // The document is the one this step belongs to, whatever document is current when it runs.
+  znDocXmlCommand(znDoc* document, bool canUndo, const wxString& name);
+  ~znDocXmlCommand() override;
+
+  // Restores this snapshot; false, changing nothing, when it holds no text.
+  bool Do() override;
+  // Snapshots are never undone: the processor applies another one.
+  bool Undo() override { return false; }
+
+  // For a length of 0 the current raw text (or null); otherwise both forms are dropped and room
+  // for that many bytes made.
+  void* AllocateRaw(std::size_t length) override;
+  void Compress() override;
+  // The raw text, inflated first when needed; null when there is none or it cannot be had.
+  const void* GetRawData() override;
+  std::size_t GetRawLength() override { return rawLength_; }
+  // Back from the raw text when the compressed form exists.
+  bool Uncompress();
+  void FreeRawIfCompressed();
+  bool IsCompressed() const { return !compressed_.empty(); }
+  bool HasRaw() const { return !raw_.empty(); }
+
+  // The document's snapshot into this step; false when it could not be written.
+  bool WriteDocument(znDoc& document);
+  // Re-applies the snapshot. The text is inflated before the figure is touched: when that fails
+  // nothing changes; when the read fails the figure it was about to replace comes back. False
+  // in both cases.
+  bool Restore();
+
+  znDoc* GetDocument() const { return document_; }
+  // The compressed bytes, open to tests that damage them.
+  std::vector<std::uint8_t>& CompressedBytes() { return compressed_; }
+
+ private:
+  znDoc* document_;
+  std::size_t rawLength_ = 0;
+  std::vector<std::uint8_t> raw_;
+  std::vector<std::uint8_t> compressed_;
+};
