@@ -1,7 +1,8 @@
 // Benchmarks of the document's item set at 1000 and 10 000 items of mixed classes: adding,
 // lookups, visits, arrangement, sorting, the selection refresh and nested update locks; of
 // background results, from their start until the document holds them; and of a constrained
-// figure built through the document's adds against the same figure built on the facade.
+// figure built through the document's adds against the same figure built on the facade; of a
+// rotation's images made as items.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "document/znExpression.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
+#include "document/znTransform.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/DetachedExpression.h"
@@ -350,6 +352,36 @@ void FacadeAdd(benchmark::State& state) {
   }
 }
 
+// A rotation applied to N selected points: the engine's images and the document's point and
+// label items for them.
+void TransformImages(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto document = std::make_unique<znDoc>();
+    document->GetEngine();
+    SymFigureEngine& engine = *document->engine;
+    std::vector<znItemHandle> points;
+    for (int i = 0; i < n; ++i) {
+      auto point = std::make_shared<znPoint>(engine.add_point_xy(Real(i), Real(i % 7), false));
+      document->AddItem(point);
+      points.push_back(point);
+    }
+    auto centre = std::make_shared<znPoint>(engine.add_point_xy(Real(-1), Real(0), false));
+    document->AddItem(centre);
+    auto rotation = std::make_shared<znRotation>(
+        engine.add_rotation(centre->GetGeometry().Get(), Real(0.5)), centre, nullptr);
+    document->AddItem(rotation);
+    state.ResumeTiming();
+    document->ApplyTransformToItems(rotation, points);
+    benchmark::DoNotOptimize(rotation->images.size());
+    state.PauseTiming();
+    rotation.reset();
+    document.reset();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -387,4 +419,9 @@ BENCHMARK(BackgroundResults)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(DocumentAdd)->Name("document_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TransformImages)
+    ->Name("transform_images")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(FacadeAdd)->Name("facade_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -59,7 +59,9 @@ class ObjectCreationHandler : public ZQObjectCreationHandler {
     if (document_) document_->Notify(object);
   }
   // Items for the points and segments the engine makes itself come with the editing operations.
-  void object_created(const gobject_ptr&, const gobject_ptr&) override {}
+  void object_created(const gobject_ptr& owner, const gobject_ptr& created) override {
+    if (document_ && document_->creationCapture) document_->creationCapture(owner, created);
+  }
 
  private:
   znDoc* document_;

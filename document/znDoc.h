@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <set>
@@ -14,6 +15,7 @@
 #include "document/results/znResult.h"
 #include "document/results/znResultRegistry.h"
 #include "document/znAppletSettings.h"
+#include "document/znCreationRecord.h"
 #include "document/znDocBackgroundEvaluateHandler.h"
 #include "document/znDocConstraintAddedReport.h"
 #include "document/znDocItemSet.h"
@@ -21,12 +23,15 @@
 #include "document/znDocSelectionList.h"
 #include "document/znHtmlSettings.h"
 #include "document/znItemLookup.h"
+#include "document/znPolygonSideRecord.h"
 #include "document/znVariableContainer.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
 class znDocItemRemover;
 class znItemManager;
+class znTransform;
+class s_region;
 class znResultSettings;
 class tqAngleQuadrant;
 class MUIObjectPtr;
@@ -236,6 +241,7 @@ class znDoc : public wxDocument {
   class FindEquivalentCircleVisitor;
   class FindEquivalentConicVisitor;
   class FindEquivalentHiddenPointVisitor;
+  class FindEquivalentNgonVisitor;
   class GetEquivalentPointCountVisitor;
   // The segment or vector between the two points, in either order.
   znItemHandle FindEquivalentLineSegment(const gobject_ptr& a, const gobject_ptr& b);
@@ -332,6 +338,52 @@ class znDoc : public wxDocument {
   }
   std::shared_ptr<znItem> AddParabola(const znItemHandle& a, const znItemHandle& b);
 
+  // Polygons (znDocAddPolygon.cpp). The reader's: a vertex that is not a point goes to the
+  // engine as a null entry, a side record with a gone or non-point corner or a carrier of the
+  // wrong kind adds nothing; skipped, when given, counts those entries.
+  std::shared_ptr<znItem> LoadPolygon(const std::vector<gobject_ptr>& vertices,
+                                      const std::vector<std::shared_ptr<znItem>>& neighbours,
+                                      int* skipped = nullptr);
+  std::shared_ptr<znItem> LoadPolygonWithSegments(
+      const std::vector<znPolygonSideRecord>& sides,
+      const std::vector<std::shared_ptr<znItem>>& neighbours, int* skipped = nullptr);
+  // From the engine's flagged path, drawn below the live given items.
+  std::shared_ptr<znItem> AddPolygon(const std::vector<znItemHandle>& items);
+  // About the centre through the radius point with the count of sides; the reader gives the
+  // stored vertices, the highest index and whether the closing side exists. Its vertices and
+  // sides become point and segment items.
+  std::shared_ptr<znItem> AddNGon(const znItemHandle& centre, const znItemHandle& radiusPoint,
+                                  const SymScalar& count,
+                                  const std::vector<znItemHandle>& vertices = {},
+                                  std::int32_t maxIndex = 0, std::int32_t maxVertex = 0,
+                                  bool lastSegment = false);
+
+  // Items made without a step of their own (znDocMadeItems.cpp). The axis of the value (1 the
+  // line X=0, 0 the line Y=0), made on the line a x + b y + c = 0 when the document has none;
+  // empty for another value or a line the engine cannot make. Never marks the document
+  // modified.
+  class FindEquivalentAxisVisitor;
+  std::shared_ptr<znItem> EnsureAxis(const ZQReal& a, const ZQReal& b, const ZQReal& c,
+                                     std::int32_t axis);
+  // Each live, explicit pair of the two lists, walked side by side to the shorter's end, is
+  // told to the engine as object and image under the transformation; whether any was.
+  bool InsertImagePairs(const znCreationRecords& first, const znCreationRecords& second,
+                        const gobject_ptr& transform);
+  // The reader's transform: added to the items when a pair of its lists was told.
+  bool AddTransformItem(const std::shared_ptr<znItem>& transform, const gobject_ptr& object,
+                        const znCreationRecords& sources, const znCreationRecords& images);
+  // The engine makes the images of the flagged objects; each becomes an item of the transform.
+  void ApplyTransform(const gobject_ptr& transform, const std::shared_ptr<znTransform>& item);
+  // The listed items' objects flagged, then the transform item's transformation applied.
+  void ApplyTransformToItems(const znItemHandle& transform, const std::vector<znItemHandle>& items);
+  // The image's point item and its label, styled as the source point's label when it has one.
+  std::shared_ptr<znItem> AddImagePoint(const gobject_ptr& object,
+                                        const std::shared_ptr<znItem>& source);
+  // Modes 1, 3 and 5: r's point nearest the base; 4: where r and s cross as lines, inside the
+  // region; otherwise (or without the objects) the base.
+  static s_point SnapPoint(const s_point& base, const s_region& region, int mode, const gobject* r,
+                           const gobject* s);
+
   znAppletSettings appletSettings;
   znHtmlSettings htmlSettings;
   std::int32_t documentType = 0;
@@ -361,6 +413,8 @@ class znDoc : public wxDocument {
   // The managers in notification order; they arrive with the group items.
   std::vector<znItemManager*> itemManagers;
   std::int32_t documentId = 0;
+  // While set, told of each object the engine makes by itself (the n-gon add's capture).
+  std::function<void(const gobject_ptr& owner, const gobject_ptr& created)> creationCapture;
   // The texts printed above and below the figure's pages.
   wxString headerText;
   wxString footerText;

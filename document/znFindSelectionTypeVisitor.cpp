@@ -2,6 +2,7 @@
 #include "document/znFindSelectionTypeVisitor.h"
 
 #include "document/znItem.h"
+#include "document/znPolygon.h"
 
 using V = znFindSelectionTypeVisitor;
 
@@ -65,8 +66,9 @@ QUIRELLE_COUNTING_VISIT(Incidence, kIncidences)
 #undef QUIRELLE_COUNTING_VISIT
 
 // The arcs among a curvilinear polygon's edges come with the polygon item.
-void V::VisitPolygon(znPolygon&, const znItemHandle&) {
+void V::VisitPolygon(znPolygon& item, const znItemHandle&) {
   Tally({kPolygons});
+  polygonArcs_ += item.CountCurvedSides();
 }
 
 #define QUIRELLE_VALUED_VISIT(visit, counter)                  \
@@ -84,7 +86,7 @@ QUIRELLE_VALUED_VISIT(DirectionConstraint, kAngleValued)
 
 void V::GetSelectionType(znSelectionType& type) const {
   const auto n = [this](Counter c) { return counts_[c]; };
-  type.arcCount = n(kArcs);
+  type.arcCount = n(kArcs) + polygonArcs_;
   type.regularPolygonCount = n(kRegularPolygons);
   const int total = n(kTotal);
   if (total == 0) {

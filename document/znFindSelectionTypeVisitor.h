@@ -107,6 +107,8 @@ class znFindSelectionTypeVisitor : public znItemVisitor {
   void TallyValued(Counter counter, const znItemHandle& self);
 
   std::int32_t counts_[kCounters] = {};
+  // The edges of selected polygons that run along curves.
+  std::int32_t polygonArcs_ = 0;
 };
 
 // A fresh classification of the given items, gone ones skipped.

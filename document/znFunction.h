@@ -61,6 +61,8 @@ class znFunction : public znLineCacheItem {
   s_point secondPoint = s_point(0, 0);
   // Set around a forwarded drag: the anchor is not recomputed meanwhile.
   bool dragging = false;
+  // The curve is the image of another under a transformation.
+  bool transformFlag = false;
   bool secondFlag = false;
 
  protected:

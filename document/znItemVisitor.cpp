@@ -9,6 +9,7 @@
 #include "document/znArc.h"
 #include "document/znArcDistanceAnnotation.h"
 #include "document/znArcDistanceMeasure.h"
+#include "document/znAreaMeasure.h"
 #include "document/znCartesianFunction.h"
 #include "document/znCircle.h"
 #include "document/znCircleRadiusAnnotation.h"
@@ -39,9 +40,11 @@
 #include "document/znLocus.h"
 #include "document/znMath2D.h"
 #include "document/znMidpointConstraint.h"
+#include "document/znNgon.h"
 #include "document/znParallelAnnotation.h"
 #include "document/znParallelConstraint.h"
 #include "document/znParametricCurve.h"
+#include "document/znPerimeterMeasure.h"
 #include "document/znPerpendicularAnnotation.h"
 #include "document/znPerpendicularBisectorConstraint.h"
 #include "document/znPerpendicularConstraint.h"
@@ -49,10 +52,13 @@
 #include "document/znPointProportional.h"
 #include "document/znPointTrace.h"
 #include "document/znPolarFunction.h"
+#include "document/znPolygon.h"
 #include "document/znTangency.h"
+#include "document/znTransform.h"
 #include "document/znVectorCoefficientAnnotation.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "document/znVectorCoefficientMeasure.h"
+
 #include "engine/core/QuirelleAssert.h"
 
 void znItemVisitor::VisitItem(znItem&, const znItemHandle&) {}

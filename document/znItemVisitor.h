@@ -22,7 +22,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(Arc, Item, built)                              \
   X(ArcDistanceAnnotation, Item, built)            \
   X(ArcDistanceMeasure, Item, built)               \
-  X(AreaMeasure, Item, pending)                    \
+  X(AreaMeasure, Item, built)                      \
   X(CartesianFunction, Function, built)            \
   X(Conic, Item, built)                            \
   X(Circle, Item, built)                           \
@@ -36,7 +36,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(CoordinateMeasure, Item, built)                \
   X(CurveApproximation, Item, pending)             \
   X(DifferentialEquation, Item, pending)           \
-  X(Dilation, Item, pending)                       \
+  X(Dilation, Item, built)                         \
   X(DirectionAnnotation, Item, built)              \
   X(DirectionConstraint, Item, built)              \
   X(DirectionMeasure, Item, built)                 \
@@ -61,11 +61,11 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(Math2D, Item, built)                           \
   X(MidpointConstraint, Item, built)               \
   X(Moment, Item, pending)                         \
-  X(Ngon, Item, pending)                           \
+  X(Ngon, Item, built)                             \
   X(ParallelAnnotation, Item, built)               \
   X(ParallelConstraint, Item, built)               \
   X(ParametricCurve, Function, built)              \
-  X(PerimeterMeasure, Item, pending)               \
+  X(PerimeterMeasure, Item, built)                 \
   X(PerpendicularConstraint, Item, built)          \
   X(PerpendicularAnnotation, Item, built)          \
   X(PerpendicularBisectorConstraint, Item, built)  \
@@ -75,18 +75,18 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(Point, Item, built)                            \
   X(PointTrace, Item, built)                       \
   X(PolarFunction, Function, built)                \
-  X(Polygon, Item, pending)                        \
+  X(Polygon, Item, built)                          \
   X(PointProportional, Item, built)                \
   X(ReactionForceMeasure, Item, pending)           \
-  X(Reflection, Item, pending)                     \
+  X(Reflection, Item, built)                       \
   X(ResultantAcceleration, Item, pending)          \
-  X(Rotation, Item, pending)                       \
+  X(Rotation, Item, built)                         \
   X(SpringDamperActuatorLinear, Item, pending)     \
   X(SpringDamperActuatorRotational, Item, pending) \
   X(TableBox, Item, pending)                       \
   X(Tangency, Item, built)                         \
   X(Text, Item, pending)                           \
-  X(Translation, Item, pending)                    \
+  X(Translation, Item, built)                      \
   X(Vector, Item, built)                           \
   X(VectorCoefficientAnnotation, Item, built)      \
   X(VectorCoefficientMeasure, Item, built)         \
