@@ -31,7 +31,8 @@ namespace {
 struct DragFigure {
   explicit DragFigure(int items) {
     document = new znDoc;
-    figure_engine* engine = document->GetEngine();
+    document->GetEngine();
+    SymFigureEngine* engine = document->engine.get();
     const int count = std::max(3, items / 3);
     const double step = 76.0 / count;
     for (int i = 0; i < count; ++i) {

@@ -2,21 +2,37 @@
 #include "toolkit/wxImageFS.h"
 
 #include <wx/filesys.h>
+#include <wx/mstream.h>
 
 #include <memory>
 
-bool wxImageFS::LoadFile(const wxString& name, wxBitmapType type, int index) {
+namespace {
+
+// Finding an image's type reads its start and goes back: an archive entry's stream cannot, so
+// such an entry is read into memory first.
+template <typename Load>
+bool LoadThroughFileSystem(const wxString& name, const Load& load) {
   wxFileSystem fs;
-  std::unique_ptr<wxFSFile> file(fs.OpenFile(name, wxFS_READ));
+  std::unique_ptr<wxFSFile> file(fs.OpenFile(name, wxFS_READ | wxFS_SEEKABLE));
   if (!file || !file->GetStream()) return false;
-  return wxImage::LoadFile(*file->GetStream(), type, index);
+  wxInputStream& stream = *file->GetStream();
+  if (stream.IsSeekable()) return load(stream);
+  wxMemoryOutputStream bytes;
+  bytes.Write(stream);
+  wxMemoryInputStream copy(bytes);
+  return load(copy);
+}
+
+}  // namespace
+
+bool wxImageFS::LoadFile(const wxString& name, wxBitmapType type, int index) {
+  return LoadThroughFileSystem(
+      name, [&](wxInputStream& stream) { return wxImage::LoadFile(stream, type, index); });
 }
 
 bool wxImageFS::LoadFile(const wxString& name, const wxString& mimetype, int index) {
-  wxFileSystem fs;
-  std::unique_ptr<wxFSFile> file(fs.OpenFile(name, wxFS_READ));
-  if (!file || !file->GetStream()) return false;
-  return wxImage::LoadFile(*file->GetStream(), mimetype, index);
+  return LoadThroughFileSystem(
+      name, [&](wxInputStream& stream) { return wxImage::LoadFile(stream, mimetype, index); });
 }
 
 bool wxBitmapFS::LoadFile(const wxString& name, wxBitmapType) {

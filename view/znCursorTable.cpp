@@ -7,6 +7,7 @@
 #include <wx/log.h>
 
 #include "toolkit/ResourcePath.h"
+#include "toolkit/wxImageFS.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ wxPoint znCursorTable::ClampHotSpot(const wxSize& image, int x, int y) {
 }
 
 bool znCursorTable::LoadCursor(int id, const wxString& path, int hotSpotX, int hotSpotY) {
-  wxImage image;
+  // Through the file system: in a packed program the path names an entry of the resource archive.
+  wxImageFS image;
   {
     // A missing image is no error: the mode shows the arrow.
     wxLogNull quiet;

@@ -2,7 +2,16 @@
 #include "toolkit/wxImageFS.h"
 
 #include <gtest/gtest.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <memory>
+
+#include "toolkit/tests/support/TemporaryFolder.h"
 
 #include "toolkit/tests/support/XrcTestResource.h"
 
@@ -19,6 +28,30 @@ TEST(wxImageFS, LoadsFromTheMemoryFileSystem) {
   wxLogNull quiet;
   wxImageFS missing;
   EXPECT_FALSE(missing.LoadFile(L"memory:absent.png", wxBITMAP_TYPE_ANY));
+}
+
+// An archive entry's stream cannot seek back, which finding the image's type needs.
+TEST(wxImageFS, LoadsAnEntryOfAnArchiveOfAnyType) {
+  TemporaryFolder folder;
+  const wxString archive = folder.File("images.zip");
+  {
+    wxMemoryOutputStream png;
+    wxImage(6, 3).SaveFile(png, wxBITMAP_TYPE_PNG);
+    wxFileOutputStream file(archive);
+    wxZipOutputStream zip(file);
+    zip.PutNextEntry("inside.png");
+    wxMemoryInputStream bytes(png);
+    zip.Write(bytes);
+    ASSERT_TRUE(zip.Close());
+  }
+  const wxString entry = wxFileSystem::FileNameToURL(archive) + "#zip:inside.png";
+  if (!std::unique_ptr<wxFSFile>(wxFileSystem().OpenFile(entry)))
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+  wxImageFS image;
+  ASSERT_TRUE(image.LoadFile(entry, wxBITMAP_TYPE_ANY));
+  EXPECT_EQ(image.GetSize(), wxSize(6, 3));
+  wxImageFS byMime;
+  EXPECT_TRUE(byMime.LoadFile(entry, L"image/png"));
 }
 
 TEST(wxBitmapFS, KeepsItsBitmapWhenTheLoadFails) {

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 
 #include "toolkit/ResourcePath.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -48,6 +54,33 @@ TEST(CursorTable, AnImageThatDoesNotLoadLeavesTheArrow) {
   EXPECT_EQ(table->GetCursor(5), loaded);
   znCursorTable::Free();
   SetResourcePathHook(previous);
+}
+
+// A packed program names its cursors inside the resource archive.
+TEST(CursorTable, ACursorLoadsFromAnEntryOfTheResourceArchive) {
+  TemporaryFolder folder;
+  const wxString archive = folder.File("res.zip");
+  {
+    wxMemoryOutputStream png;
+    wxImage(12, 12).SaveFile(png, wxBITMAP_TYPE_PNG);
+    wxFileOutputStream file(archive);
+    wxZipOutputStream zip(file);
+    zip.PutNextEntry("cursor.png");
+    wxMemoryInputStream bytes(png);
+    zip.Write(bytes);
+    ASSERT_TRUE(zip.Close());
+  }
+  const wxString entry = wxFileSystem::FileNameToURL(archive) + "#zip:cursor.png";
+  // The program registers the archive handler at start-up; this test program may not have.
+  if (!std::unique_ptr<wxFSFile>(wxFileSystem().OpenFile(entry)))
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+  ASSERT_TRUE(std::unique_ptr<wxFSFile>(wxFileSystem().OpenFile(entry)));
+  znCursorTable::Free();
+  znCursorTable* table = znCursorTable::Get();
+  EXPECT_TRUE(table->LoadCursor(7, entry, 3, 3));
+  EXPECT_NE(table->GetCursor(7), wxSTANDARD_CURSOR);
+  EXPECT_TRUE(table->GetCursor(7)->IsOk());
+  znCursorTable::Free();
 }
 
 TEST(CursorTable, EveryCursorOfTheResourcesLoads) {

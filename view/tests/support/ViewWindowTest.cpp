@@ -1,6 +1,7 @@
 // The window fixture of the view tests and its screenshots.
 #include "view/tests/support/ViewWindowTest.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -66,10 +67,19 @@ bool ViewWindowTest::EnsureCanvasSize() {
   // manager may still place the frame after the first answer.
   const wxSize wanted(800, 600);
   int stable = 0;
+  // The canvas answer the last adjustment was made for, and when.
+  wxSize adjustedFor(-1, -1);
+  auto adjustedAt = std::chrono::steady_clock::now();
   return YieldUntil([&] {
     const wxSize now = canvas->GetClientSize();
     if (now == wanted) return ++stable >= 3;
     stable = 0;
+    // Under load the canvas answers later than the frame: adding the difference again to a
+    // stale answer grows the frame without end. Adjust once per new answer, or after a while.
+    const auto time = std::chrono::steady_clock::now();
+    if (now == adjustedFor && time - adjustedAt < std::chrono::seconds(2)) return false;
+    adjustedFor = now;
+    adjustedAt = time;
     frame->SetClientSize(frame->GetClientSize() + wanted - now);
     return false;
   });

@@ -1,0 +1,126 @@
+// The system variables of a measured result through a real document: hidden items over
+// temporary parents, none where the document measures the quantity already, never visited
+// with the item set, drawn only while the default settings show system variables.
+#include <gtest/gtest.h>
+
+#include "document/tests/support/QuantityFigure.h"
+#include "document/znCoordinateMeasure.h"
+#include "document/znDistanceMeasure.h"
+#include "document/znSystemVariableDistance.h"
+#include "document/znSystemVariableHandler.h"
+#include "geometry/solver/gsegment.h"
+
+namespace {
+
+class SystemVariableHandlerTest : public QuantityFigure {
+ protected:
+  SystemVariableHandlerTest() { handler.SetDoc(&document); }
+  ~SystemVariableHandlerTest() override { znResultSettings::SetDefaults(saved_); }
+
+  // The measure's finished exact result.
+  SymScalar Result(znItemSymbolicResult& measure) {
+    const SymExpression value = GetValueExpression(Finished(measure).GetValue(), 0);
+    return value.HoldsScalar() ? value.Object()->AsScalar() : SymScalar();
+  }
+  struct Recorder : znSystemVariableItemRenderer {
+    void Draw(const std::shared_ptr<znItem>& item, std::int32_t mode) override {
+      drawn.push_back(item.get());
+      modes.push_back(mode);
+    }
+    std::vector<const znItem*> drawn;
+    std::vector<std::int32_t> modes;
+  };
+  // How many items a visitor of the item set reaches.
+  int Visited() {
+    struct Count : znItemVisitor {
+      void VisitItem(znItem&, const znItemHandle&) override { ++n; }
+      int n = 0;
+    } count;
+    document.Accept(count, false);
+    return count.n;
+  }
+
+  znSystemVariableHandler handler;
+  znResultSettings saved_ = znResultSettings::GetDefaults();
+};
+
+TEST_F(SystemVariableHandlerTest, AMeasuredDistanceInSystemVariablesMakesOneHiddenDistance) {
+  // Two points a distance apart that no one named: the solver's own symbol.
+  const auto a = Fixed(0, 0), b = Point(3, 4), c = Point(6, 0);
+  Engine().add_distance(a->GetGeometry().Get(), b->GetGeometry().Get(),
+                        SymScalar(std::wstring(L"d"), ZQReal(5), true));
+  const auto measure = AddMeasure<znDistanceMeasure>(znItemHandle(b), znItemHandle(c), 0);
+  SolveAndUpdate();
+  const SymScalar result = Result(*measure);
+  ASSERT_TRUE(result.Node());
+  const int visitedBefore = Visited();
+  handler.ShowSystemVariablesOf(result);
+  std::size_t hidden = 0;
+  for (const char* key : {"distance", "angle", "radius", "coordinate"})
+    hidden += handler.HiddenItems(key).size();
+  ASSERT_GT(hidden, 0u) << result.AsString(6);
+  // Each hidden item's result is its symbol, which occurs in the measured result.
+  for (const char* key : {"distance", "angle", "radius", "coordinate"})
+    for (const auto& item : handler.HiddenItems(key)) {
+      EXPECT_EQ(item->GetDisplayCategory(), 24);
+      EXPECT_FALSE(item->IsOrphaned());
+    }
+  // The hidden items never reach a visitor of the item set.
+  EXPECT_EQ(Visited(), visitedBefore);
+  struct Reached : znItemVisitor {
+    void VisitItem(znItem&, const znItemHandle&) override { ++n; }
+    int n = 0;
+  } reached;
+  for (const char* key : {"distance", "angle", "radius", "coordinate"})
+    for (const auto& item : handler.HiddenItems(key)) item->Accept(reached, item);
+  EXPECT_EQ(reached.n, 0);
+  // Drawn in mode 2 while system variables are shown, nothing otherwise.
+  Recorder on;
+  znResultSettings shown = saved_;
+  shown.system = 1;
+  znResultSettings::SetDefaults(shown);
+  EXPECT_TRUE(handler.DrawItems(on));
+  EXPECT_GE(on.drawn.size(), hidden);
+  for (const std::int32_t mode : on.modes) EXPECT_EQ(mode, 2);
+  Recorder off;
+  shown.system = 0;
+  znResultSettings::SetDefaults(shown);
+  EXPECT_FALSE(handler.DrawItems(off));
+  EXPECT_TRUE(off.drawn.empty());
+  handler.Clear();
+  EXPECT_TRUE(handler.HiddenItems("parents").empty());
+}
+
+TEST_F(SystemVariableHandlerTest, AQuantityTheDocumentMeasuresMakesNoHiddenItem) {
+  const auto p = Point(0, 0), q = Point(3, 1);
+  const SymScalar d(std::wstring(L"d_1"), ZQReal(1), true);
+  // A distance the document measures between q and p, in the other order.
+  AddMeasure<znDistanceMeasure>(znItemHandle(q), znItemHandle(p), 0);
+  handler.DistanceAdded(p->GetGeometry(), q->GetGeometry(), d);
+  EXPECT_TRUE(handler.HiddenItems("distance").empty());
+  // Between other points a hidden distance is made, each announcement one more.
+  const auto r = Point(-2, 4);
+  handler.DistanceAdded(p->GetGeometry(), r->GetGeometry(), d);
+  handler.DistanceAdded(p->GetGeometry(), r->GetGeometry(), d);
+  ASSERT_EQ(handler.HiddenItems("distance").size(), 2u);
+  EXPECT_EQ(handler.HiddenItems("parents").size(), 4u);
+  const auto hidden =
+      std::dynamic_pointer_cast<znSystemVariableDistance>(handler.HiddenItems("distance")[0]);
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(GetValueExpression(hidden->GetValue().GetValue(), 0).AsString(6), L"d_1");
+  // A measured point's coordinates, or a point exactly there, make none; another point does.
+  AddMeasure<znCoordinateMeasure>(znItemHandle(q), 0);
+  const SymVector symbols(SymScalar(std::wstring(L"x_1"), ZQReal(3), true),
+                          SymScalar(std::wstring(L"y_1"), ZQReal(1), true), false);
+  handler.CoordinatesAdded(Engine().add_point_xy(Real(3), Real(1), false), symbols);
+  EXPECT_TRUE(handler.HiddenItems("coordinate").empty());
+  handler.CoordinatesAdded(r->GetGeometry(), symbols);
+  EXPECT_EQ(handler.HiddenItems("coordinate").size(), 1u);
+  // A direction between a point and a line makes nothing.
+  handler.DirectionAdded(p->GetGeometry(), Segment(p, q)->GetGeometry(), d);
+  EXPECT_TRUE(handler.HiddenItems("angle").empty());
+  handler.DirectionAdded(p->GetGeometry(), r->GetGeometry(), d);
+  EXPECT_EQ(handler.HiddenItems("angle").size(), 1u);
+}
+
+}  // namespace
