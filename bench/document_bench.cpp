@@ -1,8 +1,8 @@
 // Benchmarks of the document's item set at 1000 and 10 000 items of mixed classes: adding,
 // lookups, visits, arrangement, sorting, the selection refresh and nested update locks; of
-// background results, from their start until the document holds them; and of a constrained
-// figure built through the document's adds against the same figure built on the facade; of a
-// rotation's images made as items.
+// background results, from their start until the document holds them; of a constrained figure
+// built through the document's adds against the same figure built on the facade; of a
+// rotation's images made as items; and of the deletion of one member of a congruence group.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znCircle.h"
+#include "document/znCongruenceConstraintManager.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znExpression.h"
@@ -382,6 +383,40 @@ void TransformImages(benchmark::State& state) {
   }
 }
 
+// A congruence group of n free segments; one member deleted: the managers' work, the group's
+// rebuild and the one solve that ends the removal.
+void CongruenceGroupRemove(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto document = std::make_unique<znDoc>();
+    document->GetEngine();
+    std::vector<std::shared_ptr<znItem>> segments;
+    for (int i = 0; i < n; ++i) {
+      const gobject_ptr p = document->engine->add_point_xy(Real(0), Real(i), false);
+      const gobject_ptr q = document->engine->add_point_xy(Real(1 + 0.01 * i), Real(i), false);
+      document->AddItem(std::make_shared<znPoint>(p));
+      document->AddItem(std::make_shared<znPoint>(q));
+      auto segment =
+          std::make_shared<znLineSegment>(document->engine->add_segment(p.Get(), q.Get(), false));
+      document->AddItem(segment);
+      segments.push_back(segment);
+    }
+    {
+      znDocResolveConstraints lock(document.get());
+      for (int i = 1; i < n; ++i)
+        document->congruenceManager->AddCongruence(*document, segments[0], segments[i], false);
+    }
+    document->SetItemsSelected({segments[n / 2]}, true, true);
+    state.ResumeTiming();
+    document->RemoveSelectedItems();
+    state.PauseTiming();
+    segments.clear();
+    document.reset();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -425,3 +460,8 @@ BENCHMARK(TransformImages)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FacadeAdd)->Name("facade_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CongruenceGroupRemove)
+    ->Name("congruence_group_remove")
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);

@@ -127,6 +127,7 @@ znDoc::znDoc()
   znResultSizeLimit::SetCurrentLevel(znResultSizeLimit::DefaultLevel());
   Bind(wxEVT_MENU, &znDoc::OnResultChanged, this, znResultChangedEvent::Id());
   variables.document = this;
+  CreateItemManagers();
 }
 
 znDoc::~znDoc() {
@@ -526,6 +527,7 @@ void znDoc::SelectAll() {
 void znDoc::ClearSelection() {
   ChangeSelectionVisitor visitor(false);
   if (itemSet) itemSet->Accept(visitor, 0);
+  for (znItemManager* manager : itemManagers) manager->OnSelectionCleared(*this);
   OnSelectionChanged();
 }
 

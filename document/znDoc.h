@@ -30,6 +30,10 @@
 
 class znDocItemRemover;
 class znItemManager;
+class znCongruenceConstraintManager;
+class znParallelConstraintManager;
+class znPermanentItemManager;
+class znAxesManager;
 class znTransform;
 class s_region;
 class znResultSettings;
@@ -72,6 +76,8 @@ class znDoc : public wxDocument {
   void Notify(gobject& object);
   std::shared_ptr<znDocItemRemover> GetItemRemover();
   void RemoveSelectedItems();
+  // The axes' selection restored (true) or noted and cleared (false), around a drag.
+  void UpdateAxesSelection(bool restore);
 
   // Scopes and the resolve cycle.
   void BeginCommand(const wxString& name);
@@ -243,6 +249,18 @@ class znDoc : public wxDocument {
   class FindEquivalentHiddenPointVisitor;
   class FindEquivalentNgonVisitor;
   class GetEquivalentPointCountVisitor;
+  class FindEquivalentIncidenceVisitor;
+  class FindEquivalentTangencyVisitor;
+  class FindEquivalentPerpendicularVisitor;
+  class FindEquivalentMidpointConstraintVisitor;
+  class FindEquivalentPerpendicularBisectorConstraintVisitor;
+  class FindEquivalentPointProportionalVisitor;
+  class FindEquivalentVectorVisitor;
+  class FindEquivalentVectorAnnotationVisitor;
+  class FindEquivalentVectorMeasureVisitor;
+  class FindEquivalentVectorConstraintVisitor;
+  class FindEquivalentCongruenceVisitor;
+  class FindEquivalentParallelVisitor;
   // The segment or vector between the two points, in either order.
   znItemHandle FindEquivalentLineSegment(const gobject_ptr& a, const gobject_ptr& b);
 
@@ -338,6 +356,35 @@ class znDoc : public wxDocument {
   }
   std::shared_ptr<znItem> AddParabola(const znItemHandle& a, const znItemHandle& b);
 
+  // The relation adds (znDocAddRelation.cpp).
+  std::shared_ptr<znItem> AddIncidence(const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddMidpointConstraint(const znItemHandle& a, const znItemHandle& b,
+                                                const znItemHandle& midpoint);
+  std::shared_ptr<znItem> AddPerpendicularBisectorConstraint(const znItemHandle& a,
+                                                             const znItemHandle& b,
+                                                             const znItemHandle& line);
+  std::shared_ptr<znItem> AddPerpendicularConstraint(const znItemHandle& a, const znItemHandle& b);
+  // A line and a curve, or two circles; a curve without a given point of contact gets a new
+  // point at the curve's own point, within the same step.
+  std::shared_ptr<znItem> AddTangency(const znItemHandle& a, const znItemHandle& b,
+                                      const znItemHandle& tangencyPoint);
+  // The value must be a vector or a point.
+  std::shared_ptr<znItem> AddCoefficientConstraint(const znItemHandle& vector,
+                                                   const znValuePtr& value);
+  // The point runs along the path at the ratio, which must be a scalar.
+  std::shared_ptr<znItem> AddPointProportionality(const znItemHandle& path,
+                                                  const znItemHandle& point,
+                                                  const znValuePtr& value);
+  // The group that holds the pair (and, for the Ex forms, the pair b, c); every call is one
+  // scope, solved once, whatever the answer.
+  std::shared_ptr<znItem> AddCongruenceConstraint(const znItemHandle& a, const znItemHandle& b,
+                                                  bool renumber);
+  std::shared_ptr<znItem> AddCongruenceConstraintEx(const znItemHandle& a, const znItemHandle& b,
+                                                    const znItemHandle& c, bool renumber);
+  std::shared_ptr<znItem> AddParallelConstraint(const znItemHandle& a, const znItemHandle& b,
+                                                bool renumber);
+  std::shared_ptr<znItem> AddParallelConstraintEx(const znItemHandle& a, const znItemHandle& b,
+                                                  const znItemHandle& c, bool renumber);
   // Polygons (znDocAddPolygon.cpp). The reader's: a vertex that is not a point goes to the
   // engine as a null entry, a side record with a gone or non-point corner or a carrier of the
   // wrong kind adds nothing; skipped, when given, counts those entries.
@@ -410,8 +457,14 @@ class znDoc : public wxDocument {
   s_point mousePosition = s_point(0, 0);
   std::shared_ptr<znDocConstraintAddedReport> pendingReport;
   std::shared_ptr<znDocConstraintAddedReport> conflictReport;
-  // The managers in notification order; they arrive with the group items.
+  // The managers in notification order; the document's own are made with it
+  // (znDocItemManagers.cpp), and each of those is also reached directly.
   std::vector<znItemManager*> itemManagers;
+  std::vector<std::unique_ptr<znItemManager>> ownedManagers;
+  znCongruenceConstraintManager* congruenceManager = nullptr;
+  znParallelConstraintManager* parallelManager = nullptr;
+  znPermanentItemManager* permanentManager = nullptr;
+  znAxesManager* axesManager = nullptr;
   std::int32_t documentId = 0;
   // While set, told of each object the engine makes by itself (the n-gon add's capture).
   std::function<void(const gobject_ptr& owner, const gobject_ptr& created)> creationCapture;
@@ -428,5 +481,6 @@ class znDoc : public wxDocument {
   std::int32_t solveCount = 0;
 
  private:
+  void CreateItemManagers();
   wxDECLARE_DYNAMIC_CLASS(znDoc);
 };

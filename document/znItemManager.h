@@ -1,5 +1,5 @@
-// The interface through which the document tells its item managers of removals and asks them
-// for items bound to objects they keep.
+// The interface through which the document tells its item managers of removals and of the
+// cleared selection, and asks them for items bound to objects they keep.
 #pragma once
 
 #include <list>
@@ -19,4 +19,6 @@ class znItemManager {
   virtual void OnItemRemoved(znDoc& document, const std::shared_ptr<znItem>& item) = 0;
   // The manager's item for the object; empty when it has none.
   virtual std::shared_ptr<znItem> FindItem(const gobject* object) = 0;
+  // Every item was deselected, before the document's selection-changed notification.
+  virtual void OnSelectionCleared(znDoc&) {}
 };

@@ -1,0 +1,40 @@
+// The lookups of the plain relations between given objects.
+#include "document/znDocFindEquivalentRelationVisitor.h"
+
+#include "document/znMidpointConstraint.h"
+#include "document/znPerpendicularAnnotation.h"
+#include "document/znPerpendicularBisectorConstraint.h"
+#include "document/znPerpendicularConstraint.h"
+#include "document/znPointProportional.h"
+#include "document/znTangency.h"
+
+void znDoc::FindEquivalentTangencyVisitor::VisitTangency(znTangency& item,
+                                                         const znItemHandle& self) {
+  if (Open() && item.Joins(a_.Get(), b_.Get())) found_ = self;
+}
+
+void znDoc::FindEquivalentPerpendicularVisitor::VisitPerpendicularConstraint(
+    znPerpendicularConstraint& item, const znItemHandle& self) {
+  if (Open() && item.Joins(a_.Get(), b_.Get())) found_ = self;
+}
+
+void znDoc::FindEquivalentPerpendicularVisitor::VisitPerpendicularAnnotation(
+    znPerpendicularAnnotation& item, const znItemHandle& self) {
+  if (Open() && item.Joins(a_.Get(), b_.Get())) found_ = self;
+}
+
+void znDoc::FindEquivalentMidpointConstraintVisitor::VisitMidpointConstraint(
+    znMidpointConstraint& item, const znItemHandle& self) {
+  if (Open() && item.Matches(a_.Get(), b_.Get(), c_.Get())) found_ = self;
+}
+
+void znDoc::FindEquivalentPerpendicularBisectorConstraintVisitor::
+    VisitPerpendicularBisectorConstraint(znPerpendicularBisectorConstraint& item,
+                                         const znItemHandle& self) {
+  if (Open() && item.Matches(a_.Get(), b_.Get(), c_.Get())) found_ = self;
+}
+
+void znDoc::FindEquivalentPointProportionalVisitor::VisitPointProportional(
+    znPointProportional& item, const znItemHandle& self) {
+  if (Open() && item.IsPlacing(a_.Get(), b_.Get())) found_ = self;
+}

@@ -1,0 +1,27 @@
+// The vector-coefficient lookups.
+#include "document/znDocFindEquivalentVectorVisitor.h"
+
+#include "document/znVectorCoefficientAnnotation.h"
+#include "document/znVectorCoefficientConstraint.h"
+#include "document/znVectorCoefficientMeasure.h"
+
+void znDoc::FindEquivalentVectorVisitor::CompareItem(znVectorCoefficient& item,
+                                                     const znItemHandle& self) {
+  if (found_.lock() || !vector_) return;
+  if (item.IsOfVector(vector_.Get())) found_ = self;
+}
+
+void znDoc::FindEquivalentVectorAnnotationVisitor::VisitVectorCoefficientAnnotation(
+    znVectorCoefficientAnnotation& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}
+
+void znDoc::FindEquivalentVectorMeasureVisitor::VisitVectorCoefficientMeasure(
+    znVectorCoefficientMeasure& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}
+
+void znDoc::FindEquivalentVectorConstraintVisitor::VisitVectorCoefficientConstraint(
+    znVectorCoefficientConstraint& item, const znItemHandle& self) {
+  CompareItem(item, self);
+}

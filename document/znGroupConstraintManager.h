@@ -1,0 +1,68 @@
+// What the congruence and parallel managers share: groups of members tied pair by pair by
+// engine relations, merged as pairs are added, shrunk as members are removed, numbered oldest
+// first.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "document/znItemManager.h"
+#include "document/znMultiConstraintBase.h"
+
+class figure_engine;
+
+class znGroupConstraintManager : public znItemManager {
+ public:
+  explicit znGroupConstraintManager(znDoc* document) : document_(document) {}
+  ~znGroupConstraintManager() override;
+
+  void BeforeRemoveItems(znDoc& document, const std::list<znItemHandle>& selection,
+                         const std::shared_ptr<znDocUndo>& undo) override;
+  void AfterRemoveItems(znDoc& document) override;
+  void OnItemRemoved(znDoc& document, const std::shared_ptr<znItem>& item) override;
+  // The group whose relations hold the object.
+  std::shared_ptr<znItem> FindItem(const gobject* object) override;
+  void OnSelectionCleared(znDoc& document) override;
+
+  // The group that now holds the pair of the two items' objects; empty when nothing was added
+  // (the same group already, an item or object missing, the engine refusing).
+  std::shared_ptr<znMultiConstraintBase> AddPair(znDoc& document, const znItemHandle& first,
+                                                 const znItemHandle& second, bool renumberFirst);
+  // The groups' numbers become 1 to n in the order of their numbers (ties in item-set order).
+  void Renumber(znDoc& document);
+  // The groups in item-set order.
+  std::vector<std::shared_ptr<znMultiConstraintBase>> GetGroups(znDoc& document) const;
+
+  std::int32_t nextOrdinal = 1;
+
+ protected:
+  // The relation between two members; empty when the engine refused it.
+  virtual gobject_ptr MakeRelation(figure_engine& engine, gobject* a, gobject* b) const = 0;
+  virtual std::shared_ptr<znMultiConstraintBase> MakeGroup(const gobject_ptr& relation) const = 0;
+  // Whether the item is a group of this manager's kind.
+  virtual znMultiConstraintBase* AsGroup(znItem& item) const = 0;
+
+ private:
+  // The members in member order, the relations' gone ends skipped.
+  static std::vector<gobject_ptr> Members(const znMultiConstraintBase& group);
+  // The group's relations leave the engine without a solve and without notifying anyone, and
+  // the chain over the members takes their place; the caller's scope solves once.
+  void Rebuild(znDoc& document, znMultiConstraintBase& group,
+               const std::vector<gobject_ptr>& members) const;
+  bool RemoveSelectedMembers(znDoc& document, znMultiConstraintBase& group) const;
+  bool RemoveMembers(znDoc& document, znMultiConstraintBase& group,
+                     const std::vector<const gobject*>& removed) const;
+  std::shared_ptr<znMultiConstraintBase> MergeGroups(
+      znDoc& document, const std::shared_ptr<znMultiConstraintBase>& a,
+      const std::shared_ptr<znMultiConstraintBase>& b);
+
+  struct OwnerLess {
+    bool operator()(const std::shared_ptr<znItem>& a, const std::shared_ptr<znItem>& b) const {
+      return a.owner_before(b);
+    }
+  };
+  znDoc* document_;
+  // Held alive from the removal's start to its after-step.
+  std::set<std::shared_ptr<znItem>, OwnerLess> removed_;
+};

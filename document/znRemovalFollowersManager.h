@@ -1,0 +1,42 @@
+// The managers that make a removal take or release what belongs to the removed items: the
+// curve of a function equation goes with it, a removed point trace switches its point's trace
+// off; and the two whose kinds (resultant accelerations, plots and tables) come later.
+#pragma once
+
+#include "document/znItemManager.h"
+
+// The common no-op answers of the managers that only look at the removal's start.
+class znBeforeRemovalManager : public znItemManager {
+ public:
+  void AfterRemoveItems(znDoc&) override {}
+  void OnItemRemoved(znDoc&, const std::shared_ptr<znItem>&) override {}
+  std::shared_ptr<znItem> FindItem(const gobject*) override { return nullptr; }
+};
+
+class znFunctionEquationConstraintManager : public znBeforeRemovalManager {
+ public:
+  // Each function equation's curve is selected, so the removal takes it too.
+  void BeforeRemoveItems(znDoc& document, const std::list<znItemHandle>& selection,
+                         const std::shared_ptr<znDocUndo>& undo) override;
+};
+
+class znPointTraceManager : public znBeforeRemovalManager {
+ public:
+  // Each removed trace's point stops tracing.
+  void BeforeRemoveItems(znDoc& document, const std::list<znItemHandle>& selection,
+                         const std::shared_ptr<znDocUndo>& undo) override;
+};
+
+// Resultant accelerations are not built yet: nothing of theirs can be in a selection.
+class znResultantAccelerationManager : public znBeforeRemovalManager {
+ public:
+  void BeforeRemoveItems(znDoc&, const std::list<znItemHandle>&,
+                         const std::shared_ptr<znDocUndo>&) override {}
+};
+
+// Plots and tables are not built yet: no output shows a removed result.
+class znVisualOutputManager : public znBeforeRemovalManager {
+ public:
+  void BeforeRemoveItems(znDoc&, const std::list<znItemHandle>&,
+                         const std::shared_ptr<znDocUndo>&) override {}
+};
