@@ -6,6 +6,7 @@
 #include "fileformat/DXH_Document.h"
 #include "fileformat/DXH_ExportSettings.h"
 #include "fileformat/DXH_Label.h"
+#include "fileformat/DXH_LineAxis.h"
 #include "fileformat/DXH_LineInfinite.h"
 #include "fileformat/DXH_LineSegment.h"
 #include "fileformat/DXH_Parent.h"
