@@ -1,34 +1,44 @@
 // Benchmarks of a figure's full redraw through the renderers on an offscreen anti-aliased 800 ×
 // 600 context, one recording scope per item as the view's paint pass runs it: painting, and
-// measuring alone (drawing off, recording on).
+// measuring alone (drawing off, recording on). Distance measures draw their exact values from a
+// value buffer set, as on the screen.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/init.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znDisplayProperties.h"
+#include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
+#include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/SymScalar.h"
+#include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/znDistanceMeasureImage.h"
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znPointImage.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/tests/support/FakeWindowGeometry.h"
+#include "view/geometry/znValueBufferSet.h"
 
 namespace {
 
-// N items from a fixed seed in the 800 × 600 view: per 1000, 300 segments and 700 points (the
-// points stand in for the kinds whose renderers are still to come).
+// N items from a fixed seed in the 800 × 600 view: per 1000, 300 segments, 100 labelled exact
+// distance measures and 600 points (the points stand in for the kinds whose renderers are still
+// to come). The measures' results are complete before any timing.
 struct Figure {
   explicit Figure(int count) {
     document.GetEngine();
@@ -44,9 +54,9 @@ struct Figure {
       items.push_back({&pointImage, item});
       return item;
     };
-    const int segments = count * 3 / 10;
+    const int segments = count * 3 / 10, measures = count / 10;
     std::vector<std::shared_ptr<znPoint>> points;
-    for (int i = 0; i < count - segments; ++i) points.push_back(point());
+    for (int i = 0; i < count - segments - measures; ++i) points.push_back(point());
     // Sides joining consecutive points, drawn above them.
     for (int i = 0; i < segments; ++i) {
       auto side = std::make_shared<znLineSegment>(document.engine->add_segment(
@@ -54,12 +64,27 @@ struct Figure {
       document.AddItem(side);
       items.push_back({&segmentImage, side});
     }
+    // Distances between points two apart, above the sides.
+    std::vector<std::shared_ptr<znDistanceMeasure>> distances;
+    for (int i = 0; i < measures; ++i) {
+      auto measure = std::make_shared<znDistanceMeasure>(
+          znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler, points[i],
+          points[i + 2], 0);
+      document.AddItem(measure);
+      items.push_back({&distanceImage, measure});
+      distances.push_back(measure);
+    }
     { znDocResolveConstraints lock(&document); }
+    document.UpdateSymbolicResults(false);
+    for (const auto& measure : distances)
+      for (int wait = 0; wait < 30000 && measure->GetValue().state != znResult::kComplete; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   znDoc document;
   FakeWindowGeometry geometry;
   znPointImage pointImage;
   znLineSegmentImage segmentImage;
+  znDistanceMeasureImage distanceImage;
   std::vector<std::pair<znItemImage*, std::shared_ptr<znItem>>> items;
 };
 
@@ -73,7 +98,9 @@ struct Canvas {
                              "DejaVu Sans"));
     dc = std::make_unique<tqDC>(graphics.get());
     dc->visibleRect = wxRect(0, 0, 800, 600);
+    dc->SetValueBufferSet(values);
   }
+  std::shared_ptr<znValueBufferSet> values = std::make_shared<znValueBufferSet>();
   wxBitmap bitmap;
   wxMemoryDC memory;
   std::unique_ptr<wxGCDCEx> graphics;
@@ -123,6 +150,8 @@ int main(int argc, char** argv) {
   int wxArgc = 1;
   if (!wxEntryStart(wxArgc, argv)) return 1;
   znDisplayProperties::InitDefaultsTable();
+  RegisterSymbolicGeometryKinds();
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

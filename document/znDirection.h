@@ -41,6 +41,9 @@ class znDirection : public znQuantityItem {
   bool IsAngleMode() const { return mode == angle; }
 
   bool markerGrabbed = false;
+  // The direction renderer's layout of the mark from paint to paint (leaders outside a narrow
+  // angle); drawing state, never saved.
+  bool crowdedMark = false;
   s_vector labelExtent = s_vector(0, 0);
   std::int32_t mode;
 };

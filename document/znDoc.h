@@ -32,6 +32,7 @@ class znDocItemRemover;
 class znItemManager;
 class znCongruenceConstraintManager;
 class znParallelConstraintManager;
+class znTransformConstraintManager;
 class znPermanentItemManager;
 class znAxesManager;
 class znTransform;
@@ -473,6 +474,7 @@ class znDoc : public wxDocument {
   std::vector<std::unique_ptr<znItemManager>> ownedManagers;
   znCongruenceConstraintManager* congruenceManager = nullptr;
   znParallelConstraintManager* parallelManager = nullptr;
+  znTransformConstraintManager* transformManager = nullptr;
   znPermanentItemManager* permanentManager = nullptr;
   znAxesManager* axesManager = nullptr;
   std::int32_t documentId = 0;

@@ -89,13 +89,19 @@ bool znDocInflater::Inflate(const void* bytes, std::size_t count, std::size_t ca
       out.clear();
       return false;
     }
-    if (code == Z_BUF_ERROR || code == Z_NEED_DICT) {
-      // No progress is possible: the input ran out before the stream's trailer.
-      if (stream.z.avail_in == 0 && consumed >= count) {
-        reason = code == Z_NEED_DICT ? L"not a zlib or gzip stream" : L"truncated";
-        out.clear();
-        return false;
-      }
+    // A figure is never written against a preset dictionary, and inflate waits for one for ever.
+    if (code == Z_NEED_DICT) {
+      reason = L"not a zlib or gzip stream";
+      out.clear();
+      return false;
+    }
+    // No progress is possible: the input ran out before the stream's trailer (input is handed
+    // over before every call, so there is nothing else inflate could be waiting for).
+    if (code == Z_BUF_ERROR) {
+      reason =
+          stream.z.avail_in == 0 && consumed >= count ? L"truncated" : L"damaged compressed data";
+      out.clear();
+      return false;
     }
     if (stream.z.avail_in == 0 && consumed >= count && out.size() == before) {
       reason = L"truncated";

@@ -7,6 +7,9 @@
 #include "render/renderers/znCoordinateAnnotationImage.h"
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
+#include "render/renderers/znDirectionAnnotationImage.h"
+#include "render/renderers/znDirectionConstraintImage.h"
+#include "render/renderers/znDirectionMeasureImage.h"
 #include "render/renderers/znDistanceAnnotationImage.h"
 #include "render/renderers/znDistanceConstraintImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
@@ -27,6 +30,9 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::CoordinateAnnotation, std::make_shared<znCoordinateAnnotationImage>(kMargin));
   Set(znRendererKind::CoordinateConstraint, std::make_shared<znCoordinateConstraintImage>(kMargin));
   Set(znRendererKind::CoordinateMeasure, std::make_shared<znCoordinateMeasureImage>(kMargin));
+  Set(znRendererKind::DirectionAnnotation, std::make_shared<znDirectionAnnotationImage>(kMargin));
+  Set(znRendererKind::DirectionConstraint, std::make_shared<znDirectionConstraintImage>(kMargin));
+  Set(znRendererKind::DirectionMeasure, std::make_shared<znDirectionMeasureImage>(kMargin));
   Set(znRendererKind::DistanceAnnotation, std::make_shared<znDistanceAnnotationImage>(kMargin));
   Set(znRendererKind::DistanceConstraint, std::make_shared<znDistanceConstraintImage>(kMargin));
   Set(znRendererKind::DistanceMeasure, std::make_shared<znDistanceMeasureImage>(kMargin));

@@ -9,6 +9,8 @@
 #include "document/znParallelConstraintManager.h"
 #include "document/znPermanentItemManager.h"
 #include "document/znPointTrace.h"
+#include "document/znTransform.h"
+#include "document/znTransformConstraintManager.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ TEST_F(ItemManagersTest, TheDocumentMakesItsManagersInOrder) {
   ASSERT_GE(document.itemManagers.size(), 8u);
   EXPECT_EQ(document.itemManagers[0], document.congruenceManager);
   EXPECT_EQ(document.itemManagers[1], document.parallelManager);
+  EXPECT_EQ(document.itemManagers[2], document.transformManager);
   EXPECT_EQ(document.itemManagers.back(), &manager);
 }
 
@@ -68,6 +71,34 @@ TEST_F(ItemManagersTest, ARemovedTraceSwitchesItsPointsTraceOff) {
   Delete({trace});
   EXPECT_FALSE(p->GetDisplayProperties()->GetPointTrace(p->GetDisplayCategory()));
   EXPECT_TRUE(Alive(p));
+}
+
+TEST_F(ItemManagersTest, ATransformGoesWithItsLastImageAndPermanentItemsStaySelected) {
+  const auto centre = Point(0, 0), p = Point(1, 0), kept = Point(5, 5);
+  znDisplayProperties permanent;
+  permanent.SetPermanent(true);
+  kept->SetDisplayProperties(permanent);
+  const auto rotation = std::make_shared<znRotation>(
+      Engine().add_rotation(centre->GetGeometry().Get(), SymScalar(ZQReal(1.5))), centre, nullptr);
+  document.AddItem(rotation);
+  document.ApplyTransformToItems(rotation, {p});
+  Settle();
+  ASSERT_EQ(rotation->images.size(), 1u);
+  const znItemHandle image = rotation->images[0].item;
+  ASSERT_FALSE(image.expired());
+  Delete({image, kept});
+  EXPECT_TRUE(image.expired());
+  EXPECT_FALSE(Alive(rotation));
+  EXPECT_TRUE(Alive(p));
+  EXPECT_TRUE(Alive(kept));
+  EXPECT_TRUE(kept->IsSelected());
+  // The reader's transform: added only with a live explicit pair.
+  const auto other = Point(2, 2);
+  const gobject_ptr object =
+      Engine().add_rotation(centre->GetGeometry().Get(), SymScalar(ZQReal(0.5)));
+  const znCreationRecords none = {{p, true}}, gone = {{znItemHandle(), true}};
+  EXPECT_FALSE(document.transformManager->AddTransform(document, object, none, gone));
+  EXPECT_TRUE(document.transformManager->AddTransform(document, object, none, {{other, true}}));
 }
 
 }  // namespace

@@ -82,6 +82,10 @@ TEST(DocInflater, DamagedStreamsAreRefusedWithTheirReasons) {
       {"gzip CRC-32", flip(gzip, gzip.size() - 6), L"checksum mismatch"},
       {"gzip size", flip(gzip, gzip.size() - 2), L"size mismatch"},
       {"not compressed", Bytes{'<', 0, 'z', 0, 'n', 0}, L"not a zlib or gzip stream"},
+      // A header asking for a preset dictionary: inflate would wait for it for ever.
+      {"preset dictionary", Bytes{0x78, 0x3f, 0x3f, 0x01, 0, 0, 0}, L"not a zlib or gzip stream"},
+      {"preset dictionary, input ending at its id", Bytes{0x78, 0x3f, 0x3f, 0x01, 0, 0},
+       L"not a zlib or gzip stream"},
   };
   for (const Case& c : cases) {
     Bytes out{1, 2, 3};

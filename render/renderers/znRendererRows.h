@@ -35,9 +35,9 @@
   X(CurveApproximation, znCurveApproximationImage, 2, pending)                         \
   X(DifferentialEquation, znDifferentialEquationImage, -1, pending)                    \
   X(Dilation, znDilationImage, 1, pending)                                             \
-  X(DirectionAnnotation, znDirectionAnnotationImage, 2, pending)                       \
-  X(DirectionConstraint, znDirectionConstraintImage, 2, pending)                       \
-  X(DirectionMeasure, znDirectionMeasureImage, -1, pending)                            \
+  X(DirectionAnnotation, znDirectionAnnotationImage, 2, built)                         \
+  X(DirectionConstraint, znDirectionConstraintImage, 2, built)                         \
+  X(DirectionMeasure, znDirectionMeasureImage, -1, built)                              \
   X(DistanceAnnotation, znDistanceAnnotationImage, 1, built)                           \
   X(DistanceConstraint, znDistanceConstraintImage, 1, built)                           \
   X(DistanceMeasure, znDistanceMeasureImage, -1, built)                                \

@@ -1,0 +1,231 @@
+// The base renderer of the direction items: the value label and the mark on the line, an angle
+// mark from the reference direction to the line (roomy or crowded) or a slope triangle.
+#include "render/renderers/znDirectionImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+#include "document/znDirection.h"
+#include "document/znDisplayProperties.h"
+#include "document/znLineLineAngleAttachment.h"
+#include "render/drawing/tqDC.h"
+#include "render/renderers/ItemStyle.h"
+#include "render/renderers/znDirectionTarget.h"
+#include "render/renderers/znResultLabel.h"
+#include "view/geometry/znViewGeometry.h"
+
+namespace znDirectionImage_cpp {
+
+constexpr double kDirectionHeadHalfAngle = 15;
+constexpr int kDirectionFilledHead = 1;
+constexpr int kOpenArrow = 0;
+constexpr int kSelectionCategory = 7;
+
+// The context's pen and brush, put back when the scope ends.
+class DirectionPenScope {
+ public:
+  explicit DirectionPenScope(tqDC* dc) : dc_(dc), pen_(dc->GetPen()), brush_(dc->GetBrush()) {}
+  ~DirectionPenScope() {
+    dc_->SetPen(pen_.IsOk() ? pen_ : wxNullPen);
+    dc_->SetBrush(brush_.IsOk() ? brush_ : wxNullBrush);
+  }
+  DirectionPenScope(const DirectionPenScope&) = delete;
+  DirectionPenScope& operator=(const DirectionPenScope&) = delete;
+
+ private:
+  tqDC* dc_;
+  wxPen pen_;
+  wxBrush brush_;
+};
+
+s_vector Along(double angle) {
+  return s_vector(ZQReal(std::cos(angle)), ZQReal(std::sin(angle)));
+}
+
+s_vector Rotated(const s_vector& v, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  return s_vector(ZQReal(c * v.x.value - s * v.y.value), ZQReal(s * v.x.value + c * v.y.value));
+}
+
+// The model angle of a device displacement.
+double ModelAngle(const znViewGeometry* geometry, const s_vector& device) {
+  return geometry->DeviceToModelVector(device).angle().value;
+}
+
+s_vector Aim(const s_point& tip, const s_point& from) {
+  return (tip - from).normalized();
+}
+
+}  // namespace znDirectionImage_cpp
+
+std::shared_ptr<znDirection> znDirectionImage::LockDirection(const znItemHandle& item) {
+  return std::dynamic_pointer_cast<znDirection>(item.lock());
+}
+
+void znDirectionImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
+  DrawItem(dc, geometry, item);
+}
+
+ZQReal znDirectionImage::MarkLength(const znViewGeometry* geometry, tqDC* dc, znItem& item) {
+  if (!geometry) return 0;
+  return geometry->PixelsToModel(static_cast<int>(5.0 * GetItemCharWidth(dc, geometry, item)));
+}
+
+void znDirectionImage::DrawItem(tqDC* dc, const znViewGeometry* geometry,
+                                const znItemHandle& item) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const std::shared_ptr<znDirection> direction = LockDirection(item);
+  if (!direction) return;
+  const znDirectionImage_cpp::DirectionPenScope saved(dc);
+  const ZQReal length = MarkLength(geometry, dc, *direction);
+  tqMathStyle style = MakeItemMathStyle(*direction, geometry);
+  style.mode = direction->GetResultMode();
+  wxRect label = DrawLabel(dc, geometry, item, style);
+  DrawIconBeside(dc, direction.get(), label);
+  const znDisplayProperties& properties = *direction->GetDisplayProperties();
+  if (properties.GetHideSymbol(direction->GetDisplayCategory())) return;
+  dc->SetTargetKey(1);
+  znDirectionMark mark;
+  if (!LayoutMark(*direction, dc, geometry, length, mark)) return;
+  dc->SetPen(MakeItemPen(properties, direction->GetDisplayCategory(), geometry));
+  dc->SetBrush(*wxTRANSPARENT_BRUSH);
+  DrawMark(mark, dc, direction.get(), GetItemCharWidth(dc, geometry, *direction));
+}
+
+wxRect znDirectionImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
+                                   const znItemHandle& item, tqMathStyle& style) {
+  if (!dc || !dc->GetDC() || !geometry) return wxRect(0, 0, 0, 0);
+  const std::shared_ptr<znDirection> direction = LockDirection(item);
+  if (!direction) return wxRect(0, 0, 0, 0);
+  const znResult result = direction->GetValue();
+  const int flags = GetLabelFlags();
+  const ZQReal radius = MarkLength(geometry, dc, *direction) + MarginInModel(geometry);
+  const wxSize size = GetResultLabelSize(dc, result, style, flags);
+  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
+  if (auto attachment =
+          std::dynamic_pointer_cast<znLineLineAngleAttachment>(direction->GetAttachment()))
+    attachment->extraRadius = radius;
+  direction->SetLabelExtent(
+      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+  dc->SetTargetKey(2);
+  const s_point anchor = direction->GetPosition(false);
+  const wxRect rect = MeasureResultLabel(dc, result, geometry->ModelToDevice(anchor), style, flags);
+  DrawResultLabelAt(dc, result, geometry->ModelToDeviceReal(anchor), style, flags);
+  return rect;
+}
+
+bool znDirectionImage::LayoutMark(znDirection& item, tqDC* dc, const znViewGeometry* geometry,
+                                  ZQReal length, znDirectionMark& mark) {
+  using namespace znDirectionImage_cpp;
+  s_vector a, b;
+  s_point v;
+  if (!geometry || !item.GetMarkerGeometry(a, b, v)) return false;
+  const auto device = [&](const s_vector& model) { return geometry->ModelToDeviceReal(model); };
+  mark.directionForm = item.IsAngleMode();
+  if (!mark.directionForm) {
+    const s_vector s = ZQReal(1.5) * length * b;
+    mark.p[0] = device(v);
+    mark.p[2] = device(v + s);
+    mark.p[1] = device(v + s_vector(s.x, ZQReal(0)));
+    return true;
+  }
+  const int charWidth = GetItemCharWidth(dc, geometry, item);
+  mark.p[0] = device(v);
+  const double e4 = geometry->PixelsToModel(4.0 * charWidth).value;
+  const double r0 = (MarkLength(geometry, dc, item) + geometry->PixelsToModel(2)).value;
+  double r = length.value;
+  if (auto attachment = std::dynamic_pointer_cast<znLineLineAngleAttachment>(item.GetAttachment()))
+    r = attachment->radius.value + r0;
+  r = std::max(r, r0);
+  const s_point q1 = v + ZQReal(r + e4) * a, q2 = v + ZQReal(r + e4) * b;
+  const double chord = std::hypot((q1 - q2).x.value, (q1 - q2).y.value);
+  mark.p[1] = device(q1);
+  mark.p[2] = device(q2);
+  const double a0 = ModelAngle(geometry, mark.p[1] - mark.p[0]);
+  const double a1 = ModelAngle(geometry, mark.p[2] - mark.p[0]);
+  const double sweep = ReduceAngleToMinusPiToPi(ZQReal(a1 - a0)).value;
+  const double h = geometry->PixelsToModel(static_cast<int>(1.5 * charWidth)).value;
+  // A line along the reference has no chord: its heads aim along the leader arcs.
+  const double delta = chord > 0 ? sweep * h / chord : h / r;
+  const s_vector ua = Along(a0), ub = Along(a1);
+  if (item.crowdedMark && 4 * h < chord) item.crowdedMark = false;
+  if (!item.crowdedMark && 4 * h > chord) item.crowdedMark = true;
+  const auto at = [&](const s_vector& direction) { return device(v + ZQReal(r) * direction); };
+  if (item.crowdedMark) {
+    const double phi = std::tan(geometry->PixelsToModel(5.0 * charWidth).value / r);
+    mark.p[3] = at(Rotated(ua, -phi));
+    mark.p[4] = at(ua);
+    mark.p[5] = at(ub);
+    mark.p[6] = at(Rotated(ub, phi));
+    mark.p[7] = at(Along(a0 - delta));
+    mark.p[8] = at(Along(a1 + delta));
+    mark.kind = 1;
+  } else {
+    mark.p[3] = at(ua);
+    mark.p[4] = at(ub);
+    const double t0 = sweep < 0 ? a0 - delta : a0 + delta;
+    const double t1 = sweep < 0 ? a1 + delta : a1 - delta;
+    mark.p[7] = at(Along(t0));
+    mark.p[8] = at(Along(t1));
+    mark.kind = 0;
+  }
+  return true;
+}
+
+void znDirectionImage::DrawMark(const znDirectionMark& mark, tqDC* dc, znItem* item,
+                                int charWidth) {
+  using namespace znDirectionImage_cpp;
+  if (!dc || !dc->GetDC() || !item) return;
+  const s_point* p = mark.p;
+  if (!mark.directionForm) {
+    dc->DrawArrow(p[0], p[1], kOpenArrow);
+    dc->DrawArrow(p[1], p[2], kOpenArrow);
+    return;
+  }
+  dc->DrawSegment(p[0], p[1]);
+  dc->DrawSegment(p[0], p[2]);
+  dc->DrawArc(p[3], p[4], p[0]);
+  dc->SetBrush(wxBrush(item->GetDisplayProperties()->GetLineColour(item->GetDisplayCategory()),
+                       wxBRUSHSTYLE_SOLID));
+  const int barb = static_cast<int>(1.5 * charWidth);
+  const auto head = [&](const s_point& tip, const s_point& from) {
+    dc->DrawArrowHead(tip, Aim(tip, from), kDirectionHeadHalfAngle, barb, kDirectionFilledHead);
+  };
+  if (mark.kind == 1) {
+    dc->DrawArc(p[5], p[6], p[0]);
+    head(p[4], p[7]);
+    head(p[5], p[8]);
+  } else {
+    head(p[3], p[7]);
+    head(p[4], p[8]);
+  }
+}
+
+bool znDirectionImage::GetHighlightColour(const znItemHandle& item, int index, int* width,
+                                          wxColour* colour) {
+  using namespace znDirectionImage_cpp;
+  const std::shared_ptr<znDirection> direction = LockDirection(item);
+  if (!direction) return false;
+  int category = direction->highlight;
+  if ((index == 1 && direction->markerGrabbed) || (index == 2 && direction->IsOwnSelected()))
+    category = kSelectionCategory;
+  if (category < 0 || category >= znDisplayProperties::kCategories) return false;
+  const znDisplayProperties defaults;
+  if (colour) {
+    const wxColour line = defaults.GetLineColour(category);
+    *colour =
+        wxColour(line.Red(), line.Green(), line.Blue(),
+                 znDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)));
+  }
+  if (width) *width = defaults.GetLineWidth(category);
+  return true;
+}
+
+void znDirectionImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
+                                    const wxRect&, int index) {
+  target.reset();
+  if (LockDirection(item)) target = std::make_shared<znDirectionItemTarget>(item, index);
+}
