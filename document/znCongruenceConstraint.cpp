@@ -3,8 +3,6 @@
 
 #include <wx/intl.h>
 
-#include "document/znItemLookup.h"
-
 znCongruenceConstraint::znCongruenceConstraint(const gobject_ptr& firstRelation)
     : znMultiConstraintBase(firstRelation) {}
 
@@ -12,15 +10,6 @@ znCongruenceConstraint::~znCongruenceConstraint() = default;
 
 void znCongruenceConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitCongruenceConstraint(*this, self);
-}
-
-void znCongruenceConstraint::GetParents(std::list<znItemHandle>& parents,
-                                        const znItemLookup* lookup) const {
-  parents.clear();
-  std::vector<gobject_ptr> members;
-  CollectEndObjects(members, false);
-  for (const gobject_ptr& member : members)
-    parents.push_back(lookup ? lookup->Lookup(member.Get()) : znItemHandle());
 }
 
 wxString znCongruenceConstraint::GetTypeName() const {

@@ -12,7 +12,6 @@ class znCongruenceConstraint : public znMultiConstraintBase {
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   int GetDisplayCategory() const override { return 3; }
   // The items of the member segments, in member order (an empty entry for an unbound one).
-  void GetParents(std::list<znItemHandle>& parents, const znItemLookup* lookup) const override;
   wxString GetTypeName() const override;
 
   bool Involves(const gobject* object) const override;

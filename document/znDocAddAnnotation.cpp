@@ -37,6 +37,16 @@ bool Objects(std::initializer_list<const znItemHandle*> items, std::vector<gobje
   return true;
 }
 
+// The engine objects of the items when the selection they make passes the test and the document
+// has its item set; nothing is searched or added otherwise.
+template <class Test, class... Items>
+bool SelectionObjects(const znDoc& document, Test fits, std::vector<gobject_ptr>& objects,
+                      const Items&... items) {
+  znSelectionType type;
+  ClassifyItems(type, items...);
+  return fits(type) && document.itemSet && Objects({&items...}, objects);
+}
+
 // The search's item shown when hidden, or else the annotation the maker builds, added inside
 // its own add scope.
 template <class Search, class Make>
@@ -57,10 +67,8 @@ std::shared_ptr<znItem> Annotate(znDoc& document, Search& search, const wxString
 std::shared_ptr<znItem> znDoc::AddDistanceAnnotation(const znItemHandle& a, const znItemHandle& b,
                                                      const MUIObjectPtr& formula) {
   using namespace znDocAddAnnotationLocal;
-  znSelectionType type;
-  ClassifyItems(type, a, b);
   std::vector<gobject_ptr> objects;
-  if (!IsDistanceSelection(type) || !itemSet || !Objects({&a, &b}, objects)) return nullptr;
+  if (!SelectionObjects(*this, IsDistanceSelection, objects, a, b)) return nullptr;
   FindEquivalentDistanceAnnotationVisitor search(this, objects[0], objects[1]);
   return Annotate(*this, search, wxGetTranslation("Add Distance Annotation"),
                   [&] { return std::make_shared<znDistanceAnnotation>(a, b, formula); });
@@ -69,10 +77,8 @@ std::shared_ptr<znItem> znDoc::AddDistanceAnnotation(const znItemHandle& a, cons
 std::shared_ptr<znItem> znDoc::AddCircleRadiusAnnotation(const znItemHandle& circle,
                                                          const MUIObjectPtr& formula) {
   using namespace znDocAddAnnotationLocal;
-  znSelectionType type;
-  ClassifyItems(type, circle);
   std::vector<gobject_ptr> objects;
-  if (!IsCircleRadiusSelection(type) || !itemSet || !Objects({&circle}, objects)) return nullptr;
+  if (!SelectionObjects(*this, IsCircleRadiusSelection, objects, circle)) return nullptr;
   FindEquivalentCircleRadiusAnnotationVisitor search(this, objects[0]);
   return Annotate(*this, search, wxGetTranslation("Add Circle Radius Annotation"),
                   [&] { return std::make_shared<znCircleRadiusAnnotation>(circle, formula); });
@@ -81,10 +87,8 @@ std::shared_ptr<znItem> znDoc::AddCircleRadiusAnnotation(const znItemHandle& cir
 std::shared_ptr<znItem> znDoc::AddCoordinateAnnotation(const znItemHandle& point,
                                                        const MUIObjectPtr& formula) {
   using namespace znDocAddAnnotationLocal;
-  znSelectionType type;
-  ClassifyItems(type, point);
   std::vector<gobject_ptr> objects;
-  if (!IsPointSelection(type) || !itemSet || !Objects({&point}, objects)) return nullptr;
+  if (!SelectionObjects(*this, IsPointSelection, objects, point)) return nullptr;
   FindEquivalentCoordinateAnnotationVisitor search(this, objects[0]);
   return Annotate(*this, search, wxGetTranslation("Add Coordinate Annotation"),
                   [&] { return std::make_shared<znCoordinateAnnotation>(point, formula); });
@@ -93,10 +97,8 @@ std::shared_ptr<znItem> znDoc::AddCoordinateAnnotation(const znItemHandle& point
 std::shared_ptr<znItem> znDoc::AddDirectionAnnotation(const znItemHandle& line, int mode,
                                                       const MUIObjectPtr& formula) {
   using namespace znDocAddAnnotationLocal;
-  znSelectionType type;
-  ClassifyItems(type, line);
   std::vector<gobject_ptr> objects;
-  if (!IsDirectionSelection(type) || !itemSet || !Objects({&line}, objects)) return nullptr;
+  if (!SelectionObjects(*this, IsDirectionSelection, objects, line)) return nullptr;
   FindEquivalentDirectionAnnotationVisitor search(this, objects[0]);
   const wxString name = mode == 0 ? wxGetTranslation("Add Slope Annotation")
                                   : wxGetTranslation("Add Direction Annotation");
@@ -109,10 +111,8 @@ std::shared_ptr<znItem> znDoc::AddAngleAnnotation(const tqAngleQuadrant& quadran
                                                   const znItemHandle& a, const znItemHandle& b,
                                                   const MUIObjectPtr& formula) {
   using namespace znDocAddAnnotationLocal;
-  znSelectionType type;
-  ClassifyItems(type, a, b);
   std::vector<gobject_ptr> objects;
-  if (!IsAngleSelection(type) || !itemSet || !Objects({&a, &b}, objects)) return nullptr;
+  if (!SelectionObjects(*this, IsAngleSelection, objects, a, b)) return nullptr;
   FindEquivalentAngleAnnotationVisitor search(this, quadrant, objects[0], objects[1]);
   return Annotate(*this, search, wxGetTranslation("Add Angle Annotation"),
                   [&] { return std::make_shared<znAngleAnnotation>(quadrant, a, b, formula); });
@@ -123,10 +123,8 @@ std::shared_ptr<znItem> znDoc::AddAngleCongruenceAnnotation(const tqAngleQuadran
                                                             const znItemHandle& b,
                                                             const MUIObjectPtr& formula) {
   using namespace znDocAddAnnotationLocal;
-  znSelectionType type;
-  ClassifyItems(type, a, b);
   std::vector<gobject_ptr> objects;
-  if (!IsAngleSelection(type) || !itemSet || !Objects({&a, &b}, objects)) return nullptr;
+  if (!SelectionObjects(*this, IsAngleSelection, objects, a, b)) return nullptr;
   // Every role: an angle measure or constraint already marks the angle.
   struct AnyAngle final : FindEquivalentAngleVisitor {
     using FindEquivalentAngleVisitor::FindEquivalentAngleVisitor;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/znItemLookup.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcongruence.h"
 
@@ -11,6 +12,15 @@ znMultiConstraintBase::znMultiConstraintBase(const gobject_ptr& firstRelation) {
 }
 
 znMultiConstraintBase::~znMultiConstraintBase() = default;
+
+void znMultiConstraintBase::GetParents(std::list<znItemHandle>& parents,
+                                       const znItemLookup* lookup) const {
+  parents.clear();
+  std::vector<gobject_ptr> members;
+  CollectEndObjects(members, false);
+  for (const gobject_ptr& member : members)
+    parents.push_back(lookup ? lookup->Lookup(member.Get()) : znItemHandle());
+}
 
 bool znMultiConstraintBase::IsSelected() const {
   return std::find(memberSelection_.begin(), memberSelection_.end(), true) !=

@@ -19,6 +19,8 @@ class znMultiConstraintBase : public znItem {
   // Every member, one more than the relations.
   void SetSelected(bool selected) override;
   znConstraintKind GetConstraintKind() const override { return znConstraintKind::plain; }
+  // The members' items, in the order of their end objects.
+  void GetParents(std::list<znItemHandle>& parents, const znItemLookup* lookup) const override;
 
   // Whether a relation of the group has the object at one of its two ends.
   virtual bool Involves(const gobject* object) const = 0;

@@ -3,7 +3,6 @@
 
 #include <wx/intl.h>
 
-#include "document/znItemLookup.h"
 #include "geometry/solver/gobject_kind.h"
 
 znParallelConstraint::znParallelConstraint(const gobject_ptr& firstRelation)
@@ -13,15 +12,6 @@ znParallelConstraint::~znParallelConstraint() = default;
 
 void znParallelConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitParallelConstraint(*this, self);
-}
-
-void znParallelConstraint::GetParents(std::list<znItemHandle>& parents,
-                                      const znItemLookup* lookup) const {
-  parents.clear();
-  std::vector<gobject_ptr> members;
-  CollectEndObjects(members, false);
-  for (const gobject_ptr& member : members)
-    parents.push_back(lookup ? lookup->Lookup(member.Get()) : znItemHandle());
 }
 
 wxString znParallelConstraint::GetTypeName() const {

@@ -12,7 +12,6 @@ class znParallelConstraint : public znMultiConstraintBase {
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   int GetDisplayCategory() const override { return 3; }
   // The items of the member lines, in member order.
-  void GetParents(std::list<znItemHandle>& parents, const znItemLookup* lookup) const override;
   wxString GetTypeName() const override;
 
   // Only angle relations count.
