@@ -124,6 +124,7 @@ quirelle_stage_done() {
   QUIRELLE_STAGE_CPU=$cpu
 }
 
+# QUIRELLE_JOBS caps the parallelism on a shared machine.
 quirelle_jobs() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${QUIRELLE_JOBS:-}" ]; then echo "$QUIRELLE_JOBS"; else nproc 2>/dev/null || echo 2; fi
 }
