@@ -203,8 +203,8 @@ bool znAngleImage::GetMarkFrame(znAngle& item, int mode, s_point& vertex, s_vect
   // midpoint of the lines' reference points.
   const std::shared_ptr<znLine> line0 = item.GetLine(0), line1 = item.GetLine(1);
   if (!line0 || !line1 || !ReferenceMidpoint(item, vertex)) return false;
-  auto [d1, d2] = item.GetQuadrant().GetArmDirections(line0->GetLineGeometry(),
-                                                      line1->GetLineGeometry());
+  auto [d1, d2] =
+      item.GetQuadrant().GetArmDirections(line0->GetLineGeometry(), line1->GetLineGeometry());
   if (mode == dragged && std::isfinite(item.pendingSweep.value)) {
     d1 = AngleTurned(d1, item.pendingSweep.value);
     d2 = AngleTurned(d2, item.pendingSweep.value);

@@ -95,7 +95,8 @@ TEST_F(AngleOffscreenTest, TheArcAndTheExactValueAreInkedWhereTheyAreRecorded) {
   const auto inkedNear = [&](double x, double y) {
     for (int dx = -2; dx <= 2; ++dx)
       for (int dy = -2; dy <= 2; ++dy)
-        if (dark.count({static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy}))
+        if (dark.count(
+                {static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy}))
           return true;
     return false;
   };
@@ -124,8 +125,8 @@ TEST_F(AngleOffscreenTest, TheArcAndTheExactValueAreInkedWhereTheyAreRecorded) {
   EXPECT_GT(right, 5);
   int outside = 0;
   for (const auto& [x, y] : dark)
-    outside += !(wxRect(label).Inflate(2, 2).Contains(x, y) ||
-                 wxRect(mark).Inflate(2, 2).Contains(x, y));
+    outside +=
+        !(wxRect(label).Inflate(2, 2).Contains(x, y) || wxRect(mark).Inflate(2, 2).Contains(x, y));
   EXPECT_EQ(outside, 0);
 }
 

@@ -355,9 +355,8 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
   EXPECT_NE(std::dynamic_pointer_cast<znAngleItemTarget>(arc), nullptr);
 
   // The annotation's label opens its formula editor for an angle.
-  const auto annotation = std::dynamic_pointer_cast<znAngleAnnotation>(
-      document.AddAngleAnnotation(tqAngleQuadrant(false, true, false), first, second,
-                                  MUIObjectPtr(std::wstring(L"alpha"))));
+  const auto annotation = std::dynamic_pointer_cast<znAngleAnnotation>(document.AddAngleAnnotation(
+      tqAngleQuadrant(false, true, false), first, second, MUIObjectPtr(std::wstring(L"alpha"))));
   ASSERT_NE(annotation, nullptr);
   znAngleAnnotationImage annotationImage;
   EXPECT_EQ(annotationImage.EditTargetIndex(), 2);
@@ -375,8 +374,8 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
   struct Case {
     std::wstring text;
     bool refused;
-  } cases[] = {{L"x=1", true}, {name + L"/2", true}, {L"1e9", true},
-               {L"0.5", false}, {L"0", false},       {L"a+1", false}};
+  } cases[] = {{L"x=1", true},  {name + L"/2", true}, {L"1e9", true},
+               {L"0.5", false}, {L"0", false},        {L"a+1", false}};
   for (const Case& c : cases) {
     const SymExpression value = parser.Parse(c.text, true);
     screen->messages.clear();
@@ -389,9 +388,8 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
 
 TEST_F(znAngleImageTest, AnAnnotationWithoutFormulaDrawsNoLabelButItsMark) {
   Lines(1.0);
-  const auto annotation = std::dynamic_pointer_cast<znAngleAnnotation>(
-      document.AddAngleAnnotation(tqAngleQuadrant(true, true, false), first, second,
-                                  MUIObjectPtr(std::wstring(L"alpha"))));
+  const auto annotation = std::dynamic_pointer_cast<znAngleAnnotation>(document.AddAngleAnnotation(
+      tqAngleQuadrant(true, true, false), first, second, MUIObjectPtr(std::wstring(L"alpha"))));
   ASSERT_NE(annotation, nullptr);
   znAngleAnnotationImage image;
   tqExtentRecorder shapes = Paint(image, annotation);
