@@ -8,8 +8,7 @@
 #include "fileformat/znDocXmlCommand.h"
 #include "fileformat/znDocXmlCommandProcessor.h"
 
-std::unique_ptr<wxCommand> znDocFileStorage::WriteSnapshot(znDoc& document,
-                                                           const wxString& name) {
+std::unique_ptr<wxCommand> znDocFileStorage::WriteSnapshot(znDoc& document, const wxString& name) {
   auto step = std::make_unique<znDocXmlCommand>(&document, true, name);
   if (!step->WriteDocument(document) || step->GetRawLength() == 0) return nullptr;
   return step;

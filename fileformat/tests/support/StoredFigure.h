@@ -86,8 +86,7 @@ inline bool SameFigureText(const std::wstring& a, const std::wstring& b, double 
   if (skeletonA != skeletonB) {
     if (why) {
       std::size_t at = 0;
-      while (at < skeletonA.size() && at < skeletonB.size() && skeletonA[at] == skeletonB[at])
-        ++at;
+      while (at < skeletonA.size() && at < skeletonB.size() && skeletonA[at] == skeletonB[at]) ++at;
       const std::size_t from = at > 80 ? at - 80 : 0;
       *why = "texts differ at " + std::to_string(at) + ": " +
              wxString(skeletonA.substr(from, 160)).ToStdString() + "\n  against " +
@@ -97,8 +96,9 @@ inline bool SameFigureText(const std::wstring& a, const std::wstring& b, double 
   }
   for (std::size_t i = 0; i < x.size(); ++i)
     if (!(std::abs(x[i] - y[i]) <= tolerance)) {
-      if (why) *why = "number " + std::to_string(i) + ": " + std::to_string(x[i]) + " against " +
-                      std::to_string(y[i]);
+      if (why)
+        *why = "number " + std::to_string(i) + ": " + std::to_string(x[i]) + " against " +
+               std::to_string(y[i]);
       return false;
     }
   return true;
