@@ -6,8 +6,8 @@
 #include "document/znAngleMeasure.h"
 #include "document/znDirection.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znLine.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 namespace {
@@ -90,13 +90,15 @@ std::shared_ptr<znItem> DXH_CoordinateMeasure::Build(znDoc& document) {
   if (type_ != 0) {
     a.value.reset();
   } else if (!valueIsValid_ && xValid_ && yValid_) {
-    const SymExpression x = Reader().GetValueExpression(znDocXml::coordinate_measure::values::value_x);
-    const SymExpression y = Reader().GetValueExpression(znDocXml::coordinate_measure::values::value_y);
+    const SymExpression x =
+        Reader().GetValueExpression(znDocXml::coordinate_measure::values::value_x);
+    const SymExpression y =
+        Reader().GetValueExpression(znDocXml::coordinate_measure::values::value_y);
     if (x.HoldsScalar() && y.HoldsScalar())
       a.value = MakeValueObject(SymExpression::MakeVector(x, y));
   }
-  return document.AddCoordinateMeasure(Parent(0), a.mode, a.value ? &a.value : nullptr,
-                                       a.settings, a.stale);
+  return document.AddCoordinateMeasure(Parent(0), a.mode, a.value ? &a.value : nullptr, a.settings,
+                                       a.stale);
 }
 
 void DXH_DirectionMeasure::ReadMeasureKind(znXMLAttributeMap& attributes) {

@@ -36,8 +36,10 @@ std::shared_ptr<znItem> DXH_CircleRadiusConstraint::Build(znDoc& document) {
 std::shared_ptr<znItem> DXH_CoordinateConstraint::Build(znDoc& document) {
   znValuePtr value = CollectedValue(kValue, false);
   if (!value) {
-    const SymExpression x = Reader().GetValueExpression(znDocXml::coordinate_constraint::values::value_x);
-    const SymExpression y = Reader().GetValueExpression(znDocXml::coordinate_constraint::values::value_y);
+    const SymExpression x =
+        Reader().GetValueExpression(znDocXml::coordinate_constraint::values::value_x);
+    const SymExpression y =
+        Reader().GetValueExpression(znDocXml::coordinate_constraint::values::value_y);
     if (x.HoldsScalar() && y.HoldsScalar())
       value = MakeValueObject(SymExpression::MakeVector(x, y));
   }

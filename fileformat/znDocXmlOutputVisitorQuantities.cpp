@@ -65,8 +65,7 @@ bool znDocXmlOutputVisitor::MarksOrWrites(znAttachedItem& item, const znItemHand
   return Writes(self, phase);
 }
 
-void znDocXmlOutputVisitor::WriteConstraintChildren(znAttachedItem& item,
-                                                    const znValuePtr& value) {
+void znDocXmlOutputVisitor::WriteConstraintChildren(znAttachedItem& item, const znValuePtr& value) {
   WriteParents(item);
   if (value) WriteValue(znDocXml::distance_constraint::values::value, *value, true);
   WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());

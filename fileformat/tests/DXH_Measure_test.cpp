@@ -108,8 +108,7 @@ TEST_F(MeasureFile, ATriangleOpenedInAFreshDocumentShowsItsExactAngleAtOnce) {
   const SymExpression exact = GetValueExpression(shown.GetValue(), 0);
   ASSERT_TRUE(exact.HoldsScalar());
   const SymScalar law = acos(((b * b + c * c) - a * a) / ((SymScalar(2) * b) * c));
-  EXPECT_TRUE(exact_checks::SameExactly(exact.Object()->AsScalar(), law))
-      << exact.AsString(6);
+  EXPECT_TRUE(exact_checks::SameExactly(exact.Object()->AsScalar(), law)) << exact.AsString(6);
   EXPECT_EQ(Text(distances[0]->GetValue()), L"a");
   EXPECT_EQ(angles[0]->GetNameString(), corner->GetNameString());
 }
@@ -146,9 +145,9 @@ TEST_F(MeasureFile, EveryMeasureKindWithCompleteResultsAndOnePendingComesBackAsM
         << item->GetTypeName();
   const std::wstring text = ExpectRoundTrip(document, 10);
   for (const wchar_t* part :
-       {L"<distance_measure ", L"<radius_measure ", L"<coordinate_measure ",
-        L"<direction_measure ", L"<angle_measure ", L"direction_type=\"slope",
-        L"direction_type=\"angle", L"radius=\"1.25", L"value_is_valid=\"1\" value_id=\"-1\""})
+       {L"<distance_measure ", L"<radius_measure ", L"<coordinate_measure ", L"<direction_measure ",
+        L"<angle_measure ", L"direction_type=\"slope", L"direction_type=\"angle", L"radius=\"1.25",
+        L"value_is_valid=\"1\" value_id=\"-1\""})
     EXPECT_NE(text.find(part), std::wstring::npos) << part;
 }
 
@@ -188,12 +187,12 @@ TEST_F(MeasureFile, APendingResultComesBackFromTheRegistryOnlyInItsOwnDocument) 
 // Reads two points and two lines through them with the element into a fresh document.
 struct Figure {
   explicit Figure(const std::wstring& element) {
-    dropped = ReadText(
-        file.document,
-        L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
-        L"<point id=\"3\" x=\"1\" y=\"3\"/><line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
-        L"<line_segment id=\"5\" pt1=\"1\" pt2=\"3\"/>" +
-            element + L"</document>");
+    dropped =
+        ReadText(file.document,
+                 L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
+                 L"<point id=\"3\" x=\"1\" y=\"3\"/><line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
+                 L"<line_segment id=\"5\" pt1=\"1\" pt2=\"3\"/>" +
+                     element + L"</document>");
   }
   round_trip::Document file;
   std::map<std::wstring, int> dropped;
@@ -204,7 +203,8 @@ TEST_F(MeasureFile, AngleMeasureFlagsAndSidesComeBackAndNoRadiusIsInherited) {
       L"<angle_measure id=\"6\" quadrant=\"3\" reflex=\"1\" radius=\"2\" "
       L"line0_side=\"negative\" line1_side=\"invalid\" type=\"1\" value_is_valid=\"1\">"
       L"<parent id=\"4\"/><parent id=\"5\"/><symscalar name=\"value\"><![CDATA[<math><cn "
-      L"type='real'>1</cn></math>]]></symscalar></angle_measure><line_segment id=\"7\" pt1=\"2\" pt2=\"3\"/>"
+      L"type='real'>1</cn></math>]]></symscalar></angle_measure><line_segment id=\"7\" pt1=\"2\" "
+      L"pt2=\"3\"/>"
       L"<angle_measure id=\"8\" quadrant=\"0\" type=\"1\"><parent id=\"4\"/><parent id=\"7\"/>"
       L"</angle_measure>");
   EXPECT_TRUE(figure.dropped.empty());

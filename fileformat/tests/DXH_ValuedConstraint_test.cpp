@@ -24,7 +24,9 @@ namespace DXH_ValuedConstraint_test {
 using round_trip::ExpectRoundTrip;
 using round_trip::ReadText;
 
-znValuePtr Number(double v) { return MakeValueObject(SymExpression(SymScalar(ZQReal(v)))); }
+znValuePtr Number(double v) {
+  return MakeValueObject(SymExpression(SymScalar(ZQReal(v))));
+}
 
 // The items of the document of one class, in drawing order.
 template <class Item>
@@ -63,10 +65,10 @@ TEST_F(ValuedConstraintFile, EveryValuedConstraintMadeByTheAddsComesBackAsMade) 
   angle->arcRadiusSet = true;
   angle->displayProperties.SetTransparency(40);
   const std::wstring text = ExpectRoundTrip(document, 10);
-  for (const wchar_t* element : {L"<distance_constraint ", L"<coordinate_constraint ",
-                                 L"<radius_constraint ", L"<direction_constraint ",
-                                 L"<angle_constraint ", L"radius=\"2.5", L"direction_type=\"slope",
-                                 L"direction_type=\"angle", L"counter_clockwise=\""})
+  for (const wchar_t* element :
+       {L"<distance_constraint ", L"<coordinate_constraint ", L"<radius_constraint ",
+        L"<direction_constraint ", L"<angle_constraint ", L"radius=\"2.5",
+        L"direction_type=\"slope", L"direction_type=\"angle", L"counter_clockwise=\""})
     EXPECT_NE(text.find(element), std::wstring::npos) << element;
 }
 
@@ -74,12 +76,12 @@ TEST_F(ValuedConstraintFile, EveryValuedConstraintMadeByTheAddsComesBackAsMade) 
 // document.
 struct Figure {
   explicit Figure(const std::wstring& element) {
-    dropped = ReadText(
-        file.document,
-        L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
-        L"<point id=\"3\" x=\"1\" y=\"3\"/><line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
-        L"<line_segment id=\"5\" pt1=\"1\" pt2=\"3\"/>" +
-            element + L"</document>");
+    dropped =
+        ReadText(file.document,
+                 L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
+                 L"<point id=\"3\" x=\"1\" y=\"3\"/><line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
+                 L"<line_segment id=\"5\" pt1=\"1\" pt2=\"3\"/>" +
+                     element + L"</document>");
   }
   std::wstring Written() { return WriteItemsText(&file.document); }
   round_trip::Document file;
@@ -87,18 +89,19 @@ struct Figure {
 };
 
 std::wstring Value(const wchar_t* name, const wchar_t* number) {
-  return std::wstring(L"<symscalar name=\"") + name +
-         L"\"><![CDATA[<math><cn type='real'>" + number + L"</cn></math>]]></symscalar>";
+  return std::wstring(L"<symscalar name=\"") + name + L"\"><![CDATA[<math><cn type='real'>" +
+         number + L"</cn></math>]]></symscalar>";
 }
 
 TEST_F(ValuedConstraintFile, AngleAttributesComeBackAndNothingPassesToTheNextElement) {
-  Figure figure(L"<angle_constraint id=\"6\" quadrant=\"2\" reflex=\"0\" radius=\"1.5\">"
-                L"<parent id=\"4\"/><parent id=\"5\"/>" +
-                Value(L"value", L"1") +
-                L"</angle_constraint><line_segment id=\"8\" pt1=\"2\" pt2=\"3\"/>"
-                L"<angle_constraint id=\"7\" quadrant=\"1\" counter_clockwise=\"1\" add_pi=\"0\">"
-                L"<parent id=\"4\"/><parent id=\"8\"/>" +
-                Value(L"value", L"2") + L"</angle_constraint>");
+  Figure figure(
+      L"<angle_constraint id=\"6\" quadrant=\"2\" reflex=\"0\" radius=\"1.5\">"
+      L"<parent id=\"4\"/><parent id=\"5\"/>" +
+      Value(L"value", L"1") +
+      L"</angle_constraint><line_segment id=\"8\" pt1=\"2\" pt2=\"3\"/>"
+      L"<angle_constraint id=\"7\" quadrant=\"1\" counter_clockwise=\"1\" add_pi=\"0\">"
+      L"<parent id=\"4\"/><parent id=\"8\"/>" +
+      Value(L"value", L"2") + L"</angle_constraint>");
   EXPECT_TRUE(figure.dropped.empty());
   const auto angles = ItemsOf<znAngleConstraint>(figure.file.document);
   ASSERT_EQ(angles.size(), 2u);
@@ -134,9 +137,8 @@ TEST_F(ValuedConstraintFile, TwoDistanceConstraintsOnOneParentPairGiveOneItemWit
 
 TEST_F(ValuedConstraintFile, OlderAndOddFormsReadAsTheirRulesSay) {
   {
-    Figure figure(L"<coordinate_constraint id=\"6\"><parent id=\"3\"/>" +
-                  Value(L"value_x", L"1") + Value(L"value_y", L"2") +
-                  L"</coordinate_constraint>");
+    Figure figure(L"<coordinate_constraint id=\"6\"><parent id=\"3\"/>" + Value(L"value_x", L"1") +
+                  Value(L"value_y", L"2") + L"</coordinate_constraint>");
     const auto items = ItemsOf<znCoordinateConstraint>(figure.file.document);
     ASSERT_EQ(items.size(), 1u);
     SymScalar x, y;
@@ -165,15 +167,15 @@ TEST_F(ValuedConstraintFile, OlderAndOddFormsReadAsTheirRulesSay) {
 // Each hostile element builds nothing, is counted, and leaves its id naming nothing.
 TEST_F(ValuedConstraintFile, UnusableElementsAreCountedAndBuildNothing) {
   const std::pair<const wchar_t*, std::wstring> cases[] = {
-      {L"distance_constraint",
-       L"<distance_constraint id=\"6\"><parent id=\"1\"/>" + Value(L"value", L"3") +
-           L"</distance_constraint>"},
+      {L"distance_constraint", L"<distance_constraint id=\"6\"><parent id=\"1\"/>" +
+                                   Value(L"value", L"3") + L"</distance_constraint>"},
       {L"distance_constraint",
        L"<distance_constraint id=\"6\"><parent id=\"1\"/><parent id=\"2\"/>"
        L"</distance_constraint>"},
-      {L"distance_constraint", L"<distance_constraint id=\"6\"><parent id=\"1\"/><parent "
-                               L"id=\"99\"/>" +
-                                   Value(L"value", L"3") + L"</distance_constraint>"},
+      {L"distance_constraint",
+       L"<distance_constraint id=\"6\"><parent id=\"1\"/><parent "
+       L"id=\"99\"/>" +
+           Value(L"value", L"3") + L"</distance_constraint>"},
       {L"radius_constraint", L"<radius_constraint id=\"6\"><parent id=\"1\"/>" +
                                  Value(L"value", L"3") + L"</radius_constraint>"},
       {L"angle_constraint", L"<angle_constraint id=\"6\"><parent id=\"4\"/>" +
