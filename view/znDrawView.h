@@ -31,6 +31,8 @@ class znPickItemTargetVisitor;
 class znDragFromOutsideMode;
 class znDragGridMode;
 class znDragMode;
+class znDocResolveConstraints;
+class znDocUndo;
 class znEditRequest;
 class znSelectMode;
 class znViewFrame;
@@ -108,19 +110,31 @@ class znDrawView : public wxView, public DrawingPageView {
   // shapes lie inside it) is selected and takes the rectangle's centre as its click position.
   void SelectInRect(const wxRect& r, int mode);
 
-  // What starts an in-place edit: the item, the target clicked and its request (none when the
-  // item's own value editor is asked for), and the character typed (0 for a double click).
+  // ---- In-place editing.
+  // What an in-place edit starts from: the request (its item set), the step and the update lock
+  // of the command that has just made the item (both empty otherwise), the key that opened the
+  // edit (0 for a double click or a command) and whether the select mode is made current first.
   struct EditStart {
-    znItemHandle item;
-    std::shared_ptr<znItemTarget> target;
     std::shared_ptr<znEditRequest> request;
+    std::shared_ptr<znDocUndo> undo;
+    std::shared_ptr<znDocResolveConstraints> resolveScope;
     wxChar typed = 0;
+    bool resetToSelect = false;
   };
-  // The editors come with the in-place editing modes; until then an installed starter answers
-  // whether it started one.
-  bool StartTargetEdit(const std::shared_ptr<znItemTarget>& target,
-                       const std::shared_ptr<znEditRequest>& request, wxKeyEvent* typed);
-  bool EditNewItem(const znItemHandle& item, wxKeyEvent* typed);
+  // Opens the editor the request's kind names and replays the key to it; true when one opened.
+  // An edit given a command's step nests its own step in it, so the new item and its value are
+  // stored, or rolled back, together; the step and the lock are released when the call returns
+  // unless a plain text field holds them until its edit ends.
+  bool StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
+                       const std::shared_ptr<znDocUndo>& undo,
+                       const std::shared_ptr<znDocResolveConstraints>& resolveScope,
+                       wxKeyEvent* typed, bool resetToSelect);
+  // The item's own value editor, found through the shapes of an immediate paint; false and
+  // nothing changed when the item has no editable value drawn.
+  bool EditNewItem(const znItemHandle& item, const std::shared_ptr<znDocUndo>& undo,
+                   const std::shared_ptr<znDocResolveConstraints>& resolveScope, wxKeyEvent* typed,
+                   bool resetToSelect);
+  // Until the edit modes exist, an installed starter answers whether it started an editor.
   std::function<bool(const EditStart&)> editStarter;
 
   // Envelopes marked to hide while dragging stay hidden from the first drag step to the end.
