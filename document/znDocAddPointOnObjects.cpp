@@ -84,8 +84,8 @@ void znDoc::AddPointLabel(const std::shared_ptr<znItem>& point) {
 }
 
 std::shared_ptr<znItem> znDoc::AddPointOnObjects(const s_point& position, const gobject_ptr& first,
-                                                 const gobject_ptr& second,
-                                                 const ZQReal& tolerance, bool* made) {
+                                                 const gobject_ptr& second, const ZQReal& tolerance,
+                                                 bool* made) {
   using namespace znDocAddPointOnObjectsFile;
   if (made) *made = false;
   if (!itemSet || !GetEngine()) return nullptr;

@@ -113,8 +113,7 @@ void znDrawView::BindModeCommands() {
     both(command.command, &znDrawView::OnDrawModeCommand);
   Bind(wxEVT_MENU, &znDrawView::OnMoveOrPanModeCommand, this, CommandId("MOVE_OR_PAN_MODE"));
   Bind(wxEVT_BUTTON, &znDrawView::OnMoveOrPanModeCommand, this, CommandId("MOVE_OR_PAN_MODE"));
-  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateMoveOrPanCommand, this,
-       CommandId("MOVE_OR_PAN_MODE"));
+  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateMoveOrPanCommand, this, CommandId("MOVE_OR_PAN_MODE"));
 }
 
 void znDrawView::StartDrawMode(ModeHandle mode) {
@@ -176,8 +175,8 @@ void znDrawView::OnUpdateMoveOrPanCommand(wxUpdateUIEvent& event) {
   event.Check(mode == kMoveGeometryModeId || mode == kPanViewModeId);
   if (auto* toolbar = dynamic_cast<wxAuiToolBar*>(event.GetEventObject())) {
     if (wxAuiToolBarItem* tool = toolbar->FindTool(event.GetId())) {
-      const wxString label =
-          IsMoveGeometry() ? wxGetTranslation("Move geometry") : wxGetTranslation("Pan by dragging");
+      const wxString label = IsMoveGeometry() ? wxGetTranslation("Move geometry")
+                                              : wxGetTranslation("Pan by dragging");
       if (tool->GetLabel() != label) tool->SetLabel(label);
     }
   }

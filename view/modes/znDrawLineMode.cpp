@@ -105,8 +105,8 @@ bool znDrawLineMode::CreateSegment(wxMouseEvent& event) {
   znViewGeometry* geometry = view->GetGeometry();
   znDoc* document = view->GetDoc();
   if (!geometry) return false;
-  const s_region region = geometry->GetPickRegion(
-      geometry->DeviceToModel(event.GetPosition()), znDrawPointMode::kPickPixels);
+  const s_region region = geometry->GetPickRegion(geometry->DeviceToModel(event.GetPosition()),
+                                                  znDrawPointMode::kPickPixels);
   // The end would fall on the start.
   if (region.contains(startPoint->position())) return false;
   if (!document) return false;

@@ -108,7 +108,8 @@ TEST_F(DrawPointModeTest, AtTheCrossingOfTwoSegmentsOnePointLiesOnBoth) {
   EXPECT_EQ(census.incidences, 2);
   EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add Point"}));
   const s_point p = Position(mode->placedPoint);
-  const s_point crossing = Model({200, 200}) + (Model({400, 400}) - Model({200, 200})) * (4.0 / 7.0);
+  const s_point crossing =
+      Model({200, 200}) + (Model({400, 400}) - Model({200, 200})) * (4.0 / 7.0);
   EXPECT_LT(Distance(p, crossing), 1e-6);
   // The segments stay where they were drawn.
   EXPECT_LT(Distance(Position(b), Model({400, 400})), 1e-9);
