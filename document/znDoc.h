@@ -108,9 +108,16 @@ class znDoc : public wxDocument {
   void OnEngineVariablesChanged(std::int32_t code);
   // The engine's transform-event handler: the first view follows the moved frame.
   void OnFrameChanged(const transform& t);
-  // Snapshots come with the document writer: every outermost step is only recorded by name.
+  // Writes the document as an undo step named for its command and stores it in the history;
+  // false, storing nothing, without a history or when the snapshot could not be written. With no
+  // storage installed the step is only recorded by name.
   bool StoreCommand(const wxString& name);
+  // The history's current step re-applied: the figure as it was before an abandoned command.
   void RestoreCurrentSnapshot();
+  // Empties the history; the next command stores a new base.
+  void ClearUndoHistory();
+  // The storage's history of snapshots (the toolkit's plain one without storage).
+  wxCommandProcessor* OnCreateCommandProcessor() override;
   std::shared_ptr<znDocConstraintAddedReport> TakeConflictReport() {
     return std::move(conflictReport);
   }
