@@ -170,18 +170,27 @@ TEST_F(MeasureFile, APendingResultComesBackFromTheRegistryOnlyInItsOwnDocument) 
   const znResult stored = PumpUntilStored(document, pending.serial);
   ASSERT_EQ(stored.state, znResult::kComplete);
 
+  // Read into its own document (an undo step) the value comes from the registry, as given:
+  // no evaluation of its own (serial -1).
   document.itemSet->Remove(measure);
   EXPECT_TRUE(ReadText(document, text).empty());
   auto back = ItemsOf<znDistanceMeasure>(document);
   ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0]->generator.evaluator.GetCurrentResult().serial, -1);
   EXPECT_EQ(back[0]->GetValue().state, znResult::kComplete);
   EXPECT_EQ(Text(back[0]->GetValue()), Text(stored));
 
+  // In a fresh document, or once the registry is cleared, the measure evaluates afresh.
   round_trip::Document fresh;
   EXPECT_TRUE(ReadText(fresh.document, text).empty());
-  back = ItemsOf<znDistanceMeasure>(fresh.document);
-  ASSERT_EQ(back.size(), 1u);
-  EXPECT_NE(back[0]->generator.evaluator.GetCurrentResult().state, znResult::kComplete);
+  document.itemSet->Remove(back[0]);
+  document.resultRegistry->Clear();
+  EXPECT_TRUE(ReadText(document, text).empty());
+  for (znDoc* in : {&fresh.document, &document}) {
+    back = ItemsOf<znDistanceMeasure>(*in);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NE(back[0]->generator.evaluator.GetCurrentResult().serial, -1);
+  }
 }
 
 // Reads two points and two lines through them with the element into a fresh document.
