@@ -6,8 +6,7 @@
 #include "document/znMultiConstraintBase.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
-void DXH_StartBuiltRelation::StartElement(const std::wstring& name,
-                                          znXMLAttributeMap& attributes) {
+void DXH_StartBuiltRelation::StartElement(const std::wstring& name, znXMLAttributeMap& attributes) {
   znDoc* document = Document();
   if (!document) return;
   RegisterStartItem(name, attributes, Build(*document, attributes));
@@ -47,14 +46,13 @@ std::shared_ptr<znItem> DXH_AngleBisectorConstraint::Build(znDoc& document,
   using e = znDocXml::angle_bisector_constraint;
   const int code = ParseInt(attributes[e::quadrant]);
   const int bits = code < 0 ? 0 : code & 3;
-  return document.AddAngleBisectorConstraint(Item(attributes, e::line1),
-                                             Item(attributes, e::line2),
-                                             Item(attributes, e::bisector),
-                                             tqAngleQuadrant((bits & 1) != 0, (bits & 2) != 0, false));
+  return document.AddAngleBisectorConstraint(
+      Item(attributes, e::line1), Item(attributes, e::line2), Item(attributes, e::bisector),
+      tqAngleQuadrant((bits & 1) != 0, (bits & 2) != 0, false));
 }
 
-std::shared_ptr<znItem> DXH_PerpendicularBisectorConstraint::Build(
-    znDoc& document, znXMLAttributeMap& attributes) {
+std::shared_ptr<znItem> DXH_PerpendicularBisectorConstraint::Build(znDoc& document,
+                                                                   znXMLAttributeMap& attributes) {
   using e = znDocXml::perpendicular_bisector_constraint;
   return document.AddPerpendicularBisectorConstraint(
       Item(attributes, e::pt1), Item(attributes, e::pt2), Item(attributes, e::bisector));

@@ -82,7 +82,8 @@ void znDocXmlOutputVisitor::VisitDirectionAnnotation(znDirectionAnnotation& item
   stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
   stream_.WriteAttribute(e::angle_slide, RealNumber(item.GetShift()));
   if (item.mode == znDirection::slope || item.mode == znDirection::angle)
-    stream_.WriteAttribute(e::direction_type, item.mode == znDirection::slope ? L"slope" : L"angle");
+    stream_.WriteAttribute(e::direction_type,
+                           item.mode == znDirection::slope ? L"slope" : L"angle");
   WriteAnnotationChildren(item, item.GetExpression());
   stream_.EndElement();
 }
@@ -98,8 +99,7 @@ void znDocXmlOutputVisitor::VisitAngleAnnotation(znAngleAnnotation& item,
   stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
   if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, RealNumber(item.arcRadius));
   const tqAngleQuadrant quadrant = item.GetQuadrant();
-  stream_.WriteAttribute(e::quadrant,
-                         (quadrant.secondSide ? 2 : 0) + (quadrant.firstSide ? 1 : 0));
+  stream_.WriteAttribute(e::quadrant, (quadrant.secondSide ? 2 : 0) + (quadrant.firstSide ? 1 : 0));
   stream_.WriteAttribute(e::reflex, quadrant.swap ? 1 : 0);
   WriteAnnotationChildren(item, item.GetExpression());
   stream_.EndElement();

@@ -144,8 +144,7 @@ void znDocXmlOutputVisitor::WriteGroup(const wchar_t* tag, znMultiConstraintBase
   stream_.BeginElement(tag);
   stream_.WriteAttribute(znDocXml::congruence_constraint::id, GetItemId(self));
   stream_.WriteAttribute(znDocXml::congruence_constraint::draw_index, GetDrawIndex(self));
-  stream_.WriteAttribute(znDocXml::congruence_constraint::index,
-                         static_cast<int>(item.markNumber));
+  stream_.WriteAttribute(znDocXml::congruence_constraint::index, static_cast<int>(item.markNumber));
   std::vector<gobject_ptr> members;
   item.CollectEndObjects(members, false);
   for (const gobject_ptr& member : members) {

@@ -56,9 +56,9 @@ TEST_F(RelationFile, EveryRelationMadeByTheAddsComesBackAsMade) {
   const auto bisector = document.AddLineInfinite(s_line(ZQReal(1), ZQReal(-1), ZQReal(0.5)), {});
   ASSERT_TRUE(document.AddPerpendicularBisectorConstraint(e, f, bisector));
   const std::wstring text = ExpectRoundTrip(document, 20);
-  for (const wchar_t* element : {L"<incidence ", L"<midpoint_constraint ", L"<perpendicular ",
-                                 L"<congruence_constraint ", L"<parallel_constraint ",
-                                 L"<perpendicular_bisector_constraint "})
+  for (const wchar_t* element :
+       {L"<incidence ", L"<midpoint_constraint ", L"<perpendicular ", L"<congruence_constraint ",
+        L"<parallel_constraint ", L"<perpendicular_bisector_constraint "})
     EXPECT_NE(text.find(element), std::wstring::npos) << element;
 }
 
@@ -79,8 +79,9 @@ struct Figure {
 
 TEST_F(RelationFile, GroupsAddNeighbouringPairsUnderTheirNumberAndNeedTwoMembers) {
   {
-    Figure figure(L"<congruence_constraint id=\"9\" index=\"4\"><child id=\"4\"/><child "
-                  L"id=\"5\"/><child id=\"6\"/></congruence_constraint>");
+    Figure figure(
+        L"<congruence_constraint id=\"9\" index=\"4\"><child id=\"4\"/><child "
+        L"id=\"5\"/><child id=\"6\"/></congruence_constraint>");
     EXPECT_TRUE(figure.dropped.empty());
     const auto groups = ItemsOf<znCongruenceConstraint>(figure.file.document);
     ASSERT_EQ(groups.size(), 1u);
@@ -96,23 +97,26 @@ TEST_F(RelationFile, GroupsAddNeighbouringPairsUnderTheirNumberAndNeedTwoMembers
 
 TEST_F(RelationFile, ReferencesResolveOnlyToItemsReadBefore) {
   {
-    Figure figure(L"<incidence id=\"9\" point=\"10\" curve=\"7\"/><point id=\"10\" x=\"4\" "
-                  L"y=\"0\"/>");
+    Figure figure(
+        L"<incidence id=\"9\" point=\"10\" curve=\"7\"/><point id=\"10\" x=\"4\" "
+        L"y=\"0\"/>");
     EXPECT_TRUE(ItemsOf<znIncidence>(figure.file.document).empty());
     EXPECT_EQ(figure.dropped[L"incidence"], 1);
   }
   {
     // A point reference of 0 names no item: a line and a circle touch without one.
-    Figure figure(L"<line_infinite id=\"9\" a=\"0\" b=\"1\" c=\"-3\"/>"
-                  L"<tangency id=\"10\" object1=\"9\" object2=\"7\" point=\"0\"/>");
+    Figure figure(
+        L"<line_infinite id=\"9\" a=\"0\" b=\"1\" c=\"-3\"/>"
+        L"<tangency id=\"10\" object1=\"9\" object2=\"7\" point=\"0\"/>");
     const auto tangencies = ItemsOf<znTangency>(figure.file.document);
     ASSERT_EQ(tangencies.size(), 1u);
     EXPECT_EQ(tangencies[0]->extraParent.lock(), nullptr);
   }
   {
     // The midpoint has no drawing index: the reader's default order.
-    Figure figure(L"<point id=\"9\" x=\"2\" y=\"0\"/><midpoint_constraint id=\"10\" pt1=\"1\" "
-                  L"pt2=\"2\" midpoint=\"9\"/>");
+    Figure figure(
+        L"<point id=\"9\" x=\"2\" y=\"0\"/><midpoint_constraint id=\"10\" pt1=\"1\" "
+        L"pt2=\"2\" midpoint=\"9\"/>");
     EXPECT_EQ(ItemsOf<znMidpointConstraint>(figure.file.document).size(), 1u);
     EXPECT_TRUE(figure.dropped.empty());
   }
