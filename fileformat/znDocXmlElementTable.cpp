@@ -17,6 +17,7 @@
 #include "fileformat/DXH_Relation.h"
 #include "fileformat/DXH_ResultSettings.h"
 #include "fileformat/DXH_Settings.h"
+#include "fileformat/DXH_Shape.h"
 #include "fileformat/DXH_SymExpression.h"
 #include "fileformat/DXH_ValuedConstraint.h"
 #include "fileformat/DXH_Variables.h"

@@ -128,6 +128,9 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitCoordinateMeasure(znCoordinateMeasure& item, const znItemHandle& self) override;
   void VisitCircleRadiusMeasure(znCircleRadiusMeasure& item, const znItemHandle& self) override;
   void VisitDirectionMeasure(znDirectionMeasure& item, const znItemHandle& self) override;
+  // Polygons and regular polygons (znDocXmlOutputVisitorShapes.cpp).
+  void VisitPolygon(znPolygon& item, const znItemHandle& self) override;
+  void VisitNgon(znNgon& item, const znItemHandle& self) override;
   // The relation constraints (znDocXmlOutputVisitorRelations.cpp).
   void VisitIncidence(znIncidence& item, const znItemHandle& self) override;
   void VisitTangency(znTangency& item, const znItemHandle& self) override;

@@ -12,9 +12,11 @@
 #include "document/znCircleRadiusMeasure.h"
 #include "document/znCoordinateMeasure.h"
 #include "document/znDirectionMeasure.h"
+#include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "fileformat/tests/support/RoundTrip.h"
+#include "fileformat/znDocIO.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 
 namespace DXH_Measure_test {
@@ -111,6 +113,19 @@ TEST_F(MeasureFile, ATriangleOpenedInAFreshDocumentShowsItsExactAngleAtOnce) {
   EXPECT_TRUE(exact_checks::SameExactly(exact.Object()->AsScalar(), law)) << exact.AsString(6);
   EXPECT_EQ(Text(distances[0]->GetValue()), L"a");
   EXPECT_EQ(angles[0]->GetNameString(), corner->GetNameString());
+
+  // Saved as a file (the variables after the items) and opened in a fresh document.
+  const auto file = znDocIO::WriteText(document, znDocIO::kFileVariant, true);
+  round_trip::Document fromFile;
+  ASSERT_TRUE(znDocIO::LoadBytes(fromFile.document, file.data(), file.size()));
+  const auto fileAngles = ItemsOf<znAngleMeasure>(fromFile.document);
+  ASSERT_EQ(fileAngles.size(), 1u);
+  EXPECT_FALSE(fileAngles[0]->generator.evaluator.IsRunning());
+  const SymExpression reopened = GetValueExpression(fileAngles[0]->GetValue().GetValue(), 0);
+  ASSERT_TRUE(reopened.HoldsScalar());
+  EXPECT_TRUE(exact_checks::SameExactly(reopened.Object()->AsScalar(), law))
+      << reopened.AsString(6);
+  EXPECT_EQ(ItemsOf<znDistanceConstraint>(fromFile.document).size(), 3u);
 }
 
 TEST_F(MeasureFile, EveryMeasureKindWithCompleteResultsAndOnePendingComesBackAsMade) {
