@@ -130,10 +130,9 @@ bool znDoc::SetDistanceConstraintValue(const znItemHandle& item, const SymExpres
   using namespace znDocSetItemValueFile;
   const auto constraint = std::dynamic_pointer_cast<znDistanceConstraint>(item.lock());
   const wxString current = constraint ? constraint->GetValueText() : wxString();
-  return SetRelationValueStep(item, wxGetTranslation("Set Distance Constraint Value"),
-                              {gk_distance}, updateViews, [&](gobject* relation) {
-                                return SetScalarRelation(*engine, relation, value, current, {});
-                              });
+  return SetRelationValueStep(
+      item, wxGetTranslation("Set Distance Constraint Value"), {gk_distance}, updateViews,
+      [&](gobject* relation) { return SetScalarRelation(*engine, relation, value, current, {}); });
 }
 
 bool znDoc::SetCircleRadiusConstraintValue(const znItemHandle& item, const SymExpression& value,
@@ -141,10 +140,9 @@ bool znDoc::SetCircleRadiusConstraintValue(const znItemHandle& item, const SymEx
   using namespace znDocSetItemValueFile;
   const auto constraint = std::dynamic_pointer_cast<znCircleRadiusConstraint>(item.lock());
   const wxString current = constraint ? constraint->GetValueText() : wxString();
-  return SetRelationValueStep(item, wxGetTranslation("Set Circle Radius Constraint Value"),
-                              {gk_radius}, updateViews, [&](gobject* relation) {
-                                return SetScalarRelation(*engine, relation, value, current, {});
-                              });
+  return SetRelationValueStep(
+      item, wxGetTranslation("Set Circle Radius Constraint Value"), {gk_radius}, updateViews,
+      [&](gobject* relation) { return SetScalarRelation(*engine, relation, value, current, {}); });
 }
 
 bool znDoc::SetDirectionConstraintValue(const znItemHandle& item, const SymExpression& value,
@@ -153,14 +151,13 @@ bool znDoc::SetDirectionConstraintValue(const znItemHandle& item, const SymExpre
   const auto constraint = std::dynamic_pointer_cast<znDirectionConstraint>(item.lock());
   const wxString current = constraint ? constraint->GetValueText() : wxString();
   const bool angle = constraint && constraint->IsAngleMode();
-  return SetRelationValueStep(
-      item, wxGetTranslation("Set Direction Constraint Value"), {gk_direction}, updateViews,
-      [&](gobject* relation) {
-        return SetScalarRelation(*engine, relation, value, current,
-                                 [&](const SymScalar& scalar) {
-                                   if (angle) SetAngleVariableRange(scalar);
-                                 });
-      });
+  return SetRelationValueStep(item, wxGetTranslation("Set Direction Constraint Value"),
+                              {gk_direction}, updateViews, [&](gobject* relation) {
+                                return SetScalarRelation(*engine, relation, value, current,
+                                                         [&](const SymScalar& scalar) {
+                                                           if (angle) SetAngleVariableRange(scalar);
+                                                         });
+                              });
 }
 
 bool znDoc::SetCoordinateConstraintValue(const znItemHandle& item, const SymExpression& value,
