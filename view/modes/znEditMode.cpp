@@ -32,10 +32,10 @@ constexpr const char* kOperationIds[] = {
     "OPERATION_ABS",       "OPERATION_DIVIDE", "OPERATION_MULTIPLY",  "OPERATION_PARENTHESES",
     "OPERATION_PIECEWISE", "OPERATION_SQRT",   "OPERATION_SUBSCRIPT", "OPERATION_SUPERSCRIPT"};
 constexpr std::int32_t kOperationKinds[] = {
-    znEditMode::EditorCommand::kAbs,         znEditMode::EditorCommand::kDivide,
-    znEditMode::EditorCommand::kMultiply,    znEditMode::EditorCommand::kParentheses,
-    znEditMode::EditorCommand::kPiecewise,   znEditMode::EditorCommand::kSqrt,
-    znEditMode::EditorCommand::kSubscript,   znEditMode::EditorCommand::kSuperscript};
+    znEditMode::EditorCommand::kAbs,       znEditMode::EditorCommand::kDivide,
+    znEditMode::EditorCommand::kMultiply,  znEditMode::EditorCommand::kParentheses,
+    znEditMode::EditorCommand::kPiecewise, znEditMode::EditorCommand::kSqrt,
+    znEditMode::EditorCommand::kSubscript, znEditMode::EditorCommand::kSuperscript};
 
 znEditMode::EditorCommand Command(std::int32_t kind, std::int32_t first = 0,
                                   std::int32_t second = 0) {
@@ -54,13 +54,13 @@ void znEditMode::CursorToggle::Notify() {
   if (owner->view) owner->view->OnUpdate(nullptr, nullptr);
 }
 
-znEditMode::znEditMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited,
-                       bool continues)
+znEditMode::znEditMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited, bool continues)
     : znDrawViewMode(owner), request(std::move(edited)), continuesCommand(continues) {
   if (request) {
     editRect = request->rect;
     if (znViewGeometry* geometry = view ? view->GetGeometry() : nullptr)
-      anchor = geometry->DeviceToModel(request->rect.GetPosition() + wxSize(request->rect.width / 2, request->rect.height / 2));
+      anchor = geometry->DeviceToModel(request->rect.GetPosition() +
+                                       wxSize(request->rect.width / 2, request->rect.height / 2));
   }
   if (view) view->FocusCanvas();
 }
@@ -382,9 +382,9 @@ bool znEditMode::Commit(bool) {
 }
 
 bool znEditMode::ReportSyntaxError() {
-  return ScreenServices::Get().ShowMessage(wxGetTranslation("There was a syntax error with your input."),
-                                           wxGetTranslation("Input Error"),
-                                           wxOK | wxCANCEL | wxICON_ERROR) == wxOK;
+  return ScreenServices::Get().ShowMessage(
+             wxGetTranslation("There was a syntax error with your input."),
+             wxGetTranslation("Input Error"), wxOK | wxCANCEL | wxICON_ERROR) == wxOK;
 }
 
 bool znEditMode::KeepGoing(bool report) {

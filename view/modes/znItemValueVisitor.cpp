@@ -35,13 +35,11 @@ void znItemValueVisitor::VisitDirectionConstraint(znDirectionConstraint& item,
   Take(item.GetValue());
 }
 
-void znItemValueVisitor::VisitDistanceConstraint(znDistanceConstraint& item,
-                                                 const znItemHandle&) {
+void znItemValueVisitor::VisitDistanceConstraint(znDistanceConstraint& item, const znItemHandle&) {
   Take(item.GetValue());
 }
 
-void znItemValueVisitor::VisitEquationConstraint(znEquationConstraint& item,
-                                                 const znItemHandle&) {
+void znItemValueVisitor::VisitEquationConstraint(znEquationConstraint& item, const znItemHandle&) {
   Take(item.GetValue());
 }
 

@@ -31,8 +31,8 @@ class EditModeTest : public FigureViewTest {
     if (HasFatalFailure()) return;
     a = PointAt({250, 400});
     b = PointAt({350, 400});
-    constraint = document->AddDistanceConstraint(
-        a, b, MakeValueObject(SymExpression(SymScalar(ZQReal(5)))));
+    constraint =
+        document->AddDistanceConstraint(a, b, MakeValueObject(SymExpression(SymScalar(ZQReal(5)))));
     ASSERT_NE(constraint, nullptr);
     ForgetSteps();
     document->solveCount = 0;
@@ -44,8 +44,7 @@ class EditModeTest : public FigureViewTest {
   }
   znEditMode* Edit() const { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }
   // The value editor of the constraint, as typing or a double click opens it.
-  bool StartEdit(wxKeyEvent* typed = nullptr,
-                 const std::shared_ptr<znDocUndo>& outer = nullptr) {
+  bool StartEdit(wxKeyEvent* typed = nullptr, const std::shared_ptr<znDocUndo>& outer = nullptr) {
     return view->EditNewItem(constraint, outer, nullptr, typed, false) && Edit();
   }
   void Type(const wxString& text) {
@@ -63,9 +62,7 @@ class EditModeTest : public FigureViewTest {
     const znItemExtentStore::Entry* entry = view->itemExtents.Find(constraint);
     return entry ? entry->shapes.GetKeyBounds(1) : wxRect();
   }
-  static wxPoint Centre(const wxRect& r) {
-    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
-  }
+  static wxPoint Centre(const wxRect& r) { return wxPoint(r.x + r.width / 2, r.y + r.height / 2); }
 
   std::shared_ptr<znItem> a, b, constraint;
 };
