@@ -33,6 +33,7 @@ class znDragGridMode;
 class znDragMode;
 class znDocResolveConstraints;
 class znDocUndo;
+class znEditLabelMode;
 class znEditMode;
 class znEditRequest;
 class znEditSymbolicMode;
@@ -54,6 +55,7 @@ class znDrawView : public wxView, public DrawingPageView {
   using DragMode = znDragMode;
   using DragFromOutsideMode = znDragFromOutsideMode;
   using EditMode = znEditMode;
+  using EditLabelMode = znEditLabelMode;
   using EditSymbolicMode = znEditSymbolicMode;
   using ImageVisitor = znImageVisitor;
   using PickItemTargetVisitor = znPickItemTargetVisitor;

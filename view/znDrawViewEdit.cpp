@@ -11,6 +11,7 @@
 #include "render/renderers/znItemImage.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/modes/znEditLabelMode.h"
 #include "view/modes/znEditSymbolicMode.h"
 #include "view/znDrawView.h"
 
@@ -33,9 +34,13 @@ bool znDrawView::StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
   if (!GetDoc() || !GetGeometry()) return false;
   const bool continuesCommand = undo != nullptr;
   const int kind = request->GetKind();
-  if (kind != 2) return false;
+  if (kind != 2 && kind != 3) return false;
   if (resetToSelect) SetSelectMode();
-  ModeHandle mode = std::make_shared<EditSymbolicMode>(this, request, continuesCommand);
+  ModeHandle mode;
+  if (kind == 2)
+    mode = std::make_shared<EditSymbolicMode>(this, request, continuesCommand);
+  else
+    mode = std::make_shared<EditLabelMode>(this, request, continuesCommand);
   PushMode(mode);
   OnUpdate(this, nullptr);
   if (typed) {
