@@ -189,8 +189,7 @@ TEST_F(ValueEditRoadTest, DoubleClickTypeSevenAndEnterSetsTheSideAsOneUndoableSt
 
   EXPECT_NEAR(Side(), 7, 1e-9);
   ASSERT_EQ(Steps(), before + 1);
-  EXPECT_EQ(document->GetCommandProcessor()->GetCurrentCommand()->GetName(),
-            "Edit Symbolic Value");
+  EXPECT_EQ(document->GetCommandProcessor()->GetCurrentCommand()->GetName(), "Edit Symbolic Value");
 
   ASSERT_TRUE(document->GetCommandProcessor()->Undo());
   EXPECT_NEAR(Side(), 5, 1e-9);

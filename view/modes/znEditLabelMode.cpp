@@ -19,7 +19,8 @@ znEditLabelMode::znEditLabelMode(znDrawView* owner, std::shared_ptr<znEditReques
   if (const auto label = std::dynamic_pointer_cast<znLabel>(GetItem())) {
     const wxString name = label->GetParentName();
     if (!name.empty())
-      initialValue = SymExpression(SymScalar(ZQName(CEString(name.ToStdWstring())), ZQReal(0), false));
+      initialValue =
+          SymExpression(SymScalar(ZQName(CEString(name.ToStdWstring())), ZQReal(0), false));
   }
   extraLine = false;
   OpenUndo(wxGetTranslation("Edit Label"));
