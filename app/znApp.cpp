@@ -30,6 +30,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "fileformat/xml/XMLLibrary.h"
+#include "fileformat/znDocFileStorage.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "toolkit/ColorDB.h"
 #include "toolkit/ResourcePath.h"
@@ -277,7 +278,9 @@ bool znApp::OnInit() {
   SetVendorName(kVendorName);
   // 4. The engine's one cancel hook, through which background evaluations are stopped.
   AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
-  // 5. The document manager and its templates.
+  // 5. The document manager and its templates; figures keep their undo steps and files through
+  // the file format's storage.
+  znDocFileStorage::InstallForProgram();
   docManager_ = new wxDocManagerEx(0, true);
   RegisterTemplates();
   // 6 to 8. The languages, the catalogs, the numeric locale.
@@ -358,6 +361,7 @@ int znApp::OnExit() {
     docManager_ = nullptr;
   }
   frame_ = nullptr;
+  znDocStorage::Install(nullptr);
   // 4 to 6. The display defaults, the colour list, the settings store.
   znDisplayProperties::SaveDefaults();
   znDisplayProperties::FreeDefaultsTable();

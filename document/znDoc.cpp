@@ -2,7 +2,10 @@
 #include "document/znDoc.h"
 
 #include <wx/app.h>
+#include <wx/cmdproc.h>
+#include <wx/frame.h>
 #include <wx/intl.h>
+#include <wx/menu.h>
 
 #include "document/results/znResultSizeLimit.h"
 #include "document/znDocEvents.h"
@@ -10,6 +13,7 @@
 #include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetItemTextVisitor.h"
+#include "document/znDocStorage.h"
 #include "document/znDocUndo.h"
 #include "document/znDocUpdateSymbolicResultsVisitor.h"
 #include "document/znHiddenItemsVisitor.h"
@@ -238,13 +242,43 @@ void znDoc::EndCommand(std::int32_t discard) {
 }
 
 bool znDoc::StoreCommand(const wxString& name) {
+  znDocStorage* storage = znDocStorage::Get();
+  if (!storage) {
+    storedSteps.push_back(name);
+    return true;
+  }
+  wxCommandProcessor* history = GetCommandProcessor();
+  if (!history) return false;
+  // A snapshot that could not be written is never stored: undoing into it could not restore
+  // anything and would block every earlier step. The change stays without a step of its own.
+  std::unique_ptr<wxCommand> step = storage->WriteSnapshot(*this, name);
+  if (!step) return false;
+  if (!history->GetEditMenu())
+    if (auto* frame = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFrame))
+      if (wxMenuBar* bar = frame->GetMenuBar()) {
+        wxMenu* menu = nullptr;
+        if (bar->FindItem(wxID_UNDO, &menu) && menu) history->SetEditMenu(menu);
+      }
+  history->Store(step.release());
+  history->SetMenuStrings();
   storedSteps.push_back(name);
   return true;
 }
 
 void znDoc::RestoreCurrentSnapshot() {
-  // Snapshots come with the document writer and reader.
   resultsDirty = false;
+  wxCommandProcessor* history = znDocStorage::Get() ? GetCommandProcessor() : nullptr;
+  if (wxCommand* current = history ? history->GetCurrentCommand() : nullptr) current->Do();
+}
+
+void znDoc::ClearUndoHistory() {
+  if (wxCommandProcessor* history = GetCommandProcessor()) history->ClearCommands();
+  baseSnapshotStored = false;
+}
+
+wxCommandProcessor* znDoc::OnCreateCommandProcessor() {
+  if (znDocStorage* storage = znDocStorage::Get()) return storage->CreateHistory().release();
+  return wxDocument::OnCreateCommandProcessor();
 }
 
 void znDoc::EndResolve() {

@@ -109,9 +109,16 @@ class znDoc : public wxDocument {
   void OnEngineVariablesChanged(std::int32_t code);
   // The engine's transform-event handler: the first view follows the moved frame.
   void OnFrameChanged(const transform& t);
-  // Snapshots come with the document writer: every outermost step is only recorded by name.
+  // Writes the document as an undo step named for its command and stores it in the history;
+  // false, storing nothing, without a history or when the snapshot could not be written. With no
+  // storage installed the step is only recorded by name.
   bool StoreCommand(const wxString& name);
+  // The history's current step re-applied: the figure as it was before an abandoned command.
   void RestoreCurrentSnapshot();
+  // Empties the history; the next command stores a new base.
+  void ClearUndoHistory();
+  // The storage's history of snapshots (the toolkit's plain one without storage).
+  wxCommandProcessor* OnCreateCommandProcessor() override;
   std::shared_ptr<znDocConstraintAddedReport> TakeConflictReport() {
     return std::move(conflictReport);
   }
@@ -446,6 +453,23 @@ class znDoc : public wxDocument {
   // region; otherwise (or without the objects) the base.
   static s_point SnapPoint(const s_point& base, const s_region& region, int mode, const gobject* r,
                            const gobject* s);
+
+  // The drawing tools' points (znDocAddPointOnObjects.cpp). A point at the position (a hidden
+  // one within the tolerance reused) with its label, incident with each object given; two
+  // straight objects that already meet in a shown point give that point, two parallel ones
+  // only the first incidence. One "Add Point" step; `made`, when given, tells whether a new
+  // point item was made.
+  std::shared_ptr<znItem> AddPointOnObjects(const s_point& position, const gobject_ptr& first,
+                                            const gobject_ptr& second, const ZQReal& tolerance,
+                                            bool* made = nullptr);
+  // The point's name label at zero offset, unless it has one.
+  void AddPointLabel(const std::shared_ptr<znItem>& point);
+  // An incidence of a point with a line or curve over an edge of its own, neither in the
+  // engine nor in the document; empty for any other pair.
+  std::shared_ptr<znItem> MakeTempIncidence(const znItemHandle& a, const znItemHandle& b,
+                                            const s_line& line);
+  // The first shown point lying in the region; empty when none.
+  znItemHandle FindPointInRegion(const s_region& region);
 
   znAppletSettings appletSettings;
   znHtmlSettings htmlSettings;

@@ -86,6 +86,8 @@ bool znDocXmlCommand::Restore() {
     }
   }
   FreeRawIfCompressed();
+  // The items the selection listed are gone with the figure they belonged to.
+  if (document_->selection) document_->selection->MarkStale();
   document_->Recompute(false);
   document_->UpdateVariableBasedMeasurements();
   document_->UpdateAllViews();

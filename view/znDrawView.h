@@ -12,6 +12,7 @@
 #include <wx/weakref.h>
 
 #include "document/znDisplayProperties.h"
+#include "geometry/solver/gobject.h"
 #include "toolkit/DrawingPageView.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/znCanvas.h"
@@ -19,6 +20,8 @@
 #include "view/znItemExtentStore.h"
 #include "view/znRendererTable.h"
 
+class s_line;
+class s_region;
 class tqDC;
 class znDoc;
 class znImageVisitor;
@@ -28,6 +31,8 @@ class znPickItemTargetVisitor;
 class znDragFromOutsideMode;
 class znDragGridMode;
 class znDragMode;
+class znDocResolveConstraints;
+class znDocUndo;
 class znEditRequest;
 class znSelectMode;
 class znViewFrame;
@@ -52,6 +57,8 @@ class znDrawView : public wxView, public DrawingPageView {
 
   // The display category of the view's axes record.
   static constexpr int kAxesCategory = 11;
+  // The highlight category of what a new point would attach to.
+  static constexpr int kSnapHighlightCategory = 20;
 
   znDrawView();
   ~znDrawView() override;
@@ -103,19 +110,31 @@ class znDrawView : public wxView, public DrawingPageView {
   // shapes lie inside it) is selected and takes the rectangle's centre as its click position.
   void SelectInRect(const wxRect& r, int mode);
 
-  // What starts an in-place edit: the item, the target clicked and its request (none when the
-  // item's own value editor is asked for), and the character typed (0 for a double click).
+  // ---- In-place editing.
+  // What an in-place edit starts from: the request (its item set), the step and the update lock
+  // of the command that has just made the item (both empty otherwise), the key that opened the
+  // edit (0 for a double click or a command) and whether the select mode is made current first.
   struct EditStart {
-    znItemHandle item;
-    std::shared_ptr<znItemTarget> target;
     std::shared_ptr<znEditRequest> request;
+    std::shared_ptr<znDocUndo> undo;
+    std::shared_ptr<znDocResolveConstraints> resolveScope;
     wxChar typed = 0;
+    bool resetToSelect = false;
   };
-  // The editors come with the in-place editing modes; until then an installed starter answers
-  // whether it started one.
-  bool StartTargetEdit(const std::shared_ptr<znItemTarget>& target,
-                       const std::shared_ptr<znEditRequest>& request, wxKeyEvent* typed);
-  bool EditNewItem(const znItemHandle& item, wxKeyEvent* typed);
+  // Opens the editor the request's kind names and replays the key to it; true when one opened.
+  // An edit given a command's step nests its own step in it, so the new item and its value are
+  // stored, or rolled back, together; the step and the lock are released when the call returns
+  // unless a plain text field holds them until its edit ends.
+  bool StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
+                       const std::shared_ptr<znDocUndo>& undo,
+                       const std::shared_ptr<znDocResolveConstraints>& resolveScope,
+                       wxKeyEvent* typed, bool resetToSelect);
+  // The item's own value editor, found through the shapes of an immediate paint; false and
+  // nothing changed when the item has no editable value drawn.
+  bool EditNewItem(const znItemHandle& item, const std::shared_ptr<znDocUndo>& undo,
+                   const std::shared_ptr<znDocResolveConstraints>& resolveScope, wxKeyEvent* typed,
+                   bool resetToSelect);
+  // Until the edit modes exist, an installed starter answers whether it started an editor.
   std::function<bool(const EditStart&)> editStarter;
 
   // Envelopes marked to hide while dragging stay hidden from the first drag step to the end.
@@ -262,6 +281,47 @@ class znDrawView : public wxView, public DrawingPageView {
   // [0, max(0, range - thumb)].
   static int ScrollPosition(wxEventType type, int current, int eventPosition, int thumb, int range);
 
+  // The mode commands (znDrawViewModeCommands.cpp). The command whose button shows the mode of
+  // the id pressed; 0 when it has none.
+  static int ModeButtonCommand(int modeId);
+  // Ends the current mode's pending work, then the new mode replaces the stack (choosing the
+  // current tool again selects instead).
+  void StartDrawMode(ModeHandle mode);
+  // Ends the current mode's pending work; the new mode lies over the current one.
+  void StartOverlayMode(ModeHandle mode);
+  void OnSelectModeCommand(wxCommandEvent& event);
+  void OnDragGridModeCommand(wxCommandEvent& event);
+  void OnPanModeCommand(wxCommandEvent& event);
+  void OnMoveOrPanModeCommand(wxCommandEvent& event);
+  void OnDrawModeCommand(wxCommandEvent& event);
+  void OnUpdateModeCommand(wxUpdateUIEvent& event);
+  void OnUpdateMoveOrPanCommand(wxUpdateUIEvent& event);
+
+  // Snapping (znDrawViewSnapping.cpp). The mask's bits admit: 0x1 a crossing of two objects,
+  // 0x2 points, 0x4 lines, 0x8 segments, 0x10 circles, 0x20 conics and curves, 0x40 vectors,
+  // 0x80 rotations, 0x100 translations, 0x200 dilatations, 0x400 reflections. The codes:
+  // 0 nothing, 1 a point, 3 one line, segment, vector or circle, 4 two of them, 5 a conic or
+  // curve among them, 6 a transform.
+  static constexpr int kPlacementSnapMask = 127;
+  using TargetList = std::list<std::shared_ptr<znItemTarget>>;
+  int ClassifySnapTargets(const TargetList& targets, gobject_ptr& first, gobject_ptr& second,
+                          const s_region& region, int mask) const;
+  // One more line, segment, vector or circle under the pointer.
+  static void AddSnapCurve(const gobject_ptr& object, int& count, gobject_ptr& first,
+                           gobject_ptr& second, const s_region& region, int mask);
+  // Where a new point placed at `at` would lie on what the targets offer.
+  s_point SnapPoint(const TargetList& targets, const s_point& at, const s_region& region,
+                    s_line& snapLine, bool onCurves);
+  // Highlights the items a new point would attach to, and only those; the selection stays.
+  void HighlightSnapTargets(const TargetList& targets, const s_region& region, int mask);
+  void ClearSnapHighlight();
+  // The new point's label beside it, on the side away from the window centre.
+  void PlaceNewPointLabel(const std::shared_ptr<znItem>& point, const s_point& position);
+  // The incidence marks a point item not yet in the figure would get with the selected items.
+  void DrawIncidenceToSelected(tqDC* dc, const std::shared_ptr<znItem>& preview,
+                               const s_line& line);
+  std::list<znItemHandle> snapHighlighted;
+
   // Set by the command-line switch that makes the zoom keys zoom the view.
   static bool zoomScalesGeometryDefault;
   // Whether a key is held now; tests replace the keyboard query.
@@ -305,6 +365,7 @@ class znDrawView : public wxView, public DrawingPageView {
  private:
   void BindCommands();
   void BindGeneratorCommands();
+  void BindModeCommands();
   void ModeChanged(const ModeHandle& previous);
   void SendModeStateToPanels(const struct znToolPanelState& state);
 

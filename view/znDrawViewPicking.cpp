@@ -66,22 +66,3 @@ void znDrawView::SelectInRect(const wxRect& r, int mode) {
     if (hasCentre) item->SetClickPosition(centre);
   }
 }
-
-bool znDrawView::StartTargetEdit(const std::shared_ptr<znItemTarget>& target,
-                                 const std::shared_ptr<znEditRequest>& request, wxKeyEvent* typed) {
-  if (!editStarter || !target) return false;
-  EditStart start;
-  start.item = target->item;
-  start.target = target;
-  start.request = request;
-  if (typed) start.typed = typed->GetUnicodeKey();
-  return editStarter(start);
-}
-
-bool znDrawView::EditNewItem(const znItemHandle& item, wxKeyEvent* typed) {
-  if (!editStarter || !item.lock()) return false;
-  EditStart start;
-  start.item = item;
-  if (typed) start.typed = typed->GetUnicodeKey();
-  return editStarter(start);
-}

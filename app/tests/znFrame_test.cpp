@@ -142,7 +142,7 @@ TEST_F(FrameTest, CommandsWithoutTheirWorkAreDisabledAndTheLockDisablesTheFileCo
     return event.GetEnabled() || !event.GetSetEnabled();
   };
   const int kWithoutWork[] = {wxID_OPEN, wxID_SAVE, wxID_SAVEAS, wxID_FILE1,
-                              wxXmlResource::GetXRCID(L"DRAW_LINE_SEGMENT_MODE")};
+                              wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE")};
   for (int id : kWithoutWork) EXPECT_FALSE(enabled(id)) << id;
   EXPECT_TRUE(enabled(wxID_NEW));
   EXPECT_TRUE(enabled(wxXmlResource::GetXRCID(L"EDIT_SELECT_MODE")));

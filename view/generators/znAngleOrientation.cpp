@@ -28,8 +28,8 @@ double Misfit(const std::pair<s_vector, s_vector>& arms, const s_point& vertex,
 }  // namespace znAngleOrientationLocal
 
 bool ChooseAngleOrientation(const znItemHandle& first, const znItemHandle& second,
-                            tqAngleQuadrant& quadrant, const s_point& reference,
-                            std::int32_t taken, bool allowTaken) {
+                            tqAngleQuadrant& quadrant, const s_point& reference, std::int32_t taken,
+                            bool allowTaken) {
   using namespace znAngleOrientationLocal;
   const auto a = std::dynamic_pointer_cast<znLine>(first.lock());
   const auto b = std::dynamic_pointer_cast<znLine>(second.lock());

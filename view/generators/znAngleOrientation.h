@@ -14,5 +14,5 @@
 // points nearest to it; false, and the quadrant left alone, when none is free or the items are
 // not two crossing lines.
 bool ChooseAngleOrientation(const znItemHandle& first, const znItemHandle& second,
-                            tqAngleQuadrant& quadrant, const s_point& reference,
-                            std::int32_t taken, bool allowTaken);
+                            tqAngleQuadrant& quadrant, const s_point& reference, std::int32_t taken,
+                            bool allowTaken);

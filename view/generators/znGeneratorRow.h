@@ -51,8 +51,8 @@ enum class znImmediateResult {
 // The document's add of a row, given the taken items; the generator supplies options and
 // fresh names.
 using znGeneratorAdd = std::shared_ptr<znItem> (*)(znDoc& document,
-                                                  znDrawView::ItemGenerator& generator,
-                                                  const std::vector<znItemHandle>& items);
+                                                   znDrawView::ItemGenerator& generator,
+                                                   const std::vector<znItemHandle>& items);
 
 // One way of reading the selection: the codes that admit it (0 ends the list), the accessor
 // and the add. An add left null means the document cannot make the item yet.

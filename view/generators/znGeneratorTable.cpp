@@ -8,11 +8,11 @@
 
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
+#include "engine/nodes/SymScalar.h"
 #include "view/generators/znAngleOrientation.h"
 #include "view/generators/znGeneratorRow.h"
 #include "view/generators/znGeneratorValues.h"
 #include "view/generators/znItemGenerators.h"
-#include "engine/nodes/SymScalar.h"
 
 namespace znGeneratorTableLocal {
 
@@ -216,10 +216,10 @@ std::vector<znGeneratorRow> BuildTable() {
   AddMeasurePair(t, "CALC_AREA",
                  row(nullptr, "Add Area Measure", Form({8, 4, 34, 5}, A::single, nullptr), none,
                      P::stock, false, R::always, 5, false, RunRow<V::AreaMeasureGenerator>));
-  AddMeasurePair(t, "CALC_CIRCLE_RADIUS",
-                 row(nullptr, "Add Circle Radius Measure",
-                     Form({4}, A::single, CircleRadiusMeasure), none, P::stock, false,
-                     R::whenSymbolic, 9, true, RunRow<V::CircleRadiusMeasureGenerator>));
+  AddMeasurePair(
+      t, "CALC_CIRCLE_RADIUS",
+      row(nullptr, "Add Circle Radius Measure", Form({4}, A::single, CircleRadiusMeasure), none,
+          P::stock, false, R::whenSymbolic, 9, true, RunRow<V::CircleRadiusMeasureGenerator>));
   AddMeasurePair(t, "CALC_COORDINATE",
                  row(nullptr, "Add Coordinate Measure", Form({2}, A::single, CoordinateMeasure),
                      none, P::aroundPoint, false, R::whenSymbolic, 14, false,
@@ -264,8 +264,8 @@ std::vector<znGeneratorRow> BuildTable() {
                   Form({3, 11, 13, 18}, A::eachItem, nullptr), none, P::stock, false, R::never, 10,
                   true, RunRow<V::CongruenceAnnotationGenerator>));
   t.push_back(row("CREATE_COORDINATE_ANNOTATION", "Add Coordinate Annotation",
-                  Form({2}, A::single, CoordinateAnnotation), none, P::aroundPoint, true,
-                  R::never, 12, true, RunRow<V::CoordinateAnnotationGenerator>));
+                  Form({2}, A::single, CoordinateAnnotation), none, P::aroundPoint, true, R::never,
+                  12, true, RunRow<V::CoordinateAnnotationGenerator>));
   znGeneratorRow directionAnnotation =
       row("CREATE_DIRECTION_ANNOTATION", "Add Direction Annotation",
           Form({3}, A::single, DirectionAnnotation), none, P::direction, true, R::never, 16, true,
@@ -277,8 +277,8 @@ std::vector<znGeneratorRow> BuildTable() {
   t.push_back(directionAnnotation);
   t.push_back(row("CREATE_DISTANCE_ANNOTATION", "Add Distance Annotation",
                   Form({12, 19, 11}, A::pair, DistanceAnnotation),
-                  Form({10}, A::single, ArcDistanceAnnotation), P::distanceSide, true, R::never,
-                  19, true, RunRow<V::DistanceAnnotationGenerator>));
+                  Form({10}, A::single, ArcDistanceAnnotation), P::distanceSide, true, R::never, 19,
+                  true, RunRow<V::DistanceAnnotationGenerator>));
   t.push_back(row("CREATE_PARALLEL_ANNOTATION", "Add Parallel Annotation",
                   Form({3, 12, 17}, A::eachItem, nullptr), none, P::stock, false, R::never, 44,
                   true, RunRow<V::ParallelAnnotationGenerator>));
@@ -300,12 +300,11 @@ std::vector<znGeneratorRow> BuildTable() {
                   Form({13, 18}, A::triple, CongruenceTriple), P::stock, false, R::never, 11, true,
                   RunRow<V::CongruenceConstraintGenerator>));
   t.push_back(row("CONSTRAIN_COORDINATE", "Add Coordinate Constraint",
-                  Form({2}, A::single, CoordinateConstraint), none, P::aroundPoint, true,
-                  R::never, 13, true, RunRow<V::CoordinateConstraintGenerator>));
-  znGeneratorRow directionConstraint =
-      row("CONSTRAIN_DIRECTION", "Add Direction Constraint",
-          Form({3}, A::single, DirectionConstraint), none, P::direction, true, R::never, 17, true,
-          RunRow<V::DirectionConstraintGenerator>);
+                  Form({2}, A::single, CoordinateConstraint), none, P::aroundPoint, true, R::never,
+                  13, true, RunRow<V::CoordinateConstraintGenerator>));
+  znGeneratorRow directionConstraint = row(
+      "CONSTRAIN_DIRECTION", "Add Direction Constraint", Form({3}, A::single, DirectionConstraint),
+      none, P::direction, true, R::never, 17, true, RunRow<V::DirectionConstraintGenerator>);
   t.push_back(directionConstraint);
   directionConstraint.command = "CONSTRAIN_SLOPE";
   directionConstraint.name = "Add Slope Constraint";
@@ -314,10 +313,9 @@ std::vector<znGeneratorRow> BuildTable() {
   t.push_back(row("CONSTRAIN_DISTANCE", "Add Distance Constraint",
                   Form({12, 19, 11}, A::pair, DistanceConstraint), none, P::distanceSide, true,
                   R::never, 20, true, RunRow<V::DistanceConstraintGenerator>));
-  znGeneratorRow equationConstraint =
-      row("CONSTRAIN_EQUATION_IMPLICIT", "Add Equation Constraint",
-          Form({5, 3, 4}, A::single, nullptr), none, P::stock, true, R::never, 23, true,
-          RunRow<V::EquationConstraintGenerator>);
+  znGeneratorRow equationConstraint = row(
+      "CONSTRAIN_EQUATION_IMPLICIT", "Add Equation Constraint", Form({5, 3, 4}, A::single, nullptr),
+      none, P::stock, true, R::never, 23, true, RunRow<V::EquationConstraintGenerator>);
   equationConstraint.implicit = 1;
   t.push_back(equationConstraint);
   t.push_back(row("CONSTRAIN_INCIDENCE", "Add Incidence", Form({19, 20}, A::pair, Incidence), none,
@@ -326,8 +324,8 @@ std::vector<znGeneratorRow> BuildTable() {
                   Form({12, 17}, A::pair, ParallelPair), Form({12, 17}, A::triple, ParallelTriple),
                   P::stock, false, R::never, 45, true, RunRow<V::ParallelConstraintGenerator>));
   t.push_back(row("CONSTRAIN_PERPENDICULAR", "Add Perpendicular Constraint",
-                  Form({12}, A::pair, PerpendicularConstraint), none, P::stock, false, R::never,
-                  47, true, RunRow<V::PerpendicularConstraintGenerator>));
+                  Form({12}, A::pair, PerpendicularConstraint), none, P::stock, false, R::never, 47,
+                  true, RunRow<V::PerpendicularConstraintGenerator>));
   t.push_back(row("CONSTRAIN_POINT_PROPORTIONAL", "Add Point Proportionality",
                   Form({20, 19}, A::pointAndOther, PointProportional), none, P::proportional, true,
                   R::never, 53, true, RunRow<V::PointProportionalGenerator>));
@@ -343,8 +341,8 @@ std::vector<znGeneratorRow> BuildTable() {
                   Form({12}, A::pair, AngleBisector), none, P::stock, false, R::never, 1, true,
                   RunRow<V::AngleBisectorGenerator>));
   t.push_back(row("CONSTRUCT_INTERSECTION", "Add Intersection",
-                  Form({28, 27, 14, 13, 12}, A::pair, nullptr), none, P::stock, false, R::never,
-                  28, true, RunRow<V::IntersectionGenerator>));
+                  Form({28, 27, 14, 13, 12}, A::pair, nullptr), none, P::stock, false, R::never, 28,
+                  true, RunRow<V::IntersectionGenerator>));
   t.push_back(row("CONSTRUCT_MIDPOINT", "Add Midpoint", Form({11}, A::pair, nullptr), none,
                   P::stock, false, R::never, 41, true, RunRow<V::MidpointGenerator>));
   t.push_back(row("CONSTRUCT_PARALLEL", "Add Parallel Line", Form({19}, A::pair, nullptr), none,

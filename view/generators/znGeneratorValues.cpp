@@ -84,7 +84,8 @@ double CurrentDistance(const znItemHandle& first, const znItemHandle& second) {
   double a, b, c, d, e, f;
   const bool pointA = PointOf(first, p), pointB = PointOf(second, q);
   if (pointA && pointB) return Finite(std::hypot((q.x - p.x).value, (q.y - p.y).value));
-  if (pointA && LineOf(second, a, b, c)) return Finite(std::fabs(a * p.x.value + b * p.y.value + c));
+  if (pointA && LineOf(second, a, b, c))
+    return Finite(std::fabs(a * p.x.value + b * p.y.value + c));
   if (pointB && LineOf(first, a, b, c)) return Finite(std::fabs(a * q.x.value + b * q.y.value + c));
   if (LineOf(first, a, b, c) && LineOf(second, d, e, f)) {
     // Parallel lines only: crossing ones are 0 apart.
@@ -113,7 +114,8 @@ double CurrentDirection(const znItemHandle& handle, int directionForm) {
   const auto line = std::dynamic_pointer_cast<znLine>(handle.lock());
   if (!line || !line->GetGeometry()) return 0;
   const s_vector d = line->GetDirection();
-  if (directionForm == 0) return d.x.value != 0 ? znGeneratorValuesLocal::Finite(d.y.value / d.x.value) : 0;
+  if (directionForm == 0)
+    return d.x.value != 0 ? znGeneratorValuesLocal::Finite(d.y.value / d.x.value) : 0;
   const double angle = std::atan2(d.y.value, d.x.value);
   return znGeneratorValuesLocal::Finite(GetAngleMode() == 1 ? angle * 180 / std::numbers::pi
                                                             : angle);

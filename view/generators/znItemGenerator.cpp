@@ -87,14 +87,10 @@ wxString znDrawView::ItemGenerator::GetCommandName() const {
 
 bool znDrawView::ItemGenerator::WantsImmediateResult() const {
   switch (row.immediate) {
-    case znImmediateResult::never:
-      return false;
-    case znImmediateResult::always:
-      return true;
-    case znImmediateResult::whenSymbolic:
-      return numeric == 0;
-    case znImmediateResult::whenSymbolicOrArc:
-      return numeric == 0 || arcDistance != 0;
+    case znImmediateResult::never: return false;
+    case znImmediateResult::always: return true;
+    case znImmediateResult::whenSymbolic: return numeric == 0;
+    case znImmediateResult::whenSymbolicOrArc: return numeric == 0 || arcDistance != 0;
   }
   return false;
 }

@@ -76,7 +76,8 @@ class znDrawView::CoordinateConstraintGenerator : public znDrawView::CoordinateG
  public:
   using CoordinateGenerator::CoordinateGenerator;
 };
-class znDrawView::CoordinateAnnotationGenerator final : public znDrawView::CoordinateConstraintGenerator {
+class znDrawView::CoordinateAnnotationGenerator final
+    : public znDrawView::CoordinateConstraintGenerator {
  public:
   using CoordinateConstraintGenerator::CoordinateConstraintGenerator;
 };

@@ -15,8 +15,8 @@
 #include "document/znPointProportionalAttachment.h"
 #include "document/znTwoPointAttachment.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/generators/znChooseSideVisitor.h"
+#include "view/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 
@@ -48,10 +48,9 @@ void PlaceAngle(znDrawView& view, const znItemHandle& handle) {
   const double h = TextHeight(*angle, geometry);
   znAngleGeometry record;
   if (!(h > 0) || !attachment->GetAngleGeometry(*angle, record)) return;
-  double theta = std::atan2(record.dir1.x.value * record.dir2.y.value -
-                                record.dir1.y.value * record.dir2.x.value,
-                            record.dir1.x.value * record.dir2.x.value +
-                                record.dir1.y.value * record.dir2.y.value);
+  double theta = std::atan2(
+      record.dir1.x.value * record.dir2.y.value - record.dir1.y.value * record.dir2.x.value,
+      record.dir1.x.value * record.dir2.x.value + record.dir1.y.value * record.dir2.y.value);
   if (theta < 0) theta += 2 * std::numbers::pi;
   attachment->radius =
       geometry->PixelsToModel(static_cast<double>(AngleLabelRadiusPixels(theta, h)));
@@ -129,14 +128,8 @@ void PlaceNewGeneratorItem(znDrawView& view, znGeneratorPlacement placement,
       // labels around a point waits for the view's distribution.
       PlaceStock(item);
       return;
-    case znGeneratorPlacement::angle:
-      PlaceAngle(view, item);
-      return;
-    case znGeneratorPlacement::distanceSide:
-      PlaceDistance(view, item);
-      return;
-    case znGeneratorPlacement::proportional:
-      PlaceProportional(item);
-      return;
+    case znGeneratorPlacement::angle: PlaceAngle(view, item); return;
+    case znGeneratorPlacement::distanceSide: PlaceDistance(view, item); return;
+    case znGeneratorPlacement::proportional: PlaceProportional(item); return;
   }
 }

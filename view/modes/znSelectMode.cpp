@@ -237,10 +237,12 @@ void znSelectMode::OnDoubleClick(wxMouseEvent& event) {
     const znViewGeometry copy(*geometry);
     std::shared_ptr<znEditRequest> request;
     target->CreateEditRequest(request, view->GetDoc(), &copy);
-    if (request)
-      started = view->StartTargetEdit(target, request, nullptr);
-    else if (target->AllowsValueEdit())
-      started = view->EditNewItem(target->item, nullptr);
+    if (request) {
+      if (!request->item.lock()) request->SetItem(target->item);
+      started = view->StartTargetEdit(request, nullptr, nullptr, nullptr, false);
+    } else if (target->AllowsValueEdit()) {
+      started = view->EditNewItem(target->item, nullptr, nullptr, nullptr, false);
+    }
   }
   startingEdit = false;
   if (!started) {
@@ -383,7 +385,7 @@ void znSelectMode::OnKey(wxKeyEvent& event) {
   znItemHandle single;
   if (document && event.GetModifiers() == wxMOD_NONE && typed != WXK_NONE &&
       std::iswprint(static_cast<wint_t>(typed)) && document->GetSingleSelected(single)) {
-    view->EditNewItem(single, &event);
+    view->EditNewItem(single, nullptr, nullptr, &event, false);
     view->OnUpdate(nullptr, nullptr);
     event.Skip(false);
     return;

@@ -148,7 +148,6 @@ TEST_F(RunGeneratorTest, TheSameDistanceConstrainedAgainGivesTheFirstItemAndNoSt
   EXPECT_EQ(edits, 0);
 }
 
-
 TEST_F(RunGeneratorTest, ANewConstraintHoldsTheFigureAsItIsUntilAValueIsTyped) {
   const auto centre = PointAtModel(-3, -2), rim = PointAtModel(-1, -2);
   const auto circle = document->AddCircle(centre, rim);
@@ -166,9 +165,12 @@ TEST_F(RunGeneratorTest, ANewConstraintHoldsTheFigureAsItIsUntilAValueIsTyped) {
     std::vector<std::shared_ptr<znItem>> selection;
   };
   const Case cases[] = {
-      {"CONSTRAIN_DISTANCE", {a, c}},     {"CONSTRAIN_ANGLE", {ab, ca}},
-      {"CONSTRAIN_SLOPE", {bc}},          {"CONSTRAIN_DIRECTION", {ca}},
-      {"CONSTRAIN_COORDINATE", {q}},      {"CONSTRAIN_CIRCLE_RADIUS", {circle}},
+      {"CONSTRAIN_DISTANCE", {a, c}},
+      {"CONSTRAIN_ANGLE", {ab, ca}},
+      {"CONSTRAIN_SLOPE", {bc}},
+      {"CONSTRAIN_DIRECTION", {ca}},
+      {"CONSTRAIN_COORDINATE", {q}},
+      {"CONSTRAIN_CIRCLE_RADIUS", {circle}},
       {"CONSTRAIN_POINT_PROPORTIONAL", {ab, p}},
   };
   for (const Case& k : cases) {

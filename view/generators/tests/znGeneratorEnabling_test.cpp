@@ -75,8 +75,7 @@ TEST_F(GeneratorEnablingTest, AGraphDocumentOffersOnlyItsMeasures) {
 }
 
 TEST_F(GeneratorEnablingTest, FourMeasuredQuadrantsDisableTheAngleMeasureAndThreeDoNot) {
-  const s_point presses[] = {s_point(1.5, 1), s_point(-1.5, -1), s_point(3, -1),
-                             s_point(-0.5, 2)};
+  const s_point presses[] = {s_point(1.5, 1), s_point(-1.5, -1), s_point(3, -1), s_point(-0.5, 2)};
   for (int n = 0; n < 4; ++n) {
     SCOPED_TRACE(n);
     SelectOnly({ab, ac});

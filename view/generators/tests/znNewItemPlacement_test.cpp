@@ -147,9 +147,7 @@ TEST_F(PlacementTest, AnAngleMeasureTakesTheQuadrantOfTheLastPress) {
       SendCommand("CALC_ANGLE_REAL");
       ASSERT_EQ(ItemCount(), before + 1);
       struct Last : znItemVisitor {
-        void VisitAngleMeasure(znAngleMeasure& item, const znItemHandle&) override {
-          last = &item;
-        }
+        void VisitAngleMeasure(znAngleMeasure& item, const znItemHandle&) override { last = &item; }
         znAngleMeasure* last = nullptr;
       } last;
       document->Accept(last, false);

@@ -11,6 +11,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "engine/nodes/SymScalar.h"
+#include "render/drawing/tqDC.h"
 #include "render/renderers/znEditRequest.h"
 #include "render/renderers/znItemImage.h"
 #include "render/renderers/znItemTarget.h"
@@ -20,12 +21,13 @@
 
 namespace {
 
-// Stands in for the distance constraint's renderer: a square at a place the test chooses,
-// whose target carries a value editor's request.
+// Stands in for the distance constraint's renderer: a square at a place the test chooses, drawn
+// as the part that holds the value, whose target carries a value editor's request.
 class SelectModeConstraintImage : public znItemImage {
  public:
   SelectModeConstraintImage() : znItemImage(znRendererKind::DistanceConstraint, 2) {}
   void Draw(tqDC* dc, const znViewGeometry*, const znItemHandle&) override {
+    dc->SetTargetKey(1);
     dc->DrawRectangle(where);
   }
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item, const wxRect&,
@@ -264,7 +266,7 @@ TEST_F(SelectModeTest, ADoubleClickOrTypingStartsTheEditor) {
   ASSERT_EQ(starts.size(), 1u);
   ASSERT_NE(starts[0].request, nullptr);
   EXPECT_EQ(starts[0].request->GetKind(), 2);
-  EXPECT_EQ(starts[0].item.lock(), constraint);
+  EXPECT_EQ(starts[0].request->item.lock(), constraint);
   EXPECT_EQ(starts[0].typed, 0);
 
   // With Control the double click only selects.
@@ -272,21 +274,34 @@ TEST_F(SelectModeTest, ADoubleClickOrTypingStartsTheEditor) {
   SendMouse(wxEVT_LEFT_DCLICK, DeviceOf(a), 1, wxMOD_CONTROL);
   SendMouse(wxEVT_LEFT_UP, DeviceOf(a), 0, wxMOD_CONTROL);
   EXPECT_TRUE(starts.empty());
-  // No editor started: the double click selects instead.
-  accept = false;
+  // No editor started: the double click selects instead (a point has no value editor; the
+  // constraint's refused).
   SendMouse(wxEVT_LEFT_DCLICK, DeviceOf(b), 1);
   SendMouse(wxEVT_LEFT_UP, DeviceOf(b));
-  EXPECT_EQ(starts.size(), 1u);
+  EXPECT_TRUE(starts.empty());
   EXPECT_EQ(Selection(), (std::set<znItem*>{b.get()}));
+  accept = false;
+  SendMouse(wxEVT_LEFT_DCLICK, ConstraintSpot(), 1);
+  SendMouse(wxEVT_LEFT_UP, ConstraintSpot());
+  EXPECT_EQ(starts.size(), 1u);
+  EXPECT_EQ(Selection(), (std::set<znItem*>{constraint.get()}));
+  Click(DeviceOf(b));
 
-  // Typing with one item selected opens its editor with the character.
+  // Typing with one item selected opens its value editor with the character; a point has no
+  // value to edit, and the character goes nowhere else.
   accept = true;
   starts.clear();
   EXPECT_FALSE(SendChar('7'));
+  EXPECT_TRUE(starts.empty());
+  Click(ConstraintSpot());
+  EXPECT_FALSE(SendChar('7'));
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].item.lock(), b);
+  ASSERT_NE(starts[0].request, nullptr);
+  EXPECT_EQ(starts[0].request->item.lock(), constraint);
+  EXPECT_EQ(starts[0].request->GetKind(), 2);
   EXPECT_EQ(starts[0].typed, wxChar('7'));
-  EXPECT_EQ(starts[0].request, nullptr);
+  EXPECT_EQ(starts[0].undo, nullptr);
+  EXPECT_FALSE(starts[0].resetToSelect);
   // With two selected, or with a modifier, the character is passed on.
   Click(DeviceOf(a), wxMOD_SHIFT);
   starts.clear();

@@ -1,0 +1,46 @@
+// The file format's storage for the figure document.
+#include "fileformat/znDocFileStorage.h"
+
+#include <filesystem>
+#include <string>
+
+#include "fileformat/znDocIO.h"
+#include "fileformat/znDocXmlCommand.h"
+#include "fileformat/znDocXmlCommandProcessor.h"
+
+std::unique_ptr<wxCommand> znDocFileStorage::WriteSnapshot(znDoc& document, const wxString& name) {
+  auto step = std::make_unique<znDocXmlCommand>(&document, true, name);
+  if (!step->WriteDocument(document) || step->GetRawLength() == 0) return nullptr;
+  return step;
+}
+
+std::unique_ptr<wxCommandProcessor> znDocFileStorage::CreateHistory() {
+  return std::make_unique<znDocXmlCommandProcessor>();
+}
+
+bool znDocFileStorage::SaveFile(znDoc& document, const wxString& path, bool compressed,
+                                wxString& reason) {
+  std::wstring why;
+  const bool saved =
+      znDocIO::SaveFile(document, std::filesystem::path(path.ToStdWstring()), compressed, &why);
+  reason = wxString(why);
+  return saved;
+}
+
+bool znDocFileStorage::SaveStream(znDoc& document, wxOutputStream& out, bool compressed) {
+  return znDocIO::SaveFile(document, out, compressed);
+}
+
+bool znDocFileStorage::LoadFile(znDoc& document, const wxString& path, bool compressed,
+                                wxString& reason, wxString& dropped) {
+  znDocReadReport report;
+  const bool read =
+      znDocIO::LoadFile(document, std::filesystem::path(path.ToStdWstring()), compressed, &report);
+  reason = wxString(report.reason);
+  dropped = report.DroppedWarning();
+  return read;
+}
+
+std::unique_ptr<znDocStorage> znDocFileStorage::InstallForProgram() {
+  return znDocStorage::Install(std::make_unique<znDocFileStorage>());
+}
