@@ -37,13 +37,21 @@ void znDrawView::RunGenerator(ItemGenerator& generator) {
   if (item) {
     // An equal item the document handed back is no new step: nothing is placed or edited.
     const bool reused = document->itemSet && document->itemSet->Size() == before;
-    if (!reused) {
+    if (reused) {
+      EndCurrentMode();
+    } else {
       undo->discard = 0;
       generator.PlaceNewItem(*this, item);
-      if (generator.WantsValueEdit()) EditNewItem(item, nullptr);
+      // The select mode's work ends before the editor opens over it, so the end cannot reach
+      // the editor.
+      const bool edit = generator.WantsValueEdit();
+      if (edit) {
+        EndCurrentMode();
+        EditNewItem(item, undo, resolve, nullptr, true);
+      }
       if (generator.WantsImmediateResult()) document->UpdateSymbolicResult(item, false);
+      if (!edit) EndCurrentMode();
     }
-    EndCurrentMode();
   } else if (generator.status.code != 0) {
     ShowErrorDialog(generator.status.GetMessage());
   }
