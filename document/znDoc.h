@@ -25,6 +25,7 @@
 #include "document/znHtmlSettings.h"
 #include "document/znItemLookup.h"
 #include "document/znPolygonSideRecord.h"
+#include "document/znSelectionCapabilities.h"
 #include "document/znVariableContainer.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
@@ -223,6 +224,10 @@ class znDoc : public wxDocument {
   bool GetSelectedTriple(znItemHandle& a, znItemHandle& b, znItemHandle& c) {
     return selection->GetTriple(a, b, c);
   }
+  // The commands the selection allows (znDocSelectionCapabilities.cpp), recomputed on the first
+  // query after the selection, the items or the figure changed.
+  znSelectionCapabilities GetSelectionCapabilities();
+  void ComputeSelectionCapabilities();
   // The first label, in priority order, whose parent 0 is the point; empty when none.
   znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point);
   std::shared_ptr<ItemLookup> CreateItemLookup() { return std::make_shared<ItemLookup>(this); }
@@ -512,6 +517,9 @@ class znDoc : public wxDocument {
   std::shared_ptr<SelectionList> selection;
   std::shared_ptr<ResultManager> resultManager;
   bool capabilitiesStale = true;
+  znSelectionCapabilities capabilities;
+  std::size_t capabilityItemCount = 0;
+  std::int32_t capabilitySolveCount = -1;
   s_point mousePosition = s_point(0, 0);
   std::shared_ptr<znDocConstraintAddedReport> pendingReport;
   std::shared_ptr<znDocConstraintAddedReport> conflictReport;
