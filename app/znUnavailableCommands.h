@@ -2,7 +2,7 @@
 // are swallowed, rather than reaching a handler that would seem to succeed.
 #pragma once
 
-// The figure document has no reader and writer yet, and no drawing tool but selection exists.
+// The figure document has no reader and writer yet, and some drawing tools do not exist yet.
 bool IsUnavailableCommand(int id);
 // Whether figure files can be read, for the files named on the command line.
 bool CanReadFigureFiles();

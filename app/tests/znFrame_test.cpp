@@ -145,7 +145,7 @@ TEST_F(FrameTest, CommandsWithoutTheirWorkAreDisabledAndTheLockDisablesTheFileCo
                               wxID_SAVE,
                               wxID_SAVEAS,
                               wxID_FILE1,
-                              wxXmlResource::GetXRCID(L"DRAW_LINE_SEGMENT_MODE"),
+                              wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE"),
                               wxXmlResource::GetXRCID(L"CONSTRAIN_DISTANCE"),
                               wxXmlResource::GetXRCID(L"CALC_ANGLE_SYMBOLIC")};
   for (int id : kWithoutWork) EXPECT_FALSE(enabled(id)) << id;
