@@ -30,8 +30,7 @@ void znCongruenceAnnotationImage::DrawWithLookup(tqDC* dc, const znViewGeometry*
 }
 
 void znCongruenceAnnotationImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
-                                               const znItemHandle& item, const wxRect&,
-                                               int index) {
+                                               const znItemHandle& item, const wxRect&, int index) {
   target.reset();
   if (LockAs<znCongruenceAnnotation>(item))
     target = std::make_shared<znCongruenceAnnotationItemTarget>(item, index);

@@ -18,8 +18,8 @@ void znCongruenceConstraintImage::DrawWithLookup(tqDC* dc, const znViewGeometry*
   const auto constraint = LockAs<znCongruenceConstraint>(item);
   if (!constraint) return;
   const PenScope saved(dc);
-  dc->SetPen(MakeItemPen(*constraint->GetDisplayProperties(), constraint->GetDisplayCategory(),
-                         geometry));
+  dc->SetPen(
+      MakeItemPen(*constraint->GetDisplayProperties(), constraint->GetDisplayCategory(), geometry));
   std::vector<gobject_ptr> members;
   constraint->CollectEndObjects(members, false);
   for (std::size_t k = 0; k < members.size(); ++k) {
@@ -41,8 +41,7 @@ bool znCongruenceConstraintImage::GetHighlightColour(const znItemHandle& item, i
 }
 
 void znCongruenceConstraintImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
-                                               const znItemHandle& item, const wxRect&,
-                                               int index) {
+                                               const znItemHandle& item, const wxRect&, int index) {
   target.reset();
   if (LockAs<znCongruenceConstraint>(item))
     target = std::make_shared<znCongruenceConstraintItemTarget>(item, index);

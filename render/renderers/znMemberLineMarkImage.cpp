@@ -28,8 +28,9 @@ bool znMemberLineMarkImage::GetMarkFrame(const gobject* object, s_point& start,
   }
   const s_vector normal = line->as_line().normal;
   const double length = std::hypot(normal.x.value, normal.y.value);
-  direction = length > 0 ? s_vector(ZQReal(-normal.y.value / length), ZQReal(normal.x.value / length))
-                         : s_vector(1, 0);
+  direction = length > 0
+                  ? s_vector(ZQReal(-normal.y.value / length), ZQReal(normal.x.value / length))
+                  : s_vector(1, 0);
   return true;
 }
 

@@ -18,8 +18,8 @@ void znParallelConstraintImage::DrawWithLookup(tqDC* dc, const znViewGeometry* g
   const auto constraint = LockAs<znParallelConstraint>(item);
   if (!constraint) return;
   const PenScope saved(dc);
-  dc->SetPen(MakeItemPen(*constraint->GetDisplayProperties(), constraint->GetDisplayCategory(),
-                         geometry));
+  dc->SetPen(
+      MakeItemPen(*constraint->GetDisplayProperties(), constraint->GetDisplayCategory(), geometry));
   std::vector<gobject_ptr> members;
   constraint->CollectEndObjects(members, false);
   s_vector reference(0, 0), direction(0, 0);
@@ -32,8 +32,8 @@ void znParallelConstraintImage::DrawWithLookup(tqDC* dc, const znViewGeometry* g
   }
 }
 
-bool znParallelConstraintImage::GetHighlightColour(const znItemHandle& item, int index,
-                                                   int* width, wxColour* colour) {
+bool znParallelConstraintImage::GetHighlightColour(const znItemHandle& item, int index, int* width,
+                                                   wxColour* colour) {
   const auto constraint = LockAs<znParallelConstraint>(item);
   return constraint && MemberHighlight(*constraint, index, width, colour);
 }

@@ -14,7 +14,6 @@
 #include "render/renderers/ItemStyle.h"
 #include "view/geometry/znViewGeometry.h"
 
-
 ZQReal znPerpendicularImage::GetMarkSize(tqDC* dc, const znViewGeometry* geometry, znItem* item) {
   if (!dc || !geometry || !item) return 0;
   return geometry->PixelsToModel(2 * GetItemCharWidth(dc, geometry, *item));
@@ -35,8 +34,7 @@ bool znPerpendicularImage::GetCorner(const znItemHandle& item, s_point& corner) 
   line_meeting status = line_meeting::parallel;
   const s_point at =
       intersect_lines(first->GetLineGeometry(), second->GetLineGeometry(), s_point(0, 0), status);
-  if (status != line_meeting::crossing || !std::isfinite(at.x.value) ||
-      !std::isfinite(at.y.value))
+  if (status != line_meeting::crossing || !std::isfinite(at.x.value) || !std::isfinite(at.y.value))
     return false;
   corner = at;
   return true;
@@ -54,14 +52,13 @@ bool znPerpendicularImage::SetQuadrant(const znItemHandle& item, const tqAngleQu
 bool znPerpendicularImage::GetQuadrant(const znItemHandle& item, tqAngleQuadrant& quadrant) {
   const auto perpendicular = std::dynamic_pointer_cast<znPerpendicular>(item.lock());
   if (!perpendicular) return false;
-  quadrant = tqAngleQuadrant(perpendicular->markSide1, perpendicular->markSide2,
-                             perpendicular->markFlag);
+  quadrant =
+      tqAngleQuadrant(perpendicular->markSide1, perpendicular->markSide2, perpendicular->markFlag);
   return true;
 }
 
-bool znPerpendicularImage::GetLineRecords(const znItemHandle& item,
-                                          const tqAngleQuadrant& quadrant, tqAngleArm& arm1,
-                                          tqAngleArm& arm2) {
+bool znPerpendicularImage::GetLineRecords(const znItemHandle& item, const tqAngleQuadrant& quadrant,
+                                          tqAngleArm& arm1, tqAngleArm& arm2) {
   std::shared_ptr<znLine> first, second;
   if (!GetLines(item, first, second) || !first || !second) return false;
   return quadrant.GetArms(first.get(), second.get(), arm1, arm2);
@@ -86,8 +83,8 @@ double znPerpendicularImage::GetRoom(const s_point& corner, const tqAngleArm& ar
 }
 
 bool znPerpendicularImage::FindQuadrant(const znItemHandle& item, const s_point& corner,
-                                        double margin, tqAngleQuadrant& quadrant,
-                                        tqAngleArm& arm1, tqAngleArm& arm2) {
+                                        double margin, tqAngleQuadrant& quadrant, tqAngleArm& arm1,
+                                        tqAngleArm& arm2) {
   double best = -1;
   for (int i = 0; i < 4; ++i) {
     const tqAngleQuadrant candidate((i & 1) != 0, ((i >> 1) & 1) != 0, false);
@@ -105,8 +102,8 @@ bool znPerpendicularImage::FindQuadrant(const znItemHandle& item, const s_point&
 }
 
 bool znPerpendicularImage::ChooseQuadrant(const znItemHandle& item, const s_point& corner,
-                                          ZQReal size, tqAngleQuadrant& quadrant,
-                                          tqAngleArm& arm1, tqAngleArm& arm2) {
+                                          ZQReal size, tqAngleQuadrant& quadrant, tqAngleArm& arm1,
+                                          tqAngleArm& arm2) {
   if (!GetQuadrant(item, quadrant)) return false;
   const double margin = 0.25 * size.value;
   if (!GetLineRecords(item, quadrant, arm1, arm2)) return false;

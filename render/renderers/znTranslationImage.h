@@ -6,8 +6,7 @@
 
 class znTranslationImage : public znItemImage {
  public:
-  explicit znTranslationImage(int margin = 2)
-      : znItemImage(znRendererKind::Translation, margin) {}
+  explicit znTranslationImage(int margin = 2) : znItemImage(znRendererKind::Translation, margin) {}
 
   // The arrow under key 0; nothing unless parent 0 is a vector.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

@@ -54,10 +54,14 @@ class znParallelImageTest : public RendererFigure {
       const s_point a(lines[i][0], lines[i][1]), b(lines[i][2], lines[i][3]);
       const s_point c(lines[i + 1][0], lines[i + 1][1]), d(lines[i + 1][2], lines[i + 1][3]);
       // The shared end is the tip.
-      if (a == c) found.push_back({a, b, d});
-      else if (a == d) found.push_back({a, b, c});
-      else if (b == c) found.push_back({b, a, d});
-      else found.push_back({b, a, c});
+      if (a == c)
+        found.push_back({a, b, d});
+      else if (a == d)
+        found.push_back({a, b, c});
+      else if (b == c)
+        found.push_back({b, a, d});
+      else
+        found.push_back({b, a, c});
     }
     return found;
   }

@@ -45,8 +45,8 @@ class znPerpendicularImageTest : public RendererFigure {
  protected:
   std::shared_ptr<znPerpendicularConstraint> Perpendicular(const std::shared_ptr<znItem>& a,
                                                            const std::shared_ptr<znItem>& b) {
-    auto item =
-        std::dynamic_pointer_cast<znPerpendicularConstraint>(document.AddPerpendicularConstraint(a, b));
+    auto item = std::dynamic_pointer_cast<znPerpendicularConstraint>(
+        document.AddPerpendicularConstraint(a, b));
     EXPECT_NE(item, nullptr);
     Settle();
     return item;

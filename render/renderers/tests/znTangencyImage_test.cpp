@@ -42,8 +42,8 @@ class znTangencyImageTest : public RendererFigure {
         Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
     const auto line = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(0), false));
     Settle();
-    auto item = std::dynamic_pointer_cast<znTangency>(
-        document.AddTangency(line, circle, znItemHandle()));
+    auto item =
+        std::dynamic_pointer_cast<znTangency>(document.AddTangency(line, circle, znItemHandle()));
     EXPECT_NE(item, nullptr);
     Settle();
     return item;
@@ -85,9 +85,9 @@ TEST_F(znTangencyImageTest, ALineOnACircleGetsTheSquareAtTheContactAlongTheNorma
   EXPECT_EQ(lines[3][0] + lines[3][2], 800);
 
   // The kept quadrant round-trips and moves nothing.
-  for (const tqAngleQuadrant& q : {tqAngleQuadrant(false, true, false),
-                                   tqAngleQuadrant(true, false, true),
-                                   tqAngleQuadrant(false, false, false)}) {
+  for (const tqAngleQuadrant& q :
+       {tqAngleQuadrant(false, true, false), tqAngleQuadrant(true, false, true),
+        tqAngleQuadrant(false, false, false)}) {
     ASSERT_TRUE(image.SetQuadrant(item, q));
     tqAngleQuadrant back;
     ASSERT_TRUE(image.GetQuadrant(item, back));

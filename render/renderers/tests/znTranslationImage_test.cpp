@@ -20,7 +20,8 @@ class znTranslationImageTest : public RendererFigure {
  protected:
   std::shared_ptr<znTranslation> Translation(double x0, double y0, double x1, double y1) {
     const auto p = Point(x0, y0), q = Point(x1, y1);
-    vector = Add<znVector>(Engine().add_vector(p->GetGeometry().Get(), q->GetGeometry().Get(), false));
+    vector =
+        Add<znVector>(Engine().add_vector(p->GetGeometry().Get(), q->GetGeometry().Get(), false));
     Settle();
     const gobject_ptr object = Engine().add_translation(vector->GetGeometry().Get());
     EXPECT_TRUE(object);
@@ -57,8 +58,7 @@ TEST_F(znTranslationImageTest, WithoutAVectorParentNothingIsDrawn) {
   const auto segment = Segment(a, b);
   Settle();
   const auto onSegment = AddItem(std::make_shared<znTranslation>(item->GetGeometry(), segment));
-  const auto orphan =
-      AddItem(std::make_shared<znTranslation>(item->GetGeometry(), znItemHandle()));
+  const auto orphan = AddItem(std::make_shared<znTranslation>(item->GetGeometry(), znItemHandle()));
   for (const auto& other : {onSegment, orphan}) {
     Calls().clear();
     const tqExtentRecorder shapes = Record([&] { image.Draw(&dc, &geometry, other); });
