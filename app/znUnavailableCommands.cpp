@@ -12,8 +12,6 @@ constexpr int kUnavailableStockIds[] = {wxID_OPEN, wxID_SAVE, wxID_SAVEAS, wxID_
 
 constexpr const char* kUnavailableCommands[] = {
     "DRAW_CIRCLE_MODE",
-    "CONSTRAIN_DISTANCE",
-    "CALC_ANGLE_SYMBOLIC",
 };
 
 }  // namespace znUnavailableCommands_cpp

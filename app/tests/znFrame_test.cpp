@@ -141,13 +141,8 @@ TEST_F(FrameTest, CommandsWithoutTheirWorkAreDisabledAndTheLockDisablesTheFileCo
     frame->ProcessWindowEvent(event);
     return event.GetEnabled() || !event.GetSetEnabled();
   };
-  const int kWithoutWork[] = {wxID_OPEN,
-                              wxID_SAVE,
-                              wxID_SAVEAS,
-                              wxID_FILE1,
-                              wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE"),
-                              wxXmlResource::GetXRCID(L"CONSTRAIN_DISTANCE"),
-                              wxXmlResource::GetXRCID(L"CALC_ANGLE_SYMBOLIC")};
+  const int kWithoutWork[] = {wxID_OPEN, wxID_SAVE, wxID_SAVEAS, wxID_FILE1,
+                              wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE")};
   for (int id : kWithoutWork) EXPECT_FALSE(enabled(id)) << id;
   EXPECT_TRUE(enabled(wxID_NEW));
   EXPECT_TRUE(enabled(wxXmlResource::GetXRCID(L"EDIT_SELECT_MODE")));
