@@ -107,8 +107,7 @@ class DrawRoadTest : public AppTestSession {
     simulator.MouseMove(canvas->ClientToScreen(at));
     if (!YieldUntil([&] {
           const auto* mode = LineMode();
-          return mode && mode->rubberPoint &&
-                 wxGetMousePosition() == canvas->ClientToScreen(at);
+          return mode && mode->rubberPoint && wxGetMousePosition() == canvas->ClientToScreen(at);
         })) {
       ADD_FAILURE() << "pointer not at " << at.x << ", " << at.y;
       return false;
