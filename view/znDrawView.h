@@ -33,7 +33,10 @@ class znDragGridMode;
 class znDragMode;
 class znDocResolveConstraints;
 class znDocUndo;
+class znEditLabelMode;
+class znEditMode;
 class znEditRequest;
+class znEditSymbolicMode;
 class znSelectMode;
 class znViewFrame;
 class znViewGeometry;
@@ -51,6 +54,9 @@ class znDrawView : public wxView, public DrawingPageView {
   using DragGridMode = znDragGridMode;
   using DragMode = znDragMode;
   using DragFromOutsideMode = znDragFromOutsideMode;
+  using EditMode = znEditMode;
+  using EditLabelMode = znEditLabelMode;
+  using EditSymbolicMode = znEditSymbolicMode;
   using ImageVisitor = znImageVisitor;
   using PickItemTargetVisitor = znPickItemTargetVisitor;
   using PickClosestItemsTargetVisitor = znPickClosestItemsTargetVisitor;
@@ -134,8 +140,12 @@ class znDrawView : public wxView, public DrawingPageView {
   bool EditNewItem(const znItemHandle& item, const std::shared_ptr<znDocUndo>& undo,
                    const std::shared_ptr<znDocResolveConstraints>& resolveScope, wxKeyEvent* typed,
                    bool resetToSelect);
-  // Until the edit modes exist, an installed starter answers whether it started an editor.
+  // Installed (by tests), it takes every start instead of the edit modes.
   std::function<bool(const EditStart&)> editStarter;
+  // The clipboard commands, offered to the current mode first.
+  void OnCopyCommand(wxCommandEvent& event);
+  void OnCutCommand(wxCommandEvent& event);
+  void OnPasteCommand(wxCommandEvent& event);
 
   // Envelopes marked to hide while dragging stay hidden from the first drag step to the end.
   void SetEnvelopesHiddenForDrag(bool hidden) { envelopesHiddenForDrag = hidden; }
@@ -366,6 +376,7 @@ class znDrawView : public wxView, public DrawingPageView {
   void BindCommands();
   void BindGeneratorCommands();
   void BindModeCommands();
+  void BindEditCommands();
   void ModeChanged(const ModeHandle& previous);
   void SendModeStateToPanels(const struct znToolPanelState& state);
 
