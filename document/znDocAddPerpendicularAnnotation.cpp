@@ -26,8 +26,7 @@ std::shared_ptr<znItem> znDoc::AddPerpendicularAnnotation(const znItemHandle& a,
   }
   znDocUndo undo(this, wxGetTranslation("Add Perpendicular Annotation"));
   znDocResolveConstraints lock(this);
-  const std::shared_ptr<znItem> mark =
-      AddItem(std::make_shared<znPerpendicularAnnotation>(a, b));
+  const std::shared_ptr<znItem> mark = AddItem(std::make_shared<znPerpendicularAnnotation>(a, b));
   if (mark) undo.discard = 0;
   return mark;
 }

@@ -138,10 +138,9 @@ TEST_F(GeneratorRoadTest, ConstrainDragAndMeasureATriangle) {
   const znItemExtentStore::Entry* drawn = view->itemExtents.Find(find.found);
   ASSERT_NE(drawn, nullptr);
   EXPECT_FALSE(drawn->bounds.IsEmpty());
-  RecordProperty("measure_label",
-                 wxString::Format("%d,%d %dx%d", drawn->bounds.x, drawn->bounds.y,
-                                  drawn->bounds.width, drawn->bounds.height)
-                     .ToStdString());
+  RecordProperty("measure_label", wxString::Format("%d,%d %dx%d", drawn->bounds.x, drawn->bounds.y,
+                                                   drawn->bounds.width, drawn->bounds.height)
+                                      .ToStdString());
   EXPECT_NEAR(Distance(a, b), ab, 1e-9);
   Screenshot("measured");
 }
