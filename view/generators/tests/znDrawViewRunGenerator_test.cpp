@@ -18,6 +18,7 @@
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 #include "view/generators/znItemGenerators.h"
+#include "view/modes/znEditMode.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ class RunGeneratorTest : public GeneratorViewTest {
     ab = Segment(a, b);
     bc = Segment(b, c);
     ForgetSteps();
+  }
+  // Enter in the value editor a new item opened, when one is open.
+  void CommitValueEditor() {
+    if (dynamic_cast<znEditMode*>(view->CurrentMode().get())) SendChar(WXK_RETURN);
   }
   std::shared_ptr<znItem> a, b, c, ab, bc;
 };
@@ -58,6 +63,8 @@ TEST_F(RunGeneratorTest, AFittingSelectionStoresOneStepNamedByItsCommand) {
     if (k.selection == 3) SelectOnly({bc});
     const std::size_t before = ItemCount();
     SendCommand(k.command);
+    // A new constraint's value editor holds the command's step open until Enter.
+    CommitValueEditor();
     EXPECT_EQ(TakeSteps(), std::vector<wxString>{k.step});
     EXPECT_EQ(ItemCount(), before + 1);
     // The run ends the select mode's work: the selection is gone.
@@ -133,6 +140,7 @@ TEST_F(RunGeneratorTest, ANonzeroStatusShowsItsTextInTheErrorDialog) {
 TEST_F(RunGeneratorTest, TheSameDistanceConstrainedAgainGivesTheFirstItemAndNoStep) {
   SelectOnly({a, c});
   SendCommand("CONSTRAIN_DISTANCE");
+  CommitValueEditor();
   ASSERT_EQ(TakeSteps().size(), 1u);
   const std::size_t after = ItemCount();
   int edits = 0;
