@@ -51,4 +51,7 @@ class znItemSymbolicResult {
   bool clearsFrameBindings = true;
   // The program's angle mode, read when an evaluation starts.
   bool degrees = false;
+  // The real-mode value last served, kept while its number stays so that the label's picture,
+  // cached by value serial, is drawn again instead of typeset anew on every paint.
+  znValuePtr realValue;
 };

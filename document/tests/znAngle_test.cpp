@@ -294,4 +294,30 @@ TEST_F(AngleItems, AnExactMeasureGoesStaleWhenALineTurnsOverThroughTheOther) {
   EXPECT_GE(turnedOver, 2);
 }
 
+TEST_F(AngleItems, ARealMeasureServesOneValueUntilTheFigureMoves) {
+  const auto o = Point(0, 0), a = Point(4, 0), b = Point(1, 3);
+  first = Segment(o, a);
+  second = Segment(o, b);
+  const auto real = AddMeasure<znAngleMeasure>(Quadrant(3), first, second, 1);
+  SolveAndUpdate();
+  // Each paint asks again; an unchanged figure gets the same value object, so its picture stays.
+  const znValuePtr served = real->GetValue().GetValue();
+  ASSERT_TRUE(served);
+  for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(real->GetValue().GetValue(), served);
+  std::int32_t serial = served->Serial();
+  for (const double at : {1.0, 0.5, 2.0}) {
+    SCOPED_TRACE(at);
+    dynamic_cast<gpoint*>(b->GetGeometry().Get())
+        ->set_position(s_point(3 * std::cos(at), 3 * std::sin(at)));
+    Settle();
+    const znResult moved = real->GetValue();
+    EXPECT_EQ(moved.state, znResult::kComplete);
+    EXPECT_NE(moved.GetValue()->Serial(), serial);
+    EXPECT_TRUE(moved.GetValue()->IsAngle());
+    EXPECT_NEAR(Number(GetValueExpression(moved.GetValue(), 0)), Expected(Quadrant(3)), 1e-9);
+    EXPECT_EQ(real->GetValue().GetValue(), moved.GetValue());
+    serial = moved.GetValue()->Serial();
+  }
+}
+
 }  // namespace znAngleTestFile
