@@ -35,6 +35,7 @@ class znDragMode;
 class znDocResolveConstraints;
 class znDocUndo;
 class znEditAnnotationMode;
+class znEditExpressionMode;
 class znEditLabelMode;
 class znEditOutputNameMode;
 class znEditMode;
@@ -59,6 +60,7 @@ class znDrawView : public wxView, public DrawingPageView {
   using DragFromOutsideMode = znDragFromOutsideMode;
   using EditMode = znEditMode;
   using EditAnnotationMode = znEditAnnotationMode;
+  using EditExpressionMode = znEditExpressionMode;
   using EditOutputNameMode = znEditOutputNameMode;
   using EditLabelMode = znEditLabelMode;
   using EditSymbolicMode = znEditSymbolicMode;

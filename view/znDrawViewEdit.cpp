@@ -15,6 +15,7 @@
 #include "render/renderers/znItemTarget.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znEditAnnotationMode.h"
+#include "view/modes/znEditExpressionMode.h"
 #include "view/modes/znEditLabelMode.h"
 #include "view/modes/znEditOutputNameMode.h"
 #include "view/modes/znEditSymbolicMode.h"
@@ -41,12 +42,12 @@ bool znDrawView::StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
   const bool continuesCommand = undo != nullptr;
   ModeHandle mode;
   const int kind = request->GetKind();
-  if (kind == 4) return false;
   if (kind < 2 || kind > 6) return StartPlainTextEdit(request, undo, resolveScope, typed);
   if (resetToSelect) SetSelectMode();
   switch (kind) {
     case 2: mode = std::make_shared<EditSymbolicMode>(this, request, continuesCommand); break;
     case 3: mode = std::make_shared<EditLabelMode>(this, request, continuesCommand); break;
+    case 4: mode = std::make_shared<EditExpressionMode>(this, request, continuesCommand); break;
     case 5: mode = std::make_shared<EditAnnotationMode>(this, request, continuesCommand); break;
     default: mode = std::make_shared<EditOutputNameMode>(this, request, continuesCommand); break;
   }

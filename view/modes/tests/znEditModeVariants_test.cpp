@@ -1,5 +1,6 @@
 // The edit variants in a real view: annotations keep the formula as typed, output names take only
-// name characters and refuse a taken name, labels stay flat text and rename their point.
+// name characters and refuse a taken name, labels stay flat text and rename their point, and an
+// expression edit evaluates what uses the expression again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,16 +9,19 @@
 #include "document/znDistanceAnnotation.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
+#include "document/znExpression.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znLabel.h"
 #include "document/znPointAttachment.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/parser/AlgebraParser.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/modes/znEditMode.h"
 #include "view/modes/znEditOutputNameMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/YieldUntil.h"
 
 namespace {
 
@@ -150,6 +154,36 @@ TEST_F(EditVariantsTest, ALabelStaysFlatTextAndRenamesItsPoint) {
   EXPECT_EQ(Edit(), nullptr);
   EXPECT_EQ(label->GetParentName(), "P2");
   EXPECT_TRUE(TakeSteps().empty());
+}
+
+TEST_F(EditVariantsTest, AnExpressionEditEvaluatesWhatUsesItAgain) {
+  const auto parsed = [](const wchar_t* text) {
+    AlgebraParser parser(1);
+    return parser.Parse(text, false);
+  };
+  const auto result = [](znExpression& e) {
+    const SymExpression value = GetValueExpression(e.generator.evaluator.GetCurrentResult().GetValue());
+    return value.IsEmpty() ? wxString() : wxString(value.AsString(15));
+  };
+  auto used = std::make_shared<znExpression>(*document, 100, 100, parsed(L"2"));
+  document->AddItem(used);
+  ASSERT_TRUE(used->generator.SetName(ZQName(CEString(L"u"))));
+  auto user = std::make_shared<znExpression>(*document, 100, 150, parsed(L"u+1"));
+  document->AddItem(user);
+  ASSERT_TRUE(user->generator.SetName(ZQName(CEString(L"w"))));
+  document->UpdateExpressionResults(true);
+  ASSERT_TRUE(YieldUntil([&] { return result(*user) == "3"; }));
+  ForgetSteps();
+
+  ASSERT_TRUE(StartOn<znEditRequestExpression>(used));
+  EXPECT_EQ(view->GetCurrentModeId(), kEditExpressionModeId);
+  EXPECT_EQ(Text(), "2");
+  Type("5");
+  SendChar(WXK_RETURN);
+  EXPECT_EQ(Edit(), nullptr);
+  EXPECT_EQ(wxString(used->GetTypedExpression().AsString(15)), "5");
+  EXPECT_TRUE(YieldUntil([&] { return result(*user) == "6"; })) << result(*user);
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Edit Expression"}));
 }
 
 }  // namespace
