@@ -62,10 +62,7 @@ class DXH_AngleConstraint : public DXH_QuantityItem {
   void AfterBuild(const std::shared_ptr<znItem>& item) override;
 
  private:
-  int quadrant_ = 0;
-  bool reflex_ = false;
+  AngleArc arc_;
   int counterClockwise_ = -1;
   int addPi_ = -1;
-  bool hasRadius_ = false;
-  ZQReal radius_ = ZQReal(0);
 };

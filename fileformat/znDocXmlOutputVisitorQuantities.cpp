@@ -2,8 +2,6 @@
 // coordinates, circle radii and directions.
 #include <wx/string.h>
 
-#include <limits>
-
 #include "document/results/znResult.h"
 #include "document/results/znResultSettings.h"
 #include "document/znAngleConstraint.h"
@@ -25,13 +23,6 @@
 
 namespace {
 namespace znDocXmlOutputVisitorQuantitiesParts {
-
-double Real(const ZQReal& value) {
-  if (value.kind == ZQReal::PlusInfinity) return std::numeric_limits<double>::infinity();
-  if (value.kind == ZQReal::MinusInfinity) return -std::numeric_limits<double>::infinity();
-  if (value.kind == ZQReal::Indeterminate) return std::numeric_limits<double>::quiet_NaN();
-  return value.value;
-}
 
 const wchar_t* SideWord(std::int32_t side) {
   if (side == 1) return L"positive";
@@ -144,7 +135,7 @@ void znDocXmlOutputVisitor::VisitDirectionConstraint(znDirectionConstraint& item
   stream_.WriteAttribute(e::index, GetEngineIndex(self));
   WriteAttachMode(item);
   stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
-  stream_.WriteAttribute(e::angle_slide, Real(item.GetShift()));
+  stream_.WriteAttribute(e::angle_slide, RealNumber(item.GetShift()));
   if (const wchar_t* word = DirectionWord(item.mode))
     stream_.WriteAttribute(e::direction_type, word);
   WriteConstraintChildren(item, item.GetValueObject());
@@ -158,7 +149,7 @@ void znDocXmlOutputVisitor::VisitAngleConstraint(znAngleConstraint& item,
   stream_.BeginElement(e::tag);
   stream_.WriteAttribute(e::id, GetItemId(self));
   stream_.WriteAttribute(e::index, GetEngineIndex(self));
-  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, Real(item.arcRadius));
+  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, RealNumber(item.arcRadius));
   WriteAttachMode(item);
   stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
   const tqAngleQuadrant quadrant = item.GetQuadrant();
@@ -224,7 +215,7 @@ void znDocXmlOutputVisitor::VisitDirectionMeasure(znDirectionMeasure& item,
   stream_.BeginElement(e::tag);
   stream_.WriteAttribute(e::id, GetItemId(self));
   WriteMeasureHead(item, item, self);
-  stream_.WriteAttribute(e::angle_slide, Real(item.GetShift()));
+  stream_.WriteAttribute(e::angle_slide, RealNumber(item.GetShift()));
   if (const wchar_t* word = DirectionWord(item.mode))
     stream_.WriteAttribute(e::direction_type, word);
   stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
@@ -240,7 +231,7 @@ void znDocXmlOutputVisitor::VisitAngleMeasure(znAngleMeasure& item, const znItem
   stream_.BeginElement(e::tag);
   stream_.WriteAttribute(e::id, GetItemId(self));
   WriteMeasureHead(item, item, self);
-  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, Real(item.arcRadius));
+  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, RealNumber(item.arcRadius));
   stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
   const tqAngleQuadrant quadrant = item.GetQuadrant();
   stream_.WriteAttribute(e::quadrant, QuadrantCode(quadrant));
