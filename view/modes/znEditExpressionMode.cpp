@@ -13,8 +13,8 @@
 #include "view/modes/znModeId.h"
 #include "view/znDrawView.h"
 
-znEditExpressionMode::znEditExpressionMode(znDrawView* owner,
-                                           std::shared_ptr<znEditRequest> edited, bool continues)
+znEditExpressionMode::znEditExpressionMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited,
+                                           bool continues)
     : znEditAnnotationMode(owner, std::move(edited), continues) {
   OpenUndo(wxGetTranslation("Edit Expression"));
 }

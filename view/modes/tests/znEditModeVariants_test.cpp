@@ -162,7 +162,8 @@ TEST_F(EditVariantsTest, AnExpressionEditEvaluatesWhatUsesItAgain) {
     return parser.Parse(text, false);
   };
   const auto result = [](znExpression& e) {
-    const SymExpression value = GetValueExpression(e.generator.evaluator.GetCurrentResult().GetValue());
+    const SymExpression value =
+        GetValueExpression(e.generator.evaluator.GetCurrentResult().GetValue());
     return value.IsEmpty() ? wxString() : wxString(value.AsString(15));
   };
   auto used = std::make_shared<znExpression>(*document, 100, 100, parsed(L"2"));
