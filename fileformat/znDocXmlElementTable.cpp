@@ -19,6 +19,7 @@
 #include "fileformat/DXH_Settings.h"
 #include "fileformat/DXH_Shape.h"
 #include "fileformat/DXH_SymExpression.h"
+#include "fileformat/DXH_Transform.h"
 #include "fileformat/DXH_ValuedConstraint.h"
 #include "fileformat/DXH_Variables.h"
 #include "fileformat/DXH_Vector.h"

@@ -19,9 +19,11 @@ class wxFont;
 class wxString;
 class wxXmlOutputStream;
 class znAttachedItem;
+class znCentralTransform;
 class znDoc;
 class znItem;
 class znResultSettings;
+class znTransform;
 class znValueObject;
 class znItemSymbolicResult;
 class znMultiConstraintBase;
@@ -143,6 +145,11 @@ class znDocXmlOutputVisitor : public znItemVisitor {
                                             const znItemHandle& self) override;
   void VisitCongruenceConstraint(znCongruenceConstraint& item, const znItemHandle& self) override;
   void VisitParallelConstraint(znParallelConstraint& item, const znItemHandle& self) override;
+  // The transformations (znDocXmlOutputVisitorTransforms.cpp).
+  void VisitDilation(znDilation& item, const znItemHandle& self) override;
+  void VisitRotation(znRotation& item, const znItemHandle& self) override;
+  void VisitReflection(znReflection& item, const znItemHandle& self) override;
+  void VisitTranslation(znTranslation& item, const znItemHandle& self) override;
   // The formula annotations (znDocXmlOutputVisitorAnnotations.cpp).
   void VisitDistanceAnnotation(znDistanceAnnotation& item, const znItemHandle& self) override;
   void VisitCircleRadiusAnnotation(znCircleRadiusAnnotation& item,
@@ -186,6 +193,14 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   // Parents, the complete value, properties and result settings; the element is left open.
   void WriteMeasureChildren(znAttachedItem& item, znItemSymbolicResult& measure,
                             const znResult& result);
+  // One transformed_child per source entry, then one per image entry.
+  void WriteTransformedChildren(const znTransform& item);
+  // A dilation's or rotation's element: its centre, label place, value mode and value.
+  void WriteCentralTransform(znCentralTransform& item, const znItemHandle& self,
+                             const wchar_t* tag);
+  // A reflection's or translation's element, its defining item under the attribute.
+  void WriteParentTransform(znTransform& item, const znItemHandle& self, const wchar_t* tag,
+                            const wchar_t* parent);
   // Whether the property at the position is written for the category.
   bool Writes(const znDisplayProperties& properties, int position, int category) const;
 
