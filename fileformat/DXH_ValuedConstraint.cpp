@@ -86,3 +86,18 @@ void DXH_AngleConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
   }
   arc_.ApplyRadius(item);
 }
+
+std::shared_ptr<znItem> DXH_VectorCoefficientConstraint::Build(znDoc& document) {
+  return document.AddCoefficientConstraint(Parent(0), CollectedValue(kValue, false));
+}
+
+void DXH_PointProportionalConstraint::ReadKind(znXMLAttributeMap& attributes) {
+  using e = znDocXml::point_proportional_constraint;
+  point_ = attributes[e::pt];
+  path_ = attributes[e::curve];
+}
+
+std::shared_ptr<znItem> DXH_PointProportionalConstraint::Build(znDoc& document) {
+  return document.AddPointProportionality(
+      Reader().FindItemById(path_), Reader().FindItemById(point_), CollectedValue(kValue, false));
+}

@@ -125,6 +125,9 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
                                    const znItemHandle& self) override;
   void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
+                                        const znItemHandle& self) override;
+  void VisitPointProportional(znPointProportional& item, const znItemHandle& self) override;
   void VisitDistanceMeasure(znDistanceMeasure& item, const znItemHandle& self) override;
   void VisitAngleMeasure(znAngleMeasure& item, const znItemHandle& self) override;
   void VisitCoordinateMeasure(znCoordinateMeasure& item, const znItemHandle& self) override;

@@ -15,6 +15,8 @@
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znPointProportional.h"
+#include "document/znVectorCoefficientConstraint.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "geometry/solver/gangle.h"
@@ -161,6 +163,46 @@ void znDocXmlOutputVisitor::VisitAngleConstraint(znAngleConstraint& item,
     stream_.WriteAttribute(e::add_pi, angle->half_turn() ? 1 : 0);
   }
   WriteConstraintChildren(item, item.GetValueObject());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
+                                                             const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::vector_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  // No attach mode: the reader places the item in the default one.
+  const s_point place = item.GetPosition(true);
+  stream_.WriteAttribute(e::x, RealNumber(place.x));
+  stream_.WriteAttribute(e::y, RealNumber(place.y));
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  WriteConstraintChildren(item, item.GetValueObject());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitPointProportional(znPointProportional& item,
+                                                   const znItemHandle& self) {
+  // The point and the path are named through the document's items.
+  if (!document_ || !MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::point_proportional_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  WriteAttachMode(item);
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::pt, GetObjectItemId(item.GetPointObject().Get()));
+  stream_.WriteAttribute(e::curve, GetObjectItemId(item.GetPathObject().Get()));
+  stream_.WriteAttribute(e::type, static_cast<int>(item.valueMode));
+  const znResult result = item.GetValueResult();
+  // The value goes with every mode: without it the reader could not rebuild the item.
+  const bool complete = result.state == znResult::kComplete && HasValue(result.GetValue());
+  if (item.valueMode == 0) {
+    stream_.WriteAttribute(e::value_is_valid, complete ? 1 : 0);
+    stream_.WriteAttribute(e::value_id, -1);
+  }
+  WriteConstraintChildren(item, complete ? result.GetValue() : nullptr);
   stream_.EndElement();
 }
 
