@@ -120,7 +120,9 @@ class znDoc : public wxDocument {
   void ClearUndoHistory();
   // The storage's history of snapshots (the toolkit's plain one without storage).
   wxCommandProcessor* OnCreateCommandProcessor() override;
+  // The view that takes the report keeps the step open until it lets the report go.
   std::shared_ptr<znDocConstraintAddedReport> TakeConflictReport() {
+    if (conflictReport) handedReport = conflictReport;
     return std::move(conflictReport);
   }
 
@@ -177,6 +179,14 @@ class znDoc : public wxDocument {
                                    bool updateViews);
   bool SetCoordinateConstraintValue(const znItemHandle& item, const SymExpression& value,
                                     bool updateViews);
+  // The typed formula becomes the annotation's label (znDocSetItemAnnotation.cpp); false for
+  // an empty formula or an item without one.
+  bool SetItemAnnotation(const znItemHandle& item, const MUIObjectPtr& formula, bool updateViews);
+  // The item's result, result number 1 or 2, takes the name; false when the name is the one it
+  // has or is held by another result (znDocRenameResult.cpp). An item without results renames
+  // its engine object, refusing a taken name unless forced.
+  bool RenameResult(const znItemHandle& item, const wxString& text, std::int32_t number,
+                    bool force);
   // The shared protocol: apply answers -1 refused, 0 unchanged, 1 changed.
   bool SetRelationValueStep(const znItemHandle& item, const wxString& stepName,
                             std::initializer_list<std::int32_t> kinds, bool updateViews,
@@ -529,6 +539,8 @@ class znDoc : public wxDocument {
   s_point mousePosition = s_point(0, 0);
   std::shared_ptr<znDocConstraintAddedReport> pendingReport;
   std::shared_ptr<znDocConstraintAddedReport> conflictReport;
+  // The report last taken by a view, which may outlive the document.
+  std::weak_ptr<znDocConstraintAddedReport> handedReport;
   // The managers in notification order; the document's own are made with it
   // (znDocItemManagers.cpp), and each of those is also reached directly.
   std::vector<znItemManager*> itemManagers;
