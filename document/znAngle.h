@@ -73,6 +73,9 @@ class znAngle : public znQuantityItem {
   ZQReal arcRadius = ZQReal(0);
   bool arcRadiusSet = false;
   bool flipRequest = false;
+  // The renderer's choice of the small form (two short outer arcs), kept between paints so the
+  // form does not flicker; display state, never saved.
+  bool smallMark = false;
 
  private:
   void DragArc(const s_point& from, const s_point& to, bool flip);

@@ -1,6 +1,9 @@
 // The view's renderers by item kind.
 #include "view/znRendererTable.h"
 
+#include "render/renderers/znAngleAnnotationImage.h"
+#include "render/renderers/znAngleConstraintImage.h"
+#include "render/renderers/znAngleMeasureImage.h"
 #include "render/renderers/znCircleRadiusAnnotationImage.h"
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 #include "render/renderers/znCircleRadiusMeasureImage.h"
@@ -22,6 +25,9 @@
 #include "render/renderers/znPointTraceImage.h"
 
 znRendererTable::znRendererTable() {
+  Set(znRendererKind::AngleAnnotation, std::make_shared<znAngleAnnotationImage>(kMargin));
+  Set(znRendererKind::AngleConstraint, std::make_shared<znAngleConstraintImage>(kMargin));
+  Set(znRendererKind::AngleMeasure, std::make_shared<znAngleMeasureImage>(kMargin));
   Set(znRendererKind::CircleRadiusAnnotation,
       std::make_shared<znCircleRadiusAnnotationImage>(kMargin));
   Set(znRendererKind::CircleRadiusConstraint,

@@ -11,10 +11,10 @@
 // EditTargetIndex answers (-1 when it has no in-place value), state whether the renderer is
 // built or arrives later (pending). Kinds that share a renderer name it on each row.
 #define QUIRELLE_RENDERER_ROWS(X)                                                      \
-  X(AngleAnnotation, znAngleAnnotationImage, 2, pending)                               \
+  X(AngleAnnotation, znAngleAnnotationImage, 2, built)                                 \
   X(AngleBisectorConstraint, none, -1, pending)                                        \
-  X(AngleConstraint, znAngleConstraintImage, 2, pending)                               \
-  X(AngleMeasure, znAngleMeasureImage, -1, pending)                                    \
+  X(AngleConstraint, znAngleConstraintImage, 2, built)                                 \
+  X(AngleMeasure, znAngleMeasureImage, -1, built)                                      \
   X(AppliedForce, znAppliedForceImage, 1, pending)                                     \
   X(AppliedTorque, znAppliedTorqueImage, 1, pending)                                   \
   X(Arc, znArcImage, -1, pending)                                                      \

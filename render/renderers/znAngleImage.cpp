@@ -1,0 +1,401 @@
+// The base renderer of the angle items: the value label beside the arc and the mark between
+// the two lines (legs, arc or small outer arcs, arrowheads, congruence tics), with the preview
+// mark of an arc being dragged.
+#include "render/renderers/znAngleImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+#include "document/znAngle.h"
+#include "document/znDisplayProperties.h"
+#include "document/znLine.h"
+#include "document/znLineLineAngleAttachment.h"
+#include "render/drawing/tqDC.h"
+#include "render/renderers/ItemStyle.h"
+#include "render/renderers/znAngleTarget.h"
+#include "render/renderers/znResultLabel.h"
+#include "view/geometry/znViewGeometry.h"
+
+namespace znAngleImage_cpp {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kAngleHeadHalfAngle = 15;
+constexpr int kAngleFilledHead = 1;
+constexpr int kSelectionCategory = 7;
+constexpr int kMeasureCategory = 4;
+// The tic strokes' spacing along the arc, in radians.
+constexpr double kTicStrokeStep = 0.2;
+
+class AnglePenScope {
+ public:
+  explicit AnglePenScope(tqDC* dc) : dc_(dc), pen_(dc->GetPen()), brush_(dc->GetBrush()) {}
+  ~AnglePenScope() {
+    dc_->SetPen(pen_.IsOk() ? pen_ : wxNullPen);
+    dc_->SetBrush(brush_.IsOk() ? brush_ : wxNullBrush);
+  }
+  AnglePenScope(const AnglePenScope&) = delete;
+  AnglePenScope& operator=(const AnglePenScope&) = delete;
+
+ private:
+  tqDC* dc_;
+  wxPen pen_;
+  wxBrush brush_;
+};
+
+s_vector AngleAlong(double angle) {
+  return s_vector(ZQReal(std::cos(angle)), ZQReal(std::sin(angle)));
+}
+
+s_vector AngleTurned(const s_vector& v, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  return s_vector(ZQReal(c * v.x.value - s * v.y.value), ZQReal(s * v.x.value + c * v.y.value));
+}
+
+s_point Pixel(const s_point& p) {
+  return s_point(ZQReal(std::round(p.x.value)), ZQReal(std::round(p.y.value)));
+}
+
+// The unit vector of a device difference; zero for a zero difference.
+s_vector AngleUnit(const s_vector& v) {
+  const double length = std::hypot(v.x.value, v.y.value);
+  if (!(length > 0)) return s_vector(0, 0);
+  return s_vector(ZQReal(v.x.value / length), ZQReal(v.y.value / length));
+}
+
+// The direction angle in [0, 2 pi) of the model vector of a device difference.
+double ModelDirection(const znViewGeometry* geometry, const s_vector& device) {
+  const s_vector model = geometry->DeviceToModelVector(device);
+  double angle = std::atan2(model.y.value, model.x.value);
+  if (angle < 0) angle += 2 * kPi;
+  return angle;
+}
+
+double IntoHalfTurns(double angle) {
+  while (angle > kPi) angle -= 2 * kPi;
+  while (angle < -kPi) angle += 2 * kPi;
+  return angle;
+}
+
+void AngleHead(tqDC* dc, const s_point& tip, const s_point& from, int charWidth) {
+  dc->DrawArrowHead(tip, AngleUnit(tip - from), kAngleHeadHalfAngle,
+                    static_cast<int>(1.5 * charWidth), kAngleFilledHead);
+}
+
+void SelectLineBrush(tqDC* dc, znAngle& item) {
+  dc->SetBrush(wxBrush(item.GetDisplayProperties()->GetLineColour(item.GetDisplayCategory()),
+                       wxBRUSHSTYLE_SOLID));
+}
+
+bool ShowsHeads(znAngle& item) {
+  return item.GetDisplayProperties()->GetShowArrowheads(item.GetDisplayCategory());
+}
+
+// The midpoint of the two lines' reference points; false when either has none.
+bool ReferenceMidpoint(const znAngle& item, s_point& midpoint) {
+  const std::shared_ptr<znLine> first = item.GetLine(0), second = item.GetLine(1);
+  s_point a(0, 0), b(0, 0);
+  if (!first || !second || !first->FindAnchorPoint(a) || !second->FindAnchorPoint(b)) return false;
+  midpoint = s_point((a.x + b.x) * ZQReal(0.5), (a.y + b.y) * ZQReal(0.5));
+  return true;
+}
+
+}  // namespace znAngleImage_cpp
+
+std::shared_ptr<znAngle> znAngleImage::LockAngle(const znItemHandle& item) {
+  return std::dynamic_pointer_cast<znAngle>(item.lock());
+}
+
+int znAngleImage::GetPenCategory(znAngle&) const {
+  return znAngleImage_cpp::kMeasureCategory;
+}
+
+bool znAngleImage::IsDragPending(const znAngle& item) {
+  const double sweep = item.pendingSweep.value;
+  return !std::isfinite(sweep) || std::fabs(sweep) >= 1e-8;
+}
+
+void znAngleImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& handle) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const std::shared_ptr<znAngle> item = LockAngle(handle);
+  if (!item) return;
+  const znAngleImage_cpp::AnglePenScope saved(dc);
+  // The label and the arc stand in the sector the item holds.
+  const bool orientation = !item->IsOppositeSector();
+  if (item->GetOrientation() != orientation) item->SetOrientation(orientation);
+  const int charWidth = GetItemCharWidth(dc, geometry, *item);
+  const ZQReal radius = GetArcRadius(geometry, dc, *item);
+  tqMathStyle style = MakeItemMathStyle(*item, geometry);
+  style.mode = item->GetResultMode();
+  wxRect label = DrawValueLabel(dc, geometry, *item, style);
+  DrawIconBeside(dc, item.get(), label);
+  const znDisplayProperties& properties = *item->GetDisplayProperties();
+  if (properties.GetHideSymbol(item->GetDisplayCategory())) return;
+  const bool pending = IsDragPending(*item);
+  const wxPen pen = MakeItemPen(properties, GetPenCategory(*item), geometry);
+  dc->SetTargetKey(1);
+  znAngleMark mark;
+  if (BuildMarkGeometry(dc, *item, geometry, radius, mark, pending ? proposed : applied)) {
+    dc->SetPen(pen);
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    DrawMark(mark, dc, *item, charWidth);
+  }
+  if (!pending) return;
+  dc->SetTargetKey(0);
+  znAngleMark preview;
+  if (BuildMarkGeometry(dc, *item, geometry, radius, preview, dragged)) {
+    dc->SetPen(pen);
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    DrawMark(preview, dc, *item, charWidth);
+  }
+}
+
+ZQReal znAngleImage::GetArcRadius(const znViewGeometry* geometry, tqDC* dc, znAngle& item) {
+  if (!geometry) return 0;
+  const int w = GetItemCharWidth(dc, geometry, item);
+  const znDisplayProperties& properties = *item.GetDisplayProperties();
+  const int category = item.GetDisplayCategory();
+  const int count = properties.GetTicCount(category);
+  int pixels = static_cast<int>(3.33 * w);
+  if (count > 0) {
+    const int style = properties.GetAngleCongruenceStyle(category);
+    if (style == 0)
+      pixels = static_cast<int>(w * count + pixels);
+    else if (style == 1)
+      pixels = static_cast<int>(w + pixels);
+  }
+  return geometry->PixelsToModel(pixels);
+}
+
+s_point znAngleImage::PlaceLabel(znAngle& item, const znViewGeometry* geometry, tqDC* dc,
+                                 const wxSize& size, ZQReal margin) {
+  const ZQReal reach = GetArcRadius(geometry, dc, item) + margin;
+  if (auto attachment = std::dynamic_pointer_cast<znLineLineAngleAttachment>(item.GetAttachment()))
+    attachment->extraRadius = reach;
+  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
+  item.SetLabelExtent(s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+  s_point anchor = item.GetPosition(false);
+  if (!item.LinesIntersect()) znAngleImage_cpp::ReferenceMidpoint(item, anchor);
+  return anchor;
+}
+
+wxRect znAngleImage::DrawValueLabel(tqDC* dc, const znViewGeometry* geometry, znAngle& item,
+                                    tqMathStyle& style) {
+  if (!dc || !dc->GetDC() || !geometry) return wxRect(0, 0, 0, 0);
+  const znResult result = item.GetValue();
+  const int flags = GetLabelFlags();
+  const wxSize size = GetResultLabelSize(dc, result, style, flags);
+  const s_point anchor = PlaceLabel(item, geometry, dc, size, MarginInModel(geometry));
+  dc->SetTargetKey(2);
+  const wxRect rect = MeasureResultLabel(dc, result, geometry->ModelToDevice(anchor), style, flags);
+  DrawResultLabelAt(dc, result, geometry->ModelToDeviceReal(anchor), style, flags);
+  return rect;
+}
+
+bool znAngleImage::GetMarkFrame(znAngle& item, int mode, s_point& vertex, s_vector& first,
+                                s_vector& second) {
+  using namespace znAngleImage_cpp;
+  if (item.GetAngleFrame(mode, first, second, vertex)) return true;
+  // Parallel lines have no vertex: their arms still come from the quadrant, about the
+  // midpoint of the lines' reference points.
+  const std::shared_ptr<znLine> line0 = item.GetLine(0), line1 = item.GetLine(1);
+  if (!line0 || !line1 || !ReferenceMidpoint(item, vertex)) return false;
+  auto [d1, d2] =
+      item.GetQuadrant().GetArmDirections(line0->GetLineGeometry(), line1->GetLineGeometry());
+  if (mode == dragged && std::isfinite(item.pendingSweep.value)) {
+    d1 = AngleTurned(d1, item.pendingSweep.value);
+    d2 = AngleTurned(d2, item.pendingSweep.value);
+  }
+  if (!item.GetOrientation()) std::swap(d1, d2);
+  first = d1;
+  second = d2;
+  return true;
+}
+
+bool znAngleImage::BuildMarkGeometry(tqDC* dc, znAngle& item, const znViewGeometry* geometry,
+                                     ZQReal radius, znAngleMark& mark, int mode) const {
+  using namespace znAngleImage_cpp;
+  if (!geometry) return false;
+  s_point o(0, 0);
+  s_vector a(1, 0), b(1, 0);
+  if (!GetMarkFrame(item, mode, o, a, b)) return false;
+  const bool alternate = !item.GetOrientation();
+  const int w = GetItemCharWidth(dc, geometry, item);
+  const double rmin =
+      (MarginInModel(geometry) + geometry->PixelsToModel(static_cast<int>(3.33 * w))).value;
+  double r = radius.value;
+  if (auto attachment = std::dynamic_pointer_cast<znLineLineAngleAttachment>(item.GetAttachment()))
+    r = rmin + attachment->radius.value;
+  if (r < rmin) r = rmin;
+  const auto device = [&](const s_point& model) {
+    return Pixel(geometry->ModelToDeviceReal(model));
+  };
+  const double reach = r + geometry->PixelsToModel(4 * w).value;
+  const s_point q1 = o + ZQReal(reach) * a, q2 = o + ZQReal(reach) * b;
+  mark.p[0] = device(o);
+  mark.p[1] = device(q1);
+  mark.p[2] = device(q2);
+  const double chord = std::hypot((q1 - q2).x.value, (q1 - q2).y.value);
+  const double t1 = ModelDirection(geometry, mark.p[1] - mark.p[0]);
+  const double t2 = ModelDirection(geometry, mark.p[2] - mark.p[0]);
+  const double sweep = IntoHalfTurns(t2 - t1);
+  const double head = geometry->PixelsToModel(static_cast<int>(1.5 * w)).value;
+  const double beta = chord > 0 ? sweep * head / chord : 0;
+  const s_vector u1 = AngleAlong(t1), u2 = AngleAlong(t2);
+  if (alternate) {
+    item.smallMark = false;
+    r *= 0.87;
+  } else if (dot(a, b) < ZQReal(0)) {
+    item.smallMark = false;
+  } else if (item.smallMark) {
+    if (4 * head < chord) item.smallMark = false;
+  } else if (4 * head > chord) {
+    item.smallMark = true;
+  }
+  if (item.GetDisplayProperties()->GetTicCount(item.GetDisplayCategory()) > 0)
+    item.smallMark = false;
+  const auto at = [&](const s_vector& direction) { return device(o + ZQReal(r) * direction); };
+  if (item.smallMark) {
+    double k = 0;
+    if (r > 0) {
+      k = std::tan(geometry->PixelsToModel(5 * w).value / r);
+    } else {
+      r *= 1.125;
+      k = (kPi / 2 - sweep) / 2;
+    }
+    mark.p[3] = at(AngleTurned(u1, -k));
+    mark.p[4] = at(u1);
+    mark.p[5] = at(u2);
+    mark.p[6] = at(AngleTurned(u2, k));
+    mark.p[7] = at(AngleAlong(t1 - beta));
+    mark.p[8] = at(AngleAlong(t2 + beta));
+    mark.split = true;
+  } else {
+    mark.p[3] = at(u1);
+    mark.p[4] = at(u2);
+    const double d1 = sweep >= 0 ? t1 + beta : t1 - beta;
+    const double d2 = sweep >= 0 ? t2 - beta : t2 + beta;
+    mark.p[7] = at(AngleAlong(d1));
+    mark.p[8] = at(AngleAlong(d2));
+    mark.split = false;
+  }
+  return true;
+}
+
+void znAngleImage::DrawMark(const znAngleMark& mark, tqDC* dc, znAngle& item, int charWidth) {
+  using namespace znAngleImage_cpp;
+  if (!dc || !dc->GetDC()) return;
+  const s_point* p = mark.p;
+  dc->DrawSegment(p[0], p[1]);
+  dc->DrawSegment(p[0], p[2]);
+  dc->DrawArc(p[3], p[4], p[0]);
+  const bool heads = ShowsHeads(item);
+  if (mark.split) {
+    dc->DrawArc(p[5], p[6], p[0]);
+    SelectLineBrush(dc, item);
+    if (heads) {
+      AngleHead(dc, p[4], p[7], charWidth);
+      AngleHead(dc, p[5], p[8], charWidth);
+    }
+    return;
+  }
+  SelectLineBrush(dc, item);
+  if (heads) {
+    AngleHead(dc, p[3], p[7], charWidth);
+    AngleHead(dc, p[4], p[8], charWidth);
+  }
+  const znDisplayProperties& properties = *item.GetDisplayProperties();
+  const int category = item.GetDisplayCategory();
+  const int count = properties.GetTicCount(category);
+  if (count < 1) return;
+  const int style = properties.GetAngleCongruenceStyle(category);
+  if (style == 0)
+    DrawExtraArcs(mark, dc, item, charWidth, count);
+  else if (style == 1)
+    DrawTicStrokes(mark, dc, charWidth, count);
+}
+
+void znAngleImage::DrawExtraArcs(const znAngleMark& mark, tqDC* dc, znAngle& item, int charWidth,
+                                 int count) {
+  using namespace znAngleImage_cpp;
+  const s_point* p = mark.p;
+  const ZQReal w(charWidth);
+  const s_vector k1 = AngleUnit(p[0] - p[1]), k2 = AngleUnit(p[0] - p[2]);
+  const s_vector e1 = AngleUnit(p[3] - p[7]), e2 = AngleUnit(p[4] - p[8]);
+  s_point outerStart = p[3], outerEnd = p[4], innerStart = p[3], innerEnd = p[4];
+  const bool heads = ShowsHeads(item);
+  const int barb = static_cast<int>(1.5 * charWidth);
+  for (int i = 1; i < count; ++i) {
+    s_point *start = &innerStart, *end = &innerEnd;
+    if (i % 2 == 1) {
+      outerStart = outerStart - w * k1;
+      outerEnd = outerEnd - w * k2;
+      start = &outerStart;
+      end = &outerEnd;
+    } else {
+      innerStart = innerStart + w * k1;
+      innerEnd = innerEnd + w * k2;
+    }
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    dc->DrawArc(*start, *end, p[0]);
+    SelectLineBrush(dc, item);
+    if (heads) {
+      dc->DrawArrowHead(*start, e1, kAngleHeadHalfAngle, barb, kAngleFilledHead);
+      dc->DrawArrowHead(*end, e2, kAngleHeadHalfAngle, barb, kAngleFilledHead);
+    }
+  }
+}
+
+void znAngleImage::DrawTicStrokes(const znAngleMark& mark, tqDC* dc, int charWidth, int count) {
+  using namespace znAngleImage_cpp;
+  const s_point* p = mark.p;
+  const s_vector v1 = p[1] - p[0], v2 = p[2] - p[0];
+  const double l1 = std::hypot(v1.x.value, v1.y.value), l2 = std::hypot(v2.x.value, v2.y.value);
+  double alpha = 0;
+  if (l1 >= 1e-8 && l2 >= 1e-8) {
+    const double cosine = (v1.x.value * v2.x.value + v1.y.value * v2.y.value) / (l1 * l2);
+    alpha = cosine >= 1 ? 0 : (cosine <= -1 ? kPi : std::acos(cosine));
+  }
+  const double share = alpha / (count + 1);
+  double turn = share, step = share;
+  if (share > kTicStrokeStep) {
+    turn = (alpha - kTicStrokeStep * (count - 1)) / 2;
+    step = kTicStrokeStep;
+  }
+  const double x = (p[4] - p[0]).x.value, y = (p[4] - p[0]).y.value;
+  for (int i = 0; i < count; ++i, turn += step) {
+    const double c = std::cos(turn), s = std::sin(turn);
+    const s_point q = p[0] + s_vector(ZQReal(x * c - y * s), ZQReal(x * s + y * c));
+    const s_vector u = AngleUnit(p[0] - q);
+    dc->DrawSegment(q - ZQReal(charWidth) * u, q + ZQReal(charWidth) * u);
+  }
+}
+
+bool znAngleImage::GetHighlightColour(const znItemHandle& handle, int index, int* width,
+                                      wxColour* colour) {
+  using namespace znAngleImage_cpp;
+  const std::shared_ptr<znAngle> item = LockAngle(handle);
+  if (!item) return false;
+  int category = item->highlight;
+  if ((index == 1 && item->arcGrabbed) || (index == 2 && item->IsOwnSelected()))
+    category = kSelectionCategory;
+  if (category < 0 || category >= znDisplayProperties::kCategories) return false;
+  const znDisplayProperties defaults;
+  if (colour) {
+    const wxColour line = defaults.GetLineColour(category);
+    *colour =
+        wxColour(line.Red(), line.Green(), line.Blue(),
+                 znDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)));
+  }
+  if (width) *width = defaults.GetLineWidth(category);
+  return true;
+}
+
+void znAngleImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
+                                const wxRect&, int index) {
+  target.reset();
+  if (LockAngle(item)) target = std::make_shared<znAngleItemTarget>(item, index);
+}

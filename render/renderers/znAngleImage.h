@@ -1,0 +1,63 @@
+// The base renderer of the angle items: the value label beside the arc and the mark between
+// the two lines (legs, arc or small outer arcs, arrowheads, congruence tics), with the preview
+// mark of an arc being dragged.
+#pragma once
+
+#include <memory>
+
+#include "render/renderers/znAngleMark.h"
+#include "render/renderers/znItemImage.h"
+
+class znAngle;
+
+// Keys: 1 the mark, 2 the value label, 0 the preview while the arc is dragged.
+class znAngleImage : public znItemImage {
+ public:
+  // The frames a mark is built in: the applied quadrant, that frame turned by the pending drag,
+  // or the quadrant a drag released now would choose.
+  enum MarkMode : int { applied = 0, dragged = 1, proposed = 2 };
+
+  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The arc (index 1) and the label (index 2) are outlined by their own selection flags.
+  bool GetHighlightColour(const znItemHandle& item, int index, int* width,
+                          wxColour* colour) override;
+  // A target that selects the part it was made for.
+  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
+                    const wxRect& bounds, int index) override;
+
+  virtual int GetLabelFlags() const = 0;
+  // The value label under key 2 (the item's result); its device rectangle, all zeros when
+  // nothing is drawn. The item keeps the label's model size, its attachment the mark's radius.
+  virtual wxRect DrawValueLabel(tqDC* dc, const znViewGeometry* geometry, znAngle& item,
+                                tqMathStyle& style);
+
+  // The arc's radius on the label's side: 3.33 character widths, more for tics; a model length.
+  static ZQReal GetArcRadius(const znViewGeometry* geometry, tqDC* dc, znAngle& item);
+  // The vertex and the two arms' unit directions in the mode's frame; the vertex of parallel
+  // lines is the midpoint of their reference points. False without two lines.
+  static bool GetMarkFrame(znAngle& item, int mode, s_point& vertex, s_vector& first,
+                           s_vector& second);
+  // The mark's device points for the radius (a model length) in the mode's frame; false when
+  // there is no frame. Switches the item's small-mark state with hysteresis.
+  bool BuildMarkGeometry(tqDC* dc, znAngle& item, const znViewGeometry* geometry, ZQReal radius,
+                         znAngleMark& mark, int mode) const;
+  // Legs, arcs, heads and tics with the pen and transparent brush the caller selected.
+  static void DrawMark(const znAngleMark& mark, tqDC* dc, znAngle& item, int charWidth);
+  // The two tic styles: further arcs w apart outside and inside the arc, or radial strokes.
+  static void DrawExtraArcs(const znAngleMark& mark, tqDC* dc, znAngle& item, int charWidth,
+                            int count);
+  static void DrawTicStrokes(const znAngleMark& mark, tqDC* dc, int charWidth, int count);
+  // Whether the arc is being dragged: a drag angle undefined or not negligible.
+  static bool IsDragPending(const znAngle& item);
+
+ protected:
+  znAngleImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+
+  // The category whose pen draws the mark: measures' (4) unless the kind draws in its own.
+  virtual int GetPenCategory(znAngle& item) const;
+  // The label's anchor: the attachment's position, the lines' midpoint when they do not meet.
+  // Records the mark radius and the label's model size on the way.
+  static s_point PlaceLabel(znAngle& item, const znViewGeometry* geometry, tqDC* dc,
+                            const wxSize& size, ZQReal margin);
+  static std::shared_ptr<znAngle> LockAngle(const znItemHandle& item);
+};
