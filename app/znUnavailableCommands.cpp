@@ -10,8 +10,9 @@ namespace znUnavailableCommands_cpp {
 constexpr int kUnavailableStockIds[] = {wxID_REVERT};
 
 constexpr const char* kUnavailableCommands[] = {
-    "DRAW_POINT_MODE",    "DRAW_LINE_SEGMENT_MODE", "DRAW_CIRCLE_MODE",
-    "CONSTRAIN_DISTANCE", "CALC_ANGLE_SYMBOLIC",
+    "DRAW_CIRCLE_MODE",
+    "CONSTRAIN_DISTANCE",
+    "CALC_ANGLE_SYMBOLIC",
 };
 
 }  // namespace znUnavailableCommands_cpp

@@ -2,5 +2,5 @@
 // are swallowed, rather than reaching a handler that would seem to succeed.
 #pragma once
 
-// No drawing tool but selection exists yet, and a figure cannot be reverted to its file.
+// Some drawing tools do not exist yet, and a figure cannot be reverted to its file.
 bool IsUnavailableCommand(int id);

@@ -463,6 +463,23 @@ class znDoc : public wxDocument {
   static s_point SnapPoint(const s_point& base, const s_region& region, int mode, const gobject* r,
                            const gobject* s);
 
+  // The drawing tools' points (znDocAddPointOnObjects.cpp). A point at the position (a hidden
+  // one within the tolerance reused) with its label, incident with each object given; two
+  // straight objects that already meet in a shown point give that point, two parallel ones
+  // only the first incidence. One "Add Point" step; `made`, when given, tells whether a new
+  // point item was made.
+  std::shared_ptr<znItem> AddPointOnObjects(const s_point& position, const gobject_ptr& first,
+                                            const gobject_ptr& second, const ZQReal& tolerance,
+                                            bool* made = nullptr);
+  // The point's name label at zero offset, unless it has one.
+  void AddPointLabel(const std::shared_ptr<znItem>& point);
+  // An incidence of a point with a line or curve over an edge of its own, neither in the
+  // engine nor in the document; empty for any other pair.
+  std::shared_ptr<znItem> MakeTempIncidence(const znItemHandle& a, const znItemHandle& b,
+                                            const s_line& line);
+  // The first shown point lying in the region; empty when none.
+  znItemHandle FindPointInRegion(const s_region& region);
+
   znAppletSettings appletSettings;
   znHtmlSettings htmlSettings;
   std::int32_t documentType = 0;

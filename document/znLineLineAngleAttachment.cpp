@@ -131,8 +131,10 @@ void znLineLineAngleAttachment::SetPosition(const znAttachedItem& item, const s_
   if (MeasuresClearance(item, withoutClearance)) {
     radius = reach - Clearance(item, RayAngle(record, angleOffset), withoutClearance);
   } else {
+    // The position always keeps the gap, so a place within it (one the position gave, off by
+    // rounding) is the gap itself: placing an item where it stands must not move it.
     const ZQReal gap(znLineLineAngleAttachmentDetail::kVertexGap);
-    radius = reach >= gap ? reach - gap : reach;
+    radius = reach >= gap ? reach - gap : ZQReal(0);
   }
 }
 

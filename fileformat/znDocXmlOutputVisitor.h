@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "document/results/znValueObject.h"
 #include "document/znDisplayProperties.h"
 #include "document/znItemVisitor.h"
 #include "engine/simplify/SymExpression.h"
@@ -20,6 +21,8 @@ class znDoc;
 class znItem;
 class znResultSettings;
 class znValueObject;
+class znItemSymbolicResult;
+class znResult;
 
 // One visitor serves one write. Ids are item numbers: an item's 0-based place in the drawing
 // order plus one, so that 0 stays "no item" and a reread figure, whose drawing order comes back
@@ -109,6 +112,18 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitConic(znConic& item, const znItemHandle& self) override;
   void VisitPointTrace(znPointTrace& item, const znItemHandle& self) override;
   void VisitLabel(znLabel& item, const znItemHandle& self) override;
+  // The valued constraints and the measures (znDocXmlOutputVisitorQuantities.cpp).
+  void VisitDistanceConstraint(znDistanceConstraint& item, const znItemHandle& self) override;
+  void VisitAngleConstraint(znAngleConstraint& item, const znItemHandle& self) override;
+  void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
+  void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
+                                   const znItemHandle& self) override;
+  void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
+  void VisitDistanceMeasure(znDistanceMeasure& item, const znItemHandle& self) override;
+  void VisitAngleMeasure(znAngleMeasure& item, const znItemHandle& self) override;
+  void VisitCoordinateMeasure(znCoordinateMeasure& item, const znItemHandle& self) override;
+  void VisitCircleRadiusMeasure(znCircleRadiusMeasure& item, const znItemHandle& self) override;
+  void VisitDirectionMeasure(znDirectionMeasure& item, const znItemHandle& self) override;
 
   wxXmlOutputStream& Stream() const { return stream_; }
   znDoc* Document() const { return document_; }
@@ -119,6 +134,19 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   // The attached rule: marked only while every parent is alive and selected.
   bool MarkAttached(znAttachedItem& item, const znItemHandle& self);
   bool Writes(const znItemHandle& self, int phase);
+  // The attached-item rule in the marking pass; whether the item is written in the phase.
+  bool MarksOrWrites(znAttachedItem& item, const znItemHandle& self, int phase);
+  // A constraint's value and properties after its parents; the element is left open.
+  void WriteConstraintChildren(znAttachedItem& item, const znValuePtr& value);
+  // A measure's name, label place and drawing index, after its id.
+  void WriteMeasureHead(znAttachedItem& item, znItemSymbolicResult& result,
+                        const znItemHandle& self);
+  // value_is_valid and value_id: a complete result has no registry id to keep, a pending one
+  // keeps the serial under which its value will be stored.
+  void WriteMeasureState(const znResult& result);
+  // Parents, the complete value, properties and result settings; the element is left open.
+  void WriteMeasureChildren(znAttachedItem& item, znItemSymbolicResult& measure,
+                            const znResult& result);
   // Whether the property at the position is written for the category.
   bool Writes(const znDisplayProperties& properties, int position, int category) const;
 

@@ -38,6 +38,19 @@ bool znDocXmlParser::Read(const void* bytes, std::size_t count, const std::files
   engineIndexes_.clear();
   engineIndexOf_.clear();
   status_ = kGood;
+  // The results read come back as they were written: the solves of the read's adds must not
+  // derive them again. Those read without a value are evaluated once the read is over.
+  struct ResultsHeld {
+    explicit ResultsHeld(znDoc& held) : document(held), was(held.resultsSuspended) {
+      document.resultsSuspended = true;
+    }
+    ~ResultsHeld() {
+      document.resultsSuspended = was;
+      if (!was) document.UpdateSymbolicResults(false);
+    }
+    znDoc& document;
+    bool was;
+  } held(*document_);
   const bool parsed = path ? ParseFile(*path) : ParseBuffer(bytes, count);
   if (!parsed) {
     if (status_ == kGood) status_ = kMalformed;

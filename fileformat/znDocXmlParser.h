@@ -111,6 +111,10 @@ class znDocXmlParser : public znXMLParser {
   std::pair<SymExpression, SymExpression> GetValueExpressions(const std::wstring& name) const;
   SymExpression GetValueExpression(const std::wstring& name) const;
   void SetAnnotation(const std::wstring& name, const MUIObjectPtr& layout);
+  void ClearAnnotations() {
+    annotationLayouts_.clear();
+    annotationAngleModes_.clear();
+  }
   void SetAnnotationAngleMode(const std::wstring& name, int angleMode);
   // False when no annotation of the name was read; the angle mode is written only when one was
   // recorded.

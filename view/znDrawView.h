@@ -12,6 +12,7 @@
 #include <wx/weakref.h>
 
 #include "document/znDisplayProperties.h"
+#include "geometry/solver/gobject.h"
 #include "toolkit/DrawingPageView.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/znCanvas.h"
@@ -19,6 +20,8 @@
 #include "view/znItemExtentStore.h"
 #include "view/znRendererTable.h"
 
+class s_line;
+class s_region;
 class tqDC;
 class znDoc;
 class znImageVisitor;
@@ -54,6 +57,8 @@ class znDrawView : public wxView, public DrawingPageView {
 
   // The display category of the view's axes record.
   static constexpr int kAxesCategory = 11;
+  // The highlight category of what a new point would attach to.
+  static constexpr int kSnapHighlightCategory = 20;
 
   znDrawView();
   ~znDrawView() override;
@@ -213,6 +218,47 @@ class znDrawView : public wxView, public DrawingPageView {
   // [0, max(0, range - thumb)].
   static int ScrollPosition(wxEventType type, int current, int eventPosition, int thumb, int range);
 
+  // The mode commands (znDrawViewModeCommands.cpp). The command whose button shows the mode of
+  // the id pressed; 0 when it has none.
+  static int ModeButtonCommand(int modeId);
+  // Ends the current mode's pending work, then the new mode replaces the stack (choosing the
+  // current tool again selects instead).
+  void StartDrawMode(ModeHandle mode);
+  // Ends the current mode's pending work; the new mode lies over the current one.
+  void StartOverlayMode(ModeHandle mode);
+  void OnSelectModeCommand(wxCommandEvent& event);
+  void OnDragGridModeCommand(wxCommandEvent& event);
+  void OnPanModeCommand(wxCommandEvent& event);
+  void OnMoveOrPanModeCommand(wxCommandEvent& event);
+  void OnDrawModeCommand(wxCommandEvent& event);
+  void OnUpdateModeCommand(wxUpdateUIEvent& event);
+  void OnUpdateMoveOrPanCommand(wxUpdateUIEvent& event);
+
+  // Snapping (znDrawViewSnapping.cpp). The mask's bits admit: 0x1 a crossing of two objects,
+  // 0x2 points, 0x4 lines, 0x8 segments, 0x10 circles, 0x20 conics and curves, 0x40 vectors,
+  // 0x80 rotations, 0x100 translations, 0x200 dilatations, 0x400 reflections. The codes:
+  // 0 nothing, 1 a point, 3 one line, segment, vector or circle, 4 two of them, 5 a conic or
+  // curve among them, 6 a transform.
+  static constexpr int kPlacementSnapMask = 127;
+  using TargetList = std::list<std::shared_ptr<znItemTarget>>;
+  int ClassifySnapTargets(const TargetList& targets, gobject_ptr& first, gobject_ptr& second,
+                          const s_region& region, int mask) const;
+  // One more line, segment, vector or circle under the pointer.
+  static void AddSnapCurve(const gobject_ptr& object, int& count, gobject_ptr& first,
+                           gobject_ptr& second, const s_region& region, int mask);
+  // Where a new point placed at `at` would lie on what the targets offer.
+  s_point SnapPoint(const TargetList& targets, const s_point& at, const s_region& region,
+                    s_line& snapLine, bool onCurves);
+  // Highlights the items a new point would attach to, and only those; the selection stays.
+  void HighlightSnapTargets(const TargetList& targets, const s_region& region, int mask);
+  void ClearSnapHighlight();
+  // The new point's label beside it, on the side away from the window centre.
+  void PlaceNewPointLabel(const std::shared_ptr<znItem>& point, const s_point& position);
+  // The incidence marks a point item not yet in the figure would get with the selected items.
+  void DrawIncidenceToSelected(tqDC* dc, const std::shared_ptr<znItem>& preview,
+                               const s_line& line);
+  std::list<znItemHandle> snapHighlighted;
+
   // Set by the command-line switch that makes the zoom keys zoom the view.
   static bool zoomScalesGeometryDefault;
   // Whether a key is held now; tests replace the keyboard query.
@@ -255,6 +301,7 @@ class znDrawView : public wxView, public DrawingPageView {
 
  private:
   void BindCommands();
+  void BindModeCommands();
   void ModeChanged(const ModeHandle& previous);
   void SendModeStateToPanels(const struct znToolPanelState& state);
 

@@ -69,6 +69,7 @@ void znDrawView::BindCommands() {
        wxXmlResource::GetXRCID("EDIT_DELETE"));
   Bind(wxEVT_MENU, &znDrawView::OnHideCommand, this, wxXmlResource::GetXRCID("VIEW_HIDE"));
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znDrawView::OnVariableChanged, this);
+  BindModeCommands();
 }
 
 bool znDrawView::IsMoveGeometry() const {

@@ -141,7 +141,7 @@ TEST_F(FrameTest, CommandsWithoutTheirWorkAreDisabledAndTheLockDisablesTheFileCo
     frame->ProcessWindowEvent(event);
     return event.GetEnabled() || !event.GetSetEnabled();
   };
-  const int kWithoutWork[] = {wxID_REVERT, wxXmlResource::GetXRCID(L"DRAW_LINE_SEGMENT_MODE"),
+  const int kWithoutWork[] = {wxID_REVERT, wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE"),
                               wxXmlResource::GetXRCID(L"CONSTRAIN_DISTANCE"),
                               wxXmlResource::GetXRCID(L"CALC_ANGLE_SYMBOLIC")};
   for (int id : kWithoutWork) EXPECT_FALSE(enabled(id)) << id;

@@ -16,66 +16,16 @@
 #include "document/znDoc.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
+#include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/WrittenItems.h"
 #include "fileformat/znDocXmlParser.h"
 #include "geometry/numeric/s_line.h"
 
 namespace znDocXmlRoundTrip_test {
 
-// A fresh document with its windowless view.
-struct Document {
-  Document() { document.GetEngine(); }
-  znDoc document;
-  TestView view{document};
-};
-
-// Reads the bytes into the document; the reader's dropped counts come back.
-std::map<std::wstring, int> Read(znDoc& document, const std::string& bytes) {
-  znDocXmlParser reader(&document, znDocXmlParser::kLoad);
-  EXPECT_TRUE(reader.ReadBuffer(bytes.data(), bytes.size())) << reader.GetStatus();
-  return reader.GetDroppedCounts();
-}
-
-// The numbers of a text, and the text with each number replaced by "#".
-std::wstring Skeleton(const std::wstring& text, std::vector<double>& numbers) {
-  std::wstring out;
-  for (std::size_t i = 0; i < text.size();) {
-    const wchar_t c = text[i];
-    const bool starts = (c >= L'0' && c <= L'9') || (c == L'-' && i + 1 < text.size() &&
-                                                     text[i + 1] >= L'0' && text[i + 1] <= L'9');
-    if (!starts) {
-      out.push_back(c);
-      ++i;
-      continue;
-    }
-    std::size_t end = i + 1;
-    while (end < text.size() && ((text[end] >= L'0' && text[end] <= L'9') || text[end] == L'.'))
-      ++end;
-    numbers.push_back(std::stod(text.substr(i, end - i)));
-    out.push_back(L'#');
-    i = end;
-  }
-  return out;
-}
-
-// Writes the figure, reads it into a fresh document and writes twice more; checks the rule and
-// answers the second document's text.
-void ExpectRoundTrip(znDoc& made, double extent) {
-  const std::string first = WriteItemsBytes(&made);
-  Document second;
-  EXPECT_TRUE(Read(second.document, first).empty());
-  const std::string secondText = WriteItemsBytes(&second.document);
-  Document third;
-  EXPECT_TRUE(Read(third.document, secondText).empty());
-  const std::string thirdText = WriteItemsBytes(&third.document);
-  EXPECT_EQ(Utf16ToText(secondText), Utf16ToText(thirdText));
-  std::vector<double> a, b;
-  const std::wstring skeletonA = Skeleton(Utf16ToText(first), a);
-  const std::wstring skeletonB = Skeleton(Utf16ToText(secondText), b);
-  ASSERT_EQ(skeletonA, skeletonB);
-  ASSERT_EQ(a.size(), b.size());
-  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-12 * extent) << i;
-}
+using round_trip::Document;
+using round_trip::ExpectRoundTrip;
+using round_trip::Read;
 
 TEST(DocXmlRoundTrip, AFigureOfPointsLinesCirclesAndConics) {
   Document made;

@@ -1,0 +1,161 @@
+// The readers of the measures.
+#include "fileformat/DXH_Measure.h"
+
+#include "document/results/znResultSettings.h"
+#include "document/tqAngleQuadrant.h"
+#include "document/znAngleMeasure.h"
+#include "document/znDirection.h"
+#include "document/znDoc.h"
+#include "document/znItemSymbolicResult.h"
+#include "document/znLine.h"
+#include "fileformat/xml/znDocXmlVocabulary.h"
+
+namespace {
+namespace DXH_MeasureParts {
+
+int Side(const std::wstring& word) {
+  if (word == L"positive") return 1;
+  if (word == L"negative") return -1;
+  return 0;
+}
+
+}  // namespace DXH_MeasureParts
+}  // namespace
+
+using namespace DXH_MeasureParts;
+
+void DXH_Measure::ReadKind(znXMLAttributeMap& attributes) {
+  using e = znDocXml::distance_measure;
+  name_ = attributes[e::name];
+  type_ = ParseInt(attributes[e::type]);
+  if (type_ != 1) type_ = 0;
+  valueIsValid_ = ParseFlag(attributes[e::value_is_valid]);
+  valueId_ = ParseInt(attributes[e::value_id]);
+  settings_.reset();
+  ReadMeasureKind(attributes);
+}
+
+znValuePtr DXH_Measure::FoundValue(bool angle) const {
+  if (valueIsValid_) {
+    znValuePtr value = CollectedValue(kValue, angle);
+    if (value && value->HoldsExpression()) return value;
+    return nullptr;
+  }
+  if (valueId_ == -1) return nullptr;
+  const znResult stored = Document()->LookupResult(valueId_);
+  if (stored.state != znResult::kComplete || !HasValue(stored.GetValue())) return nullptr;
+  znValuePtr value = stored.GetValue();
+  SetValueMode(value, angle);
+  return value;
+}
+
+DXH_Measure::AddArguments DXH_Measure::Arguments(bool angle) {
+  AddArguments arguments;
+  arguments.mode = type_;
+  arguments.value = FoundValue(angle);
+  if (arguments.value) arguments.saved = &arguments.value;
+  if (Reader().AreResultSettingsPending()) {
+    settings_ = std::make_shared<znResultSettings>(Reader().GetPendingResultSettings());
+    arguments.settings = settings_.get();
+  }
+  arguments.stale = Reader().GetMode() == znDocXmlParser::kMerge;
+  return arguments;
+}
+
+void DXH_Measure::AfterBuild(const std::shared_ptr<znItem>& item) {
+  auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+  if (result && !name_.empty()) result->generator.SetName(ZQName(CEString(name_)));
+}
+
+std::shared_ptr<znItem> DXH_DistanceMeasure::Build(znDoc& document) {
+  const AddArguments a = Arguments(false);
+  return document.AddDistanceMeasure(Parent(0), Parent(1), a.mode, a.saved ? &a.value : nullptr,
+                                     a.settings, a.stale);
+}
+
+std::shared_ptr<znItem> DXH_CircleRadiusMeasure::Build(znDoc& document) {
+  const AddArguments a = Arguments(false);
+  return document.AddCircleRadiusMeasure(Parent(0), a.mode, a.saved ? &a.value : nullptr,
+                                         a.settings, a.stale);
+}
+
+void DXH_CoordinateMeasure::ReadMeasureKind(znXMLAttributeMap& attributes) {
+  using e = znDocXml::coordinate_measure;
+  xValid_ = ParseFlag(attributes[e::value_x_is_valid]);
+  yValid_ = ParseFlag(attributes[e::value_y_is_valid]);
+}
+
+std::shared_ptr<znItem> DXH_CoordinateMeasure::Build(znDoc& document) {
+  AddArguments a = Arguments(false);
+  if (type_ != 0) {
+    a.value.reset();
+  } else if (!valueIsValid_ && xValid_ && yValid_) {
+    const SymExpression x =
+        Reader().GetValueExpression(znDocXml::coordinate_measure::values::value_x);
+    const SymExpression y =
+        Reader().GetValueExpression(znDocXml::coordinate_measure::values::value_y);
+    if (x.HoldsScalar() && y.HoldsScalar())
+      a.value = MakeValueObject(SymExpression::MakeVector(x, y));
+  }
+  return document.AddCoordinateMeasure(Parent(0), a.mode, a.value ? &a.value : nullptr, a.settings,
+                                       a.stale);
+}
+
+void DXH_DirectionMeasure::ReadMeasureKind(znXMLAttributeMap& attributes) {
+  using e = znDocXml::direction_measure;
+  form_ = attributes[e::direction_type] == L"slope" ? znDirection::slope : znDirection::angle;
+  slide_ = ParseReal(attributes[e::angle_slide]);
+}
+
+std::shared_ptr<znItem> DXH_DirectionMeasure::Build(znDoc& document) {
+  const AddArguments a = Arguments(form_ == znDirection::angle);
+  return document.AddDirectionMeasure(Parent(0), form_, a.mode, a.saved ? &a.value : nullptr,
+                                      a.settings, a.stale);
+}
+
+void DXH_DirectionMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
+  DXH_Measure::AfterBuild(item);
+  if (auto* direction = dynamic_cast<znDirection*>(item.get())) direction->SetShift(slide_);
+}
+
+void DXH_AngleMeasure::ReadMeasureKind(znXMLAttributeMap& attributes) {
+  using e = znDocXml::angle_measure;
+  const int quadrant = ParseInt(attributes[e::quadrant]);
+  quadrant_ = quadrant < 0 ? 0 : quadrant & 3;
+  reflex_ = ParseFlag(attributes[e::reflex]);
+  const std::wstring& radius = attributes[e::radius];
+  const ZQReal read = ParseReal(radius, ZQReal(ZQReal::Indeterminate));
+  hasRadius_ = !radius.empty() && read.kind == ZQReal::Finite;
+  radius_ = hasRadius_ ? read : ZQReal(0);
+  side0_ = Side(attributes[e::line0_side]);
+  side1_ = Side(attributes[e::line1_side]);
+}
+
+std::shared_ptr<znItem> DXH_AngleMeasure::Build(znDoc& document) {
+  const AddArguments a = Arguments(true);
+  const tqAngleQuadrant quadrant((quadrant_ & 1) != 0, (quadrant_ & 2) != 0, reflex_);
+  return document.AddAngleMeasure(quadrant, Parent(0), Parent(1), a.mode,
+                                  a.saved ? &a.value : nullptr, a.settings, a.stale);
+}
+
+void DXH_AngleMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
+  DXH_Measure::AfterBuild(item);
+  auto* angle = dynamic_cast<znAngleMeasure*>(item.get());
+  if (!angle) return;
+  if (hasRadius_) {
+    angle->arcRadius = radius_;
+    angle->arcRadiusSet = true;
+  }
+  angle->sideSign0 = side0_;
+  angle->sideSign1 = side1_;
+  // A line's orientation is not kept in the file and may come back reversed: the sides of the
+  // value name the sector, so the quadrant is the one that gives them on the lines as read.
+  const auto line0 = angle->GetLine(0), line1 = angle->GetLine(1);
+  if (side0_ == 0 || side1_ == 0 || !line0 || !line1) return;
+  tqAngleQuadrant quadrant(line0->GetLineGeometry(), line1->GetLineGeometry(), side0_, side1_);
+  quadrant.swap = reflex_;
+  if (SameQuadrant(quadrant, angle->GetQuadrant())) return;
+  const bool stale = angle->stale;
+  angle->SetQuadrant(quadrant);
+  angle->stale = stale;
+}

@@ -1,0 +1,112 @@
+// The readers of the measures: distance, circle radius, coordinates, direction and angle, each
+// rebuilt through the document's add of its kind with the result the element carries.
+#pragma once
+
+#include <string>
+
+#include "fileformat/DXH_QuantityItem.h"
+
+class znResultSettings;
+
+// A complete result written with the element comes back as the measure's first value, so no
+// evaluation starts for it; a pending one is taken from the document's registry under its id
+// when that result completed since (an undo step read into its own document); otherwise the
+// measure evaluates afresh. A pasted measure always evaluates again.
+class DXH_Measure : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  void ReadKind(znXMLAttributeMap& attributes) override;
+  // The kind's own start attributes, after the family's.
+  virtual void ReadMeasureKind(znXMLAttributeMap&) {}
+  void AfterBuild(const std::shared_ptr<znItem>& item) override;
+
+  // The value by the family's rule; null when none was found.
+  znValuePtr FoundValue(bool angle) const;
+  // The arguments every measure add takes after its parents.
+  struct AddArguments {
+    int mode = 0;
+    znValuePtr value;
+    const znValuePtr* saved = nullptr;
+    const znResultSettings* settings = nullptr;
+    bool stale = false;
+  };
+  // The settings pointer stays valid until the next element starts.
+  AddArguments Arguments(bool angle);
+
+  std::wstring name_;
+  int type_ = 0;
+  bool valueIsValid_ = false;
+  int valueId_ = -1;
+
+ private:
+  std::shared_ptr<znResultSettings> settings_;
+};
+
+class DXH_DistanceMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 2; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+class DXH_CircleRadiusMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+// A real measure has no value; older files keep the two coordinates apart.
+class DXH_CoordinateMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  void ReadMeasureKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+
+ private:
+  bool xValid_ = false;
+  bool yValid_ = false;
+};
+
+class DXH_DirectionMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  void ReadMeasureKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+  void AfterBuild(const std::shared_ptr<znItem>& item) override;
+
+ private:
+  int form_ = 1;
+  ZQReal slide_ = ZQReal(0);
+};
+
+class DXH_AngleMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 2; }
+  void ReadMeasureKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+  void AfterBuild(const std::shared_ptr<znItem>& item) override;
+
+ private:
+  int quadrant_ = 0;
+  bool reflex_ = false;
+  bool hasRadius_ = false;
+  ZQReal radius_ = ZQReal(0);
+  int side0_ = 0;
+  int side1_ = 0;
+};

@@ -1,0 +1,61 @@
+// The shared start and finish of the readers that build their item at the element's end.
+#include "fileformat/DXH_QuantityItem.h"
+
+#include "document/znDoc.h"
+#include "fileformat/xml/znDocXmlVocabulary.h"
+
+void DXH_QuantityItem::StartElement(const std::wstring&, znXMLAttributeMap& attributes) {
+  if (!Document()) return;
+  id_ = attributes[L"id"];
+  index_ = ParseInt(attributes[L"index"]);
+  place_ = ParsePoint(attributes[PlaceX()], attributes[PlaceY()]);
+  attachMode = ReadAttachMode(attributes);
+  ReadKind(attributes);
+  // A fresh context: no item is current, and nothing collected for an earlier element is left.
+  Reader().RegisterItem(std::wstring(), nullptr, -1);
+  drawIndex_ = ParseInt(attributes[L"draw_index"]);
+  Reader().ClearReferences();
+  Reader().ClearExpressions();
+  Reader().ClearAnnotations();
+}
+
+void DXH_QuantityItem::EndElement(const std::wstring& name, std::wstring) {
+  znDoc* document = Document();
+  if (!document) return;
+  std::shared_ptr<znItem> item;
+  const int wanted = ParentCount();
+  if (wanted < 0 || Reader().CountReferences(znDocXml::kParentReference) == wanted)
+    item = Build(*document);
+  if (item) {
+    ApplyAttachMode(item);
+    AfterBuild(item);
+    PlaceAttachedItem(item, place_);
+    ApplyDisplayProperties(item, Reader().CurrentProperties());
+    ApplyResultSettings(item);
+  } else {
+    Reader().CountDropped(name);
+  }
+  Reader().RegisterItem(id_, item, index_);
+  Reader().SetDrawIndex(drawIndex_, item);
+  Reader().ClearReferences();
+  Reader().ClearExpressions();
+  Reader().ClearAnnotations();
+}
+
+bool DXH_QuantityItem::ParseFlag(const std::wstring& text) {
+  const int value = ParseInt(text);
+  // ParseInt answers -1 for a malformed text as well as for "-1".
+  return value != 0 && (value != -1 || text.find(L"-1") != std::wstring::npos);
+}
+
+std::shared_ptr<znItem> DXH_QuantityItem::Parent(int position) const {
+  return Reader().FindItemById(Reader().GetReference(znDocXml::kParentReference, position));
+}
+
+znValuePtr DXH_QuantityItem::CollectedValue(const std::wstring& name, bool angle) const {
+  const auto [radian, degree] = Reader().GetValueExpressions(name);
+  if (radian.IsEmpty() && degree.IsEmpty()) return nullptr;
+  auto value = std::make_shared<znValueObject>(radian, degree);
+  value->SetMode(angle);
+  return value;
+}

@@ -1,0 +1,71 @@
+// The readers of the constraints that carry a value: distance, circle radius, coordinates,
+// direction and angle, each rebuilt through the document's add of its kind.
+#pragma once
+
+#include <string>
+
+#include "fileformat/DXH_QuantityItem.h"
+
+class DXH_DistanceConstraint : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  int ParentCount() const override { return 2; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+class DXH_CircleRadiusConstraint : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+// Older files keep the two coordinates apart as "value_x" and "value_y".
+class DXH_CoordinateConstraint : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+// The angle form unless the type is exactly "slope".
+class DXH_DirectionConstraint : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  void ReadKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+  void AfterBuild(const std::shared_ptr<znItem>& item) override;
+
+ private:
+  int form_ = 1;
+  ZQReal slide_ = ZQReal(0);
+};
+
+// The relation's orientation bits are set only when the element gives them.
+class DXH_AngleConstraint : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  int ParentCount() const override { return 2; }
+  void ReadKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+  void AfterBuild(const std::shared_ptr<znItem>& item) override;
+
+ private:
+  int quadrant_ = 0;
+  bool reflex_ = false;
+  int counterClockwise_ = -1;
+  int addPi_ = -1;
+  bool hasRadius_ = false;
+  ZQReal radius_ = ZQReal(0);
+};

@@ -1,0 +1,244 @@
+// The measures through the item writer and reader: complete results come back without a new
+// evaluation, pending ones from the document's registry, and the readers' edge cases.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "document/tests/support/QuantityFigure.h"
+#include "document/znAngleMeasure.h"
+#include "document/znCircleRadiusMeasure.h"
+#include "document/znCoordinateMeasure.h"
+#include "document/znDirectionMeasure.h"
+#include "document/znDistanceMeasure.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "fileformat/tests/support/RoundTrip.h"
+#include "geometry/symbolic/tests/support/ExactChecks.h"
+
+namespace DXH_Measure_test {
+
+using round_trip::ExpectRoundTrip;
+using round_trip::Read;
+using round_trip::ReadText;
+
+template <class Item>
+std::vector<std::shared_ptr<Item>> ItemsOf(znDoc& document) {
+  std::vector<std::shared_ptr<Item>> out;
+  for (const auto& item : document.itemSet->drawOrder.Entries())
+    if (auto held = std::dynamic_pointer_cast<Item>(item)) out.push_back(held);
+  return out;
+}
+
+class MeasureFile : public QuantityFigure {
+ protected:
+  SymScalar UserVariable(znDoc& in, const wchar_t* name, double value) {
+    SymScalar v(std::wstring(name), ZQReal(value), true);
+    in.engine->variables().variables().Add(v);
+    return v;
+  }
+  static znValuePtr ValueOf(const SymScalar& s) { return MakeValueObject(SymExpression(s)); }
+  // Handles queued events until the document's registry holds the serial's result.
+  static znResult PumpUntilStored(znDoc& in, std::int32_t serial) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    znResult stored;
+    while (std::chrono::steady_clock::now() < end) {
+      TestView::Pump();
+      stored = in.LookupResult(serial);
+      if (stored.state == znResult::kComplete) break;
+      wxMilliSleep(2);
+    }
+    return stored;
+  }
+  // The sector of the two lines whose real angle is the number, as an exact measure.
+  std::shared_ptr<znAngleMeasure> AngleOf(const std::shared_ptr<znItem>& l0,
+                                          const std::shared_ptr<znItem>& l1, double angle) {
+    for (int i = 0; i < 4; ++i) {
+      const tqAngleQuadrant quadrant((i & 1) != 0, (i & 2) != 0, false);
+      const auto real = document.AddAngleMeasure(quadrant, l0, l1, 1, nullptr, nullptr, false);
+      const SymExpression value = GetValueExpression(real->GetResult(0).GetValue(), 0);
+      const double number = value.HoldsScalar() ? value.Object()->AsScalar().Value().value : -1;
+      document.itemSet->Remove(real);
+      if (std::fabs(number - angle) < 1e-9)
+        return std::dynamic_pointer_cast<znAngleMeasure>(
+            document.AddAngleMeasure(quadrant, l0, l1, 0, nullptr, nullptr, false));
+    }
+    return nullptr;
+  }
+};
+
+// The opened triangle shows its exact angle at once: no evaluation starts on the way in.
+TEST_F(MeasureFile, ATriangleOpenedInAFreshDocumentShowsItsExactAngleAtOnce) {
+  const auto A = document.AddPoint(s_point(0.7, 3.8), 1, ZQReal(0));
+  const auto B = document.AddPoint(s_point(0, 0), 1, ZQReal(0));
+  const auto C = document.AddPoint(s_point(6.2, 0.1), 1, ZQReal(0));
+  const auto AB = document.AddLineSegment(A, B), AC = document.AddLineSegment(A, C);
+  ASSERT_TRUE(A && B && C && AB && AC);
+  const SymScalar a = UserVariable(document, L"a", 6), b = UserVariable(document, L"b", 5),
+                  c = UserVariable(document, L"c", 4);
+  ASSERT_NE(document.AddDistanceConstraint(B, C, ValueOf(a)), nullptr);
+  ASSERT_NE(document.AddDistanceConstraint(A, C, ValueOf(b)), nullptr);
+  ASSERT_NE(document.AddDistanceConstraint(A, B, ValueOf(c)), nullptr);
+  const auto corner = AngleOf(AB, AC, std::acos((25.0 + 16.0 - 36.0) / 40.0));
+  ASSERT_NE(corner, nullptr);
+  const auto side = std::dynamic_pointer_cast<znDistanceMeasure>(
+      document.AddDistanceMeasure(B, C, 0, nullptr, nullptr, false));
+  ASSERT_NE(side, nullptr);
+  ASSERT_EQ(Finished(*corner).state, znResult::kComplete);
+  ASSERT_EQ(Finished(*side).state, znResult::kComplete);
+  const std::string bytes = WriteItemsBytes(&document);
+
+  round_trip::Document opened;
+  UserVariable(opened.document, L"a", 6);
+  UserVariable(opened.document, L"b", 5);
+  UserVariable(opened.document, L"c", 4);
+  EXPECT_TRUE(Read(opened.document, bytes).empty());
+  const auto angles = ItemsOf<znAngleMeasure>(opened.document);
+  const auto distances = ItemsOf<znDistanceMeasure>(opened.document);
+  ASSERT_EQ(angles.size(), 1u);
+  ASSERT_EQ(distances.size(), 1u);
+  EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 0);
+  EXPECT_FALSE(angles[0]->generator.evaluator.IsRunning());
+  EXPECT_FALSE(angles[0]->IsStale());
+  opened.document.UpdateSymbolicResults(false);
+  EXPECT_FALSE(angles[0]->generator.evaluator.IsRunning());
+  const znResult shown = angles[0]->GetValue();
+  ASSERT_EQ(shown.state, znResult::kComplete);
+  const SymExpression exact = GetValueExpression(shown.GetValue(), 0);
+  ASSERT_TRUE(exact.HoldsScalar());
+  const SymScalar law = acos(((b * b + c * c) - a * a) / ((SymScalar(2) * b) * c));
+  EXPECT_TRUE(exact_checks::SameExactly(exact.Object()->AsScalar(), law)) << exact.AsString(6);
+  EXPECT_EQ(Text(distances[0]->GetValue()), L"a");
+  EXPECT_EQ(angles[0]->GetNameString(), corner->GetNameString());
+}
+
+TEST_F(MeasureFile, EveryMeasureKindWithCompleteResultsAndOnePendingComesBackAsMade) {
+  const auto a = document.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto b = document.AddPoint(s_point(4, 0.5), 0, ZQReal(0));
+  const auto c = document.AddPoint(s_point(1, 3), 0, ZQReal(0));
+  const auto ab = document.AddLineSegment(a, b), ac = document.AddLineSegment(a, c);
+  const auto circle = document.AddCircle(c, b);
+  ASSERT_TRUE(a && b && c && ab && ac && circle);
+  std::vector<std::shared_ptr<znItem>> exact = {
+      document.AddDistanceMeasure(a, c, 0, nullptr, nullptr, false),
+      document.AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false),
+      document.AddCoordinateMeasure(b, 0, nullptr, nullptr, false),
+      document.AddDirectionMeasure(ab, 0, 0, nullptr, nullptr, false),
+      document.AddDirectionMeasure(ac, 1, 0, nullptr, nullptr, false),
+  };
+  const auto angle = document.AddAngleMeasure(tqAngleQuadrant(true, false, true), ab, ac, 0,
+                                              nullptr, nullptr, false);
+  exact.push_back(angle);
+  std::dynamic_pointer_cast<znAngleMeasure>(angle)->arcRadius = ZQReal(1.25);
+  std::dynamic_pointer_cast<znAngleMeasure>(angle)->arcRadiusSet = true;
+  ASSERT_TRUE(document.AddDistanceMeasure(a, b, 1, nullptr, nullptr, false));
+  ASSERT_TRUE(document.AddCoordinateMeasure(c, 1, nullptr, nullptr, false));
+  for (const auto& item : exact) {
+    ASSERT_NE(item, nullptr);
+    auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+    ASSERT_EQ(Finished(*result).state, znResult::kComplete) << item->GetTypeName();
+  }
+  for (const auto& item : exact)
+    EXPECT_EQ(dynamic_cast<znItemSymbolicResult*>(item.get())->GetValue().state,
+              znResult::kComplete)
+        << item->GetTypeName();
+  const std::wstring text = ExpectRoundTrip(document, 10);
+  for (const wchar_t* part :
+       {L"<distance_measure ", L"<radius_measure ", L"<coordinate_measure ", L"<direction_measure ",
+        L"<angle_measure ", L"direction_type=\"slope", L"direction_type=\"angle", L"radius=\"1.25",
+        L"value_is_valid=\"1\" value_id=\"-1\""})
+    EXPECT_NE(text.find(part), std::wstring::npos) << part;
+}
+
+TEST_F(MeasureFile, APendingResultComesBackFromTheRegistryOnlyInItsOwnDocument) {
+  const auto a = document.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto b = document.AddPoint(s_point(3, 4), 0, ZQReal(0));
+  const auto measure = std::dynamic_pointer_cast<znDistanceMeasure>(
+      document.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false));
+  ASSERT_NE(measure, nullptr);
+  const znResult pending = measure->generator.evaluator.GetCurrentResult();
+  // The snapshot as it would be written while the evaluation runs.
+  std::wstring text = WriteItemsText(&document);
+  const std::size_t valid = text.find(L"value_is_valid=\"1\" value_id=\"-1\"");
+  if (valid != std::wstring::npos)
+    text.replace(valid, 32,
+                 L"value_is_valid=\"0\" value_id=\"" + std::to_wstring(pending.serial) + L"\"");
+  const std::size_t value = text.find(L"<symscalar");
+  if (value != std::wstring::npos) text.erase(value, text.find(L"</symscalar>") + 12 - value);
+  ASSERT_NE(text.find(L"value_is_valid=\"0\""), std::wstring::npos);
+  const znResult stored = PumpUntilStored(document, pending.serial);
+  ASSERT_EQ(stored.state, znResult::kComplete);
+
+  document.itemSet->Remove(measure);
+  EXPECT_TRUE(ReadText(document, text).empty());
+  auto back = ItemsOf<znDistanceMeasure>(document);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0]->GetValue().state, znResult::kComplete);
+  EXPECT_EQ(Text(back[0]->GetValue()), Text(stored));
+
+  round_trip::Document fresh;
+  EXPECT_TRUE(ReadText(fresh.document, text).empty());
+  back = ItemsOf<znDistanceMeasure>(fresh.document);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_NE(back[0]->generator.evaluator.GetCurrentResult().state, znResult::kComplete);
+}
+
+// Reads two points and two lines through them with the element into a fresh document.
+struct Figure {
+  explicit Figure(const std::wstring& element) {
+    dropped =
+        ReadText(file.document,
+                 L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
+                 L"<point id=\"3\" x=\"1\" y=\"3\"/><line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
+                 L"<line_segment id=\"5\" pt1=\"1\" pt2=\"3\"/>" +
+                     element + L"</document>");
+  }
+  round_trip::Document file;
+  std::map<std::wstring, int> dropped;
+};
+
+TEST_F(MeasureFile, AngleMeasureFlagsAndSidesComeBackAndNoRadiusIsInherited) {
+  Figure figure(
+      L"<angle_measure id=\"6\" quadrant=\"3\" reflex=\"1\" radius=\"2\" "
+      L"line0_side=\"negative\" line1_side=\"invalid\" type=\"1\" value_is_valid=\"1\">"
+      L"<parent id=\"4\"/><parent id=\"5\"/><symscalar name=\"value\"><![CDATA[<math><cn "
+      L"type='real'>1</cn></math>]]></symscalar></angle_measure><line_segment id=\"7\" pt1=\"2\" "
+      L"pt2=\"3\"/>"
+      L"<angle_measure id=\"8\" quadrant=\"0\" type=\"1\"><parent id=\"4\"/><parent id=\"7\"/>"
+      L"</angle_measure>");
+  EXPECT_TRUE(figure.dropped.empty());
+  const auto angles = ItemsOf<znAngleMeasure>(figure.file.document);
+  ASSERT_EQ(angles.size(), 2u);
+  const tqAngleQuadrant q = angles[0]->GetQuadrant();
+  EXPECT_TRUE(q.firstSide && q.secondSide && q.swap);
+  EXPECT_EQ(angles[0]->sideSign0, -1);
+  EXPECT_EQ(angles[0]->sideSign1, 0);
+  EXPECT_TRUE(angles[0]->arcRadiusSet);
+  EXPECT_FALSE(angles[1]->arcRadiusSet);
+  const std::wstring text = WriteItemsText(&figure.file.document);
+  EXPECT_NE(text.find(L"radius=\"2.0"), std::wstring::npos);
+  EXPECT_NE(text.find(L"quadrant=\"3\" reflex=\"1\" line0_side=\"negative\" "
+                      L"line1_side=\"invalid\""),
+            std::wstring::npos);
+  EXPECT_EQ(text.find(L"radius=", text.find(L"radius=") + 1), std::wstring::npos);
+}
+
+TEST_F(MeasureFile, UnusableMeasuresAreCountedAndBuildNothing) {
+  const std::pair<const wchar_t*, std::wstring> cases[] = {
+      {L"distance_measure", L"<distance_measure id=\"6\"><parent id=\"1\"/></distance_measure>"},
+      {L"distance_measure",
+       L"<distance_measure id=\"6\"><parent id=\"1\"/><parent id=\"77\"/></distance_measure>"},
+      {L"angle_measure", L"<angle_measure id=\"6\"><parent id=\"4\"/></angle_measure>"},
+      {L"radius_measure", L"<radius_measure id=\"6\"><parent id=\"4\"/></radius_measure>"},
+      {L"direction_measure", L"<direction_measure id=\"6\"><parent id=\"1\"/></direction_measure>"},
+  };
+  for (const auto& [element, text] : cases) {
+    Figure figure(text + L"<line_segment id=\"8\" pt1=\"6\" pt2=\"2\"/>");
+    EXPECT_EQ(figure.dropped[element], 1) << text;
+    EXPECT_EQ(figure.dropped[L"line_segment"], 1) << text;
+    EXPECT_EQ(figure.file.document.itemSet->Size(), 5u) << text;
+  }
+}
+
+}  // namespace DXH_Measure_test

@@ -1,0 +1,194 @@
+// The valued constraints through the item writer and reader: figures made by the document's adds
+// come back as made, and the readers' edge cases and hostile inputs.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "document/tests/support/QuantityFigure.h"
+#include "document/znAngleConstraint.h"
+#include "document/znCircle.h"
+#include "document/znCoordinateConstraint.h"
+#include "document/znDirectionConstraint.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znLine.h"
+#include "document/znPoint.h"
+#include "engine/simplify/SymExpressionScalar.h"
+#include "fileformat/tests/support/RoundTrip.h"
+#include "geometry/solver/gangle.h"
+#include "geometry/solver/gobject_cast.h"
+
+namespace DXH_ValuedConstraint_test {
+
+using round_trip::ExpectRoundTrip;
+using round_trip::ReadText;
+
+znValuePtr Number(double v) {
+  return MakeValueObject(SymExpression(SymScalar(ZQReal(v))));
+}
+
+// The items of the document of one class, in drawing order.
+template <class Item>
+std::vector<std::shared_ptr<Item>> ItemsOf(znDoc& document) {
+  std::vector<std::shared_ptr<Item>> out;
+  for (const auto& item : document.itemSet->drawOrder.Entries())
+    if (auto held = std::dynamic_pointer_cast<Item>(item)) out.push_back(held);
+  return out;
+}
+
+class ValuedConstraintFile : public QuantityFigure {};
+
+TEST_F(ValuedConstraintFile, EveryValuedConstraintMadeByTheAddsComesBackAsMade) {
+  const auto a = document.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto b = document.AddPoint(s_point(4, 0.5), 0, ZQReal(0));
+  const auto c = document.AddPoint(s_point(1, 3), 0, ZQReal(0));
+  const auto e = document.AddPoint(s_point(-2, 5), 0, ZQReal(0));
+  const auto f = document.AddPoint(s_point(6, 2), 0, ZQReal(0));
+  ASSERT_TRUE(a && b && c && e && f);
+  const auto ab = document.AddLineSegment(a, b), ac = document.AddLineSegment(a, c);
+  const auto ef = document.AddLineSegment(e, f);
+  const auto circle = document.AddCircle(e, f);
+  ASSERT_TRUE(ab && ac && ef && circle);
+  ASSERT_TRUE(document.AddDistanceConstraint(a, b, Number(4)));
+  ASSERT_TRUE(document.AddCoordinateConstraint(
+      a, MakeValueObject(SymExpression::MakeVector(SymExpression(SymScalar(ZQReal(0))),
+                                                   SymExpression(SymScalar(ZQReal(0)))))));
+  ASSERT_TRUE(document.AddCircleRadiusConstraint(circle, Number(3)));
+  const auto slope = document.AddDirectionConstraint(ef, 0, Number(0.25));
+  ASSERT_TRUE(slope);
+  ASSERT_TRUE(document.AddDirectionConstraint(ac, 1, Number(1.2)));
+  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(
+      document.AddAngleConstraint(Number(1.2), ab, ac, tqAngleQuadrant(true, true, false)));
+  ASSERT_TRUE(angle);
+  angle->arcRadius = ZQReal(2.5);
+  angle->arcRadiusSet = true;
+  angle->displayProperties.SetTransparency(40);
+  const std::wstring text = ExpectRoundTrip(document, 10);
+  for (const wchar_t* element :
+       {L"<distance_constraint ", L"<coordinate_constraint ", L"<radius_constraint ",
+        L"<direction_constraint ", L"<angle_constraint ", L"radius=\"2.5",
+        L"direction_type=\"slope", L"direction_type=\"angle", L"counter_clockwise=\""})
+    EXPECT_NE(text.find(element), std::wstring::npos) << element;
+}
+
+// Reads the figure of two points, two lines through them and the element into a fresh
+// document.
+struct Figure {
+  explicit Figure(const std::wstring& element) {
+    dropped =
+        ReadText(file.document,
+                 L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
+                 L"<point id=\"3\" x=\"1\" y=\"3\"/><line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
+                 L"<line_segment id=\"5\" pt1=\"1\" pt2=\"3\"/>" +
+                     element + L"</document>");
+  }
+  std::wstring Written() { return WriteItemsText(&file.document); }
+  round_trip::Document file;
+  std::map<std::wstring, int> dropped;
+};
+
+std::wstring Value(const wchar_t* name, const wchar_t* number) {
+  return std::wstring(L"<symscalar name=\"") + name + L"\"><![CDATA[<math><cn type='real'>" +
+         number + L"</cn></math>]]></symscalar>";
+}
+
+TEST_F(ValuedConstraintFile, AngleAttributesComeBackAndNothingPassesToTheNextElement) {
+  Figure figure(
+      L"<angle_constraint id=\"6\" quadrant=\"2\" reflex=\"0\" radius=\"1.5\">"
+      L"<parent id=\"4\"/><parent id=\"5\"/>" +
+      Value(L"value", L"1") +
+      L"</angle_constraint><line_segment id=\"8\" pt1=\"2\" pt2=\"3\"/>"
+      L"<angle_constraint id=\"7\" quadrant=\"1\" counter_clockwise=\"1\" add_pi=\"0\">"
+      L"<parent id=\"4\"/><parent id=\"8\"/>" +
+      Value(L"value", L"2") + L"</angle_constraint>");
+  EXPECT_TRUE(figure.dropped.empty());
+  const auto angles = ItemsOf<znAngleConstraint>(figure.file.document);
+  ASSERT_EQ(angles.size(), 2u);
+  const tqAngleQuadrant first = angles[0]->GetQuadrant();
+  EXPECT_FALSE(first.firstSide);
+  EXPECT_TRUE(first.secondSide);
+  EXPECT_FALSE(first.swap);
+  EXPECT_TRUE(angles[0]->arcRadiusSet);
+  // The second had no radius: none is taken from the first.
+  EXPECT_FALSE(angles[1]->arcRadiusSet);
+  const gangle* relation = As<gangle>(angles[1]->GetGeometry().Get());
+  ASSERT_NE(relation, nullptr);
+  EXPECT_TRUE(relation->sense());
+  EXPECT_FALSE(relation->half_turn());
+  const std::wstring text = figure.Written();
+  EXPECT_NE(text.find(L"radius=\"1.5"), std::wstring::npos);
+  EXPECT_NE(text.find(L"quadrant=\"2\" reflex=\"0\""), std::wstring::npos);
+  EXPECT_NE(text.find(L"counter_clockwise=\"1\" add_pi=\"0\""), std::wstring::npos);
+  EXPECT_EQ(text.find(L"radius=", text.find(L"<angle_constraint", text.find(L"radius=") + 1)),
+            std::wstring::npos);
+}
+
+TEST_F(ValuedConstraintFile, TwoDistanceConstraintsOnOneParentPairGiveOneItemWithBothIds) {
+  Figure figure(L"<distance_constraint id=\"6\"><parent id=\"1\"/><parent id=\"2\"/>" +
+                Value(L"value", L"3") +
+                L"</distance_constraint>"
+                L"<distance_constraint id=\"7\" x=\"9\" y=\"9\" attach_mode=\"constant_distance\">"
+                L"<parent id=\"2\"/><parent id=\"1\"/>" +
+                Value(L"value", L"3") + L"</distance_constraint>");
+  EXPECT_TRUE(figure.dropped.empty());
+  EXPECT_EQ(ItemsOf<znDistanceConstraint>(figure.file.document).size(), 1u);
+}
+
+TEST_F(ValuedConstraintFile, OlderAndOddFormsReadAsTheirRulesSay) {
+  {
+    Figure figure(L"<coordinate_constraint id=\"6\"><parent id=\"3\"/>" + Value(L"value_x", L"1") +
+                  Value(L"value_y", L"2") + L"</coordinate_constraint>");
+    const auto items = ItemsOf<znCoordinateConstraint>(figure.file.document);
+    ASSERT_EQ(items.size(), 1u);
+    SymScalar x, y;
+    ASSERT_TRUE(GetValueExpression(items[0]->GetValueObject(), 0).Object()->Components(x, y));
+    EXPECT_EQ(x.AsString(6), L"1");
+    EXPECT_EQ(y.AsString(6), L"2");
+  }
+  {
+    Figure figure(L"<coordinate_constraint id=\"6\"><parent id=\"3\"/>" + Value(L"value_x", L"1") +
+                  L"</coordinate_constraint>");
+    EXPECT_TRUE(ItemsOf<znCoordinateConstraint>(figure.file.document).empty());
+    EXPECT_EQ(figure.dropped[L"coordinate_constraint"], 1);
+  }
+  for (const wchar_t* type : {L"", L" direction_type=\"Slope\"", L" direction_type=\"slope\""}) {
+    Figure figure(std::wstring(L"<direction_constraint id=\"6\"") + type + L"><parent id=\"4\"/>" +
+                  Value(L"value", L"0.5") + L"</direction_constraint>");
+    const auto items = ItemsOf<znDirectionConstraint>(figure.file.document);
+    ASSERT_EQ(items.size(), 1u) << type;
+    EXPECT_EQ(items[0]->mode, std::wstring(type).find(L"\"slope") != std::wstring::npos
+                                  ? znDirection::slope
+                                  : znDirection::angle)
+        << type;
+  }
+}
+
+// Each hostile element builds nothing, is counted, and leaves its id naming nothing.
+TEST_F(ValuedConstraintFile, UnusableElementsAreCountedAndBuildNothing) {
+  const std::pair<const wchar_t*, std::wstring> cases[] = {
+      {L"distance_constraint", L"<distance_constraint id=\"6\"><parent id=\"1\"/>" +
+                                   Value(L"value", L"3") + L"</distance_constraint>"},
+      {L"distance_constraint",
+       L"<distance_constraint id=\"6\"><parent id=\"1\"/><parent id=\"2\"/>"
+       L"</distance_constraint>"},
+      {L"distance_constraint",
+       L"<distance_constraint id=\"6\"><parent id=\"1\"/><parent "
+       L"id=\"99\"/>" +
+           Value(L"value", L"3") + L"</distance_constraint>"},
+      {L"radius_constraint", L"<radius_constraint id=\"6\"><parent id=\"1\"/>" +
+                                 Value(L"value", L"3") + L"</radius_constraint>"},
+      {L"angle_constraint", L"<angle_constraint id=\"6\"><parent id=\"4\"/>" +
+                                Value(L"value", L"1") + L"</angle_constraint>"},
+  };
+  for (const auto& [element, text] : cases) {
+    // A value collected for one element never reaches the next.
+    Figure figure(L"<symscalar name=\"value\"><![CDATA[<math><cn>7</cn></math>]]></symscalar>" +
+                  text + L"<line_segment id=\"8\" pt1=\"6\" pt2=\"2\"/>");
+    EXPECT_EQ(figure.dropped[element], 1) << text;
+    EXPECT_EQ(figure.dropped[L"line_segment"], 1) << text;
+    EXPECT_EQ(figure.file.document.itemSet->Size(), 5u) << text;
+  }
+}
+
+}  // namespace DXH_ValuedConstraint_test

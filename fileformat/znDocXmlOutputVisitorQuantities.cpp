@@ -1,0 +1,253 @@
+// The writer's elements of the valued constraints and the measures: distances, angles,
+// coordinates, circle radii and directions.
+#include <wx/string.h>
+
+#include <limits>
+
+#include "document/results/znResult.h"
+#include "document/results/znResultSettings.h"
+#include "document/znAngleConstraint.h"
+#include "document/znAngleMeasure.h"
+#include "document/znCircleRadiusConstraint.h"
+#include "document/znCircleRadiusMeasure.h"
+#include "document/znCoordinateConstraint.h"
+#include "document/znCoordinateMeasure.h"
+#include "document/znDirectionConstraint.h"
+#include "document/znDirectionMeasure.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znDistanceMeasure.h"
+#include "document/znItemSymbolicResult.h"
+#include "fileformat/xml/znDocXmlVocabulary.h"
+#include "fileformat/znDocXmlOutputVisitor.h"
+#include "geometry/solver/gangle.h"
+#include "geometry/solver/gobject_cast.h"
+#include "toolkit/wxXmlOutputStream.h"
+
+namespace {
+namespace znDocXmlOutputVisitorQuantitiesParts {
+
+double Real(const ZQReal& value) {
+  if (value.kind == ZQReal::PlusInfinity) return std::numeric_limits<double>::infinity();
+  if (value.kind == ZQReal::MinusInfinity) return -std::numeric_limits<double>::infinity();
+  if (value.kind == ZQReal::Indeterminate) return std::numeric_limits<double>::quiet_NaN();
+  return value.value;
+}
+
+const wchar_t* SideWord(std::int32_t side) {
+  if (side == 1) return L"positive";
+  if (side == -1) return L"negative";
+  return L"invalid";
+}
+
+// The quadrant's first side in bit 0, its second in bit 1.
+int QuadrantCode(const tqAngleQuadrant& quadrant) {
+  return (quadrant.secondSide ? 2 : 0) + (quadrant.firstSide ? 1 : 0);
+}
+
+// Only a slope and an angle have words; other forms write none.
+const wchar_t* DirectionWord(std::int32_t mode) {
+  if (mode == znDirection::slope) return L"slope";
+  if (mode == znDirection::angle) return L"angle";
+  return nullptr;
+}
+
+}  // namespace znDocXmlOutputVisitorQuantitiesParts
+}  // namespace
+
+using namespace znDocXmlOutputVisitorQuantitiesParts;
+
+bool znDocXmlOutputVisitor::MarksOrWrites(znAttachedItem& item, const znItemHandle& self,
+                                          int phase) {
+  if (phase_ == kMarking) {
+    MarkAttached(item, self);
+    return false;
+  }
+  return Writes(self, phase);
+}
+
+void znDocXmlOutputVisitor::WriteConstraintChildren(znAttachedItem& item, const znValuePtr& value) {
+  WriteParents(item);
+  if (value) WriteValue(znDocXml::distance_constraint::values::value, *value, true);
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+}
+
+void znDocXmlOutputVisitor::WriteMeasureHead(znAttachedItem& item, znItemSymbolicResult& result,
+                                             const znItemHandle& self) {
+  using e = znDocXml::distance_measure;
+  stream_.WriteAttribute(e::name, result.GetNameString());
+  WriteAttachMode(item);
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+}
+
+void znDocXmlOutputVisitor::WriteMeasureState(const znResult& result) {
+  using e = znDocXml::distance_measure;
+  const bool complete = result.state == znResult::kComplete && HasValue(result.GetValue());
+  stream_.WriteAttribute(e::value_is_valid, complete ? 1 : 0);
+  stream_.WriteAttribute(e::value_id, complete ? -1 : static_cast<int>(result.serial));
+}
+
+void znDocXmlOutputVisitor::WriteMeasureChildren(znAttachedItem& item,
+                                                 znItemSymbolicResult& measure,
+                                                 const znResult& result) {
+  WriteParents(item);
+  if (result.state == znResult::kComplete && HasValue(result.GetValue()))
+    WriteValue(znDocXml::distance_measure::values::value, *result.GetValue(), true);
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  WriteResultSettings(measure.generator.settings);
+}
+
+void znDocXmlOutputVisitor::VisitDistanceConstraint(znDistanceConstraint& item,
+                                                    const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::distance_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  WriteAttachMode(item);
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  WriteConstraintChildren(item, item.GetValueObject());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
+                                                        const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::radius_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  WriteAttachMode(item);
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  WriteConstraintChildren(item, item.relation.GetValueObject());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitCoordinateConstraint(znCoordinateConstraint& item,
+                                                      const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::coordinate_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  WriteAttachMode(item);
+  WriteConstraintChildren(item, item.GetValueObject());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitDirectionConstraint(znDirectionConstraint& item,
+                                                     const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::direction_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  WriteAttachMode(item);
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::angle_slide, Real(item.GetShift()));
+  if (const wchar_t* word = DirectionWord(item.mode))
+    stream_.WriteAttribute(e::direction_type, word);
+  WriteConstraintChildren(item, item.GetValueObject());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitAngleConstraint(znAngleConstraint& item,
+                                                 const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::angle_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, Real(item.arcRadius));
+  WriteAttachMode(item);
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  const tqAngleQuadrant quadrant = item.GetQuadrant();
+  stream_.WriteAttribute(e::quadrant, QuadrantCode(quadrant));
+  stream_.WriteAttribute(e::reflex, quadrant.swap ? 1 : 0);
+  const gobject_ptr relation = item.GetGeometry();
+  if (const gangle* angle = As<gangle>(relation.Get())) {
+    stream_.WriteAttribute(e::counter_clockwise, angle->sense() ? 1 : 0);
+    stream_.WriteAttribute(e::add_pi, angle->half_turn() ? 1 : 0);
+  }
+  WriteConstraintChildren(item, item.GetValueObject());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitDistanceMeasure(znDistanceMeasure& item,
+                                                 const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kMeasurements)) return;
+  using e = znDocXml::distance_measure;
+  const znResult result = item.GetValue();
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  WriteMeasureHead(item, item, self);
+  stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
+  WriteMeasureState(result);
+  WriteMeasureChildren(item, item, result);
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitCircleRadiusMeasure(znCircleRadiusMeasure& item,
+                                                     const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kMeasurements)) return;
+  using e = znDocXml::radius_measure;
+  const znResult result = item.GetValue();
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  WriteMeasureHead(item, item, self);
+  stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
+  WriteMeasureState(result);
+  WriteMeasureChildren(item, item, result);
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitCoordinateMeasure(znCoordinateMeasure& item,
+                                                   const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kMeasurements)) return;
+  using e = znDocXml::coordinate_measure;
+  // A real measure carries no result: its numbers come from the figure.
+  const znResult result = item.resultMode == 0 ? item.GetValue() : znResult();
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  WriteMeasureHead(item, item, self);
+  stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
+  if (item.resultMode == 0) WriteMeasureState(result);
+  WriteMeasureChildren(item, item, result);
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitDirectionMeasure(znDirectionMeasure& item,
+                                                  const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kMeasurements)) return;
+  using e = znDocXml::direction_measure;
+  const znResult result = item.GetValue();
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  WriteMeasureHead(item, item, self);
+  stream_.WriteAttribute(e::angle_slide, Real(item.GetShift()));
+  if (const wchar_t* word = DirectionWord(item.mode))
+    stream_.WriteAttribute(e::direction_type, word);
+  stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
+  WriteMeasureState(result);
+  WriteMeasureChildren(item, item, result);
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitAngleMeasure(znAngleMeasure& item, const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kMeasurements)) return;
+  using e = znDocXml::angle_measure;
+  const znResult result = item.GetValue();
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  WriteMeasureHead(item, item, self);
+  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, Real(item.arcRadius));
+  stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
+  const tqAngleQuadrant quadrant = item.GetQuadrant();
+  stream_.WriteAttribute(e::quadrant, QuadrantCode(quadrant));
+  stream_.WriteAttribute(e::reflex, quadrant.swap ? 1 : 0);
+  stream_.WriteAttribute(e::line0_side, SideWord(item.sideSign0));
+  stream_.WriteAttribute(e::line1_side, SideWord(item.sideSign1));
+  WriteMeasureState(result);
+  WriteMeasureChildren(item, item, result);
+  stream_.EndElement();
+}

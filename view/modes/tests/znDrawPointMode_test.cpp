@@ -1,0 +1,165 @@
+// The point tool: a free point on empty canvas, the point already there, a point at the
+// crossing of two segments and on a segment, the rubber point's snapping and its hover, which
+// highlights without selecting.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "document/znDoc.h"
+#include "document/znIncidence.h"
+#include "document/znItemVisitor.h"
+#include "document/znLabel.h"
+#include "document/znPoint.h"
+#include "view/modes/znDrawPointMode.h"
+#include "view/modes/znModeId.h"
+#include "view/tests/support/FigureViewTest.h"
+#include "view/znDrawView.h"
+
+namespace {
+
+// The figure's items by kind.
+class DrawPointModeCensus final : public znItemVisitor {
+ public:
+  void VisitPoint(znPoint& item, const znItemHandle&) override { points.push_back(&item); }
+  void VisitIncidence(znIncidence&, const znItemHandle&) override { ++incidences; }
+  void VisitLabel(znLabel&, const znItemHandle&) override { ++labels; }
+  std::vector<znPoint*> points;
+  int incidences = 0;
+  int labels = 0;
+};
+
+class DrawPointModeTest : public FigureViewTest {
+ protected:
+  void SetUp() override {
+    FigureViewTest::SetUp();
+    if (HasFatalFailure()) return;
+    SendCommand("DRAW_POINT_MODE");
+    mode = dynamic_cast<znDrawPointMode*>(view->CurrentMode().get());
+    ASSERT_NE(mode, nullptr);
+  }
+  DrawPointModeCensus Census() {
+    DrawPointModeCensus census;
+    document->Accept(census, false);
+    return census;
+  }
+  void ClickAt(const wxPoint& at) {
+    SendMouse(wxEVT_MOTION, at);
+    SendMouse(wxEVT_LEFT_DOWN, at, 1);
+    SendMouse(wxEVT_LEFT_UP, at);
+  }
+  static double Distance(const s_point& a, const s_point& b) { return (a - b).length().value; }
+
+  znDrawPointMode* mode = nullptr;
+};
+
+TEST_F(DrawPointModeTest, ItIsThePointToolWithItsPromptAndCrossHair) {
+  EXPECT_EQ(mode->GetModeId(), kDrawPointModeId);
+  EXPECT_EQ(mode->GetPrompt(), "Drawing Points");
+  EXPECT_EQ(frame->prompts.back(), "Drawing Points");
+  EXPECT_EQ(mode->GetCursor(), wxCROSS_CURSOR);
+  EXPECT_TRUE(mode->TracksMouse());
+}
+
+TEST_F(DrawPointModeTest, AReleaseOnEmptyCanvasStoresOneFreePointWithItsLabel) {
+  ForgetSteps();
+  const wxPoint at(200, 150);
+  ClickAt(at);
+  Screenshot("free-point");
+  const auto census = Census();
+  ASSERT_EQ(census.points.size(), 1u);
+  EXPECT_EQ(census.incidences, 0);
+  EXPECT_EQ(census.labels, 1);
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add Point"}));
+  ASSERT_NE(mode->placedPoint, nullptr);
+  EXPECT_LT(Distance(Position(mode->placedPoint), Model(at)), 1e-9);
+  // Up and left of the window centre: the label lies up and left of the point.
+  const auto label =
+      std::dynamic_pointer_cast<znLabel>(document->FindLabelForPoint(mode->placedPoint).lock());
+  ASSERT_NE(label, nullptr);
+  const s_point placed = label->GetPosition(false);
+  EXPECT_LT(placed.x.value, Position(mode->placedPoint).x.value);
+  EXPECT_GT(placed.y.value, Position(mode->placedPoint).y.value - 1e-9);
+}
+
+TEST_F(DrawPointModeTest, AReleaseOnAPointAddsNothing) {
+  const auto a = PointAt({300, 300});
+  Paint();
+  ForgetSteps();
+  const std::size_t items = document->itemSet->Size();
+  ClickAt({302, 301});
+  EXPECT_EQ(mode->placedPoint, a);
+  EXPECT_EQ(document->itemSet->Size(), items);
+  EXPECT_TRUE(TakeSteps().empty());
+}
+
+TEST_F(DrawPointModeTest, AtTheCrossingOfTwoSegmentsOnePointLiesOnBoth) {
+  const auto a = PointAt({200, 200}), b = PointAt({400, 400});
+  const auto c = PointAt({200, 400}), d = PointAt({400, 250});
+  ASSERT_NE(document->AddLineSegment(a, b), nullptr);
+  ASSERT_NE(document->AddLineSegment(c, d), nullptr);
+  Paint();
+  ForgetSteps();
+  // The segments cross where y - 200 = x - 200 meets y = 400 - 0.75 (x - 200): x = 200 + 800/7.
+  const wxPoint near(314, 316);
+  ClickAt(near);
+  Screenshot("crossing");
+  const auto census = Census();
+  ASSERT_EQ(census.points.size(), 5u);
+  EXPECT_EQ(census.incidences, 2);
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add Point"}));
+  const s_point p = Position(mode->placedPoint);
+  const s_point crossing =
+      Model({200, 200}) + (Model({400, 400}) - Model({200, 200})) * (4.0 / 7.0);
+  EXPECT_LT(Distance(p, crossing), 1e-6);
+  // The segments stay where they were drawn.
+  EXPECT_LT(Distance(Position(b), Model({400, 400})), 1e-9);
+  EXPECT_LT(Distance(Position(d), Model({400, 250})), 1e-9);
+}
+
+TEST_F(DrawPointModeTest, OnASegmentThePointIsHeldOnItWhenAnEndMoves) {
+  const auto a = PointAt({200, 300}), b = PointAt({500, 300});
+  ASSERT_NE(document->AddLineSegment(a, b), nullptr);
+  Paint();
+  ClickAt({350, 303});
+  const auto census = Census();
+  ASSERT_EQ(census.points.size(), 3u);
+  EXPECT_EQ(census.incidences, 1);
+  const auto p = mode->placedPoint;
+  EXPECT_LT(std::abs((Position(p) - Model({350, 300})).y.value), 1e-6);
+  // A move of an end: the point stays on the segment's line.
+  document->ClearSelection();
+  document->SetItemsSelected({b}, true, false);
+  document->DragSelection(Position(b), Model({500, 200}), s_point(0, 0), s_point(0, 0), 0);
+  const s_point pa = Position(a), pb = Position(b), pp = Position(p);
+  EXPECT_LT(std::abs(cross(pb - pa, pp - pa).value) / (pb - pa).length().value, 1e-6);
+}
+
+TEST_F(DrawPointModeTest, HoveringHighlightsASegmentAndSnapsWithoutSelectingOrStoring) {
+  const auto a = PointAt({200, 300}), b = PointAt({500, 300});
+  const auto ab = document->AddLineSegment(a, b);
+  ASSERT_NE(ab, nullptr);
+  Paint();
+  ForgetSteps();
+  document->Modify(false);
+  SendMouse(wxEVT_MOTION, {350, 305});
+  EXPECT_EQ(ab->highlight, znDrawView::kSnapHighlightCategory);
+  EXPECT_EQ(document->GetSelectionCount(), 0);
+  EXPECT_TRUE(TakeSteps().empty());
+  EXPECT_FALSE(document->IsModified());
+  // The rubber point sits on the segment.
+  ASSERT_TRUE(mode->rubberPoint);
+  EXPECT_LT(std::abs((mode->rubberPoint->position() - Model({350, 300})).y.value), 1e-9);
+  Screenshot("hover");
+  // Away from it the highlight goes.
+  SendMouse(wxEVT_MOTION, {350, 450});
+  EXPECT_EQ(ab->highlight, -1);
+  // Hidden items attract nothing: a hidden point is not snapped to.
+  const auto hidden = PointAt({600, 100});
+  Paint();
+  document->SetItemHidden(hidden, true);
+  Paint();
+  SendMouse(wxEVT_MOTION, {603, 103});
+  EXPECT_GT(Distance(mode->rubberPoint->position(), Position(hidden)), 1e-9);
+}
+
+}  // namespace

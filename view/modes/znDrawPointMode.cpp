@@ -1,0 +1,116 @@
+// The point tool: snapping, the rubber point and the placement of points.
+#include "view/modes/znDrawPointMode.h"
+
+#include <cstdlib>
+
+#include <wx/cursor.h>
+#include <wx/event.h>
+#include <wx/intl.h>
+
+#include "document/znDoc.h"
+#include "document/znDocUndo.h"
+#include "document/znPoint.h"
+#include "geometry/numeric/s_region.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gpoint.h"
+#include "render/renderers/znItemImage.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/znDrawView.h"
+
+void ConstrainToAxis(wxMouseEvent& event, const wxPoint& anchor) {
+  if (std::abs(event.m_x - anchor.x) < std::abs(event.m_y - anchor.y))
+    event.m_x = anchor.x;
+  else
+    event.m_y = anchor.y;
+}
+
+znDrawPointMode::znDrawPointMode(znDrawView* owner) : znDrawViewMode(owner) {}
+
+znDrawPointMode::~znDrawPointMode() = default;
+
+wxString znDrawPointMode::GetPrompt() {
+  return wxGetTranslation("Drawing Points");
+}
+
+const wxCursor* znDrawPointMode::GetCursor() {
+  return wxCROSS_CURSOR;
+}
+
+void znDrawPointMode::OnDeactivate() {
+  if (view) view->ClearSnapHighlight();
+}
+
+void znDrawPointMode::OnLeftUp(wxMouseEvent& event) {
+  placedPoint = PlacePoint(event.GetPosition());
+}
+
+void znDrawPointMode::OnMouse(wxMouseEvent& event) {
+  if (!view) return;
+  view->ShowPointerPosition(event.GetPosition());
+  znViewGeometry* geometry = view->GetGeometry();
+  if (!geometry) return;
+  s_point at = geometry->DeviceToModel(event.GetPosition());
+  const s_region region = geometry->GetPickRegion(at, kPickPixels);
+  if (view->GetDoc()) {
+    if (event.LeftUp())
+      OnLeftUp(event);
+    else if (event.LeftDown())
+      OnLeftDown(event);
+    // Only what a placement can attach to: the rubber point never sits where no point goes.
+    const auto targets = view->PickClosestTargets(geometry->ModelToDevice(at), kPickPixels, 0);
+    if (highlightTargets) view->HighlightSnapTargets(targets, region, highlightMask);
+    at = view->SnapPoint(targets, at, region, snapLine, true);
+  }
+  if (!view->GetCanvas()) return;
+  if (!rubberPoint)
+    rubberPoint = gobject_ptr(new gpoint(at));
+  else if (gpoint* point = as_gpoint(rubberPoint.Get()))
+    point->set_position(at);
+  view->OnUpdate(nullptr, nullptr);
+}
+
+std::shared_ptr<znItem> znDrawPointMode::PlacePoint(const wxPoint& device, bool* made) {
+  if (made) *made = false;
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
+  if (!document || !geometry) return nullptr;
+  s_point at = geometry->DeviceToModel(device);
+  const s_region region = geometry->GetPickRegion(at, kPickPixels);
+  const auto targets = view->PickClosestTargets(geometry->ModelToDevice(at), kPickPixels, 0);
+  gobject_ptr first, second;
+  const int code =
+      view->ClassifySnapTargets(targets, first, second, region, znDrawView::kPlacementSnapMask);
+  document->ClearSelection();
+  if (code == 1) return document->FindItem(first.Get(), false).lock();
+  // Placed where it already satisfies its incidences, so the solve moves nothing else: the
+  // segment clicked on stays where it is.
+  at = view->SnapPoint(targets, at, region, snapLine, true);
+  znDocUndo undo(document, wxGetTranslation("Add Point"));
+  const bool deferred = document->resultsSuspended;
+  document->resultsSuspended = true;
+  const ZQReal tolerance = code == 4 ? geometry->PixelsToModel(kPickPixels) : ZQReal(0);
+  bool fresh = false;
+  std::shared_ptr<znItem> result =
+      document->AddPointOnObjects(at, first, second, tolerance, &fresh);
+  undo.discard = 0;
+  if (made) *made = fresh;
+  if (result && dynamic_cast<znPoint*>(result.get())) {
+    s_point anchor(0, 0);
+    if (result->FindAnchorPoint(anchor)) view->PlaceNewPointLabel(result, anchor);
+  }
+  document->resultsSuspended = deferred;
+  return result;
+}
+
+void znDrawPointMode::DrawPreviewPoint(tqDC* dc, const gobject_ptr& object, int flags) {
+  if (!dc || !object || object->kind() != gk_point || !view || !view->GetGeometry()) return;
+  znItemImage* renderer = view->images.Get(znRendererKind::Point);
+  if (!renderer) return;
+  const auto preview = std::make_shared<znPoint>(object);
+  if (!(flags & 1)) view->DrawIncidenceToSelected(dc, preview, snapLine);
+  renderer->Draw(dc, view->GetGeometry(), preview);
+}
+
+void znDrawPointMode::DrawOverlay(tqDC* dc, znViewGeometry*) {
+  DrawPreviewPoint(dc, rubberPoint, 0);
+}

@@ -1,0 +1,41 @@
+// The vector tool.
+#include "view/modes/znDrawVectorMode.h"
+
+#include <wx/intl.h>
+
+#include "document/znDoc.h"
+#include "document/znLine.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gsegment.h"
+#include "render/renderers/znItemImage.h"
+#include "view/znDrawView.h"
+
+znDrawVectorMode::znDrawVectorMode(znDrawView* owner) : znDrawLineMode(owner) {}
+
+znDrawVectorMode::~znDrawVectorMode() = default;
+
+wxString znDrawVectorMode::GetPrompt() {
+  return wxGetTranslation("Drawing Vectors");
+}
+
+wxString znDrawVectorMode::GetCommandName() {
+  return wxGetTranslation("Add Vector");
+}
+
+gobject_ptr znDrawVectorMode::MakePreview(gobject* start, gobject* end) {
+  return gobject_ptr(new gvector(start, end));
+}
+
+std::shared_ptr<znItem> znDrawVectorMode::AddStraightItem(const znItemHandle& start,
+                                                          const znItemHandle& end) {
+  lastVector = view->GetDoc()->AddVector(start, end);
+  return lastVector;
+}
+
+void znDrawVectorMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
+  znDrawLineMode::DrawOverlay(dc, geometry);
+  if (!startPoint || !preview || preview->kind() != gk_vector || !view || !view->GetGeometry())
+    return;
+  if (znItemImage* renderer = view->images.Get(znRendererKind::Vector))
+    renderer->Draw(dc, view->GetGeometry(), std::make_shared<znVector>(preview));
+}

@@ -1,0 +1,224 @@
+// The drawing view's snapping: what a new point under the pointer would attach to, where it
+// would lie, the highlight of those objects, the label of a new point and the incidence preview.
+#include <algorithm>
+#include <cmath>
+
+#include "document/znDoc.h"
+#include "document/znItemVisitor.h"
+#include "document/znLabel.h"
+#include "geometry/numeric/s_region.h"
+#include "geometry/solver/gobject.h"
+#include "geometry/solver/gobject_kind.h"
+#include "render/drawing/tqDC.h"
+#include "render/renderers/znItemTarget.h"
+#include "render/renderers/znLabelImage.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/znCanvas.h"
+#include "view/znDrawView.h"
+
+namespace znDrawViewSnappingFile {
+
+// The mask bit that admits an object of the kind; 0 for kinds nothing snaps to. Families say
+// what a kind is; within the straight and transform families the kind picks the bit.
+int SnapBit(std::int32_t kind) {
+  switch (family_of_kind(kind)) {
+    case graph_family::point: return 0x2;
+    case graph_family::round: return 0x10;
+    case graph_family::conic:
+    case graph_family::curve: return 0x20;
+    case graph_family::straight:
+      if (kind == gk_line) return 0x4;
+      if (kind == gk_segment) return 0x8;
+      if (kind == gk_vector) return 0x40;
+      return 0;
+    case graph_family::transform:
+      if (kind == gk_rotation) return 0x80;
+      if (kind == gk_translation) return 0x100;
+      if (kind == gk_dilatation) return 0x200;
+      if (kind == gk_reflection) return 0x400;
+      return 0;
+    default: return 0;
+  }
+}
+
+// Lines, segments, vectors and circles: the objects whose crossings a point can take.
+bool IsCrossable(const gobject_ptr& object) {
+  if (!object) return false;
+  const graph_family family = family_of_kind(object->kind());
+  return family == graph_family::straight || family == graph_family::round;
+}
+
+bool IsStraight(const gobject_ptr& object) {
+  return object && family_of_kind(object->kind()) == graph_family::straight;
+}
+
+gobject_ptr ObjectOf(const std::shared_ptr<znItemTarget>& target) {
+  if (!target) return gobject_ptr();
+  const auto item = target->item.lock();
+  return item ? item->GetGeometry() : gobject_ptr();
+}
+
+// The selected items that can carry an incidence with the preview point, each drawn with it.
+class IncidenceToSelectedVisitor final : public znItemVisitor {
+ public:
+  IncidenceToSelectedVisitor(znDrawView* view, tqDC* dc, std::shared_ptr<znItem> preview,
+                             const s_line& line)
+      : view_(view), dc_(dc), preview_(std::move(preview)), line_(line) {}
+  void VisitItem(znItem& item, const znItemHandle& self) override {
+    if (!item.IsSelected()) return;
+    znDoc* document = view_->GetDoc();
+    const auto mark = document ? document->MakeTempIncidence(preview_, self, line_) : nullptr;
+    if (!mark) return;
+    ++made;
+    if (znItemImage* renderer = view_->images.Get(znRendererKind::Incidence))
+      renderer->Draw(dc_, view_->GetGeometry(), mark);
+  }
+  int made = 0;
+
+ private:
+  znDrawView* view_;
+  tqDC* dc_;
+  std::shared_ptr<znItem> preview_;
+  s_line line_;
+};
+
+}  // namespace znDrawViewSnappingFile
+
+void znDrawView::AddSnapCurve(const gobject_ptr& object, int& count, gobject_ptr& first,
+                              gobject_ptr& second, const s_region& region, int mask) {
+  using namespace znDrawViewSnappingFile;
+  if (count == 0) {
+    first = object;
+    count = 1;
+  } else if (count == 1) {
+    if (mask & 0x1) {
+      if (IsCrossable(first) && IsCrossable(object)) {
+        second = object;
+        count = 2;
+      }
+    } else if (object->kind() == gk_segment && region.contains(object->point_at(ZQReal(0.5)))) {
+      // The segment aimed at, by its middle, is the one the point goes onto.
+      first = object;
+    }
+  }
+}
+
+int znDrawView::ClassifySnapTargets(const TargetList& targets, gobject_ptr& first,
+                                    gobject_ptr& second, const s_region& region, int mask) const {
+  using namespace znDrawViewSnappingFile;
+  first = gobject_ptr();
+  second = gobject_ptr();
+  int count = 0;
+  bool curve = false;
+  for (auto target = targets.begin(); target != targets.end() && count < 2; ++target) {
+    const gobject_ptr object = ObjectOf(*target);
+    if (!object) continue;
+    const std::int32_t kind = object->kind();
+    const int bit = SnapBit(kind);
+    if (!bit || !(mask & bit)) continue;
+    switch (family_of_kind(kind)) {
+      case graph_family::point: first = object; return 1;
+      case graph_family::transform: first = object; return 6;
+      case graph_family::round:
+      case graph_family::straight: AddSnapCurve(object, count, first, second, region, mask); break;
+      case graph_family::conic: {
+        curve = true;
+        gobject_ptr partner;
+        if (count == 0) {
+          // The target after the conic is its partner at once.
+          auto next = std::next(target);
+          if (next != targets.end()) {
+            partner = ObjectOf(*next);
+            target = next;
+          }
+        } else {
+          partner = first;
+        }
+        first = object;
+        count = 1;
+        if (IsStraight(partner)) {
+          second = partner;
+          count = 2;
+        } else {
+          second = gobject_ptr();
+        }
+        break;
+      }
+      case graph_family::curve:
+        if (count == 0) {
+          first = object;
+          count = 1;
+          curve = true;
+        }
+        break;
+      default: break;
+    }
+    if (target == targets.end()) break;
+  }
+  if (count == 0) return 0;
+  if (curve) return 5;
+  return count == 1 ? 3 : 4;
+}
+
+s_point znDrawView::SnapPoint(const TargetList& targets, const s_point& at, const s_region& region,
+                              s_line&, bool) {
+  gobject_ptr first, second;
+  const int code = ClassifySnapTargets(targets, first, second, region, kPlacementSnapMask);
+  // Function graphs would snap onto their drawn samples; no renderer samples them yet, so
+  // they take the document's rule like every other curve.
+  return znDoc::SnapPoint(at, region, code, first.Get(), second.Get());
+}
+
+void znDrawView::ClearSnapHighlight() {
+  for (const znItemHandle& handle : snapHighlighted)
+    if (const auto item = handle.lock())
+      if (item->highlight == kSnapHighlightCategory) item->highlight = -1;
+  snapHighlighted.clear();
+}
+
+void znDrawView::HighlightSnapTargets(const TargetList& targets, const s_region& region, int mask) {
+  ClearSnapHighlight();
+  znDoc* document = GetDoc();
+  if (!document) return;
+  gobject_ptr first, second;
+  ClassifySnapTargets(targets, first, second, region, mask);
+  for (const gobject_ptr& object : {first, second}) {
+    if (!object) continue;
+    const znItemHandle handle = document->FindItem(object.Get(), false);
+    const auto item = handle.lock();
+    if (!item || item->highlight != -1) continue;
+    item->highlight = kSnapHighlightCategory;
+    snapHighlighted.push_back(handle);
+  }
+}
+
+void znDrawView::PlaceNewPointLabel(const std::shared_ptr<znItem>& point, const s_point& position) {
+  znDoc* document = GetDoc();
+  znViewGeometry* geometry = GetGeometry();
+  if (!document || !geometry || !point || !canvas) return;
+  const auto label = std::dynamic_pointer_cast<znLabel>(document->FindLabelForPoint(point).lock());
+  if (!label) return;
+  const wxRect window = canvas->GetRect();
+  const wxPoint middle((2 * window.x + window.width - 1) / 2,
+                       (2 * window.y + window.height - 1) / 2);
+  s_vector away = position - geometry->DeviceToModel(middle);
+  // At the centre itself the label goes to the right.
+  away = away.length().value > 1e-12 ? away.normalized() : s_vector(1, 0);
+  const std::shared_ptr<tqDC> dc = CreateClientDC(true, true);
+  if (!dc) return;
+  SetLabelFont(*label, geometry, dc.get());
+  wxCoord width = 0, height = 0;
+  dc->GetTextExtent(label->GetParentName(), &width, &height);
+  const s_vector extent = geometry->DeviceToModelVector(wxSize(width, height));
+  s_point placed = position + away * (0.75 * extent.length().value);
+  placed = placed - extent * 0.5;
+  label->SetPosition(placed, false);
+}
+
+void znDrawView::DrawIncidenceToSelected(tqDC* dc, const std::shared_ptr<znItem>& preview,
+                                         const s_line& line) {
+  znDoc* document = GetDoc();
+  if (!document || !dc || !preview) return;
+  znDrawViewSnappingFile::IncidenceToSelectedVisitor visitor(this, dc, preview, line);
+  document->Accept(visitor, false);
+}
