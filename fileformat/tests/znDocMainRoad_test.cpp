@@ -141,7 +141,9 @@ TEST_F(MainRoadTest, AnOverConstrainingAddWaitsForItsReportThenStoresOrRollsBack
     znDoc& doc = local.document;
     const auto A = doc.AddPoint(s_point(0, 0), 0, ZQReal(0));
     const auto B = doc.AddPoint(s_point(3, 4), 0, ZQReal(0));
-    auto at = [](double x, double y) { return MakeValueObject(SymExpression(SymPoint(SymScalar(ZQReal(x)), SymScalar(ZQReal(y))))); };
+    auto at = [](double x, double y) {
+      return MakeValueObject(SymExpression(SymPoint(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)))));
+    };
     ASSERT_NE(doc.AddCoordinateConstraint(A, at(0, 0)), nullptr);
     ASSERT_NE(doc.AddCoordinateConstraint(B, at(3, 4)), nullptr);
     const std::wstring before = local.Text();

@@ -76,8 +76,8 @@ class UndoSequence {
     }
     const auto p = Pick(points);
     auto q = Pick(points);
-    if (q == p) q = points[(std::find(points.begin(), points.end(), p) - points.begin() + 1) %
-                           points.size()];
+    if (q == p)
+      q = points[(std::find(points.begin(), points.end(), p) - points.begin() + 1) % points.size()];
     switch (kind) {
       case 3: document.AddLineSegment(p, q); return "segment";
       case 4: document.AddVector(p, q); return "vector";
