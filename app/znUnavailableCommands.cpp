@@ -11,8 +11,6 @@ constexpr int kUnavailableStockIds[] = {wxID_REVERT};
 
 constexpr const char* kUnavailableCommands[] = {
     "DRAW_CIRCLE_MODE",
-    "CONSTRAIN_DISTANCE",
-    "CALC_ANGLE_SYMBOLIC",
 };
 
 }  // namespace znUnavailableCommands_cpp

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <list>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "document/znHtmlSettings.h"
 #include "document/znItemLookup.h"
 #include "document/znPolygonSideRecord.h"
+#include "document/znSelectionCapabilities.h"
 #include "document/znVariableContainer.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
@@ -171,6 +173,28 @@ class znDoc : public wxDocument {
   // Labels name their point's object, refusing a name another object holds; every other item
   // names its result.
   bool SetItemText(const znItemHandle& item, const wxString& text, bool updateViews);
+  // ---- Typed values (znDocSetItemValue.cpp).
+  // The item's value, or one part of it, through its class's operation; false when the item is
+  // gone, its class takes no value, the value names one of the document's results (for a
+  // constraint) or the operation refused its form. A value equal to the current one is taken
+  // and stores no step.
+  bool SetItemValue(const znItemHandle& item, const znValuePtr& value, std::int32_t part,
+                    bool updateViews);
+  // A valued relation's new value in place: one step named after the operation, stored only
+  // when the value changed; the figure solves once. False for an item the document does not
+  // hold, a relation of another kind or a value of the wrong form.
+  bool SetDistanceConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                  bool updateViews);
+  bool SetCircleRadiusConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                      bool updateViews);
+  bool SetDirectionConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                   bool updateViews);
+  bool SetCoordinateConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                    bool updateViews);
+  // The shared protocol: apply answers -1 refused, 0 unchanged, 1 changed.
+  bool SetRelationValueStep(const znItemHandle& item, const wxString& stepName,
+                            std::initializer_list<std::int32_t> kinds, bool updateViews,
+                            const std::function<int(gobject* relation)>& apply);
   // The position of the item's object in the engine's list, as files keep it; -1 without one.
   std::int32_t GetObjectIndex(const znItemHandle& item);
   // False for an index below 0; true when there is an engine.
@@ -214,6 +238,10 @@ class znDoc : public wxDocument {
   bool GetSelectedTriple(znItemHandle& a, znItemHandle& b, znItemHandle& c) {
     return selection->GetTriple(a, b, c);
   }
+  // The commands the selection allows (znDocSelectionCapabilities.cpp), recomputed on the first
+  // query after the selection, the items or the figure changed.
+  znSelectionCapabilities GetSelectionCapabilities();
+  void ComputeSelectionCapabilities();
   // The first label, in priority order, whose parent 0 is the point; empty when none.
   znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point);
   std::shared_ptr<ItemLookup> CreateItemLookup() { return std::make_shared<ItemLookup>(this); }
@@ -503,6 +531,9 @@ class znDoc : public wxDocument {
   std::shared_ptr<SelectionList> selection;
   std::shared_ptr<ResultManager> resultManager;
   bool capabilitiesStale = true;
+  znSelectionCapabilities capabilities;
+  std::size_t capabilityItemCount = 0;
+  std::int32_t capabilitySolveCount = -1;
   s_point mousePosition = s_point(0, 0);
   std::shared_ptr<znDocConstraintAddedReport> pendingReport;
   std::shared_ptr<znDocConstraintAddedReport> conflictReport;

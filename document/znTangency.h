@@ -2,6 +2,7 @@
 // curve-tangent relation of the engine; with the geometry of its mark.
 #pragma once
 
+#include "document/tqAngleQuadrant.h"
 #include "document/znItem.h"
 #include "geometry/numeric/s_line.h"
 
@@ -42,6 +43,8 @@ class znTangency : public znItem {
   bool ComputeMarkGeometry(znTangencyMarkGeometry& mark) const;
 
   znItemHandle extraParent;
+  // The quadrant callers keep with the tangency; the mark never reads or writes it.
+  tqAngleQuadrant markQuadrant = tqAngleQuadrant(true, true, false);
 
  private:
   gobject_ptr relation_;

@@ -33,7 +33,10 @@ class znDragGridMode;
 class znDragMode;
 class znDocResolveConstraints;
 class znDocUndo;
+class znEditLabelMode;
+class znEditMode;
 class znEditRequest;
+class znEditSymbolicMode;
 class znSelectMode;
 class znViewFrame;
 class znViewGeometry;
@@ -51,6 +54,9 @@ class znDrawView : public wxView, public DrawingPageView {
   using DragGridMode = znDragGridMode;
   using DragMode = znDragMode;
   using DragFromOutsideMode = znDragFromOutsideMode;
+  using EditMode = znEditMode;
+  using EditLabelMode = znEditLabelMode;
+  using EditSymbolicMode = znEditSymbolicMode;
   using ImageVisitor = znImageVisitor;
   using PickItemTargetVisitor = znPickItemTargetVisitor;
   using PickClosestItemsTargetVisitor = znPickClosestItemsTargetVisitor;
@@ -134,8 +140,12 @@ class znDrawView : public wxView, public DrawingPageView {
   bool EditNewItem(const znItemHandle& item, const std::shared_ptr<znDocUndo>& undo,
                    const std::shared_ptr<znDocResolveConstraints>& resolveScope, wxKeyEvent* typed,
                    bool resetToSelect);
-  // Until the edit modes exist, an installed starter answers whether it started an editor.
+  // Installed (by tests), it takes every start instead of the edit modes.
   std::function<bool(const EditStart&)> editStarter;
+  // The clipboard commands, offered to the current mode first.
+  void OnCopyCommand(wxCommandEvent& event);
+  void OnCutCommand(wxCommandEvent& event);
+  void OnPasteCommand(wxCommandEvent& event);
 
   // Envelopes marked to hide while dragging stay hidden from the first drag step to the end.
   void SetEnvelopesHiddenForDrag(bool hidden) { envelopesHiddenForDrag = hidden; }
@@ -192,6 +202,69 @@ class znDrawView : public wxView, public DrawingPageView {
   // The title as a file name without folder and extension.
   wxString GetTitleName() const;
   void ShowErrorDialog(const wxString& text);
+
+  // Item generators (view/generators): the driver, the enabling of their commands and the
+  // generator classes.
+  class ItemGenerator;
+  class AngleGenerator;
+  class CoordinateGenerator;
+  class DirectionGenerator;
+  class DistanceGenerator;
+  class AngleMeasureGenerator;
+  class AreaMeasureGenerator;
+  class CircleRadiusMeasureGenerator;
+  class CoordinateMeasureGenerator;
+  class DirectionMeasureGenerator;
+  class DistanceMeasureGenerator;
+  class EquationMeasureGenerator;
+  class PerimeterMeasureGenerator;
+  class VectorCoefficientMeasureGenerator;
+  class PinReactionMeasureGenerator;
+  class ReactionForceMeasureGenerator;
+  class ResultantAccelerationGenerator;
+  class VelocityAccelerationMeasureGenerator;
+  class AngleAnnotationGenerator;
+  class AngleCongruenceAnnotationGenerator;
+  class CircleRadiusAnnotationGenerator;
+  class CongruenceAnnotationGenerator;
+  class CoordinateConstraintGenerator;
+  class CoordinateAnnotationGenerator;
+  class DirectionAnnotationGenerator;
+  class DistanceAnnotationGenerator;
+  class ParallelAnnotationGenerator;
+  class PerpendicularAnnotationGenerator;
+  class VectorCoefficientAnnotationGenerator;
+  class AngleConstraintGenerator;
+  class CircleRadiusConstraintGenerator;
+  class CongruenceConstraintGenerator;
+  class DirectionConstraintGenerator;
+  class DistanceConstraintGenerator;
+  class EquationConstraintGenerator;
+  class IncidenceConstraintGenerator;
+  class ParallelConstraintGenerator;
+  class PerpendicularConstraintGenerator;
+  class PointProportionalGenerator;
+  class TangencyConstraintGenerator;
+  class VectorCoefficientConstraintGenerator;
+  class AngleBisectorGenerator;
+  class IntersectionGenerator;
+  class MidpointGenerator;
+  class ParallelGenerator;
+  class PerpendicularGenerator;
+  class PerpendicularBisectorGenerator;
+  class TangencyGenerator;
+  class PolygonGenerator;
+  class LocusGenerator;
+  class EnvelopeGenerator;
+  // Runs the generator as one undo step and one solve, then places the new item, opens its
+  // value editor and asks for its result as the generator wants (znDrawViewGenerators.cpp).
+  void RunGenerator(ItemGenerator& generator);
+  // The handler of every selection-driven command: its row's generator, armed and run.
+  void OnGeneratorCommand(wxCommandEvent& event);
+  // Enabled in the select mode, without the conflict lock, when the selection has the
+  // command's capability; a graph document disables the commands it does not offer.
+  void UpdateGeneratorCommand(wxUpdateUIEvent& event);
+  static bool IsCommandAllowedInGraph(int id);
 
   // Input, as the canvas and the view's event table deliver it.
   void OnChar(wxKeyEvent& event);
@@ -301,7 +374,9 @@ class znDrawView : public wxView, public DrawingPageView {
 
  private:
   void BindCommands();
+  void BindGeneratorCommands();
   void BindModeCommands();
+  void BindEditCommands();
   void ModeChanged(const ModeHandle& previous);
   void SendModeStateToPanels(const struct znToolPanelState& state);
 

@@ -11,6 +11,8 @@
 #include "render/renderers/znItemImage.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/modes/znEditLabelMode.h"
+#include "view/modes/znEditSymbolicMode.h"
 #include "view/znDrawView.h"
 
 bool znDrawView::StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
@@ -18,15 +20,35 @@ bool znDrawView::StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
                                  const std::shared_ptr<znDocResolveConstraints>& resolveScope,
                                  wxKeyEvent* typed, bool resetToSelect) {
   if (!request || !request->item.lock()) return false;
+  if (editStarter) {
+    EditStart start;
+    start.request = request;
+    start.undo = undo;
+    start.resolveScope = resolveScope;
+    start.resetToSelect = resetToSelect;
+    if (typed) start.typed = typed->GetUnicodeKey();
+    return editStarter(start);
+  }
+  // The edit continues the creating command exactly when it was given that command's step; the
+  // reset flag only chooses the select mode beneath the editor.
+  if (!GetDoc() || !GetGeometry()) return false;
+  const bool continuesCommand = undo != nullptr;
+  const int kind = request->GetKind();
+  if (kind != 2 && kind != 3) return false;
   if (resetToSelect) SetSelectMode();
-  if (!editStarter) return false;
-  EditStart start;
-  start.request = request;
-  start.undo = undo;
-  start.resolveScope = resolveScope;
-  start.resetToSelect = resetToSelect;
-  if (typed) start.typed = typed->GetUnicodeKey();
-  return editStarter(start);
+  ModeHandle mode;
+  if (kind == 2)
+    mode = std::make_shared<EditSymbolicMode>(this, request, continuesCommand);
+  else
+    mode = std::make_shared<EditLabelMode>(this, request, continuesCommand);
+  PushMode(mode);
+  OnUpdate(this, nullptr);
+  if (typed) {
+    wxKeyEvent replay(*typed);
+    replay.SetEventType(wxEVT_CHAR);
+    mode->OnKey(replay);
+  }
+  return true;
 }
 
 bool znDrawView::EditNewItem(const znItemHandle& item, const std::shared_ptr<znDocUndo>& undo,
@@ -55,4 +77,26 @@ bool znDrawView::EditNewItem(const znItemHandle& item, const std::shared_ptr<znD
   if (!request) return false;
   request->SetItem(item);
   return StartTargetEdit(request, undo, resolveScope, typed, resetToSelect);
+}
+
+void znDrawView::BindEditCommands() {
+  Bind(wxEVT_MENU, &znDrawView::OnCopyCommand, this, wxID_COPY);
+  Bind(wxEVT_MENU, &znDrawView::OnCutCommand, this, wxID_CUT);
+  Bind(wxEVT_MENU, &znDrawView::OnPasteCommand, this, wxID_PASTE);
+}
+
+// The document's own clipboard formats come with the figure's copy and paste.
+void znDrawView::OnCopyCommand(wxCommandEvent& event) {
+  ModeHandle mode = CurrentMode();
+  if (!mode || mode->HandleCopy(event) == 0) event.Skip();
+}
+
+void znDrawView::OnCutCommand(wxCommandEvent& event) {
+  ModeHandle mode = CurrentMode();
+  if (!mode || mode->HandleCut(event) == 0) event.Skip();
+}
+
+void znDrawView::OnPasteCommand(wxCommandEvent& event) {
+  ModeHandle mode = CurrentMode();
+  if (!mode || mode->HandlePaste(event) == 0) event.Skip();
 }

@@ -70,6 +70,7 @@ void znDrawView::BindCommands() {
   Bind(wxEVT_MENU, &znDrawView::OnHideCommand, this, wxXmlResource::GetXRCID("VIEW_HIDE"));
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znDrawView::OnVariableChanged, this);
   BindModeCommands();
+  BindEditCommands();
 }
 
 bool znDrawView::IsMoveGeometry() const {

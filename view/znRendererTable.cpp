@@ -7,6 +7,8 @@
 #include "render/renderers/znCircleRadiusAnnotationImage.h"
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 #include "render/renderers/znCircleRadiusMeasureImage.h"
+#include "render/renderers/znCongruenceAnnotationImage.h"
+#include "render/renderers/znCongruenceConstraintImage.h"
 #include "render/renderers/znCoordinateAnnotationImage.h"
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
@@ -21,8 +23,14 @@
 #include "render/renderers/znLineInfiniteImage.h"
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znMath2DImage.h"
+#include "render/renderers/znParallelAnnotationImage.h"
+#include "render/renderers/znParallelConstraintImage.h"
+#include "render/renderers/znPerpendicularAnnotationImage.h"
+#include "render/renderers/znPerpendicularImage.h"
 #include "render/renderers/znPointImage.h"
 #include "render/renderers/znPointTraceImage.h"
+#include "render/renderers/znTangencyImage.h"
+#include "render/renderers/znTranslationImage.h"
 
 znRendererTable::znRendererTable() {
   Set(znRendererKind::AngleAnnotation, std::make_shared<znAngleAnnotationImage>(kMargin));
@@ -33,6 +41,15 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::CircleRadiusConstraint,
       std::make_shared<znCircleRadiusConstraintImage>(kMargin));
   Set(znRendererKind::CircleRadiusMeasure, std::make_shared<znCircleRadiusMeasureImage>(kMargin));
+  Set(znRendererKind::CongruenceAnnotation, std::make_shared<znCongruenceAnnotationImage>(kMargin));
+  Set(znRendererKind::CongruenceConstraint, std::make_shared<znCongruenceConstraintImage>(kMargin));
+  Set(znRendererKind::ParallelAnnotation, std::make_shared<znParallelAnnotationImage>(kMargin));
+  Set(znRendererKind::ParallelConstraint, std::make_shared<znParallelConstraintImage>(kMargin));
+  Set(znRendererKind::PerpendicularAnnotation,
+      std::make_shared<znPerpendicularAnnotationImage>(kMargin));
+  Set(znRendererKind::PerpendicularConstraint, std::make_shared<znPerpendicularImage>(kMargin));
+  Set(znRendererKind::Tangency, std::make_shared<znTangencyImage>(kMargin));
+  Set(znRendererKind::Translation, std::make_shared<znTranslationImage>(kMargin));
   Set(znRendererKind::CoordinateAnnotation, std::make_shared<znCoordinateAnnotationImage>(kMargin));
   Set(znRendererKind::CoordinateConstraint, std::make_shared<znCoordinateConstraintImage>(kMargin));
   Set(znRendererKind::CoordinateMeasure, std::make_shared<znCoordinateMeasureImage>(kMargin));

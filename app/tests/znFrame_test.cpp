@@ -141,9 +141,7 @@ TEST_F(FrameTest, CommandsWithoutTheirWorkAreDisabledAndTheLockDisablesTheFileCo
     frame->ProcessWindowEvent(event);
     return event.GetEnabled() || !event.GetSetEnabled();
   };
-  const int kWithoutWork[] = {wxID_REVERT, wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE"),
-                              wxXmlResource::GetXRCID(L"CONSTRAIN_DISTANCE"),
-                              wxXmlResource::GetXRCID(L"CALC_ANGLE_SYMBOLIC")};
+  const int kWithoutWork[] = {wxID_REVERT, wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE")};
   for (int id : kWithoutWork) EXPECT_FALSE(enabled(id)) << id;
   EXPECT_TRUE(enabled(wxID_NEW));
   // Figures are read and written: opening is the document manager's again.

@@ -27,8 +27,8 @@
   X(CircleRadiusAnnotation, znCircleRadiusAnnotationImage, 1, built)                   \
   X(CircleRadiusMeasure, znCircleRadiusMeasureImage, -1, built)                        \
   X(CircleRadiusConstraint, znCircleRadiusConstraintImage, 1, built)                   \
-  X(CongruenceAnnotation, znCongruenceAnnotationImage, -1, pending)                    \
-  X(CongruenceConstraint, znCongruenceConstraintImage, -1, pending)                    \
+  X(CongruenceAnnotation, znCongruenceAnnotationImage, -1, built)                      \
+  X(CongruenceConstraint, znCongruenceConstraintImage, -1, built)                      \
   X(CoordinateAnnotation, znCoordinateAnnotationImage, 1, built)                       \
   X(CoordinateConstraint, znCoordinateConstraintImage, 1, built)                       \
   X(CoordinateMeasure, znCoordinateMeasureImage, -1, built)                            \
@@ -60,12 +60,12 @@
   X(MidpointConstraint, none, -1, pending)                                             \
   X(Moment, znMomentImage, 1, pending)                                                 \
   X(Ngon, znNgonImage, 2, pending)                                                     \
-  X(ParallelAnnotation, znParallelAnnotationImage, -1, pending)                        \
-  X(ParallelConstraint, znParallelConstraintImage, -1, pending)                        \
+  X(ParallelAnnotation, znParallelAnnotationImage, -1, built)                          \
+  X(ParallelConstraint, znParallelConstraintImage, -1, built)                          \
   X(ParametricCurve, znParametricCurveImage, 1, pending)                               \
   X(PerimeterMeasure, znAreaPerimeterMeasureImage, -1, pending)                        \
-  X(PerpendicularConstraint, znPerpendicularImage, -1, pending)                        \
-  X(PerpendicularAnnotation, znPerpendicularAnnotationImage, -1, pending)              \
+  X(PerpendicularConstraint, znPerpendicularImage, -1, built)                          \
+  X(PerpendicularAnnotation, znPerpendicularAnnotationImage, -1, built)                \
   X(PerpendicularBisectorConstraint, none, -1, pending)                                \
   X(Picture, znPictureImage, -1, pending)                                              \
   X(PinReactionMeasure, znMechanicsMeasureImage, -1, pending)                          \
@@ -82,9 +82,9 @@
   X(SpringDamperActuatorLinear, znSpringDamperActuatorImage, 1, pending)               \
   X(SpringDamperActuatorRotational, znSpringDamperActuatorRotationalImage, 1, pending) \
   X(TableBox, znTableBoxImage, -1, pending)                                            \
-  X(Tangency, znTangencyImage, -1, pending)                                            \
+  X(Tangency, znTangencyImage, -1, built)                                              \
   X(Text, znTextImage, -1, pending)                                                    \
-  X(Translation, znTranslationImage, 1, pending)                                       \
+  X(Translation, znTranslationImage, 1, built)                                         \
   X(Vector, znVectorImage, -1, pending)                                                \
   X(VectorCoefficientAnnotation, znVectorCoefficientAnnotationImage, 1, pending)       \
   X(VectorCoefficientMeasure, znVectorCoefficientMeasureImage, -1, pending)            \

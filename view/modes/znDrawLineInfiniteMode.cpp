@@ -1,6 +1,8 @@
 // The infinite-line tool.
 #include "view/modes/znDrawLineInfiniteMode.h"
 
+#include <cmath>
+
 #include <wx/cursor.h>
 #include <wx/event.h>
 #include <wx/intl.h>
@@ -95,7 +97,8 @@ void znDrawLineInfiniteMode::OnMouse(wxMouseEvent& event) {
     }
   }
   if (state == kPressed) {
-    if (geometry->ModelToPixels((at - anchor).length().value) < kDragPixels) {
+    const wxPoint by = geometry->ModelToDevice(at) - geometry->ModelToDevice(anchor);
+    if (std::hypot(by.x, by.y) < kDragPixels) {
       if (event.LeftUp()) state = kClicked;
     } else {
       state = kDragging;
@@ -104,7 +107,7 @@ void znDrawLineInfiniteMode::OnMouse(wxMouseEvent& event) {
   }
   switch (state) {
     case kIdle:
-      if (event.LeftDown()) {
+      if (event.LeftDown() || event.LeftDClick()) {
         firstPoint = hoveredPoint;
         anchor = at;
         state = kPressed;
@@ -118,7 +121,7 @@ void znDrawLineInfiniteMode::OnMouse(wxMouseEvent& event) {
       }
       break;
     case kClicked:
-      if (event.LeftDown()) {
+      if (event.LeftDown() || event.LeftDClick()) {
         CreateLine(at);
         state = kIdle;
         view->ReleaseMouse(false);

@@ -1,6 +1,8 @@
 // The segment tool.
 #include "view/modes/znDrawLineMode.h"
 
+#include <cmath>
+
 #include <wx/event.h>
 #include <wx/intl.h>
 
@@ -60,9 +62,10 @@ void znDrawLineMode::OnMouse(wxMouseEvent& event) {
   if (geometry && startPoint) {
     if (event.ShiftDown()) ConstrainToAxis(event, geometry->ModelToDevice(startPosition));
     if (event.LeftIsDown() && !dragging) {
-      const s_point at = geometry->DeviceToModel(event.GetPosition());
-      const double apart = (startPoint->position() - at).length().value;
-      if (geometry->ModelToPixels(apart) >= kDragPixels) {
+      // Measured in whole pixels: a model length truncated to pixels makes 6 pixels 5.
+      const wxPoint start = geometry->ModelToDevice(startPoint->position());
+      const wxPoint by = event.GetPosition() - start;
+      if (std::hypot(by.x, by.y) >= kDragPixels) {
         dragging = true;
         view->CaptureMouse(false);
       }

@@ -52,9 +52,11 @@ void znDrawPointMode::OnMouse(wxMouseEvent& event) {
   s_point at = geometry->DeviceToModel(event.GetPosition());
   const s_region region = geometry->GetPickRegion(at, kPickPixels);
   if (view->GetDoc()) {
+    // The toolkit reports a quick second press as a double click: it is a press all the same
+    // (the end of one segment clicked again to start the next).
     if (event.LeftUp())
       OnLeftUp(event);
-    else if (event.LeftDown())
+    else if (event.LeftDown() || event.LeftDClick())
       OnLeftDown(event);
     // Only what a placement can attach to: the rubber point never sits where no point goes.
     const auto targets = view->PickClosestTargets(geometry->ModelToDevice(at), kPickPixels, 0);
@@ -94,7 +96,8 @@ std::shared_ptr<znItem> znDrawPointMode::PlacePoint(const wxPoint& device, bool*
       document->AddPointOnObjects(at, first, second, tolerance, &fresh);
   undo.discard = 0;
   if (made) *made = fresh;
-  if (result && dynamic_cast<znPoint*>(result.get())) {
+  // A point that was there keeps its label where it is.
+  if (fresh && dynamic_cast<znPoint*>(result.get())) {
     s_point anchor(0, 0);
     if (result->FindAnchorPoint(anchor)) view->PlaceNewPointLabel(result, anchor);
   }

@@ -14,6 +14,7 @@
 #include "document/znLine.h"
 #include "engine/nodes/SymScalar.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
+#include "toolkit/wxDocManagerEx.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/tests/support/YieldUntil.h"

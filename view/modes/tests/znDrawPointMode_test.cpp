@@ -10,6 +10,8 @@
 #include "document/znItemVisitor.h"
 #include "document/znLabel.h"
 #include "document/znPoint.h"
+#include "document/znTempIncidence.h"
+#include "render/renderers/znItemImage.h"
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"
@@ -160,6 +162,36 @@ TEST_F(DrawPointModeTest, HoveringHighlightsASegmentAndSnapsWithoutSelectingOrSt
   Paint();
   SendMouse(wxEVT_MOTION, {603, 103});
   EXPECT_GT(Distance(mode->rubberPoint->position(), Position(hidden)), 1e-9);
+}
+
+// Counts the incidence marks the overlay hands it.
+class PreviewIncidenceRecorder final : public znItemImage {
+ public:
+  PreviewIncidenceRecorder() : znItemImage(znRendererKind::Incidence, 2) {}
+  void Draw(tqDC*, const znViewGeometry*, const znItemHandle& item) override {
+    if (std::dynamic_pointer_cast<znTempIncidence>(item.lock())) ++marks;
+  }
+  int marks = 0;
+};
+
+TEST_F(DrawPointModeTest, WithASegmentSelectedTheRubberPointPreviewsItsIncidence) {
+  const auto a = PointAt({200, 300}), b = PointAt({500, 300});
+  const auto ab = document->AddLineSegment(a, b);
+  ASSERT_NE(ab, nullptr);
+  auto recorder = std::make_shared<PreviewIncidenceRecorder>();
+  view->images.Set(znRendererKind::Incidence, recorder);
+  Paint();
+  SendMouse(wxEVT_ENTER_WINDOW, {350, 200});
+  SendMouse(wxEVT_MOTION, {350, 200});
+  Paint();
+  EXPECT_EQ(recorder->marks, 0);
+  document->SetItemsSelected({ab}, true, true);
+  const std::size_t items = document->itemSet->Size();
+  Paint();
+  EXPECT_EQ(recorder->marks, 1);
+  // The preview adds nothing to the figure.
+  EXPECT_EQ(document->itemSet->Size(), items);
+  view->images.Set(znRendererKind::Incidence, nullptr);
 }
 
 }  // namespace

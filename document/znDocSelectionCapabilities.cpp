@@ -1,0 +1,212 @@
+// The selection capabilities: for the current selection, which measure, constrain, annotate and
+// construct families can act, each bit set only when the selection has the family's shape and,
+// for most, no equal item exists yet and the engine would take the relation.
+#include <functional>
+
+#include "document/znDoc.h"
+#include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znDocFindEquivalentArcDistanceVisitor.h"
+#include "document/znDocFindEquivalentCircleRadiusVisitor.h"
+#include "document/znDocFindEquivalentCoordinateVisitor.h"
+#include "document/znDocFindEquivalentDirectionVisitor.h"
+#include "document/znDocFindEquivalentDistanceVisitor.h"
+#include "document/znDocFindEquivalentIncidenceVisitor.h"
+#include "document/znDocFindEquivalentRelationVisitor.h"
+#include "document/znDocFindEquivalentVectorVisitor.h"
+#include "document/znLine.h"
+#include "document/znPoint.h"
+#include "document/znSelectionTypeTests.h"
+
+namespace znDocSelectionCapabilitiesLocal {
+
+gobject_ptr ObjectOf(const znItemHandle& handle) {
+  const std::shared_ptr<znItem> item = handle.lock();
+  return item ? item->GetGeometry() : gobject_ptr();
+}
+
+bool IsStraight(const znItemHandle& handle) {
+  return dynamic_cast<znLine*>(handle.lock().get()) != nullptr;
+}
+
+// Whether a search of the kind over every item finds nothing.
+template <class Visitor, class... Keys>
+bool NoneEqual(znDoc& document, Keys&&... keys) {
+  Visitor search(&document, std::forward<Keys>(keys)...);
+  document.Accept(search, false);
+  return !search.GetFound().lock();
+}
+
+// Whether some quadrant between the two lines has no angle item of the kind yet.
+template <class Visitor>
+bool SomeQuadrantFree(znDoc& document, const gobject_ptr& a, const gobject_ptr& b) {
+  Visitor search(&document, a, b);
+  document.Accept(search, false);
+  return search.GetOrientationMask() != 15;
+}
+
+// The transform commands take a selection of shapes without arcs and n-gons.
+bool IsTransformable(const znSelectionType& type) {
+  return type.StartsWithShapeCode() && !type.Has(34) && !type.Has(10) && type.arcCount == 0 &&
+         type.regularPolygonCount == 0;
+}
+
+}  // namespace znDocSelectionCapabilitiesLocal
+
+znSelectionCapabilities znDoc::GetSelectionCapabilities() {
+  const std::size_t count = itemSet ? itemSet->Size() : 0;
+  // An add or a solve changes what already exists as well as a selection change does.
+  if (capabilitiesStale || count != capabilityItemCount || solveCount != capabilitySolveCount)
+    ComputeSelectionCapabilities();
+  znSelectionCapabilities copy = capabilities;
+  copy.stale = false;
+  return copy;
+}
+
+void znDoc::ComputeSelectionCapabilities() {
+  using namespace znDocSelectionCapabilitiesLocal;
+  capabilities.Clear();
+  capabilitiesStale = false;
+  capabilityItemCount = itemSet ? itemSet->Size() : 0;
+  capabilitySolveCount = solveCount;
+  figure_engine* engineOf = GetEngine();
+  const znSelectionType type = GetSelectionType();
+  if (!engineOf || type.codes.empty()) return;
+  znSelectionCapabilities& bits = capabilities;
+
+  znItemHandle single;
+  const bool hasSingle = GetSingleSelected(single);
+  const gobject_ptr object = hasSingle ? ObjectOf(single) : gobject_ptr();
+  znItemHandle first, second;
+  const bool hasPair = GetSelectedPair(first, second);
+  const gobject_ptr a = hasPair ? ObjectOf(first) : gobject_ptr();
+  const gobject_ptr b = hasPair ? ObjectOf(second) : gobject_ptr();
+  const bool pairObjects = a && b;
+
+  // Angles.
+  if (type.Has(12)) {
+    bits.Set(1);
+    if (pairObjects) {
+      if (SomeQuadrantFree<FindEquivalentAngleMeasureVisitor>(*this, a, b)) bits.Set(4);
+      if (SomeQuadrantFree<FindEquivalentAngleAnnotationVisitor>(*this, a, b)) bits.Set(0);
+      if (SomeQuadrantFree<FindEquivalentAngleConstraintVisitor>(*this, a, b) &&
+          engineOf->can_add_angle(a.Get(), b.Get()))
+        bits.Set(3);
+    }
+  }
+  // Arc distances.
+  if (type.Has(10) && object && NoneEqual<FindEquivalentArcDistanceVisitor>(*this, object)) {
+    bits.Set(19);
+    bits.Set(21);
+  }
+  // Areas and perimeters.
+  if (IsAreaSelection(type) && object) bits.Set(5);
+  if (IsPerimeterSelection(type) && object) bits.Set(46);
+  // Circle radii.
+  if (type.Has(4) && object) {
+    if (NoneEqual<FindEquivalentCircleRadiusAnnotationVisitor>(*this, object)) bits.Set(7);
+    if (NoneEqual<FindEquivalentCircleRadiusMeasureVisitor>(*this, object)) bits.Set(9);
+    if (NoneEqual<FindEquivalentCircleRadiusConstraintVisitor>(*this, object) &&
+        engineOf->can_add_radius(object.Get()))
+      bits.Set(8);
+  }
+  if (IsCongruenceConstraintSelection(type)) bits.Set(11);
+  // Coordinates.
+  if (type.Has(2) && object) {
+    if (NoneEqual<FindEquivalentCoordinateAnnotationVisitor>(*this, object)) bits.Set(12);
+    if (NoneEqual<FindEquivalentCoordinateMeasureVisitor>(*this, object)) bits.Set(14);
+    if (NoneEqual<FindEquivalentCoordinateConstraintVisitor>(*this, object) &&
+        engineOf->can_add_coordinates(object.Get()))
+      bits.Set(13);
+  }
+  const bool transformable = IsTransformable(type);
+  for (int bit : {15, 57, 58, 62})
+    if (transformable) bits.Set(bit);
+  // Directions.
+  if (type.Has(3) && object) {
+    if (NoneEqual<FindEquivalentDirectionMeasureVisitor>(*this, object)) bits.Set(18);
+    if (NoneEqual<FindEquivalentDirectionAnnotationVisitor>(*this, object)) bits.Set(16);
+    if (NoneEqual<FindEquivalentDirectionConstraintVisitor>(*this, object) &&
+        engineOf->can_add_direction(object.Get()))
+      bits.Set(17);
+  }
+  // Distances.
+  if (IsDistanceSelection(type) && pairObjects) {
+    const bool lines = IsStraight(first) && IsStraight(second);
+    if (NoneEqual<FindEquivalentDistanceConstraintVisitor>(*this, a, b) &&
+        engine->can_add_distance(a.Get(), b.Get()) &&
+        (!lines || engineOf->can_add_angle(a.Get(), b.Get())))
+      bits.Set(20);
+    if (NoneEqual<FindEquivalentDistanceMeasureVisitor>(*this, a, b) &&
+        SelectionHasCode19Or11(type))
+      bits.Set(21);
+    if (NoneEqual<FindEquivalentDistanceAnnotationVisitor>(*this, a, b)) bits.Set(19);
+  }
+  if (IsEnvelopeSelection(type)) bits.Set(22);
+  // Equations.
+  if (IsEquationMeasureSelection(type) && object) {
+    bits.Set(24);
+    if (IsEquationConstraintSelection(type) && engineOf->can_add_line_equation(object.Get()))
+      bits.Set(23);
+  }
+  // Incidence: a point and another object, not yet joined.
+  if (IsIncidenceSelection(type) && pairObjects) {
+    const bool firstIsPoint = dynamic_cast<znPoint*>(first.lock().get()) != nullptr;
+    const gobject_ptr point = firstIsPoint ? a : b;
+    const gobject_ptr other = firstIsPoint ? b : a;
+    if (NoneEqual<FindEquivalentIncidenceVisitor>(*this, point, other) &&
+        engineOf->can_add_incidence(point.Get(), other.Get()))
+      bits.Set(27);
+  }
+  if (IsIntersectionSelection(type) && pairObjects) bits.Set(28);
+  if (IsLocusSelection(type)) bits.Set(32);
+  if (type.Has(11)) {
+    bits.Set(41);
+    bits.Set(48);
+  }
+  if (type.Has(19)) {
+    bits.Set(43);
+    bits.Set(50);
+  }
+  // Parallels.
+  if (IsParallelConstraintSelection(type)) {
+    znItemHandle x, y, z;
+    if (hasPair && pairObjects) {
+      if (engineOf->can_add_angle(a.Get(), b.Get())) bits.Set(45);
+    } else if (GetSelectedTriple(x, y, z)) {
+      const gobject_ptr p = ObjectOf(x), q = ObjectOf(y), r = ObjectOf(z);
+      if (p && q && r && engineOf->can_add_angle(p.Get(), q.Get()) &&
+          engineOf->can_add_angle(q.Get(), r.Get()) && engineOf->can_add_angle(p.Get(), r.Get()))
+        bits.Set(45);
+    }
+  }
+  if (IsParallelAnnotationSelection(type)) bits.Set(44);
+  // Perpendicular constraint.
+  if (type.Has(12) && pairObjects && NoneEqual<FindEquivalentPerpendicularVisitor>(*this, a, b) &&
+      engineOf->can_add_angle(a.Get(), b.Get()))
+    bits.Set(47);
+  // Point proportional: the point first.
+  if (IsPointProportionalSelection(type) && pairObjects) {
+    const bool firstIsPoint = dynamic_cast<znPoint*>(first.lock().get()) != nullptr;
+    const gobject_ptr point = firstIsPoint ? a : b;
+    const gobject_ptr path = firstIsPoint ? b : a;
+    if (NoneEqual<FindEquivalentPointProportionalVisitor>(*this, point, path)) bits.Set(53);
+  }
+  if (engine->can_build_polygon()) bits.Set(54);
+  // Tangency.
+  if (IsTangencyConstraintSelection(type) && pairObjects &&
+      NoneEqual<FindEquivalentTangencyVisitor>(*this, a, b) &&
+      engineOf->can_add_incidence(a.Get(), b.Get()))
+    bits.Set(59);
+  if (IsTangencySelection(type)) bits.Set(60);
+  // Vector coefficients.
+  if (type.Has(7) && object) {
+    if (NoneEqual<FindEquivalentVectorAnnotationVisitor>(*this, object)) bits.Set(64);
+    if (NoneEqual<FindEquivalentVectorMeasureVisitor>(*this, object)) bits.Set(66);
+    auto* vector = dynamic_cast<znLine*>(single.lock().get());
+    gobject* tail = vector ? vector->GetFirstPointObject() : nullptr;
+    gobject* head = vector ? vector->GetSecondPointObject() : nullptr;
+    if (NoneEqual<FindEquivalentVectorConstraintVisitor>(*this, object) && tail && head &&
+        engineOf->can_add_vector_coefficient(tail, head))
+      bits.Set(65);
+  }
+}

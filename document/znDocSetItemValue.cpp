@@ -1,0 +1,181 @@
+// A value typed for an item: the dispatch to its class's operation and the operations that give
+// a valued relation its new value in place, each one undoable step.
+#include <functional>
+#include <set>
+
+#include <wx/intl.h>
+
+#include "document/znCircleRadiusConstraint.h"
+#include "document/znCoordinateConstraint.h"
+#include "document/znDirectionConstraint.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znDocSetItemValueVisitor.h"
+#include "document/znDocUndo.h"
+#include "document/znItem.h"
+#include "document/znItemSymbolicResult.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/simplify/SymExpressionScalar.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymVector.h"
+
+namespace znDocSetItemValueFile {
+
+// The names of the document's results, which a constraint's value may not use: the value would
+// depend on what the figure derives from it.
+class ResultNamesVisitor : public znItemVisitor {
+ public:
+  void VisitItem(znItem& item, const znItemHandle&) override {
+    if (const auto* result = dynamic_cast<const znItemSymbolicResult*>(&item)) {
+      const wxString name = result->GetNameString();
+      if (!name.empty()) names.insert(name);
+    }
+  }
+  std::set<wxString> names;
+};
+
+void CollectScalarVariables(const SymScalar& scalar, std::set<wxString>& out) {
+  if (!scalar.Node()) return;
+  OrderedSymScalarList variables;
+  scalar.CollectVariables(variables);
+  for (const SymScalar* v = variables.Rewind(); v; v = variables.Next())
+    out.insert(wxString(v->AsString(15).c_str()));
+}
+
+std::set<wxString> ValueVariableNames(const SymExpression& value) {
+  std::set<wxString> names;
+  if (value.HoldsScalar()) {
+    CollectScalarVariables(value.Object()->AsScalar(), names);
+  } else if (!value.IsEmpty()) {
+    SymScalar x, y;
+    if (value.Object()->Components(x, y)) {
+      CollectScalarVariables(x, names);
+      CollectScalarVariables(y, names);
+    }
+  }
+  return names;
+}
+
+bool IsVectorOrPoint(const SymExpression& value) {
+  return value.Kind() == SymExpressionKind::Vector || value.Kind() == SymExpressionKind::Point;
+}
+
+}  // namespace znDocSetItemValueFile
+
+bool znDoc::SetItemValue(const znItemHandle& item, const znValuePtr& value, std::int32_t,
+                         bool updateViews) {
+  using namespace znDocSetItemValueFile;
+  if (!HasValue(value)) return false;
+  const std::shared_ptr<znItem> locked = item.lock();
+  if (!locked) return false;
+  if (locked->GetConstraintKind() != znConstraintKind::none) {
+    ResultNamesVisitor results;
+    Accept(results, false);
+    for (const wxString& name : ValueVariableNames(GetValueExpression(value, 0)))
+      if (results.names.count(name)) return false;
+  }
+  znDocSetItemValueVisitor visitor(this, value, updateViews);
+  locked->Accept(visitor, item);
+  // A value the operation refused is no success: the caller keeps the editor open.
+  return visitor.handled && visitor.accepted;
+}
+
+bool znDoc::SetRelationValueStep(const znItemHandle& item, const wxString& stepName,
+                                 std::initializer_list<std::int32_t> kinds, bool updateViews,
+                                 const std::function<int(gobject* relation)>& apply) {
+  znDocUndo undo(this, stepName);
+  int outcome = -1;
+  const std::shared_ptr<znItem> locked = item.lock();
+  const bool held = locked && itemSet && itemSet->FindShared(locked.get());
+  const gobject_ptr relation = held ? locked->GetGeometry() : gobject_ptr();
+  bool kindAccepted = false;
+  if (relation)
+    for (const std::int32_t kind : kinds) kindAccepted = kindAccepted || relation->kind() == kind;
+  if (kindAccepted && GetEngine()) {
+    znDocResolveConstraints lock(this);
+    outcome = apply(relation.Get());
+    if (outcome > 0) {
+      // The item caches its value from the relation.
+      locked->ReplaceGeometry(relation);
+      MarkResultsDirty();
+    }
+  }
+  if (updateViews) UpdateAllViews();
+  if (outcome > 0) {
+    Modify(true);
+    undo.discard = 0;
+  }
+  return outcome >= 0;
+}
+
+namespace znDocSetItemValueFile {
+
+// -1 refused (not a scalar), 0 the same text, 1 changed.
+int SetScalarRelation(SymFigureEngine& engine, gobject* relation, const SymExpression& value,
+                      const wxString& current, const std::function<void(const SymScalar&)>& after) {
+  if (!value.HoldsScalar()) return -1;
+  const SymScalar scalar = value.Object()->AsScalar();
+  if (wxString(scalar.AsString(15).c_str()) == current) return 0;
+  engine.set_relation_value(relation, scalar);
+  if (after) after(scalar);
+  return 1;
+}
+
+}  // namespace znDocSetItemValueFile
+
+bool znDoc::SetDistanceConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                       bool updateViews) {
+  using namespace znDocSetItemValueFile;
+  const auto constraint = std::dynamic_pointer_cast<znDistanceConstraint>(item.lock());
+  const wxString current = constraint ? constraint->GetValueText() : wxString();
+  return SetRelationValueStep(
+      item, wxGetTranslation("Set Distance Constraint Value"), {gk_distance}, updateViews,
+      [&](gobject* relation) { return SetScalarRelation(*engine, relation, value, current, {}); });
+}
+
+bool znDoc::SetCircleRadiusConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                           bool updateViews) {
+  using namespace znDocSetItemValueFile;
+  const auto constraint = std::dynamic_pointer_cast<znCircleRadiusConstraint>(item.lock());
+  const wxString current = constraint ? constraint->GetValueText() : wxString();
+  return SetRelationValueStep(
+      item, wxGetTranslation("Set Circle Radius Constraint Value"), {gk_radius}, updateViews,
+      [&](gobject* relation) { return SetScalarRelation(*engine, relation, value, current, {}); });
+}
+
+bool znDoc::SetDirectionConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                        bool updateViews) {
+  using namespace znDocSetItemValueFile;
+  const auto constraint = std::dynamic_pointer_cast<znDirectionConstraint>(item.lock());
+  const wxString current = constraint ? constraint->GetValueText() : wxString();
+  const bool angle = constraint && constraint->IsAngleMode();
+  return SetRelationValueStep(item, wxGetTranslation("Set Direction Constraint Value"),
+                              {gk_direction}, updateViews, [&](gobject* relation) {
+                                return SetScalarRelation(*engine, relation, value, current,
+                                                         [&](const SymScalar& scalar) {
+                                                           if (angle) SetAngleVariableRange(scalar);
+                                                         });
+                              });
+}
+
+bool znDoc::SetCoordinateConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                         bool updateViews) {
+  using namespace znDocSetItemValueFile;
+  const auto constraint = std::dynamic_pointer_cast<znCoordinateConstraint>(item.lock());
+  return SetRelationValueStep(
+      item, wxGetTranslation("Set Coordinate Constraint Value"), {gk_coordinates}, updateViews,
+      [&](gobject* relation) {
+        if (!IsVectorOrPoint(value) || !constraint) return -1;
+        SymScalar x, y, oldX, oldY;
+        if (!value.Object()->Components(x, y)) return -1;
+        const SymExpression old = GetValueExpression(constraint->GetValueObject(), 0);
+        const bool same = !old.IsEmpty() && old.Object()->Components(oldX, oldY) &&
+                          x.AsString(15) == oldX.AsString(15) &&
+                          y.AsString(15) == oldY.AsString(15);
+        if (same) return 0;
+        engine->set_vector_value(relation, SymVector(x, y, false));
+        return 1;
+      });
+}

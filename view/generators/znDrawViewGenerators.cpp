@@ -1,0 +1,77 @@
+// The view's generator driver: one undo step and one solve around a generator's run, the new
+// item placed, edited and evaluated as the generator asks; the handler and the enabling of the
+// selection-driven commands, all read from the generator table.
+#include <memory>
+
+#include <wx/xrc/xmlres.h>
+
+#include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znDocUndo.h"
+#include "view/generators/znGeneratorRow.h"
+#include "view/generators/znItemGenerator.h"
+#include "view/modes/znModeId.h"
+#include "view/znDrawView.h"
+
+void znDrawView::BindGeneratorCommands() {
+  for (const znGeneratorRow& row : GeneratorTable()) {
+    const int id = wxXmlResource::GetXRCID(row.command);
+    Bind(wxEVT_MENU, &znDrawView::OnGeneratorCommand, this, id);
+    Bind(wxEVT_BUTTON, &znDrawView::OnGeneratorCommand, this, id);
+    Bind(wxEVT_UPDATE_UI, &znDrawView::UpdateGeneratorCommand, this, id);
+  }
+}
+
+void znDrawView::OnGeneratorCommand(wxCommandEvent& event) {
+  const znGeneratorRow* row = FindGeneratorRow(event.GetId());
+  if (row && row->run && row->HasWork()) row->run(*this, *row);
+}
+
+void znDrawView::RunGenerator(ItemGenerator& generator) {
+  znDoc* document = GetDoc();
+  if (!document) return;
+  std::shared_ptr<znDocUndo> undo = generator.MakeUndoScope(document);
+  auto resolve = std::make_shared<znDocResolveConstraints>(document);
+  const std::size_t before = document->itemSet ? document->itemSet->Size() : 0;
+  std::shared_ptr<znItem> item = generator.Generate(*document).lock();
+  if (item) {
+    // An equal item the document handed back is no new step: nothing is placed or edited.
+    const bool reused = document->itemSet && document->itemSet->Size() == before;
+    if (reused) {
+      EndCurrentMode();
+    } else {
+      undo->discard = 0;
+      generator.PlaceNewItem(*this, item);
+      // The select mode's work ends before the editor opens over it, so the end cannot reach
+      // the editor.
+      const bool edit = generator.WantsValueEdit();
+      if (edit) {
+        EndCurrentMode();
+        EditNewItem(item, undo, resolve, nullptr, true);
+      }
+      if (generator.WantsImmediateResult()) document->UpdateSymbolicResult(item, false);
+      if (!edit) EndCurrentMode();
+    }
+  } else if (generator.status.code != 0) {
+    ShowErrorDialog(generator.status.GetMessage());
+  }
+  item.reset();
+  resolve.reset();
+  undo.reset();
+}
+
+bool znDrawView::IsCommandAllowedInGraph(int id) {
+  const znGeneratorRow* row = FindGeneratorRow(id);
+  return !row || !row->graphExcluded;
+}
+
+void znDrawView::UpdateGeneratorCommand(wxUpdateUIEvent& event) {
+  znDoc* document = GetDoc();
+  if (!document) return;
+  const znGeneratorRow* row = FindGeneratorRow(event.GetId());
+  bool enabled = false;
+  if (row && !(document->documentType == 1 && !IsCommandAllowedInGraph(event.GetId())))
+    enabled = !conflictLock && GetCurrentModeId() == kSelectModeId && row->HasWork() &&
+              document->GetSelectionCapabilities().Has(row->capability);
+  event.Enable(enabled);
+}

@@ -1,0 +1,135 @@
+// The placements of new items. Each stops quietly at the first missing piece and leaves the
+// item where its add put it.
+#include "view/generators/znNewItemPlacement.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <wx/dcmemory.h>
+
+#include "document/znAngle.h"
+#include "document/znDistance.h"
+#include "document/znDoc.h"
+#include "document/znLineLineAngleAttachment.h"
+#include "document/znPointProportional.h"
+#include "document/znPointProportionalAttachment.h"
+#include "document/znTwoPointAttachment.h"
+#include "render/renderers/ItemStyle.h"
+#include "view/generators/znChooseSideVisitor.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/znCanvas.h"
+#include "view/znDrawView.h"
+
+namespace znNewItemPlacementLocal {
+
+void PlaceStock(const znItemHandle& handle) {
+  auto* item = dynamic_cast<znAttachedItem*>(handle.lock().get());
+  if (!item) return;
+  // No parent kind remembers a point on itself yet, so there is no hint to move to.
+  item->AdjustNewPlacement();
+}
+
+// The height of the item's text in its own font, in pixels; 0 when it cannot be measured.
+double TextHeight(znItem& item, const znViewGeometry* geometry) {
+  wxBitmap bitmap(1, 1);
+  wxMemoryDC measuring(bitmap);
+  if (!measuring.IsOk()) return 0;
+  measuring.SetFont(MakeItemFont(item, geometry));
+  return measuring.GetCharHeight();
+}
+
+void PlaceAngle(znDrawView& view, const znItemHandle& handle) {
+  znViewGeometry* geometry = view.GetGeometry();
+  const std::shared_ptr<znItem> locked = handle.lock();
+  auto* angle = dynamic_cast<znAngle*>(locked.get());
+  if (!view.GetDoc() || !geometry || !angle) return;
+  auto attachment = std::dynamic_pointer_cast<znLineLineAngleAttachment>(angle->GetAttachment());
+  if (!attachment) return;
+  const double h = TextHeight(*angle, geometry);
+  znAngleGeometry record;
+  if (!(h > 0) || !attachment->GetAngleGeometry(*angle, record)) return;
+  double theta = std::atan2(
+      record.dir1.x.value * record.dir2.y.value - record.dir1.y.value * record.dir2.x.value,
+      record.dir1.x.value * record.dir2.x.value + record.dir1.y.value * record.dir2.y.value);
+  if (theta < 0) theta += 2 * std::numbers::pi;
+  attachment->radius =
+      geometry->PixelsToModel(static_cast<double>(AngleLabelRadiusPixels(theta, h)));
+}
+
+void PlaceDistance(znDrawView& view, const znItemHandle& handle) {
+  const std::shared_ptr<znItem> locked = handle.lock();
+  auto* distance = dynamic_cast<znDistance*>(locked.get());
+  if (!view.GetDoc() || !view.GetGeometry() || !distance) return;
+  auto attachment = std::dynamic_pointer_cast<znTwoPointAttachment>(distance->GetAttachment());
+  if (!attachment) return;
+  if (znDrawView::DistanceGenerator::BothParentsArePoints(handle)) {
+    const int side = ChooseDistanceSide(view, handle);
+    if (side > 0) attachment->side = true;
+    if (side < 0) attachment->side = false;
+  } else {
+    attachment->side = true;
+  }
+  s_point p0, p1;
+  if (!attachment->GetEndPoint(*distance, p0, 0) || !attachment->GetEndPoint(*distance, p1, 1))
+    return;
+  const s_vector d = p1 - p0;
+  // One eighth of the distance between the ends, on the chosen side.
+  attachment->distance = ZQReal(std::hypot(d.x.value, d.y.value) / 8);
+  attachment->SetPosition(*distance, attachment->GetPosition(*distance, false), false);
+}
+
+void PlaceProportional(const znItemHandle& handle) {
+  const std::shared_ptr<znItem> locked = handle.lock();
+  auto* point = dynamic_cast<znPointProportional*>(locked.get());
+  if (!point) return;
+  if (auto attachment =
+          std::dynamic_pointer_cast<znPointProportionalAttachment>(point->GetAttachment()))
+    attachment->angle = ZQReal(std::numbers::pi / 6);
+}
+
+}  // namespace znNewItemPlacementLocal
+
+long AngleLabelRadiusPixels(double angle, double textHeight) {
+  return std::lround(5 * angle * textHeight);
+}
+
+int ChooseDistanceSide(znDrawView& view, const znItemHandle& handle) {
+  const std::shared_ptr<znItem> locked = handle.lock();
+  auto* distance = dynamic_cast<znDistance*>(locked.get());
+  znDoc* document = view.GetDoc();
+  if (!distance || !document) return 0;
+  znDrawView::DistanceGenerator::ChooseSideVisitor visitor(distance->GetParent(0),
+                                                           distance->GetParent(1));
+  document->Accept(visitor, false);
+  int result = visitor.Result();
+  znViewGeometry* geometry = view.GetGeometry();
+  znCanvas* canvas = view.GetCanvas();
+  if (result != 0 || !visitor.bothPoints || !canvas || !geometry) return result;
+  // A tie: away from the middle of the visible window.
+  const wxRect r = canvas->GetClientRect();
+  const s_point c =
+      geometry->DeviceToModel(wxPoint((r.x * 2 + r.width - 1) / 2, (r.y * 2 + r.height - 1) / 2));
+  const s_vector along = visitor.secondPosition - visitor.firstPosition;
+  const s_vector toCentre = c - visitor.firstPosition;
+  double alpha = std::atan2(along.x.value * toCentre.y.value - along.y.value * toCentre.x.value,
+                            along.x.value * toCentre.x.value + along.y.value * toCentre.y.value);
+  if (alpha < 0) alpha += 2 * std::numbers::pi;
+  return alpha < std::numbers::pi ? -1 : 1;
+}
+
+void PlaceNewGeneratorItem(znDrawView& view, znGeneratorPlacement placement,
+                           const znItemHandle& item) {
+  using namespace znNewItemPlacementLocal;
+  switch (placement) {
+    case znGeneratorPlacement::stock:
+    case znGeneratorPlacement::aroundPoint:
+    case znGeneratorPlacement::direction:
+      // Straight lines give no hint, so a direction keeps where its add put it; spreading the
+      // labels around a point waits for the view's distribution.
+      PlaceStock(item);
+      return;
+    case znGeneratorPlacement::angle: PlaceAngle(view, item); return;
+    case znGeneratorPlacement::distanceSide: PlaceDistance(view, item); return;
+    case znGeneratorPlacement::proportional: PlaceProportional(item); return;
+  }
+}
