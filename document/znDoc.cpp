@@ -143,6 +143,10 @@ znDoc::~znDoc() {
   // A remover still held elsewhere must not reach a gone document.
   if (const auto remover = itemRemover.lock()) remover->document = nullptr;
   selection->document = nullptr;
+  // A kept conflict report holds an open step, which ends into this document: it goes while
+  // the document is whole.
+  pendingReport.reset();
+  conflictReport.reset();
 }
 
 bool znDoc::OnSaveModified() {

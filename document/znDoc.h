@@ -358,6 +358,10 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddDirectionMeasure(const znItemHandle& line, int direction, int mode,
                                               const znValuePtr* saved,
                                               const znResultSettings* settings, bool stale);
+  // A circle's, polygon's or regular polygon's area (a central conic's too) or perimeter
+  // (znDocAddShapeMeasure.cpp); mode 1 the number at once.
+  std::shared_ptr<znItem> AddAreaMeasure(const znItemHandle& shape, int mode);
+  std::shared_ptr<znItem> AddPerimeterMeasure(const znItemHandle& shape, int mode);
   std::shared_ptr<znItem> AddArcDistanceMeasure(const znItemHandle& arc, int mode,
                                                 const znValuePtr* saved,
                                                 const znResultSettings* settings, bool stale);
@@ -424,6 +428,8 @@ class znDoc : public wxDocument {
                                                              const znItemHandle& b,
                                                              const znItemHandle& line);
   std::shared_ptr<znItem> AddPerpendicularConstraint(const znItemHandle& a, const znItemHandle& b);
+  // The mark alone, without a relation (znDocAddPerpendicularAnnotation.cpp).
+  std::shared_ptr<znItem> AddPerpendicularAnnotation(const znItemHandle& a, const znItemHandle& b);
   // A line and a curve, or two circles; a curve without a given point of contact gets a new
   // point at the curve's own point, within the same step.
   std::shared_ptr<znItem> AddTangency(const znItemHandle& a, const znItemHandle& b,

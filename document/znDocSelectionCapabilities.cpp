@@ -13,6 +13,7 @@
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
+#include "document/znFindShapeMeasureVisitor.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "document/znSelectionTypeTests.h"
@@ -99,8 +100,16 @@ void znDoc::ComputeSelectionCapabilities() {
     bits.Set(21);
   }
   // Areas and perimeters.
-  if (IsAreaSelection(type) && object) bits.Set(5);
-  if (IsPerimeterSelection(type) && object) bits.Set(46);
+  if (IsAreaSelection(type) && object) {
+    znFindShapeMeasureVisitor search(object, true);
+    Accept(search, false);
+    if (!search.GetFound().lock()) bits.Set(5);
+  }
+  if (IsPerimeterSelection(type) && object) {
+    znFindShapeMeasureVisitor search(object, false);
+    Accept(search, false);
+    if (!search.GetFound().lock()) bits.Set(46);
+  }
   // Circle radii.
   if (type.Has(4) && object) {
     if (NoneEqual<FindEquivalentCircleRadiusAnnotationVisitor>(*this, object)) bits.Set(7);

@@ -120,21 +120,14 @@ void DXH_DirectionMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
 
 void DXH_AngleMeasure::ReadMeasureKind(znXMLAttributeMap& attributes) {
   using e = znDocXml::angle_measure;
-  const int quadrant = ParseInt(attributes[e::quadrant]);
-  quadrant_ = quadrant < 0 ? 0 : quadrant & 3;
-  reflex_ = ParseFlag(attributes[e::reflex]);
-  const std::wstring& radius = attributes[e::radius];
-  const ZQReal read = ParseReal(radius, ZQReal(ZQReal::Indeterminate));
-  hasRadius_ = !radius.empty() && read.kind == ZQReal::Finite;
-  radius_ = hasRadius_ ? read : ZQReal(0);
+  arc_.Read(attributes);
   side0_ = Side(attributes[e::line0_side]);
   side1_ = Side(attributes[e::line1_side]);
 }
 
 std::shared_ptr<znItem> DXH_AngleMeasure::Build(znDoc& document) {
   const AddArguments a = Arguments(true);
-  const tqAngleQuadrant quadrant((quadrant_ & 1) != 0, (quadrant_ & 2) != 0, reflex_);
-  return document.AddAngleMeasure(quadrant, Parent(0), Parent(1), a.mode,
+  return document.AddAngleMeasure(arc_.Quadrant(), Parent(0), Parent(1), a.mode,
                                   a.saved ? &a.value : nullptr, a.settings, a.stale);
 }
 
@@ -142,10 +135,7 @@ void DXH_AngleMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
   DXH_Measure::AfterBuild(item);
   auto* angle = dynamic_cast<znAngleMeasure*>(item.get());
   if (!angle) return;
-  if (hasRadius_) {
-    angle->arcRadius = radius_;
-    angle->arcRadiusSet = true;
-  }
+  arc_.ApplyRadius(item);
   angle->sideSign0 = side0_;
   angle->sideSign1 = side1_;
   // A line's orientation is not kept in the file and may come back reversed: the sides of the
@@ -153,7 +143,7 @@ void DXH_AngleMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
   const auto line0 = angle->GetLine(0), line1 = angle->GetLine(1);
   if (side0_ == 0 || side1_ == 0 || !line0 || !line1) return;
   tqAngleQuadrant quadrant(line0->GetLineGeometry(), line1->GetLineGeometry(), side0_, side1_);
-  quadrant.swap = reflex_;
+  quadrant.swap = arc_.reflex;
   if (SameQuadrant(quadrant, angle->GetQuadrant())) return;
   const bool stale = angle->stale;
   angle->SetQuadrant(quadrant);

@@ -103,10 +103,7 @@ class DXH_AngleMeasure : public DXH_Measure {
   void AfterBuild(const std::shared_ptr<znItem>& item) override;
 
  private:
-  int quadrant_ = 0;
-  bool reflex_ = false;
-  bool hasRadius_ = false;
-  ZQReal radius_ = ZQReal(0);
+  AngleArc arc_;
   int side0_ = 0;
   int side1_ = 0;
 };

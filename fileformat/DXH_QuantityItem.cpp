@@ -1,6 +1,7 @@
 // The shared start and finish of the readers that build their item at the element's end.
 #include "fileformat/DXH_QuantityItem.h"
 
+#include "document/znAngle.h"
 #include "document/znDoc.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
@@ -58,4 +59,25 @@ znValuePtr DXH_QuantityItem::CollectedValue(const std::wstring& name, bool angle
   auto value = std::make_shared<znValueObject>(radian, degree);
   value->SetMode(angle);
   return value;
+}
+
+void DXH_QuantityItem::AngleArc::Read(znXMLAttributeMap& attributes) {
+  const int code = ParseInt(attributes[L"quadrant"]);
+  quadrant = code < 0 ? 0 : code & 3;
+  reflex = ParseFlag(attributes[L"reflex"]);
+  const std::wstring& text = attributes[L"radius"];
+  const ZQReal read = ParseReal(text, ZQReal(ZQReal::Indeterminate));
+  hasRadius = !text.empty() && read.kind == ZQReal::Finite;
+  radius = hasRadius ? read : ZQReal(0);
+}
+
+tqAngleQuadrant DXH_QuantityItem::AngleArc::Quadrant() const {
+  return tqAngleQuadrant((quadrant & 1) != 0, (quadrant & 2) != 0, reflex);
+}
+
+void DXH_QuantityItem::AngleArc::ApplyRadius(const std::shared_ptr<znItem>& item) const {
+  auto* angle = dynamic_cast<znAngle*>(item.get());
+  if (!angle || !hasRadius) return;
+  angle->arcRadius = radius;
+  angle->arcRadiusSet = true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/results/znValueObject.h"
+#include "document/tqAngleQuadrant.h"
 #include "fileformat/znDocXmlHandler.h"
 
 // Every field is set at every start, so no element inherits another's values, references or
@@ -29,6 +30,20 @@ class DXH_QuantityItem : public znDocXmlParser::znDocXmlHandler {
   static constexpr const wchar_t* kValue = L"value";
   // A non-zero integer; absent, malformed and 0 are clear.
   static bool ParseFlag(const std::wstring& text);
+
+  // The quadrant, reflex flag and arc radius every angle element carries under the same names.
+  struct AngleArc {
+    void Read(znXMLAttributeMap& attributes);
+    tqAngleQuadrant Quadrant() const;
+    // The explicit radius, when the element gave one, to an angle item.
+    void ApplyRadius(const std::shared_ptr<znItem>& item) const;
+
+    // Bit 0 the first side, bit 1 the second; 0 when absent or malformed.
+    int quadrant = 0;
+    bool reflex = false;
+    bool hasRadius = false;
+    ZQReal radius = ZQReal(0);
+  };
 
   // The parent at the position, in document order; empty for an unknown id.
   std::shared_ptr<znItem> Parent(int position) const;

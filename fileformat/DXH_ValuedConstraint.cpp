@@ -63,20 +63,14 @@ void DXH_DirectionConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
 
 void DXH_AngleConstraint::ReadKind(znXMLAttributeMap& attributes) {
   using e = znDocXml::angle_constraint;
-  const std::wstring& radius = attributes[e::radius];
-  const ZQReal read = ParseReal(radius, ZQReal(ZQReal::Indeterminate));
-  hasRadius_ = !radius.empty() && read.kind == ZQReal::Finite;
-  radius_ = hasRadius_ ? read : ZQReal(0);
-  const int quadrant = ParseInt(attributes[e::quadrant]);
-  quadrant_ = quadrant < 0 ? 0 : quadrant & 3;
-  reflex_ = ParseFlag(attributes[e::reflex]);
+  arc_.Read(attributes);
   counterClockwise_ = KeepOrBit(attributes[e::counter_clockwise]);
   addPi_ = KeepOrBit(attributes[e::add_pi]);
 }
 
 std::shared_ptr<znItem> DXH_AngleConstraint::Build(znDoc& document) {
-  const tqAngleQuadrant quadrant((quadrant_ & 1) != 0, (quadrant_ & 2) != 0, reflex_);
-  return document.AddAngleConstraint(CollectedValue(kValue, true), Parent(0), Parent(1), quadrant);
+  return document.AddAngleConstraint(CollectedValue(kValue, true), Parent(0), Parent(1),
+                                     arc_.Quadrant());
 }
 
 void DXH_AngleConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
@@ -90,8 +84,20 @@ void DXH_AngleConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
       if (znDoc* document = Document()) document->Resolve();
     }
   }
-  if (auto* angle = dynamic_cast<znAngle*>(item.get()); angle && hasRadius_) {
-    angle->arcRadius = radius_;
-    angle->arcRadiusSet = true;
-  }
+  arc_.ApplyRadius(item);
+}
+
+std::shared_ptr<znItem> DXH_VectorCoefficientConstraint::Build(znDoc& document) {
+  return document.AddCoefficientConstraint(Parent(0), CollectedValue(kValue, false));
+}
+
+void DXH_PointProportionalConstraint::ReadKind(znXMLAttributeMap& attributes) {
+  using e = znDocXml::point_proportional_constraint;
+  point_ = attributes[e::pt];
+  path_ = attributes[e::curve];
+}
+
+std::shared_ptr<znItem> DXH_PointProportionalConstraint::Build(znDoc& document) {
+  return document.AddPointProportionality(
+      Reader().FindItemById(path_), Reader().FindItemById(point_), CollectedValue(kValue, false));
 }

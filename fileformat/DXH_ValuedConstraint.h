@@ -1,5 +1,6 @@
 // The readers of the constraints that carry a value: distance, circle radius, coordinates,
-// direction and angle, each rebuilt through the document's add of its kind.
+// direction, angle, vector coefficients and a point's proportion along a path, each rebuilt
+// through the document's add of its kind.
 #pragma once
 
 #include <string>
@@ -62,10 +63,31 @@ class DXH_AngleConstraint : public DXH_QuantityItem {
   void AfterBuild(const std::shared_ptr<znItem>& item) override;
 
  private:
-  int quadrant_ = 0;
-  bool reflex_ = false;
+  AngleArc arc_;
   int counterClockwise_ = -1;
   int addPi_ = -1;
-  bool hasRadius_ = false;
-  ZQReal radius_ = ZQReal(0);
+};
+
+class DXH_VectorCoefficientConstraint : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+// The point and the path come from their attributes; the one parent is only counted.
+class DXH_PointProportionalConstraint : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  void ReadKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+
+ private:
+  std::wstring point_;
+  std::wstring path_;
 };

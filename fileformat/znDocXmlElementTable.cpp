@@ -1,6 +1,7 @@
 // The reader's element table: every element name it has a handler for, and how to make it.
 #include "fileformat/znDocXmlElementTable.h"
 
+#include "fileformat/DXH_Annotation.h"
 #include "fileformat/DXH_Circle.h"
 #include "fileformat/DXH_Conic.h"
 #include "fileformat/DXH_Document.h"
@@ -13,9 +14,12 @@
 #include "fileformat/DXH_Parent.h"
 #include "fileformat/DXH_Point.h"
 #include "fileformat/DXH_Properties.h"
+#include "fileformat/DXH_Relation.h"
 #include "fileformat/DXH_ResultSettings.h"
 #include "fileformat/DXH_Settings.h"
+#include "fileformat/DXH_Shape.h"
 #include "fileformat/DXH_SymExpression.h"
+#include "fileformat/DXH_Transform.h"
 #include "fileformat/DXH_ValuedConstraint.h"
 #include "fileformat/DXH_Variables.h"
 #include "fileformat/DXH_Vector.h"

@@ -150,7 +150,10 @@ bool znDocXmlParser::znDocXmlHandler::ApplyResultSettings(const std::shared_ptr<
 void znDocXmlParser::znDocXmlHandler::RegisterStartItem(const std::wstring& element,
                                                         znXMLAttributeMap& attributes,
                                                         const std::shared_ptr<znItem>& item) {
+  // Nothing collected for an earlier element reaches this one.
   reader_.ClearReferences();
+  reader_.ClearExpressions();
+  reader_.ClearAnnotations();
   reader_.RegisterItem(attributes[L"id"], item, ParseInt(attributes[L"index"]));
   reader_.SetLastItemDrawIndex(ParseInt(attributes[L"draw_index"]));
   if (!item) reader_.CountDropped(element);

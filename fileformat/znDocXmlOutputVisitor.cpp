@@ -166,6 +166,10 @@ bool znDocXmlOutputVisitor::Writes(const znItemHandle& self, int phase) {
   return phase_ == phase && IsMarked(self);
 }
 
+double znDocXmlOutputVisitor::RealNumber(const ZQReal& value) {
+  return Number(value);
+}
+
 unsigned znDocXmlOutputVisitor::GetItemId(const znItemHandle& item) {
   const auto held = item.lock();
   if (!held) return 0;

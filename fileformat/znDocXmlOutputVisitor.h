@@ -6,10 +6,12 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "document/results/znValueObject.h"
 #include "document/znDisplayProperties.h"
 #include "document/znItemVisitor.h"
+#include "engine/layout/MUIObject.h"
 #include "engine/simplify/SymExpression.h"
 
 class wxColour;
@@ -17,11 +19,15 @@ class wxFont;
 class wxString;
 class wxXmlOutputStream;
 class znAttachedItem;
+class znCentralTransform;
 class znDoc;
 class znItem;
 class znResultSettings;
+class znTransform;
 class znValueObject;
 class znItemSymbolicResult;
+class znMultiConstraintBase;
+class gobject;
 class znResult;
 
 // One visitor serves one write. Ids are item numbers: an item's 0-based place in the drawing
@@ -119,11 +125,46 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
                                    const znItemHandle& self) override;
   void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
+                                        const znItemHandle& self) override;
+  void VisitPointProportional(znPointProportional& item, const znItemHandle& self) override;
   void VisitDistanceMeasure(znDistanceMeasure& item, const znItemHandle& self) override;
   void VisitAngleMeasure(znAngleMeasure& item, const znItemHandle& self) override;
   void VisitCoordinateMeasure(znCoordinateMeasure& item, const znItemHandle& self) override;
   void VisitCircleRadiusMeasure(znCircleRadiusMeasure& item, const znItemHandle& self) override;
   void VisitDirectionMeasure(znDirectionMeasure& item, const znItemHandle& self) override;
+  // Polygons and regular polygons (znDocXmlOutputVisitorShapes.cpp).
+  void VisitPolygon(znPolygon& item, const znItemHandle& self) override;
+  void VisitNgon(znNgon& item, const znItemHandle& self) override;
+  // The relation constraints (znDocXmlOutputVisitorRelations.cpp).
+  void VisitIncidence(znIncidence& item, const znItemHandle& self) override;
+  void VisitTangency(znTangency& item, const znItemHandle& self) override;
+  void VisitPerpendicularConstraint(znPerpendicularConstraint& item,
+                                    const znItemHandle& self) override;
+  void VisitMidpointConstraint(znMidpointConstraint& item, const znItemHandle& self) override;
+  void VisitAngleBisectorConstraint(znAngleBisectorConstraint& item,
+                                    const znItemHandle& self) override;
+  void VisitPerpendicularBisectorConstraint(znPerpendicularBisectorConstraint& item,
+                                            const znItemHandle& self) override;
+  void VisitCongruenceConstraint(znCongruenceConstraint& item, const znItemHandle& self) override;
+  void VisitParallelConstraint(znParallelConstraint& item, const znItemHandle& self) override;
+  // The transformations (znDocXmlOutputVisitorTransforms.cpp).
+  void VisitDilation(znDilation& item, const znItemHandle& self) override;
+  void VisitRotation(znRotation& item, const znItemHandle& self) override;
+  void VisitReflection(znReflection& item, const znItemHandle& self) override;
+  void VisitTranslation(znTranslation& item, const znItemHandle& self) override;
+  // The formula annotations (znDocXmlOutputVisitorAnnotations.cpp).
+  void VisitDistanceAnnotation(znDistanceAnnotation& item, const znItemHandle& self) override;
+  void VisitCircleRadiusAnnotation(znCircleRadiusAnnotation& item,
+                                   const znItemHandle& self) override;
+  void VisitCoordinateAnnotation(znCoordinateAnnotation& item, const znItemHandle& self) override;
+  void VisitDirectionAnnotation(znDirectionAnnotation& item, const znItemHandle& self) override;
+  void VisitAngleAnnotation(znAngleAnnotation& item, const znItemHandle& self) override;
+  // A formula as an "annotation" element under the name, with the program's angle mode; none
+  // without a formula.
+  void WriteFormula(const wxString& name, const MUIObjectPtr& formula);
+  // A real as the stream writes it, the non-finite ones as the reader's words.
+  static double RealNumber(const ZQReal& value);
 
   wxXmlOutputStream& Stream() const { return stream_; }
   znDoc* Document() const { return document_; }
@@ -144,9 +185,25 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   // value_is_valid and value_id: a complete result has no registry id to keep, a pending one
   // keeps the serial under which its value will be stored.
   void WriteMeasureState(const znResult& result);
+  // The plain rule with, in a copy, every related object's item selected; whether the item is
+  // written in the constraints' phase (never without a document).
+  bool MarksOrWritesRelation(znItem& item, const znItemHandle& self,
+                             const std::vector<const gobject*>& objects);
+  // A group element: its number and its members as children.
+  void WriteGroup(const wchar_t* tag, znMultiConstraintBase& item, const znItemHandle& self);
+  // Parents, the formula and properties; the element is left open.
+  void WriteAnnotationChildren(znAttachedItem& item, const MUIObjectPtr& formula);
   // Parents, the complete value, properties and result settings; the element is left open.
   void WriteMeasureChildren(znAttachedItem& item, znItemSymbolicResult& measure,
                             const znResult& result);
+  // One transformed_child per source entry, then one per image entry.
+  void WriteTransformedChildren(const znTransform& item);
+  // A dilation's or rotation's element: its centre, label place, value mode and value.
+  void WriteCentralTransform(znCentralTransform& item, const znItemHandle& self,
+                             const wchar_t* tag);
+  // A reflection's or translation's element, its defining item under the attribute.
+  void WriteParentTransform(znTransform& item, const znItemHandle& self, const wchar_t* tag,
+                            const wchar_t* parent);
   // Whether the property at the position is written for the category.
   bool Writes(const znDisplayProperties& properties, int position, int category) const;
 

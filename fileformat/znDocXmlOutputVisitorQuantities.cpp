@@ -2,8 +2,6 @@
 // coordinates, circle radii and directions.
 #include <wx/string.h>
 
-#include <limits>
-
 #include "document/results/znResult.h"
 #include "document/results/znResultSettings.h"
 #include "document/znAngleConstraint.h"
@@ -17,6 +15,8 @@
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znPointProportional.h"
+#include "document/znVectorCoefficientConstraint.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "geometry/solver/gangle.h"
@@ -25,13 +25,6 @@
 
 namespace {
 namespace znDocXmlOutputVisitorQuantitiesParts {
-
-double Real(const ZQReal& value) {
-  if (value.kind == ZQReal::PlusInfinity) return std::numeric_limits<double>::infinity();
-  if (value.kind == ZQReal::MinusInfinity) return -std::numeric_limits<double>::infinity();
-  if (value.kind == ZQReal::Indeterminate) return std::numeric_limits<double>::quiet_NaN();
-  return value.value;
-}
 
 const wchar_t* SideWord(std::int32_t side) {
   if (side == 1) return L"positive";
@@ -144,7 +137,7 @@ void znDocXmlOutputVisitor::VisitDirectionConstraint(znDirectionConstraint& item
   stream_.WriteAttribute(e::index, GetEngineIndex(self));
   WriteAttachMode(item);
   stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
-  stream_.WriteAttribute(e::angle_slide, Real(item.GetShift()));
+  stream_.WriteAttribute(e::angle_slide, RealNumber(item.GetShift()));
   if (const wchar_t* word = DirectionWord(item.mode))
     stream_.WriteAttribute(e::direction_type, word);
   WriteConstraintChildren(item, item.GetValueObject());
@@ -158,7 +151,7 @@ void znDocXmlOutputVisitor::VisitAngleConstraint(znAngleConstraint& item,
   stream_.BeginElement(e::tag);
   stream_.WriteAttribute(e::id, GetItemId(self));
   stream_.WriteAttribute(e::index, GetEngineIndex(self));
-  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, Real(item.arcRadius));
+  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, RealNumber(item.arcRadius));
   WriteAttachMode(item);
   stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
   const tqAngleQuadrant quadrant = item.GetQuadrant();
@@ -170,6 +163,46 @@ void znDocXmlOutputVisitor::VisitAngleConstraint(znAngleConstraint& item,
     stream_.WriteAttribute(e::add_pi, angle->half_turn() ? 1 : 0);
   }
   WriteConstraintChildren(item, item.GetValueObject());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
+                                                             const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::vector_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  // No attach mode: the reader places the item in the default one.
+  const s_point place = item.GetPosition(true);
+  stream_.WriteAttribute(e::x, RealNumber(place.x));
+  stream_.WriteAttribute(e::y, RealNumber(place.y));
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  WriteConstraintChildren(item, item.GetValueObject());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitPointProportional(znPointProportional& item,
+                                                   const znItemHandle& self) {
+  // The point and the path are named through the document's items.
+  if (!document_ || !MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::point_proportional_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  WriteAttachMode(item);
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::pt, GetObjectItemId(item.GetPointObject().Get()));
+  stream_.WriteAttribute(e::curve, GetObjectItemId(item.GetPathObject().Get()));
+  stream_.WriteAttribute(e::type, static_cast<int>(item.valueMode));
+  const znResult result = item.GetValueResult();
+  // The value goes with every mode: without it the reader could not rebuild the item.
+  const bool complete = result.state == znResult::kComplete && HasValue(result.GetValue());
+  if (item.valueMode == 0) {
+    stream_.WriteAttribute(e::value_is_valid, complete ? 1 : 0);
+    stream_.WriteAttribute(e::value_id, -1);
+  }
+  WriteConstraintChildren(item, complete ? result.GetValue() : nullptr);
   stream_.EndElement();
 }
 
@@ -224,7 +257,7 @@ void znDocXmlOutputVisitor::VisitDirectionMeasure(znDirectionMeasure& item,
   stream_.BeginElement(e::tag);
   stream_.WriteAttribute(e::id, GetItemId(self));
   WriteMeasureHead(item, item, self);
-  stream_.WriteAttribute(e::angle_slide, Real(item.GetShift()));
+  stream_.WriteAttribute(e::angle_slide, RealNumber(item.GetShift()));
   if (const wchar_t* word = DirectionWord(item.mode))
     stream_.WriteAttribute(e::direction_type, word);
   stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
@@ -240,7 +273,7 @@ void znDocXmlOutputVisitor::VisitAngleMeasure(znAngleMeasure& item, const znItem
   stream_.BeginElement(e::tag);
   stream_.WriteAttribute(e::id, GetItemId(self));
   WriteMeasureHead(item, item, self);
-  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, Real(item.arcRadius));
+  if (item.arcRadiusSet) stream_.WriteAttribute(e::radius, RealNumber(item.arcRadius));
   stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
   const tqAngleQuadrant quadrant = item.GetQuadrant();
   stream_.WriteAttribute(e::quadrant, QuadrantCode(quadrant));

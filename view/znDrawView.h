@@ -322,6 +322,8 @@ class znDrawView : public wxView, public DrawingPageView {
   // Where a new point placed at `at` would lie on what the targets offer.
   s_point SnapPoint(const TargetList& targets, const s_point& at, const s_region& region,
                     s_line& snapLine, bool onCurves);
+  // The transformation modes' snapping: the shown objects under the model point decide.
+  s_point SnapModelPoint(const s_point& at, const s_region& region);
   // Highlights the items a new point would attach to, and only those; the selection stays.
   void HighlightSnapTargets(const TargetList& targets, const s_region& region, int mask);
   void ClearSnapHighlight();

@@ -169,6 +169,14 @@ s_point znDrawView::SnapPoint(const TargetList& targets, const s_point& at, cons
   return znDoc::SnapPoint(at, region, code, first.Get(), second.Get());
 }
 
+s_point znDrawView::SnapModelPoint(const s_point& at, const s_region& region) {
+  znViewGeometry* geometry = GetGeometry();
+  if (!geometry) return at;
+  const TargetList targets = PickClosestTargets(geometry->ModelToDevice(at), 10, 0);
+  s_line line;
+  return SnapPoint(targets, at, region, line, true);
+}
+
 void znDrawView::ClearSnapHighlight() {
   for (const znItemHandle& handle : snapHighlighted)
     if (const auto item = handle.lock())

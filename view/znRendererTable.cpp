@@ -4,6 +4,8 @@
 #include "render/renderers/znAngleAnnotationImage.h"
 #include "render/renderers/znAngleConstraintImage.h"
 #include "render/renderers/znAngleMeasureImage.h"
+#include "render/renderers/znArcDistanceAnnotationImage.h"
+#include "render/renderers/znArcDistanceMeasureImage.h"
 #include "render/renderers/znCircleRadiusAnnotationImage.h"
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 #include "render/renderers/znCircleRadiusMeasureImage.h"
@@ -36,6 +38,9 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::AngleAnnotation, std::make_shared<znAngleAnnotationImage>(kMargin));
   Set(znRendererKind::AngleConstraint, std::make_shared<znAngleConstraintImage>(kMargin));
   Set(znRendererKind::AngleMeasure, std::make_shared<znAngleMeasureImage>(kMargin));
+  Set(znRendererKind::ArcDistanceAnnotation,
+      std::make_shared<znArcDistanceAnnotationImage>(kMargin));
+  Set(znRendererKind::ArcDistanceMeasure, std::make_shared<znArcDistanceMeasureImage>(kMargin));
   Set(znRendererKind::CircleRadiusAnnotation,
       std::make_shared<znCircleRadiusAnnotationImage>(kMargin));
   Set(znRendererKind::CircleRadiusConstraint,

@@ -12,9 +12,11 @@
 #include "document/znCircleRadiusMeasure.h"
 #include "document/znCoordinateMeasure.h"
 #include "document/znDirectionMeasure.h"
+#include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "fileformat/tests/support/RoundTrip.h"
+#include "fileformat/znDocIO.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 
 namespace DXH_Measure_test {
@@ -111,6 +113,19 @@ TEST_F(MeasureFile, ATriangleOpenedInAFreshDocumentShowsItsExactAngleAtOnce) {
   EXPECT_TRUE(exact_checks::SameExactly(exact.Object()->AsScalar(), law)) << exact.AsString(6);
   EXPECT_EQ(Text(distances[0]->GetValue()), L"a");
   EXPECT_EQ(angles[0]->GetNameString(), corner->GetNameString());
+
+  // Saved as a file (the variables after the items) and opened in a fresh document.
+  const auto file = znDocIO::WriteText(document, znDocIO::kFileVariant, true);
+  round_trip::Document fromFile;
+  ASSERT_TRUE(znDocIO::LoadBytes(fromFile.document, file.data(), file.size()));
+  const auto fileAngles = ItemsOf<znAngleMeasure>(fromFile.document);
+  ASSERT_EQ(fileAngles.size(), 1u);
+  EXPECT_FALSE(fileAngles[0]->generator.evaluator.IsRunning());
+  const SymExpression reopened = GetValueExpression(fileAngles[0]->GetValue().GetValue(), 0);
+  ASSERT_TRUE(reopened.HoldsScalar());
+  EXPECT_TRUE(exact_checks::SameExactly(reopened.Object()->AsScalar(), law))
+      << reopened.AsString(6);
+  EXPECT_EQ(ItemsOf<znDistanceConstraint>(fromFile.document).size(), 3u);
 }
 
 TEST_F(MeasureFile, EveryMeasureKindWithCompleteResultsAndOnePendingComesBackAsMade) {
@@ -170,18 +185,27 @@ TEST_F(MeasureFile, APendingResultComesBackFromTheRegistryOnlyInItsOwnDocument) 
   const znResult stored = PumpUntilStored(document, pending.serial);
   ASSERT_EQ(stored.state, znResult::kComplete);
 
+  // Read into its own document (an undo step) the value comes from the registry, as given:
+  // no evaluation of its own (serial -1).
   document.itemSet->Remove(measure);
   EXPECT_TRUE(ReadText(document, text).empty());
   auto back = ItemsOf<znDistanceMeasure>(document);
   ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0]->generator.evaluator.GetCurrentResult().serial, -1);
   EXPECT_EQ(back[0]->GetValue().state, znResult::kComplete);
   EXPECT_EQ(Text(back[0]->GetValue()), Text(stored));
 
+  // In a fresh document, or once the registry is cleared, the measure evaluates afresh.
   round_trip::Document fresh;
   EXPECT_TRUE(ReadText(fresh.document, text).empty());
-  back = ItemsOf<znDistanceMeasure>(fresh.document);
-  ASSERT_EQ(back.size(), 1u);
-  EXPECT_NE(back[0]->generator.evaluator.GetCurrentResult().state, znResult::kComplete);
+  document.itemSet->Remove(back[0]);
+  document.resultRegistry->Clear();
+  EXPECT_TRUE(ReadText(document, text).empty());
+  for (znDoc* in : {&fresh.document, &document}) {
+    back = ItemsOf<znDistanceMeasure>(*in);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NE(back[0]->generator.evaluator.GetCurrentResult().serial, -1);
+  }
 }
 
 // Reads two points and two lines through them with the element into a fresh document.

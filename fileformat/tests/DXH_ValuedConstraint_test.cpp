@@ -14,6 +14,7 @@
 #include "document/znDistanceConstraint.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
+#include "document/znPointProportional.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "geometry/solver/gangle.h"
@@ -64,11 +65,25 @@ TEST_F(ValuedConstraintFile, EveryValuedConstraintMadeByTheAddsComesBackAsMade) 
   angle->arcRadius = ZQReal(2.5);
   angle->arcRadiusSet = true;
   angle->displayProperties.SetTransparency(40);
+  const auto tail = document.AddPoint(s_point(-3, -1), 0, ZQReal(0));
+  const auto head = document.AddPoint(s_point(-1, 0), 0, ZQReal(0));
+  const auto vector = document.AddVector(tail, head);
+  ASSERT_TRUE(vector);
+  ASSERT_TRUE(document.AddCoefficientConstraint(
+      vector, MakeValueObject(SymExpression::MakeVector(SymExpression(SymScalar(ZQReal(2))),
+                                                        SymExpression(SymScalar(ZQReal(1)))))));
+  const auto from = document.AddPoint(s_point(5, -3), 0, ZQReal(0));
+  const auto to = document.AddPoint(s_point(9, -2), 0, ZQReal(0));
+  const auto along = document.AddPoint(s_point(6, -2.5), 0, ZQReal(0));
+  const auto path = document.AddLineSegment(from, to);
+  ASSERT_TRUE(path && along);
+  ASSERT_TRUE(document.AddPointProportionality(path, along, Number(0.25)));
   const std::wstring text = ExpectRoundTrip(document, 10);
   for (const wchar_t* element :
        {L"<distance_constraint ", L"<coordinate_constraint ", L"<radius_constraint ",
         L"<direction_constraint ", L"<angle_constraint ", L"radius=\"2.5",
-        L"direction_type=\"slope", L"direction_type=\"angle", L"counter_clockwise=\""})
+        L"direction_type=\"slope", L"direction_type=\"angle", L"counter_clockwise=\"",
+        L"<vector_constraint ", L"<point_proportional_constraint "})
     EXPECT_NE(text.find(element), std::wstring::npos) << element;
 }
 
@@ -180,6 +195,14 @@ TEST_F(ValuedConstraintFile, UnusableElementsAreCountedAndBuildNothing) {
                                  Value(L"value", L"3") + L"</radius_constraint>"},
       {L"angle_constraint", L"<angle_constraint id=\"6\"><parent id=\"4\"/>" +
                                 Value(L"value", L"1") + L"</angle_constraint>"},
+      {L"vector_constraint", L"<vector_constraint id=\"6\"><parent id=\"4\"/>" +
+                                 Value(L"value", L"1") + L"</vector_constraint>"},
+      {L"point_proportional_constraint",
+       L"<point_proportional_constraint id=\"6\" pt=\"3\" curve=\"99\"><parent id=\"3\"/>" +
+           Value(L"value", L"0.5") + L"</point_proportional_constraint>"},
+      {L"point_proportional_constraint",
+       L"<point_proportional_constraint id=\"6\" pt=\"3\" curve=\"4\"><parent id=\"3\"/>"
+       L"</point_proportional_constraint>"},
   };
   for (const auto& [element, text] : cases) {
     // A value collected for one element never reaches the next.
@@ -189,6 +212,22 @@ TEST_F(ValuedConstraintFile, UnusableElementsAreCountedAndBuildNothing) {
     EXPECT_EQ(figure.dropped[L"line_segment"], 1) << text;
     EXPECT_EQ(figure.file.document.itemSet->Size(), 5u) << text;
   }
+}
+
+TEST_F(ValuedConstraintFile, APointProportionalTakesItsPointAndPathFromTheirAttributes) {
+  Figure figure(L"<point_proportional_constraint id=\"6\" pt=\"3\" curve=\"4\"><parent id=\"1\"/>" +
+                Value(L"value", L"0.5") + L"</point_proportional_constraint>");
+  EXPECT_TRUE(figure.dropped.empty());
+  znDoc& document = figure.file.document;
+  const auto placed = ItemsOf<znPointProportional>(document);
+  ASSERT_EQ(placed.size(), 1u);
+  const auto points = ItemsOf<znPoint>(document);
+  const auto segments = ItemsOf<znLineSegment>(document);
+  ASSERT_EQ(points.size(), 3u);
+  ASSERT_EQ(segments.size(), 2u);
+  EXPECT_TRUE(
+      placed[0]->IsPlacing(points[2]->GetGeometry().Get(), segments[0]->GetGeometry().Get()));
+  EXPECT_EQ(placed[0]->GetValueText(), "0.5");
 }
 
 }  // namespace DXH_ValuedConstraint_test

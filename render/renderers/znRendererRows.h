@@ -18,8 +18,8 @@
   X(AppliedForce, znAppliedForceImage, 1, pending)                                     \
   X(AppliedTorque, znAppliedTorqueImage, 1, pending)                                   \
   X(Arc, znArcImage, -1, pending)                                                      \
-  X(ArcDistanceAnnotation, znArcDistanceAnnotationImage, -1, pending)                  \
-  X(ArcDistanceMeasure, znArcDistanceMeasureImage, -1, pending)                        \
+  X(ArcDistanceAnnotation, znArcDistanceAnnotationImage, 1, built)                     \
+  X(ArcDistanceMeasure, znArcDistanceMeasureImage, -1, built)                          \
   X(AreaMeasure, znAreaPerimeterMeasureImage, -1, pending)                             \
   X(CartesianFunction, znFunctionImage, -1, pending)                                   \
   X(Conic, znConicImage, -1, pending)                                                  \

@@ -79,6 +79,13 @@ Item DirectionMeasure(znDoc& d, Gen& g, const Items& i) {
   return d.AddDirectionMeasure(i[0], g.directionForm, g.numeric, nullptr, nullptr, false);
 }
 
+Item AreaMeasure(znDoc& d, Gen& g, const Items& i) {
+  return d.AddAreaMeasure(i[0], g.numeric);
+}
+Item PerimeterMeasure(znDoc& d, Gen& g, const Items& i) {
+  return d.AddPerimeterMeasure(i[0], g.numeric);
+}
+
 // The annotations: a fresh name laid out as the shown value.
 Item DistanceAnnotation(znDoc& d, Gen&, const Items& i) {
   return d.AddDistanceAnnotation(i[0], i[1], AnnotationLayout(NewNamedValue(d, kDistanceNames)));
@@ -145,6 +152,9 @@ Item Incidence(znDoc& d, Gen&, const Items& i) {
 }
 Item PerpendicularConstraint(znDoc& d, Gen&, const Items& i) {
   return d.AddPerpendicularConstraint(i[0], i[1]);
+}
+Item PerpendicularAnnotation(znDoc& d, Gen&, const Items& i) {
+  return d.AddPerpendicularAnnotation(i[0], i[1]);
 }
 Item TangencyConstraint(znDoc& d, Gen&, const Items& i) {
   return d.AddTangency(i[0], i[1], znItemHandle());
@@ -214,7 +224,7 @@ std::vector<znGeneratorRow> BuildTable() {
                  row(nullptr, "Add Angle Measure", Form({12}, A::pair, AngleMeasure), none,
                      P::angle, false, R::always, 4, true, RunRow<V::AngleMeasureGenerator>));
   AddMeasurePair(t, "CALC_AREA",
-                 row(nullptr, "Add Area Measure", Form({8, 4, 34, 5}, A::single, nullptr), none,
+                 row(nullptr, "Add Area Measure", Form({8, 4, 34, 5}, A::single, AreaMeasure), none,
                      P::stock, false, R::always, 5, false, RunRow<V::AreaMeasureGenerator>));
   AddMeasurePair(
       t, "CALC_CIRCLE_RADIUS",
@@ -242,9 +252,10 @@ std::vector<znGeneratorRow> BuildTable() {
   AddMeasurePair(t, "CALC_EQUATION_IMPLICIT", equation);
   equation.implicit = 0;
   AddMeasurePair(t, "CALC_EQUATION_PARAMETRIC", equation);
-  AddMeasurePair(t, "CALC_PERIMETER",
-                 row(nullptr, "Add Perimeter Measure", Form({8, 4, 34}, A::single, nullptr), none,
-                     P::stock, false, R::always, 46, false, RunRow<V::PerimeterMeasureGenerator>));
+  AddMeasurePair(
+      t, "CALC_PERIMETER",
+      row(nullptr, "Add Perimeter Measure", Form({8, 4, 34}, A::single, PerimeterMeasure), none,
+          P::stock, false, R::always, 46, false, RunRow<V::PerimeterMeasureGenerator>));
   AddMeasurePair(t, "CALC_VECTOR_COEFFICIENT_MEASUREMENT",
                  row(nullptr, "Add Coefficient Measure", Form({11, 3}, A::single, nullptr), none,
                      P::aroundPoint, false, R::whenSymbolic, 66, false,
@@ -283,8 +294,8 @@ std::vector<znGeneratorRow> BuildTable() {
                   Form({3, 12, 17}, A::eachItem, nullptr), none, P::stock, false, R::never, 44,
                   true, RunRow<V::ParallelAnnotationGenerator>));
   t.push_back(row("CREATE_PERPENDICULAR_ANNOTATION", "Add Perpendicular Annotation",
-                  Form({12}, A::pair, nullptr), none, P::stock, false, R::never, 0, true,
-                  RunRow<V::PerpendicularAnnotationGenerator>));
+                  Form({12}, A::pair, PerpendicularAnnotation), none, P::stock, false, R::never, 0,
+                  true, RunRow<V::PerpendicularAnnotationGenerator>));
   t.push_back(row("CREATE_VECTOR_COEFFICIENT_ANNOTATION", "Add Coefficient Annotation",
                   Form({11, 3}, A::single, nullptr), none, P::stock, true, R::never, 64, true,
                   RunRow<V::VectorCoefficientAnnotationGenerator>));

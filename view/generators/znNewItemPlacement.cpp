@@ -8,9 +8,12 @@
 #include <wx/dcmemory.h>
 
 #include "document/znAngle.h"
+#include "document/znCoordinate.h"
 #include "document/znDistance.h"
 #include "document/znDoc.h"
+#include "document/znLabel.h"
 #include "document/znLineLineAngleAttachment.h"
+#include "document/znPoint.h"
 #include "document/znPointProportional.h"
 #include "document/znPointProportionalAttachment.h"
 #include "document/znTwoPointAttachment.h"
@@ -78,6 +81,34 @@ void PlaceDistance(znDrawView& view, const znItemHandle& handle) {
   attachment->SetPosition(*distance, attachment->GetPosition(*distance, false), false);
 }
 
+// The read-outs of a point and its label.
+class PointDistributeScan : public znItemVisitor {
+ public:
+  explicit PointDistributeScan(const znItem* point) : point_(point) {}
+  void VisitItem(znItem& item, const znItemHandle& self) override {
+    auto* attached = dynamic_cast<znAttachedItem*>(&item);
+    if (!attached || attached->GetParent(0).lock().get() != point_) return;
+    if (dynamic_cast<znLabel*>(&item)) {
+      found = true;
+      labelPosition = attached->GetPosition(true);
+    } else if (dynamic_cast<znCoordinate*>(&item)) {
+      items.push_back(self);
+    }
+  }
+  bool found = false;
+  s_point labelPosition = s_point(0, 0);
+  std::vector<znItemHandle> items;
+
+ private:
+  const znItem* point_;
+};
+
+void PlaceAroundPoint(znDrawView& view, const znItemHandle& handle) {
+  auto* item = dynamic_cast<znAttachedItem*>(handle.lock().get());
+  if (!item) return;
+  if (!DistributeAroundPoint(view, item->GetParent(0))) item->AdjustNewPlacement();
+}
+
 void PlaceProportional(const znItemHandle& handle) {
   const std::shared_ptr<znItem> locked = handle.lock();
   auto* point = dynamic_cast<znPointProportional*>(locked.get());
@@ -88,6 +119,36 @@ void PlaceProportional(const znItemHandle& handle) {
 }
 
 }  // namespace znNewItemPlacementLocal
+
+bool DistributeAroundPoint(znDrawView& view, const znItemHandle& handle) {
+  using namespace znNewItemPlacementLocal;
+  const std::shared_ptr<znItem> point = handle.lock();
+  znDoc* document = view.GetDoc();
+  s_vector at(0, 0);
+  if (!document || !view.GetGeometry() || !dynamic_cast<znPoint*>(point.get()) ||
+      !point->GetNumericPosition(at))
+    return false;
+  const s_point centre(at.x, at.y);
+  PointDistributeScan scan(point.get());
+  document->Accept(scan, false);
+  if (!scan.found || scan.items.empty()) return false;
+  const s_vector v = scan.labelPosition - centre;
+  const double radius = std::hypot(v.x.value, v.y.value);
+  if (!(radius > 0) || !std::isfinite(radius)) return false;
+  const double step = 2 * std::numbers::pi / static_cast<double>(scan.items.size() + 1);
+  double angle = std::atan2(v.y.value, v.x.value) + step;
+  for (const znItemHandle& entry : scan.items) {
+    auto* item = dynamic_cast<znAttachedItem*>(entry.lock().get());
+    if (!item) continue;
+    const s_vector offset = item->GetPosition(true) - centre;
+    double d = std::hypot(offset.x.value, offset.y.value);
+    if (!(d >= 1e-8)) d = radius;
+    item->SetPosition(
+        s_point(centre.x.value + d * std::cos(angle), centre.y.value + d * std::sin(angle)), true);
+    angle += step;
+  }
+  return true;
+}
 
 long AngleLabelRadiusPixels(double angle, double textHeight) {
   return std::lround(5 * angle * textHeight);
@@ -122,12 +183,11 @@ void PlaceNewGeneratorItem(znDrawView& view, znGeneratorPlacement placement,
   using namespace znNewItemPlacementLocal;
   switch (placement) {
     case znGeneratorPlacement::stock:
-    case znGeneratorPlacement::aroundPoint:
     case znGeneratorPlacement::direction:
-      // Straight lines give no hint, so a direction keeps where its add put it; spreading the
-      // labels around a point waits for the view's distribution.
+      // Straight lines give no hint, so a direction keeps where its add put it.
       PlaceStock(item);
       return;
+    case znGeneratorPlacement::aroundPoint: PlaceAroundPoint(view, item); return;
     case znGeneratorPlacement::angle: PlaceAngle(view, item); return;
     case znGeneratorPlacement::distanceSide: PlaceDistance(view, item); return;
     case znGeneratorPlacement::proportional: PlaceProportional(item); return;

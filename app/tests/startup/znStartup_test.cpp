@@ -25,6 +25,7 @@
 #include <wx/xrc/xmlres.h>
 #include <zlib.h>
 
+#include "app/tests/startup/StartupSession.h"
 #include "app/znApp.h"
 #include "app/znFrame.h"
 #include "document/znDoc.h"
@@ -42,18 +43,7 @@ std::string ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-fs::path ConfigFile() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  return fs::path(config ? config : "/tmp") / "Quirelle" / "Quirelle.conf";
-}
-
-// The settings of a first start, with the window size stored as the scenarios need it.
-void WriteSettings(const std::string& text) {
-  fs::create_directories(ConfigFile().parent_path());
-  std::ofstream(ConfigFile()) << text;
-}
-
-const char* const kWindowSettings = "Frame.Width=1024\nFrame.Height=768\nFrame.FullScreen=0\n";
+using namespace startup_session;
 
 // A figure file of one free point: the UTF-16LE text with its byte-order mark, deflated.
 void WriteFigureFile(const fs::path& path, const std::string& title) {
@@ -72,79 +62,7 @@ void WriteFigureFile(const fs::path& path, const std::string& title) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(packed.data()), size);
 }
 
-// The errors the program logs, kept instead of shown in a message box.
-class StartupLogRecorder : public wxLog {
- public:
-  std::vector<wxString> errors;
-
- protected:
-  void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
-    if (level <= wxLOG_Error) errors.push_back(message);
-  }
-};
-
-// The application object, with the deletion of closed windows at hand.
-class StartupApp : public znApp {
- public:
-  using znApp::DeletePendingObjects;
-};
-
-class Startup : public ::testing::Test {
- protected:
-  // Starts the program with the arguments; false when OnInit fails.
-  bool Start(const std::vector<std::string>& arguments) {
-    arguments_ = {"quirelle"};
-    arguments_.insert(arguments_.end(), arguments.begin(), arguments.end());
-    for (std::string& argument : arguments_) argv_.push_back(argument.data());
-    argv_.push_back(nullptr);
-    int argc = static_cast<int>(arguments_.size());
-    app = new StartupApp;
-    wxApp::SetInstance(app);
-    if (!wxEntryStart(argc, argv_.data())) return false;
-    // A failed toolkit assertion fails the scenario instead of waiting in a dialog.
-    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
-                          const wxString& message) {
-      ADD_FAILURE() << "toolkit assertion " << cond << " at " << file << ":" << line << " "
-                    << message;
-    });
-    started_ = true;
-    log = new StartupLogRecorder;
-    delete wxLog::SetActiveTarget(log);
-    if (!app->CallOnInit()) return false;
-    frame = app->Frame();
-    return frame != nullptr;
-  }
-
-  void TearDown() override {
-    if (!started_) return;
-    if (frame) {
-      frame->Close(true);
-      YieldPending();
-      app->DeletePendingObjects();
-    }
-    app->OnExit();
-    wxEntryCleanup();
-  }
-
-  wxAuiNotebookEx* Notebook() const { return static_cast<wxAuiNotebookEx*>(frame->GetNotebook()); }
-
-  std::vector<wxDocTemplate*> Templates() const {
-    std::vector<wxDocTemplate*> all;
-    for (auto node = app->DocManager()->GetTemplates().GetFirst(); node; node = node->GetNext())
-      all.push_back(static_cast<wxDocTemplate*>(node->GetData()));
-    return all;
-  }
-
-  StartupApp* app = nullptr;
-  znFrame* frame = nullptr;
-  // The program's log while it runs; the toolkit deletes it at clean-up.
-  StartupLogRecorder* log = nullptr;
-
- private:
-  std::vector<std::string> arguments_;
-  std::vector<char*> argv_;
-  bool started_ = false;
-};
+class Startup : public StartupSession {};
 
 TEST_F(Startup, TheWindowOpensWithItsMenusPanesAndOneEmptyFigure) {
   WriteSettings(kWindowSettings);

@@ -27,6 +27,7 @@ TEST_F(GeneratorEnablingTest, CommandsSharingABitAreEnabledTogether) {
     document->SetItemsSelected(handles, true, true);
     document->OnSelectionChanged();
     EXPECT_EQ(Enabled("CREATE_ANGLE_CONGRUENCE_ANNOTATION"), Enabled("CREATE_ANGLE_ANNOTATION"));
+    EXPECT_EQ(Enabled("CREATE_PERPENDICULAR_ANNOTATION"), Enabled("CREATE_ANGLE_ANNOTATION"));
     EXPECT_EQ(Enabled("CALC_SLOPE_REAL"), Enabled("CALC_DIRECTION_SYMBOLIC"));
     EXPECT_EQ(Enabled("CONSTRAIN_SLOPE"), Enabled("CONSTRAIN_DIRECTION"));
   }
@@ -72,6 +73,23 @@ TEST_F(GeneratorEnablingTest, AGraphDocumentOffersOnlyItsMeasures) {
   EXPECT_FALSE(Enabled("CALC_ANGLE_REAL"));
   document->documentType = 0;
   EXPECT_TRUE(Enabled("CALC_ANGLE_REAL"));
+}
+
+TEST_F(GeneratorEnablingTest, AGraphDocumentMeasuresAnAreaOnceAndNoRadius) {
+  const auto circle = document->AddCircle(a, b);
+  ASSERT_NE(circle, nullptr);
+  document->documentType = 1;
+  SelectOnly({circle});
+  EXPECT_TRUE(Enabled("CALC_AREA_REAL"));
+  EXPECT_TRUE(Enabled("CALC_PERIMETER_SYMBOLIC"));
+  EXPECT_FALSE(Enabled("CALC_CIRCLE_RADIUS_REAL"));
+  EXPECT_FALSE(Enabled("CONSTRAIN_CIRCLE_RADIUS"));
+  ForgetSteps();
+  SendCommand("CALC_AREA_REAL");
+  EXPECT_EQ(TakeSteps(), std::vector<wxString>{"Add Area Measure"});
+  SelectOnly({circle});
+  EXPECT_FALSE(Enabled("CALC_AREA_REAL"));
+  EXPECT_TRUE(Enabled("CALC_PERIMETER_REAL"));
 }
 
 TEST_F(GeneratorEnablingTest, FourMeasuredQuadrantsDisableTheAngleMeasureAndThreeDoNot) {

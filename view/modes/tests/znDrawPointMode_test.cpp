@@ -12,6 +12,7 @@
 #include "document/znPoint.h"
 #include "document/znTempIncidence.h"
 #include "render/renderers/znItemImage.h"
+#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"
@@ -134,6 +135,18 @@ TEST_F(DrawPointModeTest, OnASegmentThePointIsHeldOnItWhenAnEndMoves) {
   document->DragSelection(Position(b), Model({500, 200}), s_point(0, 0), s_point(0, 0), 0);
   const s_point pa = Position(a), pb = Position(b), pp = Position(p);
   EXPECT_LT(std::abs(cross(pb - pa, pp - pa).value) / (pb - pa).length().value, 1e-6);
+}
+
+TEST_F(DrawPointModeTest, AModelPointSnapsOntoTheShownSegmentUnderIt) {
+  const auto a = PointAt({200, 300}), b = PointAt({500, 300});
+  ASSERT_NE(document->AddLineSegment(a, b), nullptr);
+  Paint();
+  znViewGeometry* geometry = view->GetGeometry();
+  const s_point near = Model({320, 303});
+  const s_point snapped = view->SnapModelPoint(near, geometry->GetPickRegion(near, 10));
+  EXPECT_LT(std::abs((snapped - Model({320, 300})).y.value), 1e-9);
+  const s_point far = Model({320, 360});
+  EXPECT_LT(Distance(view->SnapModelPoint(far, geometry->GetPickRegion(far, 10)), far), 1e-12);
 }
 
 TEST_F(DrawPointModeTest, HoveringHighlightsASegmentAndSnapsWithoutSelectingOrStoring) {

@@ -15,6 +15,13 @@
 
 class GeneratorViewTest : public FigureViewTest {
  protected:
+  // Editors decline here, so a new item's step ends with its command; the typed value's road
+  // runs in the program's frame (app tests).
+  void SetUp() override {
+    FigureViewTest::SetUp();
+    if (HasFatalFailure()) return;
+    view->editStarter = [](const znDrawView::EditStart&) { return false; };
+  }
   // A free point at model coordinates.
   std::shared_ptr<znItem> PointAtModel(double x, double y) {
     return document->AddPoint(s_point(x, y), 0, ZQReal(0));

@@ -1,0 +1,15 @@
+// The lookup of a shape's area or perimeter measure: the first live one on the same object.
+#include "document/znFindShapeMeasureVisitor.h"
+
+#include "document/znAreaMeasure.h"
+#include "document/znPerimeterMeasure.h"
+
+void znFindShapeMeasureVisitor::VisitItem(znItem& item, const znItemHandle& self) {
+  if (found_.lock() || !shape_) return;
+  auto* measure = dynamic_cast<znAreaPerimeterMeasure*>(&item);
+  if (!measure) return;
+  const bool isArea = dynamic_cast<znAreaMeasure*>(&item) != nullptr;
+  if (isArea != area_) return;
+  const gobject_ptr object = measure->GetShapeGeometry();
+  if (object && object.Get() == shape_.Get()) found_ = self;
+}

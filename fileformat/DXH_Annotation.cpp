@@ -1,0 +1,69 @@
+// The readers of the formula annotations and of their formulas.
+#include "fileformat/DXH_Annotation.h"
+
+#include "document/tqAngleQuadrant.h"
+#include "document/znAngle.h"
+#include "document/znDirection.h"
+#include "document/znDoc.h"
+#include "engine/parser/ParseMathMLPresentation.h"
+#include "fileformat/xml/znDocXmlVocabulary.h"
+
+void DXH_Annotation::StartElement(const std::wstring&, znXMLAttributeMap& attributes) {
+  using e = znDocXml::annotation;
+  key_ = attributes[e::name];
+  angleMode_ = ParseInt(attributes[e::angle_mode]) == 1 ? 1 : 0;
+}
+
+void DXH_Annotation::EndElement(const std::wstring&, std::wstring text) {
+  if (!Document()) return;
+  MUIObjectPtr formula;
+  MUIObjectPtr parsed;
+  if (ParseMathMLPresentation(parsed, text)) formula = parsed;
+  Reader().SetAnnotation(key_, formula);
+  Reader().SetAnnotationAngleMode(key_, angleMode_);
+}
+
+MUIObjectPtr DXH_FormulaAnnotation::Formula() const {
+  MUIObjectPtr formula;
+  int angleMode = 0;
+  if (!Reader().GetAnnotation(kValue, formula, angleMode)) return MUIObjectPtr();
+  return formula;
+}
+
+std::shared_ptr<znItem> DXH_DistanceAnnotation::Build(znDoc& document) {
+  return document.AddDistanceAnnotation(Parent(0), Parent(1), Formula());
+}
+
+std::shared_ptr<znItem> DXH_CircleRadiusAnnotation::Build(znDoc& document) {
+  return document.AddCircleRadiusAnnotation(Parent(0), Formula());
+}
+
+std::shared_ptr<znItem> DXH_CoordinateAnnotation::Build(znDoc& document) {
+  return document.AddCoordinateAnnotation(Parent(0), Formula());
+}
+
+void DXH_DirectionAnnotation::ReadKind(znXMLAttributeMap& attributes) {
+  using e = znDocXml::direction_annotation;
+  form_ = attributes[e::direction_type] == L"slope" ? znDirection::slope : znDirection::angle;
+  slide_ = ParseReal(attributes[e::angle_slide]);
+}
+
+std::shared_ptr<znItem> DXH_DirectionAnnotation::Build(znDoc& document) {
+  return document.AddDirectionAnnotation(Parent(0), form_, Formula());
+}
+
+void DXH_DirectionAnnotation::AfterBuild(const std::shared_ptr<znItem>& item) {
+  if (auto* direction = dynamic_cast<znDirection*>(item.get())) direction->SetShift(slide_);
+}
+
+void DXH_AngleAnnotation::ReadKind(znXMLAttributeMap& attributes) {
+  arc_.Read(attributes);
+}
+
+std::shared_ptr<znItem> DXH_AngleAnnotation::Build(znDoc& document) {
+  return document.AddAngleAnnotation(arc_.Quadrant(), Parent(0), Parent(1), Formula());
+}
+
+void DXH_AngleAnnotation::AfterBuild(const std::shared_ptr<znItem>& item) {
+  arc_.ApplyRadius(item);
+}

@@ -1,0 +1,86 @@
+// The readers of the annotations with a formula label, and of the "annotation" element that
+// carries an item's formula as presentation MathML.
+#pragma once
+
+#include <string>
+
+#include "engine/layout/MUIObject.h"
+#include "fileformat/DXH_QuantityItem.h"
+
+// The formula is stored under its name for the item element being read; text that is not
+// presentation MathML gives an empty formula.
+class DXH_Annotation : public znDocXmlParser::znDocXmlHandler {
+ public:
+  using znDocXmlHandler::znDocXmlHandler;
+  void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
+  void EndElement(const std::wstring& name, std::wstring text) override;
+
+ private:
+  std::wstring key_;
+  int angleMode_ = 0;
+};
+
+// The element's own formula, or an empty one; never an earlier element's.
+class DXH_FormulaAnnotation : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  MUIObjectPtr Formula() const;
+};
+
+class DXH_DistanceAnnotation : public DXH_FormulaAnnotation {
+ public:
+  using DXH_FormulaAnnotation::DXH_FormulaAnnotation;
+
+ protected:
+  int ParentCount() const override { return 2; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+class DXH_CircleRadiusAnnotation : public DXH_FormulaAnnotation {
+ public:
+  using DXH_FormulaAnnotation::DXH_FormulaAnnotation;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+class DXH_CoordinateAnnotation : public DXH_FormulaAnnotation {
+ public:
+  using DXH_FormulaAnnotation::DXH_FormulaAnnotation;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+class DXH_DirectionAnnotation : public DXH_FormulaAnnotation {
+ public:
+  using DXH_FormulaAnnotation::DXH_FormulaAnnotation;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  void ReadKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+  void AfterBuild(const std::shared_ptr<znItem>& item) override;
+
+ private:
+  int form_ = 1;
+  ZQReal slide_ = ZQReal(0);
+};
+
+class DXH_AngleAnnotation : public DXH_FormulaAnnotation {
+ public:
+  using DXH_FormulaAnnotation::DXH_FormulaAnnotation;
+
+ protected:
+  int ParentCount() const override { return 2; }
+  void ReadKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+  void AfterBuild(const std::shared_ptr<znItem>& item) override;
+
+ private:
+  AngleArc arc_;
+};

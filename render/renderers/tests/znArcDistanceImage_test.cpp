@@ -1,0 +1,172 @@
+// Tests of the arc-distance renderers on a circle: the dimension's distance from the circle, the
+// stubs of a label beyond the arc's angles, an arc through angle 0, the gap a label cuts, and
+// the targets.
+#include "render/renderers/znArcDistanceImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "document/znArc.h"
+#include "document/znArcDistanceAnnotation.h"
+#include "document/znArcDistanceMeasure.h"
+#include "document/znCircle.h"
+#include "render/renderers/tests/support/RendererFigure.h"
+#include "render/renderers/znArcDistanceAnnotationImage.h"
+#include "render/renderers/znArcDistanceMeasureImage.h"
+
+namespace znArcDistanceImage_test {
+
+class znArcDistanceImageTest : public RendererFigure {
+ protected:
+  // An arc of the circle of radius 5 about the origin, from one point to the other.
+  std::shared_ptr<znArcDistanceMeasure> Measure(double x0, double y0, double x1, double y1) {
+    const auto centre = Fixed(0, 0), rim = Fixed(5, 0);
+    const auto circle = Add<znCircle>(
+        Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
+    const auto b = Fixed(x0, y0), c = Fixed(x1, y1);
+    const auto arc = AddItem(std::make_shared<znArc>(Engine().add_null_object(), circle, b, c));
+    Settle();
+    auto item = std::dynamic_pointer_cast<znArcDistanceMeasure>(
+        document.AddArcDistanceMeasure(arc, 1, nullptr, nullptr, false));
+    EXPECT_NE(item, nullptr);
+    return item;
+  }
+  std::vector<std::vector<int>> Logged(const std::string& kind) {
+    std::vector<std::vector<int>> found;
+    for (std::string call : recording.Impl().calls) {
+      if (call.rfind(kind + " ", 0) != 0) continue;
+      for (char& c : call)
+        if (c == ',') c = ' ';
+      std::vector<int> numbers;
+      const char* p = call.c_str() + kind.size();
+      char* end = nullptr;
+      for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
+        numbers.push_back(static_cast<int>(v));
+        p = end;
+      }
+      found.push_back(numbers);
+    }
+    return found;
+  }
+  bool Dimension(znDistance& item, const s_point& anchor, const wxRect& label = wxRect()) {
+    Calls().clear();
+    return image.DrawCircularDimension(&dc, item, &geometry, anchor, label);
+  }
+  // The device distance of a logged point from the circle's centre.
+  static double FromCentre(int x, int y) { return std::hypot(x - 400.0, y - 300.0); }
+
+  znArcDistanceMeasureImage image;
+};
+
+TEST_F(znArcDistanceImageTest, TheDimensionRunsThroughAFarLabelAndTwentyEightPixelsOutOtherwise) {
+  const auto item = Measure(3, 4, -3, 4);
+  const struct {
+    s_point anchor;
+    double radius;
+  } cases[] = {{s_point(0, 2), 78},
+               {s_point(0, 5.1), 78},
+               {s_point(0, 9), 90},
+               {s_point(0, 7.8), 78},
+               {s_point(1, 12), 120.4}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Dimension(*item, c.anchor)) << c.anchor.y.value;
+    const auto arcs = Logged("Arc");
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(FromCentre(arcs[0][0], arcs[0][1]), c.radius, 1.0) << c.anchor.y.value;
+    EXPECT_NEAR(FromCentre(arcs[0][2], arcs[0][3]), c.radius, 1.0) << c.anchor.y.value;
+    // From the start's ray to the end's, counterclockwise.
+    EXPECT_GT(arcs[0][0], arcs[0][2]);
+    // Extension lines from just beyond the arc to just beyond the dimension, along the rays.
+    const auto lines = Logged("Line");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NEAR(FromCentre(lines[0][0], lines[0][1]), 50 + 8, 1.0);
+    EXPECT_NEAR(FromCentre(lines[0][2], lines[0][3]), c.radius + 8, 1.0);
+  }
+}
+
+TEST_F(znArcDistanceImageTest, ALabelBeyondTheArcsAnglesGetsTwoStubsWithInwardHeads) {
+  const auto item = Measure(3, 4, -3, 4);
+  EXPECT_FALSE(Dimension(*item, s_point(9, 0)));
+  const auto arcs = Logged("Arc");
+  ASSERT_EQ(arcs.size(), 2u);
+  // Each stub a tenth of a radian beyond its end: the first ends on the start's ray.
+  const double start = std::atan2(-(arcs[0][3] - 300.0), arcs[0][2] - 400.0);
+  const double before = std::atan2(-(arcs[0][1] - 300.0), arcs[0][0] - 400.0);
+  EXPECT_NEAR(start, std::atan2(4, 3), 0.03);
+  EXPECT_NEAR(start - before, 0.1, 0.03);
+  const auto heads = Logged("Polygon");
+  ASSERT_EQ(heads.size(), 2u);
+  // The start's head points into the arc: its barbs trail before the start.
+  const double barbs = std::atan2(-((heads[0][3] + heads[0][5]) / 2.0 - 300),
+                                  (heads[0][2] + heads[0][4]) / 2.0 - 400);
+  EXPECT_LT(barbs, start);
+  // Inside the angles the heads point out of the arc.
+  EXPECT_TRUE(Dimension(*item, s_point(0, 9)));
+  const auto out = Logged("Polygon");
+  ASSERT_EQ(out.size(), 2u);
+  const double outBarbs =
+      std::atan2(-((out[0][3] + out[0][5]) / 2.0 - 300), (out[0][2] + out[0][4]) / 2.0 - 400);
+  EXPECT_GT(outBarbs, std::atan2(4, 3));
+}
+
+TEST_F(znArcDistanceImageTest, AnArcThroughAngleZeroTakesLabelsNearZeroAndTwoPiAsInside) {
+  const auto item = Measure(4, -3, 4, 3);
+  EXPECT_TRUE(Dimension(*item, s_point(9, 0.5)));
+  EXPECT_TRUE(Dimension(*item, s_point(9, -0.5)));
+  EXPECT_FALSE(Dimension(*item, s_point(-9, 0)));
+  EXPECT_FALSE(Dimension(*item, s_point(0, 9)));
+}
+
+TEST_F(znArcDistanceImageTest, ALabelTheDimensionCrossesTwiceLeavesOneGap) {
+  const auto item = Measure(3, 4, -3, 4);
+  // The dimension through (0, 9): device radius 90 about (400, 300), the top at (400, 210).
+  EXPECT_TRUE(Dimension(*item, s_point(0, 9), wxRect(385, 200, 30, 20)));
+  auto arcs = Logged("Arc");
+  ASSERT_EQ(arcs.size(), 2u);
+  // The first piece ends, the second starts, on the label's sides.
+  EXPECT_NEAR(arcs[0][2], 415, 1);
+  EXPECT_NEAR(arcs[1][0], 385, 1);
+  for (const auto& arc : arcs) {
+    EXPECT_NEAR(FromCentre(arc[0], arc[1]), 90, 1.0);
+    EXPECT_NEAR(FromCentre(arc[2], arc[3]), 90, 1.0);
+  }
+  // A label the circle does not cross leaves the arc whole.
+  EXPECT_TRUE(Dimension(*item, s_point(0, 9), wxRect(390, 150, 20, 20)));
+  EXPECT_EQ(Logged("Arc").size(), 1u);
+}
+
+TEST_F(znArcDistanceImageTest, TheAnnotationEditsFromItsLabelAndTheMeasureItsName) {
+  const auto measure = Measure(3, 4, -3, 4);
+  const auto arc = measure->arc;
+  document.itemSet->Remove(measure);
+  const auto annotation = std::dynamic_pointer_cast<znArcDistanceAnnotation>(
+      document.AddArcDistanceAnnotation(arc, MUIObjectPtr(std::wstring(L"s"))));
+  ASSERT_NE(annotation, nullptr);
+  znArcDistanceAnnotationImage annotationImage;
+  EXPECT_EQ(annotationImage.EditTargetIndex(), 1);
+  std::shared_ptr<znItemTarget> dimension, label;
+  annotationImage.CreateTarget(dimension, annotation, wxRect(), 0);
+  annotationImage.CreateTarget(label, annotation, wxRect(1, 2, 3, 4), 1);
+  std::shared_ptr<znEditRequest> request;
+  dimension->CreateEditRequest(request, &document);
+  EXPECT_EQ(request, nullptr);
+  label->CreateEditRequest(request, &document);
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->GetKind(), 5);
+  EXPECT_EQ(request->rect, wxRect(1, 2, 3, 4));
+  const tqExtentRecorder shapes = Record([&] { annotationImage.Draw(&dc, &geometry, annotation); });
+  EXPECT_FALSE(shapes.GetKeyBounds(1).IsEmpty());
+  EXPECT_FALSE(shapes.GetKeyBounds(0).IsEmpty());
+
+  std::shared_ptr<znItemTarget> name;
+  image.CreateTarget(name, annotation, wxRect(), 0);
+  name->CreateEditRequest(request, &document);
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->GetKind(), 6);
+}
+
+}  // namespace znArcDistanceImage_test

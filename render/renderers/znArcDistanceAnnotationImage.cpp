@@ -1,0 +1,60 @@
+// The renderer of the arc-distance annotation: its typed formula centred on the label position,
+// heads filled in the annotations' colour, a click on the label or the whole item opening the
+// formula editor.
+#include "render/renderers/znArcDistanceAnnotationImage.h"
+
+#include <cmath>
+
+#include "document/znArcDistanceAnnotation.h"
+#include "render/drawing/tqDC.h"
+#include "view/geometry/znViewGeometry.h"
+
+namespace znArcDistanceAnnotationImage_cpp {
+constexpr int kAnnotationCategory = 25;
+}  // namespace znArcDistanceAnnotationImage_cpp
+
+void znArcDistanceAnnotationTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& out, znDoc*) {
+  if (index != 0)
+    out = request;
+  else
+    out.reset();
+}
+
+void znArcDistanceAnnotationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
+                                        const znItemHandle& item) {
+  if (!dc || !geometry) return;
+  DrawWithCategory(dc, geometry, item, znArcDistanceAnnotationImage_cpp::kAnnotationCategory);
+}
+
+void znArcDistanceAnnotationImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
+                                                const znItemHandle& item, const wxRect& bounds,
+                                                int index) {
+  target.reset();
+  const auto annotation = LockAs<znArcDistanceAnnotation>(item);
+  if (!annotation) return;
+  auto request = std::make_shared<znEditRequestAnnotation>();
+  request->SetItem(item);
+  request->rect = bounds;
+  request->SetText(annotation->GetFormulaText());
+  target = std::make_shared<znArcDistanceAnnotationTarget>(item, index, std::move(request));
+}
+
+wxRect znArcDistanceAnnotationImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
+                                               const znItemHandle& item, tqMathStyle& style) {
+  wxRect rect(0, 0, 0, 0);
+  if (!dc || !dc->GetDC() || !geometry) return rect;
+  const auto annotation = LockAs<znArcDistanceAnnotation>(item);
+  if (!annotation) return rect;
+  const MUIObjectPtr layout = annotation->GetExpression();
+  if (!layout.Get() || layout->IsEmpty()) return rect;
+  wxSize size;
+  FormulaLabelSize(size, dc, layout, style);
+  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
+  annotation->SetLabelExtent(
+      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+  dc->SetTargetKey(1);
+  DrawFormulaLabelAtPoint(rect, dc, layout,
+                          geometry->ModelToDeviceReal(annotation->GetPosition(false)), style,
+                          GetLabelFlags());
+  return rect;
+}

@@ -1,0 +1,35 @@
+// The renderer of the arc-distance annotation: its typed formula centred on the label position,
+// heads filled in the annotations' colour, a click on the label or the whole item opening the
+// formula editor.
+#pragma once
+
+#include "render/renderers/znArcDistanceImage.h"
+#include "render/renderers/znItemTarget.h"
+#include "render/renderers/znResultLabel.h"
+
+// Hands out its request for any part but the dimension (key 0).
+class znArcDistanceAnnotationTarget : public znItemTarget {
+ public:
+  znArcDistanceAnnotationTarget(znItemHandle item, std::int32_t index,
+                                std::shared_ptr<znEditRequest> request)
+      : znItemTarget(std::move(item), index), request(std::move(request)) {}
+
+  using znItemTarget::CreateEditRequest;
+  void CreateEditRequest(std::shared_ptr<znEditRequest>& out, znDoc* document) override;
+
+  std::shared_ptr<znEditRequest> request;
+};
+
+class znArcDistanceAnnotationImage : public znArcDistanceImage {
+ public:
+  explicit znArcDistanceAnnotationImage(int margin = 2)
+      : znArcDistanceImage(znRendererKind::ArcDistanceAnnotation, margin) {}
+
+  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
+                    const wxRect& bounds, int index) override;
+  int GetLabelFlags() const override { return kLabelCentred; }
+  // The formula; nothing without one.
+  wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                   tqMathStyle& style) override;
+};
