@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/results/znBackgroundEvaluateCancel.h"
+#include "document/znAngleMeasure.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
@@ -27,6 +28,7 @@
 #include "engine/nodes/SymScalar.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/znAngleMeasureImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znPointImage.h"
@@ -37,8 +39,9 @@
 namespace {
 
 // N items from a fixed seed in the 800 × 600 view: per 1000, 300 segments, 100 labelled exact
-// distance measures and 600 points (the points stand in for the kinds whose renderers are still
-// to come). The measures' results are complete before any timing.
+// distance measures, 50 angle measures between neighbouring sides and 550 points (the points
+// stand in for the kinds whose renderers are still to come). The measures' results are complete
+// before any timing.
 struct Figure {
   explicit Figure(int count) {
     document.GetEngine();
@@ -54,15 +57,25 @@ struct Figure {
       items.push_back({&pointImage, item});
       return item;
     };
-    const int segments = count * 3 / 10, measures = count / 10;
+    const int segments = count * 3 / 10, measures = count / 10, angles = count / 20;
     std::vector<std::shared_ptr<znPoint>> points;
-    for (int i = 0; i < count - segments - measures; ++i) points.push_back(point());
+    for (int i = 0; i < count - segments - measures - angles; ++i) points.push_back(point());
     // Sides joining consecutive points, drawn above them.
+    std::vector<std::shared_ptr<znLineSegment>> sides;
     for (int i = 0; i < segments; ++i) {
       auto side = std::make_shared<znLineSegment>(document.engine->add_segment(
           points[i]->GetGeometry().Get(), points[i + 1]->GetGeometry().Get(), false));
       document.AddItem(side);
       items.push_back({&segmentImage, side});
+      sides.push_back(side);
+    }
+    // The angle at the point two neighbouring sides share, as a number.
+    for (int i = 0; i < angles; ++i) {
+      auto angle = std::make_shared<znAngleMeasure>(
+          znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler,
+          tqAngleQuadrant(true, true, false), sides[2 * i], sides[2 * i + 1], 1);
+      document.AddItem(angle);
+      items.push_back({&angleImage, angle});
     }
     // Distances between points two apart, above the sides.
     std::vector<std::shared_ptr<znDistanceMeasure>> distances;
@@ -85,6 +98,7 @@ struct Figure {
   znPointImage pointImage;
   znLineSegmentImage segmentImage;
   znDistanceMeasureImage distanceImage;
+  znAngleMeasureImage angleImage;
   std::vector<std::pair<znItemImage*, std::shared_ptr<znItem>>> items;
 };
 

@@ -191,6 +191,14 @@ class znDoc : public wxDocument {
                                    bool updateViews);
   bool SetCoordinateConstraintValue(const znItemHandle& item, const SymExpression& value,
                                     bool updateViews);
+  // The typed formula becomes the annotation's label (znDocSetItemAnnotation.cpp); false for
+  // an empty formula or an item without one.
+  bool SetItemAnnotation(const znItemHandle& item, const MUIObjectPtr& formula, bool updateViews);
+  // The item's result, result number 1 or 2, takes the name; false when the name is the one it
+  // has or is held by another result (znDocRenameResult.cpp). An item without results renames
+  // its engine object, refusing a taken name unless forced.
+  bool RenameResult(const znItemHandle& item, const wxString& text, std::int32_t number,
+                    bool force);
   // The shared protocol: apply answers -1 refused, 0 unchanged, 1 changed.
   bool SetRelationValueStep(const znItemHandle& item, const wxString& stepName,
                             std::initializer_list<std::int32_t> kinds, bool updateViews,

@@ -1,5 +1,6 @@
 // The point a drawing tool places: at a position, on the objects under the pointer, with its
 // name label; the temporary incidence of the hover preview; the shown point inside a region.
+#include <algorithm>
 #include <cmath>
 
 #include <wx/intl.h>
@@ -14,6 +15,7 @@
 #include "document/znPointAttachment.h"
 #include "document/znTempIncidence.h"
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/s_circle.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gobject_kind.h"
@@ -37,6 +39,49 @@ bool AreParallel(const gobject_ptr& a, const gobject_ptr& b) {
   const s_line la = a->as_line(), lb = b->as_line();
   const double scale = la.normal.length().value * lb.normal.length().value;
   return std::abs(cross(la.normal, lb.normal).value) <= 1e-12 * scale;
+}
+
+// The crossing of a line with a circle, or of two circles, nearest the position; false when
+// they do not meet.
+bool NearestRoundCrossing(const s_line& line, const s_circle& circle, const s_point& near,
+                          s_point& out) {
+  const double n = line.normal.length().value;
+  if (n <= 0) return false;
+  const s_point foot = foot_of_perpendicular(circle.centre, line);
+  const double apart = (circle.centre - foot).length().value;
+  const double r = std::abs(circle.radius.value);
+  if (apart > r * (1 + 1e-12)) return false;
+  const double half = std::sqrt(std::max(0.0, r * r - apart * apart));
+  const s_vector along(-line.normal.y.value / n, line.normal.x.value / n);
+  const s_point first = foot + along * half, second = foot - along * half;
+  out = (first - near).length().value <= (second - near).length().value ? first : second;
+  return true;
+}
+
+bool NearestRoundCrossing(const s_circle& a, const s_circle& b, const s_point& near, s_point& out) {
+  const s_vector between = b.centre - a.centre;
+  const double d = between.length().value;
+  const double ra = std::abs(a.radius.value), rb = std::abs(b.radius.value);
+  if (d <= 0 || d > ra + rb || d < std::abs(ra - rb)) return false;
+  // The radical line of the two circles carries both crossings.
+  const double along = (d * d + ra * ra - rb * rb) / (2 * d);
+  const s_point base = a.centre + between * (along / d);
+  const s_line radical(between * (1 / d), base);
+  return NearestRoundCrossing(radical, a, near, out);
+}
+
+// Where the two crossable objects meet nearest the position; false when they do not.
+bool NearestCrossing(const gobject_ptr& a, const gobject_ptr& b, const s_point& near,
+                     s_point& out) {
+  if (IsStraight(a) && IsStraight(b)) {
+    if (AreParallel(a, b)) return false;
+    line_meeting status = line_meeting::crossing;
+    out = intersect_lines(a->as_line(), b->as_line(), near, status);
+    return status == line_meeting::crossing;
+  }
+  if (IsStraight(a)) return NearestRoundCrossing(a->as_line(), b->as_circle(), near, out);
+  if (IsStraight(b)) return NearestRoundCrossing(b->as_line(), a->as_circle(), near, out);
+  return NearestRoundCrossing(a->as_circle(), b->as_circle(), near, out);
 }
 
 class ShownPointAtVisitor final : public znItemVisitor {
@@ -92,10 +137,9 @@ std::shared_ptr<znItem> znDoc::AddPointOnObjects(const s_point& position, const 
   const znItemHandle firstItem = first ? FindItem(first.Get(), false) : znItemHandle();
   const znItemHandle secondItem = second ? FindItem(second.Get(), false) : znItemHandle();
   const bool crossing = first && second && IsCrossable(first) && IsCrossable(second);
-  if (crossing && IsStraight(first) && IsStraight(second) && !AreParallel(first, second)) {
+  s_point at = position;
+  if (crossing && NearestCrossing(first, second, position, at)) {
     // Where the two already meet in a shown point, that point is the answer.
-    line_meeting status = line_meeting::crossing;
-    const s_point at = intersect_lines(first->as_line(), second->as_line(), position, status);
     const auto lookup = CreateItemLookup();
     ShownPointAtVisitor search(at, 1e-6, lookup.get());
     Accept(search, false);
@@ -104,7 +148,8 @@ std::shared_ptr<znItem> znDoc::AddPointOnObjects(const s_point& position, const 
   znDocUndo undo(this, wxGetTranslation("Add Point"));
   znDocResolveConstraints lock(this);
   const std::size_t before = itemSet->Size();
-  const std::shared_ptr<znItem> point = AddPoint(position, 0, tolerance);
+  // Made where it already lies on both, so the solve moves neither of them.
+  const std::shared_ptr<znItem> point = AddPoint(at, 0, tolerance);
   if (!point) return nullptr;
   // A reused hidden point is shown again; a new one grows the item set.
   if (made) *made = itemSet->Size() > before;

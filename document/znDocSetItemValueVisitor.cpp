@@ -6,6 +6,7 @@
 #include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
+#include "document/znExpression.h"
 
 SymExpression znDocSetItemValueVisitor::ValueIn(bool angle) const {
   SetValueMode(value_, angle);
@@ -39,4 +40,14 @@ void znDocSetItemValueVisitor::VisitDistanceConstraint(znDistanceConstraint&,
   if (!document_) return;
   handled = true;
   accepted = document_->SetDistanceConstraintValue(self, ValueIn(false), updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitExpression(znExpression& item, const znItemHandle&) {
+  if (!document_) return;
+  handled = true;
+  const SymExpression value = GetValueExpression(value_, 0);
+  accepted = !value.IsEmpty();
+  if (!accepted) return;
+  item.SetDefiningExpression(value);
+  document_->Modify(true);
 }

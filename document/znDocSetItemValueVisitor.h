@@ -17,6 +17,8 @@ class znDocSetItemValueVisitor : public znItemVisitor {
   void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
   void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
   void VisitDistanceConstraint(znDistanceConstraint& item, const znItemHandle& self) override;
+  // The expression takes the value as its new definition.
+  void VisitExpression(znExpression& item, const znItemHandle& self) override;
 
   // Whether a visit ran an operation; accepted whether the operation took the value.
   bool handled = false;

@@ -1,5 +1,6 @@
 // Fuzz target: arbitrary bytes read by the figure document reader into a fresh document, loaded
-// and merged into a graph document; a refused input must leave the document as it was.
+// and merged into a graph document; a refused input must leave the document as it was. The
+// angle-mode pre-scan reads the same bytes and finds radians, degrees or nothing.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,6 +8,7 @@
 
 #include "document/znDoc.h"
 #include "fileformat/xml/XMLLibrary.h"
+#include "fileformat/znDocAngleModeScan.h"
 #include "fileformat/znDocXmlParser.h"
 
 namespace {
@@ -38,6 +40,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  {
+    znDocAngleModeScan scan;
+    const bool parsed = scan.ScanBuffer(data, size);
+    if (scan.mode != 0 && scan.mode != 1) __builtin_trap();
+    if ((!parsed || !scan.found) && scan.mode != 0) __builtin_trap();
+  }
   {
     znDoc document;
     ReadInto(document, znDocXmlParser::kLoad, data, size);

@@ -14,6 +14,7 @@
 #include "document/znDisplayProperties.h"
 #include "geometry/solver/gobject.h"
 #include "toolkit/DrawingPageView.h"
+#include "toolkit/wxTextEditInPlace.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/znCanvas.h"
 #include "view/znFramePage.h"
@@ -33,7 +34,10 @@ class znDragGridMode;
 class znDragMode;
 class znDocResolveConstraints;
 class znDocUndo;
+class znEditAnnotationMode;
+class znEditExpressionMode;
 class znEditLabelMode;
+class znEditOutputNameMode;
 class znEditMode;
 class znEditRequest;
 class znEditSymbolicMode;
@@ -55,6 +59,9 @@ class znDrawView : public wxView, public DrawingPageView {
   using DragMode = znDragMode;
   using DragFromOutsideMode = znDragFromOutsideMode;
   using EditMode = znEditMode;
+  using EditAnnotationMode = znEditAnnotationMode;
+  using EditExpressionMode = znEditExpressionMode;
+  using EditOutputNameMode = znEditOutputNameMode;
   using EditLabelMode = znEditLabelMode;
   using EditSymbolicMode = znEditSymbolicMode;
   using ImageVisitor = znImageVisitor;
@@ -140,6 +147,18 @@ class znDrawView : public wxView, public DrawingPageView {
   bool EditNewItem(const znItemHandle& item, const std::shared_ptr<znDocUndo>& undo,
                    const std::shared_ptr<znDocResolveConstraints>& resolveScope, wxKeyEvent* typed,
                    bool resetToSelect);
+  // Kinds without an edit mode: a plain text field at the request's place, holding the step and
+  // the lock until it ends; true also when no field could be shown.
+  bool StartPlainTextEdit(const std::shared_ptr<znEditRequest>& request,
+                          const std::shared_ptr<znDocUndo>& undo,
+                          const std::shared_ptr<znDocResolveConstraints>& resolveScope,
+                          wxKeyEvent* typed);
+  // The toolkit's text field at the model point, its font scaled with the view; false without
+  // a geometry or a canvas.
+  bool ShowTextEditInPlace(const s_point& at, const wxString& text, wxFont font,
+                           const std::shared_ptr<wxTextEditInPlace::Callback>& callback);
+  // The plain text field last opened, while it lives.
+  wxWeakRef<wxTextEditInPlace> textEditor;
   // Installed (by tests), it takes every start instead of the edit modes.
   std::function<bool(const EditStart&)> editStarter;
   // The clipboard commands, offered to the current mode first.

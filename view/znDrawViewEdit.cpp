@@ -1,6 +1,9 @@
 // The start of an in-place edit: the item's editable value found on the canvas, its request and
 // the editor its kind names.
+#include <algorithm>
 #include <memory>
+
+#include <wx/dcclient.h>
 
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
@@ -11,9 +14,13 @@
 #include "render/renderers/znItemImage.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/modes/znEditAnnotationMode.h"
+#include "view/modes/znEditExpressionMode.h"
 #include "view/modes/znEditLabelMode.h"
+#include "view/modes/znEditOutputNameMode.h"
 #include "view/modes/znEditSymbolicMode.h"
 #include "view/znDrawView.h"
+#include "view/znEditRequestCallback.h"
 
 bool znDrawView::StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
                                  const std::shared_ptr<znDocUndo>& undo,
@@ -33,14 +40,17 @@ bool znDrawView::StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
   // reset flag only chooses the select mode beneath the editor.
   if (!GetDoc() || !GetGeometry()) return false;
   const bool continuesCommand = undo != nullptr;
-  const int kind = request->GetKind();
-  if (kind != 2 && kind != 3) return false;
-  if (resetToSelect) SetSelectMode();
   ModeHandle mode;
-  if (kind == 2)
-    mode = std::make_shared<EditSymbolicMode>(this, request, continuesCommand);
-  else
-    mode = std::make_shared<EditLabelMode>(this, request, continuesCommand);
+  const int kind = request->GetKind();
+  if (kind < 2 || kind > 6) return StartPlainTextEdit(request, undo, resolveScope, typed);
+  if (resetToSelect) SetSelectMode();
+  switch (kind) {
+    case 2: mode = std::make_shared<EditSymbolicMode>(this, request, continuesCommand); break;
+    case 3: mode = std::make_shared<EditLabelMode>(this, request, continuesCommand); break;
+    case 4: mode = std::make_shared<EditExpressionMode>(this, request, continuesCommand); break;
+    case 5: mode = std::make_shared<EditAnnotationMode>(this, request, continuesCommand); break;
+    default: mode = std::make_shared<EditOutputNameMode>(this, request, continuesCommand); break;
+  }
   PushMode(mode);
   OnUpdate(this, nullptr);
   if (typed) {
@@ -99,4 +109,40 @@ void znDrawView::OnCutCommand(wxCommandEvent& event) {
 void znDrawView::OnPasteCommand(wxCommandEvent& event) {
   ModeHandle mode = CurrentMode();
   if (!mode || mode->HandlePaste(event) == 0) event.Skip();
+}
+
+bool znDrawView::StartPlainTextEdit(const std::shared_ptr<znEditRequest>& request,
+                                    const std::shared_ptr<znDocUndo>& undo,
+                                    const std::shared_ptr<znDocResolveConstraints>& resolveScope,
+                                    wxKeyEvent* typed) {
+  znViewGeometry* geometry = GetGeometry();
+  const s_point at = geometry->DeviceToModel(request->rect.GetTopLeft());
+  auto callback = std::make_shared<znEditRequestCallback>(request, GetDoc(), undo, resolveScope);
+  // Typing starts a new value.
+  if (typed && typed->GetUnicodeKey() != WXK_NONE)
+    request->SetText(wxString(typed->GetUnicodeKey()));
+  ShowTextEditInPlace(at, request->text, request->GetFont(geometry), callback);
+  return true;
+}
+
+bool znDrawView::ShowTextEditInPlace(const s_point& at, const wxString& text, wxFont font,
+                                     const std::shared_ptr<wxTextEditInPlace::Callback>& callback) {
+  znViewGeometry* geometry = GetGeometry();
+  wxWindow* parent = canvas ? wxGetTopLevelParent(canvas) : nullptr;
+  if (!geometry || !parent || !canvas) return false;
+  // The canvas's own point on the screen.
+  const wxPoint screen = canvas->ClientToScreen(geometry->ModelToDevice(at));
+  const double factor = geometry->ScaleToDevice().value;
+  if (factor != 1 && font.IsOk())
+    font.SetPointSize(std::max(1, static_cast<int>(font.GetPointSize() * factor)));
+  wxClientDC measure(canvas);
+  if (font.IsOk()) measure.SetFont(font);
+  const int character = measure.GetCharWidth();
+  const wxSize extent = measure.GetTextExtent(text.empty() ? wxString("X") : text);
+  const wxSize size(std::max(extent.x + character, 4 * character), extent.y);
+  auto* editor = new wxTextEditInPlace(parent, screen, size, 10 * character, font, callback);
+  editor->SetText(text);
+  editor->Show();
+  textEditor = editor;
+  return true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "document/tests/support/DocFigure.h"
 #include "document/znIncidence.h"
@@ -107,6 +108,42 @@ TEST_F(AddPointOnObjectsTest, AtACrossingThePointIsOnBothAndOneAlreadyThereIsReu
   EXPECT_FALSE(made);
   EXPECT_EQ(document.itemSet->Size(), items);
   EXPECT_TRUE(document.storedSteps.empty());
+}
+
+TEST_F(AddPointOnObjectsTest, NearACrossingWithACircleThePointIsMadeThereAndNothingMoves) {
+  const auto centre = Point(0, 0), rim = Point(2, 0);
+  const auto circle =
+      Add<znCircle>(Engine().add_circle(Object(centre).Get(), Object(rim).Get(), false));
+  const auto a = Point(-3, 1), b = Point(3, 1);
+  const auto ab = Segment(a, b);
+  const auto otherCentre = Point(3, 0), otherRim = Point(5, 0);
+  const auto other =
+      Add<znCircle>(Engine().add_circle(Object(otherCentre).Get(), Object(otherRim).Get(), false));
+  Settle();
+  struct Case {
+    const char* name;
+    gobject_ptr first, second;
+    s_point near, expected;
+  };
+  const double root3 = std::sqrt(3.0);
+  // The circles of radius 2 about (0, 0) and (3, 0) meet at x = 1.5; the line y = 1 meets the
+  // first at x = ±sqrt(3).
+  const Case cases[] = {
+      {"segment and circle", Object(ab), Object(circle), s_point(1.6, 1.1), s_point(root3, 1)},
+      {"circle and segment", Object(circle), Object(ab), s_point(-1.8, 0.9), s_point(-root3, 1)},
+      {"two circles", Object(circle), Object(other), s_point(1.4, -1.4),
+       s_point(1.5, -std::sqrt(4 - 2.25))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto p = document.AddPointOnObjects(c.near, c.first, c.second, ZQReal(0.1));
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR((At(p) - c.expected).length().value, 0, 1e-9);
+  }
+  EXPECT_EQ(Census().incidences, 6);
+  for (const auto& [item, x, y] : {std::tuple{rim, 2.0, 0.0}, std::tuple{a, -3.0, 1.0},
+                                   std::tuple{b, 3.0, 1.0}, std::tuple{otherRim, 5.0, 0.0}})
+    EXPECT_NEAR((At(item) - s_point(x, y)).length().value, 0, 1e-9);
 }
 
 TEST_F(AddPointOnObjectsTest, OnTwoParallelSegmentsOnlyTheFirstHoldsThePoint) {

@@ -17,7 +17,6 @@
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znEditRequest.h"
 #include "toolkit/ScreenServices.h"
-#include "toolkit/wxXmlResourceEx.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"
 #include "view/znCursorTable.h"
@@ -311,7 +310,7 @@ void znEditMode::OnMouse(wxMouseEvent& event) {
     else
       CommitAndClose();
   } else if (event.RightDown()) {
-    wxXmlResource* resources = wxXmlResourceEx::Get();
+    wxXmlResource* resources = wxXmlResource::Get();
     wxMenu* menu = resources ? resources->LoadMenu("CONTEXT_MENU_EDIT_MODE") : nullptr;
     if (menu && view->GetCanvas()) view->GetCanvas()->PopupMenu(menu, at);
     delete menu;

@@ -44,7 +44,8 @@ void znItemValueVisitor::VisitEquationConstraint(znEquationConstraint& item, con
 }
 
 void znItemValueVisitor::VisitExpression(znExpression& item, const znItemHandle&) {
-  Take(item.GetValue());
+  // The definition as typed, not its evaluated result.
+  value = item.GetTypedExpression();
 }
 
 void znItemValueVisitor::VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,

@@ -173,6 +173,16 @@ TEST_F(DrawLineModeTest, UndoWhilePendingDropsOnlyTheGesture) {
   EXPECT_TRUE(TakeSteps().empty());
 }
 
+TEST_F(DrawLineModeTest, EscapeDropsThePendingSegmentAndSelects) {
+  auto* mode = Start();
+  ClickAt({200, 200});
+  ASSERT_TRUE(mode->startPoint);
+  SendKeyDown(WXK_ESCAPE);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_EQ(document->itemSet->Size(), 0u);
+  EXPECT_TRUE(TakeSteps().empty());
+}
+
 TEST_F(DrawLineModeTest, ARefusedSegmentLeavesNeitherItsPointsNorAStep) {
   Start<RefusedSegmentMode>();
   const auto existing = PointAt({500, 500});

@@ -8,6 +8,8 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/menu.h>
+#include <wx/xrc/xmlres.h>
 
 #include "document/results/znValueObject.h"
 #include "document/znDistanceConstraint.h"
@@ -21,6 +23,7 @@
 #include "view/modes/znEditSymbolicMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/ViewWindowTest.h"
 
 namespace {
 
@@ -270,6 +273,50 @@ TEST_F(EditModeTest, CopyOffersTheValueItsMathMLAndAPictureAndPasteReadsThemBack
   wxTheClipboard->Close();
   ASSERT_EQ(Edit()->HandlePaste(command), 1);
   EXPECT_EQ(Text(), wxString(L"2\u00b7x<math>no</math"));
+}
+
+TEST_F(EditModeTest, TheContextMenuOffersTheClipboardAndTheOperations) {
+  const wxString file = SourceResourceFolder() + "zn_context_menu_edit_mode.xrc";
+  wxXmlResource::Get()->InitAllHandlers();
+  ASSERT_TRUE(wxXmlResource::Get()->Load(file));
+  std::unique_ptr<wxMenu> menu(wxXmlResource::Get()->LoadMenu("CONTEXT_MENU_EDIT_MODE"));
+  ASSERT_TRUE(menu);
+  for (const int id : {int(wxID_CUT), int(wxID_COPY), int(wxID_PASTE)})
+    EXPECT_TRUE(menu->FindItem(id)) << id;
+  for (const char* name : {"EDIT_DELETE", "OPERATION_ABS", "OPERATION_DIVIDE", "OPERATION_MULTIPLY",
+                           "OPERATION_PARENTHESES", "OPERATION_PIECEWISE", "OPERATION_SQRT",
+                           "OPERATION_SUBSCRIPT", "OPERATION_SUPERSCRIPT"})
+    EXPECT_TRUE(menu->FindItem(wxXmlResource::GetXRCID(name))) << name;
+  wxXmlResource::Get()->Unload(file);
+
+  // Its operations reach the editor as the view's commands: the selected value goes under the
+  // root.
+  ASSERT_TRUE(StartEdit());
+  Paint();
+  SendCommand("OPERATION_SQRT");
+  EXPECT_EQ(Text(), "sqrt(5)");
+}
+
+TEST_F(EditModeTest, AnEditorAtTheCanvasEdgeBringsTheFigureToItAndPutsItBackAtTheEnd) {
+  // The figure moves so that the value label sits on the right-hand edge of the canvas.
+  const wxRect label = ValueRect();
+  ASSERT_FALSE(label.IsEmpty());
+  const wxPoint centre = Centre(label);
+  const wxSize client = canvas->GetClientSize();
+  view->GetGeometry()->CentreOn(Model(wxPoint(centre.x - client.x / 2 + 5, centre.y)));
+  Paint();
+  const wxRect moved = ValueRect();
+  ASSERT_GT(moved.x + moved.width, client.x);
+  const s_point before = view->GetGeometry()->GetModelOrigin();
+
+  ASSERT_TRUE(StartEdit());
+  const s_point during = view->GetGeometry()->GetModelOrigin();
+  EXPECT_GT(std::hypot((during.x - before.x).value, (during.y - before.y).value), 1);
+  SendKeyDown(WXK_ESCAPE);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  const s_point after = view->GetGeometry()->GetModelOrigin();
+  EXPECT_NEAR(after.x.value, before.x.value, 1e-9);
+  EXPECT_NEAR(after.y.value, before.y.value, 1e-9);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The in-place edit of an annotation's formula.
+#include "view/modes/znEditAnnotationMode.h"
+
+#include <wx/intl.h>
+
+#include "document/znDoc.h"
+#include "document/znItem.h"
+#include "engine/parser/FormulaEditor.h"
+#include "render/drawing/tqTextLabel.h"
+#include "render/renderers/znEditRequest.h"
+#include "view/modes/znItemMUIObjectVisitor.h"
+#include "view/modes/znModeId.h"
+#include "view/znDrawView.h"
+
+znEditAnnotationMode::znEditAnnotationMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited,
+                                           bool continues)
+    : znEditSymbolicMode(owner, std::move(edited), continues) {
+  if (const std::shared_ptr<znItem> item = GetItem()) {
+    znItemMUIObjectVisitor formulas;
+    item->Accept(formulas, request->item);
+    annotationLayout = formulas.layout;
+  }
+  OpenUndo(wxGetTranslation("Edit Annotation Value"));
+}
+
+int znEditAnnotationMode::GetModeId() {
+  return kEditAnnotationModeId;
+}
+
+std::unique_ptr<tqTextLabel> znEditAnnotationMode::CreateEditor(tqMath2D& math, const wxPoint& at,
+                                                                const tqMathStyle& style) {
+  return std::make_unique<tqTextLabel>(&math, annotationLayout, at, 0, style);
+}
+
+bool znEditAnnotationMode::Commit(bool) {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  FormulaEditor* formula = GetEditor();
+  if (!document || !formula || !request) return false;
+  if (continuesCommand) MarkChanged();
+  // An empty formula cannot be stored: Escape or Undo abandons the edit.
+  if (formula->Root()->LinearText().empty()) return false;
+  if (!document->SetItemAnnotation(request->item, formula->Root(), true)) return false;
+  MarkChanged();
+  return true;
+}

@@ -1,0 +1,22 @@
+// The in-place edit of an annotation's formula: whatever is typed becomes the label as typed.
+#pragma once
+
+#include <memory>
+
+#include "engine/layout/MUIObject.h"
+#include "view/modes/znEditSymbolicMode.h"
+
+class znEditAnnotationMode : public znEditSymbolicMode {
+ public:
+  znEditAnnotationMode(znDrawView* view, std::shared_ptr<znEditRequest> request,
+                       bool continuesCommand);
+
+  int GetModeId() override;
+  // From the annotation's own formula.
+  std::unique_ptr<tqTextLabel> CreateEditor(tqMath2D& math, const wxPoint& anchor,
+                                            const tqMathStyle& style) override;
+  bool Commit(bool report) override;
+  bool ParenthesizeSuperscriptBase() override { return false; }
+
+  MUIObjectPtr annotationLayout;
+};

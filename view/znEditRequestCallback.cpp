@@ -1,0 +1,29 @@
+// The end of a plain text field opened for an edit request.
+#include "view/znEditRequestCallback.h"
+
+#include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znDocUndo.h"
+#include "document/znItem.h"
+#include "render/renderers/znEditRequest.h"
+
+znEditRequestCallback::znEditRequestCallback(std::shared_ptr<znEditRequest> edited, znDoc* owner,
+                                             std::shared_ptr<znDocUndo> step,
+                                             std::shared_ptr<znDocResolveConstraints> lock)
+    : request(std::move(edited)),
+      document(owner),
+      undo(std::move(step)),
+      resolveScope(std::move(lock)) {}
+
+void znEditRequestCallback::EditDone(wxTextEditInPlace* editor, int keyCode) {
+  const int kind = request ? request->GetKind() : -1;
+  if (keyCode == wxTextEditInPlace::kCommitted && kind != 3 && kind != 5 && document && editor &&
+      request->item.lock()) {
+    document->SetItemText(request->item, editor->GetText(), true);
+    document->UpdateAllViews();
+  }
+  // The field is done: the command's lock and step close now, in that order.
+  resolveScope.reset();
+  undo.reset();
+  if (editor) editor->Destroy();
+}
