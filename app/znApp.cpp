@@ -77,6 +77,8 @@ constexpr const wchar_t* kResourceFiles[] = {
     L"zn_statusbar_zoom.xrc",
     L"zn_custom_commands.xrc",
     L"zn_colorchoice_dialog.xrc",
+    // The in-place editor's context menu, which the archive mode loads with every other file.
+    L"zn_context_menu_edit_mode.xrc",
 };
 constexpr const wchar_t* kTestResourceFiles[] = {
     L"zn_test_save_to_db.xrc",

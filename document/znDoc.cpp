@@ -143,8 +143,10 @@ znDoc::~znDoc() {
   // A remover still held elsewhere must not reach a gone document.
   if (const auto remover = itemRemover.lock()) remover->document = nullptr;
   selection->document = nullptr;
-  // A kept conflict report holds an open step, which ends into this document: it goes while
-  // the document is whole.
+  // A kept conflict report holds an open step, which would end into this document: a view may
+  // still hold the report, so its step lets go of the document and stores nothing.
+  for (const auto& report : {pendingReport, conflictReport, handedReport.lock()})
+    if (report && report->undo && report->undo->document == this) report->undo->document = nullptr;
   pendingReport.reset();
   conflictReport.reset();
 }

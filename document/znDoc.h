@@ -134,7 +134,9 @@ class znDoc : public wxDocument {
   void ClearUndoHistory();
   // The storage's history of snapshots (the toolkit's plain one without storage).
   wxCommandProcessor* OnCreateCommandProcessor() override;
+  // The view that takes the report keeps the step open until it lets the report go.
   std::shared_ptr<znDocConstraintAddedReport> TakeConflictReport() {
+    if (conflictReport) handedReport = conflictReport;
     return std::move(conflictReport);
   }
 
@@ -551,6 +553,8 @@ class znDoc : public wxDocument {
   s_point mousePosition = s_point(0, 0);
   std::shared_ptr<znDocConstraintAddedReport> pendingReport;
   std::shared_ptr<znDocConstraintAddedReport> conflictReport;
+  // The report last taken by a view, which may outlive the document.
+  std::weak_ptr<znDocConstraintAddedReport> handedReport;
   // The managers in notification order; the document's own are made with it
   // (znDocItemManagers.cpp), and each of those is also reached directly.
   std::vector<znItemManager*> itemManagers;

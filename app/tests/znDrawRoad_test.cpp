@@ -15,7 +15,7 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/tests/support/AppTestSession.h"
+#include "app/tests/support/FrameFigureSession.h"
 #include "app/znFrame.h"
 #include "document/znDoc.h"
 #include "document/znItemVisitor.h"
@@ -45,43 +45,8 @@ class DrawRoadCensus final : public znItemVisitor {
   std::vector<znLineSegment*> segments;
 };
 
-class DrawRoadTest : public AppTestSession {
+class DrawRoadTest : public FrameFigureSession {
  protected:
-  void SetUp() override {
-    XMLLibrary::Initialize();
-    RegisterSymbolicGeometryKinds();
-    previousStorage = znDocFileStorage::InstallForProgram();
-    manager = std::make_unique<wxDocManagerEx>(0, true);
-    new wxDocTemplate(manager.get(), "Quirelle Files", "*.vq", "", "vq", "znDoc", "znDrawView",
-                      CLASSINFO(znDoc), CLASSINFO(znDrawView));
-    frame = new znFrame(manager.get(), nullptr, "Quirelle");
-    wxTheApp->SetTopWindow(frame);
-    frame->SetClientSize(1000, 760);
-    frame->Show();
-    frame->Raise();
-    document = dynamic_cast<znDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
-    ASSERT_NE(document, nullptr);
-    view = dynamic_cast<znDrawView*>(document->GetFirstView());
-    ASSERT_NE(view, nullptr);
-    canvas = view->GetCanvas();
-    ASSERT_NE(canvas, nullptr);
-    ASSERT_TRUE(YieldUntil([&] {
-      const wxSize size = canvas->GetClientSize();
-      return canvas->IsShownOnScreen() && size.x > 500 && size.y > 400;
-    }));
-  }
-  void TearDown() override {
-    if (leftHeld) simulator.MouseUp(wxMOUSE_BTN_LEFT);
-    YieldPending();
-    if (document) document->Modify(false);
-    wxTheApp->SetTopWindow(nullptr);
-    manager.reset();
-    delete frame;
-    YieldPending();
-    znDocStorage::Install(std::move(previousStorage));
-    XMLLibrary::Terminate();
-  }
-
   // A command as the frame's menu gives it.
   void Command(int id) {
     wxCommandEvent command(wxEVT_MENU, id);
@@ -122,40 +87,6 @@ class DrawRoadTest : public AppTestSession {
     }
     return true;
   }
-  void Screenshot(const std::string& step) {
-    namespace fs = std::filesystem;
-    const char* set = std::getenv("QUIRELLE_ARTIFACTS_DIR");
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path folder = fs::path(set && *set ? set : "artifacts") / "app_tests" /
-                            (std::string(test->test_suite_name()) + "." + test->name());
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const wxSize size = canvas->GetClientSize();
-    wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
-    {
-      wxMemoryDC memory(bitmap);
-      memory.SetBackground(*wxWHITE_BRUSH);
-      memory.Clear();
-      {
-        wxGCDCEx context(memory);
-        canvas->Draw(context, true, true);
-      }
-      memory.SelectObject(wxNullBitmap);
-    }
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d-", ++shots);
-    bitmap.SaveFile((folder / (name + step + ".png")).string(), wxBITMAP_TYPE_PNG);
-  }
-
-  std::unique_ptr<znDocStorage> previousStorage;
-  std::unique_ptr<wxDocManagerEx> manager;
-  znFrame* frame = nullptr;
-  znDoc* document = nullptr;
-  znDrawView* view = nullptr;
-  znCanvas* canvas = nullptr;
-  wxUIActionSimulator simulator;
-  bool leftHeld = false;
-  int shots = 0;
 };
 
 TEST_F(DrawRoadTest, ATriangleOfThreeClicksPerSideIsThreeStepsAndThreeUndosEmptyIt) {

@@ -13,7 +13,7 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/tests/support/AppTestSession.h"
+#include "app/tests/support/FrameFigureSession.h"
 #include "app/znFrame.h"
 #include "document/results/znResult.h"
 #include "document/znDistanceConstraint.h"
@@ -37,30 +37,11 @@
 
 namespace znGeneratorValueRoad_test {
 
-class GeneratorValueRoadTest : public AppTestSession {
+class GeneratorValueRoadTest : public FrameFigureSession {
  protected:
   void SetUp() override {
-    RegisterSymbolicGeometryKinds();
-    XMLLibrary::Initialize();
-    previousStorage = znDocFileStorage::InstallForProgram();
-    manager = std::make_unique<wxDocManagerEx>(0, true);
-    new wxDocTemplate(manager.get(), "Quirelle Files", "*.vq", "", "vq", "znDoc", "znDrawView",
-                      CLASSINFO(znDoc), CLASSINFO(znDrawView));
-    frame = new znFrame(manager.get(), nullptr, "Quirelle");
-    wxTheApp->SetTopWindow(frame);
-    frame->SetClientSize(1000, 760);
-    frame->Show();
-    frame->Raise();
-    document = dynamic_cast<znDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
-    ASSERT_NE(document, nullptr);
-    view = dynamic_cast<znDrawView*>(document->GetFirstView());
-    ASSERT_NE(view, nullptr);
-    canvas = view->GetCanvas();
-    ASSERT_NE(canvas, nullptr);
-    ASSERT_TRUE(YieldUntil([&] {
-      const wxSize size = canvas->GetClientSize();
-      return canvas->IsShownOnScreen() && size.x > 400 && size.y > 300;
-    }));
+    FrameFigureSession::SetUp();
+    if (HasFatalFailure()) return;
     a = PointAt({300, 450});
     b = PointAt({420, 450});
     c = PointAt({360, 350});
@@ -69,55 +50,7 @@ class GeneratorValueRoadTest : public AppTestSession {
     ASSERT_NE(document->AddLineSegment(c, a), nullptr);
     Paint();
   }
-  void TearDown() override {
-    if (leftHeld) simulator.MouseUp(wxMOUSE_BTN_LEFT);
-    YieldPending();
-    if (document) document->Modify(false);
-    wxTheApp->SetTopWindow(nullptr);
-    manager.reset();
-    delete frame;
-    YieldPending();
-    znDocStorage::Install(std::move(previousStorage));
-    XMLLibrary::Terminate();
-  }
 
-  void Paint() {
-    const wxSize size = canvas->GetClientSize();
-    wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
-    wxMemoryDC memory(bitmap);
-    {
-      wxGCDCEx context(memory);
-      canvas->Draw(context, true, true);
-    }
-    memory.SelectObject(wxNullBitmap);
-  }
-  void Screenshot(const std::string& step) {
-    namespace fs = std::filesystem;
-    const char* set = std::getenv("QUIRELLE_ARTIFACTS_DIR");
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path folder = fs::path(set && *set ? set : "artifacts") / "app_tests" /
-                            (std::string(test->test_suite_name()) + "." + test->name());
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const wxSize size = canvas->GetClientSize();
-    wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
-    {
-      wxMemoryDC memory(bitmap);
-      memory.SetBackground(*wxWHITE_BRUSH);
-      memory.Clear();
-      {
-        wxGCDCEx context(memory);
-        canvas->Draw(context, true, true);
-      }
-      memory.SelectObject(wxNullBitmap);
-    }
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d-", ++shots);
-    bitmap.SaveFile((folder / (name + step + ".png")).string(), wxBITMAP_TYPE_PNG);
-  }
-  std::shared_ptr<znItem> PointAt(const wxPoint& device) {
-    return document->AddPoint(view->GetGeometry()->DeviceToModel(device), 0, ZQReal(0));
-  }
   // The first item of the class, found afresh: an undo rebuilds every item.
   template <class T>
   std::shared_ptr<T> Find() {
@@ -181,16 +114,7 @@ class GeneratorValueRoadTest : public AppTestSession {
            YieldUntil([&] { return wxWindow::FindFocus() == canvas; });
   }
 
-  std::unique_ptr<znDocStorage> previousStorage;
-  std::unique_ptr<wxDocManagerEx> manager;
-  znFrame* frame = nullptr;
-  znDoc* document = nullptr;
-  znDrawView* view = nullptr;
-  znCanvas* canvas = nullptr;
   std::shared_ptr<znItem> a, b, c;
-  wxUIActionSimulator simulator;
-  bool leftHeld = false;
-  int shots = 0;
 };
 
 TEST_F(GeneratorValueRoadTest, FiveAndEnterMakeTheConstraintAndItsLengthOneStep) {

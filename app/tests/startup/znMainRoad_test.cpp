@@ -6,18 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
 #include <wx/aui/auibar.h>
 #include <wx/cmdproc.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
 #include <wx/filehistory.h>
+#include <wx/menu.h>
+#include <wx/testing.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
@@ -32,6 +39,8 @@
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/variable_array.h"
 #include "engine/parser/FormulaEditor.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/znViewGeometry.h"
@@ -132,31 +141,7 @@ class MainRoad : public StartupSession {
     });
   }
 
-  void Screenshot(const std::string& step) {
-    const char* set = std::getenv("QUIRELLE_ARTIFACTS_DIR");
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path folder = fs::path(set && *set ? set : "artifacts") / "app_startup_tests" /
-                            (std::string(test->test_suite_name()) + "." + test->name());
-    std::error_code error;
-    fs::create_directories(folder, error);
-    znCanvas* canvas = Canvas();
-    if (!canvas) return;
-    const wxSize size = canvas->GetClientSize();
-    wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
-    {
-      wxMemoryDC memory(bitmap);
-      memory.SetBackground(*wxWHITE_BRUSH);
-      memory.Clear();
-      {
-        wxGCDCEx context(memory);
-        canvas->Draw(context, true, true);
-      }
-      memory.SelectObject(wxNullBitmap);
-    }
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d-", ++shots);
-    bitmap.SaveFile((folder / (name + step + ".png")).string(), wxBITMAP_TYPE_PNG);
-  }
+  void Screenshot(const std::string& step) { CaptureScreen(step); }
 
   // A left click at a screen point, the pointer first seen there.
   bool ClickScreen(const wxPoint& at) {
@@ -288,6 +273,43 @@ class MainRoad : public StartupSession {
     return wxPoint((p.x + q.x) / 2, (p.y + q.y) / 2);
   }
 
+  // The menu command's accelerator, read from its loaded menu item, pressed on the canvas.
+  bool PressAccelerator(int id) {
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(id);
+    if (!item) return false;
+    std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+    if (!accel || accel->GetFlags() == 0) {
+      ADD_FAILURE() << "no accelerator with a modifier on " << item->GetItemLabelText();
+      return false;
+    }
+    int modifiers = 0;
+    if (accel->GetFlags() & wxACCEL_CTRL) modifiers |= wxMOD_CONTROL;
+    if (accel->GetFlags() & wxACCEL_SHIFT) modifiers |= wxMOD_SHIFT;
+    if (accel->GetFlags() & wxACCEL_ALT) modifiers |= wxMOD_ALT;
+    int key = accel->GetKeyCode();
+    if (key >= 'A' && key <= 'Z') key = key - 'A' + 'a';
+    if (Canvas()) Canvas()->SetFocus();
+    YieldUntil([&] { return !Canvas() || wxWindow::FindFocus() == Canvas(); }, 2000);
+    return simulator.Char(key, modifiers);
+  }
+
+  // The whole screen at X level, kept as the step's artefact; the capture's path.
+  fs::path CaptureScreen(const std::string& step) {
+    std::error_code error;
+    fs::create_directories(ArtefactFolder(), error);
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d-", ++shots);
+    const fs::path file = ArtefactFolder() / (name + step + ".png");
+    const std::string command = "import -window root '" + file.string() + "' 2>/dev/null";
+    YieldPending();
+    if (std::system(command.c_str()) != 0) ADD_FAILURE() << "no screen capture for " << step;
+    return file;
+  }
+  static fs::path ArtefactFolder() {
+    const char* set = std::getenv("QUIRELLE_ARTIFACTS_DIR");
+    return fs::path(set && *set ? set : "artifacts") / "main_road_test" / "main_road";
+  }
+
   wxUIActionSimulator simulator;
   bool leftHeld = false;
   bool shiftHeld = false;
@@ -295,23 +317,55 @@ class MainRoad : public StartupSession {
   std::vector<fs::path> files;
 };
 
-// The triangle's corners in drawing order, found by where they were drawn.
+// The triangle's corners, found by where they were drawn.
 struct Corners {
   std::shared_ptr<znPoint> a, b, c;
 };
 
-TEST_F(MainRoad, ATriangleFromTheMouseToItsExactAngle) {
+// Pixels other than the background inside a rectangle of a capture.
+int InkInside(const wxImage& image, const wxRect& rect, const wxColour& background) {
+  int ink = 0;
+  for (int y = std::max(0, rect.y); y < std::min(image.GetHeight(), rect.GetBottom() + 1); ++y)
+    for (int x = std::max(0, rect.x); x < std::min(image.GetWidth(), rect.GetRight() + 1); ++x) {
+      const int dr = image.GetRed(x, y) - background.Red();
+      const int dg = image.GetGreen(x, y) - background.Green();
+      const int db = image.GetBlue(x, y) - background.Blue();
+      if (dr * dr + dg * dg + db * db > 300) ++ink;
+    }
+  return ink;
+}
+
+// The measured angle with the named sides given numbers.
+double AngleAt(const SymExpression& exact, double a, double b, double c) {
+  SymScalar value = exact.Object()->AsScalar();
+  const std::pair<const wchar_t*, double> sides[] = {{L"a", a}, {L"b", b}, {L"c", c}};
+  for (const auto& [name, number] : sides)
+    value = value.Substitute(SymScalar(std::wstring(name), ZQReal(0), false),
+                             SymScalar(ZQReal(number)), false);
+  value.Reevaluate();
+  return value.Value().value;
+}
+
+TEST_F(MainRoad, DrawTieDragAndMeasureATriangle) {
   WriteSettings(kWindowSettings);
+  // 1. Start: one empty figure page.
   ASSERT_TRUE(Start({}));
   ASSERT_TRUE(YieldUntil([this] { return frame->IsShown() && Notebook()->GetPageCount() == 1; }));
   frame->Raise();
   ASSERT_TRUE(FigureShown());
-  Screenshot("empty-figure");
+  EXPECT_EQ(frame->GetTitle(), L"Quirelle");
+  EXPECT_TRUE(Census().points.empty());
+  Screenshot("start");
 
-  // 1. The segment tool from the toolbar; three sides clicked corner to corner.
+  // 2. Draw: the segment tool, then A-B, B-C and C-A at fractions of the canvas.
   ASSERT_TRUE(ClickTool("DRAW_LINE_SEGMENT_MODE"));
   ASSERT_TRUE(YieldUntil([&] { return ModeId() == kDrawLineModeId; })) << "mode " << ModeId();
-  const wxPoint pa(300, 420), pb(520, 420), pc(380, 240);
+  const wxSize area = Canvas()->GetClientSize();
+  const auto at = [&](double fx, double fy) {
+    return wxPoint(static_cast<int>(fx * area.x), static_cast<int>(fy * area.y));
+  };
+  const wxPoint pa = at(0.3, 0.7), pb = at(0.7, 0.7), pc = at(0.5, 0.3);
+  const std::size_t stepsBefore = StepNames().size();
   const std::pair<wxPoint, wxPoint> sides[] = {{pa, pb}, {pb, pc}, {pc, pa}};
   std::size_t made = 0;
   for (const auto& [from, to] : sides) {
@@ -322,59 +376,79 @@ TEST_F(MainRoad, ATriangleFromTheMouseToItsExactAngle) {
     ASSERT_TRUE(DrawClick(to, [&] { return Census().segments.size() == made + 1; }));
     ++made;
   }
+  ASSERT_EQ(Census().points.size(), 3u);
+  ASSERT_EQ(Census().segments.size(), 3u);
   {
-    const RoadCensus census = Census();
-    ASSERT_EQ(census.points.size(), 3u);
-    ASSERT_EQ(census.segments.size(), 3u);
+    // Three steps, after the figure's base when they are its first.
+    const std::vector<wxString> stored = StepNames();
+    ASSERT_GE(stored.size(), stepsBefore + 3);
+    EXPECT_EQ(std::vector<wxString>(stored.end() - 3, stored.end()),
+              (std::vector<wxString>(3, "Add Line Segment")));
   }
-  Screenshot("triangle-drawn");
+  Screenshot("draw");
 
-  // The corners by where they were drawn.
   Corners corner;
   for (const auto& point : Census().points) {
-    const wxPoint at = DeviceOf(point);
-    if ((at - pa).x * (at - pa).x + (at - pa).y * (at - pa).y < 100) corner.a = point;
-    if ((at - pb).x * (at - pb).x + (at - pb).y * (at - pb).y < 100) corner.b = point;
-    if ((at - pc).x * (at - pc).x + (at - pc).y * (at - pc).y < 100) corner.c = point;
+    const wxPoint device = DeviceOf(point);
+    const auto near = [&](const wxPoint& p) {
+      return (device - p).x * (device - p).x + (device - p).y * (device - p).y < 100;
+    };
+    if (near(pa)) corner.a = point;
+    if (near(pb)) corner.b = point;
+    if (near(pc)) corner.c = point;
   }
   ASSERT_TRUE(corner.a && corner.b && corner.c);
 
-  // 2. Back to the select tool; each side tied by a distance given as a new variable, which
-  // takes the side's drawn length: the figure does not move.
+  // 3. Constrain: B, C as "a"; C, A as "b"; A, B as "c". The variables take the drawn lengths
+  // and no point moves.
   ASSERT_TRUE(ClickTool("EDIT_SELECT_MODE"));
   ASSERT_TRUE(YieldUntil([&] { return ModeId() == kSelectModeId; })) << "mode " << ModeId();
-  const double drawn[] = {Length(corner.a, corner.b), Length(corner.b, corner.c),
-                          Length(corner.c, corner.a)};
+  const s_point drawnAt[] = {PositionOf(corner.a), PositionOf(corner.b), PositionOf(corner.c)};
+  const double la = Length(corner.b, corner.c), lb = Length(corner.c, corner.a),
+               lc = Length(corner.a, corner.b);
   const std::pair<std::shared_ptr<znPoint>, std::shared_ptr<znPoint>> ends[] = {
-      {corner.a, corner.b}, {corner.b, corner.c}, {corner.c, corner.a}};
-  const wxString names[] = {"c", "a", "b"};
+      {corner.b, corner.c}, {corner.c, corner.a}, {corner.a, corner.b}};
+  const wxString names[] = {"a", "b", "c"};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(names[k].ToStdString());
     // An empty click first clears what the last command left selected.
-    ASSERT_TRUE(SelectClick(wxPoint(80, 80), false, 0));
+    ASSERT_TRUE(SelectClick(wxPoint(20, 20), false, 0));
     ASSERT_TRUE(SelectClick(DeviceOf(ends[k].first), false, 1));
     ASSERT_TRUE(SelectClick(DeviceOf(ends[k].second), true, 2));
     ASSERT_TRUE(ClickPanelButton("CONSTRAIN_DISTANCE"));
     ASSERT_TRUE(TypeValue(names[k]));
     ASSERT_EQ(Census().distances.size(), static_cast<std::size_t>(k + 1));
-    Screenshot("side-" + names[k].ToStdString());
   }
-  EXPECT_NEAR(Length(corner.a, corner.b), drawn[0], 1e-9);
-  EXPECT_NEAR(Length(corner.b, corner.c), drawn[1], 1e-9);
-  EXPECT_NEAR(Length(corner.c, corner.a), drawn[2], 1e-9);
   {
-    const std::vector<wxString> steps = StepNames();
-    ASSERT_GE(steps.size(), 6u);
-    EXPECT_EQ(std::vector<wxString>(steps.end() - 6, steps.end()),
-              (std::vector<wxString>{"Add Line Segment", "Add Line Segment", "Add Line Segment",
-                                     "Add Distance Constraint", "Add Distance Constraint",
-                                     "Add Distance Constraint"}));
+    variable_array values;
+    Document()->GetVariableValues(values);
+    std::map<std::wstring, double> byName;
+    for (std::int32_t i = 0; i < values.count(); ++i)
+      byName[values.name_at(i).ToString()] = values.value_at(i).value;
+    ASSERT_EQ(byName.size(), 3u);
+    EXPECT_NEAR(byName[L"a"], la, 1e-9);
+    EXPECT_NEAR(byName[L"b"], lb, 1e-9);
+    EXPECT_NEAR(byName[L"c"], lc, 1e-9);
   }
+  const std::shared_ptr<znPoint> corners[] = {corner.a, corner.b, corner.c};
+  for (int k = 0; k < 3; ++k) {
+    const s_point now = PositionOf(corners[k]);
+    EXPECT_NEAR((now - drawnAt[k]).length().value, 0, 1e-9) << "corner " << k << " moved";
+  }
+  const auto sidesHold = [&] {
+    EXPECT_NEAR(Length(corner.b, corner.c), la, 1e-9);
+    EXPECT_NEAR(Length(corner.c, corner.a), lb, 1e-9);
+    EXPECT_NEAR(Length(corner.a, corner.b), lc, 1e-9);
+  };
+  sidesHold();
+  Screenshot("constrain");
 
-  // 3. C dragged: the sides keep their lengths.
+  // 4. Drag: C pressed, moved 40 pixels right and 20 up in 10 steps, released.
   {
     znCanvas* canvas = Canvas();
+    const std::size_t steps = StepNames().size();
     const wxPoint start = DeviceOf(corner.c);
+    const s_point before = PositionOf(corner.c);
     wxMilliSleep(600);
     simulator.MouseMove(canvas->ClientToScreen(start));
     ASSERT_TRUE(YieldUntil(
@@ -385,29 +459,29 @@ TEST_F(MainRoad, ATriangleFromTheMouseToItsExactAngle) {
       auto* select = dynamic_cast<znSelectMode*>(View()->CurrentMode().get());
       return select && select->buttonPressed;
     }));
-    simulator.MouseMove(canvas->ClientToScreen(start + wxPoint(6, 0)));
-    ASSERT_TRUE(YieldUntil([&] { return ModeId() == kDragModeId; }));
-    const s_point before = PositionOf(corner.c);
-    for (const wxPoint& by : {wxPoint(20, -5), wxPoint(40, -15), wxPoint(60, -30)}) {
-      simulator.MouseMove(canvas->ClientToScreen(start + by));
+    for (int i = 1; i <= 10; ++i) {
+      const wxPoint to = canvas->ClientToScreen(start + wxPoint(4 * i, -2 * i));
+      simulator.MouseMove(to);
       YieldUntil([&] {
         wxTheApp->ProcessIdle();
-        return wxGetMouseState().GetPosition() == canvas->ClientToScreen(start + by);
+        return wxGetMouseState().GetPosition() == to;
       });
     }
+    ASSERT_TRUE(YieldUntil([&] { return ModeId() == kDragModeId; }));
     simulator.MouseUp(wxMOUSE_BTN_LEFT);
     leftHeld = false;
     ASSERT_TRUE(YieldUntil([&] { return ModeId() == kSelectModeId; }));
     const s_point after = PositionOf(corner.c);
-    EXPECT_GT(std::hypot((after.x - before.x).value, (after.y - before.y).value), 0.01);
+    EXPECT_GT((after - before).length().value, 0.01) << "the triangle did not move";
+    const std::vector<wxString> stored = StepNames();
+    ASSERT_EQ(stored.size(), steps + 1);
+    EXPECT_EQ(stored.back(), "Drag");
   }
-  EXPECT_NEAR(Length(corner.a, corner.b), drawn[0], 1e-9);
-  EXPECT_NEAR(Length(corner.b, corner.c), drawn[1], 1e-9);
-  EXPECT_NEAR(Length(corner.c, corner.a), drawn[2], 1e-9);
-  Screenshot("dragged");
+  sidesHold();
+  Screenshot("drag");
 
-  // 4. The exact angle at A between AB and AC: the two sides selected, a Shift-click inside
-  // the triangle near A for the interior angle, then the symbolic angle command.
+  // 5. Measure: AB clicked, AC Shift-clicked, a Shift-click inside the triangle near A, then the
+  // exact angle measure.
   {
     std::shared_ptr<znLineSegment> ab, ac;
     // A side is the segment whose ends are two corners.
@@ -415,10 +489,10 @@ TEST_F(MainRoad, ATriangleFromTheMouseToItsExactAngle) {
                           const s_point& q) {
       const gobject_ptr object = segment->GetGeometry();
       const s_point e0 = object->point_at(ZQReal(0)), e1 = object->point_at(ZQReal(1));
-      const auto near = [](const s_point& u, const s_point& v) {
+      const auto same = [](const s_point& u, const s_point& v) {
         return (u - v).length().value < 1e-9;
       };
-      return (near(e0, p) && near(e1, q)) || (near(e0, q) && near(e1, p));
+      return (same(e0, p) && same(e1, q)) || (same(e0, q) && same(e1, p));
     };
     for (const auto& segment : Census().segments) {
       if (joins(segment, PositionOf(corner.a), PositionOf(corner.b))) ab = segment;
@@ -426,7 +500,7 @@ TEST_F(MainRoad, ATriangleFromTheMouseToItsExactAngle) {
     }
     ASSERT_TRUE(ab && ac);
     const wxPoint a = DeviceOf(corner.a), b = DeviceOf(corner.b), c = DeviceOf(corner.c);
-    ASSERT_TRUE(SelectClick(wxPoint(80, 80), false, 0));
+    ASSERT_TRUE(SelectClick(wxPoint(20, 20), false, 0));
     ASSERT_TRUE(SelectClick(Middle(a, b), false, 1));
     ASSERT_TRUE(SelectClick(Middle(a, c), true, 2));
     const wxPoint inside((3 * a.x + b.x + c.x) / 5, (3 * a.y + b.y + c.y) / 5);
@@ -436,23 +510,41 @@ TEST_F(MainRoad, ATriangleFromTheMouseToItsExactAngle) {
   ASSERT_TRUE(YieldUntil([&] { return Census().angles.size() == 1; }));
   const auto measure = Census().angles.front();
   ASSERT_TRUE(YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
-  const znResult result = measure->GetValue();
-  const SymExpression exact = GetValueExpression(result.GetValue(), 0);
+  const SymExpression exact = GetValueExpression(measure->GetValue().GetValue(), 0);
+  ASSERT_TRUE(exact.HoldsScalar());
   const std::wstring text = exact.AsString(15);
-  // The law of cosines in the three variables, the angle the figure shows.
-  for (const wchar_t* name : {L"a", L"b", L"c"})
-    EXPECT_NE(text.find(name), std::wstring::npos) << text;
+  {
+    OrderedSymScalarList variables;
+    exact.Object()->AsScalar().CollectVariables(variables);
+    EXPECT_EQ(variables.AsString(15), L"{a,b,c}") << text;
+  }
   const double ab = Length(corner.a, corner.b), ac = Length(corner.a, corner.c),
                bc = Length(corner.b, corner.c);
-  const double interior = std::acos((ab * ab + ac * ac - bc * bc) / (2 * ab * ac));
-  EXPECT_NEAR(Number(exact), interior, 1e-9) << text;
-  // Drawn on the figure: the measure's label was laid out and recorded.
+  EXPECT_NEAR(Number(exact), std::acos((ab * ab + ac * ac - bc * bc) / (2 * ab * ac)), 1e-9)
+      << text;
+  for (const auto& [a, b, c] : {std::tuple{4.0, 5.0, 6.0}, {3.0, 4.0, 5.0}, {7.0, 8.0, 9.0}})
+    EXPECT_NEAR(AngleAt(exact, a, b, c), std::acos((b * b + c * c - a * a) / (2 * b * c)), 1e-9)
+        << a << ", " << b << ", " << c << ": " << text;
+  // Drawn on the figure: the label's rectangle recorded inside the canvas, and inked.
   View()->OnUpdate(nullptr, nullptr);
+  wxRect label;
   ASSERT_TRUE(YieldUntil([&] {
     const znItemExtentStore::Entry* entry = View()->itemExtents.Find(measure);
-    return entry && !entry->shapes.GetKeyBounds(1).IsEmpty();
+    if (!entry) return false;
+    label = entry->shapes.GetKeyBounds(1);
+    return !label.IsEmpty();
   }));
-  Screenshot("angle-measured");
+  EXPECT_TRUE(wxRect(Canvas()->GetClientSize()).Contains(label));
+  {
+    const fs::path capture = CaptureScreen("measure");
+    wxImage image;
+    ASSERT_TRUE(image.LoadFile(capture.string(), wxBITMAP_TYPE_PNG));
+    const wxColour background = Canvas()->GetBackgroundColour();
+    const wxRect onScreen(Canvas()->ClientToScreen(label.GetTopLeft()), label.GetSize());
+    EXPECT_GT(InkInside(image, onScreen, background), 0);
+    const wxRect empty(Canvas()->ClientToScreen(wxPoint(4, 4)), label.GetSize());
+    EXPECT_EQ(InkInside(image, empty, background), 0);
+  }
 }
 
 }  // namespace znMainRoad_test

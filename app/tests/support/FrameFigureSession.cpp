@@ -1,0 +1,93 @@
+// The frame, document manager and figure of the frame tests, and their canvas screenshots.
+#include "app/tests/support/FrameFigureSession.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/dcmemory.h>
+
+#include "fileformat/xml/XMLLibrary.h"
+#include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "toolkit/wxGCDCEx.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/tests/support/YieldUntil.h"
+
+void FrameFigureSession::SetUp() {
+  RegisterSymbolicGeometryKinds();
+  XMLLibrary::Initialize();
+  previousStorage = znDocFileStorage::InstallForProgram();
+  manager = std::make_unique<wxDocManagerEx>(0, true);
+  new wxDocTemplate(manager.get(), "Quirelle Files", "*.vq", "", "vq", "znDoc", "znDrawView",
+                    CLASSINFO(znDoc), CLASSINFO(znDrawView));
+  frame = new znFrame(manager.get(), nullptr, "Quirelle");
+  wxTheApp->SetTopWindow(frame);
+  frame->SetClientSize(1000, 760);
+  frame->Show();
+  frame->Raise();
+  document = dynamic_cast<znDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
+  ASSERT_NE(document, nullptr);
+  view = dynamic_cast<znDrawView*>(document->GetFirstView());
+  ASSERT_NE(view, nullptr);
+  canvas = view->GetCanvas();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_TRUE(YieldUntil([&] {
+    const wxSize size = canvas->GetClientSize();
+    return canvas->IsShownOnScreen() && size.x > 500 && size.y > 400;
+  }));
+}
+
+void FrameFigureSession::TearDown() {
+  if (leftHeld) simulator.MouseUp(wxMOUSE_BTN_LEFT);
+  YieldPending();
+  if (document) document->Modify(false);
+  wxTheApp->SetTopWindow(nullptr);
+  manager.reset();
+  delete frame;
+  YieldPending();
+  znDocStorage::Install(std::move(previousStorage));
+  XMLLibrary::Terminate();
+}
+
+void FrameFigureSession::Paint() {
+  const wxSize size = canvas->GetClientSize();
+  wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
+  wxMemoryDC memory(bitmap);
+  {
+    wxGCDCEx context(memory);
+    canvas->Draw(context, true, true);
+  }
+  memory.SelectObject(wxNullBitmap);
+}
+
+void FrameFigureSession::Screenshot(const std::string& step) {
+  namespace fs = std::filesystem;
+  const char* set = std::getenv("QUIRELLE_ARTIFACTS_DIR");
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path folder = fs::path(set && *set ? set : "artifacts") / "app_tests" /
+                          (std::string(test->test_suite_name()) + "." + test->name());
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const wxSize size = canvas->GetClientSize();
+  wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
+  {
+    wxMemoryDC memory(bitmap);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    {
+      wxGCDCEx context(memory);
+      canvas->Draw(context, true, true);
+    }
+    memory.SelectObject(wxNullBitmap);
+  }
+  char name[16];
+  std::snprintf(name, sizeof name, "%02d-", ++shots);
+  bitmap.SaveFile((folder / (name + step + ".png")).string(), wxBITMAP_TYPE_PNG);
+}
+
+std::shared_ptr<znItem> FrameFigureSession::PointAt(const wxPoint& device) {
+  return document->AddPoint(view->GetGeometry()->DeviceToModel(device), 0, ZQReal(0));
+}
