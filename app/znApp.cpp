@@ -24,7 +24,6 @@
 #include "app/znProduct.h"
 #include "app/znProgramDirectory.h"
 #include "app/znStartupProbe.h"
-#include "app/znUnavailableCommands.h"
 #include "app/znUpdateChecker.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znDisplayProperties.h"
@@ -248,22 +247,17 @@ void znApp::SetUpMenus(wxMenuBar* bar) {
 }
 
 void znApp::OpenFirstDocuments() {
-  if (files_.empty()) {
-    wxDocument* figure = docManager_->CreateDocument(wxString(), wxDOC_NEW);
-    // Its undo and redo labels go into the frame's edit menu.
+  // Each figure's undo and redo labels go into the frame's edit menu.
+  auto useEditMenu = [this](wxDocument* figure) {
     if (figure && figure->GetCommandProcessor())
       figure->GetCommandProcessor()->SetEditMenu(GetEditMenu());
+  };
+  if (files_.empty()) {
+    useEditMenu(docManager_->CreateDocument(wxString(), wxDOC_NEW));
     return;
   }
-  for (const wxString& file : files_) {
-    if (!CanReadFigureFiles()) {
-      // An empty figure under the file's name would look like a read that worked.
-      wxLogError(_("The figure file %s cannot be opened: this version cannot read figures yet."),
-                 file);
-      continue;
-    }
-    docManager_->CreateDocument(file, wxDOC_SILENT);
-  }
+  // A file that cannot be read is reported by the figure and leaves no document.
+  for (const wxString& file : files_) useEditMenu(docManager_->CreateDocument(file, wxDOC_SILENT));
 }
 
 bool znApp::OnInit() {

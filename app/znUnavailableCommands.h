@@ -2,7 +2,5 @@
 // are swallowed, rather than reaching a handler that would seem to succeed.
 #pragma once
 
-// The figure document has no reader and writer yet, and some drawing tools do not exist yet.
+// Some drawing tools do not exist yet, and a figure cannot be reverted to its file.
 bool IsUnavailableCommand(int id);
-// Whether figure files can be read, for the files named on the command line.
-bool CanReadFigureFiles();

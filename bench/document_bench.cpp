@@ -2,7 +2,8 @@
 // lookups, visits, arrangement, sorting, the selection refresh and nested update locks; of
 // background results, from their start until the document holds them; of a constrained figure
 // built through the document's adds against the same figure built on the facade; of a
-// rotation's images made as items; and of the deletion of one member of a congruence group.
+// rotation's images made as items; of the deletion of one member of a congruence group; and of
+// undo snapshots: written and compressed, restored, and one undo and redo at 1000 items.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +31,9 @@
 #include "engine/core/AlgebraCancel.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/DetachedExpression.h"
+#include "fileformat/xml/XMLLibrary.h"
+#include "fileformat/znDocFileStorage.h"
+#include "fileformat/znDocXmlCommand.h"
 #include "geometry/symbolic/SymMeasurements.h"
 
 namespace {
@@ -417,6 +421,71 @@ void CongruenceGroupRemove(benchmark::State& state) {
   }
 }
 
+// A figure of `items` items through the engine and the item set: free points in a row and a
+// segment after every point, solved once.
+std::unique_ptr<znDoc> SnapshotFigure(int items) {
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  gobject_ptr previous;
+  int made = 0;
+  for (int i = 0; made < items; ++i) {
+    const gobject_ptr point =
+        document->engine->add_point_xy(Real(0.5 * i), Real((i % 7) * 0.25), false);
+    document->AddItem(std::make_shared<znPoint>(point));
+    ++made;
+    if (previous && made < items) {
+      document->AddItem(std::make_shared<znLineSegment>(
+          document->engine->add_segment(previous.Get(), point.Get(), false)));
+      ++made;
+    }
+    previous = point;
+  }
+  { znDocResolveConstraints lock(document.get()); }
+  return document;
+}
+
+[[maybe_unused]] const bool kDocumentBenchXml = XMLLibrary::Initialize();
+
+// The snapshot of one step: the document written as text and compressed.
+void SnapshotWrite(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  auto document = SnapshotFigure(items);
+  std::size_t compressed = 0;
+  std::size_t raw = 0;
+  for (auto _ : state) {
+    znDocXmlCommand step(document.get(), true, "Step");
+    benchmark::DoNotOptimize(step.WriteDocument(*document));
+    compressed = step.CompressedBytes().size();
+    raw = step.GetRawLength();
+  }
+  state.counters["compressed_bytes"] = static_cast<double>(compressed);
+  state.counters["compressed_bytes_per_item"] = static_cast<double>(compressed) / items;
+  state.counters["raw_bytes"] = static_cast<double>(raw);
+}
+
+// A step re-applied: inflated, the figure cleared, read back and solved.
+void SnapshotRestore(benchmark::State& state) {
+  auto document = SnapshotFigure(static_cast<int>(state.range(0)));
+  znDocXmlCommand step(document.get(), true, "Step");
+  step.WriteDocument(*document);
+  for (auto _ : state) benchmark::DoNotOptimize(step.Restore());
+}
+
+// One undo and one redo of the last step of a figure, through the document's history.
+void UndoRedo(benchmark::State& state) {
+  auto before = znDocStorage::Install(std::make_unique<znDocFileStorage>());
+  auto document = SnapshotFigure(static_cast<int>(state.range(0)) - 1);
+  document->SetCommandProcessor(document->OnCreateCommandProcessor());
+  document->AddPoint(s_point(-5, -5), 0, ZQReal(0));
+  wxCommandProcessor* history = document->GetCommandProcessor();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(history->Undo());
+    benchmark::DoNotOptimize(history->Redo());
+  }
+  document.reset();
+  znDocStorage::Install(std::move(before));
+}
+
 }  // namespace
 
 BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -465,3 +534,14 @@ BENCHMARK(CongruenceGroupRemove)
     ->Arg(10)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(SnapshotWrite)
+    ->Name("snapshot_write")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SnapshotRestore)
+    ->Name("snapshot_restore")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRedo)->Name("undo_redo")->Arg(1000)->Unit(benchmark::kMillisecond);

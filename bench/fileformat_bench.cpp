@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
 #include "document/znLabel.h"
 #include "document/znPointOffsetAttachment.h"
 #include "fileformat/xml/XMLLibrary.h"
@@ -39,6 +40,8 @@ std::filesystem::path BenchPath(const char* name) {
 std::unique_ptr<znDoc> MakeFigure(int items) {
   auto document = std::make_unique<znDoc>();
   document->GetEngine();
+  // One solve at the end rather than one per add.
+  znDocResolveConstraints lock(document.get());
   std::shared_ptr<znItem> previous;
   int made = 0;
   for (int i = 0; made < items; ++i) {

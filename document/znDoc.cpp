@@ -260,11 +260,13 @@ bool znDoc::StoreCommand(const wxString& name) {
   std::unique_ptr<wxCommand> step = storage->WriteSnapshot(*this, name);
   if (!step) return false;
   if (!history->GetEditMenu())
-    if (auto* frame = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFrame))
-      if (wxMenuBar* bar = frame->GetMenuBar()) {
-        wxMenu* menu = nullptr;
-        if (bar->FindItem(wxID_UNDO, &menu) && menu) history->SetEditMenu(menu);
-      }
+    // A program without windows (a console application object) has no frame to ask.
+    if (auto* app = dynamic_cast<wxApp*>(wxAppConsole::GetInstance()))
+      if (auto* frame = wxDynamicCast(app->GetTopWindow(), wxFrame))
+        if (wxMenuBar* bar = frame->GetMenuBar()) {
+          wxMenu* menu = nullptr;
+          if (bar->FindItem(wxID_UNDO, &menu) && menu) history->SetEditMenu(menu);
+        }
   history->Store(step.release());
   history->SetMenuStrings();
   storedSteps.push_back(name);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <list>
 #include <memory>
 #include <set>
@@ -58,6 +59,19 @@ class znDoc : public wxDocument {
 
   // The toolkit's question whether to save goes through the screen services.
   bool OnSaveModified() override;
+
+  // Files (znDocFiles.cpp), through the installed storage. A name is read and written as plain
+  // text only when its extension is "xml" in any letter case.
+  static bool IsNotXmlFileName(const wxString& name);
+  // The whole document into the stream, in the form its file name asks for.
+  std::ostream& SaveObject(std::ostream& stream) override;
+  // Untouched: files are read by OnOpenDocument.
+  std::istream& LoadObject(std::istream& stream) override { return stream; }
+  // The new name first, so that the form follows it; the old name back when the save failed.
+  bool OnSaveDocument(const wxString& file) override;
+  // Reads the file as one "Load File" step that becomes the only step of the history. A file
+  // that cannot be read is reported, leaves no half-read figure and no step, and answers false.
+  bool OnOpenDocument(const wxString& file) override;
 
   // Empties the items and drops the engine for a reload; settings, undo state and the
   // selection list stay.
@@ -567,5 +581,7 @@ class znDoc : public wxDocument {
 
  private:
   void CreateItemManagers();
+  // The save itself: the file replaced whole or not at all.
+  bool DoSaveDocument(const wxString& file) override;
   wxDECLARE_DYNAMIC_CLASS(znDoc);
 };

@@ -2,13 +2,13 @@
 // and its files): installed once by the program, since the document cannot reach the format.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 
 #include <wx/string.h>
 
 class wxCommand;
 class wxCommandProcessor;
-class wxOutputStream;
 class znDoc;
 
 class znDocStorage {
@@ -24,7 +24,7 @@ class znDocStorage {
   virtual bool SaveFile(znDoc& document, const wxString& path, bool compressed,
                         wxString& reason) = 0;
   // The same into a stream.
-  virtual bool SaveStream(znDoc& document, wxOutputStream& out, bool compressed) = 0;
+  virtual bool SaveStream(znDoc& document, std::ostream& out, bool compressed) = 0;
   // Reads a file into the document; on failure the reason is set. Elements the reader had to
   // leave out are described in `dropped` (empty when none).
   virtual bool LoadFile(znDoc& document, const wxString& path, bool compressed, wxString& reason,

@@ -33,7 +33,9 @@ void znVariableContainer::FillArray(variable_array& array) const {
 }
 
 void znVariableContainer::PushToEngine() {
-  if (!document) return;
+  // Without records the engine's values stay as they are, and solving again would change nothing
+  // (a figure read without variables would otherwise be solved once more).
+  if (!document || records.empty()) return;
   variable_array array;
   FillArray(array);
   document->SetVariables(array);

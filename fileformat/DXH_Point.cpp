@@ -10,7 +10,12 @@ void DXH_Point::StartElement(const std::wstring& name, znXMLAttributeMap& attrib
   if (!document) return;
   using e = znDocXml::point;
   const s_point at = ParsePoint(attributes[e::x], attributes[e::y]);
-  const std::shared_ptr<znItem> item = document->AddPoint(at, 0, ZQReal(0));
+  // Every point of the file is a point of its own: the user's add would give back a hidden point
+  // at the same place instead, and searching for one costs a walk over the items per point.
+  const gobject_ptr made =
+      document->GetEngine() ? document->engine->add_point_xy(SymScalar(at.x), SymScalar(at.y), true)
+                            : gobject_ptr();
+  const std::shared_ptr<znItem> item = made ? document->AddPointForObject(made, false) : nullptr;
   RegisterStartItem(name, attributes, item);
   if (!item) return;
   const gobject_ptr object = item->GetGeometry();

@@ -1,7 +1,10 @@
 // The file format's storage for the figure document.
 #include "fileformat/znDocFileStorage.h"
 
+#include <wx/mstream.h>
+
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "fileformat/znDocIO.h"
@@ -27,8 +30,13 @@ bool znDocFileStorage::SaveFile(znDoc& document, const wxString& path, bool comp
   return saved;
 }
 
-bool znDocFileStorage::SaveStream(znDoc& document, wxOutputStream& out, bool compressed) {
-  return znDocIO::SaveFile(document, out, compressed);
+bool znDocFileStorage::SaveStream(znDoc& document, std::ostream& out, bool compressed) {
+  wxMemoryOutputStream bytes;
+  if (!znDocIO::SaveFile(document, bytes, compressed)) return false;
+  const wxStreamBuffer& buffer = *bytes.GetOutputStreamBuffer();
+  out.write(static_cast<const char*>(buffer.GetBufferStart()),
+            static_cast<std::streamsize>(bytes.GetLength()));
+  return static_cast<bool>(out.flush());
 }
 
 bool znDocFileStorage::LoadFile(znDoc& document, const wxString& path, bool compressed,

@@ -9,7 +9,7 @@ class znDocFileStorage : public znDocStorage {
   std::unique_ptr<wxCommand> WriteSnapshot(znDoc& document, const wxString& name) override;
   std::unique_ptr<wxCommandProcessor> CreateHistory() override;
   bool SaveFile(znDoc& document, const wxString& path, bool compressed, wxString& reason) override;
-  bool SaveStream(znDoc& document, wxOutputStream& out, bool compressed) override;
+  bool SaveStream(znDoc& document, std::ostream& out, bool compressed) override;
   bool LoadFile(znDoc& document, const wxString& path, bool compressed, wxString& reason,
                 wxString& dropped) override;
 

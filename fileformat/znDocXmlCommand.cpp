@@ -76,14 +76,14 @@ bool znDocXmlCommand::Restore() {
   const std::vector<std::uint8_t> before =
       znDocIO::WriteText(*document_, znDocIO::kSnapshotVariant, false);
   bool read = false;
-  {
-    znDocUndo scope(document_, "dummy");
+  // A scope that never completes: nothing done while the figure is rebuilt and solved stores a
+  // step, which would drop the steps after the current one, this one among them while it runs.
+  znDocUndo scope(document_, "dummy");
+  document_->ClearContents();
+  read = znDocIO::ReadSnapshot(*document_, *this);
+  if (!read) {
     document_->ClearContents();
-    read = znDocIO::ReadSnapshot(*document_, *this);
-    if (!read) {
-      document_->ClearContents();
-      znDocIO::LoadBytes(*document_, before.data(), before.size());
-    }
+    znDocIO::LoadBytes(*document_, before.data(), before.size());
   }
   FreeRawIfCompressed();
   // The items the selection listed are gone with the figure they belonged to.

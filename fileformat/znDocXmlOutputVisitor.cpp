@@ -23,6 +23,7 @@
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_cast.h"
 #include "toolkit/wxXmlOutputStream.h"
 
@@ -180,8 +181,21 @@ unsigned znDocXmlOutputVisitor::GetItemId(const znItemHandle& item) {
 }
 
 int znDocXmlOutputVisitor::GetEngineIndex(const znItemHandle& item) {
-  if (!document_ || item.expired()) return -1;
-  return document_->GetObjectIndex(item);
+  const auto held = item.lock();
+  if (!document_ || !held) return -1;
+  const gobject_ptr object = held->GetGeometry();
+  figure_engine* engine = object ? document_->GetEngine() : nullptr;
+  if (!engine) return -1;
+  if (!engineOrderTaken_) {
+    // Positions among the objects not removed, as the engine counts them.
+    std::int32_t n = 0;
+    for (gob_cursor walk = engine->objects().cursor(); gobject* o = gob_list::first_unlocked(walk);
+         ++n)
+      engineOrder_.emplace(o, n);
+    engineOrderTaken_ = true;
+  }
+  const auto found = engineOrder_.find(object.Get());
+  return found == engineOrder_.end() ? -1 : found->second;
 }
 
 int znDocXmlOutputVisitor::GetDrawIndex(const znItemHandle& item) const {

@@ -215,6 +215,10 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   bool selectionEmpty_ = true;
   int phase_ = kMarking;
   std::unordered_map<const znItem*, int> drawOrder_;
+  // The engine's object order, taken once per write: asking the engine per item walks its list
+  // each time.
+  std::unordered_map<const gobject*, int> engineOrder_;
+  bool engineOrderTaken_ = false;
   std::unordered_map<const znItem*, unsigned> extraIds_;
   unsigned nextId_ = 1;
   std::unordered_map<const znItem*, bool> marks_;

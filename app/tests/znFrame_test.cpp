@@ -141,10 +141,11 @@ TEST_F(FrameTest, CommandsWithoutTheirWorkAreDisabledAndTheLockDisablesTheFileCo
     frame->ProcessWindowEvent(event);
     return event.GetEnabled() || !event.GetSetEnabled();
   };
-  const int kWithoutWork[] = {wxID_OPEN, wxID_SAVE, wxID_SAVEAS, wxID_FILE1,
-                              wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE")};
+  const int kWithoutWork[] = {wxID_REVERT, wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE")};
   for (int id : kWithoutWork) EXPECT_FALSE(enabled(id)) << id;
   EXPECT_TRUE(enabled(wxID_NEW));
+  // Figures are read and written: opening is the document manager's again.
+  EXPECT_TRUE(enabled(wxID_OPEN));
   EXPECT_TRUE(enabled(wxXmlResource::GetXRCID(L"EDIT_SELECT_MODE")));
   frame->SetLocked(true);
   frame->SetLocked(true);

@@ -162,4 +162,23 @@ TEST_F(FileStorageTest, PageAndExportSettingsStayAsTheyAreAcrossUndo) {
   EXPECT_EQ(figure.document.htmlSettings.title, "Kept");
 }
 
+TEST_F(FileStorageTest, AHiddenPointAndAPointAtTheSamePlaceBothComeBack) {
+  const auto hidden = AddPoint(1, 1);
+  ASSERT_NE(hidden, nullptr);
+  figure.document.SetItemHidden(hidden, true);
+  {
+    znDocUndo command(&figure.document, "Second Point");
+    const gobject_ptr object =
+        figure.document.engine->add_point_xy(SymScalar(ZQReal(1)), SymScalar(ZQReal(1)), true);
+    ASSERT_NE(figure.document.AddPointForObject(object, false), nullptr);
+    command.discard = 0;
+  }
+  ASSERT_EQ(figure.Items(), 2u);
+  const std::wstring both = figure.Text();
+  ASSERT_TRUE(figure.History().Undo());
+  ASSERT_TRUE(figure.History().Redo());
+  EXPECT_EQ(figure.Items(), 2u);
+  ExpectText(both);
+}
+
 }  // namespace znDocFileStorage_test

@@ -23,10 +23,12 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
+#include <zlib.h>
 
 #include "app/tests/startup/StartupSession.h"
 #include "app/znApp.h"
 #include "app/znFrame.h"
+#include "document/znDoc.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/wxAuiNotebookEx.h"
 #include "toolkit/wxDocManagerEx.h"
@@ -42,6 +44,23 @@ std::string ReadFile(const fs::path& path) {
 }
 
 using namespace startup_session;
+
+// A figure file of one free point: the UTF-16LE text with its byte-order mark, deflated.
+void WriteFigureFile(const fs::path& path, const std::string& title) {
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-16\"?><zn app=\"Quirelle\" version=\"3.3.7\">"
+      "<document name=\"\" id=\"0\" type=\"geometry\" title=\"" +
+      title + "\"><point id=\"1\" x=\"1\" y=\"2\"/></document></zn>";
+  std::string bytes = "\xff\xfe";
+  for (char c : text) {
+    bytes.push_back(c);
+    bytes.push_back('\0');
+  }
+  std::vector<unsigned char> packed(compressBound(bytes.size()));
+  uLongf size = packed.size();
+  compress(packed.data(), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(packed.data()), size);
+}
 
 class Startup : public StartupSession {};
 
@@ -127,14 +146,14 @@ TEST_F(Startup, SwitchXRegistersThePlainXmlTemplateFirst) {
   EXPECT_TRUE(app->XmlFiles());
 }
 
-// Figures cannot be read yet: each named file is refused, and no empty figure stands in for it.
+// Each named figure opens as a document of its own, and no empty figure is made beside them.
 TEST_F(Startup, FilesFromAnotherFolderAreMadeAbsoluteAndNoEmptyFigureIsMade) {
   WriteSettings(kWindowSettings);
   const fs::path folder =
       fs::temp_directory_path() / ("quirelle-start-" + std::to_string(getpid()));
   fs::create_directories(folder);
-  std::ofstream(folder / "one.vq") << "x";
-  std::ofstream(folder / "two.vq") << "x";
+  WriteFigureFile(folder / "one.vq", "one");
+  WriteFigureFile(folder / "two.vq", "two");
   const fs::path before = fs::current_path();
   fs::current_path(folder);
   ASSERT_TRUE(Start({"one.vq", "two.vq"}));
@@ -143,12 +162,66 @@ TEST_F(Startup, FilesFromAnotherFolderAreMadeAbsoluteAndNoEmptyFigureIsMade) {
   EXPECT_EQ(app->Files()[0], wxString((folder / "one.vq").native()));
   EXPECT_EQ(app->Files()[1], wxString((folder / "two.vq").native()));
   YieldPending();
-  EXPECT_EQ(Notebook()->GetPageCount(), 0u);
-  EXPECT_EQ(app->DocManager()->GetDocuments().GetCount(), 0u);
-  ASSERT_EQ(log->errors.size(), 2u);
-  EXPECT_NE(log->errors[0].Find(L"one.vq"), wxNOT_FOUND) << log->errors[0];
-  EXPECT_NE(log->errors[1].Find(L"two.vq"), wxNOT_FOUND) << log->errors[1];
+  EXPECT_EQ(Notebook()->GetPageCount(), 2u);
+  ASSERT_EQ(app->DocManager()->GetDocuments().GetCount(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    auto* figure = static_cast<wxDocument*>(app->DocManager()->GetDocuments().Item(i)->GetData());
+    EXPECT_EQ(figure->GetFilename(), app->Files()[i]);
+    EXPECT_FALSE(figure->IsModified());
+    ASSERT_TRUE(figure->GetCommandProcessor());
+    EXPECT_FALSE(figure->GetCommandProcessor()->CanUndo());
+  }
+  EXPECT_TRUE(log->errors.empty());
   fs::current_path(before);
+  fs::remove_all(folder);
+}
+
+// The frame's own commands save a changed figure over its file, close it and open it again from
+// the recent files.
+TEST_F(Startup, TheFrameSavesAFigureAndOpensItAgain) {
+  WriteSettings(kWindowSettings);
+  const fs::path folder = fs::temp_directory_path() / ("quirelle-save-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path file = folder / "figure.vq";
+  WriteFigureFile(file, "figure");
+  ASSERT_TRUE(Start({file.string()}));
+  ASSERT_TRUE(YieldUntil([this] { return Notebook()->GetPageCount() == 1; }));
+  auto command = [this](int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    YieldPending();
+  };
+  auto enabled = [this](int id) {
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    return !event.GetSetEnabled() || event.GetEnabled();
+  };
+  auto current = [this] { return dynamic_cast<znDoc*>(app->DocManager()->GetCurrentDocument()); };
+  znDoc* figure = current();
+  ASSERT_TRUE(figure);
+  ASSERT_EQ(figure->itemSet->Size(), 1u);
+  EXPECT_TRUE(enabled(wxID_OPEN));
+  ASSERT_NE(figure->AddPoint(s_point(-4, 3), 0, ZQReal(0)), nullptr);
+  EXPECT_TRUE(figure->IsModified());
+  EXPECT_TRUE(enabled(wxID_SAVE));
+  EXPECT_TRUE(enabled(wxID_SAVEAS));
+  command(wxID_SAVE);
+  EXPECT_FALSE(figure->IsModified());
+  command(wxID_CLOSE);
+  ASSERT_TRUE(YieldUntil([this] { return app->DocManager()->GetDocuments().GetCount() == 0; }));
+  ASSERT_GE(app->DocManager()->GetHistoryFilesCount(), 1u);
+  EXPECT_EQ(app->DocManager()->GetHistoryFile(0), wxString(file.native()));
+  EXPECT_TRUE(enabled(wxID_FILE1));
+  command(wxID_FILE1);
+  ASSERT_TRUE(YieldUntil([this] { return app->DocManager()->GetDocuments().GetCount() == 1; }));
+  znDoc* reopened = current();
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->itemSet->Size(), 2u);
+  EXPECT_FALSE(reopened->IsModified());
+  EXPECT_FALSE(reopened->GetCommandProcessor()->CanUndo());
+  EXPECT_TRUE(log->errors.empty());
   fs::remove_all(folder);
 }
 
