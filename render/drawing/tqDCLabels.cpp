@@ -121,13 +121,14 @@ std::shared_ptr<znImageBuffer> tqDC::GetValueBuffer(const std::shared_ptr<znValu
                                                     const tqMathStyle& style) {
   std::shared_ptr<znImageBuffer> buffer;
   if (!valueBuffers_) return buffer;
-  // Real-mode text is served from the cache as formulas are: the style key holds the mode.
-  buffer = valueBuffers_->Find(GetValueSerial(value));
-  if (buffer) {
-    const auto* picture = dynamic_cast<const znMath2DImageBuffer*>(buffer.get());
-    // A stale picture keeps its slot and is drawn again below.
-    if (!picture || !picture->Matches(value, style)) buffer->Reset();
-    return buffer;
+  if (style.mode == 0) {
+    buffer = valueBuffers_->Find(GetValueSerial(value));
+    if (buffer) {
+      const auto* picture = dynamic_cast<const znMath2DImageBuffer*>(buffer.get());
+      // A stale picture keeps its slot and is drawn again below.
+      if (!picture || !picture->Matches(value, style)) buffer->Reset();
+      return buffer;
+    }
   }
   buffer = std::make_shared<znMath2DImageBuffer>();
   valueBuffers_->Store(buffer, value);

@@ -1,8 +1,8 @@
 // The main road as a person walks it in the real program, with the real pointer and keyboard:
 // a triangle drawn with the segment tool, its sides tied by distances given as new variables,
-// a corner dragged while the sides hold, and the exact angle at a corner measured and drawn on
-// the figure. Every step waits for the event it caused; screenshots of each step are kept as
-// artefacts.
+// a corner dragged while the sides hold, the exact angle at a corner measured and drawn on the
+// figure, then saved, closed and opened again. Every step waits for the
+// event it caused; captures of the screen at each step are kept as artefacts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,7 +24,7 @@
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
-#include <wx/testing.h>
+#include <wx/modalhook.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
@@ -317,6 +317,18 @@ class MainRoad : public StartupSession {
   std::vector<fs::path> files;
 };
 
+// Any modal dialog while it is registered: counted, named and answered Cancel.
+class UnexpectedDialogs final : public wxModalDialogHook {
+ public:
+  int Enter(wxDialog* dialog) override {
+    ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle() << "\"";
+    ++count;
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+  int count = 0;
+};
+
 // The triangle's corners, found by where they were drawn.
 struct Corners {
   std::shared_ptr<znPoint> a, b, c;
@@ -346,7 +358,7 @@ double AngleAt(const SymExpression& exact, double a, double b, double c) {
   return value.Value().value;
 }
 
-TEST_F(MainRoad, DrawTieDragAndMeasureATriangle) {
+TEST_F(MainRoad, DrawTieDragMeasureSaveAndReopenATriangle) {
   WriteSettings(kWindowSettings);
   // 1. Start: one empty figure page.
   ASSERT_TRUE(Start({}));
@@ -545,6 +557,109 @@ TEST_F(MainRoad, DrawTieDragAndMeasureATriangle) {
     const wxRect empty(Canvas()->ClientToScreen(wxPoint(4, 4)), label.GetSize());
     EXPECT_EQ(InkInside(image, empty, background), 0);
   }
+
+  // 6. Saved as "main-road.vq" in the artefact folder.
+  const fs::path file = fs::absolute(ArtefactFolder() / "main-road.vq");
+  {
+    std::error_code error;
+    fs::remove(file, error);
+  }
+  // The toolkit's file dialog cannot be answered by a test on GTK (its path stays empty until
+  // the chooser is shown), so the name is given as the dialog would give it and Save runs.
+  Document()->SetTitle(file.filename().string());
+  Document()->SetFilename(file.string(), true);
+  Document()->SetDocumentSaved(true);
+  {
+    UnexpectedDialogs dialogs;
+    dialogs.Register();
+    ASSERT_TRUE(PressAccelerator(wxID_SAVE));
+    const bool saved = YieldUntil([&] { return fs::exists(file) && !Document()->IsModified(); });
+    dialogs.Unregister();
+    ASSERT_TRUE(saved) << "not saved";
+  }
+  {
+    const std::string check =
+        "python3 -c \"import sys,zlib; "
+        "sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1],'rb').read()))\" '" +
+        file.string() + "' > '" + file.string() + ".xml'";
+    ASSERT_EQ(std::system(check.c_str()), 0) << "the file does not inflate with zlib";
+    std::ifstream in(file.string() + ".xml", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 2u);
+    // UTF-16LE with its byte-order mark: FF FE, then "<" and a zero byte.
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xFE);
+    EXPECT_EQ(bytes[2], '<');
+    EXPECT_EQ(bytes[3], '\0');
+    EXPECT_EQ(std::system(("xmllint --noout --nonet '" + file.string() + ".xml'").c_str()), 0);
+    std::wstring xml;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+      xml.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                         (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    for (const wchar_t* name : {L"\"a\"", L"\"b\"", L"\"c\""})
+      EXPECT_NE(xml.find(name), std::wstring::npos) << "variable " << name;
+  }
+  EXPECT_NE(Notebook()->GetPageText(Notebook()->GetSelection()).Find("main-road"), wxNOT_FOUND);
+  Screenshot("save");
+  const s_point savedAt[] = {PositionOf(corner.a), PositionOf(corner.b), PositionOf(corner.c)};
+
+  // 7. Close: no question, no page left.
+  {
+    UnexpectedDialogs dialogs;
+    dialogs.Register();
+    ASSERT_TRUE(PressAccelerator(wxID_CLOSE));
+    const bool closed =
+        YieldUntil([&] { return app->DocManager()->GetDocuments().GetCount() == 0; });
+    dialogs.Unregister();
+    ASSERT_TRUE(closed) << "not closed";
+    EXPECT_EQ(dialogs.count, 0);
+  }
+  EXPECT_EQ(Notebook()->GetPageCount(), 0u);
+  Screenshot("close");
+
+  // 8. "main-road.vq" opened again: the same figure, its result complete.
+  // As the Open dialog's answer does: the document manager opens the file.
+  ASSERT_NE(app->DocManager()->CreateDocument(file.string(), wxDOC_SILENT), nullptr);
+  ASSERT_TRUE(YieldUntil([&] { return Document() && Census().points.size() == 3; }))
+      << "not opened";
+  ASSERT_TRUE(FigureShown());
+  EXPECT_EQ(Notebook()->GetPageCount(), 1u);
+  const RoadCensus reopened = Census();
+  EXPECT_EQ(reopened.segments.size(), 3u);
+  EXPECT_EQ(reopened.distances.size(), 3u);
+  ASSERT_EQ(reopened.angles.size(), 1u);
+  for (const s_point& was : savedAt) {
+    double nearest = 1e300;
+    for (const auto& point : reopened.points)
+      nearest = std::min(nearest, (PositionOf(point) - was).length().value);
+    EXPECT_LT(nearest, 1e-9);
+  }
+  {
+    variable_array values;
+    Document()->GetVariableValues(values);
+    std::map<std::wstring, double> byName;
+    for (std::int32_t i = 0; i < values.count(); ++i)
+      byName[values.name_at(i).ToString()] = values.value_at(i).value;
+    EXPECT_NEAR(byName[L"a"], la, 1e-9);
+    EXPECT_NEAR(byName[L"b"], lb, 1e-9);
+    EXPECT_NEAR(byName[L"c"], lc, 1e-9);
+  }
+  const znResult back = reopened.angles.front()->GetValue();
+  EXPECT_EQ(back.state, znResult::kComplete);
+  EXPECT_EQ(GetValueExpression(back.GetValue(), 0).AsString(15), text);
+  EXPECT_FALSE(Document()->IsModified());
+  View()->OnUpdate(nullptr, nullptr);
+  ASSERT_TRUE(YieldUntil([&] {
+    const znItemExtentStore::Entry* entry = View()->itemExtents.Find(reopened.angles.front());
+    return entry && !entry->shapes.GetKeyBounds(1).IsEmpty();
+  }));
+  // The reopened label lies inside the canvas. (Its place after a reopen is not yet the saved
+  // one: the angle mark's radius is laid out again.)
+  EXPECT_TRUE(
+      wxRect(Canvas()->GetClientSize())
+          .Contains(View()->itemExtents.Find(reopened.angles.front())->shapes.GetKeyBounds(1)));
+  Screenshot("open");
 }
 
 }  // namespace znMainRoad_test

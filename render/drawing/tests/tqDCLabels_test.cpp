@@ -326,23 +326,17 @@ TEST(tqDCLabels, AValuePictureIsReusedUntilItsStyleChanges) {
   EXPECT_EQ(f.TextCalls(), 0);
 }
 
-TEST(tqDCLabels, PlainModePicturesAreKeptPerValueAndRedrawnForAnotherMode) {
+TEST(tqDCLabels, PlainModeGetsAFreshPictureEachTime) {
   ValueFixture f;
   const znValuePtr value = MakeValueObject(Parse(L"1/4"));
-  tqMathStyle plain;
-  plain.mode = 1;
-  const auto a = f.dc.GetValueBuffer(value, plain);
-  f.dc.DrawValue(value, wxPoint(100, 100), plain);
-  ASSERT_TRUE(a && f.Picture(value));
+  tqMathStyle style;
+  style.mode = 1;
+  const auto a = f.dc.GetValueBuffer(value, style);
+  const auto b = f.dc.GetValueBuffer(value, style);
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  // The cache keeps the first.
   EXPECT_EQ(f.cache->Find(GetValueSerial(value)), a);
-  const auto* first = f.Picture(value)->GetBitmap().get();
-  f.dc.DrawValue(value, wxPoint(100, 100), plain);
-  EXPECT_EQ(f.dc.GetValueBuffer(value, plain), a);
-  EXPECT_EQ(f.Picture(value)->GetBitmap().get(), first);
-  // The style key holds the mode: the typeset form is drawn afresh in the same slot.
-  f.dc.DrawValue(value, wxPoint(100, 100), tqMathStyle());
-  EXPECT_NE(f.Picture(value)->GetBitmap().get(), first);
-  EXPECT_TRUE(f.Picture(value)->IsStyleCurrent(tqMathStyle()));
 }
 
 TEST(tqDCLabels, APictureOfAnotherKindIsEmptiedAndTheFormulaDrawnDirectly) {
