@@ -2,6 +2,7 @@
 // the two lines (legs, arc or small outer arcs, arrowheads, congruence tics), with the preview
 // mark of an arc being dragged.
 #include "render/renderers/znAngleImage.h"
+#include "render/drawing/tqPenBrushScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,21 +31,7 @@ constexpr int kMeasureCategory = 4;
 // The tic strokes' spacing along the arc, in radians.
 constexpr double kTicStrokeStep = 0.2;
 
-class AnglePenScope {
- public:
-  explicit AnglePenScope(tqDC* dc) : dc_(dc), pen_(dc->GetPen()), brush_(dc->GetBrush()) {}
-  ~AnglePenScope() {
-    dc_->SetPen(pen_.IsOk() ? pen_ : wxNullPen);
-    dc_->SetBrush(brush_.IsOk() ? brush_ : wxNullBrush);
-  }
-  AnglePenScope(const AnglePenScope&) = delete;
-  AnglePenScope& operator=(const AnglePenScope&) = delete;
-
- private:
-  tqDC* dc_;
-  wxPen pen_;
-  wxBrush brush_;
-};
+using AnglePenScope = tqPenBrushScope;
 
 s_vector AngleAlong(double angle) {
   return s_vector(ZQReal(std::cos(angle)), ZQReal(std::sin(angle)));

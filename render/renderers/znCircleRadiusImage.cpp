@@ -2,6 +2,7 @@
 // ray from the centre through the label, broken for the label, or a leader from the label to
 // the nearest circle point when the label does not fit on the radius.
 #include "render/renderers/znCircleRadiusImage.h"
+#include "render/drawing/tqPenBrushScope.h"
 
 #include <cmath>
 
@@ -24,21 +25,8 @@ constexpr int kRadiusFilledHead = 1;
 constexpr std::int32_t kEngineCircleKind = 5;
 
 // The context's pen and brush, put back (after the null pen) when the scope ends.
-class RadiusPenScope {
- public:
-  explicit RadiusPenScope(tqDC* dc) : dc_(dc), pen_(dc->GetPen()), brush_(dc->GetBrush()) {}
-  ~RadiusPenScope() {
-    dc_->SetPen(*wxTRANSPARENT_PEN);
-    dc_->SetPen(pen_.IsOk() ? pen_ : wxNullPen);
-    dc_->SetBrush(brush_.IsOk() ? brush_ : wxNullBrush);
-  }
-  RadiusPenScope(const RadiusPenScope&) = delete;
-  RadiusPenScope& operator=(const RadiusPenScope&) = delete;
-
- private:
-  tqDC* dc_;
-  wxPen pen_;
-  wxBrush brush_;
+struct RadiusPenScope : tqPenBrushScope {
+  explicit RadiusPenScope(tqDC* dc) : tqPenBrushScope(dc, true) {}
 };
 
 double RadiusLength(const s_vector& v) {

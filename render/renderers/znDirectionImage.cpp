@@ -1,6 +1,7 @@
 // The base renderer of the direction items: the value label and the mark on the line, an angle
 // mark from the reference direction to the line (roomy or crowded) or a slope triangle.
 #include "render/renderers/znDirectionImage.h"
+#include "render/drawing/tqPenBrushScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,22 +25,7 @@ constexpr int kDirectionFilledHead = 1;
 constexpr int kOpenArrow = 0;
 constexpr int kSelectionCategory = 7;
 
-// The context's pen and brush, put back when the scope ends.
-class DirectionPenScope {
- public:
-  explicit DirectionPenScope(tqDC* dc) : dc_(dc), pen_(dc->GetPen()), brush_(dc->GetBrush()) {}
-  ~DirectionPenScope() {
-    dc_->SetPen(pen_.IsOk() ? pen_ : wxNullPen);
-    dc_->SetBrush(brush_.IsOk() ? brush_ : wxNullBrush);
-  }
-  DirectionPenScope(const DirectionPenScope&) = delete;
-  DirectionPenScope& operator=(const DirectionPenScope&) = delete;
-
- private:
-  tqDC* dc_;
-  wxPen pen_;
-  wxBrush brush_;
-};
+using DirectionPenScope = tqPenBrushScope;
 
 s_vector Along(double angle) {
   return s_vector(ZQReal(std::cos(angle)), ZQReal(std::sin(angle)));

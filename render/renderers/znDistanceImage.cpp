@@ -1,6 +1,7 @@
 // The base renderer of the distance items: the value label, and the dimension between the two
 // measured ends, laid out with the label inside it or, when the label does not fit, outside.
 #include "render/renderers/znDistanceImage.h"
+#include "render/drawing/tqPenBrushScope.h"
 
 #include <cmath>
 
@@ -23,21 +24,8 @@ constexpr double kHeadHalfAngle = 30;
 constexpr int kFilledHead = 1;
 
 // The context's pen and brush, put back (after the null pen) when the scope ends.
-class DistancePenScope {
- public:
-  explicit DistancePenScope(tqDC* dc) : dc_(dc), pen_(dc->GetPen()), brush_(dc->GetBrush()) {}
-  ~DistancePenScope() {
-    dc_->SetPen(*wxTRANSPARENT_PEN);
-    dc_->SetPen(pen_.IsOk() ? pen_ : wxNullPen);
-    dc_->SetBrush(brush_.IsOk() ? brush_ : wxNullBrush);
-  }
-  DistancePenScope(const DistancePenScope&) = delete;
-  DistancePenScope& operator=(const DistancePenScope&) = delete;
-
- private:
-  tqDC* dc_;
-  wxPen pen_;
-  wxBrush brush_;
+struct DistancePenScope : tqPenBrushScope {
+  explicit DistancePenScope(tqDC* dc) : tqPenBrushScope(dc, true) {}
 };
 
 // The model frame of one dimension: the measured ends, their direction, the normal turned to

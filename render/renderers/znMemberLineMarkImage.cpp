@@ -62,11 +62,3 @@ bool znMemberLineMarkImage::MemberHighlight(const znMultiConstraintBase& group, 
                            : group.highlight;
   return CategoryHighlight(category, width, colour);
 }
-
-znMemberLineMarkImage::PenScope::PenScope(tqDC* dc)
-    : dc_(dc), pen_(dc->GetPen()), brush_(dc->GetBrush()) {}
-
-znMemberLineMarkImage::PenScope::~PenScope() {
-  dc_->SetPen(pen_.IsOk() ? pen_ : wxNullPen);
-  dc_->SetBrush(brush_.IsOk() ? brush_ : wxNullBrush);
-}

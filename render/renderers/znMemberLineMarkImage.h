@@ -8,6 +8,7 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
+#include "render/drawing/tqPenBrushScope.h"
 #include "render/renderers/znItemImage.h"
 
 class gobject;
@@ -31,17 +32,5 @@ class znMemberLineMarkImage : public znItemImage {
  protected:
   znMemberLineMarkImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
 
-  // The context's pen and brush, put back when the scope ends.
-  class PenScope {
-   public:
-    explicit PenScope(tqDC* dc);
-    ~PenScope();
-    PenScope(const PenScope&) = delete;
-    PenScope& operator=(const PenScope&) = delete;
-
-   private:
-    tqDC* dc_;
-    wxPen pen_;
-    wxBrush brush_;
-  };
+  using PenScope = tqPenBrushScope;
 };

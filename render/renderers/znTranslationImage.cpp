@@ -1,6 +1,7 @@
 // The renderer of the translation: a short filled arrow beside its vector, on the vector's
 // left, parallel to it and pointing the same way, 0.4 of its length.
 #include "render/renderers/znTranslationImage.h"
+#include "render/drawing/tqPenBrushScope.h"
 
 #include <cmath>
 
@@ -20,21 +21,7 @@ constexpr int kFilledArrow = 1;
 // The category whose line colour fills every translation's arrow.
 constexpr int kArrowCategory = 3;
 
-class TranslationPenScope {
- public:
-  explicit TranslationPenScope(tqDC* dc) : dc_(dc), pen_(dc->GetPen()), brush_(dc->GetBrush()) {}
-  ~TranslationPenScope() {
-    dc_->SetPen(pen_.IsOk() ? pen_ : wxNullPen);
-    dc_->SetBrush(brush_.IsOk() ? brush_ : wxNullBrush);
-  }
-  TranslationPenScope(const TranslationPenScope&) = delete;
-  TranslationPenScope& operator=(const TranslationPenScope&) = delete;
-
- private:
-  tqDC* dc_;
-  wxPen pen_;
-  wxBrush brush_;
-};
+using TranslationPenScope = tqPenBrushScope;
 
 }  // namespace znTranslationImage_cpp
 
