@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "document/znCircle.h"
-#include "document/znLineCacheItem.h"
 #include "document/znDisplayProperties.h"
+#include "document/znLineCacheItem.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymGPoint.h"
@@ -44,9 +44,8 @@ void znCircleImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemH
   DrawCircle(dc, geometry, *circle, circle->GetCentre(), circle->GetRadiusPoint(), nullptr);
 }
 
-void znCircleImage::DrawAtValue(tqDC* dc, const znViewGeometry* geometry,
-                                const znItemHandle& item, const znItemLookup*,
-                                const SymScalar& variable, ZQReal value) {
+void znCircleImage::DrawAtValue(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                                const znItemLookup*, const SymScalar& variable, ZQReal value) {
   if (!dc || !geometry) return;
   const std::shared_ptr<znCircle> circle = LockAs<znCircle>(item);
   if (!circle) return;
@@ -58,8 +57,7 @@ void znCircleImage::DrawAtValue(tqDC* dc, const znViewGeometry* geometry,
   if (!centre || !point) return;
   s_point c, p;
   if (!centre->ValueAt(variable, value, c) || !point->ValueAt(variable, value, p)) return;
-  if (!IsFiniteReal(c.x) || !IsFiniteReal(c.y) || !IsFiniteReal(p.x) || !IsFiniteReal(p.y))
-    return;
+  if (!IsFiniteReal(c.x) || !IsFiniteReal(c.y) || !IsFiniteReal(p.x) || !IsFiniteReal(p.y)) return;
   // A member of an envelope is an outline only, whatever the circle's fill.
   DrawCircle(dc, geometry, *circle, c, p, wxTRANSPARENT_BRUSH);
 }

@@ -24,8 +24,8 @@ class znCircleImage : public znItemImage {
 
   // The circle about the centre through the radius point, filled with the brush when one is
   // given, else with the item's fill. The context's pen and brush are put back.
-  static void DrawCircle(tqDC* dc, const znViewGeometry* geometry, znCircle& circle,
-                         s_point centre, s_point radiusPoint, const wxBrush* brush);
+  static void DrawCircle(tqDC* dc, const znViewGeometry* geometry, znCircle& circle, s_point centre,
+                         s_point radiusPoint, const wxBrush* brush);
   // The outline from the start angle counter-clockwise to the end angle (degrees) in a square
   // device box of the horizontal half extent.
   void DrawCircleArc(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,

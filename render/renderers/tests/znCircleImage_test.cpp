@@ -40,9 +40,7 @@ class znCircleImageTest : public RendererFigure {
 // At several axis scales the ellipse fills the box whose half extents are the device lengths of
 // the radius along each axis, found here from device images of points on the circle.
 TEST_F(znCircleImageTest, TheCircleFillsItsDeviceBoxAndTheTraceArcIsSquare) {
-  const struct {
-    double sx, sy;
-  } scales[] = {{10, 10}, {10, 20}, {3, 7.5}, {40, 4}};
+  const struct { double sx, sy; } scales[] = {{10, 10}, {10, 20}, {3, 7.5}, {40, 4}};
   for (const auto& s : scales) {
     ASSERT_TRUE(geometry.SetModelScale(s.sx, s.sy));
     geometry.SetModelOrigin(s_point(400, 300));
@@ -64,9 +62,7 @@ TEST_F(znCircleImageTest, TheCircleFillsItsDeviceBoxAndTheTraceArcIsSquare) {
     Calls().clear();
     image.DrawCircleArc(&dc, &geometry, circle, ZQReal(30), ZQReal(120));
     const long long side = static_cast<long long>(std::trunc(2 * dx));
-    EXPECT_EQ(First("EllipticArc"),
-              Box("EllipticArc", left, top, side, side) +
-                  " 30 120")
+    EXPECT_EQ(First("EllipticArc"), Box("EllipticArc", left, top, side, side) + " 30 120")
         << s.sx << " " << s.sy;
   }
 }
@@ -82,8 +78,8 @@ TEST_F(znCircleImageTest, ARadiusPointOnTheCentreGivesAnEmptyBoxAtTheCentre) {
 // The item's own drawing is filled when its fill is solid; its envelope members never are.
 TEST_F(znCircleImageTest, AnEnvelopeMemberIsAnOutlineWhereverTheVariablePutsIt) {
   SymScalar u(std::wstring(L"u"), ZQReal(2), false);
-  auto centre = Add<znPoint>(Engine().add_point_xy(
-      SymScalar(ZQReal(1)) / (u - SymScalar(ZQReal(1))), Real(0), false));
+  auto centre = Add<znPoint>(
+      Engine().add_point_xy(SymScalar(ZQReal(1)) / (u - SymScalar(ZQReal(1))), Real(0), false));
   auto rim = Add<znPoint>(Engine().add_point_xy(
       SymScalar(ZQReal(1)) / (u - SymScalar(ZQReal(1))) + SymScalar(ZQReal(2)), Real(0), false));
   // Unsolved: the points keep their coordinates in the variable.
