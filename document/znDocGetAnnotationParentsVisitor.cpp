@@ -27,8 +27,8 @@ void znDoc::GetAnnotationParentsVisitor::VisitArcDistanceAnnotation(znArcDistanc
   Insert(arcDistance, item.arc);
 }
 
-void znDoc::GetAnnotationParentsVisitor::VisitCircleRadiusAnnotation(
-    znCircleRadiusAnnotation& item, const znItemHandle&) {
+void znDoc::GetAnnotationParentsVisitor::VisitCircleRadiusAnnotation(znCircleRadiusAnnotation& item,
+                                                                     const znItemHandle&) {
   Insert(circleRadius, item.GetParent(0));
 }
 

@@ -64,9 +64,10 @@ bool znDoc::RemoveOrphanedItems() {
   for (;;) {
     // The priority map is walked directly: the set's own walk would drop orphans unreported.
     znDocSelectionEditsFile::OrphanCollector collector;
-    itemSet->priorityMap.ForEach([&](const std::shared_ptr<znItem>& item, const znItemHandle& self) {
-      if (item) item->Accept(collector, self);
-    });
+    itemSet->priorityMap.ForEach(
+        [&](const std::shared_ptr<znItem>& item, const znItemHandle& self) {
+          if (item) item->Accept(collector, self);
+        });
     if (collector.orphans.empty()) return any;
     for (const std::shared_ptr<znItem>& orphan : collector.orphans) {
       if (!orphan) continue;

@@ -96,8 +96,8 @@ bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpressio
         const s_line first = lineA->GetLineGeometry(), second = lineB->GetLineGeometry();
         const auto make = [&](const SymScalar& v, const tqAngleQuadrant& q) {
           const auto [sideA, sideB] = q.GetLineSides(first, second);
-          return engine->add_angle(lineA->GetGeometry().Get(), lineB->GetGeometry().Get(), v,
-                                   false, sideA, sideB);
+          return engine->add_angle(lineA->GetGeometry().Get(), lineB->GetGeometry().Get(), v, false,
+                                   sideA, sideB);
         };
         changed = Rebuild(
             *this, angle, relation,
@@ -161,9 +161,8 @@ bool znDoc::SetEquationConstraintValue(const znItemHandle& item, const SymExpres
   return changed;
 }
 
-bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item,
-                                               const SymExpression& value, int functionKind,
-                                               bool updateViews) {
+bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                               int functionKind, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
   znDocUndo undo(this, wxGetTranslation("Set Function Equation Constraint Value"));
   const auto constraint = std::dynamic_pointer_cast<znFunctionEquationConstraint>(item.lock());
@@ -179,8 +178,8 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item,
   if (functionKind == znFunction::kParametric) {
     const auto* old = dynamic_cast<const SymParametricEquations*>(relation.Get());
     SymScalar x, y;
-    const bool pair = value.Kind() == SymExpressionKind::Vector ||
-                      value.Kind() == SymExpressionKind::Point;
+    const bool pair =
+        value.Kind() == SymExpressionKind::Vector || value.Kind() == SymExpressionKind::Point;
     if (old && relation->kind() == gk_parametric_equations && pair &&
         value.Object()->Components(x, y) &&
         (TextOf(x) != TextOf(old->XBody()) || TextOf(y) != TextOf(old->YBody()))) {

@@ -90,8 +90,8 @@ TEST_F(AngleSenseTest, ThePointsSectorIsChosenAmongTheFreeOnes) {
   const struct {
     double x, y;
     bool a, b;
-  } cases[] = {{1, 1, true, true}, {-1, -1, false, false}, {1, -1, true, false},
-               {-1, 1, false, true}, {3, 0.1, true, true}, {-0.2, -4, false, false}};
+  } cases[] = {{1, 1, true, true},   {-1, -1, false, false}, {1, -1, true, false},
+               {-1, 1, false, true}, {3, 0.1, true, true},   {-0.2, -4, false, false}};
   for (const auto& c : cases) {
     tqAngleQuadrant q(false, false, true);
     ASSERT_TRUE(document.ChooseAngleSense(first, second, q, s_point(c.x, c.y), false));

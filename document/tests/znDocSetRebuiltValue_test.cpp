@@ -150,8 +150,8 @@ TEST_F(SetRebuiltValueTest, ALineEquationIsRebuiltAndItsOwnTextAsksNothing) {
 
 TEST_F(SetRebuiltValueTest, AFunctionEquationTakesANewBodyAndRefusesAPair) {
   const SymScalar x(std::wstring(L"x"), ZQReal(0), false);
-  const auto f = std::make_shared<znCartesianFunction>(Engine().add_function(x * x, x), ZQReal(-1),
-                                                       ZQReal(1));
+  const auto f =
+      std::make_shared<znCartesianFunction>(Engine().add_function(x * x, x), ZQReal(-1), ZQReal(1));
   document.AddItem(f);
   const gobject_ptr edge = Engine().add_function_equation(f->GetGeometry().Get(), x * x, x);
   ASSERT_TRUE(edge);
@@ -161,8 +161,8 @@ TEST_F(SetRebuiltValueTest, AFunctionEquationTakesANewBodyAndRefusesAPair) {
   Settle();
   const auto* first = dynamic_cast<const SymFunctionEquation*>(edge.Get());
   ASSERT_NE(first, nullptr);
-  EXPECT_FALSE(document.SetFunctionEquationConstraintValue(
-      constraint, SymExpression(first->Body()), znFunction::kCartesian, false));
+  EXPECT_FALSE(document.SetFunctionEquationConstraintValue(constraint, SymExpression(first->Body()),
+                                                           znFunction::kCartesian, false));
   EXPECT_FALSE(document.SetFunctionEquationConstraintValue(constraint, Parsed(L"(x, 2)"),
                                                            znFunction::kCartesian, false));
   EXPECT_FALSE(document.SetFunctionEquationConstraintValue(constraint, Parsed(L"x+1"),
