@@ -8,6 +8,7 @@
 
 #include "document/znDoc.h"
 #include "view/modes/znDragGridMode.h"
+#include "view/modes/znDrawCircleMode.h"
 #include "view/modes/znDrawLineInfiniteMode.h"
 #include "view/modes/znDrawLineMode.h"
 #include "view/modes/znDrawPointMode.h"
@@ -78,6 +79,7 @@ const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_LINE_VECTOR_MODE", MakeDrawMode<znDrawVectorMode>},
     {"DRAW_POLYGON_MODE", MakeDrawMode<znDrawPolyLineMode>},
     {"DRAW_LINE_INFINITE_MODE", MakeDrawMode<znDrawLineInfiniteMode>},
+    {"DRAW_CIRCLE_MODE", MakeDrawMode<znDrawCircleMode>},
 };
 
 int CommandId(const char* name) {

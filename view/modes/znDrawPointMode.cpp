@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 
 #include "document/znDoc.h"
+#include "document/znDocItemRemover.h"
 #include "document/znDocUndo.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/s_region.h"
@@ -103,6 +104,21 @@ std::shared_ptr<znItem> znDrawPointMode::PlacePoint(const wxPoint& device, bool*
   }
   document->resultsSuspended = deferred;
   return result;
+}
+
+std::shared_ptr<znItem> znDrawPointMode::PlacePoint(const wxPoint& device,
+                                                    std::vector<std::shared_ptr<znItem>>& made) {
+  bool fresh = false;
+  auto point = PlacePoint(device, &fresh);
+  if (fresh && point) made.push_back(point);
+  return point;
+}
+
+void znDrawPointMode::RemovePlacedPoints(const std::vector<std::shared_ptr<znItem>>& made) {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document || made.empty()) return;
+  const auto remover = document->GetItemRemover();
+  for (const auto& point : made) remover->RemoveItem(point, true);
 }
 
 void znDrawPointMode::DrawPreviewPoint(tqDC* dc, const gobject_ptr& object, int flags) {

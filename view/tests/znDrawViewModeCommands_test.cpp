@@ -40,6 +40,7 @@ TEST_F(ModeCommandsTest, EachCommandStartsItsModeAndOnlyItsButtonIsPressed) {
       {"DRAW_LINE_VECTOR_MODE", kDrawVectorModeId, "Drawing Vectors"},
       {"DRAW_POLYGON_MODE", kDrawPolyLineModeId, "Drawing Polygons"},
       {"DRAW_LINE_INFINITE_MODE", kDrawLineInfiniteModeId, "Drawing Infinite Lines"},
+      {"DRAW_CIRCLE_MODE", kDrawCircleModeId, "Drawing Circles"},
       {"EDIT_DRAG_GRID_MODE", kMoveGeometryModeId, nullptr},
       {"VIEW_PAN_MODE", kPanViewModeId, nullptr},
       {"EDIT_SELECT_MODE", kSelectModeId, "Selecting"},
