@@ -27,9 +27,7 @@ class RefusedCircleMode final : public znDrawCircleMode {
 
 class DrawCircleModeTest : public DrawModeTest {
  protected:
-  s_circle CircleOf(const znItemHandle& item) {
-    return item.lock()->GetGeometry()->as_circle();
-  }
+  s_circle CircleOf(const znItemHandle& item) { return item.lock()->GetGeometry()->as_circle(); }
   double Pixels(ZQReal model) { return view->GetGeometry()->ModelToPixels(model.value); }
 };
 

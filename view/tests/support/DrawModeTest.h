@@ -66,8 +66,7 @@ class DrawModeTest : public FigureViewTest {
   void DragFromTo(const wxPoint& from, const wxPoint& to, int steps = 5, int modifiers = 0) {
     Move(from, 0, modifiers);
     SendMouse(wxEVT_LEFT_DOWN, from, 1, modifiers);
-    for (int i = 1; i <= steps; ++i)
-      Move(from + (to - from) * i / steps, 1, modifiers);
+    for (int i = 1; i <= steps; ++i) Move(from + (to - from) * i / steps, 1, modifiers);
     SendMouse(wxEVT_LEFT_UP, to, 0, modifiers);
   }
   void Undo() {
