@@ -11,6 +11,7 @@
 #include "view/modes/znDrawCircleMode.h"
 #include "view/modes/znDrawLineInfiniteMode.h"
 #include "view/modes/znDrawLineMode.h"
+#include "view/modes/znDrawNgonMode.h"
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znDrawPolyLineMode.h"
 #include "view/modes/znDrawVectorMode.h"
@@ -80,6 +81,7 @@ const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_POLYGON_MODE", MakeDrawMode<znDrawPolyLineMode>},
     {"DRAW_LINE_INFINITE_MODE", MakeDrawMode<znDrawLineInfiniteMode>},
     {"DRAW_CIRCLE_MODE", MakeDrawMode<znDrawCircleMode>},
+    {"DRAW_NGON_MODE", MakeDrawMode<znDrawNgonMode>},
 };
 
 int CommandId(const char* name) {

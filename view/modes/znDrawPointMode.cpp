@@ -59,6 +59,8 @@ void znDrawPointMode::OnMouse(wxMouseEvent& event) {
       OnLeftUp(event);
     else if (event.LeftDown() || event.LeftDClick())
       OnLeftDown(event);
+    // A creation that opened its value editor has ended the tool: nothing more is shown for it.
+    if (view->CurrentMode().get() != this) return;
     // Only what a placement can attach to: the rubber point never sits where no point goes.
     const auto targets = view->PickClosestTargets(geometry->ModelToDevice(at), kPickPixels, 0);
     if (highlightTargets) view->HighlightSnapTargets(targets, region, highlightMask);
