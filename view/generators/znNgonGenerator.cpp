@@ -10,10 +10,8 @@
 namespace znNgonGeneratorFile {
 
 // Not a selection command: the n-gon tool arms it.
-const znGeneratorRow kNgonRow{.command = "DRAW_NGON_MODE",
-                              .name = "Add N-gon",
-                              .valueEdit = true,
-                              .graphExcluded = true};
+const znGeneratorRow kNgonRow{
+    .command = "DRAW_NGON_MODE", .name = "Add N-gon", .valueEdit = true, .graphExcluded = true};
 
 }  // namespace znNgonGeneratorFile
 

@@ -42,6 +42,9 @@ TEST_F(ModeCommandsTest, EachCommandStartsItsModeAndOnlyItsButtonIsPressed) {
       {"DRAW_LINE_INFINITE_MODE", kDrawLineInfiniteModeId, "Drawing Infinite Lines"},
       {"DRAW_CIRCLE_MODE", kDrawCircleModeId, "Drawing Circles"},
       {"DRAW_NGON_MODE", kDrawNgonModeId, "Drawing N-gons"},
+      {"DRAW_ELLIPSE_MODE", kDrawEllipseModeId, "Drawing Ellipses"},
+      {"DRAW_HYPERBOLA_MODE", kDrawHyperbolaModeId, "Drawing Hyperbolas"},
+      {"DRAW_PARABOLA_MODE", kDrawParabolaModeId, "Drawing Parabolas"},
       {"EDIT_DRAG_GRID_MODE", kMoveGeometryModeId, nullptr},
       {"VIEW_PAN_MODE", kPanViewModeId, nullptr},
       {"EDIT_SELECT_MODE", kSelectModeId, "Selecting"},
@@ -91,7 +94,8 @@ TEST_F(ModeCommandsTest, ChoosingTheCurrentToolAgainLeavesOnlyASelectMode) {
 }
 
 TEST_F(ModeCommandsTest, TheShapeToolsAreOffInAGraphDocumentAndGiveTheSelectModeWhenChosenAgain) {
-  const char* kShapeTools[] = {"DRAW_CIRCLE_MODE", "DRAW_NGON_MODE"};
+  const char* kShapeTools[] = {"DRAW_CIRCLE_MODE", "DRAW_NGON_MODE", "DRAW_ELLIPSE_MODE",
+                               "DRAW_HYPERBOLA_MODE", "DRAW_PARABOLA_MODE"};
   for (const char* tool : kShapeTools) {
     SCOPED_TRACE(tool);
     SendCommand(tool);
