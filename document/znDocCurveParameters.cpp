@@ -176,10 +176,10 @@ bool znDoc::SetFunctionValues(const znItemHandle& item, const SymScalar& first,
   Accept(search, false);
   if (search.found.expired()) return domain;
   const int kind = function->GetFunctionKind();
-  const SymExpression value = kind == znFunction::kParametric
-                                  ? SymExpression::MakeVector(SymExpression(first),
-                                                              SymExpression(second))
-                                  : SymExpression(second);
+  const SymExpression value =
+      kind == znFunction::kParametric
+          ? SymExpression::MakeVector(SymExpression(first), SymExpression(second))
+          : SymExpression(second);
   const bool equation = SetFunctionEquationConstraintValue(search.found, value, kind, updateViews);
   return domain || equation;
 }

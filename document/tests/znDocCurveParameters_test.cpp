@@ -76,8 +76,8 @@ TEST_F(CurveParametersTest, TextsThatAreNotNumbersOrOneVariableChangeNothing) {
 
 TEST_F(CurveParametersTest, AnEmptyStartIsZeroOnlyOnAFunctionGraph) {
   const SymScalar x = Var(L"x", 0);
-  const auto graph = std::make_shared<znCartesianFunction>(Engine().add_function(x * x, x),
-                                                           ZQReal(-1), ZQReal(1));
+  const auto graph =
+      std::make_shared<znCartesianFunction>(Engine().add_function(x * x, x), ZQReal(-1), ZQReal(1));
   document.AddItem(graph);
   const auto curve = std::make_shared<znParametricCurve>(
       Engine().add_parametric_curve(x, x * x, x, ZQReal(-1), ZQReal(1)), ZQReal(-1), ZQReal(1));

@@ -68,12 +68,14 @@ TEST(EditUndo, EachEditIsOneStepThatUndoesAndRedoes) {
                                                       true);
        }},
       {"Set Angle Constraint Value",
-       [](EditFigure& f) { f.stored.document.SetAngleConstraintValue(f.angle, Parsed(L"0.5"), true); }},
+       [](EditFigure& f) {
+         f.stored.document.SetAngleConstraintValue(f.angle, Parsed(L"0.5"), true);
+       }},
       {"Drag Selection",
        [](EditFigure& f) {
          f.Select(f.free);
-         f.stored.document.DragSelection(s_point(0, 0), s_point(1, 0), s_point(0, 0),
-                                         s_point(0, 0), 0);
+         f.stored.document.DragSelection(s_point(0, 0), s_point(1, 0), s_point(0, 0), s_point(0, 0),
+                                         0);
        }},
       {"Arrange",
        [](EditFigure& f) {
@@ -89,7 +91,8 @@ TEST(EditUndo, EachEditIsOneStepThatUndoesAndRedoes) {
   for (const auto& edit : cases) {
     SCOPED_TRACE(edit.name);
     EditFigure f;
-    ASSERT_TRUE(f.a && f.b && f.c && f.free && f.ab && f.ac && f.distance && f.coordinate && f.angle);
+    ASSERT_TRUE(f.a && f.b && f.c && f.free && f.ab && f.ac && f.distance && f.coordinate &&
+                f.angle);
     wxCommandProcessor& history = f.stored.History();
     const std::size_t steps = history.GetCommands().GetCount();
     const std::wstring before = f.stored.Text();
