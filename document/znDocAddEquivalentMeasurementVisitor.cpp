@@ -60,8 +60,8 @@ void znDoc::AddEquivalentMeasurementVisitor::VisitDirectionConstraint(znDirectio
                                                                       const znItemHandle& self) {
   if (!document_) return;
   const znResultSettings settings = MakeResultSettings(item.GetValue());
-  Finish(document_->AddDirectionMeasure(item.GetParent(0), item.mode, valueMode, nullptr,
-                                        &settings, false),
+  Finish(document_->AddDirectionMeasure(item.GetParent(0), item.mode, valueMode, nullptr, &settings,
+                                        false),
          self);
 }
 

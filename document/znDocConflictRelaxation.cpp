@@ -31,8 +31,8 @@ struct ConstraintRelationsVisitor : znItemVisitor {
 
 bool znDoc::IsTrialRelaxed(const znItemHandle& handle) const {
   const gobject_ptr relation = znDocConflictRelaxation::RelationOf(handle);
-  return relation && std::find(trialRelaxed.begin(), trialRelaxed.end(), relation) !=
-                         trialRelaxed.end();
+  return relation &&
+         std::find(trialRelaxed.begin(), trialRelaxed.end(), relation) != trialRelaxed.end();
 }
 
 void znDoc::TrialRelax(const znItemHandle& handle) {

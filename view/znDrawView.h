@@ -32,6 +32,7 @@ class znPickItemTargetVisitor;
 class znDragFromOutsideMode;
 class znDragGridMode;
 class znDragMode;
+class znDocConstraintAddedReport;
 class znDocResolveConstraints;
 class znDocUndo;
 class znEditAnnotationMode;
@@ -208,6 +209,18 @@ class znDrawView : public wxView, public DrawingPageView {
   void ZoomButton(bool in);
   void ZoomStep(bool in);
   bool ScaleGeometryStep(bool up);
+
+  // ---- Constraint conflicts (znDrawViewConflict.cpp). Pushes the resolution mode with the
+  // report over the current mode and locks the view, unless one runs already.
+  void StartConflictResolution(std::shared_ptr<znDocConstraintAddedReport> report);
+  // The lock of a running resolution: the frame's file and undo commands, the view's commands
+  // and the output pane follow it.
+  void SetResolvingConflict(bool resolving);
+  void UpdateOutputPaneForConflict(bool hide);
+  // Hidden items are drawn and picked while set.
+  void SetShowHidden(bool show);
+  bool conflictModeAlive = false;
+  bool outputHiddenForConflict = false;
 
   // The document's axes flag follows the view's axes record, without an undo step.
   void ApplyAxesVisibility();

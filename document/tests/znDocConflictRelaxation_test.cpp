@@ -5,9 +5,9 @@
 #include <cmath>
 #include <memory>
 
+#include "document/results/znResultSettings.h"
 #include "document/results/znValueObject.h"
 #include "document/tqAngleQuadrant.h"
-#include "document/results/znResultSettings.h"
 #include "document/znAngleConstraint.h"
 #include "document/znAngleMeasure.h"
 #include "document/znDistanceConstraint.h"
