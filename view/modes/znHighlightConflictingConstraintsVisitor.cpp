@@ -7,8 +7,8 @@
 void znHighlightConflictingConstraintsVisitor::VisitItem(znItem& item, const znItemHandle& self) {
   if (!document || self.expired()) return;
   const bool isAdded = !added.expired() && added.lock().get() == &item;
-  const bool conflicting = !isAdded && (pass == 0 || !item.IsSelected()) &&
-                           document->IsConstraintInactive(self);
+  const bool conflicting =
+      !isAdded && (pass == 0 || !item.IsSelected()) && document->IsConstraintInactive(self);
   if (conflicting) ++count;
   if (pass == 0) return;
   if (pass == 2 && conflicting) {

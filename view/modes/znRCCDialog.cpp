@@ -54,10 +54,10 @@ wxBEGIN_EVENT_TABLE(znRCCDialog, wxDialog)
   EVT_INIT_DIALOG(znRCCDialog::OnInitDialog)
   EVT_CLOSE(znRCCDialog::OnClose)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-bool znRCCDialog::FormatTypeLabel(const wxString& format, const wxString& type, int placeholders,
-                                  wxString& out) {
+    bool znRCCDialog::FormatTypeLabel(const wxString& format, const wxString& type,
+                                      int placeholders, wxString& out) {
   wxString text;
   int found = 0;
   for (auto it = format.begin(); it != format.end(); ++it) {
@@ -80,8 +80,8 @@ bool znRCCDialog::FormatTypeLabel(const wxString& format, const wxString& type, 
   return true;
 }
 
-bool znRCCDialog::Create(wxWindow* parent, const znItemHandle& handle, int conflicts,
-                         int selected, bool planFails) {
+bool znRCCDialog::Create(wxWindow* parent, const znItemHandle& handle, int conflicts, int selected,
+                         bool planFails) {
   const auto item = handle.lock();
   wxXmlResource* resources = wxXmlResourceEx::Get();
   if (!item || !resources) return false;
@@ -135,9 +135,9 @@ void znRCCDialog::SetLabels(const znItemHandle& handle) {
 void znRCCDialog::SetCounts(int conflicts, int selected, bool planFails) {
   SetStaticText("RCC_CONFLICT_COUNT_STATIC", wxString::Format("%d", conflicts));
   SetStaticText("RCC_RELAXED_COUNT_STATIC", wxString::Format("%d", selected));
-  SetAddedColour(znRCCDialog_cpp::DefaultLineColour(
-      planFails || conflicts > 0 ? znRCCDialog_cpp::kAddedUnresolvedCategory
-                                 : znRCCDialog_cpp::kAddedResolvedCategory));
+  SetAddedColour(znRCCDialog_cpp::DefaultLineColour(planFails || conflicts > 0
+                                                        ? znRCCDialog_cpp::kAddedUnresolvedCategory
+                                                        : znRCCDialog_cpp::kAddedResolvedCategory));
 }
 
 void znRCCDialog::SetAddedColour(const wxColour& colour) {
