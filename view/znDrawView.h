@@ -25,6 +25,7 @@ class s_line;
 class s_region;
 class tqDC;
 class znDoc;
+class znHasAlphaVisitor;
 class znImageVisitor;
 class znItemTarget;
 class znPickClosestItemsTargetVisitor;
@@ -68,6 +69,7 @@ class znDrawView : public wxView, public DrawingPageView {
   using ImageVisitor = znImageVisitor;
   using PickItemTargetVisitor = znPickItemTargetVisitor;
   using PickClosestItemsTargetVisitor = znPickClosestItemsTargetVisitor;
+  using HasAlphaVisitor = znHasAlphaVisitor;
 
   // The display category of the view's axes record.
   static constexpr int kAxesCategory = 11;
@@ -221,6 +223,12 @@ class znDrawView : public wxView, public DrawingPageView {
   void SetShowHidden(bool show);
   bool conflictModeAlive = false;
   bool outputHiddenForConflict = false;
+
+  // ---- The hide/show command (znDrawViewToggleShow.cpp): the mode laid over the current one,
+  // or taken away when it is current; checked while it is.
+  void BindToggleShowCommand();
+  void OnToggleShowCommand(wxCommandEvent& event);
+  void OnUpdateToggleShowCommand(wxUpdateUIEvent& event);
 
   // The document's axes flag follows the view's axes record, without an undo step.
   void ApplyAxesVisibility();

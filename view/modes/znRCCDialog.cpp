@@ -10,7 +10,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/znDisplayProperties.h"
-#include "toolkit/wxXmlResourceEx.h"
 #include "view/modes/znResolveConstraintConflictMode.h"
 #include "view/znViewFrame.h"
 
@@ -83,7 +82,7 @@ wxEND_EVENT_TABLE()
 bool znRCCDialog::Create(wxWindow* parent, const znItemHandle& handle, int conflicts, int selected,
                          bool planFails) {
   const auto item = handle.lock();
-  wxXmlResource* resources = wxXmlResourceEx::Get();
+  wxXmlResource* resources = wxXmlResource::Get();
   if (!item || !resources) return false;
   int kind = static_cast<int>(item->GetConstraintKind());
   if (kind == 2 && !item->CanConvertToMeasurement()) kind = 1;

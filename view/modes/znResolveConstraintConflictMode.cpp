@@ -10,7 +10,6 @@
 #include "document/znDocUndo.h"
 #include "document/znParallelConstraint.h"
 #include "render/renderers/znItemTarget.h"
-#include "toolkit/wxXmlResourceEx.h"
 #include "view/modes/znHighlightConflictingConstraintsVisitor.h"
 #include "view/modes/znRestoreAutoHideVisitor.h"
 #include "view/znDrawView.h"
@@ -134,7 +133,7 @@ void znResolveConstraintConflictMode::OnActivate() {
   if (canRelaxAdded) RelaxAdded(true);
   MarkConflicts(true);
   // A mode that lay over this one has gone: the dialog is still open.
-  if (dialog || !wxXmlResourceEx::Get()) return;
+  if (dialog || !wxXmlResource::Get()) return;
   znResolveConstraintConflictMode_cpp::SetVariablesPanelState(view, 1);
   auto* made = new znRCCDialog();
   made->canRelaxAdded = canRelaxAdded;

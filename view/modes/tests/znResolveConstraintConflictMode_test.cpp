@@ -14,7 +14,6 @@
 #include "document/znDoc.h"
 #include "engine/nodes/SymScalar.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
-#include "toolkit/wxXmlResourceEx.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znRCCDialog.h"
@@ -62,7 +61,7 @@ class ConflictModeTest : public ViewWindowTest {
   void SetUp() override {
     ViewWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    resources = wxXmlResourceEx::Get();
+    resources = wxXmlResource::Get();
     resources->InitAllHandlers();
   }
   void TearDown() override {
@@ -109,7 +108,7 @@ class ConflictModeTest : public ViewWindowTest {
     YieldPending();
   }
 
-  wxXmlResourceEx* resources = nullptr;
+  wxXmlResource* resources = nullptr;
   std::vector<wxString> loaded;
   std::shared_ptr<znItem> a, b, c, ab, bc;
 };
