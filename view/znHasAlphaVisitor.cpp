@@ -10,7 +10,7 @@ void znHasAlphaVisitor::VisitItem(znItem& item, const znItemHandle&) {
   const int category = item.GetDisplayCategory();
   if (!znDisplayProperties::GetApplicableProperties(category).Intersects(DP_FILL_GROUP)) return;
   const znDisplayProperties* own = item.GetDisplayProperties();
-  const int transparency = own ? own->GetTransparency(category)
-                               : znDisplayProperties().GetTransparency(category);
+  const int transparency =
+      own ? own->GetTransparency(category) : znDisplayProperties().GetTransparency(category);
   if (transparency > 0) hasAlpha = true;
 }

@@ -8,8 +8,11 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/results/znValueObject.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
+#include "engine/nodes/SymScalar.h"
+#include "render/renderers/znItemTarget.h"
 #include "view/modes/znHideShowMode.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znVisibilityConditionAsker.h"
@@ -53,6 +56,21 @@ class HideShowModeTest : public FigureViewTest {
     return own ? own->GetVisible(item->GetDisplayCategory())
                : znDisplayProperties().GetVisible(item->GetDisplayCategory());
   }
+  // A canvas point where a click picks the item, hidden or not, searched over its drawn bounds.
+  bool PickPointOf(const std::shared_ptr<znItem>& item, wxPoint& at) {
+    Paint();
+    const znItemExtentStore::Entry* entry = view->itemExtents.Find(item);
+    if (!entry) return false;
+    for (int y = entry->bounds.y; y <= entry->bounds.GetBottom(); ++y)
+      for (int x = entry->bounds.x; x <= entry->bounds.GetRight(); ++x) {
+        const auto target = view->PickTarget({x, y}, 2, 2);
+        if (target && target->item.lock() == item) {
+          at = {x, y};
+          return true;
+        }
+      }
+    return false;
+  }
   void Press(const wxPoint& at) {
     SendMouse(wxEVT_LEFT_DOWN, at, 1);
     SendMouse(wxEVT_LEFT_UP, at, 0);
@@ -74,31 +92,35 @@ TEST_F(HideShowModeTest, TheCommandLaysTheModeOverTheCurrentOneAndTakesItAway) {
 
 TEST_F(HideShowModeTest, AClickShowsAHiddenItemWithItsHiddenPartsAndHidesAShownOne) {
   const auto a = PointAt({300, 300}), b = PointAt({500, 300});
-  const auto ab = document->AddLineSegment(a, b);
-  ASSERT_NE(ab, nullptr);
+  ASSERT_NE(document->AddLineSegment(a, b), nullptr);
+  const auto distance = document->AddDistanceConstraint(
+      a, b,
+      MakeValueObject(SymExpression(SymScalar(ZQReal(Model({500, 300}).x - Model({300, 300}).x)))));
+  ASSERT_NE(distance, nullptr);
   ASSERT_EQ(document->SetItemHidden(b, true), 1);
-  ASSERT_EQ(document->SetItemHidden(ab, true), 1);
+  ASSERT_EQ(document->SetItemHidden(distance, true), 1);
   const std::size_t steps = document->storedSteps.size();
   Toggle();
   Paint();
   Screenshot("faded");
-  // The hidden segment is drawn and can be picked.
-  ASSERT_NE(view->itemExtents.Find(ab), nullptr);
-  Press({400, 300});
-  EXPECT_TRUE(Visible(ab));
+  // The hidden constraint is drawn and can be picked.
+  wxPoint at;
+  ASSERT_TRUE(PickPointOf(distance, at));
+  Press(at);
+  EXPECT_TRUE(Visible(distance));
   EXPECT_TRUE(Visible(b));
   ASSERT_EQ(document->storedSteps.size(), steps + 1);
   EXPECT_EQ(document->storedSteps.back(), "Show Item");
-  Paint();
-  Press({400, 300});
-  EXPECT_FALSE(Visible(ab));
+  ASSERT_TRUE(PickPointOf(distance, at));
+  Press(at);
+  EXPECT_FALSE(Visible(distance));
   // The parents shown with it stay shown.
   EXPECT_TRUE(Visible(b));
   ASSERT_EQ(document->storedSteps.size(), steps + 2);
   EXPECT_EQ(document->storedSteps.back(), "Hide Item");
   // An empty place changes nothing.
   Paint();
-  Press({600, 500});
+  Press({700, 550});
   EXPECT_EQ(document->storedSteps.size(), steps + 2);
 }
 
@@ -128,7 +150,8 @@ TEST_F(HideShowModeTest, AnItemWithAConditionGoesToTheConditionDialogAndCancelCh
   Press({300, 300});
   EXPECT_EQ(asker->asked, 2);
   EXPECT_FALSE(Visible(a));
-  EXPECT_TRUE(a->GetDisplayProperties()->GetVisibilityCondition(a->GetDisplayCategory(), 0).empty());
+  EXPECT_TRUE(
+      a->GetDisplayProperties()->GetVisibilityCondition(a->GetDisplayCategory(), 0).empty());
 }
 
 TEST_F(HideShowModeTest, OnlyAnItemDrawnWithTransparencyMakesTheFigureTransparent) {
