@@ -23,7 +23,8 @@ wxString Chars(const char* first, const char* last) {
 // printf's "%.<n>f" without the locale.
 wxString Fixed(double v, int decimals) {
   char buffer[400];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+  const auto r =
+      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
   return Chars(buffer, r.ptr);
 }
 
@@ -73,7 +74,8 @@ ZQBigInteger Multiple(double product) {
   auto r = std::to_chars(buffer, buffer + sizeof buffer, product, std::chars_format::general, 15);
   double fifteen = 0;
   std::from_chars(buffer, r.ptr, fifteen);
-  r = std::to_chars(buffer, buffer + sizeof buffer, RoundAway(fifteen), std::chars_format::fixed, 0);
+  r = std::to_chars(buffer, buffer + sizeof buffer, RoundAway(fifteen), std::chars_format::fixed,
+                    0);
   ZQBigInteger k;
   k.FromString(std::wstring(buffer, r.ptr));
   return k;

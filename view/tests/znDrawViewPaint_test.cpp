@@ -10,6 +10,7 @@
 #include <wx/image.h>
 
 #include "document/znCircle.h"
+#include "document/znDisplayDefaults.h"
 #include "document/znDoc.h"
 #include "document/znPoint.h"
 #include "render/drawing/tqDC.h"
@@ -44,6 +45,8 @@ class PaintTest : public ViewWindowTest {
   void SetUp() override {
     ViewWindowTest::SetUp();
     ASSERT_NE(view, nullptr);
+    // The program's category defaults: no grid and no page boundaries under the squares.
+    znDisplayDefaults::Init();
     points = std::make_shared<SquareImage>(znRendererKind::Point);
     view->images.Set(znRendererKind::Point, points);
     bitmap = wxBitmap(400, 300, 24);
