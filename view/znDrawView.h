@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include <wx/bitmap.h>
 #include <wx/docview.h>
 #include <wx/event.h>
 #include <wx/geometry.h>
@@ -285,7 +286,14 @@ class znDrawView : public wxView,
   int gridTileBuilds = 0;
   bool keepGridSpacing = false;
   // The grid's steps and subdivisions and what its tile was drawn with.
-  struct GridTile;
+  struct GridTile {
+    double stepX = 0, stepY = 0;
+    int subdivisionsX = 0, subdivisionsY = 0;
+    wxColour gridColour, axisColour, background;
+    int gridWidth = -1, gridStyle = -1, axisWidth = -1, axisStyle = -1, axisSubdivisions = -1;
+    int backgroundTransparency = -1;
+    wxBitmap bitmap;
+  };
   std::shared_ptr<GridTile> gridTile;
 
   // ---- Axes, ticks and tick labels (znDrawViewAxes.cpp).

@@ -65,8 +65,7 @@ void znDrawView::DrawAxisTicks(wxDC* dc, const znDisplayProperties& axis, bool v
   wxPen pen = axis.MakePen(category);
   pen.SetWidth(std::max(1, static_cast<int>(width)));
   wxFont font = axis.GetTextFont(category);
-  if (font.IsOk())
-    font.SetFractionalPointSize(std::max(1.0, font.GetFractionalPointSize() * zoom));
+  if (font.IsOk()) font.SetFractionalPointSize(std::max(1.0, font.GetFractionalPointSize() * zoom));
   dc->SetPen(pen);
   if (font.IsOk()) dc->SetFont(font);
   dc->SetTextForeground(axis.GetTextColour(category));
@@ -178,8 +177,8 @@ void znDrawView::DrawTickLabel(TickLabelRequest request) {
   wxCoord w = 0, h = 0;
   request.dc->GetTextExtent(text, &w, &h);
   const wxSize character(request.dc->GetCharWidth(), request.dc->GetCharHeight());
-  const wxPoint place = znTickLabel::Place(request.placement, wxPoint(request.x, request.y),
-                                           wxSize(w, h), character, request.spacing,
-                                           request.stagger);
+  const wxPoint place =
+      znTickLabel::Place(request.placement, wxPoint(request.x, request.y), wxSize(w, h), character,
+                         request.spacing, request.stagger);
   request.dc->DrawText(text, place);
 }

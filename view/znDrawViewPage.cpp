@@ -14,16 +14,6 @@
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 
-struct znDrawView::GridTile {
-  double stepX = 0, stepY = 0;
-  int subdivisionsX = 0, subdivisionsY = 0;
-  // What the tile was drawn with.
-  wxColour gridColour, axisColour, background;
-  int gridWidth = -1, gridStyle = -1, axisWidth = -1, axisStyle = -1, axisSubdivisions = -1;
-  int backgroundTransparency = -1;
-  wxBitmap bitmap;
-};
-
 namespace znDrawViewPage_cpp {
 
 // The document's two axes, x first.
@@ -304,10 +294,9 @@ void znDrawView::ScaleGeometryToDeviceRect(const wxRect& r) {
   if (!geometry) return;
   const s_point a = geometry->DeviceToPage(r.GetTopLeft());
   const s_point b = geometry->DeviceToPage(wxPoint(r.x + r.width - 1, r.y + r.height - 1));
-  ScaleGeometryToPageRect(wxRect2DDouble(std::min(a.x.value, b.x.value),
-                                         std::min(a.y.value, b.y.value),
-                                         std::fabs(b.x.value - a.x.value),
-                                         std::fabs(b.y.value - a.y.value)));
+  ScaleGeometryToPageRect(
+      wxRect2DDouble(std::min(a.x.value, b.x.value), std::min(a.y.value, b.y.value),
+                     std::fabs(b.x.value - a.x.value), std::fabs(b.y.value - a.y.value)));
   UpdateScrollbars();
   OnUpdate(nullptr, nullptr);
 }
@@ -317,10 +306,9 @@ bool znDrawView::ZoomToDeviceRectIfValid(const wxRect& r) {
   if (!geometry || r.width <= 0 || r.height <= 0) return false;
   const s_point a = geometry->DeviceToPage(r.GetTopLeft());
   const s_point b = geometry->DeviceToPage(wxPoint(r.x + r.width - 1, r.y + r.height - 1));
-  return ZoomToPageRect(wxRect2DDouble(std::min(a.x.value, b.x.value),
-                                       std::min(a.y.value, b.y.value),
-                                       std::fabs(b.x.value - a.x.value),
-                                       std::fabs(b.y.value - a.y.value)));
+  return ZoomToPageRect(
+      wxRect2DDouble(std::min(a.x.value, b.x.value), std::min(a.y.value, b.y.value),
+                     std::fabs(b.x.value - a.x.value), std::fabs(b.y.value - a.y.value)));
 }
 
 bool znDrawView::SetGeometryScale(double scale) {

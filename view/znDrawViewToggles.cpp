@@ -142,7 +142,8 @@ void znDrawView::ShowOutputPane(bool show) {
   if (!page || !output || !output->GetPanel()) return;
   if (show) {
     if (IsOutputPaneShown()) return;
-    if (outputSashPosition == 0 && canvas) outputSashPosition = -25 * canvas->GetClientSize().y / 100;
+    if (outputSashPosition == 0 && canvas)
+      outputSashPosition = -25 * canvas->GetClientSize().y / 100;
     output->GetPanel()->Show(true);
     page->SplitHorizontally(canvas, output->GetPanel(), outputSashPosition);
   } else {

@@ -40,8 +40,10 @@ constexpr ZoomButtonRow kZoomButtons[] = {
 };
 
 constexpr const char* kZoomCommands[] = {
-    "VIEW_ZOOM_IN",      "VIEW_ZOOM_OUT",       "VIEW_ZOOM_FIT",       "VIEW_ZOOM_PAGE",
-    "VIEW_ZOOM_SELECTION", "GEOMETRY_SCALE_UP", "GEOMETRY_SCALE_DOWN", "GEOMETRY_SCALE_FIT",
+    "VIEW_ZOOM_IN",        "VIEW_ZOOM_OUT",
+    "VIEW_ZOOM_FIT",       "VIEW_ZOOM_PAGE",
+    "VIEW_ZOOM_SELECTION", "GEOMETRY_SCALE_UP",
+    "GEOMETRY_SCALE_DOWN", "GEOMETRY_SCALE_FIT",
     "GEOMETRY_SCALE_PAGE", "GEOMETRY_SCALE_SELECTION",
 };
 
@@ -186,9 +188,8 @@ bool znDrawView::ScaleGeometryToPageRect(const wxRect2DDouble& r) {
   const wxRect2DDouble visible = VisiblePageRect(*geometry, client);
   const double factor = std::min(visible.m_height / r.m_height, visible.m_width / r.m_width);
   const s_point model = geometry->PageToModel(Centre(r));
-  if (!(factor > 0) ||
-      !geometry->SetModelScale(geometry->GetModelScaleX() * factor,
-                               geometry->GetModelScaleY() * factor))
+  if (!(factor > 0) || !geometry->SetModelScale(geometry->GetModelScaleX() * factor,
+                                                geometry->GetModelScaleY() * factor))
     return false;
   geometry->Pan(Centre(visible) - geometry->ModelToPage(model));
   AdjustAttachedItemsForFactor(factor);
@@ -246,9 +247,8 @@ bool znDrawView::ScaleGeometryToPage() {
   const double factor =
       std::min(paperRect.m_width / extent.m_width, paperRect.m_height / extent.m_height);
   const s_point model = geometry->PageToModel(Centre(extent));
-  if (!(factor > 0) ||
-      !geometry->SetModelScale(geometry->GetModelScaleX() * factor,
-                               geometry->GetModelScaleY() * factor))
+  if (!(factor > 0) || !geometry->SetModelScale(geometry->GetModelScaleX() * factor,
+                                                geometry->GetModelScaleY() * factor))
     return false;
   geometry->Pan(Centre(paperRect) - geometry->ModelToPage(model));
   ZoomToPage();

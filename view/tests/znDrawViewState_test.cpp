@@ -57,8 +57,8 @@ class ViewStateTest : public ViewWindowTest {
     ASSERT_NE(geometry, nullptr);
   }
   std::wstring Written(bool save) {
-    return Text(znDocIO::WriteText(*document,
-                                   save ? znDocIO::kFileVariant : znDocIO::kSnapshotVariant, false));
+    return Text(znDocIO::WriteText(
+        *document, save ? znDocIO::kFileVariant : znDocIO::kSnapshotVariant, false));
   }
   bool Read(const std::wstring& text) {
     const std::vector<std::uint8_t> bytes = Bytes(text);
@@ -87,8 +87,9 @@ TEST_F(ViewStateTest, TheWriterSpellsColoursScalesAndTheBannerAsTheFormatHasThem
   EXPECT_NE(snapshot.find(L"<draw_view"), std::wstring::npos);
   EXPECT_EQ(snapshot.find(L"<display "), std::wstring::npos);
   // A copy of items carries no view state.
-  EXPECT_EQ(Text(znDocIO::WriteText(*document, znDocIO::kClipboardVariant, false)).find(L"draw_view"),
-            std::wstring::npos);
+  EXPECT_EQ(
+      Text(znDocIO::WriteText(*document, znDocIO::kClipboardVariant, false)).find(L"draw_view"),
+      std::wstring::npos);
 
   ASSERT_TRUE(geometry->SetModelScale(3.5, 0.25));
   const std::wstring unequal = Written(true);
@@ -169,8 +170,9 @@ TEST_F(ViewStateTest, TheReaderTakesOnlyWhatStandsInItsPlace) {
       L"<grid major=\"1\" color=\"#FF0000\"/><draw_view><grid major=\"1\" color=\"#FF0000\"/>"
       L"</draw_view><style background_color=\"00FF00\"><grid major=\"1\" color=\"#FF0000\"/>"
       L"</style><geometry scale=\"3\"/>")));
-  ASSERT_TRUE(Read(Document(L"<draw_view><document/><geometry scale=\"3\"/><style "
-                            L"background_color=\"00FF00\"/></draw_view>")));
+  ASSERT_TRUE(
+      Read(Document(L"<draw_view><document/><geometry scale=\"3\"/><style "
+                    L"background_color=\"00FF00\"/></draw_view>")));
   EXPECT_EQ(geometry->GetModelScale(), scale);
   EXPECT_EQ(view->majorGridProperties.GetLineColour(9), major);
   EXPECT_EQ(view->backgroundProperties.GetFillColour(35), wxColour(255, 255, 255));
@@ -213,7 +215,8 @@ TEST_F(ViewStateTest, AStateFileIsReadFromItsLocalPathAndAUrlIsNeverFetched) {
     const std::vector<std::uint8_t> bytes =
         Bytes(L"\xFEFF" + Document(L"<draw_view><geometry scale=\"2.5\"/></draw_view>"));
     std::ofstream out(local, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   const std::string spelled = folder.string() + "/http://example.org/state.xml";
   EXPECT_TRUE(view->ReadViewStateFile(spelled));
