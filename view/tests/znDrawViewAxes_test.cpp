@@ -4,10 +4,10 @@
 #include <regex>
 #include <string>
 
-#include "document/znDisplayDefaults.h"
 #include "document/znDoc.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znDrawView.h"
 
@@ -15,10 +15,10 @@ namespace {
 
 class AxisTicksTest : public ViewWindowTest {
  protected:
+  ProgramDisplayDefaults defaults_;
   void SetUp() override {
     ViewWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    znDisplayDefaults::Init();
     ASSERT_TRUE(EnsureCanvasSize());
     view->axesProperties.SetVisible(true);
   }

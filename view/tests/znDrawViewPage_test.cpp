@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "document/znDisplayDefaults.h"
 #include "document/znDoc.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
@@ -18,19 +18,18 @@ namespace {
 
 class PageTest : public ViewWindowTest {
  protected:
+  ProgramDisplayDefaults defaults_;
   void SetUp() override {
     ViewWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    znDisplayDefaults::Init();
     ASSERT_TRUE(EnsureCanvasSize());
     geometry = view->GetGeometry();
     dc.SetDC(&recording);
   }
   int Blits() {
     const auto& calls = recording.Calls();
-    const int n = static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
-      return c.rfind("Blit", 0) == 0;
-    }));
+    const int n = static_cast<int>(std::count_if(
+        calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("Blit", 0) == 0; }));
     recording.Calls().clear();
     return n;
   }

@@ -10,12 +10,12 @@
 #include <wx/image.h>
 
 #include "document/znCircle.h"
-#include "document/znDisplayDefaults.h"
 #include "document/znDoc.h"
 #include "document/znPoint.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znItemImage.h"
 #include "view/modes/znModeId.h"
+#include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znDrawView.h"
 #include "view/znDrawVisitor.h"
@@ -42,11 +42,11 @@ class SquareImage : public znItemImage {
 
 class PaintTest : public ViewWindowTest {
  protected:
+  // The program's category defaults: no grid and no page boundaries unless asked.
+  ProgramDisplayDefaults defaults_;
   void SetUp() override {
     ViewWindowTest::SetUp();
     ASSERT_NE(view, nullptr);
-    // The program's category defaults: no grid and no page boundaries under the squares.
-    znDisplayDefaults::Init();
     points = std::make_shared<SquareImage>(znRendererKind::Point);
     view->images.Set(znRendererKind::Point, points);
     bitmap = wxBitmap(400, 300, 24);

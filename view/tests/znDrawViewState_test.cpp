@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "document/znDisplayDefaults.h"
 #include "document/znDoc.h"
 #include "document/znDocStorage.h"
 #include "fileformat/znDocFileStorage.h"
 #include "fileformat/znDocIO.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znDrawView.h"
 
@@ -49,10 +49,10 @@ std::wstring Document(const std::wstring& inside, const std::wstring& id = L"7",
 
 class ViewStateTest : public ViewWindowTest {
  protected:
+  ProgramDisplayDefaults defaults_;
   void SetUp() override {
     ViewWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    znDisplayDefaults::Init();
     geometry = view->GetGeometry();
     ASSERT_NE(geometry, nullptr);
   }

@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "document/znDisplayDefaults.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "toolkit/wxDocManagerEx.h"
+#include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
@@ -21,10 +21,10 @@ namespace {
 
 class ToggleTest : public ViewWindowTest {
  protected:
+  ProgramDisplayDefaults defaults_;
   void SetUp() override {
     ViewWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    znDisplayDefaults::Init();
     // The document's first command also stores the state before it.
     { znDocUndo base(document, "base"); }
   }
@@ -85,7 +85,8 @@ TEST_F(ToggleTest, HideNeedsASelectionAndShowAHiddenItem) {
   EXPECT_FALSE(Enabled("VIEW_HIDE"));
   EXPECT_FALSE(Enabled("VIEW_SHOW"));
   auto point = std::make_shared<znPoint>(
-      (document->GetEngine(), document->engine)->add_point_xy(SymScalar(ZQReal(1)), SymScalar(ZQReal(2)), false));
+      (document->GetEngine(), document->engine)
+          ->add_point_xy(SymScalar(ZQReal(1)), SymScalar(ZQReal(2)), false));
   document->AddItem(point);
   document->SetItemsSelected({point}, true, true);
   EXPECT_TRUE(Enabled("VIEW_HIDE"));

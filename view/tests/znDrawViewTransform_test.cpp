@@ -4,10 +4,10 @@
 #include <cmath>
 #include <memory>
 
+#include "document/znAttachedItem.h"
 #include "document/znDisplayDefaults.h"
 #include "document/znDoc.h"
 #include "document/znDocEvents.h"
-#include "document/znAttachedItem.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "view/geometry/znViewGeometry.h"
@@ -20,7 +20,8 @@ using TransformTest = ViewWindowTest;
 
 TEST_F(TransformTest, AScalingMovesAttachedLabelsByTheRatio) {
   auto point = std::make_shared<znPoint>(
-      (document->GetEngine(), document->engine)->add_point_xy(SymScalar(ZQReal(2)), SymScalar(ZQReal(1)), false));
+      (document->GetEngine(), document->engine)
+          ->add_point_xy(SymScalar(ZQReal(2)), SymScalar(ZQReal(1)), false));
   document->AddItem(point);
   document->AddPointLabel(point);
   auto label = std::dynamic_pointer_cast<znAttachedItem>(document->FindLabelForPoint(point).lock());

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <memory>
 
-#include "document/znDisplayDefaults.h"
 #include "document/znDoc.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
@@ -22,17 +22,18 @@ namespace {
 
 class ZoomTest : public ViewWindowTest {
  protected:
+  ProgramDisplayDefaults defaults_;
   void SetUp() override {
     ViewWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    znDisplayDefaults::Init();
     geometry = view->GetGeometry();
     ASSERT_NE(geometry, nullptr);
     ASSERT_TRUE(EnsureCanvasSize());
   }
   std::shared_ptr<znPoint> Point(double x, double y) {
     auto item = std::make_shared<znPoint>(
-        (document->GetEngine(), document->engine)->add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false));
+        (document->GetEngine(), document->engine)
+            ->add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false));
     document->AddItem(item);
     return item;
   }
@@ -64,7 +65,8 @@ TEST_F(ZoomTest, TheZoomInButtonScalesByDefaultAndZoomsWithControlOrTheZSwitch) 
   struct Case {
     bool control, zSwitch, zooms;
   };
-  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
+  for (const Case c :
+       {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
     SCOPED_TRACE(testing::Message() << c.control << c.zSwitch);
     znDrawView::keyStateQuery = [c](wxKeyCode key) { return c.control && key == WXK_CONTROL; };
     znDrawView::zoomScalesGeometryDefault = !c.zSwitch;
