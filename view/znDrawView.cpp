@@ -59,6 +59,7 @@ const int kOutputNotebookId = wxXmlResource::GetXRCID("VIEW_OUTPUT_NOTEBOOK");
 znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindCommands();
   BindGeneratorCommands();
+  BindToggleShowCommand();
   // The axes ask this view for their ticks.
   images.Set(znRendererKind::LineAxis,
              std::make_shared<znLineAxisImage>(this, znRendererTable::kMargin));

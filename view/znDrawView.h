@@ -29,6 +29,7 @@ class s_line;
 class s_region;
 class tqDC;
 class znDoc;
+class znHasAlphaVisitor;
 class znImageVisitor;
 class znItemTarget;
 class znPickClosestItemsTargetVisitor;
@@ -36,6 +37,7 @@ class znPickItemTargetVisitor;
 class znDragFromOutsideMode;
 class znDragGridMode;
 class znDragMode;
+class znDocConstraintAddedReport;
 class znDocResolveConstraints;
 class znDocTransformEvent;
 struct znDocTransformRecord;
@@ -76,6 +78,7 @@ class znDrawView : public wxView,
   using ImageVisitor = znImageVisitor;
   using PickItemTargetVisitor = znPickItemTargetVisitor;
   using PickClosestItemsTargetVisitor = znPickClosestItemsTargetVisitor;
+  using HasAlphaVisitor = znHasAlphaVisitor;
 
   // The display category of the view's axes record.
   static constexpr int kAxesCategory = 11;
@@ -275,7 +278,6 @@ class znDrawView : public wxView,
   // The scroll bars in page millimetres over the figure, the page and the visible area.
   void UpdateScrollbars();
   void CentrePage();
-  void SetShowHidden(bool show);
   void SetViewOffset(const s_point& page, bool update);
   void SetViewZoom(double zoom, const s_point& centre, bool update);
   void ScaleGeometryToDeviceRect(const wxRect& r);
@@ -351,6 +353,24 @@ class znDrawView : public wxView,
   static constexpr int kMinorGridCategory = 10;
   static constexpr int kPageBoundaryCategory = 12;
   static constexpr int kBackgroundCategory = 35;
+
+  // ---- Constraint conflicts (znDrawViewConflict.cpp). Pushes the resolution mode with the
+  // report over the current mode and locks the view, unless one runs already.
+  void StartConflictResolution(std::shared_ptr<znDocConstraintAddedReport> report);
+  // The lock of a running resolution: the frame's file and undo commands, the view's commands
+  // and the output pane follow it.
+  void SetResolvingConflict(bool resolving);
+  void UpdateOutputPaneForConflict(bool hide);
+  // Hidden items are drawn and picked while set.
+  void SetShowHidden(bool show);
+  bool conflictModeAlive = false;
+  bool outputHiddenForConflict = false;
+
+  // ---- The hide/show command (znDrawViewToggleShow.cpp): the mode laid over the current one,
+  // or taken away when it is current; checked while it is.
+  void BindToggleShowCommand();
+  void OnToggleShowCommand(wxCommandEvent& event);
+  void OnUpdateToggleShowCommand(wxUpdateUIEvent& event);
 
   // The document's axes flag follows the view's axes record, without an undo step.
   void ApplyAxesVisibility();

@@ -259,13 +259,6 @@ void znDrawView::CentrePage() {
   geometry->Pan(centre - geometry->GetModelOrigin());
 }
 
-void znDrawView::SetShowHidden(bool show) {
-  if (show == showHidden) return;
-  showHidden = show;
-  UpdateScrollbars();
-  if (wxDocument* document = GetDocument()) document->UpdateAllViews();
-}
-
 void znDrawView::SetViewOffset(const s_point& pagePoint, bool update) {
   znViewGeometry* geometry = GetGeometry();
   znDoc* document = GetDoc();
