@@ -230,12 +230,17 @@ TEST_F(SetItemValueTest, InDegreesADirectionAngleLimitsABareSymbolAndASlopeDoesN
     high = hi.value;
     return true;
   };
-  EXPECT_TRUE(document.SetItemValue(angled, Value(L"u"), -1, false));
+  // Typed in degrees, as the editor gives a value in degrees mode.
+  znValuePtr degrees;
+  MakeValueObjectFromText(degrees, CEString(L"u"), 1);
+  EXPECT_TRUE(document.SetItemValue(angled, degrees, -1, false));
   double low = -1, high = -1;
   ASSERT_TRUE(range(L"u", low, high));
   EXPECT_EQ(low, 0);
   EXPECT_EQ(high, 360);
-  EXPECT_TRUE(document.SetItemValue(sloped, Value(L"w"), -1, false));
+  znValuePtr slope;
+  MakeValueObjectFromText(slope, CEString(L"w"), 1);
+  EXPECT_TRUE(document.SetItemValue(sloped, slope, -1, false));
   low = high = -1;
   EXPECT_FALSE(range(L"w", low, high) && low == 0 && high == 360);
   SetAngleMode(0);
