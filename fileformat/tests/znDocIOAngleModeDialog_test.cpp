@@ -34,7 +34,8 @@ Control* Find(wxDialog* dialog, const char* name) {
 // Answers the question: which radio, the check box, and the button.
 class Answer : public wxExpectModalBase<wxDialog, Answer> {
  public:
-  Answer(bool change, bool always, int button, wxString* text = nullptr, bool* preselected = nullptr)
+  Answer(bool change, bool always, int button, wxString* text = nullptr,
+         bool* preselected = nullptr)
       : change_(change), always_(always), button_(button), text_(text), preselected_(preselected) {}
 
  protected:
@@ -42,8 +43,8 @@ class Answer : public wxExpectModalBase<wxDialog, Answer> {
     auto* keep = Find<wxRadioButton>(dialog, "CAM_KEEP_RADIO");
     auto* change = Find<wxRadioButton>(dialog, "CAM_CHANGE_TO_FILE_RADIO");
     if (text_)
-      *text_ = Find<wxStaticText>(dialog, "CAM_STATIC")->GetLabel() + "|" + keep->GetLabel() +
-               "|" + change->GetLabel();
+      *text_ = Find<wxStaticText>(dialog, "CAM_STATIC")->GetLabel() + "|" + keep->GetLabel() + "|" +
+               change->GetLabel();
     if (preselected_) *preselected_ = change->GetValue();
     (change_ ? change : keep)->SetValue(true);
     Find<wxCheckBox>(dialog, "CAM_ALWAYS_DO_THIS")->SetValue(always_);
@@ -64,8 +65,8 @@ class AngleModeCheck : public ::testing::Test {
     const std::filesystem::path source =
         root ? std::filesystem::path(root) : std::filesystem::current_path() / "../..";
     wxXmlResource::Get()->InitAllHandlers();
-    ASSERT_TRUE(wxXmlResource::Get()->Load(
-        (source / "res" / "zn_file_angle_mode_dialog.xrc").string()));
+    ASSERT_TRUE(
+        wxXmlResource::Get()->Load((source / "res" / "zn_file_angle_mode_dialog.xrc").string()));
     delete wxConfigEx::Set(new wxConfigEx("QuirelleTests", "Tests", folder.File("user.conf"),
                                           wxString(), wxCONFIG_USE_LOCAL_FILE));
     // The program-wide mode lives in the display defaults, which the program makes at start-up.
@@ -173,12 +174,12 @@ TEST_F(AngleModeCheck, AFileInTheProgramsModeOrWithoutOneAsksNothingAndADamagedO
   folder.Write("plain.xml", "<document><settings index=\"3\"/></document>");
   sameMode = true;
   SetAngleMode(0);
-  EXPECT_TRUE(znDocIO::CheckFileAngleMode(target.document, folder.File("plain.xml"), false,
-                                          sameMode));
+  EXPECT_TRUE(
+      znDocIO::CheckFileAngleMode(target.document, folder.File("plain.xml"), false, sameMode));
   EXPECT_TRUE(sameMode);
   folder.Write("damaged.vq", "not a compressed figure");
-  EXPECT_FALSE(znDocIO::CheckFileAngleMode(target.document, folder.File("damaged.vq"), true,
-                                           sameMode));
+  EXPECT_FALSE(
+      znDocIO::CheckFileAngleMode(target.document, folder.File("damaged.vq"), true, sameMode));
   EXPECT_EQ(GetAngleMode(), 0);
 }
 
