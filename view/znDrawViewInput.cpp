@@ -10,6 +10,7 @@
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znDragFromOutsideMode.h"
 #include "view/modes/znDragGridMode.h"
+#include "view/modes/znModeId.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 #include "view/znSymbolTable.h"
@@ -71,6 +72,7 @@ void znDrawView::BindCommands() {
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znDrawView::OnVariableChanged, this);
   BindModeCommands();
   BindEditCommands();
+  BindViewCommands();
 }
 
 bool znDrawView::IsMoveGeometry() const {
@@ -138,41 +140,6 @@ void znDrawView::ZoomButton(bool in) {
     ScaleGeometryStep(in);
   else
     ZoomStep(in);
-}
-
-void znDrawView::ZoomStep(bool in) {
-  znViewGeometry* geometry = GetGeometry();
-  if (!geometry || !GetDoc()) return;
-  if (in)
-    geometry->ZoomIn();
-  else
-    geometry->ZoomOut();
-  UpdateScrollbars();
-  OnUpdate(nullptr, nullptr);
-}
-
-bool znDrawView::ScaleGeometryStep(bool up) {
-  znViewGeometry* geometry = GetGeometry();
-  znDoc* document = GetDoc();
-  if (!geometry || !document || !canvas) return false;
-  if (up ? !geometry->CanScaleUp() : !geometry->CanScaleDown()) return false;
-  znDocUndo undo(document, up ? wxGetTranslation("Scale Geometry Up")
-                              : wxGetTranslation("Scale Geometry Down"));
-  const wxSize client = canvas->GetClientSize();
-  const wxPoint centre(client.x / 2, client.y / 2);
-  const s_point pageCentre = geometry->DeviceToPage(centre);
-  const s_point modelCentre = geometry->DeviceToModel(centre);
-  if (up)
-    geometry->ScaleModelUp();
-  else
-    geometry->ScaleModelDown();
-  // The model point under the window centre stays there.
-  geometry->Pan(pageCentre - geometry->ModelToPage(modelCentre));
-  document->Modify(true);
-  undo.discard = 0;
-  UpdateScrollbars();
-  OnUpdate(nullptr, nullptr);
-  return true;
 }
 
 void znDrawView::OnKeyDown(wxKeyEvent& event) {
@@ -317,7 +284,24 @@ void znDrawView::OnSize(wxSizeEvent& event) {
 }
 
 void znDrawView::OnIdle(wxIdleEvent& event) {
-  if (ModeHandle mode = CurrentMode()) mode->OnIdle(event);
+  if (ModeHandle mode = CurrentMode()) {
+    // An open in-place editor keeps the add's step: the report waits until the edit ends.
+    const int id = mode->GetModeId();
+    const bool editing = id == kEditExpressionModeId || id == kEditLabelModeId ||
+                         id == kEditSymbolicModeId || id == kEditAnnotationModeId ||
+                         id == kEditOutputNameModeId;
+    if (znDoc* document = GetDoc(); document && document->conflictReport && !editing) {
+      if (conflictModeAlive) {
+        // A report met while one is resolved is not resolved: its step ends now, inside the
+        // running one, instead of staying open with nobody to end it.
+        std::shared_ptr<znDocConstraintAddedReport> dropped = std::move(document->conflictReport);
+        dropped.reset();
+      } else {
+        StartConflictResolution(document->TakeConflictReport());
+      }
+    }
+    mode->OnIdle(event);
+  }
   if (output) output->RefreshPages();
   event.Skip();
 }
