@@ -6,6 +6,7 @@
 #include "render/renderers/znAngleMeasureImage.h"
 #include "render/renderers/znArcDistanceAnnotationImage.h"
 #include "render/renderers/znArcDistanceMeasureImage.h"
+#include "render/renderers/znCircleImage.h"
 #include "render/renderers/znCircleRadiusAnnotationImage.h"
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 #include "render/renderers/znCircleRadiusMeasureImage.h"
@@ -41,6 +42,7 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::ArcDistanceAnnotation,
       std::make_shared<znArcDistanceAnnotationImage>(kMargin));
   Set(znRendererKind::ArcDistanceMeasure, std::make_shared<znArcDistanceMeasureImage>(kMargin));
+  Set(znRendererKind::Circle, std::make_shared<znCircleImage>(kMargin));
   Set(znRendererKind::CircleRadiusAnnotation,
       std::make_shared<znCircleRadiusAnnotationImage>(kMargin));
   Set(znRendererKind::CircleRadiusConstraint,

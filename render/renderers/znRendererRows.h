@@ -23,7 +23,7 @@
   X(AreaMeasure, znAreaPerimeterMeasureImage, -1, pending)                             \
   X(CartesianFunction, znFunctionImage, -1, pending)                                   \
   X(Conic, znConicImage, -1, pending)                                                  \
-  X(Circle, znCircleImage, -1, pending)                                                \
+  X(Circle, znCircleImage, -1, built)                                                  \
   X(CircleRadiusAnnotation, znCircleRadiusAnnotationImage, 1, built)                   \
   X(CircleRadiusMeasure, znCircleRadiusMeasureImage, -1, built)                        \
   X(CircleRadiusConstraint, znCircleRadiusConstraintImage, 1, built)                   \
