@@ -23,9 +23,8 @@ gobject_ptr PointObjectOf(const std::shared_ptr<znItem>& item) {
 
 }  // namespace znDocAddCurveApproximationLocal
 
-std::shared_ptr<znItem> znDoc::AddCurveApproximation(const znItemHandle& curve,
-                                                     const ZQReal& start, const ZQReal& end,
-                                                     const SymScalar& count,
+std::shared_ptr<znItem> znDoc::AddCurveApproximation(const znItemHandle& curve, const ZQReal& start,
+                                                     const ZQReal& end, const SymScalar& count,
                                                      std::shared_ptr<znItem> startPoint,
                                                      std::shared_ptr<znItem> endPoint) {
   using namespace znDocAddCurveApproximationLocal;
@@ -89,8 +88,8 @@ std::shared_ptr<znItem> znDoc::LoadCurveApproximation(const znItemHandle& curve,
   }
   znDocUndo undo(this, wxGetTranslation("Add Curve Approximation"));
   znDocResolveConstraints lock(this);
-  const gobject_ptr approximation = engine->add_curve_approximation_with_count(
-      object.Get(), count, closed, highest, allocated);
+  const gobject_ptr approximation =
+      engine->add_curve_approximation_with_count(object.Get(), count, closed, highest, allocated);
   if (!approximation) return nullptr;
   const gobject_ptr companion = engine->add_count(approximation.Get(), count);
   auto item = std::make_shared<znCurveApproximation>(approximation, companion, this, count, curve,

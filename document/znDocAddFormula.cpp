@@ -59,8 +59,8 @@ std::shared_ptr<znItem> znDoc::AddAnnotationExpression(const s_point& position,
   znDocResolveConstraints lock(this);
   const gobject_ptr object = engine->add_null_object();
   if (!object) return nullptr;
-  auto item = std::make_shared<znExpressionAnnotation>(position.x.value, position.y.value, formula,
-                                                       object);
+  auto item =
+      std::make_shared<znExpressionAnnotation>(position.x.value, position.y.value, formula, object);
   itemSet->Add(item);
   Modify(true);
   undo.discard = 0;
@@ -105,8 +105,7 @@ std::shared_ptr<znItem> znDoc::AddFunction(const znFunctionRequest& request) {
       if (const gobject_ptr graph = engine->add_parametric_curve(first, second, variable, lo, hi))
         item = std::make_shared<znParametricCurve>(graph, lo, hi);
       break;
-    default:
-      break;
+    default: break;
   }
   // A refused or unknown form changes nothing and stores no step.
   if (!item) return nullptr;

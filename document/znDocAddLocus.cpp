@@ -43,9 +43,9 @@ bool TakeRange(znDoc& document, znLocus& locus, const SymScalar& variable, const
 
 // The circle's envelope of one branch: the equal one shown (and, with update, given the range)
 // or a new one; changed tells whether the figure changed.
-std::shared_ptr<znItem> Branch(znDoc& document, const gobject_ptr& circle, const SymScalar& variable,
-                               std::int32_t branch, const ZQReal& start, const ZQReal& end,
-                               bool update, bool& changed) {
+std::shared_ptr<znItem> Branch(znDoc& document, const gobject_ptr& circle,
+                               const SymScalar& variable, std::int32_t branch, const ZQReal& start,
+                               const ZQReal& end, bool update, bool& changed) {
   znDoc::FindEquivalentLocusVisitor search(circle.Get(), variable, branch);
   document.Accept(search, false);
   if (const auto found = std::dynamic_pointer_cast<znLocus>(search.GetFound().lock())) {

@@ -132,8 +132,7 @@ TEST_F(AddCurveTest, TheRangeAdjustmentOrdersTheEndsAndBadRequestsChangeNothing)
   EXPECT_EQ(document.AddLocus(traced, Real(2), ZQReal(0), ZQReal(1), false), nullptr);
   EXPECT_EQ(document.AddLocus(traced, s + Real(1), ZQReal(0), ZQReal(1), false), nullptr);
   EXPECT_EQ(document.AddLocusCurve(segment, s, 0, ZQReal(0), ZQReal(1), false), nullptr);
-  EXPECT_EQ(document.AddLocus(std::shared_ptr<znItem>(), s, ZQReal(0), ZQReal(1), false),
-            nullptr);
+  EXPECT_EQ(document.AddLocus(std::shared_ptr<znItem>(), s, ZQReal(0), ZQReal(1), false), nullptr);
   EXPECT_EQ(document.itemSet->Size(), items);
   EXPECT_TRUE(document.storedSteps.empty());
 }
@@ -154,8 +153,7 @@ TEST_F(AddCurveTest, AnArcBetweenTwoPointsOfAHiddenCircleLeavesTheCircleHidden) 
   EXPECT_EQ(arc->GetEndPoint().lock(), b);
   // Both ends are drawn above the arc.
   std::vector<const znItem*> drawn;
-  for (const auto& entry : document.itemSet->drawOrder.Entries())
-    drawn.push_back(entry.get());
+  for (const auto& entry : document.itemSet->drawOrder.Entries()) drawn.push_back(entry.get());
   const auto at = [&](const znItem* item) { return std::find(drawn.begin(), drawn.end(), item); };
   EXPECT_LT(at(arc.get()), at(a.get()));
   EXPECT_LT(at(arc.get()), at(b.get()));
@@ -204,8 +202,7 @@ TEST_F(AddCurveTest, ACurveApproximationMakesItsControlPointsAboveItsChainInOneS
   ASSERT_EQ(approximation->pointMembers.size(), 7u);
   EXPECT_EQ(approximation->segmentMembers.size(), 6u);
   std::vector<const znItem*> drawn;
-  for (const auto& entry : document.itemSet->drawOrder.Entries())
-    drawn.push_back(entry.get());
+  for (const auto& entry : document.itemSet->drawOrder.Entries()) drawn.push_back(entry.get());
   const auto at = [&](const znItem* item) { return std::find(drawn.begin(), drawn.end(), item); };
   for (std::size_t i = 0; i < approximation->pointMembers.size(); ++i) {
     const auto point = approximation->pointMembers[i].lock();
@@ -225,12 +222,13 @@ TEST_F(AddCurveTest, ACurveApproximationMakesItsControlPointsAboveItsChainInOneS
   // Refused: an empty count, a parameter that is not finite, an item without a curve.
   document.storedSteps.clear();
   EXPECT_EQ(document.AddCurveApproximation(circle, 0, 1, SymScalar(static_cast<RValue*>(nullptr)),
-                                           nullptr, nullptr), nullptr);
+                                           nullptr, nullptr),
+            nullptr);
   EXPECT_EQ(document.AddCurveApproximation(circle, ZQReal(INFINITY), 1, Real(4), nullptr, nullptr),
             nullptr);
-  EXPECT_EQ(document.AddCurveApproximation(std::shared_ptr<znItem>(), 0, 1, Real(4), nullptr,
-                                           nullptr),
-            nullptr);
+  EXPECT_EQ(
+      document.AddCurveApproximation(std::shared_ptr<znItem>(), 0, 1, Real(4), nullptr, nullptr),
+      nullptr);
   EXPECT_TRUE(document.storedSteps.empty());
 }
 

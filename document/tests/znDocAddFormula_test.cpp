@@ -68,9 +68,8 @@ class AddFormulaTest : public QuantityFigure {
 TEST_F(AddFormulaTest, AnExpressionIsOneItemOnOneNullObjectInOneStepAndEvaluates) {
   Settle();
   const std::int32_t objects = ObjectCount();
-  const auto item = std::dynamic_pointer_cast<znExpression>(
-      document.AddExpression(s_point(10, 20), MUIObjectPtr(CEString(L"2+3*4")), 0, nullptr,
-                             nullptr));
+  const auto item = std::dynamic_pointer_cast<znExpression>(document.AddExpression(
+      s_point(10, 20), MUIObjectPtr(CEString(L"2+3*4")), 0, nullptr, nullptr));
   ASSERT_TRUE(item);
   EXPECT_EQ(Steps(), std::vector<std::wstring>{L"Add Expression"});
   EXPECT_EQ(ObjectCount(), objects + 1);
@@ -83,9 +82,9 @@ TEST_F(AddFormulaTest, AnExpressionIsOneItemOnOneNullObjectInOneStepAndEvaluates
   EXPECT_EQ(Text(Finished(*item)), L"14");
   // A formula that does not read, or an empty one, adds nothing.
   document.storedSteps.clear();
-  EXPECT_EQ(document.AddExpression(s_point(0, 0), MUIObjectPtr(CEString(L"2+*")), 0, nullptr,
-                                   nullptr),
-            nullptr);
+  EXPECT_EQ(
+      document.AddExpression(s_point(0, 0), MUIObjectPtr(CEString(L"2+*")), 0, nullptr, nullptr),
+      nullptr);
   EXPECT_EQ(document.AddExpression(s_point(0, 0), MUIObjectPtr(), 0, nullptr, nullptr), nullptr);
   EXPECT_TRUE(document.storedSteps.empty());
   EXPECT_EQ(ObjectCount(), objects + 1);
@@ -120,7 +119,8 @@ TEST_F(AddFormulaTest, AnAnnotationExpressionIsOneItemOnOneNullObject) {
 
 TEST_F(AddFormulaTest, FunctionsOfEachFormFollowTheirFormulas) {
   Settle();
-  const auto whole = std::dynamic_pointer_cast<znCartesianFunction>(Function(0, L"X^2", nullptr, 1, 1));
+  const auto whole =
+      std::dynamic_pointer_cast<znCartesianFunction>(Function(0, L"X^2", nullptr, 1, 1));
   ASSERT_TRUE(whole);
   EXPECT_FALSE(whole->HasDomain());
   const auto bounded =
@@ -132,8 +132,7 @@ TEST_F(AddFormulaTest, FunctionsOfEachFormFollowTheirFormulas) {
   const auto parametric = std::dynamic_pointer_cast<znParametricCurve>(
       Function(2, L"cos(T)", L"2*sin(T)", 0, 6.283185307179586));
   ASSERT_TRUE(parametric);
-  const auto polar =
-      std::dynamic_pointer_cast<znPolarFunction>(Function(1, L"1+T", nullptr, 0, 3));
+  const auto polar = std::dynamic_pointer_cast<znPolarFunction>(Function(1, L"1+T", nullptr, 0, 3));
   ASSERT_TRUE(polar);
   EXPECT_EQ(Steps(), std::vector<std::wstring>(4, L"Add Function"));
   // Each graph's samples satisfy its own equation.
@@ -207,11 +206,12 @@ TEST_F(AddFormulaTest, FunctionEquationsKeepTheGraphsSymbolsAndRefuseTheWrongSha
 
   // A point (x, y) is taken like a vector for a parametric curve.
   document.storedSteps.clear();
-  znValuePtr pair = MakeValueObject(SymExpression(SymPoint(ParsedScalar(L"cos(t)"),
-                                                           ParsedScalar(L"sin(t)"))));
+  znValuePtr pair =
+      MakeValueObject(SymExpression(SymPoint(ParsedScalar(L"cos(t)"), ParsedScalar(L"sin(t)"))));
   ASSERT_TRUE(document.AddFunctionEquationConstraint(curve, pair, 2));
-  EXPECT_EQ(GetValueExpression(pair, 0).AsString(15), SymExpression(SymVector(
-      ParsedScalar(L"cos(T)"), ParsedScalar(L"sin(T)"), false)).AsString(15));
+  EXPECT_EQ(GetValueExpression(pair, 0).AsString(15),
+            SymExpression(SymVector(ParsedScalar(L"cos(T)"), ParsedScalar(L"sin(T)"), false))
+                .AsString(15));
 
   // The wrong shape for the form: nothing added, no step, the caller's value untouched.
   document.storedSteps.clear();
