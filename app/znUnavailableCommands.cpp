@@ -1,6 +1,8 @@
 // The menu and toolbar commands whose work the program cannot do yet.
 #include "app/znUnavailableCommands.h"
 
+#include <initializer_list>
+
 #include <wx/defs.h>
 #include <wx/xrc/xmlres.h>
 
@@ -9,9 +11,8 @@ namespace znUnavailableCommands_cpp {
 // Reverting would need the figure's file read again over its undo history.
 constexpr int kUnavailableStockIds[] = {wxID_REVERT};
 
-constexpr const char* kUnavailableCommands[] = {
-    "DRAW_CIRCLE_MODE",
-};
+// Empty while every command of the menus has its work.
+constexpr std::initializer_list<const char*> kUnavailableCommands = {};
 
 }  // namespace znUnavailableCommands_cpp
 

@@ -273,6 +273,11 @@ class znDrawView : public wxView, public DrawingPageView {
   class PerpendicularBisectorGenerator;
   class TangencyGenerator;
   class PolygonGenerator;
+  // Armed by the drawing modes with what their clicks and traces collected.
+  class NgonGenerator;
+  class TracedItemGenerator;
+  class ArcGenerator;
+  class CurveApproximationGenerator;
   class LocusGenerator;
   class EnvelopeGenerator;
   // Runs the generator as one undo step and one solve, then places the new item, opens its

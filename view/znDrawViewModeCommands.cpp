@@ -8,8 +8,12 @@
 
 #include "document/znDoc.h"
 #include "view/modes/znDragGridMode.h"
+#include "view/modes/znDrawCentralConicMode.h"
+#include "view/modes/znDrawCircleMode.h"
 #include "view/modes/znDrawLineInfiniteMode.h"
 #include "view/modes/znDrawLineMode.h"
+#include "view/modes/znDrawNgonMode.h"
+#include "view/modes/znDrawParabolaMode.h"
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znDrawPolyLineMode.h"
 #include "view/modes/znDrawVectorMode.h"
@@ -71,6 +75,12 @@ znDrawView::ModeHandle MakeDrawMode(znDrawView* view) {
   return std::make_shared<M>(view);
 }
 
+// The two central conics are one tool with the conic's kind.
+template <int kind>
+znDrawView::ModeHandle MakeCentralConicMode(znDrawView* view) {
+  return std::make_shared<znDrawCentralConicMode>(view, kind);
+}
+
 // The drawing commands whose modes exist, each with the mode it starts.
 const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_POINT_MODE", MakeDrawMode<znDrawPointMode>},
@@ -78,6 +88,11 @@ const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_LINE_VECTOR_MODE", MakeDrawMode<znDrawVectorMode>},
     {"DRAW_POLYGON_MODE", MakeDrawMode<znDrawPolyLineMode>},
     {"DRAW_LINE_INFINITE_MODE", MakeDrawMode<znDrawLineInfiniteMode>},
+    {"DRAW_CIRCLE_MODE", MakeDrawMode<znDrawCircleMode>},
+    {"DRAW_NGON_MODE", MakeDrawMode<znDrawNgonMode>},
+    {"DRAW_ELLIPSE_MODE", MakeCentralConicMode<0>},
+    {"DRAW_HYPERBOLA_MODE", MakeCentralConicMode<1>},
+    {"DRAW_PARABOLA_MODE", MakeDrawMode<znDrawParabolaMode>},
 };
 
 int CommandId(const char* name) {

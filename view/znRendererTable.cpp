@@ -21,13 +21,16 @@
 #include "render/renderers/znDistanceAnnotationImage.h"
 #include "render/renderers/znDistanceConstraintImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
+#include "render/renderers/znFunctionImage.h"
 #include "render/renderers/znLabelImage.h"
 #include "render/renderers/znLineAxisImage.h"
 #include "render/renderers/znLineInfiniteImage.h"
 #include "render/renderers/znLineSegmentImage.h"
+#include "render/renderers/znLocusImage.h"
 #include "render/renderers/znMath2DImage.h"
 #include "render/renderers/znParallelAnnotationImage.h"
 #include "render/renderers/znParallelConstraintImage.h"
+#include "render/renderers/znParametricCurveImage.h"
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 #include "render/renderers/znPerpendicularImage.h"
 #include "render/renderers/znPointImage.h"
@@ -66,6 +69,9 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::DistanceAnnotation, std::make_shared<znDistanceAnnotationImage>(kMargin));
   Set(znRendererKind::DistanceConstraint, std::make_shared<znDistanceConstraintImage>(kMargin));
   Set(znRendererKind::DistanceMeasure, std::make_shared<znDistanceMeasureImage>(kMargin));
+  Set(znRendererKind::CartesianFunction, std::make_shared<znFunctionImage>(kMargin));
+  Set(znRendererKind::ParametricCurve, std::make_shared<znParametricCurveImage>(kMargin));
+  Set(znRendererKind::Locus, std::make_shared<znLocusImage>(kMargin));
   Set(znRendererKind::Label, std::make_shared<znLabelImage>(kMargin));
   Set(znRendererKind::LineAxis, std::make_shared<znLineAxisImage>(nullptr, kMargin));
   Set(znRendererKind::LineInfinite, std::make_shared<znLineInfiniteImage>(kMargin));

@@ -141,7 +141,7 @@ TEST_F(FrameTest, CommandsWithoutTheirWorkAreDisabledAndTheLockDisablesTheFileCo
     frame->ProcessWindowEvent(event);
     return event.GetEnabled() || !event.GetSetEnabled();
   };
-  const int kWithoutWork[] = {wxID_REVERT, wxXmlResource::GetXRCID(L"DRAW_CIRCLE_MODE")};
+  const int kWithoutWork[] = {wxID_REVERT};
   for (int id : kWithoutWork) EXPECT_FALSE(enabled(id)) << id;
   EXPECT_TRUE(enabled(wxID_NEW));
   // Figures are read and written: opening is the document manager's again.

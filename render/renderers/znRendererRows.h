@@ -21,7 +21,7 @@
   X(ArcDistanceAnnotation, znArcDistanceAnnotationImage, 1, built)                     \
   X(ArcDistanceMeasure, znArcDistanceMeasureImage, -1, built)                          \
   X(AreaMeasure, znAreaPerimeterMeasureImage, -1, pending)                             \
-  X(CartesianFunction, znFunctionImage, -1, pending)                                   \
+  X(CartesianFunction, znFunctionImage, -1, built)                                     \
   X(Conic, znConicImage, -1, pending)                                                  \
   X(Circle, znCircleImage, -1, built)                                                  \
   X(CircleRadiusAnnotation, znCircleRadiusAnnotationImage, 1, built)                   \
@@ -43,7 +43,7 @@
   X(DistanceMeasure, znDistanceMeasureImage, -1, built)                                \
   X(Envelope, znEnvelopeImage, -1, pending)                                            \
   X(Expression, znExpressionImage, 1, pending)                                         \
-  X(Function, znFunctionImage, -1, pending)                                            \
+  X(Function, znFunctionImage, -1, built)                                              \
   X(FunctionEquationConstraint, znFunctionEquationConstraintImage, 1, pending)         \
   X(Incidence, znIncidenceImage, -1, pending)                                          \
   X(ExpressionAnnotation, znExpressionAnnotationImage, 2, pending)                     \
@@ -52,7 +52,7 @@
   X(LineAxis, znLineAxisImage, -1, built)                                              \
   X(LineInfinite, znLineInfiniteImage, -1, built)                                      \
   X(LineSegment, znLineSegmentImage, -1, built)                                        \
-  X(Locus, znLocusImage, 1, pending)                                                   \
+  X(Locus, znLocusImage, 1, built)                                                     \
   X(EquationConstraint, znEquationConstraintImage, 1, pending)                         \
   X(EquationMeasure, znEquationMeasureImage, -1, pending)                              \
   X(Mass, znMassImage, 1, pending)                                                     \
@@ -62,7 +62,7 @@
   X(Ngon, znNgonImage, 2, pending)                                                     \
   X(ParallelAnnotation, znParallelAnnotationImage, -1, built)                          \
   X(ParallelConstraint, znParallelConstraintImage, -1, built)                          \
-  X(ParametricCurve, znParametricCurveImage, 1, pending)                               \
+  X(ParametricCurve, znParametricCurveImage, 1, built)                                 \
   X(PerimeterMeasure, znAreaPerimeterMeasureImage, -1, pending)                        \
   X(PerpendicularConstraint, znPerpendicularImage, -1, built)                          \
   X(PerpendicularAnnotation, znPerpendicularAnnotationImage, -1, built)                \
@@ -72,7 +72,7 @@
   X(PlotBox, znPlotBoxImage, -1, pending)                                              \
   X(Point, znPointImage, -1, built)                                                    \
   X(PointTrace, znPointTraceImage, -1, built)                                          \
-  X(PolarFunction, znParametricCurveImage, 1, pending)                                 \
+  X(PolarFunction, znFunctionImage, -1, built)                                         \
   X(Polygon, znPolygonImage, -1, pending)                                              \
   X(PointProportional, znPointProportionalImage, 1, pending)                           \
   X(ReactionForceMeasure, znMechanicsMeasureImage, -1, pending)                        \

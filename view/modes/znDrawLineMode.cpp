@@ -7,7 +7,6 @@
 #include <wx/intl.h>
 
 #include "document/znDoc.h"
-#include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znLine.h"
@@ -114,25 +113,18 @@ bool znDrawLineMode::CreateSegment(wxMouseEvent& event) {
   if (region.contains(startPoint->position())) return false;
   if (!document) return false;
   znDocUndo undo(document, GetCommandName());
-  bool made = false;
   std::vector<std::shared_ptr<znItem>> madePoints;
   {
     znDocResolveConstraints lock(document);
-    const auto start = PlacePoint(geometry->ModelToDevice(startPosition), &made);
-    if (made) madePoints.push_back(start);
-    const auto end = PlacePoint(event.GetPosition(), &made);
-    if (made) madePoints.push_back(end);
+    const auto start = PlacePoint(geometry->ModelToDevice(startPosition), madePoints);
+    const auto end = PlacePoint(event.GetPosition(), madePoints);
     lastSegment.reset();
     if (start && end && start != end) lastSegment = AddStraightItem(start, end);
     if (lastSegment) {
       undo.discard = 0;
       return true;
     }
-    // The gesture stores its item with its points, or nothing: the points it made go again.
-    if (!madePoints.empty()) {
-      const auto remover = document->GetItemRemover();
-      for (const auto& point : madePoints) remover->RemoveItem(point, true);
-    }
+    RemovePlacedPoints(madePoints);
   }
   undo.discard = 1;
   document->UpdateAllViews();

@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 
 #include "document/znDoc.h"
+#include "document/znDocItemRemover.h"
 #include "document/znDocUndo.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/s_region.h"
@@ -58,6 +59,8 @@ void znDrawPointMode::OnMouse(wxMouseEvent& event) {
       OnLeftUp(event);
     else if (event.LeftDown() || event.LeftDClick())
       OnLeftDown(event);
+    // A creation that opened its value editor has ended the tool: nothing more is shown for it.
+    if (view->CurrentMode().get() != this) return;
     // Only what a placement can attach to: the rubber point never sits where no point goes.
     const auto targets = view->PickClosestTargets(geometry->ModelToDevice(at), kPickPixels, 0);
     if (highlightTargets) view->HighlightSnapTargets(targets, region, highlightMask);
@@ -103,6 +106,21 @@ std::shared_ptr<znItem> znDrawPointMode::PlacePoint(const wxPoint& device, bool*
   }
   document->resultsSuspended = deferred;
   return result;
+}
+
+std::shared_ptr<znItem> znDrawPointMode::PlacePoint(const wxPoint& device,
+                                                    std::vector<std::shared_ptr<znItem>>& made) {
+  bool fresh = false;
+  auto point = PlacePoint(device, &fresh);
+  if (fresh && point) made.push_back(point);
+  return point;
+}
+
+void znDrawPointMode::RemovePlacedPoints(const std::vector<std::shared_ptr<znItem>>& made) {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document || made.empty()) return;
+  const auto remover = document->GetItemRemover();
+  for (const auto& point : made) remover->RemoveItem(point, true);
 }
 
 void znDrawPointMode::DrawPreviewPoint(tqDC* dc, const gobject_ptr& object, int flags) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/gdicmn.h>
 
@@ -37,6 +38,11 @@ class znDrawPointMode : public znDrawViewMode {
   // any open step; empty when nothing could be placed. `made` tells a new point from one that
   // was there.
   std::shared_ptr<znItem> PlacePoint(const wxPoint& device, bool* made = nullptr);
+  // The same, adding a new point to the gesture's list of points it made.
+  std::shared_ptr<znItem> PlacePoint(const wxPoint& device,
+                                     std::vector<std::shared_ptr<znItem>>& made);
+  // A gesture stores its item with its points, or nothing: the points it made go again.
+  void RemovePlacedPoints(const std::vector<std::shared_ptr<znItem>>& made);
   // An engine point drawn as a point item; flag bit 0 leaves out the incidence preview.
   void DrawPreviewPoint(tqDC* dc, const gobject_ptr& object, int flags);
 

@@ -40,6 +40,11 @@ TEST_F(ModeCommandsTest, EachCommandStartsItsModeAndOnlyItsButtonIsPressed) {
       {"DRAW_LINE_VECTOR_MODE", kDrawVectorModeId, "Drawing Vectors"},
       {"DRAW_POLYGON_MODE", kDrawPolyLineModeId, "Drawing Polygons"},
       {"DRAW_LINE_INFINITE_MODE", kDrawLineInfiniteModeId, "Drawing Infinite Lines"},
+      {"DRAW_CIRCLE_MODE", kDrawCircleModeId, "Drawing Circles"},
+      {"DRAW_NGON_MODE", kDrawNgonModeId, "Drawing N-gons"},
+      {"DRAW_ELLIPSE_MODE", kDrawEllipseModeId, "Drawing Ellipses"},
+      {"DRAW_HYPERBOLA_MODE", kDrawHyperbolaModeId, "Drawing Hyperbolas"},
+      {"DRAW_PARABOLA_MODE", kDrawParabolaModeId, "Drawing Parabolas"},
       {"EDIT_DRAG_GRID_MODE", kMoveGeometryModeId, nullptr},
       {"VIEW_PAN_MODE", kPanViewModeId, nullptr},
       {"EDIT_SELECT_MODE", kSelectModeId, "Selecting"},
@@ -86,6 +91,21 @@ TEST_F(ModeCommandsTest, ChoosingTheCurrentToolAgainLeavesOnlyASelectMode) {
   }
   EXPECT_EQ(states[states.size() - 2].panel, "wxID_PANEL_DRAWING_AUI");
   EXPECT_EQ(states.back().panel, "wxID_PANEL_ANNOTATIONS_AUI");
+}
+
+TEST_F(ModeCommandsTest, TheShapeToolsAreOffInAGraphDocumentAndGiveTheSelectModeWhenChosenAgain) {
+  const char* kShapeTools[] = {"DRAW_CIRCLE_MODE", "DRAW_NGON_MODE", "DRAW_ELLIPSE_MODE",
+                               "DRAW_HYPERBOLA_MODE", "DRAW_PARABOLA_MODE"};
+  for (const char* tool : kShapeTools) {
+    SCOPED_TRACE(tool);
+    SendCommand(tool);
+    EXPECT_NE(view->GetCurrentModeId(), kSelectModeId);
+    SendCommand(tool);
+    EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+    document->documentType = 1;
+    EXPECT_EQ(Update(tool), std::make_pair(false, false));
+    document->documentType = 0;
+  }
 }
 
 TEST_F(ModeCommandsTest, ANewToolEndsThePendingGestureOfTheCurrentOne) {

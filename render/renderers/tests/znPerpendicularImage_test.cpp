@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "document/znAngle.h"
 #include "document/znPerpendicularAnnotation.h"
 #include "document/znPerpendicularConstraint.h"
 #include "render/renderers/tests/support/RendererFigure.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "document/znAngle.h"
 #include "document/znCircle.h"
 #include "document/znTangency.h"
 #include "render/renderers/tests/support/RendererFigure.h"

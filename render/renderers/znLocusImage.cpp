@@ -1,0 +1,11 @@
+// The renderer of loci: drawn as parametric curves are; a click opens the locus dialog.
+#include "render/renderers/znLocusImage.h"
+
+#include "document/znLocus.h"
+#include "render/renderers/znLocusItemTarget.h"
+
+void znLocusImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
+                                const wxRect&, int) {
+  target.reset();
+  if (LockAs<znLocus>(item)) target = std::make_shared<znLocusItemTarget>(item);
+}

@@ -1,0 +1,56 @@
+// The regular-polygon tool: the circle tool's gestures give centre and vertex, the polygon starts
+// with five sides and the creation is one "Add N-gon" step, also when no value edit opens.
+#include <gtest/gtest.h>
+
+#include "document/znDoc.h"
+#include "document/znNgon.h"
+#include "view/modes/znDrawNgonMode.h"
+#include "view/modes/znModeId.h"
+#include "view/tests/support/DrawModeTest.h"
+#include "view/znDrawView.h"
+
+namespace {
+
+class DrawNgonModeTest : public DrawModeTest {};
+
+TEST_F(DrawNgonModeTest, ADragMakesAPentagonStoredAsOneStepWhenNoEditorOpens) {
+  // No n-gon renderer draws the count, so no value edit holds the command open.
+  ASSERT_EQ(view->images.Get(znRendererKind::Ngon), nullptr);
+  auto* mode = Start<znDrawNgonMode>();
+  EXPECT_EQ(mode->GetModeId(), kDrawNgonModeId);
+  EXPECT_EQ(frame->prompts.back(), "Drawing N-gons");
+  EXPECT_EQ(mode->GetCursor(), wxCROSS_CURSOR);
+  DragFromTo({300, 300}, {380, 300});
+  EXPECT_FALSE(mode->centre);
+  const auto census = Census();
+  ASSERT_EQ(census.ngons.size(), 1u);
+  const auto ngon = std::dynamic_pointer_cast<znNgon>(census.ngons[0].lock());
+  ASSERT_NE(ngon, nullptr);
+  // The count is a new variable of its own at 5, which the value edit changes.
+  EXPECT_EQ(ngon->pointMembers.size(), 5u);
+  EXPECT_TRUE(ngon->IsCountSymbolic());
+  EXPECT_EQ(ngon->GetCountValue().value, 5);
+  EXPECT_EQ(mode->lastNgon, ngon);
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add N-gon"}));
+  // The centre and the vertex clicked are the polygon's.
+  EXPECT_EQ(view->GetGeometry()->ModelToDevice(ngon->GetCentreObject()->position()),
+            wxPoint(300, 300));
+  EXPECT_EQ(view->GetGeometry()->ModelToDevice(ngon->GetRadiusPointObject()->position()),
+            wxPoint(380, 300));
+}
+
+TEST_F(DrawNgonModeTest, TheOverlayPreviewsTheCircumscribedCircle) {
+  auto circles = Record(znRendererKind::Circle);
+  Start<znDrawNgonMode>();
+  ClickAt({300, 300});
+  Move({340, 330});
+  circles->drawn.clear();
+  Paint();
+  ASSERT_EQ(circles->drawn.size(), 1u);
+  EXPECT_NEAR(view->GetGeometry()->ModelToPixels(
+                  circles->drawn[0]->GetGeometry()->as_circle().radius.value),
+              50, 1);
+  EXPECT_EQ(document->itemSet->Size(), 0u);
+}
+
+}  // namespace

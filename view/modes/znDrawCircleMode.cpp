@@ -1,0 +1,141 @@
+// The circle tool.
+#include "view/modes/znDrawCircleMode.h"
+
+#include <cmath>
+#include <vector>
+
+#include <wx/event.h>
+#include <wx/intl.h>
+
+#include "document/znCircle.h"
+#include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znDocUndo.h"
+#include "geometry/numeric/s_region.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gpoint.h"
+#include "render/renderers/znItemImage.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/znDrawView.h"
+
+znDrawCircleMode::znDrawCircleMode(znDrawView* owner) : znDrawPointMode(owner) {}
+
+znDrawCircleMode::~znDrawCircleMode() = default;
+
+wxString znDrawCircleMode::GetPrompt() {
+  return wxGetTranslation("Drawing Circles");
+}
+
+void znDrawCircleMode::OnUndo(wxCommandEvent& event) {
+  // A pending centre is all that is undone; the figure's history stays.
+  if (centre)
+    Cancel();
+  else
+    event.Skip();
+}
+
+void znDrawCircleMode::Cancel() {
+  centre = gobject_ptr();
+  preview = gobject_ptr();
+  dragging = false;
+  if (!view) return;
+  view->OnUpdate(nullptr, nullptr);
+  view->ReleaseMouse(false);
+}
+
+void znDrawCircleMode::OnMouse(wxMouseEvent& event) {
+  znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
+  if (geometry && centre) {
+    if (event.ShiftDown()) ConstrainToAxis(event, geometry->ModelToDevice(startPosition));
+    if (event.LeftIsDown() && !dragging) {
+      // Whole pixels, as the segment tool measures its drag.
+      const wxPoint from = geometry->ModelToDevice(centre->position());
+      const wxPoint by = event.GetPosition() - from;
+      if (std::hypot(by.x, by.y) >= kDragPixels) {
+        dragging = true;
+        view->CaptureMouse(false);
+      }
+    }
+  }
+  znDrawPointMode::OnMouse(event);
+  RefreshPreview();
+}
+
+void znDrawCircleMode::RefreshPreview() {
+  // The free preview is in no engine: nothing else moves it with the rubber point.
+  if (auto* circle = dynamic_cast<gcircle*>(preview.Get())) circle->refresh_from_points();
+}
+
+void znDrawCircleMode::OnLeftDown(wxMouseEvent& event) {
+  if (centre) {
+    CreateItem(event);
+    centre = gobject_ptr();
+    preview = gobject_ptr();
+    if (view) view->ReleaseMouse(false);
+    return;
+  }
+  if (!rubberPoint || rubberPoint->kind() != gk_point || !view || !view->GetGeometry()) return;
+  const gobject_ptr next(new gpoint(s_point(0, 0)));
+  preview = gobject_ptr(new gcircle(rubberPoint.Get(), next.Get()));
+  centre = rubberPoint;
+  rubberPoint = next;
+  startPosition = view->GetGeometry()->DeviceToModel(event.GetPosition());
+}
+
+void znDrawCircleMode::OnLeftUp(wxMouseEvent& event) {
+  if (centre && CreateItem(event)) {
+    centre = gobject_ptr();
+    preview = gobject_ptr();
+  }
+  dragging = false;
+  if (view) view->ReleaseMouse(false);
+}
+
+std::shared_ptr<znItem> znDrawCircleMode::AddRoundItem(const znItemHandle& middle,
+                                                       const znItemHandle& on) {
+  return view->GetDoc()->AddCircle(middle, on);
+}
+
+bool znDrawCircleMode::BeyondCentre(const wxMouseEvent& event) const {
+  znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
+  if (!geometry || !centre) return false;
+  const s_region region = geometry->GetPickRegion(geometry->DeviceToModel(event.GetPosition()),
+                                                  znDrawPointMode::kPickPixels);
+  return !region.contains(centre->position());
+}
+
+bool znDrawCircleMode::CreateItem(wxMouseEvent& event) {
+  if (!view || !centre || !BeyondCentre(event)) return false;
+  znDoc* document = view->GetDoc();
+  if (!document) return false;
+  znViewGeometry* geometry = view->GetGeometry();
+  znDocUndo undo(document, wxGetTranslation("Add Circle"));
+  {
+    znDocResolveConstraints lock(document);
+    std::vector<std::shared_ptr<znItem>> madePoints;
+    const auto middle = PlacePoint(geometry->ModelToDevice(startPosition), madePoints);
+    const auto on = PlacePoint(event.GetPosition(), madePoints);
+    lastCircle.reset();
+    if (middle && on && middle != on) lastCircle = AddRoundItem(middle, on);
+    if (lastCircle) {
+      undo.discard = 0;
+      return true;
+    }
+    RemovePlacedPoints(madePoints);
+  }
+  undo.discard = 1;
+  document->UpdateAllViews();
+  return false;
+}
+
+void znDrawCircleMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
+  if (centre && view && view->GetGeometry()) {
+    RefreshPreview();
+    if (preview && preview->kind() == gk_circle)
+      if (znItemImage* renderer = view->images.Get(znRendererKind::Circle))
+        renderer->Draw(dc, view->GetGeometry(), std::make_shared<znCircle>(preview));
+    DrawPreviewPoint(dc, centre, 1);
+  }
+  znDrawPointMode::DrawOverlay(dc, geometry);
+}
