@@ -39,6 +39,9 @@ class znTransformConstraintManager;
 class znPermanentItemManager;
 class znAxesManager;
 class znTransform;
+class znCircle;
+class znConic;
+class znLine;
 class s_region;
 class znResultSettings;
 class tqAngleQuadrant;
@@ -573,6 +576,59 @@ class znDoc : public wxDocument {
   // the caller's value is replaced by the stored one, in the graph's own X or T.
   std::shared_ptr<znItem> AddFunctionEquationConstraint(const znItemHandle& function,
                                                         znValuePtr& value, int form);
+
+  // ---- Constructions (znDocAddConstruction.cpp, znDocAddTransform.cpp,
+  // znDocAddIntersection.cpp, znDocAddTangentToCurve.cpp): a free point or line tied down by
+  // ordinary constraints in one step, with result updates suspended meanwhile and refreshed
+  // once by the solve that ends it; what a refused construction made leaves again.
+  class FindEquivalentTransformVisitor;
+  class FindEquivalentIntersectionVisitor;
+  // The midpoint constraint on a new point.
+  std::shared_ptr<znItem> AddMidpoint(const znItemHandle& a, const znItemHandle& b);
+  // A new line through the point: the perpendicular constraint is the answer (shown), the new
+  // parallel line the other's.
+  std::shared_ptr<znItem> AddPerpendicularLine(const znItemHandle& line, const znItemHandle& point);
+  std::shared_ptr<znItem> AddParallelLine(const znItemHandle& line, const znItemHandle& point);
+  std::shared_ptr<znItem> AddPerpendicularBisector(const znItemHandle& a, const znItemHandle& b);
+  // Kind 0 rotation, 1 dilation (the value a scalar), 2 translation, 3 reflection, inside the
+  // caller's step; the listed items get their images. An existing translation by the vector or
+  // reflection in the line makes the images instead, and the answer is empty.
+  std::shared_ptr<znItem> AddTransform(const std::vector<znItemHandle>& items,
+                                       const znItemHandle& definition, const znValuePtr& value,
+                                       int kind);
+  // The same, each as a step named as its tool; a rotation's angle is marked as an angle.
+  std::shared_ptr<znItem> AddRotation(const std::vector<znItemHandle>& items,
+                                      const znItemHandle& centre, const znValuePtr& angle);
+  std::shared_ptr<znItem> AddDilation(const std::vector<znItemHandle>& items,
+                                      const znItemHandle& centre, const znValuePtr& factor);
+  std::shared_ptr<znItem> AddTranslation(const std::vector<znItemHandle>& items,
+                                         const znItemHandle& vector);
+  std::shared_ptr<znItem> AddReflection(const std::vector<znItemHandle>& items,
+                                        const znItemHandle& mirror);
+  // Points on both curves (two circles, a circle or conic and a line, two lines) near the
+  // crossings not marked yet, each incident to both; the last point made, or empty.
+  std::shared_ptr<znItem> AddIntersection(const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddCircleCircleIntersection(const std::shared_ptr<znCircle>& c1,
+                                                      const std::shared_ptr<znCircle>& c2,
+                                                      const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddCircleLineIntersection(const std::shared_ptr<znCircle>& circle,
+                                                    const std::shared_ptr<znLine>& line,
+                                                    const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddConicLineIntersection(const std::shared_ptr<znConic>& conic,
+                                                   const std::shared_ptr<znLine>& line,
+                                                   const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddLineLineIntersection(const std::shared_ptr<znLine>& l1,
+                                                  const std::shared_ptr<znLine>& l2,
+                                                  const znItemHandle& a, const znItemHandle& b);
+  // With one crossing marked, only the position away from it.
+  std::shared_ptr<znItem> AddTwoIntersections(const s_point& p1, const s_point& p2,
+                                              const znItemHandle& a, const znItemHandle& b);
+  // Fewer crossings are marked than the two objects can have.
+  bool CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b);
+  // The tangent line of a circle, conic or curve at the point; without a point one is placed
+  // on the curve and handed back through the argument.
+  std::shared_ptr<znItem> AddTangentToCurve(const znItemHandle& curve,
+                                            std::shared_ptr<znItem>& point);
 
   znAppletSettings appletSettings;
   znHtmlSettings htmlSettings;
