@@ -62,9 +62,13 @@ class ObjectCreationHandler : public ZQObjectCreationHandler {
   void object_left(gobject& object) override {
     if (document_) document_->Notify(object);
   }
-  // Items for the points and segments the engine makes itself come with the editing operations.
+  // An add that captures what the engine makes takes it; otherwise the document makes items.
   void object_created(const gobject_ptr& owner, const gobject_ptr& created) override {
-    if (document_ && document_->creationCapture) document_->creationCapture(owner, created);
+    if (!document_) return;
+    if (document_->creationCapture)
+      document_->creationCapture(owner, created);
+    else
+      document_->OnObjectCreated(created);
   }
 
  private:
@@ -219,8 +223,19 @@ void znDoc::RemoveSelectedItems() {
   auto remover = GetItemRemover();
   const std::list<znItemHandle> items = GetSelection();
   const std::shared_ptr<znDocUndo> undo = remover->GetUndo();
-  for (znItemManager* manager : itemManagers) manager->BeforeRemoveItems(*this, items, undo);
+  NotifyManagersBeforeRemove(items, undo);
   remover->RemoveItems();
+  // Measures and marks on a removed item go in the same call.
+  if (RemoveOrphanedItems()) remover->changed = true;
+  NotifyManagersAfterRemove();
+}
+
+void znDoc::NotifyManagersBeforeRemove(const std::list<znItemHandle>& items,
+                                       const std::shared_ptr<znDocUndo>& undo) {
+  for (znItemManager* manager : itemManagers) manager->BeforeRemoveItems(*this, items, undo);
+}
+
+void znDoc::NotifyManagersAfterRemove() {
   for (znItemManager* manager : itemManagers) manager->AfterRemoveItems(*this);
 }
 

@@ -32,6 +32,7 @@
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
 class znDocItemRemover;
+class znDocUndo;
 class znItemManager;
 class znCongruenceConstraintManager;
 class znParallelConstraintManager;
@@ -209,6 +210,81 @@ class znDoc : public wxDocument {
   bool SetRelationValueStep(const znItemHandle& item, const wxString& stepName,
                             std::initializer_list<std::int32_t> kinds, bool updateViews,
                             const std::function<int(gobject* relation)>& apply);
+  // ---- Set values, curve domains, the selection's edits, engine-made items, the angle choice
+  // and the attached-item queries.
+  // In place as the operations above: a ratio along a path, a vector's coefficients, a
+  // rotation's angle or a dilation's factor (the fourth argument is ignored), an n-gon's count
+  // (a count whose text is the same but whose number differs is a change).
+  bool SetPointProportionalValue(const znItemHandle& item, const SymExpression& value,
+                                 bool updateViews);
+  bool SetCoefficientValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
+  bool SetTransformValue(const znItemHandle& item, const SymExpression& value, int dilation,
+                         bool updateViews);
+  bool SetNGonValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
+  // Rebuilt relations (znDocSetRebuiltValue.cpp): the old relation leaves, a new one with the
+  // value is made and the item moves onto it; when the engine refuses, the old relation comes
+  // back and nothing is stored. Each answers whether the value changed. An empty value keeps
+  // the angle and changes only the quadrant.
+  bool SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
+                               const tqAngleQuadrant& quadrant, bool updateViews);
+  bool SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
+                               bool updateViews);
+  bool SetAngleConstraintQuadrant(const znItemHandle& item, const tqAngleQuadrant& quadrant,
+                                  bool updateViews);
+  // Another angle constraint between the same two lines on the quadrant.
+  bool HasEquivalentAngleConstraint(const znItemHandle& item, const tqAngleQuadrant& quadrant);
+  bool SetEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                  bool updateViews);
+  // Kind 2 a parametric curve (the value a pair), any other a function of one variable.
+  bool SetFunctionEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                          int functionKind, bool updateViews);
+  // Curve domains (znDocCurveParameters.cpp), typed texts. T must be one variable, the ends
+  // finite numbers; anything else leaves that part unchanged.
+  bool SetCurveT(const znItemHandle& item, const wxString& text, bool updateViews);
+  bool SetCurveStart(const znItemHandle& item, const wxString& text, bool updateViews);
+  bool SetCurveEnd(const znItemHandle& item, const wxString& text, bool updateViews);
+  // The three in one step; the domain then reaches the curve, its images and T's range.
+  bool SetCurveParameters(const znItemHandle& item, const wxString& t, const wxString& start,
+                          const wxString& end, bool updateViews);
+  // The domain and the defining equation of a function item.
+  bool SetFunctionValues(const znItemHandle& item, const SymScalar& first, const SymScalar& second,
+                         const wxString& start, const wxString& end, bool updateViews);
+  // The item managers told of a removal, before and after it.
+  void NotifyManagersBeforeRemove(const std::list<znItemHandle>& items,
+                                  const std::shared_ptr<znDocUndo>& undo);
+  void NotifyManagersAfterRemove();
+  // Items whose parents have gone leave too, and then those that hung on them; whether any did.
+  bool RemoveOrphanedItems();
+  // The selection's edits (znDocSelectionEdits.cpp). The selection copied; false, the output
+  // untouched, when nothing is selected.
+  bool CopySelection(std::list<znItemHandle>& out);
+  // Every selected object and attached placement scaled about the origin; no step of its own.
+  void ScaleSelection(double factor);
+  // The draw-order modes: 0 to the top, 1 one place up, 2 to the bottom, 3 one place down.
+  void ArrangeItem(const std::shared_ptr<znItem>& item, int mode, unsigned times);
+  // The selection moved `count` times, as one "Arrange" step.
+  void Arrange(int mode, unsigned count);
+  // What the engine makes by itself (znDocObjectCreation.cpp): points and segments become
+  // items inside the step that made them; anything else none.
+  void OnObjectCreated(const gobject_ptr& created);
+  // The axes, made when missing (znDocAxes.cpp).
+  std::shared_ptr<znItem> GetXAxis();
+  std::shared_ptr<znItem> GetYAxis();
+  void EnsureAxes();
+  // Of the four angles between two lines (znDocAngleSense.cpp), the one whose sector lies
+  // nearest the point, skipping those that carry an angle item unless allowed; ties keep the
+  // lower index. False, the quadrant untouched, when none is taken.
+  bool ChooseAngleSense(const znItemHandle& a, const znItemHandle& b, tqAngleQuadrant& quadrant,
+                        const s_point& point, bool allowExisting);
+  bool ChooseAngleBisectorSense(const znItemHandle& a, const znItemHandle& b,
+                                tqAngleQuadrant& quadrant, const s_point& point);
+  // The item queries (znDoc*Visitor.h). Each attached item with the item among its
+  // parents, once however many of its parents it is, in item-set order.
+  std::list<znItemHandle> GetItemsAttachedTo(const znItemHandle& item);
+  class GetItemsAttachedToVisitor;
+  class FindLinesOrCirclesIncidentVisitor;
+  class GetAnnotationParentsVisitor;
+  class OnDragEndVisitor;
   // The position of the item's object in the engine's list, as files keep it; -1 without one.
   std::int32_t GetObjectIndex(const znItemHandle& item);
   // False for an index below 0; true when there is an engine.

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "document/znDoc.h"
+#include "document/znDocOnDragEndVisitor.h"
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
 #include "document/znLine.h"
@@ -60,6 +61,9 @@ void znDoc::DragSelectedItems() {
   const int count = static_cast<int>(selected.size());
   for (const znItemHandle& handle : selected)
     if (const std::shared_ptr<znItem> item = handle.lock()) item->Notify(count);
+  OnDragEndVisitor ending(this);
+  Accept(ending, false);
+  if (ending.changed && resolveLevel <= 0 && !resultsSuspended) UpdateSymbolicResults(false);
   Modify(true);
   UpdateAllViews();
   undo.discard = 0;

@@ -7,6 +7,7 @@
 
 #include "document/znCircleRadiusConstraint.h"
 #include "document/znCoordinateConstraint.h"
+#include "document/znCreatedItemCollector.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
@@ -15,10 +16,15 @@
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znNgon.h"
+#include "document/znPoint.h"
+#include "document/znPointProportional.h"
+#include "document/znVectorCoefficientConstraint.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGCentralTransform.h"
 #include "geometry/symbolic/SymVector.h"
 
 namespace znDocSetItemValueFile {
@@ -60,6 +66,14 @@ std::set<wxString> ValueVariableNames(const SymExpression& value) {
 
 bool IsVectorOrPoint(const SymExpression& value) {
   return value.Kind() == SymExpressionKind::Vector || value.Kind() == SymExpressionKind::Point;
+}
+
+// Whether the pair's texts equal the old value's: x first, y only when the x texts agree.
+bool SamePair(const SymExpression& old, const SymScalar& x, const SymScalar& y) {
+  SymScalar oldX, oldY;
+  if (old.IsEmpty() || !old.Object()->Components(oldX, oldY)) return false;
+  if (x.AsString(15) != oldX.AsString(15)) return false;
+  return y.AsString(15) == oldY.AsString(15);
 }
 
 }  // namespace znDocSetItemValueFile
@@ -168,14 +182,99 @@ bool znDoc::SetCoordinateConstraintValue(const znItemHandle& item, const SymExpr
       item, wxGetTranslation("Set Coordinate Constraint Value"), {gk_coordinates}, updateViews,
       [&](gobject* relation) {
         if (!IsVectorOrPoint(value) || !constraint) return -1;
-        SymScalar x, y, oldX, oldY;
+        SymScalar x, y;
         if (!value.Object()->Components(x, y)) return -1;
-        const SymExpression old = GetValueExpression(constraint->GetValueObject(), 0);
-        const bool same = !old.IsEmpty() && old.Object()->Components(oldX, oldY) &&
-                          x.AsString(15) == oldX.AsString(15) &&
-                          y.AsString(15) == oldY.AsString(15);
-        if (same) return 0;
+        if (SamePair(GetValueExpression(constraint->GetValueObject(), 0), x, y)) return 0;
         engine->set_vector_value(relation, SymVector(x, y, false));
         return 1;
       });
+}
+
+bool znDoc::SetPointProportionalValue(const znItemHandle& item, const SymExpression& value,
+                                      bool updateViews) {
+  using namespace znDocSetItemValueFile;
+  const auto constraint = std::dynamic_pointer_cast<znPointProportional>(item.lock());
+  const wxString current = constraint ? constraint->GetValueText() : wxString();
+  return SetRelationValueStep(
+      item, wxGetTranslation("Set Point Proportional Value"), {gk_animation, gk_proportional_point},
+      updateViews,
+      [&](gobject* relation) { return SetScalarRelation(*engine, relation, value, current, {}); });
+}
+
+bool znDoc::SetCoefficientValue(const znItemHandle& item, const SymExpression& value,
+                                bool updateViews) {
+  using namespace znDocSetItemValueFile;
+  const auto constraint = std::dynamic_pointer_cast<znVectorCoefficientConstraint>(item.lock());
+  return SetRelationValueStep(item, wxGetTranslation("Set Coefficient Value"),
+                              {gk_vector_difference}, updateViews, [&](gobject* relation) {
+                                if (!IsVectorOrPoint(value) || !constraint) return -1;
+                                SymScalar x, y;
+                                if (!value.Object()->Components(x, y)) return -1;
+                                if (SamePair(constraint->GetValueExpression(0), x, y)) return 0;
+                                engine->set_vector_value(relation, SymVector(x, y, false));
+                                return 1;
+                              });
+}
+
+bool znDoc::SetTransformValue(const znItemHandle& item, const SymExpression& value, int,
+                              bool updateViews) {
+  using namespace znDocSetItemValueFile;
+  // Recorded as every other value is: the change is a step and marks the document modified.
+  return SetRelationValueStep(item, wxGetTranslation("Set Transform Value"),
+                              {gk_rotation, gk_dilatation}, updateViews, [&](gobject* relation) {
+                                const auto* central =
+                                    dynamic_cast<const SymGCentralTransform*>(relation);
+                                if (!central || !value.HoldsScalar()) return -1;
+                                const SymScalar scalar = value.Object()->AsScalar();
+                                if (scalar.AsString(15) == central->ParameterScalar().AsString(15))
+                                  return 0;
+                                MarkResultsDirty();
+                                engine->set_transform_parameter(relation, scalar);
+                                return 1;
+                              });
+}
+
+bool znDoc::SetNGonValue(const znItemHandle& item, const SymExpression& value, bool updateViews) {
+  znDocUndo undo(this, wxGetTranslation("Set N-gon Value"));
+  const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock());
+  const bool held = ngon && itemSet && itemSet->FindShared(ngon.get());
+  const gobject_ptr relation = held ? ngon->GetGeometry() : gobject_ptr();
+  const gobject_ptr companion = held ? ngon->GetCompanion() : gobject_ptr();
+  bool accepted = false, changed = false;
+  if (relation && relation->kind() == gk_ngon && companion && GetEngine() && value.HoldsScalar()) {
+    accepted = true;
+    SymScalar count = value.Object()->AsScalar();
+    const SymScalar current = ngon->GetCount();
+    SymScalar number = count;
+    number.Reevaluate();
+    changed = !current.Node() || count.AsString(15) != current.AsString(15) ||
+              number.Value() != ngon->GetCountValue();
+    if (changed) {
+      // The count relation takes the new count in place: a second count relation on the
+      // polygon would pull it back to the old count at a later solve.
+      engine->set_relation_value(companion.Get(), count);
+      // Vertices that go or come are removals and creations inside this step; the new ones
+      // become the polygon's members.
+      const auto notice = std::make_shared<znDocUndo>(this);
+      NotifyManagersBeforeRemove({}, notice);
+      znCreatedItemCollector::Scope made;
+      MarkEngineChanged();
+      MarkResultsDirty();
+      Resolve();
+      for (const std::shared_ptr<znItem>& created : made.Items()) {
+        if (dynamic_cast<znPoint*>(created.get()))
+          ngon->pointMembers.push_back(created);
+        else
+          ngon->segmentMembers.push_back(created);
+      }
+      NotifyManagersAfterRemove();
+      ngon->ReplaceGeometry(relation);
+    }
+  }
+  if (updateViews) UpdateAllViews();
+  if (changed) {
+    Modify(true);
+    undo.discard = 0;
+  }
+  return accepted;
 }

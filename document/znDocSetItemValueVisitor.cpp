@@ -1,12 +1,19 @@
 // The road from a typed value to the set-value operation of the item's class.
 #include "document/znDocSetItemValueVisitor.h"
 
+#include "document/znAngleConstraint.h"
 #include "document/znCircleRadiusConstraint.h"
 #include "document/znCoordinateConstraint.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
+#include "document/znEquationConstraint.h"
 #include "document/znExpression.h"
+#include "document/znFunctionEquationConstraint.h"
+#include "document/znNgon.h"
+#include "document/znPointProportional.h"
+#include "document/znTransform.h"
+#include "document/znVectorCoefficientConstraint.h"
 
 SymExpression znDocSetItemValueVisitor::ValueIn(bool angle) const {
   SetValueMode(value_, angle);
@@ -50,4 +57,65 @@ void znDocSetItemValueVisitor::VisitExpression(znExpression& item, const znItemH
   if (!accepted) return;
   item.SetDefiningExpression(value);
   document_->Modify(true);
+}
+
+void znDocSetItemValueVisitor::VisitAngleConstraint(znAngleConstraint&, const znItemHandle& self) {
+  if (!document_) return;
+  handled = true;
+  const SymExpression value = ValueIn(true);
+  // An unchanged angle is taken, as every other unchanged value is.
+  accepted = value.HoldsScalar();
+  if (accepted) document_->SetAngleConstraintValue(self, value, updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitDilation(znDilation&, const znItemHandle& self) {
+  if (!document_) return;
+  handled = true;
+  accepted = document_->SetTransformValue(self, ValueIn(false), 1, updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitEquationConstraint(znEquationConstraint&,
+                                                       const znItemHandle& self) {
+  if (!document_) return;
+  handled = true;
+  const SymExpression value = ValueIn(false);
+  accepted = value.HoldsScalar();
+  if (accepted) document_->SetEquationConstraintValue(self, value, updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
+                                                               const znItemHandle& self) {
+  if (!document_) return;
+  handled = true;
+  const SymExpression value = ValueIn(false);
+  accepted = !value.IsEmpty();
+  if (accepted)
+    document_->SetFunctionEquationConstraintValue(self, value, item.GetFunctionKind(),
+                                                  updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitNgon(znNgon&, const znItemHandle& self) {
+  if (!document_) return;
+  handled = true;
+  accepted = document_->SetNGonValue(self, ValueIn(false), updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitPointProportional(znPointProportional&,
+                                                      const znItemHandle& self) {
+  if (!document_) return;
+  handled = true;
+  accepted = document_->SetPointProportionalValue(self, ValueIn(false), updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitRotation(znRotation&, const znItemHandle& self) {
+  if (!document_) return;
+  handled = true;
+  accepted = document_->SetTransformValue(self, ValueIn(true), 0, updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitVectorCoefficientConstraint(znVectorCoefficientConstraint&,
+                                                                const znItemHandle& self) {
+  if (!document_) return;
+  handled = true;
+  accepted = document_->SetCoefficientValue(self, ValueIn(false), updateViews_);
 }

@@ -12,11 +12,21 @@ class znDocSetItemValueVisitor : public znItemVisitor {
   znDocSetItemValueVisitor(znDoc* document, const znValuePtr& value, bool updateViews)
       : document_(document), value_(value), updateViews_(updateViews) {}
 
+  void VisitAngleConstraint(znAngleConstraint& item, const znItemHandle& self) override;
   void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
                                    const znItemHandle& self) override;
   void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
   void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
   void VisitDistanceConstraint(znDistanceConstraint& item, const znItemHandle& self) override;
+  void VisitDilation(znDilation& item, const znItemHandle& self) override;
+  void VisitEquationConstraint(znEquationConstraint& item, const znItemHandle& self) override;
+  void VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
+                                       const znItemHandle& self) override;
+  void VisitNgon(znNgon& item, const znItemHandle& self) override;
+  void VisitPointProportional(znPointProportional& item, const znItemHandle& self) override;
+  void VisitRotation(znRotation& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
+                                        const znItemHandle& self) override;
   // The expression takes the value as its new definition.
   void VisitExpression(znExpression& item, const znItemHandle& self) override;
 

@@ -10,6 +10,10 @@
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDocUndo.h"
+#include "document/znNgon.h"
+#include "document/znPoint.h"
+#include "document/znTransform.h"
+#include "document/znVectorCoefficientConstraint.h"
 #include "engine/nodes/variable_array.h"
 #include "geometry/symbolic/SymPoint.h"
 
@@ -118,6 +122,89 @@ TEST_F(SetItemValueTest, InsideAnOuterStepTheOuterNameIsStored) {
   }
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Edit Symbolic Value"}));
   EXPECT_NEAR(Length(), 4, 1e-9);
+}
+
+TEST_F(SetItemValueTest, ACoefficientPairComparesXFirstThenY) {
+  const auto p = Point(0, 0), q = Point(1, 1);
+  const auto vector =
+      Add<znVector>(Engine().add_vector(p->GetGeometry().Get(), q->GetGeometry().Get(), false));
+  const auto coefficient = document.AddCoefficientConstraint(vector, Value(L"(1,1)"));
+  ASSERT_NE(coefficient, nullptr);
+  Settle();
+  // An equal x with a different y is a change; the same pair again is none.
+  EXPECT_TRUE(document.SetItemValue(coefficient, Value(L"(1,3)"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(coefficient, Value(L"(1,3)"), -1, false));
+  EXPECT_FALSE(document.SetItemValue(coefficient, Value(L"2"), -1, false));
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Coefficient Value"}));
+  s_vector from(0, 0), to(0, 0);
+  p->GetNumericPosition(from);
+  q->GetNumericPosition(to);
+  EXPECT_NEAR((to.x - from.x).value, 1, 1e-9);
+  EXPECT_NEAR((to.y - from.y).value, 3, 1e-9);
+}
+
+TEST_F(SetItemValueTest, ARatioAlongAPathMovesThePoint) {
+  const auto segment = Segment(a, b);
+  const auto p = Point(1, 0);
+  const auto ratio = document.AddPointProportionality(segment, p, Value(L"1/3"));
+  ASSERT_NE(ratio, nullptr);
+  Settle();
+  EXPECT_TRUE(document.SetItemValue(ratio, Value(L"1/3"), -1, false));
+  EXPECT_TRUE(document.storedSteps.empty());
+  EXPECT_TRUE(document.SetItemValue(ratio, Value(L"2/3"), -1, false));
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Point Proportional Value"}));
+  s_vector at(0, 0);
+  p->GetNumericPosition(at);
+  EXPECT_NEAR(at.x.value, 2, 1e-9);
+  EXPECT_FALSE(document.SetItemValue(ratio, Value(L"(1,2)"), -1, false));
+}
+
+TEST_F(SetItemValueTest, ATransformValueIsAStepAndMarksTheDocumentModified) {
+  const auto centre = Fixed(0, 0);
+  const auto rotation = std::make_shared<znRotation>(
+      Engine().add_rotation(centre->GetGeometry().Get(), Real(1.5)), centre, nullptr);
+  document.AddItem(rotation);
+  Settle();
+  EXPECT_TRUE(document.SetTransformValue(rotation, SymExpression(Real(1.5)), 0, false));
+  EXPECT_TRUE(document.storedSteps.empty());
+  EXPECT_FALSE(document.IsModified());
+  EXPECT_TRUE(document.SetTransformValue(rotation, SymExpression(Real(0.5)), 0, true));
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Transform Value"}));
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_EQ(rotation->GetValueText(), "0.5");
+  EXPECT_FALSE(document.SetTransformValue(rotation, SymExpression(), 0, false));
+}
+
+TEST_F(SetItemValueTest, AnNgonCountRebuildsItsVerticesAsItemsOfTheStep) {
+  const auto centre = Fixed(0, 0), corner = Fixed(1, 0);
+  const auto ngon = std::dynamic_pointer_cast<znNgon>(document.AddNGon(centre, corner, Real(4)));
+  ASSERT_NE(ngon, nullptr);
+  Settle();
+  const std::size_t before = document.itemSet->Size();
+  EXPECT_TRUE(document.SetNGonValue(ngon, SymExpression(Real(4)), false));
+  EXPECT_TRUE(document.storedSteps.empty());
+  // Two more vertices and their sides become the polygon's items inside the one step.
+  EXPECT_TRUE(document.SetItemValue(ngon, Value(L"6"), -1, false));
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set N-gon Value"}));
+  EXPECT_EQ(document.itemSet->Size(), before + 4);
+  EXPECT_EQ(ngon->pointMembers.size(), 6u);
+  EXPECT_NEAR(ngon->GetCountValue().value, 6, 0);
+  // Fewer vertices: their items go.
+  EXPECT_TRUE(document.SetItemValue(ngon, Value(L"5"), -1, false));
+  EXPECT_EQ(document.itemSet->Size(), before + 2);
+  EXPECT_FALSE(document.SetItemValue(ngon, Value(L"(1,2)"), -1, false));
+}
+
+TEST_F(SetItemValueTest, AnNgonCountOfTheSameTextButAnotherNumberIsAChange) {
+  const auto centre = Fixed(0, 0), corner = Fixed(1, 0);
+  const SymScalar n(std::wstring(L"n"), ZQReal(4), false);
+  const auto ngon = std::dynamic_pointer_cast<znNgon>(document.AddNGon(centre, corner, n));
+  ASSERT_NE(ngon, nullptr);
+  Settle();
+  const SymScalar moved(std::wstring(L"n"), ZQReal(7), false);
+  ASSERT_EQ(moved.AsString(15), ngon->GetCount().AsString(15));
+  EXPECT_TRUE(document.SetNGonValue(ngon, SymExpression(moved), false));
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set N-gon Value"}));
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// The read-only item queries: the items attached to an item (each once), the lines and circles
+// a point is incident with, the items that carry each kind of annotation; and the angle choice
+// between two lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "document/tests/support/DocFigure.h"
+#include "document/tests/support/TestAttachedItem.h"
+#include "document/tqAngleQuadrant.h"
+#include "document/znDistanceAnnotation.h"
+#include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
+#include "document/znDocGetAnnotationParentsVisitor.h"
+#include "document/znDocGetItemsAttachedToVisitor.h"
+#include "document/znIncidence.h"
+#include "document/znPointAttachment.h"
+
+namespace {
+
+class ItemQueriesTest : public DocFigure {
+ protected:
+  std::shared_ptr<TestAttachedItem> Attach(std::initializer_list<std::shared_ptr<znItem>> parents) {
+    auto item = std::make_shared<TestAttachedItem>(parents, std::make_shared<znPointAttachment>());
+    document.AddItem(item);
+    return item;
+  }
+};
+
+TEST_F(ItemQueriesTest, AnItemAttachedTwiceToTheTargetIsListedOnce) {
+  const auto a = Point(0, 0), b = Point(1, 0), c = Point(2, 0);
+  const auto once = Attach({a, b});
+  const auto twice = Attach({a, a});
+  const auto elsewhere = Attach({b, c});
+  const std::list<znItemHandle> found = document.GetItemsAttachedTo(a);
+  std::vector<const znItem*> items;
+  for (const znItemHandle& h : found) items.push_back(h.lock().get());
+  EXPECT_EQ(items.size(), 2u);
+  EXPECT_EQ(std::count(items.begin(), items.end(), once.get()), 1);
+  EXPECT_EQ(std::count(items.begin(), items.end(), twice.get()), 1);
+  EXPECT_EQ(std::count(items.begin(), items.end(), elsewhere.get()), 0);
+  // A gone target has nothing attached, whatever parents have gone too.
+  EXPECT_TRUE(document.GetItemsAttachedTo(znItemHandle()).empty());
+}
+
+TEST_F(ItemQueriesTest, OnlyLinesAndCirclesCountAsIncidentCurves) {
+  const auto p = Point(1, 0), q = Point(-1, 0), r = Point(3, 0), s = Point(0, 2);
+  const auto segment = Segment(q, r);
+  const auto conic = document.AddEllipse(q, r, s);
+  ASSERT_NE(conic, nullptr);
+  const auto onSegment = document.AddIncidence(p, segment);
+  ASSERT_NE(onSegment, nullptr);
+  const auto t = Point(0, 2.5);
+  ASSERT_NE(document.AddIncidence(t, conic), nullptr);
+  znDoc::FindLinesOrCirclesIncidentVisitor forP(p->GetGeometry());
+  document.Accept(forP, false);
+  ASSERT_EQ(forP.found.size(), 1u);
+  EXPECT_EQ(forP.found[0], segment->GetGeometry());
+  znDoc::FindLinesOrCirclesIncidentVisitor forT(t->GetGeometry());
+  document.Accept(forT, false);
+  EXPECT_TRUE(forT.found.empty());
+}
+
+TEST_F(ItemQueriesTest, TwoAnnotationsOfOnePairLeaveTwoParents) {
+  const auto a = Point(0, 0), b = Point(1, 0);
+  for (int i = 0; i < 2; ++i)
+    document.AddItem(std::make_shared<znDistanceAnnotation>(a, b, MUIObjectPtr()));
+  znDoc::GetAnnotationParentsVisitor parents;
+  document.Accept(parents, false);
+  using Kind = znDoc::GetAnnotationParentsVisitor::Kind;
+  EXPECT_EQ(parents.Parents(Kind::distance).size(), 2u);
+  EXPECT_TRUE(parents.Parents(Kind::angle).empty());
+}
+
+class AngleSenseTest : public DocFigure {
+ protected:
+  void SetUp() override {
+    const auto o = Point(0, 0), x = Point(2, 0), y = Point(0, 2);
+    first = Segment(o, x);
+    second = Segment(o, y);
+    Settle();
+  }
+  static bool Same(const tqAngleQuadrant& q, bool a, bool b) {
+    return q.firstSide == a && q.secondSide == b && !q.swap;
+  }
+  std::shared_ptr<znLineSegment> first, second;
+};
+
+TEST_F(AngleSenseTest, ThePointsSectorIsChosenAmongTheFreeOnes) {
+  // Each point lies inside one sector: forward along a line is towards its second end.
+  const struct {
+    double x, y;
+    bool a, b;
+  } cases[] = {{1, 1, true, true},   {-1, -1, false, false}, {1, -1, true, false},
+               {-1, 1, false, true}, {3, 0.1, true, true},   {-0.2, -4, false, false}};
+  for (const auto& c : cases) {
+    tqAngleQuadrant q(false, false, true);
+    ASSERT_TRUE(document.ChooseAngleSense(first, second, q, s_point(c.x, c.y), false));
+    EXPECT_TRUE(Same(q, c.a, c.b)) << c.x << "," << c.y;
+  }
+  // With angle items in quadrants 0 (first back, second back) and 1 (first forward), the point's
+  // own sector is skipped unless existing ones are allowed.
+  ASSERT_NE(document.AddAngleAnnotation(tqAngleQuadrant(false, false, false), first, second,
+                                        MUIObjectPtr()),
+            nullptr);
+  ASSERT_NE(document.AddAngleAnnotation(tqAngleQuadrant(true, false, false), first, second,
+                                        MUIObjectPtr()),
+            nullptr);
+  tqAngleQuadrant q;
+  ASSERT_TRUE(document.ChooseAngleSense(first, second, q, s_point(1, -1), false));
+  EXPECT_TRUE(q.secondSide) << "quadrants 0 and 1 are taken";
+  ASSERT_TRUE(document.ChooseAngleSense(first, second, q, s_point(1, -1), true));
+  EXPECT_TRUE(Same(q, true, false));
+  // Every quadrant taken: refused, the record untouched.
+  document.AddAngleAnnotation(tqAngleQuadrant(true, true, false), first, second, MUIObjectPtr());
+  document.AddAngleAnnotation(tqAngleQuadrant(false, true, false), first, second, MUIObjectPtr());
+  tqAngleQuadrant untouched(false, true, true);
+  EXPECT_FALSE(document.ChooseAngleSense(first, second, untouched, s_point(1, 1), false));
+  EXPECT_TRUE(untouched.swap);
+  // Not two lines.
+  EXPECT_FALSE(document.ChooseAngleSense(first, first, q, s_point(1, 1), true));
+}
+
+TEST_F(AngleSenseTest, EqualScoresKeepTheLowerQuadrant) {
+  // On the far side of the vertex along the bisector of quadrants 1 and 2 nothing favours
+  // either: both are a quarter turn and a half turn away.
+  tqAngleQuadrant q;
+  ASSERT_TRUE(document.ChooseAngleSense(first, second, q, s_point(0, 0), true));
+  EXPECT_TRUE(Same(q, false, false));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Edits of the selection as a whole: copying it, scaling it and moving items in the drawing
+// order.
+#include <vector>
+
+#include <wx/intl.h>
+
+#include "document/znAttachedItem.h"
+#include "document/znAttachedItemBehavior.h"
+#include "document/znDoc.h"
+#include "document/znDocUndo.h"
+#include "document/znItemManager.h"
+#include "geometry/numeric/transform.h"
+
+bool znDoc::CopySelection(std::list<znItemHandle>& out) {
+  if (!selection) return false;
+  std::list<znItemHandle> copy = GetSelection();
+  if (copy.empty()) return false;
+  out = std::move(copy);
+  return true;
+}
+
+void znDoc::ScaleSelection(double factor) {
+  const transform scaling = transform::scaling(ZQReal(factor), ZQReal(factor));
+  for (const znItemHandle& handle : GetSelection()) {
+    const std::shared_ptr<znItem> item = handle.lock();
+    if (!item) continue;
+    if (const gobject_ptr object = item->GetGeometry()) object->apply_transform(scaling);
+    if (const auto* attached = dynamic_cast<const znAttachedItem*>(item.get()))
+      if (const auto behavior = attached->GetAttachment()) behavior->Scale(ZQReal(factor));
+  }
+}
+
+void znDoc::ArrangeItem(const std::shared_ptr<znItem>& item, int mode, unsigned times) {
+  if (!itemSet || !item) return;
+  for (unsigned i = 0; i < times; ++i) itemSet->Arrange({item}, mode);
+}
+
+void znDoc::Arrange(int mode, unsigned count) {
+  znDocUndo undo(this, wxGetTranslation("Arrange"));
+  for (unsigned i = 0; i < count && itemSet; ++i) {
+    const std::list<znItemHandle> selected = GetSelection();
+    itemSet->Arrange(std::vector<znItemHandle>(selected.begin(), selected.end()), mode);
+  }
+  Modify(true);
+  UpdateAllViews();
+  undo.discard = 0;
+}
+
+namespace znDocSelectionEditsFile {
+
+class OrphanCollector final : public znItemVisitor {
+ public:
+  void VisitItem(znItem& item, const znItemHandle& self) override {
+    if (item.IsOrphaned()) orphans.push_back(self.lock());
+  }
+  std::vector<std::shared_ptr<znItem>> orphans;
+};
+
+}  // namespace znDocSelectionEditsFile
+
+bool znDoc::RemoveOrphanedItems() {
+  if (!itemSet) return false;
+  bool any = false;
+  for (;;) {
+    // The priority map is walked directly: the set's own walk would drop orphans unreported.
+    znDocSelectionEditsFile::OrphanCollector collector;
+    itemSet->priorityMap.ForEach(
+        [&](const std::shared_ptr<znItem>& item, const znItemHandle& self) {
+          if (item) item->Accept(collector, self);
+        });
+    if (collector.orphans.empty()) return any;
+    for (const std::shared_ptr<znItem>& orphan : collector.orphans) {
+      if (!orphan) continue;
+      for (znItemManager* manager : itemManagers) manager->OnItemRemoved(*this, orphan);
+      itemSet->Remove(orphan);
+      any = true;
+    }
+    MarkResultsDirty();
+  }
+}

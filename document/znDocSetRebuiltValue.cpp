@@ -1,0 +1,213 @@
+// Typed values that rebuild their relation: the angle (with its quadrant), the equation of a
+// line, circle or conic, and the equation of a function or parametric curve.
+#include <functional>
+
+#include <wx/intl.h>
+
+#include "document/tqAngleQuadrant.h"
+#include "document/znAngleConstraint.h"
+#include "document/znDoc.h"
+#include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znDocUndo.h"
+#include "document/znEquationConstraint.h"
+#include "document/znFunction.h"
+#include "document/znFunctionEquationConstraint.h"
+#include "document/znLine.h"
+#include "geometry/solver/ZQObjectCreationHandler.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymFunctionEquation.h"
+
+namespace znDocSetRebuiltValueFile {
+
+// The old relation leaves without its item hearing of it: the item moves to the new one.
+class QuietRemoval final : public ZQObjectCreationHandler {
+ public:
+  void object_left(gobject&) override {}
+  void object_created(const gobject_ptr&, const gobject_ptr&) override {}
+};
+
+// The old relation out, the new one made and the item moved onto it. When the engine refuses
+// the new relation, or the item will not take it, the old value is made again and the item
+// stays on that: the figure is as it was. Whether the item moved to the new value.
+bool Rebuild(znDoc& document, const std::shared_ptr<znItem>& item, const gobject_ptr& old,
+             const std::function<gobject_ptr()>& makeNew,
+             const std::function<gobject_ptr()>& makeOld) {
+  figure_engine* engine = document.GetEngine();
+  if (!engine || !document.itemSet) return false;
+  QuietRemoval quiet;
+  engine->remove_object(old.Get(), &quiet, true);
+  const gobject_ptr made = makeNew();
+  if (made && document.itemSet->ReplaceGeometry(item, made)) {
+    document.MarkResultsDirty();
+    return true;
+  }
+  if (made) engine->remove_object(made.Get(), &quiet, false);
+  if (const gobject_ptr back = makeOld()) document.itemSet->ReplaceGeometry(item, back);
+  return false;
+}
+
+std::wstring TextOf(const SymScalar& scalar) {
+  return scalar.Node() ? scalar.AsString(15) : std::wstring();
+}
+
+// The end of every operation here: views, the modified mark and the step.
+void Finish(znDoc& document, znDocUndo& undo, bool changed, bool updateViews) {
+  if (updateViews) document.UpdateAllViews();
+  if (!changed) return;
+  document.Modify(true);
+  undo.discard = 0;
+}
+
+}  // namespace znDocSetRebuiltValueFile
+
+bool znDoc::HasEquivalentAngleConstraint(const znItemHandle& item,
+                                         const tqAngleQuadrant& quadrant) {
+  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(item.lock());
+  if (!angle) return false;
+  const gobject_ptr a = angle->GetLineGeometry(0), b = angle->GetLineGeometry(1);
+  FindEquivalentAngleConstraintVisitor search(this, quadrant, a, b);
+  Accept(search, false);
+  const std::shared_ptr<znItem> found = search.GetFound().lock();
+  return found && found != angle;
+}
+
+bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                    const tqAngleQuadrant& quadrant, bool updateViews) {
+  using namespace znDocSetRebuiltValueFile;
+  znDocUndo undo(this, wxGetTranslation("Set Angle Constraint Value"));
+  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(item.lock());
+  const bool held = angle && itemSet && itemSet->FindShared(angle.get());
+  const gobject_ptr relation = held ? angle->GetGeometry() : gobject_ptr();
+  bool changed = false;
+  if (relation && relation->kind() == gk_angle && GetEngine()) {
+    znDocResolveConstraints lock(this);
+    const SymExpression shown = GetValueExpression(angle->GetValueObject(), 0);
+    const SymScalar current = shown.HoldsScalar() ? shown.Object()->AsScalar() : SymScalar();
+    const auto lineA = angle->GetLine(0), lineB = angle->GetLine(1);
+    const tqAngleQuadrant was = angle->GetQuadrant();
+    const bool turned = !SameQuadrant(quadrant, was);
+    const bool taken = turned && HasEquivalentAngleConstraint(item, quadrant);
+    const bool scalar = value.IsEmpty() || value.HoldsScalar();
+    if (!taken && scalar && lineA && lineB && current.Node()) {
+      const SymScalar wanted = value.IsEmpty() ? current : value.Object()->AsScalar();
+      if (TextOf(wanted) != TextOf(current) || turned) {
+        const s_line first = lineA->GetLineGeometry(), second = lineB->GetLineGeometry();
+        const auto make = [&](const SymScalar& v, const tqAngleQuadrant& q) {
+          const auto [sideA, sideB] = q.GetLineSides(first, second);
+          return engine->add_angle(lineA->GetGeometry().Get(), lineB->GetGeometry().Get(), v, false,
+                                   sideA, sideB);
+        };
+        changed = Rebuild(
+            *this, angle, relation,
+            [&] {
+              SetAngleVariableRange(wanted);
+              return make(wanted, quadrant);
+            },
+            [&] { return make(current, was); });
+      }
+    }
+  }
+  Finish(*this, undo, changed, updateViews);
+  return changed;
+}
+
+bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                    bool updateViews) {
+  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(item.lock());
+  if (!angle) return false;
+  return SetAngleConstraintValue(item, value, angle->GetQuadrant(), updateViews);
+}
+
+bool znDoc::SetAngleConstraintQuadrant(const znItemHandle& item, const tqAngleQuadrant& quadrant,
+                                       bool updateViews) {
+  return SetAngleConstraintValue(item, SymExpression(), quadrant, updateViews);
+}
+
+bool znDoc::SetEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                       bool updateViews) {
+  using namespace znDocSetRebuiltValueFile;
+  znDocUndo undo(this, wxGetTranslation("Set Equation Constraint Value"));
+  const auto equation = std::dynamic_pointer_cast<znEquationConstraint>(item.lock());
+  const bool held = equation && itemSet && itemSet->FindShared(equation.get());
+  const gobject_ptr relation = held ? equation->GetGeometry() : gobject_ptr();
+  const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;
+  gobject* curve = ends ? ends->first_end() : nullptr;
+  bool changed = false;
+  if (curve && equation->form == znEquation::kImplicit && value.HoldsScalar() && GetEngine()) {
+    const std::int32_t kind = relation->kind();
+    const SymScalar wanted = value.Object()->AsScalar();
+    const SymExpression shown = GetValueExpression(equation->value, 0);
+    const SymScalar current = shown.HoldsScalar() ? shown.Object()->AsScalar() : SymScalar();
+    const bool acceptable = (kind == gk_line_equation && engine->is_line_equation(wanted)) ||
+                            (kind == gk_circle_equation && engine->is_circle_equation(wanted)) ||
+                            (kind == gk_ellipse_equation && engine->is_conic_equation(wanted));
+    // An unchanged text asks nothing of the engine.
+    if (TextOf(wanted) != TextOf(current) && acceptable) {
+      znDocResolveConstraints lock(this);
+      const gobject_ptr keep(curve);
+      const auto make = [&](const SymScalar& v) {
+        if (kind == gk_line_equation) return engine->add_line_equation(keep.Get(), v);
+        if (kind == gk_circle_equation) return engine->add_circle_equation(keep.Get(), v);
+        return engine->add_ellipse_equation(keep.Get(), v);
+      };
+      changed = Rebuild(
+          *this, equation, relation, [&] { return make(wanted); },
+          [&] { return current.Node() ? make(current) : gobject_ptr(); });
+    }
+  }
+  Finish(*this, undo, changed, updateViews);
+  return changed;
+}
+
+bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                               int functionKind, bool updateViews) {
+  using namespace znDocSetRebuiltValueFile;
+  znDocUndo undo(this, wxGetTranslation("Set Function Equation Constraint Value"));
+  const auto constraint = std::dynamic_pointer_cast<znFunctionEquationConstraint>(item.lock());
+  const bool held = constraint && itemSet && itemSet->FindShared(constraint.get());
+  const gobject_ptr relation = held ? constraint->GetGeometry() : gobject_ptr();
+  const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;
+  const gobject_ptr curve(ends ? ends->first_end() : nullptr);
+  bool changed = false;
+  if (!curve || !GetEngine()) {
+    Finish(*this, undo, false, updateViews);
+    return false;
+  }
+  if (functionKind == znFunction::kParametric) {
+    const auto* old = dynamic_cast<const SymParametricEquations*>(relation.Get());
+    SymScalar x, y;
+    const bool pair =
+        value.Kind() == SymExpressionKind::Vector || value.Kind() == SymExpressionKind::Point;
+    if (old && relation->kind() == gk_parametric_equations && pair &&
+        value.Object()->Components(x, y) &&
+        (TextOf(x) != TextOf(old->XBody()) || TextOf(y) != TextOf(old->YBody()))) {
+      znDocResolveConstraints lock(this);
+      const SymScalar t = old->Parameter(), oldX = old->XBody(), oldY = old->YBody();
+      changed = Rebuild(
+          *this, constraint, relation,
+          [&] { return engine->add_parametric_equations(curve.Get(), x, y, t); },
+          [&] { return engine->add_parametric_equations(curve.Get(), oldX, oldY, t); });
+    }
+  } else {
+    const auto* old = dynamic_cast<const SymFunctionEquation*>(relation.Get());
+    if (old && relation->kind() == gk_function_equation && value.HoldsScalar()) {
+      const SymScalar variable = old->Variable(), oldBody = old->Body();
+      const SymExpression consolidated =
+          znFunctionEquationConstraint::ConsolidateVariables(value, variable);
+      const SymScalar body =
+          consolidated.HoldsScalar() ? consolidated.Object()->AsScalar() : SymScalar();
+      if (body.Node() && TextOf(body) != TextOf(oldBody)) {
+        znDocResolveConstraints lock(this);
+        changed = Rebuild(
+            *this, constraint, relation,
+            [&] { return engine->add_function_equation(curve.Get(), body, variable); },
+            [&] { return engine->add_function_equation(curve.Get(), oldBody, variable); });
+      }
+    }
+  }
+  // A refused equation leaves the old one in place: no change, no step.
+  Finish(*this, undo, changed, updateViews);
+  return changed;
+}
