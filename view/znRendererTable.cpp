@@ -6,12 +6,14 @@
 #include "render/renderers/znAngleMeasureImage.h"
 #include "render/renderers/znArcDistanceAnnotationImage.h"
 #include "render/renderers/znArcDistanceMeasureImage.h"
+#include "render/renderers/znArcImage.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znCircleRadiusAnnotationImage.h"
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 #include "render/renderers/znCircleRadiusMeasureImage.h"
 #include "render/renderers/znCongruenceAnnotationImage.h"
 #include "render/renderers/znCongruenceConstraintImage.h"
+#include "render/renderers/znConicImage.h"
 #include "render/renderers/znCoordinateAnnotationImage.h"
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
@@ -45,7 +47,9 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::ArcDistanceAnnotation,
       std::make_shared<znArcDistanceAnnotationImage>(kMargin));
   Set(znRendererKind::ArcDistanceMeasure, std::make_shared<znArcDistanceMeasureImage>(kMargin));
+  Set(znRendererKind::Arc, std::make_shared<znArcImage>(kMargin));
   Set(znRendererKind::Circle, std::make_shared<znCircleImage>(kMargin));
+  Set(znRendererKind::Conic, std::make_shared<znConicImage>(kMargin));
   Set(znRendererKind::CircleRadiusAnnotation,
       std::make_shared<znCircleRadiusAnnotationImage>(kMargin));
   Set(znRendererKind::CircleRadiusConstraint,

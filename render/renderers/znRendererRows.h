@@ -17,12 +17,12 @@
   X(AngleMeasure, znAngleMeasureImage, -1, built)                                      \
   X(AppliedForce, znAppliedForceImage, 1, pending)                                     \
   X(AppliedTorque, znAppliedTorqueImage, 1, pending)                                   \
-  X(Arc, znArcImage, -1, pending)                                                      \
+  X(Arc, znArcImage, -1, built)                                                        \
   X(ArcDistanceAnnotation, znArcDistanceAnnotationImage, 1, built)                     \
   X(ArcDistanceMeasure, znArcDistanceMeasureImage, -1, built)                          \
   X(AreaMeasure, znAreaPerimeterMeasureImage, -1, pending)                             \
   X(CartesianFunction, znFunctionImage, -1, built)                                     \
-  X(Conic, znConicImage, -1, pending)                                                  \
+  X(Conic, znConicImage, -1, built)                                                    \
   X(Circle, znCircleImage, -1, built)                                                  \
   X(CircleRadiusAnnotation, znCircleRadiusAnnotationImage, 1, built)                   \
   X(CircleRadiusMeasure, znCircleRadiusMeasureImage, -1, built)                        \

@@ -133,4 +133,26 @@ TEST_F(DrawCircleModeTest, TheOverlayDrawsThePendingCircleThroughThePointer) {
   EXPECT_EQ(document->itemSet->Size(), 0u);
 }
 
+TEST_F(DrawCircleModeTest, TheCircleRendererDrawsThePendingCircleAndNothingElseIsAdded) {
+  ASSERT_NE(view->images.Get(znRendererKind::Circle), nullptr);
+  Start<znDrawCircleMode>();
+  ClickAt({300, 300});
+  Move({300, 240});
+  const wxImage image = CanvasImage();
+  Screenshot("pending");
+  const auto dark = [&](int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (image.GetRed(x + dx, y + dy) < 128) return true;
+    return false;
+  };
+  // On the circle of radius 60 about the first click, not on one of radius 40.
+  for (const wxPoint at : {wxPoint(360, 300), wxPoint(240, 300), wxPoint(300, 360)}) {
+    EXPECT_TRUE(dark(at.x, at.y)) << at.x << "," << at.y;
+    const wxPoint inside = wxPoint(300, 300) + (at - wxPoint(300, 300)) * 2 / 3;
+    EXPECT_FALSE(dark(inside.x, inside.y)) << inside.x << "," << inside.y;
+  }
+  EXPECT_EQ(document->itemSet->Size(), 0u);
+}
+
 }  // namespace

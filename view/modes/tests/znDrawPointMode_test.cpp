@@ -137,6 +137,43 @@ TEST_F(DrawPointModeTest, OnASegmentThePointIsHeldOnItWhenAnEndMoves) {
   EXPECT_LT(std::abs(cross(pb - pa, pp - pa).value) / (pb - pa).length().value, 1e-6);
 }
 
+TEST_F(DrawPointModeTest, OnACircleThePointIsHeldOnItWhenItsRadiusPointMoves) {
+  const auto centre = PointAt({400, 300}), on = PointAt({520, 300});
+  ASSERT_NE(document->AddCircle(centre, on), nullptr);
+  Paint();
+  ForgetSteps();
+  // Four pixels outside the circle, up and to the left.
+  const double r = 120 + 4, t = 2.3;
+  ClickAt({400 + static_cast<int>(std::lround(r * std::cos(t))),
+           300 - static_cast<int>(std::lround(r * std::sin(t)))});
+  const auto census = Census();
+  ASSERT_EQ(census.points.size(), 3u);
+  EXPECT_EQ(census.incidences, 1);
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add Point"}));
+  const auto p = mode->placedPoint;
+  const auto radius = [&] { return Distance(Position(p), Position(centre)); };
+  EXPECT_NEAR(radius(), Distance(Position(on), Position(centre)), 1e-9);
+  document->ClearSelection();
+  document->SetItemsSelected({on}, true, false);
+  document->DragSelection(Position(on), Model({560, 300}), s_point(0, 0), s_point(0, 0), 0);
+  EXPECT_NEAR(radius(), Distance(Position(on), Position(centre)), 1e-6);
+  EXPECT_GT(Distance(Position(on), Position(centre)),
+            Distance(Model({520, 300}), Model({400, 300})));
+}
+
+TEST_F(DrawPointModeTest, AtTheCrossingOfASegmentAndACircleOnePointLiesOnBoth) {
+  const auto centre = PointAt({400, 300}), on = PointAt({500, 300});
+  ASSERT_NE(document->AddCircle(centre, on), nullptr);
+  const auto a = PointAt({250, 200}), b = PointAt({550, 200});
+  ASSERT_NE(document->AddLineSegment(a, b), nullptr);
+  Paint();
+  // The line y = 200 (100 pixels above the centre) meets the circle of radius 100 at its top.
+  ClickAt({403, 203});
+  const auto census = Census();
+  EXPECT_EQ(census.incidences, 2);
+  EXPECT_LT(Distance(Position(mode->placedPoint), Model({400, 200})), 1e-6);
+}
+
 TEST_F(DrawPointModeTest, AModelPointSnapsOntoTheShownSegmentUnderIt) {
   const auto a = PointAt({200, 300}), b = PointAt({500, 300});
   ASSERT_NE(document->AddLineSegment(a, b), nullptr);

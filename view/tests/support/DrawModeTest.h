@@ -69,6 +69,22 @@ class DrawModeTest : public FigureViewTest {
     for (int i = 1; i <= steps; ++i) Move(from + (to - from) * i / steps, 1, modifiers);
     SendMouse(wxEVT_LEFT_UP, to, 0, modifiers);
   }
+  // The canvas as the last offscreen paint drew it.
+  wxImage CanvasImage() {
+    const wxSize size = canvas->GetClientSize();
+    wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
+    {
+      wxMemoryDC memory(bitmap);
+      memory.SetBackground(*wxWHITE_BRUSH);
+      memory.Clear();
+      {
+        wxGCDCEx context(memory);
+        canvas->Draw(context, true, true);
+      }
+      memory.SelectObject(wxNullBitmap);
+    }
+    return bitmap.ConvertToImage();
+  }
   void Undo() {
     wxCommandEvent undo(wxEVT_MENU, wxID_UNDO);
     view->ProcessEvent(undo);
