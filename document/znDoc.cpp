@@ -334,6 +334,7 @@ void znDoc::Resolve() {
 }
 
 bool znDoc::Replan() {
+  conflictsStale = true;
   if (suspendCount > 0) return false;
   figure_engine* figure = GetEngine();
   return figure && figure->check_plan();

@@ -295,6 +295,22 @@ class znDoc : public wxDocument {
   bool IsConstraintDisabled(const znItemHandle& item) const;
   void DisableConstraint(const znItemHandle& item);
   void EnableConstraint(const znItemHandle& item);
+  // ---- Trying out and making relaxations (znDocConflictRelaxation.cpp). A trial-relaxed
+  // relation leaves the constraint graph while its item stays, so the figure solves without it;
+  // restored, it takes part again. No undo step. A constraint is inactive while it is
+  // trial-relaxed, or while the figure does not plan and giving up that constraint alone would
+  // let it plan.
+  bool IsConstraintInactive(const znItemHandle& item);
+  bool IsTrialRelaxed(const znItemHandle& item) const;
+  void TrialRelax(const znItemHandle& item);
+  void TrialRestore(const znItemHandle& item);
+  void RestoreAllTrialRelaxed();
+  // The item removed with what depends on it; a valued constraint leaves the measure of its
+  // quantity in its place. One "Relax item" step.
+  void RelaxItem(const znItemHandle& item);
+  // Each in turn, solved once at the end. The step stores nothing by itself: it joins an
+  // enclosing command (the conflicting add's, held open by its report).
+  void RelaxItems(std::list<znItemHandle> items);
   // The item's visibility condition given to its object, then a solve. The condition is parsed
   // alone and set into the piecewise definition as an expression, so only a condition can get
   // there; one that does not parse is refused (false) and the object keeps its condition. An
@@ -384,6 +400,7 @@ class znDoc : public wxDocument {
   class FindEquivalentAngleBisectorConstraintVisitor;
   // A measure turned into the equal constraint on a new symbol (znDocAddEquivalentConstraint*).
   class AddEquivalentConstraintVisitor;
+  class AddEquivalentMeasurementVisitor;
   class FindEquivalentCircleVisitor;
   class FindEquivalentConicVisitor;
   class FindEquivalentHiddenPointVisitor;
@@ -756,6 +773,12 @@ class znDoc : public wxDocument {
   // Relations switched off by the conflict resolution, until the editing operations switch
   // them on again.
   std::set<const gobject*> disabledRelations;
+  // Relations the conflict resolution took out of the graph to try the figure without them.
+  std::vector<gobject_ptr> trialRelaxed;
+  // The constraints one of which, given up alone, lets the figure plan; found again on the
+  // first question after a replan or a change of the trial.
+  std::set<const gobject*> conflictingRelations;
+  bool conflictsStale = true;
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;

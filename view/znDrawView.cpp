@@ -58,6 +58,7 @@ const int kOutputNotebookId = wxXmlResource::GetXRCID("VIEW_OUTPUT_NOTEBOOK");
 znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindCommands();
   BindGeneratorCommands();
+  BindToggleShowCommand();
   ClearModifierFlags();
   // No canvas yet: the select mode starts without a geometry.
   modes.push_front(std::make_shared<SelectMode>(this));

@@ -25,6 +25,7 @@ class s_line;
 class s_region;
 class tqDC;
 class znDoc;
+class znHasAlphaVisitor;
 class znImageVisitor;
 class znItemTarget;
 class znPickClosestItemsTargetVisitor;
@@ -32,6 +33,7 @@ class znPickItemTargetVisitor;
 class znDragFromOutsideMode;
 class znDragGridMode;
 class znDragMode;
+class znDocConstraintAddedReport;
 class znDocResolveConstraints;
 class znDocUndo;
 class znEditAnnotationMode;
@@ -67,6 +69,7 @@ class znDrawView : public wxView, public DrawingPageView {
   using ImageVisitor = znImageVisitor;
   using PickItemTargetVisitor = znPickItemTargetVisitor;
   using PickClosestItemsTargetVisitor = znPickClosestItemsTargetVisitor;
+  using HasAlphaVisitor = znHasAlphaVisitor;
 
   // The display category of the view's axes record.
   static constexpr int kAxesCategory = 11;
@@ -208,6 +211,24 @@ class znDrawView : public wxView, public DrawingPageView {
   void ZoomButton(bool in);
   void ZoomStep(bool in);
   bool ScaleGeometryStep(bool up);
+
+  // ---- Constraint conflicts (znDrawViewConflict.cpp). Pushes the resolution mode with the
+  // report over the current mode and locks the view, unless one runs already.
+  void StartConflictResolution(std::shared_ptr<znDocConstraintAddedReport> report);
+  // The lock of a running resolution: the frame's file and undo commands, the view's commands
+  // and the output pane follow it.
+  void SetResolvingConflict(bool resolving);
+  void UpdateOutputPaneForConflict(bool hide);
+  // Hidden items are drawn and picked while set.
+  void SetShowHidden(bool show);
+  bool conflictModeAlive = false;
+  bool outputHiddenForConflict = false;
+
+  // ---- The hide/show command (znDrawViewToggleShow.cpp): the mode laid over the current one,
+  // or taken away when it is current; checked while it is.
+  void BindToggleShowCommand();
+  void OnToggleShowCommand(wxCommandEvent& event);
+  void OnUpdateToggleShowCommand(wxUpdateUIEvent& event);
 
   // The document's axes flag follows the view's axes record, without an undo step.
   void ApplyAxesVisibility();

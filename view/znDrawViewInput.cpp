@@ -10,6 +10,7 @@
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znDragFromOutsideMode.h"
 #include "view/modes/znDragGridMode.h"
+#include "view/modes/znModeId.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 #include "view/znSymbolTable.h"
@@ -317,7 +318,24 @@ void znDrawView::OnSize(wxSizeEvent& event) {
 }
 
 void znDrawView::OnIdle(wxIdleEvent& event) {
-  if (ModeHandle mode = CurrentMode()) mode->OnIdle(event);
+  if (ModeHandle mode = CurrentMode()) {
+    // An open in-place editor keeps the add's step: the report waits until the edit ends.
+    const int id = mode->GetModeId();
+    const bool editing = id == kEditExpressionModeId || id == kEditLabelModeId ||
+                         id == kEditSymbolicModeId || id == kEditAnnotationModeId ||
+                         id == kEditOutputNameModeId;
+    if (znDoc* document = GetDoc(); document && document->conflictReport && !editing) {
+      if (conflictModeAlive) {
+        // A report met while one is resolved is not resolved: its step ends now, inside the
+        // running one, instead of staying open with nobody to end it.
+        std::shared_ptr<znDocConstraintAddedReport> dropped = std::move(document->conflictReport);
+        dropped.reset();
+      } else {
+        StartConflictResolution(document->TakeConflictReport());
+      }
+    }
+    mode->OnIdle(event);
+  }
   if (output) output->RefreshPages();
   event.Skip();
 }

@@ -1,0 +1,33 @@
+// The measure that shows the quantity a valued constraint fixed, put in the constraint's place
+// when the constraint is relaxed; it looks like the constraint and keeps its value's name.
+#pragma once
+
+#include "document/znDoc.h"
+#include "document/znItemVisitor.h"
+
+class znQuantityItem;
+class znResultSettings;
+
+class znDoc::AddEquivalentMeasurementVisitor final : public znItemVisitor {
+ public:
+  explicit AddEquivalentMeasurementVisitor(znDoc* document) : document_(document) {}
+  // Whether a visit added (or found) the measure.
+  bool done = false;
+  // 0 exact, 1 numeric.
+  int valueMode = 0;
+
+  void VisitAngleConstraint(znAngleConstraint& item, const znItemHandle& self) override;
+  void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
+                                   const znItemHandle& self) override;
+  void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
+  void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
+  void VisitDistanceConstraint(znDistanceConstraint& item, const znItemHandle& self) override;
+
+ private:
+  // Shown on the figure with its name, not in the output window; named after the constraint's
+  // value when that is a bare variable.
+  static znResultSettings MakeResultSettings(const znResult& result);
+  void Finish(const std::shared_ptr<znItem>& measure, const znItemHandle& constraint);
+
+  znDoc* document_;
+};

@@ -1,0 +1,28 @@
+// Counting and marking the constraints in conflict.
+#include "view/modes/znHighlightConflictingConstraintsVisitor.h"
+
+#include "document/znDoc.h"
+#include "document/znMidpointConstraint.h"
+
+void znHighlightConflictingConstraintsVisitor::VisitItem(znItem& item, const znItemHandle& self) {
+  if (!document || self.expired()) return;
+  const bool isAdded = !added.expired() && added.lock().get() == &item;
+  const bool conflicting =
+      !isAdded && (pass == 0 || !item.IsSelected()) && document->IsConstraintInactive(self);
+  if (conflicting) ++count;
+  if (pass == 0) return;
+  if (pass == 2 && conflicting) {
+    item.highlight = kErrorHighlightCategory;
+    item.force_shown = true;
+    return;
+  }
+  item.highlight = -1;
+  if (!isAdded) item.force_shown = false;
+}
+
+void znHighlightConflictingConstraintsVisitor::VisitMidpointConstraint(znMidpointConstraint& item,
+                                                                       const znItemHandle& self) {
+  const int before = count;
+  VisitItem(item, self);
+  if (count > before) ++midpointCount;
+}

@@ -1,0 +1,210 @@
+// The constraint-conflict resolution mode: marking, trial relaxation, and settling.
+#include "view/modes/znResolveConstraintConflictMode.h"
+
+#include <wx/event.h>
+#include <wx/intl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "document/znCongruenceConstraint.h"
+#include "document/znDoc.h"
+#include "document/znDocUndo.h"
+#include "document/znParallelConstraint.h"
+#include "render/renderers/znItemTarget.h"
+#include "view/modes/znHighlightConflictingConstraintsVisitor.h"
+#include "view/modes/znRestoreAutoHideVisitor.h"
+#include "view/znDrawView.h"
+#include "view/znViewFrame.h"
+
+namespace znResolveConstraintConflictMode_cpp {
+
+void SetVariablesPanelState(znDrawView* view, int kind) {
+  znViewFrame* frame = view ? view->GetMainFrame() : nullptr;
+  if (!frame) return;
+  znToolPanelState state;
+  state.kind = kind;
+  state.document = view->GetDocument();
+  frame->SetToolPanelModeState(wxXmlResource::GetXRCID("wxID_PANEL_VARIABLES_AUI"), state);
+}
+
+}  // namespace znResolveConstraintConflictMode_cpp
+
+znResolveConstraintConflictMode::znResolveConstraintConflictMode(
+    znDrawView* owner, std::shared_ptr<znDocConstraintAddedReport> conflict)
+    : znDrawViewMode(owner), report(std::move(conflict)) {}
+
+znResolveConstraintConflictMode::~znResolveConstraintConflictMode() {
+  if (dialog) {
+    dialog->mode = nullptr;
+    dialog->Destroy();
+  }
+  if (view) {
+    view->conflictModeAlive = false;
+    view->SetResolvingConflict(false);
+  }
+  // The add's step ends here, stored or rolled back.
+  report.reset();
+}
+
+wxString znResolveConstraintConflictMode::GetPrompt() {
+  return wxGetTranslation("Resolving Constraint Conflicts");
+}
+
+const wxCursor* znResolveConstraintConflictMode::GetCursor() {
+  return wxSTANDARD_CURSOR;
+}
+
+bool znResolveConstraintConflictMode::IsTrialRelaxed(const znItemHandle& item) const {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  return document && document->IsTrialRelaxed(item);
+}
+
+bool znResolveConstraintConflictMode::CanRelaxAddedConstraint(const znItemHandle& handle) {
+  const auto item = handle.lock();
+  return item && item->GetConstraintKind() != znConstraintKind::none &&
+         !dynamic_cast<znParallelConstraint*>(item.get()) &&
+         !dynamic_cast<znCongruenceConstraint*>(item.get());
+}
+
+int znResolveConstraintConflictMode::CountOtherConflicts() {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document) return 0;
+  document->Replan();
+  znHighlightConflictingConstraintsVisitor visitor(document, 0, GetAddedItem());
+  document->Accept(visitor, false);
+  return visitor.count - visitor.midpointCount;
+}
+
+void znResolveConstraintConflictMode::MarkConflicts(bool colours) {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document) return;
+  planFails = document->Replan();
+  znHighlightConflictingConstraintsVisitor visitor(document, colours ? 2 : 3, GetAddedItem());
+  document->Accept(visitor, false);
+  conflictCount = planFails ? visitor.count : 0;
+  selectedCount = document->GetSelectionCount();
+  if (const auto added = GetAddedItem().lock()) {
+    if (!colours || added->IsSelected())
+      added->highlight = -1;
+    else
+      added->highlight = IsResolved() ? kFoundHighlightCategory : kSearchHighlightCategory;
+  }
+  if (dialog) {
+    dialog->SetCounts(conflictCount, selectedCount, planFails);
+    if (colours) dialog->Refresh();
+  }
+  document->UpdateAllViews();
+}
+
+bool znResolveConstraintConflictMode::SetTrialRelaxed(const znItemHandle& handle, bool relax) {
+  const auto item = handle.lock();
+  const auto added = GetAddedItem().lock();
+  const bool isAdded = item && item == added;
+  if (isAdded ? !canRelaxAdded : !canRelaxOther) return false;
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document || !item) return false;
+  if (!isAdded && !document->IsConstraintInactive(handle)) return false;
+  if (relax == document->IsTrialRelaxed(handle)) return false;
+  if (relax) {
+    // The added constraint is only ever given up alone.
+    if (isAdded) {
+      document->RestoreAllTrialRelaxed();
+      document->ClearSelection();
+    }
+    document->TrialRelax(handle);
+  } else {
+    document->TrialRestore(handle);
+  }
+  if (isAdded) document->ClearSelection();
+  // The trial-relaxed constraints are exactly the selected ones.
+  item->SetSelected(relax);
+  document->OnSelectionChanged();
+  MarkConflicts(true);
+  return true;
+}
+
+void znResolveConstraintConflictMode::OnActivate() {
+  if (!view) return;
+  if (const auto added = GetAddedItem().lock()) added->force_shown = true;
+  MarkConflicts(false);
+  canRelaxAdded = CanRelaxAddedConstraint(GetAddedItem());
+  canRelaxOther = CountOtherConflicts() > 0;
+  view->SetShowHidden(true);
+  // The figure is shown as it would be without the added constraint.
+  if (canRelaxAdded) RelaxAdded(true);
+  MarkConflicts(true);
+  // A mode that lay over this one has gone: the dialog is still open.
+  if (dialog || !wxXmlResource::Get()) return;
+  znResolveConstraintConflictMode_cpp::SetVariablesPanelState(view, 1);
+  auto* made = new znRCCDialog();
+  made->canRelaxAdded = canRelaxAdded;
+  made->canRelaxOther = canRelaxOther;
+  made->mode = this;
+  znViewFrame* frame = view->GetMainFrame();
+  wxWindow* parent = frame ? dynamic_cast<wxWindow*>(frame) : nullptr;
+  dialog = made;
+  if (!made->Create(parent, GetAddedItem(), conflictCount, selectedCount, planFails)) {
+    dialog = nullptr;
+    made->mode = nullptr;
+    made->Destroy();
+  }
+}
+
+void znResolveConstraintConflictMode::OnDeactivate() {
+  if (!view) return;
+  view->SetShowHidden(false);
+  MarkConflicts(false);
+  RestoreAutoHide();
+  if (znDoc* document = view->GetDoc()) {
+    document->RestoreAllTrialRelaxed();
+    document->ClearSelection();
+  }
+}
+
+void znResolveConstraintConflictMode::RestoreAutoHide() {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document) return;
+  znRestoreAutoHideVisitor visitor;
+  document->Accept(visitor, false);
+}
+
+void znResolveConstraintConflictMode::OnMouse(wxMouseEvent& event) {
+  if (!event.LeftUp() || !view) return;
+  const std::shared_ptr<znItemTarget> target = view->PickTarget(event.GetPosition(), 2, 0);
+  if (!target || target->item.expired()) return;
+  const bool changed = SetTrialRelaxed(target->item, !IsTrialRelaxed(target->item));
+  if (changed && dialog) dialog->discardChosen = false;
+}
+
+void znResolveConstraintConflictMode::RelaxChosenConstraints() {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document) return;
+  // The selection outlives the restore: what was tried out is what is relaxed now, inside the
+  // add's still open step.
+  document->RestoreAllTrialRelaxed();
+  document->RelaxItems(document->GetSelection());
+}
+
+void znResolveConstraintConflictMode::DiscardAddedConstraint() {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document) return;
+  document->RestoreAllTrialRelaxed();
+  if (report && report->undo) report->undo->RequestRollBack();
+}
+
+void znResolveConstraintConflictMode::Finish(int buttonId) {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document || view->CurrentMode().get() != this) return;
+  // The select mode lets this mode go; it lives until the end of this call.
+  const std::shared_ptr<znResolveConstraintConflictMode> keep = shared_from_this();
+  if (buttonId == kOk) {
+    RelaxChosenConstraints();
+  } else {
+    document->resultsDirty = false;
+    document->resultsSuspended = true;
+    DiscardAddedConstraint();
+    document->resultsSuspended = false;
+  }
+  view->SetResolvingConflict(false);
+  view->SetSelectMode();
+  znResolveConstraintConflictMode_cpp::SetVariablesPanelState(view, 0);
+}

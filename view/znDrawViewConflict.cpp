@@ -1,0 +1,45 @@
+// The drawing view's side of a constraint conflict: starting the resolution mode, the lock it
+// holds on the frame and the view, the output pane kept out of the way, and hidden items shown.
+#include <wx/splitter.h>
+
+#include "document/znDoc.h"
+#include "view/modes/znResolveConstraintConflictMode.h"
+#include "view/znDrawView.h"
+#include "view/znViewFrame.h"
+#include "view/znViewOutput.h"
+
+void znDrawView::StartConflictResolution(std::shared_ptr<znDocConstraintAddedReport> report) {
+  if (!GetDoc() || !report || conflictModeAlive) return;
+  SetResolvingConflict(true);
+  conflictModeAlive = true;
+  // The view's axes record is left as it is: hidden axes are drawn while the mode shows hidden
+  // items, and stay hidden afterwards.
+  PushMode(std::make_shared<znResolveConstraintConflictMode>(this, std::move(report)));
+}
+
+void znDrawView::SetResolvingConflict(bool resolving) {
+  if (conflictLock == resolving) return;
+  if (znViewFrame* frame = GetMainFrame()) frame->SetLocked(resolving);
+  UpdateOutputPaneForConflict(resolving);
+  conflictLock = resolving;
+}
+
+void znDrawView::UpdateOutputPaneForConflict(bool hide) {
+  if (hide == outputHiddenForConflict) return;
+  outputHiddenForConflict = hide;
+  if (!page || !canvas || !output) return;
+  wxWindow* panel = output->GetPanel();
+  if (hide) {
+    if (page->IsSplit()) page->Unsplit(panel);
+  } else if (!output->IsEmpty() && !page->IsSplit() && panel) {
+    // A quarter of the height, counted from the bottom.
+    page->SplitHorizontally(canvas, panel, -25 * canvas->GetClientSize().y / 100);
+  }
+}
+
+void znDrawView::SetShowHidden(bool show) {
+  if (showHidden == show) return;
+  showHidden = show;
+  UpdateScrollbars();
+  if (znDoc* document = GetDoc()) document->UpdateAllViews();
+}

@@ -1,0 +1,14 @@
+// Whether any item of a figure is drawn with transparency, which some exports cannot render.
+#pragma once
+
+#include "document/znItemVisitor.h"
+
+class znHasAlphaVisitor : public znItemVisitor {
+ public:
+  // An item whose category fills or fades counts when its transparency is above 0.
+  void VisitItem(znItem& item, const znItemHandle& self) override;
+  bool HasAlpha() const { return hasAlpha; }
+
+  // Only ever goes from false to true.
+  bool hasAlpha = false;
+};
