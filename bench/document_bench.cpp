@@ -2,8 +2,10 @@
 // lookups, visits, arrangement, sorting, the selection refresh and nested update locks; of
 // background results, from their start until the document holds them; of a constrained figure
 // built through the document's adds against the same figure built on the facade; of a
-// rotation's images made as items; of the deletion of one member of a congruence group; and of
-// undo snapshots: written and compressed, restored, and one undo and redo at 1000 items.
+// rotation's images made as items; of the deletion of one member of a congruence group; of
+// undo snapshots: written and compressed, restored, and one undo and redo at 1000 items; and of
+// the editing commands on a strip of points (a drag, a removal, a typed value), each with and
+// without its undo snapshot.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znCircle.h"
 #include "document/znCongruenceConstraintManager.h"
+#include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znExpression.h"
@@ -486,6 +489,86 @@ void UndoRedo(benchmark::State& state) {
   znDocStorage::Install(std::move(before));
 }
 
+// The strip of n points through the facade, each point and distance wrapped in its item, with
+// one distance measure, solved once; the undo history and its snapshots when asked.
+struct StripDocument {
+  StripDocument(int n, bool withSnapshots) : snapshots(withSnapshots) {
+    if (snapshots) before = znDocStorage::Install(std::make_unique<znDocFileStorage>());
+    document = std::make_unique<znDoc>();
+    if (snapshots) document->SetCommandProcessor(document->OnCreateCommandProcessor());
+    document->GetEngine();
+    SymFigureEngine& engine = *document->engine;
+    int serial = 0;
+    for (int i = 0; i < n; ++i) {
+      auto point = std::make_shared<znPoint>(engine.add_point_xy(Real(0.5 * i), Real(i % 2), true));
+      document->AddItem(point);
+      points.push_back(point);
+      for (const StripStep& step : StripSteps(i)) {
+        const SymScalar d = StripVariable(engine, serial, step.length);
+        const gobject_ptr relation = engine.add_distance(points[step.from]->GetGeometry().Get(),
+                                                         points[step.to]->GetGeometry().Get(), d);
+        auto constraint =
+            std::make_shared<znDistanceConstraint>(relation, points[step.from], points[step.to]);
+        document->AddItem(constraint);
+        distances.push_back(constraint);
+      }
+    }
+    { znDocResolveConstraints lock(document.get()); }
+    document->AddDistanceMeasure(points[0], points[1], 0, nullptr, nullptr, false);
+    document->Modify(false);
+  }
+  ~StripDocument() {
+    points.clear();
+    distances.clear();
+    document.reset();
+    if (snapshots) znDocStorage::Install(std::move(before));
+  }
+  bool snapshots;
+  std::unique_ptr<znDocStorage> before;
+  std::unique_ptr<znDoc> document;
+  std::vector<std::shared_ptr<znItem>> points;
+  std::vector<std::shared_ptr<znItem>> distances;
+};
+
+// One selected point of the strip dragged back and forth: its move, the solve and the step.
+void DragSelectionBench(benchmark::State& state) {
+  StripDocument strip(static_cast<int>(state.range(0)), state.range(1) != 0);
+  znDoc& document = *strip.document;
+  document.SetItemsSelected({strip.points.back()}, true, true);
+  double dx = 0.01;
+  for (auto _ : state) {
+    document.DragSelection(s_point(0, 0), s_point(dx, 0), s_point(0, 0), s_point(0, 0), 0);
+    dx = -dx;
+  }
+  document.ClearSelection();
+}
+
+// One distance constraint of the strip given a new value, back and forth.
+void SetValueBench(benchmark::State& state) {
+  StripDocument strip(static_cast<int>(state.range(0)), state.range(1) != 0);
+  const std::shared_ptr<znItem> distance = strip.distances.back();
+  double value = 1.001;
+  for (auto _ : state) {
+    strip.document->SetDistanceConstraintValue(distance, SymExpression(Real(value)), false);
+    value = value == 1.001 ? 1.002 : 1.001;
+  }
+}
+
+// One point in the middle of a fresh strip removed with its segments' worth of distances.
+void RemoveSelectionBench(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto strip = std::make_unique<StripDocument>(n, state.range(1) != 0);
+    strip->document->SetItemsSelected({strip->points[static_cast<std::size_t>(n / 2)]}, true, true);
+    state.ResumeTiming();
+    strip->document->RemoveSelectedItems();
+    state.PauseTiming();
+    strip.reset();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -545,3 +628,20 @@ BENCHMARK(SnapshotRestore)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(UndoRedo)->Name("undo_redo")->Arg(1000)->Unit(benchmark::kMillisecond);
+// The editing commands; the second argument 1 stores each step's snapshot, 0 records names only.
+BENCHMARK(DragSelectionBench)
+    ->Name("drag_selection")
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->ArgNames({"N", "snapshot"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RemoveSelectionBench)
+    ->Name("remove_selection")
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->ArgNames({"N", "snapshot"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SetValueBench)
+    ->Name("set_value")
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->ArgNames({"N", "snapshot"})
+    ->Unit(benchmark::kMillisecond);

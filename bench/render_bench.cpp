@@ -12,12 +12,15 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znAngleMeasure.h"
+#include "document/znCartesianFunction.h"
+#include "document/znCircle.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
@@ -26,10 +29,13 @@
 #include "document/znPoint.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znAngleMeasureImage.h"
+#include "render/renderers/znCircleImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
+#include "render/renderers/znFunctionImage.h"
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znPointImage.h"
 #include "toolkit/wxGCDCEx.h"
@@ -39,9 +45,10 @@
 namespace {
 
 // N items from a fixed seed in the 800 × 600 view: per 1000, 300 segments, 100 labelled exact
-// distance measures, 50 angle measures between neighbouring sides and 550 points (the points
-// stand in for the kinds whose renderers are still to come). The measures' results are complete
-// before any timing.
+// distance measures, 50 angle measures between neighbouring sides, 100 circles, 50 function
+// graphs (y = sin(kx) + c, y = 1/(x - c) and parabolas in turn) and 400 points (the points stand
+// in for the kinds whose renderers are still to come). The measures' results are complete
+// before any timing; the graphs sample on the first paint and draw their caches after it.
 struct Figure {
   explicit Figure(int count) {
     document.GetEngine();
@@ -58,8 +65,31 @@ struct Figure {
       return item;
     };
     const int segments = count * 3 / 10, measures = count / 10, angles = count / 20;
+    const int circles = count / 10, graphs = count / 20;
     std::vector<std::shared_ptr<znPoint>> points;
-    for (int i = 0; i < count - segments - measures - angles; ++i) points.push_back(point());
+    for (int i = 0; i < count - segments - measures - angles - circles - graphs; ++i)
+      points.push_back(point());
+    // Circles about points, through a point of the engine that has no item.
+    std::uniform_real_distribution<double> radius(1, 8), k(0.2, 3), c(-10, 10);
+    for (int i = 0; i < circles; ++i) {
+      const s_point at = points[i]->GetAnchorPoint();
+      const gobject_ptr rim = document.engine->add_point_xy(
+          SymScalar(at.x + ZQReal(radius(random))), SymScalar(at.y), false);
+      auto circle = std::make_shared<znCircle>(
+          document.engine->add_circle(points[i]->GetGeometry().Get(), rim.Get(), false));
+      document.AddItem(circle);
+      items.push_back({&circleImage, circle});
+    }
+    const SymScalar t(std::wstring(L"x"), ZQReal(0), false);
+    for (int i = 0; i < graphs; ++i) {
+      const SymScalar shift(ZQReal(c(random))), factor(ZQReal(k(random)));
+      SymScalar f = i % 3 == 0   ? sin(factor * t) + shift
+                    : i % 3 == 1 ? SymScalar(1) / (t - shift)
+                                 : factor * t * t / SymScalar(10) + shift;
+      auto graph = std::make_shared<znCartesianFunction>(document.engine->add_function(f, t));
+      document.AddItem(graph);
+      items.push_back({&functionImage, graph});
+    }
     // Sides joining consecutive points, drawn above them.
     std::vector<std::shared_ptr<znLineSegment>> sides;
     for (int i = 0; i < segments; ++i) {
@@ -99,6 +129,8 @@ struct Figure {
   znLineSegmentImage segmentImage;
   znDistanceMeasureImage distanceImage;
   znAngleMeasureImage angleImage;
+  znCircleImage circleImage;
+  znFunctionImage functionImage;
   std::vector<std::pair<znItemImage*, std::shared_ptr<znItem>>> items;
 };
 

@@ -106,6 +106,8 @@ bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpressio
               return make(wanted, quadrant);
             },
             [&] { return make(current, was); });
+        // The mark and the file follow the relation's quadrant.
+        if (changed && turned) angle->SetQuadrant(quadrant);
       }
     }
   }

@@ -12,6 +12,7 @@
 #include "document/znItemVisitor.h"
 #include "document/znLine.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/znLineAxisImage.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
@@ -59,6 +60,9 @@ znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindCommands();
   BindGeneratorCommands();
   BindToggleShowCommand();
+  // The axes ask this view for their ticks.
+  images.Set(znRendererKind::LineAxis,
+             std::make_shared<znLineAxisImage>(this, znRendererTable::kMargin));
   ClearModifierFlags();
   // No canvas yet: the select mode starts without a geometry.
   modes.push_front(std::make_shared<SelectMode>(this));
@@ -120,6 +124,11 @@ std::shared_ptr<tqDC> znDrawView::CreateClientDC(bool useValueBuffers, bool useE
 
 void znDrawView::DrawFigure(tqDC& dc) {
   itemExtents.Clear();
+  if (dc.IsDrawing && GetDoc()) {
+    DrawBackground(dc);
+    DrawGrid(dc, false);
+    DrawPageBoundaries(dc, znDisplayProperties());
+  }
   if (znDoc* document = GetDoc()) {
     const bool ghost = GetCurrentModeId() == kHideShowModeId;
     const bool drawing = dc.IsDrawing;

@@ -4,15 +4,19 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 
+#include <wx/bitmap.h>
 #include <wx/docview.h>
 #include <wx/event.h>
 #include <wx/geometry.h>
 #include <wx/weakref.h>
 
 #include "document/znDisplayProperties.h"
+#include "fileformat/znDocViewStateReader.h"
 #include "geometry/solver/gobject.h"
+#include "render/renderers/znAxisTicksView.h"
 #include "toolkit/DrawingPageView.h"
 #include "toolkit/wxTextEditInPlace.h"
 #include "view/modes/znDrawViewMode.h"
@@ -35,6 +39,8 @@ class znDragGridMode;
 class znDragMode;
 class znDocConstraintAddedReport;
 class znDocResolveConstraints;
+class znDocTransformEvent;
+struct znDocTransformRecord;
 class znDocUndo;
 class znEditAnnotationMode;
 class znEditExpressionMode;
@@ -52,7 +58,10 @@ namespace znZoom {
 class Handler;
 }
 
-class znDrawView : public wxView, public DrawingPageView {
+class znDrawView : public wxView,
+                   public DrawingPageView,
+                   public znDocViewStateReader,
+                   public znAxisTicksView {
  public:
   using Mode = znDrawViewMode;
   using ModeHandle = std::shared_ptr<Mode>;
@@ -203,14 +212,147 @@ class znDrawView : public wxView, public DrawingPageView {
   void ShowModelPosition(const s_point&) {}
   // The output window lists the item's results once it exists.
   void ShowItemResults(const znItemHandle&) {}
-  // The scroll bars follow the figure with the page layout.
-  void UpdateScrollbars() {}
-
   // Zoom steps: the view's zoom about the window centre, or the geometry's scale as one undo
   // step, as IsMoveGeometry chooses.
   void ZoomButton(bool in);
-  void ZoomStep(bool in);
+
+  // ---- Zooming and scaling the geometry (znDrawViewZoom.cpp). A zoom changes only how the
+  // page is shown and stores no step; a scale changes the figure and is one step.
+  // The widest page a zoom may leave, in device pixels.
+  static constexpr int kMaxPageWidth = 58000;
+  bool ZoomStep(bool in);
   bool ScaleGeometryStep(bool up);
+  // The rectangle (page millimetres) centred in the window and filling it; false, and the zoom
+  // taken back, when the page would grow past kMaxPageWidth.
+  bool ZoomToPageRect(const wxRect2DDouble& r);
+  // The geometry scaled so that the rectangle fills the window, its centre at the centre.
+  bool ScaleGeometryToPageRect(const wxRect2DDouble& r);
+  bool ZoomToFit();
+  bool ZoomToPage();
+  bool ScaleGeometryToFit();
+  bool ScaleGeometryToPage();
+  // The page's device width; false without document or geometry.
+  bool GetPageWidth(int& width);
+  void OnZoomCommand(wxCommandEvent& event);
+  void OnZoomButtonCommand(wxCommandEvent& event);
+  void OnUpdateZoomButton(wxUpdateUIEvent& event);
+  // Made by the selection commands; tests replace it. Zoom form when `scale` is false.
+  std::function<ModeHandle(bool scale)> zoomSelectModeMaker;
+
+  // ---- The model transform and attached items (znDrawViewTransform.cpp).
+  // Every attachment but those of distance constraints and measures scaled by old / new.
+  void AdjustAttachedItemsForScale(double oldScale, double newScale);
+  void AdjustAttachedItemsForFactor(double factor) { AdjustAttachedItemsForScale(1, factor); }
+  bool SetGeometryScaleXY(double sx, double sy, bool update);
+  bool SetGeometryScaleUniform(double s) { return SetGeometryScaleXY(s, s, false); }
+  void OnModelTransformed(znDocTransformEvent& event);
+  void ApplyModelTransform(const znDocTransformRecord& record);
+
+  // ---- View toggles and the output pane (znDrawViewToggles.cpp).
+  void OnViewAxesCommand(wxCommandEvent& event);
+  void OnViewGridCommand(wxCommandEvent& event);
+  void OnToggleGridCommand(wxCommandEvent& event);
+  void OnPageBoundariesCommand(wxCommandEvent& event);
+  void OnShowCommand(wxCommandEvent& event);
+  void OnToggleMarkupCommand(wxCommandEvent& event);
+  void OnOutputCommand(wxCommandEvent& event);
+  void OnUpdateViewAxes(wxUpdateUIEvent& event);
+  void OnUpdateViewGrid(wxUpdateUIEvent& event);
+  void OnUpdatePageBoundaries(wxUpdateUIEvent& event);
+  void OnUpdateHide(wxUpdateUIEvent& event);
+  void OnUpdateShow(wxUpdateUIEvent& event);
+  void OnUpdateOutput(wxUpdateUIEvent& event);
+  // The pane below the canvas; a first show gives it a quarter of the canvas height.
+  void ShowOutputPane(bool show);
+  bool IsOutputPaneShown() const;
+  int outputSashPosition = 0;
+
+  // ---- The page, the grid and the scroll bars (znDrawViewPage.cpp).
+  // Device rectangles of the paper and of its printable part inside the margins.
+  bool GetPageRects(wxRect& page, wxRect& printable);
+  // The page's device rectangle with the flag, else the canvas's; empty without either.
+  wxRect GetPageOrWindowRect(bool page);
+  void DrawBackground(tqDC& dc);
+  void DrawPageBoundaries(tqDC& dc, const znDisplayProperties& boundary);
+  void DrawGrid(tqDC& dc, bool clipToPage);
+  // The scroll bars in page millimetres over the figure, the page and the visible area.
+  void UpdateScrollbars();
+  void CentrePage();
+  void SetViewOffset(const s_point& page, bool update);
+  void SetViewZoom(double zoom, const s_point& centre, bool update);
+  void ScaleGeometryToDeviceRect(const wxRect& r);
+  bool ZoomToDeviceRectIfValid(const wxRect& r);
+  bool SetGeometryScale(double scale);
+  double GetViewZoom() const;
+  // How often the grid tile was drawn again, for tests and the benchmark.
+  int gridTileBuilds = 0;
+  bool keepGridSpacing = false;
+  // The grid's steps and subdivisions and what its tile was drawn with.
+  struct GridTile {
+    double stepX = 0, stepY = 0;
+    int subdivisionsX = 0, subdivisionsY = 0;
+    wxColour gridColour, axisColour, background;
+    int gridWidth = -1, gridStyle = -1, axisWidth = -1, axisStyle = -1, axisSubdivisions = -1;
+    int backgroundTransparency = -1;
+    wxBitmap bitmap;
+  };
+  std::shared_ptr<GridTile> gridTile;
+
+  // ---- Axes, ticks and tick labels (znDrawViewAxes.cpp).
+  struct TickRecord {
+    int subdivisions = 0;
+    int labelMode = 0;
+    double step = 0;
+    double minorStep = 0;
+    int axisX = 0;
+    int axisY = 0;
+    int majorHalf = 0;
+    int minorHalf = 0;
+    int placement = 0;
+    bool labels = false;
+    int walkX = 0;
+    int walkY = 0;
+  };
+  struct TickLabelRequest {
+    wxDC* dc = nullptr;
+    double step = 0;
+    int spacing = 0;
+    double value = 0;
+    int x = 0;
+    int y = 0;
+    int placement = 0;
+    bool stagger = false;
+    int mode = 0;
+  };
+  void DrawAxisTicks(wxDC* dc, const znDisplayProperties& axis, bool vertical, int code) override;
+  void DrawTicksAlongAxis(wxDC& dc, const znViewGeometry& geometry, const TickRecord& record);
+  void DrawTickLabel(TickLabelRequest request);
+  int ChooseSubdivisions(int requested, int minimumPixels, int type, int vertical, bool page);
+  // The step of the tick rule of `type` over the page or window rectangle.
+  double TickStep(int type, int vertical, bool page);
+  // The last tick layout per axis key (bit 0 x, bit 1 y), reused while an export draws.
+  std::map<int, TickRecord> tickRecords;
+  bool keepAxisSpacing = false;
+  int tickSetting = 0;
+
+  // ---- The view's own state in its document (znDrawViewState.cpp).
+  bool ReadViewState(const void* bytes, std::size_t count) override;
+  bool ReadViewState(const std::filesystem::path& path) override { return ReadViewStateFile(path); }
+  bool ReadViewStateFile(const std::filesystem::path& path);
+  // The banner and draw_view; pan and zoom only when saving to a file.
+  void WriteViewState(wxXmlOutputStream& out, bool save) override;
+  void SetModelOrigin(const s_point& pagePoint, bool refresh);
+  bool SetModelScale(double sx, double sy, bool refresh);
+  // Zoom and the page's whole offset in the window, as the writer gave them.
+  void SetZoomAndPan(double zoom, const s_vector& pan, bool refresh);
+  void SetGridStyle(bool major, const wxColour& colour, int style, int width, int subdivisions);
+  // The shift of the page in the window, in page units: what the display element keeps.
+  static s_vector PageOffsetInWindow(const znViewGeometry& geometry);
+  void RefreshViewState(bool refresh);
+  static constexpr int kMajorGridCategory = 9;
+  static constexpr int kMinorGridCategory = 10;
+  static constexpr int kPageBoundaryCategory = 12;
+  static constexpr int kBackgroundCategory = 35;
 
   // ---- Constraint conflicts (znDrawViewConflict.cpp). Pushes the resolution mode with the
   // report over the current mode and locks the view, unless one runs already.
@@ -424,6 +566,7 @@ class znDrawView : public wxView, public DrawingPageView {
   void BindGeneratorCommands();
   void BindModeCommands();
   void BindEditCommands();
+  void BindViewCommands();
   void ModeChanged(const ModeHandle& previous);
   void SendModeStateToPanels(const struct znToolPanelState& state);
 

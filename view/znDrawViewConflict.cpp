@@ -1,7 +1,5 @@
 // The drawing view's side of a constraint conflict: starting the resolution mode, the lock it
 // holds on the frame and the view, the output pane kept out of the way, and hidden items shown.
-#include <wx/splitter.h>
-
 #include "document/znDoc.h"
 #include "view/modes/znResolveConstraintConflictMode.h"
 #include "view/znDrawView.h"
@@ -27,14 +25,10 @@ void znDrawView::SetResolvingConflict(bool resolving) {
 void znDrawView::UpdateOutputPaneForConflict(bool hide) {
   if (hide == outputHiddenForConflict) return;
   outputHiddenForConflict = hide;
-  if (!page || !canvas || !output) return;
-  wxWindow* panel = output->GetPanel();
-  if (hide) {
-    if (page->IsSplit()) page->Unsplit(panel);
-  } else if (!output->IsEmpty() && !page->IsSplit() && panel) {
-    // A quarter of the height, counted from the bottom.
-    page->SplitHorizontally(canvas, panel, -25 * canvas->GetClientSize().y / 100);
-  }
+  if (hide)
+    ShowOutputPane(false);
+  else if (output && !output->IsEmpty())
+    ShowOutputPane(true);
 }
 
 void znDrawView::SetShowHidden(bool show) {

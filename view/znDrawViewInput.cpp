@@ -72,6 +72,7 @@ void znDrawView::BindCommands() {
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znDrawView::OnVariableChanged, this);
   BindModeCommands();
   BindEditCommands();
+  BindViewCommands();
 }
 
 bool znDrawView::IsMoveGeometry() const {
@@ -139,41 +140,6 @@ void znDrawView::ZoomButton(bool in) {
     ScaleGeometryStep(in);
   else
     ZoomStep(in);
-}
-
-void znDrawView::ZoomStep(bool in) {
-  znViewGeometry* geometry = GetGeometry();
-  if (!geometry || !GetDoc()) return;
-  if (in)
-    geometry->ZoomIn();
-  else
-    geometry->ZoomOut();
-  UpdateScrollbars();
-  OnUpdate(nullptr, nullptr);
-}
-
-bool znDrawView::ScaleGeometryStep(bool up) {
-  znViewGeometry* geometry = GetGeometry();
-  znDoc* document = GetDoc();
-  if (!geometry || !document || !canvas) return false;
-  if (up ? !geometry->CanScaleUp() : !geometry->CanScaleDown()) return false;
-  znDocUndo undo(document, up ? wxGetTranslation("Scale Geometry Up")
-                              : wxGetTranslation("Scale Geometry Down"));
-  const wxSize client = canvas->GetClientSize();
-  const wxPoint centre(client.x / 2, client.y / 2);
-  const s_point pageCentre = geometry->DeviceToPage(centre);
-  const s_point modelCentre = geometry->DeviceToModel(centre);
-  if (up)
-    geometry->ScaleModelUp();
-  else
-    geometry->ScaleModelDown();
-  // The model point under the window centre stays there.
-  geometry->Pan(pageCentre - geometry->ModelToPage(modelCentre));
-  document->Modify(true);
-  undo.discard = 0;
-  UpdateScrollbars();
-  OnUpdate(nullptr, nullptr);
-  return true;
 }
 
 void znDrawView::OnKeyDown(wxKeyEvent& event) {

@@ -47,6 +47,18 @@ TEST_F(MadeItemsTest, EachAxisIsMadeOnceTiedToItsEquationAndLeavesTheDocumentUnm
   EXPECT_TRUE(document.IsModified());
 }
 
+TEST_F(MadeItemsTest, TheNamedAxesAreTheLinesYZeroAndXZeroMadeOnce) {
+  document.EnsureAxes();
+  const std::size_t made = document.itemSet->Size();
+  EXPECT_EQ(made, 2u);
+  const auto x = document.GetXAxis(), y = document.GetYAxis();
+  ASSERT_NE(x, nullptr);
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(document.itemSet->Size(), made);
+  EXPECT_EQ(x, document.EnsureAxis(ZQReal(0), ZQReal(1), ZQReal(0), 0));
+  EXPECT_EQ(y, document.EnsureAxis(ZQReal(1), ZQReal(0), ZQReal(0), 1));
+}
+
 TEST_F(MadeItemsTest, OtherAxisValuesAndLinesWithoutANormalOrNumbersMakeNoAxis) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

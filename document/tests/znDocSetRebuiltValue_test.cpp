@@ -63,6 +63,8 @@ TEST_F(SetRebuiltValueTest, AnotherQuadrantPutsTheItemOnANewRelationInOneStep) {
   EXPECT_EQ(document.FindItem(angle->GetGeometry().Get(), false).lock(), angle);
   EXPECT_EQ(angle->GetValueText(), "0.6");
   EXPECT_NEAR(Measured(opposite), 0.6, 1e-9);
+  // The mark follows the relation.
+  EXPECT_TRUE(SameQuadrant(angle->GetQuadrant(), opposite));
   EXPECT_TRUE(document.IsModified());
 }
 

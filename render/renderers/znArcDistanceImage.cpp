@@ -3,8 +3,11 @@
 // lines from the arc's ends; a label beyond the arc's angles gets two short stubs instead.
 #include "render/renderers/znArcDistanceImage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -12,10 +15,14 @@
 
 #include "document/znArc.h"
 #include "document/znArcDistance.h"
+#include "engine/simplify/Graph.h"
+#include "engine/simplify/OffsetGraph.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcircle.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
+#include "render/renderers/znLineCacheGraphDrawTarget.h"
+#include "render/renderers/znLineCacheItemImage.h"
 #include "view/geometry/znViewGeometry.h"
 
 namespace znArcDistanceImage_cpp {
@@ -100,7 +107,7 @@ s_point znArcDistanceImage::CirclePointAtAngle(const s_point& centre, double rad
 bool znArcDistanceImage::DrawInside(tqDC* dc, znDistance& item, const znViewGeometry* geometry,
                                     const s_point& anchor, const wxRect& label) {
   if (GetArcCircle(item)) return DrawCircularDimension(dc, item, geometry, anchor, label);
-  return false;
+  return DrawCurveDimension(dc, item, geometry, anchor, label);
 }
 
 void znArcDistanceImage::DrawOutside(tqDC* dc, znDistance& item, const znViewGeometry* geometry,
@@ -203,4 +210,70 @@ bool znArcDistanceImage::DrawCircularDimension(tqDC* dc, znDistance& item,
     dc->DrawArrowHead(deviceE2, te, kHeadHalfAngle, cw, kFilledHead);
   }
   return !outside;
+}
+
+double znArcDistanceImage::SignedOffset(const Graph& graph, const s_point& point) {
+  const ZQRealRange range = graph.GetParameterRange();
+  const double t0 = range.low.value, t1 = range.high.value;
+  constexpr int kChords = 400;
+  double best = std::numeric_limits<double>::infinity(), side = 0;
+  s_point a(graph.X(range.low), graph.Y(range.low));
+  for (int k = 1; k <= kChords; ++k) {
+    const ZQReal t(t0 + (t1 - t0) * k / kChords);
+    const s_point b(graph.X(t), graph.Y(t));
+    const double dx = (b - a).x.value, dy = (b - a).y.value, length = std::hypot(dx, dy);
+    if (length > 0 && std::isfinite(length)) {
+      const double px = (point - a).x.value, py = (point - a).y.value;
+      const double along = std::clamp((px * dx + py * dy) / (length * length), 0.0, 1.0);
+      const double d = std::hypot(px - along * dx, py - along * dy);
+      if (d < best) {
+        best = d;
+        // Left of the chord is negative: the offset graph's positive side is on the right.
+        side = (dx * py - dy * px) > 0 ? -1 : 1;
+      }
+    }
+    a = b;
+  }
+  return std::isfinite(best) ? side * best : 0;
+}
+
+bool znArcDistanceImage::DrawCurveDimension(tqDC* dc, znDistance& item,
+                                            const znViewGeometry* geometry, const s_point& anchor,
+                                            const wxRect&) {
+  using namespace znArcDistanceImage_cpp;
+  const std::shared_ptr<znArc> arc = GetMeasuredArc(item);
+  if (!arc || !dc || !geometry) return false;
+  std::unique_ptr<Graph> base = arc->MakeGraph();
+  if (!base) return false;
+  s_point s(0, 0), e(0, 0);
+  arc->GetStartPointPosition(s);
+  arc->GetEndPointPosition(e);
+  ZQRealRange range = base->GetParameterRange();
+  if (range.high < range.low) {
+    std::swap(range.low, range.high);
+    std::swap(s, e);
+  }
+  const double t0 = range.low.value, t1 = range.high.value;
+  if (!(t1 > t0) || !std::isfinite(t1 - t0)) return false;
+  const int cw = GetItemCharWidth(dc, geometry, item);
+  const double offset = SignedOffset(*base, anchor);
+  OffsetGraph dimension(std::move(base), ZQReal(offset));
+  dimension.SetParameterRange(range.low, range.high);
+  znLineCacheGraphDrawTarget target(dc, geometry, false);
+  dimension.Recompute(target);
+  znLineCacheItemImage::DrawJoined(dc, geometry, target.GetSegments());
+  const auto at = [&](double t) { return dimension.OffsetPoint(ZQReal(t)); };
+  const s_point d0 = at(t0), d1 = at(t1);
+  const double delta = (t1 - t0) / 100;
+  const s_point n0 = at(t0 + delta), n1 = at(t1 - delta);
+  const double extension = geometry->PixelsToModel(cw).value;
+  const s_vector e0 = ZQReal(extension) * ArcUnit(d0 - s), e1 = ZQReal(extension) * ArcUnit(d1 - e);
+  dc->DrawSegment(ArcPixel(geometry, s + e0), ArcPixel(geometry, d0 + e0));
+  dc->DrawSegment(ArcPixel(geometry, e + e1), ArcPixel(geometry, d1 + e1));
+  const auto outward = [&](const s_point& tip, const s_point& inner) {
+    return ArcUnit(geometry->ModelToDeviceExact(ArcUnit(tip - inner)));
+  };
+  dc->DrawArrowHead(ArcPixel(geometry, d0), outward(d0, n0), kHeadHalfAngle, cw, kFilledHead);
+  dc->DrawArrowHead(ArcPixel(geometry, d1), outward(d1, n1), kHeadHalfAngle, cw, kFilledHead);
+  return true;
 }

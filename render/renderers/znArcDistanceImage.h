@@ -3,6 +3,8 @@
 // lines from the arc's ends; a label beyond the arc's angles gets two short stubs instead.
 #pragma once
 
+class Graph;
+
 #include <memory>
 
 #include "render/renderers/znDistanceImage.h"
@@ -31,6 +33,14 @@ class znArcDistanceImage : public znDistanceImage {
   // were drawn. True, drawing nothing, without the arc or its circle.
   bool DrawCircularDimension(tqDC* dc, znDistance& item, const znViewGeometry* geometry,
                              const s_point& anchor, const wxRect& label);
+  // For an arc of any other curve: the curve offset by the label's signed distance from it, drawn
+  // whole, with extension lines from the arc's ends and heads pointing out of its ends; false,
+  // drawing nothing, when the arc has no graph.
+  bool DrawCurveDimension(tqDC* dc, znDistance& item, const znViewGeometry* geometry,
+                          const s_point& anchor, const wxRect& label);
+  // The signed distance of the point from the graph over its parameter range, positive on the
+  // right of its direction of travel (the side a positive offset graph lies on).
+  static double SignedOffset(const Graph& graph, const s_point& point);
   // The dimension arc from start to end about the centre, left out inside the label's region
   // between the first pairs of its crossings; false, drawing nothing, with fewer than two.
   // Model points; the arcs are drawn through the geometry.

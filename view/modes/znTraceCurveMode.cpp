@@ -20,6 +20,7 @@
 #include "geometry/solver/gpoint.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znItemTarget.h"
+#include "render/renderers/znLineCacheItemImage.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
@@ -337,6 +338,11 @@ void znTraceCurveMode::DrawTrace(tqDC* dc) {
       ZQReal from(s.value * toDegrees), to(e.value * toDegrees);
       if (from > to) to = to + ZQReal(360);
       renderer->DrawCircleArc(dc, view->GetGeometry(), curve, from, to);
+    }
+  } else if (InFamily(*object, graph_family::curve)) {
+    if (auto* renderer = dynamic_cast<znLineCacheItemImage*>(view->images.GetFor(*item))) {
+      if (s > e) std::swap(s, e);
+      renderer->DrawCurve(dc, view->GetGeometry(), curve, s, e);
     }
   }
   *look = saved;

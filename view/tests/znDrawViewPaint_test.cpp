@@ -15,6 +15,7 @@
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znItemImage.h"
 #include "view/modes/znModeId.h"
+#include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znDrawView.h"
 #include "view/znDrawVisitor.h"
@@ -41,6 +42,8 @@ class SquareImage : public znItemImage {
 
 class PaintTest : public ViewWindowTest {
  protected:
+  // The program's category defaults: no grid and no page boundaries unless asked.
+  ProgramDisplayDefaults defaults_;
   void SetUp() override {
     ViewWindowTest::SetUp();
     ASSERT_NE(view, nullptr);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,9 @@
 #include "document/znArcDistanceAnnotation.h"
 #include "document/znArcDistanceMeasure.h"
 #include "document/znCircle.h"
+#include "document/znConic.h"
+#include "geometry/solver/gellipse.h"
+#include "geometry/symbolic/SymGCurveApproximation.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znArcDistanceAnnotationImage.h"
 #include "render/renderers/znArcDistanceMeasureImage.h"
@@ -167,6 +171,72 @@ TEST_F(znArcDistanceImageTest, TheAnnotationEditsFromItsLabelAndTheMeasureItsNam
   name->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->GetKind(), 6);
+}
+
+// On a curve other than a circle the dimension is the curve offset through the label, with heads
+// at its ends pointing out of it; the label's side chooses the offset's side.
+TEST_F(znArcDistanceImageTest, OnAParabolaTheDimensionIsTheCurveOffsetThroughTheLabel) {
+  const auto vertex = Fixed(0, 0), focus = Fixed(0, 1);
+  const auto parabola = Add<znConic>(
+      Engine().add_parabola(vertex->GetGeometry().Get(), focus->GetGeometry().Get(), false));
+  Settle();
+  const auto& conic = static_cast<const gellipse&>(*parabola->GetGeometry().Get());
+  int status = 0;
+  const s_point from = conic.ellipse.point_at(ZQReal(-3), status);
+  const s_point to = conic.ellipse.point_at(ZQReal(4), status);
+  const auto b = Fixed(from.x.value, from.y.value), c = Fixed(to.x.value, to.y.value);
+  const gobject_ptr object = Engine().add_arc(parabola->GetGeometry().Get());
+  auto* approximation = static_cast<SymGCurveApproximation*>(object.Get());
+  Engine().add_curve_point(approximation, b->GetGeometry().Get(), 0);
+  Engine().add_curve_point(approximation, c->GetGeometry().Get(), -1);
+  const auto arc = AddItem(std::make_shared<znArc>(object, parabola, b, c));
+  Settle();
+  auto item = std::dynamic_pointer_cast<znArcDistanceMeasure>(
+      document.AddArcDistanceMeasure(arc, 1, nullptr, nullptr, false));
+  ASSERT_TRUE(item);
+  // The distance from the parabola by fine samples of it.
+  std::vector<s_point> samples;
+  for (int k = -4000; k <= 4000; ++k)
+    samples.push_back(conic.ellipse.point_at(ZQReal(k / 400.0), status));
+  const auto distanceFromCurve = [&](const s_point& p) {
+    double best = 1e300;
+    for (const s_point& q : samples)
+      best = std::min(best, std::hypot((p.x - q.x).value, (p.y - q.y).value));
+    return best;
+  };
+  const s_point middle = conic.ellipse.point_at(ZQReal(0.5), status);
+  const s_point normal = conic.ellipse.point_at(ZQReal(0.51), status);
+  const double tx = (normal.x - middle.x).value, ty = (normal.y - middle.y).value;
+  const double tl = std::hypot(tx, ty);
+  // Both offsets stay below the curve's smallest radius of curvature (2, at its vertex).
+  for (double offset : {1.5, -1.0}) {
+    // The label beside the arc's middle, on one side and then the other.
+    const s_point anchor(middle.x.value - offset * ty / tl, middle.y.value + offset * tx / tl);
+    Calls().clear();
+    ASSERT_TRUE(image.DrawInside(&dc, *item, &geometry, anchor, wxRect()));
+    const auto lines = Logged("Lines");
+    ASSERT_FALSE(lines.empty()) << offset;
+    double nearest = 1e300;
+    for (const auto& line : lines)
+      for (std::size_t i = 0; i + 1 < line.size(); i += 2) {
+        const s_point p((line[i] - 400) / 10.0, (300 - line[i + 1]) / 10.0);
+        // Inside the view the dimension keeps the label's distance from the curve.
+        EXPECT_NEAR(distanceFromCurve(p), std::abs(offset), 0.2) << offset;
+        nearest = std::min(nearest, std::hypot((p.x - anchor.x).value, (p.y - anchor.y).value));
+      }
+    // It passes through the label, on the label's side.
+    EXPECT_LT(nearest, 0.5) << offset;
+    const auto heads = Logged("Polygon");
+    ASSERT_EQ(heads.size(), 2u) << offset;
+    // Each head's tip lies on the offset curve beside an end of the arc.
+    for (const auto& head : heads) {
+      const s_point tip((head[0] - 400) / 10.0, (300 - head[1]) / 10.0);
+      EXPECT_NEAR(distanceFromCurve(tip), std::abs(offset), 0.2);
+      const double toStart = std::hypot((tip.x - from.x).value, (tip.y - from.y).value);
+      const double toEnd = std::hypot((tip.x - to.x).value, (tip.y - to.y).value);
+      EXPECT_NEAR(std::min(toStart, toEnd), std::abs(offset), 0.3);
+    }
+  }
 }
 
 }  // namespace znArcDistanceImage_test

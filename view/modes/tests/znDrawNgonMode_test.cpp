@@ -4,14 +4,45 @@
 
 #include "document/znDoc.h"
 #include "document/znNgon.h"
+#include "render/drawing/tqDC.h"
+#include "render/renderers/znEditRequest.h"
+#include "render/renderers/znItemTarget.h"
 #include "view/modes/znDrawNgonMode.h"
+#include "view/modes/znEditMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/DrawModeTest.h"
 #include "view/znDrawView.h"
 
 namespace {
 
-class DrawNgonModeTest : public DrawModeTest {};
+// Draws an n-gon's count as a box beside its centre, the part its value editor opens on.
+class CountBoxNgonImage final : public znItemImage {
+ public:
+  CountBoxNgonImage() : znItemImage(znRendererKind::Ngon, 2) {}
+  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override {
+    const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock());
+    if (!dc || !geometry || !ngon) return;
+    dc->SetTargetKey(2);
+    const wxPoint at = geometry->ModelToDevice(ngon->GetCentreObject()->position());
+    dc->DrawRectangle(wxRect(at + wxPoint(8, 8), wxSize(24, 16)));
+  }
+  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
+                    const wxRect& bounds, int index) override {
+    auto request = std::make_shared<znEditRequestSymbolic>();
+    request->rect = bounds;
+    if (const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock()))
+      request->SetText(ngon->GetCountText());
+    target = std::make_shared<znItemTargetWithRequest>(item, index, request);
+  }
+};
+
+class DrawNgonModeTest : public DrawModeTest {
+ protected:
+  znEditMode* Edit() const { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }
+  void Type(const wxString& text) {
+    for (const wxUniChar c : text) SendChar(static_cast<int>(c.GetValue()));
+  }
+};
 
 TEST_F(DrawNgonModeTest, ADragMakesAPentagonStoredAsOneStepWhenNoEditorOpens) {
   // No n-gon renderer draws the count, so no value edit holds the command open.
@@ -51,6 +82,40 @@ TEST_F(DrawNgonModeTest, TheOverlayPreviewsTheCircumscribedCircle) {
                   circles->drawn[0]->GetGeometry()->as_circle().radius.value),
               50, 1);
   EXPECT_EQ(document->itemSet->Size(), 0u);
+}
+
+TEST_F(DrawNgonModeTest, TheCountEditorOpensAtOnceAndSevenWithEnterIsStoredWithThePolygon) {
+  view->images.Set(znRendererKind::Ngon, std::make_shared<CountBoxNgonImage>());
+  Start<znDrawNgonMode>();
+  DragFromTo({300, 300}, {380, 300});
+  // The editor has replaced the tool.
+  ASSERT_NE(Edit(), nullptr);
+  EXPECT_EQ(view->GetCurrentModeId(), kEditSymbolicModeId);
+  // Nothing is stored while the editor holds the command open.
+  EXPECT_TRUE(TakeSteps().empty());
+  ASSERT_EQ(Census().ngons.size(), 1u);
+  Type("7");
+  SendChar(WXK_RETURN);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add N-gon"}));
+  const auto census = Census();
+  ASSERT_EQ(census.ngons.size(), 1u);
+  const auto ngon = std::dynamic_pointer_cast<znNgon>(census.ngons[0].lock());
+  EXPECT_EQ(ngon->GetCountValue().value, 7);
+  EXPECT_EQ(ngon->pointMembers.size(), 7u);
+  view->images.Set(znRendererKind::Ngon, nullptr);
+}
+
+TEST_F(DrawNgonModeTest, EscapeInTheCountEditorEndsTheCreationWithoutAStep) {
+  view->images.Set(znRendererKind::Ngon, std::make_shared<CountBoxNgonImage>());
+  Start<znDrawNgonMode>();
+  DragFromTo({300, 300}, {380, 300});
+  ASSERT_NE(Edit(), nullptr);
+  SendKeyDown(WXK_ESCAPE);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_TRUE(TakeSteps().empty());
+  EXPECT_EQ(document->undoLevel, 0);
+  view->images.Set(znRendererKind::Ngon, nullptr);
 }
 
 }  // namespace

@@ -141,6 +141,54 @@ TEST_F(ConflictModeTest, TheValuedKindTakesTheValuedFormThePlainKindTheOther) {
   EXPECT_EQ(document->undoLevel, 0);
 }
 
+TEST_F(ConflictModeTest, AnAddedParallelIsNeverTriedOutAndItsRelaxationStaysDisabled) {
+  LoadProgramForms();
+  RigidTriangle();
+  ASSERT_NE(document->AddParallelConstraint(ab, bc, 1), nullptr);
+  ASSERT_TRUE(ModeStarted());
+  EXPECT_FALSE(Mode()->canRelaxAdded);
+  EXPECT_FALSE(Mode()->IsAddedTrialRelaxed());
+  EXPECT_TRUE(Mode()->planFails);
+  ASSERT_TRUE(Mode()->dialog);
+  Mode()->dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  wxWindow* relaxAdded = Mode()->dialog->FindWindow(XRCID("RCC_RELAX_ADDED_RADIO"));
+  ASSERT_NE(relaxAdded, nullptr);
+  EXPECT_FALSE(relaxAdded->IsEnabled());
+  // Neither a click's toggle nor the radio's relaxes it.
+  EXPECT_FALSE(Mode()->SetTrialRelaxed(Mode()->GetAddedItem(), true));
+  Mode()->RelaxAdded(true);
+  EXPECT_FALSE(Mode()->IsAddedTrialRelaxed());
+  Escape();
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_EQ(document->undoLevel, 0);
+}
+
+TEST_F(ConflictModeTest, HiddenAxesAreDrawnOnlyWhileTheModeRunsAndStayHidden) {
+  LoadProgramForms();
+  const auto x = document->GetXAxis();
+  ASSERT_NE(x, nullptr);
+  ASSERT_NE(document->GetYAxis(), nullptr);
+  view->axesProperties.SetVisible(false);
+  view->ApplyAxesVisibility();
+  ASSERT_FALSE(view->AxesVisible());
+  const auto drawn = [&] {
+    Screenshot("axes");
+    return view->itemExtents.Find(x) != nullptr;
+  };
+  ASSERT_FALSE(drawn());
+  RigidTriangle();
+  const auto point = PointAt({380, 330});
+  ASSERT_NE(document->AddDistanceConstraint(point, a, Number(Between(point, a))), nullptr);
+  ASSERT_NE(document->AddDistanceConstraint(point, b, Number(Between(point, b))), nullptr);
+  ASSERT_NE(document->AddDistanceConstraint(point, c, Number(Between(point, c))), nullptr);
+  ASSERT_TRUE(ModeStarted());
+  EXPECT_TRUE(drawn());
+  EXPECT_FALSE(view->AxesVisible());
+  Escape();
+  EXPECT_FALSE(drawn());
+  EXPECT_FALSE(view->AxesVisible());
+}
+
 TEST_F(ConflictModeTest, ALabelWhosePlaceholdersDoNotFitIsShownUnchanged) {
   TemporaryFolder folder;
   folder.Write("odd.xrc", R"(<?xml version="1.0"?>

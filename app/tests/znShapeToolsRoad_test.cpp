@@ -1,0 +1,152 @@
+// The shape tools in the program's own frame, with real undo snapshots and the real pointer:
+// a circle drawn by a drag from the frame's command, a quarter arc traced on it, two undos that
+// empty the figure; and a regular polygon whose count editor, left with Escape, takes the whole
+// creation back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+
+#include <wx/cmdproc.h>
+#include <wx/uiaction.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/tests/support/FrameFigureSession.h"
+#include "document/znArc.h"
+#include "document/znCircle.h"
+#include "document/znDoc.h"
+#include "document/znItemVisitor.h"
+#include "document/znNgon.h"
+#include "document/znPoint.h"
+#include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "render/drawing/tqDC.h"
+#include "render/renderers/znEditRequest.h"
+#include "render/renderers/znItemImage.h"
+#include "render/renderers/znItemTarget.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/modes/znDrawPointMode.h"
+#include "view/modes/znEditMode.h"
+#include "view/modes/znModeId.h"
+#include "view/tests/support/YieldUntil.h"
+#include "view/znCanvas.h"
+#include "view/znDrawView.h"
+
+namespace znShapeToolsRoad_test {
+
+class ShapeRoadCensus final : public znItemVisitor {
+ public:
+  void VisitPoint(znPoint&, const znItemHandle&) override { ++points; }
+  void VisitCircle(znCircle&, const znItemHandle&) override { ++circles; }
+  void VisitArc(znArc&, const znItemHandle&) override { ++arcs; }
+  void VisitNgon(znNgon&, const znItemHandle&) override { ++ngons; }
+  int points = 0, circles = 0, arcs = 0, ngons = 0;
+};
+
+// Draws an n-gon's count as a box beside its centre, the part its value editor opens on.
+class ShapeRoadNgonImage final : public znItemImage {
+ public:
+  ShapeRoadNgonImage() : znItemImage(znRendererKind::Ngon, 2) {}
+  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override {
+    const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock());
+    if (!dc || !geometry || !ngon) return;
+    dc->SetTargetKey(2);
+    const wxPoint at = geometry->ModelToDevice(ngon->GetCentreObject()->position());
+    dc->DrawRectangle(wxRect(at + wxPoint(8, 8), wxSize(24, 16)));
+  }
+  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
+                    const wxRect& bounds, int index) override {
+    auto request = std::make_shared<znEditRequestSymbolic>();
+    request->rect = bounds;
+    if (const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock()))
+      request->SetText(ngon->GetCountText());
+    target = std::make_shared<znItemTargetWithRequest>(item, index, request);
+  }
+};
+
+class ShapeToolsRoadTest : public FrameFigureSession {
+ protected:
+  void SetUp() override {
+    FrameFigureSession::SetUp();
+    if (HasFatalFailure()) return;
+    RegisterSymbolicGeometryKinds();
+    Paint();
+  }
+  void Command(const char* name) {
+    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
+    command.SetEventObject(frame);
+    frame->ProcessWindowEvent(command);
+  }
+  ShapeRoadCensus Census() {
+    ShapeRoadCensus census;
+    document->Accept(census, false);
+    return census;
+  }
+  std::size_t Steps() const {
+    wxCommandProcessor* history = document->GetCommandProcessor();
+    return history ? history->GetCommands().GetCount() : 0;
+  }
+  wxString LastStep() const {
+    wxCommandProcessor* history = document->GetCommandProcessor();
+    const wxCommand* current = history ? history->GetCurrentCommand() : nullptr;
+    return current ? current->GetName() : wxString();
+  }
+  bool PointerAt(const wxPoint& at) {
+    simulator.MouseMove(canvas->ClientToScreen(at));
+    return YieldUntil([&] {
+      const auto* mode = dynamic_cast<znDrawPointMode*>(view->CurrentMode().get());
+      return wxGetMousePosition() == canvas->ClientToScreen(at) && (!mode || mode->rubberPoint);
+    });
+  }
+  // Pressed at one point, moved in steps with the button held, released at the other.
+  bool Drag(const wxPoint& from, const wxPoint& to, int steps = 10) {
+    if (!PointerAt(from)) return false;
+    simulator.MouseDown(wxMOUSE_BTN_LEFT);
+    leftHeld = true;
+    YieldPending();
+    for (int i = 1; i <= steps; ++i) {
+      simulator.MouseMove(canvas->ClientToScreen(from + (to - from) * i / steps));
+      YieldPending();
+    }
+    simulator.MouseUp(wxMOUSE_BTN_LEFT);
+    leftHeld = false;
+    YieldPending();
+    return true;
+  }
+};
+
+TEST_F(ShapeToolsRoadTest, ACircleByADragThenAPolygonLeftInItsCountEditorIsTakenBackWhole) {
+  Command("DRAW_CIRCLE_MODE");
+  ASSERT_EQ(view->GetCurrentModeId(), kDrawCircleModeId);
+  ASSERT_TRUE(Drag({300, 300}, {400, 300}));
+  ASSERT_TRUE(YieldUntil([&] { return Census().circles == 1; }));
+  EXPECT_EQ(Census().points, 2);
+  EXPECT_EQ(LastStep(), "Add Circle");
+  Paint();
+  Screenshot("circle");
+  const std::size_t items = document->itemSet->Size(), steps = Steps();
+
+  view->images.Set(znRendererKind::Ngon, std::make_shared<ShapeRoadNgonImage>());
+  Command("DRAW_NGON_MODE");
+  ASSERT_EQ(view->GetCurrentModeId(), kDrawNgonModeId);
+  ASSERT_TRUE(Drag({550, 300}, {620, 300}));
+  ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kEditSymbolicModeId; }));
+  EXPECT_EQ(Census().ngons, 1);
+  Screenshot("count-editor");
+  simulator.Char(WXK_ESCAPE);
+  ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; }));
+  // Polygon, centre and vertex are gone; the circle and its step stay.
+  const auto census = Census();
+  EXPECT_EQ(census.ngons, 0);
+  EXPECT_EQ(census.points, 2);
+  EXPECT_EQ(census.circles, 1);
+  EXPECT_EQ(document->itemSet->Size(), items);
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_EQ(LastStep(), "Add Circle");
+  Paint();
+  Screenshot("taken-back");
+  view->images.Set(znRendererKind::Ngon, nullptr);
+}
+
+}  // namespace znShapeToolsRoad_test

@@ -1,0 +1,116 @@
+// An offscreen check of curves drawn through their renderers: a circle and a function graph
+// painted on a bitmap, the PNG read back by PIL, ink on points taken from their equations and
+// none outside what the drawing recorded.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "document/znCartesianFunction.h"
+#include "document/znCircle.h"
+#include "document/znFunctionView.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "render/drawing/tqDC.h"
+#include "render/renderers/tests/support/RendererFigure.h"
+#include "render/renderers/znCircleImage.h"
+#include "render/renderers/znFunctionImage.h"
+#include "toolkit/tests/support/RunCommand.h"
+#include "toolkit/tests/support/TemporaryFolder.h"
+#include "toolkit/wxGCDCEx.h"
+
+namespace CurveOffscreen_test {
+
+class CurveOffscreenTest : public RendererFigure {
+ protected:
+  ~CurveOffscreenTest() override { znFunctionView::Reset(); }
+};
+
+TEST_F(CurveOffscreenTest, TheCircleAndTheGraphHaveInkOnTheirEquationsAndInsideTheirRecords) {
+  auto circle = std::dynamic_pointer_cast<znCircle>(document.AddCircle(Point(0, 0), Point(10, 0)));
+  ASSERT_TRUE(circle);
+  const SymScalar x(std::wstring(L"x"), ZQReal(0), false);
+  auto graph =
+      std::make_shared<znCartesianFunction>(Engine().add_function(x * x / SymScalar(10), x));
+  document.AddItem(graph);
+  Settle();
+
+  TemporaryFolder folder;
+  const std::string path = folder.File("curves.png");
+  std::vector<wxRect> records;
+  {
+    wxBitmap bitmap(800, 600, 24);
+    wxMemoryDC memory(bitmap);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    {
+      wxGCDCEx gc(memory);
+      tqDC paint(&gc);
+      paint.visibleRect = wxRect(0, 0, 800, 600);
+      znCircleImage circleImage;
+      znFunctionImage functionImage;
+      const auto draw = [&](znItemImage& image, const znItemHandle& item) {
+        paint.BeginExtentRecording(0);
+        image.Draw(&paint, &geometry, item);
+        paint.EndExtentRecording();
+        records.push_back(paint.GetExtentRecorder().GetBounds());
+      };
+      draw(circleImage, circle);
+      draw(functionImage, graph);
+    }
+    memory.SelectObject(wxNullBitmap);
+    ASSERT_TRUE(bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG));
+  }
+  ASSERT_EQ(records.size(), 2u);
+  for (const wxRect& r : records) EXPECT_FALSE(r.IsEmpty());
+
+  int status = 0;
+  const std::string ink = RunCommand(
+      "/usr/bin/python3 -c \"import sys; from PIL import Image\n"
+      "im = Image.open(sys.argv[1]).convert('RGB'); w, h = im.size; px = im.load()\n"
+      "print(w, h)\n"
+      "for y in range(h):\n"
+      "  for x in range(w):\n"
+      "    if px[x, y] != (255, 255, 255): print(x, y)\" " +
+          path,
+      &status);
+  ASSERT_EQ(status, 0) << ink;
+  std::istringstream in(ink);
+  int width = 0, height = 0;
+  in >> width >> height;
+  ASSERT_EQ(width, 800);
+  ASSERT_EQ(height, 600);
+  std::set<std::pair<int, int>> inked;
+  for (int px = 0, py = 0; in >> px >> py;) inked.insert({px, py});
+  ASSERT_FALSE(inked.empty());
+
+  const auto inkNear = [&](const s_point& model) {
+    const wxPoint c = ToDevicePoint(geometry.ModelToDeviceReal(model));
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (inked.count({c.x + dx, c.y + dy})) return true;
+    return false;
+  };
+  for (int k = 0; k < 12; ++k) {
+    const double angle = k * std::numbers::pi / 6 + 0.1;
+    EXPECT_TRUE(inkNear(s_point(10 * std::cos(angle), 10 * std::sin(angle)))) << "circle " << k;
+    const double along = -16 + k * 32.0 / 11;
+    EXPECT_TRUE(inkNear(s_point(along, along * along / 10))) << "graph " << k;
+  }
+  int outside = 0;
+  for (const auto& [px, py] : inked) {
+    bool covered = false;
+    for (const wxRect& r : records) covered = covered || r.Inflate(2, 2).Contains(px, py);
+    outside += !covered;
+  }
+  EXPECT_EQ(outside, 0);
+}
+
+}  // namespace CurveOffscreen_test

@@ -1,0 +1,57 @@
+// Attached items follow a scaling of the geometry; a whole-model transform moves the origin.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "document/znAttachedItem.h"
+#include "document/znDisplayDefaults.h"
+#include "document/znDoc.h"
+#include "document/znDocEvents.h"
+#include "document/znPoint.h"
+#include "engine/nodes/SymScalar.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/tests/support/ViewWindowTest.h"
+#include "view/znDrawView.h"
+
+namespace {
+
+using TransformTest = ViewWindowTest;
+
+TEST_F(TransformTest, AScalingMovesAttachedLabelsByTheRatio) {
+  auto point = std::make_shared<znPoint>(
+      (document->GetEngine(), document->engine)
+          ->add_point_xy(SymScalar(ZQReal(2)), SymScalar(ZQReal(1)), false));
+  document->AddItem(point);
+  document->AddPointLabel(point);
+  auto label = std::dynamic_pointer_cast<znAttachedItem>(document->FindLabelForPoint(point).lock());
+  ASSERT_TRUE(label);
+  label->SetPosition(s_point(2.6, 1.8), true);
+  const s_point at = label->GetPosition(true);
+  const s_vector offset = at - s_point(2, 1);
+  ASSERT_GT(std::hypot(offset.x.value, offset.y.value), 0);
+  znViewGeometry* geometry = view->GetGeometry();
+  const double scale = geometry->GetModelScale();
+  ASSERT_TRUE(view->ScaleGeometryStep(true));
+  const s_vector after = label->GetPosition(true) - s_point(2, 1);
+  const double ratio = scale / geometry->GetModelScale();
+  EXPECT_NEAR(after.x.value, offset.x.value * ratio, 1e-9);
+  EXPECT_NEAR(after.y.value, offset.y.value * ratio, 1e-9);
+}
+
+TEST_F(TransformTest, AWholeModelTransformPutsItsPointAtThePageOriginAndScaleZeroDoesNothing) {
+  znViewGeometry* geometry = view->GetGeometry();
+  const double scale = geometry->GetModelScale();
+  const transform doubled = transform::translation(s_vector(3, -1)) * transform::uniform_scaling(2);
+  view->ApplyModelTransform(znDocTransformRecord(doubled));
+  EXPECT_NEAR(geometry->GetModelScale(), scale / 2, 1e-12);
+  const s_point image = geometry->ModelToPage(s_point(3, -1));
+  EXPECT_NEAR(image.x.value, 0, 1e-9);
+  EXPECT_NEAR(image.y.value, 0, 1e-9);
+  const s_point origin = geometry->GetModelOrigin();
+  view->ApplyModelTransform(znDocTransformRecord(transform::uniform_scaling(0)));
+  EXPECT_NEAR(geometry->GetModelScale(), scale / 2, 1e-12);
+  EXPECT_EQ(geometry->GetModelOrigin(), origin);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Carrying view-geometry changes into the items: attachments scaled with the geometry, and the
+// document's whole-model transforms.
+#include <cmath>
+
+#include "document/znAttachedItem.h"
+#include "document/znAttachedItemBehavior.h"
+#include "document/znDoc.h"
+#include "document/znDocEvents.h"
+#include "document/znItemVisitor.h"
+#include "document/znLine.h"
+#include "geometry/solver/gbasic_geomobj.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/znDrawView.h"
+
+namespace znDrawViewTransform_cpp {
+
+void ScaleAttachment(znItem& item, double ratio) {
+  auto* attached = dynamic_cast<znAttachedItem*>(&item);
+  if (!attached) return;
+  if (const auto attachment = attached->GetAttachment()) attachment->Scale(ratio);
+}
+
+// Label offsets kept in model units follow the scale; distance marks keep theirs.
+class AdjustAttachedItemsForScaleVisitor : public znItemVisitor {
+ public:
+  explicit AdjustAttachedItemsForScaleVisitor(double ratio) : ratio_(ratio) {}
+  void VisitItem(znItem& item, const znItemHandle&) override { ScaleAttachment(item, ratio_); }
+  void VisitDistanceConstraint(znDistanceConstraint&, const znItemHandle&) override {}
+  void VisitDistanceMeasure(znDistanceMeasure&, const znItemHandle&) override {}
+
+ private:
+  double ratio_;
+};
+
+class ModelTransformedVisitor : public znItemVisitor {
+ public:
+  ModelTransformedVisitor(double scale, const transform& t, znDoc* document)
+      : scale_(scale), transform_(t), document_(document) {}
+  void VisitItem(znItem& item, const znItemHandle&) override { ScaleAttachment(item, scale_); }
+  void VisitLineAxis(znLineAxis& axis, const znItemHandle&) override {
+    if (!document_ || !document_->Replan()) return;
+    auto* line = dynamic_cast<gbasic_geomobj*>(axis.GetGeometry().Get());
+    if (line) line->set_line(transformed(axis.GetLineGeometry(), transform_.inverse()));
+  }
+
+ private:
+  double scale_;
+  transform transform_;
+  znDoc* document_;
+};
+
+}  // namespace znDrawViewTransform_cpp
+
+void znDrawView::AdjustAttachedItemsForScale(double oldScale, double newScale) {
+  znDoc* document = GetDoc();
+  if (!document || !(std::fabs(newScale) >= 1e-8)) return;
+  znDrawViewTransform_cpp::AdjustAttachedItemsForScaleVisitor visitor(oldScale / newScale);
+  document->Accept(visitor, false);
+}
+
+bool znDrawView::SetGeometryScaleXY(double sx, double sy, bool update) {
+  znViewGeometry* geometry = GetGeometry();
+  znDoc* document = GetDoc();
+  if (!geometry || !document || !geometry->SetModelScale(sx, sy)) return false;
+  if (update) {
+    document->Modify(true);
+    UpdateScrollbars();
+    OnUpdate(nullptr, nullptr);
+  }
+  return true;
+}
+
+void znDrawView::OnModelTransformed(znDocTransformEvent& event) {
+  ApplyModelTransform(event.record);
+}
+
+void znDrawView::ApplyModelTransform(const znDocTransformRecord& record) {
+  znViewGeometry* geometry = GetGeometry();
+  const double scale = record.scale.value;
+  if (!geometry || scale == 0 || !std::isfinite(scale)) return;
+  SetGeometryScaleUniform(geometry->GetModelScale() / scale);
+  // The record's point lands on the page origin.
+  const s_point image = geometry->ModelToPage(s_point(record.offset.x, record.offset.y));
+  geometry->TranslateModel(s_vector(0, 0) - s_vector(image.x, image.y));
+  if (znDoc* document = GetDoc()) {
+    znDrawViewTransform_cpp::ModelTransformedVisitor visitor(scale, record.whole, document);
+    document->Accept(visitor, false);
+  }
+  UpdateScrollbars();
+  OnUpdate(nullptr, nullptr);
+}
