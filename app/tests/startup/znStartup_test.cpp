@@ -115,9 +115,12 @@ TEST_F(Startup, TheWindowOpensWithItsMenusPanesAndOneEmptyFigure) {
   ASSERT_TRUE(figure->GetCommandProcessor());
   EXPECT_EQ(figure->GetCommandProcessor()->GetEditMenu(), edit);
 
-  // Without x: the figure template shown, the general open dialog lists only figure files.
+  // Without x: the figure template shown, the general open dialog lists only figure files; the
+  // workbook template after it, hidden.
   const std::vector<wxDocTemplate*> templates = Templates();
-  ASSERT_EQ(templates.size(), 1u);
+  ASSERT_EQ(templates.size(), 2u);
+  EXPECT_FALSE(templates[1]->IsVisible());
+  EXPECT_EQ(templates[1]->GetDefaultExtension(), L"vqw");
   EXPECT_TRUE(templates[0]->IsVisible());
   EXPECT_EQ(templates[0]->GetDescription(), L"Quirelle Files");
   EXPECT_EQ(templates[0]->GetFileFilter(), L"*.vq");
@@ -138,7 +141,7 @@ TEST_F(Startup, SwitchXRegistersThePlainXmlTemplateFirst) {
   WriteSettings(kWindowSettings);
   ASSERT_TRUE(Start({"-x"}));
   const std::vector<wxDocTemplate*> templates = Templates();
-  ASSERT_EQ(templates.size(), 2u);
+  ASSERT_EQ(templates.size(), 3u);
   EXPECT_EQ(templates[0]->GetFileFilter(), L"*.xml;*.vq");
   EXPECT_EQ(templates[0]->GetDefaultExtension(), L"xml");
   EXPECT_EQ(templates[1]->GetFileFilter(), L"*.vq");
