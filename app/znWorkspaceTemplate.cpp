@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -23,6 +24,9 @@ constexpr std::size_t kMaxFileNameBytes = 255;
 // holds no entry.
 bool ReadArchive(const wxString& path, std::vector<znWorkspace::Entry>& entries,
                  std::vector<wxString>& refused) {
+  // The streams' own complaints (a seek in a file that is no archive) would come up as boxes of
+  // their own beside the one message the open shows.
+  const wxLogNull quiet;
   wxFFileInputStream file(path);
   if (!file.IsOk()) return false;
   wxZipInputStream zip(file, wxConvUTF8);

@@ -15,8 +15,8 @@
 #include "app/znWorkbookWriter.h"
 #include "app/znWorkspaceTemplate.h"
 #include "document/znDoc.h"
-#include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/tests/support/StoredFigure.h"
+#include "fileformat/xml/XMLLibrary.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -74,8 +74,8 @@ class WorkspaceTest : public AppTestSession {
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const std::string part = "part" + std::to_string(i);
       folder.Write(part, entries[i].second);
-      script += "z.writestr(" + Quoted(entries[i].first) + ", open(" +
-                Quoted(folder.File(part)) + ",'rb').read()); ";
+      script += "z.writestr(" + Quoted(entries[i].first) + ", open(" + Quoted(folder.File(part)) +
+                ",'rb').read()); ";
     }
     script += "z.close()";
     int status = 0;
