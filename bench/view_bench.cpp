@@ -1,5 +1,6 @@
 // Benchmarks of the drawing view: one drag frame on a strip of triangles tied by distances (a
-// motion event, the idle drag step with its solve, the repaint's measuring and drawing passes).
+// motion event, the idle drag step with its solve, the repaint's measuring and drawing passes),
+// and one zoom step on a figure of function graphs with its repaint.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -11,12 +12,15 @@
 #include <memory>
 #include <vector>
 
+#include "document/znCartesianFunction.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/simplify/Graph.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/tests/support/FakeWindowGeometry.h"
@@ -148,6 +152,66 @@ void drag_frame(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(drag_frame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Counts the samplings: each one asks the item for a new graph.
+class CountedFunction : public znCartesianFunction {
+ public:
+  using znCartesianFunction::znCartesianFunction;
+  std::unique_ptr<Graph> MakeGraph() const override {
+    ++samplings;
+    return znCartesianFunction::MakeGraph();
+  }
+  static inline long samplings = 0;
+};
+
+// Fifty parabolas a x^2 + b x + c over the window, the grid shown, in a windowless view.
+struct FunctionFigure {
+  FunctionFigure() {
+    document = new znDoc;
+    document->GetEngine();
+    SymFigureEngine* engine = document->engine.get();
+    const SymScalar x(std::wstring(L"x"), ZQReal(0), false);
+    for (int k = 0; k < 50; ++k) {
+      const SymScalar a(ZQReal(0.01 * (k % 7 + 1) * (k % 2 ? 1 : -1)));
+      const SymScalar b(ZQReal(0.1 * (k % 5 - 2)));
+      const SymScalar c(ZQReal(k - 25));
+      auto item = std::make_shared<CountedFunction>(engine->add_function(a * x * x + b * x + c, x));
+      document->AddItem(item);
+    }
+    { znDocResolveConstraints lock(document); }
+    view = new znDrawView;
+    view->SetDocument(document);
+    auto geometry = std::make_unique<FakeWindowGeometry>();
+    geometry->SetModelScale(5);
+    geometry->SetModelOrigin(s_point(400, 300));
+    geometry->UpdateVisibleRegion();
+    view->ownGeometry = std::move(geometry);
+    view->geometryOverride = true;
+    view->majorGridProperties.SetVisible(true);
+  }
+  znDoc* document;
+  znDrawView* view;
+};
+
+// One zoom step, in and out in turn, and the repaint that follows it.
+void zoom_step_50_functions(benchmark::State& state) {
+  static auto* figure = new FunctionFigure;
+  znDrawView* view = figure->view;
+  DragCanvas canvas;
+  view->DrawFigure(*canvas.dc);
+  const int tiles = view->gridTileBuilds;
+  const long samplings = CountedFunction::samplings;
+  long steps = 0;
+  for (auto _ : state) {
+    view->ZoomStep(steps++ % 2 == 0);
+    view->DrawFigure(*canvas.dc);
+  }
+  state.counters["tile_builds_per_step"] =
+      static_cast<double>(view->gridTileBuilds - tiles) / static_cast<double>(steps);
+  state.counters["samplings_per_step"] =
+      static_cast<double>(CountedFunction::samplings - samplings) / static_cast<double>(steps);
+}
+BENCHMARK(zoom_step_50_functions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

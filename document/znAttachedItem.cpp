@@ -36,6 +36,11 @@ void znAttachedItem::CopyDisplayPropertiesFrom(const std::shared_ptr<znItem>& so
     attachment_->CopyPlacementFrom(other->attachment_);
 }
 
+s_point znAttachedItem::GetStoredPosition() const {
+  if (!attachment_) return s_point(0, 0);
+  return attachment_->GetStoredPosition(*this);
+}
+
 s_point znAttachedItem::GetPosition(bool withoutClearance) const {
   if (!attachment_) return s_point(0, 0);
   return attachment_->GetPosition(*this, withoutClearance);

@@ -34,6 +34,9 @@ class znAttachedItem : public znItem {
   // puts it.
   virtual s_point GetPosition(bool withoutClearance) const;
   virtual void SetPosition(const s_point& point, bool withoutClearance);
+  // What SetPosition without the clearance takes to place the item as it stands; (0, 0)
+  // without an attachment.
+  s_point GetStoredPosition() const;
   virtual void AdjustNewPlacement();
   // The label's size in model units; the renderers of text labels keep it.
   virtual s_vector GetLabelExtent() const;

@@ -4,6 +4,10 @@
 
 znAttachedItemBehavior::~znAttachedItemBehavior() = default;
 
+s_point znAttachedItemBehavior::GetStoredPosition(const znAttachedItem& item) {
+  return GetPosition(item, true);
+}
+
 void znAttachedItemBehavior::Translate(znAttachedItem& item, const s_vector& displacement) {
   const s_point moved = GetPosition(item, false) + displacement;
   SetPosition(item, moved, false);

@@ -24,6 +24,9 @@ class znAttachedItemBehavior {
   // Keeps the parameters when the parents cannot give the reference.
   virtual void SetPosition(const znAttachedItem& item, const s_point& point,
                            bool withoutClearance) = 0;
+  // The place a file or an undo snapshot keeps: SetPosition without the clearance gives these
+  // parameters back. Nothing a renderer adds while it draws is part of it.
+  virtual s_point GetStoredPosition(const znAttachedItem& item);
   // The first placement's adjustment after a new item was put on a point of its parent.
   virtual void AdjustNewPlacement();
   // Follows a change of the view's scale: offsets kept in model units are multiplied.

@@ -57,6 +57,14 @@ bool znDoc::OnOpenDocument(const wxString& file) {
   znDocStorage* storage = znDocStorage::Get();
   wxString reason = _("this program cannot read figures");
   wxString dropped;
+  // The file's angle mode is settled before anything of it is read.
+  bool sameMode = true;
+  if (storage && !storage->CheckFileAngleMode(*this, file, IsNotXmlFileName(file), sameMode)) {
+    ScreenServices::Get().ShowMessage(
+        wxString(_("Sorry, could not open this file.")) + "\n\n" + _("the file could not be read"),
+        caption, wxOK | wxICON_EXCLAMATION);
+    return false;
+  }
   bool read = false;
   const bool hadBase = baseSnapshotStored;
   loading = true;
@@ -86,6 +94,8 @@ bool znDoc::OnOpenDocument(const wxString& file) {
         wxOK | wxICON_EXCLAMATION);
     return false;
   }
+  // Kept in the program's own mode: what the file's formulas meant in its mode is evaluated again.
+  if (!sameMode) InvalidateExpressions();
   UpdateSymbolicResults(false);
   if (!dropped.empty()) ScreenServices::Get().ShowMessage(dropped, caption, wxOK | wxICON_WARNING);
   return true;

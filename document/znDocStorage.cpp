@@ -12,6 +12,10 @@ std::unique_ptr<znDocStorage>& Installed() {
 
 znDocStorage::~znDocStorage() = default;
 
+bool znDocStorage::CheckFileAngleMode(znDoc&, const wxString&, bool, bool&) {
+  return true;
+}
+
 znDocStorage* znDocStorage::Get() {
   return znDocStorage_cpp::Installed().get();
 }

@@ -30,6 +30,11 @@ class znDocStorage {
   virtual bool LoadFile(znDoc& document, const wxString& path, bool compressed, wxString& reason,
                         wxString& dropped) = 0;
 
+  // Before a load: whether the file's recorded angle mode could be read (false stops the open),
+  // and whether the program now runs in it; sameMode comes in true. Without a check, true.
+  virtual bool CheckFileAngleMode(znDoc& document, const wxString& path, bool compressed,
+                                  bool& sameMode);
+
   // The installed storage; null while none is (the document then only names its steps).
   static znDocStorage* Get();
   // Installs a storage (or none); answers the one installed before.

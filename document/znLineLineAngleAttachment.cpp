@@ -119,6 +119,14 @@ s_point znLineLineAngleAttachment::GetPosition(const znAttachedItem& item, bool 
   return record.vertex + u * reach;
 }
 
+s_point znLineLineAngleAttachment::GetStoredPosition(const znAttachedItem& item) {
+  const ZQReal extra = extraRadius;
+  extraRadius = ZQReal(0);
+  const s_point place = GetPosition(item, true);
+  extraRadius = extra;
+  return place;
+}
+
 void znLineLineAngleAttachment::SetPosition(const znAttachedItem& item, const s_point& point,
                                             bool withoutClearance) {
   znAngleGeometry record;

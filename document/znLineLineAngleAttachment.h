@@ -31,6 +31,9 @@ class znLineLineAngleAttachment : public znAttachedItemBehavior {
   s_point GetPosition(const znAttachedItem& item, bool withoutClearance) override;
   void SetPosition(const znAttachedItem& item, const s_point& point,
                    bool withoutClearance) override;
+  // Without the extra radius: the arc's size comes from the view, and SetPosition folds
+  // whatever it is given into the radius, so keeping it would push the label out on each reload.
+  s_point GetStoredPosition(const znAttachedItem& item) override;
   void Scale(ZQReal factor) override;
   // The turn, the radius and the quadrant.
   void CopyPlacementFrom(const std::shared_ptr<znAttachedItemBehavior>& other) override;

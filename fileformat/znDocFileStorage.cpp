@@ -49,6 +49,12 @@ bool znDocFileStorage::LoadFile(znDoc& document, const wxString& path, bool comp
   return read;
 }
 
+bool znDocFileStorage::CheckFileAngleMode(znDoc& document, const wxString& path, bool compressed,
+                                          bool& sameMode) {
+  return znDocIO::CheckFileAngleMode(document, std::filesystem::path(path.ToStdWstring()),
+                                     compressed, sameMode);
+}
+
 std::unique_ptr<znDocStorage> znDocFileStorage::InstallForProgram() {
   return znDocStorage::Install(std::make_unique<znDocFileStorage>());
 }

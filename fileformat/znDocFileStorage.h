@@ -13,6 +13,9 @@ class znDocFileStorage : public znDocStorage {
   bool LoadFile(znDoc& document, const wxString& path, bool compressed, wxString& reason,
                 wxString& dropped) override;
 
+  bool CheckFileAngleMode(znDoc& document, const wxString& path, bool compressed,
+                          bool& sameMode) override;
+
   // Installs this storage for the program; answers the one installed before.
   static std::unique_ptr<znDocStorage> InstallForProgram();
 };

@@ -40,6 +40,13 @@ class znDocIO {
   static constexpr Variant kSnapshotVariant{false, false, false, true};
   static constexpr Variant kClipboardVariant{true, false, false, false};
 
+  class ResolveFileAngleModeDialog;
+  // Before a load: reads only the angle mode the file records and, when it is not the program's,
+  // asks which to keep. sameMode (true from the caller) ends false when the program keeps a mode
+  // other than the file's. False when the file could not be scanned, which stops the open.
+  static bool CheckFileAngleMode(znDoc& document, const std::filesystem::path& path,
+                                 bool compressed, bool& sameMode);
+
   // A name is plain text only when its extension is "xml" in any letter case.
   static bool IsCompressedFileName(const wxString& name);
 

@@ -263,7 +263,7 @@ void znDocXmlOutputVisitor::WriteAttachMode(znAttachedItem& item) {
                                                            ? L"constant_distance"
                                                            : L"constant_clearance");
   // The reader places the item without its clearance.
-  const s_point place = item.GetPosition(true);
+  const s_point place = item.GetStoredPosition();
   stream_.WriteAttribute(znDocXml::label::x, Number(place.x));
   stream_.WriteAttribute(znDocXml::label::y, Number(place.y));
 }

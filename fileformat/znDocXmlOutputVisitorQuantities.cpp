@@ -174,7 +174,7 @@ void znDocXmlOutputVisitor::VisitVectorCoefficientConstraint(znVectorCoefficient
   stream_.WriteAttribute(e::id, GetItemId(self));
   stream_.WriteAttribute(e::index, GetEngineIndex(self));
   // No attach mode: the reader places the item in the default one.
-  const s_point place = item.GetPosition(true);
+  const s_point place = item.GetStoredPosition();
   stream_.WriteAttribute(e::x, RealNumber(place.x));
   stream_.WriteAttribute(e::y, RealNumber(place.y));
   stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));

@@ -124,6 +124,7 @@ std::shared_ptr<tqDC> znDrawView::CreateClientDC(bool useValueBuffers, bool useE
 
 void znDrawView::DrawFigure(tqDC& dc) {
   itemExtents.Clear();
+  PublishVisibleRanges();
   if (dc.IsDrawing && GetDoc()) {
     DrawBackground(dc);
     DrawGrid(dc, false);

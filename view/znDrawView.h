@@ -278,6 +278,9 @@ class znDrawView : public wxView,
   // The scroll bars in page millimetres over the figure, the page and the visible area.
   void UpdateScrollbars();
   void CentrePage();
+  // The window's centre and visible ranges in model units, for function graphs without a
+  // domain of their own; published before every paint.
+  void PublishVisibleRanges();
   void SetViewOffset(const s_point& page, bool update);
   void SetViewZoom(double zoom, const s_point& centre, bool update);
   void ScaleGeometryToDeviceRect(const wxRect& r);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "document/znDoc.h"
+#include "document/znFunctionView.h"
 #include "document/znItemVisitor.h"
 #include "document/znLine.h"
 #include "render/drawing/tqDC.h"
@@ -74,8 +75,21 @@ wxRect znDrawView::GetPageOrWindowRect(bool pageFlag) {
     if (GetPageRects(pageRect, printable)) return pageRect;
     return wxRect();
   }
-  if (!canvas) return wxRect();
-  return wxRect(wxPoint(0, 0), canvas->GetClientSize());
+  if (canvas) return wxRect(wxPoint(0, 0), canvas->GetClientSize());
+  // A view drawing through its own geometry (printing, exports) covers that geometry's window.
+  if (znViewGeometry* geometry = GetGeometry()) return geometry->GetVisibleDeviceRect(nullptr);
+  return wxRect();
+}
+
+void znDrawView::PublishVisibleRanges() {
+  znViewGeometry* geometry = GetGeometry();
+  if (!geometry) return;
+  const s_region visible = geometry->GetVisibleRegion();
+  const double x1 = visible.corner1().x.value, x2 = visible.corner2().x.value;
+  const double y1 = visible.corner1().y.value, y2 = visible.corner2().y.value;
+  znFunctionView::Publish(geometry->GetVisibleCentre(),
+                          ZQRealRange(std::min(x1, x2), std::max(x1, x2)),
+                          ZQRealRange(std::min(y1, y2), std::max(y1, y2)));
 }
 
 void znDrawView::DrawBackground(tqDC& dc) {

@@ -10,6 +10,7 @@
 #include "document/znDocEvents.h"
 #include "document/znDocUndo.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/modes/znZoomSelectMode.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 #include "view/znViewFrame.h"
@@ -279,9 +280,10 @@ void znDrawView::OnZoomCommand(wxCommandEvent& event) {
   } else if (id == Id("GEOMETRY_SCALE_PAGE")) {
     ScaleGeometryToPage();
   } else if (id == Id("VIEW_ZOOM_SELECTION") || id == Id("GEOMETRY_SCALE_SELECTION")) {
-    if (zoomSelectModeMaker)
-      if (ModeHandle mode = zoomSelectModeMaker(id == Id("GEOMETRY_SCALE_SELECTION")))
-        PushMode(mode);
+    const bool scale = id == Id("GEOMETRY_SCALE_SELECTION");
+    if (ModeHandle mode = zoomSelectModeMaker ? zoomSelectModeMaker(scale)
+                                              : std::make_shared<znZoomSelectMode>(this, scale))
+      PushMode(mode);
   }
 }
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "document/tests/support/ItemFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
@@ -306,6 +308,45 @@ TEST_F(AngleAttachments, ADirectionLabelFollowsTheHorizontalOrTheBisector) {
         std::hypot(record.vertex.x.value - vertex.x.value, record.vertex.y.value - vertex.y.value),
         2, 1e-12);
     EXPECT_NEAR(std::fabs(rule->shift.value), 2, 1e-12);
+  }
+}
+
+// A file or an undo snapshot keeps the stored position, and placing a label there gives back its
+// parameters whatever arc the view sized meanwhile: the label of an angle must not creep out on
+// each save and reopen.
+TEST_F(AngleAttachments, TheStoredPositionGivesTheSameParametersBackWhateverTheExtraRadius) {
+  std::mt19937 random(17);
+  std::uniform_real_distribution<double> angle(0, 180), length(0, 4), turn(-1.5, 1.5);
+  std::vector<std::pair<std::shared_ptr<znLineInfinite>, std::shared_ptr<znLineInfinite>>> pairs;
+  while (pairs.size() < 6) {
+    const double a = angle(random), b = angle(random);
+    if (std::fabs(std::remainder(a - b, 180.0)) < 5) continue;
+    pairs.emplace_back(LineAt(a, 1, -2), LineAt(b, 1, -2));
+  }
+  Solve();
+  for (const auto& [first, second] : pairs) {
+    for (const znAttachMode mode :
+         {znAttachMode::constant_distance, znAttachMode::constant_clearance}) {
+      auto rule = std::make_shared<znLineLineAngleAttachment>(tqAngleQuadrant(true, false, false));
+      const auto label = Label(first, second, rule);
+      label->SetAttachMode(mode, false);
+      rule->radius = ZQReal(length(random));
+      rule->angleOffset = ZQReal(turn(random));
+      const double extra = length(random);
+      rule->extraRadius = ZQReal(extra);
+      const s_point shown = label->GetPosition(false);
+      auto readRule =
+          std::make_shared<znLineLineAngleAttachment>(tqAngleQuadrant(true, false, false));
+      const auto read = Label(first, second, readRule);
+      read->SetAttachMode(mode, false);
+      read->SetPosition(label->GetStoredPosition(), true);
+      EXPECT_NEAR(readRule->radius.value, rule->radius.value, 1e-9);
+      EXPECT_NEAR(readRule->angleOffset.value, rule->angleOffset.value, 1e-9);
+      // The next paint sizes the same arc: the label is shown where it was.
+      readRule->extraRadius = ZQReal(extra);
+      ExpectNear(read->GetPosition(false), shown, 1e-9);
+      EXPECT_EQ(rule->extraRadius, ZQReal(extra)) << "reading the stored place keeps the arc";
+    }
   }
 }
 

@@ -256,6 +256,13 @@ TEST_F(ViewStateUndoTest, UndoRestoresScaleOriginGridAndBackgroundButLeavesPanAn
   EXPECT_NEAR(geometry->GetModelOrigin().x.value, origin.x.value, 1e-9);
   EXPECT_NEAR(geometry->GetModelOrigin().y.value, origin.y.value, 1e-9);
   EXPECT_EQ(geometry->PageToDevice(s_point(10, 20)), pagePoint);
+
+  // The grid's switch is a step of the document, and its undo puts the grid back.
+  const bool grid = view->majorGridProperties.GetVisible(znDrawView::kMajorGridCategory);
+  SendCommand("VIEW_GRID");
+  EXPECT_NE(view->majorGridProperties.GetVisible(znDrawView::kMajorGridCategory), grid);
+  history->Undo();
+  EXPECT_EQ(view->majorGridProperties.GetVisible(znDrawView::kMajorGridCategory), grid);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/modes/znModeId.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znCanvas.h"
@@ -139,6 +140,35 @@ TEST_F(ZoomTest, ARegionFourTimesWiderThanHighIsShownWhole) {
     EXPECT_TRUE(std::abs((b.x - a.x) - client.x) <= 2 || std::abs((b.y - a.y) - client.y) <= 2)
         << b.x - a.x << " x " << b.y - a.y << " in " << client.x << " x " << client.y;
   }
+}
+
+TEST_F(ZoomTest, ADraggedRegionFourTimesWiderThanHighIsZoomedToWhole) {
+  SendCommand("VIEW_ZOOM_SELECTION");
+  ASSERT_EQ(view->GetCurrentModeId(), kZoomSelectModeId);
+  const wxSize client = canvas->GetClientSize();
+  const wxPoint a(100, 250), b(500, 350);
+  const s_point pa = geometry->DeviceToPage(a), pb = geometry->DeviceToPage(b);
+  SendMouse(wxEVT_LEFT_DOWN, a, 1);
+  SendMouse(wxEVT_MOTION, wxPoint(300, 300), 1);
+  SendMouse(wxEVT_MOTION, b, 1);
+  SendMouse(wxEVT_LEFT_UP, b, 0);
+  EXPECT_NE(view->GetCurrentModeId(), kZoomSelectModeId);
+  const wxPoint da = geometry->PageToDevice(pa), db = geometry->PageToDevice(pb);
+  // All of it inside the window, its width filling it.
+  EXPECT_GE(da.x, -1);
+  EXPECT_LE(db.x, client.x + 1);
+  EXPECT_GE(da.y, -1);
+  EXPECT_LE(db.y, client.y + 1);
+  EXPECT_GE(db.x - da.x, client.x - 20);
+
+  // The scale form scales the geometry in one step.
+  const double scale = geometry->GetModelScale();
+  SendCommand("GEOMETRY_SCALE_SELECTION");
+  SendMouse(wxEVT_LEFT_DOWN, wxPoint(300, 200), 1);
+  SendMouse(wxEVT_MOTION, wxPoint(500, 300), 1);
+  SendMouse(wxEVT_LEFT_UP, wxPoint(500, 300), 0);
+  EXPECT_GT(geometry->GetModelScale(), scale * 3);
+  EXPECT_EQ(document->storedSteps.back(), "Scale to Selection");
 }
 
 TEST_F(ZoomTest, GeometryScaleStepsAndFitsAreUndoneAsOneStepEach) {

@@ -654,11 +654,13 @@ TEST_F(MainRoad, DrawTieDragMeasureSaveAndReopenATriangle) {
     const znItemExtentStore::Entry* entry = View()->itemExtents.Find(reopened.angles.front());
     return entry && !entry->shapes.GetKeyBounds(1).IsEmpty();
   }));
-  // The reopened label lies inside the canvas. (Its place after a reopen is not yet the saved
-  // one: the angle mark's radius is laid out again.)
-  EXPECT_TRUE(
-      wxRect(Canvas()->GetClientSize())
-          .Contains(View()->itemExtents.Find(reopened.angles.front())->shapes.GetKeyBounds(1)));
+  // The reopened label stands where it stood when saved, to a pixel.
+  const wxRect again = View()->itemExtents.Find(reopened.angles.front())->shapes.GetKeyBounds(1);
+  EXPECT_TRUE(wxRect(Canvas()->GetClientSize()).Contains(again));
+  EXPECT_LE(std::abs(again.x - label.x), 1) << again.x << " for " << label.x;
+  EXPECT_LE(std::abs(again.y - label.y), 1) << again.y << " for " << label.y;
+  EXPECT_LE(std::abs(again.width - label.width), 1) << again.width << " for " << label.width;
+  EXPECT_LE(std::abs(again.height - label.height), 1) << again.height << " for " << label.height;
   Screenshot("open");
 }
 
