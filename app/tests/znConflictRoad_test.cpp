@@ -195,6 +195,14 @@ TEST_F(ConflictRoadTest, TheModeOpensWithTheAddedConstraintTriedOutAndOkRelaxesI
   EXPECT_TRUE(frame->IsLocked());
   EXPECT_TRUE(view->conflictLock);
   EXPECT_TRUE(view->showHidden);
+  // The frame's file and undo commands and the view's generators wait for the resolution.
+  for (int id : {int(wxID_NEW), int(wxID_OPEN), int(wxID_CLOSE), int(wxID_UNDO), int(wxID_REDO),
+                 wxXmlResource::GetXRCID("CONSTRAIN_DISTANCE")}) {
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetSetEnabled() && !update.GetEnabled()) << id;
+  }
   EXPECT_EQ(view->AxesVisible(), axesVisible);
   ASSERT_NE(Dialog(), nullptr);
   EXPECT_TRUE(Dialog()->IsShown());

@@ -19,6 +19,7 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "render/renderers/znCircleImage.h"
+#include "render/renderers/znConicImage.h"
 #include "render/renderers/znItemTarget.h"
 #include "render/renderers/znLineCacheItemImage.h"
 #include "view/geometry/znViewGeometry.h"
@@ -338,6 +339,16 @@ void znTraceCurveMode::DrawTrace(tqDC* dc) {
       ZQReal from(s.value * toDegrees), to(e.value * toDegrees);
       if (from > to) to = to + ZQReal(360);
       renderer->DrawCircleArc(dc, view->GetGeometry(), curve, from, to);
+    }
+  } else if (InFamily(*object, graph_family::conic)) {
+    if (auto* renderer = dynamic_cast<znConicImage*>(view->images.Get(znRendererKind::Conic))) {
+      if (curveKind == kEllipse) {
+        if (reversed) std::swap(s, e);
+        if (s > e) e = e + ZQReal(kTwoPi);
+      } else if (s > e) {
+        std::swap(s, e);
+      }
+      renderer->DrawConicRange(dc, view->GetGeometry(), curve, s, e);
     }
   } else if (InFamily(*object, graph_family::curve)) {
     if (auto* renderer = dynamic_cast<znLineCacheItemImage*>(view->images.GetFor(*item))) {

@@ -40,22 +40,6 @@ class RecordingTraceMode final : public znTraceCurveMode {
   std::vector<TracedStretch> stretches;
 };
 
-// Draws a conic as a polyline of its points, so that the trace can pick it.
-class PolylineConicImage final : public znItemImage {
- public:
-  PolylineConicImage() : znItemImage(znRendererKind::Conic, 2) {}
-  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override {
-    const auto locked = item.lock();
-    if (!dc || !geometry || !locked) return;
-    const gobject_ptr object = locked->GetGeometry();
-    dc->SetTargetKey(1);
-    std::vector<wxPoint> points;
-    for (int i = 0; i <= 360; ++i)
-      points.push_back(geometry->ModelToDevice(object->point_at(ZQReal(i * 2 * kPi / 360))));
-    for (std::size_t i = 1; i < points.size(); ++i) dc->DrawLine(points[i - 1], points[i]);
-  }
-};
-
 // How the pointer goes: a press, a release, a move (button up or held) at a parameter.
 enum class Step { press, release, move, drag };
 struct PathStep {
@@ -188,8 +172,7 @@ TEST_F(TraceCurveModeTest, PointerPathsAlongACircleGiveTheStretchTheyWentThrough
 }
 
 TEST_F(TraceCurveModeTest, AnEllipseTracedByAFastPointerGivesTheStretchItWentThrough) {
-  const auto conics = std::make_shared<PolylineConicImage>();
-  view->images.Set(znRendererKind::Conic, conics);
+  ASSERT_NE(view->images.Get(znRendererKind::Conic), nullptr);
   const auto f1 = PointAt({300, 300}), f2 = PointAt({500, 300}), on = PointAt({400, 200});
   const auto ellipse = document->AddEllipse(f1, f2, on);
   ASSERT_NE(ellipse, nullptr);
@@ -245,7 +228,6 @@ TEST_F(TraceCurveModeTest, AnEllipseTracedByAFastPointerGivesTheStretchItWentThr
     Walk(at, path.path);
     Check(mode, path, ellipse);
   }
-  view->images.Set(znRendererKind::Conic, nullptr);
 }
 
 TEST_F(TraceCurveModeTest, APressAwayFromACurveStartsNothingAndUndoDropsARunningTrace) {
@@ -330,40 +312,54 @@ TEST_F(TraceCurveModeTest, TheWholeCurveRuleByKind) {
   EXPECT_EQ(mode->stretches[0].startAt, nullptr);
 }
 
-TEST_F(TraceCurveModeTest, OnlyTheTracedStretchIsDrawn) {
+TEST_F(TraceCurveModeTest, OnlyTheTracedStretchIsDrawnOnACircleAndAnEllipse) {
   const auto centre = PointAt({400, 300}), on = PointAt({550, 300});
-  ASSERT_NE(document->AddCircle(centre, on), nullptr);
-  auto* mode = Start<RecordingTraceMode>();
-  Paint();
+  const auto circle = document->AddCircle(centre, on);
+  const auto f1 = PointAt({330, 300}), f2 = PointAt({470, 300}), top = PointAt({400, 220});
+  const auto ellipse = document->AddEllipse(f1, f2, top);
+  ASSERT_TRUE(circle && ellipse);
   const s_point c = Position(centre);
   const double r = (Position(on) - c).length().value;
-  const auto at = [&](double t) {
-    return view->GetGeometry()->ModelToDevice(c + s_vector(r * std::cos(t), r * std::sin(t)));
-  };
-  Walk(at, {{Step::move, 0.2},
-            {Step::press, 0.2},
-            {Step::release, 0.2},
-            {Step::move, 0.8},
-            {Step::move, kPi / 2}});
-  ASSERT_TRUE(mode->startPoint);
-  Screenshot("quarter");
-  // The stretch is drawn 6 pixels wider than the circle along the traced part only: the ink
-  // across the curve is thick there and a plain line elsewhere.
-  const wxImage image = CanvasImage();
-  const auto ink = [&](double t) {
-    const wxPoint p = at(t);
-    int count = 0;
-    for (int dx = -4; dx <= 4; ++dx)
-      for (int dy = -4; dy <= 4; ++dy) {
-        const int x = p.x + dx, y = p.y + dy;
-        if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) continue;
-        if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 160) ++count;
-      }
-    return count;
-  };
-  EXPECT_GT(ink(1.0), 30);
-  EXPECT_GT(ink(kPi / 2 - 0.1), 30);
-  for (double t : {kPi, -kPi / 2, 0.0 - 0.3, kPi / 2 + 0.3}) EXPECT_LT(ink(t), 16) << t;
+  const auto* conic = dynamic_cast<gellipse*>(ellipse->GetGeometry().Get());
+  ASSERT_NE(conic, nullptr);
+  const std::function<wxPoint(double)> curves[] = {
+      [&](double t) {
+        return view->GetGeometry()->ModelToDevice(c + s_vector(r * std::cos(t), r * std::sin(t)));
+      },
+      [&](double t) { return view->GetGeometry()->ModelToDevice(conic->point_at(ZQReal(t))); }};
+  int round = 0;
+  for (const auto& at : curves) {
+    SCOPED_TRACE(round);
+    // The same tool chosen again would be the select mode.
+    view->SetSelectMode();
+    auto* mode = Start<RecordingTraceMode>();
+    Paint();
+    Walk(at, {{Step::move, 0.2},
+              {Step::press, 0.2},
+              {Step::release, 0.2},
+              {Step::move, 0.8},
+              {Step::move, kPi / 2}});
+    ASSERT_TRUE(mode->startPoint);
+    ASSERT_EQ(mode->curve.lock(), round == 0 ? circle : ellipse);
+    Screenshot(round++ == 0 ? "circle-quarter" : "ellipse-quarter");
+    // The stretch is drawn 6 pixels wider than the curve along the traced part only: the ink
+    // across the curve is thick there and a plain line elsewhere.
+    const wxImage image = CanvasImage();
+    const auto ink = [&](double t) {
+      const wxPoint p = at(t);
+      int count = 0;
+      for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = -4; dy <= 4; ++dy) {
+          const int x = p.x + dx, y = p.y + dy;
+          if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) continue;
+          if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 160) ++count;
+        }
+      return count;
+    };
+    EXPECT_GT(ink(1.0), 30);
+    EXPECT_GT(ink(kPi / 2 - 0.1), 30);
+    for (double t : {kPi, -kPi / 2, 0.0 - 0.3, kPi / 2 + 0.3}) EXPECT_LT(ink(t), 16) << t;
+  }
 }
 
 }  // namespace

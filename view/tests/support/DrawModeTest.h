@@ -41,6 +41,12 @@ class DrawModeRecordingImage final : public znItemImage {
 
 class DrawModeTest : public FigureViewTest {
  protected:
+  // The pixel checks read the figure's own ink: no grid behind it.
+  void SetUp() override {
+    FigureViewTest::SetUp();
+    if (HasFatalFailure()) return;
+    view->majorGridProperties.SetVisible(false);
+  }
   template <class Mode, class... Args>
   Mode* Start(Args&&... args) {
     auto mode = std::make_shared<Mode>(view, std::forward<Args>(args)...);
