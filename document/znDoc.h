@@ -40,12 +40,16 @@ class znTransformConstraintManager;
 class znPermanentItemManager;
 class znAxesManager;
 class znTransform;
+class znCircle;
+class znConic;
+class znLine;
 class s_region;
 class znResultSettings;
 class tqAngleQuadrant;
 class MUIObjectPtr;
 class s_line;
 class znResultChangedEvent;
+struct znFunctionRequest;
 
 class znDoc : public wxDocument {
  public:
@@ -616,6 +620,108 @@ class znDoc : public wxDocument {
                                             const s_line& line);
   // The first shown point lying in the region; empty when none.
   znItemHandle FindPointInRegion(const s_region& region);
+
+  // ---- Curves and formulas (znDocAddLocus.cpp, znDocAddArc.cpp,
+  // znDocAddCurveApproximation.cpp, znDocAddFormula.cpp, znDocAddFunctionEquation.cpp).
+  // Each is one step, stored only when the figure changed.
+  class FindEquivalentLocusVisitor;
+  // The curve a point traces, or that a line's family touches, as the variable runs between
+  // the ends; a circle gives the envelopes of both branches and answers branch 1's. An equal
+  // locus is shown and takes the new range. With adjustRange the variable's bounds become the
+  // range. Ends that are not finite are refused.
+  std::shared_ptr<znItem> AddLocus(const znItemHandle& traced, const SymScalar& variable,
+                                   const ZQReal& start, const ZQReal& end, bool adjustRange);
+  // One branch (0 or 1) of a circle's envelope; an equal one takes the range only with update.
+  std::shared_ptr<znItem> AddLocusCurve(const znItemHandle& traced, const SymScalar& variable,
+                                        std::int32_t branch, const ZQReal& start, const ZQReal& end,
+                                        bool update);
+  // The arc of a circle or conic between two points, each made at its parameter when not
+  // given; the curve keeps its visibility.
+  std::shared_ptr<znItem> AddArc(const znItemHandle& circle, const ZQReal& start, const ZQReal& end,
+                                 std::shared_ptr<znItem> startPoint,
+                                 std::shared_ptr<znItem> endPoint);
+  // Control points along the curve between two points (each made at its parameter when not
+  // given; the same point closes the chain), with their point and segment items.
+  std::shared_ptr<znItem> AddCurveApproximation(const znItemHandle& curve, const ZQReal& start,
+                                                const ZQReal& end, const SymScalar& count,
+                                                std::shared_ptr<znItem> startPoint,
+                                                std::shared_ptr<znItem> endPoint);
+  // The reader's: the stored points bound in order (an open chain's last point is its end),
+  // the closing flag and the highest and allocated control-point indexes as stored. A point
+  // list with a gone or non-point entry is refused.
+  std::shared_ptr<znItem> LoadCurveApproximation(const znItemHandle& curve, const SymScalar& count,
+                                                 const std::vector<znItemHandle>& points,
+                                                 bool closed, std::int32_t highest,
+                                                 std::int32_t allocated);
+  // A formula at a page position with its result, bound to a null object of the engine. The
+  // reader passes its own parse of the stored formula; otherwise the layout is read, and one
+  // that does not read is refused. Null settings take the saved preferences.
+  std::shared_ptr<znItem> AddExpression(const s_point& position, const MUIObjectPtr& formula,
+                                        int mode, const znValuePtr* saved,
+                                        const znResultSettings* settings,
+                                        const SymExpression* parsed = nullptr);
+  std::shared_ptr<znItem> AddAnnotationExpression(const s_point& position,
+                                                  const MUIObjectPtr& formula);
+  // A function graph of the request's form; a refused graph, an unknown form or a domain end
+  // that is not finite adds nothing and stores no step.
+  std::shared_ptr<znItem> AddFunction(const znFunctionRequest& request);
+  // Form 0 y = value, 1 r = value (a scalar), 2 (x, y) = value (a vector or point). On success
+  // the caller's value is replaced by the stored one, in the graph's own X or T.
+  std::shared_ptr<znItem> AddFunctionEquationConstraint(const znItemHandle& function,
+                                                        znValuePtr& value, int form);
+
+  // ---- Constructions (znDocAddConstruction.cpp, znDocAddTransform.cpp,
+  // znDocAddIntersection.cpp, znDocAddTangentToCurve.cpp): a free point or line tied down by
+  // ordinary constraints in one step, with result updates suspended meanwhile and refreshed
+  // once by the solve that ends it; what a refused construction made leaves again.
+  class FindEquivalentTransformVisitor;
+  class FindEquivalentIntersectionVisitor;
+  // The midpoint constraint on a new point.
+  std::shared_ptr<znItem> AddMidpoint(const znItemHandle& a, const znItemHandle& b);
+  // A new line through the point: the perpendicular constraint is the answer (shown), the new
+  // parallel line the other's.
+  std::shared_ptr<znItem> AddPerpendicularLine(const znItemHandle& line, const znItemHandle& point);
+  std::shared_ptr<znItem> AddParallelLine(const znItemHandle& line, const znItemHandle& point);
+  std::shared_ptr<znItem> AddPerpendicularBisector(const znItemHandle& a, const znItemHandle& b);
+  // Kind 0 rotation, 1 dilation (the value a scalar), 2 translation, 3 reflection, inside the
+  // caller's step; the listed items get their images. An existing translation by the vector or
+  // reflection in the line makes the images instead, and the answer is empty.
+  std::shared_ptr<znItem> AddTransform(const std::vector<znItemHandle>& items,
+                                       const znItemHandle& definition, const znValuePtr& value,
+                                       int kind);
+  // The same, each as a step named as its tool; a rotation's angle is marked as an angle.
+  std::shared_ptr<znItem> AddRotation(const std::vector<znItemHandle>& items,
+                                      const znItemHandle& centre, const znValuePtr& angle);
+  std::shared_ptr<znItem> AddDilation(const std::vector<znItemHandle>& items,
+                                      const znItemHandle& centre, const znValuePtr& factor);
+  std::shared_ptr<znItem> AddTranslation(const std::vector<znItemHandle>& items,
+                                         const znItemHandle& vector);
+  std::shared_ptr<znItem> AddReflection(const std::vector<znItemHandle>& items,
+                                        const znItemHandle& mirror);
+  // Points on both curves (two circles, a circle or conic and a line, two lines) near the
+  // crossings not marked yet, each incident to both; the last point made, or empty.
+  std::shared_ptr<znItem> AddIntersection(const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddCircleCircleIntersection(const std::shared_ptr<znCircle>& c1,
+                                                      const std::shared_ptr<znCircle>& c2,
+                                                      const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddCircleLineIntersection(const std::shared_ptr<znCircle>& circle,
+                                                    const std::shared_ptr<znLine>& line,
+                                                    const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddConicLineIntersection(const std::shared_ptr<znConic>& conic,
+                                                   const std::shared_ptr<znLine>& line,
+                                                   const znItemHandle& a, const znItemHandle& b);
+  std::shared_ptr<znItem> AddLineLineIntersection(const std::shared_ptr<znLine>& l1,
+                                                  const std::shared_ptr<znLine>& l2,
+                                                  const znItemHandle& a, const znItemHandle& b);
+  // With one crossing marked, only the position away from it.
+  std::shared_ptr<znItem> AddTwoIntersections(const s_point& p1, const s_point& p2,
+                                              const znItemHandle& a, const znItemHandle& b);
+  // Fewer crossings are marked than the two objects can have.
+  bool CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b);
+  // The tangent line of a circle, conic or curve at the point; without a point one is placed
+  // on the curve and handed back through the argument.
+  std::shared_ptr<znItem> AddTangentToCurve(const znItemHandle& curve,
+                                            std::shared_ptr<znItem>& point);
 
   znAppletSettings appletSettings;
   znHtmlSettings htmlSettings;

@@ -36,9 +36,11 @@ znResultSettings ExpressionSettings() {
 
 }  // namespace
 
-znExpression::znExpression(znDoc& document, double x, double y, const SymExpression& expression)
-    : znExpressionAnnotation(x, y, MUIObjectPtr(), gobject_ptr()),
-      znItemSymbolicResult(document.resultManager, document.evaluateHandler, ExpressionSettings()),
+znExpression::znExpression(znDoc& document, double x, double y, const SymExpression& expression,
+                           const znResultSettings* settings, const gobject_ptr& object)
+    : znExpressionAnnotation(x, y, MUIObjectPtr(), object),
+      znItemSymbolicResult(document.resultManager, document.evaluateHandler,
+                           settings ? *settings : ExpressionSettings()),
       document_(&document) {
   pass = Pass::expression;
   clearsFrameBindings = false;

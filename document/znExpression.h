@@ -20,7 +20,11 @@ class znExpression : public znExpressionAnnotation, public znItemSymbolicResult 
 
   class DependencyGraph;
 
-  znExpression(znDoc& document, double pageX, double pageY, const SymExpression& expression);
+  // Without settings the built-in ones; the object, when given, is the null object that binds
+  // the formula into the engine's notifications.
+  znExpression(znDoc& document, double pageX, double pageY, const SymExpression& expression,
+               const znResultSettings* settings = nullptr,
+               const gobject_ptr& object = gobject_ptr());
   ~znExpression() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;

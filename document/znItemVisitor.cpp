@@ -21,6 +21,7 @@
 #include "document/znCoordinateAnnotation.h"
 #include "document/znCoordinateConstraint.h"
 #include "document/znCoordinateMeasure.h"
+#include "document/znCurveApproximation.h"
 #include "document/znDirectionAnnotation.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDirectionMeasure.h"

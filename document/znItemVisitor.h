@@ -34,7 +34,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(CoordinateAnnotation, Item, built)             \
   X(CoordinateConstraint, Item, built)             \
   X(CoordinateMeasure, Item, built)                \
-  X(CurveApproximation, Item, pending)             \
+  X(CurveApproximation, Item, built)               \
   X(DifferentialEquation, Item, pending)           \
   X(Dilation, Item, built)                         \
   X(DirectionAnnotation, Item, built)              \

@@ -121,11 +121,20 @@ TEST_F(AngleSenseTest, ThePointsSectorIsChosenAmongTheFreeOnes) {
 }
 
 TEST_F(AngleSenseTest, EqualScoresKeepTheLowerQuadrant) {
-  // On the far side of the vertex along the bisector of quadrants 1 and 2 nothing favours
-  // either: both are a quarter turn and a half turn away.
-  tqAngleQuadrant q;
-  ASSERT_TRUE(document.ChooseAngleSense(first, second, q, s_point(0, 0), true));
-  EXPECT_TRUE(Same(q, false, false));
+  // Infinite lines along +x and +y: every point lies in every sector's half-planes, so only the
+  // angle to each bisector counts. On either axis two bisectors are an eighth of a turn away.
+  const auto x = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(0), false));
+  const auto y = Add<znLineInfinite>(Engine().add_line(Real(-1), Real(0), Real(0), false));
+  Settle();
+  const struct {
+    double px, py;
+    bool a, b;
+  } cases[] = {{-1, 0, false, false}, {1, 0, true, false}, {0, 1, false, true}};
+  for (const auto& c : cases) {
+    tqAngleQuadrant q;
+    ASSERT_TRUE(document.ChooseAngleSense(x, y, q, s_point(c.px, c.py), true));
+    EXPECT_TRUE(Same(q, c.a, c.b)) << c.px << "," << c.py;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/znAngleMode.h"
 #include "document/znCoordinateConstraint.h"
+#include "document/znDisplayDefaults.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDocUndo.h"
@@ -14,6 +16,7 @@
 #include "document/znPoint.h"
 #include "document/znTransform.h"
 #include "document/znVectorCoefficientConstraint.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/nodes/variable_array.h"
 #include "geometry/symbolic/SymPoint.h"
 
@@ -205,6 +208,43 @@ TEST_F(SetItemValueTest, AnNgonCountOfTheSameTextButAnotherNumberIsAChange) {
   ASSERT_EQ(moved.AsString(15), ngon->GetCount().AsString(15));
   EXPECT_TRUE(document.SetNGonValue(ngon, SymExpression(moved), false));
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set N-gon Value"}));
+}
+
+TEST_F(SetItemValueTest, InDegreesADirectionAngleLimitsABareSymbolAndASlopeDoesNot) {
+  const bool ownTable = !znDisplayDefaults::Exists();
+  if (ownTable) znDisplayDefaults::Create();
+  SetAngleMode(1);
+  const auto p = Point(0, 0), q = Point(1, 1), r = Point(0, 2), s = Point(1, 4);
+  const auto angled = document.AddDirectionConstraint(Segment(p, q), 1, Value(L"45"));
+  const auto sloped = document.AddDirectionConstraint(Segment(r, s), 0, Value(L"2"));
+  ASSERT_NE(angled, nullptr);
+  ASSERT_NE(sloped, nullptr);
+  Settle();
+  const auto range = [&](const wchar_t* name, double& low, double& high) {
+    SymScalar known;
+    if (!Engine().variables().find_variable_by_text(name, known)) return false;
+    const auto* node = dynamic_cast<const RVVariable*>(known.Node());
+    ZQReal lo, hi;
+    if (!node || !node->GetRange(lo, hi)) return false;
+    low = lo.value;
+    high = hi.value;
+    return true;
+  };
+  // Typed in degrees, as the editor gives a value in degrees mode.
+  znValuePtr degrees;
+  MakeValueObjectFromText(degrees, CEString(L"u"), 1);
+  EXPECT_TRUE(document.SetItemValue(angled, degrees, -1, false));
+  double low = -1, high = -1;
+  ASSERT_TRUE(range(L"u", low, high));
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 360);
+  znValuePtr slope;
+  MakeValueObjectFromText(slope, CEString(L"w"), 1);
+  EXPECT_TRUE(document.SetItemValue(sloped, slope, -1, false));
+  low = high = -1;
+  EXPECT_FALSE(range(L"w", low, high) && low == 0 && high == 360);
+  SetAngleMode(0);
+  if (ownTable) znDisplayDefaults::Free();
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The function-equation constraint add of the document: a function graph, polar graph or
+// parametric curve held to the formula the user typed, on the add-constraint road.
+#include <wx/intl.h>
+
+#include "document/znDoc.h"
+#include "document/znDocAddScope.h"
+#include "document/znFunction.h"
+#include "document/znFunctionEquationConstraint.h"
+#include "engine/simplify/SymExpressionObject.h"
+#include "geometry/solver/gcurve.h"
+#include "geometry/symbolic/SymVector.h"
+
+namespace znDocAddFunctionEquationLocal {
+
+SymScalar Symbol(const wchar_t* name) {
+  return SymScalar(std::wstring(name), ZQReal(0), false);
+}
+
+}  // namespace znDocAddFunctionEquationLocal
+
+std::shared_ptr<znItem> znDoc::AddFunctionEquationConstraint(const znItemHandle& function,
+                                                             znValuePtr& value, int form) {
+  using namespace znDocAddFunctionEquationLocal;
+  const auto curveItem = std::dynamic_pointer_cast<znFunction>(function.lock());
+  const gobject_ptr object = curveItem ? curveItem->GetGeometry() : gobject_ptr();
+  if (!object || !dynamic_cast<gcurve*>(object.Get()) || !itemSet || !GetEngine()) return nullptr;
+  std::shared_ptr<znItem> result;
+  znDocAddScope scope(this, wxGetTranslation("Add Function Equation Constraint"));
+  const SymExpression expression = GetValueExpression(value, 0);
+  gobject_ptr relation;
+  SymExpression shown;
+  if ((form == 0 || form == 1) && expression.HoldsScalar()) {
+    const SymScalar body = expression.Object()->AsScalar();
+    // The user types in x (or t); the engine puts the graph's own variable in its place.
+    const SymScalar from = Symbol(form == 0 ? L"x" : L"t"), to = Symbol(form == 0 ? L"X" : L"T");
+    relation = engine->add_function_equation(object.Get(), body, from);
+    // The stored value shows the graph's own symbols.
+    shown = SymExpression(body.Substitute(from, to, false));
+    value = MakeValueObject(shown);
+  } else if (form == 2 && (expression.Kind() == SymExpressionKind::Vector ||
+                           expression.Kind() == SymExpressionKind::Point)) {
+    SymScalar x, y;
+    if (!expression.Object()->Components(x, y)) return nullptr;
+    const SymScalar from = Symbol(L"t"), to = Symbol(L"T");
+    relation = engine->add_parametric_equations(object.Get(), x, y, from);
+    shown = SymExpression(
+        SymVector(x.Substitute(from, to, false), y.Substitute(from, to, false), false));
+    value = MakeValueObject(shown);
+  }
+  if (!relation) return nullptr;
+  std::shared_ptr<znFunctionEquationConstraint> item;
+  if (form == 0)
+    item = std::make_shared<znCartesianFunctionEquationConstraint>(relation, function, shown, 1);
+  else if (form == 1)
+    item = std::make_shared<znPolarFunctionEquationConstraint>(relation, function, shown, 1);
+  else
+    item = std::make_shared<znParametricFunctionEquationConstraint>(relation, function, shown, 0);
+  result = AddItem(item);
+  scope.Added(result);
+  return result;
+}

@@ -1,0 +1,186 @@
+// The intersection adds of the document: free points near the crossings of two curves not yet
+// marked, each made incident to both, as one step with one solve and one result refresh.
+#include <wx/intl.h>
+
+#include "document/znCircle.h"
+#include "document/znConic.h"
+#include "document/znDoc.h"
+#include "document/znDocConstructionScope.h"
+#include "document/znDocFindEquivalentIntersectionVisitor.h"
+#include "document/znLine.h"
+#include "geometry/numeric/line_kernels.h"
+#include "geometry/numeric/point_kernels.h"
+#include "geometry/numeric/quadratic_form.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gellipse.h"
+#include "geometry/solver/gline.h"
+
+namespace znDocAddIntersectionLocal {
+
+ZQReal Radius(const znCircle& circle) {
+  return distance(circle.GetCentre(), circle.GetRadiusPoint());
+}
+
+std::size_t CountIntersections(znDoc& document, const gobject_ptr& a, const gobject_ptr& b) {
+  znDoc::FindEquivalentIntersectionVisitor search(a, b);
+  document.Accept(search, false);
+  return search.GetIntersections().size();
+}
+
+// A new point at the position on both curves; the point is the answer even when an incidence
+// is refused.
+std::shared_ptr<znItem> PointOnBoth(znDoc& document, const s_point& position, const znItemHandle& a,
+                                    const znItemHandle& b) {
+  std::shared_ptr<znItem> point = document.AddPoint(position, 1, ZQReal(0));
+  if (!point) return nullptr;
+  document.AddIncidence(point, a);
+  document.AddIncidence(point, b);
+  return point;
+}
+
+bool IsLinear(const gobject* o) {
+  return dynamic_cast<const gline*>(o) != nullptr;
+}
+
+}  // namespace znDocAddIntersectionLocal
+
+std::shared_ptr<znItem> znDoc::AddIntersection(const znItemHandle& a, const znItemHandle& b) {
+  if (!itemSet || !GetEngine()) return nullptr;
+  const auto first = a.lock(), second = b.lock();
+  if (!first || !second) return nullptr;
+  const auto circleA = std::dynamic_pointer_cast<znCircle>(first);
+  const auto circleB = std::dynamic_pointer_cast<znCircle>(second);
+  const auto lineA = std::dynamic_pointer_cast<znLine>(first);
+  const auto lineB = std::dynamic_pointer_cast<znLine>(second);
+  const auto conicA = std::dynamic_pointer_cast<znConic>(first);
+  const auto conicB = std::dynamic_pointer_cast<znConic>(second);
+  // One lock: the nested point and incidence adds solve once, at its end, and the results are
+  // refreshed then.
+  znDocConstructionScope scope(this, wxGetTranslation("Add Intersection"));
+  std::shared_ptr<znItem> result;
+  if (circleA && circleB)
+    result = AddCircleCircleIntersection(circleA, circleB, a, b);
+  else if (circleA && lineB)
+    result = AddCircleLineIntersection(circleA, lineB, a, b);
+  else if (lineA && circleB)
+    result = AddCircleLineIntersection(circleB, lineA, a, b);
+  else if (conicA && lineB)
+    result = AddConicLineIntersection(conicA, lineB, a, b);
+  else if (lineA && conicB)
+    result = AddConicLineIntersection(conicB, lineA, a, b);
+  else if (lineA && lineB)
+    result = AddLineLineIntersection(lineA, lineB, a, b);
+  if (result) scope.Keep();
+  return result;
+}
+
+std::shared_ptr<znItem> znDoc::AddCircleCircleIntersection(const std::shared_ptr<znCircle>& c1,
+                                                           const std::shared_ptr<znCircle>& c2,
+                                                           const znItemHandle& a,
+                                                           const znItemHandle& b) {
+  using namespace znDocAddIntersectionLocal;
+  const s_point o1 = c1->GetCentre(), o2 = c2->GetCentre();
+  const ZQReal r1 = Radius(*c1), r2 = Radius(*c2);
+  circle_meeting status = circle_meeting::meeting;
+  const s_point p1 = intersect_circles(o1, r1, o2, r2, 1, o2, status);
+  const s_point p2 = intersect_circles(o1, r1, o2, r2, -1, o2, status);
+  return AddTwoIntersections(p1, p2, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddCircleLineIntersection(const std::shared_ptr<znCircle>& circle,
+                                                         const std::shared_ptr<znLine>& line,
+                                                         const znItemHandle& a,
+                                                         const znItemHandle& b) {
+  using namespace znDocAddIntersectionLocal;
+  const s_point o = circle->GetCentre();
+  const ZQReal r = Radius(*circle);
+  const s_line l = line->GetLineGeometry();
+  circle_meeting status = circle_meeting::meeting;
+  const s_point p1 = intersect_circle_line(o, r, l, 1, status);
+  const s_point p2 = intersect_circle_line(o, r, l, -1, status);
+  return AddTwoIntersections(p1, p2, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddConicLineIntersection(const std::shared_ptr<znConic>& conic,
+                                                        const std::shared_ptr<znLine>& line,
+                                                        const znItemHandle& a,
+                                                        const znItemHandle& b) {
+  const s_line l = line->GetLineGeometry();
+  s_point p1, p2;
+  int count = 0;
+  // The conic's own crossings with the line when there are two.
+  if (const auto* curve = dynamic_cast<const gellipse*>(conic->GetGeometry().Get())) {
+    solve_status flag = solve_status::solved;
+    count = curve->ellipse.to_quadratic_form().intersect_line(l.normal.x, l.normal.y, l.c, p1, p2,
+                                                              flag);
+    if (flag != solve_status::solved) count = 0;
+  }
+  if (count < 2) {
+    // Otherwise the crossings with the circle about its centre through its first point; the
+    // incidences move the points onto the conic.
+    const s_point o = conic->GetCentrePosition();
+    const ZQReal r = distance(o, conic->GetFirstPointPosition());
+    circle_meeting status = circle_meeting::meeting;
+    p1 = intersect_circle_line(o, r, l, 1, status);
+    p2 = intersect_circle_line(o, r, l, -1, status);
+  }
+  return AddTwoIntersections(p1, p2, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddLineLineIntersection(const std::shared_ptr<znLine>& l1,
+                                                       const std::shared_ptr<znLine>& l2,
+                                                       const znItemHandle& a,
+                                                       const znItemHandle& b) {
+  using namespace znDocAddIntersectionLocal;
+  const gobject_ptr oa = l1->GetGeometry(), ob = l2->GetGeometry();
+  if (!oa || !ob) return nullptr;
+  if (CountIntersections(*this, oa, ob) != 0) return nullptr;
+  line_meeting status = line_meeting::crossing;
+  const s_point p =
+      intersect_lines(l1->GetLineGeometry(), l2->GetLineGeometry(), s_point(0, 0), status);
+  // Parallel lines have no crossing to mark.
+  if (status != line_meeting::crossing) return nullptr;
+  return PointOnBoth(*this, p, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddTwoIntersections(const s_point& p1, const s_point& p2,
+                                                   const znItemHandle& a, const znItemHandle& b) {
+  using namespace znDocAddIntersectionLocal;
+  const auto first = a.lock(), second = b.lock();
+  const gobject_ptr oa = first ? first->GetGeometry() : gobject_ptr();
+  const gobject_ptr ob = second ? second->GetGeometry() : gobject_ptr();
+  if (!oa || !ob) return nullptr;
+  FindEquivalentIntersectionVisitor search(oa, ob);
+  Accept(search, false);
+  const std::vector<gobject_ptr> present = search.GetIntersections();
+  if (present.size() >= 2) return nullptr;
+  bool addFirst = true, addSecond = true;
+  if (present.size() == 1) {
+    // Only the crossing away from the one already marked.
+    const s_point e = present.front()->position();
+    if (distance(p1, e) < distance(e, p2))
+      addFirst = false;
+    else
+      addSecond = false;
+  }
+  std::shared_ptr<znItem> result;
+  if (addFirst)
+    if (auto point = PointOnBoth(*this, p1, a, b)) result = std::move(point);
+  if (addSecond)
+    if (auto point = PointOnBoth(*this, p2, a, b)) result = std::move(point);
+  return result;
+}
+
+bool znDoc::CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b) {
+  using namespace znDocAddIntersectionLocal;
+  if (!a || !b) return false;
+  const bool circleA = Is<gcircle>(a.Get()), circleB = Is<gcircle>(b.Get());
+  const bool linearA = IsLinear(a.Get()), linearB = IsLinear(b.Get());
+  std::size_t most = 0;
+  if ((linearA || circleA) && (linearB || circleB))
+    most = circleA || circleB ? 2 : 1;
+  else if ((dynamic_cast<const gellipse*>(a.Get()) && linearB) ||
+           (dynamic_cast<const gellipse*>(b.Get()) && linearA))
+    most = 2;
+  return znDocAddIntersectionLocal::CountIntersections(*this, a, b) < most;
+}

@@ -1,0 +1,149 @@
+// The locus adds of the document: the curve a point traces, the envelope of a line, and the two
+// branch envelopes of a circle, as one of the user's variables runs over a range.
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/znDoc.h"
+#include "document/znDocFindEquivalentLocusVisitor.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znDocUndo.h"
+#include "document/znLocus.h"
+#include "engine/nodes/RValue.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gline.h"
+#include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gpoint.h"
+
+namespace znDocAddLocusLocal {
+
+// A locus runs over one of the user's variables, never over a number or a formula.
+bool IsVariable(const SymScalar& variable) {
+  return variable.Node() && variable.Node()->IsVariable();
+}
+
+bool FiniteRange(const ZQReal& start, const ZQReal& end) {
+  return std::isfinite(start.value) && std::isfinite(end.value);
+}
+
+// The found locus takes the request's variable and range; whether anything changed.
+bool TakeRange(znDoc& document, znLocus& locus, const SymScalar& variable, const ZQReal& start,
+               const ZQReal& end) {
+  SymScalar own;
+  const bool sameVariable = locus.GetVariable(own) && own.Node() && variable.Node() &&
+                            own.AsString(15) == variable.AsString(15);
+  const ZQReal lo = std::min(start, end), hi = std::max(start, end);
+  if (sameVariable && locus.domainMinimum == lo && locus.domainMaximum == hi) return false;
+  document.engine->set_curve_parameter(locus.GetGeometry().Get(), variable, lo, hi);
+  locus.SetDomain(lo, hi);
+  locus.InvalidateCache();
+  return true;
+}
+
+// The circle's envelope of one branch: the equal one shown (and, with update, given the range)
+// or a new one; changed tells whether the figure changed.
+std::shared_ptr<znItem> Branch(znDoc& document, const gobject_ptr& circle,
+                               const SymScalar& variable, std::int32_t branch, const ZQReal& start,
+                               const ZQReal& end, bool update, bool& changed) {
+  znDoc::FindEquivalentLocusVisitor search(circle.Get(), variable, branch);
+  document.Accept(search, false);
+  if (const auto found = std::dynamic_pointer_cast<znLocus>(search.GetFound().lock())) {
+    if (document.SetItemHidden(found, false) != 0) changed = true;
+    if (update && TakeRange(document, *found, variable, start, end)) changed = true;
+    return found;
+  }
+  const ZQReal lo = std::min(start, end), hi = std::max(start, end);
+  const gobject_ptr locus =
+      document.engine->add_circle_envelope(circle.Get(), variable, branch, lo, hi);
+  if (!locus) return nullptr;
+  auto made = std::make_shared<znLocus>(locus, lo, hi, branch);
+  document.itemSet->Add(made);
+  changed = true;
+  return made;
+}
+
+}  // namespace znDocAddLocusLocal
+
+std::shared_ptr<znItem> znDoc::AddLocus(const znItemHandle& traced, const SymScalar& variable,
+                                        const ZQReal& start, const ZQReal& end, bool adjustRange) {
+  using namespace znDocAddLocusLocal;
+  const auto item = traced.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!object || !IsVariable(variable) || !FiniteRange(start, end) || !itemSet || !GetEngine())
+    return nullptr;
+  std::shared_ptr<znItem> result;
+  znDocUndo undo(this, wxGetTranslation("Add Locus"));
+  znDocResolveConstraints lock(this);
+  bool changed = false;
+  if (Is<gcircle>(object.Get())) {
+    FindEquivalentLocusVisitor search(object.Get(), variable, 0);
+    Accept(search, false);
+    const bool update = !search.GetFound().expired() && search.SawOtherBranch();
+    const auto first = Branch(*this, object, variable, 0, start, end, update, changed);
+    const auto second = Branch(*this, object, variable, 1, start, end, update, changed);
+    result = second ? second : first;
+  } else if (Is<gpoint>(object.Get()) || dynamic_cast<gline*>(object.Get())) {
+    FindEquivalentLocusVisitor search(object.Get(), variable, -1);
+    Accept(search, false);
+    if (const auto found = std::dynamic_pointer_cast<znLocus>(search.GetFound().lock())) {
+      const bool shown = SetItemHidden(found, false) != 0;
+      changed = TakeRange(*this, *found, variable, start, end) || shown;
+      result = found;
+    } else {
+      const ZQReal lo = std::min(start, end), hi = std::max(start, end);
+      const gobject_ptr locus = Is<gpoint>(object.Get())
+                                    ? engine->add_locus(object.Get(), variable, lo, hi)
+                                    : engine->add_envelope(object.Get(), variable, lo, hi);
+      if (locus) {
+        auto made = std::make_shared<znLocus>(locus, lo, hi);
+        // The traced item stays drawn above its locus.
+        itemSet->AddBeforeAny(made, {item.get()});
+        result = made;
+        changed = true;
+      }
+    }
+  }
+  if (!result) return nullptr;
+  if (adjustRange) {
+    const wxString name(variable.AsString(15).c_str());
+    znVariable* record = variables.Find(name);
+    if (!record) {
+      variables.RefreshFromEngine();
+      record = variables.Find(name);
+    }
+    const ZQReal lo = std::min(start, end), hi = std::max(start, end);
+    if (record && (record->minimum != lo || record->maximum != hi)) {
+      record->SetMinimum(lo);
+      record->SetMaximum(hi);
+      variables.UpdateInEngine(name);
+      changed = true;
+    }
+  }
+  if (changed) {
+    Modify(true);
+    undo.discard = 0;
+  }
+  return result;
+}
+
+std::shared_ptr<znItem> znDoc::AddLocusCurve(const znItemHandle& traced, const SymScalar& variable,
+                                             std::int32_t branch, const ZQReal& start,
+                                             const ZQReal& end, bool update) {
+  using namespace znDocAddLocusLocal;
+  if (branch != 0 && branch != 1) return nullptr;
+  const auto item = traced.lock();
+  const gobject_ptr object = item ? item->GetGeometry() : gobject_ptr();
+  if (!Is<gcircle>(object.Get()) || !IsVariable(variable) || !FiniteRange(start, end) || !itemSet ||
+      !GetEngine())
+    return nullptr;
+  znDocUndo undo(this, wxGetTranslation("Add Locus"));
+  znDocResolveConstraints lock(this);
+  bool changed = false;
+  auto result = Branch(*this, object, variable, branch, start, end, update, changed);
+  if (changed) {
+    Modify(true);
+    undo.discard = 0;
+  }
+  return result;
+}
