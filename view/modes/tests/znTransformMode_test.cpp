@@ -1,7 +1,7 @@
 // The rotation and dilation tools over a real view: the command lays the tool over the select
 // mode with the selection as the items to transform, a click on a point or on empty canvas
 // gives the centre and makes the transform and the images as one step named by the tool;
-// Escape before that leaves the figure and the history as they were.
+// Escape or Undo before that leaves the figure and the history as they were.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -121,6 +121,32 @@ TEST_F(TransformModeTest, AnExistingPointIsTheDilationsCentre) {
   EXPECT_EQ(Count<znLineSegment>(), 6);
   ASSERT_EQ(document->storedSteps.size(), steps + 1);
   EXPECT_EQ(document->storedSteps.back(), "Add Dilation");
+}
+
+TEST_F(TransformModeTest, UndoLeavesTheReflectionToolAndASegmentClickedIsTheMirror) {
+  const std::size_t steps = document->storedSteps.size();
+  document->SetItemsSelected({c}, true, true);
+  document->OnSelectionChanged();
+  SendCommand("CONSTRUCT_REFLECTION");
+  EXPECT_EQ(view->GetCurrentModeId(), kReflectionModeId);
+  wxCommandEvent undo(wxEVT_MENU, wxID_UNDO);
+  view->ProcessEvent(undo);
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_EQ(view->modes.size(), 1u);
+  EXPECT_EQ(Count<znTransform>(), 0);
+  EXPECT_EQ(document->storedSteps.size(), steps);
+  // Again, and the triangle's base is the mirror: c's image is the only new point.
+  document->SetItemsSelected({c}, true, true);
+  document->OnSelectionChanged();
+  SendCommand("CONSTRUCT_REFLECTION");
+  const wxPoint pa = DeviceOf(a), pb = DeviceOf(b);
+  ClickAt({(pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_EQ(Count<znTransform>(), 1);
+  EXPECT_EQ(Count<znPoint>(), 4);
+  EXPECT_EQ(Count<znLineSegment>(), 3);
+  ASSERT_EQ(document->storedSteps.size(), steps + 1);
+  EXPECT_EQ(document->storedSteps.back(), "Add Reflection");
 }
 
 }  // namespace znTransformMode_test
