@@ -1,5 +1,5 @@
-// The rotation, dilation and reflection tools over a real view: the command lays the tool over the select
-// mode with the selection as the items to transform, a click on a point or on empty canvas
+// The rotation, dilation and reflection tools over a real view: the command lays the tool over the
+// select mode with the selection as the items to transform, a click on a point or on empty canvas
 // gives the centre and makes the transform and the images as one step named by the tool;
 // Escape or Undo before that leaves the figure and the history as they were.
 #include <gtest/gtest.h>
