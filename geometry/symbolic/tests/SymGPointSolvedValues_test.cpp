@@ -55,8 +55,7 @@ const FigureCase kFigures[] = {
      [](SymFigureEngine& e, const SymScalar& t) {
        const gobject_ptr a = CoordinatePoint(e, t, SolvedValuesNumber(3));
        const gobject_ptr b = CoordinatePoint(e, SolvedValuesNumber(-1), t * t * t);
-       const gobject_ptr m =
-           e.add_point_xy(SolvedValuesNumber(5), SolvedValuesNumber(5), false);
+       const gobject_ptr m = e.add_point_xy(SolvedValuesNumber(5), SolvedValuesNumber(5), false);
        EXPECT_TRUE(e.add_midpoint(a.Get(), b.Get(), m.Get()));
        return std::vector<gobject_ptr>{a, b, m};
      }},
