@@ -91,8 +91,8 @@ TEST_F(ConstructionGeneratorTest, EachConstructionIsOneStepAndStandsWhereItShoul
       const auto before = Items();
       SendCommand(command);
       const bool parallel = std::string(command) == "CONSTRUCT_PARALLEL";
-      EXPECT_EQ(TakeSteps(), std::vector<wxString>{parallel ? "Add Parallel Line"
-                                                            : "Add Perpendicular Line"});
+      EXPECT_EQ(TakeSteps(),
+                std::vector<wxString>{parallel ? "Add Parallel Line" : "Add Perpendicular Line"});
       const auto lines = Made<znLine>(before);
       ASSERT_EQ(lines.size(), 1u);
       const s_line line = lines[0]->GetLineGeometry();
