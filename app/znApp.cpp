@@ -25,6 +25,7 @@
 #include "app/znProgramDirectory.h"
 #include "app/znStartupProbe.h"
 #include "app/znUpdateChecker.h"
+#include "app/znWorkspaceTemplate.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
@@ -170,6 +171,9 @@ void znApp::RegisterTemplates() {
                       L"KX View", CLASSINFO(znDoc), CLASSINFO(znDrawView));
   new wxDocTemplate(docManager_, _("Quirelle Files"), L"*.vq", L"", L"vq", L"KX Doc", L"KX View",
                     CLASSINFO(znDoc), CLASSINFO(znDrawView));
+  // Workbooks open through their own template, which is never offered for new documents.
+  new znWorkspaceTemplate(docManager_, CLASSINFO(znDoc), CLASSINFO(znDrawView));
+  docManager_->HideTemplate(L"workbook.vqw");
 }
 
 void znApp::SetUpLanguage() {

@@ -178,6 +178,30 @@ void RunPass(benchmark::State& state, bool drawing) {
   state.counters["items"] = static_cast<double>(figure.items.size());
 }
 
+// The circles and graphs of the figure alone: a repaint drawing the graphs' caches (0), or one
+// after every cache was emptied, which samples each graph again (1).
+void BM_DrawCurves(benchmark::State& state) {
+  Figure& figure = FigureOf(static_cast<int>(state.range(0)));
+  const bool sample = state.range(1) != 0;
+  Canvas canvas;
+  std::vector<std::pair<znItemImage*, std::shared_ptr<znItem>>> curves;
+  for (const auto& entry : figure.items)
+    if (entry.first == &figure.circleImage || entry.first == &figure.functionImage)
+      curves.push_back(entry);
+  for (auto _ : state) {
+    if (sample) figure.document.InvalidateCurveCaches();
+    int key = 0;
+    for (const auto& [image, item] : curves) {
+      canvas.dc->BeginExtentRecording(++key);
+      image->Draw(canvas.dc.get(), &figure.geometry, item);
+      canvas.dc->EndExtentRecording();
+    }
+    benchmark::DoNotOptimize(canvas.dc->GetExtentRecorder().GetBounds());
+  }
+  state.counters["items"] = static_cast<double>(curves.size());
+}
+BENCHMARK(BM_DrawCurves)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
+
 void BM_DrawFigure(benchmark::State& state) {
   RunPass(state, true);
 }

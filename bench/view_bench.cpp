@@ -185,12 +185,21 @@ struct FunctionFigure {
     geometry->SetModelScale(5);
     geometry->SetModelOrigin(s_point(400, 300));
     geometry->UpdateVisibleRegion();
+    // As a canvas's geometry does, every zoom marks the grid for drawing again.
+    zoomWatch = std::make_shared<GridZoomWatch>(view);
+    geometry->AddHandler(zoomWatch);
     view->ownGeometry = std::move(geometry);
     view->geometryOverride = true;
     view->majorGridProperties.SetVisible(true);
   }
+  struct GridZoomWatch : znZoom::Handler {
+    explicit GridZoomWatch(znDrawView* owner) : view(owner) {}
+    void OnZoomChanged(int) override { view->gridDirty = true; }
+    znDrawView* view;
+  };
   znDoc* document;
   znDrawView* view;
+  std::shared_ptr<GridZoomWatch> zoomWatch;
 };
 
 // One zoom step, in and out in turn, and the repaint that follows it.

@@ -4,12 +4,19 @@
 #include "document/znAngleAnnotation.h"
 #include "document/znAngleConstraint.h"
 #include "document/znAngleMeasure.h"
+#include "document/znLineLineAngleAttachment.h"
 
 void znDoc::OnDragEndVisitor::VisitAngleConstraint(znAngleConstraint& item,
                                                    const znItemHandle& self) {
   tqAngleQuadrant quadrant;
   if (!item.GetPendingQuadrant(quadrant)) return;
+  // The label moved with the drag: the mark takes the quadrant as it stands, without the turn
+  // the operation gives a label to keep its direction.
+  const auto attachment =
+      std::dynamic_pointer_cast<znLineLineAngleAttachment>(item.GetAttachment());
+  const ZQReal offset = attachment ? attachment->angleOffset : ZQReal(0);
   const bool applied = document_ && document_->SetAngleConstraintQuadrant(self, quadrant, false);
+  if (attachment) attachment->angleOffset = offset;
   item.ApplyPendingQuadrant(applied);
 }
 

@@ -235,7 +235,10 @@ void znDrawView::DrawGrid(tqDC& dc, bool clipToPage) {
 void znDrawView::UpdateScrollbars() {
   znDoc* document = GetDoc();
   znViewGeometry* geometry = GetGeometry();
-  if (!canvas || !geometry || !document) return;
+  if (!document) return;
+  // The sampled curves follow every change of the view, with scroll bars or without.
+  document->InvalidateCurveCaches();
+  if (!canvas || !geometry) return;
   const s_vector offset = geometry->GetPan();
   const wxSize paper = document->pageSetup.GetOrientedPaperSize();
   wxRect2DDouble extent(0, 0, paper.x, paper.y);
@@ -262,7 +265,6 @@ void znDrawView::UpdateScrollbars() {
   canvas->SetScrollbar(wxHORIZONTAL, h, clampInt(window.m_width), clampInt(extent.m_width), true);
   canvas->SetScrollbar(wxVERTICAL, v, clampInt(window.m_height), clampInt(extent.m_height), true);
   scrollOrigin = wxPoint(clampInt(-offset.x.value) - h, clampInt(-offset.y.value) - v);
-  document->InvalidateCurveCaches();
 }
 
 void znDrawView::CentrePage() {

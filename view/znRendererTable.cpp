@@ -39,6 +39,7 @@
 #include "render/renderers/znPointTraceImage.h"
 #include "render/renderers/znTangencyImage.h"
 #include "render/renderers/znTranslationImage.h"
+#include "render/renderers/znVectorImage.h"
 
 znRendererTable::znRendererTable() {
   Set(znRendererKind::AngleAnnotation, std::make_shared<znAngleAnnotationImage>(kMargin));
@@ -83,6 +84,7 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::Math2D, std::make_shared<znMath2DImage>(kMargin));
   Set(znRendererKind::Point, std::make_shared<znPointImage>(kMargin));
   Set(znRendererKind::PointTrace, std::make_shared<znPointTraceImage>(kMargin));
+  Set(znRendererKind::Vector, std::make_shared<znVectorImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {

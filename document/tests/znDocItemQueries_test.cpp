@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 #include "document/tests/support/DocFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
@@ -134,6 +136,43 @@ TEST_F(AngleSenseTest, EqualScoresKeepTheLowerQuadrant) {
     tqAngleQuadrant q;
     ASSERT_TRUE(document.ChooseAngleSense(x, y, q, s_point(c.px, c.py), true));
     EXPECT_TRUE(Same(q, c.a, c.b)) << c.px << "," << c.py;
+  }
+}
+
+TEST_F(AngleSenseTest, OverGeneratedLinesThePointsNearestBisectorWins) {
+  // Infinite lines through a common vertex: the choice is the sector whose bisector makes the
+  // smallest angle with the point's direction from the vertex, recomputed here from the lines'
+  // directions alone.
+  std::mt19937 random(61);
+  std::uniform_real_distribution<double> any(-5, 5), turn(0, 2 * std::acos(-1.0));
+  for (int round = 0; round < 40; ++round) {
+    const double vx = any(random), vy = any(random);
+    const double t1 = turn(random), t2 = turn(random);
+    if (std::abs(std::sin(t1 - t2)) < 0.05) continue;
+    // The line through the vertex along (cos t, sin t): normal (-sin t, cos t).
+    const auto line = [&](double t) {
+      const double a = -std::sin(t), b = std::cos(t);
+      return Add<znLineInfinite>(
+          Engine().add_line(Real(a), Real(b), Real(-(a * vx + b * vy)), false));
+    };
+    const auto l1 = line(t1), l2 = line(t2);
+    const double px = vx + any(random), py = vy + any(random);
+    const s_vector u1 = ArmVector(l1->GetLineGeometry()), u2 = ArmVector(l2->GetLineGeometry());
+    int best = -1;
+    double bestAngle = 10;
+    for (int i = 0; i < 4; ++i) {
+      const double s1 = (i & 1) ? 1 : -1, s2 = ((i >> 1) & 1) ? 1 : -1;
+      const double bx = s1 * u1.x.value + s2 * u2.x.value, by = s1 * u1.y.value + s2 * u2.y.value;
+      const double angle = std::abs(
+          std::remainder(std::atan2(py - vy, px - vx) - std::atan2(by, bx), 2 * std::acos(-1.0)));
+      if (angle < bestAngle) {
+        bestAngle = angle;
+        best = i;
+      }
+    }
+    tqAngleQuadrant q;
+    ASSERT_TRUE(document.ChooseAngleSense(l1, l2, q, s_point(px, py), true));
+    EXPECT_EQ((q.firstSide ? 1 : 0) + (q.secondSide ? 2 : 0), best) << "round " << round;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "document/znDisplayDefaults.h"
 #include "document/znEquationConstraint.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znLineLineAngleAttachment.h"
 #include "engine/nodes/RVVariable.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 
@@ -112,8 +113,14 @@ TEST_F(SetRebuiltValueTest, InDegreesABareSymbolIsLimitedToAFullTurn) {
 TEST_F(SetRebuiltValueTest, TheDragEndAppliesAPendingQuadrantInsideItsStep) {
   angle->pendingQuadrant = opposite;
   angle->quadrantPending = true;
+  const auto attachment =
+      std::dynamic_pointer_cast<znLineLineAngleAttachment>(angle->GetAttachment());
+  ASSERT_NE(attachment, nullptr);
+  attachment->angleOffset = ZQReal(0.25);
   const gobject_ptr before = angle->GetGeometry();
   document.DragSelectedItems();
+  // The label was dragged where it is: it keeps its place.
+  EXPECT_EQ(attachment->angleOffset.value, 0.25);
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Drag Selected Items"}));
   EXPECT_NE(angle->GetGeometry(), before);
   EXPECT_TRUE(SameQuadrant(angle->GetQuadrant(), opposite));

@@ -85,7 +85,7 @@
   X(Tangency, znTangencyImage, -1, built)                                              \
   X(Text, znTextImage, -1, pending)                                                    \
   X(Translation, znTranslationImage, 1, built)                                         \
-  X(Vector, znVectorImage, -1, pending)                                                \
+  X(Vector, znVectorImage, -1, built)                                                  \
   X(VectorCoefficientAnnotation, znVectorCoefficientAnnotationImage, 1, pending)       \
   X(VectorCoefficientMeasure, znVectorCoefficientMeasureImage, -1, pending)            \
   X(VectorCoefficientConstraint, znVectorCoefficientConstraintImage, 1, pending)       \

@@ -8,10 +8,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "document/znCartesianFunction.h"
 #include "document/znDoc.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/simplify/Graph.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
@@ -20,6 +24,17 @@
 #include "view/znDrawView.h"
 
 namespace {
+
+// Counts the samplings: each one asks the item for a new graph.
+class SampledFunction : public znCartesianFunction {
+ public:
+  using znCartesianFunction::znCartesianFunction;
+  std::unique_ptr<Graph> MakeGraph() const override {
+    ++samplings;
+    return znCartesianFunction::MakeGraph();
+  }
+  mutable int samplings = 0;
+};
 
 class ZoomTest : public ViewWindowTest {
  protected:
@@ -86,6 +101,28 @@ TEST_F(ZoomTest, TheZoomInButtonScalesByDefaultAndZoomsWithControlOrTheZSwitch) 
       EXPECT_EQ(document->storedSteps.back(), "Scale Geometry Up");
     }
   }
+}
+
+TEST_F(ZoomTest, AZoomSamplesEachGraphOnceAndDrawsTheGridTileOnce) {
+  document->GetEngine();
+  const SymScalar x(std::wstring(L"x"), ZQReal(0), false);
+  std::vector<std::shared_ptr<SampledFunction>> graphs;
+  for (int k = 1; k <= 3; ++k) {
+    graphs.push_back(std::make_shared<SampledFunction>(
+        document->engine->add_function(SymScalar(ZQReal(0.1 * k)) * x * x, x)));
+    document->AddItem(graphs.back());
+  }
+  view->majorGridProperties.SetVisible(true);
+  Paint();
+  Paint();
+  const int tiles = view->gridTileBuilds;
+  std::vector<int> before;
+  for (const auto& graph : graphs) before.push_back(graph->samplings);
+  ASSERT_TRUE(view->ZoomStep(true));
+  Paint();
+  Paint();
+  EXPECT_EQ(view->gridTileBuilds, tiles + 1);
+  for (std::size_t i = 0; i < graphs.size(); ++i) EXPECT_EQ(graphs[i]->samplings, before[i] + 1);
 }
 
 TEST_F(ZoomTest, ZoomingStopsAtTheWidestAndTheNarrowestPage) {

@@ -115,9 +115,12 @@ TEST_F(Startup, TheWindowOpensWithItsMenusPanesAndOneEmptyFigure) {
   ASSERT_TRUE(figure->GetCommandProcessor());
   EXPECT_EQ(figure->GetCommandProcessor()->GetEditMenu(), edit);
 
-  // Without x: the figure template shown, the general open dialog lists only figure files.
+  // Without x: the figure template shown, the general open dialog lists only figure files; the
+  // workbook template after it, hidden.
   const std::vector<wxDocTemplate*> templates = Templates();
-  ASSERT_EQ(templates.size(), 1u);
+  ASSERT_EQ(templates.size(), 2u);
+  EXPECT_FALSE(templates[1]->IsVisible());
+  EXPECT_EQ(templates[1]->GetDefaultExtension(), L"vqw");
   EXPECT_TRUE(templates[0]->IsVisible());
   EXPECT_EQ(templates[0]->GetDescription(), L"Quirelle Files");
   EXPECT_EQ(templates[0]->GetFileFilter(), L"*.vq");
@@ -138,7 +141,7 @@ TEST_F(Startup, SwitchXRegistersThePlainXmlTemplateFirst) {
   WriteSettings(kWindowSettings);
   ASSERT_TRUE(Start({"-x"}));
   const std::vector<wxDocTemplate*> templates = Templates();
-  ASSERT_EQ(templates.size(), 2u);
+  ASSERT_EQ(templates.size(), 3u);
   EXPECT_EQ(templates[0]->GetFileFilter(), L"*.xml;*.vq");
   EXPECT_EQ(templates[0]->GetDefaultExtension(), L"xml");
   EXPECT_EQ(templates[1]->GetFileFilter(), L"*.vq");
@@ -146,7 +149,8 @@ TEST_F(Startup, SwitchXRegistersThePlainXmlTemplateFirst) {
   EXPECT_TRUE(app->XmlFiles());
 }
 
-// Each named figure opens as a document of its own, and no empty figure is made beside them.
+// Each named figure opens as a document of its own, a workbook's figures through the hidden
+// workbook template, and no empty figure is made beside them.
 TEST_F(Startup, FilesFromAnotherFolderAreMadeAbsoluteAndNoEmptyFigureIsMade) {
   WriteSettings(kWindowSettings);
   const fs::path folder =
@@ -154,19 +158,28 @@ TEST_F(Startup, FilesFromAnotherFolderAreMadeAbsoluteAndNoEmptyFigureIsMade) {
   fs::create_directories(folder);
   WriteFigureFile(folder / "one.vq", "one");
   WriteFigureFile(folder / "two.vq", "two");
+  WriteFigureFile(folder / "three.vq", "three");
+  const std::string pack = "cd '" + folder.string() +
+                           "' && python3 -c \"import zipfile; z=zipfile.ZipFile('book.vqw','w'); "
+                           "z.write('three.vq'); z.close()\" && rm three.vq";
+  ASSERT_EQ(std::system(pack.c_str()), 0);
   const fs::path before = fs::current_path();
   fs::current_path(folder);
-  ASSERT_TRUE(Start({"one.vq", "two.vq"}));
+  // A workbook replaces the open figures, so it comes first.
+  ASSERT_TRUE(Start({"book.vqw", "one.vq", "two.vq"}));
   EXPECT_EQ(fs::current_path(), folder);
-  ASSERT_EQ(app->Files().size(), 2u);
-  EXPECT_EQ(app->Files()[0], wxString((folder / "one.vq").native()));
-  EXPECT_EQ(app->Files()[1], wxString((folder / "two.vq").native()));
+  ASSERT_EQ(app->Files().size(), 3u);
+  EXPECT_EQ(app->Files()[0], wxString((folder / "book.vqw").native()));
+  EXPECT_EQ(app->Files()[1], wxString((folder / "one.vq").native()));
+  EXPECT_EQ(app->Files()[2], wxString((folder / "two.vq").native()));
   YieldPending();
-  EXPECT_EQ(Notebook()->GetPageCount(), 2u);
-  ASSERT_EQ(app->DocManager()->GetDocuments().GetCount(), 2u);
-  for (int i = 0; i < 2; ++i) {
+  EXPECT_EQ(Notebook()->GetPageCount(), 3u);
+  ASSERT_EQ(app->DocManager()->GetDocuments().GetCount(), 3u);
+  const wxString names[] = {wxString((folder / "three.vq").native()), app->Files()[1],
+                            app->Files()[2]};
+  for (int i = 0; i < 3; ++i) {
     auto* figure = static_cast<wxDocument*>(app->DocManager()->GetDocuments().Item(i)->GetData());
-    EXPECT_EQ(figure->GetFilename(), app->Files()[i]);
+    EXPECT_EQ(figure->GetFilename(), names[i]);
     EXPECT_FALSE(figure->IsModified());
     ASSERT_TRUE(figure->GetCommandProcessor());
     EXPECT_FALSE(figure->GetCommandProcessor()->CanUndo());

@@ -7,6 +7,7 @@
 #include <wx/fs_arc.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "app/znFrame.h"
 #include "toolkit/ResourcePath.h"
@@ -43,6 +44,9 @@ void AppTestSession::SetUpTestSuite() {
   static char* argv[] = {name, nullptr};
   ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the GUI tests under xvfb-run";
   ASSERT_TRUE(wxTheApp->CallOnInit());
+  // Messages a test leaves logged go to standard error: the toolkit's own target would show them
+  // in a modal box at clean-up, which nothing answers.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
   wxInitAllImageHandlers();
   // The toolkit's clean-up of the previous suite removed the handlers.
   wxFileSystem::AddHandler(new wxArchiveFSHandler);
