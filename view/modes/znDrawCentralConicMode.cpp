@@ -131,25 +131,12 @@ bool znDrawCentralConicMode::CreateConic(wxMouseEvent& event) {
   const wxString name = kind == 0   ? wxGetTranslation("Add Conic")
                         : kind == 1 ? wxGetTranslation("Add Hyperbola")
                                     : wxString();
-  znDocUndo undo(document, name);
-  {
-    znDocResolveConstraints lock(document);
-    std::vector<std::shared_ptr<znItem>> madePoints;
-    const auto first = PlacePoint(geometry->ModelToDevice(firstPosition), madePoints);
-    const auto second = PlacePoint(geometry->ModelToDevice(secondPosition), madePoints);
-    const auto third = PlacePoint(event.GetPosition(), madePoints);
-    lastConic.reset();
-    if (first && second && third && first != second && second != third)
-      lastConic = AddConicItem(first, second, third);
-    if (lastConic) {
-      undo.discard = 0;
-      return true;
-    }
-    RemovePlacedPoints(madePoints);
-  }
-  undo.discard = 1;
-  document->UpdateAllViews();
-  return false;
+  lastConic =
+      MakeFromPlacedPoints(name,
+                           {geometry->ModelToDevice(firstPosition),
+                            geometry->ModelToDevice(secondPosition), event.GetPosition()},
+                           [this](const auto& p) { return AddConicItem(p[0], p[1], p[2]); });
+  return lastConic != nullptr;
 }
 
 void znDrawCentralConicMode::DrawSegmentPreview(tqDC* dc) {

@@ -107,26 +107,10 @@ bool znDrawCircleMode::BeyondCentre(const wxMouseEvent& event) const {
 
 bool znDrawCircleMode::CreateItem(wxMouseEvent& event) {
   if (!view || !centre || !BeyondCentre(event)) return false;
-  znDoc* document = view->GetDoc();
-  if (!document) return false;
-  znViewGeometry* geometry = view->GetGeometry();
-  znDocUndo undo(document, wxGetTranslation("Add Circle"));
-  {
-    znDocResolveConstraints lock(document);
-    std::vector<std::shared_ptr<znItem>> madePoints;
-    const auto middle = PlacePoint(geometry->ModelToDevice(startPosition), madePoints);
-    const auto on = PlacePoint(event.GetPosition(), madePoints);
-    lastCircle.reset();
-    if (middle && on && middle != on) lastCircle = AddRoundItem(middle, on);
-    if (lastCircle) {
-      undo.discard = 0;
-      return true;
-    }
-    RemovePlacedPoints(madePoints);
-  }
-  undo.discard = 1;
-  document->UpdateAllViews();
-  return false;
+  const wxPoint middle = view->GetGeometry()->ModelToDevice(startPosition);
+  lastCircle = MakeFromPlacedPoints(wxGetTranslation("Add Circle"), {middle, event.GetPosition()},
+                                    [this](const auto& p) { return AddRoundItem(p[0], p[1]); });
+  return lastCircle != nullptr;
 }
 
 void znDrawCircleMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {

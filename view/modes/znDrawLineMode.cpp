@@ -112,23 +112,10 @@ bool znDrawLineMode::CreateSegment(wxMouseEvent& event) {
   // The end would fall on the start.
   if (region.contains(startPoint->position())) return false;
   if (!document) return false;
-  znDocUndo undo(document, GetCommandName());
-  std::vector<std::shared_ptr<znItem>> madePoints;
-  {
-    znDocResolveConstraints lock(document);
-    const auto start = PlacePoint(geometry->ModelToDevice(startPosition), madePoints);
-    const auto end = PlacePoint(event.GetPosition(), madePoints);
-    lastSegment.reset();
-    if (start && end && start != end) lastSegment = AddStraightItem(start, end);
-    if (lastSegment) {
-      undo.discard = 0;
-      return true;
-    }
-    RemovePlacedPoints(madePoints);
-  }
-  undo.discard = 1;
-  document->UpdateAllViews();
-  return false;
+  const wxPoint start = geometry->ModelToDevice(startPosition);
+  lastSegment = MakeFromPlacedPoints(GetCommandName(), {start, event.GetPosition()},
+                                     [this](const auto& p) { return AddStraightItem(p[0], p[1]); });
+  return lastSegment != nullptr;
 }
 
 void znDrawLineMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {

@@ -95,25 +95,11 @@ bool znDrawParabolaMode::CreateParabola(wxMouseEvent& event) {
   const s_region region = geometry->GetPickRegion(geometry->DeviceToModel(event.GetPosition()),
                                                   znDrawPointMode::kPickPixels);
   if (region.contains(firstPoint->position())) return false;
-  znDoc* document = view->GetDoc();
-  if (!document) return false;
-  znDocUndo undo(document, wxGetTranslation("Add Parabola"));
-  {
-    znDocResolveConstraints lock(document);
-    std::vector<std::shared_ptr<znItem>> madePoints;
-    const auto first = PlacePoint(geometry->ModelToDevice(firstPosition), madePoints);
-    const auto second = PlacePoint(event.GetPosition(), madePoints);
-    lastParabola.reset();
-    if (first && second && first != second) lastParabola = AddParabolaItem(second, first);
-    if (lastParabola) {
-      undo.discard = 0;
-      return true;
-    }
-    RemovePlacedPoints(madePoints);
-  }
-  undo.discard = 1;
-  document->UpdateAllViews();
-  return false;
+  const wxPoint first = geometry->ModelToDevice(firstPosition);
+  lastParabola =
+      MakeFromPlacedPoints(wxGetTranslation("Add Parabola"), {first, event.GetPosition()},
+                           [this](const auto& p) { return AddParabolaItem(p[1], p[0]); });
+  return lastParabola != nullptr;
 }
 
 void znDrawParabolaMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {

@@ -9,6 +9,7 @@
 
 #include "document/znDoc.h"
 #include "document/znDocItemRemover.h"
+#include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/s_region.h"
@@ -121,6 +122,30 @@ void znDrawPointMode::RemovePlacedPoints(const std::vector<std::shared_ptr<znIte
   if (!document || made.empty()) return;
   const auto remover = document->GetItemRemover();
   for (const auto& point : made) remover->RemoveItem(point, true);
+}
+
+std::shared_ptr<znItem> znDrawPointMode::MakeFromPlacedPoints(const wxString& name,
+                                                              const std::vector<wxPoint>& positions,
+                                                              const PointsToItem& make) {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document) return nullptr;
+  znDocUndo undo(document, name);
+  {
+    znDocResolveConstraints lock(document);
+    std::vector<std::shared_ptr<znItem>> madePoints, points;
+    for (const wxPoint& at : positions) points.push_back(PlacePoint(at, madePoints));
+    bool usable = true;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      if (!points[i] || (i > 0 && points[i] == points[i - 1])) usable = false;
+    if (const std::shared_ptr<znItem> item = usable ? make(points) : nullptr) {
+      undo.discard = 0;
+      return item;
+    }
+    RemovePlacedPoints(madePoints);
+  }
+  undo.discard = 1;
+  document->UpdateAllViews();
+  return nullptr;
 }
 
 void znDrawPointMode::DrawPreviewPoint(tqDC* dc, const gobject_ptr& object, int flags) {

@@ -2,6 +2,7 @@
 // and snaps to points, curves and crossings, and the placement of a point under the pointer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,13 @@ class znDrawPointMode : public znDrawViewMode {
                                      std::vector<std::shared_ptr<znItem>>& made);
   // A gesture stores its item with its points, or nothing: the points it made go again.
   void RemovePlacedPoints(const std::vector<std::shared_ptr<znItem>>& made);
+  using PointsToItem =
+      std::function<std::shared_ptr<znItem>(const std::vector<std::shared_ptr<znItem>>&)>;
+  // A point placed at each device position and the gesture's item made of them, as one step
+  // named `name`: the item with its points, or nothing (also when one point would follow itself).
+  std::shared_ptr<znItem> MakeFromPlacedPoints(const wxString& name,
+                                               const std::vector<wxPoint>& positions,
+                                               const PointsToItem& make);
   // An engine point drawn as a point item; flag bit 0 leaves out the incidence preview.
   void DrawPreviewPoint(tqDC* dc, const gobject_ptr& object, int flags);
 
