@@ -60,6 +60,7 @@ znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindCommands();
   BindGeneratorCommands();
   BindToggleShowCommand();
+  BindTransformCommands();
   // The axes ask this view for their ticks.
   images.Set(znRendererKind::LineAxis,
              std::make_shared<znLineAxisImage>(this, znRendererTable::kMargin));

@@ -374,6 +374,16 @@ class znDrawView : public wxView,
   void BindToggleShowCommand();
   void OnToggleShowCommand(wxCommandEvent& event);
   void OnUpdateToggleShowCommand(wxUpdateUIEvent& event);
+  // ---- The transformation tools' commands (znDrawViewTransformCommands.cpp): each lays its
+  // tool over the current mode, enabled in the select mode with something selected.
+  void BindTransformCommands();
+  void OnTransformCommand(wxCommandEvent& event);
+  void OnUpdateTransformCommand(wxUpdateUIEvent& event);
+  class TransformGenerator;
+  class ReflectionGenerator;
+  class RotationGenerator;
+  class DilationGenerator;
+  class TranslationGenerator;
 
   // The document's axes flag follows the view's axes record, without an undo step.
   void ApplyAxesVisibility();
