@@ -30,7 +30,8 @@ void znPolyLineCollectionImage::Draw(tqDC* dc, const znViewGeometry* geometry,
   const int flags = GetLabelFlags();
   const wxSize size = GetResultLabelSize(dc, result, style, flags);
   const s_vector model = geometry->DeviceToModelVector(wxSize(size.x, size.y));
-  collection->labelSize = s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value)));
+  collection->labelSize =
+      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value)));
   const double h = GetItemCharWidth(dc, geometry, *collection);
   collection->markLength = geometry->PixelsToModel(std::floor(4 * h));
 

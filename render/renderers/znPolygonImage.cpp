@@ -24,9 +24,8 @@ void znPolygonImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItem
   DrawOutline(dc, geometry, *polygon, outline);
 }
 
-void znPolygonImage::DrawAtValue(tqDC* dc, const znViewGeometry* geometry,
-                                 const znItemHandle& item, const znItemLookup*,
-                                 const SymScalar& variable, ZQReal value) {
+void znPolygonImage::DrawAtValue(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                                 const znItemLookup*, const SymScalar& variable, ZQReal value) {
   if (!dc || !geometry) return;
   const std::shared_ptr<znPolygon> polygon = LockAs<znPolygon>(item);
   if (!polygon) return;

@@ -65,7 +65,8 @@ class znNgonImageTest : public RendererFigure {
   std::shared_ptr<znNgon> Ngon(int sides) {
     const auto centre = Fixed(0, 0), vertex = Fixed(10, 0);
     Settle();
-    auto ngon = std::dynamic_pointer_cast<znNgon>(document.AddNGon(centre, vertex, SymScalar(sides)));
+    auto ngon =
+        std::dynamic_pointer_cast<znNgon>(document.AddNGon(centre, vertex, SymScalar(sides)));
     EXPECT_NE(ngon, nullptr);
     Settle();
     return ngon;
@@ -100,7 +101,6 @@ TEST_F(znNgonImageTest, ACountAboveOneShowsItsLabelUnderIndexTwoAndItsEditorStar
   EXPECT_EQ(request->rect, bounds);
   ellipsis->CreateEditRequest(request, &document);
   EXPECT_EQ(request, nullptr);
-
 }
 
 // A regular polygon over another's objects whose count is given.
@@ -230,8 +230,8 @@ TEST_F(znNgonImageTest, ATypedSideCountIsAWholeNumberFromThreeToAHundred) {
   const struct {
     const wchar_t* typed;
     const char* message;
-  } cases[] = {{L"3", nullptr},   {L"100", nullptr}, {L"7", nullptr}, {L"n", nullptr},
-               {L"2", range},     {L"101", range},   {L"2.5", range}, {L"-4", range}};
+  } cases[] = {{L"3", nullptr}, {L"100", nullptr}, {L"7", nullptr}, {L"n", nullptr},
+               {L"2", range},   {L"101", range},   {L"2.5", range}, {L"-4", range}};
   ScopedScreenRecorder screen;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.typed);
