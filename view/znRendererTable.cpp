@@ -17,6 +17,7 @@
 #include "render/renderers/znCoordinateAnnotationImage.h"
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
+#include "render/renderers/znCurveApproximationImage.h"
 #include "render/renderers/znDirectionAnnotationImage.h"
 #include "render/renderers/znDirectionConstraintImage.h"
 #include "render/renderers/znDirectionMeasureImage.h"
@@ -98,6 +99,7 @@ znRendererTable::znRendererTable() {
       std::make_shared<znVectorCoefficientMeasureImage>(kMargin));
   Set(znRendererKind::Polygon, std::make_shared<znPolygonImage>(kMargin));
   Set(znRendererKind::Ngon, std::make_shared<znNgonImage>(kMargin));
+  Set(znRendererKind::CurveApproximation, std::make_shared<znCurveApproximationImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {

@@ -12,8 +12,6 @@
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
 #include "view/geometry/znViewGeometry.h"
-#include "view/validators/ExpressionValidators.h"
-#include "view/validators/ValidatorManager.h"
 
 void znNgonImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   DrawFill(dc, geometry, item);
@@ -41,13 +39,5 @@ void znNgonImage::DrawFill(tqDC* dc, const znViewGeometry* geometry, const znIte
 
 int znNgonImage::ValidateEdit(znDoc*, const znItemHandle&, const SymExpression* value,
                               bool report) {
-  if (!value) return 1;
-  IsPositiveIntegerValidator sides(kFewestSides, kMostSides);
-  IsPositiveValidator positive;
-  IsANumberValidator number;
-  ValidatorManager manager(*value);
-  manager.Add(&sides);
-  manager.Add(&positive);
-  manager.Add(&number);
-  return manager.Validate(report);
+  return value ? ValidateCount(*value, report) : 1;
 }

@@ -15,7 +15,4 @@ class znNgonImage : public znPolyLineCollectionImage {
   // The fill through the vertices in order, with no border of its own; nothing with fewer than
   // three vertices.
   static void DrawFill(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item);
-
-  static constexpr int kFewestSides = 3;
-  static constexpr int kMostSides = 100;
 };

@@ -15,6 +15,8 @@
 #include "render/renderers/znPolyLineCollectionItemTarget.h"
 #include "render/renderers/znTranslationImage.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/validators/ExpressionValidators.h"
+#include "view/validators/ValidatorManager.h"
 
 void znPolyLineCollectionImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                      const znItemHandle& item) {
@@ -95,4 +97,15 @@ void znPolyLineCollectionImage::CreateTarget(std::shared_ptr<znItemTarget>& targ
   request->rect = bounds;
   request->SetText(collection->GetCountText());
   target = std::make_shared<znPolyLineCollectionItemTarget>(item, index, std::move(request));
+}
+
+int znPolyLineCollectionImage::ValidateCount(const SymExpression& value, bool report) {
+  IsPositiveIntegerValidator whole(kFewest, kMost);
+  IsPositiveValidator positive;
+  IsANumberValidator number;
+  ValidatorManager manager(value);
+  manager.Add(&whole);
+  manager.Add(&positive);
+  manager.Add(&number);
+  return manager.Validate(report);
 }

@@ -21,6 +21,11 @@ class znPolyLineCollectionImage : public znItemImage {
                     const wxRect& bounds, int index) override;
   virtual int GetLabelFlags() const { return kLabelCentred; }
 
+  // A typed count: a whole number from kFewest to kMost (or a variable), not negative, finite.
+  static int ValidateCount(const SymExpression& value, bool report);
+  static constexpr int kFewest = 3;
+  static constexpr int kMost = 100;
+
   // The cross marks' half length: half a model unit at the default model scale and zoom 1,
   // kept in pixels at every scale and zoom.
   static constexpr double kCrossHalfLength = 0.5;

@@ -32,7 +32,7 @@
   X(CoordinateAnnotation, znCoordinateAnnotationImage, 1, built)                       \
   X(CoordinateConstraint, znCoordinateConstraintImage, 1, built)                       \
   X(CoordinateMeasure, znCoordinateMeasureImage, -1, built)                            \
-  X(CurveApproximation, znCurveApproximationImage, 2, pending)                         \
+  X(CurveApproximation, znCurveApproximationImage, 2, built)                           \
   X(DifferentialEquation, znDifferentialEquationImage, -1, pending)                    \
   X(Dilation, znDilationImage, 1, pending)                                             \
   X(DirectionAnnotation, znDirectionAnnotationImage, 2, built)                         \
