@@ -214,13 +214,16 @@ class znDoc : public wxDocument {
   // and the attached-item queries.
   // In place as the operations above: a ratio along a path, a vector's coefficients, a
   // rotation's angle or a dilation's factor (the fourth argument is ignored), an n-gon's count
-  // (a count whose text is the same but whose number differs is a change).
+  // or a curve approximation's count (a count whose text is the same but whose number differs
+  // is a change).
   bool SetPointProportionalValue(const znItemHandle& item, const SymExpression& value,
                                  bool updateViews);
   bool SetCoefficientValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
   bool SetTransformValue(const znItemHandle& item, const SymExpression& value, int dilation,
                          bool updateViews);
   bool SetNGonValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
+  bool SetCurveApproximationValue(const znItemHandle& item, const SymExpression& value,
+                                  bool updateViews);
   // Rebuilt relations (znDocSetRebuiltValue.cpp): the old relation leaves, a new one with the
   // value is made and the item moves onto it; when the engine refuses, the old relation comes
   // back and nothing is stored. Each answers whether the value changed. An empty value keeps

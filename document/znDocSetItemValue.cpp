@@ -19,6 +19,7 @@
 #include "document/znNgon.h"
 #include "document/znPoint.h"
 #include "document/znPointProportional.h"
+#include "document/znPolyLineCollection.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionScalar.h"
@@ -234,47 +235,67 @@ bool znDoc::SetTransformValue(const znItemHandle& item, const SymExpression& val
                               });
 }
 
-bool znDoc::SetNGonValue(const znItemHandle& item, const SymExpression& value, bool updateViews) {
-  znDocUndo undo(this, wxGetTranslation("Set N-gon Value"));
-  const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock());
-  const bool held = ngon && itemSet && itemSet->FindShared(ngon.get());
-  const gobject_ptr relation = held ? ngon->GetGeometry() : gobject_ptr();
-  const gobject_ptr companion = held ? ngon->GetCompanion() : gobject_ptr();
+namespace znDocSetItemValueFile {
+
+// A counted collection's new count: the count relation takes it in place (a second count
+// relation would pull the collection back to the old count at a later solve), the figure
+// solves with the vertices or control points that go or come removed and made inside the
+// step, and the new ones become the collection's members.
+bool ReplaceCount(znDoc& document, const znItemHandle& item, const wxString& stepName,
+                  std::int32_t kind, const SymExpression& value, bool updateViews) {
+  znDocUndo undo(&document, stepName);
+  const auto collection = std::dynamic_pointer_cast<znPolyLineCollection>(item.lock());
+  const bool held =
+      collection && document.itemSet && document.itemSet->FindShared(collection.get());
+  const gobject_ptr relation = held ? collection->GetGeometry() : gobject_ptr();
+  const gobject_ptr companion = held ? collection->GetCompanion() : gobject_ptr();
+  SymFigureEngine* engine = document.GetEngine() ? document.engine.get() : nullptr;
   bool accepted = false, changed = false;
-  if (relation && relation->kind() == gk_ngon && companion && GetEngine() && value.HoldsScalar()) {
+  if (relation && relation->kind() == kind && companion && engine && value.HoldsScalar()) {
     accepted = true;
-    SymScalar count = value.Object()->AsScalar();
-    const SymScalar current = ngon->GetCount();
+    const SymScalar count = value.Object()->AsScalar();
+    const SymScalar current = collection->GetCount();
     SymScalar number = count;
     number.Reevaluate();
+    // The same text may stand for another number: a variable that moved on.
     changed = !current.Node() || count.AsString(15) != current.AsString(15) ||
-              number.Value() != ngon->GetCountValue();
+              number.Value() != collection->GetCountValue();
     if (changed) {
-      // The count relation takes the new count in place: a second count relation on the
-      // polygon would pull it back to the old count at a later solve.
       engine->set_relation_value(companion.Get(), count);
-      // Vertices that go or come are removals and creations inside this step; the new ones
-      // become the polygon's members.
-      const auto notice = std::make_shared<znDocUndo>(this);
-      NotifyManagersBeforeRemove({}, notice);
+      const auto notice = std::make_shared<znDocUndo>(&document);
+      document.NotifyManagersBeforeRemove({}, notice);
       znCreatedItemCollector::Scope made;
-      MarkEngineChanged();
-      MarkResultsDirty();
-      Resolve();
+      document.MarkEngineChanged();
+      document.MarkResultsDirty();
+      document.Resolve();
       for (const std::shared_ptr<znItem>& created : made.Items()) {
         if (dynamic_cast<znPoint*>(created.get()))
-          ngon->pointMembers.push_back(created);
+          collection->pointMembers.push_back(created);
         else
-          ngon->segmentMembers.push_back(created);
+          collection->segmentMembers.push_back(created);
       }
-      NotifyManagersAfterRemove();
-      ngon->ReplaceGeometry(relation);
+      document.NotifyManagersAfterRemove();
+      collection->ReplaceGeometry(relation);
     }
   }
-  if (updateViews) UpdateAllViews();
+  if (updateViews) document.UpdateAllViews();
   if (changed) {
-    Modify(true);
+    document.Modify(true);
     undo.discard = 0;
   }
   return accepted;
+}
+
+}  // namespace znDocSetItemValueFile
+
+bool znDoc::SetNGonValue(const znItemHandle& item, const SymExpression& value, bool updateViews) {
+  return znDocSetItemValueFile::ReplaceCount(*this, item, wxGetTranslation("Set N-gon Value"),
+                                             gk_ngon, value, updateViews);
+}
+
+bool znDoc::SetCurveApproximationValue(const znItemHandle& item, const SymExpression& value,
+                                       bool updateViews) {
+  return znDocSetItemValueFile::ReplaceCount(*this, item,
+                                             wxGetTranslation("Set Curve Approximation Value"),
+                                             gk_curve_approximation, value, updateViews);
 }

@@ -4,6 +4,7 @@
 #include "document/znAngleConstraint.h"
 #include "document/znCircleRadiusConstraint.h"
 #include "document/znCoordinateConstraint.h"
+#include "document/znCurveApproximation.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
@@ -118,4 +119,11 @@ void znDocSetItemValueVisitor::VisitVectorCoefficientConstraint(znVectorCoeffici
   if (!document_) return;
   handled = true;
   accepted = document_->SetCoefficientValue(self, ValueIn(false), updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitCurveApproximation(znCurveApproximation&,
+                                                       const znItemHandle& self) {
+  if (!document_) return;
+  handled = true;
+  accepted = document_->SetCurveApproximationValue(self, ValueIn(false), updateViews_);
 }

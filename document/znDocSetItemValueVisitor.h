@@ -16,6 +16,7 @@ class znDocSetItemValueVisitor : public znItemVisitor {
   void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
                                    const znItemHandle& self) override;
   void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
+  void VisitCurveApproximation(znCurveApproximation& item, const znItemHandle& self) override;
   void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
   void VisitDistanceConstraint(znDistanceConstraint& item, const znItemHandle& self) override;
   void VisitDilation(znDilation& item, const znItemHandle& self) override;

@@ -8,8 +8,10 @@
 
 #include "document/znDoc.h"
 #include "view/modes/znDragGridMode.h"
+#include "view/modes/znDrawArcMode.h"
 #include "view/modes/znDrawCentralConicMode.h"
 #include "view/modes/znDrawCircleMode.h"
+#include "view/modes/znDrawCurveApproximationMode.h"
 #include "view/modes/znDrawLineInfiniteMode.h"
 #include "view/modes/znDrawLineMode.h"
 #include "view/modes/znDrawNgonMode.h"
@@ -93,6 +95,8 @@ const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_ELLIPSE_MODE", MakeCentralConicMode<0>},
     {"DRAW_HYPERBOLA_MODE", MakeCentralConicMode<1>},
     {"DRAW_PARABOLA_MODE", MakeDrawMode<znDrawParabolaMode>},
+    {"DRAW_CURVE_APPROXIMATION", MakeDrawMode<znDrawCurveApproximationMode>},
+    {"DRAW_ARC", MakeDrawMode<znDrawArcMode>},
 };
 
 int CommandId(const char* name) {

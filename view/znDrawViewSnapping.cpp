@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "document/znDoc.h"
+#include "document/znFunction.h"
 #include "document/znItemVisitor.h"
 #include "document/znLabel.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/gobject_kind.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/FindNearestOnCurve.h"
+#include "render/renderers/znFunctionImage.h"
 #include "render/renderers/znItemTarget.h"
 #include "render/renderers/znLabelImage.h"
 #include "view/geometry/znViewGeometry.h"
@@ -161,11 +164,18 @@ int znDrawView::ClassifySnapTargets(const TargetList& targets, gobject_ptr& firs
 }
 
 s_point znDrawView::SnapPoint(const TargetList& targets, const s_point& at, const s_region& region,
-                              s_line&, bool) {
+                              s_line&, bool onCurves) {
   gobject_ptr first, second;
   const int code = ClassifySnapTargets(targets, first, second, region, kPlacementSnapMask);
-  // Function graphs would snap onto their drawn samples; no renderer samples them yet, so
-  // they take the document's rule like every other curve.
+  // A function graph snaps onto the curve it draws: the nearest point of its sampled cache.
+  if (code == 5 && onCurves && !targets.empty() && targets.front()) {
+    const znItemHandle item = targets.front()->item;
+    const auto function = std::dynamic_pointer_cast<znFunction>(item.lock());
+    if (function && dynamic_cast<znFunctionImage*>(images.GetFor(*function))) {
+      s_point foot = at;
+      if (FindNearestOnCurve(item, at, &foot, nullptr)) return foot;
+    }
+  }
   return znDoc::SnapPoint(at, region, code, first.Get(), second.Get());
 }
 

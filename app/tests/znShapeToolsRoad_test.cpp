@@ -29,6 +29,7 @@
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znEditMode.h"
 #include "view/modes/znModeId.h"
+#include "view/modes/znTraceCurveMode.h"
 #include "view/tests/support/YieldUntil.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
@@ -147,6 +148,52 @@ TEST_F(ShapeToolsRoadTest, ACircleByADragThenAPolygonLeftInItsCountEditorIsTaken
   Paint();
   Screenshot("taken-back");
   view->images.Set(znRendererKind::Ngon, nullptr);
+}
+
+TEST_F(ShapeToolsRoadTest, ACircleByADragAQuarterArcTracedOnItAndTwoUndosEmptyTheFigure) {
+  Command("DRAW_CIRCLE_MODE");
+  ASSERT_EQ(view->GetCurrentModeId(), kDrawCircleModeId);
+  ASSERT_TRUE(Drag({300, 300}, {400, 300}));
+  ASSERT_TRUE(YieldUntil([&] { return Census().circles == 1; }));
+  EXPECT_EQ(LastStep(), "Add Circle");
+  Paint();
+  Screenshot("circle");
+
+  Command("DRAW_ARC");
+  ASSERT_EQ(view->GetCurrentModeId(), kDrawArcModeId);
+  Paint();
+  // From the circle's point at angle 0 a quarter turn up the screen, by two clicks.
+  const auto at = [](double t) {
+    return wxPoint(300 + static_cast<int>(std::lround(100 * std::cos(t))),
+                   300 - static_cast<int>(std::lround(100 * std::sin(t))));
+  };
+  ASSERT_TRUE(PointerAt(at(0)));
+  simulator.MouseClick(wxMOUSE_BTN_LEFT);
+  ASSERT_TRUE(YieldUntil([&] {
+    const auto* mode = dynamic_cast<znTraceCurveMode*>(view->CurrentMode().get());
+    return mode && mode->startPoint;
+  }));
+  for (const double t : {0.4, 0.8, 1.2, std::numbers::pi / 2}) {
+    simulator.MouseMove(canvas->ClientToScreen(at(t)));
+    YieldPending();
+  }
+  ASSERT_TRUE(PointerAt(at(std::numbers::pi / 2)));
+  simulator.MouseClick(wxMOUSE_BTN_LEFT);
+  ASSERT_TRUE(YieldUntil([&] { return Census().arcs == 1; }));
+  EXPECT_EQ(LastStep(), "Add Arc");
+  EXPECT_EQ(Census().points, 3);
+  Paint();
+  Screenshot("quarter-arc");
+
+  Command("EDIT_SELECT_MODE");
+  for (int undo = 0; undo < 2; ++undo) ASSERT_TRUE(document->GetCommandProcessor()->Undo());
+  const auto census = Census();
+  EXPECT_EQ(census.arcs, 0);
+  EXPECT_EQ(census.circles, 0);
+  EXPECT_EQ(census.points, 0);
+  EXPECT_EQ(document->itemSet->Size(), 0u);
+  Paint();
+  Screenshot("undone");
 }
 
 }  // namespace znShapeToolsRoad_test

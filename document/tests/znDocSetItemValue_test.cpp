@@ -7,7 +7,9 @@
 
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
+#include "document/znCircle.h"
 #include "document/znCoordinateConstraint.h"
+#include "document/znCurveApproximation.h"
 #include "document/znDisplayDefaults.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
@@ -245,6 +247,27 @@ TEST_F(SetItemValueTest, InDegreesADirectionAngleLimitsABareSymbolAndASlopeDoesN
   EXPECT_FALSE(range(L"w", low, high) && low == 0 && high == 360);
   SetAngleMode(0);
   if (ownTable) znDisplayDefaults::Free();
+}
+
+TEST_F(SetItemValueTest, ACurveApproximationCountRebuildsItsControlPoints) {
+  const auto centre = Fixed(5, 5), rim = Fixed(6, 5);
+  const auto circle = Add<znCircle>(
+      Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
+  Settle();
+  const auto approximation = std::dynamic_pointer_cast<znCurveApproximation>(
+      document.AddCurveApproximation(circle, ZQReal(0), ZQReal(3), Real(4), nullptr, nullptr));
+  ASSERT_NE(approximation, nullptr);
+  Settle();
+  const std::size_t before = document.itemSet->Size();
+  const std::size_t members = approximation->pointMembers.size();
+  EXPECT_TRUE(document.SetCurveApproximationValue(approximation, SymExpression(Real(4)), false));
+  EXPECT_TRUE(document.storedSteps.empty());
+  EXPECT_TRUE(document.SetItemValue(approximation, Value(L"6"), -1, false));
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Curve Approximation Value"}));
+  // Two more control points, each with its segment.
+  EXPECT_EQ(document.itemSet->Size(), before + 4);
+  EXPECT_EQ(approximation->pointMembers.size(), members + 2);
+  EXPECT_EQ(approximation->GetCountValue().value, 6);
 }
 
 }  // namespace

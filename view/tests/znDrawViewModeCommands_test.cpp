@@ -45,6 +45,8 @@ TEST_F(ModeCommandsTest, EachCommandStartsItsModeAndOnlyItsButtonIsPressed) {
       {"DRAW_ELLIPSE_MODE", kDrawEllipseModeId, "Drawing Ellipses"},
       {"DRAW_HYPERBOLA_MODE", kDrawHyperbolaModeId, "Drawing Hyperbolas"},
       {"DRAW_PARABOLA_MODE", kDrawParabolaModeId, "Drawing Parabolas"},
+      {"DRAW_CURVE_APPROXIMATION", kDrawCurveApproximationModeId, "Drawing Curve Approximation"},
+      {"DRAW_ARC", kDrawArcModeId, "Drawing Arcs"},
       {"EDIT_DRAG_GRID_MODE", kMoveGeometryModeId, nullptr},
       {"VIEW_PAN_MODE", kPanViewModeId, nullptr},
       {"EDIT_SELECT_MODE", kSelectModeId, "Selecting"},
@@ -106,6 +108,19 @@ TEST_F(ModeCommandsTest, TheShapeToolsAreOffInAGraphDocumentAndGiveTheSelectMode
     EXPECT_EQ(Update(tool), std::make_pair(false, false));
     document->documentType = 0;
   }
+}
+
+TEST_F(ModeCommandsTest, TheTraceToolsStayInAGraphDocumentAndGiveTheSelectModeWhenChosenAgain) {
+  document->documentType = 1;
+  for (const char* tool : {"DRAW_ARC", "DRAW_CURVE_APPROXIMATION"}) {
+    SCOPED_TRACE(tool);
+    SendCommand(tool);
+    EXPECT_NE(view->GetCurrentModeId(), kSelectModeId);
+    EXPECT_EQ(Update(tool), std::make_pair(true, true));
+    SendCommand(tool);
+    EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  }
+  document->documentType = 0;
 }
 
 TEST_F(ModeCommandsTest, ANewToolEndsThePendingGestureOfTheCurrentOne) {

@@ -77,14 +77,18 @@ TEST_F(znCircleImageTest, ARadiusPointOnTheCentreGivesAnEmptyBoxAtTheCentre) {
 
 // The item's own drawing is filled when its fill is solid; its envelope members never are.
 TEST_F(znCircleImageTest, AnEnvelopeMemberIsAnOutlineWhereverTheVariablePutsIt) {
-  SymScalar u(std::wstring(L"u"), ZQReal(2), false);
-  auto centre = Add<znPoint>(
-      Engine().add_point_xy(SymScalar(ZQReal(1)) / (u - SymScalar(ZQReal(1))), Real(0), false));
-  auto rim = Add<znPoint>(Engine().add_point_xy(
-      SymScalar(ZQReal(1)) / (u - SymScalar(ZQReal(1))) + SymScalar(ZQReal(2)), Real(0), false));
-  // Unsolved: the points keep their coordinates in the variable.
+  SymScalar u(std::wstring(L"u"), ZQReal(2), true);
+  Engine().variables().variables().Add(u);
+  const SymScalar x = SymScalar(ZQReal(1)) / (u - SymScalar(ZQReal(1)));
+  // Solved: the points are placed by their coordinates in the variable.
+  auto centre = Point(1, 0);
+  auto rim = Point(3, 0);
+  ASSERT_TRUE(Engine().add_coordinate(centre->GetGeometry().Get(), x, Real(0)));
+  ASSERT_TRUE(Engine().add_coordinate(rim->GetGeometry().Get(), x + SymScalar(ZQReal(2)), Real(0)));
   auto circle = Add<znCircle>(
       Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
+  Settle();
+  ASSERT_EQ(circle->GetCentre(), s_point(1, 0));
   circle->displayProperties.SetFillStyle(wxBRUSHSTYLE_SOLID);
   const s_point own = geometry.ModelToDeviceReal(circle->GetCentre());
   const wxRect ownMiddle(static_cast<int>(own.x.value) - 1, static_cast<int>(own.y.value) - 1, 3,

@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "document/znDoc.h"
+#include "document/znFunctionRequest.h"
 #include "document/znIncidence.h"
 #include "document/znItemVisitor.h"
 #include "document/znLabel.h"
 #include "document/znPoint.h"
 #include "document/znTempIncidence.h"
+#include "engine/parser/AlgebraParser.h"
 #include "render/renderers/znItemImage.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znDrawPointMode.h"
@@ -172,6 +174,32 @@ TEST_F(DrawPointModeTest, AtTheCrossingOfASegmentAndACircleOnePointLiesOnBoth) {
   const auto census = Census();
   EXPECT_EQ(census.incidences, 2);
   EXPECT_LT(Distance(Position(mode->placedPoint), Model({400, 200})), 1e-6);
+}
+
+TEST_F(DrawPointModeTest, NearAFunctionGraphThePointLandsOnTheDrawnCurve) {
+  // y = (X - x0)^2 / 4 + y0 through the middle of the canvas, in model units.
+  const s_point middle = Model({400, 300});
+  const std::wstring x0 = std::to_wstring(middle.x.value), y0 = std::to_wstring(middle.y.value);
+  znFunctionRequest request;
+  request.form = znFunctionRequest::kCartesian;
+  request.variable = SymScalar(std::wstring(L"X"), ZQReal(0), false);
+  AlgebraParser parser(1);
+  request.first = parser.Parse((L"(X-" + x0 + L")^2/4+" + y0).c_str(), false).Object()->AsScalar();
+  ASSERT_NE(document->AddFunction(request), nullptr);
+  Paint();
+  const auto f = [&](double x) {
+    const double d = x - middle.x.value;
+    return d * d / 4 + middle.y.value;
+  };
+  // Three pixels above the curve, right of its lowest point.
+  const double x = Model({420, 300}).x.value;
+  wxPoint near = view->GetGeometry()->ModelToDevice(s_point(x, f(x)));
+  near.y -= 3;
+  SendMouse(wxEVT_MOTION, near);
+  const s_point snapped = mode->rubberPoint->position();
+  EXPECT_LT(std::abs(snapped.y.value - f(snapped.x.value)),
+            view->GetGeometry()->PixelsToModel(1).value * 0.5);
+  EXPECT_GT(Distance(snapped, Model(near)), view->GetGeometry()->PixelsToModel(1).value);
 }
 
 TEST_F(DrawPointModeTest, AModelPointSnapsOntoTheShownSegmentUnderIt) {

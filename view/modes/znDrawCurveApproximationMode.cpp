@@ -1,0 +1,26 @@
+// The curve-approximation tool.
+#include "view/modes/znDrawCurveApproximationMode.h"
+
+#include <wx/intl.h>
+
+#include "view/generators/znTracedItemGenerator.h"
+#include "view/znDrawView.h"
+
+znDrawCurveApproximationMode::znDrawCurveApproximationMode(znDrawView* owner)
+    : znTraceCurveMode(owner) {}
+
+znDrawCurveApproximationMode::~znDrawCurveApproximationMode() = default;
+
+wxString znDrawCurveApproximationMode::GetPrompt() {
+  return wxGetTranslation("Drawing Curve Approximation");
+}
+
+void znDrawCurveApproximationMode::CreateFromTrace(const znItemHandle& traced, const ZQReal& start,
+                                                   const ZQReal& end, bool whole,
+                                                   const std::shared_ptr<znItem>& startAt,
+                                                   const std::shared_ptr<znItem>& endAt) {
+  if (!view) return;
+  znDrawView::CurveApproximationGenerator generator(traced, start, end, whole, startAt, endAt);
+  view->RunGenerator(generator);
+  lastApproximation = generator.created ? generator.made.lock() : nullptr;
+}
