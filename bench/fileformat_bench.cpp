@@ -1,6 +1,6 @@
 // Benchmarks of saving and opening figure files of free points with their labels and the
 // segments between them, against the floor of plain zlib over the same text and a library parse
-// without handlers.
+// without handlers; and of figures of curves, whose open computes every curve again.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -17,10 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "document/results/znValueObject.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
+#include "document/znFunction.h"
+#include "document/znFunctionRequest.h"
 #include "document/znLabel.h"
 #include "document/znPointOffsetAttachment.h"
+#include "engine/layout/MUIObject.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/simplify/Graph.h"
+#include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/znDocIO.h"
 #include "fileformat/znDocInflater.h"
@@ -118,6 +125,90 @@ void BM_InflateAndParseFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(size);
   }
 }
+
+// `items` items of curves over free points: circles with an arc on each, function graphs, loci
+// of points driven by a variable, an expression naming each graph's variable, and a curve
+// approximation of 100 vertices for every thousand items.
+std::unique_ptr<znDoc> MakeCurveFigure(int items) {
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  znDocResolveConstraints lock(document.get());
+  const SymScalar s(std::wstring(L"s"), ZQReal(0.5), false);
+  const SymScalar x(std::wstring(L"X"), ZQReal(0), false);
+  for (int i = 0; document->itemSet->Size() < static_cast<std::size_t>(items); ++i) {
+    const double at = 3.0 * i;
+    auto centre = document->AddPoint(s_point(at, 0), 0, ZQReal(1e-9));
+    auto through = document->AddPoint(s_point(at + 1, 0), 0, ZQReal(1e-9));
+    auto circle = document->AddCircle(centre, through);
+    document->AddArc(circle, 0, 0, nullptr, through);
+    znFunctionRequest request;
+    request.variable = x;
+    request.first = x * x / SymScalar(ZQReal(i + 1));
+    request.second = x;
+    request.start = ZQReal(at);
+    request.end = ZQReal(at + 2);
+    document->AddFunction(request);
+    auto traced = document->AddPoint(s_point(at, 1), 0, ZQReal(1e-9));
+    document->AddCoordinateConstraint(
+        traced, MakeValueObject(SymExpression::MakeVector(SymExpression(s + SymScalar(ZQReal(at))),
+                                                          SymExpression(s * s))));
+    document->AddLocus(traced, s, ZQReal(-1), ZQReal(1), false);
+    document->AddExpression(s_point(at, 3), MUIObjectPtr(CEString(L"2*s+1")), 1, nullptr, nullptr);
+    if (i % 100 == 0)
+      document->AddCurveApproximation(circle, 0, 0, SymScalar(ZQReal(100)), nullptr, nullptr);
+  }
+  return document;
+}
+
+void BM_SaveCurveFile(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  auto document = MakeCurveFigure(items);
+  const std::filesystem::path path = BenchPath("save_curves.vq");
+  for (auto _ : state) benchmark::DoNotOptimize(znDocIO::SaveFile(*document, path, true));
+  const double size = static_cast<double>(std::filesystem::file_size(path));
+  state.counters["compressed_bytes"] = size;
+  state.counters["bytes_per_item"] = size / items;
+  std::filesystem::remove(path);
+}
+
+void BM_OpenCurveFile(benchmark::State& state) {
+  auto made = MakeCurveFigure(static_cast<int>(state.range(0)));
+  const std::filesystem::path path = BenchPath("open_curves.vq");
+  znDocIO::SaveFile(*made, path, true);
+  for (auto _ : state) {
+    znDoc document;
+    document.GetEngine();
+    benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
+  }
+  std::filesystem::remove(path);
+}
+
+// The part of an open that computes the curves again, since no sampled curve is stored: the
+// solve that ends the read, with the loci's parameters and the curve caches renewed, and every
+// graph sampled at 200 parameters.
+void BM_CurveRecomputeOnOpen(benchmark::State& state) {
+  auto made = MakeCurveFigure(static_cast<int>(state.range(0)));
+  const std::filesystem::path path = BenchPath("recompute_curves.vq");
+  znDocIO::SaveFile(*made, path, true);
+  znDoc document;
+  document.GetEngine();
+  znDocIO::LoadFile(document, path, true);
+  std::filesystem::remove(path);
+  for (auto _ : state) {
+    document.Resolve();
+    double sum = 0;
+    for (const auto& item : document.itemSet->drawOrder.Entries())
+      if (auto* function = dynamic_cast<znFunction*>(item.get())) {
+        const std::unique_ptr<Graph> graph = function->MakeGraph();
+        for (int k = 0; k < 200; ++k) sum += graph->Y(ZQReal(k * 0.01)).value;
+      }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+BENCHMARK(BM_SaveCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurveRecomputeOnOpen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SaveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeflateFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

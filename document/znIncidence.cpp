@@ -44,8 +44,8 @@ wxString znIncidence::GetTypeName() const {
 }
 
 bool znIncidence::Joins(const gobject* a, const gobject* b) const {
-  if (!relation_ || relation_->kind() != gk_incidence) return false;
-  const auto* joined = dynamic_cast<const edge*>(relation_.Get());
+  // A point on a conic or curve is joined by an on-curve relation.
+  const edge* joined = znIncidenceFile::PointCurveEdge(relation_);
   return joined && joined->joins(a, b);
 }
 

@@ -153,6 +153,20 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitRotation(znRotation& item, const znItemHandle& self) override;
   void VisitReflection(znReflection& item, const znItemHandle& self) override;
   void VisitTranslation(znTranslation& item, const znItemHandle& self) override;
+  // Arcs, function graphs, loci and curve approximations (znDocXmlOutputVisitorCurves.cpp).
+  void VisitArc(znArc& item, const znItemHandle& self) override;
+  void VisitFunction(znFunction& item, const znItemHandle& self) override;
+  void VisitLocus(znLocus& item, const znItemHandle& self) override;
+  void VisitCurveApproximation(znCurveApproximation& item, const znItemHandle& self) override;
+  // Expressions, expression annotations and function equations
+  // (znDocXmlOutputVisitorFormulas.cpp).
+  void VisitExpression(znExpression& item, const znItemHandle& self) override;
+  void VisitExpressionAnnotation(znExpressionAnnotation& item, const znItemHandle& self) override;
+  void VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
+                                       const znItemHandle& self) override;
+  // The arc-distance measure and annotation (znDocXmlOutputVisitorArcDistances.cpp).
+  void VisitArcDistanceMeasure(znArcDistanceMeasure& item, const znItemHandle& self) override;
+  void VisitArcDistanceAnnotation(znArcDistanceAnnotation& item, const znItemHandle& self) override;
   // The formula annotations (znDocXmlOutputVisitorAnnotations.cpp).
   void VisitDistanceAnnotation(znDistanceAnnotation& item, const znItemHandle& self) override;
   void VisitCircleRadiusAnnotation(znCircleRadiusAnnotation& item,

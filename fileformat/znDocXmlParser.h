@@ -120,6 +120,17 @@ class znDocXmlParser : public znXMLParser {
   // recorded.
   bool GetAnnotation(const std::wstring& name, MUIObjectPtr& layout, int& angleMode) const;
 
+  // The user-function applications that replace a graph's components, by part text ("EQX",
+  // "EQY"); emptied at each graph's start. A missing part is empty.
+  void SetGenericPart(const std::wstring& part, const SymExpression& application) {
+    genericParts_[part] = application;
+  }
+  SymExpression GetGenericPart(const std::wstring& part) const {
+    const auto found = genericParts_.find(part);
+    return found == genericParts_.end() ? SymExpression() : found->second;
+  }
+  void ClearGenericParts() { genericParts_.clear(); }
+
   // Names the target document already held before a buffer read; never any after a file read.
   bool IsExistingVariableName(const std::wstring& name) const;
   bool IsExistingFunctionName(const std::wstring& name) const;
@@ -170,5 +181,6 @@ class znDocXmlParser : public znXMLParser {
   std::vector<std::wstring> existingFunctionNames_;
   std::vector<PolygonSegment> polygonSegments_;
   std::map<std::wstring, int> dropped_;
+  std::map<std::wstring, SymExpression> genericParts_;
   std::vector<std::pair<znExportVariableSettings, bool>> pendingExports_;
 };
