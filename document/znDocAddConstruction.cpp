@@ -56,7 +56,10 @@ std::shared_ptr<znItem> znDoc::AddMidpoint(const znItemHandle& a, const znItemHa
   if (!std::dynamic_pointer_cast<znPoint>(a.lock()) ||
       !std::dynamic_pointer_cast<znPoint>(b.lock()))
     return nullptr;
-  const std::shared_ptr<znItem> point = AddPoint(s_point(0, 0), 1, ZQReal(0));
+  // Started where it belongs: from anywhere else the solve may move a or b to suit it.
+  const s_point from = a.lock()->GetAnchorPoint(), to = b.lock()->GetAnchorPoint();
+  const s_point middle((from.x + to.x) / ZQReal(2), (from.y + to.y) / ZQReal(2));
+  const std::shared_ptr<znItem> point = AddPoint(middle, 1, ZQReal(0));
   if (!point) return nullptr;
   std::shared_ptr<znItem> result = AddMidpointConstraint(a, b, point);
   if (result)
@@ -95,7 +98,16 @@ std::shared_ptr<znItem> znDoc::AddPerpendicularBisector(const znItemHandle& a,
   using namespace znDocAddConstructionLocal;
   if (!itemSet || !GetEngine()) return nullptr;
   znDocConstructionScope scope(this, wxGetTranslation("Add Perpendicular Bisector"));
-  const std::shared_ptr<znItem> made = AddLineInfinite(s_line(), {});
+  // Started as the bisector itself, so that the solve moves neither point.
+  s_line start;
+  const auto first = a.lock(), second = b.lock();
+  if (first && second) {
+    const s_point from = first->GetAnchorPoint(), to = second->GetAnchorPoint();
+    const s_vector along = to - from;
+    if (along.length() > ZQReal(0))
+      start = s_line(along, s_vector((from.x + to.x) / ZQReal(2), (from.y + to.y) / ZQReal(2)));
+  }
+  const std::shared_ptr<znItem> made = AddLineInfinite(start, {});
   if (!made) return nullptr;
   std::shared_ptr<znItem> result = AddPerpendicularBisectorConstraint(a, b, made);
   if (result)

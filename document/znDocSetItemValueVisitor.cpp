@@ -60,13 +60,25 @@ void znDocSetItemValueVisitor::VisitExpression(znExpression& item, const znItemH
   document_->Modify(true);
 }
 
-void znDocSetItemValueVisitor::VisitAngleConstraint(znAngleConstraint&, const znItemHandle& self) {
+namespace znDocSetItemValueVisitorFile {
+
+// The typed value's text is the one shown: taken without a change, as every unchanged value is.
+bool SameText(const znItem& item, const SymExpression& value) {
+  const SymExpression shown = item.GetValueExpression(0);
+  return shown.HoldsScalar() && value.HoldsScalar() && shown.AsString(15) == value.AsString(15);
+}
+
+}  // namespace znDocSetItemValueVisitorFile
+
+void znDocSetItemValueVisitor::VisitAngleConstraint(znAngleConstraint& item,
+                                                    const znItemHandle& self) {
   if (!document_) return;
   handled = true;
   const SymExpression value = ValueIn(true);
-  // An unchanged angle is taken, as every other unchanged value is.
-  accepted = value.HoldsScalar();
-  if (accepted) document_->SetAngleConstraintValue(self, value, updateViews_);
+  // A value the figure refused is reported, so that its editor stays open.
+  accepted =
+      value.HoldsScalar() && (document_->SetAngleConstraintValue(self, value, updateViews_) ||
+                              znDocSetItemValueVisitorFile::SameText(item, value));
 }
 
 void znDocSetItemValueVisitor::VisitDilation(znDilation&, const znItemHandle& self) {
@@ -75,13 +87,15 @@ void znDocSetItemValueVisitor::VisitDilation(znDilation&, const znItemHandle& se
   accepted = document_->SetTransformValue(self, ValueIn(false), 1, updateViews_);
 }
 
-void znDocSetItemValueVisitor::VisitEquationConstraint(znEquationConstraint&,
+void znDocSetItemValueVisitor::VisitEquationConstraint(znEquationConstraint& item,
                                                        const znItemHandle& self) {
   if (!document_) return;
   handled = true;
   const SymExpression value = ValueIn(false);
-  accepted = value.HoldsScalar();
-  if (accepted) document_->SetEquationConstraintValue(self, value, updateViews_);
+  // An equation of the wrong kind for its curve, or one the figure refused, is reported.
+  accepted =
+      value.HoldsScalar() && (document_->SetEquationConstraintValue(self, value, updateViews_) ||
+                              znDocSetItemValueVisitorFile::SameText(item, value));
 }
 
 void znDocSetItemValueVisitor::VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,

@@ -7,6 +7,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@ namespace fs = std::filesystem;
 class WorkspaceTest : public AppTestSession {
  protected:
   void SetUp() override {
+    // Entries go through temporary files: counted in a folder of this test's own, since other
+    // test programs share the machine's.
+    const char* was = std::getenv("TMPDIR");
+    savedTemp = was ? was : "";
+    hadTemp = was != nullptr;
+    setenv("TMPDIR", temporaries.Path().c_str(), 1);
     XMLLibrary::Initialize();
     manager = std::make_unique<wxDocManagerEx>(0, true);
     new wxDocTemplate(manager.get(), L"Quirelle Files", L"*.vq", L"", L"vq", L"KX Doc", L"KX View",
@@ -50,6 +57,10 @@ class WorkspaceTest : public AppTestSession {
     manager->CloseDocuments(true);
     manager.reset();
     XMLLibrary::Terminate();
+    if (hadTemp)
+      setenv("TMPDIR", savedTemp.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
   }
 
   // A new figure of `points` free points under the name.
@@ -105,6 +116,9 @@ class WorkspaceTest : public AppTestSession {
   StorageScope storage_;
   ScopedScreenRecorder screen;
   TemporaryFolder folder;
+  TemporaryFolder temporaries;
+  std::string savedTemp;
+  bool hadTemp = false;
   std::unique_ptr<wxDocManagerEx> manager;
   znWorkspaceTemplate* workbooks = nullptr;
 };

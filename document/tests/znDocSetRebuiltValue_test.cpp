@@ -147,6 +147,12 @@ TEST_F(SetRebuiltValueTest, ALineEquationIsRebuiltAndItsOwnTextAsksNothing) {
   EXPECT_FALSE(document.SetEquationConstraintValue(equation, Parsed(L"(1,2)"), false));
   EXPECT_FALSE(document.SetEquationConstraintValue(equation, Parsed(L"x^2 + y^2 = 1"), false));
   EXPECT_EQ(equation->GetGeometry(), relation);
+  // Typed: the own text is taken without a step, a circle's equation is refused, not taken.
+  EXPECT_TRUE(document.SetItemValue(equation, MakeValueObject(current), -1, false));
+  EXPECT_FALSE(
+      document.SetItemValue(equation, MakeValueObject(Parsed(L"x^2 + y^2 = 1")), -1, false));
+  EXPECT_EQ(equation->GetGeometry(), relation);
+  EXPECT_TRUE(document.storedSteps.empty());
   EXPECT_TRUE(document.SetEquationConstraintValue(equation, Parsed(L"y = 3*x - 2"), false));
   EXPECT_NE(equation->GetGeometry(), relation);
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Equation Constraint Value"}));

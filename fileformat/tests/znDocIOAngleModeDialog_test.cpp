@@ -65,8 +65,8 @@ class AngleModeCheck : public ::testing::Test {
     const std::filesystem::path source =
         root ? std::filesystem::path(root) : std::filesystem::current_path() / "../..";
     wxXmlResource::Get()->InitAllHandlers();
-    ASSERT_TRUE(
-        wxXmlResource::Get()->Load((source / "res" / "zn_file_angle_mode_dialog.xrc").string()));
+    ASSERT_TRUE(wxXmlResource::Get()->Load(
+        (source / "res" / "zn_resolve_file_angle_mode_dialog.xrc").string()));
     delete wxConfigEx::Set(new wxConfigEx("QuirelleTests", "Tests", folder.File("user.conf"),
                                           wxString(), wxCONFIG_USE_LOCAL_FILE));
     // The program-wide mode lives in the display defaults, which the program makes at start-up.

@@ -8,6 +8,7 @@
 
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "view/generators/znAngleOrientation.h"
 #include "view/generators/znGeneratorRow.h"
@@ -171,6 +172,28 @@ Item ParallelPair(znDoc& d, Gen&, const Items& i) {
 Item ParallelTriple(znDoc& d, Gen&, const Items& i) {
   return d.AddParallelConstraintEx(i[0], i[1], i[2], true);
 }
+// The constructions: the document's adds, given the selection in its order; a line and a point
+// may come either way round.
+Item Midpoint(znDoc& d, Gen&, const Items& i) {
+  return d.AddMidpoint(i[0], i[1]);
+}
+Item PerpendicularBisector(znDoc& d, Gen&, const Items& i) {
+  return d.AddPerpendicularBisector(i[0], i[1]);
+}
+bool IsPointItem(const znItemHandle& item) {
+  return dynamic_cast<znPoint*>(item.lock().get()) != nullptr;
+}
+Item ParallelLine(znDoc& d, Gen&, const Items& i) {
+  return IsPointItem(i[0]) ? d.AddParallelLine(i[1], i[0]) : d.AddParallelLine(i[0], i[1]);
+}
+Item PerpendicularLine(znDoc& d, Gen&, const Items& i) {
+  return IsPointItem(i[0]) ? d.AddPerpendicularLine(i[1], i[0])
+                           : d.AddPerpendicularLine(i[0], i[1]);
+}
+Item Intersection(znDoc& d, Gen&, const Items& i) {
+  return d.AddIntersection(i[0], i[1]);
+}
+
 Item AngleBisector(znDoc& d, Gen& g, const Items& i) {
   const tqAngleQuadrant q = Orientation<znDoc::FindEquivalentAngleConstraintVisitor>(d, g, i);
   return d.AddAngleBisector(i[0], i[1], q);
@@ -352,17 +375,18 @@ std::vector<znGeneratorRow> BuildTable() {
                   Form({12}, A::pair, AngleBisector), none, P::stock, false, R::never, 1, true,
                   RunRow<V::AngleBisectorGenerator>));
   t.push_back(row("CONSTRUCT_INTERSECTION", "Add Intersection",
-                  Form({28, 27, 14, 13, 12}, A::pair, nullptr), none, P::stock, false, R::never, 28,
-                  true, RunRow<V::IntersectionGenerator>));
-  t.push_back(row("CONSTRUCT_MIDPOINT", "Add Midpoint", Form({11}, A::pair, nullptr), none,
+                  Form({28, 27, 14, 13, 12}, A::pair, Intersection), none, P::stock, false,
+                  R::never, 28, true, RunRow<V::IntersectionGenerator>));
+  t.push_back(row("CONSTRUCT_MIDPOINT", "Add Midpoint", Form({11}, A::pair, Midpoint), none,
                   P::stock, false, R::never, 41, true, RunRow<V::MidpointGenerator>));
-  t.push_back(row("CONSTRUCT_PARALLEL", "Add Parallel Line", Form({19}, A::pair, nullptr), none,
-                  P::stock, false, R::never, 43, true, RunRow<V::ParallelGenerator>));
-  t.push_back(row("CONSTRUCT_PERPENDICULAR", "Add Perpendicular Line", Form({19}, A::pair, nullptr),
-                  none, P::stock, false, R::never, 50, true, RunRow<V::PerpendicularGenerator>));
+  t.push_back(row("CONSTRUCT_PARALLEL", "Add Parallel Line", Form({19}, A::pair, ParallelLine),
+                  none, P::stock, false, R::never, 43, true, RunRow<V::ParallelGenerator>));
+  t.push_back(row("CONSTRUCT_PERPENDICULAR", "Add Perpendicular Line",
+                  Form({19}, A::pair, PerpendicularLine), none, P::stock, false, R::never, 50, true,
+                  RunRow<V::PerpendicularGenerator>));
   t.push_back(row("CONSTRUCT_PERP_BISECTOR", "Add Perpendicular Bisector",
-                  Form({11}, A::pair, nullptr), none, P::stock, false, R::never, 48, true,
-                  RunRow<V::PerpendicularBisectorGenerator>));
+                  Form({11}, A::pair, PerpendicularBisector), none, P::stock, false, R::never, 48,
+                  true, RunRow<V::PerpendicularBisectorGenerator>));
   t.push_back(row("CONSTRUCT_POLYGON", "Add Polygon", Form({25, 26}, A::single, nullptr), none,
                   P::stock, false, R::never, 54, true, RunRow<V::PolygonGenerator>));
   t.push_back(row("CONSTRUCT_TANGENT_TO_CURVE", "Add Tangent to Curve",
