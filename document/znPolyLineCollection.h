@@ -82,7 +82,21 @@ class znPolyLineCollection : public znAttachedItem {
   s_point cachedFirst = s_point(0, 0), cachedSecond = s_point(0, 0);
   bool cacheValid = false;
   s_point labelPosition = s_point(0, 0);
+  // The ellipsis part's own selection.
   bool ownSelected = false;
+  // The ellipsis mark's stored bounds (while ellipsisPoints is set) and the marker shown while
+  // it is selected; the count label's model size and the mark length from the last paint.
+  bool ellipsisPoints = false;
+  s_point ellipsisFirst = s_point(0, 0), ellipsisSecond = s_point(0, 0);
+  s_point ellipsisMarker = s_point(0, 0);
+  s_vector labelSize = s_vector(0, 0);
+  ZQReal markLength = ZQReal(0);
+  // The stored ellipsis bounds; false when none are stored.
+  bool GetEllipsisEnds(s_point& first, s_point& second) const {
+    first = ellipsisFirst;
+    second = ellipsisSecond;
+    return ellipsisPoints;
+  }
 
  protected:
   SymScalar count_;

@@ -17,6 +17,7 @@
 #include "render/renderers/znCoordinateAnnotationImage.h"
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
+#include "render/renderers/znCurveApproximationImage.h"
 #include "render/renderers/znDirectionAnnotationImage.h"
 #include "render/renderers/znDirectionConstraintImage.h"
 #include "render/renderers/znDirectionMeasureImage.h"
@@ -30,6 +31,7 @@
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znLocusImage.h"
 #include "render/renderers/znMath2DImage.h"
+#include "render/renderers/znNgonImage.h"
 #include "render/renderers/znParallelAnnotationImage.h"
 #include "render/renderers/znParallelConstraintImage.h"
 #include "render/renderers/znParametricCurveImage.h"
@@ -37,8 +39,12 @@
 #include "render/renderers/znPerpendicularImage.h"
 #include "render/renderers/znPointImage.h"
 #include "render/renderers/znPointTraceImage.h"
+#include "render/renderers/znPolygonImage.h"
 #include "render/renderers/znTangencyImage.h"
 #include "render/renderers/znTranslationImage.h"
+#include "render/renderers/znVectorCoefficientAnnotationImage.h"
+#include "render/renderers/znVectorCoefficientConstraintImage.h"
+#include "render/renderers/znVectorCoefficientMeasureImage.h"
 #include "render/renderers/znVectorImage.h"
 
 znRendererTable::znRendererTable() {
@@ -85,6 +91,15 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::Point, std::make_shared<znPointImage>(kMargin));
   Set(znRendererKind::PointTrace, std::make_shared<znPointTraceImage>(kMargin));
   Set(znRendererKind::Vector, std::make_shared<znVectorImage>(kMargin));
+  Set(znRendererKind::VectorCoefficientAnnotation,
+      std::make_shared<znVectorCoefficientAnnotationImage>(kMargin));
+  Set(znRendererKind::VectorCoefficientConstraint,
+      std::make_shared<znVectorCoefficientConstraintImage>(kMargin));
+  Set(znRendererKind::VectorCoefficientMeasure,
+      std::make_shared<znVectorCoefficientMeasureImage>(kMargin));
+  Set(znRendererKind::Polygon, std::make_shared<znPolygonImage>(kMargin));
+  Set(znRendererKind::Ngon, std::make_shared<znNgonImage>(kMargin));
+  Set(znRendererKind::CurveApproximation, std::make_shared<znCurveApproximationImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {

@@ -32,7 +32,7 @@
   X(CoordinateAnnotation, znCoordinateAnnotationImage, 1, built)                       \
   X(CoordinateConstraint, znCoordinateConstraintImage, 1, built)                       \
   X(CoordinateMeasure, znCoordinateMeasureImage, -1, built)                            \
-  X(CurveApproximation, znCurveApproximationImage, 2, pending)                         \
+  X(CurveApproximation, znCurveApproximationImage, 2, built)                           \
   X(DifferentialEquation, znDifferentialEquationImage, -1, pending)                    \
   X(Dilation, znDilationImage, 1, pending)                                             \
   X(DirectionAnnotation, znDirectionAnnotationImage, 2, built)                         \
@@ -59,7 +59,7 @@
   X(Math2D, znMath2DImage, -1, built)                                                  \
   X(MidpointConstraint, none, -1, pending)                                             \
   X(Moment, znMomentImage, 1, pending)                                                 \
-  X(Ngon, znNgonImage, 2, pending)                                                     \
+  X(Ngon, znNgonImage, 2, built)                                                       \
   X(ParallelAnnotation, znParallelAnnotationImage, -1, built)                          \
   X(ParallelConstraint, znParallelConstraintImage, -1, built)                          \
   X(ParametricCurve, znParametricCurveImage, 1, built)                                 \
@@ -73,7 +73,7 @@
   X(Point, znPointImage, -1, built)                                                    \
   X(PointTrace, znPointTraceImage, -1, built)                                          \
   X(PolarFunction, znFunctionImage, -1, built)                                         \
-  X(Polygon, znPolygonImage, -1, pending)                                              \
+  X(Polygon, znPolygonImage, -1, built)                                                \
   X(PointProportional, znPointProportionalImage, 1, pending)                           \
   X(ReactionForceMeasure, znMechanicsMeasureImage, -1, pending)                        \
   X(Reflection, znReflectionImage, 1, pending)                                         \
@@ -86,9 +86,9 @@
   X(Text, znTextImage, -1, pending)                                                    \
   X(Translation, znTranslationImage, 1, built)                                         \
   X(Vector, znVectorImage, -1, built)                                                  \
-  X(VectorCoefficientAnnotation, znVectorCoefficientAnnotationImage, 1, pending)       \
-  X(VectorCoefficientMeasure, znVectorCoefficientMeasureImage, -1, pending)            \
-  X(VectorCoefficientConstraint, znVectorCoefficientConstraintImage, 1, pending)       \
+  X(VectorCoefficientAnnotation, znVectorCoefficientAnnotationImage, 1, built)         \
+  X(VectorCoefficientMeasure, znVectorCoefficientMeasureImage, -1, built)              \
+  X(VectorCoefficientConstraint, znVectorCoefficientConstraintImage, 1, built)         \
   X(VelocityAcceleration, znVelocityAccelerationImage, 1, pending)                     \
   X(VelocityAccelerationMeasure, znVelocityAccelerationMeasureImage, -1, pending)
 

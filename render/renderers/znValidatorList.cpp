@@ -21,6 +21,7 @@ struct ValidatorSet {
       case znValidatorId::positiveScale: return &positiveScale;
       case znValidatorId::scale: return &scale;
       case znValidatorId::coordinate: return &coordinate;
+      case znValidatorId::vector: return &vector;
       case znValidatorId::constraintContents: return &contents;
       case znValidatorId::notEquality: return &notEquality;
     }
@@ -33,6 +34,7 @@ struct ValidatorSet {
   PositiveScaleValidator positiveScale;
   ScaleValidator scale;
   IsCoordinateValidator coordinate;
+  IsVectorValidator vector;
   ConstraintContentsValidator contents;
   IsNotEquality notEquality;
 };

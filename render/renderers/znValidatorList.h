@@ -14,6 +14,7 @@ enum class znValidatorId {
   positiveScale,       // within [1e-6, 1e7]
   scale,               // 0 or a magnitude within [1e-6, 1e7]
   coordinate,          // a pair
+  vector,              // a vector or a point
   constraintContents,  // names no measurement or expression of the document
   notEquality,         // no equation
 };

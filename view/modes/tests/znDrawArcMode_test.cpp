@@ -101,6 +101,8 @@ TEST_F(DrawArcModeTest, AStretchOfAFunctionGraphBecomesAnApproximationOfFiveCont
   ASSERT_NE(graph, nullptr);
   Paint();
 
+  // Without a curve-approximation renderer nothing draws the count, so no value edit follows.
+  view->images.Set(znRendererKind::CurveApproximation, nullptr);
   auto* mode = Start<znDrawCurveApproximationMode>();
   EXPECT_EQ(mode->GetModeId(), kDrawCurveApproximationModeId);
   EXPECT_EQ(frame->prompts.back(), "Drawing Curve Approximation");

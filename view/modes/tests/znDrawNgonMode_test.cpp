@@ -45,8 +45,8 @@ class DrawNgonModeTest : public DrawModeTest {
 };
 
 TEST_F(DrawNgonModeTest, ADragMakesAPentagonStoredAsOneStepWhenNoEditorOpens) {
-  // No n-gon renderer draws the count, so no value edit holds the command open.
-  ASSERT_EQ(view->images.Get(znRendererKind::Ngon), nullptr);
+  // Without an n-gon renderer nothing draws the count, so no value edit holds the command open.
+  view->images.Set(znRendererKind::Ngon, nullptr);
   auto* mode = Start<znDrawNgonMode>();
   EXPECT_EQ(mode->GetModeId(), kDrawNgonModeId);
   EXPECT_EQ(frame->prompts.back(), "Drawing N-gons");

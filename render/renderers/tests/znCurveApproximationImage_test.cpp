@@ -1,0 +1,72 @@
+// Tests of the curve approximation renderer: the collection's count label under index 2 and the
+// typed number of points, a whole number from 3 to 100.
+#include "render/renderers/znCurveApproximationImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "document/znCircle.h"
+#include "document/znCurveApproximation.h"
+#include "document/znDoc.h"
+#include "engine/parser/AlgebraParser.h"
+#include "render/renderers/tests/support/RendererFigure.h"
+#include "toolkit/tests/support/RecordingScreenServices.h"
+
+namespace znCurveApproximationImage_test {
+
+class znCurveApproximationImageTest : public RendererFigure {
+ protected:
+  std::shared_ptr<znCurveApproximation> Approximation() {
+    const auto centre = Fixed(0, 0), through = Fixed(10, 0);
+    const auto circle = Add<znCircle>(
+        Engine().add_circle(centre->GetGeometry().Get(), through->GetGeometry().Get(), false));
+    Settle();
+    auto item = std::dynamic_pointer_cast<znCurveApproximation>(
+        document.AddCurveApproximation(circle, ZQReal(0), ZQReal(M_PI), Real(6), nullptr, nullptr));
+    EXPECT_NE(item, nullptr);
+    Settle();
+    return item;
+  }
+
+  znCurveApproximationImage image;
+};
+
+TEST_F(znCurveApproximationImageTest, TheCountLabelIsPartTwoAndOpensTheCountsEditor) {
+  const auto approximation = Approximation();
+  const tqExtentRecorder shapes = Record([&] { image.Draw(&dc, &geometry, approximation); });
+  EXPECT_FALSE(shapes.GetKeyBounds(2).IsEmpty());
+  EXPECT_TRUE(shapes.GetKeyBounds(1).IsEmpty()) << "no fill of its own";
+  EXPECT_EQ(image.EditTargetIndex(), 2);
+  std::shared_ptr<znItemTarget> target;
+  image.CreateTarget(target, approximation, wxRect(1, 2, 3, 4), 2);
+  ASSERT_NE(target, nullptr);
+  std::shared_ptr<znEditRequest> request;
+  target->CreateEditRequest(request, &document);
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->text.rfind(L"6", 0), 0u) << request->text;
+}
+
+TEST_F(znCurveApproximationImageTest, ATypedNumberOfPointsIsAWholeNumberFromThreeToAHundred) {
+  const auto approximation = Approximation();
+  const char* const range = "Input must be an integer value in the range 3 to 100";
+  const struct {
+    const wchar_t* typed;
+    const char* message;
+  } cases[] = {{L"3", nullptr}, {L"100", nullptr}, {L"2", range},
+               {L"101", range}, {L"2.5", range},   {L"-4", range}};
+  ScopedScreenRecorder screen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.typed);
+    AlgebraParser parser(1);
+    const SymExpression value = parser.Parse(c.typed, true);
+    screen->messages.clear();
+    EXPECT_EQ(image.ValidateEdit(&document, approximation, &value, false), c.message ? 1 : 0);
+    EXPECT_EQ(image.ValidateEdit(&document, approximation, &value, true), c.message ? 1 : 0);
+    ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
+    if (c.message) EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+  }
+}
+
+}  // namespace znCurveApproximationImage_test
