@@ -14,9 +14,9 @@
 
 #include "document/znAngleMeasure.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znAngleMeasureImage.h"
-#include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxGCDCEx.h"
 
@@ -79,19 +79,9 @@ TEST_F(AngleOffscreenTest, TheArcAndTheExactValueAreInkedWhereTheyAreRecorded) {
   ASSERT_FALSE(mark.IsEmpty());
   ASSERT_FALSE(arc.split);
 
-  int status = 0;
-  const std::string ink = RunCommand(
-      "/usr/bin/python3 -c \"import sys; from PIL import Image\n"
-      "im = Image.open(sys.argv[1]).convert('L'); w, h = im.size; px = im.load()\n"
-      "for y in range(h):\n"
-      "  for x in range(w):\n"
-      "    if px[x, y] < 160: print(x, y)\" " +
-          path,
-      &status);
-  ASSERT_EQ(status, 0) << ink;
-  std::istringstream in(ink);
-  std::set<std::pair<int, int>> dark;
-  for (int x = 0, y = 0; in >> x >> y;) dark.insert({x, y});
+  const PilInk ink = PilInk::Read(path, PilInk::kDark);
+  ASSERT_TRUE(ink.read) << ink.output;
+  const std::set<std::pair<int, int>>& dark = ink.pixels;
   const auto inkedNear = [&](double x, double y) {
     for (int dx = -2; dx <= 2; ++dx)
       for (int dy = -2; dy <= 2; ++dy)

@@ -19,10 +19,10 @@
 #include "document/znFunctionView.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znFunctionImage.h"
-#include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxGCDCEx.h"
 
@@ -71,24 +71,11 @@ TEST_F(CurveOffscreenTest, TheCircleAndTheGraphHaveInkOnTheirEquationsAndInsideT
   ASSERT_EQ(records.size(), 2u);
   for (const wxRect& r : records) EXPECT_FALSE(r.IsEmpty());
 
-  int status = 0;
-  const std::string ink = RunCommand(
-      "/usr/bin/python3 -c \"import sys; from PIL import Image\n"
-      "im = Image.open(sys.argv[1]).convert('RGB'); w, h = im.size; px = im.load()\n"
-      "print(w, h)\n"
-      "for y in range(h):\n"
-      "  for x in range(w):\n"
-      "    if px[x, y] != (255, 255, 255): print(x, y)\" " +
-          path,
-      &status);
-  ASSERT_EQ(status, 0) << ink;
-  std::istringstream in(ink);
-  int width = 0, height = 0;
-  in >> width >> height;
-  ASSERT_EQ(width, 800);
-  ASSERT_EQ(height, 600);
-  std::set<std::pair<int, int>> inked;
-  for (int px = 0, py = 0; in >> px >> py;) inked.insert({px, py});
+  const PilInk ink = PilInk::Read(path, PilInk::kNotWhite);
+  ASSERT_TRUE(ink.read) << ink.output;
+  ASSERT_EQ(ink.width, 800);
+  ASSERT_EQ(ink.height, 600);
+  const std::set<std::pair<int, int>>& inked = ink.pixels;
   ASSERT_FALSE(inked.empty());
 
   const auto inkNear = [&](const s_point& model) {

@@ -12,9 +12,9 @@
 
 #include "document/znDistanceConstraint.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znDistanceConstraintImage.h"
-#include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxGCDCEx.h"
 
@@ -59,19 +59,9 @@ TEST_F(DistanceOffscreenTest, TheDimensionAndTheValuesDigitsAreInkedWhereTheyAre
   ASSERT_FALSE(label.IsEmpty());
   ASSERT_FALSE(dimension.IsEmpty());
 
-  int status = 0;
-  const std::string ink = RunCommand(
-      "/usr/bin/python3 -c \"import sys; from PIL import Image\n"
-      "im = Image.open(sys.argv[1]).convert('L'); w, h = im.size; px = im.load()\n"
-      "for y in range(h):\n"
-      "  for x in range(w):\n"
-      "    if px[x, y] < 160: print(x, y)\" " +
-          path,
-      &status);
-  ASSERT_EQ(status, 0) << ink;
-  std::istringstream in(ink);
-  std::set<std::pair<int, int>> dark;
-  for (int x = 0, y = 0; in >> x >> y;) dark.insert({x, y});
+  const PilInk ink = PilInk::Read(path, PilInk::kDark);
+  ASSERT_TRUE(ink.read) << ink.output;
+  const std::set<std::pair<int, int>>& dark = ink.pixels;
 
   // The dimension's row, between the extension lines at x 400 and 500, left and right of the
   // label.
