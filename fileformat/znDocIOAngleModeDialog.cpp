@@ -18,19 +18,10 @@ namespace znDocIOAngleModeDialog_cpp {
 
 bool answersLoaded = false;
 
-// Changes the store's path for its lifetime.
-class AngleModeStorePath {
- public:
-  AngleModeStorePath(wxConfigBase* store, const wxString& path)
-      : store_(store), saved_(store->GetPath()) {
-    store_->SetPath(path);
-  }
-  ~AngleModeStorePath() { store_->SetPath(saved_); }
-
- private:
-  wxConfigBase* store_;
-  wxString saved_;
-};
+// The answers live under the settings group, named absolutely so the store's path is left alone.
+wxString SettingsKey(const char* name) {
+  return wxString(znDocXml::kSettingsGroup) + "/" + name;
+}
 
 template <typename Control>
 Control* Find(wxDialog& dialog, const char* name) {
@@ -48,9 +39,8 @@ void znDocIO::ResolveFileAngleModeDialog::LoadAnswers(wxConfigBase* store) {
   using namespace znDocIOAngleModeDialog_cpp;
   znFileAngleModeAnswers loaded;
   if (store) {
-    const AngleModeStorePath path(store, znDocXml::kSettingsGroup);
-    wxConfigEx::ReadBoolean(store, kChangeKey, &loaded.changeToFileMode);
-    wxConfigEx::ReadBoolean(store, kDontAskKey, &loaded.dontAskAgain);
+    wxConfigEx::ReadBoolean(store, SettingsKey(kChangeKey), &loaded.changeToFileMode);
+    wxConfigEx::ReadBoolean(store, SettingsKey(kDontAskKey), &loaded.dontAskAgain);
   }
   Answers() = loaded;
   answersLoaded = true;
@@ -136,9 +126,8 @@ bool znDocIO::ResolveFileAngleModeDialog::Resolve(int fileMode, bool& sameMode) 
   // this run.
   if (choice && (choice->changeToFileMode != before.changeToFileMode || choice->always)) {
     if (wxConfigBase* store = wxConfigEx::Get(false)) {
-      const AngleModeStorePath path(store, znDocXml::kSettingsGroup);
-      store->Write(kChangeKey, answers.changeToFileMode);
-      store->Write(kDontAskKey, answers.dontAskAgain);
+      store->Write(SettingsKey(kChangeKey), answers.changeToFileMode);
+      store->Write(SettingsKey(kDontAskKey), answers.dontAskAgain);
       store->Flush();
     }
   }

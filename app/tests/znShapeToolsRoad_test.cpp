@@ -30,6 +30,7 @@
 #include "view/modes/znEditMode.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znTraceCurveMode.h"
+#include "view/tests/support/CountBoxNgonImage.h"
 #include "view/tests/support/YieldUntil.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
@@ -43,27 +44,6 @@ class ShapeRoadCensus final : public znItemVisitor {
   void VisitArc(znArc&, const znItemHandle&) override { ++arcs; }
   void VisitNgon(znNgon&, const znItemHandle&) override { ++ngons; }
   int points = 0, circles = 0, arcs = 0, ngons = 0;
-};
-
-// Draws an n-gon's count as a box beside its centre, the part its value editor opens on.
-class ShapeRoadNgonImage final : public znItemImage {
- public:
-  ShapeRoadNgonImage() : znItemImage(znRendererKind::Ngon, 2) {}
-  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override {
-    const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock());
-    if (!dc || !geometry || !ngon) return;
-    dc->SetTargetKey(2);
-    const wxPoint at = geometry->ModelToDevice(ngon->GetCentreObject()->position());
-    dc->DrawRectangle(wxRect(at + wxPoint(8, 8), wxSize(24, 16)));
-  }
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override {
-    auto request = std::make_shared<znEditRequestSymbolic>();
-    request->rect = bounds;
-    if (const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock()))
-      request->SetText(ngon->GetCountText());
-    target = std::make_shared<znItemTargetWithRequest>(item, index, request);
-  }
 };
 
 class ShapeToolsRoadTest : public FrameFigureSession {
@@ -128,7 +108,7 @@ TEST_F(ShapeToolsRoadTest, ACircleByADragThenAPolygonLeftInItsCountEditorIsTaken
   Screenshot("circle");
   const std::size_t items = document->itemSet->Size(), steps = Steps();
 
-  view->images.Set(znRendererKind::Ngon, std::make_shared<ShapeRoadNgonImage>());
+  view->images.Set(znRendererKind::Ngon, std::make_shared<CountBoxNgonImage>());
   Command("DRAW_NGON_MODE");
   ASSERT_EQ(view->GetCurrentModeId(), kDrawNgonModeId);
   ASSERT_TRUE(Drag({550, 300}, {620, 300}));

@@ -10,31 +10,11 @@
 #include "view/modes/znDrawNgonMode.h"
 #include "view/modes/znEditMode.h"
 #include "view/modes/znModeId.h"
+#include "view/tests/support/CountBoxNgonImage.h"
 #include "view/tests/support/DrawModeTest.h"
 #include "view/znDrawView.h"
 
 namespace {
-
-// Draws an n-gon's count as a box beside its centre, the part its value editor opens on.
-class CountBoxNgonImage final : public znItemImage {
- public:
-  CountBoxNgonImage() : znItemImage(znRendererKind::Ngon, 2) {}
-  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override {
-    const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock());
-    if (!dc || !geometry || !ngon) return;
-    dc->SetTargetKey(2);
-    const wxPoint at = geometry->ModelToDevice(ngon->GetCentreObject()->position());
-    dc->DrawRectangle(wxRect(at + wxPoint(8, 8), wxSize(24, 16)));
-  }
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override {
-    auto request = std::make_shared<znEditRequestSymbolic>();
-    request->rect = bounds;
-    if (const auto ngon = std::dynamic_pointer_cast<znNgon>(item.lock()))
-      request->SetText(ngon->GetCountText());
-    target = std::make_shared<znItemTargetWithRequest>(item, index, request);
-  }
-};
 
 class DrawNgonModeTest : public DrawModeTest {
  protected:
