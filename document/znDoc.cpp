@@ -24,6 +24,7 @@
 #include "document/znResultSettingsStore.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
+#include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/solver/transform_event_handler.h"
 #include "toolkit/ScreenServices.h"
 #include "toolkit/wxConfigEx.h"
@@ -170,6 +171,7 @@ bool znDoc::OnSaveModified() {
 
 void znDoc::ClearContents() {
   if (itemSet) itemSet->Clear();
+  mechanicsModel.reset();
   engine.reset();
   resultsDirty = false;
 }
@@ -208,6 +210,7 @@ void znDoc::SetDrawOrder(const std::unordered_map<const znItem*, std::int64_t>& 
 }
 
 void znDoc::Notify(gobject& object) {
+  NotifyMechanics(object);
   // A remover made here lives for this call only; its scopes nest in the caller's.
   if (const auto remover = GetItemRemover()) remover->OnObjectNotified(object);
 }
@@ -323,10 +326,15 @@ void znDoc::Resolve() {
       UpdateRealEquations();
       InvalidateCurveCaches();
       InvalidateNumericExpressions();
+      // The mechanics model computes again from the figure as it now stands.
+      if (mechanicsModel) mechanicsModel->Invalidate();
       if (figure->variables().trial_result || resultsDirty) {
         // A branch that turned ambiguous or switched changes exact results as a change would.
         UpdateSymbolicResults(true);
         resultsDirty = false;
+      } else if (mechanicsModel) {
+        // Real mechanics values follow every solve.
+        UpdateSymbolicResults(false);
       }
     }
   }

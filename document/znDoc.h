@@ -50,6 +50,7 @@ class MUIObjectPtr;
 class s_line;
 class znResultChangedEvent;
 struct znFunctionRequest;
+class MechanicsModel;
 
 class znDoc : public wxDocument {
  public:
@@ -726,6 +727,44 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddTangentToCurve(const znItemHandle& curve,
                                             std::shared_ptr<znItem>& point);
 
+  // ---- Mechanics (znDocMechanicsModel.cpp, znDocAddMechanics.cpp,
+  // znDocResultantAcceleration.cpp). The model of the figure's mechanics objects, made for the
+  // engine at the first mechanics add and dropped with it; null before.
+  MechanicsModel* GetMechanicsModel() const { return mechanicsModel.get(); }
+  // Null only without an engine.
+  MechanicsModel* EnsureMechanicsModel();
+  // The object leaves the model alone (the engine never held it); false when the model does
+  // not hold it.
+  bool RemoveMechanicsObject(const gobject_ptr& object);
+  // Every mechanics result is computed again from the model, the real ones at once.
+  void RecomputeResultantAccelerations();
+  // An object the engine removed takes the mechanics objects that act on it, and their items.
+  void NotifyMechanics(gobject& object);
+  // The inputs: each makes its mechanics object on the item's object, registers it with the
+  // model and wraps it in an item, as one step named after the add. A value of the wrong form
+  // (a vector for a mass, a scalar for a force on a point) or an item of the wrong kind is
+  // refused before anything is made.
+  std::shared_ptr<znItem> AddMass(const znItemHandle& point, const znValuePtr& value);
+  std::shared_ptr<znItem> AddMoment(const znItemHandle& line, const znValuePtr& value);
+  // A motor on a scalar coordinate (distance, radius, ratio, angle, direction), an applied
+  // velocity on a coordinate pair (coordinates, vector coefficients).
+  std::shared_ptr<znItem> AddVelocityAcceleration(const znItemHandle& constraint,
+                                                  const znValuePtr& velocity,
+                                                  const znValuePtr& acceleration);
+  // Freed constraints. Type 0 symbolic, 1 real. An existing acceleration of the same type is
+  // shown (with default settings when it was hidden); one of the other type leaves for good
+  // first.
+  class FindEquivalentResultantAccelerationVisitor;
+  std::shared_ptr<znItem> AddResultantAcceleration(const znItemHandle& constraint, int type,
+                                                   const znValuePtr& value, const wxString* name,
+                                                   bool paste, bool visible);
+  // The selected constraints freed (hidden accelerations, real), as one step; none stored for
+  // an empty selection.
+  void FreeConstraints();
+  // The selected constraints' accelerations removed for good with their free coordinates; no
+  // step when none had one.
+  void PreventConstraintsFromAccelerating();
+
   znAppletSettings appletSettings;
   znHtmlSettings htmlSettings;
   std::int32_t documentType = 0;
@@ -782,6 +821,11 @@ class znDoc : public wxDocument {
   // first question after a replan or a change of the trial.
   std::set<const gobject*> conflictingRelations;
   bool conflictsStale = true;
+
+  // Declared after the engine, so that it goes first: it holds the engine.
+  std::unique_ptr<MechanicsModel> mechanicsModel;
+  // While set, a removed resultant acceleration leaves for good instead of being hidden.
+  bool finalRemoval = false;
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;

@@ -4,6 +4,7 @@
 #include "document/znDoc.h"
 #include "document/znExpression.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znMechanicsResult.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
 void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHandle&) {
@@ -19,7 +20,12 @@ void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHand
   }
   // An update that delivered no value changed nothing.
   figure_engine* engine = document_->GetEngine();
-  if (result->UpdateSymbolicResult(engine)) changed = true;
+  // The mechanics results compute with the document's model instead.
+  if (auto* mechanics = dynamic_cast<znMechanicsResult*>(result)) {
+    if (mechanics->Update(document_->GetMechanicsModel())) changed = true;
+  } else if (result->UpdateSymbolicResult(engine)) {
+    changed = true;
+  }
   if (result->clearsFrameBindings && document_->engine)
     document_->engine->Context().ClearFrameBindings();
 }

@@ -57,10 +57,10 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(Locus, Function, built)                        \
   X(EquationConstraint, Item, built)               \
   X(EquationMeasure, Item, built)                  \
-  X(Mass, Item, pending)                           \
+  X(Mass, Item, built)                             \
   X(Math2D, Item, built)                           \
   X(MidpointConstraint, Item, built)               \
-  X(Moment, Item, pending)                         \
+  X(Moment, Item, built)                           \
   X(Ngon, Item, built)                             \
   X(ParallelAnnotation, Item, built)               \
   X(ParallelConstraint, Item, built)               \
@@ -79,7 +79,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(PointProportional, Item, built)                \
   X(ReactionForceMeasure, Item, pending)           \
   X(Reflection, Item, built)                       \
-  X(ResultantAcceleration, Item, pending)          \
+  X(ResultantAcceleration, Item, built)            \
   X(Rotation, Item, built)                         \
   X(SpringDamperActuatorLinear, Item, pending)     \
   X(SpringDamperActuatorRotational, Item, pending) \
@@ -91,7 +91,7 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(VectorCoefficientAnnotation, Item, built)      \
   X(VectorCoefficientMeasure, Item, built)         \
   X(VectorCoefficientConstraint, Item, built)      \
-  X(VelocityAcceleration, Item, pending)           \
+  X(VelocityAcceleration, Item, built)             \
   X(VelocityAccelerationMeasure, Item, pending)
 
 #define QUIRELLE_ITEM_VISIT_CLASS(visit, fallback, state) class zn##visit;

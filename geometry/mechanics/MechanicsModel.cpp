@@ -180,6 +180,19 @@ void MechanicsModel::RemoveFlagged(MechanicsRemovalHandler* handler) {
   Changed();
 }
 
+bool MechanicsModel::Remove(const gobject_ptr& object, MechanicsRemovalHandler* handler) {
+  if (!object) return false;
+  const bool motion = motion_.contains(object.Get());
+  if (!motion && !forces_.contains(object.Get())) return false;
+  ClearMarks();
+  object->set_a(gobject::a_removal_mark, true);
+  Purge(handler);
+  // A driver or free coordinate that leaves changes what the relations bind to.
+  if (motion) Rebuild();
+  Changed();
+  return true;
+}
+
 void MechanicsModel::Purge(MechanicsRemovalHandler* handler) {
   for (gob_list* list : {&forces_, &motion_}) {
     std::vector<gobject_ptr> removed;

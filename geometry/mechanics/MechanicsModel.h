@@ -60,6 +60,13 @@ class MechanicsModel {
   void Rebuild();
   void RemoveDependentsOf(gobject* object, MechanicsRemovalHandler* handler);
   void RemoveFlagged(MechanicsRemovalHandler* handler);
+  // The one object out of its list (nothing of the model acts on another mechanics object),
+  // told to the handler; false when the model does not hold it.
+  bool Remove(const gobject_ptr& object, MechanicsRemovalHandler* handler);
+  // The figure was solved anew: both roads compute again on the next request.
+  void Invalidate() { Changed(); }
+  // Set by the document while it recomputes every resultant acceleration.
+  bool recomputeRequested = false;
   void UpdateValues(figure_engine& engine);
   gob_list& Forces() { return forces_; }
   gob_list& MotionObjects() { return motion_; }
