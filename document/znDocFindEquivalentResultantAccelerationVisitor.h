@@ -9,8 +9,7 @@ class znDoc::FindEquivalentResultantAccelerationVisitor final : public znItemVis
   explicit FindEquivalentResultantAccelerationVisitor(gobject_ptr relation)
       : relation_(std::move(relation)) {}
   znItemHandle GetFound() const { return found_; }
-  void VisitResultantAcceleration(znResultantAcceleration& item,
-                                  const znItemHandle& self) override;
+  void VisitResultantAcceleration(znResultantAcceleration& item, const znItemHandle& self) override;
 
  private:
   gobject_ptr relation_;

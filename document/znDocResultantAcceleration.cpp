@@ -79,7 +79,8 @@ std::shared_ptr<znItem> znDoc::AddResultantAcceleration(const znItemHandle& cons
 void znDoc::FreeConstraints() {
   znDocUndo undo(this, wxGetTranslation("Free Constraints"));
   const std::list<znItemHandle> items = GetSelection();
-  for (const znItemHandle& item : items) AddResultantAcceleration(item, 1, nullptr, nullptr, false, false);
+  for (const znItemHandle& item : items)
+    AddResultantAcceleration(item, 1, nullptr, nullptr, false, false);
   if (!items.empty()) undo.discard = 0;
   ClearSelection();
 }

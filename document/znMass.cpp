@@ -30,7 +30,8 @@ znValuePtr znMass::GetMass() {
 
 wxString znMass::GetMassText() {
   const znValuePtr value = GetMass();
-  return ::HasValue(value) ? wxString(::GetValueExpression(value, 0).AsString(15).c_str()) : wxString();
+  return ::HasValue(value) ? wxString(::GetValueExpression(value, 0).AsString(15).c_str())
+                           : wxString();
 }
 
 znResult znMass::GetValueResult() {

@@ -18,7 +18,8 @@ wxString znMoment::GetTypeName() const {
 }
 
 MomentObject* znMoment::GetMomentObject() const {
-  return object_ && object_->kind() == gk_moment ? static_cast<MomentObject*>(object_.Get()) : nullptr;
+  return object_ && object_->kind() == gk_moment ? static_cast<MomentObject*>(object_.Get())
+                                                 : nullptr;
 }
 
 znValuePtr znMoment::GetMoment() {
@@ -30,7 +31,8 @@ znValuePtr znMoment::GetMoment() {
 
 wxString znMoment::GetMomentText() {
   const znValuePtr value = GetMoment();
-  return ::HasValue(value) ? wxString(::GetValueExpression(value, 0).AsString(15).c_str()) : wxString();
+  return ::HasValue(value) ? wxString(::GetValueExpression(value, 0).AsString(15).c_str())
+                           : wxString();
 }
 
 znResult znMoment::GetValueResult() {

@@ -14,8 +14,8 @@ class znResultantAcceleration : public znAttachedItem, public znMechanicsResult 
   znResultantAcceleration(const gobject_ptr& freeConstraint, const znResultSettings& settings,
                           std::shared_ptr<znResultGenerator::Manager> manager,
                           std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                          const znItemHandle& constraint, int valueMode,
-                          const znValuePtr& initial, bool visible);
+                          const znItemHandle& constraint, int valueMode, const znValuePtr& initial,
+                          bool visible);
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // Mechanics outputs.

@@ -64,8 +64,8 @@ class DocMechanicsTest : public QuantityFigure {
     ASSERT_NE(document.AddMass(bob, Number(mass)), nullptr);
     Settle();
   }
-  std::shared_ptr<znResultantAcceleration> Free(const std::shared_ptr<znItem>& constraint,
-                                                int type, bool visible = true) {
+  std::shared_ptr<znResultantAcceleration> Free(const std::shared_ptr<znItem>& constraint, int type,
+                                                bool visible = true) {
     return std::dynamic_pointer_cast<znResultantAcceleration>(
         document.AddResultantAcceleration(constraint, type, nullptr, nullptr, false, visible));
   }
@@ -123,8 +123,8 @@ TEST_F(DocMechanicsTest, AFreedPendulumAcceleratesAsTheClosedFormSays) {
 
 TEST_F(DocMechanicsTest, BeforeAnyUpdateTheRealValuesAreZero) {
   Pendulum(0.4, 1.5, 2.0);
-  auto free = gobject_ptr(new FreeConstraint(direction->GetGeometry(),
-                                             *document.EnsureMechanicsModel()));
+  auto free =
+      gobject_ptr(new FreeConstraint(direction->GetGeometry(), *document.EnsureMechanicsModel()));
   znResultantAcceleration scalar(free, znResultSettings(), document.resultManager,
                                  document.evaluateHandler, direction, 1, nullptr, true);
   EXPECT_EQ(scalar.ComputeNumericValue(nullptr).value, 0);
@@ -202,8 +202,7 @@ TEST_F(DocMechanicsTest, FreeingHidingAndPreventingWithTheirSteps) {
   EXPECT_TRUE(document.storedSteps.empty());
   document.SetItemsSelected({direction, distance}, true, true);
   document.PreventConstraintsFromAccelerating();
-  EXPECT_EQ(document.storedSteps,
-            (std::vector<wxString>{"Prevent Constraints from Accelerating"}));
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Prevent Constraints from Accelerating"}));
   EXPECT_FALSE(Alive(shown));
   EXPECT_FALSE(direction->IsFreed());
   EXPECT_FALSE(document.GetMechanicsModel()->HasFreeCoordinates());
@@ -246,9 +245,9 @@ TEST_F(DocMechanicsTest, TheInputsTargetsAndValueForms) {
   EXPECT_TRUE(motor->SetValues(SymExpression(Real(3)), SymExpression(Real(1))));
   ASSERT_TRUE(motor->GetValues(v, a));
   EXPECT_EQ(v.AsString(15), L"3");
-  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Add Moment", "Add Velocity/Acceleration",
-                                                         "Add Coordinate Constraint",
-                                                         "Add Velocity/Acceleration"}));
+  EXPECT_EQ(document.storedSteps,
+            (std::vector<wxString>{"Add Moment", "Add Velocity/Acceleration",
+                                   "Add Coordinate Constraint", "Add Velocity/Acceleration"}));
 }
 
 TEST_F(DocMechanicsTest, TheModelsLife) {
