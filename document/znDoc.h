@@ -51,6 +51,7 @@ class s_line;
 class znResultChangedEvent;
 struct znFunctionRequest;
 class MechanicsModel;
+struct znSpringDamperActuatorParams;
 
 class znDoc : public wxDocument {
  public:
@@ -751,6 +752,51 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddVelocityAcceleration(const znItemHandle& constraint,
                                                   const znValuePtr& velocity,
                                                   const znValuePtr& acceleration);
+  // A force vector on a point, a magnitude along a vector item.
+  std::shared_ptr<znItem> AddAppliedForce(const znItemHandle& item, const znValuePtr& value);
+  std::shared_ptr<znItem> AddAppliedTorque(const znItemHandle& line, const znValuePtr& value);
+  // Between two points a linear one, between two lines a rotational one in the angle nearest
+  // the mouse.
+  std::shared_ptr<znItem> AddSpringDamperActuator(const znItemHandle& a, const znItemHandle& b,
+                                                  const znSpringDamperActuatorParams& params);
+  // The equations of motion in a box at the device position. A saved value, when given, is the
+  // first value; null settings take the defaults.
+  std::shared_ptr<znItem> AddDifferentialEquation(double x, double y, std::int32_t order,
+                                                  const znValuePtr* saved,
+                                                  const znResultSettings* settings, bool stale);
+  // The first differential equation in priority order; empty when there is none.
+  znItemHandle FindDifferentialEquations();
+  // Whether some velocity-acceleration measure shows exact results.
+  bool HaveSymbolicAccelerations();
+  // Mechanics values in place (znDocSetMechanicsValue.cpp): written into the object, the model
+  // rebuilt, one step named after the operation even for the value already held. A value of
+  // the wrong form, or an item the document does not hold, is refused with no step.
+  bool SetAppliedForceValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
+  bool SetAppliedTorqueValue(const znItemHandle& item, const SymExpression& value,
+                             bool updateViews);
+  bool SetMassValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
+  bool SetMomentValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
+  // The present parts' values, then the three flags.
+  bool SetSpringDamperActuatorValues(const znItemHandle& item,
+                                     const znSpringDamperActuatorParams& params, bool updateViews);
+  bool SetVelocityAccelerationValues(const znItemHandle& item, const SymExpression& velocity,
+                                     const SymExpression& acceleration, bool updateViews);
+  // The reaction measures, as the other measures' adds: the equal measure is shown and
+  // answered; a new one is one step. The pin's item must be a point.
+  class FindEquivalentPinReactionVisitor;
+  class FindEquivalentReactionForceVisitor;
+  std::shared_ptr<znItem> AddPinReactionMeasure(const znItemHandle& pin, const znItemHandle& body,
+                                                int mode, const znValuePtr* saved,
+                                                const znResultSettings* settings, bool stale);
+  std::shared_ptr<znItem> AddReactionForceMeasure(const znItemHandle& constraint, int mode,
+                                                  const znValuePtr* saved,
+                                                  const znResultSettings* settings, bool stale);
+  // The velocity and acceleration of the item's quantity; the selection is cleared.
+  class FindEquivalentVelocityAccelerationMeasureVisitor;
+  std::shared_ptr<znItem> AddVelocityAccelerationMeasure(const znItemHandle& item, int mode,
+                                                         const znValuePtr* saved,
+                                                         const znResultSettings* settings,
+                                                         bool stale);
   // Freed constraints. Type 0 symbolic, 1 real. An existing acceleration of the same type is
   // shown (with default settings when it was hidden); one of the other type leaves for good
   // first.

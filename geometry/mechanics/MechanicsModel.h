@@ -159,8 +159,13 @@ class MechanicsModel {
                       SymScalar& acceleration);
   void AngleMotion(const gobject_ptr& a, const gobject_ptr& b, SymScalar& velocity,
                    SymScalar& acceleration);
+  void AngleMotion(const gobject_ptr& a, const gobject_ptr& b, int sideA, int sideB,
+                   SymScalar& velocity, SymScalar& acceleration);
   void DirectionMotion(const gobject_ptr& object, SymScalar& velocity, SymScalar& acceleration);
   void ExpressionMotion(const SymScalar& expression, SymScalar& velocity, SymScalar& acceleration);
+  // The quantity the measure gives, measured inside the symbolic states.
+  void QuantityMotion(const std::function<SymScalar()>& measure, SymScalar& velocity,
+                      SymScalar& acceleration);
   bool NumericCoordinatesMotion(const gobject_ptr& object, s_vector& velocity,
                                 s_vector& acceleration);
   // The velocity alone, from the rates of the state; it needs no accelerations.
@@ -168,6 +173,13 @@ class MechanicsModel {
   bool NumericDistanceMotion(const gobject_ptr& a, const gobject_ptr& b, ZQReal& velocity,
                              ZQReal& acceleration);
   bool NumericDirectionMotion(const gobject_ptr& object, ZQReal& velocity, ZQReal& acceleration);
+  // The angle from line a to line b, oriented by the side choices (+1 or -1), as the
+  // measurements give it.
+  bool NumericAngleMotion(const gobject_ptr& a, const gobject_ptr& b, int sideA, int sideB,
+                          ZQReal& velocity, ZQReal& acceleration);
+  // The number the measure reads from the figure, read again at every probed state.
+  bool NumericQuantityMotion(const std::function<ZQReal()>& measure, ZQReal& velocity,
+                             ZQReal& acceleration);
 
   // The numeric road; whether accelerations were computed. False without free coordinates, on
   // a figure that fails to solve around the state and on a singular mass matrix.
