@@ -23,8 +23,8 @@ class znCentralTransformImage : public znTransformMarkImage {
   // Where the label hangs, from the item's position in real device pixels.
   virtual s_point LabelAnchor(tqDC* dc, const s_point& position) const = 0;
   // The symbol about the centre point's model position.
-  virtual void DrawSymbol(tqDC* dc, const znViewGeometry* geometry,
-                          znCentralTransform& transform, const s_point& centre) = 0;
+  virtual void DrawSymbol(tqDC* dc, const znViewGeometry* geometry, znCentralTransform& transform,
+                          const s_point& centre) = 0;
   // Whether the edited value is an angle.
   virtual bool EditsAngle() const = 0;
   // The item's own target holding the request.

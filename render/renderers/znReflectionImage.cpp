@@ -11,8 +11,7 @@
 #include "render/renderers/ItemStyle.h"
 #include "view/geometry/znViewGeometry.h"
 
-void znReflectionImage::DrawMark(tqDC* dc, const znViewGeometry* geometry,
-                                 znTransform& transform) {
+void znReflectionImage::DrawMark(tqDC* dc, const znViewGeometry* geometry, znTransform& transform) {
   const std::shared_ptr<znItem> mirror = transform.GetParent(0).lock();
   if (!mirror) return;
   const gobject_ptr object = mirror->GetGeometry();
@@ -37,8 +36,8 @@ void znReflectionImage::DrawMark(tqDC* dc, const znViewGeometry* geometry,
   const s_point back = corner(-1, 0), below = corner(0, -1), ahead = corner(1, 0),
                 above = corner(0, 1);
   dc->SetTargetKey(0);
-  dc->SetPen(MakeItemPen(*transform.GetDisplayProperties(), transform.GetDisplayCategory(),
-                         geometry));
+  dc->SetPen(
+      MakeItemPen(*transform.GetDisplayProperties(), transform.GetDisplayCategory(), geometry));
   dc->DrawSegment(back, below);
   dc->DrawSegment(below, ahead);
   dc->DrawSegment(back, above);

@@ -86,8 +86,8 @@ TEST_F(znAreaPerimeterMeasureImageTest, AClickEditsTheOutputNameAndOtherItemsDra
   EXPECT_EQ(image.EditTargetIndex(), -1);
   EXPECT_EQ(image.GetLabelFlags(), 3);
   const wxRect bounds(3, 4, 5, 6);
-  for (const std::shared_ptr<znItem>& item : {std::shared_ptr<znItem>(area),
-                                              std::shared_ptr<znItem>(perimeter)}) {
+  for (const std::shared_ptr<znItem>& item :
+       {std::shared_ptr<znItem>(area), std::shared_ptr<znItem>(perimeter)}) {
     std::shared_ptr<znItemTarget> target;
     image.CreateTarget(target, item, bounds, 1);
     ASSERT_NE(target, nullptr);

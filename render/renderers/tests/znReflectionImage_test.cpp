@@ -22,8 +22,8 @@ class znReflectionImageTest : public RendererFigure {
  protected:
   std::shared_ptr<znReflection> Reflection(const std::shared_ptr<znItem>& mirror) {
     Settle();
-    auto item = std::dynamic_pointer_cast<znReflection>(
-        document.AddReflection({Fixed(-3, 5)}, mirror));
+    auto item =
+        std::dynamic_pointer_cast<znReflection>(document.AddReflection({Fixed(-3, 5)}, mirror));
     EXPECT_NE(item, nullptr);
     Settle();
     return item;
