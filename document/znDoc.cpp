@@ -20,8 +20,10 @@
 #include "document/znHideAxesVisitor.h"
 #include "document/znItemManager.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znMechanicsResult.h"
 #include "document/znResultChangedEvent.h"
 #include "document/znResultSettingsStore.h"
+#include "document/znVelocityAccelerationMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/MechanicsModel.h"
@@ -76,17 +78,28 @@ class ObjectCreationHandler : public ZQObjectCreationHandler {
   znDoc* document_;
 };
 
-// Approximated results depend on the variables' numbers.
+// Approximated results depend on the variables' numbers; the mechanics results take them from
+// the model, whose values follow the variables first.
 class UpdateVariableBasedMeasurementsVisitor : public znItemVisitor {
  public:
-  explicit UpdateVariableBasedMeasurementsVisitor(figure_engine* engine) : engine_(engine) {}
+  UpdateVariableBasedMeasurementsVisitor(figure_engine* engine, MechanicsModel* model)
+      : engine_(engine), model_(model) {}
   void VisitItem(znItem& item, const znItemHandle&) override {
+    if (auto* mechanics = dynamic_cast<znMechanicsResult*>(&item); mechanics && model_) {
+      mechanics->UpdateOnVariableChange(model_);
+      return;
+    }
+    if (auto* measure = dynamic_cast<znVelocityAccelerationMeasure*>(&item)) {
+      if (model_) measure->UpdateOnVariableChange(model_);
+      return;
+    }
     if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
       result->OnSettingsChanged(engine_);
   }
 
  private:
   figure_engine* engine_;
+  MechanicsModel* model_;
 };
 
 // The piecewise definition 1 where the condition holds, 0 otherwise, built around the parsed
@@ -451,7 +464,8 @@ void znDoc::OnVariablesChanged() {
 
 void znDoc::UpdateVariableBasedMeasurements() {
   if (suspendCount > 0) return;
-  UpdateVariableBasedMeasurementsVisitor visitor(engine.get());
+  if (mechanicsModel && engine) mechanicsModel->UpdateValues(*engine);
+  UpdateVariableBasedMeasurementsVisitor visitor(engine.get(), mechanicsModel.get());
   Accept(visitor, false);
 }
 

@@ -815,6 +815,17 @@ class znDoc : public wxDocument {
                                                          const znValuePtr* saved,
                                                          const znResultSettings* settings,
                                                          bool stale);
+  // The items traced while the parameter runs from start to end in the steps, as an envelope
+  // (znDocTrace.cpp); the same items under the same parameter give their envelope, shown. With
+  // setVariableRange the parameter's variable ranges over the two ends, the smaller first.
+  class FindEquivalentEnvelopeVisitor;
+  std::shared_ptr<znItem> AddTrace(const SymScalar& parameter, const ZQReal& start,
+                                   const ZQReal& end, const ZQReal& steps,
+                                   const std::list<znItemHandle>& items, bool setVariableRange);
+  // Nothing for an empty selection.
+  std::shared_ptr<znItem> AddTraceOfSelection(const SymScalar& parameter, const ZQReal& start,
+                                              const ZQReal& end, const ZQReal& steps,
+                                              bool setVariableRange);
   // Freed constraints. Type 0 symbolic, 1 real. An existing acceleration of the same type is
   // shown (with default settings when it was hidden); one of the other type leaves for good
   // first.

@@ -184,6 +184,56 @@ TEST_F(DocMechanicsForcesTest, AMassOnASpringFollowsHookesLaw) {
   }
 }
 
+// The spring's constant a figure variable: when it changes, the approximated exact acceleration
+// and the real one follow it, and so do the model's numbers.
+TEST_F(DocMechanicsForcesTest, AccelerationsFollowAChangedVariable) {
+  SymScalar k(std::wstring(L"k"), ZQReal(3), true);
+  Engine().variables().variables().Add(k);
+  const auto a = Fixed(0, 0);
+  const auto axis = Line(0, 1, 0);
+  Engine().add_incidence(a->GetGeometry().Get(), axis->GetGeometry().Get());
+  const auto b = Point(3.01, 0);
+  Engine().add_incidence(b->GetGeometry().Get(), axis->GetGeometry().Get());
+  Settle();
+  ASSERT_NE(document.AddDirectionConstraint(axis, 1, Number(0)), nullptr);
+  const auto distance = document.AddDistanceConstraint(a, b, Number(3));
+  ASSERT_NE(distance, nullptr);
+  ASSERT_NE(document.AddMass(b, Number(2)), nullptr);
+  document.GetMechanicsModel()->SetInclination(Real(0));
+  znSpringDamperActuatorParams params;
+  params.SetSpring(Real(2), k, true);
+  ASSERT_NE(document.AddSpringDamperActuator(a, b, params), nullptr);
+  const auto exact = std::dynamic_pointer_cast<znResultantAcceleration>(
+      document.AddResultantAcceleration(distance, 0, nullptr, nullptr, false, true));
+  ASSERT_NE(exact, nullptr);
+  exact->generator.settings.approximation = 1;
+  ASSERT_EQ(Finished(*exact).state, znResult::kComplete);
+  EXPECT_NEAR(Evaluated(GetValueExpression(exact->GetValue().GetValue(), 0)), -1.5, 1e-9);
+
+  variable_array values;
+  document.GetVariableValues(values);
+  bool found = false;
+  for (std::int32_t i = 0; i < values.count(); ++i) {
+    if (values.variable_at(i).AsString(15) != L"k") continue;
+    values.set_value(i, ZQReal(5));
+    found = true;
+  }
+  ASSERT_TRUE(found);
+  document.SetVariables(values);
+  document.OnEngineVariablesChanged(1);
+  // -5 (3 - 2) / 2
+  const znResult after = Finished(*exact);
+  ASSERT_EQ(after.state, znResult::kComplete);
+  EXPECT_NEAR(Evaluated(GetValueExpression(after.GetValue(), 0)), -2.5, 1e-9);
+  EXPECT_NEAR(document.GetMechanicsModel()->NumericAcceleration(*exact->GetFreeConstraint()).value,
+              -2.5, 1e-6);
+  const auto real = std::dynamic_pointer_cast<znResultantAcceleration>(
+      document.AddResultantAcceleration(distance, 1, nullptr, nullptr, false, true));
+  ASSERT_NE(real, nullptr);
+  document.UpdateSymbolicResults(false);
+  EXPECT_NEAR(Evaluated(GetValueExpression(real->GetValue().GetValue(), 0)), -2.5, 1e-6);
+}
+
 TEST_F(DocMechanicsForcesTest, SpringDamperActuatorsBetweenPointsAndLines) {
   const auto p = Point(0, 0), q = Point(3, 0);
   const auto l = Line(0, 1, 0), m = Line(1, -1, 0);
