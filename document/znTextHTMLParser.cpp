@@ -117,12 +117,7 @@ class SpanTagHandler : public Handler {
     const wxString name = declaration.BeforeFirst(':').Trim(true).Trim(false);
     const wxString value = declaration.AfterFirst(':').BeforeFirst(':').Trim(true).Trim(false);
     if (name == "font-family") {
-      if (value.length() < 2) return;
-      // XML holds no control characters: a face with one is not taken.
-      const wxString face = value.Mid(1, value.length() - 2);
-      for (const wxUniChar c : face)
-        if (c < 0x20) return;
-      style.SetFontFaceName(face);
+      if (value.length() >= 2) style.SetFontFaceName(value.Mid(1, value.length() - 2));
     } else if (name == "font-size") {
       long size = 0;
       if (value.length() > 2 && value.Left(value.length() - 2).ToLong(&size, 10) && size > 0 &&

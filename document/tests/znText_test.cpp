@@ -96,8 +96,6 @@ TEST(TextItem, TheSpanTakesAFaceASizeAndAColour) {
       {"font-size: 0pt", false, wxColour(), 0, ""},
       {"font-size: twelvept", false, wxColour(), 0, ""},
       {"font-family: 'DejaVu Sans'", false, wxColour(), 0, "DejaVu Sans"},
-      // XML holds no control characters: such a face is not taken, and the text reads back.
-      {"font-family: 'DejaVu\x04 Sans'", false, wxColour(), 0, ""},
       {"nonsense; ; color", false, wxColour(), 0, ""},
   };
   for (const auto& c : cases) {
