@@ -848,12 +848,15 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddReactionForceMeasure(const znItemHandle& constraint, int mode,
                                                   const znValuePtr* saved,
                                                   const znResultSettings* settings, bool stale);
-  // The velocity and acceleration of the item's quantity; the selection is cleared.
+  // The velocity and acceleration of the item's quantity; the selection is cleared. A saved
+  // value is the velocity's, a saved second value the acceleration's: each one missing is
+  // derived again.
   class FindEquivalentVelocityAccelerationMeasureVisitor;
   std::shared_ptr<znItem> AddVelocityAccelerationMeasure(const znItemHandle& item, int mode,
                                                          const znValuePtr* saved,
                                                          const znResultSettings* settings,
-                                                         bool stale);
+                                                         bool stale,
+                                                         const znValuePtr* savedSecond = nullptr);
   // The items traced while the parameter runs from start to end in the steps, as an envelope
   // (znDocTrace.cpp); the same items under the same parameter give their envelope, shown. With
   // setVariableRange the parameter's variable ranges over the two ends, the smaller first.

@@ -293,7 +293,8 @@ std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& const
 std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle& handle, int mode,
                                                               const znValuePtr* saved,
                                                               const znResultSettings* settings,
-                                                              bool stale) {
+                                                              bool stale,
+                                                              const znValuePtr* savedSecond) {
   using namespace znDocAddMechanicsFile;
   znSelectionType type;
   ClassifyItems(type, handle);
@@ -307,9 +308,9 @@ std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle
   znDocResolveConstraints lock(this);
   EnsureMechanicsModel();
   const znResultSettings chosen = settings ? *settings : znResultSettings();
-  // A saved value is the velocity's; the acceleration is derived again.
   auto measure = std::make_shared<znVelocityAccelerationMeasure>(
-      chosen, chosen, resultManager, evaluateHandler, handle, mode, saved ? *saved : znValuePtr());
+      chosen, chosen, resultManager, evaluateHandler, handle, mode, saved ? *saved : znValuePtr(),
+      savedSecond ? *savedSecond : znValuePtr());
   if (stale) measure->stale = true;
   AddItem(measure);
   ClearSelection();

@@ -36,13 +36,18 @@ void DXH_Measure::ReadKind(znXMLAttributeMap& attributes) {
 }
 
 znValuePtr DXH_Measure::FoundValue(bool angle) const {
-  if (valueIsValid_) {
-    znValuePtr value = CollectedValue(kValue, angle);
+  return FoundValueOf(kValue, valueIsValid_, valueId_, angle);
+}
+
+znValuePtr DXH_Measure::FoundValueOf(const std::wstring& name, bool valid, int id,
+                                     bool angle) const {
+  if (valid) {
+    znValuePtr value = CollectedValue(name, angle);
     if (value && value->HoldsExpression()) return value;
     return nullptr;
   }
-  if (valueId_ == -1) return nullptr;
-  const znResult stored = Document()->LookupResult(valueId_);
+  if (id == -1) return nullptr;
+  const znResult stored = Document()->LookupResult(id);
   if (stored.state != znResult::kComplete || !HasValue(stored.GetValue())) return nullptr;
   znValuePtr value = stored.GetValue();
   SetValueMode(value, angle);

@@ -24,6 +24,8 @@ class DXH_Measure : public DXH_QuantityItem {
 
   // The value by the family's rule; null when none was found.
   znValuePtr FoundValue(bool angle) const;
+  // The same rule for the value children under the name, with their own completeness and id.
+  znValuePtr FoundValueOf(const std::wstring& name, bool valid, int id, bool angle) const;
   // The arguments every measure add takes after its parents.
   struct AddArguments {
     int mode = 0;

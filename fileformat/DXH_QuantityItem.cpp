@@ -30,7 +30,7 @@ void DXH_QuantityItem::EndElement(const std::wstring& name, std::wstring) {
   if (item) {
     ApplyAttachMode(item);
     AfterBuild(item);
-    PlaceAttachedItem(item, place_);
+    if (HasPlace()) PlaceAttachedItem(item, place_);
     ApplyDisplayProperties(item, Reader().CurrentProperties());
     ApplyResultSettings(item);
   } else {

@@ -53,6 +53,8 @@ class DXH_QuantityItem : public znDocXmlParser::znDocXmlHandler {
   // The label place as the element gives it; its names are "x", "y" unless a kind says other.
   virtual const wchar_t* PlaceX() const { return L"x"; }
   virtual const wchar_t* PlaceY() const { return L"y"; }
+  // Whether the element's label place is applied; an item without one keeps the add's.
+  virtual bool HasPlace() const { return true; }
 
   std::wstring id_;
   int index_ = -1;

@@ -27,6 +27,8 @@ class znTransform;
 class znValueObject;
 class znItemSymbolicResult;
 class znMultiConstraintBase;
+class znMechanicsMeasure;
+class znSpringDamperActuator;
 class gobject;
 class znResult;
 
@@ -174,6 +176,26 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitCoordinateAnnotation(znCoordinateAnnotation& item, const znItemHandle& self) override;
   void VisitDirectionAnnotation(znDirectionAnnotation& item, const znItemHandle& self) override;
   void VisitAngleAnnotation(znAngleAnnotation& item, const znItemHandle& self) override;
+  // The envelope (znDocXmlOutputVisitorCurves.cpp).
+  void VisitEnvelope(znEnvelope& item, const znItemHandle& self) override;
+  // The mechanics inputs and outputs and the differential equation
+  // (znDocXmlOutputVisitorMechanics.cpp). Both spring-damper-actuator kinds write one element.
+  void VisitAppliedForce(znAppliedForce& item, const znItemHandle& self) override;
+  void VisitAppliedTorque(znAppliedTorque& item, const znItemHandle& self) override;
+  void VisitMass(znMass& item, const znItemHandle& self) override;
+  void VisitMoment(znMoment& item, const znItemHandle& self) override;
+  void VisitVelocityAcceleration(znVelocityAcceleration& item, const znItemHandle& self) override;
+  void VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
+                                       const znItemHandle& self) override;
+  void VisitSpringDamperActuatorRotational(znSpringDamperActuatorRotational& item,
+                                           const znItemHandle& self) override;
+  void VisitSpringDamperActuator(znSpringDamperActuator& item, const znItemHandle& self);
+  void VisitPinReactionMeasure(znPinReactionMeasure& item, const znItemHandle& self) override;
+  void VisitReactionForceMeasure(znReactionForceMeasure& item, const znItemHandle& self) override;
+  void VisitResultantAcceleration(znResultantAcceleration& item, const znItemHandle& self) override;
+  void VisitVelocityAccelerationMeasure(znVelocityAccelerationMeasure& item,
+                                        const znItemHandle& self) override;
+  void VisitDifferentialEquation(znDifferentialEquation& item, const znItemHandle& self) override;
   // A formula as an "annotation" element under the name, with the program's angle mode; none
   // without a formula.
   void WriteFormula(const wxString& name, const MUIObjectPtr& formula);
@@ -210,6 +232,13 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   // Parents, the complete value, properties and result settings; the element is left open.
   void WriteMeasureChildren(znAttachedItem& item, znItemSymbolicResult& measure,
                             const znResult& result);
+  // A force's, torque's, mass's or moment's element: its value (none when empty) after its
+  // parent; a mass writes its drawing index after its label place.
+  void WriteMechanicsInput(znAttachedItem& item, const znItemHandle& self, const wchar_t* tag,
+                           const znValuePtr& value, bool drawIndexLast);
+  // A reaction measure's element under the tag.
+  void WriteMechanicsMeasure(znMechanicsMeasure& item, const znItemHandle& self,
+                             const wchar_t* tag);
   // One transformed_child per source entry, then one per image entry.
   void WriteTransformedChildren(const znTransform& item);
   // A dilation's or rotation's element: its centre, label place, value mode and value.

@@ -5,6 +5,7 @@
 #include "document/znArc.h"
 #include "document/znCurveApproximation.h"
 #include "document/znDoc.h"
+#include "document/znEnvelope.h"
 #include "document/znFunction.h"
 #include "document/znLocus.h"
 #include "engine/nodes/FunctionApplication.h"
@@ -140,6 +141,33 @@ void znDocXmlOutputVisitor::VisitCurveApproximation(znCurveApproximation& item,
       stream_.WriteAttribute(znDocXml::curve_approximation_item::type, L"point");
       stream_.EndElement();
     }
+  }
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitEnvelope(znEnvelope& item, const znItemHandle& self) {
+  if (phase_ == kMarking) {
+    MarkItem(item, self);
+    return;
+  }
+  if (!Writes(self, kEnvelope)) return;
+  using e = znDocXml::envelope;
+  SymScalar variable;
+  ZQReal start, end, steps;
+  item.GetParameters(variable, start, end, steps);
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  stream_.WriteAttribute(e::start_val, RealNumber(start));
+  stream_.WriteAttribute(e::end_val, RealNumber(end));
+  stream_.WriteAttribute(e::step_count, RealNumber(steps));
+  if (variable.Node()) WriteSymScalar(e::values::var, SymExpression(variable), false);
+  for (const znItemHandle& traced : item.GetGeneratingItems()) {
+    stream_.BeginElement(znDocXml::envelope_item::tag);
+    stream_.WriteAttribute(znDocXml::envelope_item::id, GetItemId(traced));
+    stream_.EndElement();
   }
   WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
   stream_.EndElement();
