@@ -3,16 +3,57 @@
 
 #include "document/znDoc.h"
 #include "document/znVelocityAccelerationMeasure.h"
+#include "engine/nodes/variable_array.h"
+#include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "geometry/mechanics/MechanicsModel.h"
+
+namespace {
+namespace DXH_MechanicsOutputParts {
+
+SymExpression AssignedExpression(const SymExpression& e, const variable_array& values) {
+  if (e.IsEmpty()) return e;
+  if (e.HoldsScalar()) return SymExpression(e.Object()->AsScalar().AssignNamedValues(values));
+  SymScalar x, y;
+  if (!e.Object()->Components(x, y)) return e;
+  return SymExpression::MakeVector(SymExpression(x.AssignNamedValues(values)),
+                                   SymExpression(y.AssignNamedValues(values)));
+}
+
+// The text keeps the model's own symbols (gravity, the time symbols) by their names alone: read
+// back, they take the model's values again, so that a result evaluates as the one written.
+znValuePtr WithModelValues(const znValuePtr& value, znDoc& document) {
+  MechanicsModel* model = document.GetMechanicsModel();
+  if (!value || !model) return value;
+  const MechanicsParameters& parameters = model->Parameters();
+  variable_array values;
+  values.resize(3);
+  values.set_variable(0, parameters.gravity);
+  values.set_variable(1, parameters.time);
+  values.set_variable(2, parameters.symbolicTime);
+  SymExpression radian, degree;
+  value->GetBoth(radian, degree);
+  auto assigned = std::make_shared<znValueObject>(AssignedExpression(radian, values),
+                                                  AssignedExpression(degree, values));
+  assigned->SetMode(false);
+  return assigned;
+}
+
+}  // namespace DXH_MechanicsOutputParts
+}  // namespace
+
+using namespace DXH_MechanicsOutputParts;
 
 std::shared_ptr<znItem> DXH_PinReactionMeasure::Build(znDoc& document) {
-  const AddArguments a = Arguments(false);
-  return document.AddPinReactionMeasure(Parent(0), Parent(1), a.mode,
-                                        a.saved ? &a.value : nullptr, a.settings, a.stale);
+  AddArguments a = Arguments(false);
+  a.value = WithModelValues(a.value, document);
+  return document.AddPinReactionMeasure(Parent(0), Parent(1), a.mode, a.saved ? &a.value : nullptr,
+                                        a.settings, a.stale);
 }
 
 std::shared_ptr<znItem> DXH_ReactionForceMeasure::Build(znDoc& document) {
-  const AddArguments a = Arguments(false);
+  AddArguments a = Arguments(false);
+  a.value = WithModelValues(a.value, document);
   return document.AddReactionForceMeasure(Parent(0), a.mode, a.saved ? &a.value : nullptr,
                                           a.settings, a.stale);
 }
@@ -23,9 +64,9 @@ void DXH_ResultantAcceleration::ReadMeasureKind(znXMLAttributeMap& attributes) {
 }
 
 std::shared_ptr<znItem> DXH_ResultantAcceleration::Build(znDoc& document) {
-  const AddArguments a = Arguments(false);
-  return document.AddResultantAcceleration(Parent(0), a.mode, a.value, nullptr, a.stale,
-                                           visible_);
+  AddArguments a = Arguments(false);
+  a.value = WithModelValues(a.value, document);
+  return document.AddResultantAcceleration(Parent(0), a.mode, a.value, nullptr, a.stale, visible_);
 }
 
 void DXH_VelocityAccelerationMeasure::ReadMeasureKind(znXMLAttributeMap& attributes) {
@@ -41,11 +82,13 @@ void DXH_VelocityAccelerationMeasure::ReadMeasureKind(znXMLAttributeMap& attribu
 std::shared_ptr<znItem> DXH_VelocityAccelerationMeasure::Build(znDoc& document) {
   using v = znDocXml::velocity_acceleration_measure::values;
   AddArguments a = Arguments(false);
-  const znValuePtr velocity = FoundValueOf(v::value0, valid_[0], ids_[0], false);
-  const znValuePtr acceleration = FoundValueOf(v::value1, valid_[1], ids_[1], false);
-  return document.AddVelocityAccelerationMeasure(Parent(0), a.mode,
-                                                 velocity ? &velocity : nullptr, a.settings,
-                                                 a.stale, acceleration ? &acceleration : nullptr);
+  const znValuePtr velocity =
+      WithModelValues(FoundValueOf(v::value0, valid_[0], ids_[0], false), document);
+  const znValuePtr acceleration =
+      WithModelValues(FoundValueOf(v::value1, valid_[1], ids_[1], false), document);
+  return document.AddVelocityAccelerationMeasure(Parent(0), a.mode, velocity ? &velocity : nullptr,
+                                                 a.settings, a.stale,
+                                                 acceleration ? &acceleration : nullptr);
 }
 
 void DXH_VelocityAccelerationMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
@@ -61,7 +104,8 @@ void DXH_DifferentialEquation::ReadMeasureKind(znXMLAttributeMap& attributes) {
 
 std::shared_ptr<znItem> DXH_DifferentialEquation::Build(znDoc& document) {
   if (order_ < 1) return nullptr;
-  const AddArguments a = Arguments(false);
+  AddArguments a = Arguments(false);
+  a.value = WithModelValues(a.value, document);
   // A place that is not finite would follow the box everywhere it is drawn.
   const double x = place_.x.kind == ZQReal::Finite ? place_.x.value : 0;
   const double y = place_.y.kind == ZQReal::Finite ? place_.y.value : 0;

@@ -5,9 +5,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document/tests/support/QuantityFigure.h"
@@ -170,6 +170,160 @@ TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
   EXPECT_EQ(params.actuatorVelocity.AsString(15), L"0.125");
   EXPECT_EQ(params.springLength.AsString(15), L"2");
   EXPECT_EQ(params.springConstant.AsString(15), L"5");
+}
+
+// A value child of a real number or of a pair.
+std::wstring Value(const wchar_t* name, const std::wstring& math) {
+  return L"<symscalar name=\"" + std::wstring(name) + L"\"><![CDATA[<math>" + math +
+         L"</math>]]></symscalar>";
+}
+std::wstring Cn(double v) {
+  return L"<cn type='real'>" + std::to_wstring(v) + L"</cn>";
+}
+std::wstring Vec(double x, double y) {
+  return L"<vector>" + Cn(x) + Cn(y) + L"</vector>";
+}
+
+// Three points, two segments from the first and a vector between the other two, then the
+// elements.
+struct InputFigure {
+  explicit InputFigure(const std::wstring& elements) {
+    dropped = ReadText(
+        file.document,
+        L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
+        L"<point id=\"3\" x=\"1\" y=\"3\"/><line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
+        L"<line_segment id=\"5\" pt1=\"1\" pt2=\"3\"/><vector id=\"6\" pt1=\"2\" pt2=\"3\"/>" +
+            elements + L"</document>");
+    text = WriteItemsText(&file.document);
+  }
+  // The written element that starts with the tag, through its end tag (or its own end).
+  std::wstring Element(const std::wstring& tag, std::size_t from = 0) const {
+    const std::size_t start = text.find(L"<" + tag + L" ", from);
+    if (start == std::wstring::npos) return std::wstring();
+    const std::size_t close = text.find(L"</" + tag + L">", start);
+    const std::size_t own = text.find(L"/>", start);
+    const std::size_t end = close == std::wstring::npos ? own : close;
+    return text.substr(start, end - start);
+  }
+  round_trip::Document file;
+  std::map<std::wstring, int> dropped;
+  std::wstring text;
+};
+
+TEST_F(MechanicsFile, SpringDamperActuatorPartsComeBackOnlyWhole) {
+  using w = std::wstring;
+  // Spring alone: only its place and its two values are written again.
+  {
+    InputFigure figure(
+        L"<spring_damper_actuator id=\"9\" spring_x=\"2\" spring_y=\"1\">"
+        L"<parent id=\"1\"/><parent id=\"2\"/>" +
+        Value(L"spring_constant", Cn(5)) + Value(L"spring_length", Cn(2)) +
+        L"</spring_damper_actuator>");
+    EXPECT_TRUE(figure.dropped.empty());
+    const w element = figure.Element(L"spring_damper_actuator");
+    ASSERT_FALSE(element.empty());
+    EXPECT_NE(element.find(L"spring_x="), w::npos);
+    EXPECT_NE(element.find(L"spring_y="), w::npos);
+    for (const wchar_t* absent : {L"actuator_x", L"damper_x", L"actuator_force",
+                                  L"damper_coefficient", L"actuator_velocity"})
+      EXPECT_EQ(element.find(absent), w::npos) << absent;
+    EXPECT_NE(element.find(L"\"spring_constant\""), w::npos);
+    EXPECT_NE(element.find(L"\"spring_length\""), w::npos);
+    EXPECT_EQ(ItemsOf<znSpringDamperActuatorLinear>(figure.file.document).size(), 1u);
+  }
+  // An actuator without its velocity, and a damper whose value is a pair, stay absent.
+  {
+    InputFigure figure(L"<spring_damper_actuator id=\"9\"><parent id=\"1\"/><parent id=\"2\"/>" +
+                       Value(L"actuator_force", Cn(1)) + Value(L"actuator_distance", Cn(2)) +
+                       Value(L"damper_coefficient", Vec(1, 2)) + Value(L"spring_constant", Cn(5)) +
+                       Value(L"spring_length", Cn(2)) + L"</spring_damper_actuator>");
+    EXPECT_TRUE(figure.dropped.empty());
+    const auto items = ItemsOf<znSpringDamperActuator>(figure.file.document);
+    ASSERT_EQ(items.size(), 1u);
+    znSpringDamperActuatorParams params;
+    items[0]->GetParams(params);
+    EXPECT_FALSE(params.actuatorPresent);
+    EXPECT_FALSE(params.damperPresent);
+    EXPECT_TRUE(params.springPresent);
+  }
+  // Between points a linear one, between lines a rotational one, under one element name; the
+  // one after them names the second as its parent and finds it.
+  {
+    const w values = Value(L"spring_constant", Cn(5)) + Value(L"spring_length", Cn(2));
+    InputFigure figure(
+        L"<spring_damper_actuator id=\"9\"><parent id=\"1\"/><parent id=\"2\"/>" + values +
+        L"</spring_damper_actuator><spring_damper_actuator id=\"10\"><parent id=\"4\"/>"
+        L"<parent id=\"5\"/>" +
+        values + L"</spring_damper_actuator>");
+    EXPECT_TRUE(figure.dropped.empty());
+    EXPECT_EQ(ItemsOf<znSpringDamperActuatorLinear>(figure.file.document).size(), 1u);
+    EXPECT_EQ(ItemsOf<znSpringDamperActuatorRotational>(figure.file.document).size(), 1u);
+    const std::size_t first = figure.text.find(L"<spring_damper_actuator ");
+    ASSERT_NE(first, w::npos);
+    EXPECT_NE(figure.text.find(L"<spring_damper_actuator ", first + 1), w::npos);
+  }
+}
+
+// A force along a vector is a magnitude, at a point a vector; a form that does not suit the
+// parent, a missing value or a second parent build nothing, are counted, and a later element
+// naming the dropped id gets an empty parent.
+TEST_F(MechanicsFile, QuantitiesMustSuitTheirParents) {
+  {
+    InputFigure figure(L"<applied_force id=\"9\"><parent id=\"6\"/>" + Value(L"value", Cn(10)) +
+                       L"</applied_force><applied_force id=\"10\"><parent id=\"3\"/>" +
+                       Value(L"value", Vec(1, -2)) + L"</applied_force>");
+    EXPECT_TRUE(figure.dropped.empty());
+    const std::wstring along = figure.Element(L"applied_force");
+    const std::wstring at = figure.Element(L"applied_force", figure.text.find(along) + 1);
+    EXPECT_EQ(along.find(L"<vector>"), std::wstring::npos) << along;
+    EXPECT_NE(along.find(L"<cn"), std::wstring::npos) << along;
+    EXPECT_NE(at.find(L"<vector>"), std::wstring::npos) << at;
+  }
+  const std::pair<const wchar_t*, std::wstring> cases[] = {
+      {L"applied_force", L"<applied_force id=\"9\"><parent id=\"3\"/></applied_force>"},
+      {L"applied_force", L"<applied_force id=\"9\"><parent id=\"3\"/>" + Value(L"value", Cn(2)) +
+                             L"</applied_force>"},
+      {L"applied_torque", L"<applied_torque id=\"9\"><parent id=\"4\"/></applied_torque>"},
+      {L"mass", L"<mass id=\"9\"><parent id=\"3\"/></mass>"},
+      {L"mass", L"<mass id=\"9\"><parent id=\"3\"/>" + Value(L"value", Vec(1, 2)) + L"</mass>"},
+      {L"mass", L"<mass id=\"9\"><parent id=\"3\"/><parent id=\"2\"/>" + Value(L"value", Cn(1)) +
+                    L"</mass>"},
+      {L"moment",
+       L"<moment id=\"9\"><parent id=\"4\"/>" + Value(L"value", Vec(1, 2)) + L"</moment>"},
+      {L"velocity_acceleration",
+       L"<velocity_acceleration id=\"9\"><parent id=\"4\"/></velocity_acceleration>"},
+      {L"spring_damper_actuator",
+       L"<spring_damper_actuator id=\"9\"><parent id=\"1\"/>" + Value(L"spring_constant", Cn(1)) +
+           Value(L"spring_length", Cn(1)) + L"</spring_damper_actuator>"},
+  };
+  for (const auto& [element, text] : cases) {
+    InputFigure figure(text + L"<line_segment id=\"12\" pt1=\"9\" pt2=\"2\"/>");
+    EXPECT_EQ(figure.dropped[element], 1) << text;
+    EXPECT_EQ(figure.dropped[L"line_segment"], 1) << text;
+    EXPECT_EQ(figure.file.document.itemSet->Size(), 6u) << text;
+  }
+}
+
+// The index an element gives is the one its id is bound with; a torque without x keeps the
+// place its add gave it.
+TEST_F(MechanicsFile, ATorqueBindsItsIdWithItsIndex) {
+  for (const auto& [attributes, index] :
+       {std::pair<std::wstring, int>{L" index=\"7\"", 7}, {L"", -1}}) {
+    round_trip::Document file;
+    znDocXmlParser reader(&file.document, znDocXmlParser::kLoad);
+    const std::string bytes = TextToUtf16(
+        L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
+        L"<line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/><applied_torque id=\"9\"" +
+        attributes + L"><parent id=\"4\"/>" + Value(L"value", Cn(3)) +
+        L"</applied_torque></document>");
+    ASSERT_TRUE(reader.ReadBuffer(bytes.data(), bytes.size()));
+    const auto torques = ItemsOf<znAppliedTorque>(file.document);
+    ASSERT_EQ(torques.size(), 1u);
+    int bound = -2;
+    for (const auto& [item, engineIndex] : reader.EngineIndexes())
+      if (item == torques[0]) bound = engineIndex;
+    EXPECT_EQ(bound == -2 ? -1 : bound, index) << attributes;
+  }
 }
 
 }  // namespace DXH_MechanicsInput_test
