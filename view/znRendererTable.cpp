@@ -32,6 +32,7 @@
 #include "render/renderers/znExpressionAnnotationImage.h"
 #include "render/renderers/znExpressionImage.h"
 #include "render/renderers/znFunctionImage.h"
+#include "render/renderers/znIncidenceImage.h"
 #include "render/renderers/znLabelImage.h"
 #include "render/renderers/znLineAxisImage.h"
 #include "render/renderers/znLineInfiniteImage.h"
@@ -45,6 +46,7 @@
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 #include "render/renderers/znPerpendicularImage.h"
 #include "render/renderers/znPointImage.h"
+#include "render/renderers/znPointProportionalImage.h"
 #include "render/renderers/znPointTraceImage.h"
 #include "render/renderers/znPolygonImage.h"
 #include "render/renderers/znReflectionImage.h"
@@ -115,6 +117,8 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::Ngon, std::make_shared<znNgonImage>(kMargin));
   Set(znRendererKind::CurveApproximation, std::make_shared<znCurveApproximationImage>(kMargin));
   Set(znRendererKind::Expression, std::make_shared<znExpressionImage>(kMargin));
+  Set(znRendererKind::Incidence, std::make_shared<znIncidenceImage>(kMargin));
+  Set(znRendererKind::PointProportional, std::make_shared<znPointProportionalImage>(kMargin));
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
   Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));
   Set(znRendererKind::EquationMeasure, std::make_shared<znEquationMeasureImage>(kMargin));

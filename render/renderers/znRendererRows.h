@@ -45,7 +45,7 @@
   X(Expression, znExpressionImage, 1, built)                                           \
   X(Function, znFunctionImage, -1, built)                                              \
   X(FunctionEquationConstraint, znFunctionEquationConstraintImage, 1, pending)         \
-  X(Incidence, znIncidenceImage, -1, pending)                                          \
+  X(Incidence, znIncidenceImage, -1, built)                                            \
   X(ExpressionAnnotation, znExpressionAnnotationImage, 2, built)                       \
   X(Label, znLabelImage, 1, built)                                                     \
   X(Line, none, -1, pending)                                                           \
@@ -74,7 +74,7 @@
   X(PointTrace, znPointTraceImage, -1, built)                                          \
   X(PolarFunction, znFunctionImage, -1, built)                                         \
   X(Polygon, znPolygonImage, -1, built)                                                \
-  X(PointProportional, znPointProportionalImage, 1, pending)                           \
+  X(PointProportional, znPointProportionalImage, 1, built)                             \
   X(ReactionForceMeasure, znMechanicsMeasureImage, -1, pending)                        \
   X(Reflection, znReflectionImage, 1, built)                                           \
   X(ResultantAcceleration, znResultantAccelerationImage, -1, pending)                  \
