@@ -33,6 +33,12 @@ void AddHtmlColourNames() {
   for (const auto& c : kNames) wxTheColourDatabase->AddColour(c.name, wxColour(c.r, c.g, c.b));
 }
 
+// A character XML 1.0 can hold: the rich text the fragment becomes is XML.
+bool IsXmlChar(unsigned long c) {
+  return c == 0x9 || c == 0xa || c == 0xd || (c >= 0x20 && c <= 0xd7ff) ||
+         (c >= 0xe000 && c <= 0xfffd) || (c >= 0x10000 && c <= 0x10ffff);
+}
+
 class Handler : public wxHtmlTagHandler {
  public:
   explicit Handler(const char* tags) : tags_(tags) {}
@@ -169,6 +175,10 @@ bool znText::HTMLParser::IsWellFormed(const wxString& fragment, wxString* reason
   std::vector<wxString> open;
   const std::wstring source = fragment.ToStdWstring();
   const std::size_t n = source.size();
+  // Tags and text alike: attribute values reach the rich text's XML too.
+  for (const wchar_t c : source)
+    if (!znTextHTMLParserFile::IsXmlChar(static_cast<unsigned long>(c)))
+      return refuse(_("the text holds a character rich text cannot keep"));
   for (std::size_t i = 0; i < n; ++i) {
     const wchar_t c = source[i];
     if (c == L'&') {
@@ -184,7 +194,7 @@ bool znText::HTMLParser::IsWellFormed(const wxString& fragment, wxString* reason
           code = code * (hex ? 16 : 10) +
                  (iswdigit(source[j]) ? source[j] - L'0' : (towlower(source[j]) - L'a' + 10));
         }
-        if (digits > 0 && (code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)))
+        if (digits > 0 && !znTextHTMLParserFile::IsXmlChar(code))
           return refuse(_("the text holds a character reference to no character"));
       }
       continue;

@@ -119,17 +119,16 @@ TEST(TextItem, AMalformedOrUnboundedFragmentIsRefusedAndTheTextStays) {
   for (int i = 0; i < 100; ++i) deep += "</b>";
   deep += "</html>";
   const std::string huge = "<html>" + std::string(znText::HTMLParser::kMaxLength, 'a') + "</html>";
-  const std::vector<std::string> refused = {"<html><b>open",
-                                            "<html><b>x</i></b></html>",
-                                            "<html>x</b></html>",
-                                            "<html><b>x</html>",
-                                            "<html>&#0;</html>",
-                                            "<html>&#x110000;</html>",
-                                            "<html>&#xd800;</html>",
-                                            "<html><!-- open</html>",
-                                            "<html><b x</html>",
-                                            deep,
-                                            huge};
+  const std::vector<std::string> refused = {
+      "<html><b>open", "<html><b>x</i></b></html>", "<html>x</b></html>", "<html><b>x</html>",
+      "<html>&#0;</html>", "<html>&#x110000;</html>", "<html>&#xd800;</html>",
+      // Characters XML cannot hold, raw or referred to,
+      // in text or in an attribute.
+      "<html>a\x07"
+      "b</html>",
+      "<html>&#7;</html>", "<html>&#xFFFE;</html>",
+      "<html><span style=\"font-family:'a\x07'\">c</span></html>", "<html><!-- open</html>",
+      "<html><b x</html>", deep, huge};
   for (const std::string& fragment : refused) {
     znText text = Item();
     text.text = "kept";
