@@ -123,7 +123,12 @@ class SpanTagHandler : public Handler {
     const wxString name = declaration.BeforeFirst(':').Trim(true).Trim(false);
     const wxString value = declaration.AfterFirst(':').BeforeFirst(':').Trim(true).Trim(false);
     if (name == "font-family") {
-      if (value.length() >= 2) style.SetFontFaceName(value.Mid(1, value.length() - 2));
+      if (value.length() < 2) return;
+      // XML holds no control characters: a face with one is not taken.
+      const wxString face = value.Mid(1, value.length() - 2);
+      for (const wxUniChar c : face)
+        if (c < 0x20) return;
+      style.SetFontFaceName(face);
     } else if (name == "font-size") {
       long size = 0;
       if (value.length() > 2 && value.Left(value.length() - 2).ToLong(&size, 10) && size > 0 &&
@@ -175,12 +180,11 @@ bool znText::HTMLParser::IsWellFormed(const wxString& fragment, wxString* reason
   std::vector<wxString> open;
   const std::wstring source = fragment.ToStdWstring();
   const std::size_t n = source.size();
-  // Tags and text alike: attribute values reach the rich text's XML too.
-  for (const wchar_t c : source)
-    if (!znTextHTMLParserFile::IsXmlChar(static_cast<unsigned long>(c)))
-      return refuse(_("the text holds a character rich text cannot keep"));
   for (std::size_t i = 0; i < n; ++i) {
     const wchar_t c = source[i];
+    // Text between the tags: the rich text it becomes is XML.
+    if (!znTextHTMLParserFile::IsXmlChar(static_cast<unsigned long>(c)))
+      return refuse(_("the text holds a character rich text cannot keep"));
     if (c == L'&') {
       // A character reference must name a character.
       if (i + 2 < n && source[i + 1] == L'#') {

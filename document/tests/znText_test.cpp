@@ -96,6 +96,8 @@ TEST(TextItem, TheSpanTakesAFaceASizeAndAColour) {
       {"font-size: 0pt", false, wxColour(), 0, ""},
       {"font-size: twelvept", false, wxColour(), 0, ""},
       {"font-family: 'DejaVu Sans'", false, wxColour(), 0, "DejaVu Sans"},
+      // XML holds no control characters: such a face is not taken, and the text reads back.
+      {"font-family: 'DejaVu\x04 Sans'", false, wxColour(), 0, ""},
       {"nonsense; ; color", false, wxColour(), 0, ""},
   };
   for (const auto& c : cases) {
@@ -122,13 +124,11 @@ TEST(TextItem, AMalformedOrUnboundedFragmentIsRefusedAndTheTextStays) {
   const std::vector<std::string> refused = {
       "<html><b>open", "<html><b>x</i></b></html>", "<html>x</b></html>", "<html><b>x</html>",
       "<html>&#0;</html>", "<html>&#x110000;</html>", "<html>&#xd800;</html>",
-      // Characters XML cannot hold, raw or referred to,
-      // in text or in an attribute.
+      // Characters XML cannot hold, in the text or referred to.
       "<html>a\x07"
       "b</html>",
-      "<html>&#7;</html>", "<html>&#xFFFE;</html>",
-      "<html><span style=\"font-family:'a\x07'\">c</span></html>", "<html><!-- open</html>",
-      "<html><b x</html>", deep, huge};
+      "<html>&#7;</html>", "<html>&#xFFFE;</html>", "<html><!-- open</html>", "<html><b x</html>",
+      deep, huge};
   for (const std::string& fragment : refused) {
     znText text = Item();
     text.text = "kept";
