@@ -45,6 +45,7 @@
 #include "render/renderers/znParametricCurveImage.h"
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 #include "render/renderers/znPerpendicularImage.h"
+#include "render/renderers/znPictureImage.h"
 #include "render/renderers/znPointImage.h"
 #include "render/renderers/znPointProportionalImage.h"
 #include "render/renderers/znPointTraceImage.h"
@@ -118,6 +119,7 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::CurveApproximation, std::make_shared<znCurveApproximationImage>(kMargin));
   Set(znRendererKind::Expression, std::make_shared<znExpressionImage>(kMargin));
   Set(znRendererKind::Incidence, std::make_shared<znIncidenceImage>(kMargin));
+  Set(znRendererKind::Picture, std::make_shared<znPictureImage>(kMargin));
   Set(znRendererKind::PointProportional, std::make_shared<znPointProportionalImage>(kMargin));
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
   Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));

@@ -67,7 +67,7 @@
   X(PerpendicularConstraint, znPerpendicularImage, -1, built)                          \
   X(PerpendicularAnnotation, znPerpendicularAnnotationImage, -1, built)                \
   X(PerpendicularBisectorConstraint, none, -1, pending)                                \
-  X(Picture, znPictureImage, -1, pending)                                              \
+  X(Picture, znPictureImage, -1, built)                                                \
   X(PinReactionMeasure, znMechanicsMeasureImage, -1, pending)                          \
   X(PlotBox, znPlotBoxImage, -1, pending)                                              \
   X(Point, znPointImage, -1, built)                                                    \
