@@ -123,12 +123,7 @@ class SpanTagHandler : public Handler {
     const wxString name = declaration.BeforeFirst(':').Trim(true).Trim(false);
     const wxString value = declaration.AfterFirst(':').BeforeFirst(':').Trim(true).Trim(false);
     if (name == "font-family") {
-      if (value.length() < 2) return;
-      // XML holds no control characters: a face with one is not taken.
-      const wxString face = value.Mid(1, value.length() - 2);
-      for (const wxUniChar c : face)
-        if (c < 0x20) return;
-      style.SetFontFaceName(face);
+      if (value.length() >= 2) style.SetFontFaceName(value.Mid(1, value.length() - 2));
     } else if (name == "font-size") {
       long size = 0;
       if (value.length() > 2 && value.Left(value.length() - 2).ToLong(&size, 10) && size > 0 &&
@@ -182,9 +177,6 @@ bool znText::HTMLParser::IsWellFormed(const wxString& fragment, wxString* reason
   const std::size_t n = source.size();
   for (std::size_t i = 0; i < n; ++i) {
     const wchar_t c = source[i];
-    // Text between the tags: the rich text it becomes is XML.
-    if (!znTextHTMLParserFile::IsXmlChar(static_cast<unsigned long>(c)))
-      return refuse(_("the text holds a character rich text cannot keep"));
     if (c == L'&') {
       // A character reference must name a character.
       if (i + 2 < n && source[i + 1] == L'#') {
@@ -198,6 +190,7 @@ bool znText::HTMLParser::IsWellFormed(const wxString& fragment, wxString* reason
           code = code * (hex ? 16 : 10) +
                  (iswdigit(source[j]) ? source[j] - L'0' : (towlower(source[j]) - L'a' + 10));
         }
+        // Nor one XML cannot hold: the reference becomes that character in the rich text.
         if (digits > 0 && !znTextHTMLParserFile::IsXmlChar(code))
           return refuse(_("the text holds a character reference to no character"));
       }

@@ -96,8 +96,6 @@ TEST(TextItem, TheSpanTakesAFaceASizeAndAColour) {
       {"font-size: 0pt", false, wxColour(), 0, ""},
       {"font-size: twelvept", false, wxColour(), 0, ""},
       {"font-family: 'DejaVu Sans'", false, wxColour(), 0, "DejaVu Sans"},
-      // XML holds no control characters: such a face is not taken, and the text reads back.
-      {"font-family: 'DejaVu\x04 Sans'", false, wxColour(), 0, ""},
       {"nonsense; ; color", false, wxColour(), 0, ""},
   };
   for (const auto& c : cases) {
@@ -115,6 +113,7 @@ TEST(TextItem, TheSpanTakesAFaceASizeAndAColour) {
 }
 
 TEST(TextItem, AMalformedOrUnboundedFragmentIsRefusedAndTheTextStays) {
+  using namespace std::string_literals;
   std::string deep = "<html>";
   for (int i = 0; i < 100; ++i) deep += "<b>";
   deep += "x";
@@ -122,17 +121,27 @@ TEST(TextItem, AMalformedOrUnboundedFragmentIsRefusedAndTheTextStays) {
   deep += "</html>";
   const std::string huge = "<html>" + std::string(znText::HTMLParser::kMaxLength, 'a') + "</html>";
   const std::vector<std::string> refused = {
-      "<html><b>open", "<html><b>x</i></b></html>", "<html>x</b></html>", "<html><b>x</html>",
-      "<html>&#0;</html>", "<html>&#x110000;</html>", "<html>&#xd800;</html>",
-      // Characters XML cannot hold, in the text or referred to.
-      "<html>a\x07"
-      "b</html>",
-      "<html>&#7;</html>", "<html>&#xFFFE;</html>", "<html><!-- open</html>", "<html><b x</html>",
-      deep, huge};
+      "<html><b>open",
+      "<html><b>x</i></b></html>",
+      "<html>x</b></html>",
+      "<html><b>x</html>",
+      "<html>&#0;</html>",
+      "<html>&#x110000;</html>",
+      "<html>&#xd800;</html>",
+      "<html>&#7;</html>",
+      "<html>&#xFFFE;</html>",
+      "<html><!-- open</html>",
+      "<html><b x</html>",
+      "<html>a\0b</html>"s,
+      "<html>a\x01b</html>",
+      "<html><span style=\"font-family:'a\0'\">c</span></html>"s,
+      deep,
+      huge};
   for (const std::string& fragment : refused) {
     znText text = Item();
     text.text = "kept";
-    EXPECT_FALSE(text.SetHtml(wxString::FromUTF8(fragment))) << fragment.substr(0, 40);
+    EXPECT_FALSE(text.SetHtml(wxString::FromUTF8(fragment.data(), fragment.size())))
+        << fragment.substr(0, 40);
     EXPECT_EQ(text.text, "kept") << fragment.substr(0, 40);
   }
   // Entities, void elements, comments and unknown tags read through.
