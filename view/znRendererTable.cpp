@@ -38,7 +38,10 @@
 #include "render/renderers/znLineInfiniteImage.h"
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znLocusImage.h"
+#include "render/renderers/znMassImage.h"
 #include "render/renderers/znMath2DImage.h"
+#include "render/renderers/znMechanicsMeasureImage.h"
+#include "render/renderers/znMomentImage.h"
 #include "render/renderers/znNgonImage.h"
 #include "render/renderers/znParallelAnnotationImage.h"
 #include "render/renderers/znParallelConstraintImage.h"
@@ -119,6 +122,11 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::CurveApproximation, std::make_shared<znCurveApproximationImage>(kMargin));
   Set(znRendererKind::Expression, std::make_shared<znExpressionImage>(kMargin));
   Set(znRendererKind::Incidence, std::make_shared<znIncidenceImage>(kMargin));
+  Set(znRendererKind::Mass, std::make_shared<znMassImage>(kMargin));
+  Set(znRendererKind::Moment, std::make_shared<znMomentImage>(kMargin));
+  const auto reactions = std::make_shared<znMechanicsMeasureImage>(kMargin);
+  Set(znRendererKind::PinReactionMeasure, reactions);
+  Set(znRendererKind::ReactionForceMeasure, reactions);
   Set(znRendererKind::Picture, std::make_shared<znPictureImage>(kMargin));
   Set(znRendererKind::PointProportional, std::make_shared<znPointProportionalImage>(kMargin));
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
