@@ -22,8 +22,8 @@ s_circle TangentCirclesNear(double x, double y, double r) {
 }
 
 // The radius exactly; the centre, whose nested roots the simplifier need not undo, by value.
-void ExpectCircle(const SymCircle& got, const SymScalar& x, const SymScalar& y,
-                  const SymScalar& r, const char* what) {
+void ExpectCircle(const SymCircle& got, const SymScalar& x, const SymScalar& y, const SymScalar& r,
+                  const char* what) {
   EXPECT_NEAR(got.CenterPoint().GetX().Value().value, x.Value().value, 1e-12) << what;
   EXPECT_NEAR(got.CenterPoint().GetY().Value().value, y.Value().value, 1e-12) << what;
   EXPECT_TRUE(exact_checks::SameExactly(got.Radius(), r)) << what;
