@@ -61,6 +61,7 @@ znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindGeneratorCommands();
   BindToggleShowCommand();
   BindTransformCommands();
+  BindExportCommands();
   // The axes ask this view for their ticks.
   images.Set(znRendererKind::LineAxis,
              std::make_shared<znLineAxisImage>(this, znRendererTable::kMargin));

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/buffer.h>
 #include <wx/docview.h>
 #include <wx/event.h>
 #include <wx/geometry.h>
@@ -53,6 +54,8 @@ class znSelectMode;
 class znViewFrame;
 class znViewGeometry;
 class znViewOutput;
+class wxDataObjectComposite;
+struct znImageExportRequest;
 
 namespace znZoom {
 class Handler;
@@ -300,6 +303,45 @@ class znDrawView : public wxView,
     wxBitmap bitmap;
   };
   std::shared_ptr<GridTile> gridTile;
+
+  // ---- Image, SVG and EPS export and the drawing copy (znDrawViewExport.cpp). Each draws
+  // through the export geometry at the output's resolution; the screen stays as it was.
+  static constexpr int kMaxExportDpi = 10000;
+  static constexpr int kMaxExportPixels = 16384;
+  // False without a canvas geometry or when nothing could be drawn.
+  bool RenderImage(znImageExportRequest& request);
+  // Each false, after telling the user, when the file could not be written (none is left then).
+  bool ExportImage(const wxString& file, int dpi, int type, wxDataObjectComposite* data,
+                   const wxRect& rect);
+  bool ExportSVG(const wxString& file, const wxRect& rect, double dpi);
+  bool ExportEPS(const wxString& file, const wxRect& rect);
+  // This platform has no enhanced metafiles: nothing is written.
+  bool ExportEMF(const wxString& file, const wxRect& rect);
+  // 1 when some item is drawn with transparency, else 2.
+  int HasTransparency();
+  // The region's figure as SVG bytes; empty when it could not be drawn.
+  wxMemoryBuffer RenderSVG(const wxRect& rect, double dpi);
+  // The whole canvas as SVG (preferred) and a bitmap at screen resolution.
+  void AddDrawingToDataObject(wxDataObjectComposite& composite);
+  // The region as SVG (preferred) and a bitmap.
+  void AddRegionToDataObject(wxDataObjectComposite& composite, const wxRect& rect);
+  void CopyRegionToClipboard(const wxRect& rect);
+  // The chosen SVG path with ".svg" unless it ends so in any letter case.
+  static wxString SvgFileName(const wxString& chosen);
+  // The culling rectangle of a rendering at `dpi`: floor(dpi / 72) times its size more on each
+  // side.
+  static wxRect ExportCullingRect(const wxRect& visible, int dpi);
+  void BindExportCommands();
+  void OnExportBitmap(wxCommandEvent& event);
+  void OnExportSVG(wxCommandEvent& event);
+  void OnExportEPS(wxCommandEvent& event);
+  void OnExportEMF(wxCommandEvent& event);
+  void OnCopyDrawing(wxCommandEvent& event);
+  void OnCopyMarquee(wxCommandEvent& event);
+  void OnUpdateExportEMF(wxUpdateUIEvent& event);
+  void OnUpdateCopyMarquee(wxUpdateUIEvent& event);
+  // Set by a copy of the selection: its rendering keeps the current mode.
+  bool selectionOnly = false;
 
   // ---- Axes, ticks and tick labels (znDrawViewAxes.cpp).
   struct TickRecord {
