@@ -50,6 +50,11 @@ class MUIObjectPtr;
 class s_line;
 class znResultChangedEvent;
 struct znFunctionRequest;
+struct znBoxSettings;
+struct znPictureSettings;
+struct znTextSettings;
+class znPlotData;
+class wxImage;
 
 class znDoc : public wxDocument {
  public:
@@ -588,6 +593,19 @@ class znDoc : public wxDocument {
   class FindEquivalentAxisVisitor;
   std::shared_ptr<znItem> EnsureAxis(const ZQReal& a, const ZQReal& b, const ZQReal& c,
                                      std::int32_t axis);
+  // Boxes (znDocAddBox.cpp), each on a new null object, marking the document modified. The
+  // reader's picture always joins (its reason tells why it shows a blank); a pasted or file
+  // picture the image cache refuses adds nothing and the user is told why. A text whose HTML is
+  // refused joins empty (converted false).
+  std::shared_ptr<znItem> AddPicture(const znPictureSettings& settings, wxString* reason = nullptr);
+  std::shared_ptr<znItem> AddPastedPicture(const znPictureSettings& settings, const wxImage& image);
+  std::shared_ptr<znItem> AddPictureFromFile(const znPictureSettings& settings,
+                                             const wxString& file);
+  std::shared_ptr<znItem> AddPlotBox(const znBoxSettings& settings, std::int32_t kind,
+                                     const std::shared_ptr<znPlotData>& data, std::int32_t options);
+  std::shared_ptr<znItem> AddTableBox(const znBoxSettings& settings, std::int32_t kind,
+                                      const std::shared_ptr<znPlotData>& data);
+  std::shared_ptr<znItem> AddText(const znTextSettings& settings, bool* converted = nullptr);
   // Each live, explicit pair of the two lists, walked side by side to the shorter's end, is
   // told to the engine as object and image under the transformation; whether any was.
   bool InsertImagePairs(const znCreationRecords& first, const znCreationRecords& second,
