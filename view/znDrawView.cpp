@@ -62,6 +62,7 @@ znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindToggleShowCommand();
   BindTransformCommands();
   BindExportCommands();
+  BindPrintCommands();
   // The axes ask this view for their ticks.
   images.Set(znRendererKind::LineAxis,
              std::make_shared<znLineAxisImage>(this, znRendererTable::kMargin));

@@ -55,6 +55,8 @@ class znViewFrame;
 class znViewGeometry;
 class znViewOutput;
 class wxDataObjectComposite;
+class wxPrintPreviewEx;
+class wxPrintout;
 struct znImageExportRequest;
 
 namespace znZoom {
@@ -100,7 +102,11 @@ class znDrawView : public wxView,
   void OnActivateView(bool activate, wxView* activated, wxView* deactivated) override;
   void OnChangeFilename() override;
   bool ShowPage() override { return ActivatePage(); }
-  void SetLayoutRefresh(bool refresh) override { layoutRefresh = refresh; }
+  // The print preview's zoom lays the page out again, grid included.
+  void SetLayoutRefresh(bool refresh) override {
+    layoutRefresh = refresh;
+    if (refresh) gridDirty = true;
+  }
 
   // Accessors.
   znDoc* GetDoc() const;
@@ -342,6 +348,21 @@ class znDrawView : public wxView,
   void OnUpdateCopyMarquee(wxUpdateUIEvent& event);
   // Set by a copy of the selection: its rendering keeps the current mode.
   bool selectionOnly = false;
+
+  // ---- Page setup, printing and the print preview (znDrawViewPrint.cpp).
+  // Mode 0 the preview, 1 through a bitmap (a figure with transparency), 2 direct; -1 is 2.
+  virtual wxPrintout* CreatePrintout(int mode);
+  wxPrintout* OnCreatePrintout() override;
+  // The page at the printer's resolution: the figure's two passes with the selection and the
+  // highlights hidden; the screen's geometry and shapes stay as they were.
+  void PrintFigure(wxDC& dc, double scale, wxPrintout& printout);
+  // The preview of the page setup's page; null without a document.
+  wxPrintPreviewEx* MakePrintPreview();
+  void BindPrintCommands();
+  void OnPrintSetupCommand(wxCommandEvent& event);
+  void OnPrintCommand(wxCommandEvent& event);
+  void OnPrintPreviewCommand(wxCommandEvent& event);
+  bool printing = false;
 
   // ---- Axes, ticks and tick labels (znDrawViewAxes.cpp).
   struct TickRecord {

@@ -50,16 +50,8 @@ void RemovePartial(const wxString& file) {
   if (wxFileExists(file)) wxRemoveFile(file);
 }
 
-// Millimetres per page unit: a geometry without a resolution of its own counts its page in
-// the screen's pixels at zoom 1.
-double MillimetresPerPageUnit(const znViewGeometry& geometry) {
-  if (geometry.IsResolutionSet()) return 1.0;
-  const int ppi = wxScreenDC().GetPPI().y;
-  return 25.4 / (ppi > 0 ? ppi : 96);
-}
-
 // The export geometry laid over the region of the canvas so that it fills an image at `dpi`:
-// the region's top-left page corner at device (0, 0), a millimetre dpi / 25.4 pixels, and the
+// the region's top-left page corner at device (0, 0), a page millimetre dpi / 25.4 pixels, and the
 // culling rectangle grown for the resolution. A vector picture keeps every element inside it:
 // what lies outside would only hide beyond its edge. Answers the image size.
 wxSize FitRegion(znViewGeometry& geometry, const wxSize& client, const wxRect& rect, int dpi,
@@ -70,9 +62,8 @@ wxSize FitRegion(znViewGeometry& geometry, const wxSize& client, const wxRect& r
   const s_point topLeft = geometry.DeviceToPage(region.GetTopLeft());
   const s_point bottomRight =
       geometry.DeviceToPage(wxPoint(region.x + region.width - 1, region.y + region.height - 1));
-  const double millimetres = MillimetresPerPageUnit(geometry);
-  const double widthMm = std::fabs(bottomRight.x.value - topLeft.x.value) * millimetres;
-  const double heightMm = std::fabs(bottomRight.y.value - topLeft.y.value) * millimetres;
+  const double widthMm = std::fabs(bottomRight.x.value - topLeft.x.value);
+  const double heightMm = std::fabs(bottomRight.y.value - topLeft.y.value);
   double pixelsPerMm = dpi / 25.4;
   // No side beyond the limit: the resolution gives way.
   const double longest = std::max(widthMm, heightMm) * pixelsPerMm;
@@ -82,7 +73,7 @@ wxSize FitRegion(znViewGeometry& geometry, const wxSize& client, const wxRect& r
                      static_cast<int>(pixelsPerMm * heightMm + 1));
   geometry.SetFixedClientSize(image);
   geometry.ResetPan();
-  const double zoom = pixelsPerMm * millimetres / geometry.GetDeviceUnitsPerPageUnit();
+  const double zoom = pixelsPerMm / geometry.GetDeviceUnitsPerPageUnit();
   geometry.Zoom(zoom / geometry.ScaleToDevice().value);
   geometry.Pan(geometry.DeviceToPage(wxPoint(0, 0)) - topLeft);
   const wxRect visible = geometry.ModelToDeviceRect(geometry.GetVisibleRegion());

@@ -2,6 +2,10 @@
 #include "view/znExportDialogs.h"
 
 #include <wx/filedlg.h>
+#include <wx/print.h>
+
+#include "toolkit/wxPageSetupDialogDataEx.h"
+#include "toolkit/wxPageSetupDialogEx.h"
 
 namespace znExportDialogsFile {
 
@@ -15,6 +19,19 @@ class ToolkitExportDialogs final : public znExportDialogs {
                         "filedlg");
     if (dialog.ShowModal() != wxID_OK) return wxString();
     return dialog.GetPath();
+  }
+  bool AskPageSetup(wxWindow* parent, wxPageSetupDialogDataEx& data) override {
+    wxPageSetupDialogEx dialog(parent, &data);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    data = dialog.GetPageSetupDialogData();
+    return true;
+  }
+  bool Print(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data,
+             bool& cancelled) override {
+    wxPrinter printer(&data);
+    const bool printed = printer.Print(parent, &printout, true);
+    cancelled = !printed && wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
+    return printed;
   }
 };
 

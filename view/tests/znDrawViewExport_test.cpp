@@ -39,6 +39,11 @@ class FakeExportDialogs : public znExportDialogs {
     saveQuestions.push_back(message + "|" + wildcard);
     return saveAnswer;
   }
+  bool AskPageSetup(wxWindow*, wxPageSetupDialogDataEx&) override { return false; }
+  bool Print(wxWindow*, wxPrintout&, wxPrintDialogData&, bool& cancelled) override {
+    cancelled = true;
+    return false;
+  }
   int imageQuestions = 0;
   bool imageOk = true;
   wxString imageFile;
@@ -72,13 +77,10 @@ class ExportTest : public FigureViewTest {
       sides[i] = document->AddLineSegment(corners[i], corners[(i + 1) % 3]);
     Paint();
   }
-  // Device pixels per millimetre made exactly `n` on the 96-dpi test screen, where a page unit
-  // is a pixel at zoom 1.
+  // Device pixels per page millimetre made exactly `n`.
   void PixelsPerMillimetre(double n) {
     znViewGeometry* geometry = view->GetGeometry();
-    ASSERT_FALSE(geometry->IsResolutionSet());
-    ASSERT_EQ(wxScreenDC().GetPPI().y, 96);
-    geometry->Zoom(n * 25.4 / 96 / geometry->ScaleToDevice().value);
+    geometry->Zoom(n / (geometry->GetDeviceUnitsPerPageUnit() * geometry->ScaleToDevice().value));
     Paint();
   }
   // What a Python snippet over PIL prints for the file.
@@ -143,12 +145,12 @@ TEST_F(ExportTest, JpegIsWrittenAtFullQualityAndTiffUncompressed) {
       Pil("print(im.format, im.info.get('compression'), round(im.info['dpi'][0]))", tiff, &status),
       "TIFF raw 96\n");
   ASSERT_TRUE(view->ExportImage(folder.File("a.bmp"), 96, 0, nullptr, region));
-  // At the screen's resolution a region keeps its pixels.
-  EXPECT_EQ(Pil("print(im.format, im.size)", folder.File("a.bmp"), &status), "BMP (300, 260)\n");
+  // 299 by 259 page millimetres between the corner pixels, at 96 dpi.
+  EXPECT_EQ(Pil("print(im.format, im.size)", folder.File("a.bmp"), &status), "BMP (1131, 979)\n");
   // PIL reads only one character per pixel: ImageMagick judges the XPM.
   ASSERT_TRUE(view->ExportImage(folder.File("a.xpm"), 96, 4, nullptr, region));
   EXPECT_EQ(RunCommand("identify -format '%m %w %h' '" + folder.File("a.xpm") + "' 2>&1", &status),
-            "XPM 300 260");
+            "XPM 1131 979");
 }
 
 TEST_F(ExportTest, TheCullingRectangleGrowsByTheWholeMultiplesOfSeventyTwoDpi) {
@@ -363,9 +365,11 @@ TEST_F(ExportTest, TheRegionCopyOffersSvgFirstAndABitmapOfTheRegion) {
   EXPECT_TRUE(composite.IsSupported(wxDF_BITMAP));
   auto* bitmap = dynamic_cast<wxBitmapDataObject*>(composite.GetObject(wxDF_BITMAP));
   ASSERT_NE(bitmap, nullptr);
-  // At the screen's resolution the region keeps its pixel size.
-  EXPECT_NEAR(bitmap->GetBitmap().GetWidth(), region.width, 2);
-  EXPECT_NEAR(bitmap->GetBitmap().GetHeight(), region.height, 2);
+  // At the screen's resolution, a page millimetre per pixel on screen.
+  const int ppi = wxScreenDC().GetPPI().x;
+  EXPECT_EQ(bitmap->GetBitmap().GetWidth(), static_cast<int>((region.width - 1) * ppi / 25.4 + 1));
+  EXPECT_EQ(bitmap->GetBitmap().GetHeight(),
+            static_cast<int>((region.height - 1) * ppi / 25.4 + 1));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr double kScale = 72 / 25.4;
+
 class SimulatedCopyTest : public FigureViewTest {
  protected:
   void SetUp() override {
@@ -92,8 +94,8 @@ TEST_F(SimulatedCopyTest, ACopyRegionOverATriangleHoldsItsThreeSidesAndNothingOu
       RunCommand("xmllint --noout --nonet '" + folder.File("copy.svg") + "' 2>&1", &status);
   EXPECT_EQ(status, 0) << lint;
 
-  // The region's top-left pixel is the picture's origin and a screen pixel (96 dpi) is three
-  // quarters of one of the picture's (72 dpi).
+  // The region's top-left pixel is the picture's origin; on screen a pixel is a page millimetre,
+  // in the picture 72 / 25.4 pixels.
   std::vector<std::pair<wxPoint, wxPoint>> lines;
   const std::regex line("<path d=\"M(-?\\d+) (-?\\d+) L(-?\\d+) (-?\\d+)\"");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator();
@@ -101,8 +103,8 @@ TEST_F(SimulatedCopyTest, ACopyRegionOverATriangleHoldsItsThreeSidesAndNothingOu
     lines.emplace_back(wxPoint(std::stoi((*it)[1]), std::stoi((*it)[2])),
                        wxPoint(std::stoi((*it)[3]), std::stoi((*it)[4])));
   const auto near = [](const wxPoint& picture, const wxPoint& device) {
-    return std::abs(picture.x - (device.x - 200) * 0.75) <= 1 &&
-           std::abs(picture.y - (device.y - 150) * 0.75) <= 1;
+    return std::abs(picture.x - (device.x - 200) * kScale) <= 1 &&
+           std::abs(picture.y - (device.y - 150) * kScale) <= 1;
   };
   const auto drawn = [&](const wxPoint& p, const wxPoint& q) {
     for (const auto& [u, v] : lines)
@@ -113,13 +115,27 @@ TEST_F(SimulatedCopyTest, ACopyRegionOverATriangleHoldsItsThreeSidesAndNothingOu
   EXPECT_TRUE(drawn({450, 200}, {350, 380}));
   EXPECT_TRUE(drawn({350, 380}, {250, 200}));
   // Nothing lies wholly beyond the region's right or bottom edge: the far segment is not there.
-  const int right = static_cast<int>(300 * 0.75) + 1, bottom = static_cast<int>(270 * 0.75) + 1;
+  const int right = static_cast<int>(300 * kScale) + 1, bottom = static_cast<int>(270 * kScale) + 1;
   for (const auto& [u, v] : lines) {
     EXPECT_LE(std::min(u.x, v.x), right);
     EXPECT_LE(std::min(u.y, v.y), bottom);
   }
   (void)d;
   (void)e;
+}
+
+TEST_F(SimulatedCopyTest, CopyingTheDrawingOffersTheWholeCanvasAsSvgAndABitmap) {
+  const auto a = PointAt({100, 100}), b = PointAt({700, 500});
+  ASSERT_NE(document->AddLineSegment(a, b), nullptr);
+  Paint();
+  SendCommand("EDIT_COPY_DRAWING");
+  const std::string svg = ClipboardBytes(wxDataFormat("image/svg+xml"));
+  ASSERT_FALSE(svg.empty());
+  // The whole canvas: 799 by 599 page millimetres at 72 dpi.
+  EXPECT_NE(svg.find("viewBox=\"0 0 2265 1698"), std::string::npos) << svg.substr(0, 400);
+  ASSERT_TRUE(wxTheClipboard->Open());
+  EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
+  wxTheClipboard->Close();
 }
 
 }  // namespace
