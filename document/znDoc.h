@@ -25,6 +25,7 @@
 #include "document/znDocSelectionList.h"
 #include "document/znHtmlSettings.h"
 #include "document/znItemLookup.h"
+#include "document/znOutputMap.h"
 #include "document/znPolygonSideRecord.h"
 #include "document/znSelectionCapabilities.h"
 #include "document/znVariableContainer.h"
@@ -324,6 +325,44 @@ class znDoc : public wxDocument {
   // there; one that does not parse is refused (false) and the object keeps its condition. An
   // empty condition leaves the object without one.
   bool ApplyVisibilityCondition(const znItemHandle& item);
+
+  // ---- The figure's named results (znDocOutputs.cpp). Mode 0 all, 1 all as numbers, 2 vector,
+  // 3 vector as numbers, 4 scalar, 5 scalar as numbers, 6 complete; both maps emptied first.
+  class GetMeasurementsAndExpressionsVisitor;
+  void CollectOutputs(znOutputMap& measurements, znOutputMap& expressions, int mode,
+                      bool computeNow);
+  void GetMeasurementsAndExpressions(znOutputMap& measurements, znOutputMap& expressions);
+  void GetScalarMeasurementsAndExpressions(znOutputMap& measurements, znOutputMap& expressions,
+                                           bool computeNow);
+  void GetRealScalarMeasurementsAndExpressions(znOutputMap& measurements, znOutputMap& expressions);
+  bool FindMeasurementResult(const wxString& name, znResult& out);
+  bool FindExpressionResult(const wxString& name, znResult& out);
+  // Whether a variable of the value is the name of a vector measurement, or of any result.
+  bool ExpressionNamesVectorOutput(const SymExpression& value);
+  bool ExpressionNamesOutput(const SymExpression& value);
+  // After the variables changed: boxes over one of them follow, those over none leave. After a
+  // result changed: every box takes the results, a plot left with nothing to plot leaves. The
+  // rest of the selection stays selected.
+  void UpdatePlotsAndTables();
+  void UpdatePlotAndTableResults();
+  void RemoveBoxesKeepingSelection(const std::list<znItemHandle>& boxes);
+  // The size of the one selected item's result; found false unless exactly one is selected.
+  std::int32_t GetSelectedResultSize(bool& found);
+  // Shrinking lowers the size level until the selected result is hidden behind it, growing
+  // raises it until it shows; neither moves it the other way. False unless one item is
+  // selected.
+  bool FitResultSizeLimitToSelection(bool shrink);
+  // ---- Supporting members (znDocSupport.cpp). The conflict resolution's trial marks released.
+  void UnmarkConflictObject(const znItemHandle& item);
+  void UnmarkAllConflictObjects();
+  // Items hidden by their own record; category defaults do not count.
+  int CountHiddenItems();
+  // In every listed attached item, each parent place holding the old item takes the new one.
+  void ReplaceParentInItems(std::list<znItemHandle> items, const znItemHandle& from,
+                            const znItemHandle& to);
+  // Each listed item still alive and not held goes back into the item set; a held one keeps
+  // its place.
+  void ReAddItems(std::list<znItemHandle> items);
 
   // Results. A serial the registry does not hold, or -1, gives a default result.
   znResult LookupResult(std::int32_t serial) const;
