@@ -35,7 +35,8 @@ class FilePrinter : public znExportDialogs {
     return pageSetupOk;
   }
   bool Print(wxWindow*, wxPrintout& printout, wxPrintDialogData& data, bool& cancelled) override {
-    if (auto* figure = dynamic_cast<znDrawViewPrintout*>(&printout)) modes.push_back(figure->GetMode());
+    if (auto* figure = dynamic_cast<znDrawViewPrintout*>(&printout))
+      modes.push_back(figure->GetMode());
     titles.push_back(printout.GetTitle());
     data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
     data.GetPrintData().SetFilename(file);
