@@ -26,12 +26,12 @@ std::vector<std::shared_ptr<znEnvelope>> EnvelopesOf(znDoc& document) {
 // Three points and two segments, then the envelope's element.
 struct EnvelopeFigure {
   explicit EnvelopeFigure(const std::wstring& element) {
-    dropped = ReadText(
-        file.document,
-        L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
-        L"<point id=\"3\" x=\"1\" y=\"3\"/><line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
-        L"<line_segment id=\"5\" pt1=\"1\" pt2=\"3\"/>" +
-            element + L"</document>");
+    dropped =
+        ReadText(file.document,
+                 L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
+                 L"<point id=\"3\" x=\"1\" y=\"3\"/><line_segment id=\"4\" pt1=\"1\" pt2=\"2\"/>"
+                 L"<line_segment id=\"5\" pt1=\"1\" pt2=\"3\"/>" +
+                     element + L"</document>");
   }
   round_trip::Document file;
   std::map<std::wstring, int> dropped;

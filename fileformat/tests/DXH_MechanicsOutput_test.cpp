@@ -101,8 +101,7 @@ class MechanicsResultsFile : public QuantityFigure {
   static std::vector<std::wstring> ResultTexts(znDoc& in) {
     std::vector<std::wstring> out;
     for (const auto& item : in.itemSet->drawOrder.Entries())
-      for (int r = 0; r < item->GetResultCount(); ++r)
-        out.push_back(Text(item->GetResult(r)));
+      for (int r = 0; r < item->GetResultCount(); ++r) out.push_back(Text(item->GetResult(r)));
     return out;
   }
 
@@ -179,13 +178,13 @@ TEST_F(MechanicsResultsFile, AnOpenedMechanismShowsItsResultsAndTakesPendingOnes
 // Two points, a segment and its distance constraint, then the elements.
 struct OutputFigure {
   explicit OutputFigure(const std::wstring& elements) {
-    dropped = ReadText(
-        file.document,
-        L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
-        L"<line_segment id=\"3\" pt1=\"1\" pt2=\"2\"/><distance_constraint id=\"4\">"
-        L"<parent id=\"1\"/><parent id=\"2\"/><symscalar name=\"value\"><![CDATA[<math>"
-        L"<cn type='real'>4</cn></math>]]></symscalar></distance_constraint>" +
-            elements + L"</document>");
+    dropped =
+        ReadText(file.document,
+                 L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"4\" y=\"1\"/>"
+                 L"<line_segment id=\"3\" pt1=\"1\" pt2=\"2\"/><distance_constraint id=\"4\">"
+                 L"<parent id=\"1\"/><parent id=\"2\"/><symscalar name=\"value\"><![CDATA[<math>"
+                 L"<cn type='real'>4</cn></math>]]></symscalar></distance_constraint>" +
+                     elements + L"</document>");
     text = WriteItemsText(&file.document);
   }
   round_trip::Document file;
@@ -194,9 +193,9 @@ struct OutputFigure {
 };
 
 TEST_F(MechanicsResultsFile, ResultantAccelerationVisibilityAndPhase) {
-  for (const auto& [attribute, visible] :
-       {std::pair<std::wstring, bool>{L"", true}, {L" visibility=\"0\"", false},
-        {L" visibility=\"x\"", true}}) {
+  for (const auto& [attribute, visible] : {std::pair<std::wstring, bool>{L"", true},
+                                           {L" visibility=\"0\"", false},
+                                           {L" visibility=\"x\"", true}}) {
     OutputFigure figure(L"<resultant_acceleration id=\"6\" type=\"1\"" + attribute +
                         L"><parent id=\"4\"/></resultant_acceleration>"
                         L"<pin_reaction_measure id=\"7\" type=\"1\"><parent id=\"1\"/>"
