@@ -1,6 +1,7 @@
 // Benchmarks of saving and opening figure files of free points with their labels and the
 // segments between them, against the floor of plain zlib over the same text and a library parse
-// without handlers; and of figures of curves, whose open computes every curve again.
+// without handlers; of figures of curves, whose open computes every curve again; and of
+// mechanisms, whose complete results come back without an evaluation.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
@@ -31,6 +33,8 @@
 #include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/znDocIO.h"
 #include "fileformat/znDocInflater.h"
+#include "geometry/mechanics/znSpringDamperActuatorParams.h"
+#include "geometry/symbolic/SymVector.h"
 
 namespace {
 
@@ -205,6 +209,67 @@ void BM_CurveRecomputeOnOpen(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
+
+// `items` items: a chain of points with masses, each joined to the next by a segment and a
+// linear spring-damper-actuator, with a pin reaction at each joint whose result is complete.
+std::unique_ptr<znDoc> MakeMechanism(int items) {
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  znDocResolveConstraints lock(document.get());
+  const auto number = [](double v) { return MakeValueObject(SymExpression(SymScalar(ZQReal(v)))); };
+  const znValuePtr reaction = MakeValueObject(
+      SymExpression(SymVector(SymScalar(ZQReal(0.5)), SymScalar(ZQReal(-9.8)), false)));
+  znSpringDamperActuatorParams params;
+  params.SetSpring(SymScalar(ZQReal(1)), SymScalar(ZQReal(20)), true);
+  params.SetDamper(SymScalar(ZQReal(0.5)), true);
+  params.SetActuator(SymScalar(ZQReal(1)), SymScalar(ZQReal(0.25)), SymScalar(ZQReal(0.1)), true);
+  std::shared_ptr<znItem> previous = document->AddPoint(s_point(0, 0), 0, ZQReal(1e-9));
+  int made = 1;
+  for (int i = 1; made < items; ++i) {
+    auto point = document->AddPoint(s_point(i, (i % 3) * 0.5), 0, ZQReal(1e-9));
+    ++made;
+    if (made < items && document->AddMass(point, number(1 + i % 5))) ++made;
+    std::shared_ptr<znItem> segment;
+    if (made < items && (segment = document->AddLineSegment(previous, point))) ++made;
+    if (made < items && document->AddSpringDamperActuator(previous, point, params)) ++made;
+    if (made < items && segment &&
+        document->AddPinReactionMeasure(previous, segment, 0, &reaction, nullptr, false))
+      ++made;
+    previous = point;
+  }
+  return document;
+}
+
+void BM_SaveMechanismFile(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  auto document = MakeMechanism(items);
+  const std::filesystem::path path = BenchPath("save_mechanism.vq");
+  for (auto _ : state) benchmark::DoNotOptimize(znDocIO::SaveFile(*document, path, true));
+  const double size = static_cast<double>(std::filesystem::file_size(path));
+  state.counters["compressed_bytes"] = size;
+  state.counters["bytes_per_item"] = size / items;
+  std::filesystem::remove(path);
+}
+
+// The open shows the stored results: the counter is the evaluations running after the last
+// open, which should be 0.
+void BM_OpenMechanismFile(benchmark::State& state) {
+  auto made = MakeMechanism(static_cast<int>(state.range(0)));
+  const std::filesystem::path path = BenchPath("open_mechanism.vq");
+  znDocIO::SaveFile(*made, path, true);
+  int running = 0;
+  for (auto _ : state) {
+    znDoc document;
+    document.GetEngine();
+    benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
+    running = znBackgroundEvaluate::GetRunningCount();
+  }
+  state.counters["evaluations_running"] = running;
+  std::filesystem::remove(path);
+}
+
+BENCHMARK(BM_SaveMechanismFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMechanismFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SaveCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,132 @@
+// The mechanics operations' steps as stored snapshots: each add and each value set on a
+// mechanics item is one step whose undo gives back the figure before it and whose redo the
+// figure after it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "document/znDisplayDefaults.h"
+#include "fileformat/tests/support/StoredFigure.h"
+#include "geometry/mechanics/znSpringDamperActuatorParams.h"
+#include "geometry/symbolic/SymbolicGeometryKinds.h"
+
+namespace znDocMechanicsUndo_test {
+
+// A pendulum (its pivot held, its rod's length and direction given, a mass on its bob) and a
+// second segment, each added as a step.
+struct MechanicsUndoFigure {
+  MechanicsUndoFigure() {
+    RegisterSymbolicGeometryKinds();
+    znDoc& d = stored.document;
+    pivot = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
+    bob = d.AddPoint(s_point(1.2, -0.9), 0, ZQReal(0));
+    other = d.AddPoint(s_point(3, 1), 0, ZQReal(0));
+    rod = d.AddLineSegment(pivot, bob);
+    arm = d.AddLineSegment(bob, other);
+    d.AddCoordinateConstraint(pivot, Value(L"(0,0)"));
+    length = d.AddDistanceConstraint(pivot, bob, Value(L"1.5"));
+    direction = d.AddDirectionConstraint(rod, 1, Value(L"-0.6"));
+    mass = d.AddMass(bob, Value(L"2"));
+    force = d.AddAppliedForce(other, Value(L"(1,-2)"));
+  }
+  static znValuePtr Value(const wchar_t* text) {
+    znValuePtr value;
+    MakeValueObjectFromText(value, CEString(text));
+    return value;
+  }
+  static SymExpression Parsed(const wchar_t* text) { return GetValueExpression(Value(text), 0); }
+  static SymScalar Scalar(const wchar_t* text) { return Parsed(text).Object()->AsScalar(); }
+
+  StoredDocument stored;
+  std::shared_ptr<znItem> pivot, bob, other, rod, arm, length, direction, mass, force;
+};
+
+// A pending result's registry id names a result of that one document: it is set aside.
+std::wstring WithoutPendingIds(const std::wstring& text) {
+  static const std::wregex id(L"value(0|1)?_id=\"[0-9]+\"");
+  return std::regex_replace(text, id, L"value_id=\"pending\"");
+}
+
+TEST(MechanicsUndo, EachMechanicsOperationIsOneStepThatUndoesAndRedoes) {
+  StorageScope storage;
+  const bool ownTable = !znDisplayDefaults::Exists();
+  if (ownTable) znDisplayDefaults::Create();
+  using F = MechanicsUndoFigure;
+  const struct {
+    const char* name;
+    std::function<void(F&)> step;
+  } cases[] = {
+      {"Add Mass", [](F& f) { f.stored.document.AddMass(f.other, F::Value(L"3")); }},
+      {"Add Moment", [](F& f) { f.stored.document.AddMoment(f.rod, F::Value(L"0.25")); }},
+      {"Add Applied Force",
+       [](F& f) { f.stored.document.AddAppliedForce(f.bob, F::Value(L"(0,1)")); }},
+      {"Add Applied Torque",
+       [](F& f) { f.stored.document.AddAppliedTorque(f.arm, F::Value(L"3")); }},
+      {"Add Spring-Damper-Actuator",
+       [](F& f) {
+         znSpringDamperActuatorParams params;
+         params.SetSpring(F::Scalar(L"2"), F::Scalar(L"5"), true);
+         params.SetDamper(F::Scalar(L"0.5"), true);
+         f.stored.document.AddSpringDamperActuator(f.bob, f.other, params);
+       }},
+      {"Add Velocity/Acceleration",
+       [](F& f) {
+         f.stored.document.AddVelocityAcceleration(f.direction, F::Value(L"2"), F::Value(L"0"));
+       }},
+      {"Add Resultant Acceleration",
+       [](F& f) {
+         f.stored.document.AddResultantAcceleration(f.direction, 1, nullptr, nullptr, false,
+                                                    true);
+       }},
+      {"Add Pin Reaction Measure",
+       [](F& f) {
+         f.stored.document.AddPinReactionMeasure(f.pivot, f.rod, 1, nullptr, nullptr, false);
+       }},
+      {"Add Reaction Force Measure",
+       [](F& f) {
+         f.stored.document.AddReactionForceMeasure(f.length, 1, nullptr, nullptr, false);
+       }},
+      {"Add Velocity Acceleration Measure",
+       [](F& f) {
+         f.stored.document.AddVelocityAccelerationMeasure(f.bob, 1, nullptr, nullptr, false);
+       }},
+      {"Add Trace",
+       [](F& f) {
+         f.stored.document.AddTrace(SymScalar(std::wstring(L"t"), ZQReal(0), true), ZQReal(0),
+                                    ZQReal(1), ZQReal(5), {f.rod, f.arm}, false);
+       }},
+      {"Add Differential Equation",
+       [](F& f) {
+         f.stored.document.AddDifferentialEquation(30, 40, 2, nullptr, nullptr, false);
+       }},
+      {"Set Mass Value",
+       [](F& f) { f.stored.document.SetMassValue(f.mass, F::Parsed(L"5"), true); }},
+      {"Set Applied Force Value",
+       [](F& f) {
+         f.stored.document.SetAppliedForceValue(f.force, F::Parsed(L"(2,2)"), true);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    F f;
+    ASSERT_TRUE(f.pivot && f.bob && f.other && f.rod && f.arm && f.length && f.direction &&
+                f.mass && f.force);
+    wxCommandProcessor& history = f.stored.History();
+    const std::size_t steps = history.GetCommands().GetCount();
+    const std::wstring before = WithoutPendingIds(f.stored.Text());
+    c.step(f);
+    ASSERT_EQ(history.GetCommands().GetCount(), steps + 1);
+    const std::wstring after = WithoutPendingIds(f.stored.Text());
+    EXPECT_NE(after, before);
+    std::string why;
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(SameFigureText(WithoutPendingIds(f.stored.Text()), before, 1e-9, &why)) << why;
+    ASSERT_TRUE(history.Redo());
+    EXPECT_TRUE(SameFigureText(WithoutPendingIds(f.stored.Text()), after, 1e-9, &why)) << why;
+  }
+  if (ownTable) znDisplayDefaults::Free();
+}
+
+}  // namespace znDocMechanicsUndo_test
