@@ -50,6 +50,7 @@
 #include "render/renderers/znReflectionImage.h"
 #include "render/renderers/znRotationImage.h"
 #include "render/renderers/znTangencyImage.h"
+#include "render/renderers/znTextImage.h"
 #include "render/renderers/znTranslationImage.h"
 #include "render/renderers/znVectorCoefficientAnnotationImage.h"
 #include "render/renderers/znVectorCoefficientConstraintImage.h"
@@ -118,6 +119,7 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
   Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));
   Set(znRendererKind::EquationMeasure, std::make_shared<znEquationMeasureImage>(kMargin));
+  Set(znRendererKind::Text, std::make_shared<znTextImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {

@@ -83,7 +83,7 @@
   X(SpringDamperActuatorRotational, znSpringDamperActuatorRotationalImage, 1, pending) \
   X(TableBox, znTableBoxImage, -1, pending)                                            \
   X(Tangency, znTangencyImage, -1, built)                                              \
-  X(Text, znTextImage, -1, pending)                                                    \
+  X(Text, znTextImage, -1, built)                                                      \
   X(Translation, znTranslationImage, 1, built)                                         \
   X(Vector, znVectorImage, -1, built)                                                  \
   X(VectorCoefficientAnnotation, znVectorCoefficientAnnotationImage, 1, built)         \
