@@ -69,7 +69,7 @@
   X(PerpendicularBisectorConstraint, none, -1, pending)                                \
   X(Picture, znPictureImage, -1, pending)                                              \
   X(PinReactionMeasure, znMechanicsMeasureImage, -1, pending)                          \
-  X(PlotBox, znPlotBoxImage, -1, pending)                                              \
+  X(PlotBox, znPlotBoxImage, -1, built)                                                \
   X(Point, znPointImage, -1, built)                                                    \
   X(PointTrace, znPointTraceImage, -1, built)                                          \
   X(PolarFunction, znFunctionImage, -1, built)                                         \
@@ -81,7 +81,7 @@
   X(Rotation, znRotationImage, 1, built)                                               \
   X(SpringDamperActuatorLinear, znSpringDamperActuatorImage, 1, pending)               \
   X(SpringDamperActuatorRotational, znSpringDamperActuatorRotationalImage, 1, pending) \
-  X(TableBox, znTableBoxImage, -1, pending)                                            \
+  X(TableBox, znTableBoxImage, -1, built)                                              \
   X(Tangency, znTangencyImage, -1, built)                                              \
   X(Text, znTextImage, -1, built)                                                      \
   X(Translation, znTranslationImage, 1, built)                                         \
