@@ -48,14 +48,14 @@ void znPlotBoxItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& requ
   const znPlotDisplayProperties shown =
       plot->GetDisplayProperties()->GetPlotProperties(znPlotBoxImage::kCategory);
   wxSize device;
-  if (geometry) device = znResizeableBoxImage::DeviceRect(*plot, *geometry, nullptr, nullptr).GetSize();
+  if (geometry)
+    device = znResizeableBoxImage::DeviceRect(*plot, *geometry, nullptr, nullptr).GetSize();
   // The editor works on a copy: Cancel leaves the plot as it was.
   const auto copy = std::make_shared<znPlotData>(*original);
   std::shared_ptr<znPlotData> edited;
   znPlotDisplayProperties properties = shown;
-  const bool ok = editors->EditPlot(document, copy, device,
-                                    znPlotBoxImage_cpp::PlotTitle(*original, shown), edited,
-                                    properties);
+  const bool ok = editors->EditPlot(
+      document, copy, device, znPlotBoxImage_cpp::PlotTitle(*original, shown), edited, properties);
   if (!ok || !edited) {
     plot->SetPlotData(original);
     return;
@@ -90,8 +90,8 @@ void znPlotBoxImage::DrawContent(tqDC* dc, const znViewGeometry* geometry,
     wxRect area = r;
     if (frame) {
       dc->SetBrush(wxBrush(znPlotBoxImage_cpp::WithAlpha(*wxWHITE, alpha), wxBRUSHSTYLE_SOLID));
-      dc->SetPen(wxPen(znPlotBoxImage_cpp::WithAlpha(*wxBLACK, alpha), kFrameWidth,
-                       wxPENSTYLE_SOLID));
+      dc->SetPen(
+          wxPen(znPlotBoxImage_cpp::WithAlpha(*wxBLACK, alpha), kFrameWidth, wxPENSTYLE_SOLID));
       dc->DrawRectangle(r);
       area = FramedArea(area);
     }

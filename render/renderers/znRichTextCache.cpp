@@ -82,9 +82,8 @@ wxRichTextBuffer& znRichTextCache::Prepare(const wxString& xml, unsigned char al
   double scaleX = 1, scaleY = 1;
   measure.GetUserScale(&scaleX, &scaleY);
   const wxSize ppi = measure.GetPPI();
-  if (!entry->laidOut || entry->size != size || entry->font != font ||
-      entry->colour != colour || entry->ppi != ppi || entry->scaleX != scaleX ||
-      entry->scaleY != scaleY) {
+  if (!entry->laidOut || entry->size != size || entry->font != font || entry->colour != colour ||
+      entry->ppi != ppi || entry->scaleX != scaleX || entry->scaleY != scaleY) {
     wxRichTextAttr style;
     style.SetFont(font);
     style.SetTextColour(colour);

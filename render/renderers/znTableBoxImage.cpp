@@ -67,8 +67,8 @@ void znTableBoxImage::DrawContent(tqDC* dc, const znViewGeometry* geometry,
     const int alpha = znDisplayProperties::TransparencyToAlpha(record.GetTransparency(kCategory));
     const wxBrush panel(znTableBoxImage_cpp::WithAlpha(*wxWHITE, alpha), wxBRUSHSTYLE_SOLID);
     dc->SetBrush(panel);
-    dc->SetPen(wxPen(znTableBoxImage_cpp::WithAlpha(*wxBLACK, alpha), kFrameWidth,
-                     wxPENSTYLE_SOLID));
+    dc->SetPen(
+        wxPen(znTableBoxImage_cpp::WithAlpha(*wxBLACK, alpha), kFrameWidth, wxPENSTYLE_SOLID));
     dc->DrawRectangle(r);
     wxRect cells = r;
     cells.Deflate(kInset);

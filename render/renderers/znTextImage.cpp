@@ -40,8 +40,8 @@ wxRichTextAttr TextStyle(const wxFont& font, const wxColour& colour) {
 
 }  // namespace znTextImage_cpp
 
-void znTextItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
-                                         znDoc* document, const znViewGeometry* geometry) {
+void znTextItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request, znDoc* document,
+                                         const znViewGeometry* geometry) {
   request.reset();
   znDocUndo undo(document, wxGetTranslation("Edit Text"));
   const auto text = std::dynamic_pointer_cast<znText>(item.lock());

@@ -106,15 +106,17 @@ TEST_F(TextOffscreenTest, InAnEpsFileTheTextIsInkInsideItsBox) {
     ps.EndDoc();
   }
   const std::string png = folder.File("text.png");
-  const std::string render = RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 "
-                                        "-sPAPERSIZE=a4 -dFIXEDMEDIA -sOutputFile=" +
-                                            png + " " + eps + " 2>&1",
-                                        &status);
+  const std::string render = RunCommand(
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 "
+      "-sPAPERSIZE=a4 -dFIXEDMEDIA -sOutputFile=" +
+          png + " " + eps + " 2>&1",
+      &status);
   ASSERT_EQ(status, 0) << render;
   const PilInk ink = PilInk::Read(png, PilInk::kDark);
   ASSERT_TRUE(ink.read) << ink.output;
   int inside = 0, outside = 0;
-  for (const auto& [x, y] : ink.pixels) (wxRect(99, 99, 203, 63).Contains(x, y) ? inside : outside)++;
+  for (const auto& [x, y] : ink.pixels)
+    (wxRect(99, 99, 203, 63).Contains(x, y) ? inside : outside)++;
   EXPECT_GT(inside, 20);
   EXPECT_EQ(outside, 0);
 }

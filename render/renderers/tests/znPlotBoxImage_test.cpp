@@ -69,9 +69,7 @@ class znPlotBoxImageTest : public RendererFigure {
 
 TEST_F(znPlotBoxImageTest, FrameAndPanelTakeTheBoxsTransparencyAndAnUntitledPlotTheRest) {
   ASSERT_TRUE(plot);
-  const struct {
-    int transparency, alpha;
-  } cases[] = {{0, 255}, {50, 127}, {100, 0}};
+  const struct { int transparency, alpha; } cases[] = {{0, 255}, {50, 127}, {100, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.transparency);
     Set(c.transparency, wxString());
@@ -101,7 +99,8 @@ TEST_F(znPlotBoxImageTest, ATitleSitsAboveThePlotAndOneWiderThanTheBoxIsShortene
   Set(0, L"A title far wider than its box");
   recordingBox.Impl().calls.clear();
   image.Draw(&boxDC, &geometry, plot);
-  EXPECT_EQ(Logged("Text"), std::vector<std::string>{"Text A title far wider... 10 12 0,120,0,255"});
+  EXPECT_EQ(Logged("Text"),
+            std::vector<std::string>{"Text A title far wider... 10 12 0,120,0,255"});
 }
 
 TEST_F(znPlotBoxImageTest, TheFrameMovesThePlotInByHalfTheLeastOfTenAndTheBoxsSides) {

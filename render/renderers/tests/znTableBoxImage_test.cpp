@@ -69,9 +69,7 @@ class znTableBoxImageTest : public RendererFigure {
 
 TEST_F(znTableBoxImageTest, FramePanelAndCellsTakeTheBoxsTransparency) {
   ASSERT_TRUE(table);
-  const struct {
-    int transparency, alpha;
-  } cases[] = {{0, 255}, {50, 127}, {100, 0}};
+  const struct { int transparency, alpha; } cases[] = {{0, 255}, {50, 127}, {100, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.transparency);
     Set(c.transparency, wxString());
@@ -107,7 +105,8 @@ TEST_F(znTableBoxImageTest, ATitleWiderThanTheBoxIsShortenedAndOneTooHighIsLeftO
   Set(0, L"A title far wider than its box", 10);
   image.Draw(&boxDC, &geometry, table);
   // Twenty characters of 10 are the most that fit 201.
-  EXPECT_EQ(Logged("Text"), std::vector<std::string>{"Text A title far wider... 10 12 0,0,200,255"});
+  EXPECT_EQ(Logged("Text"),
+            std::vector<std::string>{"Text A title far wider... 10 12 0,0,200,255"});
 
   // A box lower than the band draws no title, and no cells below it.
   table->SetRect(wxRealRect(10, 10, 200, 20));

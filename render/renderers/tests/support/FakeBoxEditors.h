@@ -30,7 +30,8 @@ class FakeBoxEditors : public znBoxEditors {
     return ok;
   }
   bool EditTable(znDoc*, const std::shared_ptr<znPlotData>& data, const wxString& title,
-                 std::shared_ptr<znPlotData>& edited, znTableDisplayProperties& properties) override {
+                 std::shared_ptr<znPlotData>& edited,
+                 znTableDisplayProperties& properties) override {
     ++calls;
     givenTitle = title;
     Change(data);
