@@ -77,8 +77,7 @@ TEST(MechanicsUndo, EachMechanicsOperationIsOneStepThatUndoesAndRedoes) {
        }},
       {"Add Resultant Acceleration",
        [](F& f) {
-         f.stored.document.AddResultantAcceleration(f.direction, 1, nullptr, nullptr, false,
-                                                    true);
+         f.stored.document.AddResultantAcceleration(f.direction, 1, nullptr, nullptr, false, true);
        }},
       {"Add Pin Reaction Measure",
        [](F& f) {
@@ -98,15 +97,11 @@ TEST(MechanicsUndo, EachMechanicsOperationIsOneStepThatUndoesAndRedoes) {
                                     ZQReal(1), ZQReal(5), {f.rod, f.arm}, false);
        }},
       {"Add Differential Equation",
-       [](F& f) {
-         f.stored.document.AddDifferentialEquation(30, 40, 2, nullptr, nullptr, false);
-       }},
+       [](F& f) { f.stored.document.AddDifferentialEquation(30, 40, 2, nullptr, nullptr, false); }},
       {"Set Mass Value",
        [](F& f) { f.stored.document.SetMassValue(f.mass, F::Parsed(L"5"), true); }},
       {"Set Applied Force Value",
-       [](F& f) {
-         f.stored.document.SetAppliedForceValue(f.force, F::Parsed(L"(2,2)"), true);
-       }},
+       [](F& f) { f.stored.document.SetAppliedForceValue(f.force, F::Parsed(L"(2,2)"), true); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
