@@ -470,8 +470,18 @@ class znDoc : public wxDocument {
                                               const znResultSettings* settings, bool stale);
   // A circle's, polygon's or regular polygon's area (a central conic's too) or perimeter
   // (znDocAddShapeMeasure.cpp); mode 1 the number at once.
-  std::shared_ptr<znItem> AddAreaMeasure(const znItemHandle& shape, int mode);
-  std::shared_ptr<znItem> AddPerimeterMeasure(const znItemHandle& shape, int mode);
+  std::shared_ptr<znItem> AddAreaMeasure(const znItemHandle& shape, int mode,
+                                         const znValuePtr* saved = nullptr,
+                                         const znResultSettings* settings = nullptr,
+                                         bool stale = false);
+  std::shared_ptr<znItem> AddPerimeterMeasure(const znItemHandle& shape, int mode,
+                                              const znValuePtr* saved = nullptr,
+                                              const znResultSettings* settings = nullptr,
+                                              bool stale = false);
+  // A vector's two components as one result.
+  std::shared_ptr<znItem> AddCoefficientMeasure(const znItemHandle& vector, int mode,
+                                                const znValuePtr* saved,
+                                                const znResultSettings* settings, bool stale);
   std::shared_ptr<znItem> AddArcDistanceMeasure(const znItemHandle& arc, int mode,
                                                 const znValuePtr* saved,
                                                 const znResultSettings* settings, bool stale);
@@ -494,6 +504,13 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddAngleCongruenceAnnotation(const tqAngleQuadrant& quadrant,
                                                        const znItemHandle& a, const znItemHandle& b,
                                                        const MUIObjectPtr& formula);
+  // A vector's or segment's two components as a typed formula.
+  std::shared_ptr<znItem> AddCoefficientAnnotation(const znItemHandle& vector,
+                                                   const MUIObjectPtr& formula);
+  // Tic marks on one segment, or chevrons on one line; a congruence or parallel group holding
+  // the item already marks it and is reused.
+  std::shared_ptr<znItem> AddCongruenceAnnotation(const znItemHandle& segment);
+  std::shared_ptr<znItem> AddParallelAnnotation(const znItemHandle& line);
 
   // A free point, or the last hidden point within the tolerance (strictly) shown again.
   std::shared_ptr<znItem> AddPoint(const s_point& position, int trace, const ZQReal& tolerance);

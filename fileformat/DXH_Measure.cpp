@@ -149,3 +149,22 @@ void DXH_AngleMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
   angle->SetQuadrant(quadrant);
   angle->stale = stale;
 }
+
+std::shared_ptr<znItem> DXH_AreaMeasure::Build(znDoc& document) {
+  const AddArguments a = Arguments(false);
+  return document.AddAreaMeasure(Parent(0), a.mode, a.saved ? &a.value : nullptr, a.settings,
+                                 a.stale);
+}
+
+std::shared_ptr<znItem> DXH_PerimeterMeasure::Build(znDoc& document) {
+  const AddArguments a = Arguments(false);
+  return document.AddPerimeterMeasure(Parent(0), a.mode, a.saved ? &a.value : nullptr, a.settings,
+                                      a.stale);
+}
+
+std::shared_ptr<znItem> DXH_VectorCoefficientMeasure::Build(znDoc& document) {
+  AddArguments a = Arguments(false);
+  if (type_ != 0) a.value.reset();
+  return document.AddCoefficientMeasure(Parent(0), a.mode, a.value ? &a.value : nullptr, a.settings,
+                                        a.stale);
+}

@@ -1,5 +1,6 @@
-// The readers of the measures: distance, circle radius, coordinates, direction and angle, each
-// rebuilt through the document's add of its kind with the result the element carries.
+// The readers of the measures: distance, circle radius, coordinates, direction, angle, area,
+// perimeter and vector coefficients, each rebuilt through the document's add of its kind with
+// the result the element carries.
 #pragma once
 
 #include <string>
@@ -106,4 +107,32 @@ class DXH_AngleMeasure : public DXH_Measure {
   AngleArc arc_;
   int side0_ = 0;
   int side1_ = 0;
+};
+
+class DXH_AreaMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+class DXH_PerimeterMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+// No attach mode is written, so the item takes the default one; a real measure has no value.
+class DXH_VectorCoefficientMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
 };
