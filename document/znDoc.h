@@ -478,6 +478,17 @@ class znDoc : public wxDocument {
                                               const znValuePtr* saved = nullptr,
                                               const znResultSettings* settings = nullptr,
                                               bool stale = false);
+  // The equation of a line, circle or conic (form 0 parametric, 1 implicit), or of a function
+  // or locus; style is the line-equation style the measure starts from (znDocAddEquation.cpp).
+  class FindEquivalentEquationVisitor;
+  std::shared_ptr<znItem> AddEquationMeasure(const znItemHandle& curve, int form, int mode,
+                                             const znValuePtr* saved,
+                                             const znResultSettings* settings, int style,
+                                             bool stale);
+  // The implicit equation of a line, circle or conic as the value gives it; another form, a
+  // value that is no scalar or one the engine cannot read as that kind's equation adds nothing.
+  std::shared_ptr<znItem> AddEquationConstraint(const znItemHandle& curve, int form,
+                                                const znValuePtr& value);
   // A vector's two components as one result.
   std::shared_ptr<znItem> AddCoefficientMeasure(const znItemHandle& vector, int mode,
                                                 const znValuePtr* saved,

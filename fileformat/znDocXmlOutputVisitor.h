@@ -102,6 +102,8 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void WriteResultSettings(const znResultSettings& settings);
   // The mode's word and the position the attachment gives in that mode.
   void WriteAttachMode(znAttachedItem& item);
+  // The attach mode's word and the label place under the upper-case names of the equations.
+  void WriteEquationPlace(znAttachedItem& item);
   // An area or perimeter measure under its element name.
   void WriteShapeMeasure(znAreaPerimeterMeasure& item, const znItemHandle& self,
                          const wchar_t* tag);
@@ -141,6 +143,8 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitPerimeterMeasure(znPerimeterMeasure& item, const znItemHandle& self) override;
   void VisitVectorCoefficientMeasure(znVectorCoefficientMeasure& item,
                                      const znItemHandle& self) override;
+  void VisitEquationMeasure(znEquationMeasure& item, const znItemHandle& self) override;
+  void VisitEquationConstraint(znEquationConstraint& item, const znItemHandle& self) override;
   // Polygons and regular polygons (znDocXmlOutputVisitorShapes.cpp).
   void VisitPolygon(znPolygon& item, const znItemHandle& self) override;
   void VisitNgon(znNgon& item, const znItemHandle& self) override;

@@ -16,9 +16,14 @@
 #include "document/znDirectionMeasure.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
+#include "document/znEquationMeasure.h"
+#include "document/znFunctionEquationMeasure.h"
+#include "document/znFunctionEquationMeasureAttachment.h"
+#include "document/znFunctionRequest.h"
 #include "document/znPerimeterMeasure.h"
 #include "document/znVectorCoefficientMeasure.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/parser/AlgebraParser.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocIO.h"
@@ -428,6 +433,103 @@ TEST_F(MeasureFile, ShapeAndCoefficientMeasureAddsAreOneStepEach) {
     EXPECT_EQ(back->GetValue().state, znResult::kComplete);
     EXPECT_EQ(Text(back->GetValue()), value);
   }
+}
+
+// The equations of a segment, a circle and a function graph, exact and real, in both forms:
+// complete results and the function label's place come back; each add is one step.
+TEST_F(MeasureFile, EquationMeasuresComeBackWithTheirResultsAndPlaces) {
+  StorageScope storage;
+  StoredDocument stored;
+  znDoc& d = stored.document;
+  const auto a = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto b = d.AddPoint(s_point(4, 1), 0, ZQReal(0));
+  const auto c = d.AddPoint(s_point(1, 3), 0, ZQReal(0));
+  const auto ab = d.AddLineSegment(a, b), circle = d.AddCircle(c, b);
+  znFunctionRequest request;
+  request.variable = SymScalar(std::wstring(L"X"), ZQReal(0), false);
+  AlgebraParser parser(1);
+  request.first = parser.Parse(L"X^2/4", false).Object()->AsScalar();
+  request.second = request.variable;
+  const auto graph = d.AddFunction(request);
+  ASSERT_TRUE(ab && circle && graph);
+  wxCommandProcessor& history = stored.History();
+  const std::size_t steps = history.GetCommands().GetCount();
+  const std::vector<std::shared_ptr<znItem>> exact = {
+      d.AddEquationMeasure(ab, 1, 0, nullptr, nullptr, 1, false),
+      d.AddEquationMeasure(circle, 0, 0, nullptr, nullptr, 1, false),
+      d.AddEquationMeasure(circle, 1, 0, nullptr, nullptr, 1, false),
+      d.AddEquationMeasure(graph, 1, 0, nullptr, nullptr, 1, false),
+  };
+  ASSERT_NE(d.AddEquationMeasure(ab, 0, 1, nullptr, nullptr, 1, false), nullptr);
+  EXPECT_EQ(history.GetCommands().GetCount(), steps + 5);
+  EXPECT_NE(history.GetUndoMenuLabel().Find("Add Equation Measure"), wxNOT_FOUND);
+  // The same curve and form again: the first measure and no step; a point has no equation.
+  EXPECT_EQ(d.AddEquationMeasure(circle, 0, 1, nullptr, nullptr, 1, false), exact[1]);
+  EXPECT_EQ(d.AddEquationMeasure(a, 1, 0, nullptr, nullptr, 1, false), nullptr);
+  EXPECT_EQ(history.GetCommands().GetCount(), steps + 5);
+  const auto function = std::dynamic_pointer_cast<znFunctionEquationMeasure>(exact[3]);
+  ASSERT_NE(function, nullptr);
+  auto hang =
+      std::dynamic_pointer_cast<znFunctionEquationMeasureAttachment>(function->GetAttachment());
+  ASSERT_NE(hang, nullptr);
+  hang->SetParameter(ZQReal(1.5));
+  hang->offset = s_vector(0.25, -0.5);
+  std::vector<std::wstring> made;
+  for (const auto& item : exact) {
+    ASSERT_NE(item, nullptr);
+    auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+    ASSERT_EQ(Finished(*result).state, znResult::kComplete) << item->GetTypeName();
+    made.push_back(Text(result->GetValue()));
+  }
+
+  const std::wstring text = ExpectRoundTrip(d, 10);
+  for (const wchar_t* part :
+       {L"<equation_measure ", L"T=\"1.5", L"x_offset=\"0.25", L"y_offset=\"-0.5", L"part=\"1\""})
+    EXPECT_NE(text.find(part), std::wstring::npos) << part;
+  round_trip::Document read;
+  EXPECT_TRUE(ReadText(read.document, text).empty());
+  const auto back = ItemsOf<znEquationMeasure>(read.document);
+  ASSERT_EQ(back.size(), 5u);
+  EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 0);
+  std::vector<std::wstring> shown;
+  for (const auto& measure : back)
+    if (measure->resultType == 0) {
+      EXPECT_FALSE(measure->generator.evaluator.IsRunning());
+      shown.push_back(Text(measure->GetValue()));
+    }
+  EXPECT_EQ(shown, made);
+  const auto functions = ItemsOf<znFunctionEquationMeasure>(read.document);
+  ASSERT_EQ(functions.size(), 1u);
+  hang =
+      std::dynamic_pointer_cast<znFunctionEquationMeasureAttachment>(functions[0]->GetAttachment());
+  ASSERT_NE(hang, nullptr);
+  EXPECT_EQ(hang->parameter.value, 1.5);
+  EXPECT_EQ(hang->offset.x.value, 0.25);
+  EXPECT_EQ(hang->offset.y.value, -0.5);
+
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(ItemsOf<znEquationMeasure>(d).size(), 4u);
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(ItemsOf<znEquationMeasure>(d).size(), 5u);
+}
+
+// An older file kept a parametric equation's two coordinates apart, named by the first.
+TEST_F(MeasureFile, AnOlderTwoPartEquationMeasureReadsAsOneValue) {
+  round_trip::Document file;
+  const auto dropped =
+      ReadText(file.document,
+               L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"3\" y=\"0\"/>"
+               L"<circle id=\"3\" center=\"1\" radius=\"2\"/><equation_measure id=\"4\" name=\"\" "
+               L"name_x=\"q\" name_y=\"w\" type=\"0\" part=\"0\" value_x_is_valid=\"1\" "
+               L"value_y_is_valid=\"1\"><parent id=\"3\"/><symscalar name=\"value_x\"><![CDATA["
+               L"<math><cn>1</cn></math>]]></symscalar><symscalar name=\"value_y\"><![CDATA[<math>"
+               L"<cn>2</cn></math>]]></symscalar></equation_measure></document>");
+  EXPECT_TRUE(dropped.empty());
+  const auto measures = ItemsOf<znEquationMeasure>(file.document);
+  ASSERT_EQ(measures.size(), 1u);
+  EXPECT_EQ(measures[0]->GetNameString(), L"q");
+  EXPECT_EQ(measures[0]->form, 0);
+  EXPECT_EQ(Text(measures[0]->GetValue()), L"(1,2)");
 }
 
 }  // namespace DXH_Measure_test

@@ -2,6 +2,7 @@
 // come back as made, and the readers' edge cases and hostile inputs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,11 +13,14 @@
 #include "document/znCoordinateConstraint.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
+#include "document/znEquationConstraint.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "document/znPointProportional.h"
+#include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/tests/support/RoundTrip.h"
+#include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gobject_cast.h"
 
@@ -228,6 +232,84 @@ TEST_F(ValuedConstraintFile, APointProportionalTakesItsPointAndPathFromTheirAttr
   EXPECT_TRUE(
       placed[0]->IsPlacing(points[2]->GetGeometry().Get(), segments[0]->GetGeometry().Get()));
   EXPECT_EQ(placed[0]->GetValueText(), "0.5");
+}
+
+znValuePtr TypedEquation(const wchar_t* text) {
+  AlgebraParser parser(1);
+  return MakeValueObject(parser.Parse(text, false));
+}
+
+// A line's and a circle's typed equations hold the figure, come back from the file and hold it
+// again; each is one step.
+TEST_F(ValuedConstraintFile, EquationConstraintsComeBackAndHoldTheirCurves) {
+  StorageScope storage;
+  StoredDocument stored;
+  znDoc& d = stored.document;
+  const auto a = d.AddPoint(s_point(0, 1), 0, ZQReal(0));
+  const auto c = d.AddPoint(s_point(5, 5), 0, ZQReal(0));
+  const auto e = d.AddPoint(s_point(7, 5), 0, ZQReal(0));
+  const auto line = d.AddLineInfinite(s_line(ZQReal(-2.1), ZQReal(1), ZQReal(-0.8)), {});
+  const auto circle = d.AddCircle(c, e);
+  const auto segment = d.AddLineSegment(c, a);
+  ASSERT_TRUE(line && circle && segment);
+  wxCommandProcessor& history = stored.History();
+  const std::size_t steps = history.GetCommands().GetCount();
+  const auto onLine = d.AddEquationConstraint(line, 1, TypedEquation(L"y = 2*x + 1"));
+  ASSERT_TRUE(std::dynamic_pointer_cast<znEquationConstraint>(onLine));
+  EXPECT_EQ(history.GetCommands().GetCount(), steps + 1);
+  EXPECT_NE(history.GetUndoMenuLabel().Find("Add Equation Constraint"), wxNOT_FOUND);
+  // The same curve and form again gives the first item and no step.
+  EXPECT_EQ(d.AddEquationConstraint(line, 1, TypedEquation(L"y = 3*x")), onLine);
+  EXPECT_EQ(history.GetCommands().GetCount(), steps + 1);
+  const auto onCircle = d.AddEquationConstraint(circle, 1, TypedEquation(L"(x-5)^2 + (y-5)^2 = 9"));
+  ASSERT_TRUE(onCircle);
+  // A parametric form, a value that is no equation of the kind, or a point add nothing.
+  EXPECT_EQ(d.AddEquationConstraint(circle, 0, TypedEquation(L"x^2 + y^2 = 1")), nullptr);
+  EXPECT_EQ(d.AddEquationConstraint(segment, 0, TypedEquation(L"y = x")), nullptr);
+  EXPECT_EQ(d.AddEquationConstraint(segment, 1, TypedEquation(L"x^2 + y^2 = 1")), nullptr);
+  EXPECT_EQ(d.AddEquationConstraint(a, 1, TypedEquation(L"y = x")), nullptr);
+  const std::size_t made = history.GetCommands().GetCount();
+  // The figure obeys: every point of the line on y = 2x + 1, the circle's radius 3.
+  const auto onCurves = [](znDoc& in) {
+    const auto lines = ItemsOf<znLineInfinite>(in);
+    const auto circles = ItemsOf<znCircle>(in);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(circles.size(), 1u);
+    const s_line l = lines[0]->GetLineGeometry();
+    ASSERT_NE(l.normal.y.value, 0);
+    EXPECT_NEAR(-l.normal.x.value / l.normal.y.value, 2, 1e-9);
+    EXPECT_NEAR(-l.c.value / l.normal.y.value, 1, 1e-9);
+    const s_point centre = circles[0]->GetCentre(), rim = circles[0]->GetRadiusPoint();
+    EXPECT_NEAR(std::hypot(rim.x.value - centre.x.value, rim.y.value - centre.y.value), 3, 1e-9);
+  };
+  onCurves(d);
+
+  const std::wstring text = ExpectRoundTrip(d, 10);
+  EXPECT_NE(text.find(L"<equation_constraint "), std::wstring::npos);
+  round_trip::Document read;
+  EXPECT_TRUE(ReadText(read.document, text).empty());
+  ASSERT_EQ(ItemsOf<znEquationConstraint>(read.document).size(), 2u);
+  onCurves(read.document);
+
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(ItemsOf<znEquationConstraint>(d).size(), 1u);
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(ItemsOf<znEquationConstraint>(d).size(), 2u);
+  EXPECT_EQ(history.GetCommands().GetCount(), made);
+  onCurves(d);
+
+  // An older file keeps the equation as "value_x"; without any value nothing is built.
+  round_trip::Document older;
+  const auto dropped = ReadText(
+      older.document,
+      L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"1\" y=\"3\"/>"
+      L"<line_infinite id=\"3\" pt1=\"1\" pt2=\"2\"/><equation_constraint id=\"4\" "
+      L"type=\"1\"><parent id=\"3\"/><symscalar name=\"value_x\"><![CDATA[<math><apply>"
+      L"<eq/><ci>y</ci><apply><times/><cn>3</cn><ci>x</ci></apply></apply></math>]]>"
+      L"</symscalar></equation_constraint><line_infinite id=\"5\" a=\"1\" b=\"1\" c=\"0\"/>"
+      L"<equation_constraint id=\"6\"><parent id=\"5\"/></equation_constraint></document>");
+  EXPECT_EQ(dropped.at(L"equation_constraint"), 1);
+  EXPECT_EQ(ItemsOf<znEquationConstraint>(older.document).size(), 1u);
 }
 
 }  // namespace DXH_ValuedConstraint_test
