@@ -7,6 +7,7 @@
 #include "render/renderers/znArcDistanceAnnotationImage.h"
 #include "render/renderers/znArcDistanceMeasureImage.h"
 #include "render/renderers/znArcImage.h"
+#include "render/renderers/znAreaPerimeterMeasureImage.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znCircleRadiusAnnotationImage.h"
 #include "render/renderers/znCircleRadiusConstraintImage.h"
@@ -18,12 +19,14 @@
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
 #include "render/renderers/znCurveApproximationImage.h"
+#include "render/renderers/znDilationImage.h"
 #include "render/renderers/znDirectionAnnotationImage.h"
 #include "render/renderers/znDirectionConstraintImage.h"
 #include "render/renderers/znDirectionMeasureImage.h"
 #include "render/renderers/znDistanceAnnotationImage.h"
 #include "render/renderers/znDistanceConstraintImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
+#include "render/renderers/znEnvelopeImage.h"
 #include "render/renderers/znFunctionImage.h"
 #include "render/renderers/znLabelImage.h"
 #include "render/renderers/znLineAxisImage.h"
@@ -40,6 +43,8 @@
 #include "render/renderers/znPointImage.h"
 #include "render/renderers/znPointTraceImage.h"
 #include "render/renderers/znPolygonImage.h"
+#include "render/renderers/znReflectionImage.h"
+#include "render/renderers/znRotationImage.h"
 #include "render/renderers/znTangencyImage.h"
 #include "render/renderers/znTranslationImage.h"
 #include "render/renderers/znVectorCoefficientAnnotationImage.h"
@@ -55,6 +60,7 @@ znRendererTable::znRendererTable() {
       std::make_shared<znArcDistanceAnnotationImage>(kMargin));
   Set(znRendererKind::ArcDistanceMeasure, std::make_shared<znArcDistanceMeasureImage>(kMargin));
   Set(znRendererKind::Arc, std::make_shared<znArcImage>(kMargin));
+  Set(znRendererKind::AreaMeasure, std::make_shared<znAreaPerimeterMeasureImage>(kMargin));
   Set(znRendererKind::Circle, std::make_shared<znCircleImage>(kMargin));
   Set(znRendererKind::Conic, std::make_shared<znConicImage>(kMargin));
   Set(znRendererKind::CircleRadiusAnnotation,
@@ -71,6 +77,10 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::PerpendicularConstraint, std::make_shared<znPerpendicularImage>(kMargin));
   Set(znRendererKind::Tangency, std::make_shared<znTangencyImage>(kMargin));
   Set(znRendererKind::Translation, std::make_shared<znTranslationImage>(kMargin));
+  Set(znRendererKind::Envelope, std::make_shared<znEnvelopeImage>(kMargin));
+  Set(znRendererKind::Reflection, std::make_shared<znReflectionImage>(kMargin));
+  Set(znRendererKind::Rotation, std::make_shared<znRotationImage>(kMargin));
+  Set(znRendererKind::Dilation, std::make_shared<znDilationImage>(kMargin));
   Set(znRendererKind::CoordinateAnnotation, std::make_shared<znCoordinateAnnotationImage>(kMargin));
   Set(znRendererKind::CoordinateConstraint, std::make_shared<znCoordinateConstraintImage>(kMargin));
   Set(znRendererKind::CoordinateMeasure, std::make_shared<znCoordinateMeasureImage>(kMargin));

@@ -1,5 +1,5 @@
-// The dialogs a click on a function or a locus opens, reached through this interface: the
-// program installs the real dialogs, tests a fake that answers OK or Cancel.
+// The dialogs a click on a function, a locus or an envelope opens, reached through this
+// interface: the program installs the real dialogs, tests a fake that answers OK or Cancel.
 #include "render/renderers/znCurveDialogs.h"
 
 namespace znCurveDialogs_cpp {
@@ -19,4 +19,8 @@ std::unique_ptr<znCurveDialogs> znCurveDialogs::Install(std::unique_ptr<znCurveD
   std::unique_ptr<znCurveDialogs> before = std::move(znCurveDialogs_cpp::Installed());
   znCurveDialogs_cpp::Installed() = std::move(dialogs);
   return before;
+}
+
+bool znCurveDialogs::EditEnvelope(znDoc*, const znItemHandle&) {
+  return false;
 }

@@ -20,7 +20,7 @@
   X(Arc, znArcImage, -1, built)                                                        \
   X(ArcDistanceAnnotation, znArcDistanceAnnotationImage, 1, built)                     \
   X(ArcDistanceMeasure, znArcDistanceMeasureImage, -1, built)                          \
-  X(AreaMeasure, znAreaPerimeterMeasureImage, -1, pending)                             \
+  X(AreaMeasure, znAreaPerimeterMeasureImage, -1, built)                               \
   X(CartesianFunction, znFunctionImage, -1, built)                                     \
   X(Conic, znConicImage, -1, built)                                                    \
   X(Circle, znCircleImage, -1, built)                                                  \
@@ -34,14 +34,14 @@
   X(CoordinateMeasure, znCoordinateMeasureImage, -1, built)                            \
   X(CurveApproximation, znCurveApproximationImage, 2, built)                           \
   X(DifferentialEquation, znDifferentialEquationImage, -1, pending)                    \
-  X(Dilation, znDilationImage, 1, pending)                                             \
+  X(Dilation, znDilationImage, 1, built)                                               \
   X(DirectionAnnotation, znDirectionAnnotationImage, 2, built)                         \
   X(DirectionConstraint, znDirectionConstraintImage, 2, built)                         \
   X(DirectionMeasure, znDirectionMeasureImage, -1, built)                              \
   X(DistanceAnnotation, znDistanceAnnotationImage, 1, built)                           \
   X(DistanceConstraint, znDistanceConstraintImage, 1, built)                           \
   X(DistanceMeasure, znDistanceMeasureImage, -1, built)                                \
-  X(Envelope, znEnvelopeImage, -1, pending)                                            \
+  X(Envelope, znEnvelopeImage, -1, built)                                              \
   X(Expression, znExpressionImage, 1, pending)                                         \
   X(Function, znFunctionImage, -1, built)                                              \
   X(FunctionEquationConstraint, znFunctionEquationConstraintImage, 1, pending)         \
@@ -63,7 +63,7 @@
   X(ParallelAnnotation, znParallelAnnotationImage, -1, built)                          \
   X(ParallelConstraint, znParallelConstraintImage, -1, built)                          \
   X(ParametricCurve, znParametricCurveImage, 1, built)                                 \
-  X(PerimeterMeasure, znAreaPerimeterMeasureImage, -1, pending)                        \
+  X(PerimeterMeasure, znAreaPerimeterMeasureImage, -1, built)                          \
   X(PerpendicularConstraint, znPerpendicularImage, -1, built)                          \
   X(PerpendicularAnnotation, znPerpendicularAnnotationImage, -1, built)                \
   X(PerpendicularBisectorConstraint, none, -1, pending)                                \
@@ -76,9 +76,9 @@
   X(Polygon, znPolygonImage, -1, built)                                                \
   X(PointProportional, znPointProportionalImage, 1, pending)                           \
   X(ReactionForceMeasure, znMechanicsMeasureImage, -1, pending)                        \
-  X(Reflection, znReflectionImage, 1, pending)                                         \
+  X(Reflection, znReflectionImage, 1, built)                                           \
   X(ResultantAcceleration, znResultantAccelerationImage, -1, pending)                  \
-  X(Rotation, znRotationImage, 1, pending)                                             \
+  X(Rotation, znRotationImage, 1, built)                                               \
   X(SpringDamperActuatorLinear, znSpringDamperActuatorImage, 1, pending)               \
   X(SpringDamperActuatorRotational, znSpringDamperActuatorRotationalImage, 1, pending) \
   X(TableBox, znTableBoxImage, -1, pending)                                            \

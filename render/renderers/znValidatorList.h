@@ -27,6 +27,14 @@ inline constexpr znValidatorId kLengthValidators[] = {
     znValidatorId::scalar,        znValidatorId::positive,           znValidatorId::number,
     znValidatorId::positiveScale, znValidatorId::constraintContents, znValidatorId::notEquality,
 };
+// A rotation's angle or a dilation's factor: a finite scalar of any sign, or an expression of
+// the user's variables, never an equation or a measurement's name.
+inline constexpr znValidatorId kTransformValueValidators[] = {
+    znValidatorId::scalar,
+    znValidatorId::number,
+    znValidatorId::constraintContents,
+    znValidatorId::notEquality,
+};
 
 // The checks in order, stopping at the first failure: 0 when all pass; silently 1 at a failure;
 // reporting, the answer to the failure's message (1 OK, 2 Cancel).

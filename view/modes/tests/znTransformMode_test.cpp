@@ -10,6 +10,7 @@
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "document/znTransform.h"
+#include "render/renderers/znEditRequest.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znRotationMode.h"
@@ -101,8 +102,14 @@ TEST_F(TransformModeTest, AClickOnEmptyCanvasCentresTheRotationAsOneStep) {
   // The new centre and the images of the three points and the three segments.
   EXPECT_EQ(Count<znPoint>(), 7);
   EXPECT_EQ(Count<znLineSegment>(), 6);
-  // The rotation is not drawn yet, so no editor holds the step: it is stored at once.
-  EXPECT_TRUE(starts.empty());
+  // The angle's editor opens on the new rotation and holds the step until the edit ends.
+  ASSERT_EQ(starts.size(), 1u);
+  ASSERT_TRUE(starts[0].request);
+  EXPECT_NE(dynamic_cast<znRotation*>(starts[0].request->item.lock().get()), nullptr);
+  EXPECT_TRUE(starts[0].request->isAngle);
+  EXPECT_TRUE(starts[0].undo);
+  EXPECT_EQ(document->storedSteps.size(), steps);
+  starts.clear();
   ASSERT_EQ(document->storedSteps.size(), steps + 1);
   EXPECT_EQ(document->storedSteps.back(), "Add Rotation");
   EXPECT_EQ(document->undoLevel, 0);
@@ -119,6 +126,12 @@ TEST_F(TransformModeTest, AnExistingPointIsTheDilationsCentre) {
   // No new centre, and the centre is its own image: two new points and three segments.
   EXPECT_EQ(Count<znPoint>(), 5);
   EXPECT_EQ(Count<znLineSegment>(), 6);
+  // The factor's editor holds the step until the edit ends.
+  ASSERT_EQ(starts.size(), 1u);
+  ASSERT_TRUE(starts[0].request);
+  EXPECT_NE(dynamic_cast<znDilation*>(starts[0].request->item.lock().get()), nullptr);
+  EXPECT_FALSE(starts[0].request->isAngle);
+  starts.clear();
   ASSERT_EQ(document->storedSteps.size(), steps + 1);
   EXPECT_EQ(document->storedSteps.back(), "Add Dilation");
 }
