@@ -87,14 +87,11 @@ std::shared_ptr<znItem> znDoc::AddEquationConstraint(const znItemHandle& curve, 
     case znGeometryKind::circle:
       relation = engine->add_circle_equation(object.Get(), equation);
       break;
-    case znGeometryKind::line:
-      relation = engine->add_line_equation(object.Get(), equation);
-      break;
+    case znGeometryKind::line: relation = engine->add_line_equation(object.Get(), equation); break;
     case znGeometryKind::conic:
       relation = engine->add_ellipse_equation(object.Get(), equation);
       break;
-    default:
-      break;
+    default: break;
   }
   if (!relation) return result;
   result = AddItem(std::make_shared<znEquationConstraint>(relation, curve, form));
