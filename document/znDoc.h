@@ -489,6 +489,10 @@ class znDoc : public wxDocument {
   // value that is no scalar or one the engine cannot read as that kind's equation adds nothing.
   std::shared_ptr<znItem> AddEquationConstraint(const znItemHandle& curve, int form,
                                                 const znValuePtr& value);
+  // The general equation of geometry kind 1 (circle), 2 (line) or 3 (conic) in fresh
+  // coefficient names (znDocEquationTemplate.cpp); the integer 0 for another kind. With a line
+  // or circle of the kind the coefficients start at that curve's own values.
+  SymScalar GetEquationTemplate(int kind, const znItemHandle& curve = znItemHandle());
   // A vector's two components as one result.
   std::shared_ptr<znItem> AddCoefficientMeasure(const znItemHandle& vector, int mode,
                                                 const znValuePtr* saved,

@@ -408,9 +408,10 @@ TEST_F(MeasureFile, ShapeAndCoefficientMeasureAddsAreOneStepEach) {
     EXPECT_EQ(history.GetCommands().GetCount(), steps + 1);
     EXPECT_NE(history.GetUndoMenuLabel().Find(add.step), wxNOT_FOUND);
     auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
-    // The step holds the result pending; the registry has it once the evaluation ends.
+    // The step holds an exact result pending; the registry has it once the evaluation's end
+    // has been handled, which may come after the evaluator reports it complete.
     const znResult pending = result->generator.evaluator.GetCurrentResult();
-    if (pending.state != znResult::kComplete)
+    if (item->GetResultMode() == 0)
       ASSERT_EQ(PumpUntilStored(d, pending.serial).state, znResult::kComplete);
     ASSERT_EQ(result->GetValue().state, znResult::kComplete);
     const std::wstring value = Text(result->GetValue());

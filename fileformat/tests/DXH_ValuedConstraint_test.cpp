@@ -312,4 +312,52 @@ TEST_F(ValuedConstraintFile, EquationConstraintsComeBackAndHoldTheirCurves) {
   EXPECT_EQ(ItemsOf<znEquationConstraint>(older.document).size(), 1u);
 }
 
+// The general equation in fresh coefficient names starts at the curve's own coefficients: the
+// line and the circle stay where they are, and the line's equation comes back from the file and
+// holds it again.
+TEST_F(ValuedConstraintFile, TemplateEquationsHoldTheCurvesWhereTheyAre) {
+  StorageScope storage;
+  StoredDocument stored;
+  znDoc& d = stored.document;
+  const auto a = d.AddPoint(s_point(0, 1), 0, ZQReal(0));
+  const auto b = d.AddPoint(s_point(4, 2), 0, ZQReal(0));
+  const auto c = d.AddPoint(s_point(5, 5), 0, ZQReal(0));
+  const auto e = d.AddPoint(s_point(7, 5), 0, ZQReal(0));
+  const auto segment = d.AddLineSegment(a, b);
+  const auto circle = d.AddCircle(c, e);
+  ASSERT_TRUE(segment && circle);
+  EXPECT_EQ(d.GetEquationTemplate(0).Value().value, 0);
+  for (int kind : {1, 2, 3}) EXPECT_FALSE(d.GetEquationTemplate(kind).IsZero()) << kind;
+  const auto template_ = [&](const znItemHandle& curve) {
+    return MakeValueObject(SymExpression(
+        d.GetEquationTemplate(static_cast<int>(znItem::GetGeometryKind(curve)), curve)));
+  };
+  const auto segmentHeld = [](znDoc& in) {
+    const auto lines = ItemsOf<znLineSegment>(in);
+    ASSERT_EQ(lines.size(), 1u);
+    s_point p, q;
+    ASSERT_TRUE(lines[0]->GetFirstPoint(p) && lines[0]->GetSecondPoint(q));
+    EXPECT_NEAR(p.x.value, 0, 1e-9);
+    EXPECT_NEAR(p.y.value, 1, 1e-9);
+    EXPECT_NEAR(q.x.value, 4, 1e-9);
+    EXPECT_NEAR(q.y.value, 2, 1e-9);
+  };
+  ASSERT_TRUE(d.AddEquationConstraint(segment, 1, template_(segment)));
+  EXPECT_FALSE(d.TakeConflictReport());
+  segmentHeld(d);
+  const std::wstring text = ExpectRoundTrip(d, 8);
+  round_trip::Document read;
+  EXPECT_TRUE(ReadText(read.document, text).empty());
+  EXPECT_EQ(ItemsOf<znEquationConstraint>(read.document).size(), 1u);
+  segmentHeld(read.document);
+
+  ASSERT_TRUE(d.AddEquationConstraint(circle, 1, template_(circle)));
+  EXPECT_FALSE(d.TakeConflictReport());
+  s_vector centre, first, second;
+  ASSERT_TRUE(circle->GetNumericCircle(centre, first, second));
+  EXPECT_NEAR(centre.x.value, 5, 1e-9);
+  EXPECT_NEAR(centre.y.value, 5, 1e-9);
+  EXPECT_NEAR(std::hypot(first.x.value, first.y.value), 2, 1e-9);
+}
+
 }  // namespace DXH_ValuedConstraint_test
