@@ -29,6 +29,7 @@
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
+#include "document/znImageManager.h"
 #include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/znDocFileStorage.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
@@ -376,5 +377,7 @@ int znApp::OnExit() {
   ScreenServices::Install(nullptr);
   ProgressServices::Install(nullptr);
   ResetResourceLocation();
+  // 10. The picture cache, which every document's snapshots refer to until now.
+  znImageManager::Delete();
   return wxApp::OnExit();
 }

@@ -354,8 +354,9 @@ void znDoc::OnFrameChanged(const transform& t) {
 }
 
 void znDoc::OnEngineVariablesChanged(std::int32_t code) {
-  // The function records, plots and tables join here with their kinds.
+  // The function records join here with their kinds.
   variables.Synchronize();
+  UpdatePlotsAndTables();
   UpdateVariableBasedMeasurements();
   InvalidateCurveCaches();
   InvalidateNumericExpressions();
@@ -539,7 +540,7 @@ void znDoc::OnResultChanged(wxCommandEvent& event) {
   if (!result) return;
   if (result->GetState() == znResult::kComplete && resultRegistry)
     resultRegistry->Store(result->GetSerial(), result->GetSnapshot());
-  // Plots and tables that show results refresh here once they exist.
+  UpdatePlotAndTableResults();
   selection->MarkStale();
   capabilitiesStale = true;
   UpdateAllViews();

@@ -25,6 +25,7 @@
 #include "document/znDocSelectionList.h"
 #include "document/znHtmlSettings.h"
 #include "document/znItemLookup.h"
+#include "document/znOutputMap.h"
 #include "document/znPolygonSideRecord.h"
 #include "document/znSelectionCapabilities.h"
 #include "document/znVariableContainer.h"
@@ -50,6 +51,11 @@ class MUIObjectPtr;
 class s_line;
 class znResultChangedEvent;
 struct znFunctionRequest;
+struct znBoxSettings;
+struct znPictureSettings;
+struct znTextSettings;
+class znPlotData;
+class wxImage;
 
 class znDoc : public wxDocument {
  public:
@@ -319,6 +325,44 @@ class znDoc : public wxDocument {
   // there; one that does not parse is refused (false) and the object keeps its condition. An
   // empty condition leaves the object without one.
   bool ApplyVisibilityCondition(const znItemHandle& item);
+
+  // ---- The figure's named results (znDocOutputs.cpp). Mode 0 all, 1 all as numbers, 2 vector,
+  // 3 vector as numbers, 4 scalar, 5 scalar as numbers, 6 complete; both maps emptied first.
+  class GetMeasurementsAndExpressionsVisitor;
+  void CollectOutputs(znOutputMap& measurements, znOutputMap& expressions, int mode,
+                      bool computeNow);
+  void GetMeasurementsAndExpressions(znOutputMap& measurements, znOutputMap& expressions);
+  void GetScalarMeasurementsAndExpressions(znOutputMap& measurements, znOutputMap& expressions,
+                                           bool computeNow);
+  void GetRealScalarMeasurementsAndExpressions(znOutputMap& measurements, znOutputMap& expressions);
+  bool FindMeasurementResult(const wxString& name, znResult& out);
+  bool FindExpressionResult(const wxString& name, znResult& out);
+  // Whether a variable of the value is the name of a vector measurement, or of any result.
+  bool ExpressionNamesVectorOutput(const SymExpression& value);
+  bool ExpressionNamesOutput(const SymExpression& value);
+  // After the variables changed: boxes over one of them follow, those over none leave. After a
+  // result changed: every box takes the results, a plot left with nothing to plot leaves. The
+  // rest of the selection stays selected.
+  void UpdatePlotsAndTables();
+  void UpdatePlotAndTableResults();
+  void RemoveBoxesKeepingSelection(const std::list<znItemHandle>& boxes);
+  // The size of the one selected item's result; found false unless exactly one is selected.
+  std::int32_t GetSelectedResultSize(bool& found);
+  // Shrinking lowers the size level until the selected result is hidden behind it, growing
+  // raises it until it shows; neither moves it the other way. False unless one item is
+  // selected.
+  bool FitResultSizeLimitToSelection(bool shrink);
+  // ---- Supporting members (znDocSupport.cpp). The conflict resolution's trial marks released.
+  void UnmarkConflictObject(const znItemHandle& item);
+  void UnmarkAllConflictObjects();
+  // Items hidden by their own record; category defaults do not count.
+  int CountHiddenItems();
+  // In every listed attached item, each parent place holding the old item takes the new one.
+  void ReplaceParentInItems(std::list<znItemHandle> items, const znItemHandle& from,
+                            const znItemHandle& to);
+  // Each listed item still alive and not held goes back into the item set; a held one keeps
+  // its place.
+  void ReAddItems(std::list<znItemHandle> items);
 
   // Results. A serial the registry does not hold, or -1, gives a default result.
   znResult LookupResult(std::int32_t serial) const;
@@ -620,6 +664,19 @@ class znDoc : public wxDocument {
   class FindEquivalentAxisVisitor;
   std::shared_ptr<znItem> EnsureAxis(const ZQReal& a, const ZQReal& b, const ZQReal& c,
                                      std::int32_t axis);
+  // Boxes (znDocAddBox.cpp), each on a new null object, marking the document modified. The
+  // reader's picture always joins (its reason tells why it shows a blank); a pasted or file
+  // picture the image cache refuses adds nothing and the user is told why. A text whose HTML is
+  // refused joins empty (converted false).
+  std::shared_ptr<znItem> AddPicture(const znPictureSettings& settings, wxString* reason = nullptr);
+  std::shared_ptr<znItem> AddPastedPicture(const znPictureSettings& settings, const wxImage& image);
+  std::shared_ptr<znItem> AddPictureFromFile(const znPictureSettings& settings,
+                                             const wxString& file);
+  std::shared_ptr<znItem> AddPlotBox(const znBoxSettings& settings, std::int32_t kind,
+                                     const std::shared_ptr<znPlotData>& data, std::int32_t options);
+  std::shared_ptr<znItem> AddTableBox(const znBoxSettings& settings, std::int32_t kind,
+                                      const std::shared_ptr<znPlotData>& data);
+  std::shared_ptr<znItem> AddText(const znTextSettings& settings, bool* converted = nullptr);
   // Each live, explicit pair of the two lists, walked side by side to the shorter's end, is
   // told to the engine as object and image under the transformation; whether any was.
   bool InsertImagePairs(const znCreationRecords& first, const znCreationRecords& second,

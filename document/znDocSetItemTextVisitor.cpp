@@ -1,15 +1,18 @@
 // What a text typed into an item means: a label's text names its point's graph object, any other
-// item's text names its result.
+// item's text is its new value, read in the program's angle mode.
 #include "document/znDocSetItemTextVisitor.h"
 
+#include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znItemSymbolicResult.h"
 #include "document/znLabel.h"
 
-void znDocSetItemTextVisitor::VisitItem(znItem& item, const znItemHandle&) {
-  auto* named = dynamic_cast<znItemSymbolicResult*>(&item);
-  result = named && named->generator.SetName(ZQName(CEString(text_.ToStdWstring())));
-  if (result && updateViews_ && document_) document_->UpdateAllViews();
+void znDocSetItemTextVisitor::VisitItem(znItem&, const znItemHandle& self) {
+  result = false;
+  if (!document_) return;
+  znValuePtr value;
+  MakeValueObjectFromText(value, CEString(text_.ToStdWstring()));
+  SetValueMode(value, GetAngleMode() == 1);
+  result = document_->SetItemValue(self, value, part_, true);
 }
 
 void znDocSetItemTextVisitor::VisitLabel(znLabel& label, const znItemHandle&) {

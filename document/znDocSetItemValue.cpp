@@ -14,6 +14,7 @@
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetItemValueVisitor.h"
 #include "document/znDocUndo.h"
+#include "document/znExpression.h"
 #include "document/znItem.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znNgon.h"
@@ -30,41 +31,6 @@
 
 namespace znDocSetItemValueFile {
 
-// The names of the document's results, which a constraint's value may not use: the value would
-// depend on what the figure derives from it.
-class ResultNamesVisitor : public znItemVisitor {
- public:
-  void VisitItem(znItem& item, const znItemHandle&) override {
-    if (const auto* result = dynamic_cast<const znItemSymbolicResult*>(&item)) {
-      const wxString name = result->GetNameString();
-      if (!name.empty()) names.insert(name);
-    }
-  }
-  std::set<wxString> names;
-};
-
-void CollectScalarVariables(const SymScalar& scalar, std::set<wxString>& out) {
-  if (!scalar.Node()) return;
-  OrderedSymScalarList variables;
-  scalar.CollectVariables(variables);
-  for (const SymScalar* v = variables.Rewind(); v; v = variables.Next())
-    out.insert(wxString(v->AsString(15).c_str()));
-}
-
-std::set<wxString> ValueVariableNames(const SymExpression& value) {
-  std::set<wxString> names;
-  if (value.HoldsScalar()) {
-    CollectScalarVariables(value.Object()->AsScalar(), names);
-  } else if (!value.IsEmpty()) {
-    SymScalar x, y;
-    if (value.Object()->Components(x, y)) {
-      CollectScalarVariables(x, names);
-      CollectScalarVariables(y, names);
-    }
-  }
-  return names;
-}
-
 bool IsVectorOrPoint(const SymExpression& value) {
   return value.Kind() == SymExpressionKind::Vector || value.Kind() == SymExpressionKind::Point;
 }
@@ -79,19 +45,19 @@ bool SamePair(const SymExpression& old, const SymScalar& x, const SymScalar& y) 
 
 }  // namespace znDocSetItemValueFile
 
-bool znDoc::SetItemValue(const znItemHandle& item, const znValuePtr& value, std::int32_t,
+bool znDoc::SetItemValue(const znItemHandle& item, const znValuePtr& value, std::int32_t part,
                          bool updateViews) {
-  using namespace znDocSetItemValueFile;
   if (!HasValue(value)) return false;
   const std::shared_ptr<znItem> locked = item.lock();
   if (!locked) return false;
-  if (locked->GetConstraintKind() != znConstraintKind::none) {
-    ResultNamesVisitor results;
-    Accept(results, false);
-    for (const wxString& name : ValueVariableNames(GetValueExpression(value, 0)))
-      if (results.names.count(name)) return false;
-  }
-  znDocSetItemValueVisitor visitor(this, value, updateViews);
+  // A constraint's value may not depend on what the figure derives from it, nor an expression
+  // take a vector result for a number.
+  const SymExpression typed = GetValueExpression(value, 0);
+  if (locked->GetConstraintKind() != znConstraintKind::none && ExpressionNamesOutput(typed))
+    return false;
+  if (dynamic_cast<const znExpression*>(locked.get()) && ExpressionNamesVectorOutput(typed))
+    return false;
+  znDocSetItemValueVisitor visitor(this, value, updateViews, part);
   locked->Accept(visitor, item);
   // A value the operation refused is no success: the caller keeps the editor open.
   return visitor.handled && visitor.accepted;

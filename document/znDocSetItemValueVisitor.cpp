@@ -13,8 +13,10 @@
 #include "document/znFunctionEquationConstraint.h"
 #include "document/znNgon.h"
 #include "document/znPointProportional.h"
+#include "document/znPolyLineCollection.h"
 #include "document/znTransform.h"
 #include "document/znVectorCoefficientConstraint.h"
+#include "engine/nodes/RVVariable.h"
 
 SymExpression znDocSetItemValueVisitor::ValueIn(bool angle) const {
   SetValueMode(value_, angle);
@@ -65,7 +67,8 @@ namespace znDocSetItemValueVisitorFile {
 // The typed value's text is the one shown: taken without a change, as every unchanged value is.
 bool SameText(const znItem& item, const SymExpression& value) {
   const SymExpression shown = item.GetValueExpression(0);
-  return shown.HoldsScalar() && value.HoldsScalar() && shown.AsString(15) == value.AsString(15);
+  return !shown.IsEmpty() && !value.IsEmpty() && shown.Kind() == value.Kind() &&
+         shown.AsString(15) == value.AsString(15);
 }
 
 }  // namespace znDocSetItemValueVisitorFile
@@ -103,16 +106,33 @@ void znDocSetItemValueVisitor::VisitFunctionEquationConstraint(znFunctionEquatio
   if (!document_) return;
   handled = true;
   const SymExpression value = ValueIn(false);
-  accepted = !value.IsEmpty();
-  if (accepted)
-    document_->SetFunctionEquationConstraintValue(self, value, item.GetFunctionKind(),
-                                                  updateViews_);
+  // A value the figure refused, or of the wrong form for the graph, is reported.
+  accepted = !value.IsEmpty() && (document_->SetFunctionEquationConstraintValue(
+                                      self, value, item.GetFunctionKind(), updateViews_) ||
+                                  wxString(value.AsString(15).c_str()) == item.GetValueText());
 }
 
-void znDocSetItemValueVisitor::VisitNgon(znNgon&, const znItemHandle& self) {
-  if (!document_) return;
+bool znDocSetItemValueVisitor::TakeReplacedNumber(SymScalar& value, const ZQReal& replaced) {
+  if (!dynamic_cast<const RVVariable*>(value.Node())) return false;
+  value.SetValue(replaced);
+  return true;
+}
+
+bool znDocSetItemValueVisitor::CountValue(const znItem& item, SymExpression& out) const {
+  const SymExpression value = ValueIn(false);
+  const auto* collection = dynamic_cast<const znPolyLineCollection*>(&item);
+  if (!value.HoldsScalar() || !collection) return false;
+  SymScalar count = value.Object()->AsScalar();
+  TakeReplacedNumber(count, collection->GetCountValue());
+  out = SymExpression(count);
+  return true;
+}
+
+void znDocSetItemValueVisitor::VisitNgon(znNgon& item, const znItemHandle& self) {
+  SymExpression count;
+  if (!document_ || !CountValue(item, count)) return;
   handled = true;
-  accepted = document_->SetNGonValue(self, ValueIn(false), updateViews_);
+  accepted = document_->SetNGonValue(self, count, updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitPointProportional(znPointProportional&,
@@ -135,9 +155,10 @@ void znDocSetItemValueVisitor::VisitVectorCoefficientConstraint(znVectorCoeffici
   accepted = document_->SetCoefficientValue(self, ValueIn(false), updateViews_);
 }
 
-void znDocSetItemValueVisitor::VisitCurveApproximation(znCurveApproximation&,
+void znDocSetItemValueVisitor::VisitCurveApproximation(znCurveApproximation& item,
                                                        const znItemHandle& self) {
-  if (!document_) return;
+  SymExpression count;
+  if (!document_ || !CountValue(item, count)) return;
   handled = true;
-  accepted = document_->SetCurveApproximationValue(self, ValueIn(false), updateViews_);
+  accepted = document_->SetCurveApproximationValue(self, count, updateViews_);
 }

@@ -3,14 +3,16 @@
 
 #include "document/results/znValueObject.h"
 #include "document/znItemVisitor.h"
+#include "engine/nodes/SymScalar.h"
 
 class znDoc;
 
 class znDocSetItemValueVisitor : public znItemVisitor {
  public:
-  // The part of an item with several values comes with the classes that have them.
-  znDocSetItemValueVisitor(znDoc* document, const znValuePtr& value, bool updateViews)
-      : document_(document), value_(value), updateViews_(updateViews) {}
+  // The part says which of an item's several values is meant; items of one value ignore it.
+  znDocSetItemValueVisitor(znDoc* document, const znValuePtr& value, bool updateViews,
+                           std::int32_t part = 0)
+      : document_(document), value_(value), updateViews_(updateViews), part_(part) {}
 
   void VisitAngleConstraint(znAngleConstraint& item, const znItemHandle& self) override;
   void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
@@ -31,6 +33,15 @@ class znDocSetItemValueVisitor : public znItemVisitor {
   // The expression takes the value as its new definition.
   void VisitExpression(znExpression& item, const znItemHandle& self) override;
 
+  // A new value that is a bare variable first takes the number of the value it replaces, so
+  // that naming a value leaves the figure as it is; any other keeps its own number. Whether the
+  // value was a bare variable.
+  static bool TakeReplacedNumber(SymScalar& value, const ZQReal& replaced);
+  // Which of an item's several values the visit sets: for a spring-damper-actuator 1 the
+  // actuator force, 2 the damper coefficient, 3 the spring length; for a velocity-acceleration
+  // 1 the velocity, 2 the acceleration.
+  std::int32_t GetPart() const { return part_; }
+
   // Whether a visit ran an operation; accepted whether the operation took the value.
   bool handled = false;
   bool accepted = false;
@@ -40,6 +51,11 @@ class znDocSetItemValueVisitor : public znItemVisitor {
   SymExpression ValueIn(bool angle) const;
 
   znDoc* document_;
+  // A count must be a scalar (else the visit leaves handled clear); a bare variable takes the
+  // item's count.
+  bool CountValue(const znItem& item, SymExpression& out) const;
+
   znValuePtr value_;
   bool updateViews_;
+  std::int32_t part_;
 };

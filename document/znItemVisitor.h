@@ -69,9 +69,9 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(PerpendicularConstraint, Item, built)          \
   X(PerpendicularAnnotation, Item, built)          \
   X(PerpendicularBisectorConstraint, Item, built)  \
-  X(Picture, Item, pending)                        \
+  X(Picture, Item, built)                          \
   X(PinReactionMeasure, Item, pending)             \
-  X(PlotBox, Item, pending)                        \
+  X(PlotBox, Item, built)                          \
   X(Point, Item, built)                            \
   X(PointTrace, Item, built)                       \
   X(PolarFunction, Function, built)                \
@@ -83,9 +83,9 @@ using znItemHandle = std::weak_ptr<znItem>;
   X(Rotation, Item, built)                         \
   X(SpringDamperActuatorLinear, Item, pending)     \
   X(SpringDamperActuatorRotational, Item, pending) \
-  X(TableBox, Item, pending)                       \
+  X(TableBox, Item, built)                         \
   X(Tangency, Item, built)                         \
-  X(Text, Item, pending)                           \
+  X(Text, Item, built)                             \
   X(Translation, Item, built)                      \
   X(Vector, Item, built)                           \
   X(VectorCoefficientAnnotation, Item, built)      \

@@ -2,6 +2,7 @@
 #include "engine/simplify/SymExpressionScalar.h"
 
 #include "engine/layout/MUIObject.h"
+#include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/DegreeTrigsToRadianTrigsFunctional.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/NodePrinter.h"
@@ -12,6 +13,10 @@
 
 CEString SymExpressionScalar::PrintThrough(const NodePrinter& printer) const {
   return printer.Print(*scalar_.Node());
+}
+
+CEString SymExpressionScalar::WriteCode(CodeGenerator& generator, const CEString& name) const {
+  return generator.WriteExpressionText(name, scalar_);
 }
 
 CEString SymExpressionScalar::DecorateMathMLContent(const CEString& content,

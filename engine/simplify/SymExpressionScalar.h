@@ -16,8 +16,10 @@ class SymExpressionScalar : public SymExpressionObject {
   // The handle itself, for the in-place list append of the holder.
   SymScalar& Scalar() { return scalar_; }
 
-  // The node through the printer; the scalar has no code form of its own.
+  // The node through the printer.
   CEString PrintThrough(const NodePrinter& printer) const override;
+  // The language's text of the expression, as its generator writes one scalar.
+  CEString WriteCode(CodeGenerator& generator, const CEString& name) const override;
   // One "eq" element per intermediate variable (variable, then its definition) after the text,
   // all in a "list" element; the text unchanged when the expression uses none.
   CEString DecorateMathMLContent(const CEString& content,

@@ -986,7 +986,14 @@ std::int32_t constraint_engine::solve_pass() {
   }
   if (status_ != solved) return status_;
   if (!fixed_mode_ || !context_ || !holder_.set) {
-    run_constructions(true);
+    if (numbers_only_ && plan_->numbers_alone()) {
+      plan_->prepare();
+      objects_.for_each([](gobject& o) { o.set_a(gobject::a_run_context_mark, false); });
+      plan_->run_numbers();
+      repair_after_run();
+    } else {
+      run_constructions(true);
+    }
     return status_;
   }
 

@@ -97,6 +97,10 @@ class constraint_engine {
   bool check_plan();
   std::int32_t solve_pass();
   void run_constructions(bool numeric_start);
+  // While set, a pass outside a fixed-vertex set whose steps all allow it places the figure by
+  // numbers alone: the exact values stay those of the last full run.
+  void set_numbers_only(bool on) { numbers_only_ = on; }
+  bool numbers_only() const { return numbers_only_; }
   // Loose points on circles move onto them; segments whose ends run against their line swap them.
   void repair_after_run();
   bool is_fixed_by_set(const gobject* v) const;
@@ -234,4 +238,5 @@ class constraint_engine {
   std::uint8_t fixed_mode_ = 0;
   held_start_index held_;
   bool literal_planning_ = false;
+  bool numbers_only_ = false;
 };

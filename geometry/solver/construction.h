@@ -26,6 +26,14 @@ class construction {
   virtual void report_flags(std::uint8_t& /*first*/, std::uint8_t& /*second*/) {}
   // Runs right after compute; symbolic steps derive the target's symbolic value here.
   virtual void after_compute() {}
+  // A pass that needs only the figure's numbers: by default the whole compute; a symbolic step
+  // may leave out its exact part. A plan serves such a pass when every step answers
+  // numbers_alone.
+  virtual void compute_numbers() {
+    compute();
+    after_compute();
+  }
+  virtual bool numbers_alone() const { return true; }
   // Whether the step reproduces a valid configuration of a target that is already defined.
   virtual bool verify() { return true; }
   // Gives the target the degree weight of the degrees of freedom this step leaves it.

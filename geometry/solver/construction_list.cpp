@@ -33,6 +33,21 @@ void construction_list::run() {
   for_each([](construction& s) { run_step(s); });
 }
 
+bool construction_list::numbers_alone() const {
+  bool all = true;
+  for_each([&](const construction& s) { all = all && s.numbers_alone(); });
+  return all;
+}
+
+void construction_list::run_numbers() {
+  for_each([](construction& s) {
+    if (s.inputs_ready())
+      s.compute_numbers();
+    else
+      s.skip();
+  });
+}
+
 void construction_list::prepare() {
   for_each([](construction& s) {
     s.set_ambiguous(false);

@@ -32,6 +32,9 @@ class construction_list : protected ZQList {
   // compute and after_compute when the inputs are ready, else skip.
   static void run_step(construction& step);
   void run();
+  // Whether every step places its target by numbers alone, and such a run.
+  bool numbers_alone() const;
+  void run_numbers();
   void prepare();
   void clear_targets();
   void report_flags(std::uint8_t& first, std::uint8_t& second);

@@ -108,10 +108,14 @@ std::int32_t figure_engine::solve(bool keep_plan) {
   if (!keep_plan) set_dirty();
   std::int32_t result;
   if (trial_open()) {
+    // The two trial passes only place the figure and read its branches; the last pass derives
+    // the exact values.
+    set_numbers_only(!literal_trial_);
     set_dirty();
     solve_pass();
     leave_trial();
     solve_pass();
+    set_numbers_only(false);
     const construction_list* steps = current_plan();
     variables_.trial_result = steps && (steps->has_ambiguous() || steps->has_changed_branch());
     set_dirty();

@@ -90,6 +90,9 @@ class figure_engine : public constraint_engine {
   // The variable engine starts afresh from the bindings of the engine's objects.
   void rebind_all();
   std::int32_t variable_status() const { return variable_status_; }
+  // The trial's first two passes place the figure by numbers alone where its steps allow; set,
+  // they derive the exact values too. Kept to check the passes of numbers against.
+  void set_literal_trial(bool literal) { literal_trial_ = literal; }
 
   // Mechanics passes. Mode 2 is a pass of the mechanics model: it raises the mechanics-pass
   // byte, which stays set until the model clears it; mode 0 (and any other) is a standard pass.
@@ -226,6 +229,7 @@ class figure_engine : public constraint_engine {
   GeometryNameGenerator geometry_names_;
   gobjectLookupMap objects_by_name_;
   std::int32_t variable_status_ = 0;
+  bool literal_trial_ = false;
   std::unique_ptr<::symbolic_context> context_;
   std::unique_ptr<ZQVariableChangeHandler> variable_handler_;
   std::unique_ptr<ZQObjectCreationHandler> creation_handler_;

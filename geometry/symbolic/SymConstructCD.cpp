@@ -61,3 +61,13 @@ void SymConstructCD::compute() {
   MarkDetermined(*target_);
   FollowExactPoint(*target_, record->SymbolicPoint().ToNumeric());
 }
+
+void SymConstructCD::compute_numbers() {
+  SymVariableContext* names = context();
+  if (names && names->alternative_flag(1)) prepare();
+  if (!ComputeNumeric()) return;
+  gobject* known = other_.Get();
+  // The exact part's free angle around a known centre would be the first angle of the run.
+  if (names && known && !relation_rules::is_straight(known) && relation_rules::is_round(known))
+    names->NoteAngleSymbol();
+}

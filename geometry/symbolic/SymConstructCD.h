@@ -11,4 +11,6 @@ class SymConstructCD : public SymConstructionStep<construct_c_d> {
   using SymConstructionStep::SymConstructionStep;
 
   void compute() override;
+  // As compute reads its direction and fixes the frame's angle, without the exact part.
+  void compute_numbers() override;
 };

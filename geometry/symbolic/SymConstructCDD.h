@@ -14,6 +14,8 @@ class SymConstructCDD : public SymConstructionStep<construct_c_d_d> {
   using SymConstructionStep::SymConstructionStep;
 
   void compute() override;
+  // The exact part writes no number back.
+  void compute_numbers() override { ComputeNumeric(); }
 
  protected:
   // The exact centre; false when the formula cannot give one (parallel lines).

@@ -7,6 +7,7 @@
 #include "geometry/solver/construction.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymConstruction.h"
+#include "geometry/symbolic/SymNumbersAloneStep.h"
 
 // Numeric is the numeric step; the symbolic step's constructor takes the formula library first,
 // then the numeric step's own arguments.
@@ -24,6 +25,9 @@ class SymConstructionStep : public Numeric, public SymConstruction {
     if (const gobject_ptr t = this->target()) ClearDetermined(*t);
   }
   void after_compute() override { RegisterKnownRelations(this->target()); }
+  // Only the steps NumbersAloneStep lists serve a pass of numbers; the others derive their exact
+  // part in every pass.
+  bool numbers_alone() const override { return NumbersAloneStep(*this); }
 
  protected:
   // The numeric compute; whether it placed the target.

@@ -209,6 +209,30 @@ class SymFormula {
                                         const SymLine& l2, const SymScalar& e2, int b2, int s2,
                                         const s_circle& near, int& status, bool doubleRoot) const;
 
+  // Conics and lines. A conic is given by its six coefficients k in the order a11, a22, a12,
+  // a13, a23, a33; a line by p·x + q·y + r = 0.
+
+  // a11·y² + a22·x² - 2·x·y·a12, the quadratic part at (y, -x); without the mixed term when
+  // a12 is exactly 0.
+  SymScalar QuadraticPartAtPerpendicular(const SymScalar (&k)[6], const SymScalar& x,
+                                         const SymScalar& y) const;
+  // The midpoint of the chord the line cuts, q being the quadratic part at the line's direction.
+  SymPoint ChordMidpoint(const SymScalar (&k)[6], const SymLine& line, const SymScalar& q) const;
+  // Half the chord over the line's normal length; a discriminant below 0 (no crossing) sets
+  // failure to 1 and gives 0.
+  SymScalar HalfChordFactor(const SymScalar (&k)[6], const SymLine& line, const SymScalar& q,
+                            int& failure) const;
+  // The two crossings, ra and rb the midpoint plus and minus the half chord along the line's
+  // direction (-q, p); without a crossing failure is 1 and ra, rb stay as they were.
+  void IntersectConicAndLine(const SymScalar (&k)[6], const SymLine& line, SymPoint& ra,
+                             SymPoint& rb, int& failure) const;
+  // The tangent with normal (x, y) of the two on the side the branch picks (the larger constant
+  // for an ellipse, the smaller for a hyperbola, for a positive branch). A normal no tangent
+  // has, and a parabola's normal along its axis, set failure to 1. The conic and the normal are
+  // first brought near unit size by exact powers of two.
+  SymLine TangentLineWithNormal(const SymScalar (&k)[6], bool parabola, const SymScalar& x,
+                                const SymScalar& y, int branch, int& failure) const;
+
   // Central conics from their foci: centre C the foci's midpoint, second point the vertex on the
   // focal axis at distance a on the side of f2, size a² - (x/2)² (b² or -b²), with x the
   // distance between the foci; a and the size named.

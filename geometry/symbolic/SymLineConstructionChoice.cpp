@@ -19,6 +19,7 @@
 #include "geometry/symbolic/SymConstructLDirD.h"
 #include "geometry/symbolic/SymConstructLEquation.h"
 #include "geometry/symbolic/SymConstructLParallelD.h"
+#include "geometry/symbolic/SymConstructLTangentEllipse.h"
 #include "geometry/symbolic/SymConstructTransformationImage.h"
 #include "geometry/symbolic/SymNullLineConstruction.h"
 
@@ -62,7 +63,8 @@ bool ChooseSymbolicLineConstruction(vertex& v, SymFormula* owner,
   if ((cp == ce_distance || cq == ce_distance) && !has_exact_ends(v, {p, q}))
     return choose_line_construction(v, step, create);
   if (n == 1) {
-    // A tangent to an ellipse has no step of either kind yet.
+    if (cp == ce_ellipse_tangency)
+      return offer_step<SymConstructLTangentEllipse>(step, create, owner, self, p);
     if (cp == ce_distance) return offer_step<SymConstructLD>(step, create, owner, self, p);
     if (cp == ce_angle) return offer_step<SymConstructLA>(step, create, owner, self, p);
     if (cp == ce_direction) return offer_step<SymConstructLDir>(step, create, owner, self, p);
@@ -73,6 +75,15 @@ bool ChooseSymbolicLineConstruction(vertex& v, SymFormula* owner,
   if (v.has_fixed_bit() || v.is_held())
     return offer_step<SymNullLineConstruction>(step, create, owner, self);
   switch (cp) {
+    case ce_ellipse_tangency:
+      if (!q) return false;
+      if (q->kind() == gk_incidence)
+        return offer_step<SymConstructLTangentEllipseTP>(step, create, owner, self, p, q);
+      if (q->kind() == gk_angle)
+        return offer_step<SymConstructLTangentEllipseAngle>(step, create, owner, self, p, q);
+      if (q->kind() == gk_direction)
+        return offer_step<SymConstructLTangentEllipseDirection>(step, create, owner, self, p, q);
+      return false;
     case ce_distance:
       // A distance to another line-like object fixes direction and offset at once.
       if (p->degree_weight() == 2)

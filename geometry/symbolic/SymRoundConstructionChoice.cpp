@@ -32,6 +32,7 @@
 #include "geometry/symbolic/SymConstructCDRadius.h"
 #include "geometry/symbolic/SymConstructCEquation.h"
 #include "geometry/symbolic/SymConstructCRadius.h"
+#include "geometry/symbolic/SymConstructCTouchesEllipse.h"
 #include "geometry/symbolic/SymConstructCurveApproximationSteps.h"
 #include "geometry/symbolic/SymConstructNgonSteps.h"
 #include "geometry/symbolic/SymConstructPOnCurve.h"
@@ -152,7 +153,8 @@ bool choose_from_one(vertex& v, SymFormula* owner, edge* p, std::unique_ptr<cons
     case ce_curve_approximation_point:
       if (!holds_point(v)) return false;
       return offer_step<SymConstructCCurveApproximationPoint>(step, create, owner, &v, p);
-    // Touching an ellipse has no step of either kind yet.
+    case ce_ellipse_tangency:
+      return offer_step<SymConstructCTouchesEllipse>(step, create, owner, &v, p);
     default: return false;
   }
 }
@@ -185,8 +187,13 @@ bool choose_from_two(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
           return offer_step<Fallback<construct_c_d_radius>>(step, create, &v, p, q);
         return offer_step<SymConstructCDRadius>(step, create, owner, &v, p, q);
       }
-      // A point on a line touching an ellipse has no step of either kind yet.
-      if (cq == ce_on_curve) return false;
+      if (cq == ce_on_curve) {
+        const gobject* conic = far_end(q, v);
+        if (!is_incidence(p) || !is_line_kind(far_end(p, v)) || !conic ||
+            (conic->kind() != gk_ellipse && conic->kind() != gk_central_conic))
+          return false;
+        return offer_step<SymConstructCTouchesEllipseOnLine>(step, create, owner, &v, q, p);
+      }
       if (cq == ce_animation) {
         if (!is_incidence(p) || far_end(p, v) != far_end(q, v) || !holds_point(v)) return false;
         return offer_step<SymConstructPAnimation>(step, create, owner, &v, q);

@@ -77,6 +77,9 @@ class SymVariableContext : public symbolic_context {
   SymScalar NewDistanceSymbol(const ZQReal& value);
   SymScalar NewRadiusSymbol(const ZQReal& value);
   SymScalar NewAngleSymbol(const ZQReal& value);
+  // A pass of numbers: the frame's angle is fixed as a new angle symbol would fix it, outside a
+  // fixed-vertex set (where that turns nothing).
+  void NoteAngleSymbol() { angleFixed_ = true; }
   // An angle symbol outside the figure's frame: no frame angle is chosen or turned and the
   // angle list does not grow; the name goes back with ReleaseAngleName.
   SymScalar NewDetachedAngleSymbol(const ZQReal& value, ZQName& name);

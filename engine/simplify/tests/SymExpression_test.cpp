@@ -332,40 +332,33 @@ TEST(SymExpressionScalarObject, AlgebraSystemTextsAndConversionsAreTheScalars) {
 
 namespace {
 
-// The code of the engine's exception the call raises, or -1 when it returns.
-template <class Call>
-std::int32_t RaisedCode(Call call) {
-  try {
-    call();
-  } catch (const AlgebraException& e) {
-    return e.Code();
-  }
-  return -1;
-}
-
-TEST(SymExpressionScalarObject, ACodeTargetIsAnErrorForAScalarWhichPrintsInEveryPrinter) {
+TEST(SymExpressionScalarObject, AScalarWritesItsNodeInEveryCodeTargetAndPrinter) {
   const SymScalar t(std::wstring(L"t"), ZQReal(0.5), false);
   const SymExpression held(sin(t) + t);
   const SymExpressionObject& object = *held.Object();
-  const std::function<CEString()> codeTargets[] = {
-      [&] { return object.ToC(L"p"); },
-      [&] { return object.ToCUnnamed(); },
-      [&] { return object.ToJava(L"p"); },
-      [&] { return object.ToJavaUnnamed(); },
-      [&] { return object.ToCpp(L"p"); },
-      [&] { return object.ToCSharp(L"p"); },
-      [&] { return object.ToLua(L"p"); },
-      [&] { return object.ToVB(L"p", 0); },
-      [&] { return object.ToVB(L"p", 1); },
-      [&] { return object.ToJavaScript(L"p"); },
-      [&] { return object.ToActionScript(L"p"); },
-      [&] { return object.ToMatlab(L"p"); },
+  const RValue& node = *held.Object()->AsScalar().Node();
+  const struct {
+    CEString code;
+    CEString expected;
+  } codeTargets[] = {
+      {object.ToC(L"p"), node.PrintC()},
+      {object.ToCUnnamed(), node.PrintC()},
+      {object.ToCpp(L"p"), node.PrintC()},
+      {object.ToJava(L"p"), node.PrintJava(0)},
+      {object.ToJavaUnnamed(), node.PrintJava(0)},
+      {object.ToJavaScript(L"p"), node.PrintJava(0)},
+      {object.ToActionScript(L"p"), node.PrintJava(0)},
+      {object.ToCSharp(L"p"), node.PrintCSharp()},
+      {object.ToVB(L"p", 0), node.PrintVB(0)},
+      {object.ToVB(L"p", 1), node.PrintVB(1)},
   };
   for (std::size_t i = 0; i < std::size(codeTargets); ++i)
-    EXPECT_EQ(RaisedCode(codeTargets[i]), AlgebraException::kUnsupportedTarget) << i;
+    EXPECT_EQ(codeTargets[i].code, codeTargets[i].expected) << i;
+  for (const CEString& code : {object.ToLua(L"p"), object.ToMatlab(L"p")})
+    EXPECT_FALSE(code.empty());
   // Through a printer the scalar is its node, in every target.
-  EXPECT_EQ(object.PrintThrough(CPrinter()), held.Object()->AsScalar().Node()->PrintC());
-  EXPECT_EQ(object.PrintThrough(JavaPrinter(1)), held.Object()->AsScalar().Node()->PrintJava(1));
+  EXPECT_EQ(object.PrintThrough(CPrinter()), node.PrintC());
+  EXPECT_EQ(object.PrintThrough(JavaPrinter(1)), node.PrintJava(1));
 }
 
 }  // namespace

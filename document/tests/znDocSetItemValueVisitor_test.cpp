@@ -1,0 +1,154 @@
+// The dispatch of typed values: the refusals by the figure's own results, the count rule, the
+// catch-all of typed text, and the answer for a value the operation refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "document/tests/support/QuantityFigure.h"
+#include "document/znCartesianFunction.h"
+#include "document/znCoordinateMeasure.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znDistanceMeasure.h"
+#include "document/znDocSetItemValueVisitor.h"
+#include "document/znExpression.h"
+#include "document/znFunctionEquationConstraint.h"
+#include "document/znNgon.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/variable_array.h"
+#include "engine/parser/AlgebraParser.h"
+#include "geometry/symbolic/SymFunctionEquation.h"
+
+namespace znDocSetItemValueVisitor_test {
+
+class ValueDispatchTest : public QuantityFigure {
+ protected:
+  void SetUp() override {
+    a = Fixed(0, 0);
+    b = Point(3, 0);
+    distance = document.AddDistanceConstraint(a, b, Value(L"3"));
+    measure = document.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false);
+    coordinates = document.AddCoordinateMeasure(b, 0, nullptr, nullptr, false);
+    expression =
+        document.AddExpression(s_point(0, 0), MUIObjectPtr(CEString(L"2")), 0, nullptr, nullptr);
+    ASSERT_TRUE(distance && measure && coordinates && expression);
+    Settle();
+  }
+  static znValuePtr Value(const wchar_t* text) {
+    znValuePtr value;
+    MakeValueObjectFromText(value, CEString(text));
+    return value;
+  }
+  static wxString NameOf(const std::shared_ptr<znItem>& item) {
+    return dynamic_cast<znItemSymbolicResult&>(*item).GetNameString();
+  }
+  double Length() const {
+    s_vector p(0, 0), q(0, 0);
+    a->GetNumericPosition(p);
+    b->GetNumericPosition(q);
+    return std::hypot((q.x - p.x).value, (q.y - p.y).value);
+  }
+  std::shared_ptr<znPoint> a, b;
+  std::shared_ptr<znItem> distance, measure, coordinates, expression;
+};
+
+TEST_F(ValueDispatchTest, AConstraintMayNameNoResultAndAnExpressionNoVectorResult) {
+  const wxString length = NameOf(measure), point = NameOf(coordinates);
+  const wxString formula = NameOf(expression);
+  ASSERT_FALSE(length.empty());
+  ASSERT_FALSE(point.empty());
+  ASSERT_FALSE(formula.empty());
+  const struct {
+    std::shared_ptr<znItem>* item;
+    wxString value;
+    bool taken;
+  } cases[] = {
+      {&distance, length + "+1", false},
+      {&distance, formula + "*2", false},
+      {&distance, "4", true},
+      {&expression, point + "+1", false},
+      {&expression, length + "+1", true},
+      {&expression, "x+1", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(document.SetItemValue(*c.item, Value(c.value.ToStdWstring().c_str()), 0, false),
+              c.taken)
+        << c.value;
+  }
+  EXPECT_NEAR(Length(), 4, 1e-9);
+}
+
+TEST_F(ValueDispatchTest, ABareVariableForACountTakesTheCount) {
+  const auto centre = Fixed(5, 5), corner = Fixed(6, 5);
+  const auto ngon = std::dynamic_pointer_cast<znNgon>(document.AddNGon(centre, corner, Real(6)));
+  ASSERT_NE(ngon, nullptr);
+  Settle();
+  const std::size_t items = document.itemSet->Size();
+  EXPECT_TRUE(document.SetItemValue(ngon, Value(L"k"), 0, false));
+  EXPECT_EQ(ngon->GetCount().AsString(15), L"k");
+  EXPECT_NEAR(ngon->GetCountValue().value, 6, 0);
+  // The six vertices stay; with a count that is a symbol the engine keeps the chain open, so
+  // only the closing side's item goes.
+  EXPECT_EQ(ngon->pointMembers.size(), 6u);
+  EXPECT_EQ(document.itemSet->Size(), items - 1);
+  variable_array variables;
+  document.GetVariableValues(variables);
+  bool found = false;
+  for (std::int32_t i = 0; i < variables.count(); ++i)
+    if (variables.name_at(i).ToString() == L"k") {
+      found = true;
+      EXPECT_NEAR(variables.value_at(i).value, 6, 0);
+    }
+  EXPECT_TRUE(found);
+  // A value of the wrong form is refused and changes nothing.
+  EXPECT_FALSE(document.SetItemValue(ngon, Value(L"(1,2)"), 0, false));
+  EXPECT_EQ(ngon->pointMembers.size(), 6u);
+}
+
+TEST_F(ValueDispatchTest, OnlyABareVariableTakesTheReplacedNumber) {
+  AlgebraParser parser(1);
+  SymScalar bare = parser.Parse(L"q", false).Object()->AsScalar();
+  EXPECT_TRUE(znDocSetItemValueVisitor::TakeReplacedNumber(bare, ZQReal(2.5)));
+  EXPECT_EQ(bare.Value().value, 2.5);
+  SymScalar sum = parser.Parse(L"1+2", false).Object()->AsScalar();
+  sum.Reevaluate();
+  EXPECT_FALSE(znDocSetItemValueVisitor::TakeReplacedNumber(sum, ZQReal(9)));
+  EXPECT_EQ(sum.Value().value, 3);
+}
+
+TEST_F(ValueDispatchTest, TypedTextIsTheItemsNewValue) {
+  const wxString name = NameOf(measure);
+  // A measure takes no value: the catch-all answers false and renames nothing.
+  EXPECT_FALSE(document.SetItemText(measure, "7", true));
+  EXPECT_EQ(NameOf(measure), name);
+  EXPECT_TRUE(document.SetItemText(distance, "5", true));
+  EXPECT_NEAR(Length(), 5, 1e-9);
+  EXPECT_FALSE(document.SetItemText(distance, "(1,2)", true));
+  EXPECT_FALSE(document.SetItemText(distance, name, true));
+  EXPECT_NEAR(Length(), 5, 1e-9);
+}
+
+}  // namespace znDocSetItemValueVisitor_test
+
+namespace znDocSetItemValueVisitor_test {
+
+TEST_F(ValueDispatchTest, AFunctionEquationsRefusedValueIsReportedAndItsOwnTextTaken) {
+  const SymScalar x(std::wstring(L"x"), ZQReal(0), false);
+  const auto f =
+      std::make_shared<znCartesianFunction>(Engine().add_function(x * x, x), ZQReal(-1), ZQReal(1));
+  document.AddItem(f);
+  const gobject_ptr edge = Engine().add_function_equation(f->GetGeometry().Get(), x * x, x);
+  ASSERT_TRUE(edge);
+  const auto constraint = std::make_shared<znCartesianFunctionEquationConstraint>(
+      edge, f, Value(L"x^2")->GetExpression(0), 1);
+  document.AddItem(constraint);
+  Settle();
+  ASSERT_FALSE(constraint->GetValueText().empty());
+  EXPECT_TRUE(document.SetItemValue(
+      constraint, Value(constraint->GetValueText().ToStdWstring().c_str()), 0, false));
+  EXPECT_FALSE(document.SetItemValue(constraint, Value(L"(x, 2)"), 0, false));
+  EXPECT_TRUE(document.storedSteps.empty());
+  EXPECT_TRUE(document.SetItemValue(constraint, Value(L"3*x+1"), 0, false));
+  EXPECT_EQ(document.storedSteps.size(), 1u);
+}
+
+}  // namespace znDocSetItemValueVisitor_test

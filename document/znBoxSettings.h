@@ -1,0 +1,29 @@
+// What the reader and the modes give the document to make a box item: its rectangle, its
+// display record and what the kind of box holds.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/string.h>
+
+#include "document/znDisplayProperties.h"
+#include "toolkit/wxRealRect.h"
+
+struct znBoxSettings {
+  wxRealRect rectangle;
+  // Applied when set; otherwise the box takes its category's defaults.
+  bool hasDisplayProperties = false;
+  znDisplayProperties displayProperties;
+};
+
+struct znPictureSettings : znBoxSettings {
+  // The stored picture (reader): its base64 data, else its key while the cache holds it.
+  wxString data;
+  wxString key;
+  wxString fileName;
+};
+
+struct znTextSettings : znBoxSettings {
+  // Rich-text XML, or an HTML fragment beginning with "<html>".
+  wxString text;
+};

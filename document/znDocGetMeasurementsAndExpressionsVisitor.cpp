@@ -1,0 +1,89 @@
+// Collects the named results of a figure's measurements and expressions into two maps, filtered
+// by mode: all, vector or scalar results, each as shown or as numbers, or the complete ones.
+#include "document/znDocGetMeasurementsAndExpressionsVisitor.h"
+
+#include "document/znAreaPerimeterMeasure.h"
+#include "document/znExpression.h"
+#include "document/znItem.h"
+#include "document/znItemSymbolicResult.h"
+#include "document/znQuantityItem.h"
+
+namespace znDocGetMeasurementsAndExpressionsVisitorFile {
+
+// The item's value mode while a result is taken as a number, put back when it leaves.
+class NumericMode {
+ public:
+  NumericMode(znItem& item, bool active) {
+    if (!active) return;
+    if (auto* quantity = dynamic_cast<znQuantityItem*>(&item)) mode_ = &quantity->resultMode;
+    if (auto* shape = dynamic_cast<znAreaPerimeterMeasure*>(&item)) mode_ = &shape->resultMode;
+    if (auto* expression = dynamic_cast<znExpression*>(&item)) mode_ = &expression->resultMode;
+    if (!mode_) return;
+    saved_ = *mode_;
+    *mode_ = 1;
+  }
+  ~NumericMode() {
+    if (mode_) *mode_ = saved_;
+  }
+  NumericMode(const NumericMode&) = delete;
+  NumericMode& operator=(const NumericMode&) = delete;
+
+ private:
+  std::int32_t* mode_ = nullptr;
+  std::int32_t saved_ = 0;
+};
+
+}  // namespace znDocGetMeasurementsAndExpressionsVisitorFile
+
+#define QUIRELLE_OUTPUT_VISIT_DEFINITION(visit, map, vector)                                 \
+  void znDoc::GetMeasurementsAndExpressionsVisitor::Visit##visit(zn##visit&,                 \
+                                                                 const znItemHandle& self) { \
+    Take(self, map##_, vector);                                                              \
+  }
+QUIRELLE_OUTPUT_VISITS(QUIRELLE_OUTPUT_VISIT_DEFINITION)
+#undef QUIRELLE_OUTPUT_VISIT_DEFINITION
+
+bool znDoc::GetMeasurementsAndExpressionsVisitor::Admits(const znResult& result,
+                                                         bool vector) const {
+  switch (mode_) {
+    case 0:
+    case 1: return true;
+    case 2:
+    case 3: return vector;
+    case 4:
+    case 5: return !vector;
+    case 6: return result.state == znResult::kComplete;
+    default: return false;
+  }
+}
+
+void znDoc::GetMeasurementsAndExpressionsVisitor::Take(const znItemHandle& self, znOutputMap* map,
+                                                       bool vector) {
+  using namespace znDocGetMeasurementsAndExpressionsVisitorFile;
+  const std::shared_ptr<znItem> item = self.lock();
+  auto* results = dynamic_cast<znItemSymbolicResult*>(item.get());
+  if (!results || !map || !Admits(results->GetValue(), vector)) return;
+  const wxString name = results->GetValue().name.ToString();
+  if (name.empty()) return;
+  NumericMode numeric(*item, RealMode());
+  figure_engine* figure = document_ && computeNow_ ? document_->GetEngine() : nullptr;
+  (*map)[name] = figure ? results->GetResultNow(figure, 0, true) : results->GetValue();
+  OnResultStored(*item, name);
+}
+
+void znDoc::GetMeasurementsAndExpressionsVisitor::VisitVelocityAccelerationMeasure(
+    znVelocityAccelerationMeasure&, const znItemHandle& self) {
+  using namespace znDocGetMeasurementsAndExpressionsVisitorFile;
+  const std::shared_ptr<znItem> item = self.lock();
+  if (!item || !measurements_ || mode_ == 2 || mode_ == 3 || mode_ < 0 || mode_ > 6) return;
+  NumericMode numeric(*item, RealMode());
+  const znResult first = item->GetResult(0), second = item->GetResult(1);
+  if (mode_ == 6 && (first.state != znResult::kComplete || second.state != znResult::kComplete))
+    return;
+  const wxString a = first.name.ToString(), b = second.name.ToString();
+  if (a.empty() || b.empty()) return;
+  (*measurements_)[a] = first;
+  OnResultStored(*item, a);
+  (*measurements_)[b] = second;
+  OnResultStored(*item, b);
+}

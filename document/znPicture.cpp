@@ -1,0 +1,92 @@
+// The picture item: a box showing a picture of the process-wide image cache, held by its key.
+#include "document/znPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/intl.h>
+
+#include "document/znImageManager.h"
+
+znPicture::znPicture(const wxRealRect& rectangle, const gobject_ptr& object)
+    : znResizeableBox(rectangle, object) {}
+
+void znPicture::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitPicture(*this, self);
+}
+
+wxString znPicture::GetTypeName() const {
+  return _("picture");
+}
+
+std::shared_ptr<wxImageEx> znPicture::GetImage() const {
+  return znImageManager::Get().GetImage(key);
+}
+
+std::shared_ptr<wxImageEx> znPicture::GetRotatedImage(std::int32_t angle) const {
+  return znImageManager::Get().GetImage(key, angle);
+}
+
+wxString znPicture::GetImageName() const {
+  znImageManager& cache = znImageManager::Get();
+  return cache.Contains(key) ? cache.GetFileName(key) : wxString("None");
+}
+
+bool znPicture::HasImage() const {
+  const auto image = GetImage();
+  return image && image->IsOk();
+}
+
+bool znPicture::Keep(const wxString& newKey) {
+  key = newKey;
+  if (!znImageManager::Get().Contains(key)) return false;
+  SetAspectFromImage();
+  return true;
+}
+
+bool znPicture::LoadFromFile(const wxString& fileName, wxString* reason) {
+  return Keep(znImageManager::Get().LoadPicture(fileName, reason));
+}
+
+bool znPicture::LoadFromImage(const wxImage& image, wxString* reason) {
+  return Keep(znImageManager::Get().AddImage(image, reason));
+}
+
+bool znPicture::LoadFromStoredData(const wxString& data, const wxString& storedKey,
+                                   const wxString& fileName, wxString* reason) {
+  znImageManager& cache = znImageManager::Get();
+  const wxString trimmed = wxString(data).Trim(true).Trim(false);
+  const wxSize boxSize(static_cast<int>(std::lround(std::min(rectangle.width, 1e9))),
+                       static_cast<int>(std::lround(std::min(rectangle.height, 1e9))));
+  if (!trimmed.empty()) return Keep(cache.AddImageData(trimmed, fileName, reason, boxSize));
+  if (cache.Contains(storedKey)) return Keep(storedKey);
+  const auto side = [](int v) { return std::clamp(v, 1, znImageManager::kLoadedSide); };
+  wxImage blank(side(boxSize.x), side(boxSize.y));
+  blank.SetRGB(wxRect(0, 0, blank.GetWidth(), blank.GetHeight()), 255, 255, 255);
+  return Keep(cache.AddImage(blank, reason));
+}
+
+void znPicture::SetAspectFromImage() {
+  const auto image = GetImage();
+  if (!image || !image->IsOk()) return;
+  const int w = image->GetWidth(), h = image->GetHeight();
+  if (w > 0 && h > 0) SetAspect(kDraggedEdgeLeads, static_cast<double>(w) / h);
+}
+
+void znPicture::FitToImage() {
+  const auto image = GetImage();
+  if (!image || !image->IsOk() || !(rectangle.width > 0) || !(rectangle.height > 0)) return;
+  const int w = image->GetWidth(), h = image->GetHeight();
+  if (w <= 0 || h <= 0) return;
+  const double g = static_cast<double>(w) / h, b = rectangle.width / rectangle.height;
+  if (g > b)
+    rectangle.height = rectangle.width / g;
+  else if (g < b)
+    rectangle.width = rectangle.height * g;
+  anchorValid = false;
+}
+
+void znPicture::SetTransparentColour(const wxColour& colour) {
+  const auto image = GetImage();
+  if (image && image->IsOk()) image->SetMaskColour(colour.Red(), colour.Green(), colour.Blue());
+}

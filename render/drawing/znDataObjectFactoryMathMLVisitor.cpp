@@ -1,0 +1,151 @@
+// The result text visitor: each kind hands its value or formula to its family's writer.
+#include "render/drawing/znDataObjectFactoryMathMLVisitor.h"
+
+#include "document/results/znValueObject.h"
+#include "document/znAngleAnnotation.h"
+#include "document/znAngleConstraint.h"
+#include "document/znAngleMeasure.h"
+#include "document/znAngleMode.h"
+#include "document/znArcDistanceAnnotation.h"
+#include "document/znArcDistanceMeasure.h"
+#include "document/znAreaMeasure.h"
+#include "document/znCircleRadiusAnnotation.h"
+#include "document/znCircleRadiusConstraint.h"
+#include "document/znCircleRadiusMeasure.h"
+#include "document/znCoordinateAnnotation.h"
+#include "document/znCoordinateConstraint.h"
+#include "document/znCoordinateMeasure.h"
+#include "document/znDirectionAnnotation.h"
+#include "document/znDirectionConstraint.h"
+#include "document/znDirectionMeasure.h"
+#include "document/znDistanceAnnotation.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znDistanceMeasure.h"
+#include "document/znEquationConstraint.h"
+#include "document/znEquationMeasure.h"
+#include "document/znExpression.h"
+#include "document/znExpressionAnnotation.h"
+#include "document/znFunctionEquationConstraint.h"
+#include "document/znPerimeterMeasure.h"
+#include "document/znPointProportional.h"
+#include "document/znVectorCoefficientAnnotation.h"
+#include "document/znVectorCoefficientConstraint.h"
+#include "document/znVectorCoefficientMeasure.h"
+#include "geometry/solver/gobject.h"
+
+namespace znDataObjectFactoryMathMLVisitor_detail {
+
+wxString XmlEscaped(const wxString& text) {
+  wxString out;
+  for (const wxUniChar c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace znDataObjectFactoryMathMLVisitor_detail
+
+using znDataObjectFactoryMathMLVisitor_detail::XmlEscaped;
+using Visitor = znDataObjectFactory::MathMLVisitor;
+
+bool Visitor::Open(const znItem& item) const {
+  if (!text.empty()) return false;
+  const gobject_ptr geometry = item.GetGeometry();
+  return !geometry || geometry->is_defined();
+}
+
+void Visitor::WriteResult(const znResult& result) {
+  if (!text.empty()) return;
+  if (result.state != znResult::kPartial && result.state != znResult::kComplete) return;
+  // The notations that show the program's angle mode take the value in it; the rest radians.
+  const bool followsMode = (type >= 1 && type <= 5) || type == 11 || type == 12;
+  const int slot = followsMode ? GetAngleMode() : 0;
+  text = znDataObjectFactory::NotationText(GetValueExpression(result.GetValue(), slot), result.name,
+                                           type);
+}
+
+void Visitor::WriteLayout(const MUIObjectPtr& layout) {
+  if (!text.empty() || layout->IsEmpty()) return;
+  SymExpression value;
+  if (layout.ToSymExpression(value, false, false) && !value.IsEmpty()) {
+    text = znDataObjectFactory::NotationText(value, ZQName(), type);
+    return;
+  }
+  // Words, not a value: the MathML wrappers hold them as text, escaped.
+  const wxString words(layout->LinearText());
+  if (type == 0)
+    text = "<math><semantics><mrow><mtext>" + XmlEscaped(words) +
+           "</mtext></mrow><annotation-xml encoding='MathML-Content'></annotation-xml>"
+           "</semantics></math>";
+  else if (type == 1)
+    text = "<math></math>";
+  else if (type == 2)
+    text = "<math><mrow><mtext>" + XmlEscaped(words) + "</mtext></mrow></math>";
+  else
+    text = words;
+}
+
+void Visitor::WriteEquation(znEquation& item) {
+  if (!Open(item)) return;
+  item.RefreshEquationDisplay();
+  WriteResult(item.displayedResult);
+}
+
+#define QUIRELLE_RESULT_VISIT(kind, read)                          \
+  void Visitor::Visit##kind(zn##kind& item, const znItemHandle&) { \
+    if (Open(item)) WriteResult(item.read);                        \
+  }
+QUIRELLE_RESULT_VISIT(AngleMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(ArcDistanceMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(AreaMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(CircleRadiusMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(CoordinateMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(DirectionMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(DistanceMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(PerimeterMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(VectorCoefficientMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(Expression, GetValue())
+QUIRELLE_RESULT_VISIT(AngleConstraint, GetValue())
+QUIRELLE_RESULT_VISIT(CircleRadiusConstraint, GetValue())
+QUIRELLE_RESULT_VISIT(CoordinateConstraint, GetValue())
+QUIRELLE_RESULT_VISIT(DirectionConstraint, GetValue())
+QUIRELLE_RESULT_VISIT(DistanceConstraint, GetValue())
+QUIRELLE_RESULT_VISIT(VectorCoefficientConstraint, GetValueResult())
+#undef QUIRELLE_RESULT_VISIT
+
+void Visitor::VisitPointProportional(znPointProportional& item, const znItemHandle&) {
+  if (Open(item))
+    WriteResult(znResult(MakeValueObject(item.GetValueExpression(0)), znResult::kComplete));
+}
+
+void Visitor::VisitEquationConstraint(znEquationConstraint& item, const znItemHandle&) {
+  WriteEquation(item);
+}
+void Visitor::VisitEquationMeasure(znEquationMeasure& item, const znItemHandle&) {
+  WriteEquation(item);
+}
+void Visitor::VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
+                                              const znItemHandle&) {
+  WriteEquation(item);
+}
+
+#define QUIRELLE_ANNOTATION_VISIT(kind, read)                      \
+  void Visitor::Visit##kind(zn##kind& item, const znItemHandle&) { \
+    if (Open(item)) WriteLayout(item.read);                        \
+  }
+QUIRELLE_ANNOTATION_VISIT(AngleAnnotation, GetExpression())
+QUIRELLE_ANNOTATION_VISIT(ArcDistanceAnnotation, GetExpression())
+QUIRELLE_ANNOTATION_VISIT(CircleRadiusAnnotation, GetExpression())
+QUIRELLE_ANNOTATION_VISIT(CoordinateAnnotation, GetExpression())
+QUIRELLE_ANNOTATION_VISIT(DirectionAnnotation, GetExpression())
+QUIRELLE_ANNOTATION_VISIT(DistanceAnnotation, GetExpression())
+QUIRELLE_ANNOTATION_VISIT(ExpressionAnnotation, GetFormula())
+QUIRELLE_ANNOTATION_VISIT(VectorCoefficientAnnotation, GetExpression())
+#undef QUIRELLE_ANNOTATION_VISIT
