@@ -1,7 +1,8 @@
 // Benchmarks of a figure's full redraw through the renderers on an offscreen anti-aliased 800 ×
-// 600 context, one recording scope per item as the view's paint pass runs it: painting, and
-// measuring alone (drawing off, recording on). Distance measures draw their exact values from a
-// value buffer set, as on the screen.
+// 600 context, one recording scope per item as the view's paint pass runs it: painting, painting
+// with one kind of item left out (each kind's share), and measuring alone (drawing off,
+// recording on). Distance measures draw their exact values from a value buffer set, as on the
+// screen.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -9,6 +10,7 @@
 #include <wx/init.h>
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <random>
@@ -18,7 +20,6 @@
 #include <vector>
 
 #include "document/results/znBackgroundEvaluateCancel.h"
-#include "document/znAngleMeasure.h"
 #include "document/znCartesianFunction.h"
 #include "document/znCircle.h"
 #include "document/znDisplayProperties.h"
@@ -27,28 +28,34 @@
 #include "document/znDocResolveConstraints.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
+#include "document/znPolygon.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqDC.h"
-#include "render/renderers/znAngleMeasureImage.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
 #include "render/renderers/znFunctionImage.h"
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znPointImage.h"
+#include "render/renderers/znPolygonImage.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/tests/support/FakeWindowGeometry.h"
 #include "view/geometry/znValueBufferSet.h"
 
 namespace {
 
-// N items from a fixed seed in the 800 × 600 view: per 1000, 300 segments, 100 labelled exact
-// distance measures, 50 angle measures between neighbouring sides, 100 circles, 50 function
-// graphs (y = sin(kx) + c, y = 1/(x - c) and parabolas in turn) and 400 points (the points stand
-// in for the kinds whose renderers are still to come). The measures' results are complete
-// before any timing; the graphs sample on the first paint and draw their caches after it.
+// The kinds of the mix, in the order their items are drawn; a pass may leave one out.
+enum class Kind { points, circles, graphs, polygons, segments, distances, none };
+constexpr const char* kKindNames[] = {"points",   "circles",  "graphs",
+                                      "polygons", "segments", "distances"};
+
+// N items from a fixed seed in the 800 × 600 view: per 1000, 400 points, 300 segments, 100
+// circles, 100 labelled exact distance measures, 50 function graphs (y = sin(kx) + c,
+// y = 1/(x - c) and parabolas in turn) and 50 filled polygons of 3 to 8 vertices. The measures'
+// results are complete before any timing; the graphs sample on the first paint and draw their
+// caches after it.
 struct Figure {
   explicit Figure(int count) {
     document.GetEngine();
@@ -61,13 +68,13 @@ struct Figure {
       auto item = std::make_shared<znPoint>(document.engine->add_point_xy(
           SymScalar(ZQReal(x(random))), SymScalar(ZQReal(y(random))), false));
       document.AddItem(item);
-      items.push_back({&pointImage, item});
+      Push(Kind::points, &pointImage, item);
       return item;
     };
-    const int segments = count * 3 / 10, measures = count / 10, angles = count / 20;
+    const int segments = count * 3 / 10, measures = count / 10, polygons = count / 20;
     const int circles = count / 10, graphs = count / 20;
     std::vector<std::shared_ptr<znPoint>> points;
-    for (int i = 0; i < count - segments - measures - angles - circles - graphs; ++i)
+    for (int i = 0; i < count - segments - measures - polygons - circles - graphs; ++i)
       points.push_back(point());
     // Circles about points, through a point of the engine that has no item.
     std::uniform_real_distribution<double> radius(1, 8), k(0.2, 3), c(-10, 10);
@@ -78,7 +85,7 @@ struct Figure {
       auto circle = std::make_shared<znCircle>(
           document.engine->add_circle(points[i]->GetGeometry().Get(), rim.Get(), false));
       document.AddItem(circle);
-      items.push_back({&circleImage, circle});
+      Push(Kind::circles, &circleImage, circle);
     }
     const SymScalar t(std::wstring(L"x"), ZQReal(0), false);
     for (int i = 0; i < graphs; ++i) {
@@ -88,7 +95,29 @@ struct Figure {
                                  : factor * t * t / SymScalar(10) + shift;
       auto graph = std::make_shared<znCartesianFunction>(document.engine->add_function(f, t));
       document.AddItem(graph);
-      items.push_back({&functionImage, graph});
+      Push(Kind::graphs, &functionImage, graph);
+    }
+    // Polygons about points, their corners (points of the engine without items) at rising
+    // angles, so that each is simple; drawn below the sides.
+    std::uniform_int_distribution<int> corners(3, 8);
+    std::uniform_real_distribution<double> turn(0.3, 1.2);
+    for (int i = 0; i < polygons; ++i) {
+      const s_point at = points[circles + i]->GetAnchorPoint();
+      const int n = corners(random);
+      std::vector<gobject_ptr> kept;
+      std::vector<gobject*> vertices;
+      double angle = 0;
+      for (int j = 0; j < n; ++j) {
+        angle += turn(random) * 2 * M_PI / n;
+        const double r = radius(random);
+        kept.push_back(document.engine->add_point_xy(SymScalar(at.x + ZQReal(r * std::cos(angle))),
+                                                     SymScalar(at.y + ZQReal(r * std::sin(angle))),
+                                                     false));
+        vertices.push_back(kept.back().Get());
+      }
+      auto polygon = std::make_shared<znPolygon>(document.engine->add_polygon(vertices));
+      document.AddItem(polygon);
+      Push(Kind::polygons, &polygonImage, polygon);
     }
     // Sides joining consecutive points, drawn above them.
     std::vector<std::shared_ptr<znLineSegment>> sides;
@@ -96,16 +125,8 @@ struct Figure {
       auto side = std::make_shared<znLineSegment>(document.engine->add_segment(
           points[i]->GetGeometry().Get(), points[i + 1]->GetGeometry().Get(), false));
       document.AddItem(side);
-      items.push_back({&segmentImage, side});
+      Push(Kind::segments, &segmentImage, side);
       sides.push_back(side);
-    }
-    // The angle at the point two neighbouring sides share, as a number.
-    for (int i = 0; i < angles; ++i) {
-      auto angle = std::make_shared<znAngleMeasure>(
-          znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler,
-          tqAngleQuadrant(true, true, false), sides[2 * i], sides[2 * i + 1], 1);
-      document.AddItem(angle);
-      items.push_back({&angleImage, angle});
     }
     // Distances between points two apart, above the sides.
     std::vector<std::shared_ptr<znDistanceMeasure>> distances;
@@ -114,7 +135,7 @@ struct Figure {
           znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler, points[i],
           points[i + 2], 0);
       document.AddItem(measure);
-      items.push_back({&distanceImage, measure});
+      Push(Kind::distances, &distanceImage, measure);
       distances.push_back(measure);
     }
     { znDocResolveConstraints lock(&document); }
@@ -123,15 +144,24 @@ struct Figure {
       for (int wait = 0; wait < 30000 && measure->GetValue().state != znResult::kComplete; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  struct Entry {
+    Kind kind;
+    znItemImage* image;
+    std::shared_ptr<znItem> item;
+  };
+  void Push(Kind kind, znItemImage* image, std::shared_ptr<znItem> item) {
+    items.push_back({kind, image, std::move(item)});
+  }
+
   znDoc document;
   FakeWindowGeometry geometry;
   znPointImage pointImage;
   znLineSegmentImage segmentImage;
   znDistanceMeasureImage distanceImage;
-  znAngleMeasureImage angleImage;
   znCircleImage circleImage;
   znFunctionImage functionImage;
-  std::vector<std::pair<znItemImage*, std::shared_ptr<znItem>>> items;
+  znPolygonImage polygonImage;
+  std::vector<Entry> items;
 };
 
 struct Canvas {
@@ -162,20 +192,23 @@ Figure& FigureOf(int count) {
   return *figure;
 }
 
-void RunPass(benchmark::State& state, bool drawing) {
+void RunPass(benchmark::State& state, bool drawing, Kind leftOut = Kind::none) {
   Figure& figure = FigureOf(static_cast<int>(state.range(0)));
   Canvas canvas;
   canvas.dc->IsDrawing = drawing;
+  std::vector<Figure::Entry> drawn;
+  for (const Figure::Entry& entry : figure.items)
+    if (entry.kind != leftOut) drawn.push_back(entry);
   for (auto _ : state) {
     int key = 0;
-    for (const auto& [image, item] : figure.items) {
+    for (const Figure::Entry& entry : drawn) {
       canvas.dc->BeginExtentRecording(++key);
-      image->Draw(canvas.dc.get(), &figure.geometry, item);
+      entry.image->Draw(canvas.dc.get(), &figure.geometry, entry.item);
       canvas.dc->EndExtentRecording();
     }
     benchmark::DoNotOptimize(canvas.dc->GetExtentRecorder().GetBounds());
   }
-  state.counters["items"] = static_cast<double>(figure.items.size());
+  state.counters["items"] = static_cast<double>(drawn.size());
 }
 
 // The circles and graphs of the figure alone: a repaint drawing the graphs' caches (0), or one
@@ -184,16 +217,15 @@ void BM_DrawCurves(benchmark::State& state) {
   Figure& figure = FigureOf(static_cast<int>(state.range(0)));
   const bool sample = state.range(1) != 0;
   Canvas canvas;
-  std::vector<std::pair<znItemImage*, std::shared_ptr<znItem>>> curves;
-  for (const auto& entry : figure.items)
-    if (entry.first == &figure.circleImage || entry.first == &figure.functionImage)
-      curves.push_back(entry);
+  std::vector<Figure::Entry> curves;
+  for (const Figure::Entry& entry : figure.items)
+    if (entry.kind == Kind::circles || entry.kind == Kind::graphs) curves.push_back(entry);
   for (auto _ : state) {
     if (sample) figure.document.InvalidateCurveCaches();
     int key = 0;
-    for (const auto& [image, item] : curves) {
+    for (const Figure::Entry& entry : curves) {
       canvas.dc->BeginExtentRecording(++key);
-      image->Draw(canvas.dc.get(), &figure.geometry, item);
+      entry.image->Draw(canvas.dc.get(), &figure.geometry, entry.item);
       canvas.dc->EndExtentRecording();
     }
     benchmark::DoNotOptimize(canvas.dc->GetExtentRecorder().GetBounds());
@@ -206,6 +238,17 @@ void BM_DrawFigure(benchmark::State& state) {
   RunPass(state, true);
 }
 BENCHMARK(BM_DrawFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The figure of 1000 without the kind of the second argument (the order of Kind): its time
+// subtracted from BM_DrawFigure/1000's is that kind's share.
+void BM_DrawFigureWithout(benchmark::State& state) {
+  const auto kind = static_cast<Kind>(state.range(1));
+  state.SetLabel(std::string("without ") + kKindNames[state.range(1)]);
+  RunPass(state, true, kind);
+}
+BENCHMARK(BM_DrawFigureWithout)
+    ->ArgsProduct({{1000}, {0, 1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RecordFigure(benchmark::State& state) {
   RunPass(state, false);

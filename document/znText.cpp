@@ -9,6 +9,17 @@
 
 #include "document/znTextHTMLParser.h"
 
+namespace znText_cpp {
+
+// The characters an XML 1.0 document can hold; the rich text of any other would not read back.
+bool IsXmlCharacter(wxUniChar c) {
+  const wxUint32 v = c.GetValue();
+  return v == 0x9 || v == 0xA || v == 0xD || (v >= 0x20 && v <= 0xD7FF) ||
+         (v >= 0xE000 && v <= 0xFFFD) || (v >= 0x10000 && v <= 0x10FFFF);
+}
+
+}  // namespace znText_cpp
+
 znText::znText(const wxRealRect& rectangle, const gobject_ptr& object)
     : znResizeableBox(rectangle, object) {}
 
@@ -33,6 +44,8 @@ bool znText::SetHtml(const wxString& html) {
     text = trimmed;
     return true;
   }
+  for (const wxUniChar c : trimmed)
+    if (!znText_cpp::IsXmlCharacter(c)) return false;
   HTMLParser parser;
   wxString converted;
   if (!parser.Convert(trimmed) || !parser.SaveXml(converted)) return false;

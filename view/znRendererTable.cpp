@@ -27,6 +27,10 @@
 #include "render/renderers/znDistanceConstraintImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
 #include "render/renderers/znEnvelopeImage.h"
+#include "render/renderers/znEquationConstraintImage.h"
+#include "render/renderers/znEquationMeasureImage.h"
+#include "render/renderers/znExpressionAnnotationImage.h"
+#include "render/renderers/znExpressionImage.h"
 #include "render/renderers/znFunctionImage.h"
 #include "render/renderers/znLabelImage.h"
 #include "render/renderers/znLineAxisImage.h"
@@ -110,6 +114,10 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::Polygon, std::make_shared<znPolygonImage>(kMargin));
   Set(znRendererKind::Ngon, std::make_shared<znNgonImage>(kMargin));
   Set(znRendererKind::CurveApproximation, std::make_shared<znCurveApproximationImage>(kMargin));
+  Set(znRendererKind::Expression, std::make_shared<znExpressionImage>(kMargin));
+  Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
+  Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));
+  Set(znRendererKind::EquationMeasure, std::make_shared<znEquationMeasureImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {

@@ -113,27 +113,33 @@ TEST(TextItem, TheSpanTakesAFaceASizeAndAColour) {
 }
 
 TEST(TextItem, AMalformedOrUnboundedFragmentIsRefusedAndTheTextStays) {
+  using namespace std::string_literals;
   std::string deep = "<html>";
   for (int i = 0; i < 100; ++i) deep += "<b>";
   deep += "x";
   for (int i = 0; i < 100; ++i) deep += "</b>";
   deep += "</html>";
   const std::string huge = "<html>" + std::string(znText::HTMLParser::kMaxLength, 'a') + "</html>";
-  const std::vector<std::string> refused = {"<html><b>open",
-                                            "<html><b>x</i></b></html>",
-                                            "<html>x</b></html>",
-                                            "<html><b>x</html>",
-                                            "<html>&#0;</html>",
-                                            "<html>&#x110000;</html>",
-                                            "<html>&#xd800;</html>",
-                                            "<html><!-- open</html>",
-                                            "<html><b x</html>",
-                                            deep,
-                                            huge};
+  const std::vector<std::string> refused = {
+      "<html><b>open",
+      "<html><b>x</i></b></html>",
+      "<html>x</b></html>",
+      "<html><b>x</html>",
+      "<html>&#0;</html>",
+      "<html>&#x110000;</html>",
+      "<html>&#xd800;</html>",
+      "<html><!-- open</html>",
+      "<html><b x</html>",
+      "<html>a\0b</html>"s,
+      "<html>a\x01b</html>",
+      "<html><span style=\"font-family:'a\0'\">c</span></html>"s,
+      deep,
+      huge};
   for (const std::string& fragment : refused) {
     znText text = Item();
     text.text = "kept";
-    EXPECT_FALSE(text.SetHtml(wxString::FromUTF8(fragment))) << fragment.substr(0, 40);
+    EXPECT_FALSE(text.SetHtml(wxString::FromUTF8(fragment.data(), fragment.size())))
+        << fragment.substr(0, 40);
     EXPECT_EQ(text.text, "kept") << fragment.substr(0, 40);
   }
   // Entities, void elements, comments and unknown tags read through.

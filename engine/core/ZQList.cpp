@@ -379,6 +379,21 @@ void ZQList::Clear() {
   count_ = 0;
 }
 
+void ZQList::ClearDeleting(void (*deleteItem)(void*)) {
+  if (last_) {
+    ZQListNode* node = last_->next;
+    last_->next = nullptr;
+    last_ = nullptr;
+    count_ = 0;
+    while (node) {
+      ZQListNode* next = node->next;
+      deleteItem(node->item);
+      delete node;
+      node = next;
+    }
+  }
+}
+
 void* ZQList::Rewind() {
   delete iterator_;
   iterator_ = new ZQListIterator(*this);

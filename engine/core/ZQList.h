@@ -2,13 +2,22 @@
 // last node.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "engine/core/SmallBlockCache.h"
 
 class EntityComparison;
 class ZQList;
 
 // One link. The list never looks inside its items and never stores a null item.
 struct ZQListNode {
+  // Links come and go by the thousand in long sums: from the thread's small-block lists.
+  static void* operator new(std::size_t size) { return small_block_cache::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    small_block_cache::Free(block, size);
+  }
+
   ZQListNode* next = nullptr;
   void* item = nullptr;
 };
@@ -80,6 +89,10 @@ class ZQList {
   void Splice(ZQList& other);
   // Frees every node, not the items.
   void Clear();
+  // Frees every node in one walk from the first, handing its item to deleteItem just before.
+  // The list is empty from the start of the walk, so an item's deletion that reaches it sees
+  // it empty, and what it appends stays.
+  void ClearDeleting(void (*deleteItem)(void*));
 
   // The internal iterator: Rewind replaces it by a new one at the start and returns the first
   // item; Next steps it and returns null after the last item or when there is none.

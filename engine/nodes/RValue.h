@@ -2,10 +2,12 @@
 // shares.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/CEString.h"
 #include "engine/core/RefCountObject.h"
+#include "engine/core/SmallBlockCache.h"
 #include "engine/core/ZQReal.h"
 #include "engine/core/ZQSequenceableObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
@@ -46,6 +48,12 @@ class RValue : public ZQSequenceableObject, public RefCountObject {
   };
 
   RValue();
+  // Nodes are made and freed by the thousand in expansions: from the thread's small-block
+  // lists. The deleting destructor passes the size of the node's own kind.
+  static void* operator new(std::size_t size) { return small_block_cache::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    small_block_cache::Free(block, size);
+  }
   // A copy is a new node: unshared, stale, not yet in any stream; sign word, cached value and
   // constant flag are copied.
   RValue(const RValue& other);

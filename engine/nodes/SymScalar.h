@@ -1,10 +1,12 @@
 // The symbolic scalar handle: one shared expression node plus the cached numeric value of it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/CEString.h"
 #include "engine/core/CompareResult.h"
+#include "engine/core/SmallBlockCache.h"
 #include "engine/core/ZQReal.h"
 
 class OrderedSymScalarList;
@@ -48,6 +50,11 @@ class SymScalar {
   // The same with the name parsed from the text.
   SymScalar(const std::wstring& name, const ZQReal& value, bool creation);
   SymScalar(const SymScalar& other);
+  // Heap handles are the items of operand lists: from the thread's small-block lists.
+  static void* operator new(std::size_t size) { return small_block_cache::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    small_block_cache::Free(block, size);
+  }
   SymScalar& operator=(const SymScalar& other);
   // A moved-from handle is null until it is assigned.
   SymScalar(SymScalar&& other) noexcept;

@@ -76,7 +76,7 @@ SymScalar SymScalarList::RemoveAt(std::int32_t index) {
 }
 
 void SymScalarList::DeleteAll() {
-  while (void* item = RemoveFirst()) delete static_cast<SymScalar*>(item);
+  ClearDeleting([](void* item) { delete static_cast<SymScalar*>(item); });
 }
 
 void SymScalarList::CopyTreeAll() {

@@ -31,18 +31,52 @@ std::atomic<bool> packedEnabled{true};
 // The reading's own depth bound: deeper trees take the literal route, whose walks guard theirs.
 constexpr int kMaxShapeDepth = 2000;
 
-// atom^e as normalisation leaves it: the atom itself for 1, otherwise the power node. The
-// exponent nodes are numbers, shared between the terms.
-SymScalar AtomPower(const SymScalar& shared, int e, std::map<int, SymScalar>& exponents) {
+// The powers the terms of one polynomial are written with: the exponent nodes, numbers shared
+// between the terms, and the values of each atom's low powers, which every term with that power
+// would otherwise compute again.
+class AtomPowers {
+ public:
+  explicit AtomPowers(std::size_t atoms) : values_(atoms) {}
+
+  const SymScalar& Exponent(int e) {
+    auto found = exponents_.find(e);
+    if (found == exponents_.end()) found = exponents_.emplace(e, SymScalar(e)).first;
+    return found->second;
+  }
+
+  // The value of atom^e as the power node computes it.
+  ZQReal Value(std::size_t atom, const SymScalar& base, int e, const SymScalar& exponent) {
+    if (e >= kKeptExponents) return pow(base.Value(), exponent.Value());
+    std::vector<Kept>& kept = values_[atom];
+    if (kept.size() <= static_cast<std::size_t>(e)) kept.resize(static_cast<std::size_t>(e) + 1);
+    Kept& slot = kept[static_cast<std::size_t>(e)];
+    if (!slot.known) {
+      slot.value = pow(base.Value(), exponent.Value());
+      slot.known = true;
+    }
+    return slot.value;
+  }
+
+ private:
+  static constexpr int kKeptExponents = 256;
+  struct Kept {
+    ZQReal value;
+    bool known = false;
+  };
+  std::map<int, SymScalar> exponents_;
+  std::vector<std::vector<Kept>> values_;
+};
+
+// atom^e as normalisation leaves it: the atom itself for 1, otherwise the power node.
+SymScalar AtomPower(const SymScalar& shared, std::size_t index, int e, AtomPowers& powers) {
   // Variables are shared nodes everywhere; any other atom gets a tree of its own in each term,
   // as multiplying out gives it.
   SymScalar atom(shared);
   if (atom.Node()->TypeCode() != CodeOf(NodeKind::Variable)) atom.CopyTree();
   if (e == 1) return atom;
-  auto found = exponents.find(e);
-  if (found == exponents.end()) found = exponents.emplace(e, SymScalar(e)).first;
-  const SymScalar& exponent = found->second;
-  return SymScalar(new PowerRValue(atom, exponent), pow(atom.Value(), exponent.Value()));
+  const SymScalar& exponent = powers.Exponent(e);
+  const ZQReal value = powers.Value(index, shared, e, exponent);
+  return SymScalar(new PowerRValue(atom, exponent), value);
 }
 
 // The canonical order of the terms, read off the monomials. A normalised product holds its
@@ -105,7 +139,7 @@ SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePol
   });
 
   const bool integral = d.Compare(1) == CompareResult::Equal;
-  std::map<int, SymScalar> exponents;
+  AtomPowers powers(count);
   SymScalarList terms;
   for (const auto& [key, t] : keyed) {
     if ((++polls & 63u) == 0) AlgebraCancel::CheckCancel();
@@ -115,7 +149,7 @@ SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePol
     SymScalarList factors;
     for (const int i : descending) {
       const int e = t->exponents[static_cast<std::size_t>(i)];
-      if (e > 0) factors.Append(AtomPower(atoms.At(i), e, exponents));
+      if (e > 0) factors.Append(AtomPower(atoms.At(i), static_cast<std::size_t>(i), e, powers));
     }
     if (factors.Count() == 0) {
       terms.Append(coefficient);

@@ -30,7 +30,10 @@ int GetItemCharWidth(tqDC* dc, const znViewGeometry* geometry, znItem& item) {
   if (!dc || !dc->GetDC()) return 0;
   const wxFont font = MakeItemFont(item, geometry);
   const wxFont previous = dc->GetDC()->GetFont();
-  if (previous.IsOk() && font == previous) return dc->GetCharWidth();
+  // The toolkit's font comparison measures both fonts' pixel sizes; their descriptions say as
+  // much for measuring, at a fraction of the cost.
+  if (previous.IsOk() && font.GetNativeFontInfoDesc() == previous.GetNativeFontInfoDesc())
+    return dc->GetCharWidth();
   dc->SetFont(font);
   const int width = dc->GetCharWidth();
   dc->SetFont(previous.IsOk() ? previous : wxNullFont);

@@ -133,7 +133,9 @@ wxRect znDistanceImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
   if (!distance) return wxRect(0, 0, 0, 0);
   const znResult result = distance->GetValue();
   const int flags = GetLabelFlags();
-  const wxSize size = GetResultLabelSize(dc, result, style, flags);
+  // Measured once: the name's typesetting is most of a label's cost.
+  const znResultLabelParts parts = MeasureResultLabelParts(dc, result, style, flags);
+  const wxSize size = parts.Size();
   const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
   const int charWidth = GetItemCharWidth(dc, geometry, *distance);
   if (auto attachment = std::dynamic_pointer_cast<znTwoPointAttachment>(distance->GetAttachment()))
@@ -142,9 +144,7 @@ wxRect znDistanceImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
       s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(1);
   const s_point anchor = distance->GetPosition(false);
-  const wxRect rect = MeasureResultLabel(dc, result, geometry->ModelToDevice(anchor), style, flags);
-  DrawResultLabelAt(dc, result, geometry->ModelToDeviceReal(anchor), style, flags);
-  return rect;
+  return DrawResultLabelAt(dc, result, geometry->ModelToDeviceReal(anchor), style, flags, parts);
 }
 
 bool znDistanceImage::DrawInside(tqDC* dc, znDistance& item, const znViewGeometry* geometry,

@@ -42,19 +42,19 @@
   X(DistanceConstraint, znDistanceConstraintImage, 1, built)                           \
   X(DistanceMeasure, znDistanceMeasureImage, -1, built)                                \
   X(Envelope, znEnvelopeImage, -1, built)                                              \
-  X(Expression, znExpressionImage, 1, pending)                                         \
+  X(Expression, znExpressionImage, 1, built)                                           \
   X(Function, znFunctionImage, -1, built)                                              \
   X(FunctionEquationConstraint, znFunctionEquationConstraintImage, 1, pending)         \
   X(Incidence, znIncidenceImage, -1, pending)                                          \
-  X(ExpressionAnnotation, znExpressionAnnotationImage, 2, pending)                     \
+  X(ExpressionAnnotation, znExpressionAnnotationImage, 2, built)                       \
   X(Label, znLabelImage, 1, built)                                                     \
   X(Line, none, -1, pending)                                                           \
   X(LineAxis, znLineAxisImage, -1, built)                                              \
   X(LineInfinite, znLineInfiniteImage, -1, built)                                      \
   X(LineSegment, znLineSegmentImage, -1, built)                                        \
   X(Locus, znLocusImage, 1, built)                                                     \
-  X(EquationConstraint, znEquationConstraintImage, 1, pending)                         \
-  X(EquationMeasure, znEquationMeasureImage, -1, pending)                              \
+  X(EquationConstraint, znEquationConstraintImage, 1, built)                           \
+  X(EquationMeasure, znEquationMeasureImage, -1, built)                                \
   X(Mass, znMassImage, 1, pending)                                                     \
   X(Math2D, znMath2DImage, -1, built)                                                  \
   X(MidpointConstraint, none, -1, pending)                                             \

@@ -130,15 +130,34 @@ znResultLabelLayout LayoutResultLabel(tqDC* dc, const znResult& result, const wx
   return znResultLabelLayout::Place(anchor, flags, namePart, value);
 }
 
+znResultLabelParts MeasureResultLabelParts(tqDC* dc, const znResult& result,
+                                           const tqMathStyle& style, int flags) {
+  if (!dc || !dc->GetDC()) return znResultLabelParts();
+  tqMathStyle labelStyle = style;
+  SetStyleFromResult(labelStyle, result);
+  const znResultLabelName name(flags, result, 2);
+  znResultLabelParts parts;
+  parts.value = DrawResultValue(dc, result, wxPoint(0, 0), labelStyle, flags, false);
+  parts.name = name.Draw(dc, wxPoint(0, 0), labelStyle, false);
+  return parts;
+}
+
 wxRect DrawResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
                        const tqMathStyle& style, int flags) {
+  return DrawResultLabel(dc, result, anchor, style, flags,
+                         MeasureResultLabelParts(dc, result, style, flags));
+}
+
+wxRect DrawResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
+                       const tqMathStyle& style, int flags, const znResultLabelParts& parts) {
   if (!dc || !dc->GetDC()) return wxRect();
   const wxPen pen = dc->GetDC()->GetPen();
   const wxBrush brush = dc->GetDC()->GetBrush();
   tqMathStyle labelStyle = style;
   SetStyleFromResult(labelStyle, result);
   const znResultLabelName name(flags, result, 2);
-  const znResultLabelLayout layout = LayoutResultLabel(dc, result, anchor, labelStyle, flags, name);
+  const znResultLabelLayout layout =
+      znResultLabelLayout::Place(anchor, flags, parts.name, parts.value);
   name.Draw(dc, layout.name.GetTopLeft(), labelStyle, true);
   dc->SetPen(pen);
   dc->SetBrush(brush);
@@ -154,6 +173,12 @@ wxRect DrawResultLabelAt(tqDC* dc, const znResult& result, const s_point& anchor
                          const tqMathStyle& style, int flags) {
   if (!dc) return wxRect();
   return DrawResultLabel(dc, result, ToDevicePoint(anchor), style, flags);
+}
+
+wxRect DrawResultLabelAt(tqDC* dc, const znResult& result, const s_point& anchor,
+                         const tqMathStyle& style, int flags, const znResultLabelParts& parts) {
+  if (!dc) return wxRect();
+  return DrawResultLabel(dc, result, ToDevicePoint(anchor), style, flags, parts);
 }
 
 wxRect MeasureResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,

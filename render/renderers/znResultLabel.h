@@ -62,13 +62,30 @@ wxSize DrawResultValue(tqDC* dc, const znResult& result, const wxPoint& centre,
 znResultLabelLayout LayoutResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
                                       const tqMathStyle& style, int flags,
                                       const znResultLabelName& name);
+// The sizes of a label's name part and value, measured once: a renderer that sizes its label
+// before placing it draws it from them without typesetting the name again.
+struct znResultLabelParts {
+  wxSize name;
+  wxSize value;
+
+  wxSize Size() const {
+    return znResultLabelLayout::Place(wxPoint(0, 0), 0, name, value).label.GetSize();
+  }
+};
+znResultLabelParts MeasureResultLabelParts(tqDC* dc, const znResult& result,
+                                           const tqMathStyle& style, int flags);
 // Draws the label and files everything recorded under the current index as one rectangle;
 // answers the label's rectangle (empty without a context).
 wxRect DrawResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
                        const tqMathStyle& style, int flags);
+// The same with the parts as measured for the result, style and flags.
+wxRect DrawResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
+                       const tqMathStyle& style, int flags, const znResultLabelParts& parts);
 // The anchor rounded half away from zero.
 wxRect DrawResultLabelAt(tqDC* dc, const znResult& result, const s_point& anchor,
                          const tqMathStyle& style, int flags);
+wxRect DrawResultLabelAt(tqDC* dc, const znResult& result, const s_point& anchor,
+                         const tqMathStyle& style, int flags, const znResultLabelParts& parts);
 wxRect MeasureResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
                           const tqMathStyle& style, int flags);
 wxSize GetResultLabelSize(tqDC* dc, const znResult& result, const tqMathStyle& style, int flags);

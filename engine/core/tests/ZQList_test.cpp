@@ -184,6 +184,29 @@ TEST(ZQList, InternalIteratorAndClear) {
   EXPECT_EQ(list.Rewind(), nullptr);
 }
 
+// Each item goes in order, with the list already empty, and an item appended meanwhile stays.
+TEST(ZQList, ClearingWithADeleterHandsOverEveryItemInOrderFromAnEmptyList) {
+  static ZQList* list;
+  static std::string handed;
+  ZQList own;
+  list = &own;
+  handed.clear();
+  Fill(own, "abcd");
+  own.ClearDeleting([](void* item) {
+    const bool first = item == ListItem('a');
+    EXPECT_EQ(list->Count(), first ? 0 : 1);
+    EXPECT_EQ(list->First(), first ? nullptr : ListItem('z'));
+    if (first) list->Append(ListItem('z'));
+    handed += *static_cast<char*>(item);
+  });
+  EXPECT_EQ(handed, "abcd");
+  EXPECT_EQ(Walk(own), "z");
+  own.ClearDeleting([](void* item) { handed += *static_cast<char*>(item); });
+  EXPECT_EQ(handed, "abcdz");
+  EXPECT_EQ(own.Count(), 0);
+  own.ClearDeleting([](void*) { ADD_FAILURE() << "an empty list has no items"; });
+}
+
 class IntComparison : public EntityComparison {
  public:
   CompareResult compare(const void* a, const void* b) const override {

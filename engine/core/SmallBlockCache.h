@@ -1,0 +1,55 @@
+// Per-thread free lists of small freed blocks, through which expression nodes and list links are
+// allocated.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Freed blocks of up to kMaxBlockBytes bytes, kept by size class (16-byte steps) up to a byte
+// budget per class and handed out again before the heap is asked. A long expansion frees and
+// makes tens of thousands of nodes in bursts; glibc then merges and splits the same chunks over
+// and over whenever a large block is asked for in between. Blocks come from and go back to the
+// global operator new and delete one by one, so a block may be freed on another thread than the
+// one that made it. Not thread-safe: one object per thread.
+class SmallBlockFreeLists {
+ public:
+  static constexpr std::size_t kGranule = 16;
+  static constexpr std::size_t kMaxBlockBytes = 256;
+  static constexpr std::size_t kClassCount = kMaxBlockBytes / kGranule;
+  static constexpr std::size_t kBudgetBytesPerClass = std::size_t{1} << 20;
+
+  constexpr SmallBlockFreeLists() = default;
+  SmallBlockFreeLists(const SmallBlockFreeLists&) = delete;
+  SmallBlockFreeLists& operator=(const SmallBlockFreeLists&) = delete;
+  // Trivial, so that a thread's lists outlive every destructor that runs at its exit; the owner
+  // calls Release.
+  ~SmallBlockFreeLists() = default;
+
+  // A block of at least size bytes: the last one freed of its class, else a new one of the
+  // class's full size. Sizes of 0 and above kMaxBlockBytes go to the heap as they are.
+  void* Allocate(std::size_t size);
+  // Keeps the block for its class (size as given to Allocate) while the class is within its
+  // budget, else gives it back to the heap.
+  void Free(void* block, std::size_t size) noexcept;
+  // Gives every kept block back to the heap.
+  void Release() noexcept;
+  // Blocks kept for the class of size.
+  std::size_t KeptBlocks(std::size_t size) const;
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  static constexpr std::size_t ClassOf(std::size_t size) { return (size - 1) / kGranule; }
+
+  FreeBlock* heads_[kClassCount] = {};
+  std::uint32_t counts_[kClassCount] = {};
+};
+
+// The calling thread's free lists; given back to the heap when the thread ends, after which its
+// blocks go straight to the heap. Under a sanitizer these are the global operator new and delete
+// themselves, so that it sees every allocation and every free.
+namespace small_block_cache {
+void* Allocate(std::size_t size);
+void Free(void* block, std::size_t size) noexcept;
+}  // namespace small_block_cache

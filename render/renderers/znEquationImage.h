@@ -1,0 +1,18 @@
+// The base of the equation items' renderers: the equation alone, always typeset, at the item's
+// label position with the icon beside it, all under index 1.
+#pragma once
+
+#include "render/renderers/znItemImage.h"
+
+class znEquation;
+
+class znEquationImage : public znItemImage {
+ public:
+  using znItemImage::znItemImage;
+
+  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  virtual int GetLabelFlags() const = 0;
+
+  // False without a context or a geometry; refreshes the item's shown equation first.
+  bool DrawEquation(tqDC* dc, const znViewGeometry* geometry, znEquation& item);
+};
