@@ -17,6 +17,8 @@ class znAngleConstraint : public znAngle {
   gobject_ptr GetGeometry() const override { return relation.Relation(); }
   bool IsListedInFormulas() const override { return relation.listedInFormulas; }
   void SetListedInFormulas(bool listed) override { relation.listedInFormulas = listed; }
+  bool IsFreed() const override { return relation.freed; }
+  void SetFreed(bool free) override { relation.freed = free; }
   void SetOwnSelected(bool select) override { znItem::SetSelected(select); }
   bool IsOwnSelected() const override { return znItem::IsSelected(); }
   // Whether the relation holds the angle of the vertically opposite sector.

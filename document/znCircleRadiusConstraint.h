@@ -16,6 +16,8 @@ class znCircleRadiusConstraint : public znCircleRadius {
   gobject_ptr GetGeometry() const override { return relation.Relation(); }
   bool IsListedInFormulas() const override { return relation.listedInFormulas; }
   void SetListedInFormulas(bool listed) override { relation.listedInFormulas = listed; }
+  bool IsFreed() const override { return relation.freed; }
+  void SetFreed(bool free) override { relation.freed = free; }
   znResult GetValue() override { return relation.GetResult(); }
   wxString GetValueText() const { return relation.GetValueText(); }
 

@@ -17,6 +17,8 @@ class znCoordinateConstraint : public znCoordinate {
   gobject_ptr GetGeometry() const override { return relation.Relation(); }
   bool IsListedInFormulas() const override { return relation.listedInFormulas; }
   void SetListedInFormulas(bool listed) override { relation.listedInFormulas = listed; }
+  bool IsFreed() const override { return relation.freed; }
+  void SetFreed(bool free) override { relation.freed = free; }
   znResult GetValue() override { return relation.GetResult(); }
 
   znValuePtr GetValueObject() const { return relation.GetValueObject(); }

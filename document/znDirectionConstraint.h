@@ -18,6 +18,8 @@ class znDirectionConstraint : public znDirection {
   gobject_ptr GetGeometry() const override { return relation.Relation(); }
   bool IsListedInFormulas() const override { return relation.listedInFormulas; }
   void SetListedInFormulas(bool listed) override { relation.listedInFormulas = listed; }
+  bool IsFreed() const override { return relation.freed; }
+  void SetFreed(bool free) override { relation.freed = free; }
   // The relation's selection flag.
   void SetOwnSelected(bool select) override { znItem::SetSelected(select); }
   bool IsOwnSelected() const override { return znItem::IsSelected(); }

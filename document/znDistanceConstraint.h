@@ -18,6 +18,8 @@ class znDistanceConstraint : public znDistance {
   gobject_ptr GetGeometry() const override { return relation.Relation(); }
   bool IsListedInFormulas() const override { return relation.listedInFormulas; }
   void SetListedInFormulas(bool listed) override { relation.listedInFormulas = listed; }
+  bool IsFreed() const override { return relation.freed; }
+  void SetFreed(bool free) override { relation.freed = free; }
   // Not between two lines: a measure between them would have no end points to measure.
   bool CanConvertToMeasurement() const override;
   znResult GetValue() override { return relation.GetResult(); }

@@ -20,10 +20,13 @@
 #include "document/znHideAxesVisitor.h"
 #include "document/znItemManager.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znMechanicsResult.h"
 #include "document/znResultChangedEvent.h"
 #include "document/znResultSettingsStore.h"
+#include "document/znVelocityAccelerationMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
+#include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/solver/transform_event_handler.h"
 #include "toolkit/ScreenServices.h"
 #include "toolkit/wxConfigEx.h"
@@ -75,17 +78,28 @@ class ObjectCreationHandler : public ZQObjectCreationHandler {
   znDoc* document_;
 };
 
-// Approximated results depend on the variables' numbers.
+// Approximated results depend on the variables' numbers; the mechanics results take them from
+// the model, whose values follow the variables first.
 class UpdateVariableBasedMeasurementsVisitor : public znItemVisitor {
  public:
-  explicit UpdateVariableBasedMeasurementsVisitor(figure_engine* engine) : engine_(engine) {}
+  UpdateVariableBasedMeasurementsVisitor(figure_engine* engine, MechanicsModel* model)
+      : engine_(engine), model_(model) {}
   void VisitItem(znItem& item, const znItemHandle&) override {
+    if (auto* mechanics = dynamic_cast<znMechanicsResult*>(&item); mechanics && model_) {
+      mechanics->UpdateOnVariableChange(model_);
+      return;
+    }
+    if (auto* measure = dynamic_cast<znVelocityAccelerationMeasure*>(&item)) {
+      if (model_) measure->UpdateOnVariableChange(model_);
+      return;
+    }
     if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
       result->OnSettingsChanged(engine_);
   }
 
  private:
   figure_engine* engine_;
+  MechanicsModel* model_;
 };
 
 // The piecewise definition 1 where the condition holds, 0 otherwise, built around the parsed
@@ -170,6 +184,7 @@ bool znDoc::OnSaveModified() {
 
 void znDoc::ClearContents() {
   if (itemSet) itemSet->Clear();
+  mechanicsModel.reset();
   engine.reset();
   resultsDirty = false;
 }
@@ -208,6 +223,7 @@ void znDoc::SetDrawOrder(const std::unordered_map<const znItem*, std::int64_t>& 
 }
 
 void znDoc::Notify(gobject& object) {
+  NotifyMechanics(object);
   // A remover made here lives for this call only; its scopes nest in the caller's.
   if (const auto remover = GetItemRemover()) remover->OnObjectNotified(object);
 }
@@ -323,10 +339,15 @@ void znDoc::Resolve() {
       UpdateRealEquations();
       InvalidateCurveCaches();
       InvalidateNumericExpressions();
+      // The mechanics model computes again from the figure as it now stands.
+      if (mechanicsModel) mechanicsModel->Invalidate();
       if (figure->variables().trial_result || resultsDirty) {
         // A branch that turned ambiguous or switched changes exact results as a change would.
         UpdateSymbolicResults(true);
         resultsDirty = false;
+      } else if (mechanicsModel) {
+        // Real mechanics values follow every solve.
+        UpdateSymbolicResults(false);
       }
     }
   }
@@ -444,7 +465,8 @@ void znDoc::OnVariablesChanged() {
 
 void znDoc::UpdateVariableBasedMeasurements() {
   if (suspendCount > 0) return;
-  UpdateVariableBasedMeasurementsVisitor visitor(engine.get());
+  if (mechanicsModel && engine) mechanicsModel->UpdateValues(*engine);
+  UpdateVariableBasedMeasurementsVisitor visitor(engine.get(), mechanicsModel.get());
   Accept(visitor, false);
 }
 

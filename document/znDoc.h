@@ -51,6 +51,8 @@ class MUIObjectPtr;
 class s_line;
 class znResultChangedEvent;
 struct znFunctionRequest;
+class MechanicsModel;
+struct znSpringDamperActuatorParams;
 struct znBoxSettings;
 struct znPictureSettings;
 struct znTextSettings;
@@ -665,9 +667,9 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> EnsureAxis(const ZQReal& a, const ZQReal& b, const ZQReal& c,
                                      std::int32_t axis);
   // Boxes (znDocAddBox.cpp), each on a new null object, marking the document modified. The
-  // reader's picture always joins (its reason tells why it shows a blank); a pasted or file
-  // picture the image cache refuses adds nothing and the user is told why. A text whose HTML is
-  // refused joins empty (converted false).
+  // reader's picture always joins (its reason tells why it shows a blank or nothing); a pasted
+  // or file picture the image cache refuses adds nothing and the user is told why. A text whose
+  // HTML is refused joins empty (converted false).
   std::shared_ptr<znItem> AddPicture(const znPictureSettings& settings, wxString* reason = nullptr);
   std::shared_ptr<znItem> AddPastedPicture(const znPictureSettings& settings, const wxImage& image);
   std::shared_ptr<znItem> AddPictureFromFile(const znPictureSettings& settings,
@@ -815,6 +817,100 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddTangentToCurve(const znItemHandle& curve,
                                             std::shared_ptr<znItem>& point);
 
+  // ---- Mechanics (znDocMechanicsModel.cpp, znDocAddMechanics.cpp,
+  // znDocResultantAcceleration.cpp). The model of the figure's mechanics objects, made for the
+  // engine at the first mechanics add and dropped with it; null before.
+  MechanicsModel* GetMechanicsModel() const { return mechanicsModel.get(); }
+  // Null only without an engine.
+  MechanicsModel* EnsureMechanicsModel();
+  // The object leaves the model alone (the engine never held it); false when the model does
+  // not hold it.
+  bool RemoveMechanicsObject(const gobject_ptr& object);
+  // Every mechanics result is computed again from the model, the real ones at once.
+  void RecomputeResultantAccelerations();
+  // An object the engine removed takes the mechanics objects that act on it, and their items.
+  void NotifyMechanics(gobject& object);
+  // The inputs: each makes its mechanics object on the item's object, registers it with the
+  // model and wraps it in an item, as one step named after the add. A value of the wrong form
+  // (a vector for a mass, a scalar for a force on a point) or an item of the wrong kind is
+  // refused before anything is made.
+  std::shared_ptr<znItem> AddMass(const znItemHandle& point, const znValuePtr& value);
+  std::shared_ptr<znItem> AddMoment(const znItemHandle& line, const znValuePtr& value);
+  // A motor on a scalar coordinate (distance, radius, ratio, angle, direction), an applied
+  // velocity on a coordinate pair (coordinates, vector coefficients).
+  std::shared_ptr<znItem> AddVelocityAcceleration(const znItemHandle& constraint,
+                                                  const znValuePtr& velocity,
+                                                  const znValuePtr& acceleration);
+  // A force vector on a point, a magnitude along a vector item.
+  std::shared_ptr<znItem> AddAppliedForce(const znItemHandle& item, const znValuePtr& value);
+  std::shared_ptr<znItem> AddAppliedTorque(const znItemHandle& line, const znValuePtr& value);
+  // Between two points a linear one, between two lines a rotational one in the angle nearest
+  // the mouse.
+  std::shared_ptr<znItem> AddSpringDamperActuator(const znItemHandle& a, const znItemHandle& b,
+                                                  const znSpringDamperActuatorParams& params);
+  // The equations of motion in a box at the device position. A saved value, when given, is the
+  // first value; null settings take the defaults.
+  std::shared_ptr<znItem> AddDifferentialEquation(double x, double y, std::int32_t order,
+                                                  const znValuePtr* saved,
+                                                  const znResultSettings* settings, bool stale);
+  // The first differential equation in priority order; empty when there is none.
+  znItemHandle FindDifferentialEquations();
+  // Whether some velocity-acceleration measure shows exact results.
+  bool HaveSymbolicAccelerations();
+  // Mechanics values in place (znDocSetMechanicsValue.cpp): written into the object, the model
+  // rebuilt, one step named after the operation even for the value already held. A value of
+  // the wrong form, or an item the document does not hold, is refused with no step.
+  bool SetAppliedForceValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
+  bool SetAppliedTorqueValue(const znItemHandle& item, const SymExpression& value,
+                             bool updateViews);
+  bool SetMassValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
+  bool SetMomentValue(const znItemHandle& item, const SymExpression& value, bool updateViews);
+  // The present parts' values, then the three flags.
+  bool SetSpringDamperActuatorValues(const znItemHandle& item,
+                                     const znSpringDamperActuatorParams& params, bool updateViews);
+  bool SetVelocityAccelerationValues(const znItemHandle& item, const SymExpression& velocity,
+                                     const SymExpression& acceleration, bool updateViews);
+  // The reaction measures, as the other measures' adds: the equal measure is shown and
+  // answered; a new one is one step. The pin's item must be a point.
+  class FindEquivalentPinReactionVisitor;
+  class FindEquivalentReactionForceVisitor;
+  std::shared_ptr<znItem> AddPinReactionMeasure(const znItemHandle& pin, const znItemHandle& body,
+                                                int mode, const znValuePtr* saved,
+                                                const znResultSettings* settings, bool stale);
+  std::shared_ptr<znItem> AddReactionForceMeasure(const znItemHandle& constraint, int mode,
+                                                  const znValuePtr* saved,
+                                                  const znResultSettings* settings, bool stale);
+  // The velocity and acceleration of the item's quantity; the selection is cleared.
+  class FindEquivalentVelocityAccelerationMeasureVisitor;
+  std::shared_ptr<znItem> AddVelocityAccelerationMeasure(const znItemHandle& item, int mode,
+                                                         const znValuePtr* saved,
+                                                         const znResultSettings* settings,
+                                                         bool stale);
+  // The items traced while the parameter runs from start to end in the steps, as an envelope
+  // (znDocTrace.cpp); the same items under the same parameter give their envelope, shown. With
+  // setVariableRange the parameter's variable ranges over the two ends, the smaller first.
+  class FindEquivalentEnvelopeVisitor;
+  std::shared_ptr<znItem> AddTrace(const SymScalar& parameter, const ZQReal& start,
+                                   const ZQReal& end, const ZQReal& steps,
+                                   const std::list<znItemHandle>& items, bool setVariableRange);
+  // Nothing for an empty selection.
+  std::shared_ptr<znItem> AddTraceOfSelection(const SymScalar& parameter, const ZQReal& start,
+                                              const ZQReal& end, const ZQReal& steps,
+                                              bool setVariableRange);
+  // Freed constraints. Type 0 symbolic, 1 real. An existing acceleration of the same type is
+  // shown (with default settings when it was hidden); one of the other type leaves for good
+  // first.
+  class FindEquivalentResultantAccelerationVisitor;
+  std::shared_ptr<znItem> AddResultantAcceleration(const znItemHandle& constraint, int type,
+                                                   const znValuePtr& value, const wxString* name,
+                                                   bool paste, bool visible);
+  // The selected constraints freed (hidden accelerations, real), as one step; none stored for
+  // an empty selection.
+  void FreeConstraints();
+  // The selected constraints' accelerations removed for good with their free coordinates; no
+  // step when none had one.
+  void PreventConstraintsFromAccelerating();
+
   znAppletSettings appletSettings;
   znHtmlSettings htmlSettings;
   std::int32_t documentType = 0;
@@ -871,6 +967,11 @@ class znDoc : public wxDocument {
   // first question after a replan or a change of the trial.
   std::set<const gobject*> conflictingRelations;
   bool conflictsStale = true;
+
+  // Declared after the engine, so that it goes first: it holds the engine.
+  std::unique_ptr<MechanicsModel> mechanicsModel;
+  // While set, a removed resultant acceleration leaves for good instead of being hidden.
+  bool finalRemoval = false;
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;

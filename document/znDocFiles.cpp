@@ -1,5 +1,6 @@
 // The figure document's files: saving, opening and the form a file name asks for.
 #include <wx/app.h>
+#include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 

@@ -49,6 +49,14 @@ void znDocItemRemover::RemoveItem(const znItemHandle& handle, bool engineReports
   figure_engine* engine = document->GetEngine();
   if (!engine) return;
   const gobject_ptr object = item->GetGeometry();
+  // A mechanics object is the model's, never the engine's.
+  if (object && document->RemoveMechanicsObject(object)) {
+    for (znItemManager* manager : document->itemManagers) manager->OnItemRemoved(*document, item);
+    document->itemSet->Remove(item);
+    document->MarkResultsDirty();
+    changed = true;
+    return;
+  }
   if (object) engine->remove_object(object.Get(), engine->object_creation_handler(), false);
   if (!object || !engineReports) document->itemSet->Remove(item);
   changed = true;

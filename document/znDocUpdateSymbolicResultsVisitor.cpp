@@ -1,9 +1,12 @@
 // The document's result update.
 #include "document/znDocUpdateSymbolicResultsVisitor.h"
 
+#include "document/znDifferentialEquation.h"
 #include "document/znDoc.h"
 #include "document/znExpression.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znMechanicsResult.h"
+#include "document/znVelocityAccelerationMeasure.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
 void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHandle&) {
@@ -19,7 +22,14 @@ void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHand
   }
   // An update that delivered no value changed nothing.
   figure_engine* engine = document_->GetEngine();
-  if (result->UpdateSymbolicResult(engine)) changed = true;
+  // The mechanics results compute with the document's model instead.
+  if (auto* mechanics = dynamic_cast<znMechanicsResult*>(result)) {
+    if (mechanics->Update(document_->GetMechanicsModel())) changed = true;
+  } else if (auto* equations = dynamic_cast<znDifferentialEquation*>(result)) {
+    if (equations->UpdateFromModel(document_->GetMechanicsModel())) changed = true;
+  } else if (result->UpdateSymbolicResult(engine)) {
+    changed = true;
+  }
   if (result->clearsFrameBindings && document_->engine)
     document_->engine->Context().ClearFrameBindings();
 }
@@ -27,4 +37,16 @@ void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHand
 void znDocUpdateSymbolicResultsVisitor::VisitExpression(znExpression& item,
                                                         const znItemHandle& handle) {
   if (!skipExpressions) VisitItem(item, handle);
+}
+
+void znDocUpdateSymbolicResultsVisitor::VisitVelocityAccelerationMeasure(
+    znVelocityAccelerationMeasure& item, const znItemHandle&) {
+  if (!document_ || (pass_ & 1) == 0) return;
+  if (mode_ == 1) item.stale = true;
+  if (!item.NeedsUpdate()) return;
+  if (mode_ == 2) {
+    changed = true;
+    return;
+  }
+  if (item.Update(document_->GetMechanicsModel())) changed = true;
 }

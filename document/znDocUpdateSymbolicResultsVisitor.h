@@ -16,6 +16,9 @@ class znDocUpdateSymbolicResultsVisitor : public znItemVisitor {
   void VisitItem(znItem& item, const znItemHandle& handle) override;
   // Skipped while skipExpressions is set: the document updates expressions in their order.
   void VisitExpression(znExpression& item, const znItemHandle& handle) override;
+  // Two results from the mechanics model, updated as the measurements are.
+  void VisitVelocityAccelerationMeasure(znVelocityAccelerationMeasure& item,
+                                        const znItemHandle& handle) override;
 
   // Set when an item's update delivered a value (mode 2: when an item needs one).
   bool changed = false;

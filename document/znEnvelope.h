@@ -39,6 +39,7 @@ class znEnvelope : public znItem {
   // a single value.
   ZQReal GetParameterStep() const;
   bool ContainsGeneratingItem(const znItemHandle& item) const;
+  std::size_t GeneratingItemCount() const { return generatingItems_.size(); }
   // Expired listeners at the front of the list (by owner) are dropped first; a dead listener is
   // not added.
   void AddListener(const std::weak_ptr<znEnvelopeListener>& listener);

@@ -31,6 +31,8 @@ class znQuantityRelation {
   bool IsAngle() const { return angle_; }
 
   bool listedInFormulas = false;
+  // Freed: the relation's value is a free coordinate of the mechanism.
+  bool freed = false;
 
  private:
   std::int32_t kind_;

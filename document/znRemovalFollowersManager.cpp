@@ -1,8 +1,11 @@
 // The managers that make a removal take or release what belongs to the removed items.
 #include "document/znRemovalFollowersManager.h"
 
+#include "document/znDoc.h"
+#include "document/znDocUndo.h"
 #include "document/znFunctionEquationConstraint.h"
 #include "document/znPointTrace.h"
+#include "document/znResultantAcceleration.h"
 
 void znFunctionEquationConstraintManager::BeforeRemoveItems(
     znDoc&, const std::list<znItemHandle>& selection, const std::shared_ptr<znDocUndo>&) {
@@ -24,4 +27,30 @@ void znPointTraceManager::BeforeRemoveItems(znDoc&, const std::list<znItemHandle
     properties.SetPointTrace(false);
     point->SetDisplayProperties(properties);
   }
+}
+
+void znResultantAccelerationManager::BeforeRemoveItems(znDoc& document,
+                                                       const std::list<znItemHandle>& selection,
+                                                       const std::shared_ptr<znDocUndo>& undo) {
+  std::list<znItemHandle> kept;
+  for (const znItemHandle& handle : selection) {
+    const auto acceleration = std::dynamic_pointer_cast<znResultantAcceleration>(handle.lock());
+    if (!acceleration) continue;
+    if (acceleration->visible && !document.finalRemoval) {
+      acceleration->visible = false;
+      kept.push_back(handle);
+    } else {
+      acceleration->ClearParentFreed();
+    }
+  }
+  if (kept.empty()) return;
+  document.SetItemsSelected(kept, false, false);
+  document.OnSelectionChanged();
+  document.Modify(true);
+  if (undo) undo->discard = 0;
+}
+
+void znResultantAccelerationManager::OnItemRemoved(znDoc&, const std::shared_ptr<znItem>& item) {
+  if (const auto acceleration = std::dynamic_pointer_cast<znResultantAcceleration>(item))
+    acceleration->ClearParentFreed();
 }

@@ -1,6 +1,7 @@
 // The managers that make a removal take or release what belongs to the removed items: the
 // curve of a function equation goes with it, a removed point trace switches its point's trace
-// off; and the two whose kinds (resultant accelerations, plots and tables) come later.
+// off, a resultant acceleration is hidden or frees its constraint; and the one whose kinds
+// (plots and tables) come later.
 #pragma once
 
 #include "document/znItemManager.h"
@@ -27,11 +28,13 @@ class znPointTraceManager : public znBeforeRemovalManager {
                          const std::shared_ptr<znDocUndo>& undo) override;
 };
 
-// Resultant accelerations are not built yet: nothing of theirs can be in a selection.
+// A removed visible resultant acceleration is only hidden and keeps its constraint free, unless
+// it was hidden already or the document removes for good; one that leaves frees its constraint.
 class znResultantAccelerationManager : public znBeforeRemovalManager {
  public:
-  void BeforeRemoveItems(znDoc&, const std::list<znItemHandle>&,
-                         const std::shared_ptr<znDocUndo>&) override {}
+  void BeforeRemoveItems(znDoc& document, const std::list<znItemHandle>& selection,
+                         const std::shared_ptr<znDocUndo>& undo) override;
+  void OnItemRemoved(znDoc& document, const std::shared_ptr<znItem>& item) override;
 };
 
 // Plots and tables are not built yet: no output shows a removed result.

@@ -180,6 +180,19 @@ void MechanicsModel::RemoveFlagged(MechanicsRemovalHandler* handler) {
   Changed();
 }
 
+bool MechanicsModel::Remove(const gobject_ptr& object, MechanicsRemovalHandler* handler) {
+  if (!object) return false;
+  const bool motion = motion_.contains(object.Get());
+  if (!motion && !forces_.contains(object.Get())) return false;
+  ClearMarks();
+  object->set_a(gobject::a_removal_mark, true);
+  Purge(handler);
+  // A driver or free coordinate that leaves changes what the relations bind to.
+  if (motion) Rebuild();
+  Changed();
+  return true;
+}
+
 void MechanicsModel::Purge(MechanicsRemovalHandler* handler) {
   for (gob_list* list : {&forces_, &motion_}) {
     std::vector<gobject_ptr> removed;
@@ -981,6 +994,8 @@ SymScalar MechanicsModel::ReactionOfRelation(const gobject_ptr& relation) {
   SymScalar result(0);
   if (QuantitativeSymEdge* part = SymEdge::ForRelation(relation.Get()))
     result = ReactionProbe(*part);
+  else if (relation->kind() == gk_incidence)
+    result = PinProbe(static_cast<edge&>(*relation));
   EvaluateAtCurrentTime(result);
   return result;
 }
@@ -1160,6 +1175,16 @@ void MechanicsModel::AngleMotion(const gobject_ptr& a, const gobject_ptr& b, Sym
       velocity, acceleration);
 }
 
+void MechanicsModel::AngleMotion(const gobject_ptr& a, const gobject_ptr& b, int sideA, int sideB,
+                                 SymScalar& velocity, SymScalar& acceleration) {
+  ModelScalarMotion(
+      *this,
+      [&]() {
+        return ModelMeasurements(engine_).symbolic_angle(a.Get(), b.Get(), sideA, sideB, false);
+      },
+      velocity, acceleration);
+}
+
 void MechanicsModel::DirectionMotion(const gobject_ptr& object, SymScalar& velocity,
                                      SymScalar& acceleration) {
   ModelScalarMotion(
@@ -1171,6 +1196,11 @@ void MechanicsModel::ExpressionMotion(const SymScalar& expression, SymScalar& ve
                                       SymScalar& acceleration) {
   ModelScalarMotion(
       *this, [&]() { return expression; }, velocity, acceleration);
+}
+
+void MechanicsModel::QuantityMotion(const std::function<SymScalar()>& measure, SymScalar& velocity,
+                                    SymScalar& acceleration) {
+  ModelScalarMotion(*this, measure, velocity, acceleration);
 }
 
 bool MechanicsModel::NumericCoordinatesMotion(const gobject_ptr& object, s_vector& velocity,
@@ -1236,6 +1266,25 @@ bool MechanicsModel::NumericDirectionMotion(const gobject_ptr& object, ZQReal& v
   velocity = ZQReal(c * rate[1] - s * rate[0]);
   acceleration = ZQReal(c * second[1] - s * second[0]);
   return true;
+}
+
+bool MechanicsModel::NumericAngleMotion(const gobject_ptr& a, const gobject_ptr& b, int sideA,
+                                        int sideB, ZQReal& velocity, ZQReal& acceleration) {
+  return NumericQuantityMotion(
+      [&]() {
+        return ModelMeasurements(engine_).numeric_angle(a.Get(), b.Get(), sideA, sideB, false);
+      },
+      velocity, acceleration);
+}
+
+bool MechanicsModel::NumericQuantityMotion(const std::function<ZQReal()>& measure, ZQReal& velocity,
+                                           ZQReal& acceleration) {
+  std::vector<double> value, rate, second;
+  const bool ok = NumericRates([&](std::vector<double>& out) { out.push_back(measure().value); },
+                               value, rate, second);
+  velocity = ZQReal(ok ? rate[0] : 0.0);
+  acceleration = ZQReal(ok ? second[0] : 0.0);
+  return ok;
 }
 
 // ---- Pin reactions.

@@ -60,6 +60,13 @@ class MechanicsModel {
   void Rebuild();
   void RemoveDependentsOf(gobject* object, MechanicsRemovalHandler* handler);
   void RemoveFlagged(MechanicsRemovalHandler* handler);
+  // The one object out of its list (nothing of the model acts on another mechanics object),
+  // told to the handler; false when the model does not hold it.
+  bool Remove(const gobject_ptr& object, MechanicsRemovalHandler* handler);
+  // The figure was solved anew: both roads compute again on the next request.
+  void Invalidate() { Changed(); }
+  // Set by the document while it recomputes every resultant acceleration.
+  bool recomputeRequested = false;
   void UpdateValues(figure_engine& engine);
   gob_list& Forces() { return forces_; }
   gob_list& MotionObjects() { return motion_; }
@@ -152,8 +159,13 @@ class MechanicsModel {
                       SymScalar& acceleration);
   void AngleMotion(const gobject_ptr& a, const gobject_ptr& b, SymScalar& velocity,
                    SymScalar& acceleration);
+  void AngleMotion(const gobject_ptr& a, const gobject_ptr& b, int sideA, int sideB,
+                   SymScalar& velocity, SymScalar& acceleration);
   void DirectionMotion(const gobject_ptr& object, SymScalar& velocity, SymScalar& acceleration);
   void ExpressionMotion(const SymScalar& expression, SymScalar& velocity, SymScalar& acceleration);
+  // The quantity the measure gives, measured inside the symbolic states.
+  void QuantityMotion(const std::function<SymScalar()>& measure, SymScalar& velocity,
+                      SymScalar& acceleration);
   bool NumericCoordinatesMotion(const gobject_ptr& object, s_vector& velocity,
                                 s_vector& acceleration);
   // The velocity alone, from the rates of the state; it needs no accelerations.
@@ -161,6 +173,13 @@ class MechanicsModel {
   bool NumericDistanceMotion(const gobject_ptr& a, const gobject_ptr& b, ZQReal& velocity,
                              ZQReal& acceleration);
   bool NumericDirectionMotion(const gobject_ptr& object, ZQReal& velocity, ZQReal& acceleration);
+  // The angle from line a to line b, oriented by the side choices (+1 or -1), as the
+  // measurements give it.
+  bool NumericAngleMotion(const gobject_ptr& a, const gobject_ptr& b, int sideA, int sideB,
+                          ZQReal& velocity, ZQReal& acceleration);
+  // The number the measure reads from the figure, read again at every probed state.
+  bool NumericQuantityMotion(const std::function<ZQReal()>& measure, ZQReal& velocity,
+                             ZQReal& acceleration);
 
   // The numeric road; whether accelerations were computed. False without free coordinates, on
   // a figure that fails to solve around the state and on a singular mass matrix.

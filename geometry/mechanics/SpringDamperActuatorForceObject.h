@@ -21,6 +21,10 @@ class SpringDamperActuatorForceObject : public TwoPointForce {
   ZQReal NumericForce(const MechanicsParameters& parameters) override;
 
   SpringDamperActuator& Element() const { return *element_; }
+  // A new element in place of the held one; a null one is refused.
+  void SetElement(const RefCountPtr<SpringDamperActuator>& element) {
+    if (element) element_ = element;
+  }
 
  private:
   RefCountPtr<SpringDamperActuator> element_;

@@ -278,6 +278,24 @@ TEST(MechanicsModel, RemovalTakesWhatDependsOnTheObject) {
   }
 }
 
+// Removing one object takes that object alone, whatever acts on the same target.
+TEST(MechanicsModel, RemovingOneObjectTakesItAlone) {
+  ChainFigure f({{0.5, 1.0, 2.0}}, false);
+  f.AddMasses();
+  FreeConstraint& theta = f.Free(0);
+  const gobject_ptr free(&theta);
+  ModelRemovalRecorder recorder;
+  EXPECT_TRUE(f.model().Remove(free, &recorder));
+  EXPECT_EQ(recorder.kinds, std::vector<std::int32_t>{126});
+  EXPECT_FALSE(f.model().HasFreeCoordinates());
+  EXPECT_EQ(f.model().Forces().count(), 1u);
+  EXPECT_FALSE(f.model().Remove(free, &recorder));
+  EXPECT_FALSE(f.model().Remove(gobject_ptr(), &recorder));
+  EXPECT_TRUE(f.model().Remove(f.massObjects[0], &recorder));
+  EXPECT_EQ(f.model().Forces().count(), 0u);
+  EXPECT_FALSE(f.massObjects[0]->has_a(gobject::a_removal_mark));
+}
+
 // The numeric road computes again after every change: of a value, of the figure, of the model.
 TEST(MechanicsModel, TheNumericRoadFollowsEveryChange) {
   ChainFigure f({{0.4, 2.0, 3.0}}, false);

@@ -71,6 +71,51 @@ TEST(MotionMeasures, ThePendulumByTheChainRule) {
     EXPECT_TRUE(model.NumericDirectionMotion(f.lines[0], zv, za));
     EXPECT_NEAR(zv.value, omega, 1e-6);
     EXPECT_NEAR(za.value, thdd, 1e-4);
+
+    // The distance read again at every probed state.
+    EXPECT_TRUE(model.NumericQuantityMotion(
+        [&]() { return f.engine.Measurements().numeric_distance(f.points[0].Get(), q.Get()); }, zv,
+        za));
+    EXPECT_NEAR(zv.value, dv, 1e-6) << th;
+    EXPECT_NEAR(za.value, da, 1e-4) << th;
+  }
+}
+
+// The angle between the fixed x axis and the pendulum's line, from each to the other and with
+// each side choice: its rates are the line's rate with the orientation's sign, exactly and on
+// the numeric road.
+TEST(MotionMeasures, TheAngleToAFixedLineEitherWay) {
+  const double th = 0.9, omega = 1.3, L = 1.5;
+  ChainFigure f({{th, L, 2.0}}, false);
+  const gobject_ptr axis =
+      f.engine.add_line(SymScalar(0), SymScalar(1), SymScalar(ZQReal(-3.0)), false);
+  EXPECT_TRUE(f.engine.add_direction(axis.Get(), SymScalar(0), false));
+  const gobject_ptr anchor = f.engine.add_point_xy(SymScalar(0), SymScalar(ZQReal(3.0)), true);
+  EXPECT_TRUE(f.engine.add_coordinate(anchor.Get(), SymScalar(0), SymScalar(ZQReal(3.0))));
+  EXPECT_TRUE(f.engine.add_incidence(anchor.Get(), axis.Get()));
+  EXPECT_EQ(f.engine.solve(false), constraint_engine::solved);
+  f.AddMasses();
+  f.Free(0);
+  f.Drive(0, SymScalar(ZQReal(omega)), SymScalar(0));
+  MechanicsModel& model = f.model();
+  const double thdd = -(kMeasureG / L) * std::cos(th);
+  for (int sa : {1, -1}) {
+    for (int sb : {1, -1}) {
+      for (bool fromAxis : {true, false}) {
+        const gobject_ptr& a = fromAxis ? axis : f.lines[0];
+        const gobject_ptr& b = fromAxis ? f.lines[0] : axis;
+        SymScalar sv, sacc;
+        model.AngleMotion(a, b, sa, sb, sv, sacc);
+        const double exactV = MeasureFresh(sv, model), exactA = MeasureFresh(sacc, model);
+        // The angle moves as the line does, in one sense or the other.
+        EXPECT_NEAR(std::fabs(exactV), omega, 1e-9) << sa << sb << fromAxis;
+        EXPECT_NEAR(exactA * (exactV / omega), thdd, 1e-9) << sa << sb << fromAxis;
+        ZQReal nv, na;
+        EXPECT_TRUE(model.NumericAngleMotion(a, b, sa, sb, nv, na));
+        EXPECT_NEAR(nv.value, exactV, 1e-6) << sa << sb << fromAxis;
+        EXPECT_NEAR(na.value, exactA, 1e-4) << sa << sb << fromAxis;
+      }
+    }
   }
 }
 

@@ -1,0 +1,191 @@
+// The reaction measures on a pendulum at rest: the rod's tension, the pivot's and the rod's
+// incidence reactions, the model's formulas against the real values, both judged by the
+// weight's part along the rod; the equal measure reused; scalar and vector forms; real
+// values before any update; the classification codes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "document/tests/support/QuantityFigure.h"
+#include "document/znAngleMode.h"
+#include "document/znDisplayDefaults.h"
+#include "document/znFindSelectionTypeVisitor.h"
+#include "document/znPinReactionMeasure.h"
+#include "document/znReactionForceMeasure.h"
+#include "engine/simplify/SymExpressionObject.h"
+#include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/symbolic/SymVector.h"
+
+namespace {
+
+constexpr double kReactionG = 9.80665;
+
+class DocMechanicsMeasuresTest : public QuantityFigure {
+ protected:
+  DocMechanicsMeasuresTest() : ownTable_(!znDisplayDefaults::Exists()) {
+    if (ownTable_) znDisplayDefaults::Create();
+  }
+  ~DocMechanicsMeasuresTest() override {
+    SetAngleMode(0);
+    if (ownTable_) znDisplayDefaults::Free();
+  }
+  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
+  static double Fresh(SymScalar s) {
+    s.Reevaluate();
+    return s.Value().value;
+  }
+  // The scalar, or the two components, of a value.
+  static std::vector<double> Numbers(const znValuePtr& value) {
+    const SymExpression e = GetValueExpression(value, 0);
+    if (e.IsEmpty()) return {};
+    if (e.HoldsScalar()) return {Fresh(e.Object()->AsScalar())};
+    SymScalar x, y;
+    if (!e.Object()->Components(x, y)) return {};
+    return {Fresh(x), Fresh(y)};
+  }
+  static void ExpectNear(const std::vector<double>& got, const std::vector<double>& want,
+                         double tolerance, const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], want[i], tolerance * std::max(1.0, std::fabs(want[i]))) << what << i;
+  }
+  void Pendulum(double angle, double length, double mass) {
+    pivot = Fixed(0, 0);
+    const double c = std::cos(angle), s = std::sin(angle);
+    line = Add<znLineInfinite>(Engine().add_line(Real(-s), Real(c), Real(0), false));
+    Engine().add_incidence(pivot->GetGeometry().Get(), line->GetGeometry().Get());
+    bob = Point(length * c + 0.01, length * s - 0.01);
+    incidence = Engine().add_incidence(bob->GetGeometry().Get(), line->GetGeometry().Get());
+    Settle();
+    direction = document.AddDirectionConstraint(line, 1, Number(angle));
+    distance = document.AddDistanceConstraint(pivot, bob, Number(length));
+    ASSERT_NE(document.AddMass(bob, Number(mass)), nullptr);
+    ASSERT_NE(document.AddResultantAcceleration(direction, 1, nullptr, nullptr, false, false),
+              nullptr);
+    Settle();
+  }
+
+  std::shared_ptr<znPoint> pivot, bob;
+  std::shared_ptr<znLineInfinite> line;
+  std::shared_ptr<znItem> direction, distance;
+  gobject_ptr incidence;
+  const bool ownTable_;
+};
+
+// At rest the rod carries the weight's part along it, m g sin(theta) in size, and so does the
+// pivot; the model's formula (its evaluation started in the background) and the real values
+// agree at each angle.
+TEST_F(DocMechanicsMeasuresTest, TheRodAndThePivotBothWays) {
+  for (const double angle : {0.7, -2.2}) {
+    document.ClearContents();
+    document.GetEngine();
+    Pendulum(angle, 1.5, 2.0);
+    const double tension = 2.0 * kReactionG * std::fabs(std::sin(angle));
+    const auto rod = std::dynamic_pointer_cast<znReactionForceMeasure>(
+        document.AddReactionForceMeasure(distance, 0, nullptr, nullptr, false));
+    ASSERT_NE(rod, nullptr);
+    EXPECT_FALSE(rod->IsVectorReaction());
+    EXPECT_EQ(document.storedSteps.back(), "Add Reaction Force Measure");
+    EXPECT_NE(rod->generator.evaluator.GetCurrentResult().state, znResult::kNone);
+    EXPECT_FALSE(rod->IsStale());
+    znValuePtr formula;
+    bool changed = false;
+    rod->ComputeSymbolic(formula, document.GetMechanicsModel(), changed, false);
+    ASSERT_TRUE(changed);
+    const std::vector<double> exact = Numbers(formula);
+    ASSERT_EQ(exact.size(), 1u);
+    EXPECT_NEAR(std::fabs(exact[0]), tension, 1e-6) << angle;
+    // The equal measure is answered whatever the mode asked.
+    EXPECT_EQ(document.AddReactionForceMeasure(distance, 1, nullptr, nullptr, false), rod);
+    rod->valueMode = 1;
+    document.UpdateSymbolicResults(false);
+    ExpectNear(Numbers(rod->GetValue().GetValue()), exact, 1e-5, "rod real");
+
+    const auto pin = std::dynamic_pointer_cast<znPinReactionMeasure>(
+        document.AddPinReactionMeasure(pivot, line, 1, nullptr, nullptr, false));
+    ASSERT_NE(pin, nullptr);
+    EXPECT_TRUE(pin->IsOnPoint());
+    EXPECT_EQ(document.AddPinReactionMeasure(line, pivot, 0, nullptr, nullptr, false), pin);
+    EXPECT_EQ(pin->ComputeNumericValue(nullptr).value, 0);
+    pin->ComputeSymbolic(formula, document.GetMechanicsModel(), changed, false);
+    ASSERT_TRUE(changed);
+    const std::vector<double> force = Numbers(formula);
+    ASSERT_EQ(force.size(), 2u);
+    EXPECT_NEAR(std::hypot(force[0], force[1]), tension, 1e-6) << angle;
+    document.UpdateSymbolicResults(false);
+    ExpectNear(Numbers(pin->GetValue().GetValue()), force, 1e-5, "pin real");
+  }
+}
+
+// The incidence of the bob with its rod: a scalar, exact and real alike.
+TEST_F(DocMechanicsMeasuresTest, AnIncidencesReactionBothWays) {
+  Pendulum(0.7, 1.5, 2.0);
+  auto onLine = std::make_shared<znReactionForceMeasure>(
+      znResultSettings(), document.resultManager, document.evaluateHandler, znItemHandle(), 0);
+  struct Constraint : znItem {
+    explicit Constraint(gobject_ptr o) : object(std::move(o)) {}
+    void Accept(znItemVisitor& v, const znItemHandle& self) override { v.VisitItem(*this, self); }
+    int GetDisplayCategory() const override { return 0; }
+    wxString GetTypeName() const override { return "incidence"; }
+    gobject_ptr GetGeometry() const override { return object; }
+    gobject_ptr object;
+  };
+  const auto holder = std::make_shared<Constraint>(incidence);
+  onLine->SetParent(holder, 0);
+  EXPECT_FALSE(onLine->IsVectorReaction());
+  znValuePtr value;
+  bool changed = false;
+  onLine->ComputeSymbolic(value, document.GetMechanicsModel(), changed, false);
+  ASSERT_TRUE(changed);
+  const std::vector<double> across = Numbers(value);
+  ASSERT_EQ(across.size(), 1u);
+  onLine->valueMode = 1;
+  onLine->Update(document.GetMechanicsModel());
+  ExpectNear({onLine->ComputeNumericValue(nullptr).value}, across, 1e-5, "incidence");
+}
+
+TEST_F(DocMechanicsMeasuresTest, RealValuesAreZeroBeforeAnyUpdateAndFormsFollowTheParent) {
+  Pendulum(0.4, 1.5, 2.0);
+  znReactionForceMeasure rod(znResultSettings(), document.resultManager, document.evaluateHandler,
+                             distance, 1);
+  znPinReactionMeasure pin(znResultSettings(), document.resultManager, document.evaluateHandler,
+                           pivot, line, 1);
+  EXPECT_EQ(rod.ComputeNumericValue(nullptr).value, 0);
+  EXPECT_EQ(pin.GetNumericForce().x.value, 0);
+  EXPECT_EQ(pin.GetNumericForce().y.value, 0);
+  EXPECT_EQ(rod.GetResult(1).state, znResult().state);
+  EXPECT_EQ(rod.GetTypeName(), "reaction force");
+  EXPECT_EQ(pin.GetTypeName(), "pin force");
+  EXPECT_EQ(rod.GetDisplayCategory(), 34);
+  // A pivot held by its coordinates: the reaction of a coordinate pair is a vector.
+  const auto p = Point(3, 3);
+  const auto coordinates = document.AddCoordinateConstraint(
+      p, MakeValueObject(SymExpression(SymVector(Real(3), Real(3), false))));
+  znReactionForceMeasure held(znResultSettings(), document.resultManager, document.evaluateHandler,
+                              coordinates, 1);
+  EXPECT_TRUE(held.IsVectorReaction());
+  // A gone parent: no vector, and 0.
+  znReactionForceMeasure orphan(znResultSettings(), document.resultManager,
+                                document.evaluateHandler, znItemHandle(), 1);
+  EXPECT_FALSE(orphan.IsVectorReaction());
+  EXPECT_EQ(orphan.ComputeNumericValue(nullptr).value, 0);
+  // A pin reaction needs a point and a body.
+  EXPECT_EQ(document.AddPinReactionMeasure(pivot, bob, 0, nullptr, nullptr, false), nullptr);
+  EXPECT_EQ(document.AddReactionForceMeasure(bob, 0, nullptr, nullptr, false), nullptr);
+}
+
+TEST_F(DocMechanicsMeasuresTest, ClassificationCodesOfTheReactionMeasures) {
+  Pendulum(0.4, 1.5, 2.0);
+  const auto rod = document.AddReactionForceMeasure(distance, 1, nullptr, nullptr, false);
+  const auto pin = document.AddPinReactionMeasure(pivot, line, 1, nullptr, nullptr, false);
+  znSelectionType one, other;
+  ClassifyItems(one, rod);
+  ClassifyItems(other, pin);
+  EXPECT_EQ(one.codes, (std::set<int>{35, 46}));
+  EXPECT_EQ(other.codes, (std::set<int>{35, 37, 46}));
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// The document's mechanics: a pendulum made through the document's adds and freed, its
+// acceleration exact (evaluated in the background) and real against the closed form and the
+// model's numeric road; freeing, hiding and preventing accelerations with their steps; the
+// inputs' targets and values; the model's life.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "document/tests/support/QuantityFigure.h"
+#include "document/znAngleMode.h"
+#include "document/znCoordinateConstraint.h"
+#include "document/znDirectionConstraint.h"
+#include "document/znDisplayDefaults.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znMass.h"
+#include "document/znMoment.h"
+#include "document/znResultantAcceleration.h"
+#include "document/znVelocityAcceleration.h"
+#include "engine/simplify/SymExpressionObject.h"
+#include "geometry/mechanics/FreeConstraint.h"
+#include "geometry/mechanics/MassObject.h"
+#include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/symbolic/SymVector.h"
+
+namespace {
+
+constexpr double kMechanicsG = 9.80665;
+
+class DocMechanicsTest : public QuantityFigure {
+ protected:
+  DocMechanicsTest() : ownTable_(!znDisplayDefaults::Exists()) {
+    if (ownTable_) znDisplayDefaults::Create();
+  }
+  ~DocMechanicsTest() override {
+    SetAngleMode(0);
+    if (ownTable_) znDisplayDefaults::Free();
+  }
+  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
+  static znValuePtr Pair(double x, double y) {
+    return MakeValueObject(SymExpression(SymVector(Real(x), Real(y), false)));
+  }
+  static double Evaluated(const SymExpression& e) {
+    SymScalar s = e.Object()->AsScalar();
+    s.Reevaluate();
+    return s.Value().value;
+  }
+
+  // A pivot fixed at the origin, a line through it at the angle, and a bob on the line at the
+  // length, carrying the mass: the direction and the distance are constraint items.
+  void Pendulum(double angle, double length, double mass) {
+    pivot = Fixed(0, 0);
+    const double c = std::cos(angle), s = std::sin(angle);
+    line = Add<znLineInfinite>(Engine().add_line(Real(-s), Real(c), Real(0), false));
+    Engine().add_incidence(pivot->GetGeometry().Get(), line->GetGeometry().Get());
+    bob = Point(length * c + 0.01, length * s - 0.01);
+    Engine().add_incidence(bob->GetGeometry().Get(), line->GetGeometry().Get());
+    Settle();
+    direction = document.AddDirectionConstraint(line, 1, Number(angle));
+    distance = document.AddDistanceConstraint(pivot, bob, Number(length));
+    ASSERT_NE(direction, nullptr);
+    ASSERT_NE(distance, nullptr);
+    ASSERT_NE(document.AddMass(bob, Number(mass)), nullptr);
+    Settle();
+  }
+  std::shared_ptr<znResultantAcceleration> Free(const std::shared_ptr<znItem>& constraint, int type,
+                                                bool visible = true) {
+    return std::dynamic_pointer_cast<znResultantAcceleration>(
+        document.AddResultantAcceleration(constraint, type, nullptr, nullptr, false, visible));
+  }
+  int Count(int kind) {
+    int n = 0;
+    struct Counter : znItemVisitor {
+      int kind;
+      int* n;
+      void VisitItem(znItem& item, const znItemHandle&) override {
+        if (item.GetGeometry() && item.GetGeometry()->kind() == kind) ++*n;
+      }
+    } counter;
+    counter.kind = kind;
+    counter.n = &n;
+    document.Accept(counter, false);
+    return n;
+  }
+
+  std::shared_ptr<znPoint> pivot, bob;
+  std::shared_ptr<znLineInfinite> line;
+  std::shared_ptr<znItem> direction, distance;
+  const bool ownTable_;
+};
+
+// -(g/L) cos(theta), in both modes, at several angles; the model's numeric road agrees.
+TEST_F(DocMechanicsTest, AFreedPendulumAcceleratesAsTheClosedFormSays) {
+  for (const double angle : {0.4, 1.2, 2.5, -0.7}) {
+    DocMechanicsTest::TearDown();
+    document.ClearContents();
+    document.GetEngine();
+    Pendulum(angle, 1.5, 2.0);
+    const double want = -(kMechanicsG / 1.5) * std::cos(angle);
+    const auto exact = Free(direction, 0);
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Add Resultant Acceleration"}));
+    const znResult done = Finished(*exact);
+    ASSERT_EQ(done.state, znResult::kComplete) << angle;
+    EXPECT_NEAR(Evaluated(GetValueExpression(done.GetValue(), 0)), want, 1e-9) << angle;
+    MechanicsModel* model = document.GetMechanicsModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_NEAR(model->NumericAcceleration(*exact->GetFreeConstraint()).value, want,
+                1e-6 * std::max(1.0, std::fabs(want)));
+
+    // The real one replaces the exact one for good.
+    const auto real = Free(direction, 1);
+    ASSERT_NE(real, nullptr);
+    EXPECT_FALSE(Alive(exact));
+    EXPECT_EQ(Count(gk_free_constraint), 1);
+    document.UpdateSymbolicResults(false);
+    EXPECT_NEAR(Evaluated(GetValueExpression(real->GetValue().GetValue(), 0)), want,
+                1e-6 * std::max(1.0, std::fabs(want)))
+        << angle;
+  }
+}
+
+TEST_F(DocMechanicsTest, BeforeAnyUpdateTheRealValuesAreZero) {
+  Pendulum(0.4, 1.5, 2.0);
+  auto free =
+      gobject_ptr(new FreeConstraint(direction->GetGeometry(), *document.EnsureMechanicsModel()));
+  znResultantAcceleration scalar(free, znResultSettings(), document.resultManager,
+                                 document.evaluateHandler, direction, 1, nullptr, true);
+  EXPECT_EQ(scalar.ComputeNumericValue(nullptr).value, 0);
+  EXPECT_EQ(Evaluated(GetValueExpression(scalar.GetValue().GetValue(), 0)), 0);
+  EXPECT_EQ(scalar.GetTypeName(), "velocity ");
+  EXPECT_EQ(scalar.GetResult(1).state, znResult().state);
+  EXPECT_TRUE(direction->IsFreed());
+  scalar.ClearParentFreed();
+  EXPECT_FALSE(direction->IsFreed());
+}
+
+// The acceleration of a coordinate pair is a vector, of a length or an angle a scalar.
+TEST_F(DocMechanicsTest, TheAccelerationsFormFollowsItsConstraint) {
+  Pendulum(0.4, 1.5, 2.0);
+  const auto free = Point(3, 3);
+  const auto coordinates = document.AddCoordinateConstraint(free, Pair(3, 3));
+  ASSERT_NE(coordinates, nullptr);
+  ASSERT_NE(document.AddMass(free, Number(1)), nullptr);
+  Settle();
+  struct Case {
+    std::shared_ptr<znItem> constraint;
+    bool vector;
+  };
+  for (const Case& c : {Case{direction, false}, Case{distance, false}, Case{coordinates, true}}) {
+    const auto acceleration = Free(c.constraint, 1);
+    ASSERT_NE(acceleration, nullptr);
+    EXPECT_EQ(acceleration->IsVectorTarget(), c.vector);
+    document.UpdateSymbolicResults(false);
+    const SymExpression value = GetValueExpression(acceleration->GetValue().GetValue(), 0);
+    EXPECT_EQ(value.HoldsScalar(), !c.vector);
+    EXPECT_TRUE(c.constraint->IsFreed());
+  }
+  // The free point falls: (0, -g).
+  const auto fall = std::dynamic_pointer_cast<znResultantAcceleration>(
+      document.AddResultantAcceleration(coordinates, 1, nullptr, nullptr, false, true));
+  const s_vector a = fall->GetNumericVector();
+  EXPECT_NEAR(a.x.value, 0, 1e-6);
+  EXPECT_NEAR(a.y.value, -kMechanicsG, 1e-5);
+  // Neither a point nor a line can be freed.
+  EXPECT_EQ(Free(bob, 1), nullptr);
+  EXPECT_EQ(Free(line, 1), nullptr);
+}
+
+TEST_F(DocMechanicsTest, FreeingHidingAndPreventingWithTheirSteps) {
+  Pendulum(0.4, 1.5, 2.0);
+  // An empty selection frees nothing and stores nothing.
+  document.FreeConstraints();
+  EXPECT_TRUE(document.storedSteps.empty());
+  document.SetItemsSelected({direction}, true, true);
+  document.FreeConstraints();
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Free Constraints"}));
+  EXPECT_EQ(Count(gk_free_constraint), 1);
+  EXPECT_TRUE(direction->IsFreed());
+  // Twice: the hidden item is shown, no second one.
+  document.SetItemsSelected({direction}, true, true);
+  document.FreeConstraints();
+  EXPECT_EQ(Count(gk_free_constraint), 1);
+  const auto shown = Free(direction, 1, false);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->visible);
+  EXPECT_EQ(Count(gk_free_constraint), 1);
+
+  // Deleting a visible one hides it; the constraint stays free.
+  document.SetItemsSelected({shown}, true, true);
+  document.RemoveSelectedItems();
+  EXPECT_TRUE(Alive(shown));
+  EXPECT_FALSE(shown->visible);
+  EXPECT_TRUE(direction->IsFreed());
+  EXPECT_TRUE(document.GetMechanicsModel()->HasFreeCoordinates());
+
+  // Preventing on a constraint without one stores nothing; on the freed one removes it all.
+  document.storedSteps.clear();
+  document.SetItemsSelected({distance}, true, true);
+  document.PreventConstraintsFromAccelerating();
+  EXPECT_TRUE(document.storedSteps.empty());
+  document.SetItemsSelected({direction, distance}, true, true);
+  document.PreventConstraintsFromAccelerating();
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Prevent Constraints from Accelerating"}));
+  EXPECT_FALSE(Alive(shown));
+  EXPECT_FALSE(direction->IsFreed());
+  EXPECT_FALSE(document.GetMechanicsModel()->HasFreeCoordinates());
+  EXPECT_TRUE(Alive(direction));
+}
+
+TEST_F(DocMechanicsTest, TheInputsTargetsAndValueForms) {
+  Pendulum(0.4, 1.5, 2.0);
+  document.storedSteps.clear();
+  // Refused before anything is made: a mass on a line, a vector mass, a moment on a point, a
+  // driver value of the wrong form, a driver on a point.
+  EXPECT_EQ(document.AddMass(line, Number(1)), nullptr);
+  EXPECT_EQ(document.AddMass(pivot, Pair(1, 2)), nullptr);
+  EXPECT_EQ(document.AddMass(pivot, nullptr), nullptr);
+  EXPECT_EQ(document.AddMoment(pivot, Number(1)), nullptr);
+  EXPECT_EQ(document.AddVelocityAcceleration(direction, Pair(1, 0), Number(0)), nullptr);
+  EXPECT_EQ(document.AddVelocityAcceleration(bob, Number(1), Number(0)), nullptr);
+  EXPECT_TRUE(document.storedSteps.empty());
+
+  const auto moment = std::dynamic_pointer_cast<znMoment>(document.AddMoment(line, Number(0.5)));
+  ASSERT_NE(moment, nullptr);
+  EXPECT_EQ(moment->GetMomentText(), "0.5");
+  EXPECT_TRUE(moment->IsAttachedTo(line->GetGeometry()));
+  EXPECT_EQ(moment->GetTypeName(), "moment object");
+  EXPECT_EQ(moment->GetDisplayCategory(), 33);
+  const auto motor = std::dynamic_pointer_cast<znVelocityAcceleration>(
+      document.AddVelocityAcceleration(direction, Number(2), Number(0)));
+  ASSERT_NE(motor, nullptr);
+  EXPECT_EQ(motor->GetGeometry()->kind(), gk_motor);
+  const auto free = Point(3, 3);
+  const auto coordinates = document.AddCoordinateConstraint(free, Pair(3, 3));
+  const auto applied = std::dynamic_pointer_cast<znVelocityAcceleration>(
+      document.AddVelocityAcceleration(coordinates, Pair(1, 2), Pair(0, 0)));
+  ASSERT_NE(applied, nullptr);
+  EXPECT_EQ(applied->GetGeometry()->kind(), gk_applied_velocity);
+  SymExpression v, a;
+  ASSERT_TRUE(applied->GetValues(v, a));
+  EXPECT_EQ(v.AsString(15), L"(1,2)");
+  EXPECT_FALSE(applied->SetValues(SymExpression(Real(1)), a));
+  EXPECT_TRUE(motor->SetValues(SymExpression(Real(3)), SymExpression(Real(1))));
+  ASSERT_TRUE(motor->GetValues(v, a));
+  EXPECT_EQ(v.AsString(15), L"3");
+  EXPECT_EQ(document.storedSteps,
+            (std::vector<wxString>{"Add Moment", "Add Velocity/Acceleration",
+                                   "Add Coordinate Constraint", "Add Velocity/Acceleration"}));
+}
+
+TEST_F(DocMechanicsTest, TheModelsLife) {
+  const auto p = Point(1, 1);
+  Settle();
+  EXPECT_EQ(document.GetMechanicsModel(), nullptr);
+  const auto mass = std::dynamic_pointer_cast<znMass>(document.AddMass(p, Number(2)));
+  ASSERT_NE(mass, nullptr);
+  MechanicsModel* model = document.GetMechanicsModel();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->Forces().count(), 1u);
+  EXPECT_EQ(mass->GetMassText(), "2");
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Add Mass"}));
+  // A value set through the object is what the item shows.
+  mass->GetMassObject()->SetMass(Real(5));
+  EXPECT_EQ(mass->GetMassText(), "5");
+
+  // Removing the last mechanics item leaves an empty model.
+  document.SetItemsSelected({mass}, true, true);
+  document.RemoveSelectedItems();
+  EXPECT_FALSE(Alive(mass));
+  EXPECT_EQ(document.GetMechanicsModel(), model);
+  EXPECT_EQ(model->Forces().count(), 0u);
+  EXPECT_TRUE(Alive(p));
+
+  // A point removed with its mass takes the mass item through the model.
+  const auto again = document.AddMass(p, Number(3));
+  ASSERT_NE(again, nullptr);
+  document.SetItemsSelected({p}, true, true);
+  document.RemoveSelectedItems();
+  EXPECT_FALSE(Alive(p));
+  EXPECT_FALSE(Alive(again));
+  EXPECT_EQ(model->Forces().count(), 0u);
+
+  document.ClearContents();
+  EXPECT_EQ(document.GetMechanicsModel(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// An applied force.
+#include "document/znAppliedForce.h"
+
+#include <wx/intl.h>
+
+#include "document/znPointAttachment.h"
+#include "geometry/mechanics/AppliedForce.h"
+#include "geometry/mechanics/AppliedForceAlongVector.h"
+#include "geometry/mechanics/FrictionForce.h"
+
+znAppliedForce::znAppliedForce(const gobject_ptr& object, const znItemHandle& parent)
+    : znMechanicsInput(object, parent, std::make_shared<znPointAttachment>()) {}
+
+void znAppliedForce::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitAppliedForce(*this, self);
+}
+
+wxString znAppliedForce::GetTypeName() const {
+  return wxGetTranslation("applied force");
+}
+
+AppliedForce* znAppliedForce::AsAppliedForce() const {
+  return object_ && object_->kind() == gk_applied_force ? static_cast<AppliedForce*>(object_.Get())
+                                                        : nullptr;
+}
+
+AppliedForceAlongVector* znAppliedForce::AsAppliedForceAlongVector() const {
+  return object_ && object_->kind() == gk_applied_force_along_vector
+             ? static_cast<AppliedForceAlongVector*>(object_.Get())
+             : nullptr;
+}
+
+FrictionForce* znAppliedForce::AsFrictionForce() const {
+  return object_ && object_->kind() == gk_friction_force
+             ? static_cast<FrictionForce*>(object_.Get())
+             : nullptr;
+}
+
+znValuePtr znAppliedForce::RefreshValue() {
+  if (const AppliedForce* force = AsAppliedForce())
+    value_ = MakeValueObject(SymExpression(force->Force()));
+  else if (const AppliedForceAlongVector* along = AsAppliedForceAlongVector())
+    value_ = MakeValueObject(SymExpression(along->SymbolicMagnitude()));
+  else if (const FrictionForce* friction = AsFrictionForce())
+    value_ = MakeValueObject(SymExpression(friction->SymbolicMagnitude()));
+  return value_;
+}
+
+wxString znAppliedForce::GetValueText() {
+  const znValuePtr value = RefreshValue();
+  return ::HasValue(value) ? wxString(::GetValueExpression(value, 0).AsString(15).c_str())
+                           : wxString();
+}

@@ -1,0 +1,9 @@
+// The resultant-acceleration lookup.
+#include "document/znDocFindEquivalentResultantAccelerationVisitor.h"
+
+#include "document/znResultantAcceleration.h"
+
+void znDoc::FindEquivalentResultantAccelerationVisitor::VisitResultantAcceleration(
+    znResultantAcceleration& item, const znItemHandle& self) {
+  if (found_.expired() && item.IsAttachedTo(relation_)) found_ = self;
+}

@@ -1,0 +1,113 @@
+// A prescribed velocity and acceleration.
+#include "document/znVelocityAcceleration.h"
+
+#include <wx/intl.h>
+
+#include "document/znAngleConstraint.h"
+#include "document/znCircleRadiusConstraint.h"
+#include "document/znCoordinateConstraint.h"
+#include "document/znDirectionConstraint.h"
+#include "document/znDistanceConstraint.h"
+#include "document/znPointOffsetAttachment.h"
+#include "document/znPointProportional.h"
+#include "document/znVectorCoefficientConstraint.h"
+#include "geometry/mechanics/AppliedVelocity.h"
+#include "geometry/mechanics/Motor.h"
+
+namespace znVelocityAccelerationFile {
+
+bool VectorParts(const SymExpression& value, SymScalar& x, SymScalar& y) {
+  const auto kind = value.Kind();
+  if (kind != SymExpressionKind::Vector && kind != SymExpressionKind::Point) return false;
+  return value.Object()->Components(x, y);
+}
+
+}  // namespace znVelocityAccelerationFile
+
+znVelocityAcceleration::znVelocityAcceleration(const gobject_ptr& object,
+                                               const znItemHandle& constraint)
+    : znMechanicsInput(object, constraint, std::make_shared<znPointOffsetAttachment>()) {}
+
+void znVelocityAcceleration::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitVelocityAcceleration(*this, self);
+}
+
+wxString znVelocityAcceleration::GetTypeName() const {
+  return wxGetTranslation("velocity acceleration");
+}
+
+bool znVelocityAcceleration::GetValues(SymExpression& velocity, SymExpression& acceleration) const {
+  if (!object_) return false;
+  if (object_->kind() == gk_motor) {
+    const auto* motor = static_cast<const Motor*>(object_.Get());
+    velocity = SymExpression(motor->Velocity());
+    acceleration = SymExpression(motor->AccelerationValue());
+    return true;
+  }
+  if (object_->kind() == gk_applied_velocity) {
+    const auto* applied = static_cast<const AppliedVelocity*>(object_.Get());
+    velocity = SymExpression(applied->Velocity());
+    acceleration = SymExpression(applied->Acceleration());
+    return true;
+  }
+  return false;
+}
+
+bool znVelocityAcceleration::SetValues(const SymExpression& velocity,
+                                       const SymExpression& acceleration) {
+  using namespace znVelocityAccelerationFile;
+  if (!object_) return false;
+  if (object_->kind() == gk_motor) {
+    if (!velocity.HoldsScalar() || !acceleration.HoldsScalar()) return false;
+    auto* motor = static_cast<Motor*>(object_.Get());
+    motor->SetVelocity(velocity.Object()->AsScalar());
+    motor->SetAcceleration(acceleration.Object()->AsScalar());
+    return true;
+  }
+  if (object_->kind() == gk_applied_velocity) {
+    SymScalar vx, vy, ax, ay;
+    if (!VectorParts(velocity, vx, vy) || !VectorParts(acceleration, ax, ay)) return false;
+    auto* applied = static_cast<AppliedVelocity*>(object_.Get());
+    applied->SetVelocity(SymVector(vx, vy, false));
+    applied->SetAcceleration(SymVector(ax, ay, false));
+    return true;
+  }
+  return false;
+}
+
+void znVelocityAcceleration::OnObjectChanged(const gobject_ptr& old,
+                                             const gobject_ptr& replacement) {
+  if (!object_ || !old) return;
+  if (object_->kind() == gk_motor) {
+    auto* motor = static_cast<Motor*>(object_.Get());
+    if (motor->Target() == old.Get()) motor->SetTarget(replacement);
+  } else if (object_->kind() == gk_applied_velocity) {
+    auto* applied = static_cast<AppliedVelocity*>(object_.Get());
+    if (applied->Target() == old.Get()) applied->SetTarget(replacement);
+  }
+}
+
+bool znVelocityAcceleration::IsAngularTarget(const znItemHandle& item) {
+  const auto live = item.lock();
+  if (!live) return false;
+  if (dynamic_cast<const znAngleConstraint*>(live.get())) return true;
+  const auto* direction = dynamic_cast<const znDirectionConstraint*>(live.get());
+  return direction && direction->mode == znDirection::angle;
+}
+
+bool znVelocityAcceleration::IsLinearTarget(const znItemHandle& item) {
+  const auto live = item.lock();
+  if (!live) return false;
+  if (dynamic_cast<const znCircleRadiusConstraint*>(live.get()) ||
+      dynamic_cast<const znDistanceConstraint*>(live.get()) ||
+      dynamic_cast<const znPointProportional*>(live.get()))
+    return true;
+  const auto* direction = dynamic_cast<const znDirectionConstraint*>(live.get());
+  return direction && direction->mode == znDirection::slope;
+}
+
+bool znVelocityAcceleration::IsVectorTarget(const znItemHandle& item) {
+  const auto live = item.lock();
+  return live && (dynamic_cast<const znCoordinateConstraint*>(live.get()) ||
+                  dynamic_cast<const znVectorCoefficientConstraint*>(live.get()));
+}
