@@ -85,6 +85,11 @@ void DXH_AngleConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
     }
   }
   arc_.ApplyRadius(item);
+  // The arms stand in the sector the relation's flags give, as the mark's drawing would set them.
+  if (auto* angle = dynamic_cast<znAngle*>(item.get())) {
+    const bool orientation = !angle->IsOppositeSector();
+    if (angle->GetOrientation() != orientation) angle->SetOrientation(orientation);
+  }
 }
 
 std::shared_ptr<znItem> DXH_VectorCoefficientConstraint::Build(znDoc& document) {

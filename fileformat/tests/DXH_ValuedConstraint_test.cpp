@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
@@ -141,6 +142,23 @@ TEST_F(ValuedConstraintFile, AngleAttributesComeBackAndNothingPassesToTheNextEle
   EXPECT_NE(text.find(L"counter_clockwise=\"1\" add_pi=\"0\""), std::wstring::npos);
   EXPECT_EQ(text.find(L"radius=", text.find(L"<angle_constraint", text.find(L"radius=") + 1)),
             std::wstring::npos);
+}
+
+// Whatever orientation flags the file gives, the arms stand in the sector the relation holds once
+// read, as the mark's drawing would set them; flags as the add makes them keep the first order.
+TEST_F(ValuedConstraintFile, AnAngleReadWithAnyOrientationFlagsHoldsItsArmsInItsSector) {
+  for (const wchar_t* flags :
+       {L"", L" counter_clockwise=\"0\" add_pi=\"0\"", L" counter_clockwise=\"1\" add_pi=\"0\"",
+        L" counter_clockwise=\"0\" add_pi=\"1\"", L" counter_clockwise=\"1\" add_pi=\"1\""}) {
+    Figure figure(std::wstring(L"<angle_constraint id=\"6\" quadrant=\"3\"") + flags +
+                  L"><parent id=\"4\"/><parent id=\"5\"/>" + Value(L"value", L"1") +
+                  L"</angle_constraint>");
+    const auto angles = ItemsOf<znAngleConstraint>(figure.file.document);
+    ASSERT_EQ(angles.size(), 1u);
+    EXPECT_EQ(angles[0]->GetOrientation(), !angles[0]->IsOppositeSector())
+        << std::string(flags, flags + std::wcslen(flags));
+    if (std::wcslen(flags) == 0) EXPECT_TRUE(angles[0]->GetOrientation());
+  }
 }
 
 TEST_F(ValuedConstraintFile, TwoDistanceConstraintsOnOneParentPairGiveOneItemWithBothIds) {

@@ -180,6 +180,20 @@ Item EquationConstraint(znDoc& d, Gen& g, const Items& i) {
   return d.AddEquationConstraint(i[0], g.implicit,
                                  MakeValueObject(SymExpression(equation), GetAngleMode()));
 }
+Item TangentAtNewPoint(znDoc& d, Gen&, const Items& i) {
+  std::shared_ptr<znItem> point;
+  return d.AddTangentToCurve(i[0], point);
+}
+// The point of the pair is the tangent's point, whichever was selected first.
+Item TangentAtPoint(znDoc& d, Gen&, const Items& i) {
+  const std::shared_ptr<znItem> first = i[0].lock();
+  const bool firstIsPoint = dynamic_cast<znPoint*>(first.get()) != nullptr;
+  std::shared_ptr<znItem> point = firstIsPoint ? first : i[1].lock();
+  return d.AddTangentToCurve(firstIsPoint ? i[1] : i[0], point);
+}
+Item Polygon(znDoc& d, Gen&, const Items& i) {
+  return d.AddPolygon(i);
+}
 Item Incidence(znDoc& d, Gen&, const Items& i) {
   return d.AddIncidence(i[0], i[1]);
 }
@@ -420,10 +434,11 @@ std::vector<znGeneratorRow> BuildTable() {
   t.push_back(row("CONSTRUCT_PERP_BISECTOR", "Add Perpendicular Bisector",
                   Form({11}, A::pair, PerpendicularBisector), none, P::stock, false, R::never, 48,
                   true, RunRow<V::PerpendicularBisectorGenerator>));
-  t.push_back(row("CONSTRUCT_POLYGON", "Add Polygon", Form({25, 26}, A::single, nullptr), none,
-                  P::stock, false, R::never, 54, true, RunRow<V::PolygonGenerator>));
+  t.push_back(row("CONSTRUCT_POLYGON", "Add Polygon", Form({25, 26, 30}, A::selection, Polygon),
+                  none, P::stock, false, R::never, 54, true, RunRow<V::PolygonGenerator>));
   t.push_back(row("CONSTRUCT_TANGENT_TO_CURVE", "Add Tangent to Curve",
-                  Form({6, 5, 4, 21, 9, 20}, A::single, nullptr), none, P::stock, false, R::never,
+                  Form({6, 5, 4, 21, 9, 20}, A::single, TangentAtNewPoint),
+                  Form({6, 5, 4, 21, 9, 20}, A::pair, TangentAtPoint), P::stock, false, R::never,
                   60, true, RunRow<V::TangencyGenerator>));
   t.push_back(row("DRAW_LOCUS", "Add Locus", Form({2, 3, 4}, A::single, nullptr), none, P::stock,
                   false, R::never, 32, true, RunRow<V::LocusGenerator>));

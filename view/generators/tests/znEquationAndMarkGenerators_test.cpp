@@ -1,5 +1,6 @@
-// The equation, coefficient and mark commands on a real view: each is one step named by its
-// command, makes its items through the document's adds and leaves the figure where it was.
+// The equation, coefficient, mark, tangent and polygon commands on a real view: each is one step
+// named by its command, makes its items through the document's adds and leaves the figure where
+// it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "document/znLine.h"
 #include "document/znParallelAnnotation.h"
 #include "document/znPoint.h"
+#include "document/znPolygon.h"
 #include "document/znVectorCoefficientAnnotation.h"
 #include "document/znVectorCoefficientMeasure.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
@@ -144,6 +146,47 @@ TEST_F(EquationAndMarkGeneratorTest, CoefficientAndMarkRowsMakeOneItemPerSelecte
   SendCommand("CREATE_CONGRUENCE_ANNOTATION");
   EXPECT_TRUE(TakeSteps().empty());
   EXPECT_EQ(Items(), before);
+}
+
+// A circle alone gets a tangent at a new point on it; with a point on it, the tangent there. The
+// segments of a closed path give one polygon.
+TEST_F(EquationAndMarkGeneratorTest, TangentAndPolygonRowsMakeTheirItemsInOneStep) {
+  const auto c = PointAtModel(1, 1), e = PointAtModel(3, 1);
+  const auto circle = document->AddCircle(c, e);
+  ASSERT_TRUE(circle);
+  ForgetSteps();
+  const auto offCentre = [&](const znLineInfinite& line, const std::shared_ptr<znItem>& point) {
+    const s_line l = line.GetLineGeometry();
+    const s_point p = At(point);
+    return std::fabs(l.normal.x.value * p.x.value + l.normal.y.value * p.y.value + l.c.value) /
+           std::hypot(l.normal.x.value, l.normal.y.value);
+  };
+  {
+    const auto made =
+        Run<znLineInfinite>("CONSTRUCT_TANGENT_TO_CURVE", {circle}, "Add Tangent to Curve");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_NEAR(offCentre(*made[0], c), 2, 1e-9);
+  }
+  for (const auto& order : {std::vector<std::shared_ptr<znItem>>{e, circle},
+                            std::vector<std::shared_ptr<znItem>>{circle, e}}) {
+    const auto made = Run<znLineInfinite>("CONSTRUCT_TANGENT_TO_CURVE", {order[0], order[1]},
+                                          "Add Tangent to Curve");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_NEAR(offCentre(*made[0], c), 2, 1e-9);
+    EXPECT_NEAR(offCentre(*made[0], e), 0, 1e-9);
+  }
+  // A point alone has no tangent.
+  SelectOnly({c});
+  EXPECT_FALSE(Enabled("CONSTRUCT_TANGENT_TO_CURVE"));
+
+  const auto a = PointAtModel(5, 0), b = PointAtModel(8, 0), g = PointAtModel(6, 3);
+  const auto ab = Segment(a, b), bg = Segment(b, g), ga = Segment(g, a);
+  ASSERT_TRUE(ab && bg && ga);
+  ForgetSteps();
+  EXPECT_EQ(Run<znPolygon>("CONSTRUCT_POLYGON", {ab, bg, ga}, "Add Polygon").size(), 1u);
+  // Two sides close nothing.
+  SelectOnly({ab, bg});
+  EXPECT_FALSE(Enabled("CONSTRUCT_POLYGON"));
 }
 
 }  // namespace znEquationAndMarkGenerators_test
