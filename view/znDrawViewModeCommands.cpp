@@ -19,6 +19,7 @@
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znDrawPolyLineMode.h"
 #include "view/modes/znDrawVectorMode.h"
+#include "view/modes/znExpressionMode.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/znDrawView.h"
@@ -83,6 +84,12 @@ znDrawView::ModeHandle MakeCentralConicMode(znDrawView* view) {
   return std::make_shared<znDrawCentralConicMode>(view, kind);
 }
 
+// The expression tool places formulas or, with the flag, formula annotations.
+template <bool annotation>
+znDrawView::ModeHandle MakeExpressionMode(znDrawView* view) {
+  return std::make_shared<znExpressionMode>(view, annotation);
+}
+
 // The drawing commands whose modes exist, each with the mode it starts.
 const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_POINT_MODE", MakeDrawMode<znDrawPointMode>},
@@ -97,6 +104,8 @@ const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_PARABOLA_MODE", MakeDrawMode<znDrawParabolaMode>},
     {"DRAW_CURVE_APPROXIMATION", MakeDrawMode<znDrawCurveApproximationMode>},
     {"DRAW_ARC", MakeDrawMode<znDrawArcMode>},
+    {"DRAW_EXPRESSION_MODE", MakeExpressionMode<false>},
+    {"DRAW_EXPRESSION_ANNOTATION_MODE", MakeExpressionMode<true>},
 };
 
 int CommandId(const char* name) {
