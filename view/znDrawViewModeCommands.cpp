@@ -21,7 +21,11 @@
 #include "view/modes/znDrawVectorMode.h"
 #include "view/modes/znExpressionMode.h"
 #include "view/modes/znModeId.h"
+#include "view/modes/znPictureMode.h"
+#include "view/modes/znPlotMode.h"
 #include "view/modes/znSelectMode.h"
+#include "view/modes/znTableMode.h"
+#include "view/modes/znTextMode.h"
 #include "view/znDrawView.h"
 
 namespace znDrawViewModeCommandsFile {
@@ -106,6 +110,10 @@ const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_ARC", MakeDrawMode<znDrawArcMode>},
     {"DRAW_EXPRESSION_MODE", MakeExpressionMode<false>},
     {"DRAW_EXPRESSION_ANNOTATION_MODE", MakeExpressionMode<true>},
+    {"DRAW_TEXT_MODE", MakeDrawMode<znTextMode>},
+    {"DRAW_PICTURE_MODE", MakeDrawMode<znPictureMode>},
+    {"DRAW_PLOT_MODE", MakeDrawMode<znPlotMode>},
+    {"DRAW_TABLE_MODE", MakeDrawMode<znTableMode>},
 };
 
 int CommandId(const char* name) {

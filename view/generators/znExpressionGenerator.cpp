@@ -17,13 +17,11 @@ const znGeneratorRow kAnnotationRow{.command = "DRAW_EXPRESSION_ANNOTATION_MODE"
 
 }  // namespace znExpressionGeneratorFile
 
-znDrawView::ExpressionGenerator::ExpressionGenerator(const s_point& pagePosition,
-                                                     std::int32_t flag)
+znDrawView::ExpressionGenerator::ExpressionGenerator(const s_point& pagePosition, std::int32_t flag)
     : ExpressionGenerator(znExpressionGeneratorFile::kExpressionRow, pagePosition, flag) {}
 
 znDrawView::ExpressionGenerator::ExpressionGenerator(const znGeneratorRow& r,
-                                                     const s_point& pagePosition,
-                                                     std::int32_t flag)
+                                                     const s_point& pagePosition, std::int32_t flag)
     : ItemGenerator(r), position(pagePosition), expressionFlag(flag) {}
 
 znItemHandle znDrawView::ExpressionGenerator::Generate(znDoc& document) {

@@ -12,9 +12,7 @@ class znExpressionMode : public znDrawViewMode {
 
   void OnMouse(wxMouseEvent& event) override;
   wxString GetPrompt() override;
-  int GetModeId() override {
-    return annotation ? kExpressionAnnotationModeId : kExpressionModeId;
-  }
+  int GetModeId() override { return annotation ? kExpressionAnnotationModeId : kExpressionModeId; }
   const wxCursor* GetCursor() override;
 
   bool annotation;
