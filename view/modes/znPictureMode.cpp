@@ -34,10 +34,12 @@ class PictureFileDialog final : public wxFileDialog {
 }  // namespace znPictureModeFile
 
 wxString znPictureMode::FileFilter() {
-  return wxGetTranslation("BMP files (*.bmp)|*.bmp|") + wxGetTranslation("GIF files (*.gif)|*.gif|") +
-         wxGetTranslation("JPEG files (*.jpg)|*.jpg|") + wxGetTranslation("PCX files (*.pcx)|*.pcx|") +
-         wxGetTranslation("PNG files (*.png)|*.png|") + wxGetTranslation("TIFF files (*.tif)|*.tif|") +
-         wxGetTranslation("All files (*.*)|*.*");
+  return wxGetTranslation("BMP files (*.bmp)|*.bmp|") +
+         wxGetTranslation("GIF files (*.gif)|*.gif|") +
+         wxGetTranslation("JPEG files (*.jpg)|*.jpg|") +
+         wxGetTranslation("PCX files (*.pcx)|*.pcx|") +
+         wxGetTranslation("PNG files (*.png)|*.png|") +
+         wxGetTranslation("TIFF files (*.tif)|*.tif|") + wxGetTranslation("All files (*.*)|*.*");
 }
 
 void znPictureMode::CreateBoxItem() {
@@ -45,8 +47,9 @@ void znPictureMode::CreateBoxItem() {
   if (!document || !view->GetGeometry()) return;
   znDocUndo undo(document, wxGetTranslation("Add Picture"));
   wxWindow* parent = view->GetCanvas() ? wxGetTopLevelParent(view->GetCanvas()) : nullptr;
-  znPictureModeFile::PictureFileDialog dialog(parent, wxGetTranslation("Select Image File"), wxString(), "*.*",
-                      FileFilter(), wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
+  znPictureModeFile::PictureFileDialog dialog(parent, wxGetTranslation("Select Image File"),
+                                              wxString(), "*.*", FileFilter(), wxFD_OPEN,
+                                              wxDefaultPosition, wxDefaultSize, "filedlg");
   dialog.SetFilterIndex(kAllFilesFilter);
   if (dialog.ShowModal() == wxID_OK) {
     znPictureSettings settings;

@@ -43,12 +43,12 @@ void znTextMode::CreateBoxItem() {
     device.height = std::max(device.height, kMinHeight);
     // The box keeps its top-left and grows to the right and downwards.
     const s_point topLeft = unzoomed.DeviceToPage(device.GetTopLeft());
-    const s_point far = unzoomed.DeviceToPage(
-        wxPoint(device.x + device.width - 1, device.y + device.height - 1));
+    const s_point far =
+        unzoomed.DeviceToPage(wxPoint(device.x + device.width - 1, device.y + device.height - 1));
     corner = geometry->PageToDevice(far);
-    page = wxRealRect(std::min(topLeft.x.value, far.x.value), std::min(topLeft.y.value, far.y.value),
-                      std::abs(far.x.value - topLeft.x.value),
-                      std::abs(far.y.value - topLeft.y.value));
+    page = wxRealRect(
+        std::min(topLeft.x.value, far.x.value), std::min(topLeft.y.value, far.y.value),
+        std::abs(far.x.value - topLeft.x.value), std::abs(far.y.value - topLeft.y.value));
   }
   znBoxContentDialogs* dialogs = znBoxContentDialogs::Get();
   wxString text;

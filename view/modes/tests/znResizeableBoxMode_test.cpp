@@ -17,8 +17,8 @@
 
 #include "document/znItemVisitor.h"
 #include "document/znPicture.h"
-#include "document/znPlotData.h"
 #include "document/znPlotBox.h"
+#include "document/znPlotData.h"
 #include "document/znTableBox.h"
 #include "document/znText.h"
 #include "view/geometry/znViewGeometry.h"
@@ -146,12 +146,11 @@ TEST_F(ResizeableBoxModeTest, EachCommandReplacesTheStackWithItsTool) {
     const char* prompt;
     int cursor;
   };
-  for (const Case& c : {Case{"DRAW_TEXT_MODE", kTextModeId, "Inserting Text", znCursorTable::kText},
-                        Case{"DRAW_PICTURE_MODE", kPictureModeId, "Inserting Picture",
-                             znCursorTable::kPicture},
-                        Case{"DRAW_PLOT_MODE", kPlotModeId, "Inserting Plot", znCursorTable::kPlot},
-                        Case{"DRAW_TABLE_MODE", kTableModeId, "Inserting Table",
-                             znCursorTable::kTable}}) {
+  for (const Case& c :
+       {Case{"DRAW_TEXT_MODE", kTextModeId, "Inserting Text", znCursorTable::kText},
+        Case{"DRAW_PICTURE_MODE", kPictureModeId, "Inserting Picture", znCursorTable::kPicture},
+        Case{"DRAW_PLOT_MODE", kPlotModeId, "Inserting Plot", znCursorTable::kPlot},
+        Case{"DRAW_TABLE_MODE", kTableModeId, "Inserting Table", znCursorTable::kTable}}) {
     SCOPED_TRACE(c.command);
     view->SetSelectMode();
     Command("VIEW_TOGGLE_SHOW");
@@ -206,8 +205,8 @@ TEST_F(ResizeableBoxModeTest, ATextBoxOfALetterPageOrMoreMakesNothingAndAsksNoth
   for (const Case& c : {Case{215.9, 100}, Case{100, 279.4}, Case{240, 300}}) {
     SCOPED_TRACE(c.width);
     Command("DRAW_TEXT_MODE");
-    const wxPoint far =
-        geometry->PageToDevice(s_point(origin.x.value + c.width + 0.5, origin.y.value + c.height + 0.5));
+    const wxPoint far = geometry->PageToDevice(
+        s_point(origin.x.value + c.width + 0.5, origin.y.value + c.height + 0.5));
     DragFromTo({50, 50}, far);
     EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
     EXPECT_TRUE(Boxes().empty());
@@ -259,9 +258,9 @@ TEST_F(ResizeableBoxModeTest, ShiftMakesTheSquareOfTheLargerSideInTheDirectionDr
   struct Case {
     wxPoint from, to, corner;
   };
-  for (const Case& c : {Case{{100, 100}, {160, 120}, {160, 160}},
-                        Case{{200, 200}, {180, 150}, {150, 150}},
-                        Case{{200, 100}, {170, 140}, {160, 140}}}) {
+  for (const Case& c :
+       {Case{{100, 100}, {160, 120}, {160, 160}}, Case{{200, 200}, {180, 150}, {150, 150}},
+        Case{{200, 100}, {170, 140}, {160, 140}}}) {
     SCOPED_TRACE(c.to.x);
     Command("DRAW_PLOT_MODE");
     DragFromTo(c.from, c.to, 5, wxMOD_SHIFT);
@@ -306,8 +305,8 @@ TEST_F(ResizeableBoxModeTest, APictureComesFromTheFileDialogAndItsAlphaChannelIs
   EXPECT_FALSE(none.HasAlpha());
 
   // Faded by its own transparency.
-  znDisplayProperties faded = opaque->GetDisplayProperties() ? *opaque->GetDisplayProperties()
-                                                             : znDisplayProperties();
+  znDisplayProperties faded =
+      opaque->GetDisplayProperties() ? *opaque->GetDisplayProperties() : znDisplayProperties();
   faded.SetTransparency(30);
   opaque->SetDisplayProperties(faded);
   znDrawView::HasAlphaVisitor byTransparency;
