@@ -49,13 +49,16 @@
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 #include "render/renderers/znPerpendicularImage.h"
 #include "render/renderers/znPictureImage.h"
+#include "render/renderers/znPlotBoxImage.h"
 #include "render/renderers/znPointImage.h"
 #include "render/renderers/znPointProportionalImage.h"
 #include "render/renderers/znPointTraceImage.h"
 #include "render/renderers/znPolygonImage.h"
 #include "render/renderers/znReflectionImage.h"
 #include "render/renderers/znRotationImage.h"
+#include "render/renderers/znTableBoxImage.h"
 #include "render/renderers/znTangencyImage.h"
+#include "render/renderers/znTextImage.h"
 #include "render/renderers/znTranslationImage.h"
 #include "render/renderers/znVectorCoefficientAnnotationImage.h"
 #include "render/renderers/znVectorCoefficientConstraintImage.h"
@@ -132,6 +135,9 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
   Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));
   Set(znRendererKind::EquationMeasure, std::make_shared<znEquationMeasureImage>(kMargin));
+  Set(znRendererKind::Text, std::make_shared<znTextImage>(kMargin));
+  Set(znRendererKind::TableBox, std::make_shared<znTableBoxImage>(kMargin));
+  Set(znRendererKind::PlotBox, std::make_shared<znPlotBoxImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {
