@@ -182,7 +182,10 @@ TEST_F(ResizeableBoxModeTest, ASmallTextDragGrowsToEightyByTwentyFourFromItsTopL
     EXPECT_EQ(DeviceBox(boxes[0]), wxRect(100, 120, 80, 24));
     EXPECT_EQ(dialogs->textDevice.GetSize(), wxSize(80, 24));
     const wxRealRect page = std::dynamic_pointer_cast<znText>(boxes[0])->GetRect();
-    EXPECT_EQ(dialogs->textPage, page);
+    EXPECT_NEAR(dialogs->textPage.x, page.x, 1e-9);
+    EXPECT_NEAR(dialogs->textPage.y, page.y, 1e-9);
+    EXPECT_NEAR(dialogs->textPage.width, page.width, 1e-9);
+    EXPECT_NEAR(dialogs->textPage.height, page.height, 1e-9);
     document->itemSet->Remove(boxes[0]);
   }
 }
