@@ -11,15 +11,8 @@
     using znDocXmlParser::znDocXmlHandler::znDocXmlHandler; \
   };
 // clang-format off
-ZN_DXH_PENDING(DXH_AreaMeasure)
-ZN_DXH_PENDING(DXH_CongruenceAnnotation)
-ZN_DXH_PENDING(DXH_EquationConstraint)
-ZN_DXH_PENDING(DXH_EquationMeasure)
 ZN_DXH_PENDING(DXH_FunctionVariable)
 ZN_DXH_PENDING(DXH_FunctionVariableComponent)
-ZN_DXH_PENDING(DXH_ParallelAnnotation)
-ZN_DXH_PENDING(DXH_PerimeterMeasure)
-ZN_DXH_PENDING(DXH_PerpendicularAnnotation)
 ZN_DXH_PENDING(DXH_Plot)
 ZN_DXH_PENDING(DXH_PlotLayer)
 ZN_DXH_PENDING(DXH_PlotLayerProperties)
@@ -28,7 +21,5 @@ ZN_DXH_PENDING(DXH_Table)
 ZN_DXH_PENDING(DXH_TableColumn)
 ZN_DXH_PENDING(DXH_TableProperties)
 ZN_DXH_PENDING(DXH_TableRow)
-ZN_DXH_PENDING(DXH_VectorCoefficientAnnotation)
-ZN_DXH_PENDING(DXH_VectorCoefficientMeasure)
 // clang-format on
 #undef ZN_DXH_PENDING
