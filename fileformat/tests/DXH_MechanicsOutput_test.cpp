@@ -156,6 +156,12 @@ TEST_F(MechanicsResultsFile, AnOpenedMechanismShowsItsResultsAndTakesPendingOnes
   const std::size_t child = text.find(L"<symscalar name=\"value1\"");
   ASSERT_NE(child, std::wstring::npos);
   text.erase(child, text.find(L"</symscalar>", child) + 12 - child);
+  // The registry stores a finished result when its event is handled.
+  for (int i = 0; i < 12000 && document.LookupResult(second.serial).state != znResult::kComplete;
+       ++i) {
+    TestView::Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   ASSERT_EQ(document.LookupResult(second.serial).state, znResult::kComplete);
 
   document.itemSet->Remove(measure);
