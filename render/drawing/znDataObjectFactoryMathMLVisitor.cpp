@@ -132,8 +132,6 @@ QUIRELLE_RESULT_VISIT(PinReactionMeasure, GetResult(0))
 QUIRELLE_RESULT_VISIT(ReactionForceMeasure, GetResult(0))
 QUIRELLE_RESULT_VISIT(ResultantAcceleration, GetResult(0))
 QUIRELLE_RESULT_VISIT(DifferentialEquation, GetResult(0))
-QUIRELLE_RESULT_VISIT(AppliedForce, GetValue())
-QUIRELLE_RESULT_VISIT(AppliedTorque, GetValue())
 QUIRELLE_RESULT_VISIT(Mass, GetValueResult())
 QUIRELLE_RESULT_VISIT(Moment, GetValueResult())
 #undef QUIRELLE_RESULT_VISIT
@@ -152,6 +150,18 @@ void Visitor::VisitEquationMeasure(znEquationMeasure& item, const znItemHandle&)
 void Visitor::VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
                                               const znItemHandle&) {
   WriteEquation(item);
+}
+
+// A force or torque reads its value from its object first: the one it holds may be stale or unset.
+void Visitor::VisitAppliedForce(znAppliedForce& item, const znItemHandle&) {
+  if (!Open(item)) return;
+  item.RefreshValue();
+  WriteResult(item.GetValue());
+}
+void Visitor::VisitAppliedTorque(znAppliedTorque& item, const znItemHandle&) {
+  if (!Open(item)) return;
+  item.RefreshValue();
+  WriteResult(item.GetValue());
 }
 
 // The velocity or the acceleration, whichever the user picked; nothing before a pick.

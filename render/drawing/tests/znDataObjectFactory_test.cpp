@@ -231,7 +231,8 @@ TEST_F(DataObjectFactoryTest, MechanicsItemsCopyTheirGivenOrMeasuredValues) {
   };
   EXPECT_EQ(valueText(mass), wxString(Text(mass->GetValueResult())));
   EXPECT_EQ(valueText(mass), "1.5");
-  EXPECT_EQ(valueText(force), wxString(Text(force->GetValue())));
+  EXPECT_EQ(valueText(force), force->GetValueText());
+  EXPECT_EQ(valueText(force), "(1,(-2))");
   EXPECT_EQ(valueText(exact), wxString(Text(acceleration)));
   EXPECT_FALSE(valueText(exact).empty());
   struct Part {
