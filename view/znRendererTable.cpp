@@ -49,6 +49,8 @@
 #include "render/renderers/znPolygonImage.h"
 #include "render/renderers/znReflectionImage.h"
 #include "render/renderers/znRotationImage.h"
+#include "render/renderers/znSpringDamperActuatorImage.h"
+#include "render/renderers/znSpringDamperActuatorRotationalImage.h"
 #include "render/renderers/znTangencyImage.h"
 #include "render/renderers/znTranslationImage.h"
 #include "render/renderers/znVectorCoefficientAnnotationImage.h"
@@ -118,6 +120,10 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
   Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));
   Set(znRendererKind::EquationMeasure, std::make_shared<znEquationMeasureImage>(kMargin));
+  Set(znRendererKind::SpringDamperActuatorLinear,
+      std::make_shared<znSpringDamperActuatorImage>(kMargin));
+  Set(znRendererKind::SpringDamperActuatorRotational,
+      std::make_shared<znSpringDamperActuatorRotationalImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {
