@@ -20,6 +20,11 @@ bool CdddIncident(const gobject* a, const gobject* b) {
   return v && b && v->is_incident(b);
 }
 
+bool CdddTangent(const gobject* a, const gobject* b) {
+  const auto* v = dynamic_cast<const vertex*>(a);
+  return v && b && v->is_tangent(b);
+}
+
 }  // namespace
 
 void SymConstructCDDD::compute() {
@@ -72,6 +77,22 @@ bool SymConstructCDDD::TryTangentAtKnownPoint(int p, int q, int r, SymCircle& ou
   return true;
 }
 
+bool SymConstructCDDD::TargetTouchesAll() const {
+  return CdddTangent(target_.Get(), other_[0].Get()) &&
+         CdddTangent(target_.Get(), other_[1].Get()) && CdddTangent(target_.Get(), other_[2].Get());
+}
+
+bool SymConstructCDDD::AllMutuallyTangent() const {
+  return CdddTangent(other_[0].Get(), other_[1].Get()) &&
+         CdddTangent(other_[1].Get(), other_[2].Get()) &&
+         CdddTangent(other_[2].Get(), other_[0].Get()) && TargetTouchesAll();
+}
+
+bool SymConstructCDDD::TangentToOtherTwo(int p, int q, int r) const {
+  return CdddTangent(other_[p].Get(), other_[q].Get()) &&
+         CdddTangent(other_[p].Get(), other_[r].Get()) && TargetTouchesAll();
+}
+
 SymCircle SymConstructCDDD::ThroughThreePoints(int& status) {
   SymKnownValues known(*context());
   gobject* k[3] = {other_[0].Get(), other_[1].Get(), other_[2].Get()};
@@ -119,12 +140,20 @@ int SymConstructCDDD::ComputeSymbolic(SymCircle& out) {
   int status = 0;
   auto point = [&](int i) { return rec[i]->SymbolicPoint(); };
   auto line = [&](int i) { return rec[i]->SymbolicLine(); };
+  auto circle = [&](int i) { return rec[i]->SymbolicCircle(); };
   switch (nr) {
     case 3: {
       if (IsPointIncidence(*relation_[0], *t) && IsPointIncidence(*relation_[1], *t) &&
           IsPointIncidence(*relation_[2], *t)) {
         out = ThroughThreePoints(status);
         return status;
+      }
+      // The closed forms stand only where they give the circle the numeric step placed.
+      if (AllMutuallyTangent()) {
+        out = f.CircleTangentToThreeTangentCircles(circle(0), b[0], circle(1), b[1], circle(2),
+                                                   b[2], near, status);
+        if (status == 0) return status;
+        status = 0;
       }
       out = f.CircleFromThreeCircleConditions(point(0), e[0], b[0], point(1), e[1], b[1], point(2),
                                               e[2], b[2], near, status, doubleRoot);
@@ -133,12 +162,23 @@ int SymConstructCDDD::ComputeSymbolic(SymCircle& out) {
     case 2: {
       const int i = round[0], j = round[1], l = straight[0];
       if (TryTangentAtKnownPoint(i, j, l, out, status)) return status;
+      if (AllMutuallyTangent()) {
+        out = f.CircleTangentToLineAndTwoTangentCircles(circle(i), b[i], circle(j), b[j], line(l),
+                                                        near, status);
+        if (status == 0) return status;
+        status = 0;
+      }
       out = f.CircleFromTwoCirclesAndLine(point(i), e[i], b[i], point(j), e[j], b[j], line(l), e[l],
                                           b[l], -side_[l], near, status, doubleRoot);
       return status;
     }
     case 1: {
       const int c = round[0], l1 = straight[0], l2 = straight[1];
+      if (TangentToOtherTwo(c, l1, l2)) {
+        out = f.CircleTangentToTwoLinesAndCircle(circle(c), line(l1), line(l2), near, status);
+        if (status == 0) return status;
+        status = 0;
+      }
       out = f.CircleFromCircleAndTwoLines(point(c), e[c], b[c], line(l1), e[l1], b[l1], -side_[l1],
                                           line(l2), e[l2], b[l2], -side_[l2], near, status,
                                           doubleRoot);

@@ -1,6 +1,7 @@
 // The symbolic regular-polygon steps and the step of a polygon's corner point.
 #include "geometry/symbolic/SymConstructNgonSteps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -130,6 +131,35 @@ void SymConstructNgonCenter::compute() {
   StorePolygon(ExactPointOf(*c), ExactPointOf(*ngon->corner));
 }
 
+void SymConstructNgonCenterSide::compute() {
+  if (!this->ComputeNumeric()) return;
+  SymGNgon* ngon = Polygon();
+  gobject* c = NgonStepsFarEnd(centre_, ngon);
+  gobject* s = NgonStepsFarEnd(side_, ngon);
+  const SymBasicGeomObj* line = s ? SymBasicGeomObj::ForObject(s) : nullptr;
+  if (!ngon || !c || !line || !formulas()) return;
+  const SymScalar& n = ngon->ParameterScalar();
+  const SymPoint cp = ExactPointOf(*c);
+  const SymLine l = line->SymbolicLine();
+  const std::int32_t index = std::min(corner_index(*side_), second_corner_index(*side_));
+  // The apothem is the perpendicular from the centre; turned by half the central angle it
+  // passes through the side's end.
+  const SymLine towards =
+      formulas()->LineAtAngleThroughPoint(l, Pi() / SymScalar(2) + Pi() / n, cp);
+  int parallel = 0;
+  const SymPoint end = formulas()->IntersectLines(towards, l, parallel);
+  if (parallel) return;
+  const SymPoint first =
+      index == 0 ? end
+                 : NgonStepsTurned(end, NgonStepsTurn(ngon->VertexAngleParameter(index), n), cp);
+  StorePolygon(cp, first);
+  SymVariableContext* names = context();
+  if (!names || !valid()) return;
+  const SymScalar radius = abs(SignedDistance(cp, l) / cos(Pi() / n));
+  if (!names->FindDistanceRelation(ngon->corner.Get(), ngon->centre.Get()))
+    names->AddDistanceRelation(ngon->corner.Get(), ngon->centre.Get(), radius);
+}
+
 void SymConstructCNgonSpecialPoint::compute() {
   if (skip_flag_) return;
   gobject* t = target().Get();
@@ -177,12 +207,15 @@ bool ChooseSymbolicNgonConstruction(SymGNgon& ngon, SymFormula* owner,
   if (!first) return false;
   edge* second = ngon.next_open_edge();
   if (n == 2) {
+    // The centre alone: corner 0 stays where it is, on fresh symbols.
     if (first->ce_type() == ce_ngon_center)
-      return offer_step<null_construction>(step, create, self);
+      return offer_step<SymConstructNgonCenter>(step, create, owner, &ngon, first);
     if (first->ce_type() != ce_ngon_point) return false;
     return offer_step<SymConstructNgonP>(step, create, owner, &ngon, first, false);
   }
   if (!second) return false;
+  if (first->ce_type() == ce_ngon_center && second->ce_type() == ce_ngon_side)
+    return offer_step<SymConstructNgonCenterSide>(step, create, owner, &ngon, first, second);
   if (first->ce_type() == ce_ngon_center)
     return offer_step<SymConstructNgonP>(step, create, owner, &ngon, second, true);
   if (first->ce_type() != ce_ngon_point) return false;

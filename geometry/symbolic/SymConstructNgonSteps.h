@@ -70,6 +70,19 @@ class SymConstructNgonCenter : public SymNgonStep<construct_ngon_center> {
   edge_ptr centre_;
 };
 
+// The centre and the line of one side: the side's end is where the apothem turned by half the
+// central angle meets the line, turned back to corner 0; the circumradius, the apothem over
+// cos(π/n), is recorded as the known distance of corner 0 from the centre.
+class SymConstructNgonCenterSide : public SymNgonStep<construct_ngon_center_side> {
+ public:
+  SymConstructNgonCenterSide(SymFormula* formulas, gngon* ngon, edge* centre, edge* side)
+      : SymNgonStep(formulas, ngon, centre, side), centre_(centre), side_(side) {}
+  void compute() override;
+
+ private:
+  edge_ptr centre_, side_;
+};
+
 // Corner k of a placed polygon: corner 0 turned about the centre by -2πk/n. When the polygon's
 // centre or first vertex holds no exact value of this run (the polygon was not placed by an exact
 // step), the point's record takes its numbers instead.

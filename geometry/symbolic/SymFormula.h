@@ -233,6 +233,32 @@ class SymFormula {
   SymLine TangentLineWithNormal(const SymScalar (&k)[6], bool parabola, const SymScalar& x,
                                 const SymScalar& y, int branch, int& failure) const;
 
+  // Circles touching three objects that touch each other, in closed form. Of the closed form's
+  // circles the one is taken that is the numeric circle near; when none is, the status is 1 and
+  // the general solution stands.
+
+  // Descartes' theorem: the circle in the gap of three mutually touching circles, the circles in
+  // a circle touching two inside it (one or two, the count), and the circle round all three.
+  void InnerSoddyRadius(SymScalar r1, SymScalar r2, SymScalar r3, SymScalar& r) const;
+  int SoddyRadiiInsideCircle(SymScalar r1, SymScalar r2, SymScalar r3, SymScalar& ra,
+                             SymScalar& rb) const;
+  void OuterSoddyRadius(SymScalar r1, SymScalar r2, SymScalar r3, SymScalar& r) const;
+  // bi is 1 for a circle touched from outside. All from outside, the first enclosing the other
+  // two (in any order), or none from outside; two internal conditions have no closed form.
+  SymCircle CircleTangentToThreeTangentCircles(const SymCircle& c1, int b1, const SymCircle& c2,
+                                               int b2, const SymCircle& c3, int b3,
+                                               const s_circle& near, int& status) const;
+  // Two circles touching each other and the line on one side, touched from outside.
+  SymCircle CircleTangentToLineAndTwoTangentCircles(const SymCircle& ca, int ba,
+                                                    const SymCircle& cb, int bb,
+                                                    const SymLine& line, const s_circle& near,
+                                                    int& status) const;
+  // A circle touching both lines: its images under the dilations about the lines' crossing, or
+  // between parallel lines its copies a diameter along them.
+  SymCircle CircleTangentToTwoLinesAndCircle(const SymCircle& c, const SymLine& la,
+                                             const SymLine& lb, const s_circle& near,
+                                             int& status) const;
+
   // Central conics from their foci: centre C the foci's midpoint, second point the vertex on the
   // focal axis at distance a on the side of f2, size a² - (x/2)² (b² or -b²), with x the
   // distance between the foci; a and the size named.

@@ -349,3 +349,35 @@ TEST(SymConstructLTangentEllipse, TangentThroughPointKeepsItsTouchingPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines the conic has no tangent for reset and stay unplaced: a hyperbola's tangent along a
+// direction flatter than its asymptotes, and a tangent through a point inside an ellipse.
+TEST(SymConstructLTangentEllipse, NoTangentLeavesTheLineUnplaced) {
+  for (const bool through : {false, true}) {
+    TangentFigure t;
+    t.s = {{L"a", -2},
+           {L"b", 0},
+           {L"c", 2},
+           {L"d", 0},
+           {L"p", through ? 0 : 1.5},
+           {L"q", through ? 1 : 0.5},
+           {L"g", 0.5},
+           {L"h", 0.2}};
+    t.Conic(through ? conic_type::ellipse : conic_type::hyperbola);
+    const gobject_ptr line = t.e.add_line(SymScalar(0), SymScalar(1), SymScalar(-3), false);
+    if (through) {
+      const gobject_ptr inside = t.Held(L"g", L"h");
+      t.e.add_incidence(inside.Get(), line.Get());
+    } else {
+      t.e.add_direction(line.Get(), SymScalar(0), false);
+    }
+    ASSERT_TRUE(t.e.add_tangency(line.Get(), t.conic.Get()));
+    t.e.solve(false);
+    EXPECT_FALSE(line->is_defined()) << through;
+    EXPECT_FALSE(SymConstruction::IsDetermined(line.Get())) << through;
+  }
+}
+
+}  // namespace

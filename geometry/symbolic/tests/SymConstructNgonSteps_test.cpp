@@ -11,6 +11,8 @@
 #include <string>
 
 #include "geometry/solver/gdependency.h"
+#include "geometry/solver/gincidence.h"
+#include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymConstruction.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGNgon.h"
@@ -154,6 +156,73 @@ TEST(SymConstructNgonSteps, ACornerThePolygonDoesNotHoldResets) {
   EXPECT_FALSE(step.valid());
   EXPECT_FALSE(p->is_defined());
   EXPECT_FALSE(SymConstruction::IsDetermined(p.Get()));
+}
+
+// A hexagon and other polygons from a centre and the line of one side (corner indices i and j,
+// negative ones among them) at several scales: the exact centre and first vertex are the
+// numeric step's, both ends of the side lie on the line, and the circumradius is recorded as
+// the apothem over cos(π/n): |d / cos(π/6)| for the hexagon.
+TEST(SymConstructNgonSteps, ACentreAndASideLine) {
+  std::mt19937 random(104);
+  std::uniform_real_distribution<double> coordinate(-3, 3), turn(0, 2 * std::numbers::pi);
+  const struct { int n, i, j; } cases[] = {{6, 0, 1}, {6, 2, 3}, {6, -1, 0}, {5, 3, 2}, {4, 1, 2}};
+  for (const double scale : {0.01, 1.0, 37.5}) {
+    for (const auto& c : cases) {
+      NgonTFigure f(c.n, 0, 0, 1, 0);
+      const double cx = coordinate(random) * scale, cy = coordinate(random) * scale;
+      const double d = (1 + std::fabs(coordinate(random))) * scale, a = turn(random);
+      const SymScalar nx(ZQReal(std::cos(a))), ny(ZQReal(std::sin(a)));
+      const gobject_ptr side = f.engine.add_line(
+          nx, ny, SymScalar(ZQReal(-(std::cos(a) * cx + std::sin(a) * cy) - d)), false);
+      const gobject_ptr centre =
+          f.engine.add_point_xy(SymScalar(ZQReal(cx)), SymScalar(ZQReal(cy)), false);
+      const edge_ptr toCentre(new gngon_center(centre.Get(), f.ngon));
+      const edge_ptr toSide(new gincidence(side.Get(), f.ngon));
+      toSide->set_word(c.i);
+      toSide->set_number(ZQReal(c.j));
+      SymConstructNgonCenterSide step(f.engine.Formula(), f.ngon, toCentre.Get(), toSide.Get());
+      step.prepare();
+      ASSERT_TRUE(step.inputs_ready());
+      step.compute();
+      ASSERT_TRUE(step.valid());
+      const double tolerance = 1e-9 * scale;
+      for (const gobject_ptr& o : {f.centre, f.first}) {
+        EXPECT_NEAR(NgonTExact(o).x.value, o->position().x.value, tolerance) << c.n << c.i;
+        EXPECT_NEAR(NgonTExact(o).y.value, o->position().y.value, tolerance) << c.n << c.i;
+      }
+      EXPECT_NEAR(NgonTExact(f.centre).x.value, cx, tolerance);
+      const s_line l = side->as_line();
+      for (const int k : {c.i, c.j}) {
+        const s_point corner = NgonTValue(f.ngon->SymbolicVertex(SymScalar(k)));
+        EXPECT_NEAR(signed_distance(corner, l).value / l.normal.length().value, 0, tolerance)
+            << c.n << " " << k;
+      }
+      EXPECT_NEAR(f.ngon->Circumradius().Value().value, d / std::cos(std::numbers::pi / c.n),
+                  tolerance);
+    }
+  }
+}
+
+// A polygon whose only open relation is its centre keeps corner 0 where it is, on fresh
+// symbols: the centre's exact step, not the numeric one.
+TEST(SymConstructNgonSteps, TheCentreAloneIsChosenExactly) {
+  NgonTFigure f(6, 0, 0, 1, 0);
+  f.engine.add_object(f.ngon);
+  const gobject_ptr centre = f.engine.add_point_xy(SymScalar(2), SymScalar(3), false);
+  const edge_ptr toCentre(new gngon_center(centre.Get(), f.ngon));
+  f.engine.add_object(toCentre.Get());
+  f.ngon->recount();
+  std::unique_ptr<construction> step;
+  ASSERT_TRUE(f.ngon->choose_construction(step, true));
+  ASSERT_NE(dynamic_cast<SymConstructNgonCenter*>(step.get()), nullptr);
+  step->prepare();
+  step->compute();
+  EXPECT_NEAR(NgonTExact(f.centre).x.value, 2, 1e-12);
+  EXPECT_NEAR(NgonTExact(f.first).x.value, f.first->position().x.value, 1e-12);
+  EXPECT_EQ(
+      exact_checks::SymbolNames(SymBasicGeomObj::ForObject(f.first.Get())->SymbolicPoint().GetX())
+          .size(),
+      1u);
 }
 
 }  // namespace
