@@ -41,7 +41,8 @@ std::vector<PartToDraw> PresentParts(const znSpringDamperActuator& item) {
   item.GetParams(params);
   std::vector<PartToDraw> parts;
   if (params.actuatorPresent)
-    parts.push_back({znSpringDamperActuatorImage::kActuator, L"actuator.svg", params.actuatorForce});
+    parts.push_back(
+        {znSpringDamperActuatorImage::kActuator, L"actuator.svg", params.actuatorForce});
   if (params.damperPresent)
     parts.push_back(
         {znSpringDamperActuatorImage::kDamper, L"damper.svg", params.damperCoefficient});
@@ -80,10 +81,10 @@ void znSpringDamperActuatorImage::DrawStretchedIcon(tqDC* dc, const wxString& pa
     dc->DrawSegment(e, end);
     lengthFactor = thickness;
   }
-  const transform to =
-      transform::translation(start) * transform::rotation(u.x, u.y) *
-      transform::scaling(lengthFactor, thickness) * transform::uniform_scaling(1 / height) *
-      transform::translation(s_vector(ZQReal(-box.m_x), ZQReal(-centreY)));
+  const transform to = transform::translation(start) * transform::rotation(u.x, u.y) *
+                       transform::scaling(lengthFactor, thickness) *
+                       transform::uniform_scaling(1 / height) *
+                       transform::translation(s_vector(ZQReal(-box.m_x), ZQReal(-centreY)));
   // A broken icon is reported once by the reader; the element still shows as a line.
   if (!DrawSvgIcon(path, dc, to)) dc->DrawSegment(start, end);
 }
@@ -162,9 +163,8 @@ void znSpringDamperActuatorImage::Draw(tqDC* dc, const znViewGeometry* geometry,
     dc->SetTargetKey(kElement);
     DrawStretchedIcon(dc, GetResourcePath(parts[i].icon), s, e, k);
     dc->SetTargetKey(parts[i].index);
-    const s_point position =
-        geometry->ModelToDeviceReal(item->GetSymbolPosition(parts[i].index, false) +
-                                    ends.labelShift);
+    const s_point position = geometry->ModelToDeviceReal(
+        item->GetSymbolPosition(parts[i].index, false) + ends.labelShift);
     const s_point anchor = position + Scaled(m, o + side * k);
     const bool highlight = item->IsSelected() && item->currentPart == parts[i].index;
     DrawParameterLabel(dc, geometry, *item, anchor, Scaled(m, side), parts[i].value, highlight);

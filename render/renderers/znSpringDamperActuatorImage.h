@@ -27,8 +27,8 @@ class znSpringDamperActuatorImage : public znItemImage {
   // The icon stretched from s to e at the thickness (device pixels): at its own aspect and
   // centred with straight leads when the distance allows, else squeezed to the distance. An
   // icon that does not load draws the plain segment in its place.
-  static void DrawStretchedIcon(tqDC* dc, const wxString& path, const s_point& s,
-                                const s_point& e, double thickness);
+  static void DrawStretchedIcon(tqDC* dc, const wxString& path, const s_point& s, const s_point& e,
+                                double thickness);
   // One part's label, centred half its diagonal beyond the anchor in the unit direction, framed
   // when highlighted.
   void DrawParameterLabel(tqDC* dc, const znViewGeometry* geometry, znSpringDamperActuator& item,

@@ -66,8 +66,9 @@ bool znSpringDamperActuatorRotationalImage::FindEnds(tqDC* dc, const znViewGeome
   const s_point a0Ref = lines[0]->anchor_point(), a1Ref = lines[1]->anchor_point();
   s_point x, a0, a1, b0, b1, k0, k1;
   if (Cross(a0Ref, t0, a1Ref, t1, x)) {
-    const s_vector u0 = Unit(s_vector(ZQReal(rotational->quadrant.firstSide ? -t0.x.value : t0.x.value),
-                                      ZQReal(rotational->quadrant.firstSide ? -t0.y.value : t0.y.value)));
+    const s_vector u0 =
+        Unit(s_vector(ZQReal(rotational->quadrant.firstSide ? -t0.x.value : t0.x.value),
+                      ZQReal(rotational->quadrant.firstSide ? -t0.y.value : t0.y.value)));
     const s_vector u1 =
         Unit(s_vector(ZQReal(rotational->quadrant.secondSide ? -t1.x.value : t1.x.value),
                       ZQReal(rotational->quadrant.secondSide ? -t1.y.value : t1.y.value)));

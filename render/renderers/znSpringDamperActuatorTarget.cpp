@@ -23,11 +23,10 @@ void znSpringDamperActuatorTarget::CreateEditRequest(std::shared_ptr<znEditReque
   // No defaults made here: they would add figure variables even when the dialog is cancelled.
   znSpringDamperActuatorParams params;
   element->GetParams(params);
-  if (dialog->ShowModal(wxGetTranslation("Spring-Damper-Actuator Parameters"), params) !=
-      wxID_OK)
+  if (dialog->ShowModal(wxGetTranslation("Spring-Damper-Actuator Parameters"), params) != wxID_OK)
     return;
-  const int enabled = int(params.springPresent) + int(params.damperPresent) +
-                      int(params.actuatorPresent);
+  const int enabled =
+      int(params.springPresent) + int(params.damperPresent) + int(params.actuatorPresent);
   if (enabled == 0) return;
   if (document->SetSpringDamperActuatorValues(item, params, true)) document->Resolve();
 }

@@ -91,9 +91,8 @@ class SpringDamperActuatorImageTest : public RendererFigure {
     const wxString base = wxString::FromUTF8(folder.Path()) + "/";
     previous_ = SetResourcePathHook([base](const wxString& name) { return base + name; });
     ResetSvgIcons();
-    SetSvgIconErrorReporter([this](const wxString&, const std::string& message) {
-      reported.push_back(message);
-    });
+    SetSvgIconErrorReporter(
+        [this](const wxString&, const std::string& message) { reported.push_back(message); });
     dialog = new FakeDialog;
     previousDialog_ = znSpringDamperActuatorDialog::Install(std::unique_ptr<FakeDialog>(dialog));
   }
@@ -299,8 +298,8 @@ TEST_F(SpringDamperActuatorImageTest, TheElementOpensTheDialogAndOnlyAConfirmedP
     bool anyPart;
     bool stored;
   };
-  for (const Case& c : {Case{wxID_CANCEL, true, false}, Case{wxID_OK, false, false},
-                        Case{wxID_OK, true, true}}) {
+  for (const Case& c :
+       {Case{wxID_CANCEL, true, false}, Case{wxID_OK, false, false}, Case{wxID_OK, true, true}}) {
     SCOPED_TRACE(c.answer);
     document.storedSteps.clear();
     dialog->answer = c.answer;
@@ -315,8 +314,7 @@ TEST_F(SpringDamperActuatorImageTest, TheElementOpensTheDialogAndOnlyAConfirmedP
     znSpringDamperActuatorParams now;
     item->GetParams(now);
     if (c.stored) {
-      EXPECT_EQ(document.storedSteps,
-                (std::vector<wxString>{"Set Spring-Damper-Actuator Values"}));
+      EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Spring-Damper-Actuator Values"}));
       EXPECT_EQ(now.damperCoefficient.AsString(15), L"7");
     } else {
       EXPECT_TRUE(document.storedSteps.empty());
