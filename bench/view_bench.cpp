@@ -1,11 +1,15 @@
 // Benchmarks of the drawing view: one drag frame on a strip of triangles tied by distances (a
 // motion event, the idle drag step with its solve, the repaint's measuring and drawing passes),
-// and one zoom step on a figure of function graphs with its repaint.
+// one zoom step on a figure of function graphs with its repaint, and in a real canvas the
+// repaint alone and a 300-dpi image export followed by the repaint.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/init.h>
+#include <wx/mstream.h>
 
 #include <chrono>
 #include <map>
@@ -25,8 +29,10 @@
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/tests/support/FakeWindowGeometry.h"
 #include "view/modes/znDragMode.h"
+#include "view/znCanvas.h"
 #include "view/znDrawView.h"
 #include "view/znDrawVisitor.h"
+#include "view/znImageExportRequest.h"
 
 namespace {
 
@@ -192,7 +198,7 @@ struct FunctionFigure {
     view->geometryOverride = true;
     view->majorGridProperties.SetVisible(true);
   }
-  struct GridZoomWatch : znZoom::Handler {
+  struct GridZoomWatch final : znZoom::Handler {
     explicit GridZoomWatch(znDrawView* owner) : view(owner) {}
     void OnZoomChanged(int) override { view->gridDirty = true; }
     znDrawView* view;
@@ -222,6 +228,80 @@ void zoom_step_50_functions(benchmark::State& state) {
 }
 BENCHMARK(zoom_step_50_functions)->Unit(benchmark::kMillisecond);
 
+// The drag figure in a real canvas of 800 × 600 pixels, for the paint and the exports that
+// draw through the canvas.
+struct CanvasFigure {
+  explicit CanvasFigure(int items) : figure(items) {
+    frame = new wxFrame(nullptr, wxID_ANY, "bench");
+    canvas = new znCanvas(figure.view, frame, wxDefaultPosition, wxSize(800, 600));
+    frame->SetClientSize(800, 600);
+    canvas->SetSize(800, 600);
+    figure.view->canvas = canvas;
+    figure.view->geometryOverride = false;
+    znViewGeometry* geometry = canvas->GetGeometry();
+    geometry->SetModelScale(10);
+    geometry->SetModelOrigin(s_point(400, 300));
+    geometry->UpdateVisibleRegion();
+  }
+  DragFigure figure;
+  wxFrame* frame;
+  znCanvas* canvas;
+};
+
+CanvasFigure& CanvasFigureOf(int items) {
+  static auto* figures = new std::map<int, CanvasFigure*>;
+  auto& figure = (*figures)[items];
+  if (!figure) figure = new CanvasFigure(items);
+  return *figure;
+}
+
+void PaintCanvas(znCanvas* canvas) {
+  wxBitmap bitmap(800, 600, 24);
+  wxMemoryDC memory(bitmap);
+  memory.SetBackground(*wxWHITE_BRUSH);
+  memory.Clear();
+  {
+    wxGCDCEx context(memory);
+    canvas->Draw(context, true, true);
+  }
+  memory.SelectObject(wxNullBitmap);
+}
+
+// One repaint of the canvas, its caches warm.
+void paint(benchmark::State& state) {
+  CanvasFigure& figure = CanvasFigureOf(static_cast<int>(state.range(0)));
+  PaintCanvas(figure.canvas);
+  for (auto _ : state) PaintCanvas(figure.canvas);
+  state.counters["items"] = static_cast<double>(figure.figure.view->itemExtents.GetCount());
+}
+BENCHMARK(paint)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A 300-dpi PNG of a 200 × 150-pixel region into memory, then the repaint, which rebuilds what
+// the export's geometry dropped.
+void export_then_paint(benchmark::State& state) {
+  CanvasFigure& figure = CanvasFigureOf(static_cast<int>(state.range(0)));
+  PaintCanvas(figure.canvas);
+  double exporting = 0, painting = 0;
+  for (auto _ : state) {
+    const auto t0 = DragClock::now();
+    znImageExportRequest request;
+    request.dpi = 300;
+    request.type = 3;
+    request.rect = wxRect(300, 225, 200, 150);
+    figure.figure.view->RenderImage(request);
+    wxMemoryOutputStream png;
+    request.image.SaveFile(png, wxBITMAP_TYPE_PNG);
+    const auto t1 = DragClock::now();
+    PaintCanvas(figure.canvas);
+    const auto t2 = DragClock::now();
+    exporting += DragSeconds(t1 - t0);
+    painting += DragSeconds(t2 - t1);
+  }
+  const double total = exporting + painting;
+  if (total > 0) state.counters["paint_share"] = painting / total;
+}
+BENCHMARK(export_then_paint)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // The toolkit's GUI is started once for the fonts and bitmaps (scripts/bench gives it a display).
@@ -230,6 +310,7 @@ int main(int argc, char** argv) {
   int wxArgc = 1;
   if (!wxEntryStart(wxArgc, argv)) return 1;
   znDisplayProperties::InitDefaultsTable();
+  wxInitAllImageHandlers();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "document/znDisplayProperties.h"
@@ -21,6 +22,9 @@ struct znPictureSettings : znBoxSettings {
   wxString data;
   wxString key;
   wxString fileName;
+  // The stored picture's pixel size: the size of the blank shown when nothing else gives a
+  // picture; none (0 x 0) leaves such a picture without an image.
+  wxSize sourceSize = wxSize(0, 0);
 };
 
 struct znTextSettings : znBoxSettings {

@@ -635,9 +635,9 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> EnsureAxis(const ZQReal& a, const ZQReal& b, const ZQReal& c,
                                      std::int32_t axis);
   // Boxes (znDocAddBox.cpp), each on a new null object, marking the document modified. The
-  // reader's picture always joins (its reason tells why it shows a blank); a pasted or file
-  // picture the image cache refuses adds nothing and the user is told why. A text whose HTML is
-  // refused joins empty (converted false).
+  // reader's picture always joins (its reason tells why it shows a blank or nothing); a pasted
+  // or file picture the image cache refuses adds nothing and the user is told why. A text whose
+  // HTML is refused joins empty (converted false).
   std::shared_ptr<znItem> AddPicture(const znPictureSettings& settings, wxString* reason = nullptr);
   std::shared_ptr<znItem> AddPastedPicture(const znPictureSettings& settings, const wxImage& image);
   std::shared_ptr<znItem> AddPictureFromFile(const znPictureSettings& settings,

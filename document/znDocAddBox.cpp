@@ -52,7 +52,8 @@ std::shared_ptr<znItem> AddLoaded(znDoc& document, const std::shared_ptr<znPictu
 std::shared_ptr<znItem> znDoc::AddPicture(const znPictureSettings& settings, wxString* reason) {
   const auto picture = znDocAddBoxFile::MakeBox<znPicture>(*this, settings);
   if (!picture) return nullptr;
-  picture->LoadFromStoredData(settings.data, settings.key, settings.fileName, reason);
+  picture->LoadFromStoredData(settings.data, settings.key, settings.fileName, settings.sourceSize,
+                              reason);
   return AddItem(picture);
 }
 
@@ -95,7 +96,9 @@ std::shared_ptr<znItem> znDoc::AddText(const znTextSettings& settings, bool* con
   if (!text) return nullptr;
   const bool taken = text->SetHtml(settings.text);
   if (converted) *converted = taken;
-  // Restyled with its record once it holds the text.
-  if (settings.hasDisplayProperties) text->SetDisplayProperties(settings.displayProperties);
+  // Restyled with its record once it holds the text, so that its rich text carries its style
+  // from the start and a later restyle with the same record changes nothing.
+  text->SetDisplayProperties(settings.hasDisplayProperties ? settings.displayProperties
+                                                           : text->displayProperties);
   return AddItem(text);
 }

@@ -53,15 +53,20 @@ bool znPicture::LoadFromImage(const wxImage& image, wxString* reason) {
 }
 
 bool znPicture::LoadFromStoredData(const wxString& data, const wxString& storedKey,
-                                   const wxString& fileName, wxString* reason) {
+                                   const wxString& fileName, const wxSize& sourceSize,
+                                   wxString* reason) {
   znImageManager& cache = znImageManager::Get();
   const wxString trimmed = wxString(data).Trim(true).Trim(false);
-  const wxSize boxSize(static_cast<int>(std::lround(std::min(rectangle.width, 1e9))),
-                       static_cast<int>(std::lround(std::min(rectangle.height, 1e9))));
-  if (!trimmed.empty()) return Keep(cache.AddImageData(trimmed, fileName, reason, boxSize));
+  const bool sized = cache.GetLimits().Admits(sourceSize.x, sourceSize.y);
+  if (!trimmed.empty())
+    return Keep(cache.AddImageData(trimmed, fileName, reason, sized ? sourceSize : wxSize(1, 1)));
   if (cache.Contains(storedKey)) return Keep(storedKey);
-  const auto side = [](int v) { return std::clamp(v, 1, znImageManager::kLoadedSide); };
-  wxImage blank(side(boxSize.x), side(boxSize.y));
+  if (!sized) {
+    key.clear();
+    return false;
+  }
+  wxImage blank(std::min(sourceSize.x, znImageManager::kLoadedSide),
+                std::min(sourceSize.y, znImageManager::kLoadedSide));
   blank.SetRGB(wxRect(0, 0, blank.GetWidth(), blank.GetHeight()), 255, 255, 255);
   return Keep(cache.AddImage(blank, reason));
 }

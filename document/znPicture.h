@@ -31,10 +31,12 @@ class znPicture : public znResizeableBox {
   // the cache's reason, when the cache keeps nothing.
   bool LoadFromFile(const wxString& fileName, wxString* reason = nullptr);
   bool LoadFromImage(const wxImage& image, wxString* reason = nullptr);
-  // A stored picture: its data when there is some, else its key while the cache holds it, else
-  // a blank of the box's size. A path read from a document is never opened.
+  // A stored picture: its data when there is some (data that does not give a picture shows a
+  // blank of the source size and is kept), else its key while the cache holds it, else a blank
+  // of the source size when it has one within the cache's limits. A path read from a document is
+  // never opened; it is kept as the picture's file name only with its data.
   bool LoadFromStoredData(const wxString& data, const wxString& key, const wxString& fileName,
-                          wxString* reason = nullptr);
+                          const wxSize& sourceSize, wxString* reason = nullptr);
   void SetAspectFromImage();
   // The box shrunk to the picture's proportions, keeping the side that fits.
   void FitToImage();

@@ -156,9 +156,11 @@ std::wstring DescribeParseFailure(const znDocXmlParser& reader, const void* byte
 
 // One read of a text in memory with the views after it; the report takes what went wrong.
 bool ReadText(znDoc& document, const void* bytes, std::size_t count, int mode,
-              znDocReadReport* report, int* status, bool* lineStyleDiffers = nullptr) {
+              znDocReadReport* report, int* status, bool* lineStyleDiffers = nullptr,
+              bool picturesByKey = false) {
   znDocSuspendUpdates suspend(&document);
   znDocXmlParser reader(&document, mode);
+  reader.picturesByKey = picturesByKey;
   const bool parsed = reader.ReadBuffer(bytes, count);
   if (status) *status = reader.GetStatus();
   if (report) {
@@ -334,7 +336,8 @@ bool znDocIO::ReadSnapshot(znDoc& document, znDocSnapshotBuffer& command, znDocR
     if (report) report->reason = L"the snapshot is empty";
     return false;
   }
-  return znDocIOSteps::ReadText(document, raw, length, znDocXmlParser::kLoad, report, nullptr);
+  return znDocIOSteps::ReadText(document, raw, length, znDocXmlParser::kLoad, report, nullptr,
+                                nullptr, true);
 }
 
 bool znDocIO::WriteClipboard(znDoc& document, znDocClipboardData& data) {
@@ -359,7 +362,8 @@ bool znDocIO::PasteData(znDoc& document, const znDocClipboardData& data, wxStrin
   }
   const int mode = holdsObjects ? znDocXmlParser::kMerge : znDocXmlParser::kLoad;
   int status = znDocXmlParser::kGood;
-  if (znDocIOSteps::ReadText(document, bytes, size, mode, report, &status)) return true;
+  if (znDocIOSteps::ReadText(document, bytes, size, mode, report, &status, nullptr, true))
+    return true;
   if (status == znDocXmlParser::kMalformed)
     message = _("Parse error");
   else if (status == znDocXmlParser::kGraphIntoGeometry ||

@@ -15,8 +15,10 @@
 #include "fileformat/DXH_LineAxis.h"
 #include "fileformat/DXH_LineInfinite.h"
 #include "fileformat/DXH_LineSegment.h"
+#include "fileformat/DXH_Math2D.h"
 #include "fileformat/DXH_Measure.h"
 #include "fileformat/DXH_Parent.h"
+#include "fileformat/DXH_Picture.h"
 #include "fileformat/DXH_Point.h"
 #include "fileformat/DXH_Properties.h"
 #include "fileformat/DXH_Relation.h"
@@ -24,6 +26,7 @@
 #include "fileformat/DXH_Settings.h"
 #include "fileformat/DXH_Shape.h"
 #include "fileformat/DXH_SymExpression.h"
+#include "fileformat/DXH_Text.h"
 #include "fileformat/DXH_Transform.h"
 #include "fileformat/DXH_ValuedConstraint.h"
 #include "fileformat/DXH_Variables.h"
@@ -101,6 +104,7 @@ const znDocXmlElementTable::Entry kEntries[] = {
     {znDocXml::line_segment::tag, Make<DXH_LineSegment>},
     {znDocXml::locus::tag, Make<DXH_Locus>},
     {znDocXml::mass::tag, Make<DXH_Mass>},
+    {znDocXml::math2d::tag, Make<DXH_Math2D>},
     {znDocXml::math_properties::tag, Make<DXH_MathProperties>},
     {znDocXml::midpoint_constraint::tag, Make<DXH_MidpointConstraint>},
     {znDocXml::misc_properties::tag, Make<DXH_MiscProperties>},

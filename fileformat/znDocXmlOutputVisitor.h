@@ -174,6 +174,10 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitCoordinateAnnotation(znCoordinateAnnotation& item, const znItemHandle& self) override;
   void VisitDirectionAnnotation(znDirectionAnnotation& item, const znItemHandle& self) override;
   void VisitAngleAnnotation(znAngleAnnotation& item, const znItemHandle& self) override;
+  // The boxes placed on the page (znDocXmlOutputVisitorBoxes.cpp).
+  void VisitText(znText& item, const znItemHandle& self) override;
+  // The picture's data only in files; snapshots and copies find it again by its key.
+  void VisitPicture(znPicture& item, const znItemHandle& self) override;
   // A formula as an "annotation" element under the name, with the program's angle mode; none
   // without a formula.
   void WriteFormula(const wxString& name, const MUIObjectPtr& formula);

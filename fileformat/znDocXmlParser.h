@@ -61,6 +61,9 @@ class znDocXmlParser : public znXMLParser {
 
   znDoc* GetDocument() const { return document_; }
   int GetMode() const { return mode_; }
+  // A picture's key names a picture of this run only in a snapshot or a paste of this run; a
+  // file's keys are never looked up, as another run's key may name another picture here.
+  bool picturesByKey = false;
   int GetStatus() const { return status_; }
   void SetStatus(int status) { status_ = status; }
 

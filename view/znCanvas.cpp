@@ -60,10 +60,11 @@ void znCanvas::Draw(wxDC& dc, bool useValueBuffers, bool useEnvelopeBuffers) {
     return;
   }
   std::shared_ptr<tqDC> paint = CreateDC(&dc, useValueBuffers, useEnvelopeBuffers);
-  if (geometry) {
-    const s_region visible = geometry->GetVisibleRegion();
-    const wxPoint a = geometry->ModelToDevice(visible.corner1());
-    const wxPoint b = geometry->ModelToDevice(visible.corner2());
+  // An export draws through the view's own geometry.
+  if (const znViewGeometry* inUse = drawView->GetGeometry()) {
+    const s_region visible = inUse->GetVisibleRegion();
+    const wxPoint a = inUse->ModelToDevice(visible.corner1());
+    const wxPoint b = inUse->ModelToDevice(visible.corner2());
     paint->visibleRect =
         wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
   }

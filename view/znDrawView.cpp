@@ -61,6 +61,8 @@ znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindGeneratorCommands();
   BindToggleShowCommand();
   BindTransformCommands();
+  BindExportCommands();
+  BindPrintCommands();
   // The axes ask this view for their ticks.
   images.Set(znRendererKind::LineAxis,
              std::make_shared<znLineAxisImage>(this, znRendererTable::kMargin));

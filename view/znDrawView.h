@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/buffer.h>
 #include <wx/docview.h>
 #include <wx/event.h>
 #include <wx/geometry.h>
@@ -53,6 +54,10 @@ class znSelectMode;
 class znViewFrame;
 class znViewGeometry;
 class znViewOutput;
+class wxDataObjectComposite;
+class wxPrintPreviewEx;
+class wxPrintout;
+struct znImageExportRequest;
 
 namespace znZoom {
 class Handler;
@@ -97,7 +102,11 @@ class znDrawView : public wxView,
   void OnActivateView(bool activate, wxView* activated, wxView* deactivated) override;
   void OnChangeFilename() override;
   bool ShowPage() override { return ActivatePage(); }
-  void SetLayoutRefresh(bool refresh) override { layoutRefresh = refresh; }
+  // The print preview's zoom lays the page out again, grid included.
+  void SetLayoutRefresh(bool refresh) override {
+    layoutRefresh = refresh;
+    if (refresh) gridDirty = true;
+  }
 
   // Accessors.
   znDoc* GetDoc() const;
@@ -300,6 +309,60 @@ class znDrawView : public wxView,
     wxBitmap bitmap;
   };
   std::shared_ptr<GridTile> gridTile;
+
+  // ---- Image, SVG and EPS export and the drawing copy (znDrawViewExport.cpp). Each draws
+  // through the export geometry at the output's resolution; the screen stays as it was.
+  static constexpr int kMaxExportDpi = 10000;
+  static constexpr int kMaxExportPixels = 16384;
+  // False without a canvas geometry or when nothing could be drawn.
+  bool RenderImage(znImageExportRequest& request);
+  // Each false, after telling the user, when the file could not be written (none is left then).
+  bool ExportImage(const wxString& file, int dpi, int type, wxDataObjectComposite* data,
+                   const wxRect& rect);
+  bool ExportSVG(const wxString& file, const wxRect& rect, double dpi);
+  bool ExportEPS(const wxString& file, const wxRect& rect);
+  // This platform has no enhanced metafiles: nothing is written.
+  bool ExportEMF(const wxString& file, const wxRect& rect);
+  // 1 when some item is drawn with transparency, else 2.
+  int HasTransparency();
+  // The region's figure as SVG bytes; empty when it could not be drawn.
+  wxMemoryBuffer RenderSVG(const wxRect& rect, double dpi);
+  // The whole canvas as SVG (preferred) and a bitmap at screen resolution.
+  void AddDrawingToDataObject(wxDataObjectComposite& composite);
+  // The region as SVG (preferred) and a bitmap.
+  void AddRegionToDataObject(wxDataObjectComposite& composite, const wxRect& rect);
+  void CopyRegionToClipboard(const wxRect& rect);
+  // The chosen SVG path with ".svg" unless it ends so in any letter case.
+  static wxString SvgFileName(const wxString& chosen);
+  // The culling rectangle of a rendering at `dpi`: floor(dpi / 72) times its size more on each
+  // side.
+  static wxRect ExportCullingRect(const wxRect& visible, int dpi);
+  void BindExportCommands();
+  void OnExportBitmap(wxCommandEvent& event);
+  void OnExportSVG(wxCommandEvent& event);
+  void OnExportEPS(wxCommandEvent& event);
+  void OnExportEMF(wxCommandEvent& event);
+  void OnCopyDrawing(wxCommandEvent& event);
+  void OnCopyMarquee(wxCommandEvent& event);
+  void OnUpdateExportEMF(wxUpdateUIEvent& event);
+  void OnUpdateCopyMarquee(wxUpdateUIEvent& event);
+  // Set by a copy of the selection: its rendering keeps the current mode.
+  bool selectionOnly = false;
+
+  // ---- Page setup, printing and the print preview (znDrawViewPrint.cpp).
+  // Mode 0 the preview, 1 through a bitmap (a figure with transparency), 2 direct; -1 is 2.
+  virtual wxPrintout* CreatePrintout(int mode);
+  wxPrintout* OnCreatePrintout() override;
+  // The page at the printer's resolution: the figure's two passes with the selection and the
+  // highlights hidden; the screen's geometry and shapes stay as they were.
+  void PrintFigure(wxDC& dc, double scale, wxPrintout& printout);
+  // The preview of the page setup's page; null without a document.
+  wxPrintPreviewEx* MakePrintPreview();
+  void BindPrintCommands();
+  void OnPrintSetupCommand(wxCommandEvent& event);
+  void OnPrintCommand(wxCommandEvent& event);
+  void OnPrintPreviewCommand(wxCommandEvent& event);
+  bool printing = false;
 
   // ---- Axes, ticks and tick labels (znDrawViewAxes.cpp).
   struct TickRecord {

@@ -75,6 +75,8 @@ wxRect znDrawView::GetPageOrWindowRect(bool pageFlag) {
     if (GetPageRects(pageRect, printable)) return pageRect;
     return wxRect();
   }
+  // An export covers its image, not the window.
+  if (geometryOverride && ownGeometry) return ownGeometry->GetVisibleDeviceRect(nullptr);
   if (canvas) return wxRect(wxPoint(0, 0), canvas->GetClientSize());
   // A view drawing through its own geometry (printing, exports) covers that geometry's window.
   if (znViewGeometry* geometry = GetGeometry()) return geometry->GetVisibleDeviceRect(nullptr);

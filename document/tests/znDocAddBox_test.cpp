@@ -62,7 +62,8 @@ TEST_F(AddBoxTest, EveryBoxIsMadeWithoutAStep) {
   EXPECT_EQ(std::static_pointer_cast<znTableBox>(table)->tableKind, 1);
 
   znPictureSettings picture;
-  picture.rectangle = wxRealRect(0, 0, 64, 32);
+  picture.rectangle = wxRealRect(0, 0, 6.4, 3.2);
+  picture.sourceSize = wxSize(64, 32);
   picture.hasDisplayProperties = true;
   picture.displayProperties.SetPinned(true);
   const auto stored = document.AddPicture(picture);

@@ -24,7 +24,7 @@ TEST(znDocXmlElementTable, TheReaderHandlesExactlyTheVocabularysHandledElements)
     EXPECT_EQ(reader.HasHandler(name), expected) << name;
   }
   EXPECT_EQ(table, handled);
-  EXPECT_EQ(handled.size(), 115u);
+  EXPECT_EQ(handled.size(), 116u);
   // Names are matched exactly.
   for (const wchar_t* other : {L"Document", L"POINT", L"point ", L"", L"zn"})
     EXPECT_FALSE(reader.HasHandler(other)) << other;

@@ -171,7 +171,17 @@ void znViewGeometry::AfterPrimaryChange() {
   UpdateVisibleRegion();
 }
 
+void znViewGeometry::SetFixedClientSize(const wxSize& size) {
+  fixedSize_ = true;
+  fixedClientSize_ = size;
+  UpdateVisibleRegion();
+}
+
 bool znViewGeometry::GetWindowClientSize(wxSize& size) const {
+  if (fixedSize_) {
+    size = fixedClientSize_;
+    return true;
+  }
   if (!window_) return false;
   size = window_->GetClientSize();
   return true;

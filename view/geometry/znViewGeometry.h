@@ -51,6 +51,9 @@ class znViewGeometry {
   bool IsResolutionSet() const { return resolutionSet_; }
   void AddHandler(const std::weak_ptr<znZoom::Handler>& handler);
   void OnWindowResized() { UpdateVisibleRegion(); }
+  // From now on the client size is this, not the window's: an export geometry stands for an
+  // image of that size and leaves the window alone.
+  void SetFixedClientSize(const wxSize& size);
 
   // Points. The integer forms clamp to 32 bits and round halves away from zero; the real form
   // rounds halves upwards.
@@ -150,6 +153,8 @@ class znViewGeometry {
   void AfterPrimaryChange();
 
   wxWindow* window_ = nullptr;
+  bool fixedSize_ = false;
+  wxSize fixedClientSize_;
   bool resolutionSet_ = false;
   transform modelToPage_;
   transform pageToDevice_;

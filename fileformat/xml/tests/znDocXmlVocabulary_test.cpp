@@ -31,7 +31,7 @@ TEST(znDocXmlVocabulary, EachElementOnceWithUniqueNames) {
     EXPECT_EQ(znDocXmlVocabulary::Find(e.name), &e);
   }
   // The reader has one handler per element of its table, and nothing else.
-  EXPECT_EQ(handled, 115);
+  EXPECT_EQ(handled, 116);
   EXPECT_EQ(znDocXmlVocabulary::Find(L"no_such_element"), nullptr);
 }
 

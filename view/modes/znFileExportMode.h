@@ -1,0 +1,48 @@
+// The region modes of the export commands: the marquee of the copy mode with a hint box, and
+// the region handed to the export that the command's dialog chose, with its file and options.
+#pragma once
+
+#include <wx/string.h>
+
+#include "view/modes/znCopyMarqueeMode.h"
+
+class znFileExportMode : public znCopyMarqueeMode {
+ public:
+  znFileExportMode(znDrawView* owner, const wxString& file)
+      : znCopyMarqueeMode(owner), fileName(file) {}
+
+  wxString GetPrompt() override;
+  void DrawOverlay(tqDC* dc, znViewGeometry* geometry) override;
+  // Nothing here; each export says what it writes.
+  void OnRegion(const wxRect&) override {}
+
+  wxString fileName;
+};
+
+class znImageExportMode : public znFileExportMode {
+ public:
+  znImageExportMode(znDrawView* owner, const wxString& file, int resolution, int imageType)
+      : znFileExportMode(owner, file), dpi(resolution), type(imageType) {}
+  void OnRegion(const wxRect& region) override;
+  int dpi;
+  int type;
+};
+
+class znSVGExportMode : public znFileExportMode {
+ public:
+  using znFileExportMode::znFileExportMode;
+  void OnRegion(const wxRect& region) override;
+};
+
+class znEPSExportMode : public znFileExportMode {
+ public:
+  using znFileExportMode::znFileExportMode;
+  void OnRegion(const wxRect& region) override;
+};
+
+// Kept for its command; this platform writes no enhanced metafiles.
+class znEMFExportMode : public znFileExportMode {
+ public:
+  using znFileExportMode::znFileExportMode;
+  void OnRegion(const wxRect& region) override;
+};
