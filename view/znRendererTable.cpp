@@ -4,6 +4,8 @@
 #include "render/renderers/znAngleAnnotationImage.h"
 #include "render/renderers/znAngleConstraintImage.h"
 #include "render/renderers/znAngleMeasureImage.h"
+#include "render/renderers/znAppliedForceImage.h"
+#include "render/renderers/znAppliedTorqueImage.h"
 #include "render/renderers/znArcDistanceAnnotationImage.h"
 #include "render/renderers/znArcDistanceMeasureImage.h"
 #include "render/renderers/znArcImage.h"
@@ -19,6 +21,7 @@
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
 #include "render/renderers/znCurveApproximationImage.h"
+#include "render/renderers/znDifferentialEquationImage.h"
 #include "render/renderers/znDilationImage.h"
 #include "render/renderers/znDirectionAnnotationImage.h"
 #include "render/renderers/znDirectionConstraintImage.h"
@@ -48,6 +51,7 @@
 #include "render/renderers/znPointTraceImage.h"
 #include "render/renderers/znPolygonImage.h"
 #include "render/renderers/znReflectionImage.h"
+#include "render/renderers/znResultantAccelerationImage.h"
 #include "render/renderers/znRotationImage.h"
 #include "render/renderers/znSpringDamperActuatorImage.h"
 #include "render/renderers/znSpringDamperActuatorRotationalImage.h"
@@ -57,6 +61,8 @@
 #include "render/renderers/znVectorCoefficientConstraintImage.h"
 #include "render/renderers/znVectorCoefficientMeasureImage.h"
 #include "render/renderers/znVectorImage.h"
+#include "render/renderers/znVelocityAccelerationImage.h"
+#include "render/renderers/znVelocityAccelerationMeasureImage.h"
 
 znRendererTable::znRendererTable() {
   Set(znRendererKind::AngleAnnotation, std::make_shared<znAngleAnnotationImage>(kMargin));
@@ -124,6 +130,14 @@ znRendererTable::znRendererTable() {
       std::make_shared<znSpringDamperActuatorImage>(kMargin));
   Set(znRendererKind::SpringDamperActuatorRotational,
       std::make_shared<znSpringDamperActuatorRotationalImage>(kMargin));
+  Set(znRendererKind::AppliedForce, std::make_shared<znAppliedForceImage>(kMargin));
+  Set(znRendererKind::AppliedTorque, std::make_shared<znAppliedTorqueImage>(kMargin));
+  Set(znRendererKind::VelocityAcceleration, std::make_shared<znVelocityAccelerationImage>(kMargin));
+  Set(znRendererKind::VelocityAccelerationMeasure,
+      std::make_shared<znVelocityAccelerationMeasureImage>(kMargin));
+  Set(znRendererKind::ResultantAcceleration,
+      std::make_shared<znResultantAccelerationImage>(kMargin));
+  Set(znRendererKind::DifferentialEquation, std::make_shared<znDifferentialEquationImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {

@@ -15,8 +15,8 @@
   X(AngleBisectorConstraint, none, -1, pending)                                      \
   X(AngleConstraint, znAngleConstraintImage, 2, built)                               \
   X(AngleMeasure, znAngleMeasureImage, -1, built)                                    \
-  X(AppliedForce, znAppliedForceImage, 1, pending)                                   \
-  X(AppliedTorque, znAppliedTorqueImage, 1, pending)                                 \
+  X(AppliedForce, znAppliedForceImage, 1, built)                                     \
+  X(AppliedTorque, znAppliedTorqueImage, 1, built)                                   \
   X(Arc, znArcImage, -1, built)                                                      \
   X(ArcDistanceAnnotation, znArcDistanceAnnotationImage, 1, built)                   \
   X(ArcDistanceMeasure, znArcDistanceMeasureImage, -1, built)                        \
@@ -33,7 +33,7 @@
   X(CoordinateConstraint, znCoordinateConstraintImage, 1, built)                     \
   X(CoordinateMeasure, znCoordinateMeasureImage, -1, built)                          \
   X(CurveApproximation, znCurveApproximationImage, 2, built)                         \
-  X(DifferentialEquation, znDifferentialEquationImage, -1, pending)                  \
+  X(DifferentialEquation, znDifferentialEquationImage, -1, built)                    \
   X(Dilation, znDilationImage, 1, built)                                             \
   X(DirectionAnnotation, znDirectionAnnotationImage, 2, built)                       \
   X(DirectionConstraint, znDirectionConstraintImage, 2, built)                       \
@@ -77,7 +77,7 @@
   X(PointProportional, znPointProportionalImage, 1, pending)                         \
   X(ReactionForceMeasure, znMechanicsMeasureImage, -1, pending)                      \
   X(Reflection, znReflectionImage, 1, built)                                         \
-  X(ResultantAcceleration, znResultantAccelerationImage, -1, pending)                \
+  X(ResultantAcceleration, znResultantAccelerationImage, -1, built)                  \
   X(Rotation, znRotationImage, 1, built)                                             \
   X(SpringDamperActuatorLinear, znSpringDamperActuatorImage, 1, built)               \
   X(SpringDamperActuatorRotational, znSpringDamperActuatorRotationalImage, 1, built) \
@@ -89,8 +89,8 @@
   X(VectorCoefficientAnnotation, znVectorCoefficientAnnotationImage, 1, built)       \
   X(VectorCoefficientMeasure, znVectorCoefficientMeasureImage, -1, built)            \
   X(VectorCoefficientConstraint, znVectorCoefficientConstraintImage, 1, built)       \
-  X(VelocityAcceleration, znVelocityAccelerationImage, 1, pending)                   \
-  X(VelocityAccelerationMeasure, znVelocityAccelerationMeasureImage, -1, pending)
+  X(VelocityAcceleration, znVelocityAccelerationImage, 1, built)                     \
+  X(VelocityAccelerationMeasure, znVelocityAccelerationMeasureImage, -1, built)
 
 // The kinds, in the list's order; none for an item of no kind of the list.
 enum class znRendererKind : std::int32_t {
