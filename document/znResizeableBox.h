@@ -56,6 +56,8 @@ class znResizeableBox : public znItem {
   double aspectRatio = 0;
   s_point anchor = s_point(0, 0);
   bool anchorValid = false;
+  // Cleared while the selection is rendered for the clipboard: no frame, handles or pin then.
+  bool selectionFrame = true;
 
  protected:
   // The aspect rule on a rectangle being resized by the flagged edges.

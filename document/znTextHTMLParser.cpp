@@ -33,6 +33,12 @@ void AddHtmlColourNames() {
   for (const auto& c : kNames) wxTheColourDatabase->AddColour(c.name, wxColour(c.r, c.g, c.b));
 }
 
+// A character XML 1.0 can hold: the rich text the fragment becomes is XML.
+bool IsXmlChar(unsigned long c) {
+  return c == 0x9 || c == 0xa || c == 0xd || (c >= 0x20 && c <= 0xd7ff) ||
+         (c >= 0xe000 && c <= 0xfffd) || (c >= 0x10000 && c <= 0x10ffff);
+}
+
 class Handler : public wxHtmlTagHandler {
  public:
   explicit Handler(const char* tags) : tags_(tags) {}
@@ -184,7 +190,8 @@ bool znText::HTMLParser::IsWellFormed(const wxString& fragment, wxString* reason
           code = code * (hex ? 16 : 10) +
                  (iswdigit(source[j]) ? source[j] - L'0' : (towlower(source[j]) - L'a' + 10));
         }
-        if (digits > 0 && (code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)))
+        // Nor one XML cannot hold: the reference becomes that character in the rich text.
+        if (digits > 0 && !znTextHTMLParserFile::IsXmlChar(code))
           return refuse(_("the text holds a character reference to no character"));
       }
       continue;

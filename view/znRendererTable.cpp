@@ -35,19 +35,25 @@
 #include "render/renderers/znExpressionAnnotationImage.h"
 #include "render/renderers/znExpressionImage.h"
 #include "render/renderers/znFunctionImage.h"
+#include "render/renderers/znIncidenceImage.h"
 #include "render/renderers/znLabelImage.h"
 #include "render/renderers/znLineAxisImage.h"
 #include "render/renderers/znLineInfiniteImage.h"
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znLocusImage.h"
+#include "render/renderers/znMassImage.h"
 #include "render/renderers/znMath2DImage.h"
+#include "render/renderers/znMechanicsMeasureImage.h"
+#include "render/renderers/znMomentImage.h"
 #include "render/renderers/znNgonImage.h"
 #include "render/renderers/znParallelAnnotationImage.h"
 #include "render/renderers/znParallelConstraintImage.h"
 #include "render/renderers/znParametricCurveImage.h"
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 #include "render/renderers/znPerpendicularImage.h"
+#include "render/renderers/znPictureImage.h"
 #include "render/renderers/znPointImage.h"
+#include "render/renderers/znPointProportionalImage.h"
 #include "render/renderers/znPointTraceImage.h"
 #include "render/renderers/znPolygonImage.h"
 #include "render/renderers/znReflectionImage.h"
@@ -123,6 +129,14 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::Ngon, std::make_shared<znNgonImage>(kMargin));
   Set(znRendererKind::CurveApproximation, std::make_shared<znCurveApproximationImage>(kMargin));
   Set(znRendererKind::Expression, std::make_shared<znExpressionImage>(kMargin));
+  Set(znRendererKind::Incidence, std::make_shared<znIncidenceImage>(kMargin));
+  Set(znRendererKind::Mass, std::make_shared<znMassImage>(kMargin));
+  Set(znRendererKind::Moment, std::make_shared<znMomentImage>(kMargin));
+  const auto reactions = std::make_shared<znMechanicsMeasureImage>(kMargin);
+  Set(znRendererKind::PinReactionMeasure, reactions);
+  Set(znRendererKind::ReactionForceMeasure, reactions);
+  Set(znRendererKind::Picture, std::make_shared<znPictureImage>(kMargin));
+  Set(znRendererKind::PointProportional, std::make_shared<znPointProportionalImage>(kMargin));
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
   Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));
   Set(znRendererKind::EquationMeasure, std::make_shared<znEquationMeasureImage>(kMargin));

@@ -128,6 +128,8 @@ TEST(TextItem, AMalformedOrUnboundedFragmentIsRefusedAndTheTextStays) {
       "<html>&#0;</html>",
       "<html>&#x110000;</html>",
       "<html>&#xd800;</html>",
+      "<html>&#7;</html>",
+      "<html>&#xFFFE;</html>",
       "<html><!-- open</html>",
       "<html><b x</html>",
       "<html>a\0b</html>"s,

@@ -45,7 +45,7 @@
   X(Expression, znExpressionImage, 1, built)                                         \
   X(Function, znFunctionImage, -1, built)                                            \
   X(FunctionEquationConstraint, znFunctionEquationConstraintImage, 1, pending)       \
-  X(Incidence, znIncidenceImage, -1, pending)                                        \
+  X(Incidence, znIncidenceImage, -1, built)                                          \
   X(ExpressionAnnotation, znExpressionAnnotationImage, 2, built)                     \
   X(Label, znLabelImage, 1, built)                                                   \
   X(Line, none, -1, pending)                                                         \
@@ -55,10 +55,10 @@
   X(Locus, znLocusImage, 1, built)                                                   \
   X(EquationConstraint, znEquationConstraintImage, 1, built)                         \
   X(EquationMeasure, znEquationMeasureImage, -1, built)                              \
-  X(Mass, znMassImage, 1, pending)                                                   \
+  X(Mass, znMassImage, 1, built)                                                     \
   X(Math2D, znMath2DImage, -1, built)                                                \
   X(MidpointConstraint, none, -1, pending)                                           \
-  X(Moment, znMomentImage, 1, pending)                                               \
+  X(Moment, znMomentImage, 1, built)                                                 \
   X(Ngon, znNgonImage, 2, built)                                                     \
   X(ParallelAnnotation, znParallelAnnotationImage, -1, built)                        \
   X(ParallelConstraint, znParallelConstraintImage, -1, built)                        \
@@ -67,15 +67,15 @@
   X(PerpendicularConstraint, znPerpendicularImage, -1, built)                        \
   X(PerpendicularAnnotation, znPerpendicularAnnotationImage, -1, built)              \
   X(PerpendicularBisectorConstraint, none, -1, pending)                              \
-  X(Picture, znPictureImage, -1, pending)                                            \
-  X(PinReactionMeasure, znMechanicsMeasureImage, -1, pending)                        \
+  X(Picture, znPictureImage, -1, built)                                              \
+  X(PinReactionMeasure, znMechanicsMeasureImage, -1, built)                          \
   X(PlotBox, znPlotBoxImage, -1, pending)                                            \
   X(Point, znPointImage, -1, built)                                                  \
   X(PointTrace, znPointTraceImage, -1, built)                                        \
   X(PolarFunction, znFunctionImage, -1, built)                                       \
   X(Polygon, znPolygonImage, -1, built)                                              \
-  X(PointProportional, znPointProportionalImage, 1, pending)                         \
-  X(ReactionForceMeasure, znMechanicsMeasureImage, -1, pending)                      \
+  X(PointProportional, znPointProportionalImage, 1, built)                           \
+  X(ReactionForceMeasure, znMechanicsMeasureImage, -1, built)                        \
   X(Reflection, znReflectionImage, 1, built)                                         \
   X(ResultantAcceleration, znResultantAccelerationImage, -1, built)                  \
   X(Rotation, znRotationImage, 1, built)                                             \

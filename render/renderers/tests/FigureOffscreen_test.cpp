@@ -1,5 +1,6 @@
-// An offscreen check of a first figure drawn through the renderers: a triangle's points and
-// sides painted on a bitmap, the PNG read back by PIL, its ink where the figure puts it.
+// An offscreen check of a first figure drawn through the renderers: a triangle's points, sides
+// and name labels made by the document's adds and painted on a bitmap, the PNG read back by
+// PIL, its ink where the figure puts it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,9 +12,12 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "document/znDoc.h"
+#include "document/znLabel.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
+#include "render/renderers/znLabelImage.h"
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znPointImage.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -23,17 +27,32 @@ namespace FigureOffscreen_test {
 
 class FigureOffscreenTest : public RendererFigure {};
 
-TEST_F(FigureOffscreenTest, TheTrianglesInkLiesOnItsPointsAndSidesAndInsideItsRecords) {
+// The document's labels, in its order.
+struct LabelCollector : znItemVisitor {
+  void VisitLabel(znLabel&, const znItemHandle& self) override { labels.push_back(self.lock()); }
+  std::vector<std::shared_ptr<znItem>> labels;
+};
+
+TEST_F(FigureOffscreenTest, TheTrianglesInkLiesOnItsPointsSidesAndLabelsAndInsideItsRecords) {
   const s_point corners[] = {s_point(-20, -10), s_point(25, -5), s_point(3, 18)};
-  std::vector<std::shared_ptr<znPoint>> points;
-  for (const s_point& c : corners) points.push_back(Point(c.x.value, c.y.value));
-  std::vector<std::shared_ptr<znLineSegment>> sides;
-  for (int i = 0; i < 3; ++i) sides.push_back(Segment(points[i], points[(i + 1) % 3]));
+  std::vector<std::shared_ptr<znItem>> points, sides;
+  for (const s_point& c : corners) {
+    points.push_back(document.AddPoint(c, 0, ZQReal(0)));
+    ASSERT_NE(points.back(), nullptr);
+    document.AddPointLabel(points.back());
+  }
+  for (int i = 0; i < 3; ++i) {
+    sides.push_back(document.AddLineSegment(points[i], points[(i + 1) % 3]));
+    ASSERT_NE(sides.back(), nullptr);
+  }
   Settle();
+  LabelCollector found;
+  document.Accept(found, false);
+  ASSERT_EQ(found.labels.size(), 3u);
 
   TemporaryFolder folder;
   const std::string path = folder.File("triangle.png");
-  std::vector<wxRect> records;
+  std::vector<wxRect> records, labelRecords;
   {
     wxBitmap bitmap(800, 600, 24);
     wxMemoryDC memory(bitmap);
@@ -46,6 +65,7 @@ TEST_F(FigureOffscreenTest, TheTrianglesInkLiesOnItsPointsAndSidesAndInsideItsRe
       paint.visibleRect = wxRect(0, 0, 800, 600);
       znPointImage pointImage;
       znLineSegmentImage segmentImage;
+      znLabelImage labelImage;
       const auto draw = [&](znItemImage& image, const znItemHandle& item) {
         paint.BeginExtentRecording(0);
         image.Draw(&paint, &geometry, item);
@@ -54,11 +74,16 @@ TEST_F(FigureOffscreenTest, TheTrianglesInkLiesOnItsPointsAndSidesAndInsideItsRe
       };
       for (const auto& side : sides) draw(segmentImage, side);
       for (const auto& point : points) draw(pointImage, point);
+      for (const auto& label : found.labels) {
+        draw(labelImage, label);
+        labelRecords.push_back(records.back());
+      }
     }
     memory.SelectObject(wxNullBitmap);
     ASSERT_TRUE(bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG));
   }
-  ASSERT_EQ(records.size(), 6u);
+  // One entry per item.
+  ASSERT_EQ(records.size(), 9u);
   for (const wxRect& r : records) EXPECT_FALSE(r.IsEmpty());
 
   const PilInk ink = PilInk::Read(path, PilInk::kNotWhite);
@@ -81,6 +106,16 @@ TEST_F(FigureOffscreenTest, TheTrianglesInkLiesOnItsPointsAndSidesAndInsideItsRe
     const s_point next = geometry.ModelToDeviceReal(corners[(i + 1) % 3]);
     EXPECT_TRUE(inkNear(s_point((at.x + next.x) / ZQReal(2), (at.y + next.y) / ZQReal(2))))
         << "side " << i;
+    // The label hangs from its point: its rectangle starts within a few pixels of it, and its
+    // letters are inked inside it.
+    const wxPoint device = ToDevicePoint(at);
+    const wxRect& label = labelRecords[i];
+    EXPECT_LE(std::abs(label.x - device.x), 4) << "label " << i;
+    EXPECT_LE(std::abs(label.y - device.y), 4) << "label " << i;
+    int letters = 0;
+    for (const auto& [x, y] : inked)
+      letters += label.Contains(x, y) && !records[3 + i].Contains(x, y);
+    EXPECT_GT(letters, 0) << "label " << i;
   }
   int outside = 0;
   for (const auto& [x, y] : inked) {

@@ -1,0 +1,86 @@
+// The renderer of the picture: the cached image turned by its angle, scaled into its box and made
+// translucent by its transparency; the scaled picture is kept until its size, angle, image or
+// transparency changes.
+#include "render/renderers/znPictureImage.h"
+
+#include <algorithm>
+
+#include "document/znDisplayProperties.h"
+#include "document/znDocUndo.h"
+#include "document/znPicture.h"
+#include "render/drawing/tqDC.h"
+#include "toolkit/wxImageEx.h"
+#include "view/geometry/znViewGeometry.h"
+
+void znPictureItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
+                                            znDoc* document, const znViewGeometry*) {
+  // The scope changes nothing, so it stores nothing.
+  znDocUndo undo(document, wxGetTranslation("Edit Picture"));
+  request.reset();
+}
+
+wxImage znPictureImage::Prepare(const wxImage& source, const wxSize& size, int transparency) {
+  // A copy of its own: scaling to the same size shares the cached picture's pixels, whose alpha
+  // would otherwise fade with every rescale.
+  wxImage image =
+      source.Scale(std::max(size.x, 1), std::max(size.y, 1), wxIMAGE_QUALITY_NORMAL).Copy();
+  const int kept = 100 - std::clamp(transparency, 0, 100);
+  const std::size_t count = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
+  if (image.HasAlpha()) {
+    unsigned char* alpha = image.GetAlpha();
+    for (std::size_t i = 0; i < count; ++i)
+      alpha[i] = static_cast<unsigned char>(kept * alpha[i] / 100);
+  } else {
+    image.InitAlpha();
+    std::fill_n(image.GetAlpha(), count, static_cast<unsigned char>(kept * 255 / 100));
+  }
+  return image;
+}
+
+const wxBitmap& znPictureImage::ScaledBitmap(const std::shared_ptr<znPicture>& picture,
+                                             const std::shared_ptr<wxImageEx>& source,
+                                             const wxSize& size, int transparency) {
+  // Pictures that went drop their entries.
+  std::erase_if(scaled_, [](const Scaled& s) { return s.item.expired(); });
+  auto entry = std::find_if(scaled_.begin(), scaled_.end(),
+                            [&](const Scaled& s) { return s.item.lock() == picture; });
+  if (entry == scaled_.end()) entry = scaled_.insert(scaled_.end(), Scaled{picture, {}, {}, 0, {}});
+  if (entry->source.lock() != source || entry->size != size ||
+      entry->transparency != transparency || !entry->bitmap.IsOk()) {
+    ++scalings;
+    entry->source = source;
+    entry->size = size;
+    entry->transparency = transparency;
+    entry->bitmap = wxBitmap(Prepare(*source, size, transparency));
+  }
+  return entry->bitmap;
+}
+
+void znPictureImage::DrawContent(tqDC* dc, const znViewGeometry* geometry,
+                                 const znItemHandle& item) {
+  if (!dc || !geometry) return;
+  const auto picture = LockAs<znPicture>(item);
+  if (!picture) return;
+  const wxRect r = DeviceRect(*picture, *geometry, nullptr, nullptr);
+  dc->SetTargetKey(kBodyIndex);
+  const bool recording = dc->IsRecording;
+  dc->IsRecording = false;
+  if (dc->GetDC() && dc->IsDrawing) {
+    const znDisplayProperties& properties = *picture->GetDisplayProperties();
+    const auto source = picture->GetRotatedImage(properties.GetAngleDegrees(kCategory));
+    if (source && source->IsOk()) {
+      const wxBitmap& bitmap =
+          ScaledBitmap(picture, source, r.GetSize(), properties.GetTransparency(kCategory));
+      dc->DrawBitmap(bitmap, r.GetTopLeft(), false);
+    }
+  }
+  dc->IsRecording = recording;
+  dc->RecordRect(r.x, r.y, r.width, r.height);
+}
+
+void znPictureImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
+                                  const wxRect& bounds, int index) {
+  znResizeableBoxImage::CreateTarget(target, item, bounds, index);
+  if (!target && LockAs<znPicture>(item))
+    target = std::make_shared<znPictureItemTarget>(item, index);
+}

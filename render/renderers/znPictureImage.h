@@ -1,0 +1,55 @@
+// The renderer of the picture: the cached image turned by its angle, scaled into its box and made
+// translucent by its transparency; the scaled picture is kept until its size, angle, image or
+// transparency changes.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "render/renderers/znResizeableBoxImage.h"
+
+class wxImageEx;
+class znPicture;
+
+// A picture defines no editing: its edit stores no step and opens nothing.
+class znPictureItemTarget : public znResizeableBoxItemTarget {
+ public:
+  using znResizeableBoxItemTarget::CreateEditRequest;
+  using znResizeableBoxItemTarget::znResizeableBoxItemTarget;
+  void CreateEditRequest(std::shared_ptr<znEditRequest>& request, znDoc* document,
+                         const znViewGeometry* geometry) override;
+  bool AllowsValueEdit() const override { return false; }
+};
+
+class znPictureImage : public znResizeableBoxImage {
+ public:
+  static constexpr int kCategory = 22;
+
+  explicit znPictureImage(int = 2) : znResizeableBoxImage(znRendererKind::Picture, kCategory) {}
+
+  void DrawContent(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
+                    const wxRect& bounds, int index) override;
+
+  // The image scaled to the size, its alpha scaled by the transparency percent (an image
+  // without alpha gets a uniform one).
+  static wxImage Prepare(const wxImage& source, const wxSize& size, int transparency);
+
+  // How many times a picture was scaled: a paint of an unchanged picture scales nothing.
+  int scalings = 0;
+
+ private:
+  struct Scaled {
+    std::weak_ptr<znItem> item;
+    std::weak_ptr<wxImageEx> source;
+    wxSize size;
+    int transparency = 0;
+    wxBitmap bitmap;
+  };
+  // The picture's bitmap for this paint, scaled again only when something it shows changed.
+  const wxBitmap& ScaledBitmap(const std::shared_ptr<znPicture>& picture,
+                               const std::shared_ptr<wxImageEx>& source, const wxSize& size,
+                               int transparency);
+
+  std::vector<Scaled> scaled_;
+};
