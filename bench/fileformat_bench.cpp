@@ -1,9 +1,11 @@
 // Benchmarks of saving and opening figure files of free points with their labels and the
 // segments between them, against the floor of plain zlib over the same text and a library parse
-// without handlers; and of figures of curves, whose open computes every curve again.
+// without handlers; of figures of curves, whose open computes every curve again; and of text
+// boxes and embedded photographs, the latter against the toolkit's own encoders and decoders.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/mstream.h>
 #include <zlib.h>
@@ -11,6 +13,7 @@
 #include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,10 +21,12 @@
 #include <vector>
 
 #include "document/results/znValueObject.h"
+#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znFunction.h"
 #include "document/znFunctionRequest.h"
+#include "document/znImageManager.h"
 #include "document/znLabel.h"
 #include "document/znPointOffsetAttachment.h"
 #include "engine/layout/MUIObject.h"
@@ -31,6 +36,7 @@
 #include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/znDocIO.h"
 #include "fileformat/znDocInflater.h"
+#include "toolkit/Base64Codec.h"
 
 namespace {
 
@@ -205,6 +211,158 @@ void BM_CurveRecomputeOnOpen(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
+
+// `items` text boxes in a grid, every other one rich.
+std::unique_ptr<znDoc> MakeTextFigure(int items) {
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  for (int i = 0; i < items; ++i) {
+    znTextSettings settings;
+    settings.rectangle = wxRealRect(40.0 * (i % 50), 12.0 * (i / 50), 36, 10);
+    const wxString n = wxString::Format("%d", i);
+    settings.text = i % 2 ? "<html>Box <b>" + n + "</b> is <i>rich</i></html>" : "plain box " + n;
+    document->AddText(settings);
+  }
+  return document;
+}
+
+void BM_SaveTextFile(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  auto document = MakeTextFigure(items);
+  state.counters["items"] = static_cast<double>(document->itemSet->Size());
+  const std::filesystem::path path = BenchPath("save_text.vq");
+  for (auto _ : state) benchmark::DoNotOptimize(znDocIO::SaveFile(*document, path, true));
+  state.counters["bytes_per_item"] = static_cast<double>(std::filesystem::file_size(path)) / items;
+  std::filesystem::remove(path);
+}
+
+void BM_OpenTextFile(benchmark::State& state) {
+  auto made = MakeTextFigure(static_cast<int>(state.range(0)));
+  const std::filesystem::path path = BenchPath("open_text.vq");
+  znDocIO::SaveFile(*made, path, true);
+  for (auto _ : state) {
+    znDoc document;
+    document.GetEngine();
+    benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
+  }
+  std::filesystem::remove(path);
+}
+
+// A 2048 x 2048 photograph-like image: smooth shading with sensor noise.
+const wxImage& Photograph() {
+  static const wxImage image = [] {
+    wxInitAllImageHandlers();
+    const int side = 2048;
+    wxImage made(side, side);
+    unsigned char* pixels = made.GetData();
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        const int noise = static_cast<int>((seed >> 24) % 17) - 8;
+        unsigned char* p = pixels + 3 * (static_cast<std::size_t>(y) * side + x);
+        p[0] = static_cast<unsigned char>(std::clamp(x / 8 + noise, 0, 255));
+        p[1] = static_cast<unsigned char>(std::clamp(y / 8 + noise, 0, 255));
+        p[2] = static_cast<unsigned char>(std::clamp((x + y) / 16 + noise, 0, 255));
+      }
+    return made;
+  }();
+  return image;
+}
+
+wxBitmapType PhotoType(const benchmark::State& state) {
+  return state.range(0) ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG;
+}
+
+// A figure holding the photograph loaded from a PNG (0) or JPEG (1) file.
+std::unique_ptr<znDoc> MakePhotoFigure(wxBitmapType type) {
+  const std::filesystem::path file =
+      BenchPath(type == wxBITMAP_TYPE_JPEG ? "photo.jpg" : "photo.png");
+  Photograph();
+  Photograph().SaveFile(file.string(), type);
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  znPictureSettings settings;
+  settings.rectangle = wxRealRect(0, 0, 100, 100);
+  document->AddPictureFromFile(settings, file.string());
+  std::filesystem::remove(file);
+  return document;
+}
+
+void BM_SavePhotoFile(benchmark::State& state) {
+  auto document = MakePhotoFigure(PhotoType(state));
+  const std::filesystem::path path = BenchPath("save_photo.vq");
+  for (auto _ : state) benchmark::DoNotOptimize(znDocIO::SaveFile(*document, path, true));
+  state.counters["compressed_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove(path);
+}
+
+// Each open makes its own cache entry: the cache is emptied between opens, untimed.
+void BM_OpenPhotoFile(benchmark::State& state) {
+  const std::filesystem::path path = BenchPath("open_photo.vq");
+  znDocIO::SaveFile(*MakePhotoFigure(PhotoType(state)), path, true);
+  for (auto _ : state) {
+    {
+      znDoc document;
+      document.GetEngine();
+      benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
+      state.PauseTiming();
+    }
+    znImageManager::Delete();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove(path);
+}
+
+std::vector<std::uint8_t> EncodePhoto(wxBitmapType type) {
+  wxMemoryOutputStream out;
+  Photograph().SaveFile(out, type);
+  std::vector<std::uint8_t> bytes(out.GetSize());
+  out.CopyTo(bytes.data(), bytes.size());
+  return bytes;
+}
+
+std::vector<std::uint8_t> TextBytes(const wxString& text) {
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  return std::vector<std::uint8_t>(utf8.data(), utf8.data() + utf8.length());
+}
+
+// The floor of saving a photograph: the toolkit's encoder into memory, base64 and zlib.
+void BM_SavePhotoFloor(benchmark::State& state) {
+  const wxBitmapType type = PhotoType(state);
+  for (auto _ : state) {
+    const auto bytes = EncodePhoto(type);
+    benchmark::DoNotOptimize(
+        Deflate(TextBytes(Base64Codec::EncodeBytes(bytes.data(), bytes.size()))).size());
+  }
+}
+
+// The floor of opening one: zlib, base64 and the toolkit's decoder from memory.
+void BM_OpenPhotoFloor(benchmark::State& state) {
+  const wxBitmapType type = PhotoType(state);
+  const auto bytes = EncodePhoto(type);
+  const auto text = TextBytes(Base64Codec::EncodeBytes(bytes.data(), bytes.size()));
+  const auto packed = Deflate(text);
+  for (auto _ : state) {
+    std::vector<std::uint8_t> inflated(text.size());
+    uLongf size = inflated.size();
+    uncompress(inflated.data(), &size, packed.data(), packed.size());
+    std::vector<std::uint8_t> decoded(Base64Codec::DecodedLength(size));
+    const std::size_t count =
+        Base64Decode(decoded.data(), reinterpret_cast<const char*>(inflated.data()), size,
+                     decoded.size(), 0, nullptr, nullptr);
+    wxMemoryInputStream in(decoded.data(), count);
+    wxImage image;
+    benchmark::DoNotOptimize(image.LoadFile(in, type));
+  }
+}
+
+BENCHMARK(BM_SaveTextFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTextFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePhotoFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePhotoFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPhotoFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPhotoFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SaveCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

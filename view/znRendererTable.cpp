@@ -52,6 +52,7 @@
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 #include "render/renderers/znPerpendicularImage.h"
 #include "render/renderers/znPictureImage.h"
+#include "render/renderers/znPlotBoxImage.h"
 #include "render/renderers/znPointImage.h"
 #include "render/renderers/znPointProportionalImage.h"
 #include "render/renderers/znPointTraceImage.h"
@@ -61,7 +62,9 @@
 #include "render/renderers/znRotationImage.h"
 #include "render/renderers/znSpringDamperActuatorImage.h"
 #include "render/renderers/znSpringDamperActuatorRotationalImage.h"
+#include "render/renderers/znTableBoxImage.h"
 #include "render/renderers/znTangencyImage.h"
+#include "render/renderers/znTextImage.h"
 #include "render/renderers/znTranslationImage.h"
 #include "render/renderers/znVectorCoefficientAnnotationImage.h"
 #include "render/renderers/znVectorCoefficientConstraintImage.h"
@@ -152,6 +155,9 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::ResultantAcceleration,
       std::make_shared<znResultantAccelerationImage>(kMargin));
   Set(znRendererKind::DifferentialEquation, std::make_shared<znDifferentialEquationImage>(kMargin));
+  Set(znRendererKind::Text, std::make_shared<znTextImage>(kMargin));
+  Set(znRendererKind::TableBox, std::make_shared<znTableBoxImage>(kMargin));
+  Set(znRendererKind::PlotBox, std::make_shared<znPlotBoxImage>(kMargin));
 }
 
 znItemImage* znRendererTable::Get(znRendererKind kind) const {

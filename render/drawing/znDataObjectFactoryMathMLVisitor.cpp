@@ -6,6 +6,8 @@
 #include "document/znAngleConstraint.h"
 #include "document/znAngleMeasure.h"
 #include "document/znAngleMode.h"
+#include "document/znAppliedForce.h"
+#include "document/znAppliedTorque.h"
 #include "document/znArcDistanceAnnotation.h"
 #include "document/znArcDistanceMeasure.h"
 #include "document/znAreaMeasure.h"
@@ -15,6 +17,7 @@
 #include "document/znCoordinateAnnotation.h"
 #include "document/znCoordinateConstraint.h"
 #include "document/znCoordinateMeasure.h"
+#include "document/znDifferentialEquation.h"
 #include "document/znDirectionAnnotation.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDirectionMeasure.h"
@@ -26,11 +29,18 @@
 #include "document/znExpression.h"
 #include "document/znExpressionAnnotation.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znMass.h"
+#include "document/znMoment.h"
 #include "document/znPerimeterMeasure.h"
+#include "document/znPinReactionMeasure.h"
 #include "document/znPointProportional.h"
+#include "document/znReactionForceMeasure.h"
+#include "document/znResultantAcceleration.h"
+#include "document/znSpringDamperActuator.h"
 #include "document/znVectorCoefficientAnnotation.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "document/znVectorCoefficientMeasure.h"
+#include "document/znVelocityAccelerationMeasure.h"
 #include "geometry/solver/gobject.h"
 
 namespace znDataObjectFactoryMathMLVisitor_detail {
@@ -118,6 +128,14 @@ QUIRELLE_RESULT_VISIT(CoordinateConstraint, GetValue())
 QUIRELLE_RESULT_VISIT(DirectionConstraint, GetValue())
 QUIRELLE_RESULT_VISIT(DistanceConstraint, GetValue())
 QUIRELLE_RESULT_VISIT(VectorCoefficientConstraint, GetValueResult())
+QUIRELLE_RESULT_VISIT(PinReactionMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(ReactionForceMeasure, GetResult(0))
+QUIRELLE_RESULT_VISIT(ResultantAcceleration, GetResult(0))
+QUIRELLE_RESULT_VISIT(DifferentialEquation, GetResult(0))
+QUIRELLE_RESULT_VISIT(AppliedForce, GetValue())
+QUIRELLE_RESULT_VISIT(AppliedTorque, GetValue())
+QUIRELLE_RESULT_VISIT(Mass, GetValueResult())
+QUIRELLE_RESULT_VISIT(Moment, GetValueResult())
 #undef QUIRELLE_RESULT_VISIT
 
 void Visitor::VisitPointProportional(znPointProportional& item, const znItemHandle&) {
@@ -134,6 +152,38 @@ void Visitor::VisitEquationMeasure(znEquationMeasure& item, const znItemHandle&)
 void Visitor::VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
                                               const znItemHandle&) {
   WriteEquation(item);
+}
+
+// The velocity or the acceleration, whichever the user picked; nothing before a pick.
+void Visitor::VisitVelocityAccelerationMeasure(znVelocityAccelerationMeasure& item,
+                                               const znItemHandle&) {
+  if (Open(item) && (item.chosenResult == 1 || item.chosenResult == 2))
+    WriteResult(item.GetResult(item.chosenResult - 1));
+}
+
+// The part whose label the user reached: 1 the actuator's force, 2 the damper's coefficient, 3
+// the spring's constant; an absent part gives nothing.
+void Visitor::WriteSpringPart(znSpringDamperActuator& item) {
+  if (!Open(item)) return;
+  znSpringDamperActuatorParams params;
+  item.GetParams(params);
+  SymScalar value, unused, unusedToo;
+  bool present = false;
+  switch (item.currentPart) {
+    case 1: params.GetActuator(value, unused, unusedToo, present); break;
+    case 2: params.GetDamper(value, present); break;
+    case 3: params.GetSpring(unused, value, present); break;
+    default: return;
+  }
+  if (present) WriteResult(znResult(MakeValueObject(SymExpression(value)), znResult::kComplete));
+}
+void Visitor::VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
+                                              const znItemHandle&) {
+  WriteSpringPart(item);
+}
+void Visitor::VisitSpringDamperActuatorRotational(znSpringDamperActuatorRotational& item,
+                                                  const znItemHandle&) {
+  WriteSpringPart(item);
 }
 
 #define QUIRELLE_ANNOTATION_VISIT(kind, read)                      \

@@ -1,5 +1,6 @@
 // The text of one item's value in a target notation, by family: results of measures and
-// expressions, given values of constraints, equations, and the formulas of annotations.
+// expressions, given values of constraints and mechanics inputs, equations, and the formulas of
+// annotations.
 #pragma once
 
 #include <wx/string.h>
@@ -10,6 +11,7 @@
 #include "render/drawing/znDataObjectFactory.h"
 
 class znEquation;
+class znSpringDamperActuator;
 
 class znDataObjectFactory::MathMLVisitor : public znItemVisitor {
  public:
@@ -59,6 +61,22 @@ class znDataObjectFactory::MathMLVisitor : public znItemVisitor {
   void VisitVectorCoefficientAnnotation(znVectorCoefficientAnnotation& item,
                                         const znItemHandle& self) override;
 
+  // Mechanics: measured outputs, given inputs, and the parts that hold two values.
+  void VisitPinReactionMeasure(znPinReactionMeasure& item, const znItemHandle& self) override;
+  void VisitReactionForceMeasure(znReactionForceMeasure& item, const znItemHandle& self) override;
+  void VisitResultantAcceleration(znResultantAcceleration& item, const znItemHandle& self) override;
+  void VisitDifferentialEquation(znDifferentialEquation& item, const znItemHandle& self) override;
+  void VisitAppliedForce(znAppliedForce& item, const znItemHandle& self) override;
+  void VisitAppliedTorque(znAppliedTorque& item, const znItemHandle& self) override;
+  void VisitMass(znMass& item, const znItemHandle& self) override;
+  void VisitMoment(znMoment& item, const znItemHandle& self) override;
+  void VisitVelocityAccelerationMeasure(znVelocityAccelerationMeasure& item,
+                                        const znItemHandle& self) override;
+  void VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
+                                       const znItemHandle& self) override;
+  void VisitSpringDamperActuatorRotational(znSpringDamperActuatorRotational& item,
+                                           const znItemHandle& self) override;
+
   wxString text;
   int type;
   znDoc* document;
@@ -67,4 +85,5 @@ class znDataObjectFactory::MathMLVisitor : public znItemVisitor {
   // Whether the visit should look at the item at all: no text yet, and a solved graph object.
   bool Open(const znItem& item) const;
   void WriteEquation(znEquation& item);
+  void WriteSpringPart(znSpringDamperActuator& item);
 };

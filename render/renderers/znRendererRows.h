@@ -69,7 +69,7 @@
   X(PerpendicularBisectorConstraint, none, -1, pending)                              \
   X(Picture, znPictureImage, -1, built)                                              \
   X(PinReactionMeasure, znMechanicsMeasureImage, -1, built)                          \
-  X(PlotBox, znPlotBoxImage, -1, pending)                                            \
+  X(PlotBox, znPlotBoxImage, -1, built)                                              \
   X(Point, znPointImage, -1, built)                                                  \
   X(PointTrace, znPointTraceImage, -1, built)                                        \
   X(PolarFunction, znFunctionImage, -1, built)                                       \
@@ -81,9 +81,9 @@
   X(Rotation, znRotationImage, 1, built)                                             \
   X(SpringDamperActuatorLinear, znSpringDamperActuatorImage, 1, built)               \
   X(SpringDamperActuatorRotational, znSpringDamperActuatorRotationalImage, 1, built) \
-  X(TableBox, znTableBoxImage, -1, pending)                                          \
+  X(TableBox, znTableBoxImage, -1, built)                                            \
   X(Tangency, znTangencyImage, -1, built)                                            \
-  X(Text, znTextImage, -1, pending)                                                  \
+  X(Text, znTextImage, -1, built)                                                    \
   X(Translation, znTranslationImage, 1, built)                                       \
   X(Vector, znVectorImage, -1, built)                                                \
   X(VectorCoefficientAnnotation, znVectorCoefficientAnnotationImage, 1, built)       \

@@ -14,13 +14,21 @@
 #include "document/tests/support/QuantityFigure.h"
 #include "document/tqAngleQuadrant.h"
 #include "document/znAngleMode.h"
+#include "document/znAppliedForce.h"
 #include "document/znDisplayProperties.h"
+#include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znExpressionAnnotation.h"
 #include "document/znLabel.h"
 #include "document/znLine.h"
+#include "document/znMass.h"
+#include "document/znResultantAcceleration.h"
+#include "document/znSpringDamperActuator.h"
 #include "engine/core/ZQBufObject.h"
+#include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/znDocIO.h"
+#include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/symbolic/SymVector.h"
 #include "render/drawing/znCustomDataClipboard.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -184,6 +192,60 @@ TEST_F(DataObjectFactoryTest, WordsInAnAnnotationAreTextAndEscaped) {
     }
     EXPECT_NE(texts[2].find(escaped), wxString::npos) << texts[2];
   }
+}
+
+// A mass on a spring along a fixed axis: the inputs copy their given values, the spring the part
+// whose label was reached (an absent damper or actuator nothing), and the exact acceleration its
+// result.
+TEST_F(DataObjectFactoryTest, MechanicsItemsCopyTheirGivenOrMeasuredValues) {
+  const auto number = [](double v) { return MakeValueObject(SymExpression(Real(v))); };
+  const auto a = Fixed(0, 0);
+  const auto axis = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(0), false));
+  Engine().add_incidence(a->GetGeometry().Get(), axis->GetGeometry().Get());
+  const auto b = Point(3.01, 0);
+  Engine().add_incidence(b->GetGeometry().Get(), axis->GetGeometry().Get());
+  Settle();
+  ASSERT_NE(document.AddDirectionConstraint(axis, 1, number(0)), nullptr);
+  const auto distance = document.AddDistanceConstraint(a, b, number(3));
+  ASSERT_NE(distance, nullptr);
+  const auto mass = std::dynamic_pointer_cast<znMass>(document.AddMass(b, number(1.5)));
+  ASSERT_NE(mass, nullptr);
+  document.GetMechanicsModel()->SetInclination(Real(0));
+  znSpringDamperActuatorParams params;
+  params.SetSpring(Real(2), Real(7), true);
+  const auto spring = std::dynamic_pointer_cast<znSpringDamperActuator>(
+      document.AddSpringDamperActuator(a, b, params));
+  ASSERT_NE(spring, nullptr);
+  const auto force = std::dynamic_pointer_cast<znAppliedForce>(document.AddAppliedForce(
+      a, MakeValueObject(SymExpression(SymVector(Real(1), Real(-2), false)))));
+  ASSERT_NE(force, nullptr);
+  const auto exact = std::dynamic_pointer_cast<znResultantAcceleration>(
+      document.AddResultantAcceleration(distance, 0, nullptr, nullptr, false, true));
+  ASSERT_NE(exact, nullptr);
+  const znResult acceleration = Finished(*exact);
+  ASSERT_EQ(acceleration.state, znResult::kComplete);
+
+  const auto valueText = [&](const std::shared_ptr<znItem>& item) {
+    Select(item);
+    return Payload(znDataObjectFactory::MakeResultText(&document, 12));
+  };
+  EXPECT_EQ(valueText(mass), wxString(Text(mass->GetValueResult())));
+  EXPECT_EQ(valueText(mass), "1.5");
+  EXPECT_EQ(valueText(force), wxString(Text(force->GetValue())));
+  EXPECT_EQ(valueText(exact), wxString(Text(acceleration)));
+  EXPECT_FALSE(valueText(exact).empty());
+  struct Part {
+    int part;
+    const char* text;
+  };
+  for (const Part& c : {Part{3, "7"}, Part{2, ""}, Part{1, ""}, Part{0, ""}}) {
+    spring->currentPart = c.part;
+    EXPECT_EQ(valueText(spring), c.text) << c.part;
+  }
+  spring->currentPart = 3;
+  Select(spring);
+  for (int type = 0; type < znDataObjectFactory::kNotationCount; ++type)
+    EXPECT_FALSE(Payload(znDataObjectFactory::MakeResultText(&document, type)).empty()) << type;
 }
 
 TEST_F(DataObjectFactoryTest, ALabelCopiesItsNameAndNoValue) {

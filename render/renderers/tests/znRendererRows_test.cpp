@@ -22,7 +22,7 @@ TEST_F(znRendererRowsTest, AnItemsKindIsTheVisitOfItsOwnClass) {
   EXPECT_EQ(std::string(GetRendererRow(znRendererKind::none).renderer), "none");
   EXPECT_TRUE(GetRendererRow(znRendererKind::Math2D).built);
   EXPECT_TRUE(GetRendererRow(znRendererKind::Point).built);
-  EXPECT_FALSE(GetRendererRow(znRendererKind::TableBox).built);
+  EXPECT_FALSE(GetRendererRow(znRendererKind::Line).built);
 }
 
 TEST_F(znRendererRowsTest, KindsThatShareARendererAreDrawnByIt) {
