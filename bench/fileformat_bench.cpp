@@ -1,7 +1,8 @@
 // Benchmarks of saving and opening figure files of free points with their labels and the
 // segments between them, against the floor of plain zlib over the same text and a library parse
-// without handlers; of figures of curves, whose open computes every curve again; and of text
-// boxes and embedded photographs, the latter against the toolkit's own encoders and decoders.
+// without handlers; of figures of curves, whose open computes every curve again; of text boxes
+// and embedded photographs, the latter against the toolkit's own encoders and decoders; and of a
+// strip of triangles held by distance constraints on a variable, with measures, whose open solves.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -14,6 +15,8 @@
 #include <xercesc/sax/HandlerBase.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "document/results/znValueObject.h"
+#include "document/tqAngleQuadrant.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
@@ -363,6 +367,82 @@ BENCHMARK(BM_SavePhotoFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePhotoFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPhotoFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPhotoFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// `items` items in a strip of equilateral triangles: each new point closes a triangle with the
+// two before it by two segments, each held at the length of the variable a by a distance
+// constraint; a real distance measure of the point's first side and a real angle measure
+// between its two sides, whose results the solve completes.
+std::unique_ptr<znDoc> MakeMixedFigure(int items) {
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  {
+    znDocResolveConstraints lock(document.get());
+    const auto length = [] {
+      return MakeValueObject(SymExpression(SymScalar(std::wstring(L"a"), ZQReal(1), false)));
+    };
+    const double height = std::sqrt(3.0) / 2;
+    std::vector<std::shared_ptr<znItem>> points;
+    for (int i = 0; document->itemSet->Size() < static_cast<std::size_t>(items); ++i) {
+      auto point = document->AddPoint(s_point(0.5 * i, (i % 2) * height), 0, ZQReal(1e-9));
+      points.push_back(point);
+      if (i < 2) {
+        if (i == 1) document->AddLineSegment(points[0], point);
+        continue;
+      }
+      const auto& left = points[i - 1];
+      const auto& far = points[i - 2];
+      auto first = document->AddLineSegment(left, point);
+      auto second = document->AddLineSegment(far, point);
+      document->AddDistanceConstraint(left, point, length());
+      document->AddDistanceConstraint(far, point, length());
+      document->AddDistanceMeasure(left, point, 1, nullptr, nullptr, false);
+      document->AddAngleMeasure(tqAngleQuadrant(true, true, false), first, second, 1, nullptr,
+                                nullptr, false);
+    }
+  }
+  document->Resolve();
+  return document;
+}
+
+void BM_SaveMixedFile(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  auto document = MakeMixedFigure(items);
+  const std::filesystem::path path = BenchPath("save_mixed.vq");
+  for (auto _ : state) benchmark::DoNotOptimize(znDocIO::SaveFile(*document, path, true));
+  const double size = static_cast<double>(std::filesystem::file_size(path));
+  state.counters["compressed_bytes"] = size;
+  state.counters["bytes_per_item"] = size / items;
+  std::filesystem::remove(path);
+}
+
+// The whole open, and apart the part of it spent in the solves (counted by the document).
+void BM_OpenMixedFile(benchmark::State& state) {
+  auto made = MakeMixedFigure(static_cast<int>(state.range(0)));
+  const std::filesystem::path path = BenchPath("open_mixed.vq");
+  znDocIO::SaveFile(*made, path, true);
+  double solving = 0;
+  for (auto _ : state) {
+    znDoc document;
+    document.GetEngine();
+    benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
+    // The solve of the figure as read, timed apart from the read itself.
+    state.PauseTiming();
+    document.GetEngine()->variables().needs_solving = true;
+    const auto start = std::chrono::steady_clock::now();
+    document.Resolve();
+    solving +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
+  }
+  state.counters["solve_ms"] = benchmark::Counter(solving, benchmark::Counter::kAvgIterations);
+  std::filesystem::remove(path);
+}
+
+// 3000 rather than 10 000 items: each angle measure's exact value is found over the whole
+// figure, so building and solving grow with the square of the strip (10 000 items did not finish
+// building in a quarter of an hour).
+BENCHMARK(BM_SaveMixedFile)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMixedFile)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SaveCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

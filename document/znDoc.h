@@ -516,8 +516,33 @@ class znDoc : public wxDocument {
                                               const znResultSettings* settings, bool stale);
   // A circle's, polygon's or regular polygon's area (a central conic's too) or perimeter
   // (znDocAddShapeMeasure.cpp); mode 1 the number at once.
-  std::shared_ptr<znItem> AddAreaMeasure(const znItemHandle& shape, int mode);
-  std::shared_ptr<znItem> AddPerimeterMeasure(const znItemHandle& shape, int mode);
+  std::shared_ptr<znItem> AddAreaMeasure(const znItemHandle& shape, int mode,
+                                         const znValuePtr* saved = nullptr,
+                                         const znResultSettings* settings = nullptr,
+                                         bool stale = false);
+  std::shared_ptr<znItem> AddPerimeterMeasure(const znItemHandle& shape, int mode,
+                                              const znValuePtr* saved = nullptr,
+                                              const znResultSettings* settings = nullptr,
+                                              bool stale = false);
+  // The equation of a line, circle or conic (form 0 parametric, 1 implicit), or of a function
+  // or locus; style is the line-equation style the measure starts from (znDocAddEquation.cpp).
+  class FindEquivalentEquationVisitor;
+  std::shared_ptr<znItem> AddEquationMeasure(const znItemHandle& curve, int form, int mode,
+                                             const znValuePtr* saved,
+                                             const znResultSettings* settings, int style,
+                                             bool stale);
+  // The implicit equation of a line, circle or conic as the value gives it; another form, a
+  // value that is no scalar or one the engine cannot read as that kind's equation adds nothing.
+  std::shared_ptr<znItem> AddEquationConstraint(const znItemHandle& curve, int form,
+                                                const znValuePtr& value);
+  // The general equation of geometry kind 1 (circle), 2 (line) or 3 (conic) in fresh
+  // coefficient names (znDocEquationTemplate.cpp); the integer 0 for another kind. With a line
+  // or circle of the kind the coefficients start at that curve's own values.
+  SymScalar GetEquationTemplate(int kind, const znItemHandle& curve = znItemHandle());
+  // A vector's two components as one result.
+  std::shared_ptr<znItem> AddCoefficientMeasure(const znItemHandle& vector, int mode,
+                                                const znValuePtr* saved,
+                                                const znResultSettings* settings, bool stale);
   std::shared_ptr<znItem> AddArcDistanceMeasure(const znItemHandle& arc, int mode,
                                                 const znValuePtr* saved,
                                                 const znResultSettings* settings, bool stale);
@@ -540,6 +565,13 @@ class znDoc : public wxDocument {
   std::shared_ptr<znItem> AddAngleCongruenceAnnotation(const tqAngleQuadrant& quadrant,
                                                        const znItemHandle& a, const znItemHandle& b,
                                                        const MUIObjectPtr& formula);
+  // A vector's or segment's two components as a typed formula.
+  std::shared_ptr<znItem> AddCoefficientAnnotation(const znItemHandle& vector,
+                                                   const MUIObjectPtr& formula);
+  // Tic marks on one segment, or chevrons on one line; a congruence or parallel group holding
+  // the item already marks it and is reused.
+  std::shared_ptr<znItem> AddCongruenceAnnotation(const znItemHandle& segment);
+  std::shared_ptr<znItem> AddParallelAnnotation(const znItemHandle& line);
 
   // A free point, or the last hidden point within the tolerance (strictly) shown again.
   std::shared_ptr<znItem> AddPoint(const s_point& position, int trace, const ZQReal& tolerance);

@@ -8,6 +8,7 @@
 #include "document/znArc.h"
 #include "document/znArcDistanceAnnotation.h"
 #include "document/znCircleRadiusAnnotation.h"
+#include "document/znCongruenceAnnotation.h"
 #include "document/znCoordinateAnnotation.h"
 #include "document/znDirectionAnnotation.h"
 #include "document/znDistanceAnnotation.h"
@@ -19,9 +20,13 @@
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDirectionVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
+#include "document/znDocFindEquivalentGroupVisitor.h"
+#include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
+#include "document/znParallelAnnotation.h"
 #include "document/znSelectionTypeTests.h"
+#include "document/znVectorCoefficientAnnotation.h"
 
 namespace znDocAddAnnotationLocal {
 
@@ -154,4 +159,33 @@ std::shared_ptr<znItem> znDoc::AddArcDistanceAnnotation(const znItemHandle& arc,
       item->GetStartPoint(), item->GetEndPoint(), arc, formula));
   undo.discard = 0;
   return annotation;
+}
+
+std::shared_ptr<znItem> znDoc::AddCoefficientAnnotation(const znItemHandle& vector,
+                                                        const MUIObjectPtr& formula) {
+  using namespace znDocAddAnnotationLocal;
+  std::vector<gobject_ptr> objects;
+  if (!SelectionObjects(*this, IsCoefficientSelection, objects, vector)) return nullptr;
+  FindEquivalentVectorAnnotationVisitor search(this, objects[0]);
+  return Annotate(*this, search, wxGetTranslation("Add Coefficient Annotation"),
+                  [&] { return std::make_shared<znVectorCoefficientAnnotation>(vector, formula); });
+}
+
+std::shared_ptr<znItem> znDoc::AddCongruenceAnnotation(const znItemHandle& segment) {
+  using namespace znDocAddAnnotationLocal;
+  std::vector<gobject_ptr> objects;
+  if (!SelectionObjects(*this, IsCongruenceAnnotationSelection, objects, segment)) return nullptr;
+  // A congruence group that holds the segment already marks it.
+  FindEquivalentCongruenceVisitor search(this, objects[0]);
+  return Annotate(*this, search, wxGetTranslation("Add Congruence Annotation"),
+                  [&] { return std::make_shared<znCongruenceAnnotation>(segment); });
+}
+
+std::shared_ptr<znItem> znDoc::AddParallelAnnotation(const znItemHandle& line) {
+  using namespace znDocAddAnnotationLocal;
+  std::vector<gobject_ptr> objects;
+  if (!SelectionObjects(*this, IsParallelAnnotationSelection, objects, line)) return nullptr;
+  FindEquivalentParallelVisitor search(this, objects[0]);
+  return Annotate(*this, search, wxGetTranslation("Add Parallel Annotation"),
+                  [&] { return std::make_shared<znParallelAnnotation>(line); });
 }

@@ -17,10 +17,12 @@
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDirectionVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
+#include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
 #include "document/znSelectionTypeTests.h"
+#include "document/znVectorCoefficientMeasure.h"
 
 namespace znDocAddMeasureLocal {
 
@@ -162,4 +164,22 @@ std::shared_ptr<znItem> znDoc::AddArcDistanceMeasure(const znItemHandle& arc, in
   return AddMeasure<znArcDistanceMeasure>(*this, wxGetTranslation("Add Arc Distance Measure"), mode,
                                           saved, settings, stale, item->GetStartPoint(),
                                           item->GetEndPoint(), arc);
+}
+
+std::shared_ptr<znItem> znDoc::AddCoefficientMeasure(const znItemHandle& vector, int mode,
+                                                     const znValuePtr* saved,
+                                                     const znResultSettings* settings, bool stale) {
+  using namespace znDocAddMeasureLocal;
+  znSelectionType type;
+  ClassifyItems(type, vector);
+  if (!HasAnyCode(type, {7})) return nullptr;
+  const std::shared_ptr<znItem> item = vector.lock();
+  if (!item || !itemSet) return nullptr;
+  const gobject_ptr object = item->GetGeometry();
+  if (!object) return nullptr;
+  FindEquivalentVectorMeasureVisitor search(this, object);
+  Accept(search, false);
+  if (auto found = Reuse(*this, search.GetFound())) return found;
+  return AddMeasure<znVectorCoefficientMeasure>(*this, wxGetTranslation("Add Coefficient Measure"),
+                                                mode, saved, settings, stale, vector);
 }

@@ -2,20 +2,43 @@
 // conic, each reused when the shape already has one.
 #include <wx/intl.h>
 
+#include "document/results/znResultSettings.h"
 #include "document/znAreaMeasure.h"
+#include "document/znCircle.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
+#include "document/znNgon.h"
 #include "document/znPerimeterMeasure.h"
+#include "document/znPolygon.h"
 #include "document/znSelectionTypeTests.h"
 
 namespace znDocAddShapeMeasureLocal {
 
+// The step's name by the shape's kind, tested in the order the codes are listed.
+wxString StepName(const znSelectionType& type, const std::shared_ptr<znItem>& item, bool area) {
+  if (area) {
+    if (type.Has(8)) return wxGetTranslation("Add Polygon Area Measure");
+    if (type.Has(4)) return wxGetTranslation("Add Circle Area Measure");
+    if (type.Has(34)) return wxGetTranslation("Add Ngon Area Measure");
+    if (type.Has(5)) return wxGetTranslation("Add Conic Area Measure");
+    return wxGetTranslation("Add Area Measure");
+  }
+  if (std::dynamic_pointer_cast<znPolygon>(item))
+    return wxGetTranslation("Add Polygon Perimeter Measure");
+  if (std::dynamic_pointer_cast<znCircle>(item))
+    return wxGetTranslation("Add Circle Perimeter Measure");
+  if (std::dynamic_pointer_cast<znNgon>(item))
+    return wxGetTranslation("Add Ngon Perimeter Measure");
+  return wxGetTranslation("Add Perimeter Measure");
+}
+
 template <class Measure>
 std::shared_ptr<znItem> AddShapeMeasure(znDoc& document, const znItemHandle& shape, int mode,
-                                        const wxString& name) {
+                                        const znValuePtr* saved, const znResultSettings* settings,
+                                        bool stale) {
   constexpr bool area = std::is_same_v<Measure, znAreaMeasure>;
   znSelectionType type;
   ClassifyItems(type, shape);
@@ -30,10 +53,12 @@ std::shared_ptr<znItem> AddShapeMeasure(znDoc& document, const znItemHandle& sha
     document.SetItemHidden(found, false);
     return found;
   }
-  znDocUndo undo(&document, name);
+  znDocUndo undo(&document, StepName(type, item, area));
   znDocResolveConstraints lock(&document);
-  auto measure = std::make_shared<Measure>(znResultSettings(), document.resultManager,
-                                           document.evaluateHandler, shape, mode);
+  auto measure = std::make_shared<Measure>(settings ? *settings : znResultSettings(),
+                                           document.resultManager, document.evaluateHandler, shape,
+                                           mode, saved ? *saved : znValuePtr());
+  if (stale) measure->stale = true;
   document.AddItem(measure);
   undo.discard = 0;
   // The solve that ends the step starts the new measure's evaluation.
@@ -43,12 +68,16 @@ std::shared_ptr<znItem> AddShapeMeasure(znDoc& document, const znItemHandle& sha
 
 }  // namespace znDocAddShapeMeasureLocal
 
-std::shared_ptr<znItem> znDoc::AddAreaMeasure(const znItemHandle& shape, int mode) {
-  return znDocAddShapeMeasureLocal::AddShapeMeasure<znAreaMeasure>(
-      *this, shape, mode, wxGetTranslation("Add Area Measure"));
+std::shared_ptr<znItem> znDoc::AddAreaMeasure(const znItemHandle& shape, int mode,
+                                              const znValuePtr* saved,
+                                              const znResultSettings* settings, bool stale) {
+  return znDocAddShapeMeasureLocal::AddShapeMeasure<znAreaMeasure>(*this, shape, mode, saved,
+                                                                   settings, stale);
 }
 
-std::shared_ptr<znItem> znDoc::AddPerimeterMeasure(const znItemHandle& shape, int mode) {
-  return znDocAddShapeMeasureLocal::AddShapeMeasure<znPerimeterMeasure>(
-      *this, shape, mode, wxGetTranslation("Add Perimeter Measure"));
+std::shared_ptr<znItem> znDoc::AddPerimeterMeasure(const znItemHandle& shape, int mode,
+                                                   const znValuePtr* saved,
+                                                   const znResultSettings* settings, bool stale) {
+  return znDocAddShapeMeasureLocal::AddShapeMeasure<znPerimeterMeasure>(*this, shape, mode, saved,
+                                                                        settings, stale);
 }

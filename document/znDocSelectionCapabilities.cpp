@@ -118,6 +118,7 @@ void znDoc::ComputeSelectionCapabilities() {
         engineOf->can_add_radius(object.Get()))
       bits.Set(8);
   }
+  if (IsCongruenceAnnotationSelection(type)) bits.Set(10);
   if (IsCongruenceConstraintSelection(type)) bits.Set(11);
   // Coordinates.
   if (type.Has(2) && object) {

@@ -1,4 +1,4 @@
-// The readers of the formula annotations and of their formulas.
+// The readers of the annotations and of their formulas.
 #include "fileformat/DXH_Annotation.h"
 
 #include "document/tqAngleQuadrant.h"
@@ -66,4 +66,26 @@ std::shared_ptr<znItem> DXH_AngleAnnotation::Build(znDoc& document) {
 
 void DXH_AngleAnnotation::AfterBuild(const std::shared_ptr<znItem>& item) {
   arc_.ApplyRadius(item);
+}
+
+std::shared_ptr<znItem> DXH_VectorCoefficientAnnotation::Build(znDoc& document) {
+  return document.AddCoefficientAnnotation(Parent(0), Formula());
+}
+
+std::shared_ptr<znItem> DXH_PerpendicularAnnotation::Build(znDoc& document,
+                                                           znXMLAttributeMap& attributes) {
+  using e = znDocXml::perpendicular_annotation;
+  return document.AddPerpendicularAnnotation(Item(attributes, e::line1),
+                                             Item(attributes, e::line2));
+}
+
+std::shared_ptr<znItem> DXH_CongruenceAnnotation::Build(znDoc& document,
+                                                        znXMLAttributeMap& attributes) {
+  return document.AddCongruenceAnnotation(
+      Item(attributes, znDocXml::congruence_annotation::parent));
+}
+
+std::shared_ptr<znItem> DXH_ParallelAnnotation::Build(znDoc& document,
+                                                      znXMLAttributeMap& attributes) {
+  return document.AddParallelAnnotation(Item(attributes, znDocXml::parallel_annotation::parent));
 }

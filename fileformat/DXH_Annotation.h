@@ -1,11 +1,12 @@
-// The readers of the annotations with a formula label, and of the "annotation" element that
-// carries an item's formula as presentation MathML.
+// The readers of the annotations: those with a formula label, the "annotation" element that
+// carries an item's formula as presentation MathML, and the marks built at their start.
 #pragma once
 
 #include <string>
 
 #include "engine/layout/MUIObject.h"
 #include "fileformat/DXH_QuantityItem.h"
+#include "fileformat/DXH_Relation.h"
 
 // The formula is stored under its name for the item element being read; text that is not
 // presentation MathML gives an empty formula.
@@ -83,4 +84,40 @@ class DXH_AngleAnnotation : public DXH_FormulaAnnotation {
 
  private:
   AngleArc arc_;
+};
+
+// No attach mode is written, so the item takes the default one.
+class DXH_VectorCoefficientAnnotation : public DXH_FormulaAnnotation {
+ public:
+  using DXH_FormulaAnnotation::DXH_FormulaAnnotation;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+// The marks come from the document's add at the start, so the property elements that follow
+// apply to them and to nothing read before.
+class DXH_PerpendicularAnnotation : public DXH_StartBuiltRelation {
+ public:
+  using DXH_StartBuiltRelation::DXH_StartBuiltRelation;
+
+ protected:
+  std::shared_ptr<znItem> Build(znDoc& document, znXMLAttributeMap& attributes) override;
+};
+
+class DXH_CongruenceAnnotation : public DXH_StartBuiltRelation {
+ public:
+  using DXH_StartBuiltRelation::DXH_StartBuiltRelation;
+
+ protected:
+  std::shared_ptr<znItem> Build(znDoc& document, znXMLAttributeMap& attributes) override;
+};
+
+class DXH_ParallelAnnotation : public DXH_StartBuiltRelation {
+ public:
+  using DXH_StartBuiltRelation::DXH_StartBuiltRelation;
+
+ protected:
+  std::shared_ptr<znItem> Build(znDoc& document, znXMLAttributeMap& attributes) override;
 };

@@ -6,6 +6,8 @@
 #include "document/znAngleMeasure.h"
 #include "document/znDirection.h"
 #include "document/znDoc.h"
+#include "document/znEquationMeasure.h"
+#include "document/znFunctionEquationMeasureAttachment.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znLine.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
@@ -148,4 +150,79 @@ void DXH_AngleMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
   const bool stale = angle->stale;
   angle->SetQuadrant(quadrant);
   angle->stale = stale;
+}
+
+std::shared_ptr<znItem> DXH_AreaMeasure::Build(znDoc& document) {
+  const AddArguments a = Arguments(false);
+  return document.AddAreaMeasure(Parent(0), a.mode, a.saved ? &a.value : nullptr, a.settings,
+                                 a.stale);
+}
+
+std::shared_ptr<znItem> DXH_PerimeterMeasure::Build(znDoc& document) {
+  const AddArguments a = Arguments(false);
+  return document.AddPerimeterMeasure(Parent(0), a.mode, a.saved ? &a.value : nullptr, a.settings,
+                                      a.stale);
+}
+
+std::shared_ptr<znItem> DXH_VectorCoefficientMeasure::Build(znDoc& document) {
+  AddArguments a = Arguments(false);
+  if (type_ != 0) a.value.reset();
+  return document.AddCoefficientMeasure(Parent(0), a.mode, a.value ? &a.value : nullptr, a.settings,
+                                        a.stale);
+}
+
+void DXH_EquationMeasure::ReadMeasureKind(znXMLAttributeMap& attributes) {
+  using e = znDocXml::equation_measure;
+  const std::wstring& form = attributes[e::type];
+  form_ = form.empty() ? 1 : ParseInt(form);
+  type_ = ParseInt(attributes[e::part]) == 1 ? 1 : 0;
+  nameX_ = attributes[e::name_x];
+  xValid_ = ParseFlag(attributes[e::value_x_is_valid]);
+  yValid_ = ParseFlag(attributes[e::value_y_is_valid]);
+  xId_ = ParseInt(attributes[e::value_x_id]);
+  yId_ = ParseInt(attributes[e::value_y_id]);
+  older_ = name_.empty() && !valueIsValid_ &&
+           (!nameX_.empty() || !attributes[e::name_y].empty() || xValid_ || yValid_);
+  parameter_ = ParseReal(attributes[e::T]);
+  offset_ = ParsePoint(attributes[e::x_offset], attributes[e::y_offset]);
+}
+
+znValuePtr DXH_EquationMeasure::OlderPart(const wchar_t* name, bool valid, int id) const {
+  if (valid) {
+    znValuePtr value = CollectedValue(name, false);
+    return value && value->HoldsExpression() ? value : nullptr;
+  }
+  if (id == -1) return nullptr;
+  const znResult stored = Document()->LookupResult(id);
+  if (stored.state != znResult::kComplete || !HasValue(stored.GetValue())) return nullptr;
+  return stored.GetValue();
+}
+
+std::shared_ptr<znItem> DXH_EquationMeasure::Build(znDoc& document) {
+  using e = znDocXml::equation_measure;
+  AddArguments a = Arguments(false);
+  if (older_) {
+    a.value = OlderPart(e::values::value_x, xValid_, xId_);
+    if (form_ == 0 && xValid_ && yValid_) {
+      const SymExpression x = Reader().GetValueExpression(e::values::value_x);
+      const SymExpression y = Reader().GetValueExpression(e::values::value_y);
+      if (x.HoldsScalar() && y.HoldsScalar())
+        a.value = MakeValueObject(SymExpression::MakeVector(x, y));
+    }
+    name_ = nameX_;
+  }
+  const int style = Reader().CurrentProperties().GetLineEquationStyle(4);
+  return document.AddEquationMeasure(Parent(0), form_, a.mode, a.value ? &a.value : nullptr,
+                                     a.settings, style, a.stale);
+}
+
+void DXH_EquationMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
+  DXH_Measure::AfterBuild(item);
+  auto* measure = dynamic_cast<znEquationMeasure*>(item.get());
+  if (!measure || older_) return;
+  if (auto hang = std::dynamic_pointer_cast<znFunctionEquationMeasureAttachment>(
+          measure->GetAttachment())) {
+    hang->SetParameter(parameter_);
+    hang->offset = s_vector(offset_.x, offset_.y);
+  }
 }

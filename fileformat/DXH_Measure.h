@@ -1,5 +1,6 @@
-// The readers of the measures: distance, circle radius, coordinates, direction and angle, each
-// rebuilt through the document's add of its kind with the result the element carries.
+// The readers of the measures: distance, circle radius, coordinates, direction, angle, area,
+// perimeter, vector coefficients and equations, each rebuilt through the document's add of its kind
+// with the result the element carries.
 #pragma once
 
 #include <string>
@@ -106,4 +107,59 @@ class DXH_AngleMeasure : public DXH_Measure {
   AngleArc arc_;
   int side0_ = 0;
   int side1_ = 0;
+};
+
+class DXH_AreaMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+class DXH_PerimeterMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+// No attach mode is written, so the item takes the default one; a real measure has no value.
+class DXH_VectorCoefficientMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+};
+
+// The equation's form comes as "type" and the result's as "part". Older files kept the two
+// coordinates of a parametric equation apart, with the name of the first.
+class DXH_EquationMeasure : public DXH_Measure {
+ public:
+  using DXH_Measure::DXH_Measure;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  void ReadMeasureKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+  void AfterBuild(const std::shared_ptr<znItem>& item) override;
+  const wchar_t* PlaceX() const override { return L"X"; }
+  const wchar_t* PlaceY() const override { return L"Y"; }
+
+ private:
+  // The value of one older part: its own child when valid, else the registry's result.
+  znValuePtr OlderPart(const wchar_t* name, bool valid, int id) const;
+
+  int form_ = 1;
+  bool older_ = false;
+  std::wstring nameX_;
+  bool xValid_ = false, yValid_ = false;
+  int xId_ = -1, yId_ = -1;
+  ZQReal parameter_ = ZQReal(0);
+  s_point offset_;
 };

@@ -8,6 +8,7 @@
 #include "document/znPolygonSideRecord.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "geometry/solver/figure_engine.h"
 
 namespace {
 namespace DXH_ShapeParts {
@@ -86,7 +87,13 @@ std::shared_ptr<znItem> DXH_Ngon::Build(znDoc& document) {
     if (maxVertex_ < 0 || maxVertex_ > highest || maxIndex_ < 0 || maxIndex_ > highest)
       return nullptr;
   }
-  const SymScalar count = static_cast<const SymExpressionScalar*>(sides.Object())->Scalar();
+  SymScalar count = static_cast<const SymExpressionScalar*>(sides.Object())->Scalar();
+  // A count given by variables takes their values now: it fixes how many corners the polygon
+  // has before the first solve.
+  if (figure_engine* engine = document.GetEngine()) {
+    engine->consolidate_expression(count);
+    count.Reevaluate();
+  }
   return document.AddNGon(Reader().FindItemById(centre_), Reader().FindItemById(radiusPoint_),
                           count, vertices, maxIndex_, maxVertex_, lastSegment_);
 }

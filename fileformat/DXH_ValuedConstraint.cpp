@@ -85,6 +85,11 @@ void DXH_AngleConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
     }
   }
   arc_.ApplyRadius(item);
+  // The arms stand in the sector the relation's flags give, as the mark's drawing would set them.
+  if (auto* angle = dynamic_cast<znAngle*>(item.get())) {
+    const bool orientation = !angle->IsOppositeSector();
+    if (angle->GetOrientation() != orientation) angle->SetOrientation(orientation);
+  }
 }
 
 std::shared_ptr<znItem> DXH_VectorCoefficientConstraint::Build(znDoc& document) {
@@ -100,4 +105,17 @@ void DXH_PointProportionalConstraint::ReadKind(znXMLAttributeMap& attributes) {
 std::shared_ptr<znItem> DXH_PointProportionalConstraint::Build(znDoc& document) {
   return document.AddPointProportionality(
       Reader().FindItemById(path_), Reader().FindItemById(point_), CollectedValue(kValue, false));
+}
+
+void DXH_EquationConstraint::ReadKind(znXMLAttributeMap& attributes) {
+  // The form the writer always gives; an absent one reads as the implicit equation.
+  const std::wstring& text = attributes[znDocXml::equation_constraint::type];
+  form_ = text.empty() ? 1 : ParseInt(text);
+}
+
+std::shared_ptr<znItem> DXH_EquationConstraint::Build(znDoc& document) {
+  znValuePtr value = CollectedValue(kValue, false);
+  if (!value || !value->HoldsExpression())
+    value = CollectedValue(znDocXml::equation_constraint::values::value_x, false);
+  return document.AddEquationConstraint(Parent(0), form_, value);
 }

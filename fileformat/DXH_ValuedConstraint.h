@@ -1,6 +1,6 @@
 // The readers of the constraints that carry a value: distance, circle radius, coordinates,
-// direction, angle, vector coefficients and a point's proportion along a path, each rebuilt
-// through the document's add of its kind.
+// direction, angle, vector coefficients, a point's proportion along a path and a curve's
+// equation, each rebuilt through the document's add of its kind.
 #pragma once
 
 #include <string>
@@ -90,4 +90,20 @@ class DXH_PointProportionalConstraint : public DXH_QuantityItem {
  private:
   std::wstring point_;
   std::wstring path_;
+};
+
+// Older files keep the equation as "value_x".
+class DXH_EquationConstraint : public DXH_QuantityItem {
+ public:
+  using DXH_QuantityItem::DXH_QuantityItem;
+
+ protected:
+  int ParentCount() const override { return 1; }
+  void ReadKind(znXMLAttributeMap& attributes) override;
+  std::shared_ptr<znItem> Build(znDoc& document) override;
+  const wchar_t* PlaceX() const override { return L"X"; }
+  const wchar_t* PlaceY() const override { return L"Y"; }
+
+ private:
+  int form_ = 1;
 };

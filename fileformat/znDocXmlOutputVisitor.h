@@ -18,6 +18,7 @@ class wxColour;
 class wxFont;
 class wxString;
 class wxXmlOutputStream;
+class znAreaPerimeterMeasure;
 class znAttachedItem;
 class znCentralTransform;
 class znDoc;
@@ -101,6 +102,11 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void WriteResultSettings(const znResultSettings& settings);
   // The mode's word and the position the attachment gives in that mode.
   void WriteAttachMode(znAttachedItem& item);
+  // The attach mode's word and the label place under the upper-case names of the equations.
+  void WriteEquationPlace(znAttachedItem& item);
+  // An area or perimeter measure under its element name.
+  void WriteShapeMeasure(znAreaPerimeterMeasure& item, const znItemHandle& self,
+                         const wchar_t* tag);
 
   // Property elements.
   void WriteDisplayProperties(const znDisplayProperties& properties, int category);
@@ -133,6 +139,12 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitCoordinateMeasure(znCoordinateMeasure& item, const znItemHandle& self) override;
   void VisitCircleRadiusMeasure(znCircleRadiusMeasure& item, const znItemHandle& self) override;
   void VisitDirectionMeasure(znDirectionMeasure& item, const znItemHandle& self) override;
+  void VisitAreaMeasure(znAreaMeasure& item, const znItemHandle& self) override;
+  void VisitPerimeterMeasure(znPerimeterMeasure& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientMeasure(znVectorCoefficientMeasure& item,
+                                     const znItemHandle& self) override;
+  void VisitEquationMeasure(znEquationMeasure& item, const znItemHandle& self) override;
+  void VisitEquationConstraint(znEquationConstraint& item, const znItemHandle& self) override;
   // Polygons and regular polygons (znDocXmlOutputVisitorShapes.cpp).
   void VisitPolygon(znPolygon& item, const znItemHandle& self) override;
   void VisitNgon(znNgon& item, const znItemHandle& self) override;
@@ -174,6 +186,14 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitCoordinateAnnotation(znCoordinateAnnotation& item, const znItemHandle& self) override;
   void VisitDirectionAnnotation(znDirectionAnnotation& item, const znItemHandle& self) override;
   void VisitAngleAnnotation(znAngleAnnotation& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientAnnotation(znVectorCoefficientAnnotation& item,
+                                        const znItemHandle& self) override;
+  // The marks without a formula, written only with a document (the items they mark are found
+  // through it).
+  void VisitPerpendicularAnnotation(znPerpendicularAnnotation& item,
+                                    const znItemHandle& self) override;
+  void VisitCongruenceAnnotation(znCongruenceAnnotation& item, const znItemHandle& self) override;
+  void VisitParallelAnnotation(znParallelAnnotation& item, const znItemHandle& self) override;
   // The boxes placed on the page (znDocXmlOutputVisitorBoxes.cpp).
   void VisitText(znText& item, const znItemHandle& self) override;
   // The picture's data only in files; snapshots and copies find it again by its key.
@@ -204,9 +224,12 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   // keeps the serial under which its value will be stored.
   void WriteMeasureState(const znResult& result);
   // The plain rule with, in a copy, every related object's item selected; whether the item is
-  // written in the constraints' phase (never without a document).
+  // written in the phase, the constraints' unless told (never without a document).
   bool MarksOrWritesRelation(znItem& item, const znItemHandle& self,
-                             const std::vector<const gobject*>& objects);
+                             const std::vector<const gobject*>& objects, int phase = kConstraints);
+  // A congruence or parallel mark: the marked item's id and the mark's properties.
+  void WriteMarkAnnotation(const wchar_t* tag, znItem& item, const znItemHandle& marked,
+                           const znItemHandle& self);
   // A group element: its number and its members as children.
   void WriteGroup(const wchar_t* tag, znMultiConstraintBase& item, const znItemHandle& self);
   // Parents, the formula and properties; the element is left open.

@@ -1,13 +1,18 @@
-// The writer's elements of the annotations with a formula label: distances, radii, coordinates,
-// directions and angles, each with its formula as presentation MathML.
+// The writer's elements of the annotations: those with a formula label (distances, radii,
+// coordinates, directions, angles, vector coefficients), each with its formula as presentation
+// MathML, and the perpendicular, congruence and parallel marks.
 #include <wx/string.h>
 
 #include "document/znAngleAnnotation.h"
 #include "document/znAngleMode.h"
 #include "document/znCircleRadiusAnnotation.h"
+#include "document/znCongruenceAnnotation.h"
 #include "document/znCoordinateAnnotation.h"
 #include "document/znDirectionAnnotation.h"
 #include "document/znDistanceAnnotation.h"
+#include "document/znParallelAnnotation.h"
+#include "document/znPerpendicularAnnotation.h"
+#include "document/znVectorCoefficientAnnotation.h"
 #include "engine/layout/MUIObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
@@ -103,4 +108,63 @@ void znDocXmlOutputVisitor::VisitAngleAnnotation(znAngleAnnotation& item,
   stream_.WriteAttribute(e::reflex, quadrant.swap ? 1 : 0);
   WriteAnnotationChildren(item, item.GetExpression());
   stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitVectorCoefficientAnnotation(znVectorCoefficientAnnotation& item,
+                                                             const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kAnnotation)) return;
+  using e = znDocXml::vector_annotation;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  // No attach mode: the reader places the item in the default one.
+  const s_point place = item.GetStoredPosition();
+  stream_.WriteAttribute(e::x, RealNumber(place.x));
+  stream_.WriteAttribute(e::y, RealNumber(place.y));
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  WriteAnnotationChildren(item, item.GetExpression());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitPerpendicularAnnotation(znPerpendicularAnnotation& item,
+                                                         const znItemHandle& self) {
+  const auto line1 = item.GetLine1().lock(), line2 = item.GetLine2().lock();
+  const gobject_ptr a = line1 ? line1->GetGeometry() : gobject_ptr();
+  const gobject_ptr b = line2 ? line2->GetGeometry() : gobject_ptr();
+  if (!MarksOrWritesRelation(item, self, {a.Get(), b.Get()}, kAnnotation)) return;
+  using e = znDocXml::perpendicular_annotation;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  stream_.WriteAttribute(e::line1, GetItemId(item.GetLine1()));
+  stream_.WriteAttribute(e::line2, GetItemId(item.GetLine2()));
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::WriteMarkAnnotation(const wchar_t* tag, znItem& item,
+                                                const znItemHandle& marked,
+                                                const znItemHandle& self) {
+  const auto target = marked.lock();
+  const gobject_ptr object = target ? target->GetGeometry() : gobject_ptr();
+  if (!MarksOrWritesRelation(item, self, {object.Get()}, kAnnotation)) return;
+  using e = znDocXml::congruence_annotation;
+  stream_.BeginElement(tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  stream_.WriteAttribute(e::parent, GetItemId(marked));
+  WriteDisplayProperties(item.displayProperties, item.GetDisplayCategory());
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitCongruenceAnnotation(znCongruenceAnnotation& item,
+                                                      const znItemHandle& self) {
+  WriteMarkAnnotation(znDocXml::congruence_annotation::tag, item, item.GetItem(), self);
+}
+
+void znDocXmlOutputVisitor::VisitParallelAnnotation(znParallelAnnotation& item,
+                                                    const znItemHandle& self) {
+  WriteMarkAnnotation(znDocXml::parallel_annotation::tag, item, item.GetItem(), self);
 }

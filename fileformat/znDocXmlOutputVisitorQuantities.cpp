@@ -1,11 +1,12 @@
 // The writer's elements of the valued constraints and the measures: distances, angles,
-// coordinates, circle radii and directions.
+// coordinates, circle radii, directions, areas, perimeters, vector coefficients and equations.
 #include <wx/string.h>
 
 #include "document/results/znResult.h"
 #include "document/results/znResultSettings.h"
 #include "document/znAngleConstraint.h"
 #include "document/znAngleMeasure.h"
+#include "document/znAreaMeasure.h"
 #include "document/znCircleRadiusConstraint.h"
 #include "document/znCircleRadiusMeasure.h"
 #include "document/znCoordinateConstraint.h"
@@ -14,9 +15,14 @@
 #include "document/znDirectionMeasure.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
+#include "document/znEquationConstraint.h"
+#include "document/znEquationMeasure.h"
+#include "document/znFunctionEquationMeasureAttachment.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znPerimeterMeasure.h"
 #include "document/znPointProportional.h"
 #include "document/znVectorCoefficientConstraint.h"
+#include "document/znVectorCoefficientMeasure.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "geometry/solver/gangle.h"
@@ -282,5 +288,96 @@ void znDocXmlOutputVisitor::VisitAngleMeasure(znAngleMeasure& item, const znItem
   stream_.WriteAttribute(e::line1_side, SideWord(item.sideSign1));
   WriteMeasureState(result);
   WriteMeasureChildren(item, item, result);
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::WriteShapeMeasure(znAreaPerimeterMeasure& item,
+                                              const znItemHandle& self, const wchar_t* tag) {
+  if (!MarksOrWrites(item, self, kMeasurements)) return;
+  using e = znDocXml::area_measure;
+  const znResult result = item.GetValue();
+  stream_.BeginElement(tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  WriteMeasureHead(item, item, self);
+  stream_.WriteAttribute(e::type, static_cast<int>(item.resultMode));
+  WriteMeasureState(result);
+  WriteMeasureChildren(item, item, result);
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitAreaMeasure(znAreaMeasure& item, const znItemHandle& self) {
+  WriteShapeMeasure(item, self, znDocXml::area_measure::tag);
+}
+
+void znDocXmlOutputVisitor::VisitPerimeterMeasure(znPerimeterMeasure& item,
+                                                  const znItemHandle& self) {
+  WriteShapeMeasure(item, self, znDocXml::perimeter_measure::tag);
+}
+
+void znDocXmlOutputVisitor::VisitVectorCoefficientMeasure(znVectorCoefficientMeasure& item,
+                                                          const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kMeasurements)) return;
+  using e = znDocXml::vector_measure;
+  // A real measure carries no result: its numbers come from the figure.
+  const znResult result = item.valueMode == 0 ? item.GetValue() : znResult();
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::name, item.GetNameString());
+  // No attach mode: the reader places the item in the default one.
+  const s_point place = item.GetStoredPosition();
+  stream_.WriteAttribute(e::x, RealNumber(place.x));
+  stream_.WriteAttribute(e::y, RealNumber(place.y));
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::type, static_cast<int>(item.valueMode));
+  if (item.valueMode == 0) WriteMeasureState(result);
+  WriteMeasureChildren(item, item, result);
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::WriteEquationPlace(znAttachedItem& item) {
+  using e = znDocXml::equation_measure;
+  stream_.WriteAttribute(e::attach_mode, item.GetAttachMode() == znAttachMode::constant_distance
+                                             ? L"constant_distance"
+                                             : L"constant_clearance");
+  const s_point place = item.GetStoredPosition();
+  stream_.WriteAttribute(e::X, RealNumber(place.x));
+  stream_.WriteAttribute(e::Y, RealNumber(place.y));
+}
+
+void znDocXmlOutputVisitor::VisitEquationMeasure(znEquationMeasure& item,
+                                                 const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kMeasurements)) return;
+  using e = znDocXml::equation_measure;
+  const znResult result = item.GetValue();
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::name, item.GetNameString());
+  WriteEquationPlace(item);
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::type, static_cast<int>(item.form));
+  stream_.WriteAttribute(e::part, static_cast<int>(item.resultType));
+  WriteMeasureState(result);
+  // A function's label hangs at a parameter of the curve with an offset of its own.
+  if (const auto* hang =
+          dynamic_cast<const znFunctionEquationMeasureAttachment*>(item.GetAttachment().get())) {
+    stream_.WriteAttribute(e::T, RealNumber(hang->parameter));
+    stream_.WriteAttribute(e::x_offset, RealNumber(hang->offset.x));
+    stream_.WriteAttribute(e::y_offset, RealNumber(hang->offset.y));
+  }
+  WriteMeasureChildren(item, item, result);
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::VisitEquationConstraint(znEquationConstraint& item,
+                                                    const znItemHandle& self) {
+  if (!MarksOrWrites(item, self, kConstraints)) return;
+  using e = znDocXml::equation_constraint;
+  stream_.BeginElement(e::tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::index, GetEngineIndex(self));
+  WriteEquationPlace(item);
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  stream_.WriteAttribute(e::type, static_cast<int>(item.form));
+  WriteConstraintChildren(item, item.value);
   stream_.EndElement();
 }

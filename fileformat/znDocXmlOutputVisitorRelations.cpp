@@ -16,7 +16,8 @@
 #include "toolkit/wxXmlOutputStream.h"
 
 bool znDocXmlOutputVisitor::MarksOrWritesRelation(znItem& item, const znItemHandle& self,
-                                                  const std::vector<const gobject*>& objects) {
+                                                  const std::vector<const gobject*>& objects,
+                                                  int phase) {
   if (phase_ == kMarking) {
     bool mark = MarkItem(item, self);
     // A copy takes a relation only with every item it relates.
@@ -30,7 +31,7 @@ bool znDocXmlOutputVisitor::MarksOrWritesRelation(znItem& item, const znItemHand
     }
     return false;
   }
-  return document_ && Writes(self, kConstraints);
+  return document_ && Writes(self, phase);
 }
 
 void znDocXmlOutputVisitor::VisitIncidence(znIncidence& item, const znItemHandle& self) {

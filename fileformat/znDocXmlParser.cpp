@@ -5,6 +5,7 @@
 
 #include "document/znDoc.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "fileformat/znDocVariablePrescan.h"
 #include "fileformat/znDocXmlElementTable.h"
 
 znDocXmlParser::znDocXmlParser(znDoc* document, int mode) : document_(document), mode_(mode) {
@@ -38,6 +39,12 @@ bool znDocXmlParser::Read(const void* bytes, std::size_t count, const std::files
   engineIndexes_.clear();
   engineIndexOf_.clear();
   status_ = kGood;
+  // A figure's variables come after its items: they are known before the first item is built.
+  if (mode_ == kLoad && document_->GetEngine()) {
+    znDocVariablePrescan prescan;
+    if (path ? prescan.ScanFile(*path) : prescan.ScanBuffer(bytes, count))
+      prescan.Register(*document_->GetEngine());
+  }
   // The results read come back as they were written: the solves of the read's adds must not
   // derive them again. Those read without a value are evaluated once the read is over.
   struct ResultsHeld {

@@ -3,19 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMeasure.h"
+#include "document/znAreaMeasure.h"
 #include "document/znCircleRadiusMeasure.h"
 #include "document/znCoordinateMeasure.h"
 #include "document/znDirectionMeasure.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
+#include "document/znEquationMeasure.h"
+#include "document/znFunctionEquationMeasure.h"
+#include "document/znFunctionEquationMeasureAttachment.h"
+#include "document/znFunctionRequest.h"
+#include "document/znPerimeterMeasure.h"
+#include "document/znVectorCoefficientMeasure.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/parser/AlgebraParser.h"
 #include "fileformat/tests/support/RoundTrip.h"
+#include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocIO.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 
@@ -263,6 +273,264 @@ TEST_F(MeasureFile, UnusableMeasuresAreCountedAndBuildNothing) {
     EXPECT_EQ(figure.dropped[L"line_segment"], 1) << text;
     EXPECT_EQ(figure.file.document.itemSet->Size(), 5u) << text;
   }
+}
+
+// The shapes' and vectors' measures, exact and real: complete results are written with the
+// element and read back as written.
+TEST_F(MeasureFile, AreaPerimeterAndCoefficientMeasuresRoundTrip) {
+  const auto centre = document.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto rim = document.AddPoint(s_point(1.5, 0), 0, ZQReal(0));
+  const auto hub = document.AddPoint(s_point(5, 1), 0, ZQReal(0));
+  const auto corner = document.AddPoint(s_point(7, 1), 0, ZQReal(0));
+  const auto tip = document.AddPoint(s_point(2, 4), 0, ZQReal(0));
+  ASSERT_TRUE(centre && rim && hub && corner && tip);
+  const auto circle = document.AddCircle(centre, rim);
+  const auto hexagon = document.AddNGon(hub, corner, SymScalar(6));
+  const auto triangle =
+      document.LoadPolygon({centre->GetGeometry(), hub->GetGeometry(), tip->GetGeometry()}, {});
+  const auto arrow = document.AddVector(centre, tip), realArrow = document.AddVector(hub, tip);
+  ASSERT_TRUE(circle && hexagon && triangle && arrow && realArrow);
+  const std::vector<std::shared_ptr<znItem>> exact = {
+      document.AddAreaMeasure(circle, 0),
+      document.AddPerimeterMeasure(circle, 0),
+      document.AddAreaMeasure(hexagon, 0),
+      document.AddPerimeterMeasure(hexagon, 0),
+      document.AddAreaMeasure(triangle, 0),
+      document.AddCoefficientMeasure(arrow, 0, nullptr, nullptr, false),
+  };
+  ASSERT_NE(document.AddPerimeterMeasure(triangle, 1), nullptr);
+  ASSERT_NE(document.AddCoefficientMeasure(realArrow, 1, nullptr, nullptr, false), nullptr);
+  for (const auto& item : exact) {
+    ASSERT_NE(item, nullptr);
+    auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+    ASSERT_EQ(Finished(*result).state, znResult::kComplete) << item->GetTypeName();
+  }
+  const std::wstring text = ExpectRoundTrip(document, 10);
+  for (const wchar_t* part : {L"<area_measure ", L"<perimeter_measure ", L"<vector_measure "})
+    EXPECT_NE(text.find(part), std::wstring::npos) << part;
+  // The real coefficient measure carries no result.
+  int realVectors = 0;
+  for (std::size_t at = text.find(L"<vector_measure "); at != std::wstring::npos;
+       at = text.find(L"<vector_measure ", at + 1)) {
+    const std::wstring head = text.substr(at, text.find(L'>', at) - at);
+    if (head.find(L"type=\"1\"") == std::wstring::npos) continue;
+    ++realVectors;
+    EXPECT_EQ(head.find(L"value_is_valid"), std::wstring::npos) << head;
+  }
+  EXPECT_EQ(realVectors, 1);
+}
+
+// On a figure given by symbols the exact results come back in the fresh document that opens it,
+// as they were, without an evaluation.
+TEST_F(MeasureFile, ShapeAndCoefficientResultsComeBackWithoutAnEvaluation) {
+  const SymScalar r = UserVariable(document, L"r", 1.5), s = UserVariable(document, L"s", 2);
+  const auto centre = document.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto rim = document.AddPoint(s_point(1.5, 0), 0, ZQReal(0));
+  const auto hub = document.AddPoint(s_point(5, 1), 0, ZQReal(0));
+  const auto corner = document.AddPoint(s_point(7, 1), 0, ZQReal(0));
+  ASSERT_TRUE(centre && rim && hub && corner);
+  ASSERT_NE(document.AddDistanceConstraint(centre, rim, ValueOf(r)), nullptr);
+  ASSERT_NE(document.AddDistanceConstraint(hub, corner, ValueOf(s)), nullptr);
+  const auto circle = document.AddCircle(centre, rim);
+  const auto hexagon = document.AddNGon(hub, corner, SymScalar(6));
+  const auto arrow = document.AddVector(centre, hub);
+  ASSERT_TRUE(circle && hexagon && arrow);
+  const std::vector<std::shared_ptr<znItem>> exact = {
+      document.AddAreaMeasure(circle, 0),
+      document.AddPerimeterMeasure(hexagon, 0),
+      document.AddCoefficientMeasure(arrow, 0, nullptr, nullptr, false),
+  };
+  std::vector<std::wstring> made;
+  for (const auto& item : exact) {
+    ASSERT_NE(item, nullptr);
+    auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+    ASSERT_EQ(Finished(*result).state, znResult::kComplete) << item->GetTypeName();
+    made.push_back(Text(result->GetValue()));
+  }
+  const auto file = znDocIO::WriteText(document, znDocIO::kFileVariant, true);
+  round_trip::Document opened;
+  ASSERT_TRUE(znDocIO::LoadBytes(opened.document, file.data(), file.size()));
+  std::vector<znItemSymbolicResult*> back;
+  for (const auto& item : opened.document.itemSet->drawOrder.Entries())
+    if (auto* result = dynamic_cast<znItemSymbolicResult*>(item.get())) back.push_back(result);
+  ASSERT_EQ(back.size(), made.size());
+  EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 0);
+  for (std::size_t i = 0; i < back.size(); ++i) {
+    EXPECT_FALSE(back[i]->generator.evaluator.IsRunning()) << i;
+    EXPECT_EQ(back[i]->GetValue().state, znResult::kComplete) << i;
+    EXPECT_EQ(Text(back[i]->GetValue()), made[i]) << i;
+  }
+  // pi r^2 and 6 s, by simplification.
+  const auto exactOf = [&](std::size_t i) {
+    return GetValueExpression(back[i]->GetValue().GetValue(), 0).Object()->AsScalar();
+  };
+  EXPECT_TRUE(exact_checks::SameExactly(exactOf(0), Pi() * r * r)) << made[0];
+  EXPECT_TRUE(exact_checks::SameExactly(exactOf(1), SymScalar(6) * s)) << made[1];
+}
+
+// Each add is one step named for its shape; undo takes it away and redo brings it back with its
+// result, read from the step without a new evaluation.
+TEST_F(MeasureFile, ShapeAndCoefficientMeasureAddsAreOneStepEach) {
+  StorageScope storage;
+  struct Shapes {
+    std::shared_ptr<znItem> circle, hexagon, arrow;
+  };
+  const struct {
+    const char* step;
+    std::function<std::shared_ptr<znItem>(znDoc&, const Shapes&)> add;
+  } cases[] = {
+      {"Add Circle Area Measure",
+       [](znDoc& d, const Shapes& s) { return d.AddAreaMeasure(s.circle, 0); }},
+      {"Add Ngon Area Measure",
+       [](znDoc& d, const Shapes& s) { return d.AddAreaMeasure(s.hexagon, 1); }},
+      {"Add Circle Perimeter Measure",
+       [](znDoc& d, const Shapes& s) { return d.AddPerimeterMeasure(s.circle, 1); }},
+      {"Add Ngon Perimeter Measure",
+       [](znDoc& d, const Shapes& s) { return d.AddPerimeterMeasure(s.hexagon, 0); }},
+      {"Add Coefficient Measure",
+       [](znDoc& d, const Shapes& s) {
+         return d.AddCoefficientMeasure(s.arrow, 0, nullptr, nullptr, false);
+       }},
+  };
+  for (const auto& add : cases) {
+    SCOPED_TRACE(add.step);
+    StoredDocument stored;
+    znDoc& d = stored.document;
+    const auto a = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
+    const auto b = d.AddPoint(s_point(2, 0), 0, ZQReal(0));
+    const auto c = d.AddPoint(s_point(1, 3), 0, ZQReal(0));
+    const Shapes shapes{d.AddCircle(a, b), d.AddNGon(c, b, SymScalar(6)), d.AddVector(a, c)};
+    ASSERT_TRUE(shapes.circle && shapes.hexagon && shapes.arrow);
+    wxCommandProcessor& history = stored.History();
+    const std::size_t steps = history.GetCommands().GetCount(), items = stored.Items();
+    const auto item = add.add(d, shapes);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(history.GetCommands().GetCount(), steps + 1);
+    EXPECT_NE(history.GetUndoMenuLabel().Find(add.step), wxNOT_FOUND);
+    auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+    // The step holds an exact result pending; the registry has it once the evaluation's end
+    // has been handled, which may come after the evaluator reports it complete.
+    const znResult pending = result->generator.evaluator.GetCurrentResult();
+    if (item->GetResultMode() == 0)
+      ASSERT_EQ(PumpUntilStored(d, pending.serial).state, znResult::kComplete);
+    ASSERT_EQ(result->GetValue().state, znResult::kComplete);
+    const std::wstring value = Text(result->GetValue());
+    // The same request again gives the same measure and no step.
+    EXPECT_EQ(add.add(d, shapes), item);
+    EXPECT_EQ(history.GetCommands().GetCount(), steps + 1);
+    const std::wstring after = stored.Text();
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(stored.Items(), items);
+    ASSERT_TRUE(history.Redo());
+    ASSERT_EQ(stored.Items(), items + 1);
+    std::string why;
+    EXPECT_TRUE(SameFigureText(stored.Text(), after, 1e-9, &why)) << why;
+    znItemSymbolicResult* back = nullptr;
+    for (const auto& entry : d.itemSet->drawOrder.Entries())
+      if (entry->GetTypeName() == item->GetTypeName())
+        back = dynamic_cast<znItemSymbolicResult*>(entry.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->generator.evaluator.IsRunning());
+    EXPECT_EQ(back->GetValue().state, znResult::kComplete);
+    EXPECT_EQ(Text(back->GetValue()), value);
+  }
+}
+
+// The equations of a segment, a circle and a function graph, exact and real, in both forms:
+// complete results and the function label's place come back; each add is one step.
+TEST_F(MeasureFile, EquationMeasuresComeBackWithTheirResultsAndPlaces) {
+  StorageScope storage;
+  StoredDocument stored;
+  znDoc& d = stored.document;
+  const auto a = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto b = d.AddPoint(s_point(4, 1), 0, ZQReal(0));
+  const auto c = d.AddPoint(s_point(1, 3), 0, ZQReal(0));
+  const auto ab = d.AddLineSegment(a, b), circle = d.AddCircle(c, b);
+  znFunctionRequest request;
+  request.variable = SymScalar(std::wstring(L"X"), ZQReal(0), false);
+  AlgebraParser parser(1);
+  request.first = parser.Parse(L"X^2/4", false).Object()->AsScalar();
+  request.second = request.variable;
+  const auto graph = d.AddFunction(request);
+  ASSERT_TRUE(ab && circle && graph);
+  wxCommandProcessor& history = stored.History();
+  const std::size_t steps = history.GetCommands().GetCount();
+  const std::vector<std::shared_ptr<znItem>> exact = {
+      d.AddEquationMeasure(ab, 1, 0, nullptr, nullptr, 1, false),
+      d.AddEquationMeasure(circle, 0, 0, nullptr, nullptr, 1, false),
+      d.AddEquationMeasure(circle, 1, 0, nullptr, nullptr, 1, false),
+      d.AddEquationMeasure(graph, 1, 0, nullptr, nullptr, 1, false),
+  };
+  ASSERT_NE(d.AddEquationMeasure(ab, 0, 1, nullptr, nullptr, 1, false), nullptr);
+  EXPECT_EQ(history.GetCommands().GetCount(), steps + 5);
+  EXPECT_NE(history.GetUndoMenuLabel().Find("Add Equation Measure"), wxNOT_FOUND);
+  // The same curve and form again: the first measure and no step; a point has no equation.
+  EXPECT_EQ(d.AddEquationMeasure(circle, 0, 1, nullptr, nullptr, 1, false), exact[1]);
+  EXPECT_EQ(d.AddEquationMeasure(a, 1, 0, nullptr, nullptr, 1, false), nullptr);
+  EXPECT_EQ(history.GetCommands().GetCount(), steps + 5);
+  const auto function = std::dynamic_pointer_cast<znFunctionEquationMeasure>(exact[3]);
+  ASSERT_NE(function, nullptr);
+  auto hang =
+      std::dynamic_pointer_cast<znFunctionEquationMeasureAttachment>(function->GetAttachment());
+  ASSERT_NE(hang, nullptr);
+  hang->SetParameter(ZQReal(1.5));
+  hang->offset = s_vector(0.25, -0.5);
+  std::vector<std::wstring> made;
+  for (const auto& item : exact) {
+    ASSERT_NE(item, nullptr);
+    auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+    ASSERT_EQ(Finished(*result).state, znResult::kComplete) << item->GetTypeName();
+    made.push_back(Text(result->GetValue()));
+  }
+
+  const std::wstring text = ExpectRoundTrip(d, 10);
+  for (const wchar_t* part :
+       {L"<equation_measure ", L"T=\"1.5", L"x_offset=\"0.25", L"y_offset=\"-0.5", L"part=\"1\""})
+    EXPECT_NE(text.find(part), std::wstring::npos) << part;
+  round_trip::Document read;
+  EXPECT_TRUE(ReadText(read.document, text).empty());
+  const auto back = ItemsOf<znEquationMeasure>(read.document);
+  ASSERT_EQ(back.size(), 5u);
+  EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 0);
+  std::vector<std::wstring> shown;
+  for (const auto& measure : back)
+    if (measure->resultType == 0) {
+      EXPECT_FALSE(measure->generator.evaluator.IsRunning());
+      shown.push_back(Text(measure->GetValue()));
+    }
+  EXPECT_EQ(shown, made);
+  const auto functions = ItemsOf<znFunctionEquationMeasure>(read.document);
+  ASSERT_EQ(functions.size(), 1u);
+  hang =
+      std::dynamic_pointer_cast<znFunctionEquationMeasureAttachment>(functions[0]->GetAttachment());
+  ASSERT_NE(hang, nullptr);
+  EXPECT_EQ(hang->parameter.value, 1.5);
+  EXPECT_EQ(hang->offset.x.value, 0.25);
+  EXPECT_EQ(hang->offset.y.value, -0.5);
+
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(ItemsOf<znEquationMeasure>(d).size(), 4u);
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(ItemsOf<znEquationMeasure>(d).size(), 5u);
+}
+
+// An older file kept a parametric equation's two coordinates apart, named by the first.
+TEST_F(MeasureFile, AnOlderTwoPartEquationMeasureReadsAsOneValue) {
+  round_trip::Document file;
+  const auto dropped =
+      ReadText(file.document,
+               L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"3\" y=\"0\"/>"
+               L"<circle id=\"3\" center=\"1\" radius=\"2\"/><equation_measure id=\"4\" name=\"\" "
+               L"name_x=\"q\" name_y=\"w\" type=\"0\" part=\"0\" value_x_is_valid=\"1\" "
+               L"value_y_is_valid=\"1\"><parent id=\"3\"/><symscalar name=\"value_x\"><![CDATA["
+               L"<math><cn>1</cn></math>]]></symscalar><symscalar name=\"value_y\"><![CDATA[<math>"
+               L"<cn>2</cn></math>]]></symscalar></equation_measure></document>");
+  EXPECT_TRUE(dropped.empty());
+  const auto measures = ItemsOf<znEquationMeasure>(file.document);
+  ASSERT_EQ(measures.size(), 1u);
+  EXPECT_EQ(measures[0]->GetNameString(), L"q");
+  EXPECT_EQ(measures[0]->form, 0);
+  EXPECT_EQ(Text(measures[0]->GetValue()), L"(1,2)");
 }
 
 }  // namespace DXH_Measure_test

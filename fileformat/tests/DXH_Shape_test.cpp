@@ -2,15 +2,18 @@
 // by the document's adds come back as made, and hostile shapes are dropped and counted.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znNgon.h"
+#include "document/znPoint.h"
 #include "document/znPointTrace.h"
 #include "document/znPolygon.h"
 #include "fileformat/tests/support/RoundTrip.h"
+#include "fileformat/znDocIO.h"
 
 namespace DXH_Shape_test {
 
@@ -85,6 +88,50 @@ TEST_F(ShapeFile, HostileRegularPolygonsAreDroppedAndCounted) {
                                     L"</polygon></document>");
     EXPECT_EQ(dropped.count(L"ngon") ? dropped.at(L"ngon") : 0, 1) << element;
     EXPECT_TRUE(ItemsOf<znNgon>(read.document).empty()) << element;
+  }
+}
+
+// A count given by a variable: the file keeps the symbol, and the polygon opened from it has the
+// corners of the regular polygon of that count, as the one made had.
+TEST_F(ShapeFile, ARegularPolygonWithASymbolicCountComesBackRegular) {
+  for (const double n : {3.0, 6.0, 7.0}) {
+    SCOPED_TRACE(n);
+    round_trip::Document made;
+    znDoc& d = made.document;
+    const SymScalar count(std::wstring(L"n"), ZQReal(n), true);
+    d.engine->variables().variables().Add(count);
+    const auto centre = d.AddPoint(s_point(1, -1), 0, ZQReal(0));
+    const auto vertex = d.AddPoint(s_point(3.5, 0), 0, ZQReal(0));
+    ASSERT_TRUE(d.AddNGon(centre, vertex, count));
+    const auto file = znDocIO::WriteText(d, znDocIO::kFileVariant, true);
+    round_trip::Document opened;
+    ASSERT_TRUE(znDocIO::LoadBytes(opened.document, file.data(), file.size()));
+    const auto ngons = ItemsOf<znNgon>(opened.document);
+    ASSERT_EQ(ngons.size(), 1u);
+    // Every point of the opened figure is a corner at the radius, the corners a turn of 2 pi / n
+    // apart, and each stands where the made figure had it.
+    const auto corners = [](znDoc& in) {
+      std::vector<s_point> out;
+      for (const auto& point : ItemsOf<znPoint>(in)) {
+        s_vector v;
+        point->GetNumericPosition(v);
+        out.push_back(s_point(v.x, v.y));
+      }
+      return out;
+    };
+    const std::vector<s_point> before = corners(d), after = corners(opened.document);
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_EQ(after.size(), static_cast<std::size_t>(n) + 1);
+    const double radius = std::hypot(2.5, 1.0);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      EXPECT_NEAR(after[i].x.value, before[i].x.value, 1e-9) << i;
+      EXPECT_NEAR(after[i].y.value, before[i].y.value, 1e-9) << i;
+      if (i == 0) continue;
+      const double dx = after[i].x.value - 1, dy = after[i].y.value + 1;
+      EXPECT_NEAR(std::hypot(dx, dy), radius, 1e-9) << i;
+      const double turns = (std::atan2(dy, dx) - std::atan2(1.0, 2.5)) / (2 * M_PI / n);
+      EXPECT_NEAR(turns, std::round(turns), 1e-9) << i;
+    }
   }
 }
 

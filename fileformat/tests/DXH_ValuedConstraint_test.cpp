@@ -2,6 +2,8 @@
 // come back as made, and the readers' edge cases and hostile inputs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,11 +14,14 @@
 #include "document/znCoordinateConstraint.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
+#include "document/znEquationConstraint.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "document/znPointProportional.h"
+#include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/tests/support/RoundTrip.h"
+#include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gobject_cast.h"
 
@@ -139,6 +144,23 @@ TEST_F(ValuedConstraintFile, AngleAttributesComeBackAndNothingPassesToTheNextEle
             std::wstring::npos);
 }
 
+// Whatever orientation flags the file gives, the arms stand in the sector the relation holds once
+// read, as the mark's drawing would set them; flags as the add makes them keep the first order.
+TEST_F(ValuedConstraintFile, AnAngleReadWithAnyOrientationFlagsHoldsItsArmsInItsSector) {
+  for (const wchar_t* flags :
+       {L"", L" counter_clockwise=\"0\" add_pi=\"0\"", L" counter_clockwise=\"1\" add_pi=\"0\"",
+        L" counter_clockwise=\"0\" add_pi=\"1\"", L" counter_clockwise=\"1\" add_pi=\"1\""}) {
+    Figure figure(std::wstring(L"<angle_constraint id=\"6\" quadrant=\"3\"") + flags +
+                  L"><parent id=\"4\"/><parent id=\"5\"/>" + Value(L"value", L"1") +
+                  L"</angle_constraint>");
+    const auto angles = ItemsOf<znAngleConstraint>(figure.file.document);
+    ASSERT_EQ(angles.size(), 1u);
+    EXPECT_EQ(angles[0]->GetOrientation(), !angles[0]->IsOppositeSector())
+        << std::string(flags, flags + std::wcslen(flags));
+    if (std::wcslen(flags) == 0) EXPECT_TRUE(angles[0]->GetOrientation());
+  }
+}
+
 TEST_F(ValuedConstraintFile, TwoDistanceConstraintsOnOneParentPairGiveOneItemWithBothIds) {
   Figure figure(L"<distance_constraint id=\"6\"><parent id=\"1\"/><parent id=\"2\"/>" +
                 Value(L"value", L"3") +
@@ -228,6 +250,132 @@ TEST_F(ValuedConstraintFile, APointProportionalTakesItsPointAndPathFromTheirAttr
   EXPECT_TRUE(
       placed[0]->IsPlacing(points[2]->GetGeometry().Get(), segments[0]->GetGeometry().Get()));
   EXPECT_EQ(placed[0]->GetValueText(), "0.5");
+}
+
+znValuePtr TypedEquation(const wchar_t* text) {
+  AlgebraParser parser(1);
+  return MakeValueObject(parser.Parse(text, false));
+}
+
+// A line's and a circle's typed equations hold the figure, come back from the file and hold it
+// again; each is one step.
+TEST_F(ValuedConstraintFile, EquationConstraintsComeBackAndHoldTheirCurves) {
+  StorageScope storage;
+  StoredDocument stored;
+  znDoc& d = stored.document;
+  const auto a = d.AddPoint(s_point(0, 1), 0, ZQReal(0));
+  const auto c = d.AddPoint(s_point(5, 5), 0, ZQReal(0));
+  const auto e = d.AddPoint(s_point(7, 5), 0, ZQReal(0));
+  const auto line = d.AddLineInfinite(s_line(ZQReal(-2.1), ZQReal(1), ZQReal(-0.8)), {});
+  const auto circle = d.AddCircle(c, e);
+  const auto segment = d.AddLineSegment(c, a);
+  ASSERT_TRUE(line && circle && segment);
+  wxCommandProcessor& history = stored.History();
+  const std::size_t steps = history.GetCommands().GetCount();
+  const auto onLine = d.AddEquationConstraint(line, 1, TypedEquation(L"y = 2*x + 1"));
+  ASSERT_TRUE(std::dynamic_pointer_cast<znEquationConstraint>(onLine));
+  EXPECT_EQ(history.GetCommands().GetCount(), steps + 1);
+  EXPECT_NE(history.GetUndoMenuLabel().Find("Add Equation Constraint"), wxNOT_FOUND);
+  // The same curve and form again gives the first item and no step.
+  EXPECT_EQ(d.AddEquationConstraint(line, 1, TypedEquation(L"y = 3*x")), onLine);
+  EXPECT_EQ(history.GetCommands().GetCount(), steps + 1);
+  const auto onCircle = d.AddEquationConstraint(circle, 1, TypedEquation(L"(x-5)^2 + (y-5)^2 = 9"));
+  ASSERT_TRUE(onCircle);
+  // A parametric form, a value that is no equation of the kind, or a point add nothing.
+  EXPECT_EQ(d.AddEquationConstraint(circle, 0, TypedEquation(L"x^2 + y^2 = 1")), nullptr);
+  EXPECT_EQ(d.AddEquationConstraint(segment, 0, TypedEquation(L"y = x")), nullptr);
+  EXPECT_EQ(d.AddEquationConstraint(segment, 1, TypedEquation(L"x^2 + y^2 = 1")), nullptr);
+  EXPECT_EQ(d.AddEquationConstraint(a, 1, TypedEquation(L"y = x")), nullptr);
+  const std::size_t made = history.GetCommands().GetCount();
+  // The figure obeys: every point of the line on y = 2x + 1, the circle's radius 3.
+  const auto onCurves = [](znDoc& in) {
+    const auto lines = ItemsOf<znLineInfinite>(in);
+    const auto circles = ItemsOf<znCircle>(in);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(circles.size(), 1u);
+    const s_line l = lines[0]->GetLineGeometry();
+    ASSERT_NE(l.normal.y.value, 0);
+    EXPECT_NEAR(-l.normal.x.value / l.normal.y.value, 2, 1e-9);
+    EXPECT_NEAR(-l.c.value / l.normal.y.value, 1, 1e-9);
+    const s_point centre = circles[0]->GetCentre(), rim = circles[0]->GetRadiusPoint();
+    EXPECT_NEAR(std::hypot(rim.x.value - centre.x.value, rim.y.value - centre.y.value), 3, 1e-9);
+  };
+  onCurves(d);
+
+  const std::wstring text = ExpectRoundTrip(d, 10);
+  EXPECT_NE(text.find(L"<equation_constraint "), std::wstring::npos);
+  round_trip::Document read;
+  EXPECT_TRUE(ReadText(read.document, text).empty());
+  ASSERT_EQ(ItemsOf<znEquationConstraint>(read.document).size(), 2u);
+  onCurves(read.document);
+
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(ItemsOf<znEquationConstraint>(d).size(), 1u);
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(ItemsOf<znEquationConstraint>(d).size(), 2u);
+  EXPECT_EQ(history.GetCommands().GetCount(), made);
+  onCurves(d);
+
+  // An older file keeps the equation as "value_x"; without any value nothing is built.
+  round_trip::Document older;
+  const auto dropped = ReadText(
+      older.document,
+      L"<document><point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"1\" y=\"3\"/>"
+      L"<line_infinite id=\"3\" pt1=\"1\" pt2=\"2\"/><equation_constraint id=\"4\" "
+      L"type=\"1\"><parent id=\"3\"/><symscalar name=\"value_x\"><![CDATA[<math><apply>"
+      L"<eq/><ci>y</ci><apply><times/><cn>3</cn><ci>x</ci></apply></apply></math>]]>"
+      L"</symscalar></equation_constraint><line_infinite id=\"5\" a=\"1\" b=\"1\" c=\"0\"/>"
+      L"<equation_constraint id=\"6\"><parent id=\"5\"/></equation_constraint></document>");
+  EXPECT_EQ(dropped.at(L"equation_constraint"), 1);
+  EXPECT_EQ(ItemsOf<znEquationConstraint>(older.document).size(), 1u);
+}
+
+// The general equation in fresh coefficient names starts at the curve's own coefficients: the
+// line and the circle stay where they are, and the line's equation comes back from the file and
+// holds it again.
+TEST_F(ValuedConstraintFile, TemplateEquationsHoldTheCurvesWhereTheyAre) {
+  StorageScope storage;
+  StoredDocument stored;
+  znDoc& d = stored.document;
+  const auto a = d.AddPoint(s_point(0, 1), 0, ZQReal(0));
+  const auto b = d.AddPoint(s_point(4, 2), 0, ZQReal(0));
+  const auto c = d.AddPoint(s_point(5, 5), 0, ZQReal(0));
+  const auto e = d.AddPoint(s_point(7, 5), 0, ZQReal(0));
+  const auto segment = d.AddLineSegment(a, b);
+  const auto circle = d.AddCircle(c, e);
+  ASSERT_TRUE(segment && circle);
+  EXPECT_EQ(d.GetEquationTemplate(0).Value().value, 0);
+  for (int kind : {1, 2, 3}) EXPECT_FALSE(d.GetEquationTemplate(kind).IsZero()) << kind;
+  const auto template_ = [&](const znItemHandle& curve) {
+    return MakeValueObject(SymExpression(
+        d.GetEquationTemplate(static_cast<int>(znItem::GetGeometryKind(curve)), curve)));
+  };
+  const auto segmentHeld = [](znDoc& in) {
+    const auto lines = ItemsOf<znLineSegment>(in);
+    ASSERT_EQ(lines.size(), 1u);
+    s_point p, q;
+    ASSERT_TRUE(lines[0]->GetFirstPoint(p) && lines[0]->GetSecondPoint(q));
+    EXPECT_NEAR(p.x.value, 0, 1e-9);
+    EXPECT_NEAR(p.y.value, 1, 1e-9);
+    EXPECT_NEAR(q.x.value, 4, 1e-9);
+    EXPECT_NEAR(q.y.value, 2, 1e-9);
+  };
+  ASSERT_TRUE(d.AddEquationConstraint(segment, 1, template_(segment)));
+  EXPECT_FALSE(d.TakeConflictReport());
+  segmentHeld(d);
+  const std::wstring text = ExpectRoundTrip(d, 8);
+  round_trip::Document read;
+  EXPECT_TRUE(ReadText(read.document, text).empty());
+  EXPECT_EQ(ItemsOf<znEquationConstraint>(read.document).size(), 1u);
+  segmentHeld(read.document);
+
+  ASSERT_TRUE(d.AddEquationConstraint(circle, 1, template_(circle)));
+  EXPECT_FALSE(d.TakeConflictReport());
+  s_vector centre, first, second;
+  ASSERT_TRUE(circle->GetNumericCircle(centre, first, second));
+  EXPECT_NEAR(centre.x.value, 5, 1e-9);
+  EXPECT_NEAR(centre.y.value, 5, 1e-9);
+  EXPECT_NEAR(std::hypot(first.x.value, first.y.value), 2, 1e-9);
 }
 
 }  // namespace DXH_ValuedConstraint_test

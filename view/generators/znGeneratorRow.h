@@ -26,6 +26,8 @@ enum class znGeneratorAccessor {
   pointAndOther,
   // One add per selected item: one, else a pair, else a triple.
   eachItem,
+  // The whole selection in selection order, for one add.
+  selection,
 };
 
 // Where a new item is first put.

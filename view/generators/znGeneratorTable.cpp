@@ -6,10 +6,13 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/results/znValueObject.h"
+#include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/simplify/SymExpression.h"
 #include "view/generators/znAngleOrientation.h"
 #include "view/generators/znGeneratorRow.h"
 #include "view/generators/znGeneratorValues.h"
@@ -86,6 +89,18 @@ Item AreaMeasure(znDoc& d, Gen& g, const Items& i) {
 Item PerimeterMeasure(znDoc& d, Gen& g, const Items& i) {
   return d.AddPerimeterMeasure(i[0], g.numeric);
 }
+Item EquationMeasure(znDoc& d, Gen& g, const Items& i) {
+  const Item made = d.AddEquationMeasure(i[0], g.implicit, g.numeric, nullptr, nullptr, 0, false);
+  // A real equation is computed by the solve, so it is there before the driver goes on.
+  if (made && g.numeric == 1) {
+    d.Resolve();
+    d.UpdateRealEquations();
+  }
+  return made;
+}
+Item CoefficientMeasure(znDoc& d, Gen& g, const Items& i) {
+  return d.AddCoefficientMeasure(i[0], g.numeric, nullptr, nullptr, false);
+}
 
 // The annotations: a fresh name laid out as the shown value.
 Item DistanceAnnotation(znDoc& d, Gen&, const Items& i) {
@@ -109,6 +124,16 @@ Item CircleRadiusAnnotation(znDoc& d, Gen&, const Items& i) {
 }
 Item CoordinateAnnotation(znDoc& d, Gen&, const Items& i) {
   return d.AddCoordinateAnnotation(i[0], AnnotationLayout(NewNamedPairValue(d, kCoordinateNames)));
+}
+Item CoefficientAnnotation(znDoc& d, Gen&, const Items& i) {
+  return d.AddCoefficientAnnotation(i[0],
+                                    AnnotationLayout(NewNamedPairValue(d, kCoefficientNames)));
+}
+Item CongruenceAnnotation(znDoc& d, Gen&, const Items& i) {
+  return d.AddCongruenceAnnotation(i[0]);
+}
+Item ParallelAnnotation(znDoc& d, Gen&, const Items& i) {
+  return d.AddParallelAnnotation(i[0]);
 }
 Item DirectionAnnotation(znDoc& d, Gen& g, const Items& i) {
   return d.AddDirectionAnnotation(i[0], g.directionForm,
@@ -147,6 +172,27 @@ Item PointProportional(znDoc& d, Gen&, const Items& i) {
   // The document takes the path first, the point second.
   return d.AddPointProportionality(i[1], i[0],
                                    NewNamedValue(d, kProportionNames, CurrentRatio(i[1], i[0])));
+}
+Item EquationConstraint(znDoc& d, Gen& g, const Items& i) {
+  const SymScalar equation =
+      g.implicit ? d.GetEquationTemplate(static_cast<int>(znItem::GetGeometryKind(i[0])), i[0])
+                 : SymScalar(0);
+  return d.AddEquationConstraint(i[0], g.implicit,
+                                 MakeValueObject(SymExpression(equation), GetAngleMode()));
+}
+Item TangentAtNewPoint(znDoc& d, Gen&, const Items& i) {
+  std::shared_ptr<znItem> point;
+  return d.AddTangentToCurve(i[0], point);
+}
+// The point of the pair is the tangent's point, whichever was selected first.
+Item TangentAtPoint(znDoc& d, Gen&, const Items& i) {
+  const std::shared_ptr<znItem> first = i[0].lock();
+  const bool firstIsPoint = dynamic_cast<znPoint*>(first.get()) != nullptr;
+  std::shared_ptr<znItem> point = firstIsPoint ? first : i[1].lock();
+  return d.AddTangentToCurve(firstIsPoint ? i[1] : i[0], point);
+}
+Item Polygon(znDoc& d, Gen&, const Items& i) {
+  return d.AddPolygon(i);
 }
 Item Incidence(znDoc& d, Gen&, const Items& i) {
   return d.AddIncidence(i[0], i[1]);
@@ -269,7 +315,7 @@ std::vector<znGeneratorRow> BuildTable() {
                      Form({10}, A::single, ArcDistanceMeasure, true), P::distanceSide, false,
                      R::whenSymbolicOrArc, 21, true, RunRow<V::DistanceMeasureGenerator>));
   znGeneratorRow equation =
-      row(nullptr, "Add Equation Measure", Form({5, 9, 3, 4, 6}, A::single, nullptr), none,
+      row(nullptr, "Add Equation Measure", Form({5, 9, 3, 4, 6}, A::single, EquationMeasure), none,
           P::stock, false, R::always, 24, false, RunRow<V::EquationMeasureGenerator>);
   equation.implicit = 1;
   AddMeasurePair(t, "CALC_EQUATION_IMPLICIT", equation);
@@ -280,9 +326,9 @@ std::vector<znGeneratorRow> BuildTable() {
       row(nullptr, "Add Perimeter Measure", Form({8, 4, 34}, A::single, PerimeterMeasure), none,
           P::stock, false, R::always, 46, false, RunRow<V::PerimeterMeasureGenerator>));
   AddMeasurePair(t, "CALC_VECTOR_COEFFICIENT_MEASUREMENT",
-                 row(nullptr, "Add Coefficient Measure", Form({11, 3}, A::single, nullptr), none,
-                     P::aroundPoint, false, R::whenSymbolic, 66, false,
-                     RunRow<V::VectorCoefficientMeasureGenerator>));
+                 row(nullptr, "Add Coefficient Measure",
+                     Form({11, 3}, A::single, CoefficientMeasure), none, P::aroundPoint, false,
+                     R::whenSymbolic, 66, false, RunRow<V::VectorCoefficientMeasureGenerator>));
 
   // Annotations.
   t.push_back(row("CREATE_ANGLE_ANNOTATION", "Add Angle Annotation",
@@ -295,8 +341,8 @@ std::vector<znGeneratorRow> BuildTable() {
                   Form({4}, A::single, CircleRadiusAnnotation), none, P::stock, true, R::never, 7,
                   true, RunRow<V::CircleRadiusAnnotationGenerator>));
   t.push_back(row("CREATE_CONGRUENCE_ANNOTATION", "Add Congruence Annotation",
-                  Form({3, 11, 13, 18}, A::eachItem, nullptr), none, P::stock, false, R::never, 10,
-                  true, RunRow<V::CongruenceAnnotationGenerator>));
+                  Form({3, 11, 13, 18}, A::eachItem, CongruenceAnnotation), none, P::stock, false,
+                  R::never, 10, true, RunRow<V::CongruenceAnnotationGenerator>));
   t.push_back(row("CREATE_COORDINATE_ANNOTATION", "Add Coordinate Annotation",
                   Form({2}, A::single, CoordinateAnnotation), none, P::aroundPoint, true, R::never,
                   12, true, RunRow<V::CoordinateAnnotationGenerator>));
@@ -314,14 +360,14 @@ std::vector<znGeneratorRow> BuildTable() {
                   Form({10}, A::single, ArcDistanceAnnotation), P::distanceSide, true, R::never, 19,
                   true, RunRow<V::DistanceAnnotationGenerator>));
   t.push_back(row("CREATE_PARALLEL_ANNOTATION", "Add Parallel Annotation",
-                  Form({3, 12, 17}, A::eachItem, nullptr), none, P::stock, false, R::never, 44,
-                  true, RunRow<V::ParallelAnnotationGenerator>));
+                  Form({3, 12, 17}, A::eachItem, ParallelAnnotation), none, P::stock, false,
+                  R::never, 44, true, RunRow<V::ParallelAnnotationGenerator>));
   t.push_back(row("CREATE_PERPENDICULAR_ANNOTATION", "Add Perpendicular Annotation",
                   Form({12}, A::pair, PerpendicularAnnotation), none, P::stock, false, R::never, 0,
                   true, RunRow<V::PerpendicularAnnotationGenerator>));
   t.push_back(row("CREATE_VECTOR_COEFFICIENT_ANNOTATION", "Add Coefficient Annotation",
-                  Form({11, 3}, A::single, nullptr), none, P::stock, true, R::never, 64, true,
-                  RunRow<V::VectorCoefficientAnnotationGenerator>));
+                  Form({11, 3}, A::single, CoefficientAnnotation), none, P::stock, true, R::never,
+                  64, true, RunRow<V::VectorCoefficientAnnotationGenerator>));
 
   // Constraints.
   t.push_back(row("CONSTRAIN_ANGLE", "Add Angle Constraint", Form({12}, A::pair, AngleConstraint),
@@ -347,9 +393,10 @@ std::vector<znGeneratorRow> BuildTable() {
   t.push_back(row("CONSTRAIN_DISTANCE", "Add Distance Constraint",
                   Form({12, 19, 11}, A::pair, DistanceConstraint), none, P::distanceSide, true,
                   R::never, 20, true, RunRow<V::DistanceConstraintGenerator>));
-  znGeneratorRow equationConstraint = row(
-      "CONSTRAIN_EQUATION_IMPLICIT", "Add Equation Constraint", Form({5, 3, 4}, A::single, nullptr),
-      none, P::stock, true, R::never, 23, true, RunRow<V::EquationConstraintGenerator>);
+  znGeneratorRow equationConstraint =
+      row("CONSTRAIN_EQUATION_IMPLICIT", "Add Equation Constraint",
+          Form({5, 3, 4}, A::single, EquationConstraint), none, P::stock, true, R::never, 23, true,
+          RunRow<V::EquationConstraintGenerator>);
   equationConstraint.implicit = 1;
   t.push_back(equationConstraint);
   t.push_back(row("CONSTRAIN_INCIDENCE", "Add Incidence", Form({19, 20}, A::pair, Incidence), none,
@@ -387,10 +434,11 @@ std::vector<znGeneratorRow> BuildTable() {
   t.push_back(row("CONSTRUCT_PERP_BISECTOR", "Add Perpendicular Bisector",
                   Form({11}, A::pair, PerpendicularBisector), none, P::stock, false, R::never, 48,
                   true, RunRow<V::PerpendicularBisectorGenerator>));
-  t.push_back(row("CONSTRUCT_POLYGON", "Add Polygon", Form({25, 26}, A::single, nullptr), none,
-                  P::stock, false, R::never, 54, true, RunRow<V::PolygonGenerator>));
+  t.push_back(row("CONSTRUCT_POLYGON", "Add Polygon", Form({25, 26, 30}, A::selection, Polygon),
+                  none, P::stock, false, R::never, 54, true, RunRow<V::PolygonGenerator>));
   t.push_back(row("CONSTRUCT_TANGENT_TO_CURVE", "Add Tangent to Curve",
-                  Form({6, 5, 4, 21, 9, 20}, A::single, nullptr), none, P::stock, false, R::never,
+                  Form({6, 5, 4, 21, 9, 20}, A::single, TangentAtNewPoint),
+                  Form({6, 5, 4, 21, 9, 20}, A::pair, TangentAtPoint), P::stock, false, R::never,
                   60, true, RunRow<V::TangencyGenerator>));
   t.push_back(row("DRAW_LOCUS", "Add Locus", Form({2, 3, 4}, A::single, nullptr), none, P::stock,
                   false, R::never, 32, true, RunRow<V::LocusGenerator>));

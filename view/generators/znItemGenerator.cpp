@@ -50,6 +50,9 @@ bool TakeGeneratorItems(znDoc& document, znGeneratorAccessor accessor,
         return false;
       }
       return true;
+    case znGeneratorAccessor::selection:
+      for (const znItemHandle& item : document.GetSelection()) items.push_back(item);
+      return !items.empty();
   }
   return false;
 }

@@ -1,0 +1,27 @@
+// The user's variables a figure's text defines, read ahead of its items: the variables section
+// follows the items, while the items' shapes (a regular polygon's count of sides) and first
+// solve already need the values.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ZQReal.h"
+
+class figure_engine;
+
+class znDocVariablePrescan {
+ public:
+  // The variables in the order written; empty when the text does not parse. A variable without
+  // a name is passed over; a value that is not a number reads as 0.
+  bool ScanBuffer(const void* bytes, std::size_t count);
+  bool ScanFile(const std::filesystem::path& path);
+  // Each variable the engine does not know yet is made known with its value; known ones keep
+  // theirs. The variables section, read later, sets every value as the file has it.
+  void Register(figure_engine& engine) const;
+
+  std::vector<std::pair<std::wstring, ZQReal>> variables;
+};
