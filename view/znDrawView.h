@@ -514,6 +514,8 @@ class znDrawView : public wxView,
   class PolygonGenerator;
   // Armed by the drawing modes with what their clicks and traces collected.
   class NgonGenerator;
+  class ExpressionGenerator;
+  class ExpressionAnnotationGenerator;
   class TracedItemGenerator;
   class ArcGenerator;
   class CurveApproximationGenerator;

@@ -19,8 +19,13 @@
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znDrawPolyLineMode.h"
 #include "view/modes/znDrawVectorMode.h"
+#include "view/modes/znExpressionMode.h"
 #include "view/modes/znModeId.h"
+#include "view/modes/znPictureMode.h"
+#include "view/modes/znPlotMode.h"
 #include "view/modes/znSelectMode.h"
+#include "view/modes/znTableMode.h"
+#include "view/modes/znTextMode.h"
 #include "view/znDrawView.h"
 
 namespace znDrawViewModeCommandsFile {
@@ -83,6 +88,12 @@ znDrawView::ModeHandle MakeCentralConicMode(znDrawView* view) {
   return std::make_shared<znDrawCentralConicMode>(view, kind);
 }
 
+// The expression tool places formulas or, with the flag, formula annotations.
+template <bool annotation>
+znDrawView::ModeHandle MakeExpressionMode(znDrawView* view) {
+  return std::make_shared<znExpressionMode>(view, annotation);
+}
+
 // The drawing commands whose modes exist, each with the mode it starts.
 const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_POINT_MODE", MakeDrawMode<znDrawPointMode>},
@@ -97,6 +108,12 @@ const DrawModeCommand kDrawModeCommands[] = {
     {"DRAW_PARABOLA_MODE", MakeDrawMode<znDrawParabolaMode>},
     {"DRAW_CURVE_APPROXIMATION", MakeDrawMode<znDrawCurveApproximationMode>},
     {"DRAW_ARC", MakeDrawMode<znDrawArcMode>},
+    {"DRAW_EXPRESSION_MODE", MakeExpressionMode<false>},
+    {"DRAW_EXPRESSION_ANNOTATION_MODE", MakeExpressionMode<true>},
+    {"DRAW_TEXT_MODE", MakeDrawMode<znTextMode>},
+    {"DRAW_PICTURE_MODE", MakeDrawMode<znPictureMode>},
+    {"DRAW_PLOT_MODE", MakeDrawMode<znPlotMode>},
+    {"DRAW_TABLE_MODE", MakeDrawMode<znTableMode>},
 };
 
 int CommandId(const char* name) {

@@ -4,6 +4,8 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDisplayPropertyMask.h"
 #include "document/znItem.h"
+#include "document/znPicture.h"
+#include "toolkit/wxImageEx.h"
 
 void znHasAlphaVisitor::VisitItem(znItem& item, const znItemHandle&) {
   if (hasAlpha) return;
@@ -13,4 +15,15 @@ void znHasAlphaVisitor::VisitItem(znItem& item, const znItemHandle&) {
   const int transparency =
       own ? own->GetTransparency(category) : znDisplayProperties().GetTransparency(category);
   if (transparency > 0) hasAlpha = true;
+}
+
+void znHasAlphaVisitor::VisitPicture(znPicture& picture, const znItemHandle&) {
+  if (hasAlpha) return;
+  const int category = picture.GetDisplayCategory();
+  const znDisplayProperties* own = picture.GetDisplayProperties();
+  const int transparency =
+      own ? own->GetTransparency(category) : znDisplayProperties().GetTransparency(category);
+  const std::shared_ptr<wxImageEx> image = picture.GetImage();
+  if (transparency > 0 || (image && image->IsOk() && (image->HasAlpha() || image->HasMask())))
+    hasAlpha = true;
 }

@@ -3,6 +3,8 @@
 #include "render/renderers/znExpressionAnnotationImage.h"
 
 #include "document/znExpressionAnnotation.h"
+#include "engine/core/CEString.h"
+#include "engine/layout/MUIObject.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
@@ -62,5 +64,13 @@ wxRect znExpressionAnnotationImage::ExpressionAnnotationImage::DrawResult(tqDC* 
   FormulaLabelSize(size, dc, layout_, style);
   wxRect drawn;
   DrawFormulaLabel(drawn, dc, layout_, wxPoint(anchor.x + size.x / 2, anchor.y), style, flags);
+  if (drawn.IsEmpty()) {
+    // An empty formula draws nothing, yet it must stay where a click finds it and its editor
+    // opens: the place of one character is recorded for it.
+    FormulaLabelSize(size, dc, MUIObjectPtr(CEString(L"0")), style);
+    if (size.x <= 0 || size.y <= 0) return out;
+    drawn = wxRect(anchor.x, anchor.y - size.y / 2, size.x, size.y);
+    dc->RecordRect(drawn.x, drawn.y, drawn.width, drawn.height);
+  }
   return out.Union(drawn);
 }

@@ -91,6 +91,24 @@ TEST_F(znExpressionImageTest, TheFormulaStartsAtItsPlaceAndASelectedOneShowsItsP
   EXPECT_TRUE(annotationImage.GetHighlightColour(annotation, 2, nullptr, nullptr));
 }
 
+TEST_F(znExpressionImageTest, AnEmptyFormulaKeepsAPlaceOfOneCharacterAtItsAnchor) {
+  // A new annotation starts empty and its editor opens where the formula is recorded.
+  const auto empty = std::dynamic_pointer_cast<znExpressionAnnotation>(
+      document.AddAnnotationExpression(s_point(120, 80), MUIObjectPtr(CEString(L""))));
+  ASSERT_TRUE(empty);
+  const wxPoint anchor = Anchor(*empty);
+  tqExtentRecorder shapes = Record([&] { annotationImage.Draw(&dc, &geometry, empty); });
+  const wxRect place = shapes.GetKeyBounds(2);
+  ASSERT_FALSE(place.IsEmpty());
+  EXPECT_EQ(place.x, anchor.x);
+  EXPECT_LE(std::abs(place.y + place.height / 2 - anchor.y), 1);
+  // No wider than one typed character, which is what the formula "0" takes.
+  const wxRect one =
+      Record([&] { annotationImage.Draw(&dc, &geometry, annotation); }).GetKeyBounds(2);
+  EXPECT_LT(place.width, one.width);
+  EXPECT_NEAR(place.height, one.height, 2);
+}
+
 TEST_F(znExpressionImageTest, TheFormulasTargetOpensItsEditorWithItsText) {
   ASSERT_TRUE(annotation && expression);
   EXPECT_EQ(annotationImage.EditTargetIndex(), 2);

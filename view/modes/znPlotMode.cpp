@@ -1,0 +1,36 @@
+// Placing a plot box.
+#include "view/modes/znPlotMode.h"
+
+#include <memory>
+
+#include <wx/intl.h>
+
+#include "document/znBoxSettings.h"
+#include "document/znDoc.h"
+#include "document/znDocUndo.h"
+#include "document/znPlotData.h"
+#include "view/modes/znBoxContentDialogs.h"
+#include "view/znCursorTable.h"
+#include "view/znDrawView.h"
+
+void znPlotMode::CreateBoxItem() {
+  znDoc* document = view ? view->GetDoc() : nullptr;
+  if (!document || !view->GetGeometry()) return;
+  znDocUndo undo(document, wxGetTranslation("Add Plot"));
+  auto data = std::make_shared<znPlotData>();
+  znBoxContentDialogs* dialogs = znBoxContentDialogs::Get();
+  if (dialogs && dialogs->RunForNewPlot(*document, *data)) {
+    znBoxSettings settings;
+    settings.rectangle = PageRectangle();
+    if (document->AddPlotBox(settings, 0, data, 0)) undo.discard = 0;
+  }
+  document->UpdateAllViews();
+}
+
+wxString znPlotMode::GetPrompt() {
+  return wxGetTranslation("Inserting Plot");
+}
+
+const wxCursor* znPlotMode::GetCursor() {
+  return znCursorTable::Get()->GetCursor(znCursorTable::kPlot);
+}
