@@ -40,6 +40,7 @@
 #include "document/znVectorCoefficientAnnotation.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "document/znVectorCoefficientMeasure.h"
+#include "document/znVelocityAcceleration.h"
 #include "document/znVelocityAccelerationMeasure.h"
 #include "geometry/solver/gobject.h"
 
@@ -162,6 +163,15 @@ void Visitor::VisitAppliedTorque(znAppliedTorque& item, const znItemHandle&) {
   if (!Open(item)) return;
   item.RefreshValue();
   WriteResult(item.GetValue());
+}
+
+// The given velocity or acceleration, whichever line the user picked; nothing before a pick.
+void Visitor::VisitVelocityAcceleration(znVelocityAcceleration& item, const znItemHandle&) {
+  SymExpression velocity, acceleration;
+  if (!Open(item) || !item.GetValues(velocity, acceleration)) return;
+  if (item.chosenResult == 1 || item.chosenResult == 2)
+    WriteResult(znResult(MakeValueObject(item.chosenResult == 1 ? velocity : acceleration),
+                         znResult::kComplete));
 }
 
 // The velocity or the acceleration, whichever the user picked; nothing before a pick.
