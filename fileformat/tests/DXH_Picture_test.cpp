@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <wx/mstream.h>
 
 #include "document/znBoxSettings.h"
+#include "document/znDisplayDefaults.h"
+#include "document/znDocUndo.h"
 #include "document/znImageManager.h"
 #include "document/znPicture.h"
 #include "fileformat/tests/support/RoundTrip.h"
+#include "fileformat/tests/support/StoredFigure.h"
 #include "toolkit/Base64Codec.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -224,6 +229,61 @@ TEST_F(PictureElementTest, UnusableSizesAndPlacesAreCounted) {
   ASSERT_EQ(pictures.size(), 2u);
   EXPECT_FALSE(pictures[0]->HasImage());
   EXPECT_FALSE(pictures[1]->HasImage());
+}
+
+// One undo and one redo of each box add in its caller's step: the text after undo is the text
+// before, after redo the text after, and a redone picture finds its pixels again through its key.
+TEST_F(PictureElementTest, EachBoxAddIsUndoneAndRedone) {
+  const bool ownTable = !znDisplayDefaults::Exists();
+  if (ownTable) znDisplayDefaults::Create();
+  {
+    StorageScope storage;
+    const std::string file = Picture("undo.png", 24, 16, wxBITMAP_TYPE_PNG);
+    wxImage pasted(9, 5);
+    pasted.SetRGB(wxRect(0, 0, 9, 5), 10, 20, 30);
+    const std::function<bool(znDoc&)> adds[] = {[](znDoc& d) {
+                                                  znTextSettings settings;
+                                                  settings.rectangle = wxRealRect(1, 2, 30, 10);
+                                                  settings.text = "<html>a <b>b</b></html>";
+                                                  return !!d.AddText(settings);
+                                                },
+                                                [&file](znDoc& d) {
+                                                  znPictureSettings settings;
+                                                  settings.rectangle = wxRealRect(0, 0, 20, 10);
+                                                  return !!d.AddPictureFromFile(settings, file);
+                                                },
+                                                [&pasted](znDoc& d) {
+                                                  znPictureSettings settings;
+                                                  settings.rectangle = wxRealRect(5, 5, 20, 10);
+                                                  return !!d.AddPastedPicture(settings, pasted);
+                                                }};
+    int which = 0;
+    for (const auto& add : adds) {
+      StoredDocument figure;
+      const std::wstring before = figure.Text();
+      {
+        // The adds make no step of their own: the caller's scope makes it, as the view's does.
+        znDocUndo step(&figure.document, "Add Box");
+        ASSERT_TRUE(add(figure.document)) << which;
+        step.discard = 0;
+      }
+      const std::wstring after = figure.Text();
+      ASSERT_TRUE(figure.History().Undo()) << which;
+      EXPECT_EQ(figure.Text(), before) << which;
+      ASSERT_TRUE(figure.History().Redo()) << which;
+      EXPECT_EQ(figure.Text(), after) << which;
+      const auto pictures = Pictures(figure.document);
+      if (which == 2) {
+        ASSERT_EQ(pictures.size(), 1u);
+        ASSERT_TRUE(pictures[0]->HasImage());
+        EXPECT_EQ(pictures[0]->GetImage()->GetWidth(), 9);
+        EXPECT_EQ(pictures[0]->GetImage()->GetRed(4, 2), 10);
+        EXPECT_EQ(pictures[0]->GetImage()->GetBlue(4, 2), 30);
+      }
+      ++which;
+    }
+  }
+  if (ownTable) znDisplayDefaults::Free();
 }
 
 }  // namespace DXH_Picture_test
