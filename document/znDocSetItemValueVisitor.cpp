@@ -2,6 +2,8 @@
 #include "document/znDocSetItemValueVisitor.h"
 
 #include "document/znAngleConstraint.h"
+#include "document/znAppliedForce.h"
+#include "document/znAppliedTorque.h"
 #include "document/znCircleRadiusConstraint.h"
 #include "document/znCoordinateConstraint.h"
 #include "document/znCurveApproximation.h"
@@ -11,11 +13,15 @@
 #include "document/znEquationConstraint.h"
 #include "document/znExpression.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znMass.h"
+#include "document/znMoment.h"
 #include "document/znNgon.h"
 #include "document/znPointProportional.h"
 #include "document/znPolyLineCollection.h"
+#include "document/znSpringDamperActuator.h"
 #include "document/znTransform.h"
 #include "document/znVectorCoefficientConstraint.h"
+#include "document/znVelocityAcceleration.h"
 #include "engine/nodes/RVVariable.h"
 
 SymExpression znDocSetItemValueVisitor::ValueIn(bool angle) const {
@@ -161,4 +167,73 @@ void znDocSetItemValueVisitor::VisitCurveApproximation(znCurveApproximation& ite
   if (!document_ || !CountValue(item, count)) return;
   handled = true;
   accepted = document_->SetCurveApproximationValue(self, count, updateViews_);
+}
+
+#define QUIRELLE_MECHANICS_VALUE(kind, operation)                                   \
+  void znDocSetItemValueVisitor::Visit##kind(zn##kind&, const znItemHandle& self) { \
+    if (!document_) return;                                                         \
+    handled = true;                                                                 \
+    accepted = document_->operation(self, ValueIn(false), updateViews_);            \
+  }
+QUIRELLE_MECHANICS_VALUE(AppliedForce, SetAppliedForceValue)
+QUIRELLE_MECHANICS_VALUE(AppliedTorque, SetAppliedTorqueValue)
+QUIRELLE_MECHANICS_VALUE(Mass, SetMassValue)
+QUIRELLE_MECHANICS_VALUE(Moment, SetMomentValue)
+#undef QUIRELLE_MECHANICS_VALUE
+
+// The part index names the value replaced (1 the actuator's force, 2 the damper's coefficient, 3
+// the spring's length); the others stay. A value that is no scalar is refused.
+void znDocSetItemValueVisitor::SetSpringPart(znSpringDamperActuator& item,
+                                             const znItemHandle& self) {
+  const SymExpression value = ValueIn(false);
+  if (!document_ || !value.HoldsScalar()) return;
+  SymScalar scalar = value.Object()->AsScalar();
+  znSpringDamperActuatorParams params;
+  item.GetParams(params);
+  bool present = false;
+  switch (part_) {
+    case 1: {
+      SymScalar force, distance, velocity;
+      params.GetActuator(force, distance, velocity, present);
+      TakeReplacedNumber(scalar, force.Value());
+      params.SetActuator(scalar, distance, velocity, true);
+      break;
+    }
+    case 2: {
+      SymScalar coefficient;
+      params.GetDamper(coefficient, present);
+      TakeReplacedNumber(scalar, coefficient.Value());
+      params.SetDamper(scalar, true);
+      break;
+    }
+    case 3: {
+      SymScalar length, constant;
+      params.GetSpring(length, constant, present);
+      TakeReplacedNumber(scalar, length.Value());
+      params.SetSpring(scalar, constant, true);
+      break;
+    }
+    default: break;
+  }
+  handled = true;
+  accepted = document_->SetSpringDamperActuatorValues(self, params, updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
+                                                               const znItemHandle& self) {
+  SetSpringPart(item, self);
+}
+void znDocSetItemValueVisitor::VisitSpringDamperActuatorRotational(
+    znSpringDamperActuatorRotational& item, const znItemHandle& self) {
+  SetSpringPart(item, self);
+}
+
+void znDocSetItemValueVisitor::VisitVelocityAcceleration(znVelocityAcceleration& item,
+                                                         const znItemHandle& self) {
+  SymExpression velocity, acceleration;
+  if (!document_ || !item.GetValues(velocity, acceleration)) return;
+  if (part_ == 1) velocity = ValueIn(false);
+  if (part_ == 2) acceleration = ValueIn(false);
+  handled = true;
+  accepted = document_->SetVelocityAccelerationValues(self, velocity, acceleration, true);
 }

@@ -7,6 +7,8 @@
 
 class znDoc;
 
+class znSpringDamperActuator;
+
 class znDocSetItemValueVisitor : public znItemVisitor {
  public:
   // The part says which of an item's several values is meant; items of one value ignore it.
@@ -32,6 +34,17 @@ class znDocSetItemValueVisitor : public znItemVisitor {
                                         const znItemHandle& self) override;
   // The expression takes the value as its new definition.
   void VisitExpression(znExpression& item, const znItemHandle& self) override;
+  // Mechanics inputs: the given value, or the part of a spring-damper-actuator or of a
+  // velocity-acceleration the part index names.
+  void VisitAppliedForce(znAppliedForce& item, const znItemHandle& self) override;
+  void VisitAppliedTorque(znAppliedTorque& item, const znItemHandle& self) override;
+  void VisitMass(znMass& item, const znItemHandle& self) override;
+  void VisitMoment(znMoment& item, const znItemHandle& self) override;
+  void VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
+                                       const znItemHandle& self) override;
+  void VisitSpringDamperActuatorRotational(znSpringDamperActuatorRotational& item,
+                                           const znItemHandle& self) override;
+  void VisitVelocityAcceleration(znVelocityAcceleration& item, const znItemHandle& self) override;
 
   // A new value that is a bare variable first takes the number of the value it replaces, so
   // that naming a value leaves the figure as it is; any other keeps its own number. Whether the
@@ -54,6 +67,7 @@ class znDocSetItemValueVisitor : public znItemVisitor {
   // A count must be a scalar (else the visit leaves handled clear); a bare variable takes the
   // item's count.
   bool CountValue(const znItem& item, SymExpression& out) const;
+  void SetSpringPart(znSpringDamperActuator& item, const znItemHandle& self);
 
   znValuePtr value_;
   bool updateViews_;

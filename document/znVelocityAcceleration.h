@@ -25,4 +25,8 @@ class znVelocityAcceleration : public znMechanicsInput {
   static bool IsAngularTarget(const znItemHandle& item);
   static bool IsLinearTarget(const znItemHandle& item);
   static bool IsVectorTarget(const znItemHandle& item);
+
+  // The line the user picked: 1 the velocity, 2 the acceleration, anything else none. Display
+  // state only: neither saved nor undone.
+  std::int32_t chosenResult = 0;
 };

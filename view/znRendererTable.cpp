@@ -4,6 +4,8 @@
 #include "render/renderers/znAngleAnnotationImage.h"
 #include "render/renderers/znAngleConstraintImage.h"
 #include "render/renderers/znAngleMeasureImage.h"
+#include "render/renderers/znAppliedForceImage.h"
+#include "render/renderers/znAppliedTorqueImage.h"
 #include "render/renderers/znArcDistanceAnnotationImage.h"
 #include "render/renderers/znArcDistanceMeasureImage.h"
 #include "render/renderers/znArcImage.h"
@@ -19,6 +21,7 @@
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
 #include "render/renderers/znCurveApproximationImage.h"
+#include "render/renderers/znDifferentialEquationImage.h"
 #include "render/renderers/znDilationImage.h"
 #include "render/renderers/znDirectionAnnotationImage.h"
 #include "render/renderers/znDirectionConstraintImage.h"
@@ -55,7 +58,10 @@
 #include "render/renderers/znPointTraceImage.h"
 #include "render/renderers/znPolygonImage.h"
 #include "render/renderers/znReflectionImage.h"
+#include "render/renderers/znResultantAccelerationImage.h"
 #include "render/renderers/znRotationImage.h"
+#include "render/renderers/znSpringDamperActuatorImage.h"
+#include "render/renderers/znSpringDamperActuatorRotationalImage.h"
 #include "render/renderers/znTableBoxImage.h"
 #include "render/renderers/znTangencyImage.h"
 #include "render/renderers/znTextImage.h"
@@ -64,6 +70,8 @@
 #include "render/renderers/znVectorCoefficientConstraintImage.h"
 #include "render/renderers/znVectorCoefficientMeasureImage.h"
 #include "render/renderers/znVectorImage.h"
+#include "render/renderers/znVelocityAccelerationImage.h"
+#include "render/renderers/znVelocityAccelerationMeasureImage.h"
 
 znRendererTable::znRendererTable() {
   Set(znRendererKind::AngleAnnotation, std::make_shared<znAngleAnnotationImage>(kMargin));
@@ -135,6 +143,18 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
   Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));
   Set(znRendererKind::EquationMeasure, std::make_shared<znEquationMeasureImage>(kMargin));
+  Set(znRendererKind::SpringDamperActuatorLinear,
+      std::make_shared<znSpringDamperActuatorImage>(kMargin));
+  Set(znRendererKind::SpringDamperActuatorRotational,
+      std::make_shared<znSpringDamperActuatorRotationalImage>(kMargin));
+  Set(znRendererKind::AppliedForce, std::make_shared<znAppliedForceImage>(kMargin));
+  Set(znRendererKind::AppliedTorque, std::make_shared<znAppliedTorqueImage>(kMargin));
+  Set(znRendererKind::VelocityAcceleration, std::make_shared<znVelocityAccelerationImage>(kMargin));
+  Set(znRendererKind::VelocityAccelerationMeasure,
+      std::make_shared<znVelocityAccelerationMeasureImage>(kMargin));
+  Set(znRendererKind::ResultantAcceleration,
+      std::make_shared<znResultantAccelerationImage>(kMargin));
+  Set(znRendererKind::DifferentialEquation, std::make_shared<znDifferentialEquationImage>(kMargin));
   Set(znRendererKind::Text, std::make_shared<znTextImage>(kMargin));
   Set(znRendererKind::TableBox, std::make_shared<znTableBoxImage>(kMargin));
   Set(znRendererKind::PlotBox, std::make_shared<znPlotBoxImage>(kMargin));

@@ -5,17 +5,24 @@
 #include <cmath>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/znAppliedForce.h"
 #include "document/znCartesianFunction.h"
 #include "document/znCoordinateMeasure.h"
+#include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDocSetItemValueVisitor.h"
 #include "document/znExpression.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znLine.h"
+#include "document/znMass.h"
 #include "document/znNgon.h"
+#include "document/znSpringDamperActuator.h"
+#include "document/znVelocityAcceleration.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/variable_array.h"
 #include "engine/parser/AlgebraParser.h"
+#include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 
 namespace znDocSetItemValueVisitor_test {
@@ -125,6 +132,66 @@ TEST_F(ValueDispatchTest, TypedTextIsTheItemsNewValue) {
   EXPECT_FALSE(document.SetItemText(distance, "(1,2)", true));
   EXPECT_FALSE(document.SetItemText(distance, name, true));
   EXPECT_NEAR(Length(), 5, 1e-9);
+}
+
+// The mechanics inputs take typed values: a mass and a force their one value, a spring the part
+// the index names (the length for 3, the constant kept), a motor its velocity or acceleration;
+// values of the wrong form are refused.
+TEST_F(ValueDispatchTest, MechanicsInputsTakeTheValueOrThePartNamed) {
+  const auto mass = std::dynamic_pointer_cast<znMass>(document.AddMass(b, Value(L"1.5")));
+  ASSERT_NE(mass, nullptr);
+  znSpringDamperActuatorParams spring;
+  spring.SetSpring(Real(2), Real(7), true);
+  const auto element = std::dynamic_pointer_cast<znSpringDamperActuator>(
+      document.AddSpringDamperActuator(a, b, spring));
+  ASSERT_NE(element, nullptr);
+  const auto force =
+      std::dynamic_pointer_cast<znAppliedForce>(document.AddAppliedForce(a, Value(L"(1,0)")));
+  ASSERT_NE(force, nullptr);
+  const auto text = [](const znResult& result) { return Text(result); };
+
+  EXPECT_TRUE(document.SetItemValue(mass, Value(L"4"), 0, false));
+  EXPECT_EQ(text(mass->GetValueResult()), L"4");
+  EXPECT_FALSE(document.SetItemValue(mass, Value(L"(1,2)"), 0, false));
+  EXPECT_EQ(text(mass->GetValueResult()), L"4");
+  EXPECT_TRUE(document.SetItemValue(force, Value(L"(3,4)"), 0, false));
+  EXPECT_EQ(force->GetValueText(), "(3,4)");
+  EXPECT_FALSE(document.SetItemValue(force, Value(L"2"), 0, false));
+  EXPECT_EQ(force->GetValueText(), "(3,4)");
+
+  const auto params = [&] {
+    znSpringDamperActuatorParams read;
+    element->GetParams(read);
+    return read;
+  };
+  EXPECT_TRUE(document.SetItemValue(element, Value(L"5"), 3, false));
+  EXPECT_EQ(params().springLength.AsString(15), L"5");
+  EXPECT_EQ(params().springConstant.AsString(15), L"7");
+  EXPECT_FALSE(params().damperPresent);
+  EXPECT_FALSE(document.SetItemValue(element, Value(L"(1,2)"), 3, false));
+  EXPECT_EQ(params().springLength.AsString(15), L"5");
+  // Naming the damper's coefficient adds the damper; a bare name takes the number it replaces.
+  EXPECT_TRUE(document.SetItemValue(element, Value(L"c"), 2, false));
+  EXPECT_TRUE(params().damperPresent);
+  EXPECT_EQ(params().damperCoefficient.AsString(15), L"c");
+  EXPECT_EQ(params().springLength.AsString(15), L"5");
+
+  const auto line = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(-5), false));
+  Settle();
+  const auto direction = document.AddDirectionConstraint(line, 1, Value(L"0"));
+  ASSERT_NE(direction, nullptr);
+  const auto motor = std::dynamic_pointer_cast<znVelocityAcceleration>(
+      document.AddVelocityAcceleration(direction, Value(L"1"), Value(L"0")));
+  ASSERT_NE(motor, nullptr);
+  const auto motion = [&] {
+    SymExpression velocity, acceleration;
+    EXPECT_TRUE(motor->GetValues(velocity, acceleration));
+    return velocity.AsString(15) + L" " + acceleration.AsString(15);
+  };
+  EXPECT_TRUE(document.SetItemValue(motor, Value(L"2"), 1, false));
+  EXPECT_EQ(motion(), L"2 0");
+  EXPECT_TRUE(document.SetItemValue(motor, Value(L"3"), 2, false));
+  EXPECT_EQ(motion(), L"2 3");
 }
 
 }  // namespace znDocSetItemValueVisitor_test

@@ -40,6 +40,7 @@
 #include "document/znVectorCoefficientAnnotation.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "document/znVectorCoefficientMeasure.h"
+#include "document/znVelocityAcceleration.h"
 #include "document/znVelocityAccelerationMeasure.h"
 #include "geometry/solver/gobject.h"
 
@@ -132,8 +133,6 @@ QUIRELLE_RESULT_VISIT(PinReactionMeasure, GetResult(0))
 QUIRELLE_RESULT_VISIT(ReactionForceMeasure, GetResult(0))
 QUIRELLE_RESULT_VISIT(ResultantAcceleration, GetResult(0))
 QUIRELLE_RESULT_VISIT(DifferentialEquation, GetResult(0))
-QUIRELLE_RESULT_VISIT(AppliedForce, GetValue())
-QUIRELLE_RESULT_VISIT(AppliedTorque, GetValue())
 QUIRELLE_RESULT_VISIT(Mass, GetValueResult())
 QUIRELLE_RESULT_VISIT(Moment, GetValueResult())
 #undef QUIRELLE_RESULT_VISIT
@@ -152,6 +151,27 @@ void Visitor::VisitEquationMeasure(znEquationMeasure& item, const znItemHandle&)
 void Visitor::VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
                                               const znItemHandle&) {
   WriteEquation(item);
+}
+
+// A force or torque reads its value from its object first: the one it holds may be stale or unset.
+void Visitor::VisitAppliedForce(znAppliedForce& item, const znItemHandle&) {
+  if (!Open(item)) return;
+  item.RefreshValue();
+  WriteResult(item.GetValue());
+}
+void Visitor::VisitAppliedTorque(znAppliedTorque& item, const znItemHandle&) {
+  if (!Open(item)) return;
+  item.RefreshValue();
+  WriteResult(item.GetValue());
+}
+
+// The given velocity or acceleration, whichever line the user picked; nothing before a pick.
+void Visitor::VisitVelocityAcceleration(znVelocityAcceleration& item, const znItemHandle&) {
+  SymExpression velocity, acceleration;
+  if (!Open(item) || !item.GetValues(velocity, acceleration)) return;
+  if (item.chosenResult == 1 || item.chosenResult == 2)
+    WriteResult(znResult(MakeValueObject(item.chosenResult == 1 ? velocity : acceleration),
+                         znResult::kComplete));
 }
 
 // The velocity or the acceleration, whichever the user picked; nothing before a pick.

@@ -70,6 +70,7 @@ class znDataObjectFactory::MathMLVisitor : public znItemVisitor {
   void VisitAppliedTorque(znAppliedTorque& item, const znItemHandle& self) override;
   void VisitMass(znMass& item, const znItemHandle& self) override;
   void VisitMoment(znMoment& item, const znItemHandle& self) override;
+  void VisitVelocityAcceleration(znVelocityAcceleration& item, const znItemHandle& self) override;
   void VisitVelocityAccelerationMeasure(znVelocityAccelerationMeasure& item,
                                         const znItemHandle& self) override;
   void VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,

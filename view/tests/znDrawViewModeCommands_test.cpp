@@ -47,6 +47,12 @@ TEST_F(ModeCommandsTest, EachCommandStartsItsModeAndOnlyItsButtonIsPressed) {
       {"DRAW_PARABOLA_MODE", kDrawParabolaModeId, "Drawing Parabolas"},
       {"DRAW_CURVE_APPROXIMATION", kDrawCurveApproximationModeId, "Drawing Curve Approximation"},
       {"DRAW_ARC", kDrawArcModeId, "Drawing Arcs"},
+      {"DRAW_EXPRESSION_MODE", kExpressionModeId, "Inserting Expressions"},
+      {"DRAW_EXPRESSION_ANNOTATION_MODE", kExpressionAnnotationModeId, "Inserting Expressions"},
+      {"DRAW_TEXT_MODE", kTextModeId, "Inserting Text"},
+      {"DRAW_PICTURE_MODE", kPictureModeId, "Inserting Picture"},
+      {"DRAW_PLOT_MODE", kPlotModeId, "Inserting Plot"},
+      {"DRAW_TABLE_MODE", kTableModeId, "Inserting Table"},
       {"EDIT_DRAG_GRID_MODE", kMoveGeometryModeId, nullptr},
       {"VIEW_PAN_MODE", kPanViewModeId, nullptr},
       {"EDIT_SELECT_MODE", kSelectModeId, "Selecting"},
@@ -75,6 +81,12 @@ TEST_F(ModeCommandsTest, EachCommandStartsItsModeAndOnlyItsButtonIsPressed) {
   document->documentType = 1;
   EXPECT_TRUE(Update("DRAW_POINT_MODE").first);
   EXPECT_EQ(Update("DRAW_LINE_SEGMENT_MODE"), std::make_pair(false, false));
+  // Plots and tables need a geometry figure; texts, pictures and formulas do not.
+  for (const char* box : {"DRAW_PLOT_MODE", "DRAW_TABLE_MODE"})
+    EXPECT_EQ(Update(box), std::make_pair(false, false)) << box;
+  for (const char* box : {"DRAW_TEXT_MODE", "DRAW_PICTURE_MODE", "DRAW_EXPRESSION_MODE",
+                          "DRAW_EXPRESSION_ANNOTATION_MODE"})
+    EXPECT_TRUE(Update(box).first) << box;
   document->documentType = 0;
 }
 

@@ -24,6 +24,7 @@
 #include "document/znMass.h"
 #include "document/znResultantAcceleration.h"
 #include "document/znSpringDamperActuator.h"
+#include "document/znVelocityAcceleration.h"
 #include "engine/core/ZQBufObject.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/znDocIO.h"
@@ -231,7 +232,8 @@ TEST_F(DataObjectFactoryTest, MechanicsItemsCopyTheirGivenOrMeasuredValues) {
   };
   EXPECT_EQ(valueText(mass), wxString(Text(mass->GetValueResult())));
   EXPECT_EQ(valueText(mass), "1.5");
-  EXPECT_EQ(valueText(force), wxString(Text(force->GetValue())));
+  EXPECT_EQ(valueText(force), force->GetValueText());
+  EXPECT_EQ(valueText(force), "(1,(-2))");
   EXPECT_EQ(valueText(exact), wxString(Text(acceleration)));
   EXPECT_FALSE(valueText(exact).empty());
   struct Part {
@@ -241,6 +243,19 @@ TEST_F(DataObjectFactoryTest, MechanicsItemsCopyTheirGivenOrMeasuredValues) {
   for (const Part& c : {Part{3, "7"}, Part{2, ""}, Part{1, ""}, Part{0, ""}}) {
     spring->currentPart = c.part;
     EXPECT_EQ(valueText(spring), c.text) << c.part;
+  }
+  // A motor on the axis's direction: the line the user picked.
+  const auto motor =
+      std::dynamic_pointer_cast<znVelocityAcceleration>(document.AddVelocityAcceleration(
+          document.AddDirectionConstraint(axis, 1, number(0)), number(2), number(5)));
+  ASSERT_NE(motor, nullptr);
+  struct Pick {
+    int chosen;
+    const char* text;
+  };
+  for (const Pick& c : {Pick{1, "2"}, Pick{2, "5"}, Pick{0, ""}}) {
+    motor->chosenResult = c.chosen;
+    EXPECT_EQ(valueText(motor), c.text) << c.chosen;
   }
   spring->currentPart = 3;
   Select(spring);
