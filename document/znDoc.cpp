@@ -24,8 +24,12 @@
 #include "document/znResultChangedEvent.h"
 #include "document/znResultSettingsStore.h"
 #include "document/znVelocityAccelerationMeasure.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SymScalarList.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
+#include "engine/simplify/SymExpressionScalar.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/solver/transform_event_handler.h"
 #include "toolkit/ScreenServices.h"
@@ -149,6 +153,7 @@ znDoc::znDoc()
   znResultSizeLimit::SetCurrentLevel(znResultSizeLimit::DefaultLevel());
   Bind(wxEVT_MENU, &znDoc::OnResultChanged, this, znResultChangedEvent::Id());
   variables.document = this;
+  functions.document = this;
   CreateItemManagers();
 }
 
@@ -375,7 +380,7 @@ void znDoc::OnFrameChanged(const transform& t) {
 }
 
 void znDoc::OnEngineVariablesChanged(std::int32_t code) {
-  // The function records join here with their kinds.
+  functions.Synchronize();
   variables.Synchronize();
   UpdatePlotsAndTables();
   UpdateVariableBasedMeasurements();
@@ -450,6 +455,46 @@ void znDoc::SetVariables(const variable_array& values) {
   // The engine solves once and tells the handler, which synchronises the records.
   engine->set_variable_values(values);
   OnVariablesChanged();
+}
+
+void znDoc::GetFunctions(function_array& out) {
+  out.clear();
+  if (engine) engine->variables().functions_to_array(out);
+}
+
+void znDoc::SetFunctions(const function_array& array) {
+  if (!engine) return;
+  engine->define_functions(array);
+  OnVariablesChanged();
+}
+
+void znDoc::ApplyVariables() {
+  if (!engine) return;
+  variable_array values;
+  variables.FillArray(values);
+  function_array array;
+  functions.FillArray(array);
+  // The engine tells the handler only of value changes: the function records follow here.
+  engine->define_functions_and_values(array, values);
+  functions.Synchronize();
+  OnVariablesChanged();
+  Modify(true);
+}
+
+std::map<std::wstring, znVariable>& znDoc::GetVariablesOf(std::map<std::wstring, znVariable>& out,
+                                                          const SymExpression& expression) const {
+  if (!expression.HoldsScalar()) return out;
+  OrderedSymScalarList used;
+  static_cast<const SymExpressionScalar*>(expression.Object())->Scalar().CollectDeepVariables(used,
+                                                                                              false);
+  for (SymScalar* v = used.Rewind(); v; v = used.Next()) {
+    const auto* node = dynamic_cast<const RVVariable*>(v->Node());
+    if (!node || node->TypeCode() != CodeOf(NodeKind::Variable)) continue;
+    const std::wstring name(node->Name().ToString());
+    if (const auto found = variables.records.find(name); found != variables.records.end())
+      out[name] = found->second;
+  }
+  return out;
 }
 
 void znDoc::OnVariablesChanged() {

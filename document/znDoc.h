@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -23,6 +24,7 @@
 #include "document/znDocItemSet.h"
 #include "document/znDocResultManager.h"
 #include "document/znDocSelectionList.h"
+#include "document/znFunctionContainer.h"
 #include "document/znHtmlSettings.h"
 #include "document/znItemLookup.h"
 #include "document/znOutputMap.h"
@@ -159,6 +161,16 @@ class znDoc : public wxDocument {
   // The values and locked flags go to the engine, which solves and tells the document's
   // handler; then what depends on variables is refreshed.
   void SetVariables(const variable_array& values);
+  // The engine's user functions; nothing without an engine.
+  void GetFunctions(function_array& functions);
+  // The functions go to the engine by name, which solves and tells the handler; then what
+  // depends on variables is refreshed.
+  void SetFunctions(const function_array& functions);
+  // Both containers to the engine in one update, then the refresh; marks the document modified.
+  void ApplyVariables();
+  // The document variables the expression uses, added to the map, which is returned.
+  std::map<std::wstring, znVariable>& GetVariablesOf(std::map<std::wstring, znVariable>& out,
+                                                     const SymExpression& expression) const;
   // After variables got new values: nothing while a resolve scope is open; otherwise the
   // results are recomputed when a change marked them dirty.
   void OnVariablesChanged();
@@ -961,6 +973,7 @@ class znDoc : public wxDocument {
   wxString headerText;
   wxString footerText;
   znVariableContainer variables;
+  znFunctionContainer functions;
   // Relations switched off by the conflict resolution, until the editing operations switch
   // them on again.
   std::set<const gobject*> disabledRelations;
