@@ -485,8 +485,9 @@ std::map<std::wstring, znVariable>& znDoc::GetVariablesOf(std::map<std::wstring,
                                                           const SymExpression& expression) const {
   if (!expression.HoldsScalar()) return out;
   OrderedSymScalarList used;
-  static_cast<const SymExpressionScalar*>(expression.Object())->Scalar().CollectDeepVariables(used,
-                                                                                              false);
+  static_cast<const SymExpressionScalar*>(expression.Object())
+      ->Scalar()
+      .CollectDeepVariables(used, false);
   for (SymScalar* v = used.Rewind(); v; v = used.Next()) {
     const auto* node = dynamic_cast<const RVVariable*>(v->Node());
     if (!node || node->TypeCode() != CodeOf(NodeKind::Variable)) continue;

@@ -125,8 +125,9 @@ bool znFunctionContainer::UpdateInEngine(const wxString& name) {
     if (NameOf(v->Node()) == L"X") argument = *v;
   function_array array;
   array.resize(1);
-  array.set_value(0, SymFunction(new SymGenericFunction(
-                         function->Name(), SymFunction(new SymFunctionBody(body, argument)), true)));
+  array.set_value(0,
+                  SymFunction(new SymGenericFunction(
+                      function->Name(), SymFunction(new SymFunctionBody(body, argument)), true)));
   document->SetFunctions(array);
   document->Modify(true);
   return true;

@@ -86,7 +86,8 @@ bool znFunctionVariable::SetDefinition(const SymScalar& expression, znDoc* docum
   }
   const SymScalar x = MakeArgument();
   SymScalar body = expression, lower, found;
-  if (FindVariable(body, L"x", lower)) body = SymFunction(new SymFunctionBody(body, lower))->Apply(x);
+  if (FindVariable(body, L"x", lower))
+    body = SymFunction(new SymFunctionBody(body, lower))->Apply(x);
   if (!FindVariable(body, L"X", found)) return false;
   // Asked before consolidation too, so that a refused text registers no function.
   const auto appliesItself = [&] {

@@ -4,27 +4,42 @@
 #include <vector>
 
 #include "document/znDoc.h"
+#include "document/znFunctionVariable.h"
 #include "document/znVariable.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SymGenericFunction.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/simplify/SymExpression.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 void DXH_Variables::StartElement(const std::wstring&, znXMLAttributeMap&) {
   znDoc* document = Document();
   if (!document) return;
-  if (Reader().GetMode() == znDocXmlParser::kLoad) document->variables.records.clear();
+  if (Reader().GetMode() == znDocXmlParser::kLoad) {
+    document->variables.records.clear();
+    document->functions.records.clear();
+  }
   document->MarkEngineChanged();
 }
 
 void DXH_Variables::EndElement(const std::wstring&, std::wstring) {
   znDoc* document = Document();
   if (!document) return;
-  std::vector<std::wstring> read;
+  std::vector<std::wstring> read, functions;
   for (const auto& [key, record] : document->variables.records) read.push_back(key);
+  for (const auto& [key, record] : document->functions.records) functions.push_back(key);
+  // The definitions first, so that the variables' solve evaluates the items' applications.
+  document->functions.PushToEngine();
   // The engine keeps the variables its objects use; a record of any other is let go, and
   // counted so that its loss is reported.
   document->variables.PushToEngine();
   document->variables.Synchronize();
+  document->functions.Synchronize();
   for (const std::wstring& key : read)
     if (document->variables.records.count(key) == 0) Reader().CountDropped(znDocXml::variable::tag);
+  for (const std::wstring& key : functions)
+    if (document->functions.records.count(key) == 0)
+      Reader().CountDropped(znDocXml::function_variable::tag);
   document->Modify(true);
 }
 
@@ -57,4 +72,64 @@ void DXH_Variable::StartElement(const std::wstring&, znXMLAttributeMap& attribut
   if (parsed != -1 || duration == L"-1") record.animationDuration = parsed;
   record.animationMode = ParseAnimationMode(attributes[v::variable::anim_mode]);
   document->variables.records[name] = record;
+}
+
+void DXH_FunctionVariable::StartElement(const std::wstring&, znXMLAttributeMap& attributes) {
+  name_ = attributes[znDocXml::function_variable::Name];
+  Reader().FunctionComponents().clear();
+  Reader().ClearExpressions();
+}
+
+void DXH_FunctionVariable::EndElement(const std::wstring&, std::wstring) {
+  znDoc* document = Document();
+  if (!document) return;
+  if (Reader().GetMode() == znDocXmlParser::kMerge &&
+      (Reader().IsExistingFunctionName(name_) || document->functions.records.count(name_) != 0))
+    return;
+  znFunctionVariable record;
+  if (name_.empty() ||
+      !MakeRecord(name_, Reader().GetValueExpression(L"x0"), Reader().GetValueExpression(name_),
+                  Reader().FunctionComponents(), record)) {
+    Reader().CountDropped(znDocXml::function_variable::tag);
+    return;
+  }
+  document->functions.records[name_] = record;
+}
+
+bool DXH_FunctionVariable::MakeRecord(const std::wstring& name, const SymExpression& argument,
+                                      const SymExpression& definition,
+                                      const std::map<std::wstring, ZQReal>& components,
+                                      znFunctionVariable& out) {
+  if (name.empty() || !argument.HoldsScalar() || !definition.HoldsScalar()) return false;
+  SymScalar body = definition.Object()->AsScalar();
+  // The definition's own X is the argument; its further symbols take the file's numbers.
+  SymScalar x = znFunctionVariable::MakeArgument();
+  OrderedSymScalarList symbols;
+  body.CollectVariables(symbols);
+  for (SymScalar* symbol = symbols.Rewind(); symbol; symbol = symbols.Next()) {
+    const auto* variable = dynamic_cast<const RVVariable*>(symbol->Node());
+    if (!variable) continue;
+    const std::wstring symbolName(variable->Name().ToString());
+    if (symbolName == L"X") {
+      x = *symbol;
+    } else if (const auto found = components.find(symbolName); found != components.end()) {
+      symbol->SetValue(found->second);
+    }
+  }
+  body.Reevaluate();
+  const ZQName functionName{CEString(name)};
+  const SymFunction function(
+      new SymGenericFunction(functionName, SymFunction(new SymFunctionBody(body, x)), true));
+  out = znFunctionVariable(functionName, function->Apply(argument.Object()->AsScalar()));
+  return true;
+}
+
+void DXH_FunctionVariableComponent::StartElement(const std::wstring&,
+                                                 znXMLAttributeMap& attributes) {
+  namespace c = znDocXml;
+  const std::wstring& name = attributes[c::function_variable_component::name];
+  if (name.empty()) return;
+  // The writer always writes the value; a missing or malformed one reads as 0.
+  Reader().FunctionComponents()[name] =
+      ParseReal(attributes[c::function_variable_component::value], ZQReal(0.0));
 }

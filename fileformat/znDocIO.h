@@ -21,6 +21,7 @@ class znDocItemWriter;
 class znDocSnapshotBuffer;
 class znExportVariableSettings;
 class znVariable;
+class znFunctionVariable;
 class wxXmlOutputStream;
 
 class znDocIO {
@@ -95,6 +96,8 @@ class znDocIO {
   // symbol order, then the function variables they use.
   static void WriteUsedVariables(znDoc& document, wxXmlOutputStream& out, znDocItemWriter& items);
   static void WriteVariable(wxXmlOutputStream& out, const znVariable& variable);
+  // Nothing when the record's value applies no defined function.
+  static void WriteFunctionVariable(wxXmlOutputStream& out, const znFunctionVariable& function);
   static void WriteSettings(wxXmlOutputStream& out);
   static void WritePageSettings(znDoc& document, wxXmlOutputStream& out);
   static void WriteAppletSettings(znDoc& document, wxXmlOutputStream& out);

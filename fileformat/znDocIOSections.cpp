@@ -2,15 +2,24 @@
 // the app and HTML export settings.
 #include <wx/cmndata.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "document/znDoc.h"
 #include "document/znVariable.h"
+#include "engine/nodes/FunctionApplication.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SymScalarFunctional.h"
+#include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/VarListFunctional.h"
+#include "engine/simplify/SymExpression.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocIO.h"
 #include "fileformat/znDocItemWriter.h"
+#include "fileformat/znDocXmlOutputVisitor.h"
+#include "geometry/solver/figure_engine.h"
 #include "toolkit/Base64Codec.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 #include "toolkit/wxXmlOutputStream.h"
@@ -21,6 +30,21 @@ namespace znDocIOSectionWriting {
 void Banner(wxXmlOutputStream& out, const wxString& title) {
   out.WriteBanner(title, "*", 3);
 }
+
+// The names of the user functions an expression applies, each once.
+class CollectAppliedFunctions : public RecurseFirstSymScalarFunctional {
+ public:
+  explicit CollectAppliedFunctions(std::vector<CEString>& out) : out_(out) {}
+  void Apply(SymScalar& handle) override {
+    const auto* application = dynamic_cast<const FunctionApplication*>(handle.Node());
+    if (!application || application->Function().IsEmpty()) return;
+    const CEString name = application->Function()->NameText();
+    if (std::find(out_.begin(), out_.end(), name) == out_.end()) out_.push_back(name);
+  }
+
+ private:
+  std::vector<CEString>& out_;
+};
 
 double RealOf(const ZQReal& value) {
   switch (value.kind) {
@@ -58,10 +82,37 @@ void znDocIO::WriteVariable(wxXmlOutputStream& out, const znVariable& variable) 
   out.EndElement();
 }
 
+void znDocIO::WriteFunctionVariable(wxXmlOutputStream& out, const znFunctionVariable& function) {
+  using namespace znDocIOSectionWriting;
+  namespace f = znDocXml;
+  const auto* application = dynamic_cast<const FunctionApplication*>(function.value.Node());
+  SymScalar definition;
+  if (!application || !function.GetDefinitionInX(definition)) return;
+  out.BeginElement(f::function_variable::tag);
+  out.WriteAttribute(f::function_variable::Name, function.GetNameString());
+  out.CloseStartTag();
+  znDocXmlOutputVisitor::WriteSymScalarTo(out, L"x0", SymExpression(application->Operand1()), true);
+  znDocXmlOutputVisitor::WriteSymScalarTo(out, function.GetNameString(), SymExpression(definition),
+                                          true);
+  OrderedSymScalarList symbols;
+  definition.CollectVariables(symbols);
+  for (SymScalar* symbol = symbols.Rewind(); symbol; symbol = symbols.Next()) {
+    const auto* variable = dynamic_cast<const RVVariable*>(symbol->Node());
+    if (!variable || std::wstring(variable->Name().ToString()) == L"X") continue;
+    out.BeginElement(f::function_variable_component::tag);
+    out.WriteAttribute(f::function_variable_component::name, wxString(variable->Name().ToString()));
+    out.WriteAttribute(f::function_variable_component::value, RealOf(symbol->Value()));
+    out.EndElement();
+  }
+  out.EndElement();
+}
+
 void znDocIO::WriteVariables(znDoc& document, wxXmlOutputStream& out) {
   znDocIOSectionWriting::Banner(out, "variables");
   out.BeginElement(znDocXml::variables::tag);
   for (const auto& [key, variable] : document.variables.records) WriteVariable(out, variable);
+  for (const auto& [key, function] : document.functions.records)
+    WriteFunctionVariable(out, function);
   out.EndElement();
 }
 
@@ -71,6 +122,7 @@ void znDocIO::WriteUsedVariables(znDoc& document, wxXmlOutputStream& out, znDocI
     explicit UsedVariables(znDocItemWriter& writer) : written(writer) {}
     void VisitItem(znItem& item, const znItemHandle& self) override {
       if (!written.IsWritten(self)) return;
+      objects.push_back(self);
       const gobject_ptr object = item.GetGeometry();
       if (!object) return;
       VarListFunctional collect(list);
@@ -78,6 +130,7 @@ void znDocIO::WriteUsedVariables(znDoc& document, wxXmlOutputStream& out, znDocI
     }
     znDocItemWriter& written;
     OrderedSymScalarList list;
+    std::vector<znItemHandle> objects;
   } used(items);
   document.Accept(used, false);
   znDocIOSectionWriting::Banner(out, "variables");
@@ -90,9 +143,28 @@ void znDocIO::WriteUsedVariables(znDoc& document, wxXmlOutputStream& out, znDocI
     WriteVariable(out, found->second);
   }
   out.EndElement();
-  // No user function is kept by the document yet, so none is used.
+  // The user functions the objects apply, in the order the engine lists their names.
+  std::vector<CEString> applied;
+  for (const znItemHandle& handle : used.objects)
+    if (const auto item = handle.lock())
+      if (const gobject_ptr object = item->GetGeometry()) {
+        znDocIOSectionWriting::CollectAppliedFunctions names(applied);
+        object.Get()->VisitExpression(names);
+      }
   znDocIOSectionWriting::Banner(out, "function variables");
   out.BeginElement(znDocXml::function_variables::tag);
+  std::set<std::wstring> written;
+  if (figure_engine* engine = document.GetEngine()) {
+    std::vector<CEString> listed;
+    engine->collect_function_names(listed);
+    for (const CEString& name : listed) {
+      const std::wstring key(name);
+      if (std::find(applied.begin(), applied.end(), name) == applied.end()) continue;
+      const auto found = document.functions.records.find(key);
+      if (found == document.functions.records.end() || !written.insert(key).second) continue;
+      WriteFunctionVariable(out, found->second);
+    }
+  }
   out.EndElement();
 }
 

@@ -1,10 +1,15 @@
 // The variables of a figure's text, read ahead of its items.
 #include "fileformat/znDocVariablePrescan.h"
 
+#include <map>
 #include <memory>
 
+#include "document/znFunctionVariable.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/parser/ParseMathMLContent.h"
+#include "engine/simplify/SymExpression.h"
 #include "engine/simplify/SymScalarLookupMap.h"
+#include "fileformat/DXH_Variables.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/xml/znXMLHandler.h"
 #include "fileformat/xml/znXMLParser.h"
@@ -27,13 +32,66 @@ class VariableCollector : public znXMLHandler {
   std::vector<std::pair<std::wstring, ZQReal>>& out_;
 };
 
+// A function variable's values and components, read as its handler reads them; the values of
+// other elements are passed over unread.
+class FunctionCollector : public znXMLHandler {
+ public:
+  explicit FunctionCollector(std::vector<SymFunction>& out) : out_(out) {}
+  void StartElement(const std::wstring& element, znXMLAttributeMap& attributes) override {
+    namespace v = znDocXml;
+    if (element == v::function_variable::tag) {
+      inside_ = true;
+      name_ = attributes[v::function_variable::Name];
+      values_.clear();
+      components_.clear();
+    } else if (element == v::function_variable_component::tag && inside_) {
+      const std::wstring& name = attributes[v::function_variable_component::name];
+      if (!name.empty())
+        components_[name] = znDocXmlParser::znDocXmlHandler::ParseReal(
+            attributes[v::function_variable_component::value], ZQReal(0.0));
+    } else if (element == v::symscalar::tag) {
+      key_ = attributes[v::symscalar::name];
+      const std::wstring& evaluate = attributes[v::symscalar::evaluate];
+      evaluate_ = evaluate.empty() || ParseBool(evaluate);
+    }
+  }
+  void EndElement(const std::wstring& element, std::wstring text) override {
+    if (element == znDocXml::symscalar::tag) {
+      SymExpression value;
+      if (inside_ && ParseMathMLContent(value, text, evaluate_)) values_[key_] = value;
+      return;
+    }
+    if (element != znDocXml::function_variable::tag) return;
+    inside_ = false;
+    znFunctionVariable record;
+    if (DXH_FunctionVariable::MakeRecord(name_, values_[L"x0"], values_[name_], components_,
+                                         record))
+      out_.push_back(record.GetAppliedFunction());
+  }
+
+ private:
+  std::vector<SymFunction>& out_;
+  bool inside_ = false;
+  bool evaluate_ = true;
+  std::wstring name_, key_;
+  std::map<std::wstring, SymExpression> values_;
+  std::map<std::wstring, ZQReal> components_;
+};
+
 template <class Parse>
-bool Scan(std::vector<std::pair<std::wstring, ZQReal>>& out, Parse parse) {
+bool Scan(std::vector<std::pair<std::wstring, ZQReal>>& out, std::vector<SymFunction>& functions,
+          Parse parse) {
   out.clear();
+  functions.clear();
   znXMLParser parser;
   parser.RegisterHandler(znDocXml::variable::tag, std::make_shared<VariableCollector>(out));
+  const auto collector = std::make_shared<FunctionCollector>(functions);
+  for (const wchar_t* tag : {znDocXml::function_variable::tag,
+                             znDocXml::function_variable_component::tag, znDocXml::symscalar::tag})
+    parser.RegisterHandler(tag, collector);
   if (parse(parser)) return true;
   out.clear();
+  functions.clear();
   return false;
 }
 
@@ -41,12 +99,12 @@ bool Scan(std::vector<std::pair<std::wstring, ZQReal>>& out, Parse parse) {
 
 bool znDocVariablePrescan::ScanBuffer(const void* bytes, std::size_t count) {
   return znDocVariablePrescanLocal::Scan(
-      variables, [&](znXMLParser& parser) { return parser.ParseBuffer(bytes, count); });
+      variables, functions, [&](znXMLParser& parser) { return parser.ParseBuffer(bytes, count); });
 }
 
 bool znDocVariablePrescan::ScanFile(const std::filesystem::path& path) {
   return znDocVariablePrescanLocal::Scan(
-      variables, [&](znXMLParser& parser) { return parser.ParseFile(path); });
+      variables, functions, [&](znXMLParser& parser) { return parser.ParseFile(path); });
 }
 
 void znDocVariablePrescan::Register(figure_engine& engine) const {
@@ -55,5 +113,10 @@ void znDocVariablePrescan::Register(figure_engine& engine) const {
     SymScalar found;
     if (known.Find(CEString(name), found)) continue;
     known.Add(SymScalar(name, value, true));
+  }
+  SymFunctionLookupMap& registered = engine.variables().functions();
+  for (const SymFunction& function : functions) {
+    SymFunction found;
+    if (!registered.Find(function->NameText(), found)) registered.Add(function);
   }
 }

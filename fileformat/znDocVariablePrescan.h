@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ZQReal.h"
+#include "engine/nodes/SymFunction.h"
 
 class figure_engine;
 
@@ -19,9 +20,12 @@ class znDocVariablePrescan {
   // a name is passed over; a value that is not a number reads as 0.
   bool ScanBuffer(const void* bytes, std::size_t count);
   bool ScanFile(const std::filesystem::path& path);
-  // Each variable the engine does not know yet is made known with its value; known ones keep
-  // theirs. The variables section, read later, sets every value as the file has it.
+  // Each variable and user function the engine does not know yet is made known with its value
+  // or definition; known ones keep theirs. The variables section, read later, sets every value
+  // and definition as the file has it.
   void Register(figure_engine& engine) const;
 
   std::vector<std::pair<std::wstring, ZQReal>> variables;
+  // The user functions the file defines, in the order written.
+  std::vector<SymFunction> functions;
 };

@@ -220,14 +220,19 @@ void znDocXmlOutputVisitor::WriteParents(const znAttachedItem& item) {
 
 void znDocXmlOutputVisitor::WriteSymScalar(const wxString& name, const SymExpression& value,
                                            bool evaluate) {
+  WriteSymScalarTo(stream_, name, value, evaluate);
+}
+
+void znDocXmlOutputVisitor::WriteSymScalarTo(wxXmlOutputStream& stream, const wxString& name,
+                                             const SymExpression& value, bool evaluate) {
   if (value.IsEmpty()) return;
-  stream_.BeginElement(znDocXml::symscalar::tag);
-  stream_.WriteAttribute(znDocXml::symscalar::name, name);
-  stream_.WriteAttribute(znDocXml::symscalar::evaluate, evaluate ? 1 : 0);
-  stream_.CloseStartTag();
+  stream.BeginElement(znDocXml::symscalar::tag);
+  stream.WriteAttribute(znDocXml::symscalar::name, name);
+  stream.WriteAttribute(znDocXml::symscalar::evaluate, evaluate ? 1 : 0);
+  stream.CloseStartTag();
   const CEString math = value.Object()->ToMathMLSemantics(false, true, MathLayoutOptions());
-  stream_.WriteCData(wxString(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + wxString(math));
-  stream_.EndElement();
+  stream.WriteCData(wxString(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + wxString(math));
+  stream.EndElement();
 }
 
 void znDocXmlOutputVisitor::WriteValue(const wxString& name, const znValueObject& value,

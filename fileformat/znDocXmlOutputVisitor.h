@@ -100,6 +100,9 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   // Shared child elements and attributes.
   void WriteParents(const znAttachedItem& item);
   void WriteSymScalar(const wxString& name, const SymExpression& value, bool evaluate);
+  // The same on any stream: the document sections write values too.
+  static void WriteSymScalarTo(wxXmlOutputStream& stream, const wxString& name,
+                               const SymExpression& value, bool evaluate);
   void WriteValue(const wxString& name, const znValueObject& value, bool evaluate);
   void WriteResultSettings(const znResultSettings& settings);
   // The mode's word and the position the attachment gives in that mode.

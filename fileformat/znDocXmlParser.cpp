@@ -27,6 +27,8 @@ bool znDocXmlParser::ReadBuffer(const void* bytes, std::size_t count) {
   if (document_) {
     for (const auto& [name, variable] : document_->variables.records)
       existingVariableNames_.push_back(name);
+    for (const auto& [name, function] : document_->functions.records)
+      existingFunctionNames_.push_back(name);
   }
   return Read(bytes, count, nullptr);
 }

@@ -134,6 +134,10 @@ class znDocXmlParser : public znXMLParser {
   }
   void ClearGenericParts() { genericParts_.clear(); }
 
+  // The numeric values of a function variable's further symbols, by name; emptied at each
+  // function variable's start.
+  std::map<std::wstring, ZQReal>& FunctionComponents() { return functionComponents_; }
+
   // Names the target document already held before a buffer read; never any after a file read.
   bool IsExistingVariableName(const std::wstring& name) const;
   bool IsExistingFunctionName(const std::wstring& name) const;
@@ -185,5 +189,6 @@ class znDocXmlParser : public znXMLParser {
   std::vector<PolygonSegment> polygonSegments_;
   std::map<std::wstring, int> dropped_;
   std::map<std::wstring, SymExpression> genericParts_;
+  std::map<std::wstring, ZQReal> functionComponents_;
   std::vector<std::pair<znExportVariableSettings, bool>> pendingExports_;
 };

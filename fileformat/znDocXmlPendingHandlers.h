@@ -11,8 +11,6 @@
     using znDocXmlParser::znDocXmlHandler::znDocXmlHandler; \
   };
 // clang-format off
-ZN_DXH_PENDING(DXH_FunctionVariable)
-ZN_DXH_PENDING(DXH_FunctionVariableComponent)
 ZN_DXH_PENDING(DXH_Plot)
 ZN_DXH_PENDING(DXH_PlotLayer)
 ZN_DXH_PENDING(DXH_PlotLayerProperties)

@@ -76,13 +76,13 @@ TEST_F(FunctionsTest, RefusedDefinitionsLeaveTheContainerAsItWas) {
     const char* name;
     const char* text;
   } refused[] = {
-      {"f", "x+"},         // does not parse
-      {"f", "f(x)+1"},     // names itself
-      {"f", "g(x)*2"},     // names itself through g
-      {"f", "3"},          // no argument variable
-      {"h", "y*"},         // a new name with a text that does not parse
-      {"h", "5"},          // a new name without an argument variable
-      {"", "x"},           // no name
+      {"f", "x+"},      // does not parse
+      {"f", "f(x)+1"},  // names itself
+      {"f", "g(x)*2"},  // names itself through g
+      {"f", "3"},       // no argument variable
+      {"h", "y*"},      // a new name with a text that does not parse
+      {"h", "5"},       // a new name without an argument variable
+      {"", "x"},        // no name
   };
   for (const auto& c : refused) {
     EXPECT_FALSE(document.functions.DefineFromText(c.name, c.text)) << c.name << " " << c.text;

@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "document/tests/support/DocFigure.h"
+#include "document/znFunctionContainer.h"
 #include "document/znVariable.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/parser/AlgebraParser.h"
 #include "fileformat/DXH_ExportSettings.h"
 #include "fileformat/DXH_Variables.h"
+#include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocIO.h"
 #include "fileformat/znDocXmlParser.h"
 
@@ -252,6 +257,95 @@ TEST_F(DocSections, AMergeKeepsTheTargetsVariablesAndGainsTheOthers) {
   EXPECT_EQ(records.at(L"a").locked, 1);
   EXPECT_EQ(records.at(L"a").animationMode, 1);
   EXPECT_DOUBLE_EQ(records.at(L"b").maximum.value, 4.0);
+}
+
+// The symbol of that name in a function record's definition; the integer 0 without one.
+SymScalar SymbolOf(const znFunctionVariable& record, const wchar_t* name) {
+  SymScalar body;
+  OrderedSymScalarList list;
+  if (record.GetDefinitionInX(body)) body.CollectVariables(list);
+  for (SymScalar* v = list.Rewind(); v; v = list.Next())
+    if (const auto* node = dynamic_cast<const RVVariable*>(v->Node());
+        node && std::wstring(node->Name().ToString()) == name)
+      return *v;
+  return SymScalar();
+}
+
+double Separation(const std::shared_ptr<znItem>& p, const std::shared_ptr<znItem>& q) {
+  s_vector a, b;
+  EXPECT_TRUE(p->GetNumericPosition(a) && q->GetNumericPosition(b));
+  return std::hypot(a.x.value - b.x.value, a.y.value - b.y.value);
+}
+
+// A user function with a further symbol holds a figure: the function comes back from the file
+// with its definition and its symbol's number, the figure is held as before, and later writes
+// are byte for byte the same; a copy of the figure brings the function along.
+TEST_F(DocSections, UserFunctionsComeBackWithTheFiguresTheyHold) {
+  ASSERT_TRUE(document.functions.DefineFromText("f", "a*x"));
+  ASSERT_TRUE(document.functions.DefineFromText("f", "a*x+b"));
+  SymScalar a = SymbolOf(document.functions.GetFunction("f"), L"a");
+  ASSERT_NE(dynamic_cast<const RVVariable*>(a.Node()), nullptr);
+  a.SetValue(ZQReal(2.0));
+  ASSERT_TRUE(document.functions.UpdateInEngine("f"));
+  const auto p = document.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto q = document.AddPoint(s_point(3, 1), 0, ZQReal(0));
+  ASSERT_TRUE(p && q);
+  AlgebraParser parser(1);
+  SymScalar length = parser.Parse(CEString(L"f(2)"), false).Object()->AsScalar();
+  document.GetEngine()->consolidate_expression(length);
+  ASSERT_NE(document.AddDistanceConstraint(p, q, MakeValueObject(SymExpression(length))), nullptr);
+  ASSERT_NEAR(Separation(p, q), 4.7, 1e-9);
+
+  const Bytes first = znDocIO::WriteText(document, znDocIO::kFileVariant, true);
+  EXPECT_NE(Narrow(first).find("<function_variable Name=\"f\">"), std::string::npos);
+  EXPECT_NE(
+      Narrow(first).find("<function_variable_component name=\"a\" value=\"2.000000000000000\"/>"),
+      std::string::npos);
+  Bytes written = first;
+  for (int round = 0; round < 2; ++round) {
+    znDoc read;
+    TestView readView{read};
+    read.GetEngine();
+    znDocReadReport report;
+    ASSERT_TRUE(znDocIO::LoadBytes(read, written.data(), written.size(), &report)) << report.reason;
+    EXPECT_TRUE(report.dropped.empty()) << report.dropped.begin()->first;
+    ASSERT_EQ(read.functions.Size(), 1u);
+    const znFunctionVariable& f = read.functions.GetFunction("f");
+    EXPECT_DOUBLE_EQ(SymbolOf(f, L"a").Value().value, 2.0);
+    EXPECT_DOUBLE_EQ(SymbolOf(f, L"b").Value().value, 0.7);
+    EXPECT_NEAR(f.GetAppliedFunction()->Evaluate(ZQReal(2.0)).value, 4.7, 1e-12);
+    std::vector<std::shared_ptr<znItem>> points;
+    struct Points : znItemVisitor {
+      explicit Points(std::vector<std::shared_ptr<znItem>>& found) : out(found) {}
+      void VisitPoint(znPoint&, const znItemHandle& self) override { out.push_back(self.lock()); }
+      std::vector<std::shared_ptr<znItem>>& out;
+    } collect(points);
+    read.Accept(collect, false);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(Separation(points[0], points[1]), 4.7, 1e-9);
+    const Bytes again = znDocIO::WriteText(read, znDocIO::kFileVariant, true);
+    if (round == 1) EXPECT_EQ(Narrow(again), Narrow(written));
+    written = again;
+  }
+
+  // A copy of the figure brings the function its constraint applies.
+  document.SelectAll();
+  const std::string copy = Narrow(znDocIO::WriteText(document, znDocIO::kClipboardVariant, false));
+  const std::size_t wrapper = copy.find("<function_variables>");
+  ASSERT_NE(wrapper, std::string::npos) << copy;
+  EXPECT_NE(copy.find("<function_variable Name=\"f\">", wrapper), std::string::npos);
+}
+
+// A function variable without its argument or its definition builds nothing and is counted.
+TEST_F(DocSections, AFunctionVariableWithoutItsValuesIsDroppedAndCounted) {
+  znDocXmlParser reader(&document, znDocXmlParser::kLoad);
+  const std::string bytes = Utf16(
+      L"<?xml version=\"1.0\" encoding=\"UTF-16\"?><zn><document type=\"geometry\">"
+      L"<variables><function_variable Name=\"g\"><function_variable_component name=\"c\" "
+      L"value=\"1\"/></function_variable></variables></document></zn>");
+  ASSERT_TRUE(reader.ReadBuffer(bytes.data(), bytes.size()));
+  EXPECT_EQ(reader.GetDroppedCounts().at(znDocXml::function_variable::tag), 1);
+  EXPECT_EQ(document.functions.Size(), 0u);
 }
 
 TEST_F(DocSections, PageSettingsApplyOnlyWhatIsWellFormed) {
