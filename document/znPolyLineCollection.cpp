@@ -178,6 +178,31 @@ bool znPolyLineCollection::HasSameVertices(const std::vector<znItemHandle>& poin
   return true;
 }
 
+bool znPolyLineCollection::MatchesSides(const std::vector<znPolygonSideRecord>& sides) const {
+  // The edges are the segment members; a collection read from a file has its corners only,
+  // joined in order around.
+  std::vector<std::pair<gobject_ptr, gobject_ptr>> edges;
+  for (const znItemHandle& member : segmentMembers)
+    if (const auto segment = std::dynamic_pointer_cast<znLineSegment>(member.lock()))
+      edges.emplace_back(segment->GetFirstPointObject(), segment->GetSecondPointObject());
+  if (segmentMembers.empty())
+    for (std::size_t i = 0; i < pointMembers.size(); ++i) {
+      const auto a = pointMembers[i].lock(), b = pointMembers[(i + 1) % pointMembers.size()].lock();
+      if (a && b) edges.emplace_back(a->GetGeometry(), b->GetGeometry());
+    }
+  if (sides.empty() || sides.size() != edges.size()) return false;
+  for (const znPolygonSideRecord& side : sides) {
+    const auto from = side.from.lock(), to = side.to.lock();
+    if (!from || !to) return false;
+    const gobject_ptr a = from->GetGeometry(), b = to->GetGeometry();
+    bool found = false;
+    for (const auto& [p, q] : edges)
+      if ((p == a && q == b) || (p == b && q == a)) found = true;
+    if (!found) return false;
+  }
+  return true;
+}
+
 bool znPolyLineCollection::AttachLabelBehavior(const std::weak_ptr<znPolyLineCollection>& self) {
   if (GetAttachment()) return false;
   SetAttachment(std::make_shared<AttachmentBehavior>(self));

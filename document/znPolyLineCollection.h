@@ -7,6 +7,7 @@
 
 #include "document/znAttachedItem.h"
 #include "document/znAttachedItemBehavior.h"
+#include "document/znPolygonSideRecord.h"
 #include "engine/nodes/SymScalar.h"
 
 class znDoc;
@@ -68,6 +69,9 @@ class znPolyLineCollection : public znAttachedItem {
   void ShowLabelSegment(bool show);
   // The same point items as the members, by identity, as many as there are members.
   bool HasSameVertices(const std::vector<znItemHandle>& points) const;
+  // Whether the sides run along the collection's own edges: as many as its segments, each
+  // joining the two ends of one of them.
+  bool MatchesSides(const std::vector<znPolygonSideRecord>& sides) const;
   // Installs the label placement once; false when there is one already.
   bool AttachLabelBehavior(const std::weak_ptr<znPolyLineCollection>& self);
 
@@ -78,6 +82,8 @@ class znPolyLineCollection : public znAttachedItem {
 
   std::vector<znItemHandle> pointMembers;
   std::vector<znItemHandle> segmentMembers;
+  // The polygon built along the collection's edges, as the reader found it.
+  znItemHandle polygon;
   // While valid, the label segment is answered from these.
   s_point cachedFirst = s_point(0, 0), cachedSecond = s_point(0, 0);
   bool cacheValid = false;

@@ -5,6 +5,7 @@
 
 #include "document/znDoc.h"
 #include "document/znPointTrace.h"
+#include "document/znPolyLineCollection.h"
 #include "document/znPolygonSideRecord.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
@@ -43,6 +44,13 @@ std::shared_ptr<znItem> DXH_Polygon::Build(znDoc& document) {
       sides.push_back(side);
     }
     polygon = document.LoadPolygonWithSegments(sides, {});
+    // A polygon along a regular polygon's or a curve approximation's edges is the carrier's.
+    if (polygon)
+      for (const znPolygonSideRecord& side : sides)
+        if (side.kind != znPolygonSideRecord::straight)
+          if (const auto carrier = std::dynamic_pointer_cast<znPolyLineCollection>(side.via.lock());
+              carrier && carrier->MatchesSides(sides))
+            carrier->polygon = polygon;
   } else {
     std::vector<gobject_ptr> corners;
     for (int i = 0; i < Reader().CountReferences(znDocXml::kParentReference); ++i)

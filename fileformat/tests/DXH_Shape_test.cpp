@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/znLine.h"
 #include "document/znNgon.h"
 #include "document/znPoint.h"
 #include "document/znPointTrace.h"
 #include "document/znPolygon.h"
+#include "document/znPolygonSideRecord.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/znDocIO.h"
 
@@ -61,6 +63,52 @@ TEST_F(ShapeFile, ARegularPolygonWithItsVerticesAndSidesComesBackAsMade) {
   ReadText(read.document, text);
   EXPECT_EQ(ItemsOf<znNgon>(read.document).size(), 1u);
   EXPECT_EQ(ItemsOf<znPoint>(read.document).size(), ItemsOf<znPoint>(document).size());
+}
+
+// The sides along a regular polygon's edges, from each of its segments' ends; the first `count`
+// of them.
+std::vector<znPolygonSideRecord> SidesAlong(znDoc& document, const std::shared_ptr<znNgon>& ngon,
+                                            std::size_t count) {
+  std::vector<znPolygonSideRecord> sides;
+  for (const znItemHandle& member : ngon->segmentMembers) {
+    const auto segment = std::dynamic_pointer_cast<znLine>(member.lock());
+    if (!segment || sides.size() == count) continue;
+    znPolygonSideRecord side;
+    side.from = document.FindItem(segment->GetFirstPointObject(), false);
+    side.to = document.FindItem(segment->GetSecondPointObject(), false);
+    side.via = ngon;
+    side.kind = znPolygonSideRecord::ngon;
+    sides.push_back(side);
+  }
+  return sides;
+}
+
+// A polygon along every edge of a regular polygon is the regular polygon's when read back; one
+// along only some of its edges is not.
+TEST_F(ShapeFile, APolygonAlongARegularPolygonIsRecordedByIt) {
+  for (const std::size_t along : {std::size_t{5}, std::size_t{3}}) {
+    SCOPED_TRACE(along);
+    round_trip::Document made;
+    znDoc& d = made.document;
+    const auto centre = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
+    const auto vertex = d.AddPoint(s_point(2, 0), 0, ZQReal(0));
+    const auto ngon = std::dynamic_pointer_cast<znNgon>(d.AddNGon(centre, vertex, SymScalar(5)));
+    ASSERT_TRUE(ngon);
+    ASSERT_EQ(ngon->segmentMembers.size(), 5u);
+    ASSERT_TRUE(d.LoadPolygonWithSegments(SidesAlong(d, ngon, along), {}));
+    const std::wstring text = ExpectRoundTrip(d, 10);
+    EXPECT_NE(text.find(L"type=\"ngon\""), std::wstring::npos);
+    round_trip::Document read;
+    EXPECT_TRUE(ReadText(read.document, text).empty());
+    const auto ngons = ItemsOf<znNgon>(read.document);
+    const auto polygons = ItemsOf<znPolygon>(read.document);
+    ASSERT_EQ(ngons.size(), 1u);
+    ASSERT_EQ(polygons.size(), 1u);
+    if (along == 5)
+      EXPECT_EQ(ngons[0]->polygon.lock(), polygons[0]);
+    else
+      EXPECT_EQ(ngons[0]->polygon.lock(), nullptr);
+  }
 }
 
 TEST_F(ShapeFile, HostileRegularPolygonsAreDroppedAndCounted) {
