@@ -6,8 +6,11 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "document/tests/support/DocFigure.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/simplify/SymExpression.h"
 
 namespace {
 
@@ -104,6 +107,26 @@ TEST_F(VariablesTest, ADistancesFreshVariableEntersTheContainerAndLeavesWithIt) 
   }
   EXPECT_FALSE(document.variables.FindVariable("a", a));
   EXPECT_EQ(document.variables.GetVariable("a").GetNameString(), "");
+}
+
+// The document variables an expression uses: only names the container holds, also inside the
+// definitions of intermediate variables; nothing for an expression that is not a scalar.
+TEST_F(VariablesTest, TheVariablesOfAnExpressionAreTheDocumentVariablesItUses) {
+  const auto p = Point(0, 0), q = Point(3, 0);
+  ASSERT_TRUE(
+      Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Valued(L"a", 3)));
+  Settle();
+  ASSERT_EQ(document.variables.Size(), 1u);
+  std::map<std::wstring, znVariable> used;
+  document.GetVariablesOf(used, SymExpression(Valued(L"a", 3) * Valued(L"b", 2) + Real(1)));
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used.begin()->first, L"a");
+  EXPECT_EQ(used.at(L"a").maximum.value, 6);
+  std::map<std::wstring, znVariable> none;
+  EXPECT_TRUE(document.GetVariablesOf(none, SymExpression(Real(4))).empty());
+  EXPECT_TRUE(document.GetVariablesOf(none, SymExpression::MakeVector(SymExpression(Valued(L"a", 3)),
+                                                                      SymExpression(Real(0))))
+                  .empty());
 }
 
 TEST(VariableContainer, WithoutADocumentEveryRequestIsIgnored) {
