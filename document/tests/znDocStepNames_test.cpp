@@ -7,6 +7,8 @@
 #include "document/tests/support/QuantityFigure.h"
 #include "document/tqAngleQuadrant.h"
 #include "document/znArc.h"
+#include "document/znCircle.h"
+#include "document/znLine.h"
 #include "engine/layout/MUIObject.h"
 
 namespace {
@@ -103,6 +105,83 @@ TEST_F(StepNameTest, EveryAddStoresOneStepOfItsName) {
     EXPECT_NE(made, nullptr);
     EXPECT_EQ(document.storedSteps, (std::vector<wxString>{row.name}));
     EXPECT_EQ(view.conflict, nullptr);
+    view.ReleaseConflict();
+  }
+}
+
+// The relation, group and shape adds and the remaining measure and annotation adds, each on items
+// of its own so that no row constrains another's.
+TEST_F(StepNameTest, TheRelationShapeAndMarkAddsStoreOneStepOfTheirName) {
+  const auto lineOf = [&](double a, double b, double c) {
+    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
+  };
+  const auto vectorOf = [&](const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q) {
+    return Add<znVector>(
+        Engine().add_vector(p->GetGeometry().Get(), q->GetGeometry().Get(), false));
+  };
+  const struct {
+    const char* name;
+    std::function<std::shared_ptr<znItem>()> add;
+  } rows[] = {
+      {"Add Incidence", [&] { return document.AddIncidence(Point(6, 9.5), lineOf(0, 1, -9.5)); }},
+      {"Add Perpendicular Constraint",
+       [&] { return document.AddPerpendicularConstraint(lineOf(1, -1, 1), lineOf(1, 1.2, -20)); }},
+      {"Add Perpendicular Annotation",
+       [&] { return document.AddPerpendicularAnnotation(lineOf(1, -2, 40), lineOf(2, 1, -40)); }},
+      {"Add Midpoint Constraint",
+       [&] { return document.AddMidpointConstraint(Point(10, 0), Point(12, 0), Point(11, 0.5)); }},
+      {"Add Perpendicular Bisector Constraint",
+       [&] {
+         return document.AddPerpendicularBisectorConstraint(Point(20, 0), Point(22, 0),
+                                                            lineOf(1, 0.1, -21.5));
+       }},
+      {"Add Tangency",
+       [&] {
+         const auto circleOf = Add<znCircle>(Engine().add_circle(
+             Point(30, 0)->GetGeometry().Get(), Point(32, 0)->GetGeometry().Get(), false));
+         return document.AddTangency(circleOf, lineOf(0, 1, -2.5), {});
+       }},
+      {"Add Coefficient Constraint",
+       [&] {
+         return document.AddCoefficientConstraint(vectorOf(Point(40, 0), Point(41, 1)),
+                                                  PointValue(2, 1));
+       }},
+      {"Add Coefficient Measure",
+       [&] {
+         return document.AddCoefficientMeasure(vectorOf(Point(45, 0), Point(46, 2)), 0, nullptr,
+                                               nullptr, false);
+       }},
+      {"Add Coefficient Annotation",
+       [&] { return document.AddCoefficientAnnotation(vectorOf(Point(47, 0), Point(48, 2)), {}); }},
+      {"Add Point Proportionality",
+       [&] {
+         return document.AddPointProportionality(Segment(Point(50, 0), Point(54, 0)), Point(51, 1),
+                                                 Number(0.25));
+       }},
+      {"Add Congruence Constraint",
+       [&] {
+         return document.AddCongruenceConstraint(Segment(Point(60, 0), Point(62, 0)),
+                                                 Segment(Point(60, 3), Point(63, 4)), true);
+       }},
+      {"Add Congruence Annotation",
+       [&] { return document.AddCongruenceAnnotation(Segment(Point(64, 0), Point(66, 1))); }},
+      {"Add Parallel Constraint",
+       [&] {
+         return document.AddParallelConstraint(lineOf(1, -3, 200), lineOf(1, -2.5, 190), true);
+       }},
+      {"Add Parallel Annotation", [&] { return document.AddParallelAnnotation(lineOf(3, -1, 9)); }},
+      {"Add Circle Area Measure",
+       [&] { return document.AddAreaMeasure(circle, 0, nullptr, nullptr, false); }},
+      {"Add Circle Perimeter Measure",
+       [&] { return document.AddPerimeterMeasure(circle, 0, nullptr, nullptr, false); }},
+      {"Add N-gon", [&] { return document.AddNGon(Point(80, 0), Point(82, 0), SymScalar(5)); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    document.storedSteps.clear();
+    const auto made = row.add();
+    EXPECT_NE(made, nullptr);
+    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{row.name}));
     view.ReleaseConflict();
   }
 }

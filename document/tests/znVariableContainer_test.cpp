@@ -124,8 +124,9 @@ TEST_F(VariablesTest, TheVariablesOfAnExpressionAreTheDocumentVariablesItUses) {
   EXPECT_EQ(used.at(L"a").maximum.value, 6);
   std::map<std::wstring, znVariable> none;
   EXPECT_TRUE(document.GetVariablesOf(none, SymExpression(Real(4))).empty());
-  EXPECT_TRUE(document.GetVariablesOf(none, SymExpression::MakeVector(SymExpression(Valued(L"a", 3)),
-                                                                      SymExpression(Real(0))))
+  EXPECT_TRUE(document
+                  .GetVariablesOf(none, SymExpression::MakeVector(SymExpression(Valued(L"a", 3)),
+                                                                  SymExpression(Real(0))))
                   .empty());
 }
 
