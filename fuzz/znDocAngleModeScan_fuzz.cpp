@@ -1,6 +1,6 @@
-// Fuzz target: arbitrary bytes taken by the angle-mode pre-scan as a plain figure text and, inflated
-// under a small cap, as a compressed one; the scan answers radians, degrees or nothing, the same
-// each time, and nothing when the bytes do not parse.
+// Fuzz target: arbitrary bytes taken by the angle-mode pre-scan as a plain figure text and,
+// inflated under a small cap, as a compressed one; the scan answers radians, degrees or nothing,
+// the same each time, and nothing when the bytes do not parse.
 #include <cstddef>
 #include <cstdint>
 #include <string>
