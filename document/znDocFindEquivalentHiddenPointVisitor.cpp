@@ -4,9 +4,10 @@
 #include "document/znPoint.h"
 
 void znDoc::FindEquivalentHiddenPointVisitor::VisitPoint(znPoint& item, const znItemHandle& self) {
+  // Read in place: a copy of the record per visited point made every add's search costly.
   const znDisplayProperties* own = item.GetDisplayProperties();
-  const znDisplayProperties properties = own ? *own : znDisplayProperties();
-  if (properties.GetVisible(item.GetDisplayCategory())) return;
+  const int category = item.GetDisplayCategory();
+  if (own ? own->GetVisible(category) : znDisplayProperties().GetVisible(category)) return;
   s_vector at(0, 0);
   if (!item.GetNumericPosition(at)) return;
   // A later match replaces an earlier one.
