@@ -9,6 +9,7 @@
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znArc.h"
 #include "document/znCurveApproximation.h"
+#include "document/znDocFindEquivalentLocusVisitor.h"
 #include "document/znIncidence.h"
 #include "document/znLocus.h"
 #include "engine/nodes/RValue.h"
@@ -42,6 +43,29 @@ class AddCurveTest : public QuantityFigure {
     return out;
   }
 };
+
+// The locus lookup of one kind meets a locus of the other kind of the same point and variable:
+// nothing found, the near-match flag raised; a kindless lookup raises nothing.
+TEST_F(AddCurveTest, ALocusLookupOfTheOtherKindFindsNothingAndRaisesTheNearMatchFlag) {
+  const SymScalar s = Variable(L"s", 0.5);
+  auto traced = Point(0.5, 0.25);
+  Engine().add_coordinate(traced->GetGeometry().Get(), s, s * s);
+  Settle();
+  const auto made = std::dynamic_pointer_cast<znLocus>(
+      document.AddLocus(traced, s, ZQReal(-1), ZQReal(2), false));
+  ASSERT_TRUE(made);
+  made->locusKind = 0;
+  const struct {
+    std::int32_t kind;
+    bool found, nearMatch;
+  } cases[] = {{0, true, false}, {1, false, true}, {-1, false, false}};
+  for (const auto& c : cases) {
+    znDoc::FindEquivalentLocusVisitor search(traced->GetGeometry().Get(), s, c.kind);
+    document.Accept(search, false);
+    EXPECT_EQ(search.GetFound().lock() == made, c.found) << c.kind;
+    EXPECT_EQ(search.SawOtherBranch(), c.nearMatch) << c.kind;
+  }
+}
 
 TEST_F(AddCurveTest, APointsLocusFollowsItsPathAndAnEqualRequestReusesItWithTheNewRange) {
   const SymScalar s = Variable(L"s", 0.5);
