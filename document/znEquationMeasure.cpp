@@ -3,6 +3,8 @@
 #include "document/znEquationMeasure.h"
 
 #include "document/znDoc.h"
+#include "engine/simplify/ExpressionMorpher.h"
+#include "engine/simplify/PerformImplicitizationMorpher.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
 znEquationMeasure::znEquationMeasure(znDoc& document, const znItemHandle& curve,
@@ -67,6 +69,12 @@ znValuePtr znEquationMeasure::ComputeValue(SymFigureEngine* engine, bool exact, 
   if (form == kImplicit) {
     SymScalar e;
     if (!engine->object_equation(object, e, CurrentStyle(), exact)) return nullptr;
+    // A curve given by formulas answers with its implicitize node: the real variant carries it
+    // out, so that a number-mode measure shows the equation itself.
+    if (!exact) {
+      PerformImplicitizationMorpher implicitize(GetValue().settings.assumptions != 0);
+      ApplyMorpherEverywhere(implicitize, e);
+    }
     return MakeValueObject(SymExpression(e));
   }
   return nullptr;

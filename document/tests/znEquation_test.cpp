@@ -16,6 +16,7 @@
 #include "document/znEquationMeasure.h"
 #include "document/znFunctionEquationConstraint.h"
 #include "document/znFunctionEquationMeasure.h"
+#include "document/znParametricCurve.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
@@ -241,6 +242,38 @@ TEST_F(EquationFigure, ARealEquationMeasureIsRecomputedByTheResolveCycle) {
   EXPECT_NE(before.AsString(15), after.AsString(15));
   EXPECT_FALSE(measure->generator.evaluator.IsRunning());
   EXPECT_FALSE(measure->IsStale());
+}
+
+// In number mode the implicit equation of a curve given by formulas is the equation itself, not
+// the engine's implicitize node: the parabola (t, t^2) gives an equation every point satisfies.
+TEST_F(EquationFigure, ARealImplicitEquationOfAParametricCurveIsCarriedOut) {
+  const SymScalar t = Var(L"t", 0);
+  auto curve = std::make_shared<znParametricCurve>(
+      Engine().add_parametric_curve(t, t * t, t, ZQReal(-2), ZQReal(2)), ZQReal(-2), ZQReal(2));
+  document.AddItem(curve);
+  auto measure = std::make_shared<znEquationMeasure>(document, curve, znEquation::kImplicit, 1, 0);
+  document.AddItem(measure);
+  Settle();
+  const SymExpression value = ::GetValueExpression(measure->generator.evaluator.GetValue());
+  ASSERT_TRUE(value.HoldsScalar());
+  const SymScalar equation = value.Object()->AsScalar();
+  ASSERT_NE(equation.Node(), nullptr);
+  EXPECT_NE(equation.Node()->TypeCode(), CodeOf(NodeKind::Implicitize)) << equation.AsString(15);
+  // Its variables are the plane's X and Y: each point (u, u^2) makes it zero.
+  OrderedSymScalarList variables;
+  equation.CollectVariables(variables);
+  SymScalar X, Y;
+  for (SymScalar* v = variables.Rewind(); v; v = variables.Next()) {
+    const std::wstring name(v->AsString(15));
+    if (name == L"X") X = *v;
+    if (name == L"Y") Y = *v;
+  }
+  for (const double u : {-1.5, 0.0, 0.5, 1.25}) {
+    const SymScalar at[] = {X, Y};
+    const ZQReal values[] = {ZQReal(u), ZQReal(u * u)};
+    const double lhs = equation.ValueAtMany(at, values, 2).value;
+    EXPECT_NEAR(lhs, 0, 1e-9) << u << " " << equation.AsString(15);
+  }
 }
 
 TEST_F(EquationFigure, StalenessFollowsTheFormAndTheLineStyle) {
