@@ -100,8 +100,8 @@ double ApproxStepsAngle(const gobject& q) {
 
 // Each control point is placed exactly (its exact value its numbers) and the chain's points
 // stand the step H apart in angle on the circle.
-void ExpectEvenlyLaid(SymGCurveApproximation& a, std::int32_t first, std::int32_t last,
-                      double h, const char* what) {
+void ExpectEvenlyLaid(SymGCurveApproximation& a, std::int32_t first, std::int32_t last, double h,
+                      const char* what) {
   for (std::int32_t k = first; k <= last; ++k) {
     gobject* q = a.ControlPoint(k);
     ASSERT_NE(q, nullptr) << what << " " << k;
@@ -123,8 +123,8 @@ TEST(SymConstructCurveApproximationSteps, ChainsFromTheirGivenPoints) {
     SymFigureEngine e;
     ApproxStepsCircle c(e);
     const gobject_ptr given = c.PointAt(0.7);
-    const gobject_ptr a = e.add_curve_approximation_with_count(c.circle.Get(), SymScalar(8), true,
-                                                               0, 0);
+    const gobject_ptr a =
+        e.add_curve_approximation_with_count(c.circle.Get(), SymScalar(8), true, 0, 0);
     ASSERT_TRUE(a);
     auto& approx = static_cast<SymGCurveApproximation&>(*a);
     ASSERT_TRUE(e.add_curve_point(a.Get(), given.Get(), -1));
@@ -135,16 +135,16 @@ TEST(SymConstructCurveApproximationSteps, ChainsFromTheirGivenPoints) {
     SymScalar s0 = approx.StartParameter();
     s0.Reevaluate();
     // TA - 7H: the given point's angle on the circle, less seven steps.
-    EXPECT_NEAR(std::remainder(s0.Value().value - (0.7 - 7 * std::numbers::pi / 4),
-                               2 * std::numbers::pi),
-                0, 1e-9);
+    EXPECT_NEAR(
+        std::remainder(s0.Value().value - (0.7 - 7 * std::numbers::pi / 4), 2 * std::numbers::pi),
+        0, 1e-9);
   }
   {
     SymFigureEngine e;
     ApproxStepsCircle c(e);
     const gobject_ptr start = c.PointAt(0.3), end = c.PointAt(1.9);
-    const gobject_ptr a = e.add_curve_approximation(c.circle.Get(), SymScalar(4), start.Get(),
-                                                    end.Get());
+    const gobject_ptr a =
+        e.add_curve_approximation(c.circle.Get(), SymScalar(4), start.Get(), end.Get());
     ASSERT_TRUE(a);
     auto& approx = static_cast<SymGCurveApproximation&>(*a);
     ASSERT_EQ(e.solve(false), constraint_engine::solved);
@@ -158,8 +158,8 @@ TEST(SymConstructCurveApproximationSteps, ChainsFromTheirGivenPoints) {
     SymFigureEngine e;
     ApproxStepsCircle c(e);
     const gobject_ptr given = c.PointAt(-0.4), free = c.PointAt(0.6);
-    const gobject_ptr a = e.add_curve_approximation_with_count(c.circle.Get(), SymScalar(5),
-                                                               false, 2, 2);
+    const gobject_ptr a =
+        e.add_curve_approximation_with_count(c.circle.Get(), SymScalar(5), false, 2, 2);
     ASSERT_TRUE(a);
     auto& approx = static_cast<SymGCurveApproximation&>(*a);
     ASSERT_TRUE(e.add_curve_point(a.Get(), given.Get(), 0));
@@ -172,8 +172,7 @@ TEST(SymConstructCurveApproximationSteps, ChainsFromTheirGivenPoints) {
     h.Reevaluate();
     const double at0 = ApproxStepsAngle(*given), at2 = ApproxStepsAngle(*approx.ControlPoint(2));
     EXPECT_NEAR(std::remainder(s0.Value().value - at0, 2 * std::numbers::pi), 0, 1e-9);
-    EXPECT_NEAR(std::remainder(h.Value().value - (at2 - at0) / 2, 2 * std::numbers::pi), 0,
-                1e-9);
+    EXPECT_NEAR(std::remainder(h.Value().value - (at2 - at0) / 2, 2 * std::numbers::pi), 0, 1e-9);
   }
 }
 

@@ -279,8 +279,7 @@ TEST(SymConstructTransformationImage, ConicImagesPassThroughTheMappedPoints) {
       ASSERT_EQ(e.solve(false), constraint_engine::solved) << kind.name;
       const SymGBasicEllipse* image = nullptr;
       for (const gobject_ptr& made : handler.made)
-        if (const SymGBasicEllipse* found = SymGBasicEllipse::ForObject(made.Get()))
-          image = found;
+        if (const SymGBasicEllipse* found = SymGBasicEllipse::ForObject(made.Get())) image = found;
       ASSERT_NE(image, nullptr) << kind.name;
       for (int round = 0; round < 3; ++round) {
         const Values with = round == 0 ? s : ImageTDraw(random, 1);

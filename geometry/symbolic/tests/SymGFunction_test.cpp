@@ -183,15 +183,9 @@ TEST_F(SymGFunctionTest, ImagesOfAGraphFollowTheirTransformationWhenItsPointsAre
     for (const double s : {-1.5, 0.0, 0.5, 2.0}) {
       double wx = 0, wy = 0, at = 0;
       switch (kind) {
-        case Map::translation:
-          wx = s + bx - ax, wy = s * s + by - ay, at = wx;
-          break;
-        case Map::dilatation:
-          wx = ax + 2 * (s - ax), wy = ay + 2 * (s * s - ay), at = wx;
-          break;
-        case Map::rotation:
-          wx = ax - (s * s - ay), wy = ay + (s - ax), at = s;
-          break;
+        case Map::translation: wx = s + bx - ax, wy = s * s + by - ay, at = wx; break;
+        case Map::dilatation: wx = ax + 2 * (s - ax), wy = ay + 2 * (s * s - ay), at = wx; break;
+        case Map::rotation: wx = ax - (s * s - ay), wy = ay + (s - ax), at = s; break;
       }
       const SymScalar p = curve->ParameterVariable();
       SymScalar cx = curve->XExpression(), cy = curve->YExpression();
