@@ -95,10 +95,10 @@ class QuantityDisplayStateTest : public RendererFigure {
   znCoordinateMeasureImage coordinateMeasure;
   znCoordinateAnnotationImage coordinateAnnotation;
   std::vector<znItemImage*> images = {
-      &distanceConstraint, &distanceMeasure,     &distanceAnnotation, &radiusConstraint,
-      &radiusMeasure,      &radiusAnnotation,    &arcMeasure,         &arcAnnotation,
-      &directionConstraint, &directionMeasure,   &directionAnnotation, &coordinateConstraint,
-      &coordinateMeasure,  &coordinateAnnotation};
+      &distanceConstraint,  &distanceMeasure,     &distanceAnnotation,  &radiusConstraint,
+      &radiusMeasure,       &radiusAnnotation,    &arcMeasure,          &arcAnnotation,
+      &directionConstraint, &directionMeasure,    &directionAnnotation, &coordinateConstraint,
+      &coordinateMeasure,   &coordinateAnnotation};
 };
 
 TEST_F(QuantityDisplayStateTest, PaintsOfAnOpenedFigureChangeNeitherItsStateNorItsText) {
