@@ -1,7 +1,8 @@
 // Benchmarks of a figure's full redraw through the renderers on an offscreen anti-aliased 800 ×
 // 600 context, one recording scope per item as the view's paint pass runs it: painting, painting
 // with one kind of item left out (each kind's share), and measuring alone (drawing off,
-// recording on). Distance measures draw their exact values from a value buffer set, as on the
+// recording on), each a repaint after a first paint; and the toolkit's own cost of the same
+// mix of shapes. Distance measures draw their exact values from a value buffer set, as on the
 // screen.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
