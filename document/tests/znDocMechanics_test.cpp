@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/tests/support/QuantityFigure.h"
@@ -190,9 +190,8 @@ TEST_F(DocMechanicsTest, EveryFreeableConstraintGivesItsForm) {
        false},
       {"radius",
        [&] {
-         const auto circle =
-             document.AddCircle(document.AddPoint(s_point(10, 0), 0, ZQReal(0)),
-                                document.AddPoint(s_point(12, 0), 0, ZQReal(0)));
+         const auto circle = document.AddCircle(document.AddPoint(s_point(10, 0), 0, ZQReal(0)),
+                                                document.AddPoint(s_point(12, 0), 0, ZQReal(0)));
          return document.AddCircleRadiusConstraint(circle, Number(2));
        },
        false},

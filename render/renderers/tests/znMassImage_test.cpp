@@ -171,8 +171,8 @@ TEST_F(znMassImageTest, AReactionMeasuresArrowPointsUpLeftOfItsLabelAndAClickEdi
 TEST_F(znMassImageTest, AMeasureOnAnIncidenceWithoutAPointStandsAtTheModelOrigin) {
   const auto atOrigin = Fixed(0, 0), elsewhere = Fixed(3, 2);
   const auto line = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(0), false));
-  const auto onOrigin =
-      Add<znIncidence>(Engine().add_incidence(atOrigin->GetGeometry().Get(), line->GetGeometry().Get()));
+  const auto onOrigin = Add<znIncidence>(
+      Engine().add_incidence(atOrigin->GetGeometry().Get(), line->GetGeometry().Get()));
   const auto onElsewhere = Add<znIncidence>(
       Engine().add_incidence(elsewhere->GetGeometry().Get(), line->GetGeometry().Get()));
   const auto pointless = Add<znIncidence>(gobject_ptr());
