@@ -124,6 +124,31 @@ TEST_F(DocMechanicsTest, AFreedPendulumAcceleratesAsTheClosedFormSays) {
   }
 }
 
+// The recomputation of the resultant accelerations runs once until a resultant acceleration's
+// own update clears its mark; with a symbolic velocity-acceleration measure that update leaves
+// the mark set. A run hands the exact acceleration a fresh value to evaluate.
+TEST_F(DocMechanicsTest, RecomputingRunsOnceUntilAResultantAccelerationUpdates) {
+  Pendulum(0.4, 1.5, 2.0);
+  const auto exact = Free(direction, 0);
+  ASSERT_NE(exact, nullptr);
+  const auto recomputed = [&] {
+    EXPECT_EQ(Finished(*exact).state, znResult::kComplete);
+    const znValuePtr before = exact->generator.evaluator.GetValue();
+    document.RecomputeResultantAccelerations();
+    return exact->generator.evaluator.GetValue() != before;
+  };
+  EXPECT_TRUE(recomputed());
+  EXPECT_FALSE(recomputed());
+  document.UpdateSymbolicResult(exact, false);
+  EXPECT_TRUE(recomputed());
+  EXPECT_FALSE(recomputed());
+
+  ASSERT_NE(document.AddVelocityAccelerationMeasure(bob, 0, nullptr, nullptr, false), nullptr);
+  EXPECT_TRUE(document.HaveSymbolicAccelerations());
+  document.UpdateSymbolicResult(exact, false);
+  EXPECT_FALSE(recomputed());
+}
+
 TEST_F(DocMechanicsTest, BeforeAnyUpdateTheRealValuesAreZero) {
   Pendulum(0.4, 1.5, 2.0);
   auto free =
