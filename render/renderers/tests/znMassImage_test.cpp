@@ -17,6 +17,8 @@
 #include "document/znMoment.h"
 #include "document/znReactionForceMeasure.h"
 #include "engine/parser/AlgebraParser.h"
+#include "engine/simplify/SymExpressionObject.h"
+#include "geometry/symbolic/SymVector.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znMechanicsMeasureImage.h"
 #include "render/renderers/znMomentImage.h"
@@ -132,6 +134,14 @@ TEST_F(znMassImageTest, NothingIsDrawnWithoutItsObjectContextOrGeometry) {
   massImage.Draw(&dc, nullptr, mass);
   massImage.Draw(&dc, &geometry, point);
   momentImage.Draw(&dc, &geometry, mass);
+  // A mass item over an object that is not a mass (kind 123): an applied force here.
+  const auto force = document.AddAppliedForce(
+      point, MakeValueObject(SymExpression(SymVector(Real(1), Real(0), false))));
+  ASSERT_NE(force, nullptr);
+  const auto foreign = std::make_shared<znMass>(force->GetGeometry(), point);
+  document.AddItem(foreign);
+  Calls().clear();
+  massImage.Draw(&dc, &geometry, foreign);
   EXPECT_TRUE(Calls().empty());
   std::shared_ptr<znItemTarget> target;
   massImage.CreateTarget(target, point, wxRect(), 1);
