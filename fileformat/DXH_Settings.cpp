@@ -35,6 +35,8 @@ void DXH_Settings::StartElement(const std::wstring&, znXMLAttributeMap& attribut
   const std::optional<int> index =
       DXH_SettingsValues::Integer(attributes[znDocXml::settings::index]);
   index_ = index ? *index : -1;
+  // The section's property elements are defaults: they must not reach the last item read.
+  Reader().ClearLastItem();
   Reader().SetCurrentProperties(znDisplayProperties());
 }
 

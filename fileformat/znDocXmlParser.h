@@ -76,6 +76,8 @@ class znDocXmlParser : public znXMLParser {
   // An id never registered finds nothing and enters nothing.
   std::shared_ptr<znItem> FindItemById(const std::wstring& id) const;
   znItemHandle GetLastItem() const { return lastItem_; }
+  // No item is current: property elements that follow reach none.
+  void ClearLastItem() { lastItem_.reset(); }
   void AddPolygonSegment(const znItemHandle& first, const znItemHandle& second,
                          const znItemHandle& segment, const std::wstring& kind);
   const std::vector<PolygonSegment>& GetPolygonSegments() const { return polygonSegments_; }

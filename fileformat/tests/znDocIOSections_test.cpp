@@ -336,6 +336,28 @@ TEST_F(DocSections, UserFunctionsComeBackWithTheFiguresTheyHold) {
   EXPECT_NE(copy.find("<function_variable Name=\"f\">", wrapper), std::string::npos);
 }
 
+// A figure made by the adds, its last item red, saved as a file and opened: the reopened figure
+// writes the same file. The settings sections' property elements, which follow the items, once
+// overwrote the last item's display record with the categories' defaults.
+TEST_F(DocSections, AFigureFileOpensToTheSameFile) {
+  const auto p = document.AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto q = document.AddPoint(s_point(3, 1), 0, ZQReal(0));
+  const auto r = document.AddPoint(s_point(1, 4), 0, ZQReal(0));
+  ASSERT_TRUE(document.AddLineSegment(p, q) && document.AddLineSegment(q, r));
+  const auto v = document.AddVector(r, p);
+  ASSERT_TRUE(v);
+  znDisplayProperties red = *v->GetDisplayProperties();
+  red.SetLineColour(wxColour(255, 0, 0));
+  v->SetDisplayProperties(red);
+  const Bytes first = znDocIO::WriteText(document, znDocIO::kFileVariant, true);
+  znDoc read;
+  TestView readView{read};
+  read.GetEngine();
+  znDocReadReport report;
+  ASSERT_TRUE(znDocIO::LoadBytes(read, first.data(), first.size(), &report)) << report.reason;
+  EXPECT_EQ(Narrow(znDocIO::WriteText(read, znDocIO::kFileVariant, true)), Narrow(first));
+}
+
 // A function variable without its argument or its definition builds nothing and is counted.
 TEST_F(DocSections, AFunctionVariableWithoutItsValuesIsDroppedAndCounted) {
   znDocXmlParser reader(&document, znDocXmlParser::kLoad);
