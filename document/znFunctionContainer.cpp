@@ -144,6 +144,7 @@ bool znFunctionContainer::DefineFromText(const wxString& name, const wxString& t
     record = znFunctionVariable(ZQName(CEString(name.ToStdWstring())), SymScalar());
   if (!record.SetDefinition(expression, document) || record.GetAppliedFunction().IsEmpty())
     return false;
+  record.given = true;
   records[name.ToStdWstring()] = record;
   return UpdateInEngine(name);
 }

@@ -29,4 +29,8 @@ class znFunctionVariable : public znBaseVariable {
 
   // A new symbol X of value 0: the argument every record's value applies its function to.
   static SymScalar MakeArgument();
+
+  // Set for a definition the user typed or a file gave; a function the engine shaped by itself
+  // (a default shape) is shown but not written, since every read shapes it again.
+  bool given = false;
 };

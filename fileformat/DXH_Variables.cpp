@@ -121,6 +121,7 @@ bool DXH_FunctionVariable::MakeRecord(const std::wstring& name, const SymExpress
   const SymFunction function(
       new SymGenericFunction(functionName, SymFunction(new SymFunctionBody(body, x)), true));
   out = znFunctionVariable(functionName, function->Apply(argument.Object()->AsScalar()));
+  out.given = true;
   return true;
 }
 

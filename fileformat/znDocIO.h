@@ -96,7 +96,7 @@ class znDocIO {
   // symbol order, then the function variables they use.
   static void WriteUsedVariables(znDoc& document, wxXmlOutputStream& out, znDocItemWriter& items);
   static void WriteVariable(wxXmlOutputStream& out, const znVariable& variable);
-  // Nothing when the record's value applies no defined function.
+  // Nothing when the record's value applies no defined function, or one the engine shaped.
   static void WriteFunctionVariable(wxXmlOutputStream& out, const znFunctionVariable& function);
   static void WriteSettings(wxXmlOutputStream& out);
   static void WritePageSettings(znDoc& document, wxXmlOutputStream& out);

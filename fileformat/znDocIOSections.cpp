@@ -87,7 +87,7 @@ void znDocIO::WriteFunctionVariable(wxXmlOutputStream& out, const znFunctionVari
   namespace f = znDocXml;
   const auto* application = dynamic_cast<const FunctionApplication*>(function.value.Node());
   SymScalar definition;
-  if (!application || !function.GetDefinitionInX(definition)) return;
+  if (!function.given || !application || !function.GetDefinitionInX(definition)) return;
   out.BeginElement(f::function_variable::tag);
   out.WriteAttribute(f::function_variable::Name, function.GetNameString());
   out.CloseStartTag();
@@ -101,7 +101,11 @@ void znDocIO::WriteFunctionVariable(wxXmlOutputStream& out, const znFunctionVari
     if (!variable || std::wstring(variable->Name().ToString()) == L"X") continue;
     out.BeginElement(f::function_variable_component::tag);
     out.WriteAttribute(f::function_variable_component::name, wxString(variable->Name().ToString()));
-    out.WriteAttribute(f::function_variable_component::value, RealOf(symbol->Value()));
+    // The node's own value: a handle's cache may not have seen it (a default shape's
+    // coefficients are made with their values in their nodes).
+    SymScalar current = *symbol;
+    current.Reevaluate();
+    out.WriteAttribute(f::function_variable_component::value, RealOf(current.Value()));
     out.EndElement();
   }
   out.EndElement();

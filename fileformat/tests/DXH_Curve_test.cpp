@@ -175,6 +175,9 @@ TEST_F(CurveFile, AFunctionThroughAUserFunctionNamesItAndComesBackTheSame) {
   back[0]->GetSecondComponent(y);
   EXPECT_NE(SymExpression(y).AsString(15).find(L"g("), std::wstring::npos)
       << SymExpression(y).AsString(15);
+  // Through whole files too: the function the engine shaped is not written as a user function,
+  // which the next open would read back differently.
+  round_trip::ExpectFileRoundTrip(read.document);
 }
 
 // A parametric graph x = T, y = T, with a generic part inside it.

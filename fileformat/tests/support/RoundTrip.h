@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -13,6 +14,8 @@
 #include "document/tests/support/TestView.h"
 #include "document/znDoc.h"
 #include "fileformat/tests/support/WrittenItems.h"
+#include "fileformat/znDocIO.h"
+#include "fileformat/znDocReadReport.h"
 #include "fileformat/znDocXmlParser.h"
 
 namespace round_trip {
@@ -80,6 +83,21 @@ inline std::wstring ExpectRoundTrip(znDoc& made, double extent) {
   if (a.size() == b.size())
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-12 * extent) << i;
   return Utf16ToText(secondText);
+}
+
+// The figure saved as a whole file, whose sections follow the items, and opened: the opened
+// figure, saved again, writes the same file, and nothing was dropped.
+inline void ExpectFileRoundTrip(znDoc& made) {
+  const std::vector<std::uint8_t> file = znDocIO::WriteText(made, znDocIO::kFileVariant, true);
+  Document opened;
+  znDocReadReport report;
+  EXPECT_TRUE(znDocIO::LoadBytes(opened.document, file.data(), file.size(), &report))
+      << report.reason;
+  EXPECT_TRUE(report.dropped.empty());
+  const std::vector<std::uint8_t> again =
+      znDocIO::WriteText(opened.document, znDocIO::kFileVariant, true);
+  EXPECT_EQ(Utf16ToText(std::string(again.begin(), again.end())),
+            Utf16ToText(std::string(file.begin(), file.end())));
 }
 
 }  // namespace round_trip
