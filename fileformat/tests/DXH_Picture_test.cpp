@@ -17,6 +17,7 @@
 #include "document/znPicture.h"
 #include "document/znText.h"
 #include "fileformat/tests/support/RoundTrip.h"
+#include "fileformat/znDocIO.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "toolkit/Base64Codec.h"
 #include "toolkit/tests/support/RunCommand.h"
@@ -356,6 +357,30 @@ TEST_F(PictureElementTest, EditsAndResizesAreUndoneAndRedone) {
     }
   }
   if (ownTable) znDisplayDefaults::Free();
+}
+
+// A saved figure of rich text and pictures, inflated, is XML an outside reader takes, with no
+// network and no external entity.
+TEST_F(PictureElementTest, ASavedFigureOfTextsAndPicturesIsWellFormedXml) {
+  znTextSettings words;
+  words.rectangle = wxRealRect(1, 2, 30, 10);
+  words.text = wxString::FromUTF8("<html>a ]]&gt; b &amp; c\td<b>bold</b> \xF0\x9D\x90\x80</html>");
+  ASSERT_TRUE(made.document.AddText(words));
+  words.text = "plain <html> later";
+  ASSERT_TRUE(made.document.AddText(words));
+  ASSERT_TRUE(AddFile(Picture("lint.png", 30, 20, wxBITMAP_TYPE_PNG, true), 0));
+  ASSERT_TRUE(AddFile(Picture("lint.jpg", 30, 20, wxBITMAP_TYPE_JPEG), 40));
+  const std::string path = folder.File("figure.vq");
+  ASSERT_TRUE(znDocIO::SaveFile(made.document, path, true));
+  int status = 0;
+  RunCommand("python3 -c \"import sys, zlib; open(sys.argv[2], 'wb').write(zlib.decompress("
+             "open(sys.argv[1], 'rb').read()))\" '" +
+                 path + "' '" + path + ".xml'",
+             &status);
+  ASSERT_EQ(status, 0);
+  const std::string lint = RunCommand("xmllint --noout --nonet '" + path + ".xml' 2>&1", &status);
+  EXPECT_EQ(status, 0) << lint;
+  EXPECT_EQ(lint, "");
 }
 
 }  // namespace DXH_Picture_test
