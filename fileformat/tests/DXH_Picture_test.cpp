@@ -17,8 +17,8 @@
 #include "document/znPicture.h"
 #include "document/znText.h"
 #include "fileformat/tests/support/RoundTrip.h"
-#include "fileformat/znDocIO.h"
 #include "fileformat/tests/support/StoredFigure.h"
+#include "fileformat/znDocIO.h"
 #include "toolkit/Base64Codec.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -302,8 +302,8 @@ TEST_F(PictureElementTest, EditsAndResizesAreUndoneAndRedone) {
     ASSERT_TRUE(figure.document.AddText(words));
     znPictureSettings place;
     place.rectangle = wxRealRect(40, 0, 20, 10);
-    ASSERT_TRUE(figure.document.AddPictureFromFile(
-        place, Picture("edit.png", 24, 12, wxBITMAP_TYPE_PNG)));
+    ASSERT_TRUE(
+        figure.document.AddPictureFromFile(place, Picture("edit.png", 24, 12, wxBITMAP_TYPE_PNG)));
     figure.document.Modify(false);
     // The items as the document holds them now (undo and redo read them afresh).
     const auto textItem = [&figure] {
@@ -373,10 +373,11 @@ TEST_F(PictureElementTest, ASavedFigureOfTextsAndPicturesIsWellFormedXml) {
   const std::string path = folder.File("figure.vq");
   ASSERT_TRUE(znDocIO::SaveFile(made.document, path, true));
   int status = 0;
-  RunCommand("python3 -c \"import sys, zlib; open(sys.argv[2], 'wb').write(zlib.decompress("
-             "open(sys.argv[1], 'rb').read()))\" '" +
-                 path + "' '" + path + ".xml'",
-             &status);
+  RunCommand(
+      "python3 -c \"import sys, zlib; open(sys.argv[2], 'wb').write(zlib.decompress("
+      "open(sys.argv[1], 'rb').read()))\" '" +
+          path + "' '" + path + ".xml'",
+      &status);
   ASSERT_EQ(status, 0);
   const std::string lint = RunCommand("xmllint --noout --nonet '" + path + ".xml' 2>&1", &status);
   EXPECT_EQ(status, 0) << lint;

@@ -131,9 +131,9 @@ TEST_F(HideShowModeTest, AnEnvelopeToggledTellsItsListeners) {
     void OnEnvelopeChanged(const znItemHandle&) override { ++told; }
     int told = 0;
   };
-  const auto envelope = std::make_shared<znEnvelope>(SymScalar(std::wstring(L"t"), ZQReal(0), false),
-                                                     ZQReal(0), ZQReal(1), ZQReal(5),
-                                                     std::list<znItemHandle>(), gobject_ptr());
+  const auto envelope =
+      std::make_shared<znEnvelope>(SymScalar(std::wstring(L"t"), ZQReal(0), false), ZQReal(0),
+                                   ZQReal(1), ZQReal(5), std::list<znItemHandle>(), gobject_ptr());
   document->AddItem(envelope);
   const auto listener = std::make_shared<Listener>();
   envelope->AddListener(listener);
