@@ -34,7 +34,9 @@ TEST(TypedValueSteps, EachTypedValueIsOneNamedStepUndoneAndRedone) {
       const char* step;
     } cases[] = {
         {"distance",
-         [&](znDoc& d) { return d.AddDistanceConstraint(point(d, 0, 0), point(d, 3, 0), Number(3)); },
+         [&](znDoc& d) {
+           return d.AddDistanceConstraint(point(d, 0, 0), point(d, 3, 0), Number(3));
+         },
          0, "5", "Set Distance Constraint Value"},
         {"rotation in degrees",
          [&](znDoc& d) {
@@ -49,9 +51,7 @@ TEST(TypedValueSteps, EachTypedValueIsOneNamedStepUndoneAndRedone) {
          },
          1, "3", "Set Transform Value"},
         {"n-gon count",
-         [&](znDoc& d) {
-           return d.AddNGon(point(d, 5, 5), point(d, 6, 5), SymScalar(ZQReal(6)));
-         },
+         [&](znDoc& d) { return d.AddNGon(point(d, 5, 5), point(d, 6, 5), SymScalar(ZQReal(6))); },
          0, "5", "Set N-gon Value"},
     };
     for (const auto& c : cases) {
