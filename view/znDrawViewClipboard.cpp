@@ -109,8 +109,15 @@ void znDrawView::CopySelection() {
         composite->Add(plain);
     }
   }
-  // No picture item offers its own image here: the rendering stands for it.
-  CopyRenderedSelection(*composite);
+  std::unique_ptr<wxBitmapDataObject> pictures(znDataObjectFactory::MakePictureBitmap(document));
+  std::unique_ptr<wxCustomDataObject> picturesSvg(znDataObjectFactory::MakePictureSvg(document));
+  if (pictures && picturesSvg) {
+    composite->Add(pictures.release());
+    composite->Add(picturesSvg.release());
+  } else {
+    // Without the selected pictures' own images the view's rendering stands in.
+    CopyRenderedSelection(*composite);
+  }
   wxTheClipboard->SetData(composite);
   wxTheClipboard->Close();
 }
