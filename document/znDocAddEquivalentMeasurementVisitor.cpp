@@ -28,6 +28,7 @@ void znDoc::AddEquivalentMeasurementVisitor::Finish(const std::shared_ptr<znItem
   if (!measure) return;
   if (const auto old = constraint.lock()) measure->CopyDisplayPropertiesFrom(old);
   document_->UpdateSymbolicResult(measure, false);
+  added = measure;
   done = true;
 }
 

@@ -11,8 +11,9 @@ class znResultSettings;
 class znDoc::AddEquivalentMeasurementVisitor final : public znItemVisitor {
  public:
   explicit AddEquivalentMeasurementVisitor(znDoc* document) : document_(document) {}
-  // Whether a visit added (or found) the measure.
+  // Whether a visit added (or found) the measure, and which it is.
   bool done = false;
+  std::shared_ptr<znItem> added;
   // 0 exact, 1 numeric.
   int valueMode = 0;
 
