@@ -212,8 +212,13 @@ class znDrawView : public wxView,
   // Repeats of one fragment: its CRC-32 and how many times it was pasted before this one.
   std::uint32_t lastPasteChecksum = 0;
   std::int32_t pasteRepeatCount = 0;
-  // The drawing-order commands: one "Arrange" step, stored only when the order changed.
+  // ---- The selection's edit commands (znDrawViewSelectionEdits.cpp). The drawing order: one
+  // "Arrange" step, stored only when the order changed.
+  void BindSelectionEditCommands();
   void OnArrangeCommand(wxCommandEvent& event);
+  // The first selected item converted between constraint and measurement.
+  void OnConvertCommand(wxCommandEvent& event);
+  void OnUpdateConvertCommand(wxUpdateUIEvent& event);
   void OnSelectAllCommand(wxCommandEvent& event);
   void OnClearSelectionCommand(wxCommandEvent& event);
 

@@ -8,7 +8,6 @@
 #include <wx/dataobj.h>
 #include <wx/image.h>
 #include <wx/translation.h>
-#include <wx/xrc/xmlres.h>
 #include <zlib.h>
 
 #include "document/znAttachedItem.h"
@@ -277,37 +276,4 @@ bool znDrawView::PasteImage(const wxImage& image) {
   document->UpdateAllViews();
   undo.discard = 0;
   return true;
-}
-
-void znDrawView::OnArrangeCommand(wxCommandEvent& event) {
-  znDoc* document = GetDoc();
-  if (!document) return;
-  const int id = event.GetId();
-  // Bring to front 0, forward 1, send to back 2, backward 3.
-  int mode = 0;
-  if (id == wxXmlResource::GetXRCID("BRING_FORWARD"))
-    mode = 1;
-  else if (id == wxXmlResource::GetXRCID("SEND_TO_BACK"))
-    mode = 2;
-  else if (id == wxXmlResource::GetXRCID("SEND_BACKWARD"))
-    mode = 3;
-  document->Arrange(mode, 1);
-}
-
-void znDrawView::OnSelectAllCommand(wxCommandEvent&) {
-  znDoc* document = GetDoc();
-  if (!document) return;
-  SetSelectMode();
-  document->SelectAll();
-  document->OnSelectionChanged();
-  document->UpdateAllViews();
-}
-
-void znDrawView::OnClearSelectionCommand(wxCommandEvent&) {
-  znDoc* document = GetDoc();
-  if (!document) return;
-  SetSelectMode();
-  document->ClearSelection();
-  document->OnSelectionChanged();
-  document->UpdateAllViews();
 }

@@ -96,16 +96,7 @@ void znDrawView::BindEditCommands() {
   Bind(wxEVT_MENU, &znDrawView::OnPasteCommand, this, wxID_PASTE);
   for (const int id : {int(wxID_COPY), int(wxID_CUT), int(wxID_PASTE)})
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, id);
-  for (const char* name : {"BRING_TO_FRONT", "BRING_FORWARD", "SEND_BACKWARD", "SEND_TO_BACK"}) {
-    Bind(wxEVT_MENU, &znDrawView::OnArrangeCommand, this, wxXmlResource::GetXRCID(name));
-    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, wxXmlResource::GetXRCID(name));
-  }
-  Bind(wxEVT_MENU, &znDrawView::OnSelectAllCommand, this,
-       wxXmlResource::GetXRCID("EDIT_SELECT_ALL"));
-  Bind(wxEVT_MENU, &znDrawView::OnClearSelectionCommand, this,
-       wxXmlResource::GetXRCID("EDIT_CLEAR_SELECTION"));
-  for (const char* name : {"EDIT_SELECT_ALL", "EDIT_CLEAR_SELECTION"})
-    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, wxXmlResource::GetXRCID(name));
+  BindSelectionEditCommands();
 }
 
 bool znDrawView::StartPlainTextEdit(const std::shared_ptr<znEditRequest>& request,

@@ -125,6 +125,23 @@ TEST_F(ContextMenuTest, AMeasurementsConversionsStandAboveItsPropertiesWhereTheE
   for (std::size_t i = 1; i < entries.size(); ++i)
     EXPECT_FALSE(entries[i] == "-" && entries[i - 1] == "-") << i;
   EXPECT_NE(entries.back(), "-");
+
+  // The entry converts the measure in one step; the symbolic/real switch is not offered yet.
+  const auto enabled = [&](const char* name) {
+    wxUpdateUIEvent update(wxXmlResource::GetXRCID(name));
+    view->ProcessEvent(update);
+    return update.GetEnabled();
+  };
+  EXPECT_TRUE(enabled("EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT"));
+  EXPECT_FALSE(enabled("EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT"));
+  EXPECT_FALSE(enabled("EDIT_CONVERT_SYMBOLIC_TO_REAL"));
+  view->SetResolvingConflict(true);
+  EXPECT_FALSE(enabled("EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT"));
+  view->SetResolvingConflict(false);
+  ForgetSteps();
+  SendCommand("EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT");
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Convert Measurement to Constraint"}));
+  EXPECT_EQ(measure.use_count(), 1);
 }
 
 TEST_F(ContextMenuTest, SubmenusWithoutAnEnabledEntryGo) {
