@@ -398,6 +398,20 @@ class znDrawView : public wxView,
   void OnCopyMarquee(wxCommandEvent& event);
   void OnUpdateExportEMF(wxUpdateUIEvent& event);
   void OnUpdateCopyMarquee(wxUpdateUIEvent& event);
+  // ---- The animated GIF (znDrawViewAnimation.cpp). Steps from the first value to the last
+  // (twice as many each way for the ping-pong modes 2 and 3), never fewer than one each way.
+  static int AnimationFrameSteps(double fps, int duration, int mode);
+  // The frames: one more than the steps for the modes that play once (0 and 2).
+  static int AnimationFrameCount(double fps, int duration, int mode);
+  static double AnimationValue(int frame, int steps, int mode, double minimum, double maximum);
+  void OnExportAnimation(wxCommandEvent& event);
+  // Enabled when the document has a variable, never under the conflict lock.
+  void OnUpdateExportAnimation(wxUpdateUIEvent& event);
+  // The frames written; the variable's record as it was afterwards, also after a cancel.
+  int ExportAnimation(const wxString& file, int dpi, int iterations, double fps,
+                      const wxString& variableName, const wxRect& rect);
+  // Installed (by tests), it replaces the progress dialog: false cancels before the frame.
+  std::function<bool(int frame, int frames)> animationProgress;
   // Set by a copy of the selection: its rendering keeps the current mode.
   bool selectionOnly = false;
   // While not empty, the only items drawn (the rendered copy of the selection).
