@@ -226,6 +226,9 @@ class znDrawView : public wxView,
   // a conflict resolution only.
   void BindContextMenu();
   void OnContextMenu(wxContextMenuEvent& event);
+  void OnContextMenuRelease(wxMouseEvent& event);
+  // The screen point of a menu asked for on a right press, shown on its release.
+  wxPoint pendingContextMenu = wxDefaultPosition;
   // The menu for the selection at the screen point; false without a document, a panel or the
   // menu resource.
   bool ShowContextMenu(wxWindow* window, int id, int x, int y);

@@ -5,6 +5,7 @@
 
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include "document/znDoc.h"
@@ -56,7 +57,9 @@ wxMenuItem* OwnEntry(wxMenu& menu, int id) {
 }  // namespace znDrawViewContextMenuFile
 
 void znDrawView::BindContextMenu() {
-  if (canvas) canvas->Bind(wxEVT_CONTEXT_MENU, &znDrawView::OnContextMenu, this);
+  if (!canvas) return;
+  canvas->Bind(wxEVT_CONTEXT_MENU, &znDrawView::OnContextMenu, this);
+  canvas->Bind(wxEVT_RIGHT_UP, &znDrawView::OnContextMenuRelease, this);
 }
 
 void znDrawView::OnContextMenu(wxContextMenuEvent& event) {
@@ -65,10 +68,29 @@ void znDrawView::OnContextMenu(wxContextMenuEvent& event) {
       wxPoint at = event.GetPosition();
       // From the keyboard: where the pointer is.
       if (at == wxDefaultPosition) at = wxGetMousePosition();
+      // The toolkit asks on the press; the right button also drags the view, so the menu waits
+      // for a release that ended no drag.
+      if (wxGetMouseState().RightIsDown() && event.GetPosition() != wxDefaultPosition) {
+        pendingContextMenu = at;
+        return;
+      }
       if (ShowContextMenu(window, window->GetId(), at.x, at.y)) return;
     }
   }
   event.Skip();
+}
+
+void znDrawView::OnContextMenuRelease(wxMouseEvent& event) {
+  // Runs before the view's own routing of the release, which ends a temporary pan.
+  event.Skip();
+  if (pendingContextMenu == wxDefaultPosition) return;
+  const wxPoint at = pendingContextMenu;
+  pendingContextMenu = wxDefaultPosition;
+  if (temporaryPan || !canvas) return;
+  CallAfter([this, at] {
+    if (canvas && GetCurrentModeId() == kSelectModeId && !conflictModeAlive)
+      ShowContextMenu(canvas, canvas->GetId(), at.x, at.y);
+  });
 }
 
 bool znDrawView::IsCommandEnabled(int id, bool enabledFirst) {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/YieldUntil.h"
 #include "view/znPropertiesMenu.h"
 
 namespace {
@@ -194,6 +196,33 @@ TEST_F(ContextMenuTest, NoMenuOutsideTheSelectModeOrDuringAConflict) {
   EXPECT_EQ(shown, 0);
   view->conflictModeAlive = false;
   RightClickMenu({300, 300});
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ContextMenuTest, ARealRightClickOpensTheMenuOnReleaseAndARightDragDoesNot) {
+  PointAt({300, 300});
+  Paint();
+  frame->Raise();
+  wxUIActionSimulator simulator;
+  const auto at = [&](const wxPoint& p) {
+    simulator.MouseMove(canvas->ClientToScreen(p));
+    return YieldUntil([&] { return canvas->ScreenToClient(wxGetMousePosition()) == p; });
+  };
+  ASSERT_TRUE(at({500, 400}));
+  simulator.MouseDown(wxMOUSE_BTN_RIGHT);
+  YieldPending();
+  EXPECT_EQ(shown, 0);
+  simulator.MouseUp(wxMOUSE_BTN_RIGHT);
+  EXPECT_TRUE(YieldUntil([&] { return shown == 1; }));
+  // A drag with the right button pans the view and opens nothing.
+  ASSERT_TRUE(at({500, 400}));
+  simulator.MouseDown(wxMOUSE_BTN_RIGHT);
+  YieldPending();
+  for (int x = 510; x <= 560; x += 10) ASSERT_TRUE(at({x, 400}));
+  simulator.MouseUp(wxMOUSE_BTN_RIGHT);
+  YieldPending();
+  ASSERT_TRUE(YieldUntil([&] { return !view->temporaryPan; }));
+  YieldPending();
   EXPECT_EQ(shown, 1);
 }
 
