@@ -184,4 +184,13 @@ TEST_F(ConvertItemsTest, WhatCannotBeConvertedIsRefusedWithoutAStep) {
   EXPECT_EQ(measures, exact ? 2 : 1);
 }
 
+TEST_F(ConvertItemsTest, ANewNameMustBeOneName) {
+  const auto measure = document.AddDistanceMeasure(p, q, 0, nullptr, nullptr, false);
+  ASSERT_TRUE(measure);
+  ASSERT_TRUE(document.RenameResult(measure, "d", 1, false));
+  for (const char* text : {"", "a+b", "2", "d", "x y"})
+    EXPECT_FALSE(document.RenameResult(measure, text, 1, false)) << text;
+  EXPECT_TRUE(document.RenameResult(measure, "e", 1, false));
+}
+
 }  // namespace znDocConvertItems_test
