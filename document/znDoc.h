@@ -324,6 +324,12 @@ class znDoc : public wxDocument {
   // not be made.
   bool ConvertConstraintToMeasurement(const znItemHandle& item);
   bool ConvertMeasurementToConstraint(const znItemHandle& item);
+  // The measure in the other form (exact or real), with its names, settings, looks and label,
+  // the items attached to it hanging on the new one; one "Convert to Real" or "Convert to
+  // Symbolic" step. The rest of the selection stays. False, no step and the figure as it was,
+  // for an item of another kind or when the new measure could not be made.
+  class ConvertMeasurementVisitor;
+  bool ConvertMeasurementMode(const znItemHandle& item);
   // The item removed with what depends on it; a valued constraint leaves the measure of its
   // quantity in its place. One "Relax item" step.
   void RelaxItem(const znItemHandle& item);

@@ -1,6 +1,7 @@
 // Turning a valued constraint into the measure of its quantity and a measure into a constraint
 // on a fresh symbol, each as one step that leaves the figure as it was when the new item
 // cannot be made.
+#include <list>
 #include <memory>
 
 #include <wx/intl.h>
@@ -10,6 +11,7 @@
 #include "document/znDocAddEquivalentConstraintVisitor.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocAddScope.h"
+#include "document/znDocConvertMeasurementVisitor.h"
 #include "document/znDocItemSet.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
@@ -70,5 +72,44 @@ bool znDoc::ConvertMeasurementToConstraint(const znItemHandle& handle) {
   }
   znDocConvertItemsFile::CopyPlacement(item, made);
   scope.Added(made);
+  return true;
+}
+
+bool znDoc::ConvertMeasurementMode(const znItemHandle& handle) {
+  const std::shared_ptr<znItem> item = handle.lock();
+  if (!item) return false;
+  const bool exact = item->GetResultMode() == 0;
+  znDocUndo undo(this, wxGetTranslation(exact ? "Convert to Real" : "Convert to Symbolic"));
+  // Only the converted measure leaves: the rest of the selection is given back afterwards.
+  const std::list<znItemHandle> selected = GetSelection();
+  std::list<znItemHandle> others = selected;
+  others.remove_if([&](const znItemHandle& h) { return h.lock() == item || h.expired(); });
+  const std::list<znItemHandle> attached = GetItemsAttachedTo(handle);
+  ConvertMeasurementVisitor visitor(this);
+  {
+    znDocResolveConstraints lock(this);
+    ClearSelection();
+    item->SetSelected(true);
+    item->Accept(visitor, handle);
+    if (!visitor.visited) {
+      ClearSelection();
+      SetItemsSelected(selected, true, false);
+      return false;
+    }
+    const std::shared_ptr<znItem> made = visitor.added;
+    if (!made || !itemSet || !itemSet->FindShared(made.get())) {
+      undo.RequestRollBack();
+      return false;
+    }
+    made->CopyDisplayPropertiesFrom(item);
+    znDocConvertItemsFile::CopyPlacement(item, made);
+    ReplaceParentInItems(attached, handle, made);
+    ReAddItems(attached);
+    UpdateSymbolicResult(made, false);
+  }
+  ClearSelection();
+  SetItemsSelected(others, true, false);
+  OnSelectionChanged();
+  undo.discard = 0;
   return true;
 }

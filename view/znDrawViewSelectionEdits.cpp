@@ -41,6 +41,8 @@ void znDrawView::OnConvertCommand(wxCommandEvent& event) {
     converted = document->ConvertConstraintToMeasurement(item);
   else if (event.GetId() == Id("EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT"))
     converted = document->ConvertMeasurementToConstraint(item);
+  else
+    converted = document->ConvertMeasurementMode(item);
   if (converted) OnUpdate(this, nullptr);
 }
 
@@ -55,7 +57,10 @@ void znDrawView::OnUpdateConvertCommand(wxUpdateUIEvent& event) {
       enabled = item->CanConvertToMeasurement();
     else if (event.GetId() == Id("EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT"))
       enabled = document->documentType == 0 && item->CanConvertToConstraint();
-    // The switch between symbolic and real form has no document operation yet.
+    else if (event.GetId() == Id("EDIT_CONVERT_SYMBOLIC_TO_REAL"))
+      enabled = item->CanConvertToReal();
+    else
+      enabled = item->CanConvertToSymbolic();
   }
   event.Enable(enabled);
 }

@@ -20,6 +20,8 @@
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
+#include "document/znDocItemSet.h"
+#include "document/znItemSymbolicResult.h"
 #include "document/znItemVisitor.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
@@ -191,6 +193,54 @@ TEST_F(ConvertItemsTest, ANewNameMustBeOneName) {
   for (const char* text : {"", "a+b", "2", "d", "x y"})
     EXPECT_FALSE(document.RenameResult(measure, text, 1, false)) << text;
   EXPECT_TRUE(document.RenameResult(measure, "e", 1, false));
+}
+
+TEST_F(ConvertItemsTest, AMeasureSwitchesFormKeepingItsNameLooksAndTheOtherSelection) {
+  const auto measure = document.AddDistanceMeasure(p, q, 0, nullptr, nullptr, false);
+  const auto other = document.AddDistanceMeasure(p, segment, 0, nullptr, nullptr, false);
+  ASSERT_TRUE(measure);
+  auto* result = dynamic_cast<znItemSymbolicResult*>(measure.get());
+  ASSERT_NE(result, nullptr);
+  const wxString name = result->GetNameString();
+  znDisplayProperties looks(*measure->GetDisplayProperties());
+  looks.SetLineColour(*wxBLUE);
+  measure->SetDisplayProperties(looks);
+  std::vector<std::shared_ptr<znItem>> selection{measure, p};
+  if (other) selection.push_back(other);
+  document.SetItemsSelected(std::list<znItemHandle>(selection.begin(), selection.end()), true,
+                            true);
+  Forget();
+  ASSERT_TRUE(document.ConvertMeasurementMode(measure));
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Convert to Real"}));
+  int count = 0;
+  Only<znDistanceMeasure>(document, &count);
+  EXPECT_EQ(count, other ? 2 : 1);
+  std::shared_ptr<znItem> real;
+  struct Real : znItemVisitor {
+    void VisitDistanceMeasure(znDistanceMeasure& item, const znItemHandle& self) override {
+      if (item.GetResultMode() == 1) found = self.lock();
+    }
+    std::shared_ptr<znItem> found;
+  } finder;
+  document.Accept(finder, false);
+  ASSERT_TRUE(finder.found);
+  EXPECT_EQ(dynamic_cast<znItemSymbolicResult&>(*finder.found).GetNameString(), name);
+  EXPECT_EQ(finder.found->GetDisplayProperties()->GetLineColour(finder.found->GetDisplayCategory()),
+            *wxBLUE);
+  // The rest of the selection is still there and selected; the old measure is not.
+  EXPECT_TRUE(p->IsSelected());
+  if (other) {
+    EXPECT_TRUE(other->IsSelected());
+    EXPECT_TRUE(document.itemSet->FindShared(other.get()));
+  }
+  EXPECT_FALSE(document.itemSet->FindShared(measure.get()));
+  Forget();
+  ASSERT_TRUE(document.ConvertMeasurementMode(finder.found));
+  EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Convert to Symbolic"}));
+  // Something that is no measure does not switch.
+  Forget();
+  EXPECT_FALSE(document.ConvertMeasurementMode(segment));
+  EXPECT_TRUE(document.storedSteps.empty());
 }
 
 }  // namespace znDocConvertItems_test

@@ -128,7 +128,7 @@ TEST_F(ContextMenuTest, AMeasurementsConversionsStandAboveItsPropertiesWhereTheE
     EXPECT_FALSE(entries[i] == "-" && entries[i - 1] == "-") << i;
   EXPECT_NE(entries.back(), "-");
 
-  // The entry converts the measure in one step; the symbolic/real switch is not offered yet.
+  // The entry converts the measure in one step.
   const auto enabled = [&](const char* name) {
     wxUpdateUIEvent update(wxXmlResource::GetXRCID(name));
     view->ProcessEvent(update);
@@ -136,7 +136,8 @@ TEST_F(ContextMenuTest, AMeasurementsConversionsStandAboveItsPropertiesWhereTheE
   };
   EXPECT_TRUE(enabled("EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT"));
   EXPECT_FALSE(enabled("EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT"));
-  EXPECT_FALSE(enabled("EDIT_CONVERT_SYMBOLIC_TO_REAL"));
+  EXPECT_TRUE(enabled("EDIT_CONVERT_SYMBOLIC_TO_REAL"));
+  EXPECT_FALSE(enabled("EDIT_CONVERT_REAL_TO_SYMBOLIC"));
   view->SetResolvingConflict(true);
   EXPECT_FALSE(enabled("EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT"));
   view->SetResolvingConflict(false);
