@@ -588,8 +588,8 @@ void Capabilities(benchmark::State& state) {
       auto point = std::make_shared<znPoint>(engine.add_point_xy(x, y, false));
       document->AddItem(point);
       if (previous) {
-        auto segment = std::make_shared<znLineSegment>(engine.add_segment(
-            previous->GetGeometry().Get(), point->GetGeometry().Get(), false));
+        auto segment = std::make_shared<znLineSegment>(
+            engine.add_segment(previous->GetGeometry().Get(), point->GetGeometry().Get(), false));
         document->AddItem(segment);
         segments.push_back(segment);
       }
@@ -612,11 +612,7 @@ BENCHMARK(Arrange)->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})->Unit(benchmark::
 BENCHMARK(SortDrawOrder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionRefresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NestedLocks)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Capabilities)
-    ->Name("capabilities")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Capabilities)->Name("capabilities")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExpressionOrder)
     ->Name("expression_order")
     ->ArgsProduct({{100, 1000}, {0, 1}})

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "document/znAngleMeasure.h"
+#include "document/znAngleMode.h"
 #include "document/znCircleRadiusMeasure.h"
 #include "document/znCoordinateMeasure.h"
 #include "document/znDirectionMeasure.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znEquationMeasure.h"
+#include "engine/nodes/ZQName.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/symbolic/SymVector.h"
-#include "document/znAngleMode.h"
-#include "engine/nodes/ZQName.h"
 
 void znDoc::AddEquivalentConstraintVisitor::VisitAngleMeasure(znAngleMeasure& item,
                                                               const znItemHandle& self) {
@@ -79,8 +79,8 @@ void znDoc::AddEquivalentConstraintVisitor::VisitCoordinateMeasure(znCoordinateM
   document_->engine->name_array(4, names);
   if (names.size() < 2) return;
   const SymVector pair(SymScalar(names[0], at.x, true), SymScalar(names[1], at.y, true), false);
-  const znValuePtr value = MakeValueObject(
-      SymExpression(static_cast<const SymExpressionObject&>(pair)), GetAngleMode());
+  const znValuePtr value =
+      MakeValueObject(SymExpression(static_cast<const SymExpressionObject&>(pair)), GetAngleMode());
   Finish(document_->AddCoordinateConstraint(item.GetParent(0), value), self);
 }
 

@@ -162,10 +162,10 @@ bool znAnimationExportDialog::Validate() {
     return fail(dpiBox, wxString::Format("DPI must be an integer from 1 to %d\n", kMaxDpi),
                 "DPI Error");
   if (!GetIterations(iterations))
-    return fail(iterationsBox,
-                wxString::Format("Number of iterations must be an integer from 0 to %d\n",
-                                 kMaxIterations),
-                "Iterations Error");
+    return fail(
+        iterationsBox,
+        wxString::Format("Number of iterations must be an integer from 0 to %d\n", kMaxIterations),
+        "Iterations Error");
   if (!GetFps(fps)) return fail(fpsBox, "FPS must be a value greater than 0\n", "FPS Error");
   return true;
 }

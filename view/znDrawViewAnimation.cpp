@@ -9,8 +9,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/znDoc.h"
-#include "engine/nodes/SymScalar.h"
 #include "engine/core/ZQReal.h"
+#include "engine/nodes/SymScalar.h"
 #include "toolkit/wxAnimationGIFEncoder.h"
 #include "view/modes/znFileExportMode.h"
 #include "view/znAnimationExportDialog.h"
@@ -50,11 +50,9 @@ void znDrawView::OnExportAnimation(wxCommandEvent&) {
   if (!document) return;
   znAnimationExportDialog dialog(document);
   if (!dialog.Execute()) return;
-  PushMode(std::make_shared<znAnimationExportMode>(this, dialog.fileName,
-                                                   dialog.GetDpiOrScreen(),
-                                                   dialog.GetIterationsOrZero(),
-                                                   dialog.GetFpsOrDefault(),
-                                                   dialog.GetVariableName()));
+  PushMode(std::make_shared<znAnimationExportMode>(
+      this, dialog.fileName, dialog.GetDpiOrScreen(), dialog.GetIterationsOrZero(),
+      dialog.GetFpsOrDefault(), dialog.GetVariableName()));
 }
 
 int znDrawView::ExportAnimation(const wxString& file, int dpi, int iterations, double fps,
@@ -73,8 +71,10 @@ int znDrawView::ExportAnimation(const wxString& file, int dpi, int iterations, d
     // Kept as a number: the record's value shares its node with the engine's variable.
     const ZQReal kept = variable ? variable->value.Value() : ZQReal(0);
     const int mode = record.animationMode;
-    const int steps = AnimationFrameSteps(encoder.ActualFrameRate(fps), record.animationDuration, mode);
-    const int frames = AnimationFrameCount(encoder.ActualFrameRate(fps), record.animationDuration, mode);
+    const int steps =
+        AnimationFrameSteps(encoder.ActualFrameRate(fps), record.animationDuration, mode);
+    const int frames =
+        AnimationFrameCount(encoder.ActualFrameRate(fps), record.animationDuration, mode);
     std::unique_ptr<wxProgressDialog> progress;
     if (!animationProgress)
       progress = std::make_unique<wxProgressDialog>(
@@ -82,8 +82,8 @@ int znDrawView::ExportAnimation(const wxString& file, int dpi, int iterations, d
           wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     for (int i = 0; i < frames; ++i) {
       const wxString message = wxString::Format("Encoding frame %d of %d...", i + 1, frames);
-      const bool goOn = animationProgress ? animationProgress(i, frames)
-                                          : progress->Update(i, message);
+      const bool goOn =
+          animationProgress ? animationProgress(i, frames) : progress->Update(i, message);
       if (!goOn) break;
       if (variable) {
         const double v = AnimationValue(i, steps, mode, record.minimum.value, record.maximum.value);

@@ -265,11 +265,10 @@ bool znDrawView::PasteImage(const wxImage& image) {
   znPictureSettings settings;
   const s_point a = geometry->DeviceToPage(topLeft);
   const s_point b = geometry->DeviceToPage(topLeft + wxSize(w, h));
-  settings.rectangle =
-      wxRealRect(std::min(a.x.value, b.x.value), std::min(a.y.value, b.y.value),
-                 std::abs(b.x.value - a.x.value), std::abs(b.y.value - a.y.value));
-  const auto picture = std::dynamic_pointer_cast<znResizeableBox>(
-      document->AddPastedPicture(settings, image));
+  settings.rectangle = wxRealRect(std::min(a.x.value, b.x.value), std::min(a.y.value, b.y.value),
+                                  std::abs(b.x.value - a.x.value), std::abs(b.y.value - a.y.value));
+  const auto picture =
+      std::dynamic_pointer_cast<znResizeableBox>(document->AddPastedPicture(settings, image));
   if (!picture) return false;
   // The document sizes a picture as its image; the paste fits it to the canvas.
   picture->SetRect(settings.rectangle);

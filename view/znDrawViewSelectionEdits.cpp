@@ -23,9 +23,9 @@ void znDrawView::BindSelectionEditCommands() {
   Bind(wxEVT_MENU, &znDrawView::OnClearSelectionCommand, this, Id("EDIT_CLEAR_SELECTION"));
   for (const char* name : {"EDIT_SELECT_ALL", "EDIT_CLEAR_SELECTION"})
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, Id(name));
-  for (const char* name : {"EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT",
-                           "EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT",
-                           "EDIT_CONVERT_SYMBOLIC_TO_REAL", "EDIT_CONVERT_REAL_TO_SYMBOLIC"}) {
+  for (const char* name :
+       {"EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT", "EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT",
+        "EDIT_CONVERT_SYMBOLIC_TO_REAL", "EDIT_CONVERT_REAL_TO_SYMBOLIC"}) {
     Bind(wxEVT_MENU, &znDrawView::OnConvertCommand, this, Id(name));
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateConvertCommand, this, Id(name));
   }
@@ -49,8 +49,7 @@ void znDrawView::OnConvertCommand(wxCommandEvent& event) {
 void znDrawView::OnUpdateConvertCommand(wxUpdateUIEvent& event) {
   using znDrawViewSelectionEditsFile::Id;
   znDoc* document = GetDoc();
-  const std::shared_ptr<znItem> item =
-      document ? document->GetFirstSelectedItem().lock() : nullptr;
+  const std::shared_ptr<znItem> item = document ? document->GetFirstSelectedItem().lock() : nullptr;
   bool enabled = false;
   if (item && !conflictLock) {
     if (event.GetId() == Id("EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT"))

@@ -14,7 +14,8 @@ znPropertiesMenu* znPropertiesMenu::Get() {
   return znPropertiesMenuFile::Installed().get();
 }
 
-std::unique_ptr<znPropertiesMenu> znPropertiesMenu::Install(std::unique_ptr<znPropertiesMenu> menu) {
+std::unique_ptr<znPropertiesMenu> znPropertiesMenu::Install(
+    std::unique_ptr<znPropertiesMenu> menu) {
   std::swap(menu, znPropertiesMenuFile::Installed());
   return menu;
 }

@@ -69,8 +69,7 @@ class ConvertItemsTest : public ::testing::Test {
 
 TEST_F(ConvertItemsTest, AConstraintOnAVariableBecomesTheMeasureOfThatName) {
   const SymScalar a(ZQName(L"a"), ZQReal(5), true);
-  const auto constraint =
-      document.AddDistanceConstraint(p, q, MakeValueObject(SymExpression(a)));
+  const auto constraint = document.AddDistanceConstraint(p, q, MakeValueObject(SymExpression(a)));
   ASSERT_TRUE(constraint);
   znDisplayProperties looks(*constraint->GetDisplayProperties());
   looks.SetLineColour(*wxRED);
@@ -117,8 +116,7 @@ TEST_F(ConvertItemsTest, EachExactMeasureBecomesItsConstraintOnAFreshSymbolAndTh
       {"direction",
        [&] { return document.AddDirectionMeasure(segment, 1, 0, nullptr, nullptr, false); },
        [&] { return Only<znDirectionConstraint>(document) != nullptr; }},
-      {"coordinates",
-       [&] { return document.AddCoordinateMeasure(q, 0, nullptr, nullptr, false); },
+      {"coordinates", [&] { return document.AddCoordinateMeasure(q, 0, nullptr, nullptr, false); },
        [&] { return Only<znCoordinateConstraint>(document) != nullptr; }},
   };
   for (const Case& c : cases) {

@@ -19,9 +19,9 @@
 #include "render/drawing/tqSVGFileDC.h"
 #include "render/drawing/znCustomDataClipboard.h"
 #include "render/drawing/znDataObjectFactoryMathMLVisitor.h"
-#include "render/drawing/znSelectedPicturesVisitor.h"
 #include "render/drawing/znItemLayoutsVisitor.h"
 #include "render/drawing/znItemTextVisitor.h"
+#include "render/drawing/znSelectedPicturesVisitor.h"
 
 namespace znDataObjectFactory_detail {
 

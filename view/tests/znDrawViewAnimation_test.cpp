@@ -25,9 +25,9 @@ TEST(AnimationFrames, EachModeHasItsFramesAndTheValuesRunTheRange) {
     double fps;
     int duration, mode, frames;
   };
-  for (const Case& c : {Case{10, 2, 0, 21}, Case{10, 2, 1, 20}, Case{10, 2, 2, 41},
-                        Case{10, 2, 3, 40}, Case{25, 1, 0, 26}, Case{10, 0, 0, 2},
-                        Case{10, 0, 2, 3}, Case{10, 0, 3, 2}}) {
+  for (const Case& c :
+       {Case{10, 2, 0, 21}, Case{10, 2, 1, 20}, Case{10, 2, 2, 41}, Case{10, 2, 3, 40},
+        Case{25, 1, 0, 26}, Case{10, 0, 0, 2}, Case{10, 0, 2, 3}, Case{10, 0, 3, 2}}) {
     SCOPED_TRACE(std::to_string(c.fps) + " fps " + std::to_string(c.duration) + " s mode " +
                  std::to_string(c.mode));
     EXPECT_EQ(znDrawView::AnimationFrameCount(c.fps, c.duration, c.mode), c.frames);

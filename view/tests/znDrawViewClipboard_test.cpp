@@ -227,8 +227,9 @@ TEST_F(ClipboardTest, AFragmentThatInsertsNothingShowsWhyAndStoresNoStep) {
   auto* broken = new wxCustomDataObject(znDataObjectFactory::GetXmlFormat());
   const char bytes[] = "<\0n\0o\0";
   broken->SetData(sizeof bytes - 1, bytes);
-  for (const Case& c : {Case{graph, "Copy and paste between geometry and graph documents is not "
-                                    "supported"},
+  for (const Case& c : {Case{graph,
+                             "Copy and paste between geometry and graph documents is not "
+                             "supported"},
                         Case{broken, "Parse error"}}) {
     SCOPED_TRACE(c.message);
     PutOnClipboard(c.data);
@@ -312,8 +313,8 @@ TEST_F(ClipboardTest, ArrangingChangesThePaintingOrderAndAnEmptyArrangementIsNoS
 }
 
 TEST_F(ClipboardTest, TheConflictLockDisablesTheCommands) {
-  const char* names[] = {"EDIT_DELETE",    "BRING_TO_FRONT",  "BRING_FORWARD",
-                         "SEND_BACKWARD",  "SEND_TO_BACK",    "EDIT_SELECT_ALL",
+  const char* names[] = {"EDIT_DELETE",          "BRING_TO_FRONT",   "BRING_FORWARD",
+                         "SEND_BACKWARD",        "SEND_TO_BACK",     "EDIT_SELECT_ALL",
                          "EDIT_CLEAR_SELECTION", "EDIT_COPY_DRAWING"};
   std::vector<int> ids = {wxID_COPY, wxID_CUT, wxID_PASTE};
   for (const char* name : names) ids.push_back(wxXmlResource::GetXRCID(name));

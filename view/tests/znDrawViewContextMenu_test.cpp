@@ -54,13 +54,28 @@ class ContextMenuTest : public FigureViewTest {
     FigureViewTest::TearDown();
   }
   static std::string Name(int id) {
-    for (const char* name :
-         {"wxID_CUT", "wxID_COPY", "wxID_PASTE", "EDIT_DELETE", "VIEW_HIDE", "CONSTRAIN_MENU",
-          "CONSTRUCT_MENU", "CALCULATE_MENU", "BRING_TO_FRONT", "BRING_FORWARD", "SEND_BACKWARD",
-          "SEND_TO_BACK", "SEND_TO_MATHEMATICA", "EDIT_CURVE_DOMAIN", "EDIT_PROPERTIES",
-          "EDIT_SELECT_ALL", "EDIT_COPY_DRAWING", "EDIT_SETTINGS",
-          "EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT", "EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT",
-          "EDIT_CONVERT_SYMBOLIC_TO_REAL", "EDIT_CONVERT_REAL_TO_SYMBOLIC"})
+    for (const char* name : {"wxID_CUT",
+                             "wxID_COPY",
+                             "wxID_PASTE",
+                             "EDIT_DELETE",
+                             "VIEW_HIDE",
+                             "CONSTRAIN_MENU",
+                             "CONSTRUCT_MENU",
+                             "CALCULATE_MENU",
+                             "BRING_TO_FRONT",
+                             "BRING_FORWARD",
+                             "SEND_BACKWARD",
+                             "SEND_TO_BACK",
+                             "SEND_TO_MATHEMATICA",
+                             "EDIT_CURVE_DOMAIN",
+                             "EDIT_PROPERTIES",
+                             "EDIT_SELECT_ALL",
+                             "EDIT_COPY_DRAWING",
+                             "EDIT_SETTINGS",
+                             "EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT",
+                             "EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT",
+                             "EDIT_CONVERT_SYMBOLIC_TO_REAL",
+                             "EDIT_CONVERT_REAL_TO_SYMBOLIC"})
       if (wxXmlResource::GetXRCID(name) == id) return name;
     return std::to_string(id);
   }
@@ -93,9 +108,9 @@ TEST_F(ContextMenuTest, NothingSelectedShowsTheFiguresOwnMenuUnderItsTitle) {
   RightClickMenu({500, 400});
   ASSERT_EQ(shown, 1);
   EXPECT_EQ(title, view->GetTitle());
-  EXPECT_EQ(entries, (std::vector<std::string>{"wxID_PASTE", "EDIT_SELECT_ALL", "-",
-                                               "EDIT_COPY_DRAWING", "-", "EDIT_PROPERTIES",
-                                               "EDIT_SETTINGS"}));
+  EXPECT_EQ(entries,
+            (std::vector<std::string>{"wxID_PASTE", "EDIT_SELECT_ALL", "-", "EDIT_COPY_DRAWING",
+                                      "-", "EDIT_PROPERTIES", "EDIT_SETTINGS"}));
   EXPECT_TRUE(properties->calls.empty());
 }
 
@@ -112,11 +127,11 @@ TEST_F(ContextMenuTest, AMeasurementsConversionsStandAboveItsPropertiesWhereTheE
   ASSERT_LT(properties_at, entries.size());
   ASSERT_GE(properties_at, 4u);
   // The new separator, real before constraint, then what stood before the properties entry.
-  EXPECT_EQ(std::vector<std::string>(entries.begin() + properties_at - 4,
-                                     entries.begin() + properties_at + 1),
-            (std::vector<std::string>{"-", "EDIT_CONVERT_SYMBOLIC_TO_REAL",
-                                      "EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT", "-",
-                                      "EDIT_PROPERTIES"}));
+  EXPECT_EQ(
+      std::vector<std::string>(entries.begin() + properties_at - 4,
+                               entries.begin() + properties_at + 1),
+      (std::vector<std::string>{"-", "EDIT_CONVERT_SYMBOLIC_TO_REAL",
+                                "EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT", "-", "EDIT_PROPERTIES"}));
   // The properties entries were asked for once, for the one item, where EDIT_PROPERTIES was.
   ASSERT_EQ(properties->calls.size(), 1u);
   EXPECT_EQ(properties->calls[0].first, wxXmlResource::GetXRCID("EDIT_PROPERTIES"));
@@ -166,8 +181,8 @@ TEST_F(ContextMenuTest, SubmenusWithoutAnEnabledEntryGo) {
     return false;
   };
   int removed = 0, kept = 0;
-  for (const auto& selection : std::vector<std::vector<std::shared_ptr<znItem>>>{
-           {a, b}, {a}, {measure}, {a, measure}}) {
+  for (const auto& selection :
+       std::vector<std::vector<std::shared_ptr<znItem>>>{{a, b}, {a}, {measure}, {a, measure}}) {
     SCOPED_TRACE(selection.size());
     Select(selection);
     RightClickMenu({300, 250});

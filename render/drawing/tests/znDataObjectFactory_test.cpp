@@ -358,7 +358,8 @@ TEST_F(DataObjectFactoryTest, TheSelectedPicturesAreTheirOwnImagesOneBelowAnothe
   ASSERT_NE(svg, nullptr);
   const std::string text = Bytes(*svg);
   std::size_t images = 0;
-  for (std::size_t at = text.find("<image"); at != std::string::npos; at = text.find("<image", at + 1))
+  for (std::size_t at = text.find("<image"); at != std::string::npos;
+       at = text.find("<image", at + 1))
     ++images;
   EXPECT_EQ(images, 2u);
   TemporaryFolder folder;
