@@ -220,6 +220,8 @@ class znDrawView : public wxView,
   void OnConvertCommand(wxCommandEvent& event);
   void OnUpdateConvertCommand(wxUpdateUIEvent& event);
   void OnSelectAllCommand(wxCommandEvent& event);
+  // Every point, label, constraint, measure or annotation, the select mode current first.
+  void OnSelectByClassCommand(wxCommandEvent& event);
   void OnClearSelectionCommand(wxCommandEvent& event);
 
   // ---- The canvas's context menu (znDrawViewContextMenu.cpp), in the select mode and outside

@@ -4,12 +4,26 @@
 #include "document/znDoc.h"
 #include "document/znItem.h"
 #include "view/znDrawView.h"
+#include "view/znSelectByClassVisitor.h"
 
 namespace znDrawViewSelectionEditsFile {
 
 int Id(const char* name) {
   return wxXmlResource::GetXRCID(name);
 }
+
+// The select-by-kind commands and the class each selects.
+struct SelectByClassRow {
+  const char* command;
+  znItemClass wanted;
+};
+constexpr SelectByClassRow kSelectByClass[] = {
+    {"EDIT_SELECT_ALL_POINTS", znItemClass::point},
+    {"EDIT_SELECT_ALL_LABELS", znItemClass::label},
+    {"EDIT_SELECT_ALL_CONSTRAINTS", znItemClass::constraint},
+    {"EDIT_SELECT_ALL_MEASUREMENTS", znItemClass::measure},
+    {"EDIT_SELECT_ALL_ANNOTATIONS", znItemClass::annotation},
+};
 
 }  // namespace znDrawViewSelectionEditsFile
 
@@ -23,6 +37,10 @@ void znDrawView::BindSelectionEditCommands() {
   Bind(wxEVT_MENU, &znDrawView::OnClearSelectionCommand, this, Id("EDIT_CLEAR_SELECTION"));
   for (const char* name : {"EDIT_SELECT_ALL", "EDIT_CLEAR_SELECTION"})
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, Id(name));
+  for (const auto& row : znDrawViewSelectionEditsFile::kSelectByClass) {
+    Bind(wxEVT_MENU, &znDrawView::OnSelectByClassCommand, this, Id(row.command));
+    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, Id(row.command));
+  }
   for (const char* name :
        {"EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT", "EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT",
         "EDIT_CONVERT_SYMBOLIC_TO_REAL", "EDIT_CONVERT_REAL_TO_SYMBOLIC"}) {
@@ -95,4 +113,20 @@ void znDrawView::OnClearSelectionCommand(wxCommandEvent&) {
   document->ClearSelection();
   document->OnSelectionChanged();
   document->UpdateAllViews();
+}
+
+void znDrawView::OnSelectByClassCommand(wxCommandEvent& event) {
+  using namespace znDrawViewSelectionEditsFile;
+  znDoc* document = GetDoc();
+  if (!document) return;
+  for (const auto& row : kSelectByClass) {
+    if (Id(row.command) != event.GetId()) continue;
+    SetSelectMode();
+    znSelectByClassVisitor visitor(row.wanted);
+    document->Accept(visitor, false);
+    document->SetItemsSelected(visitor.found, true, true);
+    document->OnSelectionChanged();
+    document->UpdateAllViews();
+    return;
+  }
 }

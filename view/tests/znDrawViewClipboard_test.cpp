@@ -12,10 +12,12 @@
 #include <wx/image.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/results/znValueObject.h"
 #include "document/znDocItemSet.h"
 #include "document/znDocStorage.h"
 #include "document/znPoint.h"
 #include "document/znResizeableBox.h"
+#include "engine/nodes/SymScalar.h"
 #include "fileformat/znDocFileStorage.h"
 #include "render/drawing/znDataObjectFactory.h"
 #include "view/tests/support/FigureViewTest.h"
@@ -310,6 +312,33 @@ TEST_F(ClipboardTest, ArrangingChangesThePaintingOrderAndAnEmptyArrangementIsNoS
   items = Items();
   EXPECT_EQ(items.back(), b);
   EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Arrange"}));
+}
+
+TEST_F(ClipboardTest, SelectingByKindTakesEveryItemOfTheKindAndOnlyThose) {
+  const auto a = PointAt({300, 300}), b = PointAt({400, 300});
+  const auto side = document->AddLineSegment(a, b);
+  const auto constraint =
+      document->AddDistanceConstraint(a, b, MakeValueObject(SymExpression(SymScalar(ZQReal(100)))));
+  const auto measure = document->AddDistanceMeasure(a, side, 0, nullptr, nullptr, false);
+  ASSERT_TRUE(side && constraint && measure);
+  Paint();
+  ForgetSteps();
+  struct Case {
+    const char* command;
+    std::vector<std::shared_ptr<znItem>> expected;
+  };
+  for (const Case& c :
+       {Case{"EDIT_SELECT_ALL_POINTS", {a, b}}, Case{"EDIT_SELECT_ALL_CONSTRAINTS", {constraint}},
+        Case{"EDIT_SELECT_ALL_MEASUREMENTS", {measure}}}) {
+    SCOPED_TRACE(c.command);
+    SetLoggingMode(7, "draw");
+    Command(wxXmlResource::GetXRCID(c.command));
+    EXPECT_EQ(view->GetCurrentModeId(), 0);
+    EXPECT_EQ(document->GetSelectionCount(), static_cast<int>(c.expected.size()));
+    for (const auto& item : c.expected) EXPECT_TRUE(item->IsSelected());
+  }
+  // Selecting is no step.
+  EXPECT_TRUE(TakeSteps().empty());
 }
 
 TEST_F(ClipboardTest, TheConflictLockDisablesTheCommands) {
