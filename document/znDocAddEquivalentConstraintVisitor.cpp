@@ -11,6 +11,8 @@
 #include "document/znDirectionMeasure.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znEquationMeasure.h"
+#include "document/znLine.h"
+#include "document/znVectorCoefficientMeasure.h"
 #include "engine/nodes/ZQName.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/symbolic/SymVector.h"
@@ -92,4 +94,21 @@ void znDoc::AddEquivalentConstraintVisitor::VisitEquationMeasure(znEquationMeasu
       document_->GetEquationTemplate(static_cast<int>(znItem::GetGeometryKind(curve)), curve);
   const znValuePtr value = MakeValueObject(SymExpression(equation), GetAngleMode());
   Finish(document_->AddEquationConstraint(curve, item.form, value), self);
+}
+
+void znDoc::AddEquivalentConstraintVisitor::VisitVectorCoefficientMeasure(
+    znVectorCoefficientMeasure& item, const znItemHandle& self) {
+  if (!document_ || !document_->GetEngine()) return;
+  // The two names start at the vector's components as they are.
+  s_point first(0, 0), second(0, 0);
+  const std::shared_ptr<znVector> vector = item.GetVector();
+  if (!vector || !vector->GetFirstPoint(first) || !vector->GetSecondPoint(second)) return;
+  const s_vector d = second - first;
+  std::vector<ZQName> names(2);
+  document_->engine->name_array(5, names);
+  if (names.size() < 2) return;
+  const SymVector pair(SymScalar(names[0], d.x, true), SymScalar(names[1], d.y, true), false);
+  const znValuePtr value =
+      MakeValueObject(SymExpression(static_cast<const SymExpressionObject&>(pair)), GetAngleMode());
+  Finish(document_->AddCoefficientConstraint(item.GetParent(0), value), self);
 }

@@ -18,6 +18,8 @@ class znDoc::AddEquivalentConstraintVisitor final : public znItemVisitor {
   void VisitDirectionMeasure(znDirectionMeasure& item, const znItemHandle& self) override;
   void VisitDistanceMeasure(znDistanceMeasure& item, const znItemHandle& self) override;
   void VisitEquationMeasure(znEquationMeasure& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientMeasure(znVectorCoefficientMeasure& item,
+                                     const znItemHandle& self) override;
 
  private:
   // A fresh name of the kind starting at the measured value, so the figure stays as it is.

@@ -23,6 +23,9 @@ class znDoc::AddEquivalentMeasurementVisitor final : public znItemVisitor {
   void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
   void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
   void VisitDistanceConstraint(znDistanceConstraint& item, const znItemHandle& self) override;
+  void VisitEquationConstraint(znEquationConstraint& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
+                                        const znItemHandle& self) override;
 
  private:
   // Shown on the figure with its name, not in the output window; named after the constraint's

@@ -21,8 +21,11 @@
 #include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
 #include "document/znDocItemSet.h"
+#include "document/znEquation.h"
+#include "document/znEquationConstraint.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znItemVisitor.h"
+#include "document/znVectorCoefficientConstraint.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
 
@@ -101,7 +104,8 @@ TEST_F(ConvertItemsTest, AConstraintOnAVariableBecomesTheMeasureOfThatName) {
 TEST_F(ConvertItemsTest, EachExactMeasureBecomesItsConstraintOnAFreshSymbolAndTheFigureStays) {
   const auto centre = Point(10, 10), rim = Point(13, 14);
   const auto circle = document.AddCircle(centre, rim);
-  ASSERT_TRUE(circle);
+  const auto arrow = document.AddVector(Point(-3, -3), Point(-1, -2));
+  ASSERT_TRUE(circle && arrow);
   struct Case {
     const char* name;
     std::function<std::shared_ptr<znItem>()> measure;
