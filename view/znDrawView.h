@@ -218,6 +218,13 @@ class znDrawView : public wxView,
   void OnArrangeCommand(wxCommandEvent& event);
   // The first selected item converted between constraint and measurement.
   void OnConvertCommand(wxCommandEvent& event);
+  // Properties (znDrawViewProperties.cpp): without a selection the page and grid records,
+  // else one dialog for the selected items (plot and table boxes aside), its answer given to
+  // each, as one "Set Properties" step; Cancel stores nothing. Enabled when the selected items
+  // share one display category.
+  void BindPropertiesCommand();
+  void OnPropertiesCommand(wxCommandEvent& event);
+  void OnUpdatePropertiesCommand(wxUpdateUIEvent& event);
   void OnUpdateConvertCommand(wxUpdateUIEvent& event);
   void OnSelectAllCommand(wxCommandEvent& event);
   // Every point, label, constraint, measure or annotation, the select mode current first.

@@ -97,6 +97,7 @@ void znDrawView::BindEditCommands() {
   for (const int id : {int(wxID_COPY), int(wxID_CUT), int(wxID_PASTE)})
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, id);
   BindSelectionEditCommands();
+  BindPropertiesCommand();
 }
 
 bool znDrawView::StartPlainTextEdit(const std::shared_ptr<znEditRequest>& request,
