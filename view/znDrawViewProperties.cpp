@@ -63,9 +63,8 @@ void znDrawView::OnPropertiesCommand(wxCommandEvent&) {
     znPropertiesRequest request;
     request.category = kBackgroundCategory;
     request.properties = backgroundProperties;
-    request.offered =
-        znDisplayProperties::GetApplicableProperties(kBackgroundCategory) &
-        ~MaskOf(DP_VISIBILITY_CONDITION);
+    request.offered = znDisplayProperties::GetApplicableProperties(kBackgroundCategory) &
+                      ~MaskOf(DP_VISIBILITY_CONDITION);
     for (const auto& [category, record] :
          {std::pair<int, const znDisplayProperties*>{kMajorGridCategory, &majorGridProperties},
           {kMinorGridCategory, &minorGridProperties}})

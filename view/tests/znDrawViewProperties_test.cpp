@@ -109,9 +109,7 @@ TEST_F(PropertiesTest, WithoutASelectionThePageAndTheGridAreEdited) {
   EXPECT_TRUE(Enabled());
   ForgetSteps();
   document->Modify(false);
-  dialogs->answer = [](znPropertiesRequest& request) {
-    request.properties.SetFillColour(*wxCYAN);
-  };
+  dialogs->answer = [](znPropertiesRequest& request) { request.properties.SetFillColour(*wxCYAN); };
   SendCommand("EDIT_PROPERTIES");
   ASSERT_EQ(dialogs->asked.size(), 1u);
   const znPropertiesRequest& asked = dialogs->asked[0];
