@@ -3,6 +3,12 @@
 
 znEnvelopeImageBuffer::~znEnvelopeImageBuffer() = default;
 
+tqDC& znEnvelopeImageBuffer::BeginMasked(const wxSize& size) {
+  tqDC& dc = Begin(size, wxWHITE_BRUSH);
+  mode_ = kMasked;
+  return dc;
+}
+
 void znEnvelopeImageBuffer::SetModelRegion(const s_region& region) {
   modelRegion_ = s_region(region.corner1(), region.corner2());
   hasRegion_ = true;

@@ -1,5 +1,5 @@
-// An envelope's cached picture: its pixels, the shapes it drew relative to the picture's corner,
-// and where it stood in device and model coordinates when it was drawn.
+// An envelope's cached picture: its pixels, the shapes it drew, and where it stands in device and
+// model coordinates.
 #pragma once
 
 #include <wx/gdicmn.h>
@@ -14,6 +14,9 @@ class znEnvelopeImageBuffer : public znImageBuffer {
   znEnvelopeImageBuffer() = default;
   ~znEnvelopeImageBuffer() override;
 
+  // On white, which stays transparent: the picture covers only what the envelope drew.
+  tqDC& BeginMasked(const wxSize& size);
+
   void SetDeviceRect(const wxRect& rect) { deviceRect_ = rect; }
   wxRect GetDeviceRect() const { return deviceRect_; }
   // The bounding rectangle of the region's corners.
@@ -24,7 +27,7 @@ class znEnvelopeImageBuffer : public znImageBuffer {
   // Whether the picture covers the whole model region (its two corners).
   bool Covers(const s_region& region) const;
 
-  // The shapes drawn into the picture, relative to its top-left corner.
+  // The shapes drawn into the picture, in device coordinates with the picture at deviceRect.
   tqExtentRecorder recorder;
 
  private:
