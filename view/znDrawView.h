@@ -187,8 +187,10 @@ class znDrawView : public wxView,
   void OnCutCommand(wxCommandEvent& event);
   void OnPasteCommand(wxCommandEvent& event);
 
-  // Envelopes marked to hide while dragging stay hidden from the first drag step to the end.
-  void SetEnvelopesHiddenForDrag(bool hidden) { envelopesHiddenForDrag = hidden; }
+  // Envelopes marked to hide while dragging stay hidden from the first drag step to the end
+  // (znDrawViewEnvelopes.cpp); their pictures are dropped at the start.
+  void HideEnvelopesForDrag(bool dragFinished);
+  void SetEnvelopesHiddenForDrag(bool hidden) { HideEnvelopesForDrag(!hidden); }
   bool envelopesHiddenForDrag = false;
 
   // The page rectangle (millimetres) of every item as last painted; all zero when none.

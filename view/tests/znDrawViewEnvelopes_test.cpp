@@ -8,6 +8,7 @@
 
 #include <wx/dcmemory.h>
 
+#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znEnvelope.h"
@@ -19,6 +20,7 @@
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/znEnvelopeBufferSet.h"
 #include "view/geometry/znViewGeometry.h"
+#include "view/modes/znDragMode.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
@@ -184,6 +186,37 @@ TEST_F(DrawViewEnvelopesTest, APaintOfAnEnvelopeLeavesTheFigureAndItsColoursAsTh
   ASSERT_EQ(document->SetItemHidden(envelope, true), 1);
   PaintImage(true);
   EXPECT_EQ(view->itemExtents.Find(envelope), nullptr);
+}
+
+TEST_F(DrawViewEnvelopesTest, AnEnvelopeSetToHideDuringADragIsGoneUntilTheDragEnds) {
+  const auto hiding = TracedSegment(2, 8, 3);
+  ASSERT_NE(hiding, nullptr);
+  SymScalar t;
+  ZQReal from(0), to(0), count(0);
+  std::dynamic_pointer_cast<znEnvelope>(hiding)->GetParameters(t, from, to, count);
+  const auto other = document->AddLineSegment(PointAt({500, 400}), PointAt({600, 450}));
+  const auto staying = document->AddTrace(t, from, to, ZQReal(5), {other}, false);
+  ASSERT_NE(staying, nullptr);
+  ASSERT_NE(staying, hiding);
+  znDisplayProperties properties = *hiding->GetDisplayProperties();
+  properties.SetHideDuringDrag(true);
+  hiding->SetDisplayProperties(properties);
+  PaintImage(true);
+  znEnvelopeBufferSet& cache = *canvas->envelopeBuffers;
+  ASSERT_NE(cache.Find(hiding), nullptr);
+  // The drag mode's start hides it and drops its picture; the other stays.
+  {
+    auto drag = std::make_shared<znDragMode>(view, wxPoint(400, 300));
+    EXPECT_EQ(cache.Find(hiding), nullptr);
+    EXPECT_NE(cache.Find(staying), nullptr);
+    PaintImage(true);
+    EXPECT_EQ(view->itemExtents.Find(hiding), nullptr);
+    EXPECT_NE(view->itemExtents.Find(staying), nullptr);
+    drag->OnDragEnd();
+  }
+  PaintImage(true);
+  EXPECT_NE(view->itemExtents.Find(hiding), nullptr);
+  EXPECT_NE(cache.Find(hiding), nullptr);
 }
 
 }  // namespace
