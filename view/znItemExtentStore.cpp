@@ -1,6 +1,9 @@
 // The view's store of the shapes each item drew at the last paint.
 #include "view/znItemExtentStore.h"
 
+#include <algorithm>
+
+#include "document/znDisplayProperties.h"
 #include "document/znItem.h"
 #include "toolkit/wxRectEx.h"
 
@@ -86,4 +89,12 @@ std::list<znPickedItem> znItemExtentStore::ItemsInside(const wxRect& r) const {
 
 std::list<znPickedItem> znItemExtentStore::FindItems(const wxRect& r, int mode) const {
   return mode == 1 ? ItemsInside(r) : ItemsTouching(r);
+}
+
+int znItemExtentStore::WidestHighlight() {
+  const znDisplayProperties defaults;
+  int widest = 0;
+  for (int category = 0; category < znDisplayProperties::kCategories; ++category)
+    widest = std::max(widest, defaults.GetLineWidth(category));
+  return widest;
 }

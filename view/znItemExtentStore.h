@@ -41,6 +41,9 @@ class znItemExtentStore {
 
   // The union of every entry's bounds since the last clear; all zero when none.
   const wxRect& GetTotal() const { return total_; }
+  // The widest highlight of any display category: how far outside its recorded shapes an item
+  // can still be picked.
+  static int WidestHighlight();
   std::size_t GetCount() const { return entries_.size(); }
 
  private:
