@@ -209,8 +209,12 @@ void Pick(benchmark::State& state) {
   state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   state.counters["items"] = static_cast<double>(view->itemExtents.GetCount());
 }
-void pick_target(benchmark::State& state) { Pick<false>(state); }
-void pick_closest(benchmark::State& state) { Pick<true>(state); }
+void pick_target(benchmark::State& state) {
+  Pick<false>(state);
+}
+void pick_closest(benchmark::State& state) {
+  Pick<true>(state);
+}
 BENCHMARK(pick_target)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pick_closest)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -5,9 +5,8 @@
 #include "render/renderers/znItemImage.h"
 #include "view/znDrawView.h"
 
-znDrawEnvelopeVisitor::znDrawEnvelopeVisitor(znDrawView* view, tqDC* dc,
-                                             const znItemLookup* lookup, const SymScalar& variable,
-                                             ZQReal value)
+znDrawEnvelopeVisitor::znDrawEnvelopeVisitor(znDrawView* view, tqDC* dc, const znItemLookup* lookup,
+                                             const SymScalar& variable, ZQReal value)
     : znImageVisitor(view), dc_(dc), lookup_(lookup), variable_(variable), value_(value) {
   if (view) geometry_ = view->GetGeometry();
 }

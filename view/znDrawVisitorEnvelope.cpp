@@ -154,4 +154,3 @@ void znDrawVisitor::VisitEnvelope(znEnvelope& envelope, const znItemHandle& self
   if (renderer) view->DrawItemHighlight(*dc, self, *renderer);
   picture->Draw(*dc, at.x, at.y);
 }
-

@@ -5,8 +5,8 @@
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
 
-#include "render/drawing/tqDC.h"
 #include "document/znDoc.h"
+#include "render/drawing/tqDC.h"
 #include "view/geometry/znEnvelopeBufferSet.h"
 #include "view/geometry/znEnvelopeImageBuffer.h"
 #include "view/geometry/znValueBufferSet.h"

@@ -8,13 +8,13 @@
 
 #include <wx/dcmemory.h>
 
+#include "document/results/znValueObject.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znEnvelope.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
-#include "document/results/znValueObject.h"
 #include "engine/nodes/variable_array.h"
 #include "render/renderers/znItemImage.h"
 #include "toolkit/wxGCDCEx.h"
@@ -118,8 +118,8 @@ TEST_F(DrawViewEnvelopesTest, EachParameterValueIsDrawnOnceWithOrWithoutThePictu
       std::vector<double> expected;
       for (int pass = 0; pass < (buffers ? 1 : 2); ++pass)
         expected.insert(expected.end(), c.values.begin(), c.values.end());
-      EXPECT_EQ(recorder->values, expected) << c.start << ".." << c.end << " in " << c.steps
-                                            << (buffers ? " with the picture" : "");
+      EXPECT_EQ(recorder->values, expected)
+          << c.start << ".." << c.end << " in " << c.steps << (buffers ? " with the picture" : "");
       // A second paint reuses the picture.
       recorder->values.clear();
       PaintImage(buffers);

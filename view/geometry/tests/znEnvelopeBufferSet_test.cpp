@@ -33,7 +33,8 @@ TEST(znEnvelopeBufferSet, APanKeepsThePicturesAModelScaleOrZoomDropsThem) {
       {"model scale", [](znViewGeometry& g) { g.SetModelScale(3); }, false},
       {"model scale up", [](znViewGeometry& g) { g.ScaleModelUp(); }, false},
       {"zoom", [](znViewGeometry& g) { g.Zoom(2); }, false},
-      {"zoom and pan", [](znViewGeometry& g) { g.SetZoomAndPan(ZQReal(1.5), s_vector(3, 4)); }, false},
+      {"zoom and pan", [](znViewGeometry& g) { g.SetZoomAndPan(ZQReal(1.5), s_vector(3, 4)); },
+       false},
   };
   for (const Case& c : cases) {
     FakeWindowGeometry geometry;
