@@ -1,7 +1,8 @@
 // Benchmarks of a figure's full redraw through the renderers on an offscreen anti-aliased 800 ×
 // 600 context, one recording scope per item as the view's paint pass runs it: painting, painting
 // with one kind of item left out (each kind's share), and measuring alone (drawing off,
-// recording on). Distance measures draw their exact values from a value buffer set, as on the
+// recording on), each a repaint after a first paint; and the toolkit's own cost of the same
+// mix of shapes. Distance measures draw their exact values from a value buffer set, as on the
 // screen.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -192,22 +193,28 @@ Figure& FigureOf(int count) {
   return *figure;
 }
 
+// One pass over the entries, one recording scope per item.
+void DrawEntries(Canvas& canvas, Figure& figure, const std::vector<Figure::Entry>& drawn) {
+  int key = 0;
+  for (const Figure::Entry& entry : drawn) {
+    canvas.dc->BeginExtentRecording(++key);
+    entry.image->Draw(canvas.dc.get(), &figure.geometry, entry.item);
+    canvas.dc->EndExtentRecording();
+  }
+  benchmark::DoNotOptimize(canvas.dc->GetExtentRecorder().GetBounds());
+}
+
+// A repaint as the screen does it: an untimed first paint fills the canvas's value pictures and
+// the graphs' caches, which every later paint draws from.
 void RunPass(benchmark::State& state, bool drawing, Kind leftOut = Kind::none) {
   Figure& figure = FigureOf(static_cast<int>(state.range(0)));
   Canvas canvas;
-  canvas.dc->IsDrawing = drawing;
   std::vector<Figure::Entry> drawn;
   for (const Figure::Entry& entry : figure.items)
     if (entry.kind != leftOut) drawn.push_back(entry);
-  for (auto _ : state) {
-    int key = 0;
-    for (const Figure::Entry& entry : drawn) {
-      canvas.dc->BeginExtentRecording(++key);
-      entry.image->Draw(canvas.dc.get(), &figure.geometry, entry.item);
-      canvas.dc->EndExtentRecording();
-    }
-    benchmark::DoNotOptimize(canvas.dc->GetExtentRecorder().GetBounds());
-  }
+  DrawEntries(canvas, figure, drawn);
+  canvas.dc->IsDrawing = drawing;
+  for (auto _ : state) DrawEntries(canvas, figure, drawn);
   state.counters["items"] = static_cast<double>(drawn.size());
 }
 
@@ -248,6 +255,83 @@ void BM_DrawFigureWithout(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFigureWithout)
     ->ArgsProduct({{1000}, {0, 1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The toolkit's own cost of a figure's shapes, for comparison: per 1000, 400 discs, 300 lines,
+// 100 circles, 100 short texts, 50 polylines of 800 points and 50 translucent polygons, drawn
+// straight on the context with a pen and brush set for each, as the renderers set theirs. The
+// second argument draws one kind alone (1 discs, 2 lines, 3 circles, 4 texts, 5 polylines,
+// 6 polygons), 0 all of them.
+void BM_DrawToolkitShapes(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int only = static_cast<int>(state.range(1));
+  const auto drawn = [only](int kind) { return only == 0 || only == kind; };
+  Canvas canvas;
+  wxDC& dc = *canvas.graphics;
+  std::mt19937 random(20261219);
+  std::uniform_int_distribution<int> x(0, 799), y(0, 599), r(10, 80), n(3, 8);
+  struct Shapes {
+    std::vector<wxPoint> discs, circles;
+    std::vector<int> radii;
+    std::vector<std::pair<wxPoint, wxPoint>> lines;
+    std::vector<std::vector<wxPoint>> polylines, polygons;
+  } shapes;
+  for (int i = 0; i < count * 4 / 10; ++i) shapes.discs.emplace_back(x(random), y(random));
+  for (int i = 0; i < count * 3 / 10; ++i)
+    shapes.lines.emplace_back(wxPoint(x(random), y(random)), wxPoint(x(random), y(random)));
+  for (int i = 0; i < count / 10; ++i) {
+    shapes.circles.emplace_back(x(random), y(random));
+    shapes.radii.push_back(r(random));
+  }
+  for (int i = 0; i < count / 20; ++i) {
+    std::vector<wxPoint> line;
+    const int offset = y(random);
+    for (int j = 0; j < 800; ++j)
+      line.emplace_back(j, offset / 2 + static_cast<int>(100 * std::sin(j / 40.0 + i)));
+    shapes.polylines.push_back(line);
+    std::vector<wxPoint> polygon;
+    const wxPoint at(x(random), y(random));
+    const int corners = n(random);
+    for (int j = 0; j < corners; ++j)
+      polygon.emplace_back(at.x + static_cast<int>(40 * std::cos(2 * M_PI * j / corners)),
+                           at.y + static_cast<int>(40 * std::sin(2 * M_PI * j / corners)));
+    shapes.polygons.push_back(polygon);
+  }
+  const wxColour ink(0, 0, 160), fill(255, 200, 0, 128);
+  for (auto _ : state) {
+    for (const wxPoint& p : shapes.discs) {
+      if (!drawn(1)) break;
+      dc.SetPen(wxPen(ink, 2));
+      dc.SetBrush(wxBrush(ink));
+      dc.DrawCircle(p, 3);
+    }
+    for (const auto& [a, b] : shapes.lines) {
+      if (!drawn(2)) break;
+      dc.SetPen(wxPen(ink, 2));
+      dc.DrawLine(a, b);
+    }
+    for (std::size_t i = 0; i < shapes.circles.size() && drawn(3); ++i) {
+      dc.SetPen(wxPen(ink, 2));
+      dc.SetBrush(*wxTRANSPARENT_BRUSH);
+      dc.DrawCircle(shapes.circles[i], shapes.radii[i]);
+    }
+    for (std::size_t i = 0; i < shapes.circles.size() && drawn(4); ++i)
+      dc.DrawText("d = 12.5", shapes.circles[i]);
+    for (const auto& line : shapes.polylines) {
+      if (!drawn(5)) break;
+      dc.SetPen(wxPen(ink, 2));
+      dc.DrawLines(static_cast<int>(line.size()), line.data());
+    }
+    for (const auto& polygon : shapes.polygons) {
+      if (!drawn(6)) break;
+      dc.SetPen(wxPen(ink, 2));
+      dc.SetBrush(wxBrush(fill));
+      dc.DrawPolygon(static_cast<int>(polygon.size()), polygon.data());
+    }
+  }
+}
+BENCHMARK(BM_DrawToolkitShapes)
+    ->ArgsProduct({{1000}, {0, 1, 2, 3, 4, 5, 6}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_RecordFigure(benchmark::State& state) {

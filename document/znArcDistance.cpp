@@ -4,6 +4,7 @@
 
 #include "document/znArc.h"
 #include "document/znCircle.h"
+#include "document/znCurveAttachment.h"
 #include "document/znTwoPointAttachment.h"
 
 znArcDistance::znArcDistance(const znItemHandle& startPoint, const znItemHandle& endPoint,
@@ -14,11 +15,12 @@ znArcDistance::znArcDistance(const znItemHandle& startPoint, const znItemHandle&
   if (!arcOf) return;
   const auto curve = arcOf->GetCurve().lock();
   if (dynamic_cast<const znCircle*>(curve.get()) && curve->GetGeometry()) {
-    // The label hangs on the arc alone: both entries of the parent list name it.
+    // The label hangs on the arc alone (both entries of the parent list name it) and slides
+    // along it.
     SetParent(arc, 0);
     SetParent(arc, 1);
     arcOnly = true;
-    SetAttachment(nullptr);
+    SetAttachment(std::make_shared<znCurveAttachment>());
     return;
   }
   SetParent(arc, 2);

@@ -2,14 +2,18 @@
 // dragged along the curve slides along it.
 #include "document/znCurveAttachment.h"
 
+#include "document/znArc.h"
 #include "document/znAttachedItem.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gobject_cast.h"
 
 namespace znCurveAttachmentDetail {
-// Parent 0's graph object when it is a curve of any kind: lines and circles are curves too.
+// Parent 0's graph object (an arc's, its curve's) when it is a curve of any kind: lines and
+// circles are curves too.
 gobject_ptr CurveOf(const znAttachedItem& item) {
-  const auto parent = item.GetParent(0).lock();
+  auto parent = item.GetParent(0).lock();
+  // An arc's own object is the approximation of its end points; its points lie on its curve.
+  if (const auto* arc = dynamic_cast<const znArc*>(parent.get())) parent = arc->GetCurve().lock();
   gobject_ptr object = parent ? parent->GetGeometry() : gobject_ptr();
   if (!object) return gobject_ptr();
   const bool curve =

@@ -160,6 +160,17 @@ TEST_F(RadiusFigure, AQuarterArcIsPiROverTwoLong) {
     ASSERT_EQ(parents.size(), 1u);
     EXPECT_EQ(parents.front().lock(), arc);
     EXPECT_EQ(exact->GetEndPoint(2).x.value, 0);
+    // Its label lies on the arc and, dragged, slides along it keeping its offset.
+    const auto distanceFromCentre = [&](const s_point& p) {
+      return std::hypot(p.x.value - 2, p.y.value + 3);
+    };
+    EXPECT_NEAR(distanceFromCentre(exact->GetPosition(true)), r, 1e-9 * r) << r;
+    const double along = std::numbers::pi / 6;
+    exact->SetPosition(s_point(2 + 1.5 * r * std::cos(along), -3 + 1.5 * r * std::sin(along)),
+                       true);
+    const s_point dragged = exact->GetPosition(true);
+    EXPECT_NEAR(distanceFromCentre(dragged), 1.5 * r, 1e-6 * r) << r;
+    EXPECT_NEAR(std::atan2(dragged.y.value + 3, dragged.x.value - 2), along, 1e-6) << r;
   }
 }
 

@@ -7,6 +7,7 @@ class Graph;
 
 #include <memory>
 
+#include "geometry/numeric/s_region.h"
 #include "render/renderers/znDistanceImage.h"
 
 class gcircle;

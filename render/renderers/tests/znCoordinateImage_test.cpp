@@ -83,6 +83,7 @@ TEST_F(znCoordinateImageTest, EachRolesLabelSitsAtItsPointByItsFlags) {
 TEST_F(znCoordinateImageTest, AnAnnotationWithoutAFormulaDrawsNothingNotEvenItsIcon) {
   const auto p = Point(1, 1);
   Settle();
+  const bool markup = znItemIcons::IsMarkupShown();
   znItemIcons::SetMarkupShown(true);
   const auto blank = AddItem(std::make_shared<znCoordinateAnnotation>(p, MUIObjectPtr()));
   const auto typed =
@@ -95,6 +96,7 @@ TEST_F(znCoordinateImageTest, AnAnnotationWithoutAFormulaDrawsNothingNotEvenItsI
   int bitmaps = 0;
   for (const std::string& call : Calls()) bitmaps += call.rfind("Bitmap", 0) == 0;
   EXPECT_EQ(bitmaps, 1);
+  znItemIcons::SetMarkupShown(markup);
 }
 
 TEST_F(znCoordinateImageTest, TheLabelsOpenPairEditorsAndTheMeasuresItsName) {

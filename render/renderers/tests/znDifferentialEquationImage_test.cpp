@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "document/znDifferentialEquation.h"
 #include "document/znDisplayDefaults.h"
 #include "render/renderers/tests/support/RendererFigure.h"
+#include "render/renderers/znItemIcons.h"
 
 namespace znDifferentialEquationImage_test {
 
@@ -31,11 +36,14 @@ TEST_F(DifferentialEquationImageTest, TheLabelIsCentredOnTheBoxPlaceUnderTheCurr
       document.AddDifferentialEquation(250, 120, 2, nullptr, nullptr, true));
   ASSERT_NE(equation, nullptr);
   EXPECT_EQ(image.GetLabelFlags(), 3);
+  const bool markup = znItemIcons::IsMarkupShown();
+  znItemIcons::SetMarkupShown(true);
   Calls().clear();
   const tqExtentRecorder recorder = Record([&] {
     dc.SetTargetKey(7);
     image.Draw(&dc, &geometry, equation);
   });
+  znItemIcons::SetMarkupShown(markup);
   const wxRect label = recorder.GetKeyBounds(7);
   ASSERT_FALSE(label.IsEmpty());
   EXPECT_FALSE(Calls().empty());
@@ -43,6 +51,24 @@ TEST_F(DifferentialEquationImageTest, TheLabelIsCentredOnTheBoxPlaceUnderTheCurr
   EXPECT_NEAR(label.GetTop() + label.GetHeight() / 2.0, 120, 1);
   EXPECT_LE(label.GetLeft(), 250);
   EXPECT_GE(label.GetRight(), 250);
+  // The icon comes after the label, right of everything the label drew.
+  int iconAt = -1, textRight = 0;
+  for (std::size_t i = 0; i < Calls().size(); ++i) {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(Calls()[i].c_str(), "Bitmap %d %d %d %d", &x, &y, &w, &h) == 4) {
+      iconAt = static_cast<int>(i);
+      EXPECT_GE(x, textRight);
+      EXPECT_LE(x + w, label.GetRight() + 1);
+    } else if (Calls()[i].rfind("Text ", 0) == 0) {
+      EXPECT_EQ(iconAt, -1) << "label text after the icon";
+      // "Text <text> x y", each character 8 pixels wide.
+      const std::string& call = Calls()[i];
+      const std::size_t last = call.rfind(' '), before = call.rfind(' ', last - 1);
+      const int characters = static_cast<int>(before) - 5;
+      textRight = std::max(textRight, std::stoi(call.substr(before + 1)) + 8 * characters);
+    }
+  }
+  EXPECT_NE(iconAt, -1) << "the icon was drawn";
 
   std::shared_ptr<znItemTarget> target;
   image.CreateTarget(target, equation, wxRect(1, 2, 3, 4), 1);

@@ -55,6 +55,12 @@ std::vector<std::vector<int>> CallsOf(const std::vector<std::string>& calls,
 
 class znLineImageTest : public RendererFigure {
  protected:
+  // A segment on the x axis made as the user's tools make it: two points, then their side.
+  std::shared_ptr<znLineSegment> Added(double from, double to) {
+    const auto a = document.AddPoint(s_point(from, 0), 0, ZQReal(0));
+    const auto b = document.AddPoint(s_point(to, 0), 0, ZQReal(0));
+    return std::dynamic_pointer_cast<znLineSegment>(document.AddLineSegment(a, b));
+  }
   std::shared_ptr<znLineInfinite> Infinite(double a, double b, double c) {
     return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
   }
@@ -218,7 +224,7 @@ TEST_F(znLineImageTest, ArrowheadsPointOutwardsAtTheEndsAndAlongTheSegmentInTheM
 
 TEST_F(znLineImageTest, ASegmentDrawsBetweenItsPointsWithItsArrowheads) {
   znLineSegmentImage image;
-  const auto segment = Segment(Point(-10, 0), Point(10, 0));  // device 300..500 at y 300
+  const auto segment = Added(-10, 10);  // device 300..500 at y 300
   segment->displayProperties.SetArrowPlacement(4);
   segment->displayProperties.SetArrowSize(2);
   Calls().clear();
@@ -237,8 +243,8 @@ TEST_F(znLineImageTest, ASegmentDrawsBetweenItsPointsWithItsArrowheads) {
 TEST_F(znLineImageTest, APickNearASegmentsMiddleRanksAheadOfOtherLines) {
   znLineSegmentImage segments;
   znLineInfiniteImage lines;
-  const auto segment = Segment(Point(-10, 0), Point(10, 0));  // midpoint device (400, 300)
-  const auto crossing = Infinite(1, 0, 0);                    // x = 0 through the midpoint
+  const auto segment = Added(-10, 10);      // midpoint device (400, 300)
+  const auto crossing = Infinite(1, 0, 0);  // x = 0 through the midpoint
   const struct {
     wxRect pick;
     int rank;

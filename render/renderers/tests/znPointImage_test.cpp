@@ -22,6 +22,10 @@ class znPointImageTest : public RendererFigure {
   static SymScalar Var(const wchar_t* name, double value) {
     return SymScalar(std::wstring(name), ZQReal(value), false);
   }
+  // A point made as the point tool makes it.
+  std::shared_ptr<znPoint> Placed(double x, double y) {
+    return std::dynamic_pointer_cast<znPoint>(document.AddPoint(s_point(x, y), 0, ZQReal(0)));
+  }
   znPointImage image;
 };
 
@@ -37,7 +41,7 @@ TEST_F(znPointImageTest, TheDiscsRadiusFollowsTheZoomAndNeverFallsBelowOnePixel)
     zoomed.SetModelOrigin(s_point(400, 300));
     zoomed.Zoom(c.zoom);
     zoomed.UpdateVisibleRegion();
-    const auto point = Point(2, -3);
+    const auto point = Placed(2, -3);
     point->displayProperties.SetPointSize(c.size);
     EXPECT_EQ(znPointImage::PointRadius(*point, &zoomed), c.radius) << c.size << " " << c.zoom;
     const tqExtentRecorder filed = Record([&] { image.Draw(&dc, &zoomed, point); });
@@ -48,7 +52,7 @@ TEST_F(znPointImageTest, TheDiscsRadiusFollowsTheZoomAndNeverFallsBelowOnePixel)
 }
 
 TEST_F(znPointImageTest, APointOutOfViewDrawsAndRecordsNothingWhileClipping) {
-  const auto far = Point(200, 0);  // device x 2400
+  const auto far = Placed(200, 0);  // device x 2400
   far->displayProperties.SetPointSize(3);
   Calls().clear();
   const tqExtentRecorder missed = Record([&] { image.Draw(&dc, &geometry, far); });
@@ -59,7 +63,7 @@ TEST_F(znPointImageTest, APointOutOfViewDrawsAndRecordsNothingWhileClipping) {
   EXPECT_EQ(drawn.GetKeyBounds(1), DiscBounds(s_point(2400, 300), 3));
   // A point in view paints its disc in the points' colour.
   dc.clipToVisible = true;
-  const auto near = Point(1, 1);
+  const auto near = Placed(1, 1);
   near->displayProperties.SetPointSize(3);
   Calls().clear();
   image.Draw(&dc, &geometry, near);

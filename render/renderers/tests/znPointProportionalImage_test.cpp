@@ -15,6 +15,7 @@
 #include "engine/parser/AlgebraParser.h"
 #include "geometry/solver/gobject_kind.h"
 #include "render/renderers/tests/support/RendererFigure.h"
+#include "toolkit/tests/support/RecordingScreenServices.h"
 
 namespace znPointProportionalImage_test {
 
@@ -138,16 +139,32 @@ TEST_F(znPointProportionalImageTest, ATypedRatioIsAFiniteScalarNamingNoMeasureme
   SolveAndUpdate();
   const std::wstring name = measure->GetResult(0).name.ToString();
   ASSERT_FALSE(name.empty());
+  // Refused with the failing check's message in report mode, silently without it.
   const struct {
     std::wstring typed;
-    bool accepted;
+    const char* message;  // null: accepted
   } cases[] = {
-      {L"1/4", true}, {L"t", true}, {L"x = 2", false}, {L"(1, 2)", false}, {name, false},
+      {L"1/4", nullptr},
+      {L"t", nullptr},
+      {L"x = 2", "Input cannot be an equation."},
+      {L"(1, 2)", "Input must be a scalar."},
+      {name, "Constraints cannot contain measurement or expression names."},
+      {name + L" + 1", "Constraints cannot contain measurement or expression names."},
   };
+  ScopedScreenRecorder screen;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const SymExpression value = Parsed(c.typed.c_str());
-    EXPECT_EQ(image.ValidateEdit(&document, ratio, &value, false) == 0, c.accepted);
+    screen->messages.clear();
+    EXPECT_EQ(image.ValidateEdit(&document, ratio, &value, false), c.message ? 1 : 0);
+    EXPECT_TRUE(screen->messages.empty());
+    EXPECT_EQ(image.ValidateEdit(&document, ratio, &value, true), c.message ? 1 : 0);
+    if (!c.message) {
+      EXPECT_TRUE(screen->messages.empty());
+      continue;
+    }
+    ASSERT_EQ(screen->messages.size(), 1u);
+    EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
   }
   EXPECT_NE(image.ValidateEdit(&document, ratio, nullptr, false), 0);
 }
