@@ -131,6 +131,9 @@ class znDrawView : public wxView,
   // half size `half` around the point, topmost first; null when nothing is hit. Flag 2 includes
   // hidden items.
   std::shared_ptr<znItemTarget> PickTarget(const wxPoint& at, int half, int flags);
+  // The document's items the last paint recorded near the rectangle, in drawing order (topmost
+  // first when asked).
+  void VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst);
   // Every target whose outline lies under the box of `size` around the point, best first. It
   // changes nothing: a mode that must end its gesture first does so itself.
   std::list<std::shared_ptr<znItemTarget>> PickClosestTargets(const wxPoint& at, int size,

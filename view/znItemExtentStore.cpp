@@ -27,7 +27,7 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
     if (old->second.item.lock() == locked) return;
     entries_.erase(old);
   }
-  Entry entry{item, recorder, recorder.GetBounds()};
+  Entry entry{item, recorder, recorder.GetBounds(), nextOrder_++};
   wxRectEx total(total_);
   total.UnionWith(entry.bounds);
   total_ = total;
@@ -60,6 +60,18 @@ int znItemExtentStore::Remove(const znItemHandle& item) {
 void znItemExtentStore::Clear() {
   entries_.clear();
   total_ = wxRect();
+  nextOrder_ = 0;
+}
+
+std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesMeeting(
+    const wxRect& r, bool lastFiledFirst) const {
+  std::vector<const Entry*> found;
+  for (const auto& [address, entry] : entries_)
+    if (znItemExtentStore_cpp::MayMeet(entry.bounds, r)) found.push_back(&entry);
+  std::sort(found.begin(), found.end(), [lastFiledFirst](const Entry* a, const Entry* b) {
+    return lastFiledFirst ? a->order > b->order : a->order < b->order;
+  });
+  return found;
 }
 
 std::list<znPickedItem> znItemExtentStore::ItemsTouching(const wxRect& r) const {
@@ -97,4 +109,8 @@ int znItemExtentStore::WidestHighlight() {
   for (int category = 0; category < znDisplayProperties::kCategories; ++category)
     widest = std::max(widest, defaults.GetLineWidth(category));
   return widest;
+}
+
+bool znItemExtentStore::MayMeet(const Entry& entry, const wxRect& r) {
+  return znItemExtentStore_cpp::MayMeet(entry.bounds, r);
 }

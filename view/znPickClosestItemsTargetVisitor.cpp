@@ -21,7 +21,7 @@ void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
   const std::shared_ptr<znItem> item = handle.lock();
   if (!item) return;
   const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle);
-  if (!entry || !entry->bounds.Intersects(reach)) return;
+  if (!entry || !znItemExtentStore::MayMeet(*entry, reach)) return;
   const tqExtentRecorder& shapes = entry->shapes;
   // Whether the item is shown costs more than its shapes' test: it is asked at the first hit.
   int shown = (flags & 2) != 0 ? 1 : -1;
