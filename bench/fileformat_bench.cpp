@@ -30,6 +30,7 @@
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
+#include "document/znDocSuspendUpdates.h"
 #include "document/znFunction.h"
 #include "document/znFunctionRequest.h"
 #include "document/znImageManager.h"
@@ -453,6 +454,9 @@ BENCHMARK(BM_OpenMixedFile)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)
 std::unique_ptr<znDoc> MakeMechanism(int items) {
   auto document = std::make_unique<znDoc>();
   document->GetEngine();
+  // The given results stay as they are: the last solve would derive every pin's reaction
+  // exactly again, each over the whole chain, which the file road never does.
+  znDocSuspendUpdates suspend(document.get());
   znDocResolveConstraints lock(document.get());
   const auto number = [](double v) { return MakeValueObject(SymExpression(SymScalar(ZQReal(v)))); };
   const znValuePtr reaction = MakeValueObject(

@@ -24,6 +24,7 @@
 #include "document/znMechanicsResult.h"
 #include "document/znResultChangedEvent.h"
 #include "document/znResultSettingsStore.h"
+#include "document/znResultantAcceleration.h"
 #include "document/znVelocityAccelerationMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -408,7 +409,10 @@ bool znDoc::UpdateSymbolicResults(bool force) {
 bool znDoc::UpdateSymbolicResult(const znItemHandle& handle, bool force) {
   const auto item = handle.lock();
   if (!item) return false;
-  // The mechanics model's symbolic-accelerations flag is set here once it exists.
+  // A resultant acceleration's own update lets the next recomputation run again, unless a
+  // symbolic velocity-acceleration measure derives the accelerations anyway.
+  if (mechanicsModel && dynamic_cast<znResultantAcceleration*>(item.get()))
+    mechanicsModel->symbolicAccelerations = HaveSymbolicAccelerations();
   znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, 3);
   item->Accept(visitor, handle);
   return visitor.changed;

@@ -56,7 +56,9 @@ void znDoc::NotifyMechanics(gobject& object) {
 }
 
 void znDoc::RecomputeResultantAccelerations() {
-  if (!mechanicsModel) return;
+  // Once until a resultant acceleration's own update clears the mark.
+  if (!mechanicsModel || mechanicsModel->symbolicAccelerations) return;
+  mechanicsModel->symbolicAccelerations = true;
   mechanicsModel->recomputeRequested = true;
   znDocMechanicsModelFile::RecomputeVisitor visitor(mechanicsModel.get());
   Accept(visitor, false);

@@ -94,8 +94,15 @@ std::shared_ptr<znItem> DXH_VelocityAccelerationMeasure::Build(znDoc& document) 
 void DXH_VelocityAccelerationMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
   auto* measure = dynamic_cast<znVelocityAccelerationMeasure*>(item.get());
   if (!measure) return;
-  if (!names_[0].empty()) measure->first.SetName(ZQName(CEString(names_[0])));
-  if (!names_[1].empty()) measure->second.SetName(ZQName(CEString(names_[1])));
+  // The add named both results afresh, and the first's stored name may be the one the add
+  // gave the second: it is taken again once the second has its own.
+  const auto named = [&](znResultGenerator& result, const std::wstring& name) {
+    return name.empty() || result.SetName(ZQName(CEString(name)));
+  };
+  if (!named(measure->first, names_[0]) && named(measure->second, names_[1]))
+    named(measure->first, names_[0]);
+  else
+    named(measure->second, names_[1]);
 }
 
 void DXH_DifferentialEquation::ReadMeasureKind(znXMLAttributeMap& attributes) {

@@ -284,6 +284,30 @@ TEST_F(DocMechanicsForcesTest, SpringDamperActuatorsBetweenPointsAndLines) {
   EXPECT_EQ(document.storedSteps.back(), "Set Spring-Damper-Actuator Values");
 }
 
+// Between two lines the element takes the sector that holds the document's reference point:
+// the point, from the crossing, is a positive sum of the sector's two arms.
+TEST_F(DocMechanicsForcesTest, ARotationalElementTakesTheSectorOfTheReferencePoint) {
+  for (const s_point& reference :
+       {s_point(3, 1), s_point(1, 3), s_point(-3, -1), s_point(-1, -3), s_point(-2, 1)}) {
+    SCOPED_TRACE(testing::Message() << reference.x.value << "," << reference.y.value);
+    const auto l = Line(0, 1, 0), m = Line(1, -1, 0);
+    Settle();
+    document.mousePosition = reference;
+    const auto element = std::dynamic_pointer_cast<znSpringDamperActuatorRotational>(
+        document.AddSpringDamperActuator(l, m, Spring(2, 1)));
+    ASSERT_NE(element, nullptr);
+    const auto [first, second] =
+        element->quadrant.GetArmDirections(l->GetLineGeometry(), m->GetLineGeometry());
+    // reference = a first + b second (the lines cross at the origin).
+    const double det = (first.x * second.y - first.y * second.x).value;
+    ASSERT_GT(std::fabs(det), 1e-9);
+    const double a = (reference.x * second.y - reference.y * second.x).value / det;
+    const double b = (first.x * reference.y - first.y * reference.x).value / det;
+    EXPECT_GT(a, 0);
+    EXPECT_GT(b, 0);
+  }
+}
+
 TEST_F(DocMechanicsForcesTest, DefaultParametersNameDistinctFigureVariables) {
   znSpringDamperActuatorParams first, second;
   first.SetDefaults(document.GetEngine());

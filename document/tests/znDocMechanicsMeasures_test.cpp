@@ -177,6 +177,39 @@ TEST_F(DocMechanicsMeasuresTest, RealValuesAreZeroBeforeAnyUpdateAndFormsFollowT
   EXPECT_EQ(document.AddReactionForceMeasure(bob, 0, nullptr, nullptr, false), nullptr);
 }
 
+// A real measure takes a fresh value at every update; a complete, current exact one is left
+// alone. Asked to compute now it derives a fresh formula, but without free coordinates it
+// answers its current result.
+TEST_F(DocMechanicsMeasuresTest, UpdatesLeaveACompleteExactResultAlone) {
+  Pendulum(0.4, 1.5, 2.0);
+  MechanicsModel* model = document.GetMechanicsModel();
+  ASSERT_NE(model, nullptr);
+  znReactionForceMeasure real(znResultSettings(), document.resultManager, document.evaluateHandler,
+                              distance, 1);
+  real.stale = false;
+  for (int i = 0; i < 2; ++i) {
+    const znValuePtr before = real.generator.evaluator.GetValue();
+    real.Update(model);
+    EXPECT_NE(real.generator.evaluator.GetValue(), before) << i;
+  }
+  const znValuePtr given = Number(7);
+  znReactionForceMeasure exact(znResultSettings(), document.resultManager, document.evaluateHandler,
+                               distance, 0, given);
+  ASSERT_EQ(exact.GetValue().state, znResult::kComplete);
+  EXPECT_FALSE(exact.Update(model));
+  EXPECT_EQ(exact.generator.evaluator.GetValue(), given);
+  EXPECT_EQ(exact.GetResult(1).state, znResult().state);
+  ASSERT_TRUE(model->HasFreeCoordinates());
+  EXPECT_NE(Numbers(exact.znMechanicsResult::GetResult(model, true).GetValue()),
+            std::vector<double>{7});
+  document.SetItemsSelected({direction}, true, true);
+  document.PreventConstraintsFromAccelerating();
+  ASSERT_FALSE(model->HasFreeCoordinates());
+  const znResult now = exact.znMechanicsResult::GetResult(model, true);
+  EXPECT_EQ(now.state, znResult::kComplete);
+  EXPECT_EQ(Numbers(now.GetValue()), std::vector<double>{7});
+}
+
 TEST_F(DocMechanicsMeasuresTest, ClassificationCodesOfTheReactionMeasures) {
   Pendulum(0.4, 1.5, 2.0);
   const auto rod = document.AddReactionForceMeasure(distance, 1, nullptr, nullptr, false);

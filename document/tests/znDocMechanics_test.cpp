@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/tqAngleQuadrant.h"
 #include "document/znAngleMode.h"
 #include "document/znCoordinateConstraint.h"
 #include "document/znDirectionConstraint.h"
@@ -121,6 +124,31 @@ TEST_F(DocMechanicsTest, AFreedPendulumAcceleratesAsTheClosedFormSays) {
   }
 }
 
+// The recomputation of the resultant accelerations runs once until a resultant acceleration's
+// own update clears its mark; with a symbolic velocity-acceleration measure that update leaves
+// the mark set. A run hands the exact acceleration a fresh value to evaluate.
+TEST_F(DocMechanicsTest, RecomputingRunsOnceUntilAResultantAccelerationUpdates) {
+  Pendulum(0.4, 1.5, 2.0);
+  const auto exact = Free(direction, 0);
+  ASSERT_NE(exact, nullptr);
+  const auto recomputed = [&] {
+    EXPECT_EQ(Finished(*exact).state, znResult::kComplete);
+    const znValuePtr before = exact->generator.evaluator.GetValue();
+    document.RecomputeResultantAccelerations();
+    return exact->generator.evaluator.GetValue() != before;
+  };
+  EXPECT_TRUE(recomputed());
+  EXPECT_FALSE(recomputed());
+  document.UpdateSymbolicResult(exact, false);
+  EXPECT_TRUE(recomputed());
+  EXPECT_FALSE(recomputed());
+
+  ASSERT_NE(document.AddVelocityAccelerationMeasure(bob, 0, nullptr, nullptr, false), nullptr);
+  EXPECT_TRUE(document.HaveSymbolicAccelerations());
+  document.UpdateSymbolicResult(exact, false);
+  EXPECT_FALSE(recomputed());
+}
+
 TEST_F(DocMechanicsTest, BeforeAnyUpdateTheRealValuesAreZero) {
   Pendulum(0.4, 1.5, 2.0);
   auto free =
@@ -166,6 +194,88 @@ TEST_F(DocMechanicsTest, TheAccelerationsFormFollowsItsConstraint) {
   // Neither a point nor a line can be freed.
   EXPECT_EQ(Free(bob, 1), nullptr);
   EXPECT_EQ(Free(line, 1), nullptr);
+}
+
+// Every kind of constraint that can be freed: a length, a radius, a ratio, an angle or a
+// direction gives a scalar acceleration, a coordinate pair or a coefficient pair a vector;
+// preventing it clears its constraint's freed flag. A driver on an angle is a motor.
+TEST_F(DocMechanicsTest, EveryFreeableConstraintGivesItsForm) {
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<znItem>()> make;
+    bool vector;
+  };
+  const Case cases[] = {
+      {"angle",
+       [&] {
+         const auto a = Point(0, 0);
+         return document.AddAngleConstraint(Number(0.6), Segment(a, Point(4, 0)),
+                                            Segment(a, Point(2, 3)), {true, true, false});
+       },
+       false},
+      {"radius",
+       [&] {
+         const auto circle = document.AddCircle(document.AddPoint(s_point(10, 0), 0, ZQReal(0)),
+                                                document.AddPoint(s_point(12, 0), 0, ZQReal(0)));
+         return document.AddCircleRadiusConstraint(circle, Number(2));
+       },
+       false},
+      {"ratio",
+       [&] {
+         const auto path = Segment(Point(0, 10), Point(4, 10));
+         return document.AddPointProportionality(path, Point(1, 11), Number(0.5));
+       },
+       false},
+      {"coefficients",
+       [&] {
+         const auto vector = document.AddVector(document.AddPoint(s_point(20, 0), 0, ZQReal(0)),
+                                                document.AddPoint(s_point(22, 1), 0, ZQReal(0)));
+         return document.AddCoefficientConstraint(vector, Pair(2, 1));
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto constraint = c.make();
+    ASSERT_NE(constraint, nullptr);
+    Settle();
+    const auto acceleration = Free(constraint, 1);
+    ASSERT_NE(acceleration, nullptr);
+    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Add Resultant Acceleration"}));
+    EXPECT_TRUE(constraint->IsFreed());
+    EXPECT_EQ(acceleration->IsVectorTarget(), c.vector);
+    document.UpdateSymbolicResults(false);
+    EXPECT_EQ(GetValueExpression(acceleration->GetValue().GetValue(), 0).HoldsScalar(), !c.vector);
+    document.SetItemsSelected({constraint}, true, true);
+    document.PreventConstraintsFromAccelerating();
+    EXPECT_FALSE(Alive(acceleration));
+    EXPECT_FALSE(constraint->IsFreed());
+    if (std::string(c.what) == "angle") {
+      const auto driver = std::dynamic_pointer_cast<znVelocityAcceleration>(
+          document.AddVelocityAcceleration(constraint, Number(2), Number(0)));
+      ASSERT_NE(driver, nullptr);
+      EXPECT_EQ(driver->GetGeometry()->kind(), gk_motor);
+    }
+  }
+}
+
+// Either type asked where the other exists replaces it for good, its free coordinate with it.
+TEST_F(DocMechanicsTest, TheOtherTypeReplacesTheFreedOneEitherWay) {
+  Pendulum(0.4, 1.5, 2.0);
+  for (const auto& [first, second] : {std::pair(1, 0), std::pair(0, 1)}) {
+    SCOPED_TRACE(first);
+    const auto before = Free(direction, first);
+    ASSERT_NE(before, nullptr);
+    const auto after = Free(direction, second);
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(Alive(before));
+    EXPECT_EQ(after->valueMode, second);
+    EXPECT_EQ(Count(gk_free_constraint), 1);
+    EXPECT_TRUE(direction->IsFreed());
+    document.SetItemsSelected({direction}, true, true);
+    document.PreventConstraintsFromAccelerating();
+    EXPECT_EQ(Count(gk_free_constraint), 0);
+  }
 }
 
 TEST_F(DocMechanicsTest, FreeingHidingAndPreventingWithTheirSteps) {

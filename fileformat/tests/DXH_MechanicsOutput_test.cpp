@@ -118,6 +118,8 @@ TEST_F(MechanicsResultsFile, AnOpenedMechanismShowsItsResultsAndTakesPendingOnes
   std::vector<std::vector<double>> accelerations;
   for (const auto& item : ItemsOf<znResultantAcceleration>(document))
     accelerations.push_back(NumbersOf(item->GetValue()));
+  // The complete exact results come back whole: the later writes are identical.
+  round_trip::ExpectRoundTrip(document, 10);
   // Saved as a file and opened in a fresh document.
   const auto file = znDocIO::WriteText(document, znDocIO::kFileVariant, true);
   round_trip::Document opened;
@@ -204,7 +206,7 @@ TEST_F(MechanicsResultsFile, ResultantAccelerationVisibilityAndPhase) {
                                            {L" visibility=\"x\"", true}}) {
     OutputFigure figure(L"<resultant_acceleration id=\"6\" type=\"1\"" + attribute +
                         L"><parent id=\"4\"/></resultant_acceleration>"
-                        L"<pin_reaction_measure id=\"7\" type=\"1\"><parent id=\"1\"/>"
+                        L"<pin_reaction_measure id=\"7\" type=\"0\"><parent id=\"1\"/>"
                         L"<parent id=\"3\"/></pin_reaction_measure>");
     EXPECT_TRUE(figure.dropped.empty()) << attribute;
     const auto items = ItemsOf<znResultantAcceleration>(figure.file.document);
@@ -217,6 +219,19 @@ TEST_F(MechanicsResultsFile, ResultantAccelerationVisibilityAndPhase) {
               figure.text.find(L"<pin_reaction_measure"));
     EXPECT_LT(figure.text.find(L"*** measurements"), figure.text.find(L"<resultant_acceleration"));
   }
+}
+
+// The stored names of results come back whatever the adds named them first: a
+// velocity-acceleration measure's first name may be the one its add gave its second.
+TEST_F(MechanicsResultsFile, StoredResultNamesComeBackWhole) {
+  OutputFigure figure(
+      L"<velocity_acceleration_measure id=\"6\" type=\"1\" name0=\"z[1]\" name1=\"z[2]\">"
+      L"<parent id=\"2\"/></velocity_acceleration_measure>"
+      L"<pin_reaction_measure id=\"7\" type=\"1\" name=\"z[0]\"><parent id=\"1\"/>"
+      L"<parent id=\"3\"/></pin_reaction_measure>");
+  EXPECT_TRUE(figure.dropped.empty());
+  for (const wchar_t* name : {L"name0=\"z[1]\"", L"name1=\"z[2]\"", L"name=\"z[0]\""})
+    EXPECT_NE(figure.text.find(name), std::wstring::npos) << name << "\n" << figure.text;
 }
 
 // Wrong parent counts and unusable orders build nothing and are counted; a usable order builds.

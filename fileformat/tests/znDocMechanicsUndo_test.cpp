@@ -9,6 +9,7 @@
 
 #include "document/znDisplayDefaults.h"
 #include "fileformat/tests/support/StoredFigure.h"
+#include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 
@@ -41,6 +42,8 @@ struct MechanicsUndoFigure {
 
   StoredDocument stored;
   std::shared_ptr<znItem> pivot, bob, other, rod, arm, length, direction, mass, force;
+  // What a case's set-up made for its step.
+  std::shared_ptr<znItem> extra;
 };
 
 // A pending result's registry id names a result of that one document: it is set aside.
@@ -54,10 +57,16 @@ TEST(MechanicsUndo, EachMechanicsOperationIsOneStepThatUndoesAndRedoes) {
   const bool ownTable = !znDisplayDefaults::Exists();
   if (ownTable) znDisplayDefaults::Create();
   using F = MechanicsUndoFigure;
-  const struct {
+  // A case's set-up runs before the step, outside it.
+  const std::function<void(F&)> none = [](F&) {};
+  struct Case {
+    Case(const char* n, std::function<void(F&)> s, std::function<void(F&)> before = {})
+        : name(n), step(std::move(s)), setup(std::move(before)) {}
     const char* name;
     std::function<void(F&)> step;
-  } cases[] = {
+    std::function<void(F&)> setup;
+  };
+  const Case cases[] = {
       {"Add Mass", [](F& f) { f.stored.document.AddMass(f.other, F::Value(L"3")); }},
       {"Add Moment", [](F& f) { f.stored.document.AddMoment(f.rod, F::Value(L"0.25")); }},
       {"Add Applied Force",
@@ -102,12 +111,47 @@ TEST(MechanicsUndo, EachMechanicsOperationIsOneStepThatUndoesAndRedoes) {
        [](F& f) { f.stored.document.SetMassValue(f.mass, F::Parsed(L"5"), true); }},
       {"Set Applied Force Value",
        [](F& f) { f.stored.document.SetAppliedForceValue(f.force, F::Parsed(L"(2,2)"), true); }},
+      {"Set Moment Value",
+       [](F& f) { f.stored.document.SetMomentValue(f.extra, F::Parsed(L"0.5"), true); },
+       [](F& f) { f.extra = f.stored.document.AddMoment(f.rod, F::Value(L"0.25")); }},
+      {"Set Applied Torque Value",
+       [](F& f) { f.stored.document.SetAppliedTorqueValue(f.extra, F::Parsed(L"-1"), true); },
+       [](F& f) { f.extra = f.stored.document.AddAppliedTorque(f.arm, F::Value(L"3")); }},
+      {"Set Spring-Damper-Actuator Values",
+       [](F& f) {
+         znSpringDamperActuatorParams params;
+         params.SetSpring(F::Scalar(L"3"), F::Scalar(L"7"), true);
+         f.stored.document.SetSpringDamperActuatorValues(f.extra, params, true);
+       },
+       [](F& f) {
+         znSpringDamperActuatorParams params;
+         params.SetSpring(F::Scalar(L"2"), F::Scalar(L"5"), true);
+         f.extra = f.stored.document.AddSpringDamperActuator(f.bob, f.other, params);
+       }},
+      {"Set Veclocity/Acceleration Values",
+       [](F& f) {
+         f.stored.document.SetVelocityAccelerationValues(f.extra, F::Parsed(L"3"), F::Parsed(L"1"),
+                                                         true);
+       },
+       [](F& f) {
+         f.extra =
+             f.stored.document.AddVelocityAcceleration(f.direction, F::Value(L"2"), F::Value(L"0"));
+       }},
+      {"Free Constraints", [](F& f) { f.stored.document.FreeConstraints(); },
+       [](F& f) { f.stored.document.SetItemsSelected({f.direction}, true, true); }},
+      {"Prevent Constraints from Accelerating",
+       [](F& f) { f.stored.document.PreventConstraintsFromAccelerating(); },
+       [](F& f) {
+         f.stored.document.AddResultantAcceleration(f.direction, 1, nullptr, nullptr, false, true);
+         f.stored.document.SetItemsSelected({f.direction}, true, true);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     F f;
     ASSERT_TRUE(f.pivot && f.bob && f.other && f.rod && f.arm && f.length && f.direction &&
                 f.mass && f.force);
+    (c.setup ? c.setup : none)(f);
     wxCommandProcessor& history = f.stored.History();
     const std::size_t steps = history.GetCommands().GetCount();
     const std::wstring before = WithoutPendingIds(f.stored.Text());
@@ -121,6 +165,33 @@ TEST(MechanicsUndo, EachMechanicsOperationIsOneStepThatUndoesAndRedoes) {
     ASSERT_TRUE(history.Redo());
     EXPECT_TRUE(SameFigureText(WithoutPendingIds(f.stored.Text()), after, 1e-9, &why)) << why;
   }
+  if (ownTable) znDisplayDefaults::Free();
+}
+
+// The first mechanics add makes the model; undone, the figure has none again; redone, the
+// model is built again from the snapshot.
+TEST(MechanicsUndo, UndoPastTheFirstMechanicsAddAndRedoRebuildTheModel) {
+  StorageScope storage;
+  const bool ownTable = !znDisplayDefaults::Exists();
+  if (ownTable) znDisplayDefaults::Create();
+  RegisterSymbolicGeometryKinds();
+  StoredDocument stored;
+  znDoc& d = stored.document;
+  const auto point = d.AddPoint(s_point(1, 2), 0, ZQReal(0));
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(d.GetMechanicsModel(), nullptr);
+  const std::wstring before = WithoutPendingIds(stored.Text());
+  ASSERT_NE(d.AddMass(point, MechanicsUndoFigure::Value(L"2")), nullptr);
+  ASSERT_NE(d.GetMechanicsModel(), nullptr);
+  const std::wstring after = WithoutPendingIds(stored.Text());
+  ASSERT_TRUE(stored.History().Undo());
+  EXPECT_EQ(d.GetMechanicsModel(), nullptr);
+  std::string why;
+  EXPECT_TRUE(SameFigureText(WithoutPendingIds(stored.Text()), before, 1e-9, &why)) << why;
+  ASSERT_TRUE(stored.History().Redo());
+  ASSERT_NE(d.GetMechanicsModel(), nullptr);
+  EXPECT_EQ(d.GetMechanicsModel()->Forces().count(), 1u);
+  EXPECT_TRUE(SameFigureText(WithoutPendingIds(stored.Text()), after, 1e-9, &why)) << why;
   if (ownTable) znDisplayDefaults::Free();
 }
 

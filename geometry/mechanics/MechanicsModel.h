@@ -67,6 +67,9 @@ class MechanicsModel {
   void Invalidate() { Changed(); }
   // Set by the document while it recomputes every resultant acceleration.
   bool recomputeRequested = false;
+  // The document's mark that its resultant accelerations stand recomputed: set by that
+  // recomputation, reset by each resultant acceleration's own update.
+  bool symbolicAccelerations = false;
   void UpdateValues(figure_engine& engine);
   gob_list& Forces() { return forces_; }
   gob_list& MotionObjects() { return motion_; }

@@ -8,8 +8,49 @@
 #include "geometry/symbolic/ExactTransform.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
+#include "geometry/symbolic/SymGDilatation.h"
+#include "geometry/symbolic/SymGFunction.h"
+#include "geometry/symbolic/SymGParametricCurve.h"
 #include "geometry/symbolic/SymTransform.h"
 #include "geometry/symbolic/SymVariableContext.h"
+
+namespace {
+
+// The curve's image under t, re-derived on every run from the source's formulas as they are now
+// and the map's: a function graph under a translation or dilatation stays a graph, any other
+// image is the parametric curve of the source's points in the image's own parameter.
+bool TransformationImageOfCurve(const SymGAbstractParametricCurve& source, gobject& image,
+                                const gobject& transform_vertex, const SymTransform& t,
+                                bool invert) {
+  const auto* graph = dynamic_cast<const SymGFunction*>(&source);
+  if (auto* into = dynamic_cast<SymGFunction*>(&image); into && graph) {
+    if (transform_vertex.kind() == gk_translation) {
+      const SymPoint o = SymTransform::Apply(t, SymPoint(SymScalar(0), SymScalar(0)));
+      into->SetDefinition(graph->Translated(o));
+      return true;
+    }
+    if (const auto* d = dynamic_cast<const SymGDilatation*>(&transform_vertex)) {
+      const SymScalar k = invert ? SymScalar(1) / d->ParameterScalar() : d->ParameterScalar();
+      into->SetDefinition(graph->Dilated(d->Centre(), k));
+      return true;
+    }
+    return false;
+  }
+  auto* into = dynamic_cast<SymGParametricCurve*>(&image);
+  if (!into) return false;
+  const SymScalar p = into->ParameterVariable();
+  const SymScalar from = source.ParameterVariable();
+  const SymScalar x = source.XExpression().Substitute(from, p, false);
+  const SymScalar y = source.YExpression().Substitute(from, p, false);
+  const SymParametricCurve c = SymParametricCurve::Transformed(SymParametricCurve(x, y, p), t);
+  if (auto* draggable = dynamic_cast<SymGDraggableParametricCurve*>(into))
+    draggable->SetDefinition(c.x, c.y, c.parameter);
+  else
+    into->SetCurve(c);
+  return true;
+}
+
+}  // namespace
 
 void SymConstructTransformationImage::compute() {
   ComputeNumeric();
@@ -26,6 +67,12 @@ void SymConstructTransformationImage::compute() {
       return;
     }
     conic->TransformFrom(*into, map, inverse_ != 0);
+  } else if (const auto* curve = dynamic_cast<const SymGAbstractParametricCurve*>(source_.Get())) {
+    if (!TransformationImageOfCurve(*curve, *image, *transform_, inverse_ ? map.Inverse() : map,
+                                    inverse_ != 0)) {
+      skip();
+      return;
+    }
   } else {
     const SymBasicGeomObj* from = SymBasicGeomObj::ForObject(source_.Get());
     SymBasicGeomObj* into = SymBasicGeomObj::ForObject(image);

@@ -117,6 +117,14 @@ class SymFigureEngine : public figure_engine {
   // an empty scalar when none could.
   SymScalar drag_curve(gobject* curve, const ZQReal& grab, const s_point& from, const s_point& to,
                        const SymScalarList& fixed);
+  // The handles of a curve are its drag variables, each grabbed at a parameter: their number
+  // (0 without a draggable part). A new handle at the position takes the variable the curve is
+  // most sensitive to there among those the handle list does not hold, sets it so that the curve
+  // passes through the position, joins the list and answers its parameter; 0 for an image, a
+  // curve without handles or a full list. Moving the handle at a parameter moves its variable.
+  std::int32_t curve_handle_count(gobject* object) const;
+  ZQReal move_curve_handle_to(gobject* curve, const s_point& position, SymScalarList& handles);
+  void move_curve_handle(gobject* curve, const ZQReal& value, const s_point& position);
 
   // The curve a point traces, or that the lines or circles of a family touch, as the parameter
   // runs over the range; it goes when the traced object goes. A circle envelope needs a circle

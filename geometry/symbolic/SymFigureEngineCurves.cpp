@@ -2,8 +2,10 @@
 // parametric graphs, loci and envelopes.
 #include "engine/nodes/SymScalarList.h"
 #include "geometry/numeric/s_vector.h"
+#include "geometry/solver/gcurve.h"
 #include "geometry/solver/gdependency.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/vertex.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymDraggableCurve.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -105,6 +107,51 @@ SymScalar SymFigureEngine::drag_curve(gobject* curve, const ZQReal& grab, const 
   variables().needs_solving = true;
   set_dirty();
   return drag->Variable(i);
+}
+
+std::int32_t SymFigureEngine::curve_handle_count(gobject* object) const {
+  const SymDraggableCurve* drag = SymDraggableCurve::ForObject(object);
+  return drag ? drag->VariableCount() : 0;
+}
+
+namespace {
+
+// Sets the variable the curve is most sensitive to at t, none of the held ones, so that the
+// curve passes through p; -1 when none moves it.
+std::int32_t CurvesMoveHandle(SymDraggableCurve& drag, const ZQReal& t, const s_point& p,
+                              const SymScalarList& held) {
+  const std::int32_t i = drag.ChooseDragVariable(t, held);
+  if (i < 0) return -1;
+  int status = 0;
+  const ZQReal value = drag.SolveVariable(i, drag.VariableValue(i), p.x.value, p.y.value, status);
+  if (status != 2) return -1;
+  drag.SetVariableValue(i, value);
+  return i;
+}
+
+}  // namespace
+
+ZQReal SymFigureEngine::move_curve_handle_to(gobject* curve, const s_point& position,
+                                             SymScalarList& handles) {
+  SymDraggableCurve* drag = SymDraggableCurve::ForObject(curve);
+  const auto* v = dynamic_cast<const vertex*>(curve);
+  if (!drag || (v && v->has_free_image()) || handles.Count() >= drag->VariableCount())
+    return ZQReal(0);
+  const ZQReal t = nearest_curve_parameter(*curve, position);
+  const std::int32_t i = CurvesMoveHandle(*drag, t, position, handles);
+  if (i < 0) return ZQReal(0);
+  handles.Append(drag->Variable(i));
+  variables().needs_solving = true;
+  rebind_object(*curve);
+  return t;
+}
+
+void SymFigureEngine::move_curve_handle(gobject* curve, const ZQReal& value,
+                                        const s_point& position) {
+  SymDraggableCurve* drag = SymDraggableCurve::ForObject(curve);
+  if (!drag || CurvesMoveHandle(*drag, value, position, SymScalarList()) < 0) return;
+  variables().needs_solving = true;
+  rebind_object(*curve);
 }
 
 gobject_ptr SymFigureEngine::add_function_equation(gobject* graph, SymScalar body,

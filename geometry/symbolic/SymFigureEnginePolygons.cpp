@@ -10,6 +10,7 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/symbolic/SymConstructCurveApproximationSteps.h"
 #include "geometry/symbolic/SymConstructNgonSteps.h"
 #include "geometry/symbolic/SymCount.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -205,15 +206,14 @@ gobject_ptr SymFigureEngine::add_curve_approximation(gobject* curve, SymScalar c
   if (!add_object(a, false)) return gobject_ptr();
   insert_curve_dependency(curve, a);
   const gobject_ptr first = add_curve_point(a, start, 0);
-  // The exact steps stand in numerically until they exist.
   if (closed) {
-    construct_curve_approximation_p step(a, static_cast<edge*>(first.Get()));
+    SymConstructCurveApproximationP step(formula_.get(), a, static_cast<edge*>(first.Get()));
     step.prepare();
     step.compute();
   } else {
     const gobject_ptr last = add_curve_point(a, end, -1);
-    construct_curve_approximation_p_p step(a, static_cast<edge*>(first.Get()),
-                                           static_cast<edge*>(last.Get()));
+    SymConstructCurveApproximationPP step(formula_.get(), a, static_cast<edge*>(first.Get()),
+                                          static_cast<edge*>(last.Get()));
     step.prepare();
     step.compute();
   }

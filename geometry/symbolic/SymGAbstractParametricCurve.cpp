@@ -12,8 +12,11 @@
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gimage.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymConstructFunctionEquation.h"
+#include "geometry/symbolic/SymConstructTransformationImage.h"
 #include "geometry/symbolic/SymLine.h"
 
 namespace {
@@ -47,6 +50,9 @@ bool SymGAbstractParametricCurve::choose_construction(std::unique_ptr<constructi
     edge* second = first ? next_open_edge() : nullptr;
     if (ChooseFunctionEquationStep(*this, first, second, step, create)) return true;
   }
+  // An image follows its source under its transformation.
+  if (edge* first = first_open_edge(); first && Is<gimage>(first))
+    return ChooseSymbolicImageConstruction(*this, *first, Formula(), step, create);
   if (constraint_count() != 0) return false;
   if (create) step = std::make_unique<null_construction>(this);
   return true;

@@ -75,6 +75,22 @@ TEST(TwoPointForce, SpringMassDamperBothRoads) {
   }
 }
 
+// One coordinate: the determinant D is the mass matrix's one cell, -m; the generalized force
+// is the element's law at the placeholder.
+TEST(TwoPointForce, TheDeterminantIsMinusTheMass) {
+  SpringMassDamper smd(2.0, 0.0, false);
+  MechanicsModel& model = smd.f.model();
+  SymScalarList coordinates;
+  smd.free->InstallPlaceholders(model, 0, coordinates);
+  model.SolvePass(true);
+  model.RefreshSymbolicGeometry();
+  const SymScalar q = coordinates.ItemAt(0);
+  EXPECT_TRUE(exact_checks::SameExactly(model.MassCoefficient(q, q), -smd.f.masses[0]))
+      << model.MassCoefficient(q, q).AsString(6).c_str();
+  smd.free->RestoreRelation(model);
+  model.SolvePass(true);
+}
+
 // The equations: N1'(T) = N2(T), N2'(T) = s'' in N1(T) and N2(T); N1(0) = s0, N2(0) = 0. The
 // placeholder is gone, and the state functions hold the state's numbers.
 TEST(TwoPointForce, TheEquationsAreInTheStateFunctions) {

@@ -74,4 +74,106 @@ TEST(SymConstructCurveApproximationSteps, AClosedChainTurnsOnceRoundItsExactCirc
   }
 }
 
+// The circle about (u, v) through (w, v) and its point at the angle a, held there by coordinates.
+struct ApproxStepsCircle {
+  explicit ApproxStepsCircle(SymFigureEngine& e) : engine(e) {
+    const gobject_ptr o = e.add_point_xy(SymScalar(ZQReal(1.5)), SymScalar(ZQReal(-2)), false);
+    const gobject_ptr p = e.add_point_xy(SymScalar(ZQReal(4)), SymScalar(ZQReal(-2)), false);
+    e.add_coordinate(o.Get(), Var(L"u", 1.5), Var(L"v", -2));
+    e.add_coordinate(p.Get(), Var(L"w", 4), Var(L"v", -2));
+    circle = e.add_circle(o.Get(), p.Get(), false);
+  }
+  gobject_ptr PointAt(double a) {
+    const double r = 2.5;
+    const double x = 1.5 + r * std::cos(a), y = -2 + r * std::sin(a);
+    const gobject_ptr q = engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false);
+    engine.add_incidence(q.Get(), circle.Get());
+    return q;
+  }
+  SymFigureEngine& engine;
+  gobject_ptr circle;
+};
+
+double ApproxStepsAngle(const gobject& q) {
+  return std::atan2(q.position().y.value + 2, q.position().x.value - 1.5);
+}
+
+// Each control point is placed exactly (its exact value its numbers) and the chain's points
+// stand the step H apart in angle on the circle.
+void ExpectEvenlyLaid(SymGCurveApproximation& a, std::int32_t first, std::int32_t last, double h,
+                      const char* what) {
+  for (std::int32_t k = first; k <= last; ++k) {
+    gobject* q = a.ControlPoint(k);
+    ASSERT_NE(q, nullptr) << what << " " << k;
+    EXPECT_TRUE(SymConstruction::IsDetermined(q)) << what << " " << k;
+    const SymPoint exact = SymBasicGeomObj::ForObject(q)->SymbolicPoint();
+    EXPECT_NEAR(exact.GetX().Value().value, q->position().x.value, 1e-9) << what << " " << k;
+    EXPECT_NEAR(exact.GetY().Value().value, q->position().y.value, 1e-9) << what << " " << k;
+    if (k == first) continue;
+    const double turn = ApproxStepsAngle(*q) - ApproxStepsAngle(*a.ControlPoint(k - 1));
+    EXPECT_NEAR(std::remainder(turn - h, 2 * std::numbers::pi), 0, 1e-9) << what << " " << k;
+  }
+}
+
+// A closed chain of 8 given its point at index -1: H = 2π/8 and S0 = TA - 7H, TA the given
+// point's parameter; open chains given their two ends (the add's own step) and, read from a
+// figure, given points at 0 and 2.
+TEST(SymConstructCurveApproximationSteps, ChainsFromTheirGivenPoints) {
+  {
+    SymFigureEngine e;
+    ApproxStepsCircle c(e);
+    const gobject_ptr given = c.PointAt(0.7);
+    const gobject_ptr a =
+        e.add_curve_approximation_with_count(c.circle.Get(), SymScalar(8), true, 0, 0);
+    ASSERT_TRUE(a);
+    auto& approx = static_cast<SymGCurveApproximation&>(*a);
+    ASSERT_TRUE(e.add_curve_point(a.Get(), given.Get(), -1));
+    ASSERT_EQ(e.solve(false), constraint_engine::solved);
+    ASSERT_TRUE(approx.HasExactRange());
+    const SymScalar h = (Pi() * SymScalar(2)) / SymScalar(8);
+    EXPECT_TRUE(exact_checks::SameExactly(approx.StepParameter(), h));
+    SymScalar s0 = approx.StartParameter();
+    s0.Reevaluate();
+    // TA - 7H: the given point's angle on the circle, less seven steps.
+    EXPECT_NEAR(
+        std::remainder(s0.Value().value - (0.7 - 7 * std::numbers::pi / 4), 2 * std::numbers::pi),
+        0, 1e-9);
+  }
+  {
+    SymFigureEngine e;
+    ApproxStepsCircle c(e);
+    const gobject_ptr start = c.PointAt(0.3), end = c.PointAt(1.9);
+    const gobject_ptr a =
+        e.add_curve_approximation(c.circle.Get(), SymScalar(4), start.Get(), end.Get());
+    ASSERT_TRUE(a);
+    auto& approx = static_cast<SymGCurveApproximation&>(*a);
+    ASSERT_EQ(e.solve(false), constraint_engine::solved);
+    ASSERT_TRUE(approx.HasExactRange());
+    SymScalar h = approx.StepParameter();
+    h.Reevaluate();
+    EXPECT_NEAR(h.Value().value, (1.9 - 0.3) / 4, 1e-9);
+    ExpectEvenlyLaid(approx, 1, 3, (1.9 - 0.3) / 4, "two ends");
+  }
+  {
+    SymFigureEngine e;
+    ApproxStepsCircle c(e);
+    const gobject_ptr given = c.PointAt(-0.4), free = c.PointAt(0.6);
+    const gobject_ptr a =
+        e.add_curve_approximation_with_count(c.circle.Get(), SymScalar(5), false, 2, 2);
+    ASSERT_TRUE(a);
+    auto& approx = static_cast<SymGCurveApproximation&>(*a);
+    ASSERT_TRUE(e.add_curve_point(a.Get(), given.Get(), 0));
+    ASSERT_EQ(e.solve(false), constraint_engine::solved);
+    ASSERT_TRUE(e.add_curve_point(a.Get(), free.Get(), 2));
+    ASSERT_EQ(e.solve(false), constraint_engine::solved);
+    ASSERT_TRUE(approx.HasExactRange());
+    SymScalar s0 = approx.StartParameter(), h = approx.StepParameter();
+    s0.Reevaluate();
+    h.Reevaluate();
+    const double at0 = ApproxStepsAngle(*given), at2 = ApproxStepsAngle(*approx.ControlPoint(2));
+    EXPECT_NEAR(std::remainder(s0.Value().value - at0, 2 * std::numbers::pi), 0, 1e-9);
+    EXPECT_NEAR(std::remainder(h.Value().value - (at2 - at0) / 2, 2 * std::numbers::pi), 0, 1e-9);
+  }
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymConstruction.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGBasicEllipse.h"
 #include "geometry/symbolic/SymGTransform.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
 #include "support/ExactChecks.h"
@@ -211,6 +212,82 @@ TEST(SymConstructTransformationImage, LineAndCircleImagesAreTheNumericImages) {
     }
     EXPECT_EQ(lines, 1) << kind.name;
     EXPECT_EQ(circles, 1) << kind.name;
+  }
+}
+
+// Q(x, y) of the conic's exact six over the size of its terms, the symbols of s set.
+double ImageTConicResidual(const SymGBasicEllipse& conic, ImageTPoint p, const Values& s) {
+  SymScalar k[6];
+  conic.Coefficients(k[0], k[1], k[2], k[3], k[4], k[5]);
+  double v[6];
+  for (int i = 0; i < 6; ++i) v[i] = exact_checks::ValueWith(k[i], s);
+  const double terms[6] = {v[0] * p.x * p.x, v[1] * p.y * p.y, 2 * v[2] * p.x * p.y,
+                           2 * v[3] * p.x,   2 * v[4] * p.y,   v[5]};
+  double sum = 0, size = 0;
+  for (double t : terms) {
+    sum += t;
+    size += std::abs(t);
+  }
+  return size > 0 ? sum / size : 1;
+}
+
+// Conics under each kind: the ellipse x²/25 + y²/9 = 1 by its foci and a vertex, all held by
+// constant coordinates, maps to an image whose exact conic passes through the mapped rational
+// points of the ellipse, for the solved values and for other values of the defining points'
+// variables (so the image step, not a stand-in, placed it); a hyperbola the same way.
+TEST(SymConstructTransformationImage, ConicImagesPassThroughTheMappedPoints) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> angle(-3, 3), factor(0.3, 2.5);
+  const struct {
+    conic_type type;
+    ImageTPoint f1, f2, on;
+    std::vector<ImageTPoint> points;
+  } conics[] = {
+      {conic_type::ellipse,
+       {-4, 0},
+       {4, 0},
+       {5, 0},
+       {{5, 0}, {-5, 0}, {0, 3}, {0, -3}, {3, 2.4}, {-4, -1.8}}},
+      // x²/9 - y²/16 = 1, foci (±5, 0).
+      {conic_type::hyperbola,
+       {-5, 0},
+       {5, 0},
+       {3, 0},
+       {{3, 0}, {-3, 0}, {5, 16.0 / 3}, {-5, -16.0 / 3}}},
+  };
+  for (const auto& c : conics) {
+    for (const ImageTKind& kind : ImageTKinds(angle(random), factor(random))) {
+      SymFigureEngine e;
+      Values s = ImageTDraw(random, 1);
+      const gobject_ptr p = ImageTPointAt(e, L"u", L"v", s);
+      const gobject_ptr q = ImageTPointAt(e, L"w", L"z", s);
+      gobject_ptr given[3];
+      const ImageTPoint at[3] = {c.f1, c.f2, c.on};
+      for (int i = 0; i < 3; ++i) {
+        given[i] = e.add_point_xy(SymScalar(ZQReal(at[i].x)), SymScalar(ZQReal(at[i].y)), false);
+        e.add_coordinate(given[i].Get(), SymScalar(ZQReal(at[i].x)), SymScalar(ZQReal(at[i].y)));
+      }
+      const gobject_ptr conic =
+          e.add_central_conic(given[0].Get(), given[1].Get(), given[2].Get(), c.type, false);
+      ASSERT_TRUE(conic);
+      const gobject_ptr t = kind.make(e, p.Get(), q.Get());
+      ASSERT_TRUE(t) << kind.name;
+      e.clear_flags();
+      e.flag_object(*conic);
+      ImageTHandler handler;
+      e.transform_flagged(*t, &handler);
+      ASSERT_EQ(e.solve(false), constraint_engine::solved) << kind.name;
+      const SymGBasicEllipse* image = nullptr;
+      for (const gobject_ptr& made : handler.made)
+        if (const SymGBasicEllipse* found = SymGBasicEllipse::ForObject(made.Get())) image = found;
+      ASSERT_NE(image, nullptr) << kind.name;
+      for (int round = 0; round < 3; ++round) {
+        const Values with = round == 0 ? s : ImageTDraw(random, 1);
+        for (const ImageTPoint& x : c.points)
+          EXPECT_NEAR(ImageTConicResidual(*image, kind.map(with, x), with), 0, 1e-9)
+              << kind.name << " round " << round << " at " << x.x << ", " << x.y;
+      }
+    }
   }
 }
 

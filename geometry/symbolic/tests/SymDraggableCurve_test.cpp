@@ -9,6 +9,7 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
 #include "geometry/numeric/s_vector.h"
+#include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGFunction.h"
 #include "geometry/symbolic/SymGParametricCurve.h"
@@ -150,6 +151,56 @@ TEST_F(SymDraggableCurveTest, AParametricCurveIsSolvedInItsParameterAndTheVariab
       engine.drag_curve(parabola.Get(), ZQReal(2), s_point(2, 4), s_point(2, 8), none);
   EXPECT_EQ(changed.AsString(15), CEString(L"a"));
   EXPECT_NEAR(parabola->point_at(ZQReal(2)).y.value, 8, 1e-6);
+}
+
+// y = a x² + b has two handles: the first, grabbed far out, takes a and puts the curve through
+// (2, 9); the second, with a held, takes b and puts it through (0, 3); a third is refused and
+// changes nothing. A handle moved at its parameter moves its variable; a translated image of the
+// graph and a plain point have no handle to take.
+TEST_F(SymDraggableCurveTest, CurveHandlesMoveAndRefuseAFullList) {
+  const gobject_ptr g = engine.add_function(a * x * x + b, x);
+  ASSERT_EQ(engine.curve_handle_count(g.Get()), 2);
+  SymDraggableCurve* drag = SymDraggableCurve::ForObject(g.Get());
+  auto value = [&](const wchar_t* name) {
+    for (std::int32_t i = 0; i < drag->VariableCount(); ++i)
+      if (drag->Variable(i).AsString(15) == CEString(name)) return drag->VariableValue(i).value;
+    return -1.0;
+  };
+  SymScalarList handles;
+  const ZQReal t = engine.move_curve_handle_to(g.Get(), s_point(2, 9), handles);
+  EXPECT_GT(t.value, 0);
+  ASSERT_EQ(handles.Count(), 1);
+  EXPECT_EQ(handles.First()->AsString(15), CEString(L"a"));
+  EXPECT_NEAR(value(L"a"), 2, 1e-3);
+  EXPECT_NEAR(g->point_at(ZQReal(2)).y.value, 9, 1e-3);
+  engine.move_curve_handle_to(g.Get(), s_point(0, 3), handles);
+  ASSERT_EQ(handles.Count(), 2);
+  EXPECT_NEAR(value(L"b"), 3, 1e-3);
+  EXPECT_NEAR(value(L"a"), 2, 1e-3);
+  EXPECT_EQ(engine.move_curve_handle_to(g.Get(), s_point(1, 0), handles).value, 0);
+  EXPECT_EQ(handles.Count(), 2);
+  EXPECT_NEAR(g->point_at(ZQReal(1)).y.value, 5, 1e-3);
+
+  engine.move_curve_handle(g.Get(), ZQReal(3), s_point(3, 21));
+  EXPECT_NEAR(g->point_at(ZQReal(3)).y.value, 21, 1e-3);
+  EXPECT_NEAR(value(L"b"), 3, 1e-3);
+
+  const gobject_ptr p = engine.add_point_xy(SymScalar(0), SymScalar(0), false);
+  const gobject_ptr q = engine.add_point_xy(SymScalar(1), SymScalar(1), false);
+  const gobject_ptr shift =
+      engine.add_translation(engine.add_vector(p.Get(), q.Get(), false).Get());
+  engine.clear_flags();
+  engine.flag_object(*g);
+  engine.transform_flagged(*shift, nullptr);
+  gobject* image = nullptr;
+  engine.objects().for_each([&](gobject& o) {
+    if (o.kind() == gk_function && &o != g.Get()) image = &o;
+  });
+  ASSERT_NE(image, nullptr);
+  SymScalarList none;
+  EXPECT_EQ(engine.move_curve_handle_to(image, s_point(1, 1), none).value, 0);
+  EXPECT_EQ(engine.curve_handle_count(p.Get()), 0);
+  EXPECT_EQ(engine.move_curve_handle_to(p.Get(), s_point(1, 1), none).value, 0);
 }
 
 }  // namespace

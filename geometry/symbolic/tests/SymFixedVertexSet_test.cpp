@@ -12,6 +12,7 @@
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/symbolic/SymAnimation.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymCoordinates.h"
 #include "geometry/symbolic/SymDirection.h"
@@ -171,6 +172,11 @@ TEST(FixedVertexFinders, EachVertexQualifiesByItsRelations) {
   ASSERT_TRUE(f.engine.add_direction(l2.Get(), FixedVertexSetInt(60), true));
   ASSERT_TRUE(f.engine.add_line_equation(l2.Get(), f.Typed(L"y=2*x+1")));
   ASSERT_TRUE(f.engine.add_line_equation(l3.Get(), f.Typed(L"y=2")));
+  // Coordinates with an animation give no coordinates anchor: the point moves.
+  const gobject_ptr s = f.Point(0.5, 0.5);
+  ASSERT_TRUE(f.engine.add_coordinate(s.Get(), Real(0.5), Real(0.5)));
+  const gobject_ptr moving(new SymAnimation(s.Get(), l1.Get(), Real(0.5)));
+  f.engine.insert_object(moving.Get(), false);
   combined_fixed_vertex_finder finder;
   struct Case {
     gobject* v;
@@ -179,6 +185,7 @@ TEST(FixedVertexFinders, EachVertexQualifiesByItsRelations) {
       {p.Get(), fixed_vertex::coordinates}, {q.Get(), 0},
       {r.Get(), fixed_vertex::unused},      {l1.Get(), fixed_vertex::direction},
       {l2.Get(), fixed_vertex::unused},     {l3.Get(), fixed_vertex::line_equation},
+      {s.Get(), fixed_vertex::unused},
   };
   for (const Case& c : cases) {
     const fixed_vertex_ptr found = finder.find(*c.v);

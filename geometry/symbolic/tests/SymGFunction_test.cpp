@@ -139,4 +139,62 @@ TEST_F(SymGFunctionTest, ANewGraphsFreeCoefficientStartsAtOne) {
   EXPECT_DOUBLE_EQ(g->point_at(ZQReal(2)).y.value, 4);
 }
 
+// y = x² under a translation by the vector from a to b, a dilatation by 2 about a and a quarter
+// turn about a, with a and b free points: the figure solves, and after b (or a) is dragged the
+// image is the source's image under the moved transformation, exactly.
+TEST_F(SymGFunctionTest, ImagesOfAGraphFollowTheirTransformationWhenItsPointsAreDragged) {
+  enum class Map { translation, dilatation, rotation };
+  for (const Map kind : {Map::translation, Map::dilatation, Map::rotation}) {
+    SymFigureEngine e;
+    const gobject_ptr g = e.add_function(x * x, x);
+    const gobject_ptr a = e.add_point_xy(GraphTInt(0), GraphTInt(0), false);
+    const gobject_ptr b = e.add_point_xy(GraphTInt(1), GraphTInt(2), false);
+    gobject_ptr t;
+    if (kind == Map::translation)
+      t = e.add_translation(e.add_vector(a.Get(), b.Get(), false).Get());
+    else if (kind == Map::dilatation)
+      t = e.add_dilatation(a.Get(), GraphTInt(2));
+    else
+      t = e.add_rotation(a.Get(), Pi() / GraphTInt(2));
+    ASSERT_TRUE(t);
+    ASSERT_EQ(e.solve(false), constraint_engine::solved);
+    e.clear_flags();
+    e.flag_object(*g);
+    e.transform_flagged(*t, nullptr);
+    ASSERT_EQ(e.solve(false), constraint_engine::solved) << static_cast<int>(kind);
+    gobject* image = nullptr;
+    e.objects().for_each([&](gobject& o) {
+      if ((o.kind() == gk_function || o.kind() == gk_draggable_parametric_curve) && &o != g.Get())
+        image = &o;
+    });
+    ASSERT_NE(image, nullptr);
+    const auto* curve = dynamic_cast<const SymGAbstractParametricCurve*>(image);
+    ASSERT_NE(curve, nullptr);
+    // The moved point, then the source's point (s, s²) mapped by the moved transformation is on
+    // the image at the parameter the map gives it.
+    gobject* moved = kind == Map::translation ? b.Get() : a.Get();
+    e.clear_flags();
+    e.flag_object(*moved);
+    e.translate_flagged(ZQReal(3), ZQReal(1));
+    ASSERT_EQ(e.solve(false), constraint_engine::solved) << static_cast<int>(kind);
+    const double ax = a->position().x.value, ay = a->position().y.value;
+    const double bx = b->position().x.value, by = b->position().y.value;
+    EXPECT_NEAR(moved->position().x.value, kind == Map::translation ? 4 : 3, 1e-9);
+    for (const double s : {-1.5, 0.0, 0.5, 2.0}) {
+      double wx = 0, wy = 0, at = 0;
+      switch (kind) {
+        case Map::translation: wx = s + bx - ax, wy = s * s + by - ay, at = wx; break;
+        case Map::dilatation: wx = ax + 2 * (s - ax), wy = ay + 2 * (s * s - ay), at = wx; break;
+        case Map::rotation: wx = ax - (s * s - ay), wy = ay + (s - ax), at = s; break;
+      }
+      const SymScalar p = curve->ParameterVariable();
+      SymScalar cx = curve->XExpression(), cy = curve->YExpression();
+      cx.Reevaluate();
+      cy.Reevaluate();
+      EXPECT_NEAR(cx.ValueAt(p, ZQReal(at)).value, wx, 1e-9) << static_cast<int>(kind) << " " << s;
+      EXPECT_NEAR(cy.ValueAt(p, ZQReal(at)).value, wy, 1e-9) << static_cast<int>(kind) << " " << s;
+    }
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGCircle.h"
 #include "geometry/symbolic/SymGLine.h"
+#include "geometry/symbolic/SymGParametricCurve.h"
 #include "geometry/symbolic/SymGPoint.h"
 
 namespace {
@@ -123,6 +124,43 @@ TEST_F(SymGLocusTest, TheTracedPointsParameterOnItsLocusIsTheLocusParameter) {
   const gobject_ptr envelope = engine.add_envelope(line.Get(), t, ZQReal(0), ZQReal(1));
   ASSERT_TRUE(envelope);
   EXPECT_FALSE(engine.Context().CurveParameterOfPoint(line.Get(), envelope.Get(), untouched));
+}
+
+// The locus of a point held at (u, u²) in the user's variable u, translated by the vector from a
+// to b: the image is the locus moved by b - a, and follows b when b is dragged.
+TEST_F(SymGLocusTest, ATranslatedLocusFollowsItsVector) {
+  SymScalar u(std::wstring(L"u"), ZQReal(0.5), true);
+  engine.variables().variables().Add(u);
+  const gobject_ptr p = engine.add_point_xy(SymScalar(ZQReal(0.5)), SymScalar(ZQReal(0.25)), false);
+  ASSERT_TRUE(engine.add_coordinate(p.Get(), u, u * u));
+  const gobject_ptr locus = engine.add_locus(p.Get(), u, ZQReal(-2), ZQReal(2));
+  ASSERT_TRUE(locus);
+  const gobject_ptr a = engine.add_point_xy(LocusTInt(0), LocusTInt(0), false);
+  const gobject_ptr b = engine.add_point_xy(LocusTInt(1), LocusTInt(2), false);
+  const gobject_ptr shift =
+      engine.add_translation(engine.add_vector(a.Get(), b.Get(), false).Get());
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  engine.clear_flags();
+  engine.flag_object(*locus);
+  engine.transform_flagged(*shift, nullptr);
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  gobject* image = nullptr;
+  engine.objects().for_each([&](gobject& o) {
+    if (&o != locus.Get() && dynamic_cast<SymGParametricCurve*>(&o)) image = &o;
+  });
+  ASSERT_NE(image, nullptr);
+  engine.clear_flags();
+  engine.flag_object(*b);
+  engine.translate_flagged(ZQReal(2), ZQReal(-1));
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  const double dx = b->position().x.value - a->position().x.value;
+  const double dy = b->position().y.value - a->position().y.value;
+  EXPECT_NEAR(dx, 3, 1e-9);
+  for (const double s : {-1.5, 0.0, 1.0}) {
+    const s_point q = image->point_at(ZQReal(s));
+    EXPECT_NEAR(q.x.value, s + dx, 1e-9) << s;
+    EXPECT_NEAR(q.y.value, s * s + dy, 1e-9) << s;
+  }
 }
 
 }  // namespace

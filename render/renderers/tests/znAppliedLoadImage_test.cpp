@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "document/znAppliedForce.h"
@@ -12,6 +13,8 @@
 #include "document/znDisplayDefaults.h"
 #include "document/znDisplayProperties.h"
 #include "engine/simplify/SymExpressionObject.h"
+#include "geometry/mechanics/FrictionForce.h"
+#include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/symbolic/SymVector.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znAppliedForceImage.h"
@@ -138,6 +141,54 @@ TEST_F(AppliedLoadImageTest, TheForcePointsAlongItsVectorWithTheLabelBehindTheTa
   const tqExtentRecorder moved = Record([&] { forces.Draw(&dc, &geometry, force); });
   EXPECT_EQ(moved.GetKeyBounds(znAppliedLoadImage::kArrow), arrow);
   EXPECT_EQ(moved.GetKeyBounds(znAppliedLoadImage::kLabel).GetLeft(), label.GetLeft() + 30);
+}
+
+// A friction force on a point moved by an applied velocity: the arrow's tail lies towards the
+// velocity (the arrow points against it), its tip on the point; at rest it points along the
+// device x axis and draws nothing beyond its one arrow.
+TEST_F(AppliedLoadImageTest, AFrictionArrowPointsAgainstItsPointsVelocity) {
+  struct Case {
+    double vx, vy;
+  };
+  const Case cases[] = {{1, 0}, {0, 2}, {-1.5, -0.5}, {0, 0}};
+  double x0 = -20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vx << "," << c.vy);
+    x0 += 8;
+    const auto p = Point(x0, 0);
+    Settle();
+    const auto place = document.AddCoordinateConstraint(p, Pair(x0, 0));
+    ASSERT_NE(place, nullptr);
+    ASSERT_NE(document.AddVelocityAcceleration(place, Pair(c.vx, c.vy), Pair(0, 0)), nullptr);
+    MechanicsModel* model = document.GetMechanicsModel();
+    ASSERT_NE(model, nullptr);
+    const gobject_ptr object(
+        new FrictionForce(p->GetGeometry(), Real(2), SymScalar(L"u", ZQReal(0.0), false)));
+    ASSERT_TRUE(model->AddForce(object));
+    const auto friction = std::make_shared<znAppliedForce>(object, p);
+    document.AddItem(friction);
+    model->Rebuild();
+    ASSERT_NE(friction->AsFrictionForce(), nullptr);
+    const s_vector v = friction->AsFrictionForce()->StoredNumericVelocity();
+    EXPECT_NEAR(v.x.value, c.vx, 1e-9);
+    EXPECT_NEAR(v.y.value, c.vy, 1e-9);
+    SetPointSize(*friction, 1);
+    const auto polygons = Drawn(forces, friction);
+    ASSERT_EQ(polygons.size(), 1u);
+    ASSERT_EQ(polygons[0].size(), 8u);
+    const s_point tip = polygons[0][0];
+    EXPECT_EQ(tip, geometry.ModelToDeviceReal(s_point(x0, 0)));
+    // The tail's middle, on the device: the shape's fourth and fifth corners.
+    const double tailX = (polygons[0][3].x.value + polygons[0][4].x.value) / 2 - tip.x.value;
+    const double tailY = (polygons[0][3].y.value + polygons[0][4].y.value) / 2 - tip.y.value;
+    const bool rest = c.vx == 0 && c.vy == 0;
+    // The model's y axis points up, the device's down.
+    const double wantX = rest ? -1 : c.vx, wantY = rest ? 0 : -c.vy;
+    const double norm = std::hypot(wantX, wantY), length = std::hypot(tailX, tailY);
+    ASSERT_GT(length, 0);
+    EXPECT_NEAR(tailX / length, wantX / norm, 0.05);
+    EXPECT_NEAR(tailY / length, wantY / norm, 0.05);
+  }
 }
 
 TEST_F(AppliedLoadImageTest, ArrowAndLabelBothOpenTheSymbolicEditorOnTheValue) {

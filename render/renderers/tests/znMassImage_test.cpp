@@ -11,10 +11,14 @@
 #include "document/results/znValueObject.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
+#include "document/znIncidence.h"
 #include "document/znLine.h"
 #include "document/znMass.h"
 #include "document/znMoment.h"
+#include "document/znReactionForceMeasure.h"
 #include "engine/parser/AlgebraParser.h"
+#include "engine/simplify/SymExpressionObject.h"
+#include "geometry/symbolic/SymVector.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znMechanicsMeasureImage.h"
 #include "render/renderers/znMomentImage.h"
@@ -130,6 +134,14 @@ TEST_F(znMassImageTest, NothingIsDrawnWithoutItsObjectContextOrGeometry) {
   massImage.Draw(&dc, nullptr, mass);
   massImage.Draw(&dc, &geometry, point);
   momentImage.Draw(&dc, &geometry, mass);
+  // A mass item over an object that is not a mass (kind 123): an applied force here.
+  const auto force = document.AddAppliedForce(
+      point, MakeValueObject(SymExpression(SymVector(Real(1), Real(0), false))));
+  ASSERT_NE(force, nullptr);
+  const auto foreign = std::make_shared<znMass>(force->GetGeometry(), point);
+  document.AddItem(foreign);
+  Calls().clear();
+  massImage.Draw(&dc, &geometry, foreign);
   EXPECT_TRUE(Calls().empty());
   std::shared_ptr<znItemTarget> target;
   massImage.CreateTarget(target, point, wxRect(), 1);
@@ -162,6 +174,36 @@ TEST_F(znMassImageTest, AReactionMeasuresArrowPointsUpLeftOfItsLabelAndAClickEdi
   target->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->GetKind(), 6);
+}
+
+// A measure on an incidence stands at the incidence's point plus its own offset; on an
+// incidence that yields no point, at the model origin whatever its offset.
+TEST_F(znMassImageTest, AMeasureOnAnIncidenceWithoutAPointStandsAtTheModelOrigin) {
+  const auto atOrigin = Fixed(0, 0), elsewhere = Fixed(3, 2);
+  const auto line = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(0), false));
+  const auto onOrigin = Add<znIncidence>(
+      Engine().add_incidence(atOrigin->GetGeometry().Get(), line->GetGeometry().Get()));
+  const auto onElsewhere = Add<znIncidence>(
+      Engine().add_incidence(elsewhere->GetGeometry().Get(), line->GetGeometry().Get()));
+  const auto pointless = Add<znIncidence>(gobject_ptr());
+  Settle();
+  const auto measureOn = [&](const std::shared_ptr<znItem>& incidence, const s_point& own) {
+    auto measure = std::make_shared<znReactionForceMeasure>(
+        znResultSettings(), document.resultManager, document.evaluateHandler, incidence, 1);
+    document.AddItem(measure);
+    measure->SetPosition(own, false);
+    return measure;
+  };
+  znMechanicsMeasureImage image;
+  const wxRect origin = Filed(image, measureOn(onOrigin, s_point(0, 0)), 1);
+  ASSERT_FALSE(origin.IsEmpty());
+  const s_point point = elsewhere->GetGeometry()->position();
+  const wxRect moved = Filed(image, measureOn(onElsewhere, s_point(1, 0)), 1);
+  const s_vector shift = geometry.ModelToDeviceExact(point + s_vector(1, 0) - s_point(0, 0));
+  EXPECT_NEAR(moved.x - origin.x, shift.x.value, 1.5);
+  EXPECT_NEAR(moved.y - origin.y, shift.y.value, 1.5);
+  for (const s_point& own : {s_point(0, 0), s_point(5, -4)})
+    EXPECT_EQ(Filed(image, measureOn(pointless, own), 1), origin) << own.x.value;
 }
 
 }  // namespace znMassImage_test
