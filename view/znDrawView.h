@@ -123,6 +123,8 @@ class znDrawView : public wxView,
   // The paint: the store emptied, every item measured with drawing off, then drawn over its
   // highlight, then the current mode's overlay. It changes nothing in the document.
   virtual void DrawFigure(tqDC& dc);
+  // The item alone drawn again at once, its record replaced in its place among the others'.
+  void RedrawItem(tqDC& dc, const znItemHandle& item);
   // The item's highlight from its recorded shapes, in its renderer's style; nothing while the
   // dc records.
   void DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer);

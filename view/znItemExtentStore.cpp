@@ -49,6 +49,12 @@ bool znItemExtentStore::Get(const znItemHandle& item, tqExtentRecorder& recorder
   return true;
 }
 
+void znItemExtentStore::SetOrder(const znItemHandle& item, std::uint64_t order) {
+  const std::shared_ptr<znItem> locked = item.lock();
+  const auto found = entries_.find(locked.get());
+  if (found != entries_.end() && found->second.item.lock() == locked) found->second.order = order;
+}
+
 int znItemExtentStore::Remove(const znItemHandle& item) {
   const std::shared_ptr<znItem> locked = item.lock();
   const auto found = entries_.find(locked.get());

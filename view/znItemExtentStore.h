@@ -31,6 +31,8 @@ class znItemExtentStore {
   bool Get(const znItemHandle& item, tqExtentRecorder& recorder) const;
   // The item's entry, or null; valid until the store next changes.
   const Entry* Find(const znItemHandle& item) const;
+  // The entry takes the place in the filing order; nothing without an entry.
+  void SetOrder(const znItemHandle& item, std::uint64_t order);
   // How many entries went (0 or 1).
   int Remove(const znItemHandle& item);
   void Clear();
