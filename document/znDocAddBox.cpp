@@ -37,6 +37,9 @@ std::shared_ptr<znItem> AddLoaded(znDoc& document, const std::shared_ptr<znPictu
                                   bool loaded, const wxString& reason) {
   if (!picture) return nullptr;
   if (!loaded) {
+    // The refused picture's null object goes too: each refusal would leave one in the engine.
+    if (const gobject_ptr object = picture->GetGeometry(); object && document.engine)
+      document.engine->remove_object(object.Get(), nullptr, false);
     TellRefused(reason);
     return nullptr;
   }

@@ -9,9 +9,10 @@
 void znDocSetItemTextVisitor::VisitItem(znItem&, const znItemHandle& self) {
   result = false;
   if (!document_) return;
+  // The text is the value's form of the program's angle mode (in degrees "90" is a quarter
+  // turn); the set-value visit then reads it as an angle or as a plain number by the item.
   znValuePtr value;
-  MakeValueObjectFromText(value, CEString(text_.ToStdWstring()));
-  SetValueMode(value, GetAngleMode() == 1);
+  MakeValueObjectFromText(value, CEString(text_.ToStdWstring()), GetAngleMode() == 1 ? 1 : 0);
   result = document_->SetItemValue(self, value, part_, true);
 }
 

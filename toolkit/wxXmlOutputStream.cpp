@@ -124,21 +124,25 @@ void wxXmlOutputStream::WriteText(const wxString& text) {
 void wxXmlOutputStream::WriteCData(const wxString& text) {
   CloseStartTag();
   // "]]>" would end the section, and a raw CR would read back as LF: both are written between
-  // two sections, the CR as a reference.
-  wxString body;
-  body.reserve(text.length() + 16);
-  const wxString clean = Sanitized(text);
-  for (size_t i = 0; i < clean.length(); ++i) {
-    const wxUniChar c = clean[i];
-    if (c == L'\r') {
-      body += L"]]>&#13;<![CDATA[";
-    } else if (c == L'>' && i >= 2 && clean[i - 1] == L']' && clean[i - 2] == L']') {
-      body += L"]]><![CDATA[>";
+  // two sections, the CR as a reference. One pass into a wide buffer: a picture's data is
+  // megabytes long.
+  const std::wstring& in = text.ToStdWstring();
+  std::wstring out;
+  out.reserve(indent_.length() + in.size() + in.size() / 64 + 16);
+  out += indent_.ToStdWstring();
+  out += L"<![CDATA[";
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const wchar_t ch = in[i];
+    if (ch == L'\r') {
+      out += L"]]>&#13;<![CDATA[";
+    } else if (ch == L'>' && i >= 2 && in[i - 1] == L']' && in[i - 2] == L']') {
+      out += L"]]><![CDATA[>";
     } else {
-      body += c;
+      out += IsXmlChar(static_cast<wxUint32>(ch)) ? ch : L'\xFFFD';
     }
   }
-  Write(indent_ + L"<![CDATA[" + body + L"]]>\n");
+  out += L"]]>\n";
+  Write(wxString(out));
 }
 
 void wxXmlOutputStream::WriteComment(const wxString& text) {

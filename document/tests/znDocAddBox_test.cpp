@@ -98,9 +98,11 @@ TEST_F(AddBoxTest, PastedAndFilePicturesTakeTheirImagesSizeOrAreRefused) {
   small.maxSide = 100;
   znImageManager::Get().SetLimits(small);
   const std::size_t items = document.itemSet->Size();
+  const std::int32_t objects = document.engine->objects().count();
   EXPECT_EQ(document.AddPastedPicture(settings, wxImage(101, 5)), nullptr);
   EXPECT_EQ(document.AddPictureFromFile(settings, folder.File("missing.png")), nullptr);
   EXPECT_EQ(document.itemSet->Size(), items);
+  EXPECT_EQ(document.engine->objects().count(), objects);
   EXPECT_FALSE(document.IsModified());
   ASSERT_EQ(screen->messages.size(), 2u);
   EXPECT_TRUE(screen->messages[0].text.Contains("101 x 5")) << screen->messages[0].text;

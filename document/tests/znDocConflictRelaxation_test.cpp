@@ -143,3 +143,24 @@ TEST_F(ConflictRelaxationTest, RelaxingAnItemTwiceOrAGoneItemDoesNothingMore) {
 }
 
 }  // namespace znDocConflictRelaxation_test
+
+namespace znDocConflictRelaxation_test {
+
+// The conflict marks are the trial relaxations: unmarking one puts its constraint back, unmarking
+// all empties the set, and the figure fails to plan as before.
+TEST_F(ConflictRelaxationTest, UnmarkingReleasesOneMarkOrEvery) {
+  document.TrialRelax(angle);
+  document.TrialRelax(distances[2]);
+  document.UnmarkConflictObject(angle);
+  EXPECT_FALSE(document.IsTrialRelaxed(angle));
+  EXPECT_TRUE(document.IsTrialRelaxed(distances[2]));
+  EXPECT_FALSE(document.Replan());
+  document.UnmarkAllConflictObjects();
+  EXPECT_FALSE(document.IsTrialRelaxed(distances[2]));
+  EXPECT_TRUE(document.Replan());
+  document.UnmarkAllConflictObjects();
+  EXPECT_EQ(Count<znDistanceConstraint>(document), 3);
+  EXPECT_EQ(Count<znAngleConstraint>(document), 1);
+}
+
+}  // namespace znDocConflictRelaxation_test

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "document/tests/support/QuantityFigure.h"
+#include "document/znAngleMode.h"
 #include "document/znAppliedForce.h"
 #include "document/znCartesianFunction.h"
 #include "document/znCoordinateMeasure.h"
 #include "document/znDirectionConstraint.h"
+#include "document/znDisplayDefaults.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDocSetItemValueVisitor.h"
@@ -17,6 +19,7 @@
 #include "document/znLine.h"
 #include "document/znMass.h"
 #include "document/znNgon.h"
+#include "document/znPoint.h"
 #include "document/znSpringDamperActuator.h"
 #include "document/znVelocityAcceleration.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -132,6 +135,48 @@ TEST_F(ValueDispatchTest, TypedTextIsTheItemsNewValue) {
   EXPECT_FALSE(document.SetItemText(distance, "(1,2)", true));
   EXPECT_FALSE(document.SetItemText(distance, name, true));
   EXPECT_NEAR(Length(), 5, 1e-9);
+}
+
+// Typed text is read in the program's angle mode: in degrees a rotation's "90" is a quarter
+// turn, while a dilation's factor and a distance are plain numbers in either mode.
+TEST_F(ValueDispatchTest, TypedTextIsReadInTheAngleModeAndOnlyARotationTakesItAsAnAngle) {
+  const bool ownTable = !znDisplayDefaults::Exists();
+  if (ownTable) znDisplayDefaults::Create();
+  const znItemHandle source = Fixed(0, 2);
+  const auto rotation = document.AddRotation({source}, a, Value(L"1/10"));
+  const auto dilation = document.AddDilation({source}, a, Value(L"3/2"));
+  ASSERT_TRUE(rotation && dilation);
+  Settle();
+  const auto pointAt = [this](double x, double y) {
+    for (const auto& item : document.itemSet->drawOrder.Entries())
+      if (const auto point = std::dynamic_pointer_cast<znPoint>(item)) {
+        s_vector at(0, 0);
+        point->GetNumericPosition(at);
+        if (std::abs(at.x.value - x) < 1e-9 && std::abs(at.y.value - y) < 1e-9) return true;
+      }
+    return false;
+  };
+  const struct {
+    int mode;
+    const char* angle;
+    double x, y;  // where the rotation takes (0, 2)
+    const char* factor;
+    double times, length;
+  } cases[] = {{1, "90", -2, 0, "2", 2, 6},
+               {1, "180", 0, -2, "5/2", 2.5, 7},
+               {0, "pi/2", -2, 0, "2", 2, 8},
+               {0, "90", -2 * std::sin(90.0), 2 * std::cos(90.0), "3", 3, 9}};
+  for (const auto& c : cases) {
+    SetAngleMode(c.mode);
+    EXPECT_TRUE(document.SetItemText(rotation, c.angle, true)) << c.angle;
+    EXPECT_TRUE(pointAt(c.x, c.y)) << c.mode << " " << c.angle;
+    EXPECT_TRUE(document.SetItemText(dilation, c.factor, true)) << c.factor;
+    EXPECT_TRUE(pointAt(0, 2 * c.times)) << c.mode << " " << c.factor;
+    EXPECT_TRUE(document.SetItemText(distance, std::to_string(c.length), true));
+    EXPECT_NEAR(Length(), c.length, 1e-9) << c.mode;
+  }
+  SetAngleMode(0);
+  if (ownTable) znDisplayDefaults::Free();
 }
 
 // The mechanics inputs take typed values: a mass and a force their one value, a spring the part

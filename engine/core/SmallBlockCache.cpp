@@ -19,6 +19,9 @@ void* SmallBlockFreeLists::Allocate(std::size_t size) {
   if (FreeBlock* block = heads_[c]) {
     heads_[c] = block->next;
     --counts_[c];
+    // Kept blocks are mostly cold by the time they are handed out again: the next one is
+    // fetched while this one is filled.
+    __builtin_prefetch(heads_[c], 1);
     return block;
   }
   return ::operator new((c + 1) * kGranule);

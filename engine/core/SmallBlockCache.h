@@ -16,7 +16,9 @@ class SmallBlockFreeLists {
   static constexpr std::size_t kGranule = 16;
   static constexpr std::size_t kMaxBlockBytes = 256;
   static constexpr std::size_t kClassCount = kMaxBlockBytes / kGranule;
-  static constexpr std::size_t kBudgetBytesPerClass = std::size_t{1} << 20;
+  // A normalised sum of a few thousand terms frees some 40 000 numbers and powers of one class
+  // at once; a smaller budget sent most of them back through the heap.
+  static constexpr std::size_t kBudgetBytesPerClass = std::size_t{1} << 22;
 
   constexpr SmallBlockFreeLists() = default;
   SmallBlockFreeLists(const SmallBlockFreeLists&) = delete;

@@ -281,6 +281,14 @@ ZQBigInteger::ZQBigInteger(int value)
       // Unsigned negation keeps INT_MIN exact.
       word_(value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value)) {}
 
+ZQBigInteger ZQBigInteger::FromInt64(int64_t value) {
+  ZQBigInteger result;
+  result.flags_ = value < 0 ? kNegativeFlag : 0;
+  // Unsigned negation keeps INT64_MIN exact.
+  result.word_ = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  return result;
+}
+
 ZQBigInteger::View ZQBigInteger::Magnitude() const {
   return IsWord() ? View{&word_, 1} : View{words_.data(), words_.size()};
 }
@@ -660,8 +668,15 @@ ZQBigInteger ZQBigInteger::Binomial(int k) const {
 
 ZQReal ZQBigInteger::ToReal() const {
   // A special state has no numeric value, and more than 60 limbs leave the double range.
+  if (IsSpecial()) return ZQReal(ZQReal::Indeterminate);
+  // One word converts rounded once, as the limb sum below rounds it (its partial sums below
+  // the top limb are exact).
+  if (IsWord()) {
+    const ZQReal magnitude(static_cast<double>(word_));
+    return IsNegative() ? -magnitude : magnitude;
+  }
   const int limbs = LimbCount();
-  if (IsSpecial() || limbs > 60) return ZQReal(ZQReal::Indeterminate);
+  if (limbs > 60) return ZQReal(ZQReal::Indeterminate);
   ZQReal sum(0.0);
   ZQReal scale(1.0);
   for (int i = 0; i < limbs; ++i) {
@@ -678,6 +693,16 @@ int ZQBigInteger::ToInt(bool* fits) const {
     return negative ? static_cast<int>(0u - static_cast<uint32_t>(word_)) : static_cast<int>(word_);
   if (fits) *fits = false;
   return negative && !IsSpecial() ? INT_MIN : INT_MAX;
+}
+
+int64_t ZQBigInteger::ToInt64(bool* fits) const {
+  if (fits) *fits = true;
+  const bool negative = IsNegative();
+  const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (negative ? 1 : 0);
+  if (!IsSpecial() && IsWord() && word_ <= limit)
+    return negative ? static_cast<int64_t>(0 - word_) : static_cast<int64_t>(word_);
+  if (fits) *fits = false;
+  return negative && !IsSpecial() ? INT64_MIN : INT64_MAX;
 }
 
 bool ZQBigInteger::FitsInt16() const {

@@ -29,6 +29,8 @@ class ZQBigInteger {
   explicit ZQBigInteger(int16_t value);
   ZQBigInteger(uint16_t magnitude, bool negative);
   explicit ZQBigInteger(int value);
+  // Every 64-bit value, the most negative included.
+  static ZQBigInteger FromInt64(int64_t value);
 
   // Three-way comparisons: After when this is greater, Before when smaller.
   CompareResult CompareMagnitude(const ZQBigInteger& other) const;
@@ -56,6 +58,8 @@ class ZQBigInteger {
   // The exact value when it fits an int; otherwise *fits is set false and the result saturates at
   // INT_MAX or INT_MIN (INT_MAX for a special state).
   int ToInt(bool* fits = nullptr) const;
+  // The same for 64-bit values, saturating at INT64_MAX or INT64_MIN.
+  int64_t ToInt64(bool* fits = nullptr) const;
   bool FitsInt16() const;
   // Decimal digits with "-" in front when negative; a special state prints its magnitude.
   CEString ToString() const;

@@ -379,7 +379,7 @@ void ZQList::Clear() {
   count_ = 0;
 }
 
-void ZQList::ClearDeleting(void (*deleteItem)(void*)) {
+void ZQList::ClearDeleting(void (*deleteItem)(void*), void (*prefetchItem)(const void*)) {
   if (last_) {
     ZQListNode* node = last_->next;
     last_->next = nullptr;
@@ -387,6 +387,12 @@ void ZQList::ClearDeleting(void (*deleteItem)(void*)) {
     count_ = 0;
     while (node) {
       ZQListNode* next = node->next;
+      // Long lists of freed trees wait on memory: the next link and item are fetched while
+      // this one is deleted.
+      if (next) {
+        __builtin_prefetch(next->next);
+        if (prefetchItem) prefetchItem(next->item);
+      }
       deleteItem(node->item);
       delete node;
       node = next;

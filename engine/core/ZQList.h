@@ -91,8 +91,9 @@ class ZQList {
   void Clear();
   // Frees every node in one walk from the first, handing its item to deleteItem just before.
   // The list is empty from the start of the walk, so an item's deletion that reaches it sees
-  // it empty, and what it appends stays.
-  void ClearDeleting(void (*deleteItem)(void*));
+  // it empty, and what it appends stays. prefetchItem, when given, sees the next item before
+  // the current one is deleted, so that it can fetch ahead what deleting that item will read.
+  void ClearDeleting(void (*deleteItem)(void*), void (*prefetchItem)(const void*) = nullptr);
 
   // The internal iterator: Rewind replaces it by a new one at the start and returns the first
   // item; Next steps it and returns null after the last item or when there is none.

@@ -32,6 +32,9 @@ class BinaryRValue : public RValue {
   SymScalar Operand2() const override;
   SymScalar* Operand1Handle() override;
   SymScalar* Operand2Handle() override;
+  // The operands without a copy, for walks that only read.
+  const SymScalar& FirstOperand() const { return first_; }
+  const SymScalar& SecondOperand() const { return second_; }
   int OperandCount() const override;
   SymScalar CopyTree() const override;
   SymScalar DeepCopy() const override;

@@ -76,7 +76,10 @@ SymScalar SymScalarList::RemoveAt(std::int32_t index) {
 }
 
 void SymScalarList::DeleteAll() {
-  ClearDeleting([](void* item) { delete static_cast<SymScalar*>(item); });
+  // The node's reference count is read first when its handle is deleted.
+  ClearDeleting(
+      [](void* item) { delete static_cast<SymScalar*>(item); },
+      [](const void* item) { __builtin_prefetch(static_cast<const SymScalar*>(item)->Node()); });
 }
 
 void SymScalarList::CopyTreeAll() {

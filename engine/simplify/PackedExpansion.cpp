@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,13 @@ class AtomPowers {
   explicit AtomPowers(std::size_t atoms) : values_(atoms) {}
 
   const SymScalar& Exponent(int e) {
+    if (e < kKeptExponents) {
+      if (lowExponents_.size() <= static_cast<std::size_t>(e))
+        lowExponents_.resize(static_cast<std::size_t>(e) + 1);
+      std::optional<SymScalar>& slot = lowExponents_[static_cast<std::size_t>(e)];
+      if (!slot) slot.emplace(e);
+      return *slot;
+    }
     auto found = exponents_.find(e);
     if (found == exponents_.end()) found = exponents_.emplace(e, SymScalar(e)).first;
     return found->second;
@@ -63,6 +71,8 @@ class AtomPowers {
     ZQReal value;
     bool known = false;
   };
+  // The low exponents by value, the others by search.
+  std::vector<std::optional<SymScalar>> lowExponents_;
   std::map<int, SymScalar> exponents_;
   std::vector<std::vector<Kept>> values_;
 };
@@ -103,6 +113,50 @@ TermKey KeyOf(const SparseMonomial& m, const std::vector<int>& ranks,
   return key;
 }
 
+// Up to six atoms, the key's tokens (at most 19 bits each then) packed into one word, the first
+// token highest: the word order is the array order.
+using PackedTermKey = unsigned __int128;
+constexpr std::size_t kPackedKeyAtoms = 6;
+constexpr int kPackedTokenBits = 21;
+
+template <class Key>
+Key MakeKey(const TermKey& key);
+
+template <>
+TermKey MakeKey<TermKey>(const TermKey& key) {
+  return key;
+}
+
+template <>
+PackedTermKey MakeKey<PackedTermKey>(const TermKey& key) {
+  PackedTermKey word = 0;
+  for (std::size_t i = 0; i < kPackedKeyAtoms; ++i) {
+    assert(key[i] < (1u << kPackedTokenBits));
+    word = word << kPackedTokenBits | key[i];
+  }
+  return word;
+}
+
+// The terms of p in canonical order.
+template <class Key>
+std::vector<const SparsePolynomial::Term*> SortedTerms(const SparsePolynomial& p,
+                                                       const std::vector<int>& ranks,
+                                                       const std::vector<int>& descending,
+                                                       std::uint32_t& polls) {
+  std::vector<std::pair<Key, const SparsePolynomial::Term*>> keyed;
+  keyed.reserve(p.Terms().size());
+  for (const SparsePolynomial::Term& t : p.Terms())
+    keyed.emplace_back(MakeKey<Key>(KeyOf(t.exponents, ranks, descending)), &t);
+  std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+    if ((++polls & 1023u) == 0) AlgebraCancel::CheckCancel();
+    return a.first < b.first;
+  });
+  std::vector<const SparsePolynomial::Term*> ordered;
+  ordered.reserve(keyed.size());
+  for (const auto& entry : keyed) ordered.push_back(entry.second);
+  return ordered;
+}
+
 #ifndef NDEBUG
 bool PackedAtomsAllVariables(const PolynomialAtoms& atoms) {
   for (int i = 0; i < atoms.Count(); ++i)
@@ -127,21 +181,16 @@ SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePol
   for (std::size_t k = 0; k < count; ++k)
     ranks[static_cast<std::size_t>(descending[k])] = static_cast<int>(count - 1 - k);
 
-  std::vector<std::pair<TermKey, const SparsePolynomial::Term*>> keyed;
-  keyed.reserve(p.Terms().size());
-  for (const SparsePolynomial::Term& t : p.Terms())
-    keyed.emplace_back(KeyOf(t.exponents, ranks, descending), &t);
   // Sorting and building twenty thousand terms takes long enough to poll the cancel hook.
   std::uint32_t polls = 0;
-  std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
-    if ((++polls & 1023u) == 0) AlgebraCancel::CheckCancel();
-    return a.first < b.first;
-  });
+  const std::vector<const SparsePolynomial::Term*> ordered =
+      count <= kPackedKeyAtoms ? SortedTerms<PackedTermKey>(p, ranks, descending, polls)
+                               : SortedTerms<TermKey>(p, ranks, descending, polls);
 
   const bool integral = d.Compare(1) == CompareResult::Equal;
   AtomPowers powers(count);
   SymScalarList terms;
-  for (const auto& [key, t] : keyed) {
+  for (const SparsePolynomial::Term* t : ordered) {
     if ((++polls & 63u) == 0) AlgebraCancel::CheckCancel();
     const SymScalar coefficient =
         integral ? SymScalar(new RVInteger(t->coefficient.ToBig()))

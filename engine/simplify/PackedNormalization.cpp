@@ -7,6 +7,8 @@
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/ZQBigRational.h"
+#include "engine/core/ZQList.h"
+#include "engine/nodes/BinaryRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
@@ -24,6 +26,21 @@ namespace packed_normalization {
 constexpr int kMaxDepth = 2000;
 constexpr std::uint32_t kMaxExponent = 65535;
 
+// Visits each operand in order until visit answers false; false then. The next operand's link
+// and node are fetched ahead: reading a long sum waits mostly on memory.
+template <class Visit>
+bool EachOperand(const SymScalarList& list, Visit visit) {
+  const ZQListNode* last = list.LastNode();
+  if (!last) return true;
+  for (const ZQListNode* link = last->next;; link = link->next) {
+    const ZQListNode* ahead = link->next;
+    __builtin_prefetch(ahead->next);
+    __builtin_prefetch(static_cast<const SymScalar*>(ahead->item)->Node());
+    if (!visit(*static_cast<const SymScalar*>(link->item))) return false;
+    if (link == last) return true;
+  }
+}
+
 // The terms of a sum read as monomials: exponents and an exact rational coefficient each.
 class MonomialReader {
  public:
@@ -31,20 +48,16 @@ class MonomialReader {
     if (depth > kMaxDepth) return false;
     const SymScalarList& operands = static_cast<const NaryRValue&>(*sum.Node()).Operands();
     terms_.reserve(terms_.size() + static_cast<std::size_t>(operands.Count()));
-    SymScalarListIterator walk(operands);
-    for (SymScalar* term = walk.First(); term; term = walk.Next()) {
+    return EachOperand(operands, [this, depth](const SymScalar& term) {
       if ((++polls_ & 63u) == 0) AlgebraCancel::CheckCancel();
-      if (term->Node()->TypeCode() == CodeOf(NodeKind::Sum)) {
-        if (!ReadSum(*term, depth + 1)) return false;
-        continue;
-      }
+      if (term.Node()->TypeCode() == CodeOf(NodeKind::Sum)) return ReadSum(term, depth + 1);
       SparsePolynomial::Term t{SparseMonomial{}, SparseCoefficient(1)};
       SparseCoefficient denominator(1);
-      if (!ReadFactor(*term, depth + 1, t, denominator)) return false;
+      if (!ReadFactor(term, depth + 1, t, denominator)) return false;
       if (!denominator.IsOne()) denominators_.emplace_back(terms_.size(), std::move(denominator));
       terms_.push_back(std::move(t));
-    }
-    return true;
+      return true;
+    });
   }
 
   // The sum as p / d over the variables met, d positive and coprime to p's content.
@@ -105,8 +118,9 @@ class MonomialReader {
     }
     if (code == CodeOf(NodeKind::Variable)) return Raise(e, 1, t);
     if (code == CodeOf(NodeKind::Power)) {
-      const SymScalar base = node.Operand1();
-      const SymScalar exponent = node.Operand2();
+      const auto& power = static_cast<const BinaryRValue&>(node);
+      const SymScalar& base = power.FirstOperand();
+      const SymScalar& exponent = power.SecondOperand();
       if (base.Node()->TypeCode() != CodeOf(NodeKind::Variable) ||
           exponent.Node()->TypeCode() != CodeOf(NodeKind::Integer))
         return false;
@@ -118,10 +132,9 @@ class MonomialReader {
       return Raise(base, static_cast<std::uint32_t>(k), t);
     }
     if (code == CodeOf(NodeKind::Product)) {
-      SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
-      for (SymScalar* factor = walk.First(); factor; factor = walk.Next())
-        if (!ReadFactor(*factor, depth + 1, t, denominator)) return false;
-      return true;
+      return EachOperand(
+          static_cast<const NaryRValue&>(node).Operands(),
+          [&](const SymScalar& factor) { return ReadFactor(factor, depth + 1, t, denominator); });
     }
     return false;
   }

@@ -3,50 +3,24 @@
 
 #include <limits>
 
-namespace {
-
-ZQBigInteger BigFromWord(std::int64_t v) {
-  const bool negative = v < 0;
-  // The magnitude of the most negative word fits an unsigned word.
-  std::uint64_t u = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  ZQBigInteger result;
-  const ZQBigInteger limbBase(65536);
-  for (int shift = 48; shift >= 0; shift -= 16) {
-    result = result * limbBase + ZQBigInteger(static_cast<int>((u >> shift) & 0xFFFF));
-  }
-  return negative ? -result : result;
-}
-
-}  // namespace
-
 SparseCoefficient::SparseCoefficient(const ZQBigInteger& value) {
   *this = FromBig(value);
 }
 
 SparseCoefficient SparseCoefficient::FromBig(const ZQBigInteger& value) {
   SparseCoefficient c;
-  if (value.LimbCount() <= 4 && !value.IsSpecial()) {
-    std::uint64_t u = 0;
-    for (int i = value.LimbCount() - 1; i >= 0; --i) u = (u << 16) | value.Limb(i);
-    const std::uint64_t limit =
-        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (u <= limit) {
-      c.small_ = value.IsNegative() ? -static_cast<std::int64_t>(u) : static_cast<std::int64_t>(u);
-      return c;
-    }
-    if (value.IsNegative() && u == limit + 1) {
-      c.small_ = std::numeric_limits<std::int64_t>::min();
-      return c;
-    }
+  bool fits = false;
+  c.small_ = value.ToInt64(&fits);
+  if (!fits) {
+    c.small_ = 0;
+    c.big_ = std::make_shared<const ZQBigInteger>(value);
   }
-  c.big_ = std::make_shared<const ZQBigInteger>(value);
   return c;
 }
 
 ZQBigInteger SparseCoefficient::ToBig() const {
   if (big_) return *big_;
-  if (small_ >= -32767 && small_ <= 32767) return ZQBigInteger(static_cast<int>(small_));
-  return BigFromWord(small_);
+  return ZQBigInteger::FromInt64(small_);
 }
 
 bool SparseCoefficient::IsNegative() const {

@@ -315,20 +315,30 @@ SparsePolynomial SparsePolynomial::Atom(int index) {
 }
 
 SparsePolynomial SparsePolynomial::FromTerms(std::vector<Term> terms) {
+  // The terms are sorted as packed monomials with their places: one word comparison each,
+  // and no coefficient moved until the sorted terms are gathered.
+  std::vector<std::pair<PackedMonomial, std::size_t>> order(terms.size());
+  for (std::size_t i = 0; i < terms.size(); ++i) order[i] = {Pack(terms[i].exponents), i};
   // A power's ten thousand terms take long enough to sort that the cancel hook is polled.
   std::uint32_t polls = 0;
-  std::sort(terms.begin(), terms.end(), [&polls](const Term& a, const Term& b) {
+  std::sort(order.begin(), order.end(), [&polls](const auto& a, const auto& b) {
     if ((++polls & 1023u) == 0) AlgebraCancel::CheckCancel();
-    return CompareMonomials(a.exponents, b.exponents) > 0;
+    return a.first > b.first;
   });
   SparsePolynomial p;
-  for (Term& t : terms) {
+  PackedMonomial last = 0;
+  for (const auto& [monomial, index] : order) {
     if ((++polls & 255u) == 0) AlgebraCancel::CheckCancel();
-    if (!p.terms_.empty() && CompareMonomials(p.terms_.back().exponents, t.exponents) == 0) {
+    Term& t = terms[index];
+    if (!p.terms_.empty() && last == monomial) {
       p.terms_.back().coefficient = p.terms_.back().coefficient + t.coefficient;
-      if (p.terms_.back().coefficient.IsZero()) p.terms_.pop_back();
+      if (p.terms_.back().coefficient.IsZero()) {
+        p.terms_.pop_back();
+        if (!p.terms_.empty()) last = Pack(p.terms_.back().exponents);
+      }
     } else if (!t.coefficient.IsZero()) {
       p.terms_.push_back(std::move(t));
+      last = monomial;
     }
   }
   return p;

@@ -15,8 +15,10 @@
 #include "document/znDocUndo.h"
 #include "document/znImageManager.h"
 #include "document/znPicture.h"
+#include "document/znText.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/StoredFigure.h"
+#include "fileformat/znDocIO.h"
 #include "toolkit/Base64Codec.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -284,6 +286,102 @@ TEST_F(PictureElementTest, EachBoxAddIsUndoneAndRedone) {
     }
   }
   if (ownTable) znDisplayDefaults::Free();
+}
+
+// Editing a text box and resizing a box by one edge, each in its step as the view makes it: one
+// undo gives the text before the step, one redo the text after, rich text and pixels included.
+TEST_F(PictureElementTest, EditsAndResizesAreUndoneAndRedone) {
+  const bool ownTable = !znDisplayDefaults::Exists();
+  if (ownTable) znDisplayDefaults::Create();
+  {
+    StorageScope storage;
+    StoredDocument figure;
+    znTextSettings words;
+    words.rectangle = wxRealRect(1, 2, 30, 10);
+    words.text = "<html>first <b>draft</b></html>";
+    ASSERT_TRUE(figure.document.AddText(words));
+    znPictureSettings place;
+    place.rectangle = wxRealRect(40, 0, 20, 10);
+    ASSERT_TRUE(
+        figure.document.AddPictureFromFile(place, Picture("edit.png", 24, 12, wxBITMAP_TYPE_PNG)));
+    figure.document.Modify(false);
+    // The items as the document holds them now (undo and redo read them afresh).
+    const auto textItem = [&figure] {
+      std::shared_ptr<znText> found;
+      for (const auto& item : figure.document.itemSet->drawOrder.Entries())
+        if (auto t = std::dynamic_pointer_cast<znText>(item)) found = t;
+      return found;
+    };
+    const auto resize = [](const std::shared_ptr<znResizeableBox>& box, int edge, double by) {
+      ASSERT_TRUE(box);
+      box->SetSelected(true);
+      box->edgeFlags = edge;
+      box->DragBy(s_vector(ZQReal(by), ZQReal(by)), 1, 0);
+      box->SetSelected(false);
+    };
+    const std::function<void()> steps[] = {
+        [&] {
+          const auto text = textItem();
+          ASSERT_TRUE(text && text->SetHtml("<html><i>second</i> draft</html>"));
+          text->SetDisplayProperties(text->displayProperties);
+        },
+        [&] { resize(textItem(), znResizeableBox::kRight, 12.5); },
+        [&] { resize(Pictures(figure.document).at(0), znResizeableBox::kBottom, -4); },
+        [&] { resize(Pictures(figure.document).at(0), znResizeableBox::kLeft, 30); },
+    };
+    int which = 0;
+    for (const auto& change : steps) {
+      const std::wstring before = figure.Text();
+      {
+        znDocUndo step(&figure.document, "Edit");
+        change();
+        step.discard = 0;
+        figure.document.Modify(true);
+      }
+      const std::wstring after = figure.Text();
+      const wxString textAfter = textItem()->text;
+      const wxRealRect boxAfter = Pictures(figure.document).at(0)->GetRect();
+      ASSERT_NE(after, before) << which;
+      ASSERT_TRUE(figure.History().Undo()) << which;
+      EXPECT_EQ(figure.Text(), before) << which;
+      ASSERT_TRUE(figure.History().Redo()) << which;
+      EXPECT_EQ(figure.Text(), after) << which;
+      // The redone items themselves: the text, the box and the picture's pixels again.
+      EXPECT_EQ(textItem()->text, textAfter) << which;
+      const auto pictures = Pictures(figure.document);
+      ASSERT_EQ(pictures.size(), 1u) << which;
+      EXPECT_EQ(pictures[0]->GetRect(), boxAfter) << which;
+      ASSERT_TRUE(pictures[0]->HasImage()) << which;
+      EXPECT_EQ(pictures[0]->GetImage()->GetWidth(), 24) << which;
+      ++which;
+    }
+  }
+  if (ownTable) znDisplayDefaults::Free();
+}
+
+// A saved figure of rich text and pictures, inflated, is XML an outside reader takes, with no
+// network and no external entity.
+TEST_F(PictureElementTest, ASavedFigureOfTextsAndPicturesIsWellFormedXml) {
+  znTextSettings words;
+  words.rectangle = wxRealRect(1, 2, 30, 10);
+  words.text = wxString::FromUTF8("<html>a ]]&gt; b &amp; c\td<b>bold</b> \xF0\x9D\x90\x80</html>");
+  ASSERT_TRUE(made.document.AddText(words));
+  words.text = "plain <html> later";
+  ASSERT_TRUE(made.document.AddText(words));
+  ASSERT_TRUE(AddFile(Picture("lint.png", 30, 20, wxBITMAP_TYPE_PNG, true), 0));
+  ASSERT_TRUE(AddFile(Picture("lint.jpg", 30, 20, wxBITMAP_TYPE_JPEG), 40));
+  const std::string path = folder.File("figure.vq");
+  ASSERT_TRUE(znDocIO::SaveFile(made.document, path, true));
+  int status = 0;
+  RunCommand(
+      "python3 -c \"import sys, zlib; open(sys.argv[2], 'wb').write(zlib.decompress("
+      "open(sys.argv[1], 'rb').read()))\" '" +
+          path + "' '" + path + ".xml'",
+      &status);
+  ASSERT_EQ(status, 0);
+  const std::string lint = RunCommand("xmllint --noout --nonet '" + path + ".xml' 2>&1", &status);
+  EXPECT_EQ(status, 0) << lint;
+  EXPECT_EQ(lint, "");
 }
 
 }  // namespace DXH_Picture_test

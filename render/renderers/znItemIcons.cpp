@@ -20,6 +20,8 @@ std::map<wxString, wxBitmap>& Loaded() {
   return *loaded;
 }
 
+std::size_t fileReads = 0;
+
 }  // namespace znItemIcons_cpp
 
 namespace znItemIcons {
@@ -44,6 +46,7 @@ wxBitmap LoadIcon(const wxString& file) {
   auto& loaded = znItemIcons_cpp::Loaded();
   if (const auto found = loaded.find(file); found != loaded.end()) return found->second;
   wxBitmap bitmap;
+  ++znItemIcons_cpp::fileReads;
   {
     wxLogNull quiet;  // a missing icon draws nothing and asks nobody
     wxImageFS image;
@@ -52,6 +55,10 @@ wxBitmap LoadIcon(const wxString& file) {
   }
   loaded.emplace(file, bitmap);
   return bitmap;
+}
+
+std::size_t IconFileReads() {
+  return znItemIcons_cpp::fileReads;
 }
 
 void ForgetLoadedIcons() {

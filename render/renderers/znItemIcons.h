@@ -2,6 +2,8 @@
 // an item shows, the gate that lets it show, and the files read once and kept.
 #pragma once
 
+#include <cstddef>
+
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
@@ -18,6 +20,8 @@ bool IsIconShown(const znItem& item);
 wxBitmap LoadIcon(const wxString& file);
 // Forgets what was read, for tests and resource changes. GUI thread only, as the rest.
 void ForgetLoadedIcons();
+// How many icon files were read so far: a paint should read none.
+std::size_t IconFileReads();
 
 // The process-wide markup switch: off, only unlocked constraints show their icon.
 bool IsMarkupShown();

@@ -4,6 +4,7 @@
 #include "render/renderers/znPictureImage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "document/znDisplayProperties.h"
 #include "document/znDocUndo.h"
@@ -18,6 +19,40 @@ void znPictureItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& requ
   znDocUndo undo(document, wxGetTranslation("Edit Picture"));
   request.reset();
 }
+
+namespace znPictureImage_cpp {
+
+// The visible part of the source scaled into a box of `box` pixels, each pixel the nearest.
+wxImage SamplePart(const wxImage& source, const wxSize& box, const wxRect& part) {
+  const int sw = source.GetWidth(), sh = source.GetHeight();
+  wxImage out(part.width, part.height, false);
+  const bool alpha = source.HasAlpha();
+  if (alpha) out.InitAlpha();
+  std::vector<int> columns(static_cast<std::size_t>(part.width));
+  for (int x = 0; x < part.width; ++x)
+    columns[x] = std::clamp(static_cast<int>((part.x + x + 0.5) * sw / box.x), 0, sw - 1);
+  const unsigned char* from = source.GetData();
+  const unsigned char* fromAlpha = source.GetAlpha();
+  unsigned char* to = out.GetData();
+  unsigned char* toAlpha = out.GetAlpha();
+  for (int y = 0; y < part.height; ++y) {
+    const int sy = std::clamp(static_cast<int>((part.y + y + 0.5) * sh / box.y), 0, sh - 1);
+    for (int x = 0; x < part.width; ++x) {
+      const std::size_t at = static_cast<std::size_t>(sy) * sw + columns[x];
+      const std::size_t here = static_cast<std::size_t>(y) * part.width + x;
+      std::copy_n(from + 3 * at, 3, to + 3 * here);
+      if (alpha) toAlpha[here] = fromAlpha[at];
+    }
+  }
+  if (source.HasMask())
+    out.SetMaskColour(source.GetMaskRed(), source.GetMaskGreen(), source.GetMaskBlue());
+  return out;
+}
+
+// Larger than this the visible part itself is (an unset visible rectangle): nothing is drawn.
+constexpr std::int64_t kMostPartPixels = 4 * znPictureImage::kWholeScaledPixels;
+
+}  // namespace znPictureImage_cpp
 
 wxImage znPictureImage::Prepare(const wxImage& source, const wxSize& size, int transparency) {
   // A copy of its own: scaling to the same size shares the cached picture's pixels, whose alpha
@@ -39,19 +74,26 @@ wxImage znPictureImage::Prepare(const wxImage& source, const wxSize& size, int t
 
 const wxBitmap& znPictureImage::ScaledBitmap(const std::shared_ptr<znPicture>& picture,
                                              const std::shared_ptr<wxImageEx>& source,
-                                             const wxSize& size, int transparency) {
+                                             const wxSize& size, const wxRect& part,
+                                             int transparency) {
   // Pictures that went drop their entries.
   std::erase_if(scaled_, [](const Scaled& s) { return s.item.expired(); });
   auto entry = std::find_if(scaled_.begin(), scaled_.end(),
                             [&](const Scaled& s) { return s.item.lock() == picture; });
-  if (entry == scaled_.end()) entry = scaled_.insert(scaled_.end(), Scaled{picture, {}, {}, 0, {}});
-  if (entry->source.lock() != source || entry->size != size ||
+  if (entry == scaled_.end())
+    entry = scaled_.insert(scaled_.end(), Scaled{picture, {}, {}, {}, 0, {}});
+  if (entry->source.lock() != source || entry->size != size || entry->part != part ||
       entry->transparency != transparency || !entry->bitmap.IsOk()) {
     ++scalings;
     entry->source = source;
     entry->size = size;
+    entry->part = part;
     entry->transparency = transparency;
-    entry->bitmap = wxBitmap(Prepare(*source, size, transparency));
+    const bool whole = part == wxRect(wxPoint(0, 0), size);
+    entry->bitmap = wxBitmap(whole ? Prepare(*source, size, transparency)
+                                   : Prepare(znPictureImage_cpp::SamplePart(*source, size, part),
+                                             part.GetSize(), transparency));
+    lastScaled = part.GetSize();
   }
   return entry->bitmap;
 }
@@ -68,10 +110,19 @@ void znPictureImage::DrawContent(tqDC* dc, const znViewGeometry* geometry,
   if (dc->GetDC() && dc->IsDrawing) {
     const znDisplayProperties& properties = *picture->GetDisplayProperties();
     const auto source = picture->GetRotatedImage(properties.GetAngleDegrees(kCategory));
-    if (source && source->IsOk()) {
+    // A large box makes only the part the view shows.
+    wxRect part(wxPoint(0, 0), r.GetSize());
+    if (static_cast<std::int64_t>(r.width) * r.height > kWholeScaledPixels) {
+      wxRect shown = r;
+      shown.Intersect(dc->GetVisibleRect());
+      part = wxRect(shown.GetTopLeft() - r.GetTopLeft(), shown.GetSize());
+    }
+    const bool fits = !part.IsEmpty() && static_cast<std::int64_t>(part.width) * part.height <=
+                                             znPictureImage_cpp::kMostPartPixels;
+    if (source && source->IsOk() && fits) {
       const wxBitmap& bitmap =
-          ScaledBitmap(picture, source, r.GetSize(), properties.GetTransparency(kCategory));
-      dc->DrawBitmap(bitmap, r.GetTopLeft(), false);
+          ScaledBitmap(picture, source, r.GetSize(), part, properties.GetTransparency(kCategory));
+      dc->DrawBitmap(bitmap, r.GetTopLeft() + part.GetTopLeft(), false);
     }
   }
   dc->IsRecording = recording;

@@ -3,6 +3,7 @@
 // transparency changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,21 +36,29 @@ class znPictureImage : public znResizeableBoxImage {
   // without alpha gets a uniform one).
   static wxImage Prepare(const wxImage& source, const wxSize& size, int transparency);
 
+  // Above this many device pixels a box's picture is made for its visible part only: the whole
+  // of it, scaled, could exhaust memory with the view zoomed far in.
+  static constexpr std::int64_t kWholeScaledPixels = std::int64_t{4096} * 4096;
+
   // How many times a picture was scaled: a paint of an unchanged picture scales nothing.
   int scalings = 0;
+  // The size of the last bitmap made.
+  wxSize lastScaled;
 
  private:
   struct Scaled {
     std::weak_ptr<znItem> item;
     std::weak_ptr<wxImageEx> source;
     wxSize size;
+    // The part of the box the bitmap covers, in box pixels: all of it unless the box is large.
+    wxRect part;
     int transparency = 0;
     wxBitmap bitmap;
   };
   // The picture's bitmap for this paint, scaled again only when something it shows changed.
   const wxBitmap& ScaledBitmap(const std::shared_ptr<znPicture>& picture,
                                const std::shared_ptr<wxImageEx>& source, const wxSize& size,
-                               int transparency);
+                               const wxRect& part, int transparency);
 
   std::vector<Scaled> scaled_;
 };

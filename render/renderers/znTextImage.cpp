@@ -60,6 +60,9 @@ void znTextItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request
   if (!editors->EditText(page, device, text->GetText(), style, edited)) return;
   // A text the item refuses changes nothing.
   if (!text->SetHtml(edited)) return;
+  // Restyled with its record as an added or read text is, so that undo, redo and a reread
+  // give back this very text.
+  text->SetDisplayProperties(text->displayProperties);
   undo.discard = 0;
   if (document) document->Modify(true);
 }

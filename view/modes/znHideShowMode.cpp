@@ -7,6 +7,7 @@
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znEnvelope.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znVisibilityConditionAsker.h"
 #include "view/znCanvas.h"
@@ -88,5 +89,8 @@ void znHideShowMode::ToggleItem(const znItemHandle& handle) {
     }
     if (wantVisible != visible) document->SetItemHidden(handle, !wantVisible);
   }
+  // An envelope's cached pictures are of its old visibility.
+  if (const auto* envelope = dynamic_cast<const znEnvelope*>(item.get()))
+    envelope->NotifyListeners(handle);
   view->OnUpdate(nullptr, nullptr);
 }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -555,6 +556,40 @@ TEST(ZQBigIntegerConversion, ToInt) {
   EXPECT_FALSE(fits);
 }
 
+TEST(ZQBigIntegerConversion, Int64BothWays) {
+  struct Int64Case {
+    const wchar_t* text;
+    std::int64_t value;
+    bool fits;
+  };
+  const Int64Case cases[] = {
+      {L"0", 0, true},
+      {L"-1", -1, true},
+      {L"65536", 65536, true},
+      {L"-2147483649", -2147483649LL, true},
+      {L"9223372036854775807", INT64_MAX, true},
+      {L"-9223372036854775808", INT64_MIN, true},
+      {L"9223372036854775808", INT64_MAX, false},
+      {L"-9223372036854775809", INT64_MIN, false},
+      {L"18446744073709551616", INT64_MAX, false},
+      {L"-36893488147419103232", INT64_MIN, false},
+  };
+  for (const auto& c : cases) {
+    bool fits = !c.fits;
+    EXPECT_EQ(Big(c.text).ToInt64(&fits), c.value) << c.text;
+    EXPECT_EQ(fits, c.fits) << c.text;
+    if (!c.fits) continue;
+    // Made from the word, the same number as read from its digits, down to the stream.
+    const ZQBigInteger made = ZQBigInteger::FromInt64(c.value);
+    EXPECT_EQ(made.ToString(), c.text);
+    EXPECT_EQ(made.Compare(Big(c.text)), CompareResult::Equal) << c.text;
+    EXPECT_EQ(BodyOf(made), BodyOf(Big(c.text))) << c.text;
+  }
+  bool fits = true;
+  EXPECT_EQ(Overflowed().ToInt64(&fits), INT64_MAX);
+  EXPECT_FALSE(fits);
+}
+
 TEST(ZQBigIntegerConversion, FitsInt16) {
   EXPECT_TRUE(ZQBigInteger(32767).FitsInt16());
   EXPECT_TRUE(ZQBigInteger(-32767).FitsInt16());
@@ -578,6 +613,14 @@ TEST(ZQBigIntegerConversion, ToReal) {
   EXPECT_TRUE(none.IsFinite());
   EXPECT_EQ(none.value, 0.0);
   EXPECT_TRUE(Overflowed().ToReal().IsIndeterminate());
+  // Values of one word past the double's 53 bits round to nearest, ties to even, as their
+  // decimal text does.
+  for (const wchar_t* text :
+       {L"9007199254740993", L"-9007199254740995", L"18446744073709551615", L"-9223372036854775808",
+        L"12345678901234567891", L"-36028797018963971", L"4503599627370497"}) {
+    const std::wstring digits(text);
+    EXPECT_EQ(Big(text).ToReal().value, std::wcstod(digits.c_str(), nullptr)) << digits;
+  }
 }
 
 TEST(ZQBigIntegerConstruction, LimbsAndFlags) {

@@ -188,6 +188,43 @@ TEST(PackedExpansion, BuildsTheLiteralTreeOverFunctionAtoms) {
   EXPECT_GE(taken, 15);
 }
 
+// Terms over up to six atoms are put in order by one packed word each, over seven or eight by
+// their key arrays: both give the literal order.
+TEST(PackedExpansion, BuildsTheLiteralTreeOverUpToEightAtoms) {
+  const SymScalar atoms[] = {x,
+                             y,
+                             z,
+                             w,
+                             UserVariable(L"a", 0.3),
+                             UserVariable(L"b", -0.6),
+                             UserVariable(L"c", 1.1),
+                             UserVariable(L"d", 0.9)};
+  for (int count = 5; count <= 8; ++count) {
+    // The first factor holds every atom, the others some of them.
+    const auto make = [&](std::uint64_t seed) {
+      Random r(seed);
+      SymScalar product(1);
+      for (int f = 0; f < 3; ++f) {
+        SymScalar sum = Coefficient(r);
+        for (int k = 0; k < count; ++k)
+          if (f == 0 || r.Below(2) == 0) sum = sum + Coefficient(r) * atoms[k];
+        product = product * sum;
+      }
+      return product;
+    };
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      SymScalar probe;
+      EXPECT_TRUE(PackedExpand(make(seed), probe)) << count;
+      const SymScalar literal = Expanded(make(seed), false);
+      const SymScalar packed = Expanded(make(seed), true);
+      EXPECT_EQ(literal.Compare(packed, CanonicalComparison()), CompareResult::Equal)
+          << count << " atoms\n literal " << literal.AsString(15) << "\n packed  "
+          << packed.AsString(15);
+      EXPECT_EQ(StreamBytes(literal), StreamBytes(packed)) << literal.AsString(15);
+    }
+  }
+}
+
 TEST(PackedExpansion, LeavesSymbolicExponentsAndNegativePowersToTheLiteralRoute) {
   ExpectBothRoutesAgree(ExpansionShape::Symbolic, 5000, 100);
 }

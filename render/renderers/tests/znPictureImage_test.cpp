@@ -151,6 +151,35 @@ TEST_F(znPictureImageTest, ASecondPaintScalesNothingAndAMeasuringPassRecordsTheB
   EXPECT_FALSE(gone.GetKeyBounds(16).IsEmpty());
 }
 
+// A box far larger than the view, as when zoomed far in, makes a bitmap of the part the view
+// shows, with the pixels the whole picture would show there; a pan makes the new part.
+TEST_F(znPictureImageTest, ABoxFarLargerThanTheViewScalesOnlyThePartItShows) {
+  ASSERT_TRUE(picture);
+  Set(50, 0);
+  // 20 000 by 10 000 pixels whose middle, where red meets blue, is at x 100 of the view.
+  picture->SetRect(wxRealRect(-9900, -4940, 20000, 10000));
+  const wxRect r = znResizeableBoxImage::DeviceRect(*picture, geometry, nullptr, nullptr);
+  ASSERT_GT(static_cast<std::int64_t>(r.width) * r.height, znPictureImage::kWholeScaledPixels);
+  const int middle = r.x + r.width / 2;
+  ASSERT_GT(middle, 20);
+  ASSERT_LT(middle, 180);
+  const wxImage painted = Painted();
+  EXPECT_LE(image.lastScaled.x, 200);
+  EXPECT_LE(image.lastScaled.y, 120);
+  // Half transparent on white: light red left of the middle, light blue right of it.
+  EXPECT_EQ(At(painted, middle - 10, 60), wxColour(255, 128, 128));
+  EXPECT_EQ(At(painted, middle + 10, 60), wxColour(128, 128, 255));
+  // The same view again scales nothing; panned, the new part is made.
+  const int scalings = image.scalings;
+  Painted();
+  EXPECT_EQ(image.scalings, scalings);
+  picture->SetRect(wxRealRect(-9950, -4940, 20000, 10000));
+  const wxImage panned = Painted();
+  EXPECT_EQ(image.scalings, scalings + 1);
+  EXPECT_EQ(At(panned, middle - 60, 60), wxColour(255, 128, 128));
+  EXPECT_EQ(At(panned, middle - 40, 60), wxColour(128, 128, 255));
+}
+
 TEST_F(znPictureImageTest, EveryPartButThePinIsTheContentWhichEditsNothing) {
   ASSERT_TRUE(picture);
   for (const int index : {16, 21, 26, -1}) {

@@ -13,6 +13,7 @@
 #include "document/znDocUndo.h"
 #include "document/znResizeableBox.h"
 #include "render/renderers/tests/support/RendererFigure.h"
+#include "render/renderers/znItemIcons.h"
 #include "render/renderers/znPinnedImage.h"
 
 namespace znResizeableBoxImage_test {
@@ -83,6 +84,21 @@ TEST_F(znResizeableBoxImageTest, ASelectedBoxShowsItsFrameHandlesAndPinUnderThei
   // The brush and pen left null either way.
   EXPECT_EQ(dc.GetPen().GetStyle(), wxPENSTYLE_TRANSPARENT);
   EXPECT_EQ(dc.GetBrush().GetStyle(), wxBRUSHSTYLE_TRANSPARENT);
+}
+
+// The pin bitmaps are read once per process: neither paints nor further renderers read a file.
+TEST_F(znResizeableBoxImageTest, PaintsAndNewRenderersReadNoPinBitmapAgain) {
+  ASSERT_TRUE(box);
+  box->SetSelected(true);
+  const std::size_t reads = znItemIcons::IconFileReads();
+  for (const bool pinned : {false, true, false}) {
+    SetPinned(pinned);
+    Record([&] { image.Draw(&dc, &geometry, box); });
+  }
+  TestBoxImage another;
+  EXPECT_TRUE(another.bitmaps[znPinnedImage::kPinnedBitmap].IsOk());
+  Record([&] { another.Draw(&dc, &geometry, box); });
+  EXPECT_EQ(znItemIcons::IconFileReads(), reads);
 }
 
 TEST_F(znResizeableBoxImageTest, UnselectedOrRenderedForTheClipboardABoxShowsOnlyItsContent) {

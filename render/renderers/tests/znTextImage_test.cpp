@@ -208,6 +208,10 @@ TEST_F(znTextImageTest, TheEditorsOkStoresOneEditTextAndCancelNothing) {
   EXPECT_EQ(document.storedSteps, std::vector<wxString>{L"Edit Text"});
   EXPECT_TRUE(document.IsModified());
   EXPECT_NE(text->GetText(), before);
+  // Stored in the item's style already, as a reread restyles it: undo and redo give it back.
+  const wxString stored = text->GetText();
+  text->SetDisplayProperties(text->displayProperties);
+  EXPECT_EQ(text->GetText(), stored);
 }
 
 TEST_F(znTextImageTest, ThePinGivesThePinTargetAndTwoViewsRegisterOneHandler) {

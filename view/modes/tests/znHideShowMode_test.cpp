@@ -11,6 +11,7 @@
 #include "document/results/znValueObject.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
+#include "document/znEnvelope.h"
 #include "engine/nodes/SymScalar.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znHideShowMode.h"
@@ -122,6 +123,35 @@ TEST_F(HideShowModeTest, AClickShowsAHiddenItemWithItsHiddenPartsAndHidesAShownO
   Paint();
   Press({700, 550});
   EXPECT_EQ(document->storedSteps.size(), steps + 2);
+}
+
+// Toggling an envelope tells its listeners, whose cached pictures showed it as it was.
+TEST_F(HideShowModeTest, AnEnvelopeToggledTellsItsListeners) {
+  struct Listener : znEnvelopeListener {
+    void OnEnvelopeChanged(const znItemHandle&) override { ++told; }
+    int told = 0;
+  };
+  const auto envelope =
+      std::make_shared<znEnvelope>(SymScalar(std::wstring(L"t"), ZQReal(0), false), ZQReal(0),
+                                   ZQReal(1), ZQReal(5), std::list<znItemHandle>(), gobject_ptr());
+  document->AddItem(envelope);
+  const auto listener = std::make_shared<Listener>();
+  envelope->AddListener(listener);
+  Toggle();
+  auto* mode = dynamic_cast<znHideShowMode*>(view->CurrentMode().get());
+  ASSERT_NE(mode, nullptr);
+  const int before = listener->told;
+  mode->ToggleItem(envelope);
+  EXPECT_FALSE(Visible(envelope));
+  EXPECT_EQ(listener->told, before + 1);
+  ASSERT_FALSE(document->storedSteps.empty());
+  EXPECT_EQ(document->storedSteps.back(), "Hide Item");
+  const std::size_t steps = document->storedSteps.size();
+  mode->ToggleItem(envelope);
+  EXPECT_TRUE(Visible(envelope));
+  EXPECT_EQ(listener->told, before + 2);
+  ASSERT_EQ(document->storedSteps.size(), steps + 1);
+  EXPECT_EQ(document->storedSteps.back(), "Show Item");
 }
 
 TEST_F(HideShowModeTest, AnItemWithAConditionGoesToTheConditionDialogAndCancelChangesNothing) {
