@@ -81,6 +81,9 @@ constexpr const wchar_t* kResourceFiles[] = {
     L"zn_colorchoice_dialog.xrc",
     // The in-place editor's context menu, which the archive mode loads with every other file.
     L"zn_context_menu_edit_mode.xrc",
+    // The canvas's menus for no selection and for a selection, and their convert entries.
+    L"zn_context_menus.xrc",
+    L"zn_anim_export_dialog.xrc",
 };
 constexpr const wchar_t* kTestResourceFiles[] = {
     L"zn_test_save_to_db.xrc",

@@ -571,6 +571,39 @@ void RemoveSelectionBench(benchmark::State& state) {
 
 }  // namespace
 
+// The selection's capabilities with two segments selected, recomputed after a selection change:
+// every search for an equal angle, distance or parallel walks the N items (half points, half
+// segments on the document's own engine).
+void Capabilities(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  SymFigureEngine& engine = *document->engine;
+  std::vector<std::shared_ptr<znItem>> segments;
+  std::shared_ptr<znPoint> previous;
+  {
+    znDocResolveConstraints lock(document.get());
+    for (int i = 0; i < n / 2; ++i) {
+      const SymScalar x(ZQReal(0.5 * i)), y(ZQReal(i % 7));
+      auto point = std::make_shared<znPoint>(engine.add_point_xy(x, y, false));
+      document->AddItem(point);
+      if (previous) {
+        auto segment = std::make_shared<znLineSegment>(
+            engine.add_segment(previous->GetGeometry().Get(), point->GetGeometry().Get(), false));
+        document->AddItem(segment);
+        segments.push_back(segment);
+      }
+      previous = point;
+    }
+  }
+  document->SetItemsSelected({segments[0], segments[segments.size() / 2]}, true, true);
+  for (auto _ : state) {
+    document->OnSelectionChanged();
+    benchmark::DoNotOptimize(document->GetSelectionCapabilities());
+  }
+  state.SetComplexityN(n);
+}
+
 BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FindByObject)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PriorityVisit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -579,6 +612,7 @@ BENCHMARK(Arrange)->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})->Unit(benchmark::
 BENCHMARK(SortDrawOrder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionRefresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NestedLocks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Capabilities)->Name("capabilities")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExpressionOrder)
     ->Name("expression_order")
     ->ArgsProduct({{100, 1000}, {0, 1}})

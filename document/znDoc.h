@@ -316,6 +316,20 @@ class znDoc : public wxDocument {
   void TrialRelax(const znItemHandle& item);
   void TrialRestore(const znItemHandle& item);
   void RestoreAllTrialRelaxed();
+  // Conversions (znDocConvertItems.cpp). A valued constraint leaves for the measure of its
+  // quantity between the same parents, shown with its value's name and the constraint's looks
+  // and label place; a measure in exact form leaves for a constraint of its quantity on a fresh
+  // symbol starting at the measured value (not in a graph document). One step each; false,
+  // no step and the figure as it was, when the item cannot be converted or the new item could
+  // not be made.
+  bool ConvertConstraintToMeasurement(const znItemHandle& item);
+  bool ConvertMeasurementToConstraint(const znItemHandle& item);
+  // The measure in the other form (exact or real), with its names, settings, looks and label,
+  // the items attached to it hanging on the new one; one "Convert to Real" or "Convert to
+  // Symbolic" step. The rest of the selection stays. False, no step and the figure as it was,
+  // for an item of another kind or when the new measure could not be made.
+  class ConvertMeasurementVisitor;
+  bool ConvertMeasurementMode(const znItemHandle& item);
   // The item removed with what depends on it; a valued constraint leaves the measure of its
   // quantity in its place. One "Relax item" step.
   void RelaxItem(const znItemHandle& item);

@@ -4,6 +4,7 @@
 
 #include "document/znDoc.h"
 #include "document/znItemVisitor.h"
+#include "engine/core/ZQReal.h"
 
 class znDoc::AddEquivalentConstraintVisitor final : public znItemVisitor {
  public:
@@ -12,8 +13,19 @@ class znDoc::AddEquivalentConstraintVisitor final : public znItemVisitor {
   const std::shared_ptr<znItem>& GetConstraint() const { return constraint_; }
 
   void VisitAngleMeasure(znAngleMeasure& item, const znItemHandle& self) override;
+  void VisitCircleRadiusMeasure(znCircleRadiusMeasure& item, const znItemHandle& self) override;
+  void VisitCoordinateMeasure(znCoordinateMeasure& item, const znItemHandle& self) override;
+  void VisitDirectionMeasure(znDirectionMeasure& item, const znItemHandle& self) override;
+  void VisitDistanceMeasure(znDistanceMeasure& item, const znItemHandle& self) override;
+  void VisitEquationMeasure(znEquationMeasure& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientMeasure(znVectorCoefficientMeasure& item,
+                                     const znItemHandle& self) override;
 
  private:
+  // A fresh name of the kind starting at the measured value, so the figure stays as it is.
+  znValuePtr NewValue(std::int32_t kind, const ZQReal& start);
+  void Finish(const std::shared_ptr<znItem>& constraint, const znItemHandle& measure);
+
   znDoc* document_;
   std::shared_ptr<znItem> constraint_;
 };

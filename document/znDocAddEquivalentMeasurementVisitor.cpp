@@ -8,6 +8,8 @@
 #include "document/znCoordinateConstraint.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
+#include "document/znEquationConstraint.h"
+#include "document/znVectorCoefficientConstraint.h"
 
 znResultSettings znDoc::AddEquivalentMeasurementVisitor::MakeResultSettings(
     const znResult& result) {
@@ -28,6 +30,7 @@ void znDoc::AddEquivalentMeasurementVisitor::Finish(const std::shared_ptr<znItem
   if (!measure) return;
   if (const auto old = constraint.lock()) measure->CopyDisplayPropertiesFrom(old);
   document_->UpdateSymbolicResult(measure, false);
+  added = measure;
   done = true;
 }
 
@@ -71,5 +74,23 @@ void znDoc::AddEquivalentMeasurementVisitor::VisitDistanceConstraint(znDistanceC
   const znResultSettings settings = MakeResultSettings(item.GetValue());
   Finish(document_->AddDistanceMeasure(item.GetParent(0), item.GetParent(1), valueMode, nullptr,
                                        &settings, false),
+         self);
+}
+
+void znDoc::AddEquivalentMeasurementVisitor::VisitEquationConstraint(znEquationConstraint& item,
+                                                                     const znItemHandle& self) {
+  if (!document_) return;
+  const znResultSettings settings = MakeResultSettings(item.GetValue());
+  // Style 0, as a new equation measure starts.
+  Finish(document_->AddEquationMeasure(item.GetParent(0), item.form, valueMode, nullptr, &settings,
+                                       0, false),
+         self);
+}
+
+void znDoc::AddEquivalentMeasurementVisitor::VisitVectorCoefficientConstraint(
+    znVectorCoefficientConstraint& item, const znItemHandle& self) {
+  if (!document_) return;
+  const znResultSettings settings = MakeResultSettings(item.GetValueResult());
+  Finish(document_->AddCoefficientMeasure(item.GetParent(0), valueMode, nullptr, &settings, false),
          self);
 }

@@ -11,8 +11,9 @@ class znResultSettings;
 class znDoc::AddEquivalentMeasurementVisitor final : public znItemVisitor {
  public:
   explicit AddEquivalentMeasurementVisitor(znDoc* document) : document_(document) {}
-  // Whether a visit added (or found) the measure.
+  // Whether a visit added (or found) the measure, and which it is.
   bool done = false;
+  std::shared_ptr<znItem> added;
   // 0 exact, 1 numeric.
   int valueMode = 0;
 
@@ -22,6 +23,9 @@ class znDoc::AddEquivalentMeasurementVisitor final : public znItemVisitor {
   void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
   void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
   void VisitDistanceConstraint(znDistanceConstraint& item, const znItemHandle& self) override;
+  void VisitEquationConstraint(znEquationConstraint& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
+                                        const znItemHandle& self) override;
 
  private:
   // Shown on the figure with its name, not in the output window; named after the constraint's

@@ -36,11 +36,18 @@ void znDoc::ArrangeItem(const std::shared_ptr<znItem>& item, int mode, unsigned 
 }
 
 void znDoc::Arrange(int mode, unsigned count) {
+  if (!itemSet) return;
   znDocUndo undo(this, wxGetTranslation("Arrange"));
-  for (unsigned i = 0; i < count && itemSet; ++i) {
+  // Only a changed drawing order is a step: nothing selected, or already in place, is none.
+  std::vector<const znItem*> before;
+  for (const auto& entry : itemSet->drawOrder.Entries()) before.push_back(entry.get());
+  for (unsigned i = 0; i < count; ++i) {
     const std::list<znItemHandle> selected = GetSelection();
     itemSet->Arrange(std::vector<znItemHandle>(selected.begin(), selected.end()), mode);
   }
+  std::vector<const znItem*> after;
+  for (const auto& entry : itemSet->drawOrder.Entries()) after.push_back(entry.get());
+  if (after == before) return;
   Modify(true);
   UpdateAllViews();
   undo.discard = 0;

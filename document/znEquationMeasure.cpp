@@ -97,3 +97,13 @@ void znEquationMeasure::UpdateRealEquation(SymFigureEngine* engine) {
   if (::HasValue(value)) generator.evaluator.SetValueNow(value);
   styleAtUpdate = CurrentStyle();
 }
+
+bool znEquationMeasure::GetResultSettings(znResultSettings& settings) {
+  settings = generator.GetResultSettings(resultType == 0);
+  return true;
+}
+
+bool znEquationMeasure::SetResultSettings(const znResultSettings& settings) {
+  generator.settings = settings;
+  return true;
+}

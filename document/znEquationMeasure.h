@@ -35,6 +35,9 @@ class znEquationMeasure : public znEquation, public znItemSymbolicResult {
   // The exact equation or coordinates of the curve.
   znValuePtr ComputeSymbolicValue(figure_engine* engine, bool& ok) override;
   int GetValueMode() override { return resultType; }
+  // The settings of its one result, which the properties dialog edits.
+  bool GetResultSettings(znResultSettings& settings) override;
+  bool SetResultSettings(const znResultSettings& settings) override;
   // Exact only: the stale flag, a current result that is not usable, or (implicit form) a
   // line-equation style other than the one the value was computed with.
   bool IsStale() override;

@@ -38,6 +38,11 @@ bool znResultGenerator::SetName(const ZQName& name) {
   return true;
 }
 
+void znResultGenerator::ReleaseName() {
+  if (manager_ && !name_.ToString().empty()) manager_->ReleaseName(name_);
+  name_ = ZQName();
+}
+
 std::int32_t znResultGenerator::GetSizeLimit() const {
   return manager_ ? manager_->GetSizeLimit() : std::numeric_limits<std::int32_t>::max();
 }

@@ -36,6 +36,9 @@ class znResultGenerator {
   // A non-empty name the manager can reserve replaces the old one, which is released; anything
   // else (a taken or empty name, no manager) leaves the name and answers false.
   bool SetName(const ZQName& name);
+  // Gives the name back before the generator ends: an item leaving for good hands its name to
+  // the item that replaces it.
+  void ReleaseName();
   std::int32_t GetSizeLimit() const;
   // The settings with the too-big flag recomputed from the current result when asked.
   znResultSettings GetResultSettings(bool checkSize);

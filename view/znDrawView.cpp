@@ -210,6 +210,7 @@ bool znDrawView::OnCreate(wxDocument* document, long) {
   canvas = new znCanvas(this, page, wxDefaultPosition, wxSize(width, height),
                         wxHSCROLL | wxVSCROLL | wxWANTS_CHARS);
   canvas->SetCursor(*wxSTANDARD_CURSOR);
+  BindContextMenu();
   if (znDoc* figure = GetDoc()) {
     output = znViewOutput::Create(figure, page, kOutputNotebookId);
     page->SetMinimumPaneSize(20);

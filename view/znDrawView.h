@@ -2,10 +2,12 @@
 // interaction modes and the routing of every input event to the current mode.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <wx/bitmap.h>
 #include <wx/buffer.h>
@@ -55,6 +57,9 @@ class znViewFrame;
 class znViewGeometry;
 class znViewOutput;
 class wxDataObjectComposite;
+class wxImage;
+class wxMenu;
+class wxContextMenuEvent;
 class wxPrintPreviewEx;
 class wxPrintout;
 struct znImageExportRequest;
@@ -187,10 +192,69 @@ class znDrawView : public wxView,
   wxWeakRef<wxTextEditInPlace> textEditor;
   // Installed (by tests), it takes every start instead of the edit modes.
   std::function<bool(const EditStart&)> editStarter;
-  // The clipboard commands, offered to the current mode first.
+  // The clipboard commands, offered to the current mode first; what the mode declines acts on
+  // the figure (znDrawViewClipboard.cpp).
   void OnCopyCommand(wxCommandEvent& event);
   void OnCutCommand(wxCommandEvent& event);
   void OnPasteCommand(wxCommandEvent& event);
+  // The selection (the whole figure when nothing is selected, which stays unselected) as the
+  // "XML" fragment, the one selected item's MathML or plain text, and a rendering: no step.
+  void CopySelection();
+  // The fragment alone on the clipboard, then the selection removed: one "Cut" step.
+  void CutSelection();
+  // A fragment, else a bitmap, from the clipboard: one "Paste" step, stored only when
+  // something was inserted. Each repeat of one fragment moves it 20 pixels further right and
+  // up when it lies on what was there.
+  void PasteClipboard();
+  // A picture item centred in the canvas, fitted to 90 % of it when larger: one "Paste Image"
+  // step (nested in an enclosing one).
+  bool PasteImage(const wxImage& image);
+  // The selection's rendering (grown by a tenth about its centre) as SVG and a bitmap, or the
+  // whole canvas without a selection; the mode stack, the selection and frames as they were.
+  void CopyRenderedSelection(wxDataObjectComposite& composite);
+  // The device rectangle the selected items covered at the last paint; empty without any.
+  wxRect GetSelectionExtent();
+  // Repeats of one fragment: its CRC-32 and how many times it was pasted before this one.
+  std::uint32_t lastPasteChecksum = 0;
+  std::int32_t pasteRepeatCount = 0;
+  // ---- The selection's edit commands (znDrawViewSelectionEdits.cpp). The drawing order: one
+  // "Arrange" step, stored only when the order changed.
+  void BindSelectionEditCommands();
+  void OnArrangeCommand(wxCommandEvent& event);
+  // The first selected item converted between constraint and measurement.
+  void OnConvertCommand(wxCommandEvent& event);
+  // Properties (znDrawViewProperties.cpp): without a selection the page and grid records,
+  // else one dialog for the selected items (plot and table boxes aside), its answer given to
+  // each, as one "Set Properties" step; Cancel stores nothing. Enabled when the selected items
+  // share one display category.
+  void BindPropertiesCommand();
+  void OnPropertiesCommand(wxCommandEvent& event);
+  void OnUpdatePropertiesCommand(wxUpdateUIEvent& event);
+  void OnUpdateConvertCommand(wxUpdateUIEvent& event);
+  void OnSelectAllCommand(wxCommandEvent& event);
+  // Every point, label, constraint, measure or annotation, the select mode current first.
+  void OnSelectByClassCommand(wxCommandEvent& event);
+  void OnClearSelectionCommand(wxCommandEvent& event);
+
+  // ---- The canvas's context menu (znDrawViewContextMenu.cpp), in the select mode and outside
+  // a conflict resolution only.
+  void BindContextMenu();
+  void OnContextMenu(wxContextMenuEvent& event);
+  void OnContextMenuRelease(wxMouseEvent& event);
+  // The screen point of a menu asked for on a right press, shown on its release.
+  wxPoint pendingContextMenu = wxDefaultPosition;
+  // The menu for the selection at the screen point; false without a document, a panel or the
+  // menu resource.
+  bool ShowContextMenu(wxWindow* window, int id, int x, int y);
+  // The selected item's conversions above EDIT_PROPERTIES: real or symbolic first, then
+  // constraint or measurement, under a new separator.
+  void AddConvertMenuEntries(wxMenu& menu);
+  // Whether the submenu `id` of the menu has an entry its update handler enables.
+  bool MenuHasEnabledEntry(wxMenu& menu, int id);
+  // The command's update handler run on a fresh event starting with the given state.
+  bool IsCommandEnabled(int id, bool enabledFirst);
+  // Installed (by tests), it shows the menu instead of the toolkit's pop-up.
+  std::function<void(wxMenu& menu, const wxPoint& at)> contextMenuShower;
 
   // Envelopes marked to hide while dragging stay hidden from the first drag step to the end
   // (znDrawViewEnvelopes.cpp); their pictures are dropped at the start.
@@ -353,8 +417,24 @@ class znDrawView : public wxView,
   void OnCopyMarquee(wxCommandEvent& event);
   void OnUpdateExportEMF(wxUpdateUIEvent& event);
   void OnUpdateCopyMarquee(wxUpdateUIEvent& event);
+  // ---- The animated GIF (znDrawViewAnimation.cpp). Steps from the first value to the last
+  // (twice as many each way for the ping-pong modes 2 and 3), never fewer than one each way.
+  static int AnimationFrameSteps(double fps, int duration, int mode);
+  // The frames: one more than the steps for the modes that play once (0 and 2).
+  static int AnimationFrameCount(double fps, int duration, int mode);
+  static double AnimationValue(int frame, int steps, int mode, double minimum, double maximum);
+  void OnExportAnimation(wxCommandEvent& event);
+  // Enabled when the document has a variable, never under the conflict lock.
+  void OnUpdateExportAnimation(wxUpdateUIEvent& event);
+  // The frames written; the variable's record as it was afterwards, also after a cancel.
+  int ExportAnimation(const wxString& file, int dpi, int iterations, double fps,
+                      const wxString& variableName, const wxRect& rect);
+  // Installed (by tests), it replaces the progress dialog: false cancels before the frame.
+  std::function<bool(int frame, int frames)> animationProgress;
   // Set by a copy of the selection: its rendering keeps the current mode.
   bool selectionOnly = false;
+  // While not empty, the only items drawn (the rendered copy of the selection).
+  std::set<const znItem*> renderedAlone;
 
   // ---- Page setup, printing and the print preview (znDrawViewPrint.cpp).
   // Mode 0 the preview, 1 through a bitmap (a figure with transparency), 2 direct; -1 is 2.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <wx/dcclient.h>
+#include <wx/xrc/xmlres.h>
 
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
@@ -93,22 +94,10 @@ void znDrawView::BindEditCommands() {
   Bind(wxEVT_MENU, &znDrawView::OnCopyCommand, this, wxID_COPY);
   Bind(wxEVT_MENU, &znDrawView::OnCutCommand, this, wxID_CUT);
   Bind(wxEVT_MENU, &znDrawView::OnPasteCommand, this, wxID_PASTE);
-}
-
-// The document's own clipboard formats come with the figure's copy and paste.
-void znDrawView::OnCopyCommand(wxCommandEvent& event) {
-  ModeHandle mode = CurrentMode();
-  if (!mode || mode->HandleCopy(event) == 0) event.Skip();
-}
-
-void znDrawView::OnCutCommand(wxCommandEvent& event) {
-  ModeHandle mode = CurrentMode();
-  if (!mode || mode->HandleCut(event) == 0) event.Skip();
-}
-
-void znDrawView::OnPasteCommand(wxCommandEvent& event) {
-  ModeHandle mode = CurrentMode();
-  if (!mode || mode->HandlePaste(event) == 0) event.Skip();
+  for (const int id : {int(wxID_COPY), int(wxID_CUT), int(wxID_PASTE)})
+    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, id);
+  BindSelectionEditCommands();
+  BindPropertiesCommand();
 }
 
 bool znDrawView::StartPlainTextEdit(const std::shared_ptr<znEditRequest>& request,

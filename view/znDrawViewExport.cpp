@@ -342,6 +342,7 @@ void znDrawView::BindExportCommands() {
   bind("FILE_EXPORT_EMF", &znDrawView::OnExportEMF, &znDrawView::OnUpdateExportEMF);
   bind("EDIT_COPY_DRAWING", &znDrawView::OnCopyDrawing, &znDrawView::OnUpdateCommonCommand);
   bind("EDIT_COPY_MARQUEE", &znDrawView::OnCopyMarquee, &znDrawView::OnUpdateCopyMarquee);
+  bind("FILE_EXPORT_ANIM", &znDrawView::OnExportAnimation, &znDrawView::OnUpdateExportAnimation);
 }
 
 void znDrawView::OnExportBitmap(wxCommandEvent&) {

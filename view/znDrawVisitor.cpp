@@ -52,6 +52,8 @@ void znDrawVisitor::Draw(const znItemHandle& handle, znItemImage& renderer, bool
   if (!view || !lookup || !geometry || !dc) return;
   const std::shared_ptr<znItem> item = handle.lock();
   if (!item) return;
+  // A rendered copy of the selection shows nothing else.
+  if (!view->renderedAlone.empty() && !view->renderedAlone.count(item.get())) return;
   const bool shown = item->IsShown(lookup.get(), showHidden);
   if (!shown && !(ghostHidden && mayGhost)) return;
   if (pass == drawing) view->DrawItemHighlight(*dc, handle, renderer);

@@ -119,6 +119,13 @@ TEST_F(SelectionEditsTest, TheDrawingOrderModes) {
   EXPECT_EQ(after[0], p[4].get());
   EXPECT_EQ(after[1], p[5].get());
   EXPECT_EQ(after.size(), before.size());
+  // An arrangement that changes no place is no step: the same again, and nothing selected.
+  document.storedSteps.clear();
+  document.Arrange(2, 1);
+  document.ClearSelection();
+  for (const int mode : {0, 1, 2, 3}) document.Arrange(mode, 1);
+  EXPECT_TRUE(document.storedSteps.empty());
+  EXPECT_EQ(Order(), after);
 }
 
 TEST_F(SelectionEditsTest, ScalingByOneLeavesEveryPositionAndCopyingNeedsASelection) {

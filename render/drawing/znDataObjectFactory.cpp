@@ -21,6 +21,7 @@
 #include "render/drawing/znDataObjectFactoryMathMLVisitor.h"
 #include "render/drawing/znItemLayoutsVisitor.h"
 #include "render/drawing/znItemTextVisitor.h"
+#include "render/drawing/znSelectedPicturesVisitor.h"
 
 namespace znDataObjectFactory_detail {
 
@@ -258,4 +259,71 @@ wxCustomDataObject* znDataObjectFactory::MakeExpressionSvg(const SymExpression& 
   const MUIObjectPtr layout = znItemLayoutsVisitor::ValueLayout(value);
   if (layout->IsEmpty()) return nullptr;
   return MakeLayoutsSvg({layout});
+}
+
+namespace znDataObjectFactoryFile {
+
+std::vector<std::shared_ptr<wxImageEx>> SelectedPictures(znDoc* document) {
+  znSelectedPicturesVisitor visitor;
+  if (document) document->Accept(visitor, false);
+  return std::move(visitor.images);
+}
+
+wxSize StackedSize(const std::vector<std::shared_ptr<wxImageEx>>& images) {
+  wxSize total(0, 0);
+  for (const auto& image : images) {
+    total.x = std::max(total.x, image->GetWidth());
+    total.y += image->GetHeight();
+  }
+  return total;
+}
+
+void DrawPicturesStacked(tqDC& dc, const std::vector<std::shared_ptr<wxImageEx>>& images) {
+  int y = 0;
+  for (const auto& image : images) {
+    dc.DrawBitmap(wxBitmap(*image), wxPoint(0, y), false);
+    y += image->GetHeight();
+  }
+}
+
+}  // namespace znDataObjectFactoryFile
+
+wxBitmapDataObject* znDataObjectFactory::MakePictureBitmap(znDoc* document) {
+  using namespace znDataObjectFactoryFile;
+  const auto images = SelectedPictures(document);
+  if (images.empty()) return nullptr;
+  const wxSize total = StackedSize(images);
+  wxBitmap bitmap(std::max(1, total.x), std::max(1, total.y), 24);
+  if (!bitmap.IsOk()) return nullptr;
+  {
+    wxMemoryDC memory(bitmap);
+    if (!memory.IsOk()) return nullptr;
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    tqDC dc(&memory);
+    DrawPicturesStacked(dc, images);
+    memory.SelectObject(wxNullBitmap);
+  }
+  return new wxBitmapDataObject(bitmap);
+}
+
+wxCustomDataObject* znDataObjectFactory::MakePictureSvg(znDoc* document) {
+  using namespace znDataObjectFactoryFile;
+  const auto images = SelectedPictures(document);
+  if (images.empty()) return nullptr;
+  const wxSize total = StackedSize(images);
+  wxMemoryOutputStream out;
+  {
+    tqSVGFileDC svg(out, "pictures.svg", std::max(1, total.x), std::max(1, total.y), 96);
+    if (!svg.IsOk()) return nullptr;
+    tqDC dc(&svg);
+    DrawPicturesStacked(dc, images);
+    svg.Close();
+    if (!svg.IsOk()) return nullptr;
+  }
+  std::vector<char> bytes(out.GetLength());
+  out.CopyTo(bytes.data(), bytes.size());
+  auto* data = new wxCustomDataObject(GetSvgFormat());
+  data->SetData(bytes.size(), bytes.data());
+  return data;
 }

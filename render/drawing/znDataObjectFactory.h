@@ -48,4 +48,8 @@ class znDataObjectFactory {
   static wxBitmapDataObject* MakeItemBitmap(znDoc* document);
   static wxCustomDataObject* MakeItemSvg(znDoc* document);
   static wxCustomDataObject* MakeExpressionSvg(const SymExpression& value);
+  // The images of the selected picture items one below another, flush left, as a bitmap and as
+  // SVG; null when no picture is selected.
+  static wxBitmapDataObject* MakePictureBitmap(znDoc* document);
+  static wxCustomDataObject* MakePictureSvg(znDoc* document);
 };

@@ -52,3 +52,7 @@ void znEPSExportMode::OnRegion(const wxRect& region) {
 void znEMFExportMode::OnRegion(const wxRect& region) {
   view->ExportEMF(fileName, region);
 }
+
+void znAnimationExportMode::OnRegion(const wxRect& region) {
+  view->ExportAnimation(fileName, dpi, iterations, fps, variableName, region);
+}

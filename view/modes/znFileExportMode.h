@@ -46,3 +46,20 @@ class znEMFExportMode : public znFileExportMode {
   using znFileExportMode::znFileExportMode;
   void OnRegion(const wxRect& region) override;
 };
+
+// The animated GIF of the region: the variable runs through its range.
+class znAnimationExportMode : public znFileExportMode {
+ public:
+  znAnimationExportMode(znDrawView* owner, const wxString& file, int resolution, int repetitions,
+                        double rate, const wxString& name)
+      : znFileExportMode(owner, file),
+        dpi(resolution),
+        iterations(repetitions),
+        fps(rate),
+        variableName(name) {}
+  void OnRegion(const wxRect& region) override;
+  int dpi;
+  int iterations;
+  double fps;
+  wxString variableName;
+};

@@ -15,6 +15,7 @@
 #include "document/tqAngleQuadrant.h"
 #include "document/znAngleMode.h"
 #include "document/znAppliedForce.h"
+#include "document/znBoxSettings.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
@@ -329,6 +330,43 @@ TEST_F(DataObjectFactoryTest, ACoordinateMeasureIsPicturedByBothItsFormulas) {
             std::max(x->GetBitmap().GetWidth(), y->GetBitmap().GetWidth()));
   EXPECT_EQ(both->GetBitmap().GetHeight(),
             x->GetBitmap().GetHeight() + y->GetBitmap().GetHeight() - 1);
+}
+
+TEST_F(DataObjectFactoryTest, TheSelectedPicturesAreTheirOwnImagesOneBelowAnother) {
+  EXPECT_EQ(znDataObjectFactory::MakePictureBitmap(&document), nullptr);
+  const auto filled = [](int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+    wxImage image(w, h);
+    image.SetRGB(wxRect(0, 0, w, h), r, g, b);
+    return image;
+  };
+  znPictureSettings settings;
+  settings.rectangle = wxRealRect(0, 0, 10, 10);
+  const auto red = document.AddPastedPicture(settings, filled(20, 10, 220, 0, 0));
+  const auto blue = document.AddPastedPicture(settings, filled(30, 5, 0, 0, 220));
+  const auto other = document.AddPastedPicture(settings, filled(50, 50, 0, 200, 0));
+  ASSERT_TRUE(red && blue && other);
+  document.SetItemsSelected({red, blue}, true, true);
+  std::unique_ptr<wxBitmapDataObject> bitmap(znDataObjectFactory::MakePictureBitmap(&document));
+  ASSERT_NE(bitmap, nullptr);
+  const wxImage image = bitmap->GetBitmap().ConvertToImage();
+  ASSERT_EQ(image.GetSize(), wxSize(30, 15));
+  EXPECT_EQ(image.GetRed(3, 3), 220);
+  EXPECT_EQ(image.GetBlue(25, 12), 220);
+  // Beside the narrower picture: white, not the unselected green one.
+  EXPECT_EQ(image.GetRed(25, 3) + image.GetGreen(25, 3) + image.GetBlue(25, 3), 3 * 255);
+  std::unique_ptr<wxCustomDataObject> svg(znDataObjectFactory::MakePictureSvg(&document));
+  ASSERT_NE(svg, nullptr);
+  const std::string text = Bytes(*svg);
+  std::size_t images = 0;
+  for (std::size_t at = text.find("<image"); at != std::string::npos;
+       at = text.find("<image", at + 1))
+    ++images;
+  EXPECT_EQ(images, 2u);
+  TemporaryFolder folder;
+  folder.Write("p.svg", text);
+  int status = 0;
+  EXPECT_EQ(RunCommand("xmllint --noout --nonet " + folder.File("p.svg") + " 2>&1", &status), "");
+  EXPECT_EQ(status, 0);
 }
 
 // Runs the command in the background while this process serves the clipboard, up to 20 s.

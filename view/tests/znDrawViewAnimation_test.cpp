@@ -1,0 +1,151 @@
+// The animated GIF export: frames per mode, the encoder's delay, the frames as giflib reads
+// them, the variable given back after a cancel, the command's enabling and the dialog's checks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+
+#include <wx/combobox.h>
+#include <wx/xrc/xmlres.h>
+
+#include "document/results/znValueObject.h"
+#include "engine/nodes/SymScalar.h"
+#include "engine/nodes/ZQName.h"
+#include "toolkit/tests/support/RunCommand.h"
+#include "toolkit/tests/support/TemporaryFolder.h"
+#include "toolkit/wxAnimationGIFEncoder.h"
+#include "view/tests/support/FigureViewTest.h"
+#include "view/znAnimationExportDialog.h"
+
+namespace {
+
+TEST(AnimationFrames, EachModeHasItsFramesAndTheValuesRunTheRange) {
+  struct Case {
+    double fps;
+    int duration, mode, frames;
+  };
+  for (const Case& c :
+       {Case{10, 2, 0, 21}, Case{10, 2, 1, 20}, Case{10, 2, 2, 41}, Case{10, 2, 3, 40},
+        Case{25, 1, 0, 26}, Case{10, 0, 0, 2}, Case{10, 0, 2, 3}, Case{10, 0, 3, 2}}) {
+    SCOPED_TRACE(std::to_string(c.fps) + " fps " + std::to_string(c.duration) + " s mode " +
+                 std::to_string(c.mode));
+    EXPECT_EQ(znDrawView::AnimationFrameCount(c.fps, c.duration, c.mode), c.frames);
+    const int steps = znDrawView::AnimationFrameSteps(c.fps, c.duration, c.mode);
+    // Every value is finite and inside the range; the first is the minimum.
+    for (int i = 0; i < c.frames; ++i) {
+      const double v = znDrawView::AnimationValue(i, steps, c.mode, 1, 3);
+      EXPECT_TRUE(std::isfinite(v)) << i;
+      EXPECT_GE(v, 1 - 1e-12);
+      EXPECT_LE(v, 3 + 1e-12);
+    }
+    EXPECT_EQ(znDrawView::AnimationValue(0, steps, c.mode, 1, 3), 1);
+  }
+  // Once: the last frame is the maximum; ping-pong once: back at the minimum.
+  EXPECT_EQ(znDrawView::AnimationValue(20, 20, 0, 1, 3), 3);
+  EXPECT_EQ(znDrawView::AnimationValue(40, 40, 2, 1, 3), 1);
+  EXPECT_EQ(znDrawView::AnimationValue(20, 40, 2, 1, 3), 3);
+  // 25 frames a second are 4 hundredths, which GIF players raise to 6.
+  EXPECT_EQ(wxAnimationGIFEncoder::DelayFor(25), 6);
+}
+
+class AnimationExportTest : public FigureViewTest {
+ protected:
+  void SetUp() override {
+    FigureViewTest::SetUp();
+    if (HasFatalFailure()) return;
+    static const bool loaded = [] {
+      wxXmlResource::Get()->InitAllHandlers();
+      return wxXmlResource::Get()->Load(SourceResourceFolder() + "zn_anim_export_dialog.xrc");
+    }();
+    ASSERT_TRUE(loaded);
+  }
+  // A point tied to the origin by a distance on the variable a, running from 50 to 150 in 2 s.
+  void Figure() {
+    const auto o = PointAt({400, 300}), p = PointAt({480, 300});
+    const SymScalar a(ZQName(L"a"), ZQReal(80), false);
+    ASSERT_TRUE(document->AddDistanceConstraint(o, p, MakeValueObject(SymExpression(a))));
+    document->variables.Synchronize();
+    znVariable* record = document->variables.Find("a");
+    ASSERT_NE(record, nullptr);
+    record->SetMinimum(ZQReal(50));
+    record->SetMaximum(ZQReal(150));
+    record->animationDuration = 2;
+    record->animationMode = 0;
+    Paint();
+  }
+  static int Frames(const std::string& text, int* delay) {
+    int frames = 0;
+    for (std::size_t at = text.find("Image #"); at != std::string::npos;
+         at = text.find("Image #", at + 1))
+      ++frames;
+    std::smatch m;
+    if (delay && std::regex_search(text, m, std::regex("Delay[^0-9]*([0-9]+)")))
+      *delay = std::stoi(m[1]);
+    return frames;
+  }
+  bool Enabled() {
+    wxUpdateUIEvent update(wxXmlResource::GetXRCID("FILE_EXPORT_ANIM"));
+    view->ProcessEvent(update);
+    return update.GetEnabled();
+  }
+  TemporaryFolder folder;
+};
+
+TEST_F(AnimationExportTest, TheGifHoldsEveryFrameAndTheVariableEndsAsItWas) {
+  EXPECT_FALSE(Enabled());
+  Figure();
+  EXPECT_TRUE(Enabled());
+  view->SetResolvingConflict(true);
+  EXPECT_FALSE(Enabled());
+  view->SetResolvingConflict(false);
+  const std::string file = folder.File("a.gif");
+  const wxRect region(300, 200, 200, 200);
+  ASSERT_EQ(view->ExportAnimation(file, 72, 3, 10, "a", region), 21);
+  int status = 0, delay = 0;
+  const std::string text = RunCommand("giftext '" + file + "' 2>&1", &status);
+  ASSERT_EQ(status, 0) << text;
+  EXPECT_EQ(Frames(text, &delay), 21);
+  EXPECT_EQ(delay, 10);
+  EXPECT_NEAR(document->variables.GetVariable("a").value.Value().value, 80, 1e-9);
+
+  // Cancelled before the sixth frame: five frames, and the value back.
+  view->animationProgress = [](int frame, int) { return frame < 5; };
+  const std::string cut = folder.File("cut.gif");
+  EXPECT_EQ(view->ExportAnimation(cut, 72, 0, 25, "a", region), 5);
+  EXPECT_EQ(Frames(RunCommand("giftext '" + cut + "' 2>&1", &status), nullptr), 5);
+  EXPECT_NEAR(document->variables.GetVariable("a").value.Value().value, 80, 1e-9);
+  view->animationProgress = nullptr;
+}
+
+TEST_F(AnimationExportTest, TheDialogRefusesWhatIsNoResolutionRateOrCount) {
+  Figure();
+  znAnimationExportDialog dialog(document);
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_EQ(dialog.GetVariableName(), "a");
+  EXPECT_TRUE(dialog.Validate());
+  struct Case {
+    const char* dpi;
+    const char* fps;
+    const char* caption;
+  };
+  for (const Case& c : {Case{"72", "0", "FPS Error"}, Case{"72", "fast", "FPS Error"},
+                        Case{"0", "10", "DPI Error"}, Case{"20000", "10", "DPI Error"}}) {
+    SCOPED_TRACE(c.caption);
+    dialog.dpiBox->SetValue(c.dpi);
+    dialog.fpsBox->SetValue(c.fps);
+    screen->messages.clear();
+    EXPECT_FALSE(dialog.Validate());
+    ASSERT_EQ(screen->messages.size(), 1u);
+    EXPECT_EQ(screen->messages[0].caption, c.caption);
+  }
+  dialog.dpiBox->SetValue("72");
+  dialog.fpsBox->SetValue("0");
+  screen->messages.clear();
+  dialog.Validate();
+  ASSERT_EQ(screen->messages.size(), 1u);
+  EXPECT_EQ(screen->messages[0].text, "FPS must be a value greater than 0\n");
+  dialog.Destroy();
+}
+
+}  // namespace
