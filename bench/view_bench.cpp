@@ -1,5 +1,6 @@
 // Benchmarks of the drawing view: one drag frame on a strip of triangles tied by distances (a
 // motion event, the idle drag step with its solve, the repaint's measuring and drawing passes),
+// the paint's two passes and one pick on that strip,
 // one zoom step on a figure of function graphs with its repaint, and in a real canvas the
 // repaint alone and a 300-dpi image export followed by the repaint.
 #include <benchmark/benchmark.h>
@@ -158,6 +159,64 @@ void drag_frame(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(drag_frame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One paint of the drag figure, its measuring and drawing passes timed apart.
+void paint_passes(benchmark::State& state) {
+  DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
+  znDrawView* view = figure.view;
+  DragCanvas canvas;
+  double measuring = 0, drawing = 0;
+  for (auto _ : state) {
+    const auto t0 = DragClock::now();
+    view->itemExtents.Clear();
+    tqDC& dc = *canvas.dc;
+    dc.IsDrawing = false;
+    znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
+    figure.document->Accept(measure, 1);
+    const auto t1 = DragClock::now();
+    dc.IsDrawing = true;
+    znDrawVisitor draw(view, &dc, znDrawVisitor::drawing, false);
+    figure.document->Accept(draw, 1);
+    const auto t2 = DragClock::now();
+    measuring += DragSeconds(t1 - t0);
+    drawing += DragSeconds(t2 - t1);
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["measuring_ms"] = 1000 * measuring / iterations;
+  state.counters["drawing_ms"] = 1000 * drawing / iterations;
+}
+BENCHMARK(paint_passes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One pick at a drawn point of the figure after a paint: the single picker, or the closest
+// list of the snapping modes.
+template <bool closest>
+void Pick(benchmark::State& state) {
+  DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
+  znDrawView* view = figure.view;
+  DragCanvas canvas;
+  view->DrawFigure(*canvas.dc);
+  s_vector at(0, 0);
+  figure.points[figure.points.size() / 2]->GetNumericPosition(at);
+  const wxPoint device = view->GetGeometry()->ModelToDevice(s_point(at.x, at.y));
+  std::size_t found = 0;
+  for (auto _ : state) {
+    if (closest)
+      found += view->PickClosestTargets(device, 10, 0).size();
+    else
+      found += view->PickTarget(device, 5, 0) ? 1 : 0;
+    benchmark::ClobberMemory();
+  }
+  state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+  state.counters["items"] = static_cast<double>(view->itemExtents.GetCount());
+}
+void pick_target(benchmark::State& state) {
+  Pick<false>(state);
+}
+void pick_closest(benchmark::State& state) {
+  Pick<true>(state);
+}
+BENCHMARK(pick_target)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pick_closest)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Counts the samplings: each one asks the item for a new graph.
 class CountedFunction : public znCartesianFunction {

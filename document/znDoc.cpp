@@ -16,6 +16,7 @@
 #include "document/znDocStorage.h"
 #include "document/znDocUndo.h"
 #include "document/znDocUpdateSymbolicResultsVisitor.h"
+#include "document/znEnvelope.h"
 #include "document/znHiddenItemsVisitor.h"
 #include "document/znHideAxesVisitor.h"
 #include "document/znItemManager.h"
@@ -685,6 +686,9 @@ int znDoc::SetItemHidden(const znItemHandle& handle, bool hide) {
   if (hide != visible) return 0;
   copy.SetVisible(!hide);
   item->SetDisplayProperties(copy);
+  // The views' cached pictures of a hidden or shown envelope are stale.
+  if (const auto* envelope = dynamic_cast<const znEnvelope*>(item.get()))
+    envelope->NotifyListeners(handle);
   Modify(true);
   undo.discard = 0;
   return 1;

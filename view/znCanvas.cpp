@@ -8,6 +8,7 @@
 
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxGCDCEx.h"
+#include "view/geometry/znEnvelopeBufferSet.h"
 #include "view/geometry/znValueBufferSet.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
@@ -31,7 +32,8 @@ wxEND_EVENT_TABLE()
       view(owner),
       drawView(dynamic_cast<znDrawView*>(owner)),
       geometry(std::make_unique<znViewGeometry>(this)),
-      valueBuffers(std::make_shared<znValueBufferSet>(geometry.get())) {
+      valueBuffers(std::make_shared<znValueBufferSet>(geometry.get())),
+      envelopeBuffers(std::make_shared<znEnvelopeBufferSet>(geometry.get())) {
   SetBackgroundColour(*wxWHITE);
   // The paint covers every pixel: an erase before it would only flicker.
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -127,4 +129,16 @@ void znCanvas::ForwardKeyUp(wxKeyEvent& event) {
     drawView->OnKeyUp(event);
   else
     event.Skip();
+}
+
+void znCanvas::DiscardEnvelopeBuffer(const std::weak_ptr<znItem>& envelope) {
+  if (envelopeBuffers) envelopeBuffers->Remove(envelope);
+}
+
+bool znCanvas::DiscardDependentEnvelopeBuffers(const std::weak_ptr<znItem>& item) {
+  return envelopeBuffers && envelopeBuffers->RemoveDependentsOf(item);
+}
+
+void znCanvas::DiscardAllEnvelopeBuffers() {
+  if (envelopeBuffers) envelopeBuffers->Clear();
 }

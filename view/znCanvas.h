@@ -14,6 +14,7 @@ class wxDC;
 class wxView;
 class znDrawView;
 class znEnvelopeBufferSet;
+class znItem;
 class znValueBufferSet;
 class znViewGeometry;
 
@@ -51,8 +52,14 @@ class znCanvas : public wxPanel {
   std::shared_ptr<wxBitmap> bitmap;
   std::shared_ptr<wxMemoryDC> memoryDC;
   std::shared_ptr<znValueBufferSet> valueBuffers;
-  // Empty until the envelope items' cache arrives: each drawing computes envelopes afresh.
   std::shared_ptr<znEnvelopeBufferSet> envelopeBuffers;
+
+  // The cached picture of one envelope goes (its properties changed).
+  void DiscardEnvelopeBuffer(const std::weak_ptr<znItem>& envelope);
+  // The pictures of the envelopes tracing the item go; whether any did.
+  bool DiscardDependentEnvelopeBuffers(const std::weak_ptr<znItem>& item);
+  // Every cached envelope picture goes (a document variable or a function changed).
+  void DiscardAllEnvelopeBuffers();
 
  private:
   // Mouse, window scroll and idle events go through the view's own event table.

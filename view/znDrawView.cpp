@@ -147,6 +147,25 @@ void znDrawView::DrawFigure(tqDC& dc) {
   if (mode && (!mode->TracksMouse() || pointerInside)) mode->DrawOverlay(&dc, GetGeometry());
 }
 
+void znDrawView::RedrawItem(tqDC& dc, const znItemHandle& handle) {
+  const std::shared_ptr<znItem> item = handle.lock();
+  if (!item || !GetDoc()) return;
+  const znItemExtentStore::Entry* old = itemExtents.Find(handle);
+  const bool filed = old != nullptr;
+  const std::uint64_t order = filed ? old->order : 0;
+  itemExtents.Remove(handle);
+  const bool ghost = GetCurrentModeId() == kHideShowModeId;
+  const bool drawing = dc.IsDrawing;
+  dc.IsDrawing = false;
+  znDrawVisitor measure(this, &dc, znDrawVisitor::measuring, ghost);
+  item->Accept(measure, handle);
+  dc.IsDrawing = drawing;
+  // Picking reads the filing order as the drawing order: the item keeps its place.
+  if (filed) itemExtents.SetOrder(handle, order);
+  znDrawVisitor draw(this, &dc, znDrawVisitor::drawing, ghost);
+  item->Accept(draw, handle);
+}
+
 void znDrawView::DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer) {
   if (dc.GetExtentRecorder().IsOn()) return;
   const znItemExtentStore::Entry* entry = itemExtents.Find(item);

@@ -128,6 +128,8 @@ class znDrawView : public wxView,
   // The paint: the store emptied, every item measured with drawing off, then drawn over its
   // highlight, then the current mode's overlay. It changes nothing in the document.
   virtual void DrawFigure(tqDC& dc);
+  // The item alone drawn again at once, its record replaced in its place among the others'.
+  void RedrawItem(tqDC& dc, const znItemHandle& item);
   // The item's highlight from its recorded shapes, in its renderer's style; nothing while the
   // dc records.
   void DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer);
@@ -136,6 +138,9 @@ class znDrawView : public wxView,
   // half size `half` around the point, topmost first; null when nothing is hit. Flag 2 includes
   // hidden items.
   std::shared_ptr<znItemTarget> PickTarget(const wxPoint& at, int half, int flags);
+  // The document's items the last paint recorded near the rectangle, in drawing order (topmost
+  // first when asked).
+  void VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst);
   // Every target whose outline lies under the box of `size` around the point, best first. It
   // changes nothing: a mode that must end its gesture first does so itself.
   std::list<std::shared_ptr<znItemTarget>> PickClosestTargets(const wxPoint& at, int size,
@@ -251,8 +256,10 @@ class znDrawView : public wxView,
   // Installed (by tests), it shows the menu instead of the toolkit's pop-up.
   std::function<void(wxMenu& menu, const wxPoint& at)> contextMenuShower;
 
-  // Envelopes marked to hide while dragging stay hidden from the first drag step to the end.
-  void SetEnvelopesHiddenForDrag(bool hidden) { envelopesHiddenForDrag = hidden; }
+  // Envelopes marked to hide while dragging stay hidden from the first drag step to the end
+  // (znDrawViewEnvelopes.cpp); their pictures are dropped at the start.
+  void HideEnvelopesForDrag(bool dragFinished);
+  void SetEnvelopesHiddenForDrag(bool hidden) { HideEnvelopesForDrag(!hidden); }
   bool envelopesHiddenForDrag = false;
 
   // The page rectangle (millimetres) of every item as last painted; all zero when none.

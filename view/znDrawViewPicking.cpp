@@ -8,15 +8,27 @@
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 #include "view/znExtentVisitor.h"
+#include "view/znItemExtentStore.h"
 #include "view/znPickClosestItemsTargetVisitor.h"
 #include "view/znPickItemTargetVisitor.h"
+
+void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst) {
+  znDoc* document = GetDoc();
+  if (!document || !document->itemSet) return;
+  // Only what the last paint recorded near the box can be hit. The paint files the items
+  // bottom first, so this is the document's drawing order restricted to them.
+  for (const znItemExtentStore::Entry* entry : itemExtents.EntriesMeeting(reach, topFirst)) {
+    const std::shared_ptr<znItem> item = entry->item.lock();
+    if (item && document->itemSet->FindShared(item.get())) item->Accept(visitor, entry->item);
+  }
+}
 
 std::shared_ptr<znItemTarget> znDrawView::PickTarget(const wxPoint& at, int half, int flags) {
   znDoc* document = GetDoc();
   if (!document) return nullptr;
   znPickItemTargetVisitor visitor(this, flags,
                                   wxRect(at.x - half, at.y - half, 2 * half, 2 * half));
-  document->Accept(visitor, 2);
+  VisitRecordedNear(visitor, visitor.reach, true);
   return visitor.target;
 }
 
@@ -26,7 +38,7 @@ std::list<std::shared_ptr<znItemTarget>> znDrawView::PickClosestTargets(const wx
   if (!document) return {};
   znPickClosestItemsTargetVisitor visitor(this, flags,
                                           wxRect(at.x - size / 2, at.y - size / 2, size, size));
-  document->Accept(visitor, 1);
+  VisitRecordedNear(visitor, visitor.reach, false);
   return visitor.result;
 }
 

@@ -164,16 +164,17 @@ int znDrawView::ClassifySnapTargets(const TargetList& targets, gobject_ptr& firs
 }
 
 s_point znDrawView::SnapPoint(const TargetList& targets, const s_point& at, const s_region& region,
-                              s_line&, bool onCurves) {
+                              s_line& snapLine, bool onCurves) {
   gobject_ptr first, second;
   const int code = ClassifySnapTargets(targets, first, second, region, kPlacementSnapMask);
   // A function graph snaps onto the curve it draws: the nearest point of its sampled cache.
+  // The piece's line goes with it, the tangent of the incidence preview.
   if (code == 5 && onCurves && !targets.empty() && targets.front()) {
     const znItemHandle item = targets.front()->item;
     const auto function = std::dynamic_pointer_cast<znFunction>(item.lock());
     if (function && dynamic_cast<znFunctionImage*>(images.GetFor(*function))) {
       s_point foot = at;
-      if (FindNearestOnCurve(item, at, &foot, nullptr)) return foot;
+      if (FindNearestOnCurve(item, at, &foot, &snapLine)) return foot;
     }
   }
   return znDoc::SnapPoint(at, region, code, first.Get(), second.Get());

@@ -4,9 +4,12 @@
 
 #include <memory>
 
+#include <wx/gdicmn.h>
+
 #include "view/znImageVisitor.h"
 
 class tqDC;
+class znEnvelopeImageBuffer;
 class znDisplayProperties;
 class znItemLookup;
 class znViewGeometry;
@@ -23,6 +26,9 @@ class znDrawVisitor : public znImageVisitor {
   void VisitIncidence(znIncidence& item, const znItemHandle& self) override;
   void VisitPerpendicularConstraint(znPerpendicularConstraint& item,
                                     const znItemHandle& self) override;
+  // The items it traces at each of its parameter's values (znDrawVisitorEnvelope.cpp): through
+  // the canvas's cached picture, drawn again only when the picture does not cover the window.
+  void VisitEnvelope(znEnvelope& item, const znItemHandle& self) override;
 
   // The record a hidden item is drawn with in the hide/show mode: 40 % of its opacity.
   static znDisplayProperties Faded(const znDisplayProperties& properties, int category);
@@ -37,4 +43,10 @@ class znDrawVisitor : public znImageVisitor {
  private:
   void Draw(const znItemHandle& item, znItemImage& renderer, bool mayGhost);
   void VisitMark(znRendererKind kind, const znItemHandle& self);
+  // Every step of the envelope on the target; faded for a hidden one.
+  void DrawEnvelopeSteps(znEnvelope& envelope, tqDC* target, bool shown);
+  // A new picture of the envelope over the visible rectangle grown by half its size each way.
+  std::shared_ptr<znEnvelopeImageBuffer> MakeEnvelopePicture(znEnvelope& envelope,
+                                                             const wxRect& visible);
+  wxRect VisibleDeviceRect() const;
 };

@@ -1,6 +1,9 @@
 // The view's store of the shapes each item drew at the last paint.
 #include "view/znItemExtentStore.h"
 
+#include <algorithm>
+
+#include "document/znDisplayProperties.h"
 #include "document/znItem.h"
 #include "toolkit/wxRectEx.h"
 
@@ -24,7 +27,7 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
     if (old->second.item.lock() == locked) return;
     entries_.erase(old);
   }
-  Entry entry{item, recorder, recorder.GetBounds()};
+  Entry entry{item, recorder, recorder.GetBounds(), nextOrder_++};
   wxRectEx total(total_);
   total.UnionWith(entry.bounds);
   total_ = total;
@@ -46,6 +49,12 @@ bool znItemExtentStore::Get(const znItemHandle& item, tqExtentRecorder& recorder
   return true;
 }
 
+void znItemExtentStore::SetOrder(const znItemHandle& item, std::uint64_t order) {
+  const std::shared_ptr<znItem> locked = item.lock();
+  const auto found = entries_.find(locked.get());
+  if (found != entries_.end() && found->second.item.lock() == locked) found->second.order = order;
+}
+
 int znItemExtentStore::Remove(const znItemHandle& item) {
   const std::shared_ptr<znItem> locked = item.lock();
   const auto found = entries_.find(locked.get());
@@ -57,6 +66,18 @@ int znItemExtentStore::Remove(const znItemHandle& item) {
 void znItemExtentStore::Clear() {
   entries_.clear();
   total_ = wxRect();
+  nextOrder_ = 0;
+}
+
+std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesMeeting(
+    const wxRect& r, bool lastFiledFirst) const {
+  std::vector<const Entry*> found;
+  for (const auto& [address, entry] : entries_)
+    if (znItemExtentStore_cpp::MayMeet(entry.bounds, r)) found.push_back(&entry);
+  std::sort(found.begin(), found.end(), [lastFiledFirst](const Entry* a, const Entry* b) {
+    return lastFiledFirst ? a->order > b->order : a->order < b->order;
+  });
+  return found;
 }
 
 std::list<znPickedItem> znItemExtentStore::ItemsTouching(const wxRect& r) const {
@@ -86,4 +107,16 @@ std::list<znPickedItem> znItemExtentStore::ItemsInside(const wxRect& r) const {
 
 std::list<znPickedItem> znItemExtentStore::FindItems(const wxRect& r, int mode) const {
   return mode == 1 ? ItemsInside(r) : ItemsTouching(r);
+}
+
+int znItemExtentStore::WidestHighlight() {
+  const znDisplayProperties defaults;
+  int widest = 0;
+  for (int category = 0; category < znDisplayProperties::kCategories; ++category)
+    widest = std::max(widest, defaults.GetLineWidth(category));
+  return widest;
+}
+
+bool znItemExtentStore::MayMeet(const Entry& entry, const wxRect& r) {
+  return znItemExtentStore_cpp::MayMeet(entry.bounds, r);
 }

@@ -2,8 +2,10 @@
 // rectangle queries read instead of recomputing any geometry.
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <map>
+#include <vector>
 
 #include <wx/gdicmn.h>
 
@@ -19,6 +21,7 @@ class znItemExtentStore {
     znItemHandle item;
     tqExtentRecorder shapes;
     wxRect bounds;  // of every shape, so queries skip the entry without looking at its shapes
+    std::uint64_t order = 0;  // of filing since the clear: the paint files bottom first
   };
 
   // Files the item's recording; an item that already has an entry keeps it, and a gone item
@@ -28,6 +31,8 @@ class znItemExtentStore {
   bool Get(const znItemHandle& item, tqExtentRecorder& recorder) const;
   // The item's entry, or null; valid until the store next changes.
   const Entry* Find(const znItemHandle& item) const;
+  // The entry takes the place in the filing order; nothing without an entry.
+  void SetOrder(const znItemHandle& item, std::uint64_t order);
   // How many entries went (0 or 1).
   int Remove(const znItemHandle& item);
   void Clear();
@@ -36,15 +41,23 @@ class znItemExtentStore {
   std::list<znPickedItem> ItemsTouching(const wxRect& r) const;
   // Every key whose shapes lie wholly inside the rectangle.
   std::list<znPickedItem> ItemsInside(const wxRect& r) const;
+  // The entries whose shapes may meet the rectangle, in their filing order or the reverse.
+  std::vector<const Entry*> EntriesMeeting(const wxRect& r, bool lastFiledFirst) const;
   // Mode 1 asks for the items inside, any other mode for those touching.
   std::list<znPickedItem> FindItems(const wxRect& r, int mode) const;
 
   // The union of every entry's bounds since the last clear; all zero when none.
   const wxRect& GetTotal() const { return total_; }
+  // The widest highlight of any display category: how far outside its recorded shapes an item
+  // can still be picked.
+  static int WidestHighlight();
+  // Whether the entry's shapes may meet the rectangle (edges that only touch count).
+  static bool MayMeet(const Entry& entry, const wxRect& r);
   std::size_t GetCount() const { return entries_.size(); }
 
  private:
   wxRect total_;
   // Keyed by the item object's address while it lives; a gone item's entry waits for the clear.
   std::map<const znItem*, Entry> entries_;
+  std::uint64_t nextOrder_ = 0;
 };

@@ -6,11 +6,13 @@
 #include "document/znItem.h"
 #include "render/drawing/tqShapeSet.h"
 #include "view/znDrawView.h"
+#include "view/znItemExtentStore.h"
 
 znPickClosestItemsTargetVisitor::znPickClosestItemsTargetVisitor(znDrawView* view, int flags,
                                                                  const wxRect& box)
     : znImageVisitor(view), flags(flags), box(box) {
   if (view && view->GetDoc()) lookup = view->GetDoc()->CreateItemLookup();
+  reach = tqShapeSet::Grown(box, znItemExtentStore::WidestHighlight());
 }
 
 void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
@@ -18,16 +20,22 @@ void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
   if (!view || !lookup) return;
   const std::shared_ptr<znItem> item = handle.lock();
   if (!item) return;
-  if ((flags & 2) == 0 && !item->IsShown(lookup.get(), view->showHidden)) return;
   const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle);
-  if (!entry) return;
+  if (!entry || !znItemExtentStore::MayMeet(*entry, reach)) return;
   const tqExtentRecorder& shapes = entry->shapes;
+  // Whether the item is shown costs more than its shapes' test: it is asked at the first hit.
+  int shown = (flags & 2) != 0 ? 1 : -1;
+  const auto isShown = [&] {
+    if (shown == -1) shown = item->IsShown(lookup.get(), view->showHidden) ? 1 : 0;
+    return shown == 1;
+  };
   for (const int key : shapes.GetKeys()) {
     wxRect inflated = box;
     int width = 0;
     if (renderer.GetHighlightColour(handle, key, &width, nullptr))
       inflated = tqShapeSet::Grown(box, width);
     if (!shapes.HitKeyOutline(inflated, key)) continue;
+    if (!isShown()) return;
     const int cls = static_cast<int>(item->GetItemClass());
     if (!((flags & 2) != 0 || bestClass == -1 || cls <= bestClass)) continue;
     std::shared_ptr<znItemTarget> made;

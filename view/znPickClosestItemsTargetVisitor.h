@@ -27,4 +27,7 @@ class znPickClosestItemsTargetVisitor : public znImageVisitor {
   std::list<std::shared_ptr<znItemTarget>> result;
   int bestClass = -1;
   std::shared_ptr<znItemLookup> lookup;
+  // The box grown by the widest highlight any category draws: an item recorded wholly outside
+  // it cannot be hit.
+  wxRect reach;
 };

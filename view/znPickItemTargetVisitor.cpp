@@ -6,20 +6,27 @@
 #include "document/znItem.h"
 #include "render/drawing/tqShapeSet.h"
 #include "view/znDrawView.h"
+#include "view/znItemExtentStore.h"
 
 znPickItemTargetVisitor::znPickItemTargetVisitor(znDrawView* view, int flags, const wxRect& box)
     : znImageVisitor(view), flags(flags), box(box) {
   if (view && view->GetDoc()) lookup = view->GetDoc()->CreateItemLookup();
+  reach = tqShapeSet::Grown(box, znItemExtentStore::WidestHighlight());
 }
 
 void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage& renderer) {
   if (!view || !lookup) return;
   const std::shared_ptr<znItem> item = handle.lock();
   if (!item) return;
-  if ((flags & 2) == 0 && !item->IsShown(lookup.get(), view->showHidden)) return;
   const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle);
-  if (!entry) return;
+  if (!entry || !znItemExtentStore::MayMeet(*entry, reach)) return;
   const tqExtentRecorder& shapes = entry->shapes;
+  // Whether the item is shown costs more than its shapes' test: it is asked at the first hit.
+  int shown = (flags & 2) != 0 ? 1 : -1;
+  const auto isShown = [&] {
+    if (shown == -1) shown = item->IsShown(lookup.get(), view->showHidden) ? 1 : 0;
+    return shown == 1;
+  };
   bool taken = false;
   for (const int key : shapes.GetKeys()) {
     wxRect inflated = box;
@@ -27,6 +34,7 @@ void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage
     if (renderer.GetHighlightColour(handle, key, &width, nullptr))
       inflated = tqShapeSet::Grown(box, width);
     if (!shapes.HitKey(inflated, key)) continue;
+    if (!isShown()) return;
     const bool needsInflation = !shapes.HitKey(box, key);
     const int priority = renderer.PickRank(item.get(), view->GetGeometry(), inflated);
     if (needsInflation != bestNeedsInflation) {

@@ -26,4 +26,7 @@ class znPickItemTargetVisitor : public znImageVisitor {
   int bestPriority = -1;  // -1: nothing held
   bool bestNeedsInflation = true;
   std::shared_ptr<znItemLookup> lookup;
+  // The box grown by the widest highlight any category draws: an item recorded wholly outside
+  // it cannot be hit.
+  wxRect reach;
 };

@@ -19,7 +19,7 @@ class ZQName;
 class tqMath2D;
 class tqTextLabel;
 class tqValueBufferCache;
-class znEnvelopeBufferSet;
+class tqEnvelopeBufferCache;
 class znImageBuffer;
 class znValueObject;
 struct tqMathStyle;
@@ -48,11 +48,11 @@ class tqDC : public wxObject {
     valueBuffers_ = std::move(set);
   }
   const std::shared_ptr<tqValueBufferCache>& GetValueBufferSet() const { return valueBuffers_; }
-  void SetEnvelopeBufferSet(std::shared_ptr<znEnvelopeBufferSet> set, bool envelopes) {
+  void SetEnvelopeBufferSet(std::shared_ptr<tqEnvelopeBufferCache> set, bool envelopes) {
     envelopeBuffers_ = std::move(set);
     envelopeFlag_ = envelopes;
   }
-  const std::shared_ptr<znEnvelopeBufferSet>& GetEnvelopeBufferSet() const {
+  const std::shared_ptr<tqEnvelopeBufferCache>& GetEnvelopeBufferSet() const {
     return envelopeBuffers_;
   }
   bool GetEnvelopeFlag() const { return envelopeFlag_; }
@@ -249,6 +249,6 @@ class tqDC : public wxObject {
   std::shared_ptr<wxDC> ownedTarget_;
   wxDC* target_ = nullptr;
   std::shared_ptr<tqValueBufferCache> valueBuffers_;
-  std::shared_ptr<znEnvelopeBufferSet> envelopeBuffers_;
+  std::shared_ptr<tqEnvelopeBufferCache> envelopeBuffers_;
   std::vector<wxRect> clipStack_;
 };

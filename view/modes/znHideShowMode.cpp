@@ -86,11 +86,12 @@ void znHideShowMode::ToggleItem(const znItemHandle& handle) {
       properties.SetVisibilityCondition(wanted, form);
       item->SetDisplayProperties(properties);
       document->ApplyVisibilityCondition(handle);
+      // An envelope's cached pictures are of its old visibility; SetItemHidden tells them
+      // itself.
+      if (const auto* envelope = dynamic_cast<const znEnvelope*>(item.get()))
+        envelope->NotifyListeners(handle);
     }
     if (wantVisible != visible) document->SetItemHidden(handle, !wantVisible);
   }
-  // An envelope's cached pictures are of its old visibility.
-  if (const auto* envelope = dynamic_cast<const znEnvelope*>(item.get()))
-    envelope->NotifyListeners(handle);
   view->OnUpdate(nullptr, nullptr);
 }

@@ -5,7 +5,10 @@
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
 
+#include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
+#include "view/geometry/znEnvelopeBufferSet.h"
+#include "view/geometry/znEnvelopeImageBuffer.h"
 #include "view/geometry/znValueBufferSet.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
@@ -151,6 +154,52 @@ TEST_F(CanvasTest, APaintOnTheWindowReachesTheMode) {
   view->PaintCanvasNow();
   EXPECT_NE(mode->overlayDC, nullptr);
   Screenshot("painted");
+}
+
+TEST_F(CanvasTest, TheEnvelopePicturesFollowTheCanvasGeometryAndTheEnvelopes) {
+  ASSERT_NE(canvas->envelopeBuffers, nullptr);
+  document->GetEngine();
+  SymScalar t(std::wstring(L"t"), ZQReal(1), true);
+  document->engine->variables().variables().Add(t);
+  const auto a = document->AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto b = document->AddPoint(s_point(3, 1), 0, ZQReal(0));
+  const auto c = document->AddPoint(s_point(-2, 4), 0, ZQReal(0));
+  const auto ab = document->AddLineSegment(a, b), bc = document->AddLineSegment(b, c);
+  ASSERT_NE(ab, nullptr);
+  ASSERT_NE(bc, nullptr);
+  const auto first = document->AddTrace(t, ZQReal(0), ZQReal(1), ZQReal(3), {ab}, false);
+  const auto second = document->AddTrace(t, ZQReal(0), ZQReal(1), ZQReal(3), {bc}, false);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  znEnvelopeBufferSet& set = *canvas->envelopeBuffers;
+  const auto fill = [&] {
+    set.Store(std::make_shared<znEnvelopeImageBuffer>(), first);
+    set.Store(std::make_shared<znEnvelopeImageBuffer>(), second);
+  };
+  fill();
+  // A pan keeps them, a zoom of the canvas's geometry drops them.
+  view->GetGeometry()->Pan(s_vector(4, 4));
+  EXPECT_EQ(set.GetCount(), 2u);
+  view->GetGeometry()->Zoom(2);
+  EXPECT_EQ(set.GetCount(), 0u);
+  // Hiding an envelope drops its picture, and showing it again the new one.
+  fill();
+  ASSERT_EQ(document->SetItemHidden(first, true), 1);
+  EXPECT_EQ(set.Find(first), nullptr);
+  EXPECT_NE(set.Find(second), nullptr);
+  set.Store(std::make_shared<znEnvelopeImageBuffer>(), first);
+  ASSERT_EQ(document->SetItemHidden(first, false), 1);
+  EXPECT_EQ(set.Find(first), nullptr);
+  // The canvas's requests: the envelopes tracing an item, one envelope, all of them.
+  fill();
+  EXPECT_TRUE(canvas->DiscardDependentEnvelopeBuffers(bc));
+  EXPECT_FALSE(canvas->DiscardDependentEnvelopeBuffers(c));
+  EXPECT_EQ(set.Find(second), nullptr);
+  canvas->DiscardEnvelopeBuffer(first);
+  EXPECT_EQ(set.GetCount(), 0u);
+  fill();
+  canvas->DiscardAllEnvelopeBuffers();
+  EXPECT_EQ(set.GetCount(), 0u);
 }
 
 }  // namespace

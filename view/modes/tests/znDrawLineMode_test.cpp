@@ -8,6 +8,8 @@
 #include "document/znItemVisitor.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
+#include "render/renderers/znItemImage.h"
+#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znDrawLineMode.h"
 #include "view/modes/znDrawVectorMode.h"
 #include "view/modes/znModeId.h"
@@ -213,6 +215,38 @@ TEST_F(DrawLineModeTest, TheVectorToolMakesAVectorFromTheFirstClickToTheSecond) 
   const gobject_ptr vector = mode->lastVector->GetGeometry();
   const wxPoint tail = view->GetGeometry()->ModelToDevice(vector->point_at(ZQReal(0)));
   EXPECT_LE(std::abs(tail.x - 200) + std::abs(tail.y - 200), 1);
+}
+
+// Keeps the ends of the vectors the overlay hands it, in device pixels.
+class PreviewVectorRecorder final : public znItemImage {
+ public:
+  PreviewVectorRecorder() : znItemImage(znRendererKind::Vector, 2) {}
+  void Draw(tqDC*, const znViewGeometry* geometry, const znItemHandle& item) override {
+    const auto vector = std::dynamic_pointer_cast<znVector>(item.lock());
+    if (!vector || !vector->GetGeometry()) return;
+    const gobject_ptr object = vector->GetGeometry();
+    ends.emplace_back(geometry->ModelToDevice(object->point_at(ZQReal(0))),
+                      geometry->ModelToDevice(object->point_at(ZQReal(1))));
+  }
+  std::vector<std::pair<wxPoint, wxPoint>> ends;
+};
+
+TEST_F(DrawLineModeTest, APendingVectorIsPreviewedAsAVectorFromItsStartToThePointer) {
+  Start<znDrawVectorMode>();
+  auto recorder = std::make_shared<PreviewVectorRecorder>();
+  view->images.Set(znRendererKind::Vector, recorder);
+  Paint();
+  EXPECT_TRUE(recorder->ends.empty());
+  ClickAt({200, 200});
+  Move({350, 250});
+  Paint();
+  ASSERT_EQ(recorder->ends.size(), 1u);
+  const auto [tail, head] = recorder->ends.front();
+  EXPECT_LE(std::abs(tail.x - 200) + std::abs(tail.y - 200), 1);
+  EXPECT_LE(std::abs(head.x - 350) + std::abs(head.y - 250), 1);
+  // Nothing of the preview is in the figure.
+  EXPECT_EQ(Census().vectors, 0);
+  view->images.Set(znRendererKind::Vector, nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "document/znPoint.h"
 #include "document/znTempIncidence.h"
 #include "engine/parser/AlgebraParser.h"
+#include "render/renderers/znIncidenceImage.h"
 #include "render/renderers/znItemImage.h"
+#include "toolkit/wxGCDCEx.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znModeId.h"
@@ -200,6 +202,20 @@ TEST_F(DrawPointModeTest, NearAFunctionGraphThePointLandsOnTheDrawnCurve) {
   EXPECT_LT(std::abs(snapped.y.value - f(snapped.x.value)),
             view->GetGeometry()->PixelsToModel(1).value * 0.5);
   EXPECT_GT(Distance(snapped, Model(near)), view->GetGeometry()->PixelsToModel(1).value);
+  // The snap line is the graph's piece there: through the rubber point, along the curve.
+  const s_line piece = mode->snapLine;
+  const double n = piece.normal.length().value;
+  ASSERT_GT(n, 0);
+  EXPECT_LT(std::abs((dot(piece.normal, snapped) + piece.c).value) / n,
+            view->GetGeometry()->PixelsToModel(1).value * 0.01);
+  // Two pixels either way the line stays within half a pixel of the curve.
+  const double pixel = view->GetGeometry()->PixelsToModel(1).value;
+  ASSERT_GT(std::abs(piece.normal.y.value), 1e-9);
+  for (const double dx : {-2 * pixel, 2 * pixel}) {
+    const double px = snapped.x.value + dx;
+    const double py = -(piece.c.value + piece.normal.x.value * px) / piece.normal.y.value;
+    EXPECT_LT(std::abs(py - f(px)), 0.5 * pixel) << dx;
+  }
 }
 
 TEST_F(DrawPointModeTest, AModelPointSnapsOntoTheShownSegmentUnderIt) {
@@ -242,14 +258,19 @@ TEST_F(DrawPointModeTest, HoveringHighlightsASegmentAndSnapsWithoutSelectingOrSt
   EXPECT_GT(Distance(mode->rubberPoint->position(), Position(hidden)), 1e-9);
 }
 
-// Counts the incidence marks the overlay hands it.
+// Counts the incidence marks the overlay hands it, keeping the last one's tangent.
 class PreviewIncidenceRecorder final : public znItemImage {
  public:
   PreviewIncidenceRecorder() : znItemImage(znRendererKind::Incidence, 2) {}
   void Draw(tqDC*, const znViewGeometry*, const znItemHandle& item) override {
-    if (std::dynamic_pointer_cast<znTempIncidence>(item.lock())) ++marks;
+    const auto mark = std::dynamic_pointer_cast<znTempIncidence>(item.lock());
+    if (!mark) return;
+    ++marks;
+    tangentFound = mark->GetTangentLine(tangent);
   }
   int marks = 0;
+  bool tangentFound = false;
+  s_line tangent;
 };
 
 TEST_F(DrawPointModeTest, WithASegmentSelectedTheRubberPointPreviewsItsIncidence) {
@@ -270,6 +291,68 @@ TEST_F(DrawPointModeTest, WithASegmentSelectedTheRubberPointPreviewsItsIncidence
   // The preview adds nothing to the figure.
   EXPECT_EQ(document->itemSet->Size(), items);
   view->images.Set(znRendererKind::Incidence, nullptr);
+}
+
+TEST_F(DrawPointModeTest, OverASelectedGraphThePreviewBowTieLiesAlongThePieceSnappedTo) {
+  const s_point middle = Model({400, 300});
+  const std::wstring x0 = std::to_wstring(middle.x.value), y0 = std::to_wstring(middle.y.value);
+  znFunctionRequest request;
+  request.form = znFunctionRequest::kCartesian;
+  request.variable = SymScalar(std::wstring(L"X"), ZQReal(0), false);
+  AlgebraParser parser(1);
+  request.first = parser.Parse((L"(X-" + x0 + L")^2/4+" + y0).c_str(), false).Object()->AsScalar();
+  const auto graph = document->AddFunction(request);
+  ASSERT_NE(graph, nullptr);
+  Paint();
+  document->SetItemsSelected({graph}, true, true);
+  const auto f = [&](double x) {
+    const double d = x - middle.x.value;
+    return d * d / 4 + middle.y.value;
+  };
+  const double x = Model({440, 300}).x.value;
+  wxPoint near = view->GetGeometry()->ModelToDevice(s_point(x, f(x)));
+  near.y -= 2;
+  SendMouse(wxEVT_ENTER_WINDOW, near);
+  SendMouse(wxEVT_MOTION, near);
+  // The mark the overlay draws takes the graph's piece under the rubber point as its tangent.
+  auto recorder = std::make_shared<PreviewIncidenceRecorder>();
+  view->images.Set(znRendererKind::Incidence, recorder);
+  Paint();
+  ASSERT_EQ(recorder->marks, 1);
+  ASSERT_TRUE(recorder->tangentFound);
+  EXPECT_LT((recorder->tangent.normal - mode->snapLine.normal).length().value, 1e-12);
+  EXPECT_LT(std::abs((recorder->tangent.c - mode->snapLine.c).value), 1e-12);
+  // The real renderer draws it: ink around the rubber point that a paint without the
+  // renderer lacks, on both sides of the point along the curve.
+  const auto pixels = [&] {
+    const wxSize size = canvas->GetClientSize();
+    wxBitmap bitmap(size.x, size.y, 24);
+    wxMemoryDC memory(bitmap);
+    {
+      wxGCDCEx context(memory);
+      canvas->Draw(context, true, true);
+    }
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+  };
+  view->images.Set(znRendererKind::Incidence, nullptr);
+  const wxImage without = pixels();
+  view->images.Set(znRendererKind::Incidence, std::make_shared<znIncidenceImage>());
+  const wxImage with = pixels();
+  const wxPoint at = view->GetGeometry()->ModelToDevice(mode->rubberPoint->position());
+  int left = 0, right = 0;
+  for (int dy = -30; dy <= 30; ++dy)
+    for (int dx = -30; dx <= 30; ++dx) {
+      const int px = at.x + dx, py = at.y + dy;
+      if (px < 0 || py < 0 || px >= with.GetWidth() || py >= with.GetHeight()) continue;
+      if (with.GetRed(px, py) != without.GetRed(px, py) ||
+          with.GetGreen(px, py) != without.GetGreen(px, py) ||
+          with.GetBlue(px, py) != without.GetBlue(px, py))
+        ++(dx < 0 ? left : right);
+    }
+  EXPECT_GT(left, 5);
+  EXPECT_GT(right, 5);
+  Screenshot("bow-tie-on-graph");
 }
 
 }  // namespace

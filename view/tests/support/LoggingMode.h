@@ -104,7 +104,7 @@ class LoggingMode : public znDrawViewMode {
   tqDC* overlayDC = nullptr;
   wxRect overlayRect;
   const tqValueBufferCache* overlayValues = nullptr;
-  const znEnvelopeBufferSet* overlayEnvelopes = nullptr;
+  const tqEnvelopeBufferCache* overlayEnvelopes = nullptr;
   bool overlayEnvelopeFlag = false;
 
  private:

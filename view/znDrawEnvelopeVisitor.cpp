@@ -1,0 +1,18 @@
+// One step of an envelope's drawing.
+#include "view/znDrawEnvelopeVisitor.h"
+
+#include "document/znItem.h"
+#include "render/renderers/znItemImage.h"
+#include "view/znDrawView.h"
+
+znDrawEnvelopeVisitor::znDrawEnvelopeVisitor(znDrawView* view, tqDC* dc, const znItemLookup* lookup,
+                                             const SymScalar& variable, ZQReal value)
+    : znImageVisitor(view), dc_(dc), lookup_(lookup), variable_(variable), value_(value) {
+  if (view) geometry_ = view->GetGeometry();
+}
+
+void znDrawEnvelopeVisitor::VisitImage(const znItemHandle& handle, znItemImage& renderer) {
+  const auto item = handle.lock();
+  if (!dc_ || !geometry_ || !item || !item->IsShown(lookup_, true)) return;
+  renderer.DrawAtValue(dc_, geometry_, handle, lookup_, variable_, value_);
+}
