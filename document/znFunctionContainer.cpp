@@ -5,6 +5,7 @@
 
 #include "document/znDoc.h"
 #include "document/znExpressionText.h"
+#include "document/znStaleRecords.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymGenericFunction.h"
@@ -73,16 +74,9 @@ void znFunctionContainer::RefreshFromEngine() {
 void znFunctionContainer::Synchronize() {
   if (!document) return;
   changed_ = false;
-  for (auto& [key, record] : records) record.stale = 1;
+  MarkRecordsStale(records);
   RefreshFromEngine();
-  for (auto it = records.begin(); it != records.end();) {
-    if (!it->second.stale) {
-      ++it;
-      continue;
-    }
-    it = records.erase(it);
-    changed_ = true;
-  }
+  if (EraseStaleRecords(records)) changed_ = true;
   if (changed_) document->Modify(true);
 }
 

@@ -2,6 +2,7 @@
 #include "document/znVariableContainer.h"
 
 #include "document/znDoc.h"
+#include "document/znStaleRecords.h"
 
 znVariableBaseContainer::~znVariableBaseContainer() = default;
 
@@ -72,16 +73,9 @@ void znVariableContainer::RefreshFromEngine() {
 void znVariableContainer::Synchronize() {
   if (!document) return;
   changed_ = false;
-  for (auto& [key, record] : records) record.stale = 1;
+  MarkRecordsStale(records);
   RefreshFromEngine();
-  for (auto it = records.begin(); it != records.end();) {
-    if (!it->second.stale) {
-      ++it;
-      continue;
-    }
-    it = records.erase(it);
-    changed_ = true;
-  }
+  if (EraseStaleRecords(records)) changed_ = true;
   // A solve that changed no variable leaves an unmodified document unmodified.
   if (changed_) document->Modify(true);
 }
