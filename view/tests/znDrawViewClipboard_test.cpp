@@ -20,7 +20,9 @@
 #include "engine/nodes/SymScalar.h"
 #include "fileformat/znDocFileStorage.h"
 #include "render/drawing/znDataObjectFactory.h"
+#include "render/renderers/znItemImage.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/ProgramDisplayDefaults.h"
 
 namespace {
 
@@ -120,6 +122,8 @@ TEST_F(ClipboardTest, CopyingNothingSelectedPutsTheWholeFigureAndChangesNothing)
 }
 
 TEST_F(ClipboardTest, TheRenderedCopyOfASelectionShowsTheSelectedItemsAlone) {
+  // The program's colours: the selection's differs from every line's.
+  const ProgramDisplayDefaults defaults;
   const auto a = PointAt({200, 200}), b = PointAt({400, 300});
   const auto side = document->AddLineSegment(a, b);
   Paint();
@@ -142,6 +146,23 @@ TEST_F(ClipboardTest, TheRenderedCopyOfASelectionShowsTheSelectedItemsAlone) {
   const std::string alone = svgOnClipboard();
   EXPECT_NE(alone.find("<path"), std::string::npos);
   EXPECT_EQ(alone.find("<ellipse"), std::string::npos);
+  // Nor is it outlined in the selection's colour, which a paint of the view shows.
+  const auto colourText = [](const wxColour& c) {
+    return wxString::Format("#%02X%02X%02X", c.Red(), c.Green(), c.Blue()).ToStdString();
+  };
+  Paint();
+  const znItemExtentStore::Entry* drawn = view->itemExtents.Find(side);
+  znItemImage* renderer = view->images.GetFor(*side);
+  ASSERT_TRUE(drawn && renderer);
+  wxColour selection;
+  int width = 0;
+  for (const int key : drawn->shapes.GetKeys())
+    if (renderer->GetHighlightColour(side, key, &width, &selection)) break;
+  ASSERT_TRUE(selection.IsOk());
+  const wxColour line = side->GetDisplayProperties()->GetLineColour(side->GetDisplayCategory());
+  ASSERT_NE(colourText(selection), colourText(line));
+  EXPECT_NE(alone.find(colourText(line)), std::string::npos);
+  EXPECT_EQ(alone.find(colourText(selection)), std::string::npos);
   // Afterwards everything is drawn again and the selection stands.
   EXPECT_TRUE(view->renderedAlone.empty());
   EXPECT_TRUE(side->IsSelected());
