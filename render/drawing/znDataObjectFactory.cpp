@@ -113,6 +113,15 @@ std::vector<MUIObjectPtr> ItemLayouts(znDoc* document) {
   return layouts;
 }
 
+// The written SVG text as the clipboard's SVG payload.
+wxCustomDataObject* SvgDataObject(const wxMemoryOutputStream& out) {
+  std::vector<char> bytes(out.GetLength());
+  out.CopyTo(bytes.data(), bytes.size());
+  auto* data = new wxCustomDataObject(znDataObjectFactory::GetSvgFormat());
+  data->SetData(bytes.size(), bytes.data());
+  return data;
+}
+
 }  // namespace znDataObjectFactory_detail
 
 using namespace znDataObjectFactory_detail;
@@ -240,11 +249,7 @@ wxCustomDataObject* znDataObjectFactory::MakeLayoutsSvg(const std::vector<MUIObj
     svg.Close();
     if (!svg.IsOk()) return nullptr;
   }
-  std::vector<char> bytes(out.GetLength());
-  out.CopyTo(bytes.data(), bytes.size());
-  auto* data = new wxCustomDataObject(GetSvgFormat());
-  data->SetData(bytes.size(), bytes.data());
-  return data;
+  return SvgDataObject(out);
 }
 
 wxBitmapDataObject* znDataObjectFactory::MakeItemBitmap(znDoc* document) {
@@ -321,9 +326,5 @@ wxCustomDataObject* znDataObjectFactory::MakePictureSvg(znDoc* document) {
     svg.Close();
     if (!svg.IsOk()) return nullptr;
   }
-  std::vector<char> bytes(out.GetLength());
-  out.CopyTo(bytes.data(), bytes.size());
-  auto* data = new wxCustomDataObject(GetSvgFormat());
-  data->SetData(bytes.size(), bytes.data());
-  return data;
+  return SvgDataObject(out);
 }
