@@ -446,3 +446,38 @@ TEST(FixedVertexFrames, OneAnchoredLine) {
 }
 
 }  // namespace fixed_vertex_set_test
+namespace fixed_vertex_set_test {
+
+// Two lines at a given angle meeting at B, A on the first, C on the second anchored at (1, 5),
+// AB = 3, AC = 4: nothing places the figure from C's coordinates, so the planner takes the
+// translation set and its run; C lands on its prescribed place and every exact place evaluates
+// to the numeric one, at each of the angle's values.
+TEST(FixedVertexSets, ATranslationSetPlacesAFigureItsCoordinatesCannotStart) {
+  for (const double angle : {1.0, 0.7, 1.9}) {
+    Figure f;
+    const gobject_ptr L = f.LineThrough(1.3, 1.8, 4.2, 2.1);
+    const gobject_ptr M = f.LineThrough(1.4, 5.9, 4.2, 2.1);
+    const gobject_ptr A = f.Point(1.3, 1.8), B = f.Point(4.2, 2.1), C = f.Point(1.4, 5.9);
+    ASSERT_TRUE(f.engine.add_coordinate(C.Get(), FixedVertexSetInt(1), FixedVertexSetInt(5)));
+    for (const auto& [p, l] : {std::pair{A, L}, {B, L}, {B, M}, {C, M}})
+      ASSERT_TRUE(f.engine.add_incidence(p.Get(), l.Get()));
+    ASSERT_TRUE(f.engine.add_angle(L.Get(), M.Get(), Real(angle), false));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(3)));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), C.Get(), FixedVertexSetInt(4)));
+    ASSERT_TRUE(f.Solve()) << angle;
+    EXPECT_TRUE(f.Chose<SymTranslationSet>()) << angle;
+    EXPECT_NEAR(C->position().x.value, 1, 1e-9);
+    EXPECT_NEAR(C->position().y.value, 5, 1e-9);
+    EXPECT_NEAR(Apart(A, B), 3, 1e-9);
+    EXPECT_NEAR(Apart(A, C), 4, 1e-9);
+    SymScalar x, y;
+    f.measure.symbolic_coordinates(C.Get(), x, y);
+    EXPECT_NEAR(Fresh(x), 1, 1e-9) << x.AsString(6);
+    EXPECT_NEAR(Fresh(y), 5, 1e-9) << y.AsString(6);
+    for (const gobject_ptr& p : {A, B, C}) f.ExpectPlacedExactly(p);
+    const SymScalar ab = f.measure.symbolic_distance(A.Get(), B.Get());
+    EXPECT_NEAR(Fresh(ab), 3, 1e-9) << ab.AsString(6);
+  }
+}
+
+}  // namespace fixed_vertex_set_test
