@@ -71,9 +71,9 @@ int SymConstructEllipseAx::ComputeSymbolic(SymEllipse& out) {
   const SymVector across = (p - c).Perpendicular();
   const s_point n = across.ToNumeric();
   const int side = (n.x.value * (moved.p1.x.value - moved.p0.x.value) +
-                       n.y.value * (moved.p1.y.value - moved.p0.y.value)) < 0
-                          ? -1
-                          : 1;
+                    n.y.value * (moved.p1.y.value - moved.p0.y.value)) < 0
+                       ? -1
+                       : 1;
   const SymScalar a = names->NewDistanceSymbol(ZQReal(EllipseCApart(moved.p1, moved.p0)));
   SymVector unit = across;
   unit.Representation().Normalize();

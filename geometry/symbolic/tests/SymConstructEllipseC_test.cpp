@@ -37,8 +37,8 @@ struct EllipseCFigure {
     auto at = [&](double x, double y) {
       return e.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false);
     };
-    conic = e.add_central_conic(at(0, 1).Get(), at(2, 1).Get(), at(1, 2).Get(),
-                                conic_type::ellipse, false);
+    conic = e.add_central_conic(at(0, 1).Get(), at(2, 1).Get(), at(1, 2).Get(), conic_type::ellipse,
+                                false);
     Drawn() = s_ellipse(s_point(1, 1), s_point(4, 1), s_point(1, 3), conic_type::ellipse);
     conic->set_a(gobject::a_defined, true);
     given = at(px, py);
@@ -119,7 +119,8 @@ TEST(SymConstructEllipseAx, TheGivenPointIsTheVertexItStandsFor) {
     f.ExpectOnTheDrawnEllipse("second-axis end");
     const SymEllipse x = f.Exact();
     // The semi-axes keep their lengths 3 and 2, whichever end was given.
-    const double cx = EllipseCValue(x.CenterPoint().GetX()), cy = EllipseCValue(x.CenterPoint().GetY());
+    const double cx = EllipseCValue(x.CenterPoint().GetX()),
+                 cy = EllipseCValue(x.CenterPoint().GetY());
     EXPECT_NEAR(std::hypot(EllipseCValue(x.SecondPoint().GetX()) - cx,
                            EllipseCValue(x.SecondPoint().GetY()) - cy),
                 3, 1e-9)
