@@ -486,10 +486,11 @@ namespace fixed_vertex_set_test {
 
 // The translation figure above, with C anchored and, beside it, a line N placed by its own
 // equation. A measurement binds the frame only for objects the chosen set holds: N carries an
-// equation the translation set does not hold, so the distance from A to N is taken in the frame
-// as the run left it (bound, it reads 6.57 where the figure has 2.16). With a direction on L
-// instead, the translation-rotation set holds L and a measurement from it may bind the frame.
-// Either way the figure's exact places read as before.
+// equation the set does not hold, so the distance from A to N is taken in the frame as the run
+// left it (bound, it reads 6.57 where the figure has 2.16). With a direction on L as well, the
+// translation-rotation set holds L and a measurement from it may bind the frame; that figure
+// solves because the point placed around C reports the direction it leaves free. Either way the
+// figure's exact places read as before.
 TEST(FixedVertexSets, AMeasurementBindsTheFrameOnlyForObjectsTheSetHolds) {
   for (const bool turned : {false, true}) {
     Figure f;
@@ -497,7 +498,7 @@ TEST(FixedVertexSets, AMeasurementBindsTheFrameOnlyForObjectsTheSetHolds) {
     const gobject_ptr M = f.LineThrough(1.4, 5.9, 4.2, 2.1);
     const gobject_ptr A = f.Point(1.3, 1.8), B = f.Point(4.2, 2.1), C = f.Point(1.4, 5.9);
     const gobject_ptr N = f.LineThrough(0, 6, 6, 0);
-    if (!turned) ASSERT_TRUE(f.engine.add_line_equation(N.Get(), f.Typed(L"x+y=6")));
+    ASSERT_TRUE(f.engine.add_line_equation(N.Get(), f.Typed(L"x+y=6")));
     ASSERT_TRUE(f.engine.add_coordinate(C.Get(), FixedVertexSetInt(1), FixedVertexSetInt(5)));
     if (turned) ASSERT_TRUE(f.engine.add_direction(L.Get(), Real(10), true));
     for (const auto& [p, l] : {std::pair{A, L}, {B, L}, {B, M}, {C, M}})
@@ -512,13 +513,11 @@ TEST(FixedVertexSets, AMeasurementBindsTheFrameOnlyForObjectsTheSetHolds) {
     EXPECT_EQ(!turned, f.Chose<SymTranslationSet>());
     EXPECT_FALSE(set->holds(N.Get()));
     EXPECT_EQ(set->holds(L.Get()), turned);
-    if (!turned) {
-      const s_point a = A->position();
-      const SymScalar toN = f.measure.symbolic_distance(A.Get(), N.Get());
-      EXPECT_NEAR(Fresh(toN), std::fabs(a.x.value + a.y.value - 6) / std::sqrt(2.0), 1e-9)
-          << toN.AsString(6);
-      for (const gobject_ptr& p : {A, B, C}) f.ExpectPlacedExactly(p);
-    }
+    const s_point a = A->position();
+    const SymScalar toN = f.measure.symbolic_distance(A.Get(), N.Get());
+    EXPECT_NEAR(Fresh(toN), std::fabs(a.x.value + a.y.value - 6) / std::sqrt(2.0), 1e-9)
+        << turned << " " << toN.AsString(6);
+    for (const gobject_ptr& p : {A, B, C}) f.ExpectPlacedExactly(p);
     const s_line l = L->as_line();
     const double cToL = std::fabs(l.normal.x.value * C->position().x.value +
                                   l.normal.y.value * C->position().y.value + l.c.value) /
