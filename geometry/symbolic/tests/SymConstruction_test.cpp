@@ -16,6 +16,7 @@
 #include "geometry/solver/gtangency.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymConstructCD.h"
+#include "geometry/symbolic/SymConstructCRadius.h"
 #include "geometry/symbolic/SymConstructLA.h"
 #include "geometry/symbolic/SymConstructLD.h"
 #include "geometry/symbolic/SymConstructLDir.h"
@@ -24,6 +25,7 @@
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymNullLineConstruction.h"
+#include "geometry/symbolic/SymRadius.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
 namespace {
