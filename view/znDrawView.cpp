@@ -19,8 +19,8 @@
 #include "view/znCanvas.h"
 #include "view/znDrawVisitor.h"
 #include "view/znFramePage.h"
-#include "view/znViewFrame.h"
 #include "view/znOutputWindowHandler.h"
+#include "view/znViewFrame.h"
 #include "view/znViewOutput.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(znDrawView, wxView);

@@ -38,8 +38,8 @@ bool Always(const znResultSettings&) {
 }
 
 const OutputSettingRow kOutputSettings[] = {
-    {"CALC_USE_ASSUMPTIONS", true, [](znResultSettings& s, bool on) { s.assumptions = on; },
-     Always, [](const znResultSettings& s) { return s.assumptions != 0; }},
+    {"CALC_USE_ASSUMPTIONS", true, [](znResultSettings& s, bool on) { s.assumptions = on; }, Always,
+     [](const znResultSettings& s) { return s.assumptions != 0; }},
     {"CALC_USE_IV", true, [](znResultSettings& s, bool on) { s.substitute = !on; }, Always,
      [](const znResultSettings& s) { return s.substitute == 0; }},
     {"CALC_SHOW_NAME", false, [](znResultSettings& s, bool on) { s.name = on; },
@@ -112,6 +112,7 @@ void znDrawView::OnOutputSettingCommand(wxCommandEvent& event) {
   znDocUndo undo(document, wxGetTranslation("Change Output Settings"));
   znResultSettings settings;
   if (!document->GetSelectionResultSettings(settings)) return;
+  const znResultSettings before = settings;
   if (const OutputSettingRow* row = FindRow(event.GetId())) {
     row->set(settings, event.IsChecked());
   } else {
@@ -119,7 +120,8 @@ void znDrawView::OnOutputSettingCommand(wxCommandEvent& event) {
     if (!settings.IsShownInOutput()) return;
     settings.SetDisplayFlag(false);
   }
-  document->ChangeSelectionResultSettings(settings);
+  // A setting already as asked is no step.
+  if (settings == before || !document->ChangeSelectionResultSettings(settings)) return;
   undo.discard = 0;
 }
 
@@ -171,8 +173,8 @@ bool znDrawView::AssignVariables(variable_array& variables) {
   for (std::int32_t i = 0; i < variables.count(); ++i) {
     const wxString name(variables.name_at(i).ToString().c_str());
     // The index names the property: two variables of one spelling stay apart.
-    properties.push_back(grid->Append(new wxFloatProperty(
-        name, wxString::Format(L"v%d", i), variables.value_at(i).value)));
+    properties.push_back(grid->Append(
+        new wxFloatProperty(name, wxString::Format(L"v%d", i), variables.value_at(i).value)));
   }
   sizer->Add(grid, 1, wxALL | wxEXPAND, 4);
   sizer->Add(dialog.CreateButtonSizer(wxOK), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 4);

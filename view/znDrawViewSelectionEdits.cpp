@@ -177,8 +177,7 @@ void znDrawView::OnSettingsCommand(wxCommandEvent&) {
   if (!dialogs->EditSettings(canvas, request)) return;
   if (znViewFrame* frame = GetMainFrame()) frame->RefreshForSettings();
   if (const auto select = std::dynamic_pointer_cast<znSelectMode>(CurrentMode()))
-    select->smartBoard =
-        znDisplayProperties().GetSmartBoardMode(znSelectMode::kSmartBoardCategory);
+    select->smartBoard = znDisplayProperties().GetSmartBoardMode(znSelectMode::kSmartBoardCategory);
   if (request.resultSizeLevel != preset) document->SetResultSizeLimit(request.resultSizeLevel);
   if (request.resolve) document->ResolveAndUpdateResults(false);
   document->UpdateObjectTraces();
