@@ -40,14 +40,35 @@ constexpr SelectByClassRow kSelectByClass[] = {
     {"EDIT_SELECT_ALL_ANNOTATIONS", znItemClass::annotation},
 };
 
-// Selection codes: a locus, a function, an envelope, a spring-damper-actuator; constraints that
-// can be freed, and free ones that can be fixed again.
+// Selection codes: a locus, a function, an envelope, a spring-damper-actuator.
 constexpr int kLocusCode = 6;
 constexpr int kFunctionCode = 9;
 constexpr int kEnvelopeCode = 36;
 constexpr int kSpringDamperActuatorCode = 41;
-constexpr int kFreeableCode = 49;
-constexpr int kFreedCode = 50;
+
+// Whether the selection is only valued constraints, none freed (`freeable`) or all freed
+// (`freed`). The document's own codes 49 and 50 tell constraints listed in formulas apart, which
+// freeing does not change, so they would never offer to fix a freed constraint again.
+struct FreeState {
+  bool freeable = false;
+  bool freed = false;
+};
+
+FreeState FreeStateOf(znDoc& document) {
+  int valued = 0, freed = 0, total = 0;
+  for (const znItemHandle& handle : document.GetSelection()) {
+    const std::shared_ptr<znItem> item = handle.lock();
+    if (!item) continue;
+    ++total;
+    if (!item->CanConvertToMeasurement()) continue;
+    ++valued;
+    if (item->IsFreed()) ++freed;
+  }
+  FreeState state;
+  state.freeable = total > 0 && valued == total && freed == 0;
+  state.freed = total > 0 && freed == total;
+  return state;
+}
 
 }  // namespace znDrawViewSelectionEditsFile
 
@@ -106,10 +127,10 @@ void znDrawView::OnFreeConstraintCommand(wxCommandEvent& event) {
   using namespace znDrawViewSelectionEditsFile;
   znDoc* document = GetDoc();
   if (!document || conflictLock) return;
-  const znSelectionType type = document->GetSelectionType();
-  if (event.GetId() == Id("EDIT_FREE_CONSTRAINT") && type.Has(kFreeableCode))
+  const FreeState state = FreeStateOf(*document);
+  if (event.GetId() == Id("EDIT_FREE_CONSTRAINT") && state.freeable)
     document->FreeConstraints();
-  else if (type.Has(kFreedCode))
+  else if (state.freed)
     document->PreventConstraintsFromAccelerating();
   else
     return;
@@ -123,13 +144,12 @@ void znDrawView::OnUpdateFreeConstraint(wxUpdateUIEvent& event) {
     event.Enable(false);
     return;
   }
-  const znSelectionType type = document->GetSelectionType();
-  const bool freeable = type.Has(kFreeableCode), freed = type.Has(kFreedCode);
+  const FreeState state = FreeStateOf(*document);
   if (event.GetId() == Id("EDIT_FREE_CONSTRAINT")) {
-    event.Enable(freeable || freed);
-    event.Check(freed && !freeable);
+    event.Enable(state.freeable || state.freed);
+    event.Check(state.freed && !state.freeable);
   } else {
-    event.Enable(freed);
+    event.Enable(state.freed);
   }
 }
 

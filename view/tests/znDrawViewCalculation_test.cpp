@@ -71,7 +71,7 @@ class CalculationTest : public FigureViewTest {
 };
 
 constexpr const char* kSettingCommands[] = {
-    "CALC_USE_ASSUMPTIONS", "CALC_USE_IV",          "CALC_SHOW_NAME",          "CALC_SHOW_IV",
+    "CALC_USE_ASSUMPTIONS",       "CALC_USE_IV",          "CALC_SHOW_NAME",          "CALC_SHOW_IV",
     "CALC_SHOW_IN_OUTPUT_WINDOW", "CALC_SHOW_ON_DIAGRAM", "CALC_TOO_BIG_FOR_DIAGRAM"};
 
 TEST_F(CalculationTest, EachOutputSettingIsOneStepAndChangesItsOneField) {
@@ -97,9 +97,8 @@ TEST_F(CalculationTest, EachOutputSettingIsOneStepAndChangesItsOneField) {
     const znResultSettings after = Settings(measure);
     EXPECT_TRUE(c.holds(after));
     EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Change Output Settings"}));
-    EXPECT_EQ(StateOf(c.command).checked, c.command == std::string("CALC_SHOW_NAME")
-                                              ? after.IsShowName()
-                                              : c.checked);
+    EXPECT_EQ(StateOf(c.command).checked,
+              c.command == std::string("CALC_SHOW_NAME") ? after.IsShowName() : c.checked);
     EXPECT_FALSE(before == after);
     // Asked again, the setting is as asked already: no step.
     SendChecked(c.command, c.checked);
@@ -146,8 +145,8 @@ TEST_F(CalculationTest, SubstitutionDisablesTheIntermediateValuesAndEveryStateNe
   ASSERT_TRUE(real);
   ASSERT_EQ(real->GetResultMode(), 1);
   Select(real);
-  for (const char* name : {"CALC_USE_ASSUMPTIONS", "CALC_USE_IV", "CALC_SHOW_IV",
-                           "CALC_TOO_BIG_FOR_DIAGRAM"})
+  for (const char* name :
+       {"CALC_USE_ASSUMPTIONS", "CALC_USE_IV", "CALC_SHOW_IV", "CALC_TOO_BIG_FOR_DIAGRAM"})
     EXPECT_FALSE(StateOf(name, true).enabled) << name;
   EXPECT_TRUE(StateOf("CALC_SHOW_ON_DIAGRAM").enabled);
   // Without settings (nothing, or two items, selected) every one is disabled and unchecked, and
@@ -301,8 +300,8 @@ TEST_F(AssignVariablesTest, EachVariableGetsTheValueTypedAndAnEmptiedOneZero) {
   values.resize(3);
   const char* names[] = {"b", "a", "c"};
   for (int i = 0; i < 3; ++i) {
-    values.set_variable(i, SymScalar(ZQName(CEString(wxString(names[i]).wc_str())), ZQReal(i + 1),
-                                     true));
+    values.set_variable(
+        i, SymScalar(ZQName(CEString(wxString(names[i]).wc_str())), ZQReal(i + 1), true));
   }
   Answer([](wxPropertyGrid& grid) {
     grid.SetPropertyValue(L"v0", 2.5);
