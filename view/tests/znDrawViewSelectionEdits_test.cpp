@@ -15,6 +15,7 @@
 #include "document/znBoxSettings.h"
 #include "document/znFunctionRequest.h"
 #include "document/znPlotData.h"
+#include "document/znSpringDamperActuator.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"
@@ -38,6 +39,13 @@ class FakeProperties final : public znPropertiesDialogs {
     log_.asked.push_back("properties " + std::to_string(request.category));
     if (log_.ok) request.properties.SetPointColour(*wxRED);
     return log_.ok;
+  }
+  bool EditSpringDamperActuator(wxWindow*, const wxString& title,
+                                znSpringDamperActuatorParams& params) override {
+    log_.asked.push_back(title.ToStdString());
+    if (!log_.ok) return false;
+    params.SetDamper(SymScalar(ZQReal(3)), true);
+    return true;
   }
   bool EditSettings(wxWindow*, znSettingsRequest& request) override {
     log_.asked.push_back("settings " + std::to_string(request.resultSizeLevel));
@@ -202,10 +210,8 @@ TEST_F(SelectionEditsTest, DetailsOpenTheOneSelectedBoxsOwnEditor) {
     std::vector<std::string> asked;
   };
   const Case cases[] = {
-      {{text}, true, {"text"}},
-      {{plot}, true, {"plot d"}},
-      {{plot, text}, false, {}},
-      {{point}, false, {}},
+      {{text}, true, {"text"}},  {{plot}, true, {"plot d"}},
+      {{plot, text}, false, {}}, {{point}, false, {}},
       {{}, false, {}},
   };
   for (const Case& c : cases) {
@@ -273,6 +279,29 @@ TEST_F(SelectionEditsTest, TheDomainEditorServesOneSelectedCurveOnly) {
   Select({curve, point});
   SendCommand("EDIT_CURVE_DOMAIN");
   EXPECT_TRUE(TakeAsked().empty());
+
+  // A spring-damper-actuator's parameters: OK with a part present is one step and a solve,
+  // Cancel none.
+  znSpringDamperActuatorParams spring;
+  spring.SetSpring(SymScalar(ZQReal(2)), SymScalar(ZQReal(7)), true);
+  const auto element = document->AddSpringDamperActuator(point, PointAt({400, 300}), spring);
+  ASSERT_TRUE(element);
+  Select({element});
+  EXPECT_TRUE(StateOf("EDIT_CURVE_DOMAIN").enabled);
+  ForgetSteps();
+  const std::int32_t solves = document->solveCount;
+  dialogs.ok = false;
+  SendCommand("EDIT_CURVE_DOMAIN");
+  EXPECT_EQ(TakeAsked(), (std::vector<std::string>{"Spring-Damper-Actuator Parameters"}));
+  EXPECT_TRUE(TakeSteps().empty());
+  dialogs.ok = true;
+  SendCommand("EDIT_CURVE_DOMAIN");
+  EXPECT_EQ(TakeAsked(), (std::vector<std::string>{"Spring-Damper-Actuator Parameters"}));
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Set Spring-Damper-Actuator Values"}));
+  EXPECT_GT(document->solveCount, solves);
+  znSpringDamperActuatorParams now;
+  std::static_pointer_cast<znSpringDamperActuator>(element)->GetParams(now);
+  EXPECT_TRUE(now.damperPresent);
 }
 
 TEST_F(SelectionEditsTest, WithoutADocumentEveryHandlerDoesNothing) {
@@ -286,18 +315,17 @@ TEST_F(SelectionEditsTest, WithoutADocumentEveryHandlerDoesNothing) {
     bool ownUpdate;
   };
   std::vector<Case> cases = {{wxID_COPY, false}, {wxID_CUT, false}, {wxID_PASTE, false}};
-  for (const char* name : {"EDIT_PROPERTIES", "EDIT_DETAILS", "EDIT_CURVE_DOMAIN",
-                           "EDIT_FREE_CONSTRAINT", "EDIT_UNFREE_CONSTRAINT",
-                           "EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT",
-                           "EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT",
-                           "EDIT_CONVERT_SYMBOLIC_TO_REAL", "EDIT_CONVERT_REAL_TO_SYMBOLIC",
-                           "CALC_STOP", "CALC_USE_ASSUMPTIONS", "CALC_USE_IV", "CALC_SHOW_NAME",
-                           "CALC_SHOW_IV", "CALC_SHOW_ON_DIAGRAM", "CALC_SHOW_IN_OUTPUT_WINDOW",
-                           "CALC_TOO_BIG_FOR_DIAGRAM"})
+  for (const char* name :
+       {"EDIT_PROPERTIES", "EDIT_DETAILS", "EDIT_CURVE_DOMAIN", "EDIT_FREE_CONSTRAINT",
+        "EDIT_UNFREE_CONSTRAINT", "EDIT_CONVERT_CONSTRAINT_TO_MEASUREMENT",
+        "EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT", "EDIT_CONVERT_SYMBOLIC_TO_REAL",
+        "EDIT_CONVERT_REAL_TO_SYMBOLIC", "CALC_STOP", "CALC_USE_ASSUMPTIONS", "CALC_USE_IV",
+        "CALC_SHOW_NAME", "CALC_SHOW_IV", "CALC_SHOW_ON_DIAGRAM", "CALC_SHOW_IN_OUTPUT_WINDOW",
+        "CALC_TOO_BIG_FOR_DIAGRAM"})
     cases.push_back({wxXmlResource::GetXRCID(name), true});
-  for (const char* name : {"EDIT_SETTINGS", "BRING_TO_FRONT", "SEND_TO_BACK", "EDIT_SELECT_ALL",
-                           "EDIT_SELECT_ALL_POINTS", "EDIT_CLEAR_SELECTION", "CALC_GO",
-                           "CALC_CLOSE_OUTPUT_TAB"})
+  for (const char* name :
+       {"EDIT_SETTINGS", "BRING_TO_FRONT", "SEND_TO_BACK", "EDIT_SELECT_ALL",
+        "EDIT_SELECT_ALL_POINTS", "EDIT_CLEAR_SELECTION", "CALC_GO", "CALC_CLOSE_OUTPUT_TAB"})
     cases.push_back({wxXmlResource::GetXRCID(name), false});
   for (const Case& c : cases) {
     wxCommandEvent command(wxEVT_MENU, c.id);
