@@ -181,6 +181,7 @@ bool znDrawView::AssignVariables(variable_array& variables) {
   dialog.SetSizer(sizer);
   if (assignVariablesShown) assignVariablesShown(dialog);
   dialog.ShowModal();
+  // Text still in the editor when OK is clicked is not the property's value until committed.
   grid->CommitChangesFromEditor();
   for (std::int32_t i = 0; i < variables.count(); ++i) {
     double value = 0;

@@ -10,7 +10,9 @@
 #include <wx/dialog.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "document/results/tests/support/EvaluationGate.h"
@@ -315,6 +317,44 @@ TEST_F(AssignVariablesTest, EachVariableGetsTheValueTypedAndAnEmptiedOneZero) {
   EXPECT_EQ(values.value_at(0).value, 2.5);
   EXPECT_EQ(values.value_at(1).value, 2);
   EXPECT_EQ(values.value_at(2).value, 0);
+}
+
+// The user's own way: the value typed into the grid's editor and OK clicked with the pointer,
+// the typed text never committed by the grid before the dialog closes.
+TEST_F(AssignVariablesTest, AValueTypedAndOkClickedReachesTheVariable) {
+  variable_array values;
+  values.resize(1);
+  values.set_variable(0, SymScalar(ZQName(CEString(L"s")), ZQReal(1), true));
+  bool typed = false, clicked = false;
+  view->assignVariablesShown = [&](wxDialog& dialog) {
+    way_out.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+      if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+    });
+    way_out.StartOnce(120000);
+    dialog.CallAfter([&] {
+      auto* grid = dynamic_cast<wxPropertyGrid*>(dialog.FindWindow(L"wxPropertyGrid"));
+      wxWindow* ok = dialog.FindWindow(wxID_OK);
+      if (!grid || !ok || !YieldUntil([&] { return dialog.IsShownOnScreen(); })) return;
+      grid->SelectProperty(L"v0", true);
+      auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+      if (!editor) return;
+      editor->SetFocus();
+      editor->SelectAll();
+      if (!YieldUntil([&] { return wxWindow::FindFocus() == editor; })) return;
+      wxUIActionSimulator simulator;
+      simulator.Text("2.5");
+      typed = YieldUntil([&] { return editor->GetValue() == L"2.5"; });
+      simulator.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+      YieldUntil([] { return true; });
+      simulator.MouseClick();
+      clicked = true;
+    });
+  };
+  EXPECT_TRUE(view->AssignVariables(values));
+  way_out.Stop();
+  EXPECT_TRUE(typed);
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(values.value_at(0).value, 2.5);
 }
 
 }  // namespace
