@@ -19,6 +19,7 @@
 #include "view/znDrawView.h"
 #include "view/znPropertiesDialogs.h"
 #include "view/znSelectByClassVisitor.h"
+#include "view/znUpdateTextFontVisitor.h"
 #include "view/znViewFrame.h"
 
 namespace znDrawViewSelectionEditsFile {
@@ -191,6 +192,9 @@ void znDrawView::OnSettingsCommand(wxCommandEvent&) {
   znDoc* document = GetDoc();
   znPropertiesDialogs* dialogs = znPropertiesDialogs::Get();
   if (!document || !dialogs || conflictLock) return;
+  const int textCategory = znTextImage::kCategory;
+  const wxFont oldFont = znDisplayProperties().GetTextFont(textCategory);
+  const wxColour oldColour = znDisplayProperties().GetTextColour(textCategory);
   znSettingsRequest request;
   request.resultSizeLevel = znResultSizeLimit::CurrentLevel();
   const std::int32_t preset = request.resultSizeLevel;
@@ -200,6 +204,9 @@ void znDrawView::OnSettingsCommand(wxCommandEvent&) {
     select->smartBoard = znDisplayProperties().GetSmartBoardMode(znSelectMode::kSmartBoardCategory);
   if (request.resultSizeLevel != preset) document->SetResultSizeLimit(request.resultSizeLevel);
   if (request.resolve) document->ResolveAndUpdateResults(false);
+  znUpdateTextFontVisitor texts(oldFont, oldColour, znDisplayProperties().GetTextFont(textCategory),
+                                znDisplayProperties().GetTextColour(textCategory));
+  document->Accept(texts, false);
   document->UpdateObjectTraces();
   ApplyAxesVisibility();
   gridDirty = true;

@@ -16,12 +16,14 @@
 #include "document/znFunctionRequest.h"
 #include "document/znPlotData.h"
 #include "document/znSpringDamperActuator.h"
+#include "document/znText.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/znBoxEditors.h"
 #include "render/renderers/znCurveDialogs.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/znPropertiesDialogs.h"
 
 namespace {
@@ -35,6 +37,8 @@ struct DialogLog {
 class FakeProperties final : public znPropertiesDialogs {
  public:
   explicit FakeProperties(DialogLog& log) : log_(log) {}
+  // What the dialog stores on OK.
+  std::function<void()> settingsStore;
   bool EditDisplayProperties(wxWindow*, znPropertiesRequest& request) override {
     log_.asked.push_back("properties " + std::to_string(request.category));
     if (log_.ok) request.properties.SetPointColour(*wxRED);
@@ -52,6 +56,7 @@ class FakeProperties final : public znPropertiesDialogs {
     if (!log_.ok) return false;
     request.resultSizeLevel = 2;
     request.resolve = true;
+    if (settingsStore) settingsStore();
     return true;
   }
 
@@ -108,7 +113,9 @@ class SelectionEditsTest : public FigureViewTest {
   void SetUp() override {
     FigureViewTest::SetUp();
     if (HasFatalFailure()) return;
-    previousProperties = znPropertiesDialogs::Install(std::make_unique<FakeProperties>(dialogs));
+    auto properties = std::make_unique<FakeProperties>(dialogs);
+    fakeProperties = properties.get();
+    previousProperties = znPropertiesDialogs::Install(std::move(properties));
     previousBoxes = znBoxEditors::Install(std::make_unique<FakeBoxes>(dialogs));
     previousCurves = znCurveDialogs::Install(std::make_unique<FakeCurves>(dialogs));
   }
@@ -167,6 +174,7 @@ class SelectionEditsTest : public FigureViewTest {
   }
 
   DialogLog dialogs;
+  FakeProperties* fakeProperties = nullptr;
   std::unique_ptr<znPropertiesDialogs> previousProperties;
   std::unique_ptr<znBoxEditors> previousBoxes;
   std::unique_ptr<znCurveDialogs> previousCurves;
@@ -264,6 +272,34 @@ TEST_F(SelectionEditsTest, SettingsApplyTheLevelAndSolveAndCancelChangesNothing)
   view->conflictLock = true;
   EXPECT_FALSE(StateOf("EDIT_SETTINGS", true).enabled);
   view->conflictLock = false;
+}
+
+TEST_F(SelectionEditsTest, ANewDefaultTextFontReachesTheTextsThatHadTheOldOne) {
+  const ProgramDisplayDefaults defaults;
+  const auto following = Text();
+  znTextSettings own;
+  own.rectangle = wxRealRect(100, 60, 40, 20);
+  own.text = "<html>mine</html>";
+  own.hasDisplayProperties = true;
+  own.displayProperties = *following->GetDisplayProperties();
+  wxFont large = own.displayProperties.GetTextFont(6);
+  large.SetPointSize(31);
+  own.displayProperties.SetTextFont(large);
+  const auto kept = document->AddText(own);
+  ASSERT_TRUE(following && kept);
+  const wxFont before = znDisplayProperties().GetTextFont(6);
+  ASSERT_TRUE(following->GetDisplayProperties()->GetTextFont(6) == before);
+  wxFont chosen = before;
+  chosen.SetPointSize(23);
+  fakeProperties->settingsStore = [&] { znDisplayProperties::SetDefaultTextFont(chosen, 6); };
+  SendCommand("EDIT_SETTINGS");
+  const auto text = [](const std::shared_ptr<znItem>& item) {
+    return std::static_pointer_cast<znText>(item)->text;
+  };
+  EXPECT_EQ(following->GetDisplayProperties()->GetTextFont(6).GetPointSize(), 23);
+  EXPECT_NE(text(following).find("fontpointsize=\"23\""), wxString::npos) << text(following);
+  EXPECT_EQ(kept->GetDisplayProperties()->GetTextFont(6).GetPointSize(), 31);
+  EXPECT_EQ(text(kept).find("fontpointsize=\"23\""), wxString::npos) << text(kept);
 }
 
 TEST_F(SelectionEditsTest, TheDomainEditorServesOneSelectedCurveOnly) {
