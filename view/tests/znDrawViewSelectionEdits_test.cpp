@@ -13,6 +13,7 @@
 #include "document/results/znResultSizeLimit.h"
 #include "document/results/znValueObject.h"
 #include "document/znBoxSettings.h"
+#include "document/znDocResolveConstraints.h"
 #include "document/znFunctionRequest.h"
 #include "document/znPlotData.h"
 #include "document/znSpringDamperActuator.h"
@@ -20,6 +21,7 @@
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 #include "render/renderers/znBoxEditors.h"
 #include "render/renderers/znCurveDialogs.h"
 #include "view/tests/support/FigureViewTest.h"
@@ -315,6 +317,18 @@ TEST_F(SelectionEditsTest, TheDomainEditorServesOneSelectedCurveOnly) {
   Select({curve, point});
   SendCommand("EDIT_CURVE_DOMAIN");
   EXPECT_TRUE(TakeAsked().empty());
+
+  // A point's locus: the locus dialog.
+  const SymScalar t(std::wstring(L"t"), ZQReal(0.5), false);
+  const auto traced = PointAt({250, 250});
+  document->engine->add_coordinate(traced->GetGeometry().Get(), t, t * t);
+  { znDocResolveConstraints lock(document); }
+  const auto locus = document->AddLocus(traced, t, ZQReal(-1), ZQReal(2), false);
+  ASSERT_TRUE(locus);
+  Select({locus});
+  EXPECT_TRUE(StateOf("EDIT_CURVE_DOMAIN").enabled);
+  SendCommand("EDIT_CURVE_DOMAIN");
+  EXPECT_EQ(TakeAsked(), (std::vector<std::string>{"locus"}));
 
   // A spring-damper-actuator's parameters: OK with a part present is one step and a solve,
   // Cancel none.
