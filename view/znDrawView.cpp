@@ -19,6 +19,7 @@
 #include "view/znCanvas.h"
 #include "view/znDrawVisitor.h"
 #include "view/znFramePage.h"
+#include "view/znOutputWindowHandler.h"
 #include "view/znViewFrame.h"
 #include "view/znViewOutput.h"
 
@@ -73,6 +74,7 @@ znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
 }
 
 znDrawView::~znDrawView() {
+  if (outputHandler) outputHandler->view = nullptr;
   if (canvas && canvas->HasCapture()) canvas->ReleaseMouse();
   conflictLock = false;
   if (page) {
@@ -213,6 +215,8 @@ bool znDrawView::OnCreate(wxDocument* document, long) {
   BindContextMenu();
   if (znDoc* figure = GetDoc()) {
     output = znViewOutput::Create(figure, page, kOutputNotebookId);
+    outputHandler = std::make_shared<OutputWindowHandler>(this);
+    output->SetHandler(outputHandler);
     page->SetMinimumPaneSize(20);
   }
   page->Initialize(canvas);

@@ -57,6 +57,9 @@ class znViewFrame;
 class znViewGeometry;
 class znViewOutput;
 class wxDataObjectComposite;
+class wxDialog;
+class variable_array;
+class znOutputWindowHandler;
 class wxImage;
 class wxMenu;
 class wxContextMenuEvent;
@@ -231,10 +234,45 @@ class znDrawView : public wxView,
   void OnPropertiesCommand(wxCommandEvent& event);
   void OnUpdatePropertiesCommand(wxUpdateUIEvent& event);
   void OnUpdateConvertCommand(wxUpdateUIEvent& event);
+  // Free constraints (code 49 frees, else code 50 fixes again), the box or text's own editor,
+  // the program settings and a curve's domain or an actuator's parameters.
+  void OnFreeConstraintCommand(wxCommandEvent& event);
+  void OnUpdateFreeConstraint(wxUpdateUIEvent& event);
+  void OnDetailsCommand(wxCommandEvent& event);
+  void OnUpdateDetails(wxUpdateUIEvent& event);
+  void OnSettingsCommand(wxCommandEvent& event);
+  void OnCurveDomainCommand(wxCommandEvent& event);
+  void OnUpdateCurveDomain(wxUpdateUIEvent& event);
+  // The parameter dialog; on OK with a part present, one "Set Spring-Damper-Actuator Values"
+  // step and the figure solved.
+  void EditSpringDamperActuator(const znItemHandle& item);
+  class EditDetailsVisitor;
+  // The properties loop's plot or table box: its own dialog; whether it was applied.
+  bool EditBoxProperties(const std::shared_ptr<znItem>& item);
   void OnSelectAllCommand(wxCommandEvent& event);
   // Every point, label, constraint, measure or annotation, the select mode current first.
   void OnSelectByClassCommand(wxCommandEvent& event);
   void OnClearSelectionCommand(wxCommandEvent& event);
+
+  // ---- Calculation and output settings (znDrawViewCalculation.cpp). The output settings of
+  // the selected result change as one "Change Output Settings" step; none without settings.
+  using OutputWindowHandler = znOutputWindowHandler;
+  void BindCalculationCommands();
+  void OnCalcGoCommand(wxCommandEvent& event);
+  void OnUpdateCalcGo(wxUpdateUIEvent& event);
+  void OnCalcStopCommand(wxCommandEvent& event);
+  void OnUpdateCalcStop(wxUpdateUIEvent& event);
+  void OnOutputSettingCommand(wxCommandEvent& event);
+  void OnUpdateOutputSetting(wxUpdateUIEvent& event);
+  void OnTooBigCommand(wxCommandEvent& event);
+  void OnUpdateTooBig(wxUpdateUIEvent& event);
+  // Asks for a real value of each variable ("Assign Variables") and stores them; true.
+  bool AssignVariables(variable_array& variables);
+  void RefreshOutputWindow();
+  // Tests answer the modal dialog through it once it is laid out.
+  std::function<void(wxDialog& dialog)> assignVariablesShown;
+  // Handed to the output window; its view is cleared when the view goes.
+  std::shared_ptr<OutputWindowHandler> outputHandler;
 
   // ---- The canvas's context menu (znDrawViewContextMenu.cpp), in the select mode and outside
   // a conflict resolution only.

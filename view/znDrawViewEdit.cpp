@@ -98,6 +98,7 @@ void znDrawView::BindEditCommands() {
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, id);
   BindSelectionEditCommands();
   BindPropertiesCommand();
+  BindCalculationCommands();
 }
 
 bool znDrawView::StartPlainTextEdit(const std::shared_ptr<znEditRequest>& request,

@@ -42,6 +42,8 @@ class znViewFrame {
 
   // While set, the frame's standard file and undo commands and its tool panels are disabled.
   virtual void SetLocked(bool locked) = 0;
+  // The frame follows the program settings the settings dialog stored.
+  virtual void RefreshForSettings() {}
   // Made on first use; null when the frame has none.
   virtual wxHtmlHelpController* GetHelpController() = 0;
 };
