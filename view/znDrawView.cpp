@@ -59,6 +59,7 @@ const int kOutputNotebookId = wxXmlResource::GetXRCID("VIEW_OUTPUT_NOTEBOOK");
 znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindCommands();
   BindGeneratorCommands();
+  BindMechanicsCommands();
   BindToggleShowCommand();
   BindTransformCommands();
   BindExportCommands();

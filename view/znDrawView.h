@@ -618,6 +618,37 @@ class znDrawView : public wxView,
   void UpdateGeneratorCommand(wxUpdateUIEvent& event);
   static bool IsCommandAllowedInGraph(int id);
 
+  // ---- The mechanics commands (znDrawViewMechanicsCommands.cpp): the inputs made on the
+  // selection with fresh names, each one step with its value edit; the spring-damper-actuator
+  // family through its parameters dialog; the equations of motion. Their enabling reads the
+  // selection and the document alone, never the mode or the conflict lock.
+  void BindMechanicsCommands();
+  void OnMechanicsCommand(wxCommandEvent& event);
+  void OnUpdateMechanicsCommand(wxUpdateUIEvent& event);
+  void OnAddAppliedForce(bool friction);
+  void OnAddAppliedTorque();
+  void OnAddMass();
+  void OnAddMoment();
+  void OnAddVelocityAcceleration();
+  void OnSpringDamperActuatorCommand(int id);
+  void OnDifferentialEquations();
+  // The add inside a step of its own named by the command; the new item's value editor opens
+  // inside it and its result is asked for.
+  void AddMechanicsInput(const wxString& stepName,
+                         const std::function<std::shared_ptr<znItem>(znDoc&)>& add);
+  class DifferentialEquationGenerator;
+  // ---- The function command (znDrawViewFunctionCommand.cpp): the function its dialog asks for
+  // and its equation constraint, as one step.
+  void OnAddFunction(wxCommandEvent& event);
+  void OnUpdateAddFunction(wxUpdateUIEvent& event);
+  class FunctionGenerator;
+  class FunctionEquationConstraintGenerator;
+  // ---- The area under an arc of a graph (znDrawViewAreaUnderArc.cpp): the region between the
+  // arc, its feet on the x axis and the axis, as one step.
+  bool ConstructAreaUnderArc(bool checkOnly);
+  void OnConstructAreaUnderArc(wxCommandEvent& event);
+  void OnUpdateConstructAreaUnderArc(wxUpdateUIEvent& event);
+
   // Input, as the canvas and the view's event table deliver it.
   void OnChar(wxKeyEvent& event);
   void OnKeyDown(wxKeyEvent& event);

@@ -8,6 +8,7 @@
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znSelectionType.h"
 #include "view/generators/znGeneratorRow.h"
 #include "view/generators/znItemGenerator.h"
 #include "view/modes/znModeId.h"
@@ -70,8 +71,13 @@ void znDrawView::UpdateGeneratorCommand(wxUpdateUIEvent& event) {
   if (!document) return;
   const znGeneratorRow* row = FindGeneratorRow(event.GetId());
   bool enabled = false;
-  if (row && !(document->documentType == 1 && !IsCommandAllowedInGraph(event.GetId())))
-    enabled = !conflictLock && GetCurrentModeId() == kSelectModeId && row->HasWork() &&
-              document->GetSelectionCapabilities().Has(row->capability);
+  if (row && !(document->documentType == 1 && !IsCommandAllowedInGraph(event.GetId()))) {
+    if (row->selectionRule)
+      enabled = row->HasWork() && row->selectionRule(document->GetSelectionType()) &&
+                (row->capability < 0 || document->GetSelectionCapabilities().Has(row->capability));
+    else
+      enabled = !conflictLock && GetCurrentModeId() == kSelectModeId && row->HasWork() &&
+                document->GetSelectionCapabilities().Has(row->capability);
+  }
   event.Enable(enabled);
 }
