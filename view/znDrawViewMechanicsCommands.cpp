@@ -65,8 +65,11 @@ struct MechanicsCommand {
 };
 
 const MechanicsCommand kCommands[] = {
-    {"MECHANICS_APPLIED_FORCE", [](const znSelectionType& t) { return HasAny(t, {7, 2}); }, -1,
-     [](znDrawView& v, int) { v.OnAddAppliedForce(false); }},
+    {"MECHANICS_APPLIED_FORCE",
+     [](const znSelectionType& t) {
+       return HasAny(t, {7, 2});
+     },
+     -1, [](znDrawView& v, int) { v.OnAddAppliedForce(false); }},
     {"MECHANICS_FRICTION", [](const znSelectionType& t) { return t.Has(2); }, -1,
      [](znDrawView& v, int) { v.OnAddAppliedForce(true); }},
     {"MECHANICS_APPLIED_TORQUE", [](const znSelectionType& t) { return t.Has(3); }, 35,
@@ -75,17 +78,31 @@ const MechanicsCommand kCommands[] = {
      [](znDrawView& v, int) { v.OnAddMass(); }},
     {"MECHANICS_MOMENT", [](const znSelectionType& t) { return t.Has(3); }, 37,
      [](znDrawView& v, int) { v.OnAddMoment(); }},
-    {"MECHANICS_SPRING_DAMPER_ACTUATOR", [](const znSelectionType& t) { return HasAny(t, {11, 12}); },
+    {"MECHANICS_SPRING_DAMPER_ACTUATOR",
+     [](const znSelectionType& t) {
+       return HasAny(t, {11, 12});
+     },
      38, [](znDrawView& v, int id) { v.OnSpringDamperActuatorCommand(id); }},
-    {"MECHANICS_SPRING", [](const znSelectionType& t) { return HasAny(t, {11, 12}); }, 38,
-     [](znDrawView& v, int id) { v.OnSpringDamperActuatorCommand(id); }},
-    {"MECHANICS_DAMPER", [](const znSelectionType& t) { return HasAny(t, {11, 12}); }, 38,
-     [](znDrawView& v, int id) { v.OnSpringDamperActuatorCommand(id); }},
-    {"MECHANICS_ACTUATOR", [](const znSelectionType& t) { return HasAny(t, {11, 12}); }, 38,
-     [](znDrawView& v, int id) { v.OnSpringDamperActuatorCommand(id); }},
+    {"MECHANICS_SPRING",
+     [](const znSelectionType& t) {
+       return HasAny(t, {11, 12});
+     },
+     38, [](znDrawView& v, int id) { v.OnSpringDamperActuatorCommand(id); }},
+    {"MECHANICS_DAMPER",
+     [](const znSelectionType& t) {
+       return HasAny(t, {11, 12});
+     },
+     38, [](znDrawView& v, int id) { v.OnSpringDamperActuatorCommand(id); }},
+    {"MECHANICS_ACTUATOR",
+     [](const znSelectionType& t) {
+       return HasAny(t, {11, 12});
+     },
+     38, [](znDrawView& v, int id) { v.OnSpringDamperActuatorCommand(id); }},
     {"MECHANICS_VELOCITY_ACCELERATION",
-     [](const znSelectionType& t) { return HasAny(t, {42, 43, 44}) && !t.Has(48); }, 39,
-     [](znDrawView& v, int) { v.OnAddVelocityAcceleration(); }},
+     [](const znSelectionType& t) {
+       return HasAny(t, {42, 43, 44}) && !t.Has(48);
+     },
+     39, [](znDrawView& v, int) { v.OnAddVelocityAcceleration(); }},
     // Enabled by the model rather than the selection (see the update handler).
     {"MECHANICS_DIFFERENTIAL_EQUATIONS_SYMBOLIC", nullptr, -1,
      [](znDrawView& v, int) { v.OnDifferentialEquations(); }},
@@ -104,10 +121,9 @@ bool IsCommand(int id, const char* command) {
 znValuePtr ZeroLike(const znValuePtr& velocity) {
   const SymExpression v = GetValueExpression(velocity, 0);
   if (v.HoldsScalar()) return MakeValueObject(SymExpression(SymScalar(0)), GetAngleMode());
-  return MakeValueObject(
-      SymExpression(static_cast<const SymExpressionObject&>(
-          SymVector(SymScalar(0), SymScalar(0), false))),
-      GetAngleMode());
+  return MakeValueObject(SymExpression(static_cast<const SymExpressionObject&>(
+                             SymVector(SymScalar(0), SymScalar(0), false))),
+                         GetAngleMode());
 }
 
 }  // namespace znDrawViewMechanicsCommandsLocal

@@ -10,8 +10,8 @@
 #include "document/tests/support/DocFigure.h"
 #include "document/tqAngleQuadrant.h"
 #include "document/znDisplayDefaults.h"
-#include "geometry/mechanics/znSpringDamperActuatorParams.h"
 #include "engine/nodes/SymScalar.h"
+#include "geometry/mechanics/znSpringDamperActuatorParams.h"
 
 namespace {
 
@@ -87,7 +87,9 @@ TEST_F(SelectionCapabilitiesTest, AMechanicsInputTakesItsOwnBitAwayFromItsObject
       {"mass", {a}, 36, [&] { return document.AddMass(a, Length(1)); }},
       {"moment", {ab}, 37, [&] { return document.AddMoment(ab, Length(1)); }},
       {"spring", {a, b}, 38, [&] { return document.AddSpringDamperActuator(a, b, spring); }},
-      {"velocity", {distance}, 39,
+      {"velocity",
+       {distance},
+       39,
        [&] { return document.AddVelocityAcceleration(distance, Length(0), Length(0)); }},
   };
   const auto selected = [&](const Case& k) {

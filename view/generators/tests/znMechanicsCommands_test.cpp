@@ -11,8 +11,8 @@
 #include <wx/cmdproc.h>
 
 #include "document/results/znValueObject.h"
-#include "document/znDocStorage.h"
 #include "document/znAppliedTorque.h"
+#include "document/znDocStorage.h"
 #include "document/znItemVisitor.h"
 #include "document/znMass.h"
 #include "document/znSpringDamperActuator.h"
@@ -237,9 +237,9 @@ TEST_F(MechanicsCommandsTest, ReactionsAndAccelerationsAreMeasuresOfTheirOwn) {
   SendCommand("MECHANICS_REACTION_FORCE_SYMBOLIC");
   Select({a});
   SendCommand("MECHANICS_VELOCITY_ACCELERATION_REAL");
-  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add Pin Reaction Measure",
-                                                "Add Reaction Force Measure",
-                                                "Add Velocity Acceleration Measure"}));
+  EXPECT_EQ(TakeSteps(),
+            (std::vector<wxString>{"Add Pin Reaction Measure", "Add Reaction Force Measure",
+                                   "Add Velocity Acceleration Measure"}));
   // The equations of motion wait for a mechanics object, then come once.
   EXPECT_FALSE(Enabled("MECHANICS_DIFFERENTIAL_EQUATIONS_SYMBOLIC"));
   Select({a});
