@@ -56,11 +56,10 @@ znItemHandle znDrawView::FunctionEquationConstraintGenerator::Generate(znDoc& do
   const int kind = function->GetFunctionKind();
   if (kind == znFunction::kPolar) function->GetPolarRadius(second);
   // The formula in the graph's own variable, read without the document's angle mode.
-  znValuePtr value =
-      kind == znFunction::kParametric
-          ? MakeValueObject(SymExpression(static_cast<const SymExpressionObject&>(
-                                SymVector(first, second, false))),
-                            0)
-          : MakeValueObject(SymExpression(second), 0);
+  znValuePtr value = kind == znFunction::kParametric
+                         ? MakeValueObject(SymExpression(static_cast<const SymExpressionObject&>(
+                                               SymVector(first, second, false))),
+                                           0)
+                         : MakeValueObject(SymExpression(second), 0);
   return document.AddFunctionEquationConstraint(function, value, kind);
 }

@@ -10,8 +10,8 @@
 
 #include "document/results/znValueObject.h"
 #include "document/znArc.h"
-#include "document/znDocStorage.h"
 #include "document/znDocItemSet.h"
+#include "document/znDocStorage.h"
 #include "document/znEnvelope.h"
 #include "document/znFunction.h"
 #include "document/znFunctionEquationConstraint.h"
@@ -24,8 +24,8 @@
 #include "fileformat/znDocFileStorage.h"
 #include "render/renderers/znCurveDialogs.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
-#include "view/modes/znModeId.h"
 #include "view/generators/znGeneratorValues.h"
+#include "view/modes/znModeId.h"
 
 namespace {
 
@@ -46,16 +46,14 @@ class FakeCurveDialogs : public znCurveDialogs {
     request.second = function.second;
     return true;
   }
-  bool AskLocus(znDoc*, const znItemHandle&, SymScalar& out, ZQReal& start,
-                ZQReal& end) override {
+  bool AskLocus(znDoc*, const znItemHandle&, SymScalar& out, ZQReal& start, ZQReal& end) override {
     ++asked;
     out = parameter;
     start = ZQReal(0);
     end = ZQReal(1);
     return ok;
   }
-  bool AskTrace(znDoc*, SymScalar& out, ZQReal& start, ZQReal& end,
-                ZQReal& steps) override {
+  bool AskTrace(znDoc*, SymScalar& out, ZQReal& start, ZQReal& end, ZQReal& steps) override {
     ++asked;
     out = parameter;
     start = ZQReal(0);
@@ -190,8 +188,8 @@ TEST_F(CurveCommandsTest, TheAreaUnderAnArcIsOfferedForAnArcOfAGraphAlone) {
   // The document makes arcs of circles only: a circle's arc object, its item told it lies on
   // the graph, stands in.
   const auto circle = document->AddCircle(p, q);
-  const auto circleArc = std::dynamic_pointer_cast<znArc>(
-      document->AddArc(circle, ZQReal(0), ZQReal(1), q, nullptr));
+  const auto circleArc =
+      std::dynamic_pointer_cast<znArc>(document->AddArc(circle, ZQReal(0), ZQReal(1), q, nullptr));
   ASSERT_NE(circleArc, nullptr);
   const gobject_ptr object = circleArc->GetGeometry();
   const znItemHandle end = circleArc->GetEndPoint();
