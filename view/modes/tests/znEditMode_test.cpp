@@ -15,9 +15,12 @@
 #include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/variable_array.h"
 #include "engine/parser/FormulaEditor.h"
+#include "render/drawing/znDataObjectFactory.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/modes/znEditMode.h"
 #include "view/modes/znEditSymbolicMode.h"
@@ -273,6 +276,22 @@ TEST_F(EditModeTest, CopyOffersTheValueItsMathMLAndAPictureAndPasteReadsThemBack
   wxTheClipboard->Close();
   ASSERT_EQ(Edit()->HandlePaste(command), 1);
   EXPECT_EQ(Text(), wxString(L"2\u00b7x<math>no</math"));
+}
+
+TEST_F(EditModeTest, PasteLeavesTheConditionsOfAResultBehind) {
+  ASSERT_TRUE(StartEdit());
+  Paint();
+  const SymScalar x(std::wstring(L"x"), ZQReal(2), false);
+  SymScalarList conditions;
+  conditions.Append(x);
+  const SymScalar held(new RVExpressionWithAssumptions(x * SymScalar(ZQReal(3)), conditions));
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(znDataObjectFactory::MakeSymExpression(SymExpression(held)));
+  wxTheClipboard->Close();
+  wxCommandEvent command(wxEVT_MENU);
+  ASSERT_EQ(Edit()->HandlePaste(command), 1);
+  // The pasted formula replaces the selected value: the expression alone, no condition list.
+  EXPECT_EQ(Text(), wxString(L"3\u00b7x"));
 }
 
 TEST_F(EditModeTest, TheContextMenuOffersTheClipboardAndTheOperations) {
