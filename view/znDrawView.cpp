@@ -74,6 +74,7 @@ znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
 }
 
 znDrawView::~znDrawView() {
+  CloseOpenEditors();
   if (canvas && canvas->HasCapture()) canvas->ReleaseMouse();
   conflictLock = false;
   if (page) {
@@ -229,6 +230,7 @@ bool znDrawView::OnCreate(wxDocument* document, long) {
 bool znDrawView::OnClose(bool) {
   znDoc* figure = GetDoc();
   const bool modified = GetDocument() && GetDocument()->IsModified();
+  CloseOpenEditors();
   PopAllModes();
   if (figure && !modified && figure->IsModified()) figure->Modify(false);
   if (GetDocument() && !GetDocument()->Close()) return false;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/buffer.h>
@@ -32,6 +33,7 @@ class s_line;
 class s_region;
 class tqDC;
 class znDoc;
+class znEditRequestCallback;
 class znHasAlphaVisitor;
 class znImageVisitor;
 class znItemTarget;
@@ -190,6 +192,12 @@ class znDrawView : public wxView,
                            const std::shared_ptr<wxTextEditInPlace::Callback>& callback);
   // The plain text field last opened, while it lives.
   wxWeakRef<wxTextEditInPlace> textEditor;
+  // Every field opened, and the edit-request ends they report to: a field outlives no view.
+  std::vector<wxWeakRef<wxTextEditInPlace>> openEditors;
+  std::vector<std::weak_ptr<znEditRequestCallback>> openEditRequests;
+  // The open fields go without storing anything, their steps and locks released now, while the
+  // document still lives.
+  void CloseOpenEditors();
   // Installed (by tests), it takes every start instead of the edit modes.
   std::function<bool(const EditStart&)> editStarter;
   // The clipboard commands, offered to the current mode first; what the mode declines acts on
