@@ -22,6 +22,7 @@
 #include "view/znCanvas.h"
 #include "view/znCursorTable.h"
 #include "view/znDrawView.h"
+#include "view/znViewFrame.h"
 
 namespace znEditModeFile {
 
@@ -368,6 +369,7 @@ void znEditMode::OnActivate() {
     geometry->CentreOn(anchor);
     recentred = true;
   }
+  if (znViewFrame* frame = view->GetMainFrame()) frame->SetInputState(1);
 }
 
 void znEditMode::OnDeactivate() {
@@ -376,6 +378,7 @@ void znEditMode::OnDeactivate() {
     Commit(false);
     committed = true;
   }
+  if (znViewFrame* frame = view ? view->GetMainFrame() : nullptr) frame->SetInputState(0);
   if (recentred) {
     if (znViewGeometry* geometry = view ? view->GetGeometry() : nullptr)
       geometry->SetModelOrigin(savedOrigin);

@@ -78,6 +78,7 @@ TEST_F(EditModeTest, KeysTypedBeforeAnyPaintAreStoredByEnter) {
   EXPECT_EQ(view->GetCurrentModeId(), kEditSymbolicModeId);
   Type("1+2");
   SendChar(WXK_RETURN);
+  EXPECT_EQ(frame->GetInputState(), 0);
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
   EXPECT_NEAR(Side(), 3, 1e-9);
   EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Edit Symbolic Value"}));
@@ -172,8 +173,11 @@ TEST_F(EditModeTest, AValueTheValidatorsRefuseKeepsTheEditorOnOkAndEndsOnCancel)
 
 TEST_F(EditModeTest, EscapeAbandonsTheEdit) {
   ASSERT_TRUE(StartEdit());
+  // The frame knows an in-place edit is on while it lasts.
+  EXPECT_EQ(frame->GetInputState(), 1);
   Type("9");
   SendKeyDown(WXK_ESCAPE);
+  EXPECT_EQ(frame->GetInputState(), 0);
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
   EXPECT_TRUE(TakeSteps().empty());
   EXPECT_FALSE(document->rollBackRequested);
