@@ -17,10 +17,13 @@
 #include "document/znMass.h"
 #include "document/znSpringDamperActuator.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/parser/FormulaEditor.h"
 #include "fileformat/znDocFileStorage.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "render/renderers/znSpringDamperActuatorDialog.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
+#include "view/modes/znEditMode.h"
+#include "view/modes/znModeId.h"
 
 namespace {
 
@@ -249,6 +252,32 @@ TEST_F(MechanicsCommandsTest, ReactionsAndAccelerationsAreMeasuresOfTheirOwn) {
   SendCommand("MECHANICS_DIFFERENTIAL_EQUATIONS_SYMBOLIC");
   EXPECT_EQ(TakeSteps(), std::vector<wxString>{"Add Equations of Motion"});
   EXPECT_FALSE(Enabled("MECHANICS_DIFFERENTIAL_EQUATIONS_SYMBOLIC"));
+}
+
+}  // namespace
+
+namespace {
+
+// With the real value editor: Enter on the unchanged value still stores the new mass, once.
+TEST_F(MechanicsCommandsTest, AMassLeftWithEnterUnchangedIsStillOneStep) {
+  view->editStarter = nullptr;
+  Select({a});
+  const std::size_t count = ItemCount();
+  SendCommand("MECHANICS_MASS");
+  ASSERT_EQ(ItemCount(), count + 1);
+  ASSERT_EQ(view->GetCurrentModeId(), kEditSymbolicModeId);
+  EXPECT_TRUE(TakeSteps().empty());
+  // The editor starts from the new mass's name.
+  auto* edit = dynamic_cast<znEditMode*>(view->CurrentMode().get());
+  ASSERT_NE(edit, nullptr);
+  edit->FlushPending();
+  ASSERT_NE(edit->GetEditor(), nullptr);
+  EXPECT_FALSE(edit->GetEditor()->Root()->LinearText().empty());
+  SendChar(WXK_RETURN);
+  EXPECT_TRUE(screen->messages.empty());
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_EQ(TakeSteps(), std::vector<wxString>{"Add Mass"});
+  EXPECT_EQ(ItemCount(), count + 1);
 }
 
 }  // namespace
