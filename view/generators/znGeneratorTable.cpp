@@ -395,11 +395,11 @@ std::vector<znGeneratorRow> BuildTable() {
     r.selectionRule = rule;
     return r;
   };
-  AddMeasurePair(
-      t, "MECHANICS_PIN_REACTION",
-      mechanics(row(nullptr, "Add Pin Reaction Measure", Form({19, 23}, A::pair, PinReaction), none,
-                    P::stock, false, R::always, -1, false, RunRow<V::PinReactionMeasureGenerator>),
-                PinReactionFits));
+  AddMeasurePair(t, "MECHANICS_PIN_REACTION",
+                 mechanics(row(nullptr, "Add Pin Reaction Measure",
+                               Form({19, 23}, A::pair, PinReaction), none, P::aroundPoint, false,
+                               R::always, -1, false, RunRow<V::PinReactionMeasureGenerator>),
+                           PinReactionFits));
   AddMeasurePair(
       t, "MECHANICS_REACTION_FORCE",
       mechanics(row(nullptr, "Add Reaction Force Measure",
@@ -412,12 +412,12 @@ std::vector<znGeneratorRow> BuildTable() {
                     Form({42, 43, 44}, A::single, ResultantAcceleration), none, P::stock, false,
                     R::always, -1, false, RunRow<V::ResultantAccelerationGenerator>),
                 ResultantAccelerationFits));
-  AddMeasurePair(
-      t, "MECHANICS_VELOCITY_ACCELERATION",
-      mechanics(row(nullptr, "Add Velocity Acceleration Measure",
-                    Form({37, 2, 3, 7}, A::single, VelocityAccelerationMeasure), none, P::stock,
-                    false, R::always, -1, true, RunRow<V::VelocityAccelerationMeasureGenerator>),
-                VelocityAccelerationMeasureFits));
+  AddMeasurePair(t, "MECHANICS_VELOCITY_ACCELERATION",
+                 mechanics(row(nullptr, "Add Velocity Acceleration Measure",
+                               Form({37, 2, 3, 7}, A::single, VelocityAccelerationMeasure), none,
+                               P::aroundPoint, false, R::always, -1, true,
+                               RunRow<V::VelocityAccelerationMeasureGenerator>),
+                           VelocityAccelerationMeasureFits));
 
   // Annotations.
   t.push_back(row("CREATE_ANGLE_ANNOTATION", "Add Angle Annotation",

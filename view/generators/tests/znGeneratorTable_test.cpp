@@ -198,6 +198,12 @@ TEST(GeneratorTable, EachCommandHasOneRowWithTheBitOfBothTablesAndItsGraphRule) 
       EXPECT_NE(row.selectionRule, nullptr);
       EXPECT_EQ(row.graphExcluded, measure->second);
       EXPECT_NE(row.run, nullptr);
+      // The pin reaction and the velocity go around their point; the others where they fall.
+      const std::string command = row.command;
+      const bool around = command.find("PIN_REACTION") != std::string::npos ||
+                          command.find("VELOCITY_ACCELERATION") != std::string::npos;
+      EXPECT_EQ(row.placement,
+                around ? znGeneratorPlacement::aroundPoint : znGeneratorPlacement::stock);
       continue;
     }
     EXPECT_EQ(row.selectionRule, nullptr);
