@@ -883,6 +883,13 @@ class znDoc : public wxDocument {
   // the mouse.
   std::shared_ptr<znItem> AddSpringDamperActuator(const znItemHandle& a, const znItemHandle& b,
                                                   const znSpringDamperActuatorParams& params);
+  // The inputs already on an object or pair, as the selection capabilities ask
+  // (znDocFindEquivalentMechanicsInputVisitor.h).
+  class FindEquivalentAppliedTorqueVisitor;
+  class FindEquivalentMassVisitor;
+  class FindEquivalentMomentVisitor;
+  class FindEquivalentSpringDamperActuatorVisitor;
+  class FindEquivalentVelocityAccelerationVisitor;
   // The equations of motion in a box at the device position. A saved value, when given, is the
   // first value; null settings take the defaults.
   std::shared_ptr<znItem> AddDifferentialEquation(double x, double y, std::int32_t order,

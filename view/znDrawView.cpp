@@ -60,6 +60,7 @@ const int kOutputNotebookId = wxXmlResource::GetXRCID("VIEW_OUTPUT_NOTEBOOK");
 znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindCommands();
   BindGeneratorCommands();
+  BindMechanicsCommands();
   BindToggleShowCommand();
   BindTransformCommands();
   BindExportCommands();
@@ -75,6 +76,7 @@ znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
 
 znDrawView::~znDrawView() {
   if (outputHandler) outputHandler->view = nullptr;
+  CloseOpenEditors();
   if (canvas && canvas->HasCapture()) canvas->ReleaseMouse();
   conflictLock = false;
   if (page) {
@@ -232,6 +234,7 @@ bool znDrawView::OnCreate(wxDocument* document, long) {
 bool znDrawView::OnClose(bool) {
   znDoc* figure = GetDoc();
   const bool modified = GetDocument() && GetDocument()->IsModified();
+  CloseOpenEditors();
   PopAllModes();
   if (figure && !modified && figure->IsModified()) figure->Modify(false);
   if (GetDocument() && !GetDocument()->Close()) return false;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/buffer.h>
@@ -32,6 +33,7 @@ class s_line;
 class s_region;
 class tqDC;
 class znDoc;
+class znEditRequestCallback;
 class znHasAlphaVisitor;
 class znImageVisitor;
 class znItemTarget;
@@ -193,6 +195,12 @@ class znDrawView : public wxView,
                            const std::shared_ptr<wxTextEditInPlace::Callback>& callback);
   // The plain text field last opened, while it lives.
   wxWeakRef<wxTextEditInPlace> textEditor;
+  // Every field opened, and the edit-request ends they report to: a field outlives no view.
+  std::vector<wxWeakRef<wxTextEditInPlace>> openEditors;
+  std::vector<std::weak_ptr<znEditRequestCallback>> openEditRequests;
+  // The open fields go without storing anything, their steps and locks released now, while the
+  // document still lives.
+  void CloseOpenEditors();
   // Installed (by tests), it takes every start instead of the edit modes.
   std::function<bool(const EditStart&)> editStarter;
   // The clipboard commands, offered to the current mode first; what the mode declines acts on
@@ -655,6 +663,37 @@ class znDrawView : public wxView,
   // command's capability; a graph document disables the commands it does not offer.
   void UpdateGeneratorCommand(wxUpdateUIEvent& event);
   static bool IsCommandAllowedInGraph(int id);
+
+  // ---- The mechanics commands (znDrawViewMechanicsCommands.cpp): the inputs made on the
+  // selection with fresh names, each one step with its value edit; the spring-damper-actuator
+  // family through its parameters dialog; the equations of motion. Their enabling reads the
+  // selection and the document alone, never the mode or the conflict lock.
+  void BindMechanicsCommands();
+  void OnMechanicsCommand(wxCommandEvent& event);
+  void OnUpdateMechanicsCommand(wxUpdateUIEvent& event);
+  void OnAddAppliedForce(bool friction);
+  void OnAddAppliedTorque();
+  void OnAddMass();
+  void OnAddMoment();
+  void OnAddVelocityAcceleration();
+  void OnSpringDamperActuatorCommand(int id);
+  void OnDifferentialEquations();
+  // The add inside a step of its own named by the command; the new item's value editor opens
+  // inside it and its result is asked for.
+  void AddMechanicsInput(const wxString& stepName,
+                         const std::function<std::shared_ptr<znItem>(znDoc&)>& add);
+  class DifferentialEquationGenerator;
+  // ---- The function command (znDrawViewFunctionCommand.cpp): the function its dialog asks for
+  // and its equation constraint, as one step.
+  void OnAddFunction(wxCommandEvent& event);
+  void OnUpdateAddFunction(wxUpdateUIEvent& event);
+  class FunctionGenerator;
+  class FunctionEquationConstraintGenerator;
+  // ---- The area under an arc of a graph (znDrawViewAreaUnderArc.cpp): the region between the
+  // arc, its feet on the x axis and the axis, as one step.
+  bool ConstructAreaUnderArc(bool checkOnly);
+  void OnConstructAreaUnderArc(wxCommandEvent& event);
+  void OnUpdateConstructAreaUnderArc(wxUpdateUIEvent& event);
 
   // Input, as the canvas and the view's event table deliver it.
   void OnChar(wxKeyEvent& event);
