@@ -15,7 +15,9 @@
 
 SymScalar SharedSubstitution::Leaf(const SymScalar& e) const {
   const RValue* node = e.Node();
-  // A number, or a variable none of the pairs names, stays as it is.
+  // A number, or a variable none of the pairs names, stays as it is. Numbers count one operand
+  // (their own), like most leaves: the substitution of the core would walk and give them back.
+  if (node->IsNumber()) return e;
   if (node->OperandCount() == 0) {
     if (node->IsConstantExpression()) return e;
     const bool named = std::any_of(pairs_.begin(), pairs_.end(), [&](const auto& pair) {
@@ -28,24 +30,29 @@ SymScalar SharedSubstitution::Leaf(const SymScalar& e) const {
   return result;
 }
 
+SymScalar SharedSubstitution::Renamed(const RVIntermediateVariable& named,
+                                      const SymScalar& definition) {
+  NameGenerator* names = RVIntermediateVariable::DefaultNameGenerator();
+  const ZQName name = names ? names->NewName() : ZQName(CEString(L"iv"));
+  const SymScalar nameVariable(new RVVariable(name, definition.Value()), definition.Value());
+  return SymScalar(new RVIntermediateVariable(nameVariable, definition, named.Marker()));
+}
+
 SymScalar SharedSubstitution::Apply(const SymScalar& e) {
   const RValue* node = e.Node();
   if (!node) return e;
   if (auto found = done_.find(node); found != done_.end()) return found->second;
   SymScalar result = e;
   if (const auto* named = dynamic_cast<const RVIntermediateVariable*>(node)) {
-    // A renamed copy over the substituted definition, as the core's substitution makes one,
-    // but each definition walked once for all the expressions given here.
+    // A renamed copy over the substituted definition, each definition walked once for all the
+    // expressions given here.
     const SymScalar definition = named->Definition();
     const SymScalar substituted =
         named->IsBound() || !definition.Node() ? definition : Apply(definition);
     if (named->IsBound()) {
       result = Leaf(e);
     } else if (substituted.Node() != definition.Node()) {
-      NameGenerator* names = RVIntermediateVariable::DefaultNameGenerator();
-      const ZQName name = names ? names->NewName() : ZQName(CEString(L"iv"));
-      const SymScalar nameVariable(new RVVariable(name, substituted.Value()), substituted.Value());
-      result = SymScalar(new RVIntermediateVariable(nameVariable, substituted, named->Marker()));
+      result = Renamed(*named, substituted);
     }
   } else if (node->OperandCount() == 0) {
     result = Leaf(e);
