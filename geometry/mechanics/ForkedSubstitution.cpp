@@ -31,18 +31,28 @@ ForkedSubstitution::Fork ForkedSubstitution::Separately(const SymScalar& e) {
 const ForkedSubstitution::Fork& ForkedSubstitution::Walk(const SymScalar& e) {
   const RValue* node = e.Node();
   if (auto found = forks_.find(node); found != forks_.end()) return found->second;
-  Fork fork;
-  // The operands' forks, by reference: the map's elements stay where they are.
-  std::vector<const Fork*> parts;
-  const auto* named = dynamic_cast<const RVIntermediateVariable*>(node);
-  const auto* nary = dynamic_cast<const NaryRValue*>(node);
-  const auto* binary = dynamic_cast<const BinaryRValue*>(node);
-  const auto* unary = dynamic_cast<const UnaryRValue*>(node);
-  if (!node || (named && (named->IsBound() || !named->Definition().Node())) ||
-      (!named && node->OperandCount() == 0) || (!named && !nary && !binary && !unary)) {
-    fork = Separately(e);
-    return forks_.emplace(node, std::move(fork)).first->second;
+  // Filled in place: the map's elements stay where they are while the operands are walked.
+  Fork& fork = forks_[node];
+  const NaryRValue* nary = nullptr;
+  const BinaryRValue* binary = nullptr;
+  const UnaryRValue* unary = nullptr;
+  const RVIntermediateVariable* named = nullptr;
+  if (node && !(nary = dynamic_cast<const NaryRValue*>(node)) &&
+      !(binary = dynamic_cast<const BinaryRValue*>(node)) &&
+      !(unary = dynamic_cast<const UnaryRValue*>(node))) {
+    if (common_.Untouched(e) && first_.Untouched(e) && second_.Untouched(e)) {
+      fork.common = fork.first = fork.second = e;
+      return fork;
+    }
+    named = dynamic_cast<const RVIntermediateVariable*>(node);
   }
+  const bool walked =
+      nary || binary || unary || (named && !named->IsBound() && named->Definition().Node());
+  if (!walked || (!named && node->OperandCount() == 0)) {
+    fork = Separately(e);
+    return fork;
+  }
+  std::vector<const Fork*> parts;
   if (named) {
     parts.push_back(&Walk(named->Definition()));
   } else if (nary) {
@@ -78,5 +88,5 @@ const ForkedSubstitution::Fork& ForkedSubstitution::Walk(const SymScalar& e) {
     fork.common = fork.commonMoved ? rebuilt(&Fork::common) : e;
   fork.first = fork.firstMoved ? rebuilt(&Fork::first) : fork.common;
   fork.second = fork.secondMoved ? rebuilt(&Fork::second) : fork.common;
-  return forks_.emplace(node, std::move(fork)).first->second;
+  return fork;
 }

@@ -7,24 +7,26 @@
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/NaryRValue.h"
-#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/UnaryRValue.h"
 
-SymScalar SharedSubstitution::Leaf(const SymScalar& e) const {
+bool SharedSubstitution::Untouched(const SymScalar& e) const {
   const RValue* node = e.Node();
-  // A number, or a variable none of the pairs names, stays as it is. Numbers count one operand
-  // (their own), like most leaves: the substitution of the core would walk and give them back.
-  if (node->IsNumber()) return e;
-  if (node->OperandCount() == 0) {
-    if (node->IsConstantExpression()) return e;
-    const bool named = std::any_of(pairs_.begin(), pairs_.end(), [&](const auto& pair) {
-      return e.Compare(pair.first, CanonicalComparison()) == CompareResult::Equal;
-    });
-    if (!named && node->TypeCode() == CodeOf(NodeKind::Variable)) return e;
-  }
+  // Numbers and variables count one operand (their own), like most leaves: the core's
+  // substitution would walk them and give them back.
+  if (node->IsNumber()) return true;
+  const auto* variable = dynamic_cast<const RVVariable*>(node);
+  if (!variable && (node->OperandCount() != 0 || !node->IsConstantExpression())) return false;
+  if (variable && variable->IsBound()) return false;
+  return std::none_of(pairs_.begin(), pairs_.end(), [&](const auto& pair) {
+    return e.Compare(pair.first, CanonicalComparison()) == CompareResult::Equal;
+  });
+}
+
+SymScalar SharedSubstitution::Leaf(const SymScalar& e) const {
+  if (Untouched(e)) return e;
   SymScalar result = e;
   for (const auto& [what, with] : pairs_) result = result.Substitute(what, with, true);
   return result;

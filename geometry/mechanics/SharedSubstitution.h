@@ -25,6 +25,9 @@ class SharedSubstitution {
   void Keep(const SymScalar& e) {
     if (e.Node()) done_.emplace(e.Node(), e);
   }
+  // Whether the expression is a number, or a free variable none of the pairs names: the
+  // substitution gives it back as it is.
+  bool Untouched(const SymScalar& e) const;
   // A copy of the intermediate variable under a new name over the substituted definition, as
   // the core's substitution makes one.
   static SymScalar Renamed(const RVIntermediateVariable& named, const SymScalar& definition);
