@@ -42,7 +42,9 @@ bool znMechanicsResult::Update(MechanicsModel* with) {
 }
 
 znResult znMechanicsResult::GetDirectResult() {
-  if (valueMode != 1) return generator.GetResult(true);
+  // Until an update gives it the model, a real-mode item answers what it holds: the value a
+  // file stored, or none yet.
+  if (valueMode != 1 || !model) return generator.GetResult(true);
   znResult result(MakeValueObject(GetNumericExpression()), znResult::kComplete);
   result.name = generator.GetName();
   result.settings = generator.GetResultSettings(true);

@@ -312,7 +312,8 @@ void znVelocityAccelerationMeasure::GetNumericExpressions(SymExpression& velocit
 }
 
 void znVelocityAccelerationMeasure::GetDirectResults(znResult& velocity, znResult& acceleration) {
-  if (valueMode != 1) {
+  // Until an update gives it the model, a real-mode measure answers what it holds.
+  if (valueMode != 1 || !model) {
     velocity = first.GetResult(true);
     acceleration = second.GetResult(true);
     return;
