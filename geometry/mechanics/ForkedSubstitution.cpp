@@ -17,22 +17,21 @@ void ForkedSubstitution::Apply(const SymScalar& e, SymScalar& first, SymScalar& 
   second = fork.second;
 }
 
-ForkedSubstitution::Fork ForkedSubstitution::Separately(const SymScalar& e) {
-  Fork fork;
+void ForkedSubstitution::Separately(const SymScalar& e, Fork& fork) {
   fork.common = common_.Apply(e);
   fork.first = first_.Apply(fork.common);
   fork.second = second_.Apply(fork.common);
   fork.commonMoved = fork.common.Node() != e.Node();
   fork.firstMoved = fork.first.Node() != fork.common.Node();
   fork.secondMoved = fork.second.Node() != fork.common.Node();
-  return fork;
 }
 
 const ForkedSubstitution::Fork& ForkedSubstitution::Walk(const SymScalar& e) {
   const RValue* node = e.Node();
-  if (auto found = forks_.find(node); found != forks_.end()) return found->second;
   // Filled in place: the map's elements stay where they are while the operands are walked.
-  Fork& fork = forks_[node];
+  const auto [entry, added] = forks_.try_emplace(node, e);
+  Fork& fork = entry->second;
+  if (!added) return fork;
   const NaryRValue* nary = nullptr;
   const BinaryRValue* binary = nullptr;
   const UnaryRValue* unary = nullptr;
@@ -40,53 +39,66 @@ const ForkedSubstitution::Fork& ForkedSubstitution::Walk(const SymScalar& e) {
   if (node && !(nary = dynamic_cast<const NaryRValue*>(node)) &&
       !(binary = dynamic_cast<const BinaryRValue*>(node)) &&
       !(unary = dynamic_cast<const UnaryRValue*>(node))) {
-    if (common_.Untouched(e) && first_.Untouched(e) && second_.Untouched(e)) {
-      fork.common = fork.first = fork.second = e;
-      return fork;
-    }
+    if (common_.Untouched(e) && first_.Untouched(e) && second_.Untouched(e)) return fork;
     named = dynamic_cast<const RVIntermediateVariable*>(node);
   }
   const bool walked =
       nary || binary || unary || (named && !named->IsBound() && named->Definition().Node());
   if (!walked || (!named && node->OperandCount() == 0)) {
-    fork = Separately(e);
+    Separately(e, fork);
     return fork;
   }
-  std::vector<const Fork*> parts;
+  const std::size_t begin = parts_.size();
   if (named) {
-    parts.push_back(&Walk(named->Definition()));
+    parts_.push_back(&Walk(named->Definition()));
   } else if (nary) {
     SymScalarListIterator walk(nary->Operands());
-    for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
-      parts.push_back(&Walk(*operand));
+    for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+      const Fork* part = &Walk(*operand);
+      parts_.push_back(part);
+    }
   } else if (binary) {
-    parts.push_back(&Walk(binary->Operand1()));
-    parts.push_back(&Walk(binary->Operand2()));
+    const Fork* a = &Walk(binary->Operand1());
+    const Fork* b = &Walk(binary->Operand2());
+    parts_.push_back(a);
+    parts_.push_back(b);
   } else {
-    parts.push_back(&Walk(unary->Operand1()));
+    parts_.push_back(&Walk(unary->Operand1()));
   }
-  for (const Fork* part : parts) {
-    fork.commonMoved = fork.commonMoved || part->commonMoved;
-    fork.firstMoved = fork.firstMoved || part->firstMoved;
-    fork.secondMoved = fork.secondMoved || part->secondMoved;
+  const std::size_t end = parts_.size();
+  for (std::size_t k = begin; k < end; ++k) {
+    fork.commonMoved = fork.commonMoved || parts_[k]->commonMoved;
+    fork.firstMoved = fork.firstMoved || parts_[k]->firstMoved;
+    fork.secondMoved = fork.secondMoved || parts_[k]->secondMoved;
   }
   // Rebuilt over the operands' results of one kind.
   const auto rebuilt = [&](SymScalar Fork::*result) {
-    for (const Fork* part : parts) QUIRELLE_ASSERT((part->*result).Node() != nullptr);
-    if (named) return SharedSubstitution::Renamed(*named, parts[0]->*result);
+    for (std::size_t k = begin; k < end; ++k)
+      QUIRELLE_ASSERT(result != &Fork::common || parts_[k]->commonHeld);
+    if (named) return SharedSubstitution::Renamed(*named, parts_[begin]->*result);
     if (nary) {
       SymScalarList operands;
-      for (const Fork* part : parts) operands.Append(part->*result);
+      for (std::size_t k = begin; k < end; ++k) operands.Append(parts_[k]->*result);
       return nary->MakeSameKind(operands);
     }
-    if (binary) return binary->MakeSameKind(parts[0]->*result, parts[1]->*result);
-    return unary->MakeSameKind(parts[0]->*result);
+    if (binary) return binary->MakeSameKind(parts_[begin]->*result, parts_[begin + 1]->*result);
+    return unary->MakeSameKind(parts_[begin]->*result);
   };
-  // An operand's common result exists wherever this node's is needed: an operand whose first
+  // An operand's common result holds wherever this node's is needed: an operand whose first
   // and second results both moved would move both of this node's too.
-  if (!fork.firstMoved || !fork.secondMoved)
-    fork.common = fork.commonMoved ? rebuilt(&Fork::common) : e;
-  fork.first = fork.firstMoved ? rebuilt(&Fork::first) : fork.common;
-  fork.second = fork.secondMoved ? rebuilt(&Fork::second) : fork.common;
+  if (!fork.firstMoved || !fork.secondMoved) {
+    if (fork.commonMoved) fork.common = rebuilt(&Fork::common);
+  } else {
+    fork.commonHeld = !fork.commonMoved;
+  }
+  if (fork.firstMoved)
+    fork.first = rebuilt(&Fork::first);
+  else
+    fork.first = fork.common;
+  if (fork.secondMoved)
+    fork.second = rebuilt(&Fork::second);
+  else
+    fork.second = fork.common;
+  parts_.resize(begin);
   return fork;
 }

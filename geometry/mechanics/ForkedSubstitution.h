@@ -2,6 +2,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/nodes/SymScalar.h"
 
@@ -28,19 +29,24 @@ class ForkedSubstitution {
 
  private:
   struct Fork {
-    // Set whenever first or second is this node (it is that node then).
+    // Every result starts as the node itself (a default handle would make a node of its own).
+    explicit Fork(const SymScalar& e) : common(e), first(e), second(e) {}
     SymScalar common;
     SymScalar first;
     SymScalar second;
     bool commonMoved = false;
     bool firstMoved = false;
     bool secondMoved = false;
+    // Whether common holds the common result; left unbuilt where nothing needs it.
+    bool commonHeld = true;
   };
   const Fork& Walk(const SymScalar& e);
-  Fork Separately(const SymScalar& e);
+  void Separately(const SymScalar& e, Fork& fork);
 
   SharedSubstitution& common_;
   SharedSubstitution& first_;
   SharedSubstitution& second_;
   std::unordered_map<const RValue*, Fork> forks_;
+  // The operands' forks of the nodes being rebuilt, innermost last.
+  std::vector<const Fork*> parts_;
 };
