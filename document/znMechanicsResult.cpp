@@ -42,9 +42,10 @@ bool znMechanicsResult::Update(MechanicsModel* with) {
 }
 
 znResult znMechanicsResult::GetDirectResult() {
-  // Until an update gives it the model, a real-mode item answers what it holds: the value a
-  // file stored, or none yet.
-  if (valueMode != 1 || !model) return generator.GetResult(true);
+  // Before the first real-mode update there are no numbers yet (they would read 0): a value the
+  // item was given, as a file gives one, stands until then.
+  if (valueMode != 1 || (!model && HasValue(generator.evaluator.GetValue())))
+    return generator.GetResult(true);
   znResult result(MakeValueObject(GetNumericExpression()), znResult::kComplete);
   result.name = generator.GetName();
   result.settings = generator.GetResultSettings(true);

@@ -312,8 +312,10 @@ void znVelocityAccelerationMeasure::GetNumericExpressions(SymExpression& velocit
 }
 
 void znVelocityAccelerationMeasure::GetDirectResults(znResult& velocity, znResult& acceleration) {
-  // Until an update gives it the model, a real-mode measure answers what it holds.
-  if (valueMode != 1 || !model) {
+  // Before the first real-mode update the values the measure was given (read from a file)
+  // stand.
+  if (valueMode != 1 || (!model && ::HasValue(first.evaluator.GetValue()) &&
+                         ::HasValue(second.evaluator.GetValue()))) {
     velocity = first.GetResult(true);
     acceleration = second.GetResult(true);
     return;
