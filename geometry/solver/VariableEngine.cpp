@@ -236,15 +236,43 @@ gobject* VariableEngine::apply_rules() {
   return take_from_queue();
 }
 
+bool VariableEngine::requeue(gobject* vertex) {
+  gob_list& list = objects();
+  if (!vertex || !list.contains(vertex)) return false;
+  const gobject_ptr keep(vertex);
+  list.remove(vertex);
+  list.append(vertex);
+  requeued_ = true;
+  return true;
+}
+
+namespace {
+
+std::vector<const gobject*> list_order(const gob_list& list) {
+  std::vector<const gobject*> order;
+  order.reserve(static_cast<std::size_t>(list.count()));
+  for (gob_cursor walk = list.cursor(); const auto* o = static_cast<const gobject*>(walk.Next());)
+    order.push_back(o);
+  return order;
+}
+
+}  // namespace
+
 std::int32_t VariableEngine::solve() {
+  // A failed plan is always tried again after a requeue.
+  if (requeued_ && !is_dirty() && (status() != solved || list_order(objects()) != solved_order_))
+    set_dirty();
+  requeued_ = false;
   changed_.clear();
   std::int32_t status = solve_pass();
-  if (changed_.is_empty()) return status;
-  variable_array values;
-  collect_variables(changed_, values);
-  if (handler_) handler_->assign(values);
-  apply_assignment(values);
-  status = solve_pass();
+  if (!changed_.is_empty()) {
+    variable_array values;
+    collect_variables(changed_, values);
+    if (handler_) handler_->assign(values);
+    apply_assignment(values);
+    status = solve_pass();
+  }
+  solved_order_ = list_order(objects());
   return status;
 }
 
