@@ -8,6 +8,8 @@
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gdependency.h"
+#include "geometry/solver/gincidence.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymDirection.h"
@@ -305,6 +307,74 @@ TEST(RewriteRules, ACongruenceCarriesALengthToTheOtherSegment) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(SameExactly(d->Value(), w)) << d->Value().AsString(6);
     EXPECT_EQ(Other(const_cast<SymDistance*>(d), C.Get()), D.Get());
+  }
+}
+
+// Two corners of an n-gon on a line: when they are neighbours in the stored order the line
+// becomes the n-gon's side through them, with the switched-off incidence's corner first. The
+// incidence is taken whichever way round it was stored, and a reset gives the graph back.
+TEST(RewriteRules, TwoNeighbouringNgonCornersOnALineMakeItASide) {
+  struct Case {
+    std::int32_t i, j;  // corner indices of P and of Q
+    bool reversed;      // the incidences stored line first
+    bool fires;
+  } cases[] = {{1, 2, false, true},
+               {2, 3, true, true},
+               {3, 2, false, true},
+               {0, 3, false, false},
+               {1, 3, true, false}};
+  for (const Case& k : cases) {
+    Figure f;
+    const gobject_ptr C = f.Point(0, 0), K = f.Point(2, 0);
+    const gobject_ptr N =
+        f.engine.add_regular_polygon_with_count(C.Get(), K.Get(), Int(4), 0, 3, false);
+    ASSERT_TRUE(N);
+    const gobject_ptr P = f.Point(0.1, 2), Q = f.Point(-2, 0.1);
+    const gobject_ptr L = f.LineThrough(0.1, 2, -2, 0.1);
+    ASSERT_TRUE(f.engine.add_ngon_vertex_edge(P.Get(), N.Get(), k.i));
+    ASSERT_TRUE(f.engine.add_ngon_vertex_edge(Q.Get(), N.Get(), k.j));
+    // The facade stores an incidence point first; one stored the other way needs the crossed
+    // binding of the key.
+    const auto on = [&](const gobject_ptr& point) {
+      if (!k.reversed) return f.engine.add_incidence(point.Get(), L.Get());
+      gobject_ptr e(new gincidence(L.Get(), point.Get()));
+      f.engine.insert_object(e.Get());
+      return e;
+    };
+    const gobject_ptr onP = on(P), onQ = on(Q);
+    ASSERT_TRUE(onP && onQ);
+    // As a solve starts a plan: the free flags set again, then the plan's own reset.
+    const auto restart = [&f] {
+      f.engine.reset_plan(true);
+      f.engine.set_holds(f.engine.hold_free_objects());
+      f.engine.reset_plan(true);
+    };
+    restart();
+    std::vector<std::int32_t> before;
+    for (const gobject_ptr& o : {P, Q, L, N}) before.push_back(o->constraint_count());
+    const bool fired = f.replacer->apply_rules(f.engine);
+    ASSERT_EQ(fired, k.fires) << k.i << " " << k.j;
+    if (fired) {
+      auto* side = dynamic_cast<gngon_side*>(f.Replacement());
+      ASSERT_NE(side, nullptr);
+      EXPECT_EQ(side->first_end(), L.Get());
+      EXPECT_EQ(side->second_end(), N.Get());
+      EXPECT_EQ(side->degree_weight(), 2);
+      // The corner whose incidence was switched off comes first.
+      const bool p_off = onP->is_planned();
+      EXPECT_NE(p_off, onQ->is_planned());
+      EXPECT_EQ(side->first_index, p_off ? k.i : k.j);
+      EXPECT_EQ(side->second_index, p_off ? k.j : k.i);
+    } else {
+      EXPECT_TRUE(f.Temporaries().empty());
+    }
+    restart();
+    EXPECT_TRUE(f.Temporaries().empty());
+    EXPECT_FALSE(onP->is_planned());
+    EXPECT_FALSE(onQ->is_planned());
+    std::vector<std::int32_t> after;
+    for (const gobject_ptr& o : {P, Q, L, N}) after.push_back(o->constraint_count());
+    EXPECT_EQ(after, before) << k.i << " " << k.j;
   }
 }
 
