@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/parser/AlgebraParser.h"
+#include "engine/simplify/SymExpressionScalar.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gdependency.h"
 #include "geometry/solver/gincidence.h"
@@ -16,6 +18,7 @@
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymEdgeReplacementRules.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGNgon.h"
 #include "geometry/symbolic/SymMeasurements.h"
 #include "geometry/symbolic/SymRadius.h"
 #include "geometry/symbolic/SymVariableContext.h"
@@ -51,6 +54,14 @@ struct Figure {
   gobject_ptr LineThrough(double x0, double y0, double x1, double y1) {
     const double a = y1 - y0, b = x0 - x1;
     return engine.add_line(Real(a), Real(b), Real(-(a * x0 + b * y0)), false);
+  }
+  SymScalar Typed(const wchar_t* text) {
+    AlgebraParser parser(1);
+    const SymExpression e = parser.Parse(CEString(text), false);
+    EXPECT_EQ(parser.ErrorNumber(), 0);
+    SymScalar typed = static_cast<const SymExpressionScalar*>(e.Object())->Scalar();
+    engine.consolidate_expression(typed);
+    return typed;
   }
   bool Solve() { return engine.solve(false) == constraint_engine::solved; }
   // The temporary relations the last plan added.
@@ -375,6 +386,47 @@ TEST(RewriteRules, TwoNeighbouringNgonCornersOnALineMakeItASide) {
     std::vector<std::int32_t> after;
     for (const gobject_ptr& o : {P, Q, L, N}) after.push_back(o->constraint_count());
     EXPECT_EQ(after, before) << k.i << " " << k.j;
+  }
+}
+
+// A square about a centre anchored at (0, 0) with two neighbouring corners on the line x = 2:
+// nothing places a corner from the line alone, so the line becomes the square's side and the
+// square is placed from its centre and that side. Its corners are (2, 2), (2, -2), (-2, -2) and
+// (-2, 2) in turn from the first corner on the line, and their exact places evaluate there.
+// Corners 3 and 0 are neighbours only across the wrap-around, which the rule does not take.
+TEST(RewriteRules, ASquareAboutAnAnchoredCentreWithASideOnAnEquationLine) {
+  for (const std::int32_t first : {0, 1, 2, 3}) {
+    Figure f;
+    const gobject_ptr C = f.Point(0.1, -0.2), K = f.Point(1.9, 2.1);
+    const gobject_ptr L = f.LineThrough(2.1, -2, 1.9, 2);
+    ASSERT_TRUE(f.engine.add_line_equation(L.Get(), f.Typed(L"x=2")));
+    ASSERT_TRUE(f.engine.add_coordinate(C.Get(), Int(0), Int(0)));
+    const gobject_ptr N = f.engine.add_regular_polygon(C.Get(), K.Get(), Int(4));
+    auto* square = dynamic_cast<SymGNgon*>(N.Get());
+    ASSERT_NE(square, nullptr);
+    gobject* corners[4];
+    for (std::int32_t i = 0; i < 4; ++i) corners[i] = square->VertexPoint(i);
+    ASSERT_TRUE(f.engine.add_incidence(corners[first], L.Get()));
+    ASSERT_TRUE(f.engine.add_incidence(corners[(first + 1) % 4], L.Get()));
+    const bool solved = f.Solve();
+    const std::vector<gobject*> added = f.Temporaries();
+    if (first == 3) {
+      for (gobject* o : added) EXPECT_NE(o->kind(), gk_ngon_side);
+      continue;
+    }
+    ASSERT_TRUE(solved) << first;
+    ASSERT_EQ(added.size(), 1u) << first;
+    ASSERT_EQ(added[0]->kind(), gk_ngon_side) << first;
+    const s_point want[4] = {s_point(2, 2), s_point(2, -2), s_point(-2, -2), s_point(-2, 2)};
+    for (std::int32_t k = 0; k < 4; ++k) {
+      gobject* corner = corners[(first + k) % 4];
+      EXPECT_NEAR(corner->position().x.value, want[k].x.value, 1e-9) << first << " " << k;
+      EXPECT_NEAR(corner->position().y.value, want[k].y.value, 1e-9) << first << " " << k;
+      SymScalar x, y;
+      f.measure.symbolic_coordinates(corner, x, y);
+      EXPECT_NEAR(Fresh(x), want[k].x.value, 1e-9) << first << " " << k << " " << x.AsString(6);
+      EXPECT_NEAR(Fresh(y), want[k].y.value, 1e-9) << first << " " << k << " " << y.AsString(6);
+    }
   }
 }
 
