@@ -376,6 +376,14 @@ TEST(RewriteRules, TwoNeighbouringNgonCornersOnALineMakeItASide) {
       EXPECT_NE(p_off, onQ->is_planned());
       EXPECT_EQ(side->first_index, p_off ? k.i : k.j);
       EXPECT_EQ(side->second_index, p_off ? k.j : k.i);
+      // A copy between other ends keeps the corners and the weight.
+      const edge_ptr copy = side->make_like(Q.Get(), P.Get());
+      const auto* copied = dynamic_cast<const gngon_side*>(copy.Get());
+      ASSERT_NE(copied, nullptr);
+      EXPECT_EQ(copied->first_end(), Q.Get());
+      EXPECT_EQ(copied->first_index, side->first_index);
+      EXPECT_EQ(copied->second_index, side->second_index);
+      EXPECT_EQ(copied->degree_weight(), 2);
     } else {
       EXPECT_TRUE(f.Temporaries().empty());
     }
