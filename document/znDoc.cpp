@@ -11,6 +11,7 @@
 #include "document/znDocEvents.h"
 #include "document/znDocFindLabelForPointVisitor.h"
 #include "document/znDocItemRemover.h"
+#include "document/znDocLabelIndex.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetItemTextVisitor.h"
 #include "document/znDocStorage.h"
@@ -671,6 +672,9 @@ void znDoc::HighlightItems(const std::list<znItemHandle>& items, int value) {
 
 znItemHandle znDoc::FindLabelForPoint(const std::shared_ptr<znItem>& point) {
   if (!point) return {};
+  znItemHandle indexed;
+  if (znDocLabelIndex* index = GetLabelIndex(); index && index->Find(point.get(), indexed))
+    return indexed;
   znDocFindLabelForPointVisitor visitor(point);
   Accept(visitor, 0);
   return visitor.found;

@@ -425,6 +425,12 @@ class znDoc : public wxDocument {
   void ComputeSelectionCapabilities();
   // The first label, in priority order, whose parent 0 is the point; empty when none.
   znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point);
+  // An index of the labels that the search reads instead of walking the items, lent by a run
+  // asking for many points' labels (znDocLabelIndexScope); null when none is lent.
+  znDocLabelIndex* GetLabelIndex() const { return itemSet ? itemSet->labelIndex : nullptr; }
+  void SetLabelIndex(znDocLabelIndex* index) {
+    if (itemSet) itemSet->labelIndex = index;
+  }
   std::shared_ptr<ItemLookup> CreateItemLookup() { return std::make_shared<ItemLookup>(this); }
 
   // Dragging the selection (znDocDragSelection.cpp). The selected engine objects move by the
