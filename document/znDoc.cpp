@@ -553,6 +553,17 @@ bool znDoc::SetObjectIndex(const znItemHandle& handle, std::int32_t index) {
   return true;
 }
 
+void znDoc::SetObjectIndexes(
+    const std::vector<std::pair<std::shared_ptr<znItem>, std::int32_t>>& moves) {
+  if (!GetEngine()) return;
+  std::vector<std::pair<const gobject*, std::int32_t>> objects;
+  objects.reserve(moves.size());
+  for (const auto& [item, index] : moves)
+    if (const gobject_ptr object = item && index >= 0 ? item->GetGeometry() : gobject_ptr())
+      objects.emplace_back(object.Get(), index);
+  engine->move_to_indexes(objects);
+}
+
 void znDoc::MarkEngineChanged() {
   if (engine) engine->set_dirty();
 }
