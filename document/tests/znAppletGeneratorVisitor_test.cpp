@@ -37,8 +37,7 @@ TEST_F(VariableQuantityTest, ABareVariableDrivesAndAnythingElseDoesNot) {
   const SymScalar a = UserVariable(L"a", 2), b = UserVariable(L"b", 0.5);
   const auto p = Point(0, 0), q = Point(2, 0), r = Point(0, 3), t = Point(5, 1), u = Point(1, 6);
   const auto pq = Segment(p, q), pr = Segment(p, r), qt = Segment(q, t), ru = Segment(r, u);
-  const auto circle =
-      Engine().add_circle(p->GetGeometry().Get(), r->GetGeometry().Get(), false);
+  const auto circle = Engine().add_circle(p->GetGeometry().Get(), r->GetGeometry().Get(), false);
   struct Case {
     const char* what;
     gobject_ptr edge;
@@ -47,8 +46,8 @@ TEST_F(VariableQuantityTest, ABareVariableDrivesAndAnythingElseDoesNot) {
   };
   SetAngleMode(0);
   const std::vector<Case> radians = {
-      {"distance a", Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), a),
-       true, false},
+      {"distance a", Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), a), true,
+       false},
       {"radius 2 a", Engine().add_radius(circle.Get(), SymScalar(ZQReal(2)) * a), false, false},
       {"angle b", Engine().add_angle(pq->GetGeometry().Get(), pr->GetGeometry().Get(), b, false),
        true, false},
@@ -69,10 +68,8 @@ TEST_F(VariableQuantityTest, ABareVariableDrivesAndAnythingElseDoesNot) {
       {"angle b degrees",
        Engine().add_angle(qt->GetGeometry().Get(), ru->GetGeometry().Get(), b, true), true, true},
       {"angle b radians",
-       Engine().add_angle(pq->GetGeometry().Get(), qt->GetGeometry().Get(), b, false), false,
-       true},
-      {"direction b degrees", Engine().add_direction(ru->GetGeometry().Get(), b, true), true,
-       true},
+       Engine().add_angle(pq->GetGeometry().Get(), qt->GetGeometry().Get(), b, false), false, true},
+      {"direction b degrees", Engine().add_direction(ru->GetGeometry().Get(), b, true), true, true},
       {"distance a", radians[0].edge, true, false},
   };
   for (const Case& c : degrees) {
