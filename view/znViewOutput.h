@@ -7,6 +7,7 @@
 
 class wxWindow;
 class znDoc;
+class znItem;
 
 class znViewOutput {
  public:
@@ -18,6 +19,8 @@ class znViewOutput {
   virtual void RefreshPages() = 0;
   // No page to show.
   virtual bool IsEmpty() const = 0;
+  // Lists each result of the item; the stand-in has no page to list them on.
+  virtual void ShowItemResults(const std::weak_ptr<znItem>& item) { static_cast<void>(item); }
 
   // Makes the output window of a document on a parent; the default makes the stand-in.
   using Factory =

@@ -1,6 +1,9 @@
 // The select mode in a real view: the click threshold and rules, the smart-board setting, the
-// live marquee, nudges, the parents' highlight and the edits started by double click or typing.
+// live marquee, nudges, the parents' highlight, the edits started by double click or typing and
+// the clicked item's results sent to the output window.
 #include <gtest/gtest.h>
+
+#include <wx/panel.h>
 
 #include <memory>
 #include <set>
@@ -18,6 +21,7 @@
 #include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/znViewOutput.h"
 
 namespace {
 
@@ -309,6 +313,47 @@ TEST_F(SelectModeTest, ADoubleClickOrTypingStartsTheEditor) {
   Click(DeviceOf(a));
   EXPECT_TRUE(SendChar('7', wxMOD_ALT));
   EXPECT_TRUE(starts.empty());
+}
+
+// An output window that records the items it is asked to list.
+class ListingOutput : public znViewOutput {
+ public:
+  ListingOutput(wxWindow* parent, int id) : panel_(new wxPanel(parent, id)) {}
+  wxWindow* GetPanel() override { return panel_; }
+  void RefreshPages() override {}
+  bool IsEmpty() const override { return listed.empty(); }
+  void ShowItemResults(const std::weak_ptr<znItem>& item) override {
+    listed.push_back(item.lock().get());
+  }
+  static inline std::vector<const znItem*> listed;
+
+ private:
+  wxPanel* panel_;
+};
+
+class SelectModeOutputTest : public SelectModeTest {
+ protected:
+  void SetUp() override {
+    ListingOutput::listed.clear();
+    znViewOutput::SetFactory([](znDoc*, wxWindow* parent, int id) {
+      return std::make_unique<ListingOutput>(parent, id);
+    });
+    SelectModeTest::SetUp();
+  }
+  void TearDown() override {
+    SelectModeTest::TearDown();
+    znViewOutput::SetFactory(nullptr);
+  }
+};
+
+// A click that selects one point lists its results; a click on empty canvas lists nothing.
+TEST_F(SelectModeOutputTest, AClickOnOneItemListsItsResults) {
+  const auto a = PointAt({200, 200}), b = PointAt({300, 200});
+  Paint();
+  Click(DeviceOf(a));
+  Click(wxPoint(500, 500));
+  Click(DeviceOf(b));
+  EXPECT_EQ(ListingOutput::listed, (std::vector<const znItem*>{a.get(), b.get()}));
 }
 
 }  // namespace
