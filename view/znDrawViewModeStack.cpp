@@ -105,13 +105,16 @@ void znDrawView::ShowPointerPosition(const wxPoint& device) {
 }
 
 void znDrawView::ShowModelPosition(const s_point& model) {
-  znViewFrame* frame = GetMainFrame();
-  if (!frame) return;
   // Hundredths are finer than a pixel at every usual model scale; the point stays the decimal
   // separator so that the comma can part the coordinates.
-  frame->SetStatusText("(" + wxString::FromCDouble(model.get_x().value, 2) + "," +
-                           wxString::FromCDouble(model.get_y().value, 2) + ")",
-                       2);
+  pendingPosition = "(" + wxString::FromCDouble(model.get_x().value, 2) + "," +
+                    wxString::FromCDouble(model.get_y().value, 2) + ")";
+}
+
+void znDrawView::ShowPendingPosition() {
+  if (pendingPosition.empty()) return;
+  if (znViewFrame* frame = GetMainFrame()) frame->SetStatusText(pendingPosition, 2);
+  pendingPosition.clear();
 }
 
 void znDrawView::ShowItemResults(const znItemHandle& item) {

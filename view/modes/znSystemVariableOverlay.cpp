@@ -28,8 +28,7 @@ bool DrawAs(const std::shared_ptr<znItem>& item, std::int32_t mode, tqDC* dc,
   return true;
 }
 
-using Drawer = bool (*)(const std::shared_ptr<znItem>&, std::int32_t, tqDC*,
-                        const znViewGeometry*);
+using Drawer = bool (*)(const std::shared_ptr<znItem>&, std::int32_t, tqDC*, const znViewGeometry*);
 // The first row whose quantity the item is draws it.
 constexpr Drawer kRows[] = {
     DrawAs<znCoordinate, znCoordinateImage>,

@@ -11,7 +11,8 @@ class znViewGeometry;
 
 class znSystemVariableOverlay : public znSystemVariableItemRenderer {
  public:
-  znSystemVariableOverlay(tqDC* dc, const znViewGeometry* geometry) : dc_(dc), geometry_(geometry) {}
+  znSystemVariableOverlay(tqDC* dc, const znViewGeometry* geometry)
+      : dc_(dc), geometry_(geometry) {}
   // An item of no quantity the overlay knows draws nothing.
   void Draw(const std::shared_ptr<znItem>& item, std::int32_t mode) override;
 

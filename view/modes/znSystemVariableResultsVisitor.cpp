@@ -20,9 +20,9 @@ void znSystemVariableResultsVisitor::Collect(znItemSymbolicResult& item) {
   if (value.HoldsScalar()) results.push_back(value.Object()->AsScalar());
 }
 
-#define QUIRELLE_SYSTEM_VARIABLE_RESULT(Kind)                                         \
+#define QUIRELLE_SYSTEM_VARIABLE_RESULT(Kind)                                             \
   void znSystemVariableResultsVisitor::Visit##Kind(zn##Kind& item, const znItemHandle&) { \
-    Collect(item);                                                                    \
+    Collect(item);                                                                        \
   }
 QUIRELLE_SYSTEM_VARIABLE_RESULT(DistanceMeasure)
 QUIRELLE_SYSTEM_VARIABLE_RESULT(CircleRadiusMeasure)

@@ -133,7 +133,8 @@ TEST_F(ModeStackTest, EndingTheModeClearsTheSelectionFirst) {
   EXPECT_EQ(document->GetSelectionCount(), 0);
 }
 
-// The select mode reports each motion in model coordinates; a model point shows as it is.
+// The select mode reports each motion in model coordinates, shown at the next idle event and not
+// before (a status text repaints the window at once); a model point shows as it is.
 TEST_F(ModeStackTest, ThePointerAndModelPositionsShowInTheStatusBar) {
   ASSERT_TRUE(EnsureCanvasSize());
   view->SetMode(std::make_shared<znSelectMode>(view));
@@ -143,12 +144,18 @@ TEST_F(ModeStackTest, ThePointerAndModelPositionsShowInTheStatusBar) {
   const wxPoint device = geometry->ModelToDevice(model);
   frame->positions.clear();
   SendMouse(wxEVT_MOTION, device);
-  ASSERT_FALSE(frame->positions.empty());
+  EXPECT_TRUE(frame->positions.empty());
+  wxIdleEvent idle;
+  view->OnIdle(idle);
+  ASSERT_EQ(frame->positions.size(), 1u);
+  view->OnIdle(idle);
+  EXPECT_EQ(frame->positions.size(), 1u);
   const s_point back = geometry->DeviceToModel(device);
   EXPECT_EQ(frame->positions.back(), "(" + wxString::FromCDouble(back.get_x().value, 2) + "," +
                                          wxString::FromCDouble(back.get_y().value, 2) + ")");
   EXPECT_NEAR(back.get_x().value, 3.25, 0.1);
   view->ShowModelPosition(model);
+  view->OnIdle(idle);
   EXPECT_EQ(frame->positions.back(), "(3.25,-1.50)");
 }
 
