@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class wxWindow;
 class znDoc;
 class znItem;
+class znOutputWindowHandler;
 
 class znViewOutput {
  public:
@@ -21,6 +23,11 @@ class znViewOutput {
   virtual bool IsEmpty() const = 0;
   // Lists each result of the item; the stand-in has no page to list them on.
   virtual void ShowItemResults(const std::weak_ptr<znItem>& item) { static_cast<void>(item); }
+  // The view's callbacks, handed over once the window is made.
+  virtual void SetHandler(std::shared_ptr<znOutputWindowHandler> callbacks) {
+    handler = std::move(callbacks);
+  }
+  std::shared_ptr<znOutputWindowHandler> handler;
 
   // Makes the output window of a document on a parent; the default makes the stand-in.
   using Factory =
