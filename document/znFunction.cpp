@@ -43,7 +43,7 @@ gobject_ptr znFunction::GetGeometry() const {
 }
 
 bool znFunction::IsShown(const znItemLookup* lookup, bool includeHidden) const {
-  if (IsCacheValid() && GetCache().empty()) return false;
+  if (IsCacheValidAndEmpty()) return false;
   return znItem::IsShown(lookup, includeHidden);
 }
 

@@ -44,6 +44,8 @@ class znLineCacheItem : public znItem {
   // The segments stay until the next SetCache.
   virtual void InvalidateCache();
   virtual znSegmentList GetCache() const;
+  // Whether a valid cache holds no segment, without copying it (asked on every pick).
+  bool IsCacheValidAndEmpty() const { return valid_ && segments_.empty(); }
 
   // The collecting step of the renderer: a piece with an end that is not finite is dropped.
   static void AppendSegment(znSegmentList& segments, const znCachedSegment& segment);

@@ -30,6 +30,34 @@ Box BoxOf(const wxRect& r) {
   return {double(r.x), double(r.y), double(r.x) + r.width - 1, double(r.y) + r.height - 1};
 }
 
+// What the exact segment test would answer, read off integer orientations where that is certain;
+// -1 where it is not. Within 2^20 of the origin the exact test's cross products are exact doubles,
+// and an end outside the box lies at least one pixel from it, so the parameters it compares with
+// 0 and 1 clear them by more than 2^-44 whenever no corner lies on the segment's line: far above
+// the rounding of its one division. A corner on the line, a point segment or a far coordinate
+// goes to the exact test.
+int QuickSegmentMeetsBox(const wxRect& r, const wxPoint& p, const wxPoint& q) {
+  constexpr std::int64_t kLimit = 1 << 20;
+  const auto near = [](std::int64_t v) { return v >= -kLimit && v <= kLimit; };
+  const std::int64_t right = std::int64_t(r.x) + r.width - 1,
+                     bottom = std::int64_t(r.y) + r.height - 1;
+  if (!near(p.x) || !near(p.y) || !near(q.x) || !near(q.y) || !near(r.x) || !near(r.y) ||
+      !near(right) || !near(bottom))
+    return -1;
+  const std::int64_t dx = std::int64_t(q.x) - p.x, dy = std::int64_t(q.y) - p.y;
+  if (dx == 0 && dy == 0) return -1;
+  int above = 0, below = 0;
+  for (const std::int64_t cx : {std::int64_t(r.x), right})
+    for (const std::int64_t cy : {std::int64_t(r.y), bottom}) {
+      const std::int64_t side = dx * (cy - p.y) - dy * (cx - p.x);
+      if (side == 0) return -1;
+      (side > 0 ? above : below) += 1;
+    }
+  // The caller has found both ends outside and the boxes overlapping: with the line between
+  // corners nothing separates the two.
+  return above > 0 && below > 0 ? 1 : 0;
+}
+
 // Whether the arc of radius r around (cx, cy) from direction a1 counter-clockwise to a2 meets the
 // box, taking the given end points into the test as well: the arc itself starts and ends on the
 // circle, which integer end points only approximate.
@@ -252,6 +280,13 @@ bool wxRectEx::SegmentIntersectsRect(const wxRect& r, const wxPoint& p1, const w
   if (r.width <= 0 || r.height <= 0) return false;
   if (r.Contains(p1) || r.Contains(p2)) return true;
   if (!SegmentRect(p1, p2, 0).Intersects(r)) return false;
+  const int quick = wxRectEx_cpp::QuickSegmentMeetsBox(r, p1, p2);
+  if (quick >= 0) return quick == 1;
+  return ExactSegmentIntersectsRect(r, p1, p2);
+}
+
+bool wxRectEx::ExactSegmentIntersectsRect(const wxRect& r, const wxPoint& p1, const wxPoint& p2) {
+  if (r.width <= 0 || r.height <= 0) return false;
   const wxRectEx_cpp::Box box = wxRectEx_cpp::BoxOf(r);
   const s_region region(box.left, box.top, box.right, box.bottom);
   return region.meets_segment(s_point(p1.x, p1.y), s_point(p2.x, p2.y));

@@ -50,6 +50,8 @@ class wxRectEx : public wxRect {
   static wxRectEx EllipticArcRect(int x1, int y1, int x2, int y2, const wxRect& ellipse);
 
   static bool SegmentIntersectsRect(const wxRect& r, const wxPoint& p1, const wxPoint& p2);
+  // The same answer from the numeric kernel alone, without the integer shortcut.
+  static bool ExactSegmentIntersectsRect(const wxRect& r, const wxPoint& p1, const wxPoint& p2);
   // The circle's outline.
   static bool CircleIntersectsRect(const wxRect& r, int cx, int cy, int radius);
   static bool DiskIntersectsRect(const wxRect& r, int cx, int cy, int radius);

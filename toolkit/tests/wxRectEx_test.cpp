@@ -232,4 +232,40 @@ TEST(wxRectEx, RandomShapesAreNeverCulledWrongly) {
   EXPECT_LT(reportedIn, 9000);
 }
 
+// The integer shortcut must answer exactly as the numeric kernel does: random boxes and
+// segments at many scales, with ends on edges, lines through corners, segments along an edge,
+// point segments and coordinates past the shortcut's range.
+TEST(wxRectEx, SegmentTestAgreesWithTheKernelEverywhere) {
+  std::mt19937 rng(7202);
+  int hits = 0, misses = 0;
+  for (const int scale : {2, 10, 300, 5000, 100000, 1 << 20, (1 << 20) + 7, 1 << 28}) {
+    std::uniform_int_distribution<int> coord(-scale, scale), size(0, scale / 2 + 1), pick(0, 7);
+    for (int k = 0; k < 6000; ++k) {
+      const wxRect r(coord(rng), coord(rng), size(rng), size(rng));
+      const int right = r.x + r.width - 1, bottom = r.y + r.height - 1;
+      const wxPoint corners[4] = {{r.x, r.y}, {right, r.y}, {r.x, bottom}, {right, bottom}};
+      const wxPoint c = corners[pick(rng) % 4];
+      wxPoint p(coord(rng), coord(rng)), q(coord(rng), coord(rng));
+      switch (pick(rng)) {
+        case 0: break;
+        case 1: q = p; break;                                             // a point
+        case 2: p = c, q = wxPoint(2 * c.x - p.x, 2 * c.y - p.y); break;  // ends on a corner
+        case 3: q = wxPoint(2 * c.x - p.x, 2 * c.y - p.y); break;         // through a corner
+        case 4: p.y = q.y = c.y; break;                                   // along a horizontal edge
+        case 5: p.x = q.x = c.x; break;                                   // along a vertical edge
+        case 6: p.x = r.x - 1, q.x = right + 1; break;                    // ends one pixel outside
+        default: q = wxPoint(p.x + (c.x - p.x) * 2 + 1, p.y + (c.y - p.y) * 2); break;
+      }
+      const bool exact = wxRectEx::ExactSegmentIntersectsRect(r, p, q);
+      EXPECT_EQ(wxRectEx::SegmentIntersectsRect(r, p, q), exact)
+          << "box " << r.x << "," << r.y << " " << r.width << "x" << r.height << " segment " << p.x
+          << "," << p.y << " " << q.x << "," << q.y;
+      (exact ? hits : misses) += 1;
+    }
+  }
+  // Both answers occur often enough for the comparison to mean something.
+  EXPECT_GT(hits, 5000);
+  EXPECT_GT(misses, 5000);
+}
+
 }  // namespace wxRectEx_test
