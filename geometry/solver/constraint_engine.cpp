@@ -2,6 +2,7 @@
 #include "geometry/solver/constraint_engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -167,13 +168,39 @@ void constraint_engine::set_transform_event_handler(
 
 // ---- Insertion and lookup.
 
-edge* constraint_engine::find_edge_between(const gobject* a, const gobject* b,
-                                           std::int32_t ce) const {
-  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+namespace {
+
+edge* scan_for_edge_between(const gob_list& objects, const gobject* a, const gobject* b,
+                            std::int32_t ce) {
+  for (gob_cursor walk = objects.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
     edge* e = as_edge(o);
     if (e && e->ce_type() == ce && e->joins(a, b)) return e;
   }
   return nullptr;
+}
+
+}  // namespace
+
+edge* constraint_engine::find_edge_between(const gobject* a, const gobject* b,
+                                           std::int32_t ce) const {
+  // Every edge of the list is attached to its ends when inserted, so the ends' own lists hold it;
+  // they may also hold edges this list dropped (a left trial, retired bindings), hence the
+  // membership test, which runs only on a match. Scanning the whole list per insertion made
+  // rebinding quadratic in the figure's size.
+  const gobject* end = a ? a : b;
+  if (!end) return scan_for_edge_between(objects_, a, b, ce);
+  edge* found = nullptr;
+  if (const sorted_by_ce_type_gob_list* edges = end->incident_edges()) {
+    for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+      edge* e = as_edge(o);
+      if (e && e->ce_type() == ce && e->joins(a, b) && objects_.contains(o)) {
+        found = e;
+        break;
+      }
+    }
+  }
+  assert((found != nullptr) == (scan_for_edge_between(objects_, a, b, ce) != nullptr));
+  return found;
 }
 
 bool constraint_engine::already_present(const gobject* object) const {

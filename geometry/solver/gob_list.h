@@ -57,6 +57,7 @@ class gob_list : protected ZQList {
   std::int32_t count() const { return Count(); }
   bool is_empty() const { return IsEmpty(); }
   gobject* front() const { return static_cast<gobject*>(First()); }
+  gobject* back() const { return static_cast<gobject*>(Last()); }
   // Sorts the elements by the comparison (see ZQList::SortItems).
   void sort(const EntityComparison& comparison) { SortItems(comparison); }
 
