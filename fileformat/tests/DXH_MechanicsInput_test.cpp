@@ -148,11 +148,6 @@ class MechanicsFile : public QuantityFigure {
 // values they read until the model computes them again.
 TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
   Mechanism();
-  ASSERT_NE(document.AddFrictionForce(slider, Number(0.375)), nullptr);
-  const SymScalar law = Real(0.5) * document.GetMechanicsModel()->Parameters().speed;
-  ASSERT_NE(document.AddFrictionForce(bob, MakeValueObject(SymExpression(law))), nullptr);
-  Settle();
-  ASSERT_TRUE(AllComplete());
   const std::wstring text = WriteItemsText(&document);
   for (const wchar_t* element :
        {L"<applied_force", L"<applied_torque", L"<mass", L"<moment", L"<spring_damper_actuator",
@@ -169,9 +164,35 @@ TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
   EXPECT_EQ(ItemsOf<znSpringDamperActuatorRotational>(in).size(), 1u);
   EXPECT_EQ(ItemsOf<znMass>(in).size(), 2u);
   EXPECT_EQ(ItemsOf<znVelocityAcceleration>(in).size(), 2u);
-  // The friction force comes back as friction, with its law.
+  EXPECT_EQ(ItemsOf<znAppliedForce>(in).size(), 2u);
+  ASSERT_EQ(ItemsOf<znEnvelope>(in).size(), 1u);
+  EXPECT_EQ(ItemsOf<znEnvelope>(in)[0]->GeneratingItemCount(), 2u);
+  ASSERT_EQ(ItemsOf<znDifferentialEquation>(in).size(), 1u);
+  EXPECT_EQ(ItemsOf<znDifferentialEquation>(in)[0]->order, 2);
+  EXPECT_NE(in.GetMechanicsModel(), nullptr);
+  // The linear one keeps all three parts and its values.
+  znSpringDamperActuatorParams params;
+  ItemsOf<znSpringDamperActuatorLinear>(in)[0]->GetParams(params);
+  EXPECT_TRUE(params.springPresent && params.damperPresent && params.actuatorPresent);
+  EXPECT_EQ(params.actuatorVelocity.AsString(15), L"0.125");
+  EXPECT_EQ(params.springLength.AsString(15), L"2");
+  EXPECT_EQ(params.springConstant.AsString(15), L"5");
+}
+
+// Friction forces are written as a scalar law at a point and come back as friction with their
+// laws, a constant one and one in the speed symbol.
+TEST_F(MechanicsFile, FrictionForcesComeBackWithTheirLaws) {
+  const auto p = PointAt(1, 2);
+  ASSERT_NE(document.AddFrictionForce(p, Number(0.375)), nullptr);
+  const SymScalar law = Real(0.5) * document.GetMechanicsModel()->Parameters().speed;
+  ASSERT_NE(document.AddFrictionForce(p, MakeValueObject(SymExpression(law))), nullptr);
+  Settle();
+  const std::wstring second = ExpectRoundTrip(document, 10);
+  round_trip::Document back;
+  EXPECT_TRUE(ReadText(back.document, second).empty());
+  znDoc& in = back.document;
   const auto forces = ItemsOf<znAppliedForce>(in);
-  EXPECT_EQ(forces.size(), 4u);
+  EXPECT_EQ(forces.size(), 2u);
   std::vector<double> magnitudes;
   for (const auto& force : forces) {
     if (!force->AsFrictionForce()) continue;
@@ -185,18 +206,6 @@ TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
   std::sort(magnitudes.begin(), magnitudes.end());
   EXPECT_NEAR(magnitudes[0], 0.375, 1e-12);
   EXPECT_NEAR(magnitudes[1], 2.5, 1e-12);
-  ASSERT_EQ(ItemsOf<znEnvelope>(in).size(), 1u);
-  EXPECT_EQ(ItemsOf<znEnvelope>(in)[0]->GeneratingItemCount(), 2u);
-  ASSERT_EQ(ItemsOf<znDifferentialEquation>(in).size(), 1u);
-  EXPECT_EQ(ItemsOf<znDifferentialEquation>(in)[0]->order, 2);
-  EXPECT_NE(in.GetMechanicsModel(), nullptr);
-  // The linear one keeps all three parts and its values.
-  znSpringDamperActuatorParams params;
-  ItemsOf<znSpringDamperActuatorLinear>(in)[0]->GetParams(params);
-  EXPECT_TRUE(params.springPresent && params.damperPresent && params.actuatorPresent);
-  EXPECT_EQ(params.actuatorVelocity.AsString(15), L"0.125");
-  EXPECT_EQ(params.springLength.AsString(15), L"2");
-  EXPECT_EQ(params.springConstant.AsString(15), L"5");
 }
 
 // A value child of a real number or of a pair.
