@@ -226,6 +226,9 @@ class znDoc : public wxDocument {
   // its engine object, refusing a taken name unless forced.
   bool RenameResult(const znItemHandle& item, const wxString& text, std::int32_t number,
                     bool force);
+  // Every expression naming the old result names the new one instead and is evaluated again,
+  // as is one that already named the new; whether any was.
+  bool RenameInExpressions(const wxString& from, const wxString& to);
   // The shared protocol: apply answers -1 refused, 0 unchanged, 1 changed.
   bool SetRelationValueStep(const znItemHandle& item, const wxString& stepName,
                             std::initializer_list<std::int32_t> kinds, bool updateViews,
