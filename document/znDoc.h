@@ -59,6 +59,7 @@ struct znBoxSettings;
 struct znPictureSettings;
 struct znTextSettings;
 class znPlotData;
+class znDisplayProperties;
 class wxImage;
 
 class znDoc : public wxDocument {
@@ -360,6 +361,21 @@ class znDoc : public wxDocument {
   // ---- The figure's named results (znDocOutputs.cpp). Mode 0 all, 1 all as numbers, 2 vector,
   // 3 vector as numbers, 4 scalar, 5 scalar as numbers, 6 complete; both maps emptied first.
   class GetMeasurementsAndExpressionsVisitor;
+  // The outputs an exported app can show (znDocAppExports.cpp): the names of the measurements'
+  // and expressions' results, computed now, and the looks of the item of each name (the last
+  // one visited of a name wins); a hidden resultant acceleration and equations offer none.
+  class GetAllPotentialAppOutputsVisitor;
+  void GetAllPotentialAppOutputs(std::set<wxString>& measurements, std::set<wxString>& expressions,
+                                 std::map<wxString, znDisplayProperties>& properties);
+  // The app exports, each through its generator over the figure with the app settings: the
+  // JavaScript page's three texts, the Lua program, the Java applet's text (these three mark
+  // the document modified) and the Mathematica applet's (which does not).
+  void ExportJavaScriptApp(wxString& first, wxString& second, wxString& third,
+                           std::int32_t firstOption, const wxString& text,
+                           std::int32_t secondOption);
+  void ExportLuaApp(wxString& program);
+  wxString ExportJavaApplet();
+  wxString ExportMathematicaApplet();
   void CollectOutputs(znOutputMap& measurements, znOutputMap& expressions, int mode,
                       bool computeNow);
   void GetMeasurementsAndExpressions(znOutputMap& measurements, znOutputMap& expressions);

@@ -3,13 +3,11 @@
 // and a velocity and acceleration that keeps both names.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
-#include "document/tests/support/QuantityFigure.h"
+#include "document/tests/support/PendulumFigure.h"
 #include "document/znAreaMeasure.h"
-#include "document/znDisplayDefaults.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDocItemSet.h"
 #include "document/znItemTwoSymbolicResults.h"
@@ -19,16 +17,8 @@
 
 namespace znDocConvertMeasurementMode_test {
 
-class ConvertMeasurementModeTest : public QuantityFigure {
+class ConvertMeasurementModeTest : public PendulumFigure {
  protected:
-  ConvertMeasurementModeTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~ConvertMeasurementModeTest() override {
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-
   // The one item of the class in the document, or null.
   template <class T>
   std::shared_ptr<T> Only() {
@@ -54,27 +44,6 @@ class ConvertMeasurementModeTest : public QuantityFigure {
     return Only<T>();
   }
 
-  // A pendulum: a pivot fixed at the origin, a bob on a line through it at a distance, with a
-  // mass; the line's direction is freed.
-  void Pendulum() {
-    pivot = Fixed(0, 0);
-    line = Add<znLineInfinite>(Engine().add_line(Real(-std::sin(0.4)), Real(std::cos(0.4)),
-                                                 Real(0), false));
-    Engine().add_incidence(pivot->GetGeometry().Get(), line->GetGeometry().Get());
-    bob = Point(1.5 * std::cos(0.4) + 0.01, 1.5 * std::sin(0.4) - 0.01);
-    Engine().add_incidence(bob->GetGeometry().Get(), line->GetGeometry().Get());
-    Settle();
-    direction = document.AddDirectionConstraint(line, 1, Number(0.4));
-    ASSERT_NE(document.AddDistanceConstraint(pivot, bob, Number(1.5)), nullptr);
-    ASSERT_NE(direction, nullptr);
-    ASSERT_NE(document.AddMass(bob, Number(2)), nullptr);
-    Settle();
-  }
-
-  std::shared_ptr<znPoint> pivot, bob;
-  std::shared_ptr<znLineInfinite> line;
-  std::shared_ptr<znItem> direction;
-  const bool ownTable_;
 };
 
 // Exact successors, and those of kinds that ask for it, are updated within the switch.
