@@ -631,6 +631,9 @@ class znDoc : public wxDocument {
   void UpdatePointTrace(const znItemHandle& point);
   class UpdateObjectTraceVisitor;
   void UpdateObjectTraces();
+  // Every point trace dropped back to its point's current position (znDocPointTraceClearVisitor.cpp).
+  class PointTraceClearVisitor;
+  void ClearPointTraces();
   // The free line a x + b y + c = 0 of the start line; given neighbours, it is drawn below the
   // first of them, else on top.
   std::shared_ptr<znItem> AddLineInfinite(const s_line& start,

@@ -2,6 +2,7 @@
 // construct families can act, each bit set only when the selection has the family's shape and,
 // for most, no equal item exists yet and the engine would take the relation.
 #include <functional>
+#include <initializer_list>
 
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
@@ -14,6 +15,7 @@
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
+#include "document/znItemVisitorFanOut.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "document/znSelectionTypeTests.h"
@@ -35,14 +37,6 @@ bool NoneEqual(znDoc& document, Keys&&... keys) {
   Visitor search(&document, std::forward<Keys>(keys)...);
   document.Accept(search, false);
   return !search.GetFound().lock();
-}
-
-// Whether some quadrant between the two lines has no angle item of the kind yet.
-template <class Visitor>
-bool SomeQuadrantFree(znDoc& document, const gobject_ptr& a, const gobject_ptr& b) {
-  Visitor search(&document, a, b);
-  document.Accept(search, false);
-  return search.GetOrientationMask() != 15;
 }
 
 // The transform commands take a selection of shapes without arcs and n-gons.
@@ -82,16 +76,42 @@ void znDoc::ComputeSelectionCapabilities() {
   const gobject_ptr a = hasPair ? ObjectOf(first) : gobject_ptr();
   const gobject_ptr b = hasPair ? ObjectOf(second) : gobject_ptr();
   const bool pairObjects = a && b;
+  // The engine walks all its objects for each question: the pair's angle is asked once.
+  int pairAngleFree = -1;
+  const auto canAddPairAngle = [&] {
+    if (pairAngleFree < 0) pairAngleFree = engineOf->can_add_angle(a.Get(), b.Get()) ? 1 : 0;
+    return pairAngleFree == 1;
+  };
+  // The pair's angle, distance and perpendicular searches share one walk over the items.
+  FindEquivalentAngleMeasureVisitor angleMeasures(this, a, b);
+  FindEquivalentAngleAnnotationVisitor angleAnnotations(this, a, b);
+  FindEquivalentAngleConstraintVisitor angleConstraints(this, a, b);
+  FindEquivalentDistanceConstraintVisitor distanceConstraints(this, a, b);
+  FindEquivalentDistanceMeasureVisitor distanceMeasures(this, a, b);
+  FindEquivalentDistanceAnnotationVisitor distanceAnnotations(this, a, b);
+  FindEquivalentPerpendicularVisitor perpendiculars(this, a, b);
+  if (pairObjects) {
+    znItemVisitorFanOut searches;
+    if (type.Has(12))
+      for (znItemVisitor* v : std::initializer_list<znItemVisitor*>{
+               &angleMeasures, &angleAnnotations, &angleConstraints, &perpendiculars})
+        searches.Add(*v);
+    if (IsDistanceSelection(type))
+      for (znItemVisitor* v : std::initializer_list<znItemVisitor*>{
+               &distanceConstraints, &distanceMeasures, &distanceAnnotations})
+        searches.Add(*v);
+    if (!searches.Empty()) Accept(searches, false);
+  }
+  const auto quadrantFree = [](const auto& search) { return search.GetOrientationMask() != 15; };
+  const auto noneFound = [](const auto& search) { return !search.GetFound().lock(); };
 
   // Angles.
   if (type.Has(12)) {
     bits.Set(1);
     if (pairObjects) {
-      if (SomeQuadrantFree<FindEquivalentAngleMeasureVisitor>(*this, a, b)) bits.Set(4);
-      if (SomeQuadrantFree<FindEquivalentAngleAnnotationVisitor>(*this, a, b)) bits.Set(0);
-      if (SomeQuadrantFree<FindEquivalentAngleConstraintVisitor>(*this, a, b) &&
-          engineOf->can_add_angle(a.Get(), b.Get()))
-        bits.Set(3);
+      if (quadrantFree(angleMeasures)) bits.Set(4);
+      if (quadrantFree(angleAnnotations)) bits.Set(0);
+      if (quadrantFree(angleConstraints) && canAddPairAngle()) bits.Set(3);
     }
   }
   // Arc distances.
@@ -142,14 +162,11 @@ void znDoc::ComputeSelectionCapabilities() {
   // Distances.
   if (IsDistanceSelection(type) && pairObjects) {
     const bool lines = IsStraight(first) && IsStraight(second);
-    if (NoneEqual<FindEquivalentDistanceConstraintVisitor>(*this, a, b) &&
-        engine->can_add_distance(a.Get(), b.Get()) &&
-        (!lines || engineOf->can_add_angle(a.Get(), b.Get())))
+    if (noneFound(distanceConstraints) && engine->can_add_distance(a.Get(), b.Get()) &&
+        (!lines || canAddPairAngle()))
       bits.Set(20);
-    if (NoneEqual<FindEquivalentDistanceMeasureVisitor>(*this, a, b) &&
-        SelectionHasCode19Or11(type))
-      bits.Set(21);
-    if (NoneEqual<FindEquivalentDistanceAnnotationVisitor>(*this, a, b)) bits.Set(19);
+    if (noneFound(distanceMeasures) && SelectionHasCode19Or11(type)) bits.Set(21);
+    if (noneFound(distanceAnnotations)) bits.Set(19);
   }
   if (IsEnvelopeSelection(type)) bits.Set(22);
   // Equations.
@@ -181,7 +198,7 @@ void znDoc::ComputeSelectionCapabilities() {
   if (IsParallelConstraintSelection(type)) {
     znItemHandle x, y, z;
     if (hasPair && pairObjects) {
-      if (engineOf->can_add_angle(a.Get(), b.Get())) bits.Set(45);
+      if (canAddPairAngle()) bits.Set(45);
     } else if (GetSelectedTriple(x, y, z)) {
       const gobject_ptr p = ObjectOf(x), q = ObjectOf(y), r = ObjectOf(z);
       if (p && q && r && engineOf->can_add_angle(p.Get(), q.Get()) &&
@@ -191,8 +208,7 @@ void znDoc::ComputeSelectionCapabilities() {
   }
   if (IsParallelAnnotationSelection(type)) bits.Set(44);
   // Perpendicular constraint.
-  if (type.Has(12) && pairObjects && NoneEqual<FindEquivalentPerpendicularVisitor>(*this, a, b) &&
-      engineOf->can_add_angle(a.Get(), b.Get()))
+  if (type.Has(12) && pairObjects && noneFound(perpendiculars) && canAddPairAngle())
     bits.Set(47);
   // Point proportional: the point first.
   if (IsPointProportionalSelection(type) && pairObjects) {
