@@ -860,6 +860,10 @@ class znDoc : public wxDocument {
                                               const znItemHandle& a, const znItemHandle& b);
   // Fewer crossings are marked than the two objects can have.
   bool CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b);
+  // Whether joining the point to the line or circle would make a second item of a crossing
+  // that already has one: a line or circle the point lies on has no crossing with it left
+  // (znDocSelectionCapabilities.cpp).
+  bool WouldDuplicateIntersection(const gobject_ptr& point, const gobject_ptr& curve);
   // The tangent line of a circle, conic or curve at the point; without a point one is placed
   // on the curve and handed back through the argument.
   std::shared_ptr<znItem> AddTangentToCurve(const znItemHandle& curve,

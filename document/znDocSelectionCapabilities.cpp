@@ -14,11 +14,15 @@
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
+#include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
+#include "document/znDocGetAnnotationParentsVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
 #include "document/znItemVisitorFanOut.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "document/znSelectionTypeTests.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gline.h"
 
 namespace znDocSelectionCapabilitiesLocal {
 
@@ -37,6 +41,23 @@ bool NoneEqual(znDoc& document, Keys&&... keys) {
   Visitor search(&document, std::forward<Keys>(keys)...);
   document.Accept(search, false);
   return !search.GetFound().lock();
+}
+
+bool IsLineOrCircle(const gobject* object) {
+  return dynamic_cast<const gline*>(object) || dynamic_cast<const gcircle*>(object);
+}
+
+// None of the single item, the pair or the triple carries an annotation of the kind yet.
+bool NoneAnnotated(znDoc& document, znDoc::GetAnnotationParentsVisitor::Kind kind) {
+  znDoc::GetAnnotationParentsVisitor parents;
+  document.Accept(parents, false);
+  const auto& annotated = parents.Parents(kind);
+  znItemHandle x, y, z;
+  if (document.GetSingleSelected(x)) return !annotated.count(x);
+  if (document.GetSelectedPair(x, y)) return !annotated.count(x) && !annotated.count(y);
+  if (document.GetSelectedTriple(x, y, z))
+    return !annotated.count(x) && !annotated.count(y) && !annotated.count(z);
+  return true;
 }
 
 // The transform commands take a selection of shapes without arcs and n-gons.
@@ -138,7 +159,9 @@ void znDoc::ComputeSelectionCapabilities() {
         engineOf->can_add_radius(object.Get()))
       bits.Set(8);
   }
-  if (IsCongruenceAnnotationSelection(type)) bits.Set(10);
+  if (IsCongruenceAnnotationSelection(type) &&
+      NoneAnnotated(*this, GetAnnotationParentsVisitor::congruence))
+    bits.Set(10);
   if (IsCongruenceConstraintSelection(type)) bits.Set(11);
   // Coordinates.
   if (type.Has(2) && object) {
@@ -180,11 +203,12 @@ void znDoc::ComputeSelectionCapabilities() {
     const bool firstIsPoint = dynamic_cast<znPoint*>(first.lock().get()) != nullptr;
     const gobject_ptr point = firstIsPoint ? a : b;
     const gobject_ptr other = firstIsPoint ? b : a;
-    if (NoneEqual<FindEquivalentIncidenceVisitor>(*this, point, other) &&
+    if (!WouldDuplicateIntersection(point, other) &&
+        NoneEqual<FindEquivalentIncidenceVisitor>(*this, point, other) &&
         engineOf->can_add_incidence(point.Get(), other.Get()))
       bits.Set(27);
   }
-  if (IsIntersectionSelection(type) && pairObjects) bits.Set(28);
+  if (IsIntersectionSelection(type) && pairObjects && CanAddIntersection(a, b)) bits.Set(28);
   if (IsLocusSelection(type)) bits.Set(32);
   if (type.Has(11)) {
     bits.Set(41);
@@ -206,7 +230,9 @@ void znDoc::ComputeSelectionCapabilities() {
         bits.Set(45);
     }
   }
-  if (IsParallelAnnotationSelection(type)) bits.Set(44);
+  if (IsParallelAnnotationSelection(type) &&
+      NoneAnnotated(*this, GetAnnotationParentsVisitor::parallel))
+    bits.Set(44);
   // Perpendicular constraint.
   if (type.Has(12) && pairObjects && noneFound(perpendiculars) && canAddPairAngle())
     bits.Set(47);
@@ -215,7 +241,10 @@ void znDoc::ComputeSelectionCapabilities() {
     const bool firstIsPoint = dynamic_cast<znPoint*>(first.lock().get()) != nullptr;
     const gobject_ptr point = firstIsPoint ? a : b;
     const gobject_ptr path = firstIsPoint ? b : a;
-    if (NoneEqual<FindEquivalentPointProportionalVisitor>(*this, point, path)) bits.Set(53);
+    // The engine would take a trial animation of the point along the path.
+    if (NoneEqual<FindEquivalentPointProportionalVisitor>(*this, point, path) &&
+        engine->can_add_animation(point.Get(), path.Get()))
+      bits.Set(53);
   }
   if (engine->can_build_polygon()) bits.Set(54);
   // Tangency.
@@ -235,4 +264,15 @@ void znDoc::ComputeSelectionCapabilities() {
         engineOf->can_add_vector_coefficient(tail, head))
       bits.Set(65);
   }
+}
+
+bool znDoc::WouldDuplicateIntersection(const gobject_ptr& point, const gobject_ptr& curve) {
+  using namespace znDocSelectionCapabilitiesLocal;
+  if (!point || !curve || !IsLineOrCircle(curve.Get())) return false;
+  FindLinesOrCirclesIncidentVisitor incident(point);
+  Accept(incident, false);
+  for (const gobject_ptr& on : incident.found)
+    if (on && on.Get() != curve.Get() && IsLineOrCircle(on.Get()) && !CanAddIntersection(curve, on))
+      return true;
+  return false;
 }
