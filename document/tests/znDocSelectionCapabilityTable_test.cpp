@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "document/results/znValueObject.h"
-#include "document/tests/support/DocFigure.h"
+#include "document/tests/support/PendulumFigure.h"
 #include "document/tqAngleQuadrant.h"
 #include "engine/nodes/SymScalar.h"
+#include "document/znSpringDamperActuator.h"
+#include "geometry/mechanics/SpringDamperActuator.h"
 #include "geometry/symbolic/SymVector.h"
 
 namespace znDocSelectionCapabilityTable_test {
 
-class SelectionCapabilityTableTest : public DocFigure {
+class SelectionCapabilityTableTest : public PendulumFigure {
  protected:
   znSelectionCapabilities Select(std::initializer_list<std::shared_ptr<znItem>> items) {
     document.SetItemsSelected(std::list<znItemHandle>(items.begin(), items.end()), true, true);
@@ -26,7 +28,6 @@ class SelectionCapabilityTableTest : public DocFigure {
     EXPECT_FALSE(bits.Has(34));
     return bits;
   }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
   static znValuePtr Pair(double x, double y) {
     return MakeValueObject(SymExpression(SymVector(Real(x), Real(y), false)));
   }
@@ -151,6 +152,42 @@ TEST_F(SelectionCapabilityTableTest, TheBitsAgreeWithTheAdds) {
     const std::size_t after = document.itemSet->Size();
     EXPECT_EQ(row.add(), made);
     EXPECT_EQ(document.itemSet->Size(), after);
+  }
+}
+
+// A mechanics input is offered once per object (a spring once per pair).
+TEST_F(SelectionCapabilityTableTest, EachMechanicsInputIsOfferedUntilItActs) {
+  const auto a = At(0, 0), b = At(3, 4);
+  const auto line = document.AddLineSegment(At(-6, 8), At(6, 10));
+  ASSERT_TRUE(line);
+  const auto distance = document.AddDistanceConstraint(a, b, Number(5));
+  ASSERT_TRUE(distance);
+  znSpringDamperActuatorParams spring;
+  spring.SetSpring(Real(5), Real(2), true);
+  using Add = std::function<std::shared_ptr<znItem>()>;
+  struct Case {
+    int bit;
+    std::vector<std::shared_ptr<znItem>> selection;
+    Add add;
+  };
+  const std::vector<Case> cases = {
+      {36, {a}, [&] { return document.AddMass(a, Number(2)); }},
+      {37, {line}, [&] { return document.AddMoment(line, Number(1)); }},
+      {35, {line}, [&] { return document.AddAppliedTorque(line, Number(1)); }},
+      {38, {a, b}, [&] { return document.AddSpringDamperActuator(a, b, spring); }},
+      {39, {distance}, [&] { return document.AddVelocityAcceleration(distance, Number(1), Number(0)); }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE("bit " + std::to_string(row.bit));
+    document.SetItemsSelected(std::list<znItemHandle>(row.selection.begin(), row.selection.end()),
+                              true, true);
+    document.OnSelectionChanged();
+    ASSERT_TRUE(document.GetSelectionCapabilities().Has(row.bit));
+    ASSERT_TRUE(row.add());
+    document.SetItemsSelected(std::list<znItemHandle>(row.selection.begin(), row.selection.end()),
+                              true, true);
+    document.OnSelectionChanged();
+    EXPECT_FALSE(document.GetSelectionCapabilities().Has(row.bit));
   }
 }
 
