@@ -16,8 +16,7 @@ class znDoc;
 // Target 0 a Java applet, 1 a Mathematica one.
 class znAppletGeneratorVisitor : public znItemVisitor {
  public:
-  znAppletGeneratorVisitor(znDoc* document, const znAppletSettings& settings,
-                           std::int32_t target)
+  znAppletGeneratorVisitor(znDoc* document, const znAppletSettings& settings, std::int32_t target)
       : document(document), settings(settings), target(target) {}
 
   void Generate();

@@ -632,7 +632,8 @@ class znDoc : public wxDocument {
   void UpdatePointTrace(const znItemHandle& point);
   class UpdateObjectTraceVisitor;
   void UpdateObjectTraces();
-  // Every point trace dropped back to its point's current position (znDocPointTraceClearVisitor.cpp).
+  // Every point trace dropped back to its point's current position
+  // (znDocPointTraceClearVisitor.cpp).
   class PointTraceClearVisitor;
   void ClearPointTraces();
   // The free line a x + b y + c = 0 of the start line; given neighbours, it is drawn below the

@@ -141,8 +141,8 @@ void znDoc::ConvertMeasurementVisitor::VisitResultantAcceleration(znResultantAcc
   // Removed for good: its free coordinate goes and the new one's takes its place.
   Prepare(item, item);
   const wxString name = settings.nameHint.ToString();
-  added = document_->AddResultantAcceleration(constraint, targetMode, nullptr, &name, false,
-                                              visible);
+  added =
+      document_->AddResultantAcceleration(constraint, targetMode, nullptr, &name, false, visible);
   if (added) added->SetResultSettings(settings);
 }
 

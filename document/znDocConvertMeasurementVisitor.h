@@ -25,8 +25,7 @@ class znDoc::ConvertMeasurementVisitor final : public znItemVisitor {
   void VisitPerimeterMeasure(znPerimeterMeasure& item, const znItemHandle& self) override;
   void VisitPinReactionMeasure(znPinReactionMeasure& item, const znItemHandle& self) override;
   void VisitReactionForceMeasure(znReactionForceMeasure& item, const znItemHandle& self) override;
-  void VisitResultantAcceleration(znResultantAcceleration& item,
-                                  const znItemHandle& self) override;
+  void VisitResultantAcceleration(znResultantAcceleration& item, const znItemHandle& self) override;
   void VisitVectorCoefficientMeasure(znVectorCoefficientMeasure& item,
                                      const znItemHandle& self) override;
   void VisitVelocityAccelerationMeasure(znVelocityAccelerationMeasure& item,

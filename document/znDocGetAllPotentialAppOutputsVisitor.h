@@ -16,8 +16,7 @@ class znDoc::GetAllPotentialAppOutputsVisitor final : public GetMeasurementsAndE
         properties_(properties) {}
 
   // Only a visible one is an output.
-  void VisitResultantAcceleration(znResultantAcceleration& item,
-                                  const znItemHandle& self) override;
+  void VisitResultantAcceleration(znResultantAcceleration& item, const znItemHandle& self) override;
   // An equation is no output.
   void VisitEquationMeasure(znEquationMeasure&, const znItemHandle&) override {}
 

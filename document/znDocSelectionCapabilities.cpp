@@ -254,8 +254,7 @@ void znDoc::ComputeSelectionCapabilities() {
       NoneAnnotated(*this, GetAnnotationParentsVisitor::parallel))
     bits.Set(44);
   // Perpendicular constraint.
-  if (type.Has(12) && pairObjects && noneFound(perpendiculars) && canAddPairAngle())
-    bits.Set(47);
+  if (type.Has(12) && pairObjects && noneFound(perpendiculars) && canAddPairAngle()) bits.Set(47);
   // Point proportional: the point first.
   if (IsPointProportionalSelection(type) && pairObjects) {
     const bool firstIsPoint = dynamic_cast<znPoint*>(first.lock().get()) != nullptr;

@@ -15,9 +15,7 @@ namespace znDocAppExports_test {
 
 class AppExportsTest : public PendulumFigure {
  protected:
-  void Collect() {
-    document.GetAllPotentialAppOutputs(measurements, expressions, looks);
-  }
+  void Collect() { document.GetAllPotentialAppOutputs(measurements, expressions, looks); }
   wxColour LineColour(const wxString& name) {
     return looks.count(name) ? looks[name].GetLineColour(4) : wxColour();
   }
@@ -41,8 +39,8 @@ TEST_F(AppExportsTest, EachNamedResultIsOfferedWithTheLooksOfItsLastItem) {
     properties.SetLineColour(colour);
     item->SetDisplayProperties(properties);
   }
-  const auto sum = document.AddExpression(s_point(0, 0), MUIObjectPtr(CEString(L"s+1")), 0,
-                                          nullptr, nullptr);
+  const auto sum =
+      document.AddExpression(s_point(0, 0), MUIObjectPtr(CEString(L"s+1")), 0, nullptr, nullptr);
   ASSERT_TRUE(sum);
   const wxString sumName = dynamic_cast<znItemSymbolicResult&>(*sum).GetNameString();
   SolveAndUpdate();

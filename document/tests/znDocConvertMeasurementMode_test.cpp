@@ -43,7 +43,6 @@ class ConvertMeasurementModeTest : public PendulumFigure {
     EXPECT_FALSE(Alive(measure));
     return Only<T>();
   }
-
 };
 
 // Exact successors, and those of kinds that ask for it, are updated within the switch.

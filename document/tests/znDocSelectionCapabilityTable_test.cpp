@@ -10,8 +10,8 @@
 #include "document/results/znValueObject.h"
 #include "document/tests/support/PendulumFigure.h"
 #include "document/tqAngleQuadrant.h"
-#include "engine/nodes/SymScalar.h"
 #include "document/znSpringDamperActuator.h"
+#include "engine/nodes/SymScalar.h"
 #include "geometry/mechanics/SpringDamperActuator.h"
 #include "geometry/symbolic/SymVector.h"
 
@@ -88,9 +88,9 @@ TEST_F(SelectionCapabilityTableTest, ArcsAndNgonsAreMeasuredAlongAndNotTransform
     std::vector<std::shared_ptr<znItem>> items;
     bool transformable;
   };
-  for (const Case& c : {Case{"segment", {segment}, true}, Case{"arc", {arc}, false},
-                        Case{"segment and arc", {segment, arc}, false},
-                        Case{"n-gon", {ngon}, false}}) {
+  for (const Case& c :
+       {Case{"segment", {segment}, true}, Case{"arc", {arc}, false},
+        Case{"segment and arc", {segment, arc}, false}, Case{"n-gon", {ngon}, false}}) {
     document.SetItemsSelected(std::list<znItemHandle>(c.items.begin(), c.items.end()), true, true);
     document.OnSelectionChanged();
     const znSelectionCapabilities bits = document.GetSelectionCapabilities();
@@ -120,13 +120,19 @@ TEST_F(SelectionCapabilityTableTest, TheBitsAgreeWithTheAdds) {
       {20, {a, b}, [&] { return document.AddDistanceConstraint(a, b, Number(5)); }},
       {14, {c}, [&] { return document.AddCoordinateMeasure(c, 0, nullptr, nullptr, false); }},
       {13, {d}, [&] { return document.AddCoordinateConstraint(d, Pair(2, 7)); }},
-      {9, {circle}, [&] { return document.AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false); }},
+      {9,
+       {circle},
+       [&] { return document.AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false); }},
       {8, {circle}, [&] { return document.AddCircleRadiusConstraint(circle, Number(2)); }},
       {5, {circle}, [&] { return document.AddAreaMeasure(circle, 0); }},
       {18, {cd}, [&] { return document.AddDirectionMeasure(cd, 1, 0, nullptr, nullptr, false); }},
       {17, {line}, [&] { return document.AddDirectionConstraint(line, 0, Number(1.0 / 6)); }},
-      {4, {ab, cd}, [&] { return document.AddAngleMeasure(quadrant, ab, cd, 0, nullptr, nullptr, false); }},
-      {66, {arrow}, [&] { return document.AddCoefficientMeasure(arrow, 0, nullptr, nullptr, false); }},
+      {4,
+       {ab, cd},
+       [&] { return document.AddAngleMeasure(quadrant, ab, cd, 0, nullptr, nullptr, false); }},
+      {66,
+       {arrow},
+       [&] { return document.AddCoefficientMeasure(arrow, 0, nullptr, nullptr, false); }},
       {65, {arrow}, [&] { return document.AddCoefficientConstraint(arrow, Pair(2, 1)); }},
       {27, {free, line}, [&] { return document.AddIncidence(free, line); }},
       {47, {ab, cd}, [&] { return document.AddPerpendicularConstraint(ab, cd); }},
@@ -175,7 +181,9 @@ TEST_F(SelectionCapabilityTableTest, EachMechanicsInputIsOfferedUntilItActs) {
       {37, {line}, [&] { return document.AddMoment(line, Number(1)); }},
       {35, {line}, [&] { return document.AddAppliedTorque(line, Number(1)); }},
       {38, {a, b}, [&] { return document.AddSpringDamperActuator(a, b, spring); }},
-      {39, {distance}, [&] { return document.AddVelocityAcceleration(distance, Number(1), Number(0)); }},
+      {39,
+       {distance},
+       [&] { return document.AddVelocityAcceleration(distance, Number(1), Number(0)); }},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE("bit " + std::to_string(row.bit));

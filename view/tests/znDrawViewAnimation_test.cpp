@@ -15,17 +15,17 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/results/znValueObject.h"
+#include "document/znPointTrace.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxAnimationGIFEncoder.h"
-#include "document/znPointTrace.h"
 #include "view/modes/znFileExportMode.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"
-#include "view/znExportDialogs.h"
 #include "view/znAnimationExportDialog.h"
+#include "view/znExportDialogs.h"
 
 namespace {
 

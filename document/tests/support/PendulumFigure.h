@@ -20,8 +20,8 @@ class PendulumFigure : public QuantityFigure {
 
   void Pendulum() {
     pivot = Fixed(0, 0);
-    line = Add<znLineInfinite>(Engine().add_line(Real(-std::sin(0.4)), Real(std::cos(0.4)),
-                                                 Real(0), false));
+    line = Add<znLineInfinite>(
+        Engine().add_line(Real(-std::sin(0.4)), Real(std::cos(0.4)), Real(0), false));
     Engine().add_incidence(pivot->GetGeometry().Get(), line->GetGeometry().Get());
     bob = Point(1.5 * std::cos(0.4) + 0.01, 1.5 * std::sin(0.4) - 0.01);
     Engine().add_incidence(bob->GetGeometry().Get(), line->GetGeometry().Get());
