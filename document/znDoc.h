@@ -420,6 +420,15 @@ class znDoc : public wxDocument {
   // Clamped to 0..6; a new level becomes the program's current and default level and is stored.
   void SetResultSizeLimit(std::int32_t level);
 
+  // The selected result's settings (one item with results selected), its symbolic flag saying
+  // whether the result is exact; false when there are none.
+  bool GetSelectionResultSettings(znResultSettings& settings);
+  // Stored into the selected result; a change of assumptions or substitution evaluates it again.
+  // Settings equal to the present ones change nothing and answer true.
+  bool ChangeSelectionResultSettings(const znResultSettings& settings);
+  // Solves and updates the results, unless updates are suspended.
+  void ResolveAndUpdateResults(bool force);
+
   // Selection.
   std::list<znItemHandle> GetSelection();
   int GetSelectionCount();
@@ -902,6 +911,13 @@ class znDoc : public wxDocument {
   // the mouse.
   std::shared_ptr<znItem> AddSpringDamperActuator(const znItemHandle& a, const znItemHandle& b,
                                                   const znSpringDamperActuatorParams& params);
+  // The inputs already on an object or pair, as the selection capabilities ask
+  // (znDocFindEquivalentMechanicsInputVisitor.h).
+  class FindEquivalentAppliedTorqueVisitor;
+  class FindEquivalentMassVisitor;
+  class FindEquivalentMomentVisitor;
+  class FindEquivalentSpringDamperActuatorVisitor;
+  class FindEquivalentVelocityAccelerationVisitor;
   // The equations of motion in a box at the device position. A saved value, when given, is the
   // first value; null settings take the defaults.
   std::shared_ptr<znItem> AddDifferentialEquation(double x, double y, std::int32_t order,

@@ -12,6 +12,7 @@
 #include "document/znDocFindEquivalentDirectionVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
+#include "document/znDocFindEquivalentMechanicsInputVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
@@ -272,6 +273,18 @@ void znDoc::ComputeSelectionCapabilities() {
       engineOf->can_add_incidence(a.Get(), b.Get()))
     bits.Set(59);
   if (IsTangencySelection(type)) bits.Set(60);
+  // Mechanics inputs: one of each kind per object, pair or relation.
+  if (type.Has(3) && object) {
+    if (NoneEqual<FindEquivalentAppliedTorqueVisitor>(*this, object)) bits.Set(35);
+    if (NoneEqual<FindEquivalentMomentVisitor>(*this, object)) bits.Set(37);
+  }
+  if (type.Has(2) && object && NoneEqual<FindEquivalentMassVisitor>(*this, object)) bits.Set(36);
+  if ((type.Has(11) || type.Has(12)) && pairObjects &&
+      NoneEqual<FindEquivalentSpringDamperActuatorVisitor>(*this, a, b))
+    bits.Set(38);
+  if ((type.Has(42) || type.Has(43) || type.Has(44)) && !type.Has(48) && object &&
+      NoneEqual<FindEquivalentVelocityAccelerationVisitor>(*this, object))
+    bits.Set(39);
   // Vector coefficients.
   if (type.Has(7) && object) {
     if (NoneEqual<FindEquivalentVectorAnnotationVisitor>(*this, object)) bits.Set(64);

@@ -44,10 +44,30 @@ int znDocSelectionList::Refresh() {
     if (const auto item = handle.lock()) item->Accept(classify, handle);
   selectionType = znSelectionType();
   classify.GetSelectionType(selectionType);
-  // Result settings come with the result-bearing items.
   hasResultSettings = 0;
+  if (items.size() == 1)
+    if (const auto item = items.front().lock(); item && item->GetResultSettings(cachedSettings)) {
+      cachedSettings.symbolic = item->GetResultMode() == 0;
+      hasResultSettings = 1;
+    }
   stale = false;
   return hasResultSettings;
+}
+
+bool znDocSelectionList::GetCommonResultSettings(znResultSettings& settings) {
+  if (!Refresh()) return false;
+  settings = cachedSettings;
+  return true;
+}
+
+bool znDocSelectionList::SetResultSettings(const znResultSettings& settings) {
+  Refresh();
+  if (items.size() != 1) return false;
+  const auto item = items.front().lock();
+  if (!item || !item->SetResultSettings(settings)) return false;
+  cachedSettings = settings;
+  hasResultSettings = 1;
+  return true;
 }
 
 void znDocSelectionList::ForEachSelected(znItemVisitor& visitor) {

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 
+#include "document/results/znResultSettings.h"
 #include "document/znItem.h"
 #include "document/znSelectionType.h"
 
@@ -31,8 +32,14 @@ class znDocSelectionList {
     Refresh();
     return items;
   }
+  // The single selected item's result settings, its symbolic flag saying whether its result is
+  // exact; false unless one item with results is selected.
+  bool GetCommonResultSettings(znResultSettings& settings);
+  // Stored into the single selected item when it takes them.
+  bool SetResultSettings(const znResultSettings& settings);
 
   int hasResultSettings = 0;
+  znResultSettings cachedSettings;
   znDoc* document;
   std::list<znItemHandle> items;
   znSelectionType selectionType;

@@ -128,3 +128,16 @@ quirelle_stage_done() {
 quirelle_jobs() {
   if [ -n "${QUIRELLE_JOBS:-}" ]; then echo "$QUIRELLE_JOBS"; else nproc 2>/dev/null || echo 2; fi
 }
+
+# quirelle_check_disk <folder> <GiB>: warns when the folder's disk has less free space than a
+# build needs, so that a full disk reads as that rather than as a linker crash.
+quirelle_check_disk() {
+  local free_kib
+  mkdir -p "$1"
+  free_kib=$(df -Pk "$1" 2>/dev/null | awk 'NR == 2 { print $4 }')
+  [ -n "$free_kib" ] || return 0
+  if [ "$free_kib" -lt $(($2 * 1024 * 1024)) ]; then
+    echo "Warning: $(($free_kib / 1024 / 1024)) GiB free under $1; this build needs about $2 GiB" \
+      "(a full disk makes the compiler or linker crash)." >&2
+  fi
+}

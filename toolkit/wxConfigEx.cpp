@@ -13,9 +13,6 @@
 
 namespace {
 
-// The program's store; the toolkit's global configuration is kept equal to it by Set.
-wxConfigBase* g_store = nullptr;
-
 // Whether the file exists but cannot be taken as text: unreadable, or holding NUL bytes, which
 // the file configuration would cut short and then write back cut.
 bool IsUnreadableText(const wxString& path) {
@@ -122,22 +119,23 @@ wxConfigEx* AsConfigEx(wxConfigBase* store) {
   return dynamic_cast<wxConfigEx*>(store);
 }
 
+// The toolkit's global configuration is the one record of the program's store: a copy of its
+// own would dangle once something deleted the store through the toolkit (its clean-up, or a
+// caller replacing the store there).
 wxConfigBase* wxConfigEx::Get(bool create) {
-  if (!create || g_store) return g_store;
-  delete wxConfigBase::Set(nullptr);
+  wxConfigBase* store = wxConfigBase::Get(false);
+  if (store || !create) return store;
+  // The toolkit's automatic creation says whether a store may be made; its own kind is dropped.
   if (!wxConfigBase::Create()) return nullptr;
   delete wxConfigBase::Set(nullptr);
   // Only the user's file: the machine-wide one belongs to an installation that set it up.
   Set(new wxConfigEx(wxString(), wxString(), wxString(), wxString(),
                      wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
-  return g_store;
+  return wxConfigBase::Get(false);
 }
 
 wxConfigBase* wxConfigEx::Set(wxConfigBase* store) {
-  wxConfigBase* previous = g_store;
-  g_store = store;
-  wxConfigBase::Set(store);
-  return previous;
+  return wxConfigBase::Set(store);
 }
 
 bool wxConfigEx::ReadColour(wxConfigBase* store, const wxString& key, wxColour* colour) {

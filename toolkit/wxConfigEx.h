@@ -45,8 +45,9 @@ class wxConfigEx : private config_detail::QuietLoad, public wxFileConfig {
   // fallback location (the user's file only), installed with Set; null when the toolkit's
   // automatic creation of a configuration is switched off.
   static wxConfigBase* Get(bool create = true);
-  // Makes store (or null) the program's store and the toolkit's global configuration; answers
-  // the program's previous store. The caller owns what it passes and what it gets back.
+  // Makes store (or null) the program's store, which is the toolkit's global configuration
+  // (one record: a store set or deleted through the toolkit is the program's too); answers the
+  // previous store. The caller owns what it passes and what it gets back.
   static wxConfigBase* Set(wxConfigBase* store);
 
   // Colour as one integer red << 16 | green << 8 | blue; a read takes the low 24 bits, alpha 255.

@@ -19,6 +19,7 @@
 #include "view/znCanvas.h"
 #include "view/znDrawVisitor.h"
 #include "view/znFramePage.h"
+#include "view/znOutputWindowHandler.h"
 #include "view/znViewFrame.h"
 #include "view/znViewOutput.h"
 
@@ -59,6 +60,7 @@ const int kOutputNotebookId = wxXmlResource::GetXRCID("VIEW_OUTPUT_NOTEBOOK");
 znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
   BindCommands();
   BindGeneratorCommands();
+  BindMechanicsCommands();
   BindToggleShowCommand();
   BindTransformCommands();
   BindExportCommands();
@@ -73,6 +75,8 @@ znDrawView::znDrawView() : ownGeometry(std::make_unique<znViewGeometry>()) {
 }
 
 znDrawView::~znDrawView() {
+  if (outputHandler) outputHandler->view = nullptr;
+  CloseOpenEditors();
   if (canvas && canvas->HasCapture()) canvas->ReleaseMouse();
   conflictLock = false;
   if (page) {
@@ -213,6 +217,8 @@ bool znDrawView::OnCreate(wxDocument* document, long) {
   BindContextMenu();
   if (znDoc* figure = GetDoc()) {
     output = znViewOutput::Create(figure, page, kOutputNotebookId);
+    outputHandler = std::make_shared<OutputWindowHandler>(this);
+    output->SetHandler(outputHandler);
     page->SetMinimumPaneSize(20);
   }
   page->Initialize(canvas);
@@ -228,6 +234,7 @@ bool znDrawView::OnCreate(wxDocument* document, long) {
 bool znDrawView::OnClose(bool) {
   znDoc* figure = GetDoc();
   const bool modified = GetDocument() && GetDocument()->IsModified();
+  CloseOpenEditors();
   PopAllModes();
   if (figure && !modified && figure->IsModified()) figure->Modify(false);
   if (GetDocument() && !GetDocument()->Close()) return false;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/buffer.h>
@@ -32,6 +33,7 @@ class s_line;
 class s_region;
 class tqDC;
 class znDoc;
+class znEditRequestCallback;
 class znHasAlphaVisitor;
 class znImageVisitor;
 class znItemTarget;
@@ -57,6 +59,9 @@ class znViewFrame;
 class znViewGeometry;
 class znViewOutput;
 class wxDataObjectComposite;
+class wxDialog;
+class variable_array;
+class znOutputWindowHandler;
 class wxImage;
 class wxMenu;
 class wxContextMenuEvent;
@@ -190,6 +195,12 @@ class znDrawView : public wxView,
                            const std::shared_ptr<wxTextEditInPlace::Callback>& callback);
   // The plain text field last opened, while it lives.
   wxWeakRef<wxTextEditInPlace> textEditor;
+  // Every field opened, and the edit-request ends they report to: a field outlives no view.
+  std::vector<wxWeakRef<wxTextEditInPlace>> openEditors;
+  std::vector<std::weak_ptr<znEditRequestCallback>> openEditRequests;
+  // The open fields go without storing anything, their steps and locks released now, while the
+  // document still lives.
+  void CloseOpenEditors();
   // Installed (by tests), it takes every start instead of the edit modes.
   std::function<bool(const EditStart&)> editStarter;
   // The clipboard commands, offered to the current mode first; what the mode declines acts on
@@ -231,10 +242,45 @@ class znDrawView : public wxView,
   void OnPropertiesCommand(wxCommandEvent& event);
   void OnUpdatePropertiesCommand(wxUpdateUIEvent& event);
   void OnUpdateConvertCommand(wxUpdateUIEvent& event);
+  // Free constraints (code 49 frees, else code 50 fixes again), the box or text's own editor,
+  // the program settings and a curve's domain or an actuator's parameters.
+  void OnFreeConstraintCommand(wxCommandEvent& event);
+  void OnUpdateFreeConstraint(wxUpdateUIEvent& event);
+  void OnDetailsCommand(wxCommandEvent& event);
+  void OnUpdateDetails(wxUpdateUIEvent& event);
+  void OnSettingsCommand(wxCommandEvent& event);
+  void OnCurveDomainCommand(wxCommandEvent& event);
+  void OnUpdateCurveDomain(wxUpdateUIEvent& event);
+  // The parameter dialog; on OK with a part present, one "Set Spring-Damper-Actuator Values"
+  // step and the figure solved.
+  void EditSpringDamperActuator(const znItemHandle& item);
+  class EditDetailsVisitor;
+  // The properties loop's plot or table box: its own dialog; whether it was applied.
+  bool EditBoxProperties(const std::shared_ptr<znItem>& item);
   void OnSelectAllCommand(wxCommandEvent& event);
   // Every point, label, constraint, measure or annotation, the select mode current first.
   void OnSelectByClassCommand(wxCommandEvent& event);
   void OnClearSelectionCommand(wxCommandEvent& event);
+
+  // ---- Calculation and output settings (znDrawViewCalculation.cpp). The output settings of
+  // the selected result change as one "Change Output Settings" step; none without settings.
+  using OutputWindowHandler = znOutputWindowHandler;
+  void BindCalculationCommands();
+  void OnCalcGoCommand(wxCommandEvent& event);
+  void OnUpdateCalcGo(wxUpdateUIEvent& event);
+  void OnCalcStopCommand(wxCommandEvent& event);
+  void OnUpdateCalcStop(wxUpdateUIEvent& event);
+  void OnOutputSettingCommand(wxCommandEvent& event);
+  void OnUpdateOutputSetting(wxUpdateUIEvent& event);
+  void OnTooBigCommand(wxCommandEvent& event);
+  void OnUpdateTooBig(wxUpdateUIEvent& event);
+  // Asks for a real value of each variable ("Assign Variables") and stores them; true.
+  bool AssignVariables(variable_array& variables);
+  void RefreshOutputWindow();
+  // Tests answer the modal dialog through it once it is laid out.
+  std::function<void(wxDialog& dialog)> assignVariablesShown;
+  // Handed to the output window; its view is cleared when the view goes.
+  std::shared_ptr<OutputWindowHandler> outputHandler;
 
   // ---- The canvas's context menu (znDrawViewContextMenu.cpp), in the select mode and outside
   // a conflict resolution only.
@@ -617,6 +663,37 @@ class znDrawView : public wxView,
   // command's capability; a graph document disables the commands it does not offer.
   void UpdateGeneratorCommand(wxUpdateUIEvent& event);
   static bool IsCommandAllowedInGraph(int id);
+
+  // ---- The mechanics commands (znDrawViewMechanicsCommands.cpp): the inputs made on the
+  // selection with fresh names, each one step with its value edit; the spring-damper-actuator
+  // family through its parameters dialog; the equations of motion. Their enabling reads the
+  // selection and the document alone, never the mode or the conflict lock.
+  void BindMechanicsCommands();
+  void OnMechanicsCommand(wxCommandEvent& event);
+  void OnUpdateMechanicsCommand(wxUpdateUIEvent& event);
+  void OnAddAppliedForce(bool friction);
+  void OnAddAppliedTorque();
+  void OnAddMass();
+  void OnAddMoment();
+  void OnAddVelocityAcceleration();
+  void OnSpringDamperActuatorCommand(int id);
+  void OnDifferentialEquations();
+  // The add inside a step of its own named by the command; the new item's value editor opens
+  // inside it and its result is asked for.
+  void AddMechanicsInput(const wxString& stepName,
+                         const std::function<std::shared_ptr<znItem>(znDoc&)>& add);
+  class DifferentialEquationGenerator;
+  // ---- The function command (znDrawViewFunctionCommand.cpp): the function its dialog asks for
+  // and its equation constraint, as one step.
+  void OnAddFunction(wxCommandEvent& event);
+  void OnUpdateAddFunction(wxUpdateUIEvent& event);
+  class FunctionGenerator;
+  class FunctionEquationConstraintGenerator;
+  // ---- The area under an arc of a graph (znDrawViewAreaUnderArc.cpp): the region between the
+  // arc, its feet on the x axis and the axis, as one step.
+  bool ConstructAreaUnderArc(bool checkOnly);
+  void OnConstructAreaUnderArc(wxCommandEvent& event);
+  void OnUpdateConstructAreaUnderArc(wxUpdateUIEvent& event);
 
   // Input, as the canvas and the view's event table deliver it.
   void OnChar(wxKeyEvent& event);

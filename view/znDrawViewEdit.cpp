@@ -98,6 +98,7 @@ void znDrawView::BindEditCommands() {
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, id);
   BindSelectionEditCommands();
   BindPropertiesCommand();
+  BindCalculationCommands();
 }
 
 bool znDrawView::StartPlainTextEdit(const std::shared_ptr<znEditRequest>& request,
@@ -110,8 +111,21 @@ bool znDrawView::StartPlainTextEdit(const std::shared_ptr<znEditRequest>& reques
   // Typing starts a new value.
   if (typed && typed->GetUnicodeKey() != WXK_NONE)
     request->SetText(wxString(typed->GetUnicodeKey()));
+  openEditRequests.push_back(callback);
   ShowTextEditInPlace(at, request->text, request->GetFont(geometry), callback);
   return true;
+}
+
+void znDrawView::CloseOpenEditors() {
+  for (const auto& held : openEditRequests)
+    if (const auto callback = held.lock()) callback->Abandon();
+  openEditRequests.clear();
+  for (wxTextEditInPlace* editor : openEditors)
+    if (editor) {
+      editor->Hide();
+      editor->Destroy();
+    }
+  openEditors.clear();
 }
 
 bool znDrawView::ShowTextEditInPlace(const s_point& at, const wxString& text, wxFont font,
@@ -133,5 +147,9 @@ bool znDrawView::ShowTextEditInPlace(const s_point& at, const wxString& text, wx
   editor->SetText(text);
   editor->Show();
   textEditor = editor;
+  // Fields that ended are dropped as the next one opens.
+  std::erase_if(openEditors, [](const wxWeakRef<wxTextEditInPlace>& e) { return !e; });
+  std::erase_if(openEditRequests, [](const auto& e) { return e.expired(); });
+  openEditors.emplace_back(editor);
   return true;
 }

@@ -1,5 +1,6 @@
-// The properties command: the page and grid records without a selection, else one dialog for
-// the selected items, its answer applied to each of them, as one "Set Properties" step.
+// The properties command: the page and grid records without a selection, else each plot or table
+// box's own dialog and one dialog for the other selected items, its answer applied to each of
+// them, as one "Set Properties" step.
 #include <list>
 #include <memory>
 
@@ -10,13 +11,17 @@
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
 #include "document/znLine.h"
+#include "document/znPlotBox.h"
+#include "document/znTableBox.h"
+#include "render/renderers/znBoxEditors.h"
+#include "render/renderers/znResizeableBoxImage.h"
 #include "view/znDrawView.h"
 #include "view/znOffersRealValueVisitor.h"
 #include "view/znPropertiesDialogs.h"
 
 namespace znDrawViewPropertiesFile {
 
-// Plot and table boxes have dialogs of their own (not reached from here yet).
+// Plot and table boxes have dialogs of their own.
 bool IsPlotOrTableBox(const znItem& item) {
   const int category = item.GetDisplayCategory();
   return category == 30 || category == 31;
@@ -29,7 +34,56 @@ int ResultMask(znItem& item, const znItemHandle& self) {
   return 127 | (offers.offers ? 6144 : 0);
 }
 
+// The plot's title, or the names it plots.
+wxString PlotTitle(const znPlotData& data, const znPlotDisplayProperties& properties) {
+  if (!properties.titleText.empty()) return properties.titleText;
+  wxString names;
+  for (const znPlotData::Entry& entry : data.entries) {
+    if (!names.empty()) names += L", ";
+    names += entry.name;
+  }
+  return names;
+}
+
 }  // namespace znDrawViewPropertiesFile
+
+bool znDrawView::EditBoxProperties(const std::shared_ptr<znItem>& item) {
+  using znDrawViewPropertiesFile::PlotTitle;
+  znDoc* document = GetDoc();
+  znBoxEditors* editors = znBoxEditors::Get();
+  if (!document || !editors || !item->GetDisplayProperties()) return false;
+  znDisplayProperties record = *item->GetDisplayProperties();
+  const wxString prefix = wxGetTranslation("Properties of ");
+  std::shared_ptr<znPlotData> edited;
+  if (const auto plot = std::dynamic_pointer_cast<znPlotBox>(item)) {
+    const std::shared_ptr<znPlotData> data = plot->GetPlotData();
+    if (!data) return false;
+    znPlotDisplayProperties properties = record.GetPlotProperties(plot->GetDisplayCategory());
+    wxSize device;
+    if (const znViewGeometry* geometry = GetGeometry())
+      device = znResizeableBoxImage::DeviceRect(*plot, *geometry, nullptr, nullptr).GetSize();
+    if (!editors->EditPlot(document, std::make_shared<znPlotData>(*data), device,
+                           prefix + PlotTitle(*data, properties), edited, properties) ||
+        !edited)
+      return false;
+    plot->SetPlotData(edited);
+    record.SetPlotProperties(properties);
+  } else if (const auto table = std::dynamic_pointer_cast<znTableBox>(item)) {
+    const std::shared_ptr<znPlotData> data = table->GetTableData();
+    if (!data) return false;
+    znTableDisplayProperties properties = record.GetTableProperties(table->GetDisplayCategory());
+    if (!editors->EditTable(document, std::make_shared<znPlotData>(*data),
+                            prefix + properties.title, edited, properties))
+      return false;
+    if (edited) *data = *edited;
+    record.SetTableProperties(properties);
+  } else {
+    return false;
+  }
+  item->SetDisplayProperties(record);
+  document->Modify(true);
+  return true;
+}
 
 void znDrawView::BindPropertiesCommand() {
   const int id = wxXmlResource::GetXRCID("EDIT_PROPERTIES");
@@ -56,10 +110,11 @@ void znDrawView::OnPropertiesCommand(wxCommandEvent&) {
   using namespace znDrawViewPropertiesFile;
   znDoc* document = GetDoc();
   znPropertiesDialogs* dialogs = znPropertiesDialogs::Get();
-  if (!document || !dialogs || conflictLock) return;
+  if (!document || conflictLock) return;
   znDocUndo undo(document, wxGetTranslation("Set Properties"));
   const std::list<znItemHandle> selection = document->GetSelection();
   if (selection.empty()) {
+    if (!dialogs) return;
     znPropertiesRequest request;
     request.category = kBackgroundCategory;
     request.properties = backgroundProperties;
@@ -87,7 +142,11 @@ void znDrawView::OnPropertiesCommand(wxCommandEvent&) {
   znResultSettings initialResults;
   for (const znItemHandle& handle : selection) {
     const std::shared_ptr<znItem> item = handle.lock();
-    if (!item || IsPlotOrTableBox(*item)) continue;
+    if (!item) continue;
+    if (IsPlotOrTableBox(*item)) {
+      if (EditBoxProperties(item)) applied = true;
+      continue;
+    }
     if (!asked) {
       asked = true;
       znPropertiesRequest request;
@@ -101,7 +160,8 @@ void znDrawView::OnPropertiesCommand(wxCommandEvent&) {
         request.resultMask = ResultMask(*item, handle);
         initialResults = request.results;
       }
-      if (!dialogs->EditDisplayProperties(canvas, request)) break;
+      // Without the dialog the loop ends as on Cancel.
+      if (!dialogs || !dialogs->EditDisplayProperties(canvas, request)) break;
       accepted = request;
     }
     item->SetDisplayProperties(accepted.properties);

@@ -1,10 +1,26 @@
-// The selection's edit commands of the view: conversions, the drawing order and selecting.
+// The selection's edit commands of the view: conversions, freeing constraints, the drawing order,
+// the details editor, the program settings, a curve's domain and selecting.
 #include <wx/xrc/xmlres.h>
 
+#include "document/results/znResultSizeLimit.h"
+#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znItem.h"
+#include "document/znPlotBox.h"
+#include "document/znSpringDamperActuator.h"
+#include "document/znTableBox.h"
+#include "document/znText.h"
+#include "render/renderers/znCurveDialogs.h"
+#include "render/renderers/znEditRequest.h"
+#include "render/renderers/znPlotBoxImage.h"
+#include "render/renderers/znTableBoxImage.h"
+#include "render/renderers/znTextImage.h"
+#include "view/modes/znSelectMode.h"
 #include "view/znDrawView.h"
+#include "view/znPropertiesDialogs.h"
 #include "view/znSelectByClassVisitor.h"
+#include "view/znUpdateTextFontVisitor.h"
+#include "view/znViewFrame.h"
 
 namespace znDrawViewSelectionEditsFile {
 
@@ -25,7 +41,56 @@ constexpr SelectByClassRow kSelectByClass[] = {
     {"EDIT_SELECT_ALL_ANNOTATIONS", znItemClass::annotation},
 };
 
+// Selection codes: a locus, a function, an envelope, a spring-damper-actuator.
+constexpr int kLocusCode = 6;
+constexpr int kFunctionCode = 9;
+constexpr int kEnvelopeCode = 36;
+constexpr int kSpringDamperActuatorCode = 41;
+
+// Whether the selection is only valued constraints, none freed (`freeable`) or all freed
+// (`freed`). The document's own codes 49 and 50 tell constraints listed in formulas apart, which
+// freeing does not change, so they would never offer to fix a freed constraint again.
+struct FreeState {
+  bool freeable = false;
+  bool freed = false;
+};
+
+FreeState FreeStateOf(znDoc& document) {
+  int valued = 0, freed = 0, total = 0;
+  for (const znItemHandle& handle : document.GetSelection()) {
+    const std::shared_ptr<znItem> item = handle.lock();
+    if (!item) continue;
+    ++total;
+    if (!item->CanConvertToMeasurement()) continue;
+    ++valued;
+    if (item->IsFreed()) ++freed;
+  }
+  FreeState state;
+  state.freeable = total > 0 && valued == total && freed == 0;
+  state.freed = total > 0 && freed == total;
+  return state;
+}
+
 }  // namespace znDrawViewSelectionEditsFile
+
+// The last plot box, table box and text among the selected items, and how many it met.
+class znDrawView::EditDetailsVisitor : public znItemVisitor {
+ public:
+  void VisitPlotBox(znPlotBox&, const znItemHandle& self) override {
+    plot = self;
+    ++count;
+  }
+  void VisitTableBox(znTableBox&, const znItemHandle& self) override {
+    table = self;
+    ++count;
+  }
+  void VisitText(znText&, const znItemHandle& self) override {
+    text = self;
+    ++count;
+  }
+  znItemHandle plot, table, text;
+  int count = 0;
+};
 
 void znDrawView::BindSelectionEditCommands() {
   using znDrawViewSelectionEditsFile::Id;
@@ -47,6 +112,154 @@ void znDrawView::BindSelectionEditCommands() {
     Bind(wxEVT_MENU, &znDrawView::OnConvertCommand, this, Id(name));
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateConvertCommand, this, Id(name));
   }
+  for (const char* name : {"EDIT_FREE_CONSTRAINT", "EDIT_UNFREE_CONSTRAINT"}) {
+    Bind(wxEVT_MENU, &znDrawView::OnFreeConstraintCommand, this, Id(name));
+    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateFreeConstraint, this, Id(name));
+  }
+  Bind(wxEVT_MENU, &znDrawView::OnDetailsCommand, this, Id("EDIT_DETAILS"));
+  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateDetails, this, Id("EDIT_DETAILS"));
+  Bind(wxEVT_MENU, &znDrawView::OnSettingsCommand, this, Id("EDIT_SETTINGS"));
+  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, Id("EDIT_SETTINGS"));
+  Bind(wxEVT_MENU, &znDrawView::OnCurveDomainCommand, this, Id("EDIT_CURVE_DOMAIN"));
+  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCurveDomain, this, Id("EDIT_CURVE_DOMAIN"));
+}
+
+void znDrawView::OnFreeConstraintCommand(wxCommandEvent& event) {
+  using namespace znDrawViewSelectionEditsFile;
+  znDoc* document = GetDoc();
+  if (!document || conflictLock) return;
+  const FreeState state = FreeStateOf(*document);
+  if (event.GetId() == Id("EDIT_FREE_CONSTRAINT") && state.freeable)
+    document->FreeConstraints();
+  else if (state.freed)
+    document->PreventConstraintsFromAccelerating();
+  else
+    return;
+  OnUpdate(this, nullptr);
+}
+
+void znDrawView::OnUpdateFreeConstraint(wxUpdateUIEvent& event) {
+  using namespace znDrawViewSelectionEditsFile;
+  znDoc* document = GetDoc();
+  if (!document || conflictLock) {
+    event.Enable(false);
+    return;
+  }
+  const FreeState state = FreeStateOf(*document);
+  if (event.GetId() == Id("EDIT_FREE_CONSTRAINT")) {
+    event.Enable(state.freeable || state.freed);
+    event.Check(state.freed && !state.freeable);
+  } else {
+    event.Enable(state.freed);
+  }
+}
+
+void znDrawView::OnDetailsCommand(wxCommandEvent&) {
+  znDoc* document = GetDoc();
+  const znViewGeometry* geometry = GetGeometry();
+  if (!document || !geometry || conflictLock || document->GetSelectionCount() != 1) return;
+  EditDetailsVisitor visitor;
+  for (const znItemHandle& handle : document->GetSelection())
+    if (const auto item = handle.lock()) item->Accept(visitor, handle);
+  if (visitor.count != 1) return;
+  // These targets open their item's editor themselves; the request they answer is dropped.
+  std::shared_ptr<znItemTarget> target;
+  if (!visitor.table.expired())
+    target = std::make_shared<znTableBoxItemTarget>(visitor.table, -1);
+  else if (!visitor.plot.expired())
+    target = std::make_shared<znPlotBoxItemTarget>(visitor.plot, -1);
+  else
+    target = std::make_shared<znTextItemTarget>(visitor.text, -1);
+  std::shared_ptr<znEditRequest> request;
+  target->CreateEditRequest(request, document, geometry);
+  request.reset();
+  document->UpdateAllViews();
+}
+
+void znDrawView::OnUpdateDetails(wxUpdateUIEvent& event) {
+  znDoc* document = GetDoc();
+  bool enabled = document && !conflictLock && document->GetSelectionCount() == 1;
+  if (enabled) {
+    EditDetailsVisitor visitor;
+    for (const znItemHandle& handle : document->GetSelection())
+      if (const auto item = handle.lock()) item->Accept(visitor, handle);
+    enabled = visitor.count == 1;
+  }
+  event.Enable(enabled);
+}
+
+void znDrawView::OnSettingsCommand(wxCommandEvent&) {
+  znDoc* document = GetDoc();
+  znPropertiesDialogs* dialogs = znPropertiesDialogs::Get();
+  if (!document || !dialogs || conflictLock) return;
+  const int textCategory = znTextImage::kCategory;
+  const wxFont oldFont = znDisplayProperties().GetTextFont(textCategory);
+  const wxColour oldColour = znDisplayProperties().GetTextColour(textCategory);
+  znSettingsRequest request;
+  request.resultSizeLevel = znResultSizeLimit::CurrentLevel();
+  const std::int32_t preset = request.resultSizeLevel;
+  if (!dialogs->EditSettings(canvas, request)) return;
+  if (znViewFrame* frame = GetMainFrame()) frame->RefreshForSettings();
+  if (const auto select = std::dynamic_pointer_cast<znSelectMode>(CurrentMode()))
+    select->smartBoard = znDisplayProperties().GetSmartBoardMode(znSelectMode::kSmartBoardCategory);
+  if (request.resultSizeLevel != preset) document->SetResultSizeLimit(request.resultSizeLevel);
+  if (request.resolve) document->ResolveAndUpdateResults(false);
+  znUpdateTextFontVisitor texts(oldFont, oldColour, znDisplayProperties().GetTextFont(textCategory),
+                                znDisplayProperties().GetTextColour(textCategory));
+  document->Accept(texts, false);
+  document->UpdateObjectTraces();
+  ApplyAxesVisibility();
+  gridDirty = true;
+  document->UpdateAllViews();
+}
+
+void znDrawView::OnCurveDomainCommand(wxCommandEvent&) {
+  using namespace znDrawViewSelectionEditsFile;
+  znDoc* document = GetDoc();
+  if (!document || conflictLock) return;
+  const znItemHandle item = document->GetFirstSelectedItem();
+  if (item.expired()) return;
+  const znSelectionType type = document->GetSelectionType();
+  znCurveDialogs* curves = znCurveDialogs::Get();
+  if (type.Has(kLocusCode)) {
+    if (curves) curves->EditLocus(document, item);
+  } else if (type.Has(kEnvelopeCode)) {
+    if (curves) curves->EditEnvelope(document, item);
+  } else if (type.Has(kFunctionCode)) {
+    bool changed = false;
+    if (curves && curves->EditFunction(document, item, changed) && changed && canvas)
+      canvas->DiscardAllEnvelopeBuffers();
+  } else if (type.Has(kSpringDamperActuatorCode)) {
+    EditSpringDamperActuator(item);
+  }
+  document->UpdateAllViews();
+}
+
+void znDrawView::OnUpdateCurveDomain(wxUpdateUIEvent& event) {
+  using namespace znDrawViewSelectionEditsFile;
+  znDoc* document = GetDoc();
+  bool enabled = false;
+  if (document && !conflictLock) {
+    const znSelectionType type = document->GetSelectionType();
+    for (int code : {kFunctionCode, kLocusCode, kEnvelopeCode, kSpringDamperActuatorCode})
+      enabled = enabled || type.Has(code);
+  }
+  event.Enable(enabled);
+}
+
+void znDrawView::EditSpringDamperActuator(const znItemHandle& handle) {
+  znDoc* document = GetDoc();
+  znPropertiesDialogs* dialogs = znPropertiesDialogs::Get();
+  const auto item = std::dynamic_pointer_cast<znSpringDamperActuator>(handle.lock());
+  if (!document || !dialogs || !item) return;
+  znSpringDamperActuatorParams params;
+  item->GetParams(params);
+  if (!dialogs->EditSpringDamperActuator(
+          canvas, wxGetTranslation("Spring-Damper-Actuator Parameters"), params))
+    return;
+  if (!params.springPresent && !params.damperPresent && !params.actuatorPresent) return;
+  document->SetSpringDamperActuatorValues(handle, params, false);
+  document->Resolve();
 }
 
 void znDrawView::OnConvertCommand(wxCommandEvent& event) {

@@ -27,3 +27,10 @@ void znEditRequestCallback::EditDone(wxTextEditInPlace* editor, int keyCode) {
   undo.reset();
   if (editor) editor->Destroy();
 }
+
+void znEditRequestCallback::Abandon() {
+  request.reset();
+  document = nullptr;
+  resolveScope.reset();
+  undo.reset();
+}

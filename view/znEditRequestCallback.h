@@ -19,6 +19,8 @@ class znEditRequestCallback : public wxTextEditInPlace::Callback {
 
   // Enter sets the item's text for every kind but labels (3) and annotations (5).
   void EditDone(wxTextEditInPlace* editor, int keyCode) override;
+  // The edit ends without storing: the lock and the step go now, and a later end does nothing.
+  void Abandon();
 
   std::shared_ptr<znEditRequest> request;
   znDoc* document;

@@ -1,14 +1,20 @@
-// The display-properties dialog as the properties command reaches it: a record of a category
-// with the properties offered, and the result rows offered; the settings dialogs' library
-// installs the real one, and without one every question is answered as Cancel.
+// The dialogs the view's edit commands open, as they reach them: the display-properties dialog
+// (a record of a category with the properties offered, and the result rows offered), the
+// program settings and a spring-damper-actuator's parameters (plot and table boxes have their
+// editors behind znBoxEditors). The
+// dialogs' libraries install the real ones; without them every question is answered as Cancel.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <wx/string.h>
 
 #include "document/results/znResultSettings.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDisplayPropertyMask.h"
+#include "geometry/mechanics/znSpringDamperActuatorParams.h"
 
 class wxWindow;
 
@@ -30,11 +36,23 @@ struct znPropertiesRequest {
   std::vector<Section> sections;
 };
 
+// The program settings: the result-size level shown first, and on OK the level chosen and
+// whether the figure must be solved again. The dialog stores its own values on OK.
+struct znSettingsRequest {
+  std::int32_t resultSizeLevel = 0;
+  bool resolve = false;
+};
+
 class znPropertiesDialogs {
  public:
   virtual ~znPropertiesDialogs() = default;
-  // Modal; true for OK with the request holding what the user chose.
+  // Each modal; true for OK with the request holding what the user chose.
   virtual bool EditDisplayProperties(wxWindow* parent, znPropertiesRequest& request) = 0;
+  virtual bool EditSettings(wxWindow*, znSettingsRequest&) { return false; }
+  virtual bool EditSpringDamperActuator(wxWindow*, const wxString& /*title*/,
+                                        znSpringDamperActuatorParams&) {
+    return false;
+  }
 
   static znPropertiesDialogs* Get();
   // Answers the previous one.

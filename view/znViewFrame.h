@@ -1,5 +1,5 @@
 // What the drawing view asks of the main frame: the status prompt, the tool panels' mode state,
-// the notebook of figure pages, the command lock and the help controller.
+// the notebook of figure pages, the command lock, the help controller and the input state.
 #pragma once
 
 #include <wx/string.h>
@@ -42,8 +42,18 @@ class znViewFrame {
 
   // While set, the frame's standard file and undo commands and its tool panels are disabled.
   virtual void SetLocked(bool locked) = 0;
+  // The frame follows the program settings the settings dialog stored.
+  virtual void RefreshForSettings() {}
   // Made on first use; null when the frame has none.
   virtual wxHtmlHelpController* GetHelpController() = 0;
+
+  // 0 normal, 1 while an in-place edit mode is active (2 is the frame's own, while it disables
+  // its menus).
+  virtual void SetInputState(int state) { inputState_ = state; }
+  int GetInputState() const { return inputState_; }
+
+ private:
+  int inputState_ = 0;
 };
 
 // The application's top window when it is a view frame, else null.

@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class wxWindow;
 class znDoc;
+class znOutputWindowHandler;
 
 class znViewOutput {
  public:
@@ -18,6 +20,11 @@ class znViewOutput {
   virtual void RefreshPages() = 0;
   // No page to show.
   virtual bool IsEmpty() const = 0;
+  // The view's callbacks, handed over once the window is made.
+  virtual void SetHandler(std::shared_ptr<znOutputWindowHandler> callbacks) {
+    handler = std::move(callbacks);
+  }
+  std::shared_ptr<znOutputWindowHandler> handler;
 
   // Makes the output window of a document on a parent; the default makes the stand-in.
   using Factory =

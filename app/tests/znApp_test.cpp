@@ -67,6 +67,30 @@ TEST_F(znAppSettings, StartUpReadsTheUserFileAndShutDownWritesIt) {
   ScreenServices::Install(nullptr);
 }
 
+// A test that installs a store of its own through the toolkit deletes the program's: start-up
+// and shut-down then replace and delete that store, not the one already gone.
+TEST_F(znAppSettings, AStoreReplacedThroughTheToolkitIsTheOneStartUpAndShutDownDelete) {
+  char folder[] = "/tmp/quirelle-app-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  setenv("XDG_CONFIG_HOME", (std::string(folder) + "/config").c_str(), 1);
+  const wxString own = wxString(folder) + L"/own.conf";
+  for (bool startAgain : {true, false}) {
+    znApp::InstallSettings();
+    auto* replacement = new wxFileConfig(L"", L"", own, L"", wxCONFIG_USE_LOCAL_FILE);
+    delete wxConfigBase::Set(replacement);
+    EXPECT_EQ(wxConfigEx::Get(false), replacement);
+    if (startAgain) {
+      znApp::InstallSettings();
+      EXPECT_NE(AsConfigEx(wxConfigEx::Get(false)), nullptr);
+    }
+    znApp::ReleaseSettings();
+    EXPECT_EQ(wxConfigEx::Get(false), nullptr);
+    EXPECT_EQ(wxConfigBase::Get(false), nullptr);
+  }
+  std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+  ScreenServices::Install(nullptr);
+}
+
 }  // namespace
 
 namespace znApp_test {

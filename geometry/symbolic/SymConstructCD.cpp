@@ -7,6 +7,7 @@
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gpoint.h"
 #include "geometry/solver/relation_rules.h"
 #include "geometry/symbolic/AddedVariableNotifier.h"
 #include "geometry/symbolic/SymCircle.h"
@@ -70,4 +71,9 @@ void SymConstructCD::compute_numbers() {
   // The exact part's free angle around a known centre would be the first angle of the run.
   if (names && known && !relation_rules::is_straight(known) && relation_rules::is_round(known))
     names->NoteAngleSymbol();
+}
+
+void SymConstructCD::report_flags(std::uint8_t& /*first*/, std::uint8_t& second) {
+  const gobject* known = relation_ ? relation_->other_end(target_.Get()) : nullptr;
+  if (known && (HasShape<gcircle>(known) || HasShape<gpoint>(known))) second = 1;
 }

@@ -13,4 +13,6 @@ class SymConstructCD : public SymConstructionStep<construct_c_d> {
   void compute() override;
   // As compute reads its direction and fixes the frame's angle, without the exact part.
   void compute_numbers() override;
+  // Around a known point or circle the direction stays free.
+  void report_flags(std::uint8_t& first, std::uint8_t& second) override;
 };

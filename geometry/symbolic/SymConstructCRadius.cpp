@@ -21,3 +21,10 @@ void SymConstructCRadius::compute() {
   record->SetSize(r, 1);
   if (valid()) MarkDetermined(*target_);
 }
+
+void SymConstructCRadius::report_flags(std::uint8_t& first, std::uint8_t& second) {
+  if (!first)
+    first = 1;
+  else if (context())
+    second = 1;
+}

@@ -11,4 +11,6 @@ class SymConstructCRadius : public SymConstructionStep<construct_c_radius> {
   using SymConstructionStep::SymConstructionStep;
 
   void compute() override;
+  // A free centre, as a free point.
+  void report_flags(std::uint8_t& first, std::uint8_t& second) override;
 };

@@ -8,6 +8,7 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gellipse.h"
 #include "geometry/symbolic/SymEllipse.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
@@ -193,4 +194,23 @@ bool SymConstructCentralConicOncurveFocus::Derive(SymEllipse& out) const {
   const SymScalar f = s.Value().value > 0 ? (q + m) * half : (q - m) * half;
   out = formulas()->ParabolaFromFocusAndVertex(a, FociStepsPlus(a, f, u));
   return true;
+}
+
+namespace {
+
+// The target's numeric conic is a parabola.
+bool FociStepsTargetIsParabola(const construction& step) {
+  const auto* conic = dynamic_cast<const gellipse*>(step.target().Get());
+  return conic && conic->ellipse.type == conic_type::parabola;
+}
+
+}  // namespace
+
+void SymConstructCentralConicOncurveFocus::report_flags(std::uint8_t& /*first*/,
+                                                        std::uint8_t& second) {
+  if (FociStepsTargetIsParabola(*this)) second = 1;
+}
+
+void SymConstructCentralConicOncurve::report_flags(std::uint8_t& /*first*/, std::uint8_t& second) {
+  if (FociStepsTargetIsParabola(*this)) second = 1;
 }

@@ -55,6 +55,9 @@ class SymConstructCentralConicOncurveFocus
                                        edge* focus, std::int32_t kind)
       : SymConicFromFociStep(formulas, target, kind, on_curve, focus) {}
 
+  // A parabola through one point leaves its axis direction free.
+  void report_flags(std::uint8_t& first, std::uint8_t& second) override;
+
  protected:
   bool Derive(SymEllipse& out) const override;
 };
@@ -65,6 +68,9 @@ class SymConstructCentralConicOncurve
   SymConstructCentralConicOncurve(SymFormula* formulas, gellipse* target, edge* on_curve,
                                   std::int32_t kind)
       : SymConicFromFociStep(formulas, target, kind, on_curve) {}
+
+  // A parabola through one point leaves its axis direction free.
+  void report_flags(std::uint8_t& first, std::uint8_t& second) override;
 
  protected:
   bool Derive(SymEllipse& out) const override;

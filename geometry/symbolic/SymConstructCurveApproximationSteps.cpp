@@ -119,7 +119,16 @@ void SymConstructCCurveApproximationPoint::compute() {
   SymBasicGeomObj* record = TargetRecord();
   if (!t || !record || !valid() || !t->is_defined()) return;
   const std::int32_t i = relation_index(*relation_);
-  if (!a || !a->HasExactRange() || !a->has_index(i)) {
+  if (!a) {
+    TakeNumericValueAsExact(*t);
+    return;
+  }
+  // A point outside the chain keeps no exact place from this run.
+  if (!a->IsValidIndex(i)) {
+    skip();
+    return;
+  }
+  if (!a->HasExactRange()) {
     TakeNumericValueAsExact(*t);
     return;
   }

@@ -54,6 +54,7 @@ class SymConicTangentWithNormal : public SymConicTangentStep {
 class SymConstructLTangentEllipse : public SymConicTangentWithNormal {
  public:
   using SymConicTangentWithNormal::SymConicTangentWithNormal;
+  void report_flags(std::uint8_t& /*first*/, std::uint8_t& second) override { second = 1; }
 
  protected:
   bool Normal(SymVector& out) override;

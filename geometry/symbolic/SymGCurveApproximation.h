@@ -63,6 +63,8 @@ class SymGCurveApproximation : public SymGTwin<gcurve_approximation>, public Sym
   void SetHighestAllocatedIndex(std::int32_t i) { allocated_ = i; }
   // The index the chain starts at: 0, or -1 (the end point) when open.
   std::int32_t FirstIndex() const { return closed ? 0 : -1; }
+  // A control index the chain has: from its first index up to the end index.
+  bool IsValidIndex(std::int32_t i) const { return FirstIndex() <= i && i <= highest_; }
 
   gobject* ControlPoint(std::int32_t i) const;
   // Control points 0 up to the highest index, then the end point of an open one.

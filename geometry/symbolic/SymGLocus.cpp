@@ -62,6 +62,26 @@ void SymGAbstractLocus::BindExpression(figure_engine& engine) {
   SetCurve(c);
 }
 
+void SymGAbstractLocus::UpdateExpressionValue(figure_engine& engine) {
+  UpdateFromBinding(engine);
+  UpdateConditionValue(engine);
+}
+
+void SymGAbstractLocus::RequeueBinding(figure_engine& engine) {
+  RequeueValueBinding(engine);
+  SymGParametricCurve::RequeueBinding(engine);
+}
+
+bool SymGAbstractLocus::HasBinding() const {
+  return HasValueBinding() || SymGParametricCurve::HasBinding();
+}
+
+SymScalar& SymGAbstractLocus::ValueRef() {
+  SymScalar& parameter = CurveRef().parameter;
+  parameter.Reevaluate();
+  return parameter;
+}
+
 std::int32_t SymGLocus::kind() const {
   return gk_locus;
 }

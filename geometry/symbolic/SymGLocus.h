@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymGParametricCurve.h"
 
 // Built with an empty curve; the locus step derives it at every run from the traced object's
 // exact state. Deleting the traced object deletes the curve.
-class SymGAbstractLocus : public SymGParametricCurve {
+//
+// Its value part is the parameter variable: once consolidated against the user's variables, its
+// cached value follows theirs at each update. Binding only consolidates it, so that a locus never
+// makes the variable engine solve the user's variable from the figure.
+class SymGAbstractLocus : public SymGParametricCurve, public QuantitativeSymEdge {
  public:
   SymGAbstractLocus(SymFormula* formula, gobject* traced, const SymScalar& parameter,
                     const ZQReal& start, const ZQReal& end);
@@ -23,6 +28,17 @@ class SymGAbstractLocus : public SymGParametricCurve {
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
   // The parameter becomes the user's variable of its name.
   void BindExpression(figure_engine& engine) override;
+  void RegisterDefinitions(figure_engine& engine) override { RegisterValueDefinition(engine); }
+  void UpdateExpressionValue(figure_engine& engine) override;
+  void RequeueBinding(figure_engine& engine) override;
+  bool HasBinding() const override;
+
+  // The value part. The parameter handed out has its cached value recomputed first.
+  SymScalar& ValueRef() override;
+  void SetValue(const SymScalar& value) override { CurveRef().parameter = value; }
+  void SetNumericValue(const ZQReal& x) override { CurveRef().parameter.SetValue(x); }
+  ZQReal NumericValue() const override { return Curve().parameter.Value(); }
+  bool IsBindable() const override { return is_known(); }
 
   gobject* Traced() const { return traced_.Get(); }
 

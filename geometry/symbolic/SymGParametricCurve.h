@@ -27,6 +27,9 @@ class SymGParametricCurve : public SymGAbstractParametricCurve {
   const SymParametricCurve& Curve() const { return curve_; }
   void SetCurve(const SymParametricCurve& c) { curve_ = c; }
 
+ protected:
+  SymParametricCurve& CurveRef() { return curve_; }
+
  private:
   SymParametricCurve curve_;
 };

@@ -24,3 +24,15 @@ std::unique_ptr<znCurveDialogs> znCurveDialogs::Install(std::unique_ptr<znCurveD
 bool znCurveDialogs::EditEnvelope(znDoc*, const znItemHandle&) {
   return false;
 }
+
+bool znCurveDialogs::AskFunction(znFunctionRequest&) {
+  return false;
+}
+
+bool znCurveDialogs::AskLocus(znDoc*, const znItemHandle&, SymScalar&, ZQReal&, ZQReal&) {
+  return false;
+}
+
+bool znCurveDialogs::AskTrace(znDoc*, SymScalar&, ZQReal&, ZQReal&, ZQReal&) {
+  return false;
+}

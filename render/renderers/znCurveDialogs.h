@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "document/znItemVisitor.h"
+#include "engine/core/ZQReal.h"
 
 class znDoc;
+class SymScalar;
+struct znFunctionRequest;
 
 class znCurveDialogs {
  public:
@@ -21,6 +24,17 @@ class znCurveDialogs {
   // Fills the envelope dialog from the item, shows it and applies it on OK in one undoable
   // step. Answers whether it was applied; false while the program has no such dialog.
   virtual bool EditEnvelope(znDoc* document, const znItemHandle& envelope);
+
+  // The questions a new curve asks before it is made; each false (nothing asked) unless the
+  // program's dialogs answer it, and false when the user cancels. The function dialog fills
+  // the request's form, expressions and range; the variable is the caller's.
+  virtual bool AskFunction(znFunctionRequest& request);
+  // The locus of the item: its parameter and range.
+  virtual bool AskLocus(znDoc* document, const znItemHandle& traced, SymScalar& parameter,
+                        ZQReal& start, ZQReal& end);
+  // The trace of the selection: its parameter, range and steps.
+  virtual bool AskTrace(znDoc* document, SymScalar& parameter, ZQReal& start, ZQReal& end,
+                        ZQReal& steps);
 
   // The installed dialogs; null while none are.
   static znCurveDialogs* Get();

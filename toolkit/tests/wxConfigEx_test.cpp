@@ -281,6 +281,22 @@ TEST_F(InstalledStore, SetInstallsForTheProgramAndTheToolkitAlike) {
   delete store;
 }
 
+// The toolkit deletes its global store at clean-up and tests install their own there: the
+// program's store follows it rather than keeping a pointer the toolkit deleted.
+TEST_F(InstalledStore, AStoreReplacedThroughTheToolkitIsTheProgramsStore) {
+  wxConfigEx::Set(new wxConfigEx("QuirelleTests", "Tests", folder.File("a.conf"), wxString(),
+                                 wxCONFIG_USE_LOCAL_FILE));
+  auto* other = new wxFileConfig("QuirelleTests", "Tests", folder.File("b.conf"), wxString(),
+                                 wxCONFIG_USE_LOCAL_FILE);
+  delete wxConfigBase::Set(other);
+  EXPECT_EQ(wxConfigEx::Get(false), other);
+  // Get never drops a store it did not make.
+  EXPECT_EQ(wxConfigEx::Get(true), other);
+  delete wxConfigBase::Set(nullptr);
+  EXPECT_EQ(wxConfigEx::Get(false), nullptr);
+  EXPECT_EQ(wxConfigEx::Set(nullptr), nullptr);
+}
+
 // The toolkit's automatic creation cannot be switched on again, so this runs last.
 TEST_F(InstalledStore, GetMakesAFallbackStoreOnlyWhenTheToolkitWouldMakeOne) {
   wxConfigBase* made = wxConfigEx::Get(true);

@@ -3,14 +3,18 @@
 // selection-driven commands, all read from the generator table.
 #include <memory>
 
+#include <wx/intl.h>
 #include <wx/xrc/xmlres.h>
 
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znSelectionType.h"
+#include "view/generators/znFunctionGenerator.h"
 #include "view/generators/znGeneratorRow.h"
 #include "view/generators/znItemGenerator.h"
 #include "view/modes/znModeId.h"
+#include "view/modes/znSelectMode.h"
 #include "view/znDrawView.h"
 
 void znDrawView::BindGeneratorCommands() {
@@ -20,6 +24,37 @@ void znDrawView::BindGeneratorCommands() {
     Bind(wxEVT_BUTTON, &znDrawView::OnGeneratorCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &znDrawView::UpdateGeneratorCommand, this, id);
   }
+  const int function = wxXmlResource::GetXRCID("DRAW_FUNCTION");
+  Bind(wxEVT_MENU, &znDrawView::OnAddFunction, this, function);
+  Bind(wxEVT_BUTTON, &znDrawView::OnAddFunction, this, function);
+  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateAddFunction, this, function);
+  const int area = wxXmlResource::GetXRCID("CONSTRUCT_AREA_UNDER_ARC");
+  Bind(wxEVT_MENU, &znDrawView::OnConstructAreaUnderArc, this, area);
+  Bind(wxEVT_BUTTON, &znDrawView::OnConstructAreaUnderArc, this, area);
+  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateConstructAreaUnderArc, this, area);
+}
+
+void znDrawView::OnAddFunction(wxCommandEvent&) {
+  znDoc* document = GetDoc();
+  if (!document) return;
+  {
+    // The graph and its constraint are one step under the command's name.
+    znDocUndo undo(document, wxGetTranslation("Add Function"));
+    FunctionGenerator function;
+    RunGenerator(function);
+    if (!function.createdFunction.expired()) {
+      FunctionEquationConstraintGenerator constraint(function.createdFunction, 0);
+      RunGenerator(constraint);
+      undo.discard = 0;
+    }
+  }
+  SetMode(std::make_shared<znSelectMode>(this));
+}
+
+void znDrawView::OnUpdateAddFunction(wxUpdateUIEvent& event) {
+  // No mode carries the command's id, so it is never checked.
+  event.Check(false);
+  event.Enable(!conflictLock);
 }
 
 void znDrawView::OnGeneratorCommand(wxCommandEvent& event) {
@@ -70,8 +105,13 @@ void znDrawView::UpdateGeneratorCommand(wxUpdateUIEvent& event) {
   if (!document) return;
   const znGeneratorRow* row = FindGeneratorRow(event.GetId());
   bool enabled = false;
-  if (row && !(document->documentType == 1 && !IsCommandAllowedInGraph(event.GetId())))
-    enabled = !conflictLock && GetCurrentModeId() == kSelectModeId && row->HasWork() &&
-              document->GetSelectionCapabilities().Has(row->capability);
+  if (row && !(document->documentType == 1 && !IsCommandAllowedInGraph(event.GetId()))) {
+    if (row->selectionRule)
+      enabled = row->HasWork() && row->selectionRule(document->GetSelectionType()) &&
+                (row->capability < 0 || document->GetSelectionCapabilities().Has(row->capability));
+    else
+      enabled = !conflictLock && GetCurrentModeId() == kSelectModeId && row->HasWork() &&
+                document->GetSelectionCapabilities().Has(row->capability);
+  }
   event.Enable(enabled);
 }

@@ -13,6 +13,7 @@
 #include "view/znDrawView.h"
 
 class znDoc;
+struct znSelectionType;
 
 // How the items are taken from the selection.
 enum class znGeneratorAccessor {
@@ -84,6 +85,9 @@ struct znGeneratorRow {
   std::int32_t numeric = 0;
   std::int32_t directionForm = 1;
   std::int32_t implicit = 0;
+  // The mechanics rows: enabled by this test of the selection (and the capability bit, when
+  // the row has one) whatever the mode and the conflict lock; null for every other row.
+  bool (*selectionRule)(const znSelectionType& type) = nullptr;
   // The command's handler: builds the row's generator class and runs it.
   void (*run)(znDrawView& view, const znGeneratorRow& row) = nullptr;
 

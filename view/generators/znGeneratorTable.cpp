@@ -11,8 +11,10 @@
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znPoint.h"
+#include "document/znSelectionType.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"
+#include "render/renderers/znCurveDialogs.h"
 #include "view/generators/znAngleOrientation.h"
 #include "view/generators/znGeneratorRow.h"
 #include "view/generators/znGeneratorValues.h"
@@ -240,6 +242,64 @@ Item Intersection(znDoc& d, Gen&, const Items& i) {
   return d.AddIntersection(i[0], i[1]);
 }
 
+// The curves whose parameter and range their dialog asks for; nothing when it is cancelled.
+Item Locus(znDoc& d, Gen&, const Items& i) {
+  znCurveDialogs* dialogs = znCurveDialogs::Get();
+  SymScalar parameter;
+  ZQReal start(0), end(0);
+  if (!dialogs || !dialogs->AskLocus(&d, i[0], parameter, start, end)) return nullptr;
+  const Item made = d.AddLocus(i[0], parameter, start, end, true);
+  // The curve exists before the driver goes on.
+  if (made) {
+    d.Resolve();
+    d.UpdateLocusParametric();
+  }
+  return made;
+}
+Item Trace(znDoc& d, Gen&, const Items&) {
+  znCurveDialogs* dialogs = znCurveDialogs::Get();
+  SymScalar parameter;
+  ZQReal start(0), end(0), steps(0);
+  if (!dialogs || !dialogs->AskTrace(&d, parameter, start, end, steps)) return nullptr;
+  return d.AddTraceOfSelection(parameter, start, end, steps, true);
+}
+
+// The mechanics measures.
+Item PinReaction(znDoc& d, Gen& g, const Items& i) {
+  // The pin is the point, whichever was selected first; two points or none make nothing.
+  const bool first = IsPointItem(i[0]), second = IsPointItem(i[1]);
+  if (first == second) return nullptr;
+  return first ? d.AddPinReactionMeasure(i[0], i[1], g.numeric, nullptr, nullptr, false)
+               : d.AddPinReactionMeasure(i[1], i[0], g.numeric, nullptr, nullptr, false);
+}
+Item ReactionForce(znDoc& d, Gen& g, const Items& i) {
+  return d.AddReactionForceMeasure(i[0], g.numeric, nullptr, nullptr, false);
+}
+Item ResultantAcceleration(znDoc& d, Gen& g, const Items& i) {
+  return d.AddResultantAcceleration(i[0], g.numeric, nullptr, nullptr, false, true);
+}
+Item VelocityAccelerationMeasure(znDoc& d, Gen& g, const Items& i) {
+  if (g.numeric == 0) d.RecomputeResultantAccelerations();
+  return d.AddVelocityAccelerationMeasure(i[0], g.numeric, nullptr, nullptr, false);
+}
+bool HasAnyCode(const znSelectionType& t, std::initializer_list<int> codes) {
+  for (int code : codes)
+    if (t.Has(code)) return true;
+  return false;
+}
+bool PinReactionFits(const znSelectionType& t) {
+  return HasAnyCode(t, {19, 23});
+}
+bool ResultantAccelerationFits(const znSelectionType& t) {
+  return HasAnyCode(t, {42, 43, 44}) && !t.Has(47);
+}
+bool ReactionForceFits(const znSelectionType& t) {
+  return HasAnyCode(t, {42, 43, 44, 45});
+}
+bool VelocityAccelerationMeasureFits(const znSelectionType& t) {
+  return HasAnyCode(t, {37, 2, 3, 7}) && !t.Has(47) && !t.Has(46);
+}
+
 Item AngleBisector(znDoc& d, Gen& g, const Items& i) {
   const tqAngleQuadrant q = Orientation<znDoc::FindEquivalentAngleConstraintVisitor>(d, g, i);
   return d.AddAngleBisector(i[0], i[1], q);
@@ -329,6 +389,35 @@ std::vector<znGeneratorRow> BuildTable() {
                  row(nullptr, "Add Coefficient Measure",
                      Form({11, 3}, A::single, CoefficientMeasure), none, P::aroundPoint, false,
                      R::whenSymbolic, 66, false, RunRow<V::VectorCoefficientMeasureGenerator>));
+
+  // Mechanics measures: a graph document offers the reactions and accelerations alone.
+  const auto mechanics = [&](znGeneratorRow r, bool (*rule)(const znSelectionType&)) {
+    r.selectionRule = rule;
+    return r;
+  };
+  AddMeasurePair(t, "MECHANICS_PIN_REACTION",
+                 mechanics(row(nullptr, "Add Pin Reaction Measure",
+                               Form({19, 23}, A::pair, PinReaction), none, P::aroundPoint, false,
+                               R::always, -1, false, RunRow<V::PinReactionMeasureGenerator>),
+                           PinReactionFits));
+  AddMeasurePair(
+      t, "MECHANICS_REACTION_FORCE",
+      mechanics(row(nullptr, "Add Reaction Force Measure",
+                    Form({42, 43, 45, 44}, A::single, ReactionForce), none, P::stock, false,
+                    R::always, -1, false, RunRow<V::ReactionForceMeasureGenerator>),
+                ReactionForceFits));
+  AddMeasurePair(
+      t, "MECHANICS_RESULTANT_ACCELERATION",
+      mechanics(row(nullptr, "Add Resultant Acceleration",
+                    Form({42, 43, 44}, A::single, ResultantAcceleration), none, P::stock, false,
+                    R::always, -1, false, RunRow<V::ResultantAccelerationGenerator>),
+                ResultantAccelerationFits));
+  AddMeasurePair(t, "MECHANICS_VELOCITY_ACCELERATION",
+                 mechanics(row(nullptr, "Add Velocity Acceleration Measure",
+                               Form({37, 2, 3, 7}, A::single, VelocityAccelerationMeasure), none,
+                               P::aroundPoint, false, R::always, -1, true,
+                               RunRow<V::VelocityAccelerationMeasureGenerator>),
+                           VelocityAccelerationMeasureFits));
 
   // Annotations.
   t.push_back(row("CREATE_ANGLE_ANNOTATION", "Add Angle Annotation",
@@ -440,9 +529,10 @@ std::vector<znGeneratorRow> BuildTable() {
                   Form({6, 5, 4, 21, 9, 20}, A::single, TangentAtNewPoint),
                   Form({6, 5, 4, 21, 9, 20}, A::pair, TangentAtPoint), P::stock, false, R::never,
                   60, true, RunRow<V::TangencyGenerator>));
-  t.push_back(row("DRAW_LOCUS", "Add Locus", Form({2, 3, 4}, A::single, nullptr), none, P::stock,
+  t.push_back(row("DRAW_LOCUS", "Add Locus", Form({2, 3, 4}, A::single, Locus), none, P::stock,
                   false, R::never, 32, true, RunRow<V::LocusGenerator>));
-  t.push_back(row("DRAW_ENVELOPE", "Add Envelope", Form({2}, A::single, nullptr), none, P::stock,
+  // The generator takes any selection of figure objects (its own test), traced as a whole.
+  t.push_back(row("DRAW_ENVELOPE", "Add Trace", Form({2}, A::selection, Trace), none, P::stock,
                   false, R::never, 22, true, RunRow<V::EnvelopeGenerator>));
   return t;
 }

@@ -9,6 +9,7 @@
 #include "document/znDocUndo.h"
 #include "document/znPoint.h"
 #include "document/znSelectionTypeTests.h"
+#include "view/generators/znItemGenerators.h"
 #include "view/generators/znNewItemPlacement.h"
 
 znDrawView::ItemGenerator::ItemGenerator(const znGeneratorRow& r)
@@ -82,6 +83,11 @@ znItemHandle znDrawView::ItemGenerator::Generate(znDoc& document) {
   std::shared_ptr<znItem> made;
   if (!TryForm(document, row.form, made)) TryForm(document, row.alternate, made);
   return made;
+}
+
+znItemHandle znDrawView::EnvelopeGenerator::Generate(znDoc& document) {
+  if (!row.form.add || !IsEnvelopeSelection(document.GetSelectionType())) return znItemHandle();
+  return row.form.add(document, *this, {});
 }
 
 wxString znDrawView::ItemGenerator::GetCommandName() const {

@@ -188,4 +188,6 @@ class znDrawView::LocusGenerator final : public znDrawView::ItemGenerator {
 class znDrawView::EnvelopeGenerator final : public znDrawView::ItemGenerator {
  public:
   using ItemGenerator::ItemGenerator;
+  // Any selection of figure objects without an axis, traced as a whole by the row's add.
+  znItemHandle Generate(znDoc& document) override;
 };

@@ -10,6 +10,7 @@
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
+#include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMath2D.h"
@@ -21,6 +22,7 @@
 #include "view/znCanvas.h"
 #include "view/znCursorTable.h"
 #include "view/znDrawView.h"
+#include "view/znViewFrame.h"
 
 namespace znEditModeFile {
 
@@ -227,6 +229,12 @@ void znEditMode::ApplyCommand(FormulaEditor& formula, const EditorCommand& comma
       SymExpression value = command.expression;
       if (GetAngleMode() == 1) value = value.Object()->RadianTrigsToDegreeTrigs();
       if (value.IsEmpty()) break;
+      // The conditions a result holds under are not part of the formula the user edits.
+      if (value.HoldsScalar()) {
+        const SymScalar scalar = value.Object()->AsScalar();
+        if (dynamic_cast<const RVExpressionWithAssumptions*>(scalar.Node()))
+          value = SymExpression(scalar.Node()->Operand1());
+      }
       try {
         formula.InsertLayout(value.Object()->ToMUIObject(ValueLayoutOptions()));
       } catch (const std::exception&) {
@@ -361,6 +369,7 @@ void znEditMode::OnActivate() {
     geometry->CentreOn(anchor);
     recentred = true;
   }
+  if (znViewFrame* frame = view->GetMainFrame()) frame->SetInputState(1);
 }
 
 void znEditMode::OnDeactivate() {
@@ -369,6 +378,7 @@ void znEditMode::OnDeactivate() {
     Commit(false);
     committed = true;
   }
+  if (znViewFrame* frame = view ? view->GetMainFrame() : nullptr) frame->SetInputState(0);
   if (recentred) {
     if (znViewGeometry* geometry = view ? view->GetGeometry() : nullptr)
       geometry->SetModelOrigin(savedOrigin);

@@ -7,6 +7,7 @@
 #include "document/znDoc.h"
 #include "document/znItem.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znItemTwoSymbolicResults.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/modes/znModeId.h"
@@ -18,14 +19,20 @@ znEditOutputNameMode::znEditOutputNameMode(znDrawView* owner, std::shared_ptr<zn
   annotationLayout = MUIObjectPtr();
   initialValue.Clear();
   const std::shared_ptr<znItem> item = GetItem();
+  ZQName name;
   if (const auto* result = dynamic_cast<const znItemSymbolicResult*>(item.get())) {
-    const ZQName name = result->generator.GetName();
+    name = result->generator.GetName();
     originalName = result->GetNameString();
-    if (!originalName.empty()) {
-      annotationLayout = name.ToMUIObject();
-      SymExpression value;
-      if (annotationLayout.ToSymExpression(value, false, false)) initialValue = value;
-    }
+  } else if (const auto* pair = dynamic_cast<const znItemTwoSymbolicResults*>(item.get())) {
+    // Value index 1 is the first result, as the rename numbers them.
+    const bool first = request && request->index == 1;
+    name = first ? pair->first.GetName() : pair->second.GetName();
+    originalName = name.ToString();
+  }
+  if (!originalName.empty()) {
+    annotationLayout = name.ToMUIObject();
+    SymExpression value;
+    if (annotationLayout.ToSymExpression(value, false, false)) initialValue = value;
   }
   OpenUndo(wxGetTranslation("Edit Output Name"));
 }

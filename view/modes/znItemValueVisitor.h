@@ -7,6 +7,7 @@
 #include "engine/simplify/SymExpression.h"
 
 class znResult;
+class znSpringDamperActuator;
 
 class znItemValueVisitor : public znItemVisitor {
  public:
@@ -22,6 +23,27 @@ class znItemValueVisitor : public znItemVisitor {
   void VisitExpression(znExpression& item, const znItemHandle& self) override;
   void VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
                                        const znItemHandle& self) override;
+  void VisitPointProportional(znPointProportional& item, const znItemHandle& self) override;
+  void VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
+                                        const znItemHandle& self) override;
+  // The side counts.
+  void VisitCurveApproximation(znCurveApproximation& item, const znItemHandle& self) override;
+  void VisitNgon(znNgon& item, const znItemHandle& self) override;
+  // The angle and the factor.
+  void VisitRotation(znRotation& item, const znItemHandle& self) override;
+  void VisitDilation(znDilation& item, const znItemHandle& self) override;
+  // The mechanics inputs.
+  void VisitAppliedForce(znAppliedForce& item, const znItemHandle& self) override;
+  void VisitAppliedTorque(znAppliedTorque& item, const znItemHandle& self) override;
+  void VisitMass(znMass& item, const znItemHandle& self) override;
+  void VisitMoment(znMoment& item, const znItemHandle& self) override;
+  // Index 1 the actuator force, 2 the damper coefficient, 3 the spring length.
+  void VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
+                                       const znItemHandle& self) override;
+  void VisitSpringDamperActuatorRotational(znSpringDamperActuatorRotational& item,
+                                           const znItemHandle& self) override;
+  // Index 1 the velocity, 2 the acceleration.
+  void VisitVelocityAcceleration(znVelocityAcceleration& item, const znItemHandle& self) override;
 
   // Empty for every class without a value of its own.
   SymExpression value;
@@ -30,4 +52,5 @@ class znItemValueVisitor : public znItemVisitor {
  private:
   // The result's latest value in the current angle mode's form.
   void Take(const znResult& result);
+  void TakeParams(const znSpringDamperActuator& item);
 };

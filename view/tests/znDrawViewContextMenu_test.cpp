@@ -10,6 +10,8 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/znFunctionRequest.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"
@@ -160,6 +162,24 @@ TEST_F(ContextMenuTest, AMeasurementsConversionsStandAboveItsPropertiesWhereTheE
   SendCommand("EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT");
   EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Convert Measurement to Constraint"}));
   EXPECT_EQ(measure.use_count(), 1);
+}
+
+TEST_F(ContextMenuTest, ASelectedFunctionKeepsItsDomainEntry) {
+  const SymScalar x(std::wstring(L"X"), ZQReal(0), false);
+  znFunctionRequest request;
+  request.variable = x;
+  request.first = x * x;
+  request.start = ZQReal(-1);
+  request.end = ZQReal(1);
+  const auto curve = document->AddFunction(request);
+  ASSERT_TRUE(curve);
+  Paint();
+  Select({curve});
+  RightClickMenu({500, 100});
+  ASSERT_EQ(shown, 1);
+  const std::size_t domain = IndexOf(entries, "EDIT_CURVE_DOMAIN");
+  ASSERT_LT(domain, entries.size());
+  EXPECT_LT(domain, IndexOf(entries, "EDIT_PROPERTIES"));
 }
 
 TEST_F(ContextMenuTest, SubmenusWithoutAnEnabledEntryGo) {

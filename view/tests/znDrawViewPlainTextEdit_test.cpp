@@ -7,6 +7,8 @@
 #include <wx/textctrl.h>
 
 #include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znDocUndo.h"
 #include "document/znLabel.h"
 #include "document/znPointAttachment.h"
 #include "render/renderers/znEditRequest.h"
@@ -79,6 +81,32 @@ TEST_F(PlainTextEditTest, TheLabelAndAnnotationKindsIgnoreEnterInTheField) {
     EXPECT_EQ(label->GetParentName(), name);
     ASSERT_TRUE(YieldUntil([&] { return view->textEditor == nullptr; }));
   }
+}
+
+// A field still open when its window goes is closed with it: its command's step and lock are
+// released at once, storing nothing, and ending the field later reaches no document.
+TEST_F(PlainTextEditTest, AFieldOpenWhenTheViewClosesGoesWithItAndStoresNothing) {
+  auto undo = std::make_shared<znDocUndo>(document, "Outer");
+  auto lock = std::make_shared<znDocResolveConstraints>(document);
+  ASSERT_TRUE(view->StartPlainTextEdit(Request<0>(), undo, lock, nullptr));
+  const std::weak_ptr<znDocUndo> heldUndo = undo;
+  const std::weak_ptr<znDocResolveConstraints> heldLock = lock;
+  undo.reset();
+  lock.reset();
+  wxWeakRef<wxTextEditInPlace> editor = view->textEditor;
+  ASSERT_TRUE(editor);
+  ASSERT_FALSE(heldUndo.expired());
+  const wxString name = label->GetParentName();
+  editor->SetText("Q");
+  // Unchanged, the document closes without asking.
+  document->Modify(false);
+  ASSERT_TRUE(view->Close(true));
+  canvas = nullptr;
+  EXPECT_TRUE(heldUndo.expired());
+  EXPECT_TRUE(heldLock.expired());
+  EXPECT_TRUE(TakeSteps().empty());
+  EXPECT_EQ(label->GetParentName(), name);
+  ASSERT_TRUE(YieldUntil([&] { return !editor; }));
 }
 
 }  // namespace

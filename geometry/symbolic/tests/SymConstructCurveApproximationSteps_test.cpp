@@ -8,12 +8,14 @@
 #include <map>
 #include <numbers>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/symbolic/SymConstruction.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"
+#include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
 #include "support/ExactChecks.h"
 
@@ -173,6 +175,43 @@ TEST(SymConstructCurveApproximationSteps, ChainsFromTheirGivenPoints) {
     const double at0 = ApproxStepsAngle(*given), at2 = ApproxStepsAngle(*approx.ControlPoint(2));
     EXPECT_NEAR(std::remainder(s0.Value().value - at0, 2 * std::numbers::pi), 0, 1e-9);
     EXPECT_NEAR(std::remainder(h.Value().value - (at2 - at0) / 2, 2 * std::numbers::pi), 0, 1e-9);
+  }
+}
+
+// The open chain's step given one point A of index 0 at parameter TA, with a control point of
+// index 2 not given, at numeric parameter 1.0: TB is a fresh symbol valued 1.0, H = (TB - TA)/2
+// and S0 = TA, run straight through the step.
+TEST(SymConstructCurveApproximationSteps, AnOpenChainGivenOnePoint) {
+  for (const double ta : {-0.4, 0.3, 2.5}) {
+    SymFigureEngine e;
+    ApproxStepsCircle c(e);
+    ASSERT_EQ(e.solve(false), constraint_engine::solved);
+    const gobject_ptr given = c.PointAt(ta), other = c.PointAt(1.0);
+    ASSERT_EQ(e.solve(false), constraint_engine::solved);
+    const gobject_ptr a =
+        e.add_curve_approximation_with_count(c.circle.Get(), SymScalar(5), false, 2, 2);
+    ASSERT_TRUE(a);
+    auto& approx = static_cast<SymGCurveApproximation&>(*a);
+    const gobject_ptr relation = e.add_curve_point(a.Get(), given.Get(), 0);
+    ASSERT_TRUE(relation);
+    ASSERT_TRUE(e.add_curve_point(a.Get(), other.Get(), 2));
+    const SymScalar exactTa = e.Context().ParameterOfPointOnCurve(given.Get(), c.circle.Get());
+    SymConstructCurveApproximationP step(e.Formula(), &approx, static_cast<edge*>(relation.Get()));
+    step.prepare();
+    step.compute();
+    ASSERT_TRUE(approx.HasExactRange()) << ta;
+    SymScalar s0 = approx.StartParameter(), h = approx.StepParameter();
+    s0.Reevaluate();
+    h.Reevaluate();
+    EXPECT_NEAR(std::remainder(s0.Value().value - ta, 2 * std::numbers::pi), 0, 1e-9) << ta;
+    EXPECT_NEAR(h.Value().value, (1.0 - s0.Value().value) / 2, 1e-9) << ta;
+    // H holds one symbol more than TA: the fresh one for the point not given.
+    std::set<std::wstring> fresh = exact_checks::SymbolNames(approx.StepParameter());
+    for (const std::wstring& name : exact_checks::SymbolNames(exactTa)) fresh.erase(name);
+    EXPECT_EQ(fresh.size(), 1u) << ta;
+    EXPECT_EQ(exact_checks::SymbolNames(approx.StartParameter()),
+              exact_checks::SymbolNames(exactTa))
+        << ta;
   }
 }
 

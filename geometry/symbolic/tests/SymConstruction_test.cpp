@@ -15,6 +15,8 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gtangency.h"
 #include "geometry/symbolic/SymAngle.h"
+#include "geometry/symbolic/SymConstructCD.h"
+#include "geometry/symbolic/SymConstructCRadius.h"
 #include "geometry/symbolic/SymConstructLA.h"
 #include "geometry/symbolic/SymConstructLD.h"
 #include "geometry/symbolic/SymConstructLDir.h"
@@ -23,6 +25,7 @@
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymNullLineConstruction.h"
+#include "geometry/symbolic/SymRadius.h"
 #include "geometry/symbolic/tests/support/StepFigure.h"
 
 namespace {
@@ -262,11 +265,21 @@ TEST_F(SymConstructionFigure, FrameFreedomFlags) {
   SymConstructLD from_line(&formulas, target.Get(),
                            Relation<SymDistance>(line.Get(), target.Get(), SymScalar(1), true));
   SymNullLineConstruction free(&formulas, free_line.Get());
+  // A point at a distance from a known point keeps a free direction; on a known line it does not.
+  const gobject_ptr r = Point(4, 6);
+  SymConstructCD around_point(&formulas, r.Get(),
+                              Relation<SymDistance>(p.Get(), r.Get(), SymScalar(2), true));
+  SymConstructCD along_line(&formulas, r.Get(),
+                            Relation<SymDistance>(line.Get(), r.Get(), SymScalar(2), true));
   struct Case {
     construction* step;
     std::uint8_t first, second;
   };
-  const Case cases[] = {{&from_point, 0, 1}, {&from_line, 0, 0}, {&free, 1, 1}};
+  const Case cases[] = {{&from_point, 0, 1},
+                        {&from_line, 0, 0},
+                        {&free, 1, 1},
+                        {&around_point, 0, 1},
+                        {&along_line, 0, 0}};
   for (const Case& k : cases) {
     std::uint8_t first = 0, second = 0;
     k.step->report_flags(first, second);

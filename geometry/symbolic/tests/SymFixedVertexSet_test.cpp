@@ -446,3 +446,86 @@ TEST(FixedVertexFrames, OneAnchoredLine) {
 }
 
 }  // namespace fixed_vertex_set_test
+namespace fixed_vertex_set_test {
+
+// Two lines at a given angle meeting at B, A on the first, C on the second anchored at (1, 5),
+// AB = 3, AC = 4: nothing places the figure from C's coordinates, so the planner takes the
+// translation set and its run; C lands on its prescribed place and every exact place evaluates
+// to the numeric one, at each of the angle's values.
+TEST(FixedVertexSets, ATranslationSetPlacesAFigureItsCoordinatesCannotStart) {
+  for (const double angle : {1.0, 0.7, 1.9}) {
+    Figure f;
+    const gobject_ptr L = f.LineThrough(1.3, 1.8, 4.2, 2.1);
+    const gobject_ptr M = f.LineThrough(1.4, 5.9, 4.2, 2.1);
+    const gobject_ptr A = f.Point(1.3, 1.8), B = f.Point(4.2, 2.1), C = f.Point(1.4, 5.9);
+    ASSERT_TRUE(f.engine.add_coordinate(C.Get(), FixedVertexSetInt(1), FixedVertexSetInt(5)));
+    for (const auto& [p, l] : {std::pair{A, L}, {B, L}, {B, M}, {C, M}})
+      ASSERT_TRUE(f.engine.add_incidence(p.Get(), l.Get()));
+    ASSERT_TRUE(f.engine.add_angle(L.Get(), M.Get(), Real(angle), false));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(3)));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), C.Get(), FixedVertexSetInt(4)));
+    ASSERT_TRUE(f.Solve()) << angle;
+    EXPECT_TRUE(f.Chose<SymTranslationSet>()) << angle;
+    EXPECT_NEAR(C->position().x.value, 1, 1e-9);
+    EXPECT_NEAR(C->position().y.value, 5, 1e-9);
+    EXPECT_NEAR(Apart(A, B), 3, 1e-9);
+    EXPECT_NEAR(Apart(A, C), 4, 1e-9);
+    SymScalar x, y;
+    f.measure.symbolic_coordinates(C.Get(), x, y);
+    EXPECT_NEAR(Fresh(x), 1, 1e-9) << x.AsString(6);
+    EXPECT_NEAR(Fresh(y), 5, 1e-9) << y.AsString(6);
+    for (const gobject_ptr& p : {A, B, C}) f.ExpectPlacedExactly(p);
+    const SymScalar ab = f.measure.symbolic_distance(A.Get(), B.Get());
+    EXPECT_NEAR(Fresh(ab), 3, 1e-9) << ab.AsString(6);
+  }
+}
+
+}  // namespace fixed_vertex_set_test
+
+namespace fixed_vertex_set_test {
+
+// The translation figure above, with C anchored and, beside it, a line N placed by its own
+// equation. A measurement binds the frame only for objects the chosen set holds: N carries an
+// equation the set does not hold, so the distance from A to N is taken in the frame as the run
+// left it (bound, it reads 6.57 where the figure has 2.16). With a direction on L as well, the
+// translation-rotation set holds L and a measurement from it may bind the frame; that figure
+// solves because the point placed around C reports the direction it leaves free. Either way the
+// figure's exact places read as before.
+TEST(FixedVertexSets, AMeasurementBindsTheFrameOnlyForObjectsTheSetHolds) {
+  for (const bool turned : {false, true}) {
+    Figure f;
+    const gobject_ptr L = f.LineThrough(1.3, 1.8, 4.2, 2.1);
+    const gobject_ptr M = f.LineThrough(1.4, 5.9, 4.2, 2.1);
+    const gobject_ptr A = f.Point(1.3, 1.8), B = f.Point(4.2, 2.1), C = f.Point(1.4, 5.9);
+    const gobject_ptr N = f.LineThrough(0, 6, 6, 0);
+    ASSERT_TRUE(f.engine.add_line_equation(N.Get(), f.Typed(L"x+y=6")));
+    ASSERT_TRUE(f.engine.add_coordinate(C.Get(), FixedVertexSetInt(1), FixedVertexSetInt(5)));
+    if (turned) ASSERT_TRUE(f.engine.add_direction(L.Get(), Real(10), true));
+    for (const auto& [p, l] : {std::pair{A, L}, {B, L}, {B, M}, {C, M}})
+      ASSERT_TRUE(f.engine.add_incidence(p.Get(), l.Get()));
+    ASSERT_TRUE(f.engine.add_angle(L.Get(), M.Get(), Real(1.0), false));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(3)));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), C.Get(), FixedVertexSetInt(4)));
+    ASSERT_TRUE(f.Solve()) << turned;
+    const fixed_vertex_set* set = f.engine.current_fixed_set();
+    ASSERT_NE(set, nullptr) << turned;
+    EXPECT_EQ(turned, f.Chose<SymTranslationRotationSet>());
+    EXPECT_EQ(!turned, f.Chose<SymTranslationSet>());
+    EXPECT_FALSE(set->holds(N.Get()));
+    EXPECT_EQ(set->holds(L.Get()), turned);
+    const s_point a = A->position();
+    const SymScalar toN = f.measure.symbolic_distance(A.Get(), N.Get());
+    EXPECT_NEAR(Fresh(toN), std::fabs(a.x.value + a.y.value - 6) / std::sqrt(2.0), 1e-9)
+        << turned << " " << toN.AsString(6);
+    for (const gobject_ptr& p : {A, B, C}) f.ExpectPlacedExactly(p);
+    const s_line l = L->as_line();
+    const double cToL = std::fabs(l.normal.x.value * C->position().x.value +
+                                  l.normal.y.value * C->position().y.value + l.c.value) /
+                        std::hypot(l.normal.x.value, l.normal.y.value);
+    const SymScalar toL = f.measure.symbolic_distance(C.Get(), L.Get());
+    EXPECT_NEAR(Fresh(toL), cToL, 1e-9) << turned << " " << toL.AsString(6);
+    for (const gobject_ptr& p : {A, B, C}) f.ExpectPlacedExactly(p);
+  }
+}
+
+}  // namespace fixed_vertex_set_test

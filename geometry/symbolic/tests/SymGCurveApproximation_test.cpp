@@ -100,6 +100,24 @@ TEST_F(SymGCurveApproximationTest, NegativeIndicesCountFromTheEnd) {
               1e-9);
 }
 
+// The indices a chain has: 0 up to its end index, and the end point -1 only when open.
+TEST_F(SymGCurveApproximationTest, AValidIndexLiesInTheChain) {
+  const gobject_ptr c = Circle(0, 0, 1);
+  const struct {
+    bool closed;
+    std::int32_t end, index;
+    bool valid;
+  } cases[] = {{false, 4, -1, true}, {true, 4, -1, false}, {false, 4, -2, false},
+               {true, 4, 0, true},   {true, 4, 4, true},   {false, 4, 5, false},
+               {true, 0, 1, false},  {false, 0, 0, true}};
+  for (const auto& k : cases) {
+    SymGCurveApproximation a(engine.Formula(), c.Get(), ApproxTVar(L"n", 6), ZQReal(6), k.closed,
+                             false);
+    a.SetHighestIndex(k.end);
+    EXPECT_EQ(a.IsValidIndex(k.index), k.valid) << k.closed << " " << k.end << " " << k.index;
+  }
+}
+
 // Generated circles and counts: the control points sit on the circle at equal steps from the
 // start point, numerically and exactly.
 TEST_F(SymGCurveApproximationTest, ClosedApproximationsStepEvenlyRoundTheCircle) {

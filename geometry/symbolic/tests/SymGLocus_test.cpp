@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/variable_array.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGCircle.h"
@@ -161,6 +162,48 @@ TEST_F(SymGLocusTest, ATranslatedLocusFollowsItsVector) {
     EXPECT_NEAR(q.x.value, s + dx, 1e-9) << s;
     EXPECT_NEAR(q.y.value, s * s + dy, 1e-9) << s;
   }
+}
+
+// The locus's value part is its parameter: consolidated against the user's variable of that
+// name, its cached value follows that variable, and the locus never binds it as an expression
+// whose value the figure imposes (the user's value stays as set).
+TEST_F(SymGLocusTest, ALocusParameterFollowsTheUsersVariableWithoutBindingIt) {
+  SymScalar u(std::wstring(L"u"), ZQReal(0.5), true);
+  engine.variables().variables().Add(u);
+  const gobject_ptr p = engine.add_point_xy(SymScalar(ZQReal(0.5)), SymScalar(ZQReal(0.25)), false);
+  ASSERT_TRUE(engine.add_coordinate(p.Get(), u, u * u));
+  // A name-alike of the user's variable, as a typed locus parameter arrives.
+  const SymScalar typed(std::wstring(L"u"), ZQReal(0), true);
+  const gobject_ptr locus = engine.add_locus(p.Get(), typed, ZQReal(-2), ZQReal(2));
+  ASSERT_TRUE(locus);
+  auto* value = dynamic_cast<QuantitativeSymEdge*>(locus.Get());
+  ASSERT_NE(value, nullptr);
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  EXPECT_EQ(value->ValueRef().Node(), u.Node());
+  EXPECT_NEAR(value->NumericValue().value, 0.5, 1e-12);
+  EXPECT_FALSE(locus->HasBinding());
+  for (const double w : {1.25, -0.75}) {
+    variable_array values;
+    values.resize(1);
+    values.set_variable(0, u);
+    values.set_value(0, ZQReal(w));
+    values.set_flag(0, 0);
+    engine.set_variable_values(values);
+    ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+    EXPECT_NEAR(value->NumericValue().value, w, 1e-12);
+    EXPECT_NEAR(p->position().x.value, w, 1e-9);
+    // The curve itself does not move with the parameter's value.
+    EXPECT_NEAR(locus->point_at(ZQReal(1.5)).y.value, 2.25, 1e-9);
+  }
+  EXPECT_FALSE(value->HasValueBinding());
+  // A visibility condition is the other part: with it the locus has a binding.
+  engine.set_condition(*locus, u - SymScalar(3));
+  EXPECT_TRUE(locus->HasBinding());
+  locus->RequeueBinding(engine);
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  SymScalar now = u;
+  now.Reevaluate();
+  EXPECT_NEAR(value->NumericValue().value, now.Value().value, 1e-12);
 }
 
 }  // namespace

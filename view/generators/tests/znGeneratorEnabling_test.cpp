@@ -45,17 +45,23 @@ TEST_F(GeneratorEnablingTest, EveryGeneratorIsDisabledOutsideTheSelectModeAndUnd
     std::list<znItemHandle> handles(selection.begin(), selection.end());
     document->SetItemsSelected(handles, true, true);
     document->OnSelectionChanged();
+    // The mechanics rows follow the selection alone (their own test).
+    const auto geometric = [](const znGeneratorRow& row) { return !row.selectionRule; };
     int enabled = 0;
-    for (const znGeneratorRow& row : GeneratorTable()) enabled += Enabled(row.command);
+    for (const znGeneratorRow& row : GeneratorTable())
+      if (geometric(row)) enabled += Enabled(row.command);
     EXPECT_GT(enabled, 0);
     view->conflictLock = true;
-    for (const znGeneratorRow& row : GeneratorTable()) EXPECT_FALSE(Enabled(row.command));
+    for (const znGeneratorRow& row : GeneratorTable())
+      if (geometric(row)) EXPECT_FALSE(Enabled(row.command));
     view->conflictLock = false;
     view->PushMode(MakeMode(4, "draw"));
-    for (const znGeneratorRow& row : GeneratorTable()) EXPECT_FALSE(Enabled(row.command));
+    for (const znGeneratorRow& row : GeneratorTable())
+      if (geometric(row)) EXPECT_FALSE(Enabled(row.command));
     view->PopMode();
     int again = 0;
-    for (const znGeneratorRow& row : GeneratorTable()) again += Enabled(row.command);
+    for (const znGeneratorRow& row : GeneratorTable())
+      if (geometric(row)) again += Enabled(row.command);
     EXPECT_EQ(again, enabled);
   }
 }

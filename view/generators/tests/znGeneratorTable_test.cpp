@@ -172,11 +172,41 @@ const std::set<std::string> kGraphExcluded = {
     "CALC_SLOPE_REAL",
 };
 
+// The mechanics measures: no capability bit, their own selection rule, and true when a graph
+// document disables them.
+const std::map<std::string, bool> kMechanicsMeasures = {
+    {"MECHANICS_PIN_REACTION_SYMBOLIC", false},
+    {"MECHANICS_PIN_REACTION_REAL", false},
+    {"MECHANICS_REACTION_FORCE_SYMBOLIC", false},
+    {"MECHANICS_REACTION_FORCE_REAL", false},
+    {"MECHANICS_RESULTANT_ACCELERATION_SYMBOLIC", false},
+    {"MECHANICS_RESULTANT_ACCELERATION_REAL", false},
+    {"MECHANICS_VELOCITY_ACCELERATION_SYMBOLIC", true},
+    {"MECHANICS_VELOCITY_ACCELERATION_REAL", true},
+};
+
 TEST(GeneratorTable, EachCommandHasOneRowWithTheBitOfBothTablesAndItsGraphRule) {
   std::set<std::string> seen;
+  std::size_t mechanics = 0;
   for (const znGeneratorRow& row : GeneratorTable()) {
     SCOPED_TRACE(row.command);
     EXPECT_TRUE(seen.insert(row.command).second) << "two rows";
+    const auto measure = kMechanicsMeasures.find(row.command);
+    if (measure != kMechanicsMeasures.end()) {
+      ++mechanics;
+      EXPECT_EQ(row.capability, -1);
+      EXPECT_NE(row.selectionRule, nullptr);
+      EXPECT_EQ(row.graphExcluded, measure->second);
+      EXPECT_NE(row.run, nullptr);
+      // The pin reaction and the velocity go around their point; the others where they fall.
+      const std::string command = row.command;
+      const bool around = command.find("PIN_REACTION") != std::string::npos ||
+                          command.find("VELOCITY_ACCELERATION") != std::string::npos;
+      EXPECT_EQ(row.placement,
+                around ? znGeneratorPlacement::aroundPoint : znGeneratorPlacement::stock);
+      continue;
+    }
+    EXPECT_EQ(row.selectionRule, nullptr);
     const auto tool = kToolCommandBits.find(row.command);
     ASSERT_NE(tool, kToolCommandBits.end());
     EXPECT_EQ(row.capability, tool->second);
@@ -186,7 +216,8 @@ TEST(GeneratorTable, EachCommandHasOneRowWithTheBitOfBothTablesAndItsGraphRule) 
     EXPECT_EQ(row.graphExcluded, kGraphExcluded.count(row.command) == 1);
     EXPECT_NE(row.run, nullptr);
   }
-  EXPECT_EQ(seen.size(), kToolCommandBits.size());
+  EXPECT_EQ(seen.size() - mechanics, kToolCommandBits.size());
+  EXPECT_EQ(mechanics, kMechanicsMeasures.size());
 }
 
 TEST(GeneratorTable, TheTwoFormsOfAMeasureDifferOnlyInTheirNumericOption) {

@@ -11,6 +11,7 @@
 #include "document/znDoc.h"
 #include "document/znExpression.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znItemTwoSymbolicResults.h"
 #include "document/znLabel.h"
 #include "document/znPointAttachment.h"
 #include "engine/nodes/SymScalar.h"
@@ -121,6 +122,29 @@ TEST_F(EditVariantsTest, AnOutputNameTakesNameCharactersOnlyAndRefusesATakenName
   EXPECT_EQ(NameOf(second), "x[2]");
   SendKeyDown(WXK_ESCAPE);
   EXPECT_TRUE(TakeSteps().empty());
+}
+
+// An item with two results offers the first name for value index 1 and the second otherwise.
+TEST_F(EditVariantsTest, AnItemWithTwoResultsOffersTheNameOfTheIndexedOne) {
+  const auto measure = document->AddVelocityAccelerationMeasure(a, 0, nullptr, nullptr, false);
+  auto* pair = dynamic_cast<znItemTwoSymbolicResults*>(measure.get());
+  ASSERT_NE(pair, nullptr);
+  wxString velocity, acceleration;
+  pair->GetNameStrings(velocity, acceleration);
+  ASSERT_FALSE(velocity.empty());
+  ASSERT_NE(velocity, acceleration);
+  Paint();
+  for (const int index : {1, 2}) {
+    SCOPED_TRACE(index);
+    auto request = std::make_shared<znEditRequestOutputName>();
+    request->SetItem(measure);
+    request->index = index;
+    request->rect = wxRect(300, 300, 20, 10);
+    ASSERT_TRUE(view->StartTargetEdit(request, nullptr, nullptr, nullptr, false) && Edit());
+    EXPECT_EQ(Text(), index == 1 ? velocity : acceleration);
+    SendKeyDown(WXK_ESCAPE);
+    ASSERT_EQ(Edit(), nullptr);
+  }
 }
 
 TEST_F(EditVariantsTest, ALabelStaysFlatTextAndRenamesItsPoint) {

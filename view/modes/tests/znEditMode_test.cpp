@@ -15,9 +15,12 @@
 #include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/variable_array.h"
 #include "engine/parser/FormulaEditor.h"
+#include "render/drawing/znDataObjectFactory.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/modes/znEditMode.h"
 #include "view/modes/znEditSymbolicMode.h"
@@ -75,6 +78,7 @@ TEST_F(EditModeTest, KeysTypedBeforeAnyPaintAreStoredByEnter) {
   EXPECT_EQ(view->GetCurrentModeId(), kEditSymbolicModeId);
   Type("1+2");
   SendChar(WXK_RETURN);
+  EXPECT_EQ(frame->GetInputState(), 0);
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
   EXPECT_NEAR(Side(), 3, 1e-9);
   EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Edit Symbolic Value"}));
@@ -169,8 +173,11 @@ TEST_F(EditModeTest, AValueTheValidatorsRefuseKeepsTheEditorOnOkAndEndsOnCancel)
 
 TEST_F(EditModeTest, EscapeAbandonsTheEdit) {
   ASSERT_TRUE(StartEdit());
+  // The frame knows an in-place edit is on while it lasts.
+  EXPECT_EQ(frame->GetInputState(), 1);
   Type("9");
   SendKeyDown(WXK_ESCAPE);
+  EXPECT_EQ(frame->GetInputState(), 0);
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
   EXPECT_TRUE(TakeSteps().empty());
   EXPECT_FALSE(document->rollBackRequested);
@@ -273,6 +280,22 @@ TEST_F(EditModeTest, CopyOffersTheValueItsMathMLAndAPictureAndPasteReadsThemBack
   wxTheClipboard->Close();
   ASSERT_EQ(Edit()->HandlePaste(command), 1);
   EXPECT_EQ(Text(), wxString(L"2\u00b7x<math>no</math"));
+}
+
+TEST_F(EditModeTest, PasteLeavesTheConditionsOfAResultBehind) {
+  ASSERT_TRUE(StartEdit());
+  Paint();
+  const SymScalar x(std::wstring(L"x"), ZQReal(2), false);
+  SymScalarList conditions;
+  conditions.Append(x);
+  const SymScalar held(new RVExpressionWithAssumptions(x * SymScalar(ZQReal(3)), conditions));
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(znDataObjectFactory::MakeSymExpression(SymExpression(held)));
+  wxTheClipboard->Close();
+  wxCommandEvent command(wxEVT_MENU);
+  ASSERT_EQ(Edit()->HandlePaste(command), 1);
+  // The pasted formula replaces the selected value: the expression alone, no condition list.
+  EXPECT_EQ(Text(), wxString(L"3\u00b7x"));
 }
 
 TEST_F(EditModeTest, TheContextMenuOffersTheClipboardAndTheOperations) {
