@@ -310,7 +310,6 @@ class znDoc : public wxDocument {
   std::list<znItemHandle> GetItemsAttachedTo(const znItemHandle& item);
   class GetItemsAttachedToVisitor;
   class FindLinesOrCirclesIncidentVisitor;
-  class FindMechanicsInputsVisitor;
   class GetAnnotationParentsVisitor;
   class OnDragEndVisitor;
   // The position of the item's object in the engine's list, as files keep it; -1 without one.

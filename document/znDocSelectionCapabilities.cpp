@@ -16,7 +16,6 @@
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
-#include "document/znDocFindMechanicsInputsVisitor.h"
 #include "document/znDocGetAnnotationParentsVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
 #include "document/znItemVisitorFanOut.h"
@@ -127,25 +126,6 @@ void znDoc::ComputeSelectionCapabilities() {
   }
   const auto quadrantFree = [](const auto& search) { return search.GetOrientationMask() != 15; };
   const auto noneFound = [](const auto& search) { return !search.GetFound().lock(); };
-
-  // Mechanics inputs: one each on the object, a spring, damper or actuator per pair.
-  const bool mechanicsObject =
-      object && (type.Has(2) || type.Has(3) ||
-                 ((type.Has(42) || type.Has(43) || type.Has(44)) && !type.Has(48)));
-  const bool mechanicsPair = pairObjects && (type.Has(11) || type.Has(12));
-  if (mechanicsObject || mechanicsPair) {
-    FindMechanicsInputsVisitor inputs(mechanicsObject ? object : gobject_ptr(),
-                                      mechanicsPair ? a : gobject_ptr(),
-                                      mechanicsPair ? b : gobject_ptr());
-    Accept(inputs, false);
-    if (mechanicsObject && type.Has(3) && !inputs.torque) bits.Set(35);
-    if (mechanicsObject && type.Has(2) && !inputs.mass) bits.Set(36);
-    if (mechanicsObject && type.Has(3) && !inputs.moment) bits.Set(37);
-    if (mechanicsPair && !inputs.spring) bits.Set(38);
-    if (mechanicsObject && (type.Has(42) || type.Has(43) || type.Has(44)) && !type.Has(48) &&
-        !inputs.velocityAcceleration)
-      bits.Set(39);
-  }
 
   // Angles.
   if (type.Has(12)) {
