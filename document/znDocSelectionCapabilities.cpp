@@ -112,8 +112,10 @@ void znDoc::ComputeSelectionCapabilities() {
   FindEquivalentDistanceMeasureVisitor distanceMeasures(this, a, b);
   FindEquivalentDistanceAnnotationVisitor distanceAnnotations(this, a, b);
   FindEquivalentPerpendicularVisitor perpendiculars(this, a, b);
+  FindEquivalentSpringDamperActuatorVisitor springs(this, a, b);
   if (pairObjects) {
     znItemVisitorFanOut searches;
+    if (type.Has(11) || type.Has(12)) searches.Add(springs);
     if (type.Has(12))
       for (znItemVisitor* v : std::initializer_list<znItemVisitor*>{
                &angleMeasures, &angleAnnotations, &angleConstraints, &perpendiculars})
@@ -259,9 +261,7 @@ void znDoc::ComputeSelectionCapabilities() {
     if (NoneEqual<FindEquivalentMomentVisitor>(*this, object)) bits.Set(37);
   }
   if (type.Has(2) && object && NoneEqual<FindEquivalentMassVisitor>(*this, object)) bits.Set(36);
-  if ((type.Has(11) || type.Has(12)) && pairObjects &&
-      NoneEqual<FindEquivalentSpringDamperActuatorVisitor>(*this, a, b))
-    bits.Set(38);
+  if ((type.Has(11) || type.Has(12)) && pairObjects && noneFound(springs)) bits.Set(38);
   if ((type.Has(42) || type.Has(43) || type.Has(44)) && !type.Has(48) && object &&
       NoneEqual<FindEquivalentVelocityAccelerationVisitor>(*this, object))
     bits.Set(39);
