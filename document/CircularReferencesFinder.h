@@ -1,29 +1,26 @@
 // The search for expressions whose names lie on a cycle of references or reach one.
 #pragma once
 
-#include <map>
-#include <set>
+#include <vector>
 
-#include <wx/string.h>
-
-#include "document/znItemVisitor.h"
-
-class znDoc;
+class znExpressionLookup;
 
 // One finder per run: what it learnt of a name holds for the rest of the run, so every name
-// is searched once.
-class CircularReferencesFinder : public znItemVisitor {
+// is searched once and the whole search is linear in the names and their uses.
+class CircularReferencesFinder {
  public:
-  // Fills the lookup from the document's expressions.
-  explicit CircularReferencesFinder(znDoc& document);
-  void VisitExpression(znExpression& item, const znItemHandle& self) override;
+  explicit CircularReferencesFinder(const znExpressionLookup& lookup);
 
-  // Whether the name lies on a cycle or reaches one; names without an entry (measurements,
-  // variables) reach none.
-  bool Check(const wxString& name);
+  // Checks every expression's name.
+  void Run();
+  // Whether the name lies on a cycle or reaches one; names no expression carries
+  // (measurements, variables) reach none.
+  bool Check(int name);
+  bool IsCircular(int name) const { return state_[static_cast<std::size_t>(name)] == kCircular; }
 
-  std::set<wxString> inProgress;
-  std::set<wxString> acyclic;
-  std::set<wxString> circular;
-  std::map<wxString, std::set<wxString>> lookup;
+ private:
+  enum State : char { kUnseen, kInProgress, kAcyclic, kCircular };
+
+  const znExpressionLookup& lookup_;
+  std::vector<State> state_;
 };

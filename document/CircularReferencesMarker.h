@@ -1,17 +1,16 @@
 // Sets each expression's circular flag from the names the finder found circular.
 #pragma once
 
-#include <set>
+class CircularReferencesFinder;
+class znExpressionLookup;
 
-#include <wx/string.h>
-
-#include "document/znItemVisitor.h"
-
-class CircularReferencesMarker : public znItemVisitor {
+class CircularReferencesMarker {
  public:
-  explicit CircularReferencesMarker(std::set<wxString> circular) : circular_(std::move(circular)) {}
-  void VisitExpression(znExpression& item, const znItemHandle& self) override;
+  CircularReferencesMarker(const znExpressionLookup& lookup, const CircularReferencesFinder& finder)
+      : lookup_(lookup), finder_(finder) {}
+  void Run() const;
 
  private:
-  std::set<wxString> circular_;
+  const znExpressionLookup& lookup_;
+  const CircularReferencesFinder& finder_;
 };

@@ -1,9 +1,8 @@
-// The names each expression's formula uses, by the expression's result name.
+// Enters each expression of a document, with the names its formula uses, into a lookup.
 #include "document/CompileExpressionLookupVisitor.h"
 
-#include "document/znExpression.h"
+#include "document/znExpressionLookup.h"
 
-void CompileExpressionLookupVisitor::VisitExpression(znExpression& item, const znItemHandle&) {
-  std::set<wxString> names = item.FormulaNames();
-  if (!names.empty()) lookup[item.GetNameString()] = std::move(names);
+void CompileExpressionLookupVisitor::VisitExpression(znExpression& item, const znItemHandle& self) {
+  lookup_.Add(item, self);
 }

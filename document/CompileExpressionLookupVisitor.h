@@ -1,17 +1,15 @@
-// The names each expression's formula uses, by the expression's result name.
+// Enters each expression of a document, with the names its formula uses, into a lookup.
 #pragma once
-
-#include <map>
-#include <set>
-
-#include <wx/string.h>
 
 #include "document/znItemVisitor.h"
 
+class znExpressionLookup;
+
 class CompileExpressionLookupVisitor : public znItemVisitor {
  public:
-  // Expressions whose formula names nothing get no entry.
+  explicit CompileExpressionLookupVisitor(znExpressionLookup& lookup) : lookup_(lookup) {}
   void VisitExpression(znExpression& item, const znItemHandle& self) override;
 
-  std::map<wxString, std::set<wxString>> lookup;
+ private:
+  znExpressionLookup& lookup_;
 };

@@ -25,8 +25,11 @@ void SetUserDashes(wxPen& pen, int n, const wxDash* dashes) {
   pen.SetStyle(wxPENSTYLE_USER_DASH);
 }
 
+// Made once: a new font asks the toolkit's font list for its family, which costs more than the
+// rest of a new item; every record shares this one until it sets its own.
 wxFont ProgramTextFont() {
-  return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+  static const wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+  return font;
 }
 
 // Parses the text of a condition; an empty holder when it does not parse.

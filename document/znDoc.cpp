@@ -11,6 +11,7 @@
 #include "document/znDocEvents.h"
 #include "document/znDocFindLabelForPointVisitor.h"
 #include "document/znDocItemRemover.h"
+#include "document/znDocLabelIndex.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetItemTextVisitor.h"
 #include "document/znDocStorage.h"
@@ -552,6 +553,17 @@ bool znDoc::SetObjectIndex(const znItemHandle& handle, std::int32_t index) {
   return true;
 }
 
+void znDoc::SetObjectIndexes(
+    const std::vector<std::pair<std::shared_ptr<znItem>, std::int32_t>>& moves) {
+  if (!GetEngine()) return;
+  std::vector<std::pair<const gobject*, std::int32_t>> objects;
+  objects.reserve(moves.size());
+  for (const auto& [item, index] : moves)
+    if (const gobject_ptr object = item && index >= 0 ? item->GetGeometry() : gobject_ptr())
+      objects.emplace_back(object.Get(), index);
+  engine->move_to_indexes(objects);
+}
+
 void znDoc::MarkEngineChanged() {
   if (engine) engine->set_dirty();
 }
@@ -671,6 +683,9 @@ void znDoc::HighlightItems(const std::list<znItemHandle>& items, int value) {
 
 znItemHandle znDoc::FindLabelForPoint(const std::shared_ptr<znItem>& point) {
   if (!point) return {};
+  znItemHandle indexed;
+  if (znDocLabelIndex* index = GetLabelIndex(); index && index->Find(point.get(), indexed))
+    return indexed;
   znDocFindLabelForPointVisitor visitor(point);
   Accept(visitor, 0);
   return visitor.found;

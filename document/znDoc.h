@@ -316,6 +316,8 @@ class znDoc : public wxDocument {
   std::int32_t GetObjectIndex(const znItemHandle& item);
   // False for an index below 0; true when there is an engine.
   bool SetObjectIndex(const znItemHandle& item, std::int32_t index);
+  // SetObjectIndex for each pair in turn, the engine's list walked once for all.
+  void SetObjectIndexes(const std::vector<std::pair<std::shared_ptr<znItem>, std::int32_t>>& moves);
   void MarkEngineChanged();
   // A constraint whose relation the conflict resolution has not switched off.
   bool IsConstraintActive(const znItemHandle& item);
@@ -453,6 +455,12 @@ class znDoc : public wxDocument {
   void ComputeSelectionCapabilities();
   // The first label, in priority order, whose parent 0 is the point; empty when none.
   znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point);
+  // An index of the labels that the search reads instead of walking the items, lent by a run
+  // asking for many points' labels (znDocLabelIndexScope); null when none is lent.
+  znDocLabelIndex* GetLabelIndex() const { return itemSet ? itemSet->labelIndex : nullptr; }
+  void SetLabelIndex(znDocLabelIndex* index) {
+    if (itemSet) itemSet->labelIndex = index;
+  }
   std::shared_ptr<ItemLookup> CreateItemLookup() { return std::make_shared<ItemLookup>(this); }
 
   // Dragging the selection (znDocDragSelection.cpp). The selected engine objects move by the

@@ -49,12 +49,41 @@ bool znDocDrawOrderList::InsertBefore(const Entry& item, const znItem* anchor) {
 
 bool znDocDrawOrderList::InsertBeforeAny(const Entry& item,
                                          const std::vector<const znItem*>& anchors) {
-  for (Position p = entries_.begin(); p != entries_.end(); ++p)
-    for (const znItem* anchor : anchors)
-      if (anchor && p->get() == anchor) {
-        Insert(p, item);
-        return true;
-      }
+  // The anchors held, each once, and how many entries they have.
+  std::vector<const znItem*> held;
+  std::size_t entries = 0;
+  for (const znItem* anchor : anchors) {
+    if (!anchor || std::find(held.begin(), held.end(), anchor) != held.end()) continue;
+    const auto found = where_.find(anchor);
+    if (found == where_.end()) continue;
+    held.push_back(anchor);
+    entries += found->second.size();
+  }
+  if (held.empty()) {
+    Append(item);
+    return false;
+  }
+  const auto isAnchor = [&held](const Entry& entry) {
+    return std::find(held.begin(), held.end(), entry.get()) != held.end();
+  };
+  // The first anchor entry, walking from both ends at once: from the front it is the first
+  // met, from the back the last of all the anchors' entries. Anchors near either end, as those
+  // just added are, are found without walking the whole order.
+  Position front = entries_.begin();
+  auto back = entries_.end();
+  std::size_t seen = 0;
+  while (front != entries_.end()) {
+    if (isAnchor(*front)) {
+      Insert(front, item);
+      return true;
+    }
+    ++front;
+    if (back != entries_.begin() && isAnchor(*--back) && ++seen == entries) {
+      Insert(back, item);
+      return true;
+    }
+  }
+  QUIRELLE_ASSERT(false);
   Append(item);
   return false;
 }

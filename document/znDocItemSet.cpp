@@ -1,6 +1,8 @@
 // A figure's items in their three containers.
 #include "document/znDocItemSet.h"
 
+#include "document/znDocLabelIndex.h"
+
 namespace {
 
 // Hands the old and new objects to the items that refer to objects other than their own; none
@@ -21,6 +23,7 @@ znDocItemSet::~znDocItemSet() = default;
 
 bool znDocItemSet::Enter(const std::shared_ptr<znItem>& item) {
   priorityMap.Insert(item, nextCreation_++);
+  if (labelIndex) labelIndex->Entered(item);
   const gobject_ptr object = item->GetGeometry();
   return object && lookupMap.Register(object.Get(), item);
 }
@@ -65,6 +68,7 @@ bool znDocItemSet::ReplaceGeometry(const std::shared_ptr<znItem>& item, const go
 }
 
 void znDocItemSet::Clear() {
+  if (labelIndex) labelIndex->Clear();
   lookupMap.Clear();
   priorityMap.Clear();
   drawOrder.Clear();

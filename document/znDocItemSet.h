@@ -11,6 +11,8 @@
 #include "document/znItemLookupMap.h"
 #include "document/znItemPriorityMap.h"
 
+class znDocLabelIndex;
+
 class znDocItemSet {
  public:
   virtual ~znDocItemSet();
@@ -40,6 +42,8 @@ class znDocItemSet {
   znItemPriorityMap priorityMap;
   znItemLookupMap lookupMap;
   znDocDrawOrderList drawOrder;
+  // While lent (znDocLabelIndexScope), told of every item entering and of the set emptied.
+  znDocLabelIndex* labelIndex = nullptr;
 
  private:
   bool Enter(const std::shared_ptr<znItem>& item);

@@ -5,6 +5,7 @@
 #include "document/TransformObjectCreationHandler.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAxisVisitor.h"
+#include "document/znDocLabelIndex.h"
 #include "document/znExpressionText.h"
 #include "document/znLabel.h"
 #include "document/znLine.h"
@@ -83,6 +84,8 @@ bool znDoc::AddTransformItem(const std::shared_ptr<znItem>& transform, const gob
 void znDoc::ApplyTransform(const gobject_ptr& transform, const std::shared_ptr<znTransform>& item) {
   if (!transform || !item || !GetEngine()) return;
   TransformObjectCreationHandler handler(this, item);
+  // Each image point takes its source's label: one walk finds them all.
+  const znDocLabelIndexScope labels(*this);
   engine->transform_flagged(*transform, &handler);
 }
 

@@ -22,9 +22,11 @@ void znDoc::UpdateLocusParametric() {
 
 bool znDoc::UpdateExpressionResults(bool force) {
   if (suspendCount > 0 || resultsSuspended) return false;
-  znExpression::CompileExpressions(*this);
+  // The expressions and their names are read once for the search and the graph.
+  znExpressionLookup lookup(*this);
+  znExpression::CompileExpressions(lookup);
   znExpression::DependencyGraph graph;
-  graph.Build(*this);
+  graph.Build(*this, std::move(lookup));
   std::list<znItemHandle> order;
   graph.GetEvaluationOrder(order);
   // One index for the run: each expression reads the values the ones before it just took.

@@ -2,6 +2,7 @@
 // hidden items counted, and attached items re-parented and put back after an item was replaced.
 #include "document/znAttachedItem.h"
 #include "document/znDoc.h"
+#include "document/znDocLabelIndex.h"
 #include "document/znHiddenItemsVisitor.h"
 
 void znDoc::UnmarkConflictObject(const znItemHandle& item) {
@@ -27,6 +28,10 @@ void znDoc::ReplaceParentInItems(std::list<znItemHandle> items, const znItemHand
     if (!attached) continue;
     for (int i = 0; i < attached->GetParentCount(); ++i)
       if (attached->GetParent(i).lock() == old) attached->SetParent(to, i);
+    // A label moved to the new point is that point's label now.
+    if (znDocLabelIndex* index = GetLabelIndex();
+        index && attached->GetParent(0).lock() == to.lock())
+      index->Added(to.lock().get(), handle);
   }
 }
 

@@ -2,11 +2,14 @@
 // result whose value takes the current values of the results the formula names.
 #include "document/znExpression.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 
 #include "document/CircularReferencesFinder.h"
 #include "document/CircularReferencesMarker.h"
 #include "document/znDoc.h"
+#include "document/znExpressionLookup.h"
 #include "document/znResultNameIndex.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/parser/AlgebraParser.h"
@@ -86,10 +89,16 @@ bool znExpression::SetDefiningText(const wxString& text) {
   return true;
 }
 
-std::set<wxString> znExpression::FormulaNames() const {
-  std::set<wxString> out;
-  for (const auto& [variable, name] : ExpressionVariableNames(ExpressionScalar(typed_)))
-    out.insert(name);
+std::vector<std::wstring> znExpression::FormulaNames() const {
+  std::vector<std::wstring> out;
+  const SymScalar e = ExpressionScalar(typed_);
+  if (!e.Node()) return out;
+  OrderedSymScalarList variables;
+  e.CollectVariables(variables);
+  for (const SymScalar* v = variables.Rewind(); v; v = variables.Next())
+    out.push_back(v->AsString(15));
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 
@@ -189,8 +198,11 @@ bool znExpression::DependsOn(znDoc* document, const wxString& name) {
 }
 
 void znExpression::CompileExpressions(znDoc& document) {
-  CircularReferencesFinder finder(document);
-  document.Accept(finder, false);
-  CircularReferencesMarker marker(finder.circular);
-  document.Accept(marker, false);
+  CompileExpressions(znExpressionLookup(document));
+}
+
+void znExpression::CompileExpressions(const znExpressionLookup& lookup) {
+  CircularReferencesFinder finder(lookup);
+  finder.Run();
+  CircularReferencesMarker(lookup, finder).Run();
 }

@@ -4,12 +4,15 @@
 
 #include <list>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "document/znExpressionAnnotation.h"
 #include "document/znItemSymbolicResult.h"
 #include "engine/simplify/SymExpression.h"
 
 class znDoc;
+class znExpressionLookup;
 class znResultNameIndex;
 
 class znExpression : public znExpressionAnnotation, public znItemSymbolicResult {
@@ -57,8 +60,8 @@ class znExpression : public znExpressionAnnotation, public znItemSymbolicResult 
   // Whether the compiled formula uses the name, directly or through compiled expressions of
   // the document.
   bool DependsOn(znDoc* document, const wxString& name);
-  // The names of the variables of the typed formula.
-  std::set<wxString> FormulaNames() const;
+  // The names of the variables of the typed formula, in name order, each once.
+  std::vector<std::wstring> FormulaNames() const;
 
   znResult GetValue() override { return GetExpressionResult(); }
   ZQReal ComputeNumericValue(figure_engine* engine) override;
@@ -71,6 +74,8 @@ class znExpression : public znExpressionAnnotation, public znItemSymbolicResult 
   // Marks every expression of the document whose name lies on a cycle of references, or
   // reaches one, circular.
   static void CompileExpressions(znDoc& document);
+  // The same over the expressions of a lookup already read.
+  static void CompileExpressions(const znExpressionLookup& lookup);
 
   int resultMode = 0;
   bool deferred = false;

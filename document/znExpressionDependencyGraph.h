@@ -3,15 +3,12 @@
 #pragma once
 
 #include <list>
-#include <map>
 #include <memory>
-#include <string>
-#include <unordered_map>
-#include <vector>
 
 #include <wx/string.h>
 
 #include "document/znExpression.h"
+#include "document/znExpressionLookup.h"
 
 class znDoc;
 
@@ -22,6 +19,8 @@ class znExpression::DependencyGraph {
 
   // Drops the previous graph; nothing more without an engine.
   void Build(znDoc& document);
+  // The same from the document's lookup already read, which the graph keeps.
+  void Build(znDoc& document, znExpressionLookup lookup);
   // Every expression after the expressions its formula uses. A cycle falls back to all
   // expressions in the order of their names; without a graph the list stays empty.
   void GetEvaluationOrder(std::list<znItemHandle>& order) const;
@@ -35,8 +34,10 @@ class znExpression::DependencyGraph {
 
  private:
   struct Graph;
+  // The handle of the expression carrying the vertex's name; empty when none.
+  znItemHandle ExpressionOfVertex(int vertex) const;
+
   std::unique_ptr<Graph> graph_;
-  std::vector<wxString> names_;
-  std::unordered_map<std::wstring, int> vertexIndex_;
-  std::map<wxString, znItemHandle> expressionsByName_;
+  // The vertices are the lookup's names, numbered alike.
+  znExpressionLookup lookup_;
 };

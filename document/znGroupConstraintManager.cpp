@@ -30,6 +30,21 @@ bool Contains(const std::vector<gobject_ptr>& list, const gobject* object) {
                      [object](const gobject_ptr& o) { return o.Get() == object; });
 }
 
+// The engine numbers congruence groups after each insertion; a rebuild adding a whole chain
+// has it number once, at the end.
+class NumberingHold {
+ public:
+  explicit NumberingHold(figure_engine& engine) : engine_(engine) {
+    engine_.hold_congruence_numbering(true);
+  }
+  NumberingHold(const NumberingHold&) = delete;
+  NumberingHold& operator=(const NumberingHold&) = delete;
+  ~NumberingHold() { engine_.hold_congruence_numbering(false); }
+
+ private:
+  figure_engine& engine_;
+};
+
 }  // namespace znGroupConstraintManagerFile
 
 znGroupConstraintManager::~znGroupConstraintManager() = default;
@@ -59,6 +74,7 @@ void znGroupConstraintManager::Rebuild(znDoc& document, znMultiConstraintBase& g
   for (const gobject_ptr& relation : group.Edges())
     if (relation && !relation->is_removed()) old.push_back(relation.Get());
   if (!old.empty()) engine->remove_objects(old, nullptr, false);
+  const znGroupConstraintManagerFile::NumberingHold hold(*engine);
   std::vector<gobject_ptr> chain;
   for (std::size_t i = 0; i + 1 < members.size(); ++i)
     if (gobject_ptr relation = MakeRelation(*engine, members[i].Get(), members[i + 1].Get()))
@@ -157,6 +173,7 @@ std::shared_ptr<znMultiConstraintBase> znGroupConstraintManager::AddPair(znDoc& 
   const std::shared_ptr<znMultiConstraintBase> group = MakeGroup(relation);
   group->markNumber = nextOrdinal++;
   document.itemSet->Add(group);
+  made_.push_back(group);
   return group;
 }
 
@@ -167,8 +184,15 @@ std::shared_ptr<znItem> znGroupConstraintManager::FindItem(const gobject* object
   return nullptr;
 }
 
-void znGroupConstraintManager::OnSelectionCleared(znDoc& document) {
-  for (const auto& group : GetGroups(document)) group->ClearMemberSelection();
+void znGroupConstraintManager::OnSelectionCleared(znDoc&) {
+  std::size_t kept = 0;
+  for (const auto& handle : made_) {
+    const auto group = handle.lock();
+    if (!group) continue;
+    group->ClearMemberSelection();
+    made_[kept++] = handle;
+  }
+  made_.resize(kept);
 }
 
 void znGroupConstraintManager::BeforeRemoveItems(znDoc& document,

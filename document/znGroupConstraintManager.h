@@ -65,4 +65,7 @@ class znGroupConstraintManager : public znItemManager {
   znDoc* document_;
   // Held alive from the removal's start to its after-step.
   std::set<std::shared_ptr<znItem>, OwnerLess> removed_;
+  // Every group this manager made (the only way a group enters a figure), so that clearing the
+  // selection, which each add does, need not walk the items for them.
+  std::vector<std::weak_ptr<znMultiConstraintBase>> made_;
 };

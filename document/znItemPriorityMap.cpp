@@ -31,6 +31,11 @@ std::shared_ptr<znItem> znItemPriorityMap::Find(const znItem* item) const {
   return found == keys_.end() ? nullptr : items_.at(found->second).item;
 }
 
+bool znItemPriorityMap::Precedes(const znItem* a, const znItem* b) const {
+  const auto first = keys_.find(a), second = keys_.find(b);
+  return first != keys_.end() && second != keys_.end() && first->second < second->second;
+}
+
 void znItemPriorityMap::Clear() {
   if (walking_ > 0)
     while (!items_.empty()) erasedWhileWalking_.push_back(items_.extract(items_.begin()));

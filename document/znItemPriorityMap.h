@@ -19,6 +19,8 @@ class znItemPriorityMap {
   bool Erase(const znItem* item);
   std::shared_ptr<znItem> Find(const znItem* item) const;
   bool Contains(const znItem* item) const { return keys_.count(item) != 0; }
+  // Whether a, held, visits before b, held; false when either is not held.
+  bool Precedes(const znItem* a, const znItem* b) const;
   void Clear();
   std::size_t Size() const { return items_.size(); }
 

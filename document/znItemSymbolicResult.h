@@ -42,7 +42,7 @@ class znItemSymbolicResult {
   // Computes the value when an update is needed; a stale item starts its evaluation (and is
   // no longer stale), a fresh one only takes the value. Whether a value was delivered.
   virtual bool UpdateSymbolicResult(figure_engine* engine);
-  wxString GetNameString() const { return generator.GetName().ToString(); }
+  wxString GetNameString() const { return generator.Name().ToString(); }
 
   znResultGenerator generator;
   bool stale = true;

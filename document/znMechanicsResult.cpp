@@ -42,7 +42,10 @@ bool znMechanicsResult::Update(MechanicsModel* with) {
 }
 
 znResult znMechanicsResult::GetDirectResult() {
-  if (valueMode != 1) return generator.GetResult(true);
+  // Before the first real-mode update there are no numbers yet (they would read 0): a value the
+  // item was given, as a file gives one, stands until then.
+  if (valueMode != 1 || (!model && HasValue(generator.evaluator.GetValue())))
+    return generator.GetResult(true);
   znResult result(MakeValueObject(GetNumericExpression()), znResult::kComplete);
   result.name = generator.GetName();
   result.settings = generator.GetResultSettings(true);

@@ -29,7 +29,9 @@ class znMechanicsResult : public znItemSymbolicResult {
                                bool skipSubstitution) = 0;
   // The model's numbers as a value (zero without a model).
   virtual SymExpression GetNumericExpression() = 0;
-  // Real mode: a complete result of the numbers; otherwise the evaluator's result.
+  // Real mode: a complete result of the numbers, or before the first real-mode update the
+  // value the item was given (read from a file) when it has one; otherwise the evaluator's
+  // result.
   znResult GetDirectResult();
   znResult GetValue() override { return GetDirectResult(); }
   // The current result, or with computeNow the model's raw formula (in the free coordinates).

@@ -2,6 +2,7 @@
 #include "document/znMultiConstraintBase.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "document/znItemLookup.h"
 #include "geometry/solver/edge.h"
@@ -79,11 +80,11 @@ bool znMultiConstraintBase::RelationEnds(const gobject* relation, gobject*& firs
 void znMultiConstraintBase::CollectEnds(std::vector<gobject_ptr>& objects, bool keep,
                                         std::int32_t kind) const {
   if (!keep) objects.clear();
-  const auto add = [&objects](gobject* object) {
-    if (!object) return;
-    for (const gobject_ptr& listed : objects)
-      if (listed.Get() == object) return;
-    objects.emplace_back(object);
+  // A group of n members lists each once without comparing every pair.
+  std::unordered_set<const gobject*> listed;
+  for (const gobject_ptr& object : objects) listed.insert(object.Get());
+  const auto add = [&objects, &listed](gobject* object) {
+    if (object && listed.insert(object).second) objects.emplace_back(object);
   };
   for (const gobject_ptr& relation : relations_) {
     if (!relation || (kind != 0 && relation->kind() != kind)) continue;

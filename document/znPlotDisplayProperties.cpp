@@ -10,13 +10,21 @@ const unsigned char kLayerColours[znPlotDisplayProperties::kLayers][3] = {
     {0, 255, 255}, {173, 234, 234}, {50, 204, 50}, {204, 50, 50}, {255, 255, 0},
 };
 
+// Made once each (a new font asks the toolkit's font list for its family); records share them
+// until they set their own.
+const wxFont& PlotSwissFont(int points) {
+  static const wxFont axes(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+  static const wxFont title(wxFontInfo(14).Family(wxFONTFAMILY_SWISS));
+  return points == 14 ? title : axes;
+}
+
 }  // namespace
 
 znPlotDisplayProperties::znPlotDisplayProperties()
     : axesColour(0, 0, 0),
-      axesFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)),
+      axesFont(PlotSwissFont(10)),
       axesFontColour(0, 0, 0),
-      titleFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS)) {
+      titleFont(PlotSwissFont(14)) {
   for (const auto& rgb : kLayerColours)
     layers.push_back({wxColour(rgb[0], rgb[1], rgb[2]), 100, 2});
 }

@@ -33,6 +33,8 @@ class znResultGenerator {
   ~znResultGenerator();
 
   ZQName GetName() const { return name_; }
+  // The same without the copy (a name holds heap parts), for readers that only print it.
+  const ZQName& Name() const { return name_; }
   // A non-empty name the manager can reserve replaces the old one, which is released; anything
   // else (a taken or empty name, no manager) leaves the name and answers false.
   bool SetName(const ZQName& name);

@@ -13,7 +13,7 @@ class ResultNameIndexVisitor : public znItemVisitor {
       : items_(items) {}
   void VisitItem(znItem& item, const znItemHandle&) override {
     if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
-      items_.emplace(result->GetNameString(), result);
+      items_.emplace(result->generator.Name().ToString(), result);
   }
 
  private:

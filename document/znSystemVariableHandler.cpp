@@ -15,6 +15,8 @@
 #include "document/znSystemVariableCoordinate.h"
 #include "document/znSystemVariableDirection.h"
 #include "document/znSystemVariableDistance.h"
+#include "document/znSystemVariableLine.h"
+#include "document/znSystemVariablePointProportional.h"
 
 namespace znSystemVariableHandlerLocal {
 
@@ -98,7 +100,7 @@ void znSystemVariableHandler::DirectionAdded(const gobject_ptr& end1, const gobj
   SymSystemVariableHandler::DirectionAdded(end1, end2, angle);
   if (!Grew("angle", before)) return;
   // The segment the base made between the two points, which no engine holds.
-  auto line = std::make_shared<znLineSegment>(Items("angle").back().object1);
+  auto line = std::make_shared<znSystemVariableLine>(Items("angle").back().object1);
   Keep("parents", line);
   Keep("angle", std::make_shared<znSystemVariableDirection>(line, angle));
 }
@@ -122,6 +124,19 @@ void znSystemVariableHandler::CoordinatesAdded(const gobject_ptr& point,
   Keep("coordinate", std::make_shared<znSystemVariableCoordinate>(parent, coordinates));
 }
 
+void znSystemVariableHandler::AnimationAdded(const gobject_ptr& end1, const gobject_ptr& end2,
+                                             const SymScalar& parameter) {
+  const std::size_t before = Items("point_proportional").size();
+  SymSystemVariableHandler::AnimationAdded(end1, end2, parameter);
+  if (!Grew("point_proportional", before)) return;
+  const SystemVariableItem& made = Items("point_proportional").back();
+  auto point = std::make_shared<znPoint>(made.object1);
+  Keep("parents", point);
+  Keep("point_proportional", std::make_shared<znSystemVariablePointProportional>(
+                                 made.relation, point, made.object1, made.object2,
+                                 MakeValueObject(SymExpression(parameter))));
+}
+
 void znSystemVariableHandler::ShowSystemVariablesOf(const SymScalar& expression) {
   if (!doc_ || !doc_->engine || !expression.Node()) return;
   TrackExpression(expression);
@@ -131,7 +146,7 @@ void znSystemVariableHandler::ShowSystemVariablesOf(const SymScalar& expression)
 bool znSystemVariableHandler::DrawItems(znSystemVariableItemRenderer& renderer) const {
   if (!znResultSettings::GetDefaults().system) return false;
   bool drawn = false;
-  for (const char* key : {"coordinate", "distance", "radius"})
+  for (const char* key : {"coordinate", "distance", "radius", "point_proportional"})
     for (const auto& item : HiddenItems(key)) {
       renderer.Draw(item, kRenderMode);
       drawn = true;

@@ -36,16 +36,20 @@ class znSystemVariableHandler : public SymSystemVariableHandler, private SystemV
                       const SymScalar& angle) override;
   void RadiusAdded(const gobject_ptr& circle, const SymScalar& radius) override;
   void CoordinatesAdded(const gobject_ptr& point, const SymVector& coordinates) override;
+  // A hidden proportional point over a new temporary point item; no measurement is looked for.
+  void AnimationAdded(const gobject_ptr& end1, const gobject_ptr& end2,
+                      const SymScalar& parameter) override;
 
   // The variables of the expression are tracked, and the engine replays its system variables;
   // those in the expression make their hidden items.
   void ShowSystemVariablesOf(const SymScalar& expression);
 
-  // Coordinates, distances, radii, then each direction with its hidden segment; only while the
-  // default result settings show system variables. Whether anything was drawn.
+  // Coordinates, distances, radii, proportional points, then each direction with its hidden
+  // segment; only while the default result settings show system variables. Whether anything
+  // was drawn.
   bool DrawItems(znSystemVariableItemRenderer& renderer) const;
 
-  // "parents", "distance", "angle", "radius" or "coordinate".
+  // "parents", "distance", "angle", "radius", "coordinate" or "point_proportional".
   const std::vector<std::shared_ptr<znItem>>& HiddenItems(const std::string& key) const;
 
  private:

@@ -312,7 +312,10 @@ void znVelocityAccelerationMeasure::GetNumericExpressions(SymExpression& velocit
 }
 
 void znVelocityAccelerationMeasure::GetDirectResults(znResult& velocity, znResult& acceleration) {
-  if (valueMode != 1) {
+  // Before the first real-mode update the values the measure was given (read from a file)
+  // stand.
+  if (valueMode != 1 || (!model && ::HasValue(first.evaluator.GetValue()) &&
+                         ::HasValue(second.evaluator.GetValue()))) {
     velocity = first.GetResult(true);
     acceleration = second.GetResult(true);
     return;

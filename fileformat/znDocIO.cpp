@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "document/znDoc.h"
+#include "document/znDocLabelIndex.h"
 #include "document/znDocSuspendUpdates.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocClipboardData.h"
@@ -159,6 +160,8 @@ bool ReadText(znDoc& document, const void* bytes, std::size_t count, int mode,
               znDocReadReport* report, int* status, bool* lineStyleDiffers = nullptr,
               bool picturesByKey = false) {
   znDocSuspendUpdates suspend(&document);
+  // The labels of the points read are looked for at each label and point: one walk for all.
+  const znDocLabelIndexScope labels(document);
   znDocXmlParser reader(&document, mode);
   reader.picturesByKey = picturesByKey;
   const bool parsed = reader.ReadBuffer(bytes, count);
@@ -211,6 +214,8 @@ bool znDocIO::WriteDocument(znDoc& document, wxXmlOutputStream& out, bool select
   out.WriteAttribute(znDocXml::document::type, document.documentType == 1 ? "graph" : "geometry");
   out.WriteAttribute(znDocXml::document::title, document.GetTitle());
 
+  // Each point written asks for its label: one walk for all.
+  const znDocLabelIndexScope labels(document);
   znDocItemWriter items(document, out, selectionOnly, save);
   items.WriteItems();
   if (selectionOnly) {

@@ -78,7 +78,7 @@ void znDocXmlParser::ApplyEngineOrder() {
     if (entry.second >= 0) order.push_back(entry);
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.second < b.second; });
-  for (const auto& [item, index] : order) document_->SetObjectIndex(item, index);
+  document_->SetObjectIndexes(order);
 }
 
 void znDocXmlParser::ApplyDrawOrder() {

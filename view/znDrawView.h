@@ -73,6 +73,9 @@ namespace znZoom {
 class Handler;
 }
 
+// Sent to a view when the program's settings changed: the document as object, the integer 1.
+wxDECLARE_EVENT(znEVT_SETTINGS_CHANGED, wxCommandEvent);
+
 class znDrawView : public wxView,
                    public DrawingPageView,
                    public znDocViewStateReader,
@@ -249,6 +252,8 @@ class znDrawView : public wxView,
   void OnDetailsCommand(wxCommandEvent& event);
   void OnUpdateDetails(wxUpdateUIEvent& event);
   void OnSettingsCommand(wxCommandEvent& event);
+  // Sends the view the settings-changed event, synchronously; nothing without a document.
+  void NotifySettingsChanged();
   void OnCurveDomainCommand(wxCommandEvent& event);
   void OnUpdateCurveDomain(wxUpdateUIEvent& event);
   // The parameter dialog; on OK with a part present, one "Set Spring-Damper-Actuator Values"

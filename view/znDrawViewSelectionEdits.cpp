@@ -188,6 +188,17 @@ void znDrawView::OnUpdateDetails(wxUpdateUIEvent& event) {
   event.Enable(enabled);
 }
 
+wxDEFINE_EVENT(znEVT_SETTINGS_CHANGED, wxCommandEvent);
+
+void znDrawView::NotifySettingsChanged() {
+  znDoc* document = GetDoc();
+  if (!document) return;
+  wxCommandEvent changed(znEVT_SETTINGS_CHANGED);
+  changed.SetEventObject(document);
+  changed.SetInt(1);
+  ProcessEvent(changed);
+}
+
 void znDrawView::OnSettingsCommand(wxCommandEvent&) {
   znDoc* document = GetDoc();
   znPropertiesDialogs* dialogs = znPropertiesDialogs::Get();
@@ -200,6 +211,7 @@ void znDrawView::OnSettingsCommand(wxCommandEvent&) {
   const std::int32_t preset = request.resultSizeLevel;
   if (!dialogs->EditSettings(canvas, request)) return;
   if (znViewFrame* frame = GetMainFrame()) frame->RefreshForSettings();
+  NotifySettingsChanged();
   if (const auto select = std::dynamic_pointer_cast<znSelectMode>(CurrentMode()))
     select->smartBoard = znDisplayProperties().GetSmartBoardMode(znSelectMode::kSmartBoardCategory);
   if (request.resultSizeLevel != preset) document->SetResultSizeLimit(request.resultSizeLevel);

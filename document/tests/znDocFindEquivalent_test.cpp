@@ -84,6 +84,18 @@ TEST_F(FindEquivalentTest, ASegmentAndAVectorAreOneLookupInEitherOrder) {
   EXPECT_EQ(document.FindEquivalentLineSegment(G(a), G(c)).lock(), vector);
   EXPECT_TRUE(document.FindEquivalentLineSegment(G(b), G(c)).expired());
   EXPECT_TRUE(document.FindEquivalentLineSegment(G(segment), G(b)).expired());
+  // Of a segment and a vector on the same ends the one visited first answers, from either end;
+  // once it has left the items the other does.
+  const auto second = Segment(b, c);
+  const auto third = Add<znVector>(Engine().add_vector(G(c).Get(), G(b).Get(), false));
+  ASSERT_TRUE(second->GetGeometry() && third->GetGeometry());
+  const bool segmentFirst = document.itemSet->priorityMap.Precedes(second.get(), third.get());
+  const std::shared_ptr<znItem> first = segmentFirst ? std::shared_ptr<znItem>(second) : third;
+  const std::shared_ptr<znItem> other = segmentFirst ? std::shared_ptr<znItem>(third) : second;
+  EXPECT_EQ(document.FindEquivalentLineSegment(G(c), G(b)).lock(), first);
+  EXPECT_EQ(document.FindEquivalentLineSegment(G(b), G(c)).lock(), first);
+  document.itemSet->Remove(first);
+  EXPECT_EQ(document.FindEquivalentLineSegment(G(b), G(c)).lock(), other);
 }
 
 TEST_F(FindEquivalentTest, TheHiddenPointLookupTakesTheLastHiddenPointStrictlyWithinTheTolerance) {

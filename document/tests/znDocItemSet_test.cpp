@@ -104,6 +104,41 @@ TEST(ItemSetOrder, AnchorsPlaceNewItemsBelowThemOrAtTheTop) {
   EXPECT_EQ(DrawTags(set), (std::vector<int>{6, 1, 4, 2, 5, 7}));
 }
 
+// On random orders, with anchors near the top, the bottom and the middle, repeated, gone or
+// removed, each item lands above the first entry of any anchor, as a walk from the bottom
+// would place it.
+TEST(ItemSetOrder, AnchorsAnywhereInALongOrderPlaceAsTheWalkFromTheBottom) {
+  std::mt19937 random(54);
+  znDocItemSet set;
+  std::vector<std::shared_ptr<FakeItem>> items;
+  std::vector<int> expected;
+  for (int tag = 0; tag < 400; ++tag) {
+    auto item = Fake(znItemClass::point, tag);
+    std::vector<const znItem*> anchors;
+    if (!items.empty() && tag % 4 != 0) {
+      std::uniform_int_distribution<std::size_t> pick(0, items.size() - 1);
+      for (int k = 0; k < 1 + tag % 3; ++k) anchors.push_back(items[pick(random)].get());
+      if (tag % 5 == 0) anchors.push_back(anchors.front());
+      if (tag % 7 == 0) anchors.push_back(nullptr);
+    }
+    std::size_t at = expected.size();
+    for (std::size_t i = 0; i < expected.size() && at == expected.size(); ++i)
+      for (const znItem* anchor : anchors)
+        if (anchor && static_cast<const FakeItem*>(anchor)->tag == expected[i]) at = i;
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), tag);
+    set.AddBeforeAny(item, anchors);
+    items.push_back(item);
+    if (tag % 50 == 49) {
+      // One leaves: its entries go, and it is asked for as an anchor no more.
+      const auto leaving = items[items.size() / 2];
+      set.Remove(leaving);
+      expected.erase(std::find(expected.begin(), expected.end(), leaving->tag));
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(items.size() / 2));
+    }
+  }
+  EXPECT_EQ(DrawTags(set), expected);
+}
+
 TEST(ItemSetOrder, OrphansLeaveOnlyTheContainerWalked) {
   znDocItemSet set;
   const auto orphan = Fake(znItemClass::annotation, 1);

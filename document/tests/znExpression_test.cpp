@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "document/results/znBackgroundEvaluateCancel.h"
@@ -102,6 +103,43 @@ TEST_F(Expressions, CyclesMarkEveryExpressionOnThemOrReachingThem) {
   document.UpdateExpressionResults(true);
   for (const auto& item : {a, b, c}) EXPECT_FALSE(item->compiled);
   EXPECT_TRUE(d->compiled);
+}
+
+// A long chain reaching a cycle is circular all along, searched without running out of stack;
+// a diamond beside it, whose shared end is reached twice, is not.
+TEST_F(Expressions, ALongChainIntoACycleIsCircularAndADiamondIsNot) {
+  const int length = 3000;
+  std::vector<std::shared_ptr<znExpression>> chain(length);
+  // Added from the far end, so the search meets each link before the names it uses.
+  for (int i = length - 1; i >= 0; --i) {
+    const CEString name = L"c" + std::to_wstring(i);
+    const CEString used = i + 1 < length ? L"c" + std::to_wstring(i + 1) : CEString(L"k1");
+    chain[i] = Add(name.c_str(), (used + L" + 1").c_str());
+  }
+  auto k1 = Add(L"k1", L"k2 + 1");
+  auto k2 = Add(L"k2", L"k1 * 2");
+  auto top = Add(L"top", L"left + right");
+  auto left = Add(L"left", L"bottom + 1");
+  auto right = Add(L"right", L"bottom * 2");
+  auto bottom = Add(L"bottom", L"x");
+  znExpression::CompileExpressions(document);
+  for (const auto& link : chain) ASSERT_TRUE(link->circular) << link->GetNameString();
+  EXPECT_TRUE(k1->circular);
+  EXPECT_TRUE(k2->circular);
+  for (const auto& item : {top, left, right, bottom})
+    EXPECT_FALSE(item->circular) << item->GetNameString();
+  // Without the cycle every link comes after the one it uses.
+  ASSERT_TRUE(k2->SetDefiningText(L"3"));
+  znExpression::CompileExpressions(document);
+  EXPECT_FALSE(chain.front()->circular);
+  std::map<znItem*, std::size_t> place;
+  for (znItem* item : Items(Order())) place.emplace(item, place.size());
+  ASSERT_EQ(place.size(), static_cast<std::size_t>(length + 6));
+  for (int i = 0; i + 1 < length; ++i) ASSERT_GT(place[chain[i].get()], place[chain[i + 1].get()]);
+  EXPECT_GT(place[chain.back().get()], place[k1.get()]);
+  EXPECT_GT(place[k1.get()], place[k2.get()]);
+  EXPECT_GT(place[top.get()], std::max(place[left.get()], place[right.get()]));
+  EXPECT_GT(std::min(place[left.get()], place[right.get()]), place[bottom.get()]);
 }
 
 TEST_F(Expressions, TwoExpressionsUsingEachOtherFallBackToNameOrder) {

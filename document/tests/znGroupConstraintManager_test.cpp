@@ -66,6 +66,31 @@ TEST_F(GroupManagerTest, PairsJoinOneGroupAndAPairInOneGroupAddsNothing) {
   EXPECT_TRUE(document.FindItem(group->Edges().front().Get(), false).expired());
 }
 
+// Clearing the selection clears the member selection and the relations' flags of every group,
+// a merged one included, and leaves the groups' figure alone.
+TEST_F(GroupManagerTest, ClearingTheSelectionClearsEveryGroupsMembers) {
+  const auto a = Free(0, 0, 1, 0), b = Free(0, 2, 2, 0), c = Free(0, 4, 3, 0), d = Free(0, 6, 4, 0);
+  const auto first = Congruent(a, b), second = Congruent(c, d);
+  ASSERT_TRUE(first && second);
+  const auto merged = Congruent(b, c);
+  ASSERT_EQ(merged, first);
+  const auto parallel = std::dynamic_pointer_cast<znMultiConstraintBase>(
+      document.parallelManager->AddParallel(document, a, d, true));
+  ASSERT_TRUE(parallel);
+  const std::vector<std::shared_ptr<znMultiConstraintBase>> groups = {merged, parallel};
+  for (const auto& group : groups) {
+    group->SetMemberSelected(1, true);
+    group->Edges().front()->set_c(gobject::c_flagged, true);
+  }
+  document.ClearSelection();
+  for (const auto& group : groups) {
+    EXPECT_FALSE(group->IsMemberSelected(1));
+    EXPECT_FALSE(group->Edges().front()->has_c(gobject::c_flagged));
+  }
+  EXPECT_EQ(Groups().size(), 1u);
+  EXPECT_EQ(Members(*merged), 4u);
+}
+
 TEST_F(GroupManagerTest, MergingKeepsTheOlderGroupWithBothMemberLists) {
   const auto a = Free(0, 0, 1, 0), b = Free(0, 2, 2, 0), c = Free(0, 4, 3, 0), d = Free(0, 6, 4, 0),
              e = Free(0, 8, 5, 0), f = Free(0, 9, 6, 0);

@@ -10,6 +10,9 @@
 #include "document/znDoc.h"
 #include "document/znDocUpdateSymbolicResultsVisitor.h"
 #include "engine/core/AlgebraCancel.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
 
@@ -178,6 +181,34 @@ TEST_F(ItemResultsTest, ThePassesReachTheirKindsAndTheModesMarkStartOrOnlyAsk) {
   document.suspendCount = 0;
   EXPECT_TRUE(document.UpdateSymbolicResult(measure, true));
   EXPECT_FALSE(document.UpdateSymbolicResult(znItemHandle(), true));
+}
+
+// The update clears the frame bindings after the kinds that make them (the measurements) and
+// leaves them to the others (the expressions), whose values never bind the frame.
+TEST_F(ItemResultsTest, AnUpdateClearsTheFrameBindingsOnlyAfterTheKindsThatMakeThem) {
+  SymFigureEngine& engine = *document.engine;
+  const gobject_ptr p = engine.add_point_xy(SymScalar(ZQReal(3)), SymScalar(ZQReal(4)), false);
+  const gobject_ptr q = engine.add_point_xy(SymScalar(ZQReal(6)), SymScalar(ZQReal(8)), false);
+  ASSERT_TRUE(p && q);
+  engine.Context().AssignFreePoint(p);
+  engine.Context().AssignFreePoint(q);
+  const SymPoint a = SymBasicGeomObj::ForObject(p.Get())->SymbolicPoint();
+  const SymPoint b = SymBasicGeomObj::ForObject(q.Get())->SymbolicPoint();
+  const auto now = [](SymScalar s) {
+    s.Reevaluate();
+    return s.Value().value;
+  };
+  ASSERT_DOUBLE_EQ(now(a.GetX()), 3);
+  for (const bool clears : {false, true}) {
+    auto item = Add(L"2");
+    item->clearsFrameBindings = clears;
+    engine.Context().SetFixedFrame(b.GetX() * b.GetY());
+    ASSERT_DOUBLE_EQ(now(a.GetX()), 0) << clears;
+    EXPECT_TRUE(document.UpdateSymbolicResult(item, true));
+    EXPECT_DOUBLE_EQ(now(a.GetX()), clears ? 3 : 0) << clears;
+    engine.Context().ClearFrameBindings();
+    item->generator.evaluator.Stop();
+  }
 }
 
 TEST_F(ItemResultsTest, AFreshItemOnlyTakesTheValueAndAStaleOneStartsItsEvaluation) {

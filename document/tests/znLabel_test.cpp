@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/tests/support/DocFigure.h"
+#include "document/znDocLabelIndex.h"
 #include "document/znFindSelectionTypeVisitor.h"
 #include "document/znPointAttachment.h"
 
@@ -107,6 +108,46 @@ TEST_F(LabelTest, ALabelLeavesWithItsPointButASelectedLabelIsOnlyHidden) {
   document.SelectAll();
   EXPECT_FALSE(Alive(second));
   EXPECT_TRUE(Alive(other));
+}
+
+// While an index of the labels is lent, the search answers as its walk does: for labelled and
+// bare points, after a label has moved to another point or gone, and for a label the run added.
+TEST_F(LabelTest, TheLentIndexAnswersAsTheWalkDoes) {
+  const auto p = Point(0, 0), q = Point(2, 0), r = Point(1, 3), s = Point(4, 4);
+  const auto first = LabelFor(p);
+  const auto second = LabelFor(p);
+  auto moved = LabelFor(q);
+  auto gone = LabelFor(r);
+  Settle();
+  const auto walked = [&](const std::shared_ptr<znItem>& point) {
+    EXPECT_EQ(document.GetLabelIndex(), nullptr);
+    return document.FindLabelForPoint(point).lock();
+  };
+  {
+    const znDocLabelIndexScope scope(document);
+    ASSERT_NE(document.GetLabelIndex(), nullptr);
+    {
+      // A nested scope keeps the outer index.
+      const znDocLabelIndexScope nested(document);
+    }
+    ASSERT_NE(document.GetLabelIndex(), nullptr);
+    EXPECT_EQ(document.FindLabelForPoint(p).lock(), first);
+    EXPECT_TRUE(document.FindLabelForPoint(s).expired());
+    moved->SetParent(s, 0);
+    EXPECT_TRUE(document.FindLabelForPoint(q).expired());
+    document.itemSet->Remove(gone);
+    gone.reset();
+    EXPECT_TRUE(document.FindLabelForPoint(r).expired());
+    const std::shared_ptr<znItem> image = document.AddImagePoint(
+        document.engine->add_point_xy(SymScalar(ZQReal(5)), SymScalar(ZQReal(5)), false), p);
+    ASSERT_TRUE(image);
+    const auto imageLabel = document.FindLabelForPoint(image).lock();
+    ASSERT_TRUE(imageLabel);
+    EXPECT_EQ(std::dynamic_pointer_cast<znLabel>(imageLabel)->GetParent(0).lock(), image);
+  }
+  EXPECT_EQ(walked(p), first);
+  EXPECT_FALSE(walked(q));
+  EXPECT_FALSE(walked(r));
 }
 
 }  // namespace znLabel_test

@@ -8,6 +8,8 @@
 #include "document/znDistanceMeasure.h"
 #include "document/znSystemVariableDistance.h"
 #include "document/znSystemVariableHandler.h"
+#include "document/znSystemVariableLine.h"
+#include "document/znSystemVariablePointProportional.h"
 #include "geometry/solver/gsegment.h"
 
 namespace {
@@ -121,6 +123,53 @@ TEST_F(SystemVariableHandlerTest, AQuantityTheDocumentMeasuresMakesNoHiddenItem)
   EXPECT_TRUE(handler.HiddenItems("angle").empty());
   handler.DirectionAdded(p->GetGeometry(), r->GetGeometry(), d);
   EXPECT_EQ(handler.HiddenItems("angle").size(), 1u);
+}
+
+// A direction's hidden segment and an animated point's hidden proportional point are of the
+// category of system variables and are visited as their bases are; the proportional point
+// holds the parameter symbol and is drawn with the others.
+TEST_F(SystemVariableHandlerTest, ADirectionsSegmentAndAnAnimatedPointAreHiddenItemsToo) {
+  const auto p = Point(0, 0), q = Point(3, 1);
+  const auto path = Segment(Point(-1, 2), Point(4, 2));
+  const SymScalar d(std::wstring(L"d_2"), ZQReal(0.5), true);
+  handler.DirectionAdded(p->GetGeometry(), q->GetGeometry(), d);
+  ASSERT_EQ(handler.HiddenItems("angle").size(), 1u);
+  const auto direction = std::dynamic_pointer_cast<znAttachedItem>(handler.HiddenItems("angle")[0]);
+  ASSERT_NE(direction, nullptr);
+  const auto segment =
+      std::dynamic_pointer_cast<znSystemVariableLine>(direction->GetParent(0).lock());
+  ASSERT_NE(segment, nullptr);
+  EXPECT_EQ(segment->GetDisplayCategory(), 24);
+  struct Kinds : znItemVisitor {
+    void VisitLineSegment(znLineSegment&, const znItemHandle&) override { ++segments; }
+    void VisitPointProportional(znPointProportional&, const znItemHandle&) override { ++points; }
+    int segments = 0;
+    int points = 0;
+  } kinds;
+  segment->Accept(kinds, segment);
+  EXPECT_EQ(kinds.segments, 1);
+
+  const std::size_t parents = handler.HiddenItems("parents").size();
+  handler.AnimationAdded(p->GetGeometry(), path->GetGeometry(), d);
+  // Neither end a point: nothing.
+  handler.AnimationAdded(path->GetGeometry(), path->GetGeometry(), d);
+  ASSERT_EQ(handler.HiddenItems("point_proportional").size(), 1u);
+  EXPECT_EQ(handler.HiddenItems("parents").size(), parents + 1);
+  const auto moving = std::dynamic_pointer_cast<znSystemVariablePointProportional>(
+      handler.HiddenItems("point_proportional")[0]);
+  ASSERT_NE(moving, nullptr);
+  EXPECT_EQ(moving->GetDisplayCategory(), 24);
+  EXPECT_EQ(moving->GetPointObject(), p->GetGeometry());
+  EXPECT_EQ(moving->GetParent(0).lock(), handler.HiddenItems("parents").back());
+  EXPECT_EQ(GetValueExpression(moving->GetValueResult().GetValue(), 0).AsString(6), L"d_2");
+  moving->Accept(kinds, moving);
+  EXPECT_EQ(kinds.points, 1);
+  Recorder on;
+  znResultSettings shown = saved_;
+  shown.system = 1;
+  znResultSettings::SetDefaults(shown);
+  EXPECT_TRUE(handler.DrawItems(on));
+  EXPECT_NE(std::find(on.drawn.begin(), on.drawn.end(), moving.get()), on.drawn.end());
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ class MechanicsFile : public QuantityFigure {
 };
 
 // Every kind comes back: nothing dropped, later writes identical, the inputs' quantities equal.
+// A whole file saved straight after its open is the same file: the real-mode outputs keep the
+// values they read until the model computes them again.
 TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
   Mechanism();
   const std::wstring text = WriteItemsText(&document);
@@ -150,6 +152,7 @@ TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
         L"<envelope_item", L"<differential_equation"})
     EXPECT_NE(text.find(element), std::wstring::npos) << element;
   const std::wstring second = ExpectRoundTrip(document, 10);
+  round_trip::ExpectFileRoundTrip(document);
   round_trip::Document back;
   EXPECT_TRUE(ReadText(back.document, second).empty());
   znDoc& in = back.document;

@@ -3,9 +3,11 @@
 // figure after it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "document/znDisplayDefaults.h"
 #include "fileformat/tests/support/StoredFigure.h"
@@ -50,6 +52,22 @@ struct MechanicsUndoFigure {
 std::wstring WithoutPendingIds(const std::wstring& text) {
   static const std::wregex id(L"value(0|1)?_id=\"[0-9]+\"");
   return std::regex_replace(text, id, L"value_id=\"pending\"");
+}
+
+// The text once no exact result is being evaluated in the background any more (up to 2 min): a
+// result that finishes between two writes would tell them apart.
+std::wstring SettledText(StoredDocument& stored) {
+  for (int i = 0; i < 12000; ++i) {
+    bool evaluating = false;
+    for (const auto& item : stored.document.itemSet->drawOrder.Entries())
+      for (int r = 0; r < item->GetResultCount(); ++r) {
+        const std::int32_t state = item->GetResult(r).state;
+        evaluating = evaluating || state == znResult::kEvaluating || state == znResult::kPartial;
+      }
+    if (!evaluating) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WithoutPendingIds(stored.Text());
 }
 
 TEST(MechanicsUndo, EachMechanicsOperationIsOneStepThatUndoesAndRedoes) {
@@ -154,16 +172,16 @@ TEST(MechanicsUndo, EachMechanicsOperationIsOneStepThatUndoesAndRedoes) {
     (c.setup ? c.setup : none)(f);
     wxCommandProcessor& history = f.stored.History();
     const std::size_t steps = history.GetCommands().GetCount();
-    const std::wstring before = WithoutPendingIds(f.stored.Text());
+    const std::wstring before = SettledText(f.stored);
     c.step(f);
     ASSERT_EQ(history.GetCommands().GetCount(), steps + 1);
-    const std::wstring after = WithoutPendingIds(f.stored.Text());
+    const std::wstring after = SettledText(f.stored);
     EXPECT_NE(after, before);
     std::string why;
     ASSERT_TRUE(history.Undo());
-    EXPECT_TRUE(SameFigureText(WithoutPendingIds(f.stored.Text()), before, 1e-9, &why)) << why;
+    EXPECT_TRUE(SameFigureText(SettledText(f.stored), before, 1e-9, &why)) << why;
     ASSERT_TRUE(history.Redo());
-    EXPECT_TRUE(SameFigureText(WithoutPendingIds(f.stored.Text()), after, 1e-9, &why)) << why;
+    EXPECT_TRUE(SameFigureText(SettledText(f.stored), after, 1e-9, &why)) << why;
   }
   if (ownTable) znDisplayDefaults::Free();
 }

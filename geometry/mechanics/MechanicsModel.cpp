@@ -15,6 +15,7 @@
 #include "engine/simplify/ZQRealReevaluateFunctional.h"
 #include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/ForceObject.h"
+#include "geometry/mechanics/ForkedSubstitution.h"
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsObject.h"
@@ -63,12 +64,11 @@ void ModelRewriteEach(SymScalarList& list, SharedSubstitution& substitution) {
   list = rewritten;
 }
 
-std::vector<SymScalar> ModelRewritten(const std::vector<SymScalar>& cells,
-                                      SharedSubstitution& substitution) {
-  std::vector<SymScalar> out;
-  out.reserve(cells.size());
-  for (const SymScalar& c : cells) out.push_back(substitution.Apply(c));
-  return out;
+void ModelForked(const std::vector<SymScalar>& cells, ForkedSubstitution& fork,
+                 std::vector<SymScalar>& first, std::vector<SymScalar>& second) {
+  first.resize(cells.size());
+  second.resize(cells.size());
+  for (std::size_t k = 0; k < cells.size(); ++k) fork.Apply(cells[k], first[k], second[k]);
 }
 
 SymScalar ModelEmptyODEList() {
@@ -538,20 +538,27 @@ bool MechanicsModel::BuildEquations() {
   EndSymbolicPass();
   SolvePass(true);
   std::vector<SymScalar> mass, forces;
-  const bool built = BuildCells(coordinates, mass, forces);
+  const bool built = BuildCells(coordinates, mass, forces, false);
   if (built) {
     // The accelerations in the placeholders are sums of products of shared minors, far larger
     // than the cells: rather than substituted twice, they are built twice, from the cells with
     // the state functions put in (for the equations) and with the values put back (the results).
+    // One walk of the cells drops the time shift and makes both.
     ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) { f.MakeTimeFunctions(*this); });
-    SharedSubstitution state;
+    SharedSubstitution now, state, values;
+    now.Add(parameters_.CurrentTimeSymbol(), SymScalar(0));
     ModelEachObject(motion_, [&](MechanicsObject& o) { o.AddStateSubstitutions(state); });
-    SolveByCramer(ModelRewritten(mass, state), ModelRewritten(forces, state), accelerations);
-    BuildODELists(accelerations, true);
-    SharedSubstitution values;
     ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) { f.AddValueRestorations(values); });
+    ForkedSubstitution fork(now, state, values);
+    std::vector<SymScalar> stateMass, stateForces, valueMass, valueForces;
+    ModelForked(mass, fork, stateMass, valueMass);
+    ModelForked(forces, fork, stateForces, valueForces);
+    mass.clear();
+    forces.clear();
+    SolveByCramer(std::move(stateMass), std::move(stateForces), accelerations);
+    BuildODELists(accelerations, true);
     accelerations.DeleteAll();
-    SolveByCramer(ModelRewritten(mass, values), ModelRewritten(forces, values), accelerations);
+    SolveByCramer(std::move(valueMass), std::move(valueForces), accelerations);
     ModelEachFreeConstraint(motion_, [&](FreeConstraint& f) {
       f.TakeAccelerations(*this, accelerations);
       f.RestoreRelation(*this);
@@ -616,14 +623,14 @@ void MechanicsModel::SolveByCramer(std::vector<SymScalar> mass, std::vector<SymS
 }
 
 bool MechanicsModel::BuildCells(const SymScalarList& coordinates, std::vector<SymScalar>& mass,
-                                std::vector<SymScalar>& forces) {
+                                std::vector<SymScalar>& forces, bool drop_time_shift) {
   ModelEachForce(forces_, [](ForceObject& f) { f.KeepTerms(true); });
   GeneralizedForces(coordinates, forces);
   MassMatrix(coordinates, mass);
   ModelEachForce(forces_, [](ForceObject& f) { f.KeepTerms(false); });
   // The time shift is the same for every free constraint: the first one drops it, from the
   // cells rather than from the accelerations, which are far larger.
-  if (FreeConstraint* first = FirstFreeConstraint()) {
+  if (FreeConstraint* first = drop_time_shift ? FirstFreeConstraint() : nullptr) {
     SymScalarList cells;
     for (const SymScalar& c : mass) cells.Append(c);
     for (const SymScalar& c : forces) cells.Append(c);

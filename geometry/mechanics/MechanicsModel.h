@@ -120,9 +120,10 @@ class MechanicsModel {
   // Row by row.
   void MassMatrix(const SymScalarList& coordinates, std::vector<SymScalar>& out);
   SymScalar MassCoefficient(const SymScalar& qa, const SymScalar& qb);
-  // The mass matrix (row by row) and the generalized forces, the time shift dropped.
+  // The mass matrix (row by row) and the generalized forces, the time shift dropped unless
+  // the caller drops it itself.
   bool BuildCells(const SymScalarList& coordinates, std::vector<SymScalar>& mass,
-                  std::vector<SymScalar>& forces);
+                  std::vector<SymScalar>& forces, bool drop_time_shift = true);
   // Cramer's rule, the determinant one intermediate variable, evaluated at the current time.
   void SolveByCramer(std::vector<SymScalar> mass, std::vector<SymScalar> forces,
                      SymScalarList& accelerations);

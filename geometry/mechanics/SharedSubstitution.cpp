@@ -7,25 +7,37 @@
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/NaryRValue.h"
-#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/UnaryRValue.h"
 
-SymScalar SharedSubstitution::Leaf(const SymScalar& e) const {
+bool SharedSubstitution::Untouched(const SymScalar& e) const {
   const RValue* node = e.Node();
-  // A number, or a variable none of the pairs names, stays as it is.
-  if (node->OperandCount() == 0) {
-    if (node->IsConstantExpression()) return e;
-    const bool named = std::any_of(pairs_.begin(), pairs_.end(), [&](const auto& pair) {
-      return e.Compare(pair.first, CanonicalComparison()) == CompareResult::Equal;
-    });
-    if (!named && node->TypeCode() == CodeOf(NodeKind::Variable)) return e;
-  }
+  // Numbers and variables count one operand (their own), like most leaves: the core's
+  // substitution would walk them and give them back.
+  if (node->IsNumber()) return true;
+  const auto* variable = dynamic_cast<const RVVariable*>(node);
+  if (!variable && (node->OperandCount() != 0 || !node->IsConstantExpression())) return false;
+  if (variable && variable->IsBound()) return false;
+  return std::none_of(pairs_.begin(), pairs_.end(), [&](const auto& pair) {
+    return e.Compare(pair.first, CanonicalComparison()) == CompareResult::Equal;
+  });
+}
+
+SymScalar SharedSubstitution::Leaf(const SymScalar& e) const {
+  if (Untouched(e)) return e;
   SymScalar result = e;
   for (const auto& [what, with] : pairs_) result = result.Substitute(what, with, true);
   return result;
+}
+
+SymScalar SharedSubstitution::Renamed(const RVIntermediateVariable& named,
+                                      const SymScalar& definition) {
+  NameGenerator* names = RVIntermediateVariable::DefaultNameGenerator();
+  const ZQName name = names ? names->NewName() : ZQName(CEString(L"iv"));
+  const SymScalar nameVariable(new RVVariable(name, definition.Value()), definition.Value());
+  return SymScalar(new RVIntermediateVariable(nameVariable, definition, named.Marker()));
 }
 
 SymScalar SharedSubstitution::Apply(const SymScalar& e) {
@@ -34,18 +46,15 @@ SymScalar SharedSubstitution::Apply(const SymScalar& e) {
   if (auto found = done_.find(node); found != done_.end()) return found->second;
   SymScalar result = e;
   if (const auto* named = dynamic_cast<const RVIntermediateVariable*>(node)) {
-    // A renamed copy over the substituted definition, as the core's substitution makes one,
-    // but each definition walked once for all the expressions given here.
+    // A renamed copy over the substituted definition, each definition walked once for all the
+    // expressions given here.
     const SymScalar definition = named->Definition();
     const SymScalar substituted =
         named->IsBound() || !definition.Node() ? definition : Apply(definition);
     if (named->IsBound()) {
       result = Leaf(e);
     } else if (substituted.Node() != definition.Node()) {
-      NameGenerator* names = RVIntermediateVariable::DefaultNameGenerator();
-      const ZQName name = names ? names->NewName() : ZQName(CEString(L"iv"));
-      const SymScalar nameVariable(new RVVariable(name, substituted.Value()), substituted.Value());
-      result = SymScalar(new RVIntermediateVariable(nameVariable, substituted, named->Marker()));
+      result = Renamed(*named, substituted);
     }
   } else if (node->OperandCount() == 0) {
     result = Leaf(e);

@@ -9,6 +9,7 @@
 #include "engine/nodes/SymScalar.h"
 
 class RValue;
+class RVIntermediateVariable;
 
 // The equations of motion are sums of products of shared minors; a plain substitution walks
 // them as trees, which costs n! for n coordinates. Sums, products, powers and function nodes
@@ -24,6 +25,12 @@ class SharedSubstitution {
   void Keep(const SymScalar& e) {
     if (e.Node()) done_.emplace(e.Node(), e);
   }
+  // Whether the expression is a number, or a free variable none of the pairs names: the
+  // substitution gives it back as it is.
+  bool Untouched(const SymScalar& e) const;
+  // A copy of the intermediate variable under a new name over the substituted definition, as
+  // the core's substitution makes one.
+  static SymScalar Renamed(const RVIntermediateVariable& named, const SymScalar& definition);
 
  private:
   SymScalar Leaf(const SymScalar& e) const;

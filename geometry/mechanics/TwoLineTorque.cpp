@@ -39,8 +39,14 @@ SymScalar TwoLineTorque::RelativeAngle() const {
 SymScalar TwoLineTorque::AngleFactor(const SymScalar& q) {
   for (const auto& [node, factor] : factors_)
     if (node == q.Node()) return factor;
-  const SymScalar factor = MechanicsModel::DifferentiateScalar(RelativeAngle(), q);
-  if (keepTerms_) factors_.emplace_back(q.Node(), factor);
+  if (!keepTerms_) return MechanicsModel::DifferentiateScalar(RelativeAngle(), q);
+  // The figure stands still while terms are kept: its angle is normalised once for every q.
+  if (!normalKept_) {
+    normalAngle_ = RelativeAngle().NormalizeAndEvaluateIVs();
+    normalKept_ = true;
+  }
+  const SymScalar factor = MechanicsModel::DifferentiateNormal(normalAngle_, q);
+  factors_.emplace_back(q.Node(), factor);
   return factor;
 }
 
@@ -61,6 +67,8 @@ ZQReal TwoLineTorque::NumericRelativeAngle() const {
 void TwoLineTorque::KeepTerms(bool on) {
   factors_.clear();
   torqueKept_ = false;
+  normalKept_ = false;
+  normalAngle_ = SymScalar(0);
   keepTerms_ = on;
 }
 

@@ -61,6 +61,9 @@ class TwoLineTorque : public ForceObject {
   SymScalar torque_{0};
   bool torqueKept_ = false;
   bool keepTerms_ = false;
+  // While terms are kept: the relative angle normalised once for every q.
+  SymScalar normalAngle_{0};
+  bool normalKept_ = false;
 };
 
 // The unit normal of a graph object's numeric line.

@@ -1,6 +1,8 @@
 // The variable engine: the graph of the user's variables and bound expressions.
 #include "geometry/solver/VariableEngine.h"
 
+#include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "engine/core/QuirelleAssert.h"
@@ -236,15 +238,65 @@ gobject* VariableEngine::apply_rules() {
   return take_from_queue();
 }
 
+bool VariableEngine::requeue(gobject* vertex) {
+  gob_list& list = objects();
+  if (!vertex || !list.contains(vertex)) return false;
+  requeued_.push_back(vertex);
+  // Already last, it stays where it is.
+  if (list.back() == vertex) return true;
+  const gobject_ptr keep(vertex);
+  list.remove(vertex);
+  list.append(vertex);
+  return true;
+}
+
+namespace {
+
+// Each vertex once, where it was requeued last: the order the requeues leave at the list's end.
+std::vector<const gobject*> final_order(const std::vector<const gobject*>& requeued) {
+  std::vector<const gobject*> order;
+  for (auto it = requeued.rbegin(); it != requeued.rend(); ++it)
+    if (std::find(order.begin(), order.end(), *it) == order.end()) order.push_back(*it);
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
+bool ends_with(const std::vector<const gobject*>& list, const std::vector<const gobject*>& end) {
+  return end.size() <= list.size() && std::equal(end.begin(), end.end(), list.end() - end.size());
+}
+
+}  // namespace
+
 std::int32_t VariableEngine::solve() {
+  // The requeued vertices now end the list, in their final order, and the rest keeps its order;
+  // so the list is as the last solve left it exactly when they ended it in that order already.
+  // A failed plan is always tried again after a requeue.
+  const std::vector<const gobject*> moved = final_order(requeued_);
+  requeued_.clear();
+  const bool only_requeued = !moved.empty() && !is_dirty();
+  if (only_requeued && (status() != solved || !ends_with(known_tail_, moved))) set_dirty();
+  bool replanned = false;
+  const auto pass = [&] {
+    replanned = replanned || is_dirty();
+    return solve_pass();
+  };
   changed_.clear();
-  std::int32_t status = solve_pass();
-  if (changed_.is_empty()) return status;
-  variable_array values;
-  collect_variables(changed_, values);
-  if (handler_) handler_->assign(values);
-  apply_assignment(values);
-  status = solve_pass();
+  std::int32_t status = pass();
+  if (!changed_.is_empty()) {
+    variable_array values;
+    collect_variables(changed_, values);
+    if (handler_) handler_->assign(values);
+    apply_assignment(values);
+    status = pass();
+  }
+  // Planning moves nothing in this list, so what the requeues left at its end stays there; after
+  // any other change the end is not known.
+  if (only_requeued) {
+    known_tail_ = moved;
+    assert(objects().back() == moved.back());
+  } else if (replanned || !moved.empty()) {
+    known_tail_.clear();
+  }
   return status;
 }
 

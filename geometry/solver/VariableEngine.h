@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/CEString.h"
 #include "engine/core/ZQReal.h"
@@ -63,6 +64,12 @@ class VariableEngine : public constraint_engine {
 
   // A pass; when it fixed variables, their values are assigned and a second pass runs.
   std::int32_t solve();
+  // Puts a vertex the engine holds at the end of its list, the last the planner places; false
+  // for one it does not hold. The plan is made again at the next solve only when the list's
+  // order then differs from the one the last solve left: a drag requeues the same bindings at
+  // every step, and replanning the whole graph for an order that came back was most of the
+  // engine's share of it.
+  bool requeue(gobject* vertex);
   // The old objects stay alive, retired, until the engine goes.
   void clear();
 
@@ -99,6 +106,10 @@ class VariableEngine : public constraint_engine {
   gob_list changed_;
   std::unique_ptr<VariableAssignmentHandler> handler_;
   gob_list retired_;
+  // The vertices requeued since the last solve, in call order, and the list's last elements as
+  // the last solve left them, as far as known.
+  std::vector<const gobject*> requeued_;
+  std::vector<const gobject*> known_tail_;
   // The vertex made for each variable node, so that binding every expression of a figure does
   // not search the graph once per variable.
   std::unordered_map<const RValue*, gvariable*> by_node_;

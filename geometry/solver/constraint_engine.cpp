@@ -2,6 +2,7 @@
 #include "geometry/solver/constraint_engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -167,13 +168,39 @@ void constraint_engine::set_transform_event_handler(
 
 // ---- Insertion and lookup.
 
-edge* constraint_engine::find_edge_between(const gobject* a, const gobject* b,
-                                           std::int32_t ce) const {
-  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+namespace {
+
+edge* scan_for_edge_between(const gob_list& objects, const gobject* a, const gobject* b,
+                            std::int32_t ce) {
+  for (gob_cursor walk = objects.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
     edge* e = as_edge(o);
     if (e && e->ce_type() == ce && e->joins(a, b)) return e;
   }
   return nullptr;
+}
+
+}  // namespace
+
+edge* constraint_engine::find_edge_between(const gobject* a, const gobject* b,
+                                           std::int32_t ce) const {
+  // Every edge of the list is attached to its ends when inserted, so the ends' own lists hold it;
+  // they may also hold edges this list dropped (a left trial, retired bindings), hence the
+  // membership test, which runs only on a match. Scanning the whole list per insertion made
+  // rebinding quadratic in the figure's size.
+  const gobject* end = a ? a : b;
+  if (!end) return scan_for_edge_between(objects_, a, b, ce);
+  edge* found = nullptr;
+  if (const sorted_by_ce_type_gob_list* edges = end->incident_edges()) {
+    for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+      edge* e = as_edge(o);
+      if (e && e->ce_type() == ce && e->joins(a, b) && objects_.contains(o)) {
+        found = e;
+        break;
+      }
+    }
+  }
+  assert((found != nullptr) == (scan_for_edge_between(objects_, a, b, ce) != nullptr));
+  return found;
 }
 
 bool constraint_engine::already_present(const gobject* object) const {
@@ -201,7 +228,23 @@ void constraint_engine::insert_object(gobject* object, bool at_front) {
     objects_.append(object);
   object->attach(*this);
   dirty_ = true;
-  if (InFamily(object, graph_family::congruence)) number_congruence_groups();
+  if (InFamily(object, graph_family::congruence)) {
+    if (congruence_numbering_holds_ > 0)
+      congruence_numbering_due_ = true;
+    else
+      number_congruence_groups();
+  }
+}
+
+void constraint_engine::hold_congruence_numbering(bool hold) {
+  if (hold) {
+    ++congruence_numbering_holds_;
+    return;
+  }
+  assert(congruence_numbering_holds_ > 0);
+  if (congruence_numbering_holds_ == 0 || --congruence_numbering_holds_ > 0) return;
+  if (congruence_numbering_due_) number_congruence_groups();
+  congruence_numbering_due_ = false;
 }
 
 void constraint_engine::number_congruence_groups() {
@@ -273,9 +316,17 @@ void constraint_engine::make_images_of_flagged(gobject& transform_vertex,
 
 gobject* constraint_engine::find_object_for_symbolic(gobject& transform_vertex,
                                                      gobject& object) const {
-  const auto* t = dynamic_cast<const gtransform*>(&transform_vertex);
-  if (t && t->definition_object() == &object) return &object;
   const sorted_by_ce_type_gob_list* edges = object.incident_edges();
+  // The transform's own definition edges are asked only when the object has one to it: the
+  // transform vertex carries the image links of every image made, the object only its own.
+  bool defines = false;
+  if (edges)
+    for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
+      if (o->is_edge() && Is<gtransform_definition>(*o) &&
+          static_cast<edge*>(o)->other_end(&object) == &transform_vertex)
+        defines = true;
+  const auto* t = dynamic_cast<const gtransform*>(&transform_vertex);
+  if (defines && t && t->definition_object() == &object) return &object;
   if (!edges) return nullptr;
   // A reflection undoes itself: the preimage is the image of the image.
   const bool either_way = Is<greflection>(transform_vertex);

@@ -46,6 +46,9 @@ class constraint_engine {
   void insert_object(gobject* object, bool at_front = false);
   // Segments joined through congruences share a group number, dense from 1; 0 for the others.
   void number_congruence_groups();
+  // While held, inserting congruences numbers nothing; the outermost release numbers once
+  // when one went in. A caller adding many congruences in a row so walks the objects once.
+  void hold_congruence_numbering(bool hold);
   // In the ends' lists and the object list; answers the object list's handle on old_edge.
   gobject_ptr replace_edge(edge* old_edge, edge* new_edge);
   // The images under the transform vertex of every flagged object.
@@ -239,4 +242,6 @@ class constraint_engine {
   held_start_index held_;
   bool literal_planning_ = false;
   bool numbers_only_ = false;
+  std::int32_t congruence_numbering_holds_ = 0;
+  bool congruence_numbering_due_ = false;
 };

@@ -114,11 +114,12 @@ class construct_c_ngon_special_point : public construction {
   gobject_ptr target_;
 };
 
-// The index an n-gon corner relation carries; a side relation carries its first corner's index
-// there and its second's as its number.
+// The index an n-gon corner relation carries; a side relation carries its two corners' indices
+// (a relation of no class of its own: the first as its index, the second as its number).
 inline std::int32_t corner_index(const edge& relation) {
   return relation_index(relation);
 }
 inline std::int32_t second_corner_index(const edge& relation) {
+  if (const auto* side = dynamic_cast<const gngon_side*>(&relation)) return side->second_index;
   return static_cast<std::int32_t>(relation.number().value);
 }

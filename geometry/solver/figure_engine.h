@@ -199,6 +199,10 @@ class figure_engine : public constraint_engine {
   void move_to_index(const gobject* object, std::int32_t position) {
     objects().exchange_with_index(object, position);
   }
+  // Each move in turn, as move_to_index would make them.
+  void move_to_indexes(const std::vector<std::pair<const gobject*, std::int32_t>>& moves) {
+    objects().exchange_with_indexes(moves);
+  }
 
   // Program writers of exported apps; without a factory installed the texts are empty.
   void set_app_writer_factory(std::unique_ptr<AppProgramWriterFactory> factory);

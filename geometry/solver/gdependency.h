@@ -1,5 +1,5 @@
 // Member links: a derived object's relation to its members, a conic's foci, an n-gon's centre
-// and vertices, a curve approximation's control points.
+// and vertices, a curve approximation's control points; and the line through two n-gon corners.
 #pragma once
 
 #include "geometry/solver/edge.h"
@@ -56,6 +56,24 @@ class gngon_point : public edge {
   }
 
   std::int32_t index;
+};
+
+// A line-like object (first end) through corners first_index and second_index of an n-gon
+// (second end); a rewrite puts it in place of a corner's incidence with the line.
+class gngon_side : public edge {
+ public:
+  gngon_side(gobject* line, gobject* ngon, std::int32_t first, std::int32_t second)
+      : edge(line, ngon), first_index(first), second_index(second) {
+    set_degree_weight(2);
+  }
+  std::int32_t kind() const override { return gk_ngon_side; }
+  std::int32_t ce_type() const override { return ce_type_of_kind(gk_ngon_side); }
+  edge_ptr make_like(gobject* first, gobject* second) const override {
+    return edge_ptr(new gngon_side(first, second, first_index, second_index));
+  }
+
+  std::int32_t first_index;
+  std::int32_t second_index;
 };
 
 class gcurve_approximation_point : public edge {

@@ -1,6 +1,7 @@
 // Lists of graph objects and their whole-list operations; each object's incident-edge list.
 #include "geometry/solver/gob_list.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,35 @@ void gob_list::exchange_with_index(const gobject* object, std::int32_t n) {
   }
   // Exchanging the items keeps every node, so walks in progress stay valid.
   if (found && target) std::swap(found->item, target->item);
+}
+
+void gob_list::exchange_with_indexes(
+    const std::vector<std::pair<const gobject*, std::int32_t>>& moves) {
+  // The non-removed nodes by position and each object's node. Exchanging two non-removed
+  // objects keeps which nodes are non-removed, so both stay valid through the moves; a list
+  // holding an object twice, or a move of a removed object, takes the walk per move.
+  std::vector<ZQListNode*> live;
+  std::unordered_map<const void*, ZQListNode*> nodes;
+  bool plain = true;
+  for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next) {
+    if (!item(node->item)->is_removed()) live.push_back(node);
+    if (!nodes.emplace(node->item, node).second) plain = false;
+  }
+  for (const auto& [object, n] : moves) {
+    const auto found = nodes.find(object);
+    if (!plain || (found != nodes.end() && item(found->second->item)->is_removed())) {
+      exchange_with_index(object, n);
+      plain = false;
+      continue;
+    }
+    if (found == nodes.end() || n < 0 || static_cast<std::size_t>(n) >= live.size()) continue;
+    ZQListNode* target = live[static_cast<std::size_t>(n)];
+    ZQListNode* source = found->second;
+    if (source == target) continue;
+    nodes[target->item] = source;
+    nodes[source->item] = target;
+    std::swap(source->item, target->item);
+  }
 }
 
 bool gob_list::contains(const gobject* object) const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ZQList.h"
 #include "geometry/solver/gobject.h"
@@ -53,10 +55,13 @@ class gob_list : protected ZQList {
   // Position among the non-removed elements; -1 when absent.
   std::int32_t index_of(const gobject* object) const;
   void exchange_with_index(const gobject* object, std::int32_t n);
+  // The same for each move in turn, with one walk of the list for all of them.
+  void exchange_with_indexes(const std::vector<std::pair<const gobject*, std::int32_t>>& moves);
   bool contains(const gobject* object) const;
   std::int32_t count() const { return Count(); }
   bool is_empty() const { return IsEmpty(); }
   gobject* front() const { return static_cast<gobject*>(First()); }
+  gobject* back() const { return static_cast<gobject*>(Last()); }
   // Sorts the elements by the comparison (see ZQList::SortItems).
   void sort(const EntityComparison& comparison) { SortItems(comparison); }
 

@@ -40,14 +40,8 @@ void ControlledVisibilityVertex::RefreshConditionValue() {
 }
 
 void ControlledVisibilityVertex::RequeueBinding(figure_engine& engine) {
-  if (!binding_.Get()) return;
-  gob_list& objects = engine.variables().objects();
   // Only a vertex the engine still holds goes back: a removed one is never appended again.
-  if (!objects.contains(binding_.Get())) return;
-  const RefCountPtr<gexpression> keep = binding_;
-  objects.remove(keep.Get());
-  objects.append(keep.Get());
-  engine.variables().set_dirty();
+  if (binding_.Get()) engine.variables().requeue(binding_.Get());
 }
 
 void ControlledVisibilityVertex::AnalyseSingleVariable(SymScalarList& values) const {

@@ -71,13 +71,7 @@ void QuantitativeSymEdge::PushIntoBinding() {
 }
 
 void QuantitativeSymEdge::RequeueValueBinding(figure_engine& engine) {
-  if (!binding_.Get()) return;
-  gob_list& objects = engine.variables().objects();
-  if (!objects.contains(binding_.Get())) return;
-  const RefCountPtr<gexpression> keep = binding_;
-  objects.remove(keep.Get());
-  objects.append(keep.Get());
-  engine.variables().set_dirty();
+  if (binding_.Get()) engine.variables().requeue(binding_.Get());
 }
 
 void QuantitativeSymEdge::VisitValue(SymScalarFunctional& visitor) {

@@ -9,13 +9,16 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gconcentric.h"
 #include "geometry/solver/gcongruence4.h"
+#include "geometry/solver/gdependency.h"
 #include "geometry/solver/gdirection.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/gngon.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
+#include "geometry/solver/relation_index.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/AngleTurns.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
@@ -77,6 +80,7 @@ std::unique_ptr<SymbolicEdgeReplacer> MakeSymbolicEdgeReplacer() {
   rules.push_back(std::make_unique<p_dp_dp_online_replacement_rule>());
   rules.push_back(std::make_unique<line_angle_angle_replacement_rule>());
   rules.push_back(std::make_unique<rectangle_side_length_replacement_rule>());
+  rules.push_back(std::make_unique<l_through_two_ngon_points_rule>());
   rules.push_back(std::make_unique<angle_to_same_line_replacement_rule>());
   rules.push_back(std::make_unique<congruent_distance_replacement_rule>());
   rules.push_back(std::make_unique<l_angle_direction_rule>());
@@ -230,6 +234,41 @@ bool rectangle_side_length_replacement_rule::make_replacement() {
   gobject* b = bound(p4_);
   if (!a || !b) return false;
   set_replacement(gobject_ptr(new SymDistance(a, b, ValueOf(figure_key()), true)));
+  return true;
+}
+
+// ---- 6: a line through two neighbouring corners of an n-gon.
+
+l_through_two_ngon_points_rule::l_through_two_ngon_points_rule() {
+  gpoint* p = add(Point());
+  gpoint* q = add(Point());
+  line_ = add(Line());
+  // Only the class matters: the pattern's n-gon has no centre or corners of its own.
+  ngon_ = add(new gngon(nullptr, nullptr, 4));
+  set_key(add(new gincidence(p, line_)));
+  add(new gincidence(q, line_));
+  p_corner_ = add(new gngon_point(p, ngon_, 0));
+  q_corner_ = add(new gngon_point(q, ngon_, 1));
+  set_apart(line_, ngon_);
+}
+
+bool l_through_two_ngon_points_rule::check() {
+  if (!edge_replacement_rule::check()) return false;
+  const auto* p = static_cast<const edge*>(bound(p_corner_));
+  const auto* q = static_cast<const edge*>(bound(q_corner_));
+  if (!p || !q) return false;
+  // Neighbours in the stored order only: corners 0 and n - 1 are no side here.
+  const std::int32_t step = relation_index(*q) - relation_index(*p);
+  return step == 1 || step == -1;
+}
+
+bool l_through_two_ngon_points_rule::make_replacement() {
+  const auto* p = static_cast<const edge*>(bound(p_corner_));
+  const auto* q = static_cast<const edge*>(bound(q_corner_));
+  gobject* l = bound(line_);
+  gobject* n = bound(ngon_);
+  if (!p || !q || !l || !n) return false;
+  set_replacement(gobject_ptr(new gngon_side(l, n, relation_index(*p), relation_index(*q))));
   return true;
 }
 

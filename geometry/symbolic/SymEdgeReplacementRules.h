@@ -80,6 +80,20 @@ class rectangle_side_length_replacement_rule : public edge_replacement_rule {
   gobject* lines_[4];
 };
 
+// Two neighbouring corners of an n-gon on a line: the line is the n-gon's side through them.
+class l_through_two_ngon_points_rule : public edge_replacement_rule {
+ public:
+  l_through_two_ngon_points_rule();
+  bool check() override;
+  bool make_replacement() override;
+
+ private:
+  gobject* line_;
+  gobject* ngon_;
+  edge* p_corner_;
+  edge* q_corner_;
+};
+
 // An angle to a line that another line meets twice: the same angle to the other line.
 class angle_to_same_line_replacement_rule : public edge_replacement_rule {
  public:

@@ -71,17 +71,9 @@ void VectorSymEdge::ResetBindings() {
 }
 
 void VectorSymEdge::RequeueBindings(figure_engine& engine) {
-  gob_list& objects = engine.variables().objects();
-  bool any = false;
-  for (int i = ComponentCount() - 1; i >= 0; --i) {
-    const RefCountPtr<gexpression> keep = bindings_[i];
-    // A vertex the engine no longer holds is never appended again.
-    if (!keep.Get() || !objects.contains(keep.Get())) continue;
-    objects.remove(keep.Get());
-    objects.append(keep.Get());
-    any = true;
-  }
-  if (any) engine.variables().set_dirty();
+  // A vertex the engine no longer holds is never appended again.
+  for (int i = ComponentCount() - 1; i >= 0; --i)
+    if (bindings_[i].Get()) engine.variables().requeue(bindings_[i].Get());
 }
 
 bool VectorSymEdge::HasComponentBinding() const {

@@ -134,6 +134,9 @@ class TextEditInPlaceUserTest : public ::testing::Test {
     panel->SetFocus();
     frame->Show();
     frame->Raise();
+    // The manager hands a new dialog the focus only when its parent has it: on a loaded machine
+    // the frame can be mapped after the editor, which then never becomes active.
+    ASSERT_TRUE(WaitFor([&] { return frame->IsActive(); }, [&] { frame->Raise(); }));
     callback = std::make_shared<RecordingEditCallback>();
   }
   void TearDown() override {
@@ -148,16 +151,24 @@ class TextEditInPlaceUserTest : public ::testing::Test {
     editor->GetTextCtrl()->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor->GetTextCtrl(); }));
     // Keys reach the field only once the window manager has made the editor the active window.
-    ASSERT_TRUE(WaitFor([&] { return editor->IsActive(); }));
+    ASSERT_TRUE(WaitFor([&] { return editor->IsActive(); }, [&] { editor->Raise(); }));
     // The toolkit's focus comes before the window manager's: keys sent at once can go astray.
     Settle();
   }
-  // Returns as soon as the condition holds; the limit only matters on a loaded machine.
-  static bool WaitFor(const std::function<bool()>& condition) {
-    const wxLongLong deadline = wxGetLocalTimeMillis() + 30000;
-    while (wxGetLocalTimeMillis() < deadline) {
+  // Returns as soon as the condition holds; the limit only matters on a loaded machine. The
+  // nudge repeats a request each second that the manager may have dropped (a raise it received
+  // before it managed the window, say).
+  static bool WaitFor(const std::function<bool()>& condition,
+                      const std::function<void()>& nudge = {}) {
+    const wxLongLong start = wxGetLocalTimeMillis();
+    wxLongLong lastNudge = start;
+    while (wxGetLocalTimeMillis() < start + 30000) {
       wxTheApp->Yield();
       if (condition()) return true;
+      if (nudge && wxGetLocalTimeMillis() - lastNudge >= 1000) {
+        nudge();
+        lastNudge = wxGetLocalTimeMillis();
+      }
       wxMilliSleep(10);
     }
     return false;

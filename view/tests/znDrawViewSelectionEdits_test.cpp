@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/xrc/xmlres.h>
@@ -260,17 +261,24 @@ TEST_F(SelectionEditsTest, SettingsApplyTheLevelAndSolveAndCancelChangesNothing)
   dialogs.ok = false;
   const std::int32_t solves = document->solveCount;
   view->gridDirty = false;
+  // Shared with the handler, which stays bound for the view's life.
+  const auto notices = std::make_shared<std::vector<std::pair<wxObject*, int>>>();
+  view->Bind(znEVT_SETTINGS_CHANGED, [notices](wxCommandEvent& event) {
+    notices->emplace_back(event.GetEventObject(), event.GetInt());
+  });
   SendCommand("EDIT_SETTINGS");
   EXPECT_EQ(TakeAsked(), (std::vector<std::string>{"settings 4"}));
   EXPECT_EQ(znResultSizeLimit::CurrentLevel(), 4);
   EXPECT_EQ(document->solveCount, solves);
   EXPECT_FALSE(view->gridDirty);
+  EXPECT_TRUE(notices->empty());
   dialogs.ok = true;
   SendCommand("EDIT_SETTINGS");
   EXPECT_EQ(TakeAsked(), (std::vector<std::string>{"settings 4"}));
   EXPECT_EQ(znResultSizeLimit::CurrentLevel(), 2);
   EXPECT_EQ(document->solveCount, solves + 1);
   EXPECT_TRUE(view->gridDirty);
+  EXPECT_EQ(*notices, (std::vector<std::pair<wxObject*, int>>{{document, 1}}));
   view->conflictLock = true;
   EXPECT_FALSE(StateOf("EDIT_SETTINGS", true).enabled);
   view->conflictLock = false;

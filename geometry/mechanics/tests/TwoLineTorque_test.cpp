@@ -1,5 +1,5 @@
 // Tests of the torques about the angle of two lines: the torsion pendulum, exactly and on the
-// numeric road, and the angle's direction.
+// numeric road, the angle's direction, and the damped double pendulum's equations.
 #include "geometry/mechanics/TwoLineTorque.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "geometry/mechanics/MomentObject.h"
 #include "geometry/mechanics/RotationalSpringDamperActuatorForceObject.h"
 #include "geometry/mechanics/tests/support/ChainFigure.h"
+#include "geometry/mechanics/tests/support/ExpressionStructure.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 
 namespace {
@@ -81,6 +82,45 @@ TEST(TwoLineTorque, TheAngleRunsFromTheFirstLine) {
   SymScalar exact = forward.RelativeAngle();
   exact.Reevaluate();
   EXPECT_NEAR(exact.Value().value, 0.5, 1e-9);
+}
+
+// The double pendulum of the benchmark with a rotational spring-damper at each joint, the first
+// between the fixed x axis and the first link: its derived equations and accelerations keep the
+// structure they were first derived with (pinned by a fingerprint, the intermediate variables'
+// names left out), and the accelerations agree with the numeric road.
+TEST(TwoLineTorque, TheDampedDoublePendulumsEquationsStayAsDerived) {
+  ChainFigure f({{-1.2, 0.6, 1.0}, {-0.83, 0.73, 1.4}}, false);
+  const gobject_ptr axis = f.engine.add_line(SymScalar(0), SymScalar(1), SymScalar(0), false);
+  EXPECT_TRUE(f.engine.add_incidence(f.origin.Get(), axis.Get()));
+  EXPECT_TRUE(f.engine.add_direction(axis.Get(), SymScalar(0), false));
+  EXPECT_EQ(f.engine.solve(false), constraint_engine::solved);
+  f.AddMasses();
+  const gobject_ptr before[] = {axis, f.lines[0]};
+  for (int k = 0; k < 2; ++k) {
+    const RefCountPtr<SpringDamperActuator> element(new SpringDamperActuator(
+        RefCountPtr<Spring>(new Spring(SymScalar(ZQReal(0.1)), SymScalar(ZQReal(2.5)))),
+        RefCountPtr<Damper>(new Damper(SymScalar(ZQReal(0.3)))), RefCountPtr<Actuator>()));
+    EXPECT_TRUE(f.model().AddForce(gobject_ptr(
+        new RotationalSpringDamperActuatorForceObject(before[k], f.lines[k], element))));
+  }
+  // Moving, so that the dampers and the links' rates count: the rates come from motors.
+  f.Drive(0, SymScalar(ZQReal(0.7)), SymScalar(0));
+  f.Drive(1, SymScalar(ZQReal(-1.1)), SymScalar(0));
+  FreeConstraint* frees[] = {&f.Free(0), &f.Free(1)};
+  MechanicsModel& model = f.model();
+  ASSERT_TRUE(model.BuildEquations());
+  expression_structure::Structure structure;
+  structure.Add(model.EquationsList());
+  structure.Add(model.InitialValuesList());
+  for (FreeConstraint* free : frees) structure.Add(free->Acceleration());
+  EXPECT_EQ(structure.Distinct(), 726u);
+  EXPECT_EQ(structure.Fingerprint(), 4120351367675918527u);
+  for (FreeConstraint* free : frees) {
+    SymScalar exact = model.SymbolicAcceleration(*free);
+    model.ForEachApplyConstraint(exact);
+    const double numeric = model.NumericAcceleration(*free).value;
+    EXPECT_NEAR(ValueWith(exact, {}), numeric, 1e-6 * (1 + std::fabs(numeric)));
+  }
 }
 
 }  // namespace

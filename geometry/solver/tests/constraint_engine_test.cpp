@@ -194,6 +194,24 @@ TEST_P(Figure, InsertionRefusesDuplicatesOfAClassBetweenTheSameEnds) {
   EXPECT_EQ(engine.objects().count(), 5);
 }
 
+// The lookup reads the ends' own edges, which may still hold edges the engine dropped.
+TEST_P(Figure, InsertionAcceptsAClassBetweenTheSameEndsOnceItsEdgeLeft) {
+  point* p = add_point("P", s_point(0, 0));
+  point* q = add_point("Q", s_point(1, 0));
+  ASSERT_TRUE(engine.enter_trial());
+  ASSERT_NE(add_distance(p, q, 1), nullptr);
+  EXPECT_NE(engine.find_edge_between(q, p, ce_distance), nullptr);
+  ASSERT_TRUE(engine.leave_trial());
+  EXPECT_EQ(engine.find_edge_between(p, q, ce_distance), nullptr) << "added in the left trial";
+  distance* kept = add_distance(q, p, 1);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(engine.find_edge_between(p, q, ce_distance), kept);
+  EXPECT_EQ(engine.find_edge_between(p, q, ce_angle), nullptr) << "another class";
+  engine.remove_object(kept);
+  EXPECT_EQ(engine.find_edge_between(p, q, ce_distance), nullptr) << "removed";
+  EXPECT_NE(add_distance(p, q, 2), nullptr);
+}
+
 TEST_P(Figure, ReplacingAnEdgeSwapsItEverywhere) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(3, 4));

@@ -368,4 +368,27 @@ TEST(CongruenceGroups, SegmentsJoinedThroughCongruencesShareADenseNumber) {
   EXPECT_EQ(loose->congruence_group, 2);
 }
 
+// A held numbering numbers nothing until the outermost release, which numbers as the last
+// insertion would have; a hold with no congruence inserted leaves the numbers alone.
+TEST(CongruenceGroups, AHeldNumberingRunsOnceAtTheOutermostRelease) {
+  figure f;
+  gpoint* p[6];
+  for (int i = 0; i < 6; ++i) p[i] = f.point(s_point(i, i * i));
+  gsegment* s[4];
+  for (int i = 0; i < 4; ++i) s[i] = f.add(new gsegment(p[i], p[i + 2]));
+  f.engine.hold_congruence_numbering(true);
+  f.engine.hold_congruence_numbering(true);
+  f.add(new gcongruence4(s[2], s[3]));
+  f.add(new gcongruence4(s[0], s[1]));
+  f.engine.hold_congruence_numbering(false);
+  for (gsegment* segment : s) EXPECT_EQ(segment->congruence_group, 0);
+  f.engine.hold_congruence_numbering(false);
+  for (const auto& [segment, group] : {std::pair{0, 2}, {1, 2}, {2, 1}, {3, 1}})
+    EXPECT_EQ(s[segment]->congruence_group, group) << segment;
+  s[0]->congruence_group = 7;
+  f.engine.hold_congruence_numbering(true);
+  f.engine.hold_congruence_numbering(false);
+  EXPECT_EQ(s[0]->congruence_group, 7);
+}
+
 }  // namespace

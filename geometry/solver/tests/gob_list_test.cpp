@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,46 @@ TEST(GobList, PopReplaceAndExchange) {
   gob_list copy;
   list.copy_into(copy);
   EXPECT_EQ(names(copy), (std::vector<std::string>{"A", "B"}));
+}
+
+// Many moves at once land every object where the moves one by one would, on lists with
+// removed objects, an object held twice, moves of removed and absent objects and indexes past
+// the end.
+TEST(GobList, MovesAtOnceEndAsMovesOneByOne) {
+  std::mt19937 random(53);
+  static const char* const kNames[] = {"P0", "P1", "P2", "P3",  "P4",  "P5",  "P6",
+                                       "P7", "P8", "P9", "P10", "P11", "P12", "P13"};
+  std::vector<RefCountPtr<point>> points;
+  for (const char* name : kNames) points.emplace_back(new point(name));
+  RefCountPtr<point> absent(new point("X"));
+  for (int round = 0; round < 40; ++round) {
+    gob_list one, all;
+    const int size = 4 + round % 10;
+    for (int i = 0; i < size; ++i) {
+      points[i]->set_state(i % 5 == 3 ? membership_state::removed : membership_state::added);
+      one.append(points[i].Get());
+      all.append(points[i].Get());
+    }
+    if (round % 7 == 6) {
+      one.append(points[0].Get());
+      all.append(points[0].Get());
+    }
+    std::vector<std::pair<const gobject*, std::int32_t>> moves;
+    std::uniform_int_distribution<int> pick(0, size), place(-1, size + 1);
+    for (int m = 0; m < 12; ++m) {
+      const int which = pick(random);
+      moves.emplace_back(which == size ? absent.Get() : points[which].Get(), place(random));
+    }
+    for (const auto& [object, n] : moves) one.exchange_with_index(object, n);
+    all.exchange_with_indexes(moves);
+    const auto raw = [](gob_list& list) {
+      std::vector<std::string> out;
+      for (gobject* o = list.first_raw(); o; o = list.next_raw()) out.push_back(name_of(*o));
+      return out;
+    };
+    ASSERT_EQ(raw(all), raw(one)) << round;
+  }
+  for (auto& p : points) p->set_state(membership_state::added);
 }
 
 TEST(GobList, UndoChangesRevertsToTheLastCommit) {

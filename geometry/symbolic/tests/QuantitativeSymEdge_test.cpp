@@ -69,6 +69,31 @@ TEST_F(TwoDistancesOfOneVariable, AHandedBackBindingIsSolvedAgainAfterTheOthers)
   EXPECT_DOUBLE_EQ(thrice_->NumericValue().value, 9);
 }
 
+// Handing back the binding already solved last leaves the order as it was, and the plan made
+// for that order stays; any other hand-back plans again. The figure follows either way.
+TEST_F(TwoDistancesOfOneVariable, HandingBackInTurnsFollowsTheLastHandedBack) {
+  struct Step {
+    bool twice;  // which binding the figure hands back, at the figure's number
+    double figure;
+    double a;
+    bool same_plan;
+  };
+  Solve();
+  const Step steps[] = {{true, 6, 3, false},  {true, 8, 4, true},   {false, 12, 4, false},
+                        {false, 15, 5, true}, {false, 18, 6, true}, {true, 6, 3, false}};
+  for (const Step& step : steps) {
+    const construction_list* before = engine_.variables().current_plan();
+    SymDistance& moved = step.twice ? *twice_ : *thrice_;
+    moved.SetNumericValue(ZQReal(step.figure));
+    moved.ResetBinding(engine_);
+    moved.RequeueBinding(engine_);
+    Solve();
+    EXPECT_DOUBLE_EQ(known_ends::OwnValue(a_), step.a) << step.figure;
+    EXPECT_DOUBLE_EQ(moved.NumericValue().value, step.figure);
+    EXPECT_EQ(engine_.variables().current_plan() == before, step.same_plan) << step.figure;
+  }
+}
+
 TEST_F(TwoDistancesOfOneVariable, APlainDistanceHasNothingToHandBack) {
   RefCountPtr<SymDistance> plain(new SymDistance(p_.Get(), q_.Get(), a_, false));
   plain->set_c(gobject::c_known, true);

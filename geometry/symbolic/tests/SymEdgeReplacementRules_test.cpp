@@ -7,13 +7,18 @@
 #include <string>
 
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/parser/AlgebraParser.h"
+#include "engine/simplify/SymExpressionScalar.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gdependency.h"
+#include "geometry/solver/gincidence.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymEdgeReplacementRules.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGNgon.h"
 #include "geometry/symbolic/SymMeasurements.h"
 #include "geometry/symbolic/SymRadius.h"
 #include "geometry/symbolic/SymVariableContext.h"
@@ -49,6 +54,14 @@ struct Figure {
   gobject_ptr LineThrough(double x0, double y0, double x1, double y1) {
     const double a = y1 - y0, b = x0 - x1;
     return engine.add_line(Real(a), Real(b), Real(-(a * x0 + b * y0)), false);
+  }
+  SymScalar Typed(const wchar_t* text) {
+    AlgebraParser parser(1);
+    const SymExpression e = parser.Parse(CEString(text), false);
+    EXPECT_EQ(parser.ErrorNumber(), 0);
+    SymScalar typed = static_cast<const SymExpressionScalar*>(e.Object())->Scalar();
+    engine.consolidate_expression(typed);
+    return typed;
   }
   bool Solve() { return engine.solve(false) == constraint_engine::solved; }
   // The temporary relations the last plan added.
@@ -305,6 +318,123 @@ TEST(RewriteRules, ACongruenceCarriesALengthToTheOtherSegment) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(SameExactly(d->Value(), w)) << d->Value().AsString(6);
     EXPECT_EQ(Other(const_cast<SymDistance*>(d), C.Get()), D.Get());
+  }
+}
+
+// Two corners of an n-gon on a line: when they are neighbours in the stored order the line
+// becomes the n-gon's side through them, with the switched-off incidence's corner first. The
+// incidence is taken whichever way round it was stored, and a reset gives the graph back.
+TEST(RewriteRules, TwoNeighbouringNgonCornersOnALineMakeItASide) {
+  struct Case {
+    std::int32_t i, j;  // corner indices of P and of Q
+    bool reversed;      // the incidences stored line first
+    bool fires;
+  } cases[] = {{1, 2, false, true},
+               {2, 3, true, true},
+               {3, 2, false, true},
+               {0, 3, false, false},
+               {1, 3, true, false}};
+  for (const Case& k : cases) {
+    Figure f;
+    const gobject_ptr C = f.Point(0, 0), K = f.Point(2, 0);
+    const gobject_ptr N =
+        f.engine.add_regular_polygon_with_count(C.Get(), K.Get(), Int(4), 0, 3, false);
+    ASSERT_TRUE(N);
+    const gobject_ptr P = f.Point(0.1, 2), Q = f.Point(-2, 0.1);
+    const gobject_ptr L = f.LineThrough(0.1, 2, -2, 0.1);
+    ASSERT_TRUE(f.engine.add_ngon_vertex_edge(P.Get(), N.Get(), k.i));
+    ASSERT_TRUE(f.engine.add_ngon_vertex_edge(Q.Get(), N.Get(), k.j));
+    // The facade stores an incidence point first; one stored the other way needs the crossed
+    // binding of the key.
+    const auto on = [&](const gobject_ptr& point) {
+      if (!k.reversed) return f.engine.add_incidence(point.Get(), L.Get());
+      gobject_ptr e(new gincidence(L.Get(), point.Get()));
+      f.engine.insert_object(e.Get());
+      return e;
+    };
+    const gobject_ptr onP = on(P), onQ = on(Q);
+    ASSERT_TRUE(onP && onQ);
+    // As a solve starts a plan: the free flags set again, then the plan's own reset.
+    const auto restart = [&f] {
+      f.engine.reset_plan(true);
+      f.engine.set_holds(f.engine.hold_free_objects());
+      f.engine.reset_plan(true);
+    };
+    restart();
+    std::vector<std::int32_t> before;
+    for (const gobject_ptr& o : {P, Q, L, N}) before.push_back(o->constraint_count());
+    const bool fired = f.replacer->apply_rules(f.engine);
+    ASSERT_EQ(fired, k.fires) << k.i << " " << k.j;
+    if (fired) {
+      auto* side = dynamic_cast<gngon_side*>(f.Replacement());
+      ASSERT_NE(side, nullptr);
+      EXPECT_EQ(side->first_end(), L.Get());
+      EXPECT_EQ(side->second_end(), N.Get());
+      EXPECT_EQ(side->degree_weight(), 2);
+      // The corner whose incidence was switched off comes first.
+      const bool p_off = onP->is_planned();
+      EXPECT_NE(p_off, onQ->is_planned());
+      EXPECT_EQ(side->first_index, p_off ? k.i : k.j);
+      EXPECT_EQ(side->second_index, p_off ? k.j : k.i);
+      // A copy between other ends keeps the corners and the weight.
+      const edge_ptr copy = side->make_like(Q.Get(), P.Get());
+      const auto* copied = dynamic_cast<const gngon_side*>(copy.Get());
+      ASSERT_NE(copied, nullptr);
+      EXPECT_EQ(copied->first_end(), Q.Get());
+      EXPECT_EQ(copied->first_index, side->first_index);
+      EXPECT_EQ(copied->second_index, side->second_index);
+      EXPECT_EQ(copied->degree_weight(), 2);
+    } else {
+      EXPECT_TRUE(f.Temporaries().empty());
+    }
+    restart();
+    EXPECT_TRUE(f.Temporaries().empty());
+    EXPECT_FALSE(onP->is_planned());
+    EXPECT_FALSE(onQ->is_planned());
+    std::vector<std::int32_t> after;
+    for (const gobject_ptr& o : {P, Q, L, N}) after.push_back(o->constraint_count());
+    EXPECT_EQ(after, before) << k.i << " " << k.j;
+  }
+}
+
+// A square about a centre anchored at (0, 0) with two neighbouring corners on the line x = 2:
+// nothing places a corner from the line alone, so the line becomes the square's side and the
+// square is placed from its centre and that side. Its corners are (2, 2), (2, -2), (-2, -2) and
+// (-2, 2) in turn from the first corner on the line, and their exact places evaluate there.
+// Corners 3 and 0 are neighbours only across the wrap-around, which the rule does not take.
+TEST(RewriteRules, ASquareAboutAnAnchoredCentreWithASideOnAnEquationLine) {
+  for (const std::int32_t first : {0, 1, 2, 3}) {
+    Figure f;
+    const gobject_ptr C = f.Point(0.1, -0.2), K = f.Point(1.9, 2.1);
+    const gobject_ptr L = f.LineThrough(2.1, -2, 1.9, 2);
+    ASSERT_TRUE(f.engine.add_line_equation(L.Get(), f.Typed(L"x=2")));
+    ASSERT_TRUE(f.engine.add_coordinate(C.Get(), Int(0), Int(0)));
+    const gobject_ptr N = f.engine.add_regular_polygon(C.Get(), K.Get(), Int(4));
+    auto* square = dynamic_cast<SymGNgon*>(N.Get());
+    ASSERT_NE(square, nullptr);
+    gobject* corners[4];
+    for (std::int32_t i = 0; i < 4; ++i) corners[i] = square->VertexPoint(i);
+    ASSERT_TRUE(f.engine.add_incidence(corners[first], L.Get()));
+    ASSERT_TRUE(f.engine.add_incidence(corners[(first + 1) % 4], L.Get()));
+    const bool solved = f.Solve();
+    const std::vector<gobject*> added = f.Temporaries();
+    if (first == 3) {
+      for (gobject* o : added) EXPECT_NE(o->kind(), gk_ngon_side);
+      continue;
+    }
+    ASSERT_TRUE(solved) << first;
+    ASSERT_EQ(added.size(), 1u) << first;
+    ASSERT_EQ(added[0]->kind(), gk_ngon_side) << first;
+    const s_point want[4] = {s_point(2, 2), s_point(2, -2), s_point(-2, -2), s_point(-2, 2)};
+    for (std::int32_t k = 0; k < 4; ++k) {
+      gobject* corner = corners[(first + k) % 4];
+      EXPECT_NEAR(corner->position().x.value, want[k].x.value, 1e-9) << first << " " << k;
+      EXPECT_NEAR(corner->position().y.value, want[k].y.value, 1e-9) << first << " " << k;
+      SymScalar x, y;
+      f.measure.symbolic_coordinates(corner, x, y);
+      EXPECT_NEAR(Fresh(x), want[k].x.value, 1e-9) << first << " " << k << " " << x.AsString(6);
+      EXPECT_NEAR(Fresh(y), want[k].y.value, 1e-9) << first << " " << k << " " << y.AsString(6);
+    }
   }
 }
 

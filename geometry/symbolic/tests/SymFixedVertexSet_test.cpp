@@ -529,3 +529,98 @@ TEST(FixedVertexSets, AMeasurementBindsTheFrameOnlyForObjectsTheSetHolds) {
 }
 
 }  // namespace fixed_vertex_set_test
+
+namespace fixed_vertex_set_test {
+
+// Keeps the images a transform makes.
+class SetImageKeeper : public ZQObjectCreationHandler {
+ public:
+  void object_left(gobject&) override {}
+  void object_created(const gobject_ptr&, const gobject_ptr& created) override {
+    images.push_back(created);
+  }
+  std::vector<gobject_ptr> images;
+};
+
+// The translation figure with C mirrored in L: the image step names the exact coordinates of
+// its source. C's coordinates relation is the set's anchor, which the run has moved the frame
+// for, so the context does not read it as C's place; read, the image would evaluate to (-2.98,
+// -0.31) where the figure has it at (0.15, 8.91).
+TEST(FixedVertexSets, AnImageOfTheAnchoredPointIsPlacedInTheSetsFrame) {
+  for (const double angle : {1.0, 0.7, 1.9}) {
+    Figure f;
+    const gobject_ptr L = f.LineThrough(1.3, 1.8, 4.2, 2.1);
+    const gobject_ptr M = f.LineThrough(1.4, 5.9, 4.2, 2.1);
+    const gobject_ptr A = f.Point(1.3, 1.8), B = f.Point(4.2, 2.1), C = f.Point(1.4, 5.9);
+    ASSERT_TRUE(f.engine.add_coordinate(C.Get(), FixedVertexSetInt(1), FixedVertexSetInt(5)));
+    for (const auto& [p, l] : {std::pair{A, L}, {B, L}, {B, M}, {C, M}})
+      ASSERT_TRUE(f.engine.add_incidence(p.Get(), l.Get()));
+    ASSERT_TRUE(f.engine.add_angle(L.Get(), M.Get(), Real(angle), false));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(3)));
+    ASSERT_TRUE(f.engine.add_distance(A.Get(), C.Get(), FixedVertexSetInt(4)));
+    const gobject_ptr mirror = f.engine.add_reflection(L.Get());
+    ASSERT_TRUE(mirror);
+    SetImageKeeper keeper;
+    f.engine.clear_flags();
+    f.engine.flag_object(*C);
+    f.engine.transform_flagged(*mirror, &keeper);
+    f.engine.clear_flags();
+    ASSERT_EQ(keeper.images.size(), 1u);
+    const gobject_ptr image = keeper.images[0];
+    ASSERT_TRUE(f.Solve()) << angle;
+    ASSERT_TRUE(f.Chose<SymTranslationSet>()) << angle;
+    EXPECT_TRUE(f.engine.current_fixed_set()->holds(C.Get()));
+    EXPECT_NEAR(C->position().x.value, 1, 1e-9);
+    EXPECT_NEAR(C->position().y.value, 5, 1e-9);
+    // The image is C across L.
+    const s_line l = L->as_line();
+    const double n2 = l.normal.x.value * l.normal.x.value + l.normal.y.value * l.normal.y.value;
+    const double side = (l.normal.x.value + 5 * l.normal.y.value + l.c.value) / n2;
+    EXPECT_NEAR(image->position().x.value, 1 - 2 * side * l.normal.x.value, 1e-9);
+    EXPECT_NEAR(image->position().y.value, 5 - 2 * side * l.normal.y.value, 1e-9);
+    for (const gobject_ptr& p : {A, B, C, image}) f.ExpectPlacedExactly(p);
+  }
+}
+
+// A line at an angle to a free line: the free line is the frame line of the run and the line
+// at the angle is placed from it, so the run records that the frame line meets that line. The
+// next run puts the frame origin where the two lines meet instead of on the free line's foot
+// from the page origin; the exact directions and angle read as the figure's in both runs.
+TEST(FixedVertexFrames, TheFrameOriginMovesToWhereTheLineAtAnAngleMeetsTheFrameLine) {
+  for (const double angle : {0.6, 1.2, 2.5}) {
+    Figure f;
+    SymScalar alpha = f.UserVariable(L"alpha", 0.6);
+    const gobject_ptr l1 = f.LineThrough(0, 1, 3, 2), l2 = f.LineThrough(1, 0, 2, 3);
+    ASSERT_TRUE(f.engine.add_angle(l1.Get(), l2.Get(), alpha, false));
+    SymVariableContext& context = f.engine.Context();
+    const auto on = [](const gobject_ptr& line, const gobject* point) {
+      const s_line k = line->as_line();
+      const s_point p = point->position();
+      return std::fabs(k.normal.x.value * p.x.value + k.normal.y.value * p.y.value + k.c.value) /
+                 std::hypot(k.normal.x.value, k.normal.y.value) <
+             1e-9;
+    };
+    for (int run = 0; run < 2; ++run) {
+      if (run == 1) {
+        alpha.SetValue(ZQReal(angle));
+        f.engine.variables().needs_solving = true;
+      }
+      ASSERT_TRUE(f.Solve()) << angle << " " << run;
+      ASSERT_TRUE(context.HasFixedPointObject());
+      const gobject* origin = context.FixedPointObject();
+      ASSERT_NE(origin, nullptr);
+      EXPECT_TRUE(on(l1, origin)) << angle << " " << run;
+      EXPECT_EQ(on(l2, origin), run == 1) << angle << " " << run;
+      for (const gobject_ptr& l : {l1, l2}) {
+        const SymScalar d = f.measure.symbolic_direction(l.Get(), false);
+        EXPECT_NEAR(Fresh(d), f.measure.numeric_direction(l.Get(), false).value, 1e-9)
+            << angle << " " << run << " " << d.AsString(6);
+      }
+      const SymScalar got = f.measure.symbolic_angle(l1.Get(), l2.Get(), 0, 0, false);
+      EXPECT_NEAR(Fresh(got), f.measure.numeric_angle(l1.Get(), l2.Get(), 0, 0, false).value, 1e-9)
+          << angle << " " << run << " " << got.AsString(6);
+    }
+  }
+}
+
+}  // namespace fixed_vertex_set_test
