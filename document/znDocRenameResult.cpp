@@ -3,8 +3,8 @@
 // object without results is renamed in the engine.
 #include <memory>
 #include <set>
+#include <vector>
 
-#include "document/GetExpressionsVisitor.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
 #include "document/znDocRenamePlotAndTableResultsVisitor.h"
@@ -14,10 +14,18 @@
 #include "document/znItem.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znItemTwoSymbolicResults.h"
+#include "document/znItemVisitor.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionObject.h"
 
 namespace znDocRenameResultFile {
+
+// The document's expressions in visiting order.
+class CollectExpressionsVisitor final : public znItemVisitor {
+ public:
+  void VisitExpression(znExpression&, const znItemHandle& self) override { items.push_back(self); }
+  std::vector<znItemHandle> items;
+};
 
 // The expression's variable whose linear text is the name; empty when it uses none.
 SymScalar VariableNamed(const SymExpression& expression, const wxString& name) {
@@ -64,13 +72,14 @@ bool znDoc::RenameResult(const znItemHandle& item, const wxString& text, std::in
 bool znDoc::RenameInExpressions(const wxString& from, const wxString& to) {
   SymScalar renamed;
   if (from.empty() || !ParseVariableText(to, renamed)) return false;
-  GetExpressionsVisitor expressions;
+  znDocRenameResultFile::CollectExpressionsVisitor expressions;
   Accept(expressions, false);
   bool changed = false;
   for (const znItemHandle& handle : expressions.items) {
     const auto expression = std::dynamic_pointer_cast<znExpression>(handle.lock());
     if (!expression) continue;
-    const std::set<wxString> names = expression->FormulaNames();
+    const std::vector<std::wstring> listed = expression->FormulaNames();
+    const std::set<wxString> names(listed.begin(), listed.end());
     bool evaluate = names.count(to) > 0;
     if (names.count(from)) {
       // The occurrences are the tree's variable nodes of that name: whole names by
