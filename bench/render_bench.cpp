@@ -20,19 +20,11 @@
 #include <utility>
 #include <vector>
 
+#include "bench/MixedFigure.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
-#include "document/znCartesianFunction.h"
-#include "document/znCircle.h"
 #include "document/znDisplayProperties.h"
-#include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
-#include "document/znDocResolveConstraints.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
-#include "document/znPolygon.h"
 #include "engine/core/AlgebraCancel.h"
-#include "engine/nodes/SymScalar.h"
-#include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znCircleImage.h"
@@ -47,112 +39,27 @@
 
 namespace {
 
-// The kinds of the mix, in the order their items are drawn; a pass may leave one out.
-enum class Kind { points, circles, graphs, polygons, segments, distances, none };
 constexpr const char* kKindNames[] = {"points",   "circles",  "graphs",
                                       "polygons", "segments", "distances"};
 
-// N items from a fixed seed in the 800 × 600 view: per 1000, 400 points, 300 segments, 100
-// circles, 100 labelled exact distance measures, 50 function graphs (y = sin(kx) + c,
-// y = 1/(x - c) and parabolas in turn) and 50 filled polygons of 3 to 8 vertices. The measures'
-// results are complete before any timing; the graphs sample on the first paint and draw their
-// caches after it.
+// The mix without the strip, each item paired with its renderer.
 struct Figure {
   explicit Figure(int count) {
     document.GetEngine();
     geometry.SetModelScale(10);
     geometry.SetModelOrigin(s_point(400, 300));
     geometry.UpdateVisibleRegion();
-    std::mt19937 random(20261217);
-    std::uniform_real_distribution<double> x(-39, 39), y(-29, 29);
-    const auto point = [&] {
-      auto item = std::make_shared<znPoint>(document.engine->add_point_xy(
-          SymScalar(ZQReal(x(random))), SymScalar(ZQReal(y(random))), false));
-      document.AddItem(item);
-      Push(Kind::points, &pointImage, item);
-      return item;
-    };
-    const int segments = count * 3 / 10, measures = count / 10, polygons = count / 20;
-    const int circles = count / 10, graphs = count / 20;
-    std::vector<std::shared_ptr<znPoint>> points;
-    for (int i = 0; i < count - segments - measures - polygons - circles - graphs; ++i)
-      points.push_back(point());
-    // Circles about points, through a point of the engine that has no item.
-    std::uniform_real_distribution<double> radius(1, 8), k(0.2, 3), c(-10, 10);
-    for (int i = 0; i < circles; ++i) {
-      const s_point at = points[i]->GetAnchorPoint();
-      const gobject_ptr rim = document.engine->add_point_xy(
-          SymScalar(at.x + ZQReal(radius(random))), SymScalar(at.y), false);
-      auto circle = std::make_shared<znCircle>(
-          document.engine->add_circle(points[i]->GetGeometry().Get(), rim.Get(), false));
-      document.AddItem(circle);
-      Push(Kind::circles, &circleImage, circle);
-    }
-    const SymScalar t(std::wstring(L"x"), ZQReal(0), false);
-    for (int i = 0; i < graphs; ++i) {
-      const SymScalar shift(ZQReal(c(random))), factor(ZQReal(k(random)));
-      SymScalar f = i % 3 == 0   ? sin(factor * t) + shift
-                    : i % 3 == 1 ? SymScalar(1) / (t - shift)
-                                 : factor * t * t / SymScalar(10) + shift;
-      auto graph = std::make_shared<znCartesianFunction>(document.engine->add_function(f, t));
-      document.AddItem(graph);
-      Push(Kind::graphs, &functionImage, graph);
-    }
-    // Polygons about points, their corners (points of the engine without items) at rising
-    // angles, so that each is simple; drawn below the sides.
-    std::uniform_int_distribution<int> corners(3, 8);
-    std::uniform_real_distribution<double> turn(0.3, 1.2);
-    for (int i = 0; i < polygons; ++i) {
-      const s_point at = points[circles + i]->GetAnchorPoint();
-      const int n = corners(random);
-      std::vector<gobject_ptr> kept;
-      std::vector<gobject*> vertices;
-      double angle = 0;
-      for (int j = 0; j < n; ++j) {
-        angle += turn(random) * 2 * M_PI / n;
-        const double r = radius(random);
-        kept.push_back(document.engine->add_point_xy(SymScalar(at.x + ZQReal(r * std::cos(angle))),
-                                                     SymScalar(at.y + ZQReal(r * std::sin(angle))),
-                                                     false));
-        vertices.push_back(kept.back().Get());
-      }
-      auto polygon = std::make_shared<znPolygon>(document.engine->add_polygon(vertices));
-      document.AddItem(polygon);
-      Push(Kind::polygons, &polygonImage, polygon);
-    }
-    // Sides joining consecutive points, drawn above them.
-    std::vector<std::shared_ptr<znLineSegment>> sides;
-    for (int i = 0; i < segments; ++i) {
-      auto side = std::make_shared<znLineSegment>(document.engine->add_segment(
-          points[i]->GetGeometry().Get(), points[i + 1]->GetGeometry().Get(), false));
-      document.AddItem(side);
-      Push(Kind::segments, &segmentImage, side);
-      sides.push_back(side);
-    }
-    // Distances between points two apart, above the sides.
-    std::vector<std::shared_ptr<znDistanceMeasure>> distances;
-    for (int i = 0; i < measures; ++i) {
-      auto measure = std::make_shared<znDistanceMeasure>(
-          znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler, points[i],
-          points[i + 2], 0);
-      document.AddItem(measure);
-      Push(Kind::distances, &distanceImage, measure);
-      distances.push_back(measure);
-    }
-    { znDocResolveConstraints lock(&document); }
-    document.UpdateSymbolicResults(false);
-    for (const auto& measure : distances)
-      for (int wait = 0; wait < 30000 && measure->GetValue().state != znResult::kComplete; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const MixedFigure mix(document, count, false);
+    znItemImage* const images[] = {&pointImage,   &circleImage,  &functionImage,
+                                   &polygonImage, &segmentImage, &distanceImage};
+    for (const MixedFigure::Entry& entry : mix.items)
+      items.push_back({entry.kind, images[static_cast<int>(entry.kind)], entry.item});
   }
   struct Entry {
-    Kind kind;
+    MixedKind kind;
     znItemImage* image;
     std::shared_ptr<znItem> item;
   };
-  void Push(Kind kind, znItemImage* image, std::shared_ptr<znItem> item) {
-    items.push_back({kind, image, std::move(item)});
-  }
 
   znDoc document;
   FakeWindowGeometry geometry;
@@ -206,12 +113,12 @@ void DrawEntries(Canvas& canvas, Figure& figure, const std::vector<Figure::Entry
 
 // A repaint as the screen does it: an untimed first paint fills the canvas's value pictures and
 // the graphs' caches, which every later paint draws from.
-void RunPass(benchmark::State& state, bool drawing, Kind leftOut = Kind::none) {
+void RunPass(benchmark::State& state, bool drawing, int leftOut = -1) {
   Figure& figure = FigureOf(static_cast<int>(state.range(0)));
   Canvas canvas;
   std::vector<Figure::Entry> drawn;
   for (const Figure::Entry& entry : figure.items)
-    if (entry.kind != leftOut) drawn.push_back(entry);
+    if (static_cast<int>(entry.kind) != leftOut) drawn.push_back(entry);
   DrawEntries(canvas, figure, drawn);
   canvas.dc->IsDrawing = drawing;
   for (auto _ : state) DrawEntries(canvas, figure, drawn);
@@ -226,7 +133,8 @@ void BM_DrawCurves(benchmark::State& state) {
   Canvas canvas;
   std::vector<Figure::Entry> curves;
   for (const Figure::Entry& entry : figure.items)
-    if (entry.kind == Kind::circles || entry.kind == Kind::graphs) curves.push_back(entry);
+    if (entry.kind == MixedKind::circles || entry.kind == MixedKind::graphs)
+      curves.push_back(entry);
   for (auto _ : state) {
     if (sample) figure.document.InvalidateCurveCaches();
     int key = 0;
@@ -246,12 +154,11 @@ void BM_DrawFigure(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The figure of 1000 without the kind of the second argument (the order of Kind): its time
+// The figure of 1000 without the kind of the second argument (the order of MixedKind): its time
 // subtracted from BM_DrawFigure/1000's is that kind's share.
 void BM_DrawFigureWithout(benchmark::State& state) {
-  const auto kind = static_cast<Kind>(state.range(1));
   state.SetLabel(std::string("without ") + kKindNames[state.range(1)]);
-  RunPass(state, true, kind);
+  RunPass(state, true, static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_DrawFigureWithout)
     ->ArgsProduct({{1000}, {0, 1, 2, 3, 4, 5}})

@@ -1,8 +1,9 @@
-// Benchmarks of the drawing view: one drag frame on a strip of triangles tied by distances (a
+// Benchmarks of the drawing view: on the benchmarks' mixed figure (with its strip), the paint's
+// two passes and one pick; on a strip of triangles tied by distances alone, one drag frame (a
 // motion event, the idle drag step with its solve, the repaint's measuring and drawing passes),
-// the paint's two passes and one pick on that strip,
-// one zoom step on a figure of function graphs with its repaint, and in a real canvas the
-// repaint alone and a 300-dpi image export followed by the repaint.
+// the paint's two passes and one pick; one zoom step on a figure of function graphs with its
+// repaint; and in a real canvas the repaint alone and a 300-dpi image export followed by the
+// repaint.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -17,18 +18,23 @@
 #include <memory>
 #include <vector>
 
+#include "bench/MixedFigure.h"
+#include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znCartesianFunction.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
+#include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/Graph.h"
+#include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/tests/support/FakeWindowGeometry.h"
+#include "view/geometry/znValueBufferSet.h"
 #include "view/modes/znDragMode.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
@@ -94,7 +100,10 @@ struct DragCanvas {
     graphics->SetBlitTarget(&memory);
     dc = std::make_unique<tqDC>(graphics.get());
     dc->visibleRect = wxRect(0, 0, 800, 600);
+    // As the canvas does, values are drawn from pictures typeset once.
+    dc->SetValueBufferSet(values);
   }
+  std::shared_ptr<znValueBufferSet> values = std::make_shared<znValueBufferSet>();
   wxBitmap bitmap;
   wxMemoryDC memory;
   std::unique_ptr<wxGCDCEx> graphics;
@@ -160,11 +169,38 @@ void drag_frame(benchmark::State& state) {
 }
 BENCHMARK(drag_frame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// One paint of the drag figure, its measuring and drawing passes timed apart.
-void paint_passes(benchmark::State& state) {
-  DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
-  znDrawView* view = figure.view;
+// The mixed figure with its strip, in a view without windows.
+struct MixFigure {
+  explicit MixFigure(int items) {
+    document = new znDoc;
+    mix = std::make_unique<MixedFigure>(*document, items, true);
+    view = new znDrawView;
+    view->SetDocument(document);
+    auto geometry = std::make_unique<FakeWindowGeometry>();
+    geometry->SetModelScale(10);
+    geometry->SetModelOrigin(s_point(400, 300));
+    geometry->UpdateVisibleRegion();
+    view->ownGeometry = std::move(geometry);
+    view->geometryOverride = true;
+  }
+  // Kept to the end of the program with their view.
+  znDoc* document;
+  std::unique_ptr<MixedFigure> mix;
+  znDrawView* view;
+};
+
+MixFigure& MixFigureOf(int items) {
+  static auto* figures = new std::map<int, MixFigure*>;
+  auto& figure = (*figures)[items];
+  if (!figure) figure = new MixFigure(items);
+  return *figure;
+}
+
+// Repaints, each pass timed apart, after one untimed paint that fills the value pictures and
+// the graphs' caches as the screen's first paint does.
+void PaintPasses(benchmark::State& state, znDrawView* view, znDoc* document) {
   DragCanvas canvas;
+  view->DrawFigure(*canvas.dc);
   double measuring = 0, drawing = 0;
   for (auto _ : state) {
     const auto t0 = DragClock::now();
@@ -172,11 +208,11 @@ void paint_passes(benchmark::State& state) {
     tqDC& dc = *canvas.dc;
     dc.IsDrawing = false;
     znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
-    figure.document->Accept(measure, 1);
+    document->Accept(measure, 1);
     const auto t1 = DragClock::now();
     dc.IsDrawing = true;
     znDrawVisitor draw(view, &dc, znDrawVisitor::drawing, false);
-    figure.document->Accept(draw, 1);
+    document->Accept(draw, 1);
     const auto t2 = DragClock::now();
     measuring += DragSeconds(t1 - t0);
     drawing += DragSeconds(t2 - t1);
@@ -184,19 +220,27 @@ void paint_passes(benchmark::State& state) {
   const double iterations = static_cast<double>(state.iterations());
   state.counters["measuring_ms"] = 1000 * measuring / iterations;
   state.counters["drawing_ms"] = 1000 * drawing / iterations;
+  state.counters["items"] = static_cast<double>(view->itemExtents.GetCount());
+}
+
+void paint_passes(benchmark::State& state) {
+  MixFigure& figure = MixFigureOf(static_cast<int>(state.range(0)));
+  PaintPasses(state, figure.view, figure.document);
+}
+void strip_paint_passes(benchmark::State& state) {
+  DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
+  PaintPasses(state, figure.view, figure.document);
 }
 BENCHMARK(paint_passes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(strip_paint_passes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// One pick at a drawn point of the figure after a paint: the single picker, or the closest
-// list of the snapping modes.
-template <bool closest>
-void Pick(benchmark::State& state) {
-  DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
-  znDrawView* view = figure.view;
+// One pick after a paint at the point given: the single picker, or the closest list of the
+// snapping modes.
+void Pick(benchmark::State& state, znDrawView* view, const znItem& under, bool closest) {
   DragCanvas canvas;
   view->DrawFigure(*canvas.dc);
   s_vector at(0, 0);
-  figure.points[figure.points.size() / 2]->GetNumericPosition(at);
+  under.GetNumericPosition(at);
   const wxPoint device = view->GetGeometry()->ModelToDevice(s_point(at.x, at.y));
   std::size_t found = 0;
   for (auto _ : state) {
@@ -209,14 +253,35 @@ void Pick(benchmark::State& state) {
   state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   state.counters["items"] = static_cast<double>(view->itemExtents.GetCount());
 }
+
+// On the mixed figure, at the strip's middle corner.
+template <bool closest>
+void PickMixed(benchmark::State& state) {
+  MixFigure& figure = MixFigureOf(static_cast<int>(state.range(0)));
+  Pick(state, figure.view, *figure.mix->strip[figure.mix->strip.size() / 2], closest);
+}
+// On the strip alone, at its middle corner.
+template <bool closest>
+void PickStrip(benchmark::State& state) {
+  DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
+  Pick(state, figure.view, *figure.points[figure.points.size() / 2], closest);
+}
 void pick_target(benchmark::State& state) {
-  Pick<false>(state);
+  PickMixed<false>(state);
 }
 void pick_closest(benchmark::State& state) {
-  Pick<true>(state);
+  PickMixed<true>(state);
+}
+void strip_pick_target(benchmark::State& state) {
+  PickStrip<false>(state);
+}
+void strip_pick_closest(benchmark::State& state) {
+  PickStrip<true>(state);
 }
 BENCHMARK(pick_target)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pick_closest)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(strip_pick_target)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(strip_pick_closest)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Counts the samplings: each one asks the item for a new graph.
 class CountedFunction : public znCartesianFunction {
@@ -369,6 +434,8 @@ int main(int argc, char** argv) {
   int wxArgc = 1;
   if (!wxEntryStart(wxArgc, argv)) return 1;
   znDisplayProperties::InitDefaultsTable();
+  RegisterSymbolicGeometryKinds();
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
   wxInitAllImageHandlers();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -913,6 +913,8 @@ class znDoc : public wxDocument {
                                                   const znValuePtr& acceleration);
   // A force vector on a point, a magnitude along a vector item.
   std::shared_ptr<znItem> AddAppliedForce(const znItemHandle& item, const znValuePtr& value);
+  // Friction on a point: the scalar is the friction law, in the model's speed symbol.
+  std::shared_ptr<znItem> AddFrictionForce(const znItemHandle& point, const znValuePtr& value);
   std::shared_ptr<znItem> AddAppliedTorque(const znItemHandle& line, const znValuePtr& value);
   // Between two points a linear one, between two lines a rotational one in the angle nearest
   // the mouse.

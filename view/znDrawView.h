@@ -338,11 +338,17 @@ class znDrawView : public wxView,
   // Status and cursor.
   void SetStatusPrompt(const wxString& text);
   void SetCanvasCursor(const wxCursor* cursor);
-  // The pointer read-out of the status bar comes with it; modes report here already.
-  void ShowPointerPosition(const wxPoint&) {}
-  void ShowModelPosition(const s_point&) {}
-  // The output window lists the item's results once it exists.
-  void ShowItemResults(const znItemHandle&) {}
+  // The model coordinates of the device point, or the model point itself, as "(x,y)" in field 2
+  // of the main frame's status bar at the next idle event (setting a status text repaints the
+  // whole window at once, so each motion would force a paint); nothing without a geometry for
+  // the device point.
+  void ShowPointerPosition(const wxPoint& device);
+  void ShowModelPosition(const s_point& model);
+  // Sets the text the last call asked for; nothing without a frame.
+  void ShowPendingPosition();
+  wxString pendingPosition;
+  // Has the output window list each result of the item; nothing before the window exists.
+  void ShowItemResults(const znItemHandle& item);
   // Zoom steps: the view's zoom about the window centre, or the geometry's scale as one undo
   // step, as IsMoveGeometry chooses.
   void ZoomButton(bool in);

@@ -303,6 +303,7 @@ void znDrawView::OnIdle(wxIdleEvent& event) {
     mode->OnIdle(event);
   }
   if (output) output->RefreshPages();
+  ShowPendingPosition();
   event.Skip();
 }
 

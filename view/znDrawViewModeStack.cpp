@@ -1,12 +1,15 @@
-// The drawing view's mode stack and the announcement of every mode change.
+// The drawing view's mode stack and the announcement of every mode change; the pointer's position
+// in the status bar and the clicked item's results in the output window.
 #include <wx/xrc/xmlres.h>
 
 #include "document/znDoc.h"
 #include "engine/core/QuirelleAssert.h"
+#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znSelectMode.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 #include "view/znViewFrame.h"
+#include "view/znViewOutput.h"
 
 int znDrawView::GetCurrentModeId() const {
   ModeHandle mode = CurrentMode();
@@ -94,6 +97,28 @@ bool znDrawView::CaptureMouse(bool force) {
 
 void znDrawView::SetStatusPrompt(const wxString& text) {
   if (znViewFrame* frame = GetMainFrame()) frame->SetStatusText(text, 1);
+}
+
+void znDrawView::ShowPointerPosition(const wxPoint& device) {
+  if (const znViewGeometry* geometry = GetGeometry())
+    ShowModelPosition(geometry->DeviceToModel(device));
+}
+
+void znDrawView::ShowModelPosition(const s_point& model) {
+  // Hundredths are finer than a pixel at every usual model scale; the point stays the decimal
+  // separator so that the comma can part the coordinates.
+  pendingPosition = "(" + wxString::FromCDouble(model.get_x().value, 2) + "," +
+                    wxString::FromCDouble(model.get_y().value, 2) + ")";
+}
+
+void znDrawView::ShowPendingPosition() {
+  if (pendingPosition.empty()) return;
+  if (znViewFrame* frame = GetMainFrame()) frame->SetStatusText(pendingPosition, 2);
+  pendingPosition.clear();
+}
+
+void znDrawView::ShowItemResults(const znItemHandle& item) {
+  if (output) output->ShowItemResults(item);
 }
 
 void znDrawView::SetCanvasCursor(const wxCursor* cursor) {

@@ -18,6 +18,9 @@ void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, 
   // Only what the last paint recorded near the box can be hit. The paint files the items
   // bottom first, so this is the document's drawing order restricted to them.
   for (const znItemExtentStore::Entry* entry : itemExtents.EntriesMeeting(reach, topFirst)) {
+    // Long segments, circles and graphs have bounds that meet most boxes; an item none of whose
+    // shapes meets the reach has no hit for any picker.
+    if (!entry->shapes.HitAny(reach)) continue;
     const std::shared_ptr<znItem> item = entry->item.lock();
     if (item && document->itemSet->FindShared(item.get())) item->Accept(visitor, entry->item);
   }

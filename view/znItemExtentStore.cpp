@@ -16,7 +16,88 @@ bool MayMeet(const wxRect& a, const wxRect& b) {
          b.y <= a.y + a.height;
 }
 
+// Bounds covering more cells than this are kept out of the cells and tested by every query.
+constexpr long long kMostCells = 256;
+
+// The cells from the one holding the left (top) edge to the one holding the right (bottom) edge,
+// both included, so two ranges share a cell whenever MayMeet holds.
+struct CellRange {
+  explicit CellRange(const wxRect& r)
+      : x0(Floor(r.x)), y0(Floor(r.y)), x1(Floor(r.x + r.width)), y1(Floor(r.y + r.height)) {}
+  static int Floor(int v) {
+    return v >= 0 ? v / znItemExtentStore::kCellSize
+                  : -((-v + znItemExtentStore::kCellSize - 1) / znItemExtentStore::kCellSize);
+  }
+  long long Count() const {
+    if (x1 < x0 || y1 < y0) return -1;
+    return (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1);
+  }
+  static std::uint64_t Key(int x, int y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+           static_cast<std::uint32_t>(y);
+  }
+  int x0, y0, x1, y1;
+};
+
 }  // namespace znItemExtentStore_cpp
+
+void znItemExtentStore::Grid::Invalidate() {
+  cells.clear();
+  wide.clear();
+  valid = false;
+}
+
+znItemExtentStore::Grid& znItemExtentStore::Grid::operator=(const Grid&) {
+  Invalidate();
+  return *this;
+}
+
+// The moved entries keep their addresses but not their store: both grids are built again.
+znItemExtentStore::Grid& znItemExtentStore::Grid::operator=(Grid&& other) noexcept {
+  Invalidate();
+  other.Invalidate();
+  return *this;
+}
+
+void znItemExtentStore::File(const Entry& entry) const {
+  const znItemExtentStore_cpp::CellRange range(entry.bounds);
+  const long long count = range.Count();
+  // A negative size meets by the edge test alone, so it cannot be placed in cells.
+  if (count < 0 || count > znItemExtentStore_cpp::kMostCells) {
+    grid_.wide.push_back(&entry);
+    return;
+  }
+  for (int x = range.x0; x <= range.x1; ++x)
+    for (int y = range.y0; y <= range.y1; ++y)
+      grid_.cells[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back(&entry);
+}
+
+void znItemExtentStore::Unfile(const Entry& entry) {
+  if (!grid_.valid) return;
+  const auto drop = [&entry](std::vector<const Entry*>& filed) {
+    filed.erase(std::remove(filed.begin(), filed.end(), &entry), filed.end());
+  };
+  const znItemExtentStore_cpp::CellRange range(entry.bounds);
+  const long long count = range.Count();
+  if (count < 0 || count > znItemExtentStore_cpp::kMostCells) {
+    drop(grid_.wide);
+    return;
+  }
+  for (int x = range.x0; x <= range.x1; ++x)
+    for (int y = range.y0; y <= range.y1; ++y) {
+      const auto cell = grid_.cells.find(znItemExtentStore_cpp::CellRange::Key(x, y));
+      if (cell != grid_.cells.end()) drop(cell->second);
+    }
+}
+
+const znItemExtentStore::Grid& znItemExtentStore::CurrentGrid() const {
+  if (!grid_.valid) {
+    grid_.Invalidate();
+    for (const auto& [address, entry] : entries_) File(entry);
+    grid_.valid = true;
+  }
+  return grid_;
+}
 
 void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& recorder) {
   const std::shared_ptr<znItem> locked = item.lock();
@@ -25,13 +106,16 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
   if (old != entries_.end()) {
     // A gone item's entry under a reused address belongs to no one.
     if (old->second.item.lock() == locked) return;
+    Unfile(old->second);
     entries_.erase(old);
   }
   Entry entry{item, recorder, recorder.GetBounds(), nextOrder_++};
   wxRectEx total(total_);
   total.UnionWith(entry.bounds);
   total_ = total;
-  entries_.emplace(locked.get(), std::move(entry));
+  const Entry& filed = entries_.emplace(locked.get(), std::move(entry)).first->second;
+  // An invalid grid is built whole when next asked.
+  if (grid_.valid) File(filed);
 }
 
 const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item) const {
@@ -59,12 +143,15 @@ int znItemExtentStore::Remove(const znItemHandle& item) {
   const std::shared_ptr<znItem> locked = item.lock();
   const auto found = entries_.find(locked.get());
   if (found == entries_.end() || found->second.item.lock() != locked) return 0;
+  Unfile(found->second);
   entries_.erase(found);
   return 1;
 }
 
 void znItemExtentStore::Clear() {
   entries_.clear();
+  grid_.Invalidate();
+  grid_.valid = true;
   total_ = wxRect();
   nextOrder_ = 0;
 }
@@ -72,34 +159,54 @@ void znItemExtentStore::Clear() {
 std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesMeeting(
     const wxRect& r, bool lastFiledFirst) const {
   std::vector<const Entry*> found;
-  for (const auto& [address, entry] : entries_)
-    if (znItemExtentStore_cpp::MayMeet(entry.bounds, r)) found.push_back(&entry);
+  const znItemExtentStore_cpp::CellRange range(r);
+  const long long cells = range.Count();
+  if (cells < 0 || cells > znItemExtentStore_cpp::kMostCells ||
+      static_cast<std::size_t>(cells) > entries_.size()) {
+    // A query over more cells than there are entries is cheaper as a walk.
+    for (const auto& [address, entry] : entries_)
+      if (znItemExtentStore_cpp::MayMeet(entry.bounds, r)) found.push_back(&entry);
+  } else {
+    const Grid& grid = CurrentGrid();
+    for (const Entry* entry : grid.wide)
+      if (znItemExtentStore_cpp::MayMeet(entry->bounds, r)) found.push_back(entry);
+    for (int x = range.x0; x <= range.x1; ++x)
+      for (int y = range.y0; y <= range.y1; ++y) {
+        const auto cell = grid.cells.find(znItemExtentStore_cpp::CellRange::Key(x, y));
+        if (cell == grid.cells.end()) continue;
+        for (const Entry* entry : cell->second)
+          if (znItemExtentStore_cpp::MayMeet(entry->bounds, r)) found.push_back(entry);
+      }
+  }
+  // An entry over several cells is found once per cell: equal entries sort next to each other.
   std::sort(found.begin(), found.end(), [lastFiledFirst](const Entry* a, const Entry* b) {
-    return lastFiledFirst ? a->order > b->order : a->order < b->order;
+    if (a->order != b->order) return lastFiledFirst ? a->order > b->order : a->order < b->order;
+    return a < b;
   });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 
 std::list<znPickedItem> znItemExtentStore::ItemsTouching(const wxRect& r) const {
   std::list<znPickedItem> found;
-  for (const auto& [address, entry] : entries_) {
-    if (!znItemExtentStore_cpp::MayMeet(entry.bounds, r) || entry.item.expired()) continue;
-    for (const int key : entry.shapes.GetKeys())
-      if (entry.shapes.HitKey(r, key)) found.push_back({entry.item, key});
+  for (const Entry* entry : EntriesMeeting(r, false)) {
+    if (entry->item.expired()) continue;
+    for (const int key : entry->shapes.GetKeys())
+      if (entry->shapes.HitKey(r, key)) found.push_back({entry->item, key});
   }
   return found;
 }
 
 std::list<znPickedItem> znItemExtentStore::ItemsInside(const wxRect& r) const {
   std::list<znPickedItem> found;
-  for (const auto& [address, entry] : entries_) {
-    if (!znItemExtentStore_cpp::MayMeet(entry.bounds, r) || entry.item.expired()) continue;
-    for (const int key : entry.shapes.GetKeys()) {
-      const wxRect bounds = entry.shapes.GetKeyBounds(key);
+  for (const Entry* entry : EntriesMeeting(r, false)) {
+    if (entry->item.expired()) continue;
+    for (const int key : entry->shapes.GetKeys()) {
+      const wxRect bounds = entry->shapes.GetKeyBounds(key);
       // A key that drew nothing visible has no place, so it lies inside no rectangle.
       if (!bounds.IsEmpty() && r.Contains(bounds.GetTopLeft()) &&
           r.Contains(bounds.GetBottomRight()))
-        found.push_back({entry.item, key});
+        found.push_back({entry->item, key});
     }
   }
   return found;

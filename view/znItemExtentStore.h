@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -55,9 +56,33 @@ class znItemExtentStore {
   static bool MayMeet(const Entry& entry, const wxRect& r);
   std::size_t GetCount() const { return entries_.size(); }
 
+  // The side of the grid's square cells, in device pixels.
+  static constexpr int kCellSize = 64;
+
  private:
+  // The entries filed under every grid cell their bounds cover, so that a query looks only at
+  // the cells it meets. A copy's entries live elsewhere, so a copied grid is built again when
+  // first asked, as it is after a removal.
+  struct Grid {
+    Grid() = default;
+    Grid(const Grid&) : valid(false) {}
+    Grid(Grid&& other) noexcept : valid(false) { other.Invalidate(); }
+    Grid& operator=(const Grid&);
+    Grid& operator=(Grid&& other) noexcept;
+    ~Grid() = default;
+    void Invalidate();
+    std::unordered_map<std::uint64_t, std::vector<const Entry*>> cells;
+    // Bounds over more cells than a query would look at: every query tests these.
+    std::vector<const Entry*> wide;
+    bool valid = true;
+  };
+  void File(const Entry& entry) const;
+  void Unfile(const Entry& entry);
+  const Grid& CurrentGrid() const;
+
   wxRect total_;
   // Keyed by the item object's address while it lives; a gone item's entry waits for the clear.
   std::map<const znItem*, Entry> entries_;
   std::uint64_t nextOrder_ = 0;
+  mutable Grid grid_;
 };

@@ -8,6 +8,7 @@
 
 class wxWindow;
 class znDoc;
+class znItem;
 class znOutputWindowHandler;
 
 class znViewOutput {
@@ -20,6 +21,8 @@ class znViewOutput {
   virtual void RefreshPages() = 0;
   // No page to show.
   virtual bool IsEmpty() const = 0;
+  // Lists each result of the item; the stand-in has no page to list them on.
+  virtual void ShowItemResults(const std::weak_ptr<znItem>& item) { static_cast<void>(item); }
   // The view's callbacks, handed over once the window is made.
   virtual void SetHandler(std::shared_ptr<znOutputWindowHandler> callbacks) {
     handler = std::move(callbacks);

@@ -21,6 +21,7 @@ class tqTextLabel;
 class tqValueBufferCache;
 class tqEnvelopeBufferCache;
 class znImageBuffer;
+class znNameImageBuffer;
 class znValueObject;
 struct tqMathStyle;
 
@@ -209,6 +210,12 @@ class tqDC : public wxObject {
   wxSize MeasureExpression(const SymExpression& expression, const tqMathStyle& style);
   wxRect GetLayoutRect(const MUIObjectPtr& layout, const wxPoint& anchor, const tqMathStyle& style);
   wxSize MeasureLayout(const MUIObjectPtr& layout, const tqMathStyle& style);
+  // The name's layout measured in the style and, when asked, drawn as DrawName draws it in the
+  // style's font and colour; answers the layout's size. With a lent cache, a font in the style
+  // and an unscaled target, both come from the cache's picture of the name for that style,
+  // typeset once; otherwise the name is typeset on each call.
+  wxSize DrawNameLabel(const ZQName& name, const wxPoint& topLeft, const tqMathStyle& style,
+                       bool draw);
   // The value's picture in the lent cache: a typeset one found under its serial is kept when it
   // still matches the value and style and emptied otherwise (it is drawn again in its slot);
   // other modes get a new picture each time. Empty without a cache.
@@ -248,6 +255,10 @@ class tqDC : public wxObject {
   tqExtentRecorder recorder_;
   std::shared_ptr<wxDC> ownedTarget_;
   wxDC* target_ = nullptr;
+  // The cache's picture of the name for the style, made and stored when missing; empty where
+  // DrawNameLabel typesets directly.
+  std::shared_ptr<znNameImageBuffer> NamePicture(const ZQName& name, const tqMathStyle& style);
+
   std::shared_ptr<tqValueBufferCache> valueBuffers_;
   std::shared_ptr<tqEnvelopeBufferCache> envelopeBuffers_;
   std::vector<wxRect> clipStack_;

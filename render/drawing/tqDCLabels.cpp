@@ -12,6 +12,7 @@
 #include "render/drawing/tqTextLabel.h"
 #include "render/drawing/tqValueBufferCache.h"
 #include "render/drawing/znMath2DImageBuffer.h"
+#include "render/drawing/znNameImageBuffer.h"
 
 namespace tqDCLabels_cpp {
 
@@ -115,6 +116,39 @@ wxRect tqDC::GetLayoutRect(const MUIObjectPtr& layout, const wxPoint& anchor,
 
 wxSize tqDC::MeasureLayout(const MUIObjectPtr& layout, const tqMathStyle& style) {
   return GetLayoutRect(layout, wxPoint(0, 0), style).GetSize();
+}
+
+std::shared_ptr<znNameImageBuffer> tqDC::NamePicture(const ZQName& name, const tqMathStyle& style) {
+  if (!valueBuffers_ || !target_ || !style.font || !style.font->IsOk()) return nullptr;
+  // A picture copied onto a scaled target would be scaled as a bitmap, not typeset at scale.
+  double sx = 1, sy = 1;
+  target_->GetUserScale(&sx, &sy);
+  if (sx != 1 || sy != 1) return nullptr;
+  const CEString text = name.ToString();
+  if (auto found = valueBuffers_->FindName(text, style)) return found;
+  auto picture = std::make_shared<znNameImageBuffer>();
+  picture->Render(name, style);
+  if (picture->IsEmpty()) return nullptr;
+  valueBuffers_->StoreName(picture);
+  return picture;
+}
+
+wxSize tqDC::DrawNameLabel(const ZQName& name, const wxPoint& topLeft, const tqMathStyle& style,
+                           bool draw) {
+  if (const auto picture = NamePicture(name, style)) {
+    if (draw) {
+      // The state DrawName leaves behind.
+      const wxColour ink = tqDCLabels_cpp::UsableColour(style.colour);
+      SetPen(wxPen(ink, 1, wxPENSTYLE_SOLID));
+      SetBrush(*wxTRANSPARENT_BRUSH);
+      SetTextForeground(ink);
+      picture->Draw(*this, topLeft.x, topLeft.y);
+    }
+    return picture->GetSize();
+  }
+  const wxSize size = MeasureLayout(name.ToMUIObject(), style);
+  if (draw) DrawName(name, topLeft, style.font, style.colour);
+  return size;
 }
 
 std::shared_ptr<znImageBuffer> tqDC::GetValueBuffer(const std::shared_ptr<znValueObject>& value,

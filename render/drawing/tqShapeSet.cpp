@@ -177,6 +177,25 @@ tqShapeSet::Polygon::Polygon(int n, const wxPoint points[], int xoffset, int yof
   bounds.y = wxRectEx::ToDevice(top);
   bounds.width = wxRectEx::ToDevice(left + (w0 != 0 ? w0 : 1)) - bounds.x + 1;
   bounds.height = wxRectEx::ToDevice(top + (h0 != 0 ? h0 : 1)) - bounds.y + 1;
+  BoxRuns();
+}
+
+void tqShapeSet::Polygon::BoxRuns() {
+  runs_.clear();
+  const int n = static_cast<int>(polygon.GetCount());
+  for (int first = 0; first + 1 < n; first += kRunEdges) {
+    const int last = std::min(n - 1, first + kRunEdges);
+    const wxPoint p = PointAt(first);
+    RunBox box{p.x, p.y, p.x, p.y};
+    for (int i = first + 1; i <= last; ++i) {
+      const wxPoint q = PointAt(i);
+      box.x0 = std::min(box.x0, q.x);
+      box.y0 = std::min(box.y0, q.y);
+      box.x1 = std::max(box.x1, q.x);
+      box.y1 = std::max(box.y1, q.y);
+    }
+    runs_.push_back(box);
+  }
 }
 
 wxPoint tqShapeSet::Polygon::PointAt(int i) const {
@@ -186,8 +205,16 @@ wxPoint tqShapeSet::Polygon::PointAt(int i) const {
 
 bool tqShapeSet::Polygon::EdgesHit(const wxRect& r) const {
   const int n = std::min(PointCount(), static_cast<int>(polygon.GetCount()));
-  for (int i = 1; i < n; ++i)
-    if (wxRectEx::SegmentIntersectsRect(r, PointAt(i - 1), PointAt(i))) return true;
+  // A segment lies in the box of its ends; the test is a pixel generous on every side.
+  const int right = r.x + r.width, bottom = r.y + r.height;
+  for (std::size_t run = 0; run < runs_.size(); ++run) {
+    const RunBox& box = runs_[run];
+    if (box.x1 < r.x - 1 || box.x0 > right || box.y1 < r.y - 1 || box.y0 > bottom) continue;
+    const int first = static_cast<int>(run) * kRunEdges + 1;
+    const int last = std::min(n - 1, first + kRunEdges - 1);
+    for (int i = first; i <= last; ++i)
+      if (wxRectEx::SegmentIntersectsRect(r, PointAt(i - 1), PointAt(i))) return true;
+  }
   return false;
 }
 
@@ -211,6 +238,7 @@ void tqShapeSet::Polygon::Offset(int dx, int dy) {
     moved.AddPoint(polygon.GetPoint(i) + wxRealPoint(dx, dy));
   polygon = moved;
   bounds.Offset(dx, dy);
+  BoxRuns();
 }
 
 bool tqShapeSet::SolidPolygon::Hit(const wxRect& r, bool outlineOnly) const {

@@ -117,13 +117,24 @@ class tqShapeSet {
     void Offset(int dx, int dy) override;
     // The points the edge walk and the drawing use.
     virtual int PointCount() const { return static_cast<int>(polygon.GetCount()); }
-    // The edge walk over PointCount points.
+    // The edge walk over PointCount points, skipping each run of edges whose box misses the
+    // rectangle.
     bool EdgesHit(const wxRect& r) const;
     wxPoint PointAt(int i) const;
+    // Edges per run; a graph's polyline has hundreds, of which a pick meets a few.
+    static constexpr int kRunEdges = 16;
     wxRealPolygon polygon;
     wxRect bounds;
     int width;
     int count;  // before closing
+
+   private:
+    // The device box (both corners included) of the points of each run of edges.
+    struct RunBox {
+      int x0, y0, x1, y1;
+    };
+    void BoxRuns();
+    std::vector<RunBox> runs_;
   };
 
   class PolyLine : public Polygon {

@@ -1,11 +1,15 @@
-// What the drawing context needs of a canvas's cache of value pictures: find by serial, store.
+// What the drawing context needs of a canvas's cache of value and name pictures: find by serial
+// or by a name's text and style, store.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class znImageBuffer;
+class znNameImageBuffer;
 class znValueObject;
+struct tqMathStyle;
 
 // The canvas's cache implements it; the drawing layer knows nothing more of it.
 class tqValueBufferCache {
@@ -16,4 +20,9 @@ class tqValueBufferCache {
   // Stored under the value's serial; an entry the serial already has may be kept instead.
   virtual void Store(const std::shared_ptr<znImageBuffer>& buffer,
                      const std::shared_ptr<znValueObject>& value) = 0;
+  // The picture of the name with this text drawn for this style; empty when there is none.
+  virtual std::shared_ptr<znNameImageBuffer> FindName(const std::wstring& text,
+                                                      const tqMathStyle& style) = 0;
+  // Stored under the picture's own text and style.
+  virtual void StoreName(const std::shared_ptr<znNameImageBuffer>& picture) = 0;
 };

@@ -63,9 +63,7 @@ wxSize znResultLabelName::Draw(tqDC* dc, const wxPoint& topLeft, const tqMathSty
   }
   int width = 0, height = 0;
   if (!name.ToString().empty() && settings.IsShowName() && !(flags & kLabelNoNameText)) {
-    tqMathStyle nameStyle = style;
-    const wxSize size = dc->MeasureLayout(name.ToMUIObject(), nameStyle);
-    if (draw) dc->DrawName(name, topLeft, style.font, style.colour);
+    const wxSize size = dc->DrawNameLabel(name, topLeft, style, draw);
     width = size.x;
     height = size.y;
   }

@@ -1,4 +1,4 @@
-// A canvas's cache of typeset value pictures.
+// A canvas's cache of typeset value and name pictures.
 #include "view/geometry/znValueBufferSet.h"
 
 #include "view/geometry/znViewGeometry.h"
@@ -31,4 +31,27 @@ void znValueBufferSet::Store(const std::shared_ptr<znImageBuffer>& buffer,
                              const std::shared_ptr<znValueObject>& value) {
   buffers_.emplace(GetValueSerial(value), buffer);
   AddValueObserver(value, valueHandler_);
+}
+
+std::shared_ptr<znNameImageBuffer> znValueBufferSet::FindName(const std::wstring& text,
+                                                              const tqMathStyle& style) {
+  const auto it = names_.find(text);
+  if (it == names_.end()) return nullptr;
+  for (const auto& picture : it->second)
+    if (picture->Matches(text, style)) return picture;
+  return nullptr;
+}
+
+void znValueBufferSet::StoreName(const std::shared_ptr<znNameImageBuffer>& picture) {
+  if (!picture) return;
+  if (names_.size() >= kMostNames && !names_.count(picture->GetText())) names_.clear();
+  auto& styles = names_[picture->GetText()];
+  if (styles.size() >= kStylesPerName) styles.erase(styles.begin());
+  styles.push_back(picture);
+}
+
+std::size_t znValueBufferSet::GetNameCount() const {
+  std::size_t count = 0;
+  for (const auto& [text, styles] : names_) count += styles.size();
+  return count;
 }

@@ -1,14 +1,18 @@
 // A canvas's cache of typeset value pictures, one per value serial, dropped when the page zoom
-// changes or the value goes.
+// changes or the value goes; and of name pictures, a few styles per name's text, dropped with
+// every zoom.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "document/results/znValueObject.h"
 #include "render/drawing/tqValueBufferCache.h"
 #include "render/drawing/znImageBuffer.h"
+#include "render/drawing/znNameImageBuffer.h"
 #include "view/geometry/znZoomHandler.h"
 
 class znViewGeometry;
@@ -48,11 +52,24 @@ class znValueBufferSet : public tqValueBufferCache {
   void Store(const std::shared_ptr<znImageBuffer>& buffer,
              const std::shared_ptr<znValueObject>& value) override;
   void Remove(std::int32_t serial) { buffers_.erase(serial); }
-  void Clear() { buffers_.clear(); }
+  std::shared_ptr<znNameImageBuffer> FindName(const std::wstring& text,
+                                              const tqMathStyle& style) override;
+  // A name keeps its few latest styles (the plain and the highlight colours); past a bound on
+  // the names, every name picture is dropped.
+  void StoreName(const std::shared_ptr<znNameImageBuffer>& picture) override;
+  void Clear() {
+    buffers_.clear();
+    names_.clear();
+  }
   std::size_t GetCount() const { return buffers_.size(); }
+  std::size_t GetNameCount() const;
+
+  static constexpr std::size_t kStylesPerName = 4;
+  static constexpr std::size_t kMostNames = 4096;
 
  private:
   std::shared_ptr<ZoomHandler> zoomHandler_;
   std::shared_ptr<ValueHandler> valueHandler_;
   std::map<std::int32_t, std::shared_ptr<znImageBuffer>> buffers_;
+  std::map<std::wstring, std::vector<std::shared_ptr<znNameImageBuffer>>> names_;
 };

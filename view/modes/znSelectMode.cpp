@@ -12,6 +12,7 @@
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
+#include "document/znSystemVariableHandler.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/geometry/znViewGeometry.h"
@@ -19,6 +20,8 @@
 #include "view/modes/znSecondarySelectionParentFinder.h"
 #include "view/modes/znSelectFunctionHelper.h"
 #include "view/modes/znSelectLineHelper.h"
+#include "view/modes/znSystemVariableOverlay.h"
+#include "view/modes/znSystemVariableResultsVisitor.h"
 #include "view/znDrawView.h"
 
 namespace {
@@ -332,12 +335,21 @@ void znSelectMode::AfterSelectionChange(znDoc* document, const wxPoint* at, bool
   UpdateSystemVariables(document);
 }
 
-void znSelectMode::UpdateSystemVariables(znDoc*) {
-  systemVariablesShown = false;
+void znSelectMode::UpdateSystemVariables(znDoc* document) {
+  if (!document) return;
+  if (!systemVariables) systemVariables = std::make_unique<znSystemVariableHandler>();
+  systemVariables->SetDoc(document);
+  systemVariables->Clear();
+  znSystemVariableResultsVisitor measured;
+  for (const znItemHandle& handle : document->GetSelection())
+    if (const std::shared_ptr<znItem> item = handle.lock()) item->Accept(measured, handle);
+  for (const SymScalar& result : measured.results) systemVariables->ShowSystemVariablesOf(result);
 }
 
-bool znSelectMode::DrawSystemVariableOverlay(tqDC*, znViewGeometry*) {
-  return false;
+bool znSelectMode::DrawSystemVariableOverlay(tqDC* dc, znViewGeometry* geometry) {
+  if (!systemVariables || !dc) return false;
+  znSystemVariableOverlay overlay(dc, geometry);
+  return systemVariables->DrawItems(overlay);
 }
 
 // ---- Keys.

@@ -1,6 +1,7 @@
 // The select mode, the mode a view returns to: clicks with the modifier and smart-board rules,
 // the marquee, the start of a drag, arrow-key nudges, edits started by double click or typing,
-// and the passing highlight of a selected item's parents.
+// the passing highlight of a selected item's parents, and the hidden system variables of the
+// selected measurements drawn over the figure.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@ class znDocUndo;
 class znItemTarget;
 class znSelectLineHelper;
 class znSelectFunctionHelper;
+class znSystemVariableHandler;
 
 class znSelectMode : public znDrawViewMode {
  public:
@@ -51,8 +53,8 @@ class znSelectMode : public znDrawViewMode {
   void OnDeactivate() override;
   void OnEnd() override;
 
-  // The hidden solver symbols of the selected measurements come with their items; nothing is
-  // drawn yet.
+  // The hidden items of the system variables in the selected measurements' results, drawn only
+  // while the default result settings show system variables; whether anything was drawn.
   bool DrawSystemVariableOverlay(tqDC* dc, znViewGeometry* geometry);
 
   void SelectByTarget(const std::shared_ptr<znItemTarget>& target, const wxMouseEvent& event);
@@ -61,6 +63,8 @@ class znSelectMode : public znDrawViewMode {
   // Flags: bit 0 Control (inside only), bit 1 Shift, bit 2 the button is up (a final change).
   void SelectInMarquee(const wxPoint& corner, int flags);
   void UpdateMarquee(const wxPoint& at, const wxMouseEvent& event);
+  // Forgets the hidden items and makes them again for the system variables of every selected
+  // measurement's exact result.
   void UpdateSystemVariables(znDoc* document);
 
   std::shared_ptr<znItemTarget> pressTarget;
@@ -81,6 +85,8 @@ class znSelectMode : public znDrawViewMode {
   wxPoint lastPosition = wxPoint(0, 0);
   ItemParentHiglightOffTimer parentHighlightTimer;
   std::unique_ptr<znDocUndo> nudgeUndo;
+  // Made with the first selection analysis.
+  std::unique_ptr<znSystemVariableHandler> systemVariables;
 
  private:
   void OnLeftDown(wxMouseEvent& event);

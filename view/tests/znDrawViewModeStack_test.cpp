@@ -1,9 +1,10 @@
 // The view's mode stack: the order of a mode change's announcements, the return to selecting,
-// modes that pop themselves and Escape.
+// modes that pop themselves and Escape; the pointer's position in the status bar.
 #include <gtest/gtest.h>
 
 #include <wx/uiaction.h>
 
+#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/tests/support/ViewWindowTest.h"
@@ -130,6 +131,32 @@ TEST_F(ModeStackTest, EndingTheModeClearsTheSelectionFirst) {
   view->EndCurrentMode();
   EXPECT_EQ(TakeLog(), (Log{"line end"}));
   EXPECT_EQ(document->GetSelectionCount(), 0);
+}
+
+// The select mode reports each motion in model coordinates, shown at the next idle event and not
+// before (a status text repaints the window at once); a model point shows as it is.
+TEST_F(ModeStackTest, ThePointerAndModelPositionsShowInTheStatusBar) {
+  ASSERT_TRUE(EnsureCanvasSize());
+  view->SetMode(std::make_shared<znSelectMode>(view));
+  znViewGeometry* geometry = view->GetGeometry();
+  ASSERT_NE(geometry, nullptr);
+  const s_point model(ZQReal(3.25), ZQReal(-1.5));
+  const wxPoint device = geometry->ModelToDevice(model);
+  frame->positions.clear();
+  SendMouse(wxEVT_MOTION, device);
+  EXPECT_TRUE(frame->positions.empty());
+  wxIdleEvent idle;
+  view->OnIdle(idle);
+  ASSERT_EQ(frame->positions.size(), 1u);
+  view->OnIdle(idle);
+  EXPECT_EQ(frame->positions.size(), 1u);
+  const s_point back = geometry->DeviceToModel(device);
+  EXPECT_EQ(frame->positions.back(), "(" + wxString::FromCDouble(back.get_x().value, 2) + "," +
+                                         wxString::FromCDouble(back.get_y().value, 2) + ")");
+  EXPECT_NEAR(back.get_x().value, 3.25, 0.1);
+  view->ShowModelPosition(model);
+  view->OnIdle(idle);
+  EXPECT_EQ(frame->positions.back(), "(3.25,-1.50)");
 }
 
 }  // namespace

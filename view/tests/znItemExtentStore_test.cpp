@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <random>
 #include <set>
@@ -168,6 +170,63 @@ TEST(ItemExtentStore, QueriesAgreeWithEveryKeysOwnShapes) {
     EXPECT_EQ(Keys(store.ItemsTouching(r)), touching) << q;
     EXPECT_EQ(Keys(store.ItemsInside(r)), inside) << q;
   }
+}
+
+// The grid under the store must give what a walk over every entry gives, in filing order,
+// through additions, removals, moved orders and copies; sizes run from nothing to far wider
+// than the window, and places far off to either side of zero.
+TEST(ItemExtentStore, EntriesMeetingAgreesWithAWalkInFilingOrder) {
+  std::mt19937 random(7210);
+  std::uniform_int_distribution<int> coordinate(-900, 1500), size(0, 150), pick(0, 9);
+  const auto makeRecording = [&] {
+    tqExtentRecorder recorder;
+    recorder.Start(0);
+    const int x = coordinate(random), y = coordinate(random);
+    switch (pick(random)) {
+      case 0: recorder.AddRect(wxRect(x * 10, y, 20000, 30)); break;  // a far-reaching line
+      case 1: recorder.AddRect(wxRect(x, y, 0, 0)); break;
+      default: recorder.AddCircle(x, y, size(random), 1);
+    }
+    recorder.Stop();
+    return recorder;
+  };
+  std::vector<std::shared_ptr<znItem>> items;
+  znItemExtentStore store;
+  const auto add = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      items.push_back(MakeItem());
+      store.Add(items.back(), makeRecording());
+    }
+  };
+  const auto check = [&](const znItemExtentStore& s, const char* stage) {
+    for (int q = 0; q < 200; ++q) {
+      const int side = q % 10 == 0 ? 3000 : size(random) / 5;
+      const wxRect r(coordinate(random), coordinate(random), side, side);
+      for (const bool lastFirst : {false, true}) {
+        std::vector<const znItemExtentStore::Entry*> walk;
+        for (const auto& item : items)
+          if (const znItemExtentStore::Entry* entry = s.Find(item))
+            if (znItemExtentStore::MayMeet(*entry, r)) walk.push_back(entry);
+        std::sort(walk.begin(), walk.end(), [lastFirst](const auto* a, const auto* b) {
+          return lastFirst ? a->order > b->order : a->order < b->order;
+        });
+        ASSERT_EQ(s.EntriesMeeting(r, lastFirst), walk) << stage << " query " << q;
+      }
+    }
+  };
+  add(400);
+  check(store, "filed");
+  for (std::size_t i = 0; i < items.size(); i += 3) store.Remove(items[i]);
+  for (std::size_t i = 1; i < items.size(); i += 7) store.SetOrder(items[i], 10000 + i);
+  add(100);
+  check(store, "after removals");
+  const znItemExtentStore copy = store;
+  for (std::size_t i = 2; i < items.size(); i += 5) store.Remove(items[i]);
+  check(copy, "copy");
+  check(store, "original after the copy");
+  store.Clear();
+  add(50);
+  check(store, "after the clear");
 }
 
 }  // namespace

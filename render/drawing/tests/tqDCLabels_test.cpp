@@ -54,6 +54,11 @@ class MapCache : public tqValueBufferCache {
              const std::shared_ptr<znValueObject>& value) override {
     entries.emplace(GetValueSerial(value), buffer);
   }
+  // Keeps no name pictures.
+  std::shared_ptr<znNameImageBuffer> FindName(const std::wstring&, const tqMathStyle&) override {
+    return nullptr;
+  }
+  void StoreName(const std::shared_ptr<znNameImageBuffer>&) override {}
   std::map<std::int32_t, std::shared_ptr<znImageBuffer>> entries;
 };
 

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
+#include "toolkit/wxRectEx.h"
 
 namespace tqShapeSet_test {
 
@@ -90,6 +94,36 @@ TEST(tqShapeSet, HighlightDrawing) {
   const std::vector<std::string> want = {"RoundedRectangle 8 8 24 9 2", "Rectangle 10 10 20 5",
                                          "Line 0 0 5 5"};
   EXPECT_EQ(device.Calls(), want);
+}
+
+// Skipping the runs of edges whose box misses the rectangle must never lose a hit of the plain
+// walk over every edge: long random polylines and closed rings, rectangles of every size and
+// place, before and after a move.
+TEST(tqShapeSet, LongOutlinesHitAsTheirEveryEdgeDoes) {
+  std::mt19937 random(7216);
+  std::uniform_int_distribution<int> step(-9, 9), place(-50, 450), side(0, 40);
+  for (int shape = 0; shape < 12; ++shape) {
+    std::vector<wxPoint> points{{200, 200}};
+    const int count = 2 + shape * 37;
+    while (static_cast<int>(points.size()) < count)
+      points.push_back(points.back() + wxPoint(step(random), step(random)));
+    tqShapeSet::PolyLine line(count, points.data(), 3, -2, 1);
+    tqShapeSet::Polygon ring(count, points.data(), 3, -2, 1);
+    for (int moved = 0; moved < 2; ++moved) {
+      const tqShapeSet::Polygon* const outlines[] = {&line, &ring};
+      for (const tqShapeSet::Polygon* outline : outlines) {
+        for (int q = 0; q < 300; ++q) {
+          const wxRect r(place(random), place(random), side(random), side(random));
+          bool walk = false;
+          for (int i = 1; i < outline->PointCount() && !walk; ++i)
+            walk = wxRectEx::SegmentIntersectsRect(r, outline->PointAt(i - 1), outline->PointAt(i));
+          ASSERT_EQ(outline->EdgesHit(r), walk) << shape << " " << q;
+        }
+      }
+      line.Offset(17, -5);
+      ring.Offset(17, -5);
+    }
+  }
 }
 
 }  // namespace tqShapeSet_test

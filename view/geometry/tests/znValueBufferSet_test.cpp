@@ -1,16 +1,24 @@
-// Tests of the canvas's cache of value pictures: what it keeps, what drops its entries, and the
-// drawing context painting values through it.
+// Tests of the canvas's cache of value and name pictures: what it keeps, what drops its entries,
+// and the drawing context painting values and names through it.
 #include "view/geometry/znValueBufferSet.h"
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <algorithm>
 
 #include "document/znDisplayProperties.h"
+#include "engine/nodes/ZQName.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/drawing/AngleMode.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMathStyle.h"
 #include "render/drawing/znMath2DImageBuffer.h"
+#include "render/drawing/znNameImageBuffer.h"
+#include "toolkit/wxGCDCEx.h"
 #include "view/geometry/tests/support/FakeWindowGeometry.h"
 
 namespace znValueBufferSet_test {
@@ -107,6 +115,166 @@ TEST(znValueBufferSet, APaintReusesThePictureUntilTheSetDropsIt) {
   int blits = 0;
   for (const std::string& call : p.device.Calls()) blits += call.rfind("Blit", 0) == 0;
   EXPECT_EQ(blits, 4);
+}
+
+// A white 200 × 100 bitmap under an anti-aliasing context, as the canvas draws on.
+struct NameCanvas {
+  NameCanvas() : bitmap(200, 100, 24), memory(bitmap) {
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    graphics = std::make_unique<wxGCDCEx>(memory);
+    dc = std::make_unique<tqDC>(graphics.get());
+    dc->BeginExtentRecording(0);
+  }
+  // The recorded rectangles, and the box of the pixels that are not white with their ink.
+  std::vector<wxRect> Recorded() {
+    dc->EndExtentRecording();
+    std::vector<wxRect> out;
+    const auto& filed = dc->GetExtentRecorder().GetFiled();
+    if (filed.count(0))
+      for (std::size_t i = 0; i < filed.at(0).GetCount(); ++i)
+        out.push_back(filed.at(0)[i].Bounds());
+    return out;
+  }
+  struct Ink {
+    wxRect box;
+    long darkness = 0;
+    long redOverBlue = 0;
+  };
+  Ink Read() {
+    graphics.reset();
+    memory.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    Ink ink;
+    int x0 = 1000, y0 = 1000, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+      for (int x = 0; x < image.GetWidth(); ++x) {
+        const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+        const int dark = 3 * 255 - r - g - b;
+        if (dark < 60) continue;
+        ink.darkness += dark;
+        ink.redOverBlue += r - b;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    if (x1 >= 0) ink.box = wxRect(wxPoint(x0, y0), wxPoint(x1, y1));
+    return ink;
+  }
+  wxBitmap bitmap;
+  wxMemoryDC memory;
+  std::unique_ptr<wxGCDCEx> graphics;
+  std::unique_ptr<tqDC> dc;
+};
+
+// A name's picture is typeset once per style and drawn where, and as, the name would be typeset
+// directly; a highlight colour and a larger (print or export) font each get their own picture,
+// and a scaled target or a style without a font is typeset directly.
+TEST(znValueBufferSet, ANamePictureStandsInForTheTypesetName) {
+  const ZQName name(CEString(L"d"), CEString(L"1"));
+  const wxFont font(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                    "DejaVu Sans");
+  tqMathStyle blue;
+  blue.font = &font;
+  blue.SetColour(*wxBLUE);
+  const wxPoint at(40, 30);
+
+  NameCanvas direct;
+  const wxSize directSize = direct.dc->DrawNameLabel(name, at, blue, true);
+  const std::vector<wxRect> directRects = direct.Recorded();
+  const NameCanvas::Ink directInk = direct.Read();
+  ASSERT_GT(directInk.darkness, 0);
+
+  const auto set = std::make_shared<znValueBufferSet>();
+  NameCanvas cached;
+  cached.dc->SetValueBufferSet(set);
+  EXPECT_EQ(cached.dc->DrawNameLabel(name, at, blue, true), directSize);
+  ASSERT_EQ(set->GetNameCount(), 1u);
+  const std::shared_ptr<znNameImageBuffer> picture = set->FindName(name.ToString(), blue);
+  ASSERT_NE(picture, nullptr);
+  // Measured and drawn again, also with drawing off: the same picture, nothing typeset anew.
+  const wxBitmap* bitmap = picture->GetBitmap().get();
+  cached.dc->IsDrawing = false;
+  EXPECT_EQ(cached.dc->DrawNameLabel(name, wxPoint(0, 0), blue, false), directSize);
+  cached.dc->DrawNameLabel(name, at, blue, true);
+  cached.dc->IsDrawing = true;
+  cached.dc->DrawNameLabel(name, at, blue, true);
+  EXPECT_EQ(set->GetNameCount(), 1u);
+  EXPECT_EQ(picture->GetBitmap().get(), bitmap);
+  const std::vector<wxRect> cachedRects = cached.Recorded();
+  // Typeset directly, the name records its pieces and then its whole box; the picture records
+  // the box alone.
+  ASSERT_FALSE(directRects.empty());
+  const wxRect box = directRects.back();
+  for (const wxRect& r : directRects) EXPECT_TRUE(box.Contains(r));
+  ASSERT_EQ(cachedRects.size(), 3u);
+  for (const wxRect& r : cachedRects) EXPECT_EQ(r, box);
+  const NameCanvas::Ink cachedInk = cached.Read();
+  EXPECT_NEAR(cachedInk.box.x, directInk.box.x, 1);
+  EXPECT_NEAR(cachedInk.box.y, directInk.box.y, 1);
+  EXPECT_NEAR(cachedInk.box.GetRight(), directInk.box.GetRight(), 1);
+  EXPECT_NEAR(cachedInk.box.GetBottom(), directInk.box.GetBottom(), 1);
+  // Drawn twice over itself, the picture's ink darkens somewhat; never a different shape.
+  EXPECT_GT(cachedInk.darkness, directInk.darkness * 8 / 10);
+  EXPECT_LT(cachedInk.redOverBlue, 0);
+
+  // The highlight colour: its own picture, in that colour, the plain one kept.
+  tqMathStyle red = blue;
+  red.SetColour(*wxRED);
+  NameCanvas highlighted;
+  highlighted.dc->SetValueBufferSet(set);
+  EXPECT_EQ(highlighted.dc->DrawNameLabel(name, at, red, true), directSize);
+  EXPECT_EQ(set->GetNameCount(), 2u);
+  EXPECT_EQ(set->FindName(name.ToString(), blue), picture);
+  EXPECT_GT(highlighted.Read().redOverBlue, 0);
+
+  // A larger font, as a print or an export scales it: a larger picture of its own.
+  const wxFont large(28, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                     "DejaVu Sans");
+  tqMathStyle big = blue;
+  big.font = &large;
+  NameCanvas scaledFont;
+  scaledFont.dc->SetValueBufferSet(set);
+  const wxSize bigSize = scaledFont.dc->DrawNameLabel(name, at, big, true);
+  EXPECT_GT(bigSize.y, directSize.y * 3 / 2);
+  EXPECT_EQ(set->GetNameCount(), 3u);
+
+  // Another name is not this one's picture.
+  EXPECT_EQ(set->FindName(ZQName(CEString(L"d"), CEString(L"2")).ToString(), blue), nullptr);
+
+  // A scaled target, and a style without a font, are typeset directly: no picture is made.
+  NameCanvas scaled;
+  scaled.dc->SetValueBufferSet(set);
+  scaled.graphics->SetUserScale(2, 2);
+  scaled.dc->DrawNameLabel(ZQName(CEString(L"e")), at, blue, true);
+  tqMathStyle fontless = blue;
+  fontless.font = nullptr;
+  scaled.graphics->SetUserScale(1, 1);
+  scaled.dc->DrawNameLabel(ZQName(CEString(L"e")), at, fontless, true);
+  EXPECT_EQ(set->GetNameCount(), 3u);
+  EXPECT_GT(scaled.Read().darkness, 0);
+}
+
+TEST(znValueBufferSet, NamePicturesKeepTheLatestStylesAndGoWithTheZoom) {
+  FakeWindowGeometry geometry;
+  znValueBufferSet set(&geometry);
+  const wxFont font(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                    "DejaVu Sans");
+  const ZQName name(CEString(L"r"));
+  std::vector<tqMathStyle> styles(znValueBufferSet::kStylesPerName + 1);
+  for (std::size_t i = 0; i < styles.size(); ++i) {
+    styles[i].font = &font;
+    styles[i].SetColour(wxColour(static_cast<unsigned char>(40 * i), 0, 0));
+    auto picture = std::make_shared<znNameImageBuffer>();
+    picture->Render(name, styles[i]);
+    ASSERT_FALSE(picture->IsEmpty());
+    set.StoreName(picture);
+  }
+  EXPECT_EQ(set.GetNameCount(), znValueBufferSet::kStylesPerName);
+  EXPECT_EQ(set.FindName(name.ToString(), styles.front()), nullptr);
+  EXPECT_NE(set.FindName(name.ToString(), styles.back()), nullptr);
+  geometry.Pan(s_vector(5, 5));
+  EXPECT_EQ(set.GetNameCount(), znValueBufferSet::kStylesPerName);
+  geometry.Zoom(2);
+  EXPECT_EQ(set.GetNameCount(), 0u);
 }
 
 }  // namespace znValueBufferSet_test

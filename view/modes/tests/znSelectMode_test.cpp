@@ -1,23 +1,40 @@
 // The select mode in a real view: the click threshold and rules, the smart-board setting, the
-// live marquee, nudges, the parents' highlight and the edits started by double click or typing.
+// live marquee, nudges, the parents' highlight, the edits started by double click or typing and
+// the clicked item's results sent to the output window and the selected measures' system
+// variables drawn over the figure.
 #include <gtest/gtest.h>
 
+#include <wx/panel.h>
+
+#include <chrono>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
+#include <wx/dcmemory.h>
+
+#include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/results/znValueObject.h"
 #include "document/znDisplayDefaults.h"
 #include "document/znDisplayProperties.h"
+#include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
+#include "document/znDocResolveConstraints.h"
+#include "document/znPoint.h"
+#include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/SymScalar.h"
+#include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znEditRequest.h"
 #include "render/renderers/znItemImage.h"
 #include "render/renderers/znItemTarget.h"
+#include "toolkit/wxGCDCEx.h"
+#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/znViewOutput.h"
 
 namespace {
 
@@ -309,6 +326,115 @@ TEST_F(SelectModeTest, ADoubleClickOrTypingStartsTheEditor) {
   Click(DeviceOf(a));
   EXPECT_TRUE(SendChar('7', wxMOD_ALT));
   EXPECT_TRUE(starts.empty());
+}
+
+// An output window that records the items it is asked to list.
+class ListingOutput : public znViewOutput {
+ public:
+  ListingOutput(wxWindow* parent, int id) : panel_(new wxPanel(parent, id)) {}
+  wxWindow* GetPanel() override { return panel_; }
+  void RefreshPages() override {}
+  bool IsEmpty() const override { return listed.empty(); }
+  void ShowItemResults(const std::weak_ptr<znItem>& item) override {
+    listed.push_back(item.lock().get());
+  }
+  static inline std::vector<const znItem*> listed;
+
+ private:
+  wxPanel* panel_;
+};
+
+class SelectModeOutputTest : public SelectModeTest {
+ protected:
+  void SetUp() override {
+    ListingOutput::listed.clear();
+    znViewOutput::SetFactory([](znDoc*, wxWindow* parent, int id) {
+      return std::make_unique<ListingOutput>(parent, id);
+    });
+    SelectModeTest::SetUp();
+  }
+  void TearDown() override {
+    SelectModeTest::TearDown();
+    znViewOutput::SetFactory(nullptr);
+  }
+};
+
+// A click that selects one point lists its results; a click on empty canvas lists nothing.
+TEST_F(SelectModeOutputTest, AClickOnOneItemListsItsResults) {
+  const auto a = PointAt({200, 200}), b = PointAt({300, 200});
+  Paint();
+  Click(DeviceOf(a));
+  Click(wxPoint(500, 500));
+  Click(DeviceOf(b));
+  EXPECT_EQ(ListingOutput::listed, (std::vector<const znItem*>{a.get(), b.get()}));
+}
+
+// A selected distance measure whose exact result is written in the solver's own symbol for
+// another distance: that hidden distance is drawn over the figure while the result settings
+// show system variables, and nothing once they do not or the selection is gone.
+TEST_F(SelectModeTest, TheSystemVariablesOfASelectedMeasureAreDrawnOverTheFigure) {
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
+  RegisterSymbolicGeometryKinds();
+  const znResultSettings saved = znResultSettings::GetDefaults();
+  document->GetEngine();
+  SymFigureEngine& engine = *document->engine;
+  const auto point = [&](double x, double y) {
+    auto made = std::make_shared<znPoint>(
+        engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false));
+    document->AddItem(made);
+    return made;
+  };
+  const auto a = point(0, 0), b = point(3, 4), c = point(6, 0);
+  engine.add_coordinate(a->GetGeometry().Get(), SymScalar(ZQReal(0)), SymScalar(ZQReal(0)));
+  engine.add_distance(a->GetGeometry().Get(), b->GetGeometry().Get(),
+                      SymScalar(std::wstring(L"d"), ZQReal(5), true));
+  const auto measure = std::make_shared<znDistanceMeasure>(
+      znResultSettings::BuiltIn(), document->resultManager, document->evaluateHandler,
+      znItemHandle(b), znItemHandle(c), 0);
+  document->AddItem(measure);
+  { znDocResolveConstraints lock(document); }
+  document->UpdateSymbolicResults(false);
+  for (int i = 0; i < 3000 && measure->GetValue().state != znResult::kComplete; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(measure->GetValue().state, znResult::kComplete);
+
+  // What the overlay draws, and the bounds of what it recorded.
+  const auto overlay = [&](wxRect& bounds) {
+    wxBitmap bitmap(800, 600, 24);
+    wxMemoryDC memory(bitmap);
+    wxGCDCEx context(memory);
+    tqDC dc(&context);
+    dc.visibleRect = wxRect(0, 0, 800, 600);
+    dc.BeginExtentRecording(0);
+    const bool drawn = Select()->DrawSystemVariableOverlay(&dc, view->GetGeometry());
+    dc.EndExtentRecording();
+    bounds = dc.GetExtentRecorder().GetBounds();
+    return drawn;
+  };
+  znResultSettings shown = saved;
+  shown.system = 1;
+  znResultSettings::SetDefaults(shown);
+  measure->SetSelected(true);
+  Select()->AfterSelectionChange(document, nullptr, false);
+  wxRect bounds;
+  EXPECT_TRUE(overlay(bounds));
+  const wxPoint pa = DeviceOf(a), pb = DeviceOf(b);
+  wxRect side(std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::abs(pa.x - pb.x) + 1,
+              std::abs(pa.y - pb.y) + 1);
+  side.Inflate(40);
+  EXPECT_TRUE(side.Intersects(bounds)) << bounds.x << "," << bounds.y;
+
+  shown.system = 0;
+  znResultSettings::SetDefaults(shown);
+  EXPECT_FALSE(overlay(bounds));
+  znResultSettings::SetDefaults(saved);
+  shown.system = 1;
+  znResultSettings::SetDefaults(shown);
+  document->ClearSelection();
+  Select()->AfterSelectionChange(document, nullptr, false);
+  EXPECT_FALSE(overlay(bounds));
+  znResultSettings::SetDefaults(saved);
+  AlgebraCancel::ClearCanceller();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ RecordingViewFrame::RecordingViewFrame()
 
 void RecordingViewFrame::SetStatusText(const wxString& text, int field) {
   if (field == 1) prompts.push_back(text);
+  if (field == 2) positions.push_back(text);
   wxFrame::SetStatusText(text, field);
 }
 

@@ -40,6 +40,8 @@ class RecordingViewFrame : public wxFrame, public znViewFrame {
   std::vector<PanelState> TakePanelStates();
 
   std::vector<wxString> prompts;
+  // The texts of field 2, the pointer's position.
+  std::vector<wxString> positions;
   std::vector<PanelState> panelStates;
   bool locked = false;
   wxNotebook* notebook;
