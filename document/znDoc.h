@@ -59,6 +59,7 @@ struct znBoxSettings;
 struct znPictureSettings;
 struct znTextSettings;
 class znPlotData;
+class znDisplayProperties;
 class wxImage;
 
 class znDoc : public wxDocument {
@@ -226,6 +227,9 @@ class znDoc : public wxDocument {
   // its engine object, refusing a taken name unless forced.
   bool RenameResult(const znItemHandle& item, const wxString& text, std::int32_t number,
                     bool force);
+  // Every expression naming the old result names the new one instead and is evaluated again,
+  // as is one that already named the new; whether any was.
+  bool RenameInExpressions(const wxString& from, const wxString& to);
   // The shared protocol: apply answers -1 refused, 0 unchanged, 1 changed.
   bool SetRelationValueStep(const znItemHandle& item, const wxString& stepName,
                             std::initializer_list<std::int32_t> kinds, bool updateViews,
@@ -359,6 +363,21 @@ class znDoc : public wxDocument {
   // ---- The figure's named results (znDocOutputs.cpp). Mode 0 all, 1 all as numbers, 2 vector,
   // 3 vector as numbers, 4 scalar, 5 scalar as numbers, 6 complete; both maps emptied first.
   class GetMeasurementsAndExpressionsVisitor;
+  // The outputs an exported app can show (znDocAppExports.cpp): the names of the measurements'
+  // and expressions' results, computed now, and the looks of the item of each name (the last
+  // one visited of a name wins); a hidden resultant acceleration and equations offer none.
+  class GetAllPotentialAppOutputsVisitor;
+  void GetAllPotentialAppOutputs(std::set<wxString>& measurements, std::set<wxString>& expressions,
+                                 std::map<wxString, znDisplayProperties>& properties);
+  // The app exports, each through its generator over the figure with the app settings: the
+  // JavaScript page's three texts, the Lua program, the Java applet's text (these three mark
+  // the document modified) and the Mathematica applet's (which does not).
+  void ExportJavaScriptApp(wxString& first, wxString& second, wxString& third,
+                           std::int32_t firstOption, const wxString& text,
+                           std::int32_t secondOption);
+  void ExportLuaApp(wxString& program);
+  wxString ExportJavaApplet();
+  wxString ExportMathematicaApplet();
   void CollectOutputs(znOutputMap& measurements, znOutputMap& expressions, int mode,
                       bool computeNow);
   void GetMeasurementsAndExpressions(znOutputMap& measurements, znOutputMap& expressions);
@@ -629,6 +648,10 @@ class znDoc : public wxDocument {
   void UpdatePointTrace(const znItemHandle& point);
   class UpdateObjectTraceVisitor;
   void UpdateObjectTraces();
+  // Every point trace dropped back to its point's current position
+  // (znDocPointTraceClearVisitor.cpp).
+  class PointTraceClearVisitor;
+  void ClearPointTraces();
   // The free line a x + b y + c = 0 of the start line; given neighbours, it is drawn below the
   // first of them, else on top.
   std::shared_ptr<znItem> AddLineInfinite(const s_line& start,
@@ -855,6 +878,10 @@ class znDoc : public wxDocument {
                                               const znItemHandle& a, const znItemHandle& b);
   // Fewer crossings are marked than the two objects can have.
   bool CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b);
+  // Whether joining the point to the line or circle would make a second item of a crossing
+  // that already has one: a line or circle the point lies on has no crossing with it left
+  // (znDocSelectionCapabilities.cpp).
+  bool WouldDuplicateIntersection(const gobject_ptr& point, const gobject_ptr& curve);
   // The tangent line of a circle, conic or curve at the point; without a point one is placed
   // on the curve and handed back through the argument.
   std::shared_ptr<znItem> AddTangentToCurve(const znItemHandle& curve,
@@ -886,6 +913,8 @@ class znDoc : public wxDocument {
                                                   const znValuePtr& acceleration);
   // A force vector on a point, a magnitude along a vector item.
   std::shared_ptr<znItem> AddAppliedForce(const znItemHandle& item, const znValuePtr& value);
+  // Friction on a point: the scalar is the friction law, in the model's speed symbol.
+  std::shared_ptr<znItem> AddFrictionForce(const znItemHandle& point, const znValuePtr& value);
   std::shared_ptr<znItem> AddAppliedTorque(const znItemHandle& line, const znValuePtr& value);
   // Between two points a linear one, between two lines a rotational one in the angle nearest
   // the mouse.

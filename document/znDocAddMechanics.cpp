@@ -24,6 +24,7 @@
 #include "geometry/mechanics/AppliedForceAlongVector.h"
 #include "geometry/mechanics/AppliedTorque.h"
 #include "geometry/mechanics/AppliedVelocity.h"
+#include "geometry/mechanics/FrictionForce.h"
 #include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/MomentObject.h"
@@ -172,6 +173,27 @@ std::shared_ptr<znItem> znDoc::AddAppliedForce(const znItemHandle& item, const z
     return nullptr;
   }
   return AddInput<znAppliedForce>(*this, wxGetTranslation("Add Applied Force"), force, item);
+}
+
+std::shared_ptr<znItem> znDoc::AddFrictionForce(const znItemHandle& point,
+                                                const znValuePtr& value) {
+  using namespace znDocAddMechanicsFile;
+  SymScalar law;
+  if (!ScalarOf(value, law)) return nullptr;
+  const gobject_ptr object =
+      TargetOf(point, [](const znSelectionType& t) { return IsAppliedForceSelection(t, false); });
+  if (!object || object->kind() != gk_point) return nullptr;
+  znDocAddScope scope(this, wxGetTranslation("Add Applied Force"));
+  // The law's speed symbol is the model's, so the model comes first.
+  MechanicsModel* model = EnsureMechanicsModel();
+  if (!model) return nullptr;
+  const gobject_ptr force(new FrictionForce(object, law, model->Parameters().speed));
+  if (!model->AddForce(force)) return nullptr;
+  auto item = std::make_shared<znAppliedForce>(force, point);
+  AddItem(item);
+  ClearSelection();
+  scope.Added(item);
+  return item;
 }
 
 std::shared_ptr<znItem> znDoc::AddAppliedTorque(const znItemHandle& line, const znValuePtr& value) {

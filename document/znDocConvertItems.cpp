@@ -105,7 +105,7 @@ bool znDoc::ConvertMeasurementMode(const znItemHandle& handle) {
     znDocConvertItemsFile::CopyPlacement(item, made);
     ReplaceParentInItems(attached, handle, made);
     ReAddItems(attached);
-    UpdateSymbolicResult(made, false);
+    visitor.Finish();
   }
   ClearSelection();
   SetItemsSelected(others, true, false);

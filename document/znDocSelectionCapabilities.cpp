@@ -2,6 +2,7 @@
 // construct families can act, each bit set only when the selection has the family's shape and,
 // for most, no equal item exists yet and the engine would take the relation.
 #include <functional>
+#include <initializer_list>
 
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
@@ -14,10 +15,15 @@
 #include "document/znDocFindEquivalentMechanicsInputVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
+#include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
+#include "document/znDocGetAnnotationParentsVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
+#include "document/znItemVisitorFanOut.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "document/znSelectionTypeTests.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gline.h"
 
 namespace znDocSelectionCapabilitiesLocal {
 
@@ -38,12 +44,21 @@ bool NoneEqual(znDoc& document, Keys&&... keys) {
   return !search.GetFound().lock();
 }
 
-// Whether some quadrant between the two lines has no angle item of the kind yet.
-template <class Visitor>
-bool SomeQuadrantFree(znDoc& document, const gobject_ptr& a, const gobject_ptr& b) {
-  Visitor search(&document, a, b);
-  document.Accept(search, false);
-  return search.GetOrientationMask() != 15;
+bool IsLineOrCircle(const gobject* object) {
+  return dynamic_cast<const gline*>(object) || dynamic_cast<const gcircle*>(object);
+}
+
+// None of the single item, the pair or the triple carries an annotation of the kind yet.
+bool NoneAnnotated(znDoc& document, znDoc::GetAnnotationParentsVisitor::Kind kind) {
+  znDoc::GetAnnotationParentsVisitor parents;
+  document.Accept(parents, false);
+  const auto& annotated = parents.Parents(kind);
+  znItemHandle x, y, z;
+  if (document.GetSingleSelected(x)) return !annotated.count(x);
+  if (document.GetSelectedPair(x, y)) return !annotated.count(x) && !annotated.count(y);
+  if (document.GetSelectedTriple(x, y, z))
+    return !annotated.count(x) && !annotated.count(y) && !annotated.count(z);
+  return true;
 }
 
 // The transform commands take a selection of shapes without arcs and n-gons.
@@ -83,16 +98,44 @@ void znDoc::ComputeSelectionCapabilities() {
   const gobject_ptr a = hasPair ? ObjectOf(first) : gobject_ptr();
   const gobject_ptr b = hasPair ? ObjectOf(second) : gobject_ptr();
   const bool pairObjects = a && b;
+  // The engine walks all its objects for each question: the pair's angle is asked once.
+  int pairAngleFree = -1;
+  const auto canAddPairAngle = [&] {
+    if (pairAngleFree < 0) pairAngleFree = engineOf->can_add_angle(a.Get(), b.Get()) ? 1 : 0;
+    return pairAngleFree == 1;
+  };
+  // The pair's angle, distance and perpendicular searches share one walk over the items.
+  FindEquivalentAngleMeasureVisitor angleMeasures(this, a, b);
+  FindEquivalentAngleAnnotationVisitor angleAnnotations(this, a, b);
+  FindEquivalentAngleConstraintVisitor angleConstraints(this, a, b);
+  FindEquivalentDistanceConstraintVisitor distanceConstraints(this, a, b);
+  FindEquivalentDistanceMeasureVisitor distanceMeasures(this, a, b);
+  FindEquivalentDistanceAnnotationVisitor distanceAnnotations(this, a, b);
+  FindEquivalentPerpendicularVisitor perpendiculars(this, a, b);
+  FindEquivalentSpringDamperActuatorVisitor springs(this, a, b);
+  if (pairObjects) {
+    znItemVisitorFanOut searches;
+    if (type.Has(11) || type.Has(12)) searches.Add(springs);
+    if (type.Has(12))
+      for (znItemVisitor* v : std::initializer_list<znItemVisitor*>{
+               &angleMeasures, &angleAnnotations, &angleConstraints, &perpendiculars})
+        searches.Add(*v);
+    if (IsDistanceSelection(type))
+      for (znItemVisitor* v : std::initializer_list<znItemVisitor*>{
+               &distanceConstraints, &distanceMeasures, &distanceAnnotations})
+        searches.Add(*v);
+    if (!searches.Empty()) Accept(searches, false);
+  }
+  const auto quadrantFree = [](const auto& search) { return search.GetOrientationMask() != 15; };
+  const auto noneFound = [](const auto& search) { return !search.GetFound().lock(); };
 
   // Angles.
   if (type.Has(12)) {
     bits.Set(1);
     if (pairObjects) {
-      if (SomeQuadrantFree<FindEquivalentAngleMeasureVisitor>(*this, a, b)) bits.Set(4);
-      if (SomeQuadrantFree<FindEquivalentAngleAnnotationVisitor>(*this, a, b)) bits.Set(0);
-      if (SomeQuadrantFree<FindEquivalentAngleConstraintVisitor>(*this, a, b) &&
-          engineOf->can_add_angle(a.Get(), b.Get()))
-        bits.Set(3);
+      if (quadrantFree(angleMeasures)) bits.Set(4);
+      if (quadrantFree(angleAnnotations)) bits.Set(0);
+      if (quadrantFree(angleConstraints) && canAddPairAngle()) bits.Set(3);
     }
   }
   // Arc distances.
@@ -119,7 +162,9 @@ void znDoc::ComputeSelectionCapabilities() {
         engineOf->can_add_radius(object.Get()))
       bits.Set(8);
   }
-  if (IsCongruenceAnnotationSelection(type)) bits.Set(10);
+  if (IsCongruenceAnnotationSelection(type) &&
+      NoneAnnotated(*this, GetAnnotationParentsVisitor::congruence))
+    bits.Set(10);
   if (IsCongruenceConstraintSelection(type)) bits.Set(11);
   // Coordinates.
   if (type.Has(2) && object) {
@@ -143,14 +188,11 @@ void znDoc::ComputeSelectionCapabilities() {
   // Distances.
   if (IsDistanceSelection(type) && pairObjects) {
     const bool lines = IsStraight(first) && IsStraight(second);
-    if (NoneEqual<FindEquivalentDistanceConstraintVisitor>(*this, a, b) &&
-        engine->can_add_distance(a.Get(), b.Get()) &&
-        (!lines || engineOf->can_add_angle(a.Get(), b.Get())))
+    if (noneFound(distanceConstraints) && engine->can_add_distance(a.Get(), b.Get()) &&
+        (!lines || canAddPairAngle()))
       bits.Set(20);
-    if (NoneEqual<FindEquivalentDistanceMeasureVisitor>(*this, a, b) &&
-        SelectionHasCode19Or11(type))
-      bits.Set(21);
-    if (NoneEqual<FindEquivalentDistanceAnnotationVisitor>(*this, a, b)) bits.Set(19);
+    if (noneFound(distanceMeasures) && SelectionHasCode19Or11(type)) bits.Set(21);
+    if (noneFound(distanceAnnotations)) bits.Set(19);
   }
   if (IsEnvelopeSelection(type)) bits.Set(22);
   // Equations.
@@ -164,11 +206,12 @@ void znDoc::ComputeSelectionCapabilities() {
     const bool firstIsPoint = dynamic_cast<znPoint*>(first.lock().get()) != nullptr;
     const gobject_ptr point = firstIsPoint ? a : b;
     const gobject_ptr other = firstIsPoint ? b : a;
-    if (NoneEqual<FindEquivalentIncidenceVisitor>(*this, point, other) &&
+    if (!WouldDuplicateIntersection(point, other) &&
+        NoneEqual<FindEquivalentIncidenceVisitor>(*this, point, other) &&
         engineOf->can_add_incidence(point.Get(), other.Get()))
       bits.Set(27);
   }
-  if (IsIntersectionSelection(type) && pairObjects) bits.Set(28);
+  if (IsIntersectionSelection(type) && pairObjects && CanAddIntersection(a, b)) bits.Set(28);
   if (IsLocusSelection(type)) bits.Set(32);
   if (type.Has(11)) {
     bits.Set(41);
@@ -182,7 +225,7 @@ void znDoc::ComputeSelectionCapabilities() {
   if (IsParallelConstraintSelection(type)) {
     znItemHandle x, y, z;
     if (hasPair && pairObjects) {
-      if (engineOf->can_add_angle(a.Get(), b.Get())) bits.Set(45);
+      if (canAddPairAngle()) bits.Set(45);
     } else if (GetSelectedTriple(x, y, z)) {
       const gobject_ptr p = ObjectOf(x), q = ObjectOf(y), r = ObjectOf(z);
       if (p && q && r && engineOf->can_add_angle(p.Get(), q.Get()) &&
@@ -190,17 +233,20 @@ void znDoc::ComputeSelectionCapabilities() {
         bits.Set(45);
     }
   }
-  if (IsParallelAnnotationSelection(type)) bits.Set(44);
+  if (IsParallelAnnotationSelection(type) &&
+      NoneAnnotated(*this, GetAnnotationParentsVisitor::parallel))
+    bits.Set(44);
   // Perpendicular constraint.
-  if (type.Has(12) && pairObjects && NoneEqual<FindEquivalentPerpendicularVisitor>(*this, a, b) &&
-      engineOf->can_add_angle(a.Get(), b.Get()))
-    bits.Set(47);
+  if (type.Has(12) && pairObjects && noneFound(perpendiculars) && canAddPairAngle()) bits.Set(47);
   // Point proportional: the point first.
   if (IsPointProportionalSelection(type) && pairObjects) {
     const bool firstIsPoint = dynamic_cast<znPoint*>(first.lock().get()) != nullptr;
     const gobject_ptr point = firstIsPoint ? a : b;
     const gobject_ptr path = firstIsPoint ? b : a;
-    if (NoneEqual<FindEquivalentPointProportionalVisitor>(*this, point, path)) bits.Set(53);
+    // The engine would take a trial animation of the point along the path.
+    if (NoneEqual<FindEquivalentPointProportionalVisitor>(*this, point, path) &&
+        engine->can_add_animation(point.Get(), path.Get()))
+      bits.Set(53);
   }
   if (engine->can_build_polygon()) bits.Set(54);
   // Tangency.
@@ -215,9 +261,7 @@ void znDoc::ComputeSelectionCapabilities() {
     if (NoneEqual<FindEquivalentMomentVisitor>(*this, object)) bits.Set(37);
   }
   if (type.Has(2) && object && NoneEqual<FindEquivalentMassVisitor>(*this, object)) bits.Set(36);
-  if ((type.Has(11) || type.Has(12)) && pairObjects &&
-      NoneEqual<FindEquivalentSpringDamperActuatorVisitor>(*this, a, b))
-    bits.Set(38);
+  if ((type.Has(11) || type.Has(12)) && pairObjects && noneFound(springs)) bits.Set(38);
   if ((type.Has(42) || type.Has(43) || type.Has(44)) && !type.Has(48) && object &&
       NoneEqual<FindEquivalentVelocityAccelerationVisitor>(*this, object))
     bits.Set(39);
@@ -232,4 +276,15 @@ void znDoc::ComputeSelectionCapabilities() {
         engineOf->can_add_vector_coefficient(tail, head))
       bits.Set(65);
   }
+}
+
+bool znDoc::WouldDuplicateIntersection(const gobject_ptr& point, const gobject_ptr& curve) {
+  using namespace znDocSelectionCapabilitiesLocal;
+  if (!point || !curve || !IsLineOrCircle(curve.Get())) return false;
+  FindLinesOrCirclesIncidentVisitor incident(point);
+  Accept(incident, false);
+  for (const gobject_ptr& on : incident.found)
+    if (on && on.Get() != curve.Get() && IsLineOrCircle(on.Get()) && !CanAddIntersection(curve, on))
+      return true;
+  return false;
 }

@@ -15,6 +15,7 @@
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedForceAlongVector.h"
 #include "geometry/mechanics/AppliedTorque.h"
+#include "geometry/mechanics/FrictionForce.h"
 #include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/MomentObject.h"
@@ -74,12 +75,17 @@ bool znDoc::SetAppliedForceValue(const znItemHandle& handle, const SymExpression
   SymScalar magnitude;
   AppliedForce* force = item->AsAppliedForce();
   AppliedForceAlongVector* along = item->AsAppliedForceAlongVector();
-  if (force ? !Vector(value, vector) : !along || !Scalar(value, magnitude)) return false;
+  // A friction force's value is its law, a scalar as a magnitude is.
+  FrictionForce* friction = item->AsFrictionForce();
+  if (force ? !Vector(value, vector) : !(along || friction) || !Scalar(value, magnitude))
+    return false;
   return MechanicsStep(*this, wxGetTranslation("Set Applied Force Value"), updateViews, [&] {
     if (force)
       force->SetForce(vector);
-    else
+    else if (along)
       along->SetMagnitude(magnitude);
+    else
+      friction->SetLaw(magnitude);
     return true;
   });
 }

@@ -16,6 +16,8 @@ class znMechanicsResult : public znItemSymbolicResult {
                     const znResultSettings& settings, int valueMode, const znValuePtr& initial);
 
   int GetValueMode() override { return valueMode; }
+  // A switched mechanics result is updated at once, in either form.
+  bool GetSpecialFlag() override { return true; }
   // A real-mode item follows the model after every solve.
   bool NeedsUpdate() override;
   // Computes with the model: the exact formula (started in the background when stale) or, in

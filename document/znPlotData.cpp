@@ -46,3 +46,13 @@ const znPlotData::Entry* znPlotData::Find(const wxString& name) const {
     if (entry.name == name) return &entry;
   return nullptr;
 }
+
+wxString znPlotData::Title(const wxString& storedTitle) const {
+  if (!storedTitle.empty()) return storedTitle;
+  wxString names;
+  for (const Entry& entry : entries) {
+    if (!names.empty()) names += L", ";
+    names += entry.name;
+  }
+  return names;
+}

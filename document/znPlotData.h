@@ -33,6 +33,8 @@ class znPlotData {
   bool DropUnplottable();
   // The entry of the name, or null.
   const Entry* Find(const wxString& name) const;
+  // The stored title, or one made from the plotted names when none is stored.
+  wxString Title(const wxString& storedTitle) const;
 
   wxString variable;
   std::vector<Entry> entries;

@@ -36,6 +36,10 @@ std::shared_ptr<znItem> DXH_MechanicsInput::Build(znDoc& document) {
 std::shared_ptr<znItem> DXH_AppliedForce::Add(znDoc& document,
                                               const std::shared_ptr<znItem>& parent,
                                               const znValuePtr& value) {
+  // A friction force is written as the scalar law at its point, a form no other force has.
+  const gobject_ptr target = parent ? parent->GetGeometry() : gobject_ptr();
+  if (target && target->kind() == gk_point && GetValueExpression(value, 0).HoldsScalar())
+    return document.AddFrictionForce(parent, value);
   return document.AddAppliedForce(parent, value);
 }
 

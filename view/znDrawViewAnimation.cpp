@@ -66,6 +66,8 @@ int znDrawView::ExportAnimation(const wxString& file, int dpi, int iterations, d
     encoder.SetFrameRate(fps);
     wxBusyCursor busy;
     const bool modified = document->IsModified();
+    // The traces show this run alone.
+    document->ClearPointTraces();
     znVariable* variable = document->variables.Find(variableName);
     const znVariable record = variable ? *variable : znVariable();
     // Kept as a number: the record's value shares its node with the engine's variable.

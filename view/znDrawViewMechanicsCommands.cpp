@@ -184,9 +184,8 @@ void znDrawView::OnAddAppliedForce(bool friction) {
     const bool vector = d.GetSelectionType().Has(7);
     if (vector || friction) {
       const znValuePtr magnitude = NewNamedValue(d, kForceNames, 1);
-      // The document has no friction force of its own yet: on a point nothing is made.
-      if (!vector) return std::shared_ptr<znItem>();
-      return d.AddAppliedForce(first, magnitude);
+      // Along a vector the scalar is a magnitude even for the friction command.
+      return vector ? d.AddAppliedForce(first, magnitude) : d.AddFrictionForce(first, magnitude);
     }
     return d.AddAppliedForce(first, NewNamedPairValue(d, kForceNames, 1, 1));
   });

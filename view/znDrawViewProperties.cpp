@@ -34,21 +34,9 @@ int ResultMask(znItem& item, const znItemHandle& self) {
   return 127 | (offers.offers ? 6144 : 0);
 }
 
-// The plot's title, or the names it plots.
-wxString PlotTitle(const znPlotData& data, const znPlotDisplayProperties& properties) {
-  if (!properties.titleText.empty()) return properties.titleText;
-  wxString names;
-  for (const znPlotData::Entry& entry : data.entries) {
-    if (!names.empty()) names += L", ";
-    names += entry.name;
-  }
-  return names;
-}
-
 }  // namespace znDrawViewPropertiesFile
 
 bool znDrawView::EditBoxProperties(const std::shared_ptr<znItem>& item) {
-  using znDrawViewPropertiesFile::PlotTitle;
   znDoc* document = GetDoc();
   znBoxEditors* editors = znBoxEditors::Get();
   if (!document || !editors || !item->GetDisplayProperties()) return false;
@@ -63,7 +51,7 @@ bool znDrawView::EditBoxProperties(const std::shared_ptr<znItem>& item) {
     if (const znViewGeometry* geometry = GetGeometry())
       device = znResizeableBoxImage::DeviceRect(*plot, *geometry, nullptr, nullptr).GetSize();
     if (!editors->EditPlot(document, std::make_shared<znPlotData>(*data), device,
-                           prefix + PlotTitle(*data, properties), edited, properties) ||
+                           prefix + data->Title(properties.titleText), edited, properties) ||
         !edited)
       return false;
     plot->SetPlotData(edited);

@@ -85,14 +85,6 @@ class ConflictRoadTest : public FrameFigureSession {
     document->Accept(counter, false);
     return counter.n;
   }
-  std::size_t Steps() const {
-    wxCommandProcessor* history = document->GetCommandProcessor();
-    return history ? history->GetCommands().GetCount() : 0;
-  }
-  wxString LastStep() const {
-    wxCommand* last = document->GetCommandProcessor()->GetCurrentCommand();
-    return last ? last->GetName() : wxString();
-  }
   znResolveConstraintConflictMode* Mode() const {
     return dynamic_cast<znResolveConstraintConflictMode*>(view->CurrentMode().get());
   }

@@ -51,18 +51,6 @@ class GeneratorValueRoadTest : public FrameFigureSession {
     Paint();
   }
 
-  // The first item of the class, found afresh: an undo rebuilds every item.
-  template <class T>
-  std::shared_ptr<T> Find() {
-    struct Search : znItemVisitor {
-      void VisitItem(znItem& item, const znItemHandle& self) override {
-        if (!found && dynamic_cast<T*>(&item)) found = std::dynamic_pointer_cast<T>(self.lock());
-      }
-      std::shared_ptr<T> found;
-    } search;
-    document->Accept(search, false);
-    return search.found;
-  }
   // The points of the triangle, found afresh by their places in the drawing order.
   std::vector<std::shared_ptr<znItem>> Corners() {
     struct Search : znItemVisitor {
@@ -79,23 +67,9 @@ class GeneratorValueRoadTest : public FrameFigureSession {
     if (!p || !q || !p->GetNumericPosition(u) || !q->GetNumericPosition(v)) return -1;
     return std::hypot((u.x - v.x).value, (u.y - v.y).value);
   }
-  void SelectOnly(std::initializer_list<std::shared_ptr<znItem>> items) {
-    std::list<znItemHandle> handles(items.begin(), items.end());
-    document->SetItemsSelected(handles, true, true);
-    document->OnSelectionChanged();
-  }
   void Command(const char* name) {
     wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
     view->ProcessEvent(command);
-  }
-  znEditMode* Edit() const { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }
-  std::size_t Steps() const {
-    wxCommandProcessor* history = document->GetCommandProcessor();
-    return history ? history->GetCommands().GetCount() : 0;
-  }
-  wxString LastStep() const {
-    wxCommand* last = document->GetCommandProcessor()->GetCurrentCommand();
-    return last ? last->GetName() : wxString();
   }
   // Types the text into the open editor through the real keyboard.
   bool Type(char key, const wxString& expected) {

@@ -33,34 +33,9 @@ class MechanicsRoadTest : public FrameFigureSession {
     b = PointAt({420, 450});
     Paint();
   }
-  template <class T>
-  std::shared_ptr<T> Find() {
-    struct Search : znItemVisitor {
-      void VisitItem(znItem& item, const znItemHandle& self) override {
-        if (!found && dynamic_cast<T*>(&item)) found = std::dynamic_pointer_cast<T>(self.lock());
-      }
-      std::shared_ptr<T> found;
-    } search;
-    document->Accept(search, false);
-    return search.found;
-  }
-  void SelectOnly(std::initializer_list<std::shared_ptr<znItem>> items) {
-    std::list<znItemHandle> handles(items.begin(), items.end());
-    document->SetItemsSelected(handles, true, true);
-    document->OnSelectionChanged();
-  }
   void Command(const char* name) {
     wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
     view->ProcessEvent(command);
-  }
-  znEditMode* Edit() const { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }
-  std::size_t Steps() const {
-    wxCommandProcessor* history = document->GetCommandProcessor();
-    return history ? history->GetCommands().GetCount() : 0;
-  }
-  wxString LastStep() const {
-    wxCommand* last = document->GetCommandProcessor()->GetCurrentCommand();
-    return last ? last->GetName() : wxString();
   }
 
   std::shared_ptr<znItem> a, b;

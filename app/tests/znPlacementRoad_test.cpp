@@ -68,11 +68,6 @@ class PlacementRoadTest : public FrameFigureSession {
     document->Accept(census, false);
     return census;
   }
-  std::size_t Steps() const {
-    wxCommandProcessor* history = document->GetCommandProcessor();
-    return history ? history->GetCommands().GetCount() : 0;
-  }
-  znEditMode* Edit() const { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }
   bool MoveTo(const wxPoint& at) {
     simulator.MouseMove(canvas->ClientToScreen(at));
     return YieldUntil([&] { return wxGetMousePosition() == canvas->ClientToScreen(at); });

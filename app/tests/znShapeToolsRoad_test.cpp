@@ -64,15 +64,6 @@ class ShapeToolsRoadTest : public FrameFigureSession {
     document->Accept(census, false);
     return census;
   }
-  std::size_t Steps() const {
-    wxCommandProcessor* history = document->GetCommandProcessor();
-    return history ? history->GetCommands().GetCount() : 0;
-  }
-  wxString LastStep() const {
-    wxCommandProcessor* history = document->GetCommandProcessor();
-    const wxCommand* current = history ? history->GetCurrentCommand() : nullptr;
-    return current ? current->GetName() : wxString();
-  }
   bool PointerAt(const wxPoint& at) {
     simulator.MouseMove(canvas->ClientToScreen(at));
     return YieldUntil([&] {

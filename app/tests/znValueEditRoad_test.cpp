@@ -61,11 +61,6 @@ class ValueEditRoadTest : public FrameFigureSession {
       return -1;
     return std::hypot((q.x - p.x).value, (q.y - p.y).value);
   }
-  znEditMode* Edit() const { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }
-  std::size_t Steps() const {
-    wxCommandProcessor* history = document->GetCommandProcessor();
-    return history ? history->GetCommands().GetCount() : 0;
-  }
 };
 
 TEST_F(ValueEditRoadTest, DoubleClickTypeSevenAndEnterSetsTheSideAsOneUndoableStep) {

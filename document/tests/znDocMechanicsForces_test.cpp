@@ -21,6 +21,7 @@
 #include "document/znSpringDamperActuatorAttachment.h"
 #include "document/znVelocityAcceleration.h"
 #include "engine/simplify/SymExpressionObject.h"
+#include "geometry/mechanics/FrictionForce.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/SpringDamperActuator.h"
 #include "geometry/symbolic/SymVector.h"
@@ -387,6 +388,73 @@ TEST_F(DocMechanicsForcesTest, TheDifferentialEquationShowsTheEquationsOfMotion)
   const auto at = equations->GetDevicePosition(nullptr, nullptr);
   EXPECT_EQ(at.first, 15);
   EXPECT_EQ(at.second, 18);
+}
+
+}  // namespace
+
+namespace {
+
+// Friction on a point: only a point with an exact scalar is taken; the law, in the model's
+// speed symbol, is the item's value, is set in place and enters the equations of motion.
+TEST_F(DocMechanicsForcesTest, FrictionOnAPointOpposesItsMotion) {
+  const auto a = Fixed(0, 0);
+  const auto axis = Line(0, 1, 0);
+  Engine().add_incidence(a->GetGeometry().Get(), axis->GetGeometry().Get());
+  const auto b = Point(2.01, 0);
+  Engine().add_incidence(b->GetGeometry().Get(), axis->GetGeometry().Get());
+  const auto head = Point(3, 1);
+  const auto vector =
+      Add<znVector>(Engine().add_vector(b->GetGeometry().Get(), head->GetGeometry().Get(), false));
+  Settle();
+  ASSERT_NE(document.AddDirectionConstraint(axis, 1, Number(0)), nullptr);
+  const auto distance = document.AddDistanceConstraint(a, b, Number(2));
+  ASSERT_NE(distance, nullptr);
+  ASSERT_NE(document.AddMass(b, Number(2)), nullptr);
+  document.GetMechanicsModel()->SetInclination(Real(0));
+  document.storedSteps.clear();
+  // No exact value, a pair, a vector item or a line: nothing made, no step.
+  EXPECT_EQ(document.AddFrictionForce(b, znValuePtr()), nullptr);
+  EXPECT_EQ(document.AddFrictionForce(b, MakeValueObject(SymExpression())), nullptr);
+  EXPECT_EQ(document.AddFrictionForce(b, Pair(1, 0)), nullptr);
+  EXPECT_EQ(document.AddFrictionForce(vector, Number(1)), nullptr);
+  EXPECT_EQ(document.AddFrictionForce(axis, Number(1)), nullptr);
+  EXPECT_TRUE(document.storedSteps.empty());
+
+  SymScalar mu(std::wstring(L"mu"), ZQReal(0.5), true);
+  Engine().variables().variables().Add(mu);
+  const std::size_t count = document.itemSet->Size();
+  const auto friction =
+      std::dynamic_pointer_cast<znAppliedForce>(document.AddFrictionForce(b, Number(0.5)));
+  ASSERT_NE(friction, nullptr);
+  EXPECT_EQ(document.itemSet->Size(), count + 1);
+  EXPECT_EQ(document.storedSteps, std::vector<wxString>{"Add Applied Force"});
+  ASSERT_NE(friction->AsFrictionForce(), nullptr);
+  EXPECT_EQ(friction->AsFrictionForce()->SpeedSymbol().AsString(15),
+            document.GetMechanicsModel()->Parameters().speed.AsString(15));
+  EXPECT_EQ(friction->GetValueText(), "0.5");
+  EXPECT_FALSE(document.GetSelectionCount());
+
+  // The law in place: a scalar is a step, a pair is refused.
+  document.storedSteps.clear();
+  EXPECT_FALSE(document.SetAppliedForceValue(
+      friction, SymExpression(SymVector(Real(1), Real(1), false)), false));
+  const SymScalar law = mu * document.GetMechanicsModel()->Parameters().speed;
+  EXPECT_TRUE(document.SetAppliedForceValue(friction, SymExpression(law), false));
+  EXPECT_EQ(document.storedSteps, std::vector<wxString>{"Set Applied Force Value"});
+  const wxString value = friction->GetValueText();
+  EXPECT_TRUE(value == "(mu*u)" || value == "(u*mu)") << value;
+
+  // The freed distance's equation of motion holds the law.
+  ASSERT_NE(document.AddResultantAcceleration(distance, 1, nullptr, nullptr, false, false),
+            nullptr);
+  const auto equations = std::dynamic_pointer_cast<znDifferentialEquation>(
+      document.AddDifferentialEquation(10, 20, 2, nullptr, nullptr, false));
+  ASSERT_NE(equations, nullptr);
+  const znResult done = Finished(*equations);
+  ASSERT_EQ(done.state, znResult::kComplete);
+  const std::wstring text = GetValueExpression(done.GetValue(), 0).AsString(15).c_str();
+  // The law mu u at the speed |v| is the force -mu v: the acceleration -mu v / m, m = 2.
+  EXPECT_NE(text.find(L"'(T)=(ww2(T)*mu*(-0.5))"), std::wstring::npos) << text;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and hostile elements build what they should and count what they drop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -25,8 +26,11 @@
 #include "document/znSpringDamperActuator.h"
 #include "document/znVelocityAcceleration.h"
 #include "document/znVelocityAccelerationMeasure.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/tests/support/RoundTrip.h"
+#include "geometry/mechanics/FrictionForce.h"
+#include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/symbolic/SymVector.h"
 
 namespace DXH_MechanicsInput_test {
@@ -175,6 +179,35 @@ TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
   EXPECT_EQ(params.springConstant.AsString(15), L"5");
 }
 
+// Friction forces are written as a scalar law at a point and come back as friction with their
+// laws, a constant one and one in the speed symbol.
+TEST_F(MechanicsFile, FrictionForcesComeBackWithTheirLaws) {
+  const auto p = PointAt(1, 2);
+  ASSERT_NE(document.AddFrictionForce(p, Number(0.375)), nullptr);
+  const SymScalar law = Real(0.5) * document.GetMechanicsModel()->Parameters().speed;
+  ASSERT_NE(document.AddFrictionForce(p, MakeValueObject(SymExpression(law))), nullptr);
+  Settle();
+  const std::wstring second = ExpectRoundTrip(document, 10);
+  round_trip::Document back;
+  EXPECT_TRUE(ReadText(back.document, second).empty());
+  znDoc& in = back.document;
+  const auto forces = ItemsOf<znAppliedForce>(in);
+  EXPECT_EQ(forces.size(), 2u);
+  std::vector<double> magnitudes;
+  for (const auto& force : forces) {
+    if (!force->AsFrictionForce()) continue;
+    // At the velocity (3, 4): the constant law gives 0.375, the law 0.5 u gives 2.5.
+    const s_vector f =
+        force->AsFrictionForce()->NumericForceFromVector(s_vector(ZQReal(3.0), ZQReal(4.0)));
+    magnitudes.push_back(std::hypot(f.x.value, f.y.value));
+    EXPECT_LT(f.x.value, 0.0);
+  }
+  ASSERT_EQ(magnitudes.size(), 2u);
+  std::sort(magnitudes.begin(), magnitudes.end());
+  EXPECT_NEAR(magnitudes[0], 0.375, 1e-12);
+  EXPECT_NEAR(magnitudes[1], 2.5, 1e-12);
+}
+
 // A value child of a real number or of a pair.
 std::wstring Value(const wchar_t* name, const std::wstring& math) {
   return L"<symscalar name=\"" + std::wstring(name) + L"\"><![CDATA[<math>" + math +
@@ -282,9 +315,19 @@ TEST_F(MechanicsFile, QuantitiesMustSuitTheirParents) {
     EXPECT_NE(along.find(L"<cn"), std::wstring::npos) << along;
     EXPECT_NE(at.find(L"<vector>"), std::wstring::npos) << at;
   }
+  // A scalar at a point is the form a friction force is written in: it reads as friction.
+  {
+    InputFigure figure(L"<applied_force id=\"9\"><parent id=\"3\"/>" + Value(L"value", Cn(2)) +
+                       L"</applied_force>");
+    EXPECT_TRUE(figure.dropped.empty());
+    const auto forces = ItemsOf<znAppliedForce>(figure.file.document);
+    ASSERT_EQ(forces.size(), 1u);
+    EXPECT_NE(forces[0]->AsFrictionForce(), nullptr);
+    EXPECT_EQ(forces[0]->GetValueText(), "2");
+  }
   const std::pair<const wchar_t*, std::wstring> cases[] = {
       {L"applied_force", L"<applied_force id=\"9\"><parent id=\"3\"/></applied_force>"},
-      {L"applied_force", L"<applied_force id=\"9\"><parent id=\"3\"/>" + Value(L"value", Cn(2)) +
+      {L"applied_force", L"<applied_force id=\"9\"><parent id=\"4\"/>" + Value(L"value", Cn(2)) +
                              L"</applied_force>"},
       {L"applied_torque", L"<applied_torque id=\"9\"><parent id=\"4\"/></applied_torque>"},
       {L"mass", L"<mass id=\"9\"><parent id=\"3\"/></mass>"},

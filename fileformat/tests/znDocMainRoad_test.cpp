@@ -166,4 +166,40 @@ TEST_F(MainRoadTest, AnOverConstrainingAddWaitsForItsReportThenStoresOrRollsBack
   }
 }
 
+// The switch to real form is one step: undo brings the exact measure back with its name and
+// the place of its label.
+TEST_F(MainRoadTest, AMeasureSwitchedToRealComesBackExactInOneUndo) {
+  const auto A = Doc().AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto B = Doc().AddPoint(s_point(3, 4), 0, ZQReal(0));
+  ASSERT_TRUE(A && B);
+  ASSERT_NE(Doc().AddDistanceMeasure(A, B, 0, nullptr, nullptr, false), nullptr);
+  {
+    // As the name editor and a label drag do, each inside a step of its own.
+    znDocUndo rename(&Doc(), "Edit Output Name");
+    ASSERT_TRUE(Doc().RenameResult(Measure(), "d", 1, false));
+    Measure()->SetPosition(s_point(ZQReal(2), ZQReal(-1)), true);
+    rename.discard = 0;
+  }
+  const s_point place = Measure()->GetStoredPosition();
+  const std::size_t items = figure.Items();
+  Doc().storedSteps.clear();
+  ASSERT_TRUE(Doc().ConvertMeasurementMode(Measure()));
+  ASSERT_NE(Measure(), nullptr);
+  EXPECT_EQ(Measure()->GetResultMode(), 1);
+  EXPECT_EQ(Measure()->GetNameString(), "d");
+  EXPECT_EQ(Doc().storedSteps, (std::vector<wxString>{"Convert to Real"}));
+  EXPECT_EQ(figure.Items(), items);
+
+  ASSERT_TRUE(figure.History().Undo());
+  ASSERT_NE(Measure(), nullptr);
+  EXPECT_EQ(Measure()->GetResultMode(), 0);
+  EXPECT_EQ(Measure()->GetNameString(), "d");
+  EXPECT_NEAR(Measure()->GetStoredPosition().x.value, place.x.value, 1e-9);
+  EXPECT_NEAR(Measure()->GetStoredPosition().y.value, place.y.value, 1e-9);
+  EXPECT_EQ(figure.Items(), items);
+  // The one undo took the whole switch: redo gives the real one again.
+  ASSERT_TRUE(figure.History().Redo());
+  EXPECT_EQ(Measure()->GetResultMode(), 1);
+}
+
 }  // namespace znDocMainRoad_test

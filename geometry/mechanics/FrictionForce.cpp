@@ -13,6 +13,11 @@ FrictionForce::FrictionForce(const gobject_ptr& point, const SymScalar& law, con
   law_ = law_.Substitute(speed_, speed_, true);
 }
 
+void FrictionForce::SetLaw(const SymScalar& law) {
+  law_ = law.Substitute(speed_, speed_, true);
+  if (law.Node() && law.Node()->IsConstantExpression()) numericMagnitude_ = law.Value();
+}
+
 void FrictionForce::SetNumericMagnitude(const ZQReal& v) {
   law_.SetCachedValue(v);
   numericMagnitude_ = v;

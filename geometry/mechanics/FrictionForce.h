@@ -17,6 +17,8 @@ class FrictionForce : public PointForce {
   void SetNumericMagnitude(const ZQReal& v) override;
   ZQReal NumericMagnitude() const override { return numericMagnitude_; }
   void PrepareNumericForce(MechanicsModel& model) override;
+  // A new law in the same speed symbol; its number is taken at once only when it is constant.
+  void SetLaw(const SymScalar& law);
 
   SymVector SymbolicForce(const MechanicsParameters& parameters) override;
   // Against the stored numeric velocity.

@@ -11,7 +11,8 @@ MechanicsParameters::MechanicsParameters()
       time(std::wstring(L"T"), ZQReal(0.0), false),
       inclination(Pi() / SymScalar(2)),
       namePrefix(L"ww"),
-      symbolicTime(std::wstring(L"S"), ZQReal(0.0), false) {
+      symbolicTime(std::wstring(L"S"), ZQReal(0.0), false),
+      speed(std::wstring(L"u"), ZQReal(0.0), false) {
   inclination.Reevaluate();
 }
 

@@ -14,7 +14,7 @@
 class MechanicsParameters {
  public:
   // g = 9.80665 (a variable "g"), T and S variables of value 0, alpha = pi/2, metric units,
-  // the name prefix "ww" and the evaluation flag set.
+  // the name prefix "ww", the evaluation flag set and the speed variable "u" of value 0.
   MechanicsParameters();
 
   // S while the symbolic-mode flag is set, otherwise T.
@@ -38,4 +38,6 @@ class MechanicsParameters {
   std::uint8_t symbolicMode = 0;
   std::uint8_t imperialUnits = 0;
   std::uint8_t evaluate = 1;
+  // The symbol standing for a point's speed in the friction laws the document makes.
+  SymScalar speed;
 };

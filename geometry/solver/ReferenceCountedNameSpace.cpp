@@ -7,24 +7,24 @@ void ReferenceCountedNameSpace::release(const ZQName& name, const NameGenerator*
   if (!owned_by(generator)) return;
   const CEString text = name.ToString();
   // A name not held has no reference to give back.
-  if (!names_.Contains(text)) return;
-  if (--counts_[text] <= 0) names_.RemoveText(text);
+  if (names_.count(text) == 0) return;
+  if (--counts_[text] <= 0) names_.erase(text);
 }
 
 void ReferenceCountedNameSpace::take(const ZQName& name, const NameGenerator* generator) {
   if (!owned_by(generator) || contains(name)) return;
   const CEString text = name.ToString();
-  names_.Append(text);
+  names_.insert(text);
   counts_[text] = 1;
 }
 
 bool ReferenceCountedNameSpace::add_reference(const ZQName& name, const NameGenerator* generator) {
   if (!owned_by(generator)) return false;
   const CEString text = name.ToString();
-  if (names_.Contains(text)) {
+  if (names_.count(text) != 0) {
     ++counts_[text];
   } else {
-    names_.Append(text);
+    names_.insert(text);
     counts_[text] = 1;
   }
   return true;

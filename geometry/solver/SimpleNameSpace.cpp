@@ -4,17 +4,17 @@
 #include "engine/nodes/ZQName.h"
 
 void SimpleNameSpace::release(const ZQName& name, const NameGenerator* generator) {
-  if (owned_by(generator)) names_.RemoveText(name.ToString());
+  if (owned_by(generator)) names_.erase(name.ToString());
 }
 
 bool SimpleNameSpace::contains(const ZQName& name) const {
-  return names_.Contains(name.ToString());
+  return names_.count(name.ToString()) != 0;
 }
 
 void SimpleNameSpace::take(const ZQName& name, const NameGenerator* generator) {
-  if (owned_by(generator) && !contains(name)) names_.Append(name.ToString());
+  if (owned_by(generator)) names_.insert(name.ToString());
 }
 
 void SimpleNameSpace::clear(const NameGenerator* generator) {
-  if (owned_by(generator)) names_.DeleteAll();
+  if (owned_by(generator)) names_.clear();
 }

@@ -1,7 +1,9 @@
 // A name space that records the names its owning generator takes.
 #pragma once
 
-#include "engine/core/CEStringList.h"
+#include <unordered_set>
+
+#include "engine/core/CEString.h"
 #include "engine/nodes/NameSpace.h"
 
 class SimpleNameSpace : public NameSpace {
@@ -13,7 +15,7 @@ class SimpleNameSpace : public NameSpace {
   bool contains(const ZQName& name) const override;
   void take(const ZQName& name, const NameGenerator* generator) override;
   void clear(const NameGenerator* generator) override;
-  void clear_all() override { names_.DeleteAll(); }
+  void clear_all() override { names_.clear(); }
 
   const NameGenerator* owner() const { return owner_; }
 
@@ -21,5 +23,6 @@ class SimpleNameSpace : public NameSpace {
   bool owned_by(const NameGenerator* generator) const { return generator == owner_; }
 
   const NameGenerator* owner_;
-  CEStringList names_;
+  // Hashed: every build takes fresh names, so a long session holds many.
+  std::unordered_set<CEString> names_;
 };

@@ -24,17 +24,6 @@ wxColour WithAlpha(const wxColour& c, int alpha) {
   return wxColour(c.Red(), c.Green(), c.Blue(), static_cast<unsigned char>(alpha));
 }
 
-// The stored title, or one made from the plotted names.
-wxString PlotTitle(const znPlotData& data, const znPlotDisplayProperties& properties) {
-  if (!properties.titleText.empty()) return properties.titleText;
-  wxString names;
-  for (const znPlotData::Entry& entry : data.entries) {
-    if (!names.empty()) names += L", ";
-    names += entry.name;
-  }
-  return names;
-}
-
 }  // namespace znPlotBoxImage_cpp
 
 void znPlotBoxItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
@@ -54,8 +43,8 @@ void znPlotBoxItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& requ
   const auto copy = std::make_shared<znPlotData>(*original);
   std::shared_ptr<znPlotData> edited;
   znPlotDisplayProperties properties = shown;
-  const bool ok = editors->EditPlot(
-      document, copy, device, znPlotBoxImage_cpp::PlotTitle(*original, shown), edited, properties);
+  const bool ok = editors->EditPlot(document, copy, device, original->Title(shown.titleText),
+                                    edited, properties);
   if (!ok || !edited) {
     plot->SetPlotData(original);
     return;

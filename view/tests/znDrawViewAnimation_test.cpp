@@ -3,20 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
 #include <wx/xrc/xmlres.h>
 
 #include "document/results/znValueObject.h"
+#include "document/znPointTrace.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxAnimationGIFEncoder.h"
+#include "view/modes/znFileExportMode.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/YieldUntil.h"
 #include "view/znAnimationExportDialog.h"
+#include "view/znExportDialogs.h"
 
 namespace {
 
@@ -49,6 +58,22 @@ TEST(AnimationFrames, EachModeHasItsFramesAndTheValuesRunTheRange) {
   EXPECT_EQ(wxAnimationGIFEncoder::DelayFor(25), 6);
 }
 
+// Answers the save-file chooser with one file; the other questions are not asked here.
+class AnimationFileDialogs : public znExportDialogs {
+ public:
+  explicit AnimationFileDialogs(const wxString& file) : file_(file) {}
+  bool AskImageExport(wxWindow*, wxString&, int&, int&) override { return false; }
+  wxString AskSaveFile(wxWindow*, const wxString&, const wxString&) override { return file_; }
+  bool AskPageSetup(wxWindow*, wxPageSetupDialogDataEx&) override { return false; }
+  bool Print(wxWindow*, wxPrintout&, wxPrintDialogData&, bool& cancelled) override {
+    cancelled = true;
+    return false;
+  }
+
+ private:
+  wxString file_;
+};
+
 class AnimationExportTest : public FigureViewTest {
  protected:
   void SetUp() override {
@@ -62,7 +87,8 @@ class AnimationExportTest : public FigureViewTest {
   }
   // A point tied to the origin by a distance on the variable a, running from 50 to 150 in 2 s.
   void Figure() {
-    const auto o = PointAt({400, 300}), p = PointAt({480, 300});
+    o = PointAt({400, 300});
+    p = PointAt({480, 300});
     const SymScalar a(ZQName(L"a"), ZQReal(80), false);
     ASSERT_TRUE(document->AddDistanceConstraint(o, p, MakeValueObject(SymExpression(a))));
     document->variables.Synchronize();
@@ -90,6 +116,7 @@ class AnimationExportTest : public FigureViewTest {
     return update.GetEnabled();
   }
   TemporaryFolder folder;
+  std::shared_ptr<znItem> o, p;
 };
 
 TEST_F(AnimationExportTest, TheGifHoldsEveryFrameAndTheVariableEndsAsItWas) {
@@ -146,6 +173,70 @@ TEST_F(AnimationExportTest, TheDialogRefusesWhatIsNoResolutionRateOrCount) {
   ASSERT_EQ(screen->messages.size(), 1u);
   EXPECT_EQ(screen->messages[0].text, "FPS must be a value greater than 0\n");
   dialog.Destroy();
+}
+
+// The traces show the animation's run alone: what they held before is dropped at the start.
+TEST_F(AnimationExportTest, PointTracesStartAgainWithTheAnimation) {
+  Figure();
+  const s_point far(ZQReal(1e4), ZQReal(1e4));
+  std::vector<std::shared_ptr<znPointTrace>> traces;
+  for (const auto& point : {o, p}) {
+    traces.push_back(std::dynamic_pointer_cast<znPointTrace>(document->AddPointTrace(point)));
+    ASSERT_TRUE(traces.back());
+    traces.back()->record.AddPosition(far);
+  }
+  ASSERT_EQ(view->ExportAnimation(folder.File("t.gif"), 72, 0, 10, "a", wxRect(300, 200, 200, 200)),
+            21);
+  int positions = 0;
+  for (const auto& trace : traces) {
+    ASSERT_GE(trace->record.GetCount(), 1);
+    positions += trace->record.GetCount();
+    for (int i = 0; i < trace->record.GetCount(); ++i)
+      EXPECT_LT(std::fabs(trace->record.GetPosition(i).x.value), 1e3) << i;
+  }
+  // One of the two moved with the variable, frame by frame.
+  EXPECT_GT(positions, 2);
+}
+
+// The command's own road: the file chooser, the modal dialog answered with OK, then the region
+// mode that holds the dialog's choices.
+TEST_F(AnimationExportTest, TheCommandShowsTheDialogAndPushesTheRegionMode) {
+  Figure();
+  const std::string file = folder.File("modal.gif");
+  auto previous = znExportDialogs::Install(std::make_unique<AnimationFileDialogs>(file));
+  bool shown = false;
+  // Runs inside the dialog's modal loop.
+  const auto answer = [&] {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<znAnimationExportDialog*>(window);
+      if (!dialog || !dialog->IsModal()) continue;
+      shown = true;
+      dialog->fpsBox->SetValue("25");
+      dialog->dpiBox->SetValue("96");
+      dialog->EndModal(wxID_OK);
+    }
+  };
+  bool done = false;
+  std::function<void()> poll = [&] {
+    if (done) return;
+    answer();
+    if (!shown) wxTheApp->CallAfter(poll);
+  };
+  wxTheApp->CallAfter(poll);
+  wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID("FILE_EXPORT_ANIM"));
+  view->ProcessEvent(command);
+  // A poll still queued ends here, before what it refers to goes.
+  done = true;
+  wxTheApp->ProcessPendingEvents();
+  znExportDialogs::Install(std::move(previous));
+  ASSERT_TRUE(shown);
+  auto* mode = dynamic_cast<znAnimationExportMode*>(view->CurrentMode().get());
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(mode->fileName, file);
+  EXPECT_EQ(mode->dpi, 96);
+  EXPECT_EQ(mode->fps, 25);
+  EXPECT_EQ(mode->variableName, "a");
+  view->PopMode();
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // keyboard, and screenshots of its canvas kept as artefacts.
 #pragma once
 
+#include <initializer_list>
+#include <list>
 #include <memory>
 #include <string>
+
+#include <wx/cmdproc.h>
 
 #include <wx/uiaction.h>
 
@@ -12,6 +16,7 @@
 #include "document/znDoc.h"
 #include "fileformat/znDocFileStorage.h"
 #include "toolkit/wxDocManagerEx.h"
+#include "view/modes/znEditMode.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 
@@ -26,6 +31,36 @@ class FrameFigureSession : public AppTestSession {
   void Screenshot(const std::string& step);
   // A free point at a canvas point.
   std::shared_ptr<znItem> PointAt(const wxPoint& device);
+  // Exactly these items selected, the document told.
+  void SelectOnly(std::initializer_list<std::shared_ptr<znItem>> items) {
+    std::list<znItemHandle> handles(items.begin(), items.end());
+    document->SetItemsSelected(handles, true, true);
+    document->OnSelectionChanged();
+  }
+  // The first item of the class, found afresh: an undo rebuilds every item.
+  template <class T>
+  std::shared_ptr<T> Find() {
+    struct Search : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle& self) override {
+        if (!found && dynamic_cast<T*>(&item)) found = std::dynamic_pointer_cast<T>(self.lock());
+      }
+      std::shared_ptr<T> found;
+    } search;
+    document->Accept(search, false);
+    return search.found;
+  }
+  // The view's current mode as an edit mode, or null.
+  znEditMode* Edit() const { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }
+  // The undo history's steps, and the name of the last one done.
+  std::size_t Steps() const {
+    wxCommandProcessor* history = document->GetCommandProcessor();
+    return history ? history->GetCommands().GetCount() : 0;
+  }
+  wxString LastStep() const {
+    wxCommandProcessor* history = document->GetCommandProcessor();
+    const wxCommand* current = history ? history->GetCurrentCommand() : nullptr;
+    return current ? current->GetName() : wxString();
+  }
 
   std::unique_ptr<znDocStorage> previousStorage;
   std::unique_ptr<wxDocManagerEx> manager;

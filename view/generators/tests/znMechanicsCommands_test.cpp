@@ -11,6 +11,7 @@
 #include <wx/cmdproc.h>
 
 #include "document/results/znValueObject.h"
+#include "document/znAppliedForce.h"
 #include "document/znAppliedTorque.h"
 #include "document/znDocStorage.h"
 #include "document/znItemVisitor.h"
@@ -19,6 +20,7 @@
 #include "engine/nodes/SymScalar.h"
 #include "engine/parser/FormulaEditor.h"
 #include "fileformat/znDocFileStorage.h"
+#include "geometry/mechanics/FrictionForce.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "render/renderers/znSpringDamperActuatorDialog.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
@@ -184,6 +186,29 @@ TEST_F(MechanicsCommandsTest, OneUndoTakesTheLastInputAwayAndOnlyIt) {
   EXPECT_TRUE(Last<znAppliedTorque>());
 }
 
+// Friction on a point of the moving figure is one step that one undo takes away; the document's
+// add refuses a value with no exact form and stores nothing.
+TEST_F(MechanicsCommandsTest, FrictionOnAPointIsOneStepAndOneUndo) {
+  document->storedSteps.clear();
+  EXPECT_EQ(document->AddFrictionForce(c, znValuePtr()), nullptr);
+  EXPECT_EQ(document->AddFrictionForce(c, MakeValueObject(SymExpression())), nullptr);
+  EXPECT_TRUE(TakeSteps().empty());
+  Select({c});
+  ASSERT_TRUE(Enabled("MECHANICS_FRICTION"));
+  const std::size_t count = ItemCount();
+  SendCommand("MECHANICS_FRICTION");
+  EXPECT_EQ(ItemCount(), count + 1);
+  EXPECT_EQ(TakeSteps(), std::vector<wxString>{"Add Applied Force"});
+  const auto friction = Last<znAppliedForce>();
+  ASSERT_NE(friction, nullptr);
+  ASSERT_NE(friction->AsFrictionForce(), nullptr);
+  // A fresh name of value 1 is the law.
+  EXPECT_DOUBLE_EQ(friction->AsFrictionForce()->NumericMagnitude().value, 1.0);
+  document->GetCommandProcessor()->Undo();
+  EXPECT_EQ(ItemCount(), count);
+  EXPECT_FALSE(Last<znAppliedForce>());
+}
+
 TEST_F(MechanicsCommandsTest, ASpringOnASegmentTakesItsLengthAndUnitConstant) {
   Select({ab});
   ASSERT_TRUE(Enabled("MECHANICS_SPRING"));
@@ -258,26 +283,31 @@ TEST_F(MechanicsCommandsTest, ReactionsAndAccelerationsAreMeasuresOfTheirOwn) {
 
 namespace {
 
-// With the real value editor: Enter on the unchanged value still stores the new mass, once.
-TEST_F(MechanicsCommandsTest, AMassLeftWithEnterUnchangedIsStillOneStep) {
+// With the real value editor: Enter on the unchanged value still stores the new input, once.
+TEST_F(MechanicsCommandsTest, AnInputLeftWithEnterUnchangedIsStillOneStep) {
   view->editStarter = nullptr;
-  Select({a});
-  const std::size_t count = ItemCount();
-  SendCommand("MECHANICS_MASS");
-  ASSERT_EQ(ItemCount(), count + 1);
-  ASSERT_EQ(view->GetCurrentModeId(), kEditSymbolicModeId);
-  EXPECT_TRUE(TakeSteps().empty());
-  // The editor starts from the new mass's name.
-  auto* edit = dynamic_cast<znEditMode*>(view->CurrentMode().get());
-  ASSERT_NE(edit, nullptr);
-  edit->FlushPending();
-  ASSERT_NE(edit->GetEditor(), nullptr);
-  EXPECT_FALSE(edit->GetEditor()->Root()->LinearText().empty());
-  SendChar(WXK_RETURN);
-  EXPECT_TRUE(screen->messages.empty());
-  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
-  EXPECT_EQ(TakeSteps(), std::vector<wxString>{"Add Mass"});
-  EXPECT_EQ(ItemCount(), count + 1);
+  const std::pair<const char*, const char*> cases[] = {{"MECHANICS_MASS", "Add Mass"},
+                                                       {"MECHANICS_FRICTION", "Add Applied Force"}};
+  for (const auto& [command, step] : cases) {
+    SCOPED_TRACE(command);
+    Select({a});
+    const std::size_t count = ItemCount();
+    SendCommand(command);
+    ASSERT_EQ(ItemCount(), count + 1);
+    ASSERT_EQ(view->GetCurrentModeId(), kEditSymbolicModeId);
+    EXPECT_TRUE(TakeSteps().empty());
+    // The editor starts from the new input's name.
+    auto* edit = dynamic_cast<znEditMode*>(view->CurrentMode().get());
+    ASSERT_NE(edit, nullptr);
+    edit->FlushPending();
+    ASSERT_NE(edit->GetEditor(), nullptr);
+    EXPECT_FALSE(edit->GetEditor()->Root()->LinearText().empty());
+    SendChar(WXK_RETURN);
+    EXPECT_TRUE(screen->messages.empty());
+    EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+    EXPECT_EQ(TakeSteps(), std::vector<wxString>{step});
+    EXPECT_EQ(ItemCount(), count + 1);
+  }
 }
 
 }  // namespace
