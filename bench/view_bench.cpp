@@ -43,6 +43,20 @@
 
 namespace {
 
+// A view without windows on the document: it draws through its own geometry, 800 × 600 pixels
+// about the model origin at 10 pixels a unit.
+znDrawView* WindowlessView(znDoc* document) {
+  auto* view = new znDrawView;
+  view->SetDocument(document);
+  auto geometry = std::make_unique<FakeWindowGeometry>();
+  geometry->SetModelScale(10);
+  geometry->SetModelOrigin(s_point(400, 300));
+  geometry->UpdateVisibleRegion();
+  view->ownGeometry = std::move(geometry);
+  view->geometryOverride = true;
+  return view;
+}
+
 // About N items: a zigzag of points, each joined to the two before it by a segment and held at
 // its distances from them, inside the 800 × 600 view.
 struct DragFigure {
@@ -69,15 +83,7 @@ struct DragFigure {
       }
     }
     { znDocResolveConstraints lock(document); }
-    // A view without windows: it draws through its own geometry.
-    view = new znDrawView;
-    view->SetDocument(document);
-    auto geometry = std::make_unique<FakeWindowGeometry>();
-    geometry->SetModelScale(10);
-    geometry->SetModelOrigin(s_point(400, 300));
-    geometry->UpdateVisibleRegion();
-    view->ownGeometry = std::move(geometry);
-    view->geometryOverride = true;
+    view = WindowlessView(document);
   }
   // Kept to the end of the program with their view.
   znDoc* document;
@@ -174,14 +180,7 @@ struct MixFigure {
   explicit MixFigure(int items) {
     document = new znDoc;
     mix = std::make_unique<MixedFigure>(*document, items, true);
-    view = new znDrawView;
-    view->SetDocument(document);
-    auto geometry = std::make_unique<FakeWindowGeometry>();
-    geometry->SetModelScale(10);
-    geometry->SetModelOrigin(s_point(400, 300));
-    geometry->UpdateVisibleRegion();
-    view->ownGeometry = std::move(geometry);
-    view->geometryOverride = true;
+    view = WindowlessView(document);
   }
   // Kept to the end of the program with their view.
   znDoc* document;
