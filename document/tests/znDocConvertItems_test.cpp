@@ -9,6 +9,7 @@
 
 #include "document/results/znResultSettings.h"
 #include "document/results/znValueObject.h"
+#include "document/tests/support/OnlyItem.h"
 #include "document/znAttachedItem.h"
 #include "document/znCircleRadiusConstraint.h"
 #include "document/znCircleRadiusMeasure.h"
@@ -33,18 +34,7 @@ namespace znDocConvertItems_test {
 
 template <class T>
 std::shared_ptr<T> Only(znDoc& document, int* count = nullptr) {
-  struct Finder : znItemVisitor {
-    void VisitItem(znItem& item, const znItemHandle& self) override {
-      if (!dynamic_cast<T*>(&item)) return;
-      ++n;
-      found = std::dynamic_pointer_cast<T>(self.lock());
-    }
-    int n = 0;
-    std::shared_ptr<T> found;
-  } finder;
-  document.Accept(finder, false);
-  if (count) *count = finder.n;
-  return finder.n == 1 ? finder.found : nullptr;
+  return OnlyItem<T>(document, count);
 }
 
 class ConvertItemsTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/tests/support/OnlyItem.h"
 #include "document/tests/support/PendulumFigure.h"
 #include "document/znAreaMeasure.h"
 #include "document/znDistanceMeasure.h"
@@ -22,17 +23,7 @@ class ConvertMeasurementModeTest : public PendulumFigure {
   // The one item of the class in the document, or null.
   template <class T>
   std::shared_ptr<T> Only() {
-    struct Finder : znItemVisitor {
-      void VisitItem(znItem& item, const znItemHandle& self) override {
-        if (!dynamic_cast<T*>(&item)) return;
-        ++n;
-        found = std::dynamic_pointer_cast<T>(self.lock());
-      }
-      int n = 0;
-      std::shared_ptr<T> found;
-    } finder;
-    document.Accept(finder, false);
-    return finder.n == 1 ? finder.found : nullptr;
+    return OnlyItem<T>(document);
   }
   // Converts the measure and hands back its successor of the class.
   template <class T>

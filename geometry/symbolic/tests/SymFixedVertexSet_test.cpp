@@ -448,6 +448,23 @@ TEST(FixedVertexFrames, OneAnchoredLine) {
 }  // namespace fixed_vertex_set_test
 namespace fixed_vertex_set_test {
 
+// Two lines at the angle meeting at B, A on the first (L), C on the second (M) anchored at
+// (1, 5), AB = 3, AC = 4.
+void BuildTranslationFigure(Figure& f, double angle, gobject_ptr& L, gobject_ptr& M, gobject_ptr& A,
+                            gobject_ptr& B, gobject_ptr& C) {
+  L = f.LineThrough(1.3, 1.8, 4.2, 2.1);
+  M = f.LineThrough(1.4, 5.9, 4.2, 2.1);
+  A = f.Point(1.3, 1.8);
+  B = f.Point(4.2, 2.1);
+  C = f.Point(1.4, 5.9);
+  ASSERT_TRUE(f.engine.add_coordinate(C.Get(), FixedVertexSetInt(1), FixedVertexSetInt(5)));
+  for (const auto& [p, l] : {std::pair{A, L}, {B, L}, {B, M}, {C, M}})
+    ASSERT_TRUE(f.engine.add_incidence(p.Get(), l.Get()));
+  ASSERT_TRUE(f.engine.add_angle(L.Get(), M.Get(), Real(angle), false));
+  ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(3)));
+  ASSERT_TRUE(f.engine.add_distance(A.Get(), C.Get(), FixedVertexSetInt(4)));
+}
+
 // Two lines at a given angle meeting at B, A on the first, C on the second anchored at (1, 5),
 // AB = 3, AC = 4: nothing places the figure from C's coordinates, so the planner takes the
 // translation set and its run; C lands on its prescribed place and every exact place evaluates
@@ -455,15 +472,8 @@ namespace fixed_vertex_set_test {
 TEST(FixedVertexSets, ATranslationSetPlacesAFigureItsCoordinatesCannotStart) {
   for (const double angle : {1.0, 0.7, 1.9}) {
     Figure f;
-    const gobject_ptr L = f.LineThrough(1.3, 1.8, 4.2, 2.1);
-    const gobject_ptr M = f.LineThrough(1.4, 5.9, 4.2, 2.1);
-    const gobject_ptr A = f.Point(1.3, 1.8), B = f.Point(4.2, 2.1), C = f.Point(1.4, 5.9);
-    ASSERT_TRUE(f.engine.add_coordinate(C.Get(), FixedVertexSetInt(1), FixedVertexSetInt(5)));
-    for (const auto& [p, l] : {std::pair{A, L}, {B, L}, {B, M}, {C, M}})
-      ASSERT_TRUE(f.engine.add_incidence(p.Get(), l.Get()));
-    ASSERT_TRUE(f.engine.add_angle(L.Get(), M.Get(), Real(angle), false));
-    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(3)));
-    ASSERT_TRUE(f.engine.add_distance(A.Get(), C.Get(), FixedVertexSetInt(4)));
+    gobject_ptr L, M, A, B, C;
+    ASSERT_NO_FATAL_FAILURE(BuildTranslationFigure(f, angle, L, M, A, B, C));
     ASSERT_TRUE(f.Solve()) << angle;
     EXPECT_TRUE(f.Chose<SymTranslationSet>()) << angle;
     EXPECT_NEAR(C->position().x.value, 1, 1e-9);
@@ -549,15 +559,8 @@ class SetImageKeeper : public ZQObjectCreationHandler {
 TEST(FixedVertexSets, AnImageOfTheAnchoredPointIsPlacedInTheSetsFrame) {
   for (const double angle : {1.0, 0.7, 1.9}) {
     Figure f;
-    const gobject_ptr L = f.LineThrough(1.3, 1.8, 4.2, 2.1);
-    const gobject_ptr M = f.LineThrough(1.4, 5.9, 4.2, 2.1);
-    const gobject_ptr A = f.Point(1.3, 1.8), B = f.Point(4.2, 2.1), C = f.Point(1.4, 5.9);
-    ASSERT_TRUE(f.engine.add_coordinate(C.Get(), FixedVertexSetInt(1), FixedVertexSetInt(5)));
-    for (const auto& [p, l] : {std::pair{A, L}, {B, L}, {B, M}, {C, M}})
-      ASSERT_TRUE(f.engine.add_incidence(p.Get(), l.Get()));
-    ASSERT_TRUE(f.engine.add_angle(L.Get(), M.Get(), Real(angle), false));
-    ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(3)));
-    ASSERT_TRUE(f.engine.add_distance(A.Get(), C.Get(), FixedVertexSetInt(4)));
+    gobject_ptr L, M, A, B, C;
+    ASSERT_NO_FATAL_FAILURE(BuildTranslationFigure(f, angle, L, M, A, B, C));
     const gobject_ptr mirror = f.engine.add_reflection(L.Get());
     ASSERT_TRUE(mirror);
     SetImageKeeper keeper;
