@@ -1,9 +1,10 @@
 // Benchmarks of a figure's full redraw through the renderers on an offscreen anti-aliased 800 ×
 // 600 context, one recording scope per item as the view's paint pass runs it: painting, painting
 // with one kind of item left out (each kind's share), and measuring alone (drawing off,
-// recording on), each a repaint after a first paint; and the toolkit's own cost of the same
-// mix of shapes. Distance measures draw their exact values from a value buffer set, as on the
-// screen.
+// recording on), each a repaint after a first paint, with a drawing context per paint as the
+// canvas makes it; each kind's time within whole paints; and the toolkit's own cost of a
+// similar mix of shapes. Distance measures draw their exact values from a value buffer set, as on
+// the screen.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -100,15 +102,27 @@ Figure& FigureOf(int count) {
   return *figure;
 }
 
-// One pass over the entries, one recording scope per item.
-void DrawEntries(Canvas& canvas, Figure& figure, const std::vector<Figure::Entry>& drawn) {
+// One paint as the canvas runs it: a drawing context made for the paint and lent the canvas's
+// value pictures, one recording scope per item. With `spent`, each kind's time is added to its
+// slot.
+void DrawEntries(Canvas& canvas, Figure& figure, const std::vector<Figure::Entry>& drawn,
+                 bool drawing = true, double* spent = nullptr) {
+  tqDC dc(canvas.graphics.get());
+  dc.visibleRect = wxRect(0, 0, 800, 600);
+  dc.SetValueBufferSet(canvas.values);
+  dc.IsDrawing = drawing;
   int key = 0;
   for (const Figure::Entry& entry : drawn) {
-    canvas.dc->BeginExtentRecording(++key);
-    entry.image->Draw(canvas.dc.get(), &figure.geometry, entry.item);
-    canvas.dc->EndExtentRecording();
+    const auto start = std::chrono::steady_clock::now();
+    dc.BeginExtentRecording(++key);
+    entry.image->Draw(&dc, &figure.geometry, entry.item);
+    dc.EndExtentRecording();
+    if (spent)
+      spent[static_cast<int>(entry.kind)] +=
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+              .count();
   }
-  benchmark::DoNotOptimize(canvas.dc->GetExtentRecorder().GetBounds());
+  benchmark::DoNotOptimize(dc.GetExtentRecorder().GetBounds());
 }
 
 // A repaint as the screen does it: an untimed first paint fills the canvas's value pictures and
@@ -120,8 +134,7 @@ void RunPass(benchmark::State& state, bool drawing, int leftOut = -1) {
   for (const Figure::Entry& entry : figure.items)
     if (static_cast<int>(entry.kind) != leftOut) drawn.push_back(entry);
   DrawEntries(canvas, figure, drawn);
-  canvas.dc->IsDrawing = drawing;
-  for (auto _ : state) DrawEntries(canvas, figure, drawn);
+  for (auto _ : state) DrawEntries(canvas, figure, drawn, drawing);
   state.counters["items"] = static_cast<double>(drawn.size());
 }
 
@@ -163,6 +176,20 @@ void BM_DrawFigureWithout(benchmark::State& state) {
 BENCHMARK(BM_DrawFigureWithout)
     ->ArgsProduct({{1000}, {0, 1, 2, 3, 4, 5}})
     ->Unit(benchmark::kMicrosecond);
+
+// The whole figure, each kind's time within the same paints as a counter (µs per paint): the
+// shares without the noise of separate runs.
+void BM_DrawFigureByKind(benchmark::State& state) {
+  Figure& figure = FigureOf(static_cast<int>(state.range(0)));
+  Canvas canvas;
+  DrawEntries(canvas, figure, figure.items);
+  double spent[std::size(kKindNames)] = {};
+  for (auto _ : state) DrawEntries(canvas, figure, figure.items, true, spent);
+  for (std::size_t kind = 0; kind < std::size(kKindNames); ++kind)
+    state.counters[kKindNames[kind]] =
+        benchmark::Counter(spent[kind], benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DrawFigureByKind)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The toolkit's own cost of a figure's shapes, for comparison: per 1000, 400 discs, 300 lines,
 // 100 circles, 100 short texts, 50 polylines of 800 points and 50 translucent polygons, drawn

@@ -26,6 +26,7 @@ bool IsDrawablePoint(const s_point& p) {
 
 void tqDC::SetDC(wxDC* dc) {
   if (dc != ownedTarget_.get()) ownedTarget_.reset();
+  if (dc != target_) metrics_.Clear();
   target_ = dc;
 }
 
@@ -120,7 +121,7 @@ void tqDC::DrawRectangle(const wxRect& r, bool record) {
 void tqDC::DrawText(const wxString& text, int x, int y) {
   if (IsDrawing) target_->DrawText(text, x, y);
   if (!IsRecording) return;
-  const wxSize size = target_->GetTextExtent(text);
+  const wxSize size = GetTextExtent(text, nullptr);
   recorder_.AddRect(wxRect(x, y, size.x, size.y));
 }
 
@@ -233,7 +234,7 @@ void tqDC::DrawCircle(const s_point& centre, ZQReal radius) {
 
 void tqDC::DrawText(const wxString& text, const s_point& position) {
   if (!IsDrawablePoint(position)) return;
-  const wxSize size = target_->GetTextExtent(text);
+  const wxSize size = GetTextExtent(text, nullptr);
   const wxPoint p = ToDevicePoint(position);
   if (clipToVisible) {
     s_region region;

@@ -12,6 +12,7 @@
 #include "geometry/numeric/s_region.h"
 #include "geometry/numeric/s_vector.h"
 #include "render/drawing/tqExtentRecorder.h"
+#include "render/drawing/tqTextMetrics.h"
 
 class MUIObjectPtr;
 class SymExpression;
@@ -78,14 +79,21 @@ class tqDC : public wxObject {
   void SetPalette(const wxPalette& palette) { target_->SetPalette(palette); }
   // Also empties the clip stack.
   void DestroyClippingRegion();
-  int GetCharHeight() const { return target_->GetCharHeight(); }
-  int GetCharWidth() const { return target_->GetCharWidth(); }
+  // Sizes of text are measured once per text, font and scale while the target stays.
+  int GetCharHeight() const { return metrics_.CharHeight(*target_); }
+  int GetCharWidth() const { return metrics_.CharWidth(*target_); }
   void GetMultiLineTextExtent(const wxString& text, wxCoord* width, wxCoord* height,
                               wxCoord* lineHeight = nullptr, const wxFont* font = nullptr) const {
     target_->GetMultiLineTextExtent(text, width, height, lineHeight, font);
   }
   void GetTextExtent(const wxString& text, wxCoord* width, wxCoord* height) const {
-    target_->GetTextExtent(text, width, height);
+    const wxSize size = metrics_.TextExtent(*target_, text);
+    if (width) *width = size.x;
+    if (height) *height = size.y;
+  }
+  // In `font`, or in the target's font when null.
+  wxSize GetTextExtent(const wxString& text, const wxFont* font) const {
+    return metrics_.TextExtent(*target_, text, font);
   }
   bool CanDrawBitmap() const { return target_->CanDrawBitmap(); }
   bool CanGetTextExtent() const { return target_->CanGetTextExtent(); }
@@ -253,6 +261,8 @@ class tqDC : public wxObject {
   int recordingDepth_ = 0;
   bool envelopeFlag_ = false;
   tqExtentRecorder recorder_;
+  // Measuring leaves the target as it was, so const members fill it.
+  mutable tqTextMetrics metrics_;
   std::shared_ptr<wxDC> ownedTarget_;
   wxDC* target_ = nullptr;
   // The cache's picture of the name for the style, made and stored when missing; empty where

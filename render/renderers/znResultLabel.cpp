@@ -18,18 +18,15 @@ int PointSizeOf(const tqMathStyle& style, tqDC* dc) {
 }
 
 int SpaceWidth(tqDC* dc, const tqMathStyle& style) {
-  wxCoord width = 0, height = 0;
-  dc->GetDC()->GetTextExtent(L" ", &width, &height, nullptr, nullptr,
-                             style.font && style.font->IsOk() ? style.font : nullptr);
-  return width;
+  return dc->GetTextExtent(L" ", style.font && style.font->IsOk() ? style.font : nullptr).x;
 }
 
 // Measures the text in the style's font; draws it with its top-left at `topLeft` when asked.
 wxSize PlainText(tqDC* dc, const wxString& text, const wxPoint& centre, const tqMathStyle& style,
                  bool draw) {
   const wxFont* font = style.font && style.font->IsOk() ? style.font : nullptr;
-  wxCoord width = 0, height = 0;
-  dc->GetDC()->GetTextExtent(text, &width, &height, nullptr, nullptr, font);
+  const wxSize size = dc->GetTextExtent(text, font);
+  const int width = size.x, height = size.y;
   if (draw) {
     if (font) dc->SetFont(*font);
     dc->SetTextForeground(style.colour);

@@ -37,7 +37,5 @@ wxSize znSymbolDisplay::Measure(tqDC* dc, int code, int pointSize) {
   const wxString text = SymbolText(code);
   if (!dc || !dc->GetDC() || text.empty()) return wxSize(0, 0);
   const wxFont font = FontOfSize(pointSize);
-  wxCoord width = 0, height = 0;
-  dc->GetDC()->GetTextExtent(text, &width, &height, nullptr, nullptr, &font);
-  return wxSize(width, height);
+  return dc->GetTextExtent(text, &font);
 }

@@ -1,0 +1,119 @@
+// The drawing context's text sizes: the toolkit's own answers for every text, font and scale,
+// each measured once while the target stays.
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <string>
+#include <vector>
+
+#include "render/drawing/tests/support/RecordingDC.h"
+#include "render/drawing/tqDC.h"
+#include "toolkit/wxGCDCEx.h"
+
+namespace tqTextMetrics_test {
+
+// Sizes that follow the font's point size, and a count of every question the toolkit gets.
+class CountingDCImpl : public RecordingDCImpl {
+ public:
+  explicit CountingDCImpl(wxDC* owner) : RecordingDCImpl(owner) {}
+  mutable int questions = 0;
+  wxCoord GetCharHeight() const override { return ++questions, 2 * PointSize(nullptr); }
+  wxCoord GetCharWidth() const override { return ++questions, PointSize(nullptr); }
+  void DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord*, wxCoord*,
+                       const wxFont* font) const override {
+    ++questions;
+    if (x) *x = PointSize(font) * static_cast<wxCoord>(text.length());
+    if (y) *y = 2 * PointSize(font);
+  }
+
+ private:
+  int PointSize(const wxFont* font) const {
+    const wxFont& used = font && font->IsOk() ? *font : m_font;
+    return used.IsOk() ? used.GetPointSize() : 8;
+  }
+};
+
+class CountingDC : public wxDC {
+ public:
+  CountingDC() : wxDC(new CountingDCImpl(this)) {}
+  int Questions() const { return static_cast<const CountingDCImpl&>(*GetImpl()).questions; }
+};
+
+wxFont Face(int points, const wxString& face, wxFontWeight weight = wxFONTWEIGHT_NORMAL,
+            wxFontStyle style = wxFONTSTYLE_NORMAL) {
+  return wxFont(wxFontInfo(points).FaceName(face).Weight(weight).Style(style));
+}
+
+// Twice over, interleaved so that a key missing the font, the scale or the text would hand
+// back another question's answer.
+TEST(tqTextMetrics, AnswersAsTheToolkitForEveryTextFontAndScale) {
+  wxBitmap bitmap(200, 100, 24);
+  wxMemoryDC memory(bitmap);
+  wxGCDCEx target(memory);
+  tqDC dc(&target);
+  const std::vector<wxFont> fonts = {Face(10, "DejaVu Sans"),
+                                     Face(14, "DejaVu Sans", wxFONTWEIGHT_BOLD),
+                                     Face(10, "DejaVu Serif", wxFONTWEIGHT_NORMAL,
+                                          wxFONTSTYLE_ITALIC),
+                                     Face(22, "DejaVu Sans Mono")};
+  const std::vector<wxString> texts = {L"", L" ", L"d\u2081 =", L"\u21D2", L"W", L"iii"};
+  for (int pass = 0; pass < 2; ++pass)
+    for (const double scale : {1.0, 2.0, 0.5})
+      for (const wxFont& font : fonts) {
+        target.SetUserScale(scale, scale);
+        // Set on the target directly: the context must not rely on its own setter.
+        target.SetFont(font);
+        const std::string where = std::to_string(pass) + " " + std::to_string(scale) + " " +
+                                  font.GetNativeFontInfoDesc().ToStdString();
+        EXPECT_EQ(dc.GetCharWidth(), target.GetCharWidth()) << where;
+        EXPECT_EQ(dc.GetCharHeight(), target.GetCharHeight()) << where;
+        for (const wxString& text : texts) {
+          wxCoord w = 0, h = 0;
+          dc.GetTextExtent(text, &w, &h);
+          EXPECT_EQ(wxSize(w, h), target.GetTextExtent(text)) << where << " '" << text << "'";
+          // In another font than the target's.
+          const wxFont& other = fonts[(&font - fonts.data() + 1) % fonts.size()];
+          wxCoord ow = 0, oh = 0;
+          target.GetTextExtent(text, &ow, &oh, nullptr, nullptr, &other);
+          EXPECT_EQ(dc.GetTextExtent(text, &other), wxSize(ow, oh)) << where << " '" << text;
+        }
+      }
+}
+
+TEST(tqTextMetrics, MeasuresEachTextFontAndScaleOnceWhileTheTargetStays) {
+  CountingDC counting;
+  tqDC dc(&counting);
+  const wxFont small = Face(10, "DejaVu Sans"), large = Face(20, "DejaVu Sans");
+  counting.SetFont(small);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(dc.GetTextExtent(L" =", nullptr), wxSize(20, 20));
+    EXPECT_EQ(dc.GetTextExtent(L" =", &large), wxSize(40, 40));
+    EXPECT_EQ(dc.GetCharWidth(), 10);
+  }
+  EXPECT_EQ(counting.Questions(), 3);
+  // A font set past the context asks again, except what was asked in that font already; so do
+  // a new scale and a new target.
+  counting.SetFont(large);
+  EXPECT_EQ(dc.GetTextExtent(L" =", nullptr), wxSize(40, 40));
+  EXPECT_EQ(counting.Questions(), 3);
+  EXPECT_EQ(dc.GetCharWidth(), 20);
+  EXPECT_EQ(counting.Questions(), 4);
+  counting.SetUserScale(2, 2);
+  EXPECT_EQ(dc.GetCharWidth(), 20);
+  EXPECT_EQ(counting.Questions(), 5);
+  CountingDC other;
+  other.SetFont(large);
+  other.SetUserScale(2, 2);
+  dc.SetDC(&other);
+  EXPECT_EQ(dc.GetCharWidth(), 20);
+  EXPECT_EQ(other.Questions(), 1);
+  // Past the limit everything is forgotten and measured again, still right.
+  for (std::size_t i = 0; i <= tqTextMetrics::kLimit; ++i)
+    ASSERT_EQ(dc.GetTextExtent(wxString(i % 7 + 1, L'x') + std::to_wstring(i), nullptr).y, 40);
+  EXPECT_EQ(other.Questions(), static_cast<int>(tqTextMetrics::kLimit) + 2);
+  EXPECT_EQ(dc.GetCharWidth(), 20);
+  EXPECT_EQ(other.Questions(), static_cast<int>(tqTextMetrics::kLimit) + 3);
+}
+
+}  // namespace tqTextMetrics_test

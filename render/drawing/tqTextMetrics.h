@@ -1,0 +1,34 @@
+// The text extents and character sizes of a device context, each text measured once per font
+// and scale: every label of a paint measures the same few signs and spaces.
+#pragma once
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+class tqTextMetrics {
+ public:
+  // The text's extent on the context in `font`, or in the context's own font when null.
+  wxSize TextExtent(const wxDC& dc, const wxString& text, const wxFont* font = nullptr);
+  // The context's character sizes in its own font.
+  int CharWidth(const wxDC& dc);
+  int CharHeight(const wxDC& dc);
+
+  // Forgets every size; the owner calls it when the context is replaced.
+  void Clear() { sizes_.clear(); }
+  std::size_t Count() const { return sizes_.size(); }
+  // Past this many sizes all are forgotten, so that a long-lived context stays small.
+  static constexpr std::size_t kLimit = 4096;
+
+ private:
+  // What the toolkit's answer depends on: the question, the font's description and the
+  // context's scales.
+  static std::wstring KeyOf(const wxDC& dc, wchar_t question, const wxFont& font,
+                            const wxString& text);
+  wxSize Remember(std::wstring key, const wxSize& size);
+
+  std::unordered_map<std::wstring, wxSize> sizes_;
+};
