@@ -8,8 +8,12 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/panel.h>
 
 #include <chrono>
 #include <cmath>
@@ -105,11 +109,12 @@ Figure& FigureOf(int count) {
 // One paint as the canvas runs it: a drawing context made for the paint and lent the canvas's
 // value pictures, one recording scope per item. With `spent`, each kind's time is added to its
 // slot.
-void DrawEntries(Canvas& canvas, Figure& figure, const std::vector<Figure::Entry>& drawn,
-                 bool drawing = true, double* spent = nullptr) {
-  tqDC dc(canvas.graphics.get());
+void DrawEntries(wxDC* target, const std::shared_ptr<znValueBufferSet>& values, Figure& figure,
+                 const std::vector<Figure::Entry>& drawn, bool drawing = true,
+                 double* spent = nullptr) {
+  tqDC dc(target);
   dc.visibleRect = wxRect(0, 0, 800, 600);
-  dc.SetValueBufferSet(canvas.values);
+  dc.SetValueBufferSet(values);
   dc.IsDrawing = drawing;
   int key = 0;
   for (const Figure::Entry& entry : drawn) {
@@ -133,8 +138,8 @@ void RunPass(benchmark::State& state, bool drawing, int leftOut = -1) {
   std::vector<Figure::Entry> drawn;
   for (const Figure::Entry& entry : figure.items)
     if (static_cast<int>(entry.kind) != leftOut) drawn.push_back(entry);
-  DrawEntries(canvas, figure, drawn);
-  for (auto _ : state) DrawEntries(canvas, figure, drawn, drawing);
+  DrawEntries(canvas.graphics.get(), canvas.values, figure, drawn);
+  for (auto _ : state) DrawEntries(canvas.graphics.get(), canvas.values, figure, drawn, drawing);
   state.counters["items"] = static_cast<double>(drawn.size());
 }
 
@@ -167,6 +172,94 @@ void BM_DrawFigure(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The figure drawn on a shown window through a client context, so into the X server's own
+// surface as the canvas's paints are under GTK 3 (their buffer is a pixmap of the server's),
+// where the other cases draw into a bitmap in the program's memory.
+// With the second argument 1 the figure is drawn into a bitmap in memory, which is then copied
+// to the window in one blit.
+void BM_DrawFigureOnWindow(benchmark::State& state) {
+  Figure& figure = FigureOf(static_cast<int>(state.range(0)));
+  const bool viaBitmap = state.range(1) != 0;
+  state.SetLabel(viaBitmap ? "through a bitmap" : "straight");
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "render_bench", wxPoint(0, 0), wxSize(800, 600));
+  frame->Show();
+  frame->Raise();
+  wxYield();
+  {
+    wxClientDC client(frame);
+    client.SetBackground(*wxWHITE_BRUSH);
+    client.Clear();
+    wxGCDCEx graphics(client);
+    graphics.SetBlitTarget(&client);
+    graphics.SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                            "DejaVu Sans"));
+    Canvas memory;
+    const auto paint = [&] {
+      if (!viaBitmap) {
+        DrawEntries(&graphics, memory.values, figure, figure.items);
+        return;
+      }
+      memory.memory.Clear();
+      DrawEntries(memory.graphics.get(), memory.values, figure, figure.items);
+      client.Blit(0, 0, 800, 600, &memory.memory, 0, 0);
+    };
+    paint();
+    for (auto _ : state) {
+      paint();
+      // Reading a pixel back waits until the server has drawn everything sent before it.
+      wxColour pixel;
+      client.GetPixel(0, 0, &pixel);
+    }
+    state.counters["items"] = static_cast<double>(figure.items.size());
+  }
+  frame->Destroy();
+  wxYield();
+}
+BENCHMARK(BM_DrawFigureOnWindow)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
+
+// The figure drawn by a window's own paint handler, as the canvas paints: through the toolkit's
+// buffered paint context, which under GTK 3 is a pixmap of the server's. Timed from the
+// handler's start until a pixel read back from the buffer shows the server done.
+void BM_DrawFigureInPaint(benchmark::State& state) {
+  Figure& figure = FigureOf(static_cast<int>(state.range(0)));
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "render_bench", wxPoint(0, 0), wxSize(800, 600));
+  auto* panel = new wxPanel(frame);
+  panel->SetBackgroundStyle(wxBG_STYLE_PAINT);
+  const auto values = std::make_shared<znValueBufferSet>();
+  int paints = 0;
+  double seconds = 0;
+  panel->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+    const auto start = std::chrono::steady_clock::now();
+    wxAutoBufferedPaintDC dc(panel);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    {
+      wxGCDCEx graphics(dc);
+      graphics.SetBlitTarget(&dc);
+      DrawEntries(&graphics, values, figure, figure.items);
+    }
+    wxColour pixel;
+    dc.GetPixel(0, 0, &pixel);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++paints;
+  });
+  frame->Show();
+  const auto paintOnce = [&] {
+    const int before = paints;
+    panel->Refresh();
+    for (int wait = 0; wait < 100000 && paints == before; ++wait) wxTheApp->Yield(true);
+  };
+  paintOnce();
+  for (auto _ : state) {
+    paintOnce();
+    state.SetIterationTime(seconds);
+  }
+  state.counters["items"] = static_cast<double>(figure.items.size());
+  frame->Destroy();
+  wxYield();
+}
+BENCHMARK(BM_DrawFigureInPaint)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The figure of 1000 without the kind of the second argument (the order of MixedKind): its time
 // subtracted from BM_DrawFigure/1000's is that kind's share.
 void BM_DrawFigureWithout(benchmark::State& state) {
@@ -182,9 +275,10 @@ BENCHMARK(BM_DrawFigureWithout)
 void BM_DrawFigureByKind(benchmark::State& state) {
   Figure& figure = FigureOf(static_cast<int>(state.range(0)));
   Canvas canvas;
-  DrawEntries(canvas, figure, figure.items);
+  DrawEntries(canvas.graphics.get(), canvas.values, figure, figure.items);
   double spent[std::size(kKindNames)] = {};
-  for (auto _ : state) DrawEntries(canvas, figure, figure.items, true, spent);
+  for (auto _ : state)
+    DrawEntries(canvas.graphics.get(), canvas.values, figure, figure.items, true, spent);
   for (std::size_t kind = 0; kind < std::size(kKindNames); ++kind)
     state.counters[kKindNames[kind]] =
         benchmark::Counter(spent[kind], benchmark::Counter::kAvgIterations);
