@@ -49,6 +49,20 @@ void znCanvas::OnPaint(wxPaintEvent&) {
 }
 
 void znCanvas::PaintOn(wxWindowDC& dc) {
+  // Drawn in the size handler's bitmap, in memory, and copied to the window in one blit: under
+  // GTK 3 the paint context is a pixmap of the X server's, on which every shape is a request
+  // the server renders, several times slower than the same shapes drawn in memory.
+  const wxSize client = dc.GetSize();
+  if (memoryDC && bitmap && bitmap->IsOk() && memoryDC->IsOk() && bitmap->GetSize() == client) {
+    memoryDC->SetBackground(*wxWHITE_BRUSH);
+    memoryDC->Clear();
+    {
+      wxGCDCEx gcdc(*memoryDC);
+      Draw(gcdc, true, true);
+    }
+    dc.Blit(0, 0, client.x, client.y, memoryDC.get(), 0, 0);
+    return;
+  }
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   // Destroyed before the buffered context, which then blits to the window.

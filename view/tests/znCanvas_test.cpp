@@ -2,8 +2,10 @@
 // is no drawing view.
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
+#include <wx/image.h>
 
 #include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
@@ -154,6 +156,42 @@ TEST_F(CanvasTest, APaintOnTheWindowReachesTheMode) {
   view->PaintCanvasNow();
   EXPECT_NE(mode->overlayDC, nullptr);
   Screenshot("painted");
+}
+
+// The copy of a context's pixels as an image.
+wxImage PixelsOf(wxDC& source, const wxSize& size) {
+  wxBitmap copy(size);
+  wxMemoryDC memory(copy);
+  memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
+  memory.SelectObject(wxNullBitmap);
+  return copy.ConvertToImage();
+}
+
+TEST_F(CanvasTest, APaintDrawsInTheBufferAndCopiesItToTheWindow) {
+  document->GetEngine();
+  const auto a = document->AddPoint(s_point(-2, -1), 0, ZQReal(0));
+  const auto b = document->AddPoint(s_point(3, 2), 0, ZQReal(0));
+  ASSERT_NE(document->AddLineSegment(a, b), nullptr);
+  view->PaintCanvasNow();
+  ASSERT_TRUE(canvas->memoryDC);
+  const wxSize size = canvas->GetClientSize();
+  const wxImage buffer = PixelsOf(*canvas->memoryDC, size);
+  int ink = 0;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x)
+      ink += buffer.GetRed(x, y) + buffer.GetGreen(x, y) + buffer.GetBlue(x, y) < 600;
+  EXPECT_GT(ink, 50);
+  wxClientDC window(canvas);
+  const wxImage shown = PixelsOf(window, size);
+  ASSERT_EQ(shown.GetSize(), buffer.GetSize());
+  int differing = 0;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x)
+      differing += shown.GetRed(x, y) != buffer.GetRed(x, y) ||
+                   shown.GetGreen(x, y) != buffer.GetGreen(x, y) ||
+                   shown.GetBlue(x, y) != buffer.GetBlue(x, y);
+  EXPECT_EQ(differing, 0);
+  Screenshot("buffered");
 }
 
 TEST_F(CanvasTest, TheEnvelopePicturesFollowTheCanvasGeometryAndTheEnvelopes) {
