@@ -127,9 +127,8 @@ bool WriteText(const wxString& file, const wxString& text) {
 }
 
 bool WriteBytes(const wxString& file, const std::string& bytes) {
-  return WriteFile(file, [&](wxOutputStream& stream) {
-    return stream.WriteAll(bytes.data(), bytes.size());
-  });
+  return WriteFile(
+      file, [&](wxOutputStream& stream) { return stream.WriteAll(bytes.data(), bytes.size()); });
 }
 
 wxString InFolder(const wxString& folder, const wxString& name) {
@@ -225,7 +224,8 @@ bool znDrawView::ExportWidget(const wxString& bundle, const wxRect& rect) {
   znImageExportRequest shot;
   shot.rect = rect.width > 0 ? rect : geometry->ModelToDeviceRect(settings.bounds);
   if (shot.rect.width <= 1 || shot.rect.height <= 1) shot.rect = wxRect();
-  const wxRect pixels = shot.rect.width > 0 ? shot.rect : wxRect(wxPoint(0, 0), canvas->GetClientSize());
+  const wxRect pixels =
+      shot.rect.width > 0 ? shot.rect : wxRect(wxPoint(0, 0), canvas->GetClientSize());
   const wxRect2DDouble mm = geometry->DeviceToPageRect(pixels);
   const double wm = std::fabs(mm.m_width), hm = std::fabs(mm.m_height);
   shot.dpi = wm > 0 && hm > 0 ? static_cast<int>(std::min(settings.widgetHeight * 25.4 / hm,

@@ -89,8 +89,7 @@ class AppExportTest : public FigureViewTest {
           "<id>%ID%</id>\n<name>%NAME%</name><main>%HTML%</main>\n<w>%WIDTH%</w><h>%HEIGHT%</h>");
     Write(resources.File("widget.png"), std::string("\x89PNG\0icon", 9));
     previousHook = SetResourcePathHook([this, previous = previousHook](const wxString& name) {
-      static const std::set<wxString> ours{"common.js", "common.lua", "widget.plist",
-                                           "widget.png"};
+      static const std::set<wxString> ours{"common.js", "common.lua", "widget.plist", "widget.png"};
       if (ours.count(name)) return wxString(resources.File(name.ToStdString()));
       return previous ? previous(name) : wxString();
     });
@@ -202,6 +201,15 @@ TEST_F(AppExportTest, AutoScaledTheJavaScriptPageIsWrittenAtOnceOverTheEnlargedF
   EXPECT_TRUE(document->IsModified());
 }
 
+TEST_F(AppExportTest, AnEmptyFiguresBoundsStayZero) {
+  Answer(kJavaScript, true);
+  SendCommand("FILE_EXPORT_JAVASCRIPT");
+  ASSERT_EQ(javaScript.size(), 1u);
+  ExpectSides(javaScript[0].bounds, {0, 0, 0, 0});
+  ExpectSides(document->appletSettings.pixelBounds, {0, 0, 0, 0});
+  EXPECT_TRUE(std::filesystem::exists(folder.File("app.html")));
+}
+
 TEST_F(AppExportTest, WithoutAutoScaleNothingIsWrittenUntilTheDraggedRegionCommitsOnce) {
   Triangle();
   for (const Kind& kind : {kJavaScript, kLua, kWidget}) {
@@ -225,8 +233,8 @@ TEST_F(AppExportTest, WithoutAutoScaleNothingIsWrittenUntilTheDraggedRegionCommi
     const znAppletSettings& given = javaScript.empty() ? lua[0] : javaScript[0];
     ExpectSides(given.pixelBounds, {100, 200, 300, 80});
     const s_point topLeft = Model({100, 80}), bottomRight = Model({300, 200});
-    ExpectSides(given.bounds, {topLeft.x.value, bottomRight.y.value, bottomRight.x.value,
-                               topLeft.y.value});
+    ExpectSides(given.bounds,
+                {topLeft.x.value, bottomRight.y.value, bottomRight.x.value, topLeft.y.value});
     ExpectSides(document->appletSettings.pixelBounds, {100, 200, 300, 80});
     EXPECT_TRUE(std::filesystem::exists(Landed(kind)));
     // The region page embeds its style text and is a whole page.
@@ -241,8 +249,8 @@ TEST_F(AppExportTest, OnlyTheJavaScriptAndWidgetDialogsRefuseSizesOutsideThirtyT
     bool accepted;
   };
   for (const Kind& kind : {kJavaScript, kLua, kWidget}) {
-    for (const Case c : {Case{20, false}, Case{29, false}, Case{30, true}, Case{1500, true},
-                         Case{1501, false}}) {
+    for (const Case c :
+         {Case{20, false}, Case{29, false}, Case{30, true}, Case{1500, true}, Case{1501, false}}) {
       SCOPED_TRACE(std::string(kind.command) + " " + std::to_string(c.typed));
       Answer(kind, true);
       document->appletSettings.width = 400;
@@ -380,7 +388,8 @@ TEST_F(AppExportTest, AWidgetBundleHoldsItsPagePictureIconStyleAndInfo) {
     const std::size_t end = info.find("</id>");
     identifiers.push_back(info.substr(prefix.size(), end - prefix.size()));
     EXPECT_EQ(identifiers.back().size(), 36u);
-    EXPECT_EQ(info.substr(end), "</id>\n<name>MyApp</name><main>MYAPP.html</main>\n<w>240</w><h>160</h>\n");
+    EXPECT_EQ(info.substr(end),
+              "</id>\n<name>MyApp</name><main>MYAPP.html</main>\n<w>240</w><h>160</h>\n");
   }
   // Each export gets a new identifier.
   EXPECT_NE(identifiers[0], identifiers[1]);
@@ -421,8 +430,8 @@ TEST_F(AppExportTest, AWriteFailureIsReportedAndLeavesNothing) {
   Triangle();
   const std::string missing = folder.File("no such folder");
   screen->messages.clear();
-  EXPECT_FALSE(view->ExportApplet(missing + "/a.html", missing + "/a.html", wxRect(), true, "", "",
-                                  true));
+  EXPECT_FALSE(
+      view->ExportApplet(missing + "/a.html", missing + "/a.html", wxRect(), true, "", "", true));
   EXPECT_FALSE(view->ExportLuaApplet(missing + "/a.lua", wxRect()));
   // The bundle's parent is not made.
   EXPECT_FALSE(view->ExportWidget(missing + "/a.wdgt", wxRect()));
