@@ -201,13 +201,25 @@ TEST_F(AppExportTest, AutoScaledTheJavaScriptPageIsWrittenAtOnceOverTheEnlargedF
   EXPECT_TRUE(document->IsModified());
 }
 
-TEST_F(AppExportTest, AnEmptyFiguresBoundsStayZero) {
+TEST_F(AppExportTest, AnEmptyFiguresBoundsStayZeroAndMissingExtrasCountAsEmpty) {
+  document->appletSettings.cssFile = folder.File("gone.css");
+  document->appletSettings.jsFile = folder.File("gone.js");
   Answer(kJavaScript, true);
   SendCommand("FILE_EXPORT_JAVASCRIPT");
   ASSERT_EQ(javaScript.size(), 1u);
   ExpectSides(javaScript[0].bounds, {0, 0, 0, 0});
   ExpectSides(document->appletSettings.pixelBounds, {0, 0, 0, 0});
-  EXPECT_TRUE(std::filesystem::exists(folder.File("app.html")));
+  EXPECT_EQ(styleText, "");
+  EXPECT_EQ(Read(folder.File("app.html")), "function runtime() {}\n// js end\n");
+  // The widget's picture of no region at all is the canvas.
+  Answer(kWidget, true);
+  SendCommand("FILE_EXPORT_WIDGET");
+  EXPECT_EQ(styleText, "gone.css");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("app.wdgt/gone.css")));
+  wxImage picture;
+  ASSERT_TRUE(picture.LoadFile(folder.File("app.wdgt/Default.png"), wxBITMAP_TYPE_PNG));
+  const wxSize client = canvas->GetClientSize();
+  EXPECT_NEAR(double(picture.GetWidth()) / picture.GetHeight(), double(client.x) / client.y, 0.02);
 }
 
 TEST_F(AppExportTest, WithoutAutoScaleNothingIsWrittenUntilTheDraggedRegionCommitsOnce) {

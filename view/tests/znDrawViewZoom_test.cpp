@@ -209,6 +209,13 @@ TEST_F(ZoomTest, ADraggedRegionFourTimesWiderThanHighIsZoomedToWhole) {
   SendMouse(wxEVT_LEFT_UP, wxPoint(500, 300), 0);
   EXPECT_GT(geometry->GetModelScale(), scale * 3);
   EXPECT_EQ(document->storedSteps.back(), "Scale to Selection");
+  // Past the figure's first step (which keeps the state before it too), one step each.
+  const std::size_t before = document->storedSteps.size();
+  SendCommand("GEOMETRY_SCALE_SELECTION");
+  SendMouse(wxEVT_LEFT_DOWN, wxPoint(300, 200), 1);
+  SendMouse(wxEVT_MOTION, wxPoint(400, 300), 1);
+  SendMouse(wxEVT_LEFT_UP, wxPoint(400, 300), 0);
+  EXPECT_EQ(document->storedSteps.size(), before + 1);
 }
 
 TEST_F(ZoomTest, GeometryScaleStepsAndFitsAreUndoneAsOneStepEach) {
