@@ -237,6 +237,20 @@ TEST_F(MechanicsFile, FrictionForcesComeBackWithTheirLaws) {
   const SymScalar law = Real(0.5) * document.GetMechanicsModel()->Parameters().speed;
   ASSERT_NE(document.AddFrictionForce(p, MakeValueObject(SymExpression(law))), nullptr);
   Settle();
+  // The law's speed symbol is one of the figure's variables from the add on, as it is once the
+  // file is opened again: saving what was opened writes the variables the first save wrote.
+  const auto variablesOf = [](znDoc& d) {
+    std::vector<std::wstring> names;
+    for (const auto& [name, record] : d.variables.records) names.push_back(name);
+    return names;
+  };
+  {
+    round_trip::Document opened;
+    const std::vector<std::uint8_t> file =
+        znDocIO::WriteText(document, znDocIO::kFileVariant, true);
+    ASSERT_TRUE(znDocIO::LoadBytes(opened.document, file.data(), file.size(), nullptr));
+    EXPECT_EQ(variablesOf(opened.document), variablesOf(document));
+  }
   const std::wstring second = ExpectRoundTrip(document, 10);
   round_trip::Document back;
   EXPECT_TRUE(ReadText(back.document, second).empty());
