@@ -52,11 +52,10 @@ TEST(tqTextMetrics, AnswersAsTheToolkitForEveryTextFontAndScale) {
   wxMemoryDC memory(bitmap);
   wxGCDCEx target(memory);
   tqDC dc(&target);
-  const std::vector<wxFont> fonts = {Face(10, "DejaVu Sans"),
-                                     Face(14, "DejaVu Sans", wxFONTWEIGHT_BOLD),
-                                     Face(10, "DejaVu Serif", wxFONTWEIGHT_NORMAL,
-                                          wxFONTSTYLE_ITALIC),
-                                     Face(22, "DejaVu Sans Mono")};
+  const std::vector<wxFont> fonts = {
+      Face(10, "DejaVu Sans"), Face(14, "DejaVu Sans", wxFONTWEIGHT_BOLD),
+      Face(10, "DejaVu Serif", wxFONTWEIGHT_NORMAL, wxFONTSTYLE_ITALIC),
+      Face(22, "DejaVu Sans Mono")};
   const std::vector<wxString> texts = {L"", L" ", L"d\u2081 =", L"\u21D2", L"W", L"iii"};
   for (int pass = 0; pass < 2; ++pass)
     for (const double scale : {1.0, 2.0, 0.5})
