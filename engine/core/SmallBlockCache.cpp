@@ -15,10 +15,11 @@
 
 void* SmallBlockFreeLists::Allocate(std::size_t size) {
   if (size == 0 || size > kMaxBlockBytes) return ::operator new(size);
+  if (--untilReview_ == 0) Review();
   const std::size_t c = ClassOf(size);
   if (FreeBlock* block = heads_[c]) {
     heads_[c] = block->next;
-    --counts_[c];
+    if (--counts_[c] < lows_[c]) lows_[c] = counts_[c];
     // Kept blocks are mostly cold by the time they are handed out again: the next one is
     // fetched while this one is filled.
     __builtin_prefetch(heads_[c], 1);
@@ -41,16 +42,27 @@ void SmallBlockFreeLists::Free(void* block, std::size_t size) noexcept {
   FreeBlock* kept = static_cast<FreeBlock*>(block);
   kept->next = heads_[c];
   heads_[c] = kept;
-  ++counts_[c];
+  if (++counts_[c] > highs_[c]) highs_[c] = counts_[c];
 }
 
 void SmallBlockFreeLists::Release() noexcept {
+  for (std::size_t c = 0; c < kClassCount; ++c) ReleaseClass(c);
+}
+
+void SmallBlockFreeLists::ReleaseClass(std::size_t c) noexcept {
+  while (FreeBlock* block = heads_[c]) {
+    heads_[c] = block->next;
+    ::operator delete(block);
+  }
+  counts_[c] = lows_[c] = highs_[c] = 0;
+}
+
+void SmallBlockFreeLists::Review() noexcept {
+  untilReview_ = kReviewAllocations;
   for (std::size_t c = 0; c < kClassCount; ++c) {
-    while (FreeBlock* block = heads_[c]) {
-      heads_[c] = block->next;
-      ::operator delete(block);
-    }
-    counts_[c] = 0;
+    const std::size_t idle = lows_[c];
+    if (idle * 2 >= highs_[c] && idle * (c + 1) * kGranule >= kIdleBytesToRelease) ReleaseClass(c);
+    lows_[c] = highs_[c] = counts_[c];
   }
 }
 

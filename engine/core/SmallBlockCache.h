@@ -11,6 +11,13 @@
 // and over whenever a large block is asked for in between. Blocks come from and go back to the
 // global operator new and delete one by one, so a block may be freed on another thread than the
 // one that made it. Not thread-safe: one object per thread.
+//
+// After a large computation frees its trees, a class holds blocks scattered over everything
+// that computation used; a smaller one that follows would build its trees from them, every
+// node on a page and cache line of its own, and run several times slower. So every
+// kReviewAllocations allocations each class is reviewed: one that left at least half of the most
+// it held, and kIdleBytesToRelease bytes, unused throughout gives all of them back to the heap,
+// which hands out neighbouring blocks again.
 class SmallBlockFreeLists {
  public:
   static constexpr std::size_t kGranule = 16;
@@ -19,6 +26,8 @@ class SmallBlockFreeLists {
   // A normalised sum of a few thousand terms frees some 40 000 numbers and powers of one class
   // at once; a smaller budget sent most of them back through the heap.
   static constexpr std::size_t kBudgetBytesPerClass = std::size_t{1} << 22;
+  static constexpr std::uint32_t kReviewAllocations = std::uint32_t{1} << 18;
+  static constexpr std::size_t kIdleBytesToRelease = std::size_t{1} << 18;
 
   constexpr SmallBlockFreeLists() = default;
   SmallBlockFreeLists(const SmallBlockFreeLists&) = delete;
@@ -43,9 +52,16 @@ class SmallBlockFreeLists {
     FreeBlock* next;
   };
   static constexpr std::size_t ClassOf(std::size_t size) { return (size - 1) / kGranule; }
+  // Gives back each class that kept most of its blocks unused since the last review.
+  void Review() noexcept;
+  void ReleaseClass(std::size_t c) noexcept;
 
   FreeBlock* heads_[kClassCount] = {};
   std::uint32_t counts_[kClassCount] = {};
+  // The fewest and the most blocks each class held since the last review.
+  std::uint32_t lows_[kClassCount] = {};
+  std::uint32_t highs_[kClassCount] = {};
+  std::uint32_t untilReview_ = kReviewAllocations;
 };
 
 // The calling thread's free lists; given back to the heap when the thread ends, after which its
