@@ -42,7 +42,7 @@ void SmallBlockFreeLists::Free(void* block, std::size_t size) noexcept {
   FreeBlock* kept = static_cast<FreeBlock*>(block);
   kept->next = heads_[c];
   heads_[c] = kept;
-  if (++counts_[c] > highs_[c]) highs_[c] = counts_[c];
+  ++counts_[c];
 }
 
 void SmallBlockFreeLists::Release() noexcept {
@@ -54,15 +54,15 @@ void SmallBlockFreeLists::ReleaseClass(std::size_t c) noexcept {
     heads_[c] = block->next;
     ::operator delete(block);
   }
-  counts_[c] = lows_[c] = highs_[c] = 0;
+  counts_[c] = lows_[c] = 0;
 }
 
 void SmallBlockFreeLists::Review() noexcept {
   untilReview_ = kReviewAllocations;
   for (std::size_t c = 0; c < kClassCount; ++c) {
     const std::size_t idle = lows_[c];
-    if (idle * 2 >= highs_[c] && idle * (c + 1) * kGranule >= kIdleBytesToRelease) ReleaseClass(c);
-    lows_[c] = highs_[c] = counts_[c];
+    if (idle * (c + 1) * kGranule >= kIdleBytesToRelease) ReleaseClass(c);
+    lows_[c] = counts_[c];
   }
 }
 

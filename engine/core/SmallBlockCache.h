@@ -15,9 +15,9 @@
 // After a large computation frees its trees, a class holds blocks scattered over everything
 // that computation used; a smaller one that follows would build its trees from them, every
 // node on a page and cache line of its own, and run several times slower. So every
-// kReviewAllocations allocations each class is reviewed: one that left at least half of the most
-// it held, and kIdleBytesToRelease bytes, unused throughout gives all of them back to the heap,
-// which hands out neighbouring blocks again.
+// kReviewAllocations allocations each class is reviewed: one that left kIdleBytesToRelease of
+// its blocks unused throughout gives all of them back to the heap, which hands out neighbouring
+// blocks again. A computation that uses its blocks draws its lists down within every period.
 class SmallBlockFreeLists {
  public:
   static constexpr std::size_t kGranule = 16;
@@ -27,7 +27,7 @@ class SmallBlockFreeLists {
   // at once; a smaller budget sent most of them back through the heap.
   static constexpr std::size_t kBudgetBytesPerClass = std::size_t{1} << 22;
   static constexpr std::uint32_t kReviewAllocations = std::uint32_t{1} << 18;
-  static constexpr std::size_t kIdleBytesToRelease = std::size_t{1} << 18;
+  static constexpr std::size_t kIdleBytesToRelease = kBudgetBytesPerClass / 4;
 
   constexpr SmallBlockFreeLists() = default;
   SmallBlockFreeLists(const SmallBlockFreeLists&) = delete;
@@ -58,9 +58,8 @@ class SmallBlockFreeLists {
 
   FreeBlock* heads_[kClassCount] = {};
   std::uint32_t counts_[kClassCount] = {};
-  // The fewest and the most blocks each class held since the last review.
+  // The fewest blocks each class held since the last review.
   std::uint32_t lows_[kClassCount] = {};
-  std::uint32_t highs_[kClassCount] = {};
   std::uint32_t untilReview_ = kReviewAllocations;
 };
 

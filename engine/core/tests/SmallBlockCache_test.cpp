@@ -69,9 +69,9 @@ TEST(SmallBlockFreeLists, EachClassKeepsNoMoreThanItsBudget) {
   EXPECT_EQ(lists.KeptBlocks(16), 0u);
 }
 
-// A class whose blocks lie unused through a whole review period gives them all back, so that
-// a smaller computation after a large one builds from neighbouring heap blocks; one that uses
-// them, or holds too few to matter, keeps them.
+// A class that left enough blocks unused through a whole review period gives them all back, so
+// that a smaller computation after a large one builds from neighbouring heap blocks; one that
+// uses them, or holds too few to matter, keeps them.
 TEST(SmallBlockFreeLists, AClassLeftMostlyUnusedForAReviewPeriodGivesItsBlocksBack) {
   struct Case {
     std::size_t size;
@@ -83,9 +83,9 @@ TEST(SmallBlockFreeLists, AClassLeftMostlyUnusedForAReviewPeriodGivesItsBlocksBa
   constexpr std::size_t kIdle16 = Lists::kIdleBytesToRelease / 16;
   constexpr std::size_t kIdle256 = Lists::kIdleBytesToRelease / 256;
   const Case cases[] = {
-      {16, 4 * kIdle16, 1, true},
-      {16, 4 * kIdle16, 2 * kIdle16, true},
-      {16, 4 * kIdle16, 2 * kIdle16 + 1, false},
+      {16, 2 * kIdle16, 1, true},
+      {16, 2 * kIdle16, kIdle16, true},
+      {16, 2 * kIdle16, kIdle16 + 1, false},
       {16, kIdle16, 1, false},
       {16, kIdle16 + 1, 1, true},
       {256, kIdle256 + 1, 1, true},
