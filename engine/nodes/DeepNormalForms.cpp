@@ -1,19 +1,19 @@
 // The deep normal forms of the shared nodes met during one outermost deep normalisation.
 #include "engine/nodes/DeepNormalForms.h"
 
-#include <unordered_map>
+#include <vector>
 
+#include "engine/core/QuirelleAssert.h"
+#include "engine/nodes/HeldNodeSet.h"
 #include "engine/nodes/RValue.h"
 
 namespace {
 
-struct DeepNormalFormEntry {
-  // Holds the node, so that its address stays its own for the run.
-  SymScalar node;
-  SymScalar form;
+struct DeepNormalFormTable {
+  HeldNodeSet nodes;
+  // By the nodes' numbers.
+  std::vector<SymScalar> forms;
 };
-
-using DeepNormalFormTable = std::unordered_map<const RValue*, DeepNormalFormEntry>;
 
 // The table of the outermost deep normalisation running on this thread, null between runs.
 thread_local DeepNormalFormTable* deepNormalFormsRunning = nullptr;
@@ -22,21 +22,28 @@ thread_local DeepNormalFormTable* deepNormalFormsRunning = nullptr;
 
 SymScalar DeepNormalForms::Of(const RValue& node, Compute compute) {
   if (!deepNormalFormsRunning) {
-    DeepNormalFormTable table;
+    // Most runs are short: the table's storage serves the thread's next run.
+    thread_local DeepNormalFormTable table;
     struct Ending {
-      ~Ending() { deepNormalFormsRunning = nullptr; }
+      ~Ending() {
+        table.nodes.Clear();
+        table.forms.clear();
+        deepNormalFormsRunning = nullptr;
+      }
     } ending;
     deepNormalFormsRunning = &table;
     return compute(node);
   }
-  // A node held once is reached once: through its one holder.
-  if (node.ReferenceCount() <= 1) return compute(node);
-  if (const auto found = deepNormalFormsRunning->find(&node);
-      found != deepNormalFormsRunning->end())
-    return found->second.form;
+  // A node held once is reached once, through its one holder; a leaf costs less to normalise
+  // than to look up.
+  if (node.ReferenceCount() <= 1 || node.OperandCount() == 0) return compute(node);
+  DeepNormalFormTable& table = *deepNormalFormsRunning;
+  if (const std::size_t known = table.nodes.Find(&node); known != HeldNodeSet::kAbsent)
+    return table.forms[known];
   SymScalar form = compute(node);
-  RValue* held = const_cast<RValue*>(&node);
-  deepNormalFormsRunning->emplace(&node,
-                                  DeepNormalFormEntry{SymScalar(held, node.CachedValue()), form});
+  // A tree does not hold itself, so the node cannot have come in while it was normalised.
+  const bool added = table.nodes.Insert(SymScalar(const_cast<RValue*>(&node), node.CachedValue()));
+  QUIRELLE_ASSERT(added);
+  if (added) table.forms.push_back(form);
   return form;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(HeldNodeSet, KnowsEachNodeOnceThroughGrowthAndHoldsIt) {
+TEST(HeldNodeSet, NumbersEachNodeOnceThroughGrowthAndHoldsIt) {
   const int alive = TestNode::alive;
   {
     HeldNodeSet set;
@@ -19,6 +19,7 @@ TEST(HeldNodeSet, KnowsEachNodeOnceThroughGrowthAndHoldsIt) {
       EXPECT_FALSE(set.Contains(node.Node()));
       EXPECT_TRUE(set.Insert(node));
       EXPECT_FALSE(set.Insert(node));
+      EXPECT_EQ(set.Find(node.Node()), static_cast<std::size_t>(k));
       members.push_back(node.Node());
       // Another node with the same value is another member.
       const SymScalar twin(new TestInteger(k));
@@ -27,7 +28,7 @@ TEST(HeldNodeSet, KnowsEachNodeOnceThroughGrowthAndHoldsIt) {
     EXPECT_EQ(set.Size(), 5000u);
     // The handles above are gone; the set keeps their nodes.
     EXPECT_EQ(TestNode::alive, alive + 5000);
-    for (const RValue* node : members) EXPECT_TRUE(set.Contains(node));
+    for (std::size_t k = 0; k < members.size(); ++k) EXPECT_EQ(set.Find(members[k]), k);
   }
   EXPECT_EQ(TestNode::alive, alive);
 }
