@@ -81,6 +81,8 @@ void small_block_cache::Free(void* block, std::size_t) noexcept {
   ::operator delete(block);
 }
 
+void small_block_cache::Review() noexcept {}
+
 #else
 
 namespace small_block_cache_thread {
@@ -123,6 +125,10 @@ void small_block_cache::Free(void* block, std::size_t size) noexcept {
   }
   if (!threadLists.armed) small_block_cache_thread::Arm();
   threadLists.lists.Free(block, size);
+}
+
+void small_block_cache::Review() noexcept {
+  small_block_cache_thread::threadLists.lists.Review();
 }
 
 #endif

@@ -44,6 +44,9 @@ class SmallBlockFreeLists {
   void Free(void* block, std::size_t size) noexcept;
   // Gives every kept block back to the heap.
   void Release() noexcept;
+  // Gives back each class that left kIdleBytesToRelease unused since the last review, and
+  // starts the next period. Also the call of a caller at the start of a computation it repeats.
+  void Review() noexcept;
   // Blocks kept for the class of size.
   std::size_t KeptBlocks(std::size_t size) const;
 
@@ -52,8 +55,6 @@ class SmallBlockFreeLists {
     FreeBlock* next;
   };
   static constexpr std::size_t ClassOf(std::size_t size) { return (size - 1) / kGranule; }
-  // Gives back each class that kept most of its blocks unused since the last review.
-  void Review() noexcept;
   void ReleaseClass(std::size_t c) noexcept;
 
   FreeBlock* heads_[kClassCount] = {};
@@ -69,4 +70,6 @@ class SmallBlockFreeLists {
 namespace small_block_cache {
 void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;
+// Reviews the calling thread's lists now (SmallBlockFreeLists::Review).
+void Review() noexcept;
 }  // namespace small_block_cache

@@ -109,6 +109,27 @@ TEST(SmallBlockFreeLists, AClassLeftMostlyUnusedForAReviewPeriodGivesItsBlocksBa
   }
 }
 
+// A caller's review at the start of a repeated computation judges the period since the last
+// one: lists the last run left idle go back at once, lists it drew down stay.
+TEST(SmallBlockFreeLists, ACallersReviewJudgesThePeriodSinceTheLastOne) {
+  constexpr std::size_t kIdle32 = Lists::kIdleBytesToRelease / 32;
+  Lists lists;
+  std::vector<void*> blocks;
+  for (std::size_t k = 0; k < 2 * kIdle32; ++k) blocks.push_back(lists.Allocate(32));
+  for (std::size_t k = 0; k < 2 * kIdle32; ++k) blocks.push_back(lists.Allocate(64));
+  for (std::size_t k = 0; k < 2 * kIdle32; ++k) lists.Free(blocks[k], 32);
+  for (std::size_t k = 2 * kIdle32; k < blocks.size(); ++k) lists.Free(blocks[k], 64);
+  lists.Review();
+  // One run: the 64-byte class drawn down to nothing and refilled, the 32-byte one left alone.
+  blocks.clear();
+  for (std::size_t k = 0; k < 2 * kIdle32; ++k) blocks.push_back(lists.Allocate(64));
+  for (void* block : blocks) lists.Free(block, 64);
+  lists.Review();
+  EXPECT_EQ(lists.KeptBlocks(32), 0u);
+  EXPECT_EQ(lists.KeptBlocks(64), 2 * kIdle32);
+  lists.Release();
+}
+
 // The thread's lists take blocks made on other threads, and give them back when they end.
 TEST(SmallBlockCache, BlocksMadeOnOneThreadAreFreedOnAnother) {
   std::vector<void*> blocks;
