@@ -174,8 +174,8 @@ TEST_F(CalculationTest, SubstitutionDisablesTheIntermediateValuesAndEveryStateNe
 TEST_F(CalculationTest, ATooBigResultLeavesTheDiagramForTheOutputWindow) {
   const auto measure = SelectedMeasure();
   Paint();
-  const znResult result = measure->GetResult(0);
-  ASSERT_TRUE(result.GetValue());
+  // Its evaluation may still be running in the background on a loaded machine.
+  ASSERT_TRUE(YieldUntil([&] { return bool(measure->GetResult(0).GetValue()); }));
   znResultSizeLimit::SetCurrentLevel(znResultSizeLimit::kLevels - 1);
   EXPECT_EQ(StateOf("CALC_TOO_BIG_FOR_DIAGRAM"), (State{true, false}));
   const auto labelTexts = [&] {
