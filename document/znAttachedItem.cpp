@@ -1,6 +1,7 @@
 // The base of the items that hang on other items (labels of measures, constraints and points,
 // markers, symbols): weak parents, one placement rule and the attach mode.
 #include "document/znAttachedItem.h"
+#include "document/znParentSerial.h"
 
 #include "engine/core/QuirelleAssert.h"
 
@@ -75,6 +76,11 @@ void znAttachedItem::SetParent(const znItemHandle& parent, int index) {
   if (index < 0) return;
   const auto at = static_cast<std::size_t>(index);
   if (at >= parents_.size()) parents_.resize(at + 1);
+  // A parent changed under a measure filed by its parents' objects refiles the index; a first
+  // parent, as constructors set it, is there before the item is filed.
+  const znItemHandle& old = parents_[at];
+  const bool neverSet = !old.owner_before(znItemHandle()) && !znItemHandle().owner_before(old);
+  if (!neverSet && (old.owner_before(parent) || parent.owner_before(old))) znParentSerial::Bump();
   parents_[at] = parent;
 }
 

@@ -637,6 +637,9 @@ class znDoc : public wxDocument {
 
   // A free point, or the last hidden point within the tolerance (strictly) shown again.
   std::shared_ptr<znItem> AddPoint(const s_point& position, int trace, const ZQReal& tolerance);
+  // The last hidden point, in priority order, strictly within the tolerance of the position
+  // along both axes; walks the points alone.
+  znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance);
   // The point item; with trace set, its trace follows its trace property.
   std::shared_ptr<znItem> AddPointForObject(const gobject_ptr& object, bool trace);
 

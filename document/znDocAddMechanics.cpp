@@ -8,6 +8,7 @@
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentReactionVisitor.h"
+#include "document/znDocItemSet.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
@@ -290,9 +291,10 @@ std::shared_ptr<znItem> znDoc::AddPinReactionMeasure(const znItemHandle& pin,
   const gobject_ptr p = a ? a->GetGeometry() : gobject_ptr();
   const gobject_ptr q = b ? b->GetGeometry() : gobject_ptr();
   if (!p || !q) return nullptr;
-  FindEquivalentPinReactionVisitor search(p, q);
-  Accept(search, false);
-  if (auto found = ShowFound(*this, search.GetFound())) return found;
+  // The index answers as a walk with FindEquivalentPinReactionVisitor would.
+  const znItemHandle equal =
+      itemSet ? itemSet->pinReactions.Find(p, q, itemSet->priorityMap) : znItemHandle();
+  if (auto found = ShowFound(*this, equal)) return found;
   return AddReaction<znPinReactionMeasure>(*this, wxGetTranslation("Add Pin Reaction Measure"),
                                            mode, saved, settings, stale, pin, body);
 }

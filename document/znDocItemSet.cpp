@@ -26,6 +26,8 @@ bool znDocItemSet::Enter(const std::shared_ptr<znItem>& item) {
   if (item->highlight != -1 || item->IsSelected()) znSelectionSerial::Bump();
   priorityMap.Insert(item, nextCreation_++);
   if (labelIndex) labelIndex->Entered(item);
+  pinReactions.Entered(item);
+  points.Entered(item);
   const gobject_ptr object = item->GetGeometry();
   return object && lookupMap.Register(object.Get(), item);
 }
@@ -55,11 +57,15 @@ bool znDocItemSet::Remove(const std::shared_ptr<znItem>& item) {
   }
   priorityMap.Erase(item.get());
   drawOrder.Remove(item.get());
+  pinReactions.Removed(item.get());
+  points.Removed(item.get());
   return true;
 }
 
 bool znDocItemSet::ReplaceGeometry(const std::shared_ptr<znItem>& item, const gobject_ptr& object) {
   if (!item) return false;
+  // Measures on the item are filed under its old object.
+  znParentSerial::Bump();
   const gobject_ptr old = item->GetGeometry();
   OnChangedObjectVisitor visitor(object, old);
   Accept(visitor, 0);
@@ -74,6 +80,8 @@ void znDocItemSet::Clear() {
   lookupMap.Clear();
   priorityMap.Clear();
   drawOrder.Clear();
+  pinReactions.Clear();
+  points.Clear();
 }
 
 void znDocItemSet::Accept(znItemVisitor& visitor, int order) {

@@ -1,5 +1,6 @@
 // A figure's items in their three containers: the priority order, the lookup by graph object
-// and the drawing order.
+// and the drawing order; with the points apart and the pin reaction measures by their parents'
+// objects.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "document/znDocDrawOrderList.h"
+#include "document/znDocPinReactionIndex.h"
+#include "document/znDocPointIndex.h"
 #include "document/znItemLookupMap.h"
 #include "document/znItemPriorityMap.h"
 
@@ -42,6 +45,8 @@ class znDocItemSet {
   znItemPriorityMap priorityMap;
   znItemLookupMap lookupMap;
   znDocDrawOrderList drawOrder;
+  znDocPinReactionIndex pinReactions;
+  znDocPointIndex points;
   // While lent (znDocLabelIndexScope), told of every item entering and of the set emptied.
   znDocLabelIndex* labelIndex = nullptr;
 

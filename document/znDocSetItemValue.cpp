@@ -18,6 +18,7 @@
 #include "document/znItem.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znNgon.h"
+#include "document/znParentSerial.h"
 #include "document/znPoint.h"
 #include "document/znPointProportional.h"
 #include "document/znPolyLineCollection.h"
@@ -79,6 +80,7 @@ bool znDoc::SetRelationValueStep(const znItemHandle& item, const wxString& stepN
     outcome = apply(relation.Get());
     if (outcome > 0) {
       // The item caches its value from the relation.
+      znParentSerial::Bump();
       locked->ReplaceGeometry(relation);
       MarkResultsDirty();
     }
@@ -243,6 +245,7 @@ bool ReplaceCount(znDoc& document, const znItemHandle& item, const wxString& ste
       document.NotifyManagersAfterRemove();
       // The new members are made permanent by the next clearing of the selection.
       znSelectionSerial::Bump();
+      znParentSerial::Bump();
       collection->ReplaceGeometry(relation);
     }
   }
