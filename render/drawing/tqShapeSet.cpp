@@ -42,6 +42,10 @@ wxRect tqShapeSet::Grown(const wxRect& r, int d) {
                                      std::int64_t(r.height) + 2 * std::int64_t(d));
 }
 
+void tqShapeSet::Shape::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  boxes.push_back(Grown(Bounds(), kHitBoxMargin));
+}
+
 bool tqShapeSet::SolidRect::Hit(const wxRect& r, bool) const {
   return r.Intersects(rect);
 }
@@ -61,6 +65,27 @@ wxRect tqShapeSet::Segment::Bounds() const {
 
 bool tqShapeSet::Segment::Hit(const wxRect& r, bool) const {
   return wxRectEx::SegmentIntersectsRect(Grown(r, width), wxPoint(x1, y1), wxPoint(x2, y2));
+}
+
+void tqShapeSet::Segment::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  const std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
+  const std::int64_t length = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  const std::int64_t pieces =
+      std::clamp<std::int64_t>((length + kPieceLength - 1) / kPieceLength, 1, kMostPieces);
+  // A piece's box holds its real ends floored and ceiled; the margin covers the hit test's
+  // rounding and the width it grows the rectangle by.
+  const auto floorDiv = [](std::int64_t a, std::int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+  };
+  const std::int64_t grow = std::int64_t(std::max(width, 0)) + kHitBoxMargin;
+  for (std::int64_t i = 0; i < pieces; ++i) {
+    const std::int64_t ax = x1 + floorDiv(dx * i, pieces), ay = y1 + floorDiv(dy * i, pieces);
+    const std::int64_t bx = x1 + floorDiv(dx * (i + 1), pieces),
+                       by = y1 + floorDiv(dy * (i + 1), pieces);
+    const std::int64_t left = std::min(ax, bx) - grow, top = std::min(ay, by) - grow;
+    const std::int64_t right = std::max(ax, bx) + 1 + grow, bottom = std::max(ay, by) + 1 + grow;
+    boxes.push_back(tqShapeSet_cpp::ClampedRect(left, top, right - left, bottom - top));
+  }
 }
 
 void tqShapeSet::Segment::Draw(tqDC* dc, const wxColour& colour, int extra) const {
@@ -218,6 +243,17 @@ bool tqShapeSet::Polygon::EdgesHit(const wxRect& r) const {
   return false;
 }
 
+void tqShapeSet::Polygon::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  if (PointCount() < 2) return;
+  for (const RunBox& run : runs_) {
+    const std::int64_t grow = kHitBoxMargin;
+    boxes.push_back(tqShapeSet_cpp::ClampedRect(std::int64_t(run.x0) - grow,
+                                                std::int64_t(run.y0) - grow,
+                                                std::int64_t(run.x1) - run.x0 + 1 + 2 * grow,
+                                                std::int64_t(run.y1) - run.y0 + 1 + 2 * grow));
+  }
+}
+
 bool tqShapeSet::Polygon::Hit(const wxRect& r, bool) const {
   if (!r.Intersects(bounds) || PointCount() < 2) return false;
   return EdgesHit(r);
@@ -252,6 +288,10 @@ bool tqShapeSet::SolidPolygon::Hit(const wxRect& r, bool outlineOnly) const {
     if (r.Contains(bounds)) return true;
   }
   return PointCount() >= 2 && EdgesHit(r);
+}
+
+void tqShapeSet::SolidPolygon::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  boxes.push_back(Grown(bounds, kHitBoxMargin));
 }
 
 void tqShapeSet::SolidPolygon::Draw(tqDC* dc, const wxColour& colour, int extra) const {
@@ -317,6 +357,10 @@ bool tqShapeSet::Hit(const wxRect& r, bool outlineOnly) const {
   for (const auto& shape : shapes_)
     if (shape->Hit(r, outlineOnly)) return true;
   return false;
+}
+
+void tqShapeSet::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  for (const auto& shape : shapes_) shape->AddHitBoxes(boxes);
 }
 
 void tqShapeSet::Draw(tqDC* dc, const wxColour& colour, int extra) const {
