@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxRectEx.h"
 
@@ -207,7 +208,13 @@ tqShapeSet::Polygon::Polygon(int n, const wxPoint points[], int xoffset, int yof
 
 void tqShapeSet::Polygon::BoxRuns() {
   runs_.clear();
+  device_.clear();
   const int n = static_cast<int>(polygon.GetCount());
+  device_.reserve(static_cast<std::size_t>(n));
+  for (std::size_t i = 0; i < polygon.GetCount(); ++i) {
+    const wxRealPoint& p = polygon.GetPoint(i);
+    device_.emplace_back(wxRectEx::ToDevice(p.x), wxRectEx::ToDevice(p.y));
+  }
   for (int first = 0; first + 1 < n; first += kRunEdges) {
     const int last = std::min(n - 1, first + kRunEdges);
     const wxPoint p = PointAt(first);
@@ -224,8 +231,8 @@ void tqShapeSet::Polygon::BoxRuns() {
 }
 
 wxPoint tqShapeSet::Polygon::PointAt(int i) const {
-  const wxRealPoint& p = polygon.GetPoint(static_cast<std::size_t>(i));
-  return wxPoint(wxRectEx::ToDevice(p.x), wxRectEx::ToDevice(p.y));
+  QUIRELLE_ASSERT(device_.size() == polygon.GetCount());
+  return device_[static_cast<std::size_t>(i)];
 }
 
 bool tqShapeSet::Polygon::EdgesHit(const wxRect& r) const {
@@ -237,8 +244,16 @@ bool tqShapeSet::Polygon::EdgesHit(const wxRect& r) const {
     if (box.x1 < r.x - 1 || box.x0 > right || box.y1 < r.y - 1 || box.y0 > bottom) continue;
     const int first = static_cast<int>(run) * kRunEdges + 1;
     const int last = std::min(n - 1, first + kRunEdges - 1);
-    for (int i = first; i <= last; ++i)
-      if (wxRectEx::SegmentIntersectsRect(r, PointAt(i - 1), PointAt(i))) return true;
+    for (int i = first; i <= last; ++i) {
+      const wxPoint& a = device_[static_cast<std::size_t>(i - 1)];
+      const wxPoint& b = device_[static_cast<std::size_t>(i)];
+      // An edge whose box misses the rectangle's pixels has neither end in it, and the exact
+      // test's own box check says no: most edges of a run stop here.
+      if (std::max(a.x, b.x) < r.x || std::min(a.x, b.x) > std::int64_t(r.x) + r.width - 1 ||
+          std::max(a.y, b.y) < r.y || std::min(a.y, b.y) > std::int64_t(r.y) + r.height - 1)
+        continue;
+      if (wxRectEx::SegmentIntersectsRect(r, a, b)) return true;
+    }
   }
   return false;
 }

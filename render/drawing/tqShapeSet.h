@@ -145,8 +145,11 @@ class tqShapeSet {
     struct RunBox {
       int x0, y0, x1, y1;
     };
+    // Converts the points and boxes the runs; the points change only through Offset.
     void BoxRuns();
     std::vector<RunBox> runs_;
+    // PointAt of every point, so that the edge walk converts none.
+    std::vector<wxPoint> device_;
   };
 
   class PolyLine : public Polygon {

@@ -112,6 +112,12 @@ TEST(tqShapeSet, LongOutlinesHitAsTheirEveryEdgeDoes) {
     for (int moved = 0; moved < 2; ++moved) {
       const tqShapeSet::Polygon* const outlines[] = {&line, &ring};
       for (const tqShapeSet::Polygon* outline : outlines) {
+        // The walk reads the points as the drawing does.
+        for (std::size_t i = 0; i < outline->polygon.GetCount(); ++i) {
+          const wxRealPoint& p = outline->polygon.GetPoint(i);
+          ASSERT_EQ(outline->PointAt(static_cast<int>(i)),
+                    wxPoint(wxRectEx::ToDevice(p.x), wxRectEx::ToDevice(p.y)));
+        }
         for (int q = 0; q < 300; ++q) {
           const wxRect r(place(random), place(random), side(random), side(random));
           bool walk = false;
