@@ -177,6 +177,12 @@ const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item
   return &found->second;
 }
 
+const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item,
+                                                        const Entry* handed) const {
+  if (handed && !handed->item.owner_before(item) && !item.owner_before(handed->item)) return handed;
+  return Find(item);
+}
+
 bool znItemExtentStore::Get(const znItemHandle& item, tqExtentRecorder& recorder) const {
   const Entry* entry = Find(item);
   if (entry == nullptr) return false;

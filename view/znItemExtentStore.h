@@ -31,6 +31,8 @@ class znItemExtentStore {
   bool Get(const znItemHandle& item, tqExtentRecorder& recorder) const;
   // The item's entry, or null; valid until the store next changes.
   const Entry* Find(const znItemHandle& item) const;
+  // The entry handed over when it is the item's (a walk over entries has it), else Find's.
+  const Entry* Find(const znItemHandle& item, const Entry* handed) const;
   // The entry takes the place in the filing order; nothing without an entry.
   void SetOrder(const znItemHandle& item, std::uint64_t order);
   // How many entries went (0 or 1).

@@ -20,10 +20,7 @@ void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
   if (!view || !lookup) return;
   const std::shared_ptr<znItem> item = handle.lock();
   if (!item) return;
-  // A visit reached otherwise (an envelope's members) looks its entry up.
-  const bool handed = visiting && !visiting->item.owner_before(handle) &&
-                      !handle.owner_before(visiting->item);
-  const znItemExtentStore::Entry* entry = handed ? visiting : view->itemExtents.Find(handle);
+  const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle, visiting);
   if (!entry || !znItemExtentStore::MayMeet(*entry, reach)) return;
   const tqExtentRecorder& shapes = entry->shapes;
   // Whether the item is shown costs more than its shapes' test: it is asked at the first hit.

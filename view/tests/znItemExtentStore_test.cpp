@@ -251,8 +251,7 @@ TEST(ItemExtentStore, EntriesHitAgreesWithAWalkOverEveryShape) {
         case 2:
         case 3: {
           std::vector<wxPoint> points{{x, y}};
-          for (int i = 0; i < 300; ++i)
-            points.push_back(points.back() + wxPoint(3, step(random)));
+          for (int i = 0; i < 300; ++i) points.push_back(points.back() + wxPoint(3, step(random)));
           if (key % 2)
             recorder.AddPolyLine(static_cast<int>(points.size()), points.data(), 0, 0, w);
           else

@@ -155,9 +155,7 @@ TEST(tqShapeSet, HitBoxesCoverEveryHit) {
     const int k = kind(random);
     switch (k) {
       case 0:
-      case 1:
-        set.AddSegment(x, y, x + reach(random) * far, y + reach(random) * far / 3, w);
-        break;
+      case 1: set.AddSegment(x, y, x + reach(random) * far, y + reach(random) * far / 3, w); break;
       case 2: set.AddCircle(x, y, side(random) * 3, w); break;
       case 3: set.AddSolidCircle(x, y, side(random), w); break;
       case 4: set.AddArc(x + side(random), y, x - side(random), y + 3, x, y, w); break;
@@ -168,9 +166,7 @@ TEST(tqShapeSet, HitBoxesCoverEveryHit) {
       }
       case 6: set.AddPolyLine(static_cast<int>(points.size()), points.data(), 1, -1, w); break;
       case 7: set.AddPolygon(static_cast<int>(points.size()), points.data(), 0, 2, w); break;
-      case 8:
-        set.AddSolidPolygon(static_cast<int>(points.size()), points.data(), -3, 0, w);
-        break;
+      case 8: set.AddSolidPolygon(static_cast<int>(points.size()), points.data(), -3, 0, w); break;
       default: set.AddSolidRect(wxRect(x, y, side(random), side(random)));
     }
     std::vector<wxRect> boxes;
