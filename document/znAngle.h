@@ -7,6 +7,7 @@
 
 #include "document/tqAngleQuadrant.h"
 #include "document/znQuantityItem.h"
+#include "document/znSelectionMark.h"
 
 class znLine;
 
@@ -66,7 +67,7 @@ class znAngle : public znQuantityItem {
   void SetLabelExtent(const s_vector& extent) { labelExtent = extent; }
 
   ZQReal pendingSweep = ZQReal(0);
-  bool arcGrabbed = false;
+  znSelectionFlag arcGrabbed;
   s_vector labelExtent = s_vector(0, 0);
   tqAngleQuadrant pendingQuadrant = tqAngleQuadrant(true, true, false);
   bool quadrantPending = false;

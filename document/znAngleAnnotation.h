@@ -3,6 +3,7 @@
 
 #include "document/znAngle.h"
 #include "document/znAnnotation.h"
+#include "document/znSelectionMark.h"
 
 class znAngleAnnotation : public znAngle, public znAnnotation {
  public:
@@ -24,6 +25,6 @@ class znAngleAnnotation : public znAngle, public znAnnotation {
   // Forgets what was remembered (a new program run starts from the category's defaults).
   static void ForgetRememberedProperties();
 
-  bool selected = false;
+  znSelectionFlag selected;
   MUIObjectPtr expression;
 };

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "document/znExportSettings.h"
+#include "geometry/numeric/s_region.h"
 
 class znAppletSettings : public znExportSettings {
  public:
@@ -26,4 +27,8 @@ class znAppletSettings : public znExportSettings {
   bool simulationEnabled = false;
   bool simulationStartStop = false;
   bool simulationSpeed = false;
+  // What the app shows: a model-space rectangle, and the canvas pixels it was chosen as (left =
+  // x, bottom = y + height - 1, right = x + width - 1, top = y). Each export sets both afresh.
+  s_region bounds;
+  s_region pixelBounds;
 };

@@ -3,6 +3,7 @@
 
 #include "document/znAnnotation.h"
 #include "document/znArcDistance.h"
+#include "document/znSelectionMark.h"
 
 class znArcDistanceAnnotation : public znArcDistance, public znAnnotation {
  public:
@@ -19,6 +20,6 @@ class znArcDistanceAnnotation : public znArcDistance, public znAnnotation {
   void SetExpression(const MUIObjectPtr& formula) override { expression = formula; }
   MUIObjectPtr GetExpression() const override { return expression; }
 
-  bool selected = false;
+  znSelectionFlag selected;
   MUIObjectPtr expression;
 };

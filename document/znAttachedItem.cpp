@@ -12,7 +12,9 @@ void znAttachedItem::Translate(const s_vector& delta, int movedCount, int) {
   if (movedCount > 1)
     for (const znItemHandle& handle : parents_)
       if (const auto parent = handle.lock(); parent && parent->IsSelected()) return;
-  if (attachment_) attachment_->Translate(*this, delta);
+  if (!attachment_) return;
+  attachment_->ForgetStoredPlace();
+  attachment_->Translate(*this, delta);
 }
 
 void znAttachedItem::Notify(int event) {
@@ -38,7 +40,11 @@ void znAttachedItem::CopyDisplayPropertiesFrom(const std::shared_ptr<znItem>& so
 
 s_point znAttachedItem::GetStoredPosition() const {
   if (!attachment_) return s_point(0, 0);
-  return attachment_->GetStoredPosition(*this);
+  return attachment_->StoredPlace(*this);
+}
+
+void znAttachedItem::SetStoredPosition(const s_point& point) {
+  if (attachment_) attachment_->TakeStoredPlace(*this, point);
 }
 
 s_point znAttachedItem::GetPosition(bool withoutClearance) const {
@@ -47,7 +53,9 @@ s_point znAttachedItem::GetPosition(bool withoutClearance) const {
 }
 
 void znAttachedItem::SetPosition(const s_point& point, bool withoutClearance) {
-  if (attachment_) attachment_->SetPosition(*this, point, withoutClearance);
+  if (!attachment_) return;
+  attachment_->ForgetStoredPlace();
+  attachment_->SetPosition(*this, point, withoutClearance);
 }
 
 void znAttachedItem::AdjustNewPlacement() {

@@ -37,6 +37,9 @@ class znAttachedItem : public znItem {
   // What SetPosition without the clearance takes to place the item as it stands; (0, 0)
   // without an attachment.
   s_point GetStoredPosition() const;
+  // Places the item at a stored place (a file's), which GetStoredPosition gives back exactly
+  // until the item or its parents really move.
+  void SetStoredPosition(const s_point& point);
   virtual void AdjustNewPlacement();
   // The label's size in model units; the renderers of text labels keep it.
   virtual s_vector GetLabelExtent() const;

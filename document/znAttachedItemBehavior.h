@@ -34,4 +34,18 @@ class znAttachedItemBehavior {
   // Copies the placement from an attachment of this class (or a subclass of it); any other
   // leaves this one as it is.
   virtual void CopyPlacementFrom(const std::shared_ptr<znAttachedItemBehavior>& other);
+
+  // A stored place taken (SetPosition without the clearance) and given back by StoredPlace
+  // while the rule's own stored place stays within rounding of what it was just after: turning
+  // a place into parameters and back rounds, and re-solves move the parents by rounding, so a
+  // file opened and saved again would otherwise move its labels a little on every round.
+  void TakeStoredPlace(const znAttachedItem& item, const s_point& point);
+  s_point StoredPlace(const znAttachedItem& item);
+  // A move of the item's own ends what a stored place gave.
+  void ForgetStoredPlace() { holdsTaken_ = false; }
+
+ private:
+  s_point taken_ = s_point(0, 0);
+  s_point derived_ = s_point(0, 0);
+  bool holdsTaken_ = false;
 };

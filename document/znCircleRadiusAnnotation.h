@@ -3,6 +3,7 @@
 
 #include "document/znAnnotation.h"
 #include "document/znCircleRadius.h"
+#include "document/znSelectionMark.h"
 
 class znCircleRadiusAnnotation : public znCircleRadius, public znAnnotation {
  public:
@@ -15,6 +16,6 @@ class znCircleRadiusAnnotation : public znCircleRadius, public znAnnotation {
   void SetExpression(const MUIObjectPtr& formula) override { expression = formula; }
   MUIObjectPtr GetExpression() const override { return expression; }
 
-  bool selected = false;
+  znSelectionFlag selected;
   MUIObjectPtr expression;
 };

@@ -3,6 +3,7 @@
 
 #include "document/znAnnotation.h"
 #include "document/znCoordinate.h"
+#include "document/znSelectionMark.h"
 
 class znCoordinateAnnotation : public znCoordinate, public znAnnotation {
  public:
@@ -18,5 +19,5 @@ class znCoordinateAnnotation : public znCoordinate, public znAnnotation {
   MUIObjectPtr GetExpression() const override { return expression; }
 
   MUIObjectPtr expression;
-  bool selected = false;
+  znSelectionFlag selected;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "document/znQuantityItem.h"
+#include "document/znSelectionMark.h"
 
 class znDirection : public znQuantityItem {
  public:
@@ -40,7 +41,7 @@ class znDirection : public znQuantityItem {
   // Values of the angle mode are marked as angles.
   bool IsAngleMode() const { return mode == angle; }
 
-  bool markerGrabbed = false;
+  znSelectionFlag markerGrabbed;
   // The direction renderer's layout of the mark from paint to paint (leaders outside a narrow
   // angle); drawing state, never saved.
   bool crowdedMark = false;

@@ -3,6 +3,7 @@
 
 #include "document/znAnnotation.h"
 #include "document/znDirection.h"
+#include "document/znSelectionMark.h"
 
 class znDirectionAnnotation : public znDirection, public znAnnotation {
  public:
@@ -18,5 +19,5 @@ class znDirectionAnnotation : public znDirection, public znAnnotation {
   MUIObjectPtr GetExpression() const override { return expression; }
 
   MUIObjectPtr expression;
-  bool selected = false;
+  znSelectionFlag selected;
 };

@@ -4,6 +4,7 @@
 
 #include "document/znAnnotation.h"
 #include "document/znDistance.h"
+#include "document/znSelectionMark.h"
 
 class znDistanceAnnotation : public znDistance, public znAnnotation {
  public:
@@ -19,6 +20,6 @@ class znDistanceAnnotation : public znDistance, public znAnnotation {
   void SetExpression(const MUIObjectPtr& formula) override { expression = formula; }
   MUIObjectPtr GetExpression() const override { return expression; }
 
-  bool selected = false;
+  znSelectionFlag selected;
   MUIObjectPtr expression;
 };

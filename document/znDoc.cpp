@@ -669,8 +669,14 @@ void znDoc::SelectAll() {
 }
 
 void znDoc::ClearSelection() {
-  ChangeSelectionVisitor visitor(false);
-  if (itemSet) itemSet->Accept(visitor, 0);
+  // Nothing can be selected or highlighted when no mark was set since the last walk cleared
+  // them all: each add clears the selection, and a walk there made reading a file quadratic.
+  const std::uint64_t marks = znSelectionSerial::Current();
+  if (itemSet && marks != clearedAtMark_) {
+    ChangeSelectionVisitor visitor(false);
+    itemSet->Accept(visitor, 0);
+    clearedAtMark_ = marks;
+  }
   for (znItemManager* manager : itemManagers) manager->OnSelectionCleared(*this);
   OnSelectionChanged();
 }

@@ -1062,6 +1062,8 @@ class znDoc : public wxDocument {
 
  private:
   void CreateItemManagers();
+  // The selection serial when a walk last cleared every item; ~0 before the first.
+  std::uint64_t clearedAtMark_ = ~std::uint64_t(0);
   // The save itself: the file replaced whole or not at all.
   bool DoSaveDocument(const wxString& file) override;
   wxDECLARE_DYNAMIC_CLASS(znDoc);

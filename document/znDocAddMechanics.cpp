@@ -189,6 +189,9 @@ std::shared_ptr<znItem> znDoc::AddFrictionForce(const znItemHandle& point,
   if (!model) return nullptr;
   const gobject_ptr force(new FrictionForce(object, law, model->Parameters().speed));
   if (!model->AddForce(force)) return nullptr;
+  // A law in the speed symbol makes it a figure variable, which the list shows as an opened
+  // file's list does.
+  variables.Synchronize();
   auto item = std::make_shared<znAppliedForce>(force, point);
   AddItem(item);
   ClearSelection();

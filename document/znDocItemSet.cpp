@@ -22,6 +22,8 @@ class OnChangedObjectVisitor : public znItemVisitor {
 znDocItemSet::~znDocItemSet() = default;
 
 bool znDocItemSet::Enter(const std::shared_ptr<znItem>& item) {
+  // An item that comes in selected or highlighted must be cleared by the next clear.
+  if (item->highlight != -1 || item->IsSelected()) znSelectionSerial::Bump();
   priorityMap.Insert(item, nextCreation_++);
   if (labelIndex) labelIndex->Entered(item);
   const gobject_ptr object = item->GetGeometry();

@@ -241,6 +241,8 @@ bool ReplaceCount(znDoc& document, const znItemHandle& item, const wxString& ste
           collection->segmentMembers.push_back(created);
       }
       document.NotifyManagersAfterRemove();
+      // The new members are made permanent by the next clearing of the selection.
+      znSelectionSerial::Bump();
       collection->ReplaceGeometry(relation);
     }
   }

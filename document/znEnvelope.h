@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "document/znItem.h"
+#include "document/znSelectionMark.h"
 #include "engine/nodes/SymScalar.h"
 
 // A view's cache of rendered envelope pictures.
@@ -57,6 +58,6 @@ class znEnvelope : public znItem {
   ZQReal steps_;
   std::list<znItemHandle> generatingItems_;
   std::list<std::weak_ptr<znEnvelopeListener>> listeners_;
-  bool selected_ = false;
+  znSelectionFlag selected_;
   gobject_ptr object_;
 };

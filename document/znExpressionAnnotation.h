@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/znItem.h"
+#include "document/znSelectionMark.h"
 #include "engine/layout/MUIObject.h"
 
 // The view's two mappings, which the view geometry supplies (the document sits below the view).
@@ -53,7 +54,7 @@ class znExpressionAnnotation : public znItem {
   s_point modelAnchor = s_point(0, 0);
   // Cleared by every move.
   bool placedByView = false;
-  bool selectedOnPage = false;
+  znSelectionFlag selectedOnPage;
 
  private:
   MUIObjectPtr formula_;

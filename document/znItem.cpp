@@ -105,6 +105,7 @@ bool znItem::IsOrphaned() const {
 }
 
 void znItem::SetSelected(bool selected) {
+  if (selected) znSelectionSerial::Bump();
   if (const gobject_ptr object = GetGeometry()) object->set_c(gobject::c_flagged, selected);
 }
 

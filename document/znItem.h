@@ -13,6 +13,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDisplayPropertyMask.h"
 #include "document/znItemVisitor.h"
+#include "document/znSelectionMark.h"
 #include "engine/core/ZQReal.h"
 #include "engine/simplify/SymExpression.h"
 #include "geometry/numeric/s_vector.h"
@@ -134,7 +135,7 @@ class znItem {
   static znGeometryKind GetGeometryKind(const znItemHandle& item);
 
   // -1 when not highlighted; 13 marks a constraint conflict.
-  std::int32_t highlight = -1;
+  znSelectionMark<std::int32_t, -1> highlight;
   znDisplayProperties displayProperties;
   s_point position = s_point(0, 0);
   bool range_limited = false;

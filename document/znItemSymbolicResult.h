@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "document/znResultGenerator.h"
+#include "document/znSelectionMark.h"
 #include "engine/core/ZQReal.h"
 
 class figure_engine;
@@ -46,7 +47,7 @@ class znItemSymbolicResult {
 
   znResultGenerator generator;
   bool stale = true;
-  bool selected = false;
+  znSelectionFlag selected;
   Pass pass = Pass::measurement;
   bool clearsFrameBindings = true;
   // The program's angle mode, read when an evaluation starts.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/znAttachedItem.h"
+#include "document/znSelectionMark.h"
 
 class znLabel : public znAttachedItem {
  public:
@@ -19,5 +20,5 @@ class znLabel : public znAttachedItem {
   // The graph object the label names: parent 0's; null when the parent is gone.
   gobject_ptr GetParentGeometry() const;
 
-  bool selected = false;
+  znSelectionFlag selected;
 };

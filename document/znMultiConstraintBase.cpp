@@ -29,6 +29,7 @@ bool znMultiConstraintBase::IsSelected() const {
 }
 
 void znMultiConstraintBase::SetSelected(bool selected) {
+  if (selected) znSelectionSerial::Bump();
   memberSelection_.assign(relations_.size() + 1, selected);
 }
 
@@ -56,6 +57,7 @@ bool znMultiConstraintBase::IsMemberSelected(int index) const {
 
 void znMultiConstraintBase::SetMemberSelected(int index, bool selected) {
   if (index < 0) return;
+  if (selected) znSelectionSerial::Bump();
   if (static_cast<int>(memberSelection_.size()) <= index)
     memberSelection_.resize(static_cast<std::size_t>(index) + 1, false);
   memberSelection_[static_cast<std::size_t>(index)] = selected;

@@ -3,6 +3,7 @@
 
 #include "document/znAnnotation.h"
 #include "document/znPerpendicular.h"
+#include "document/znSelectionMark.h"
 
 class znPerpendicularAnnotation : public znPerpendicular, public znAnnotation {
  public:
@@ -22,5 +23,5 @@ class znPerpendicularAnnotation : public znPerpendicular, public znAnnotation {
   // Both lines alive with their objects a and b, in either order.
   bool Joins(const gobject* a, const gobject* b) const;
 
-  bool selected = false;
+  znSelectionFlag selected;
 };

@@ -4,6 +4,7 @@
 
 #include "document/znAttachedItem.h"
 #include "document/znPointTraceRecord.h"
+#include "document/znSelectionMark.h"
 
 class znPointTrace : public znAttachedItem {
  public:
@@ -29,7 +30,7 @@ class znPointTrace : public znAttachedItem {
   // marked as set).
   void ClearPointTraceFlag();
 
-  bool selected = false;
+  znSelectionFlag selected;
   znPointTraceRecord record;
 
  private:

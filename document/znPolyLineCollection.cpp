@@ -77,6 +77,7 @@ void znPolyLineCollection::SetMembersPermanent(bool permanent) {
 }
 
 void znPolyLineCollection::SetSelected(bool selected) {
+  if (selected) znSelectionSerial::Bump();
   SetMembersPermanent(!selected);
   znAttachedItem::SetSelected(selected);
   if (object_) object_->set_c(gobject::c_flagged, selected);
@@ -124,6 +125,7 @@ bool znPolyLineCollection::GetLabelSegment(s_point& first, s_point& second) cons
 }
 
 void znPolyLineCollection::SetCompanionSelected(bool selected) {
+  if (selected) znSelectionSerial::Bump();
   if (companion_) companion_->set_c(gobject::c_flagged, selected);
 }
 
@@ -143,8 +145,10 @@ void znPolyLineCollection::ReleaseSelectedVertices(znDoc& document) {
     // Only the links between this collection's object and the point; the point stays.
     for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
       const auto* link = dynamic_cast<const edge*>(o);
-      if (link && link->other_end(vertex.Get()) == object_.Get())
+      if (link && link->other_end(vertex.Get()) == object_.Get()) {
+        znSelectionSerial::Bump();
         o->set_c(gobject::c_flagged, true);
+      }
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "document/znAttachedItem.h"
 #include "document/znAttachedItemBehavior.h"
 #include "document/znPolygonSideRecord.h"
+#include "document/znSelectionMark.h"
 #include "engine/nodes/SymScalar.h"
 
 class znDoc;
@@ -89,7 +90,7 @@ class znPolyLineCollection : public znAttachedItem {
   bool cacheValid = false;
   s_point labelPosition = s_point(0, 0);
   // The ellipsis part's own selection.
-  bool ownSelected = false;
+  znSelectionFlag ownSelected;
   // The ellipsis mark's stored bounds (while ellipsisPoints is set) and the marker shown while
   // it is selected; the count label's model size and the mark length from the last paint.
   bool ellipsisPoints = false;

@@ -10,6 +10,7 @@
 
 #include "document/znExpressionAnnotation.h"
 #include "document/znItem.h"
+#include "document/znSelectionMark.h"
 #include "toolkit/wxRealRect.h"
 
 class znResizeableBox : public znItem {
@@ -51,7 +52,7 @@ class znResizeableBox : public znItem {
   static std::function<bool()>& ShiftDown();
 
   wxRealRect rectangle;
-  std::int32_t edgeFlags = 0;
+  znSelectionMark<std::int32_t, 0> edgeFlags;
   std::int32_t aspectMode = kDraggedEdgeLeads;
   double aspectRatio = 0;
   s_point anchor = s_point(0, 0);

@@ -47,10 +47,27 @@ void znSpringDamperActuator::MoveSymbol(const s_point& point, std::int32_t part,
                                         bool withoutClearance) {
   const auto attachment = GetAttachment();
   if (!attachment) return;
-  if (auto* parts = dynamic_cast<znSpringDamperActuatorAttachment*>(attachment.get()))
+  if (auto* parts = dynamic_cast<znSpringDamperActuatorAttachment*>(attachment.get())) {
+    if (znAttachedItemBehavior* rule = parts->Part(part)) rule->ForgetStoredPlace();
     parts->SetPartPosition(*this, point, part, withoutClearance);
-  else
-    attachment->SetPosition(*this, point, withoutClearance);
+  } else {
+    SetPosition(point, withoutClearance);
+  }
+}
+
+s_point znSpringDamperActuator::GetStoredSymbolPosition(std::int32_t part) const {
+  const auto attachment = GetAttachment();
+  auto* parts = dynamic_cast<znSpringDamperActuatorAttachment*>(attachment.get());
+  if (!parts) return GetStoredPosition();
+  znAttachedItemBehavior* rule = parts->Part(part);
+  return rule ? rule->StoredPlace(*this) : s_point(0, 0);
+}
+
+void znSpringDamperActuator::SetStoredSymbolPosition(const s_point& point, std::int32_t part) {
+  const auto attachment = GetAttachment();
+  auto* parts = dynamic_cast<znSpringDamperActuatorAttachment*>(attachment.get());
+  if (!parts) return SetStoredPosition(point);
+  if (znAttachedItemBehavior* rule = parts->Part(part)) rule->TakeStoredPlace(*this, point);
 }
 
 bool znSpringDamperActuator::ApplyParams(const znSpringDamperActuatorParams& params) {

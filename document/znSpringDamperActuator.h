@@ -27,6 +27,9 @@ class znSpringDamperActuator : public znMechanicsInput {
   // One label's place (1 the actuator, 2 the damper, 3 the spring), and its move.
   s_point GetSymbolPosition(std::int32_t part, bool withoutClearance) const;
   void MoveSymbol(const s_point& point, std::int32_t part, bool withoutClearance);
+  // One label's stored place (a file's), given back exactly until the label or the lines move.
+  s_point GetStoredSymbolPosition(std::int32_t part) const;
+  void SetStoredSymbolPosition(const s_point& point, std::int32_t part);
   // The whole element replaced by one built from the record; false without a force object.
   bool ApplyParams(const znSpringDamperActuatorParams& params);
   // The present parts read into the record; absent ones leave it as it was.

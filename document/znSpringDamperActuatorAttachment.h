@@ -28,10 +28,10 @@ class znSpringDamperActuatorAttachment : public znAttachedItemBehavior {
   // The item's current part; -1 for an item that is no spring-damper-actuator.
   static std::int32_t CurrentPart(const znAttachedItem& item);
 
-  std::map<std::int32_t, std::shared_ptr<znAttachedItemBehavior>> parts;
-
- private:
+  // One part's attachment; null for a part it has none for.
   znAttachedItemBehavior* Part(std::int32_t part) const;
+
+  std::map<std::int32_t, std::shared_ptr<znAttachedItemBehavior>> parts;
 };
 
 // Three segment attachments along the two points.

@@ -4,6 +4,7 @@
 
 #include "document/znAnnotation.h"
 #include "document/znItem.h"
+#include "document/znSelectionMark.h"
 
 class znTicAnnotation : public znItem, public znAnnotation {
  public:
@@ -25,7 +26,7 @@ class znTicAnnotation : public znItem, public znAnnotation {
   void SetExpression(const MUIObjectPtr&) override {}
   MUIObjectPtr GetExpression() const override { return MUIObjectPtr(); }
 
-  bool selected = false;
+  znSelectionFlag selected;
 
  private:
   int& rememberedTics_;

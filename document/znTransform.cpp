@@ -14,6 +14,7 @@ znTransform::znTransform() = default;
 znTransform::~znTransform() = default;
 
 void znTransform::SelectObjects(const std::vector<znItemHandle>& items, bool selected) {
+  if (selected) znSelectionSerial::Bump();
   for (const znItemHandle& handle : items)
     if (const auto item = handle.lock())
       if (const gobject_ptr object = item->GetGeometry())

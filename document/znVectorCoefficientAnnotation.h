@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/znAnnotation.h"
+#include "document/znSelectionMark.h"
 #include "document/znVectorCoefficient.h"
 
 class znVectorCoefficientAnnotation : public znVectorCoefficient, public znAnnotation {
@@ -23,5 +24,5 @@ class znVectorCoefficientAnnotation : public znVectorCoefficient, public znAnnot
   wxString GetValueText() const { return wxString(); }
 
   MUIObjectPtr expression;
-  bool selected = false;
+  znSelectionFlag selected;
 };

@@ -7,6 +7,7 @@
 
 #include "document/znAttachedItem.h"
 #include "document/znItemTwoSymbolicResults.h"
+#include "document/znSelectionMark.h"
 #include "engine/simplify/SymExpression.h"
 
 class MechanicsModel;
@@ -64,7 +65,7 @@ class znVelocityAccelerationMeasure : public znAttachedItem, public znItemTwoSym
   bool IsOnPoint() const;
   bool IsAttachedTo(const std::shared_ptr<znItem>& item) const;
 
-  bool selected = false;
+  znSelectionFlag selected;
   int valueMode;
   MechanicsModel* model = nullptr;
   // The result the user picked: 1 the velocity, 2 the acceleration, anything else none.

@@ -99,5 +99,5 @@ void DXH_SpringDamperActuator::AfterBuild(const std::shared_ptr<znItem>& item) {
   auto* element = dynamic_cast<znSpringDamperActuator*>(item.get());
   if (!element) return;
   for (int i = 0; i < 3; ++i)
-    if (parts_[i].given) element->MoveSymbol(parts_[i].place, i + 1, true);
+    if (parts_[i].given) element->SetStoredSymbolPosition(parts_[i].place, i + 1);
 }

@@ -125,7 +125,7 @@ bool znDocXmlParser::znDocXmlHandler::PlaceAttachedItem(const std::shared_ptr<zn
                                                         const s_point& point) {
   auto* attached = dynamic_cast<znAttachedItem*>(item.get());
   if (!attached) return false;
-  attached->SetPosition(point, true);
+  attached->SetStoredPosition(point);
   return true;
 }
 

@@ -123,7 +123,7 @@ void znDocXmlOutputVisitor::VisitSpringDamperActuator(znSpringDamperActuator& it
                {params.springPresent, 3, e::spring_x, e::spring_y}};
   for (const auto& part : parts) {
     if (!part.present) continue;
-    const s_point place = item.GetSymbolPosition(part.part, true);
+    const s_point place = item.GetStoredSymbolPosition(part.part);
     stream_.WriteAttribute(part.x, RealNumber(place.x));
     stream_.WriteAttribute(part.y, RealNumber(place.y));
   }

@@ -11,6 +11,14 @@ namespace aui_manager_detail {
 
 constexpr int kDefaultFloatStep = 20;
 
+// The window's rectangle in the managed window's client coordinates. A docked pane's window is
+// a child of the managed window, whose layout places it at once; screen places are only right
+// once a window manager has placed the frame, which it does some time after the frame is shown.
+wxRect RectInManagedWindow(const wxWindow& window, const wxWindow& managed) {
+  if (window.GetParent() == &managed) return window.GetRect();
+  return wxRect(managed.ScreenToClient(window.GetScreenPosition()), window.GetSize());
+}
+
 }  // namespace aui_manager_detail
 
 void wxAuiManagerEx::HideHint() {
@@ -52,21 +60,22 @@ void wxAuiManagerEx::FloatPanesOutsideWindow() {
   Update();
   wxWindow* managed = GetManagedWindow();
   if (!managed) return;
-  wxRect area = managed->GetScreenRect();
+  wxRect area(wxPoint(0, 0), managed->GetClientSize());
   int step = aui_manager_detail::kDefaultFloatStep;
   if (wxAuiDockArt* art = GetArtProvider()) {
     step =
         art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) + art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
     area.height -= step;
   }
-  int y = area.y;
+  const wxPoint corner = managed->GetScreenPosition();
+  int y = corner.y;
   bool floated = false;
   wxAuiPaneInfoArray& panes = GetAllPanes();
   for (std::size_t i = 0; i < panes.GetCount(); ++i) {
     wxAuiPaneInfo& pane = panes[i];
     if (!pane.IsShown() || pane.IsFloating() || !pane.window) continue;
-    if (pane.window->GetScreenRect().Intersects(area)) continue;
-    pane.Float().FloatingPosition(area.x, y);
+    if (aui_manager_detail::RectInManagedWindow(*pane.window, *managed).Intersects(area)) continue;
+    pane.Float().FloatingPosition(corner.x, y);
     y += step;
     floated = true;
   }

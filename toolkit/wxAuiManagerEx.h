@@ -18,7 +18,8 @@ class wxAuiManagerEx : public wxAuiManager {
   // The toolkit's load, then each pane's caption is its translated name.
   bool LoadPerspective(const wxString& layout, bool update = true);
 
-  // Floats every docked, shown pane whose window lies outside the managed window (both
-  // compared on the screen), one below the other at the window's left edge.
+  // Floats every docked, shown pane whose window lies outside the managed window's client area
+  // (compared in its own coordinates, which hold before a window manager has placed it), one
+  // below the other at the window's left edge on the screen.
   void FloatPanesOutsideWindow();
 };

@@ -475,6 +475,30 @@ class znDrawView : public wxView,
   void OnCopyMarquee(wxCommandEvent& event);
   void OnUpdateExportEMF(wxUpdateUIEvent& event);
   void OnUpdateCopyMarquee(wxUpdateUIEvent& event);
+  // Told to the user: the file could not be written. What a failed write left goes first.
+  static void ReportWriteFailure(const wxString& file);
+  static void RemovePartialFile(const wxString& file);
+  // ---- The app exports (znDrawViewAppExport.cpp): the JavaScript page, the Lua program and the
+  // widget bundle of a canvas region, or, for an empty rectangle, of the bounds the command
+  // stored. Each false, after telling the user, when a file could not be written (none is left).
+  // The model rectangle (x, y, width, height) of what the figure draws; all 0 when it draws
+  // nothing.
+  wxRect2DDouble GetFigureExtent();
+  bool ExportApplet(const wxString& file, const wxString& pagePath, const wxRect& rect,
+                    bool styleInline, const wxString& styleSheet, const wxString& script,
+                    bool pageFlag);
+  bool ExportLuaApplet(const wxString& file, const wxRect& rect);
+  bool ExportWidget(const wxString& bundle, const wxRect& rect);
+  // The settings' bounds and pixel bounds made the region's, stored into the document; nothing
+  // for an empty rectangle.
+  void SetAppBounds(const wxRect& rect);
+  void BindAppExportCommands();
+  void OnExportJavaScript(wxCommandEvent& event);
+  void OnExportLua(wxCommandEvent& event);
+  void OnExportWidget(wxCommandEvent& event);
+  // The commands' common start: evaluations stopped, the dialog, the sizes checked, the bounds
+  // from the figure, the settings stored; false when there is nothing to export.
+  bool AskAppExport(int kind, wxString& outputPath, wxString& pagePath);
   // ---- The animated GIF (znDrawViewAnimation.cpp). Steps from the first value to the last
   // (twice as many each way for the ping-pong modes 2 and 3), never fewer than one each way.
   static int AnimationFrameSteps(double fps, int duration, int mode);

@@ -38,18 +38,6 @@ constexpr wxBitmapType kImageFileTypes[] = {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_JPE
                                             wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_PNG,
                                             wxBITMAP_TYPE_XPM};
 
-void ReportWriteFailure(const wxString& file) {
-  ScreenServices::Get().ShowMessage(
-      wxString::Format(wxGetTranslation("The file \"%s\" could not be written."), file),
-      wxGetTranslation("Export Error"), wxOK | wxICON_ERROR);
-}
-
-// What is left of a file whose writing failed goes.
-void RemovePartial(const wxString& file) {
-  wxLogNull quiet;
-  if (wxFileExists(file)) wxRemoveFile(file);
-}
-
 // The export geometry laid over the region of the canvas so that it fills an image at `dpi`:
 // the region's top-left page corner at device (0, 0), a page millimetre dpi / 25.4 pixels, and the
 // culling rectangle grown for the resolution. A vector picture keeps every element inside it:
@@ -98,6 +86,17 @@ int CommandId(const char* name) {
 }
 
 }  // namespace znDrawViewExportFile
+
+void znDrawView::ReportWriteFailure(const wxString& file) {
+  ScreenServices::Get().ShowMessage(
+      wxString::Format(wxGetTranslation("The file \"%s\" could not be written."), file),
+      wxGetTranslation("Export Error"), wxOK | wxICON_ERROR);
+}
+
+void znDrawView::RemovePartialFile(const wxString& file) {
+  wxLogNull quiet;
+  if (wxFileExists(file)) wxRemoveFile(file);
+}
 
 wxRect znDrawView::ExportCullingRect(const wxRect& visible, int dpi) {
   const int k = std::max(0, dpi) / 72;
@@ -169,7 +168,7 @@ bool znDrawView::ExportImage(const wxString& file, int dpi, int type, wxDataObje
     bool saved = request.image.SaveFile(stream, kImageFileTypes[type]);
     saved = stream.Close() && saved;
     if (!saved) {
-      RemovePartial(file);
+      RemovePartialFile(file);
       ReportWriteFailure(file);
     }
     return saved;
@@ -205,7 +204,7 @@ bool znDrawView::ExportSVG(const wxString& file, const wxRect& rect, double dpi)
   }
   canvas->Refresh(true);
   if (!written) {
-    if (opened) RemovePartial(file);
+    if (opened) RemovePartialFile(file);
     ReportWriteFailure(file);
   }
   return written;
@@ -281,7 +280,7 @@ bool znDrawView::ExportEPS(const wxString& file, const wxRect& rect) {
   const wxFileName target(file);
   if (written && (!target.FileExists() || target.GetSize() == 0)) written = false;
   if (!written) {
-    RemovePartial(file);
+    RemovePartialFile(file);
     ReportWriteFailure(file);
   }
   return written;
@@ -343,6 +342,7 @@ void znDrawView::BindExportCommands() {
   bind("EDIT_COPY_DRAWING", &znDrawView::OnCopyDrawing, &znDrawView::OnUpdateCommonCommand);
   bind("EDIT_COPY_MARQUEE", &znDrawView::OnCopyMarquee, &znDrawView::OnUpdateCopyMarquee);
   bind("FILE_EXPORT_ANIM", &znDrawView::OnExportAnimation, &znDrawView::OnUpdateExportAnimation);
+  BindAppExportCommands();
 }
 
 void znDrawView::OnExportBitmap(wxCommandEvent&) {

@@ -44,6 +44,10 @@ std::unique_ptr<znExportDialogs>& Installed() {
 
 znExportDialogs::~znExportDialogs() = default;
 
+bool znExportDialogs::AskAppExport(wxWindow*, znDrawView*, znAppExportRequest&) {
+  return false;
+}
+
 znExportDialogs& znExportDialogs::Get() {
   using namespace znExportDialogsFile;
   static ToolkitExportDialogs toolkit;

@@ -7,6 +7,8 @@
 #include <wx/string.h>
 
 class wxPageSetupDialogDataEx;
+class znDrawView;
+struct znAppExportRequest;
 class wxPrintDialogData;
 class wxPrintout;
 class wxWindow;
@@ -27,6 +29,10 @@ class znExportDialogs {
   // cancel by the user from a failure.
   virtual bool Print(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data,
                      bool& cancelled) = 0;
+
+  // The dialog of an app export over `request`'s settings: true after OK, with the settings and
+  // paths filled in. Cancel until the app dialogs are installed.
+  virtual bool AskAppExport(wxWindow* parent, znDrawView* view, znAppExportRequest& request);
 
   // The installed dialogs; the toolkit's file chooser, page setup and printer while none is
   // installed (without an image export dialog, which then answers cancel).

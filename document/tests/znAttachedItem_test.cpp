@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "document/tests/support/ItemFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
 #include "document/znPoint.h"
 #include "document/znPointAttachment.h"
 #include "document/znTwoPointAttachment.h"
+#include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gpoint.h"
 
 namespace znAttachedItem_test {
 
@@ -150,6 +154,33 @@ TEST_F(ClearanceLabel, TheStoredPositionRestoresTheLabel) {
     read.SetPosition(stored, true);
     ExpectNear(read.GetPosition(false), shown);
   }
+}
+
+// A stored place taken (a file's) is given back as it was while the parents stand where they
+// stood up to rounding; a real move of a parent or of the label gives the rule's own place.
+TEST_F(ClearanceLabel, AStoredPlaceTakenComesBackExactlyUntilSomethingReallyMoves) {
+  const auto rule = std::make_shared<znTwoPointAttachment>();
+  TestAttachedItem read({a, b}, rule);
+  const auto own = [&] { return rule->GetStoredPosition(read); };
+  const auto moveB = [&](double x) {
+    As<gpoint>(b->GetGeometry().Get())->set_position(s_point(x, 0));
+  };
+  const s_point place(3.0000000000000004, 1.1);
+  read.SetStoredPosition(place);
+  EXPECT_EQ(read.GetStoredPosition(), place);
+  moveB(std::nextafter(4.0, 5.0));
+  EXPECT_EQ(read.GetStoredPosition(), place) << "a re-solve that rounds differently";
+  moveB(4.001);
+  EXPECT_NE(read.GetStoredPosition(), place);
+  EXPECT_EQ(read.GetStoredPosition(), own());
+  moveB(4);
+  EXPECT_EQ(read.GetStoredPosition(), place) << "back where it was read";
+  read.SetPosition(s_point(3, 1.1), true);
+  EXPECT_EQ(read.GetStoredPosition(), own()) << "placed anew";
+  read.SetStoredPosition(place);
+  read.Translate(s_vector(0.5, 0), 1, 0);
+  read.Translate(s_vector(-0.5, 0), 1, 0);
+  EXPECT_EQ(read.GetStoredPosition(), own()) << "dragged";
 }
 
 TEST_F(ClearanceLabel, CopyingTheStyleCopiesThePlacementOnlyOnTheSameParents) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "document/tests/support/DocFigure.h"
+#include "document/tests/support/FakeItem.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocSuspendUpdates.h"
 #include "document/znDocUndo.h"
@@ -229,6 +231,54 @@ TEST_F(DocumentTest, SelectAllCountsHiddenItemsAndClearingResetsEveryHighlight) 
   EXPECT_EQ(document.GetSelectionCount(), 0);
   for (const auto& item : std::vector<std::shared_ptr<znItem>>{a, b, ab})
     EXPECT_EQ(item->highlight, -1);
+}
+
+// Each add clears the selection, so a clear after which nothing was marked visits no item; each
+// kind of mark made since, or an item entering marked, makes the next clear walk again.
+TEST_F(DocumentTest, AClearWithNothingMarkedSinceTheLastVisitsNoItemAndEveryMarkIsCleared) {
+  struct Counted : FakeItem {
+    Counted() : FakeItem(znItemClass::other) {}
+    void SetSelected(bool selected) override {
+      ++visits;
+      FakeItem::SetSelected(selected);
+    }
+    int visits = 0;
+  };
+  const auto p = Point(0, 0), q = Point(2, 0);
+  const auto pq = Segment(p, q);
+  const auto counted = std::make_shared<Counted>();
+  document.AddItem(counted);
+  Settle();
+  std::shared_ptr<znItem> entered;
+  const struct {
+    const char* mark;
+    std::function<void()> set;
+    std::function<bool()> cleared;
+  } marks[] = {
+      {"a point selected", [&] { p->SetSelected(true); }, [&] { return !p->IsSelected(); }},
+      {"a highlight", [&] { pq->highlight = 13; }, [&] { return pq->highlight == -1; }},
+      {"a selection then another", [&] { q->SetSelected(true), pq->SetSelected(true); },
+       [&] { return !q->IsSelected() && !pq->IsSelected(); }},
+      {"an item entering selected",
+       [&] {
+         const gobject_ptr object = Engine().add_point_xy(Real(5), Real(5), false);
+         object->set_c(gobject::c_flagged, true);
+         entered = document.AddItem(std::make_shared<FakeItem>(znItemClass::point, object));
+       },
+       [&] { return !entered->IsSelected(); }},
+  };
+  document.ClearSelection();
+  for (const auto& mark : marks) {
+    SCOPED_TRACE(mark.mark);
+    counted->visits = 0;
+    document.ClearSelection();
+    EXPECT_EQ(counted->visits, 0) << "nothing marked since the last clear";
+    mark.set();
+    document.ClearSelection();
+    EXPECT_TRUE(mark.cleared());
+    EXPECT_EQ(counted->visits, 1);
+    EXPECT_EQ(document.GetSelectionCount(), 0);
+  }
 }
 
 TEST_F(DocumentTest, HidingAndShowingOneItemStoreAStepOnlyWhenItChanges) {

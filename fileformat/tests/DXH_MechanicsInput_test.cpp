@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -148,6 +149,11 @@ class MechanicsFile : public QuantityFigure {
 // values they read until the model computes them again.
 TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
   Mechanism();
+  ASSERT_NE(document.AddFrictionForce(slider, Number(0.375)), nullptr);
+  const SymScalar law = Real(0.5) * document.GetMechanicsModel()->Parameters().speed;
+  ASSERT_NE(document.AddFrictionForce(bob, MakeValueObject(SymExpression(law))), nullptr);
+  Settle();
+  ASSERT_TRUE(AllComplete());
   const std::wstring text = WriteItemsText(&document);
   for (const wchar_t* element :
        {L"<applied_force", L"<applied_torque", L"<mass", L"<moment", L"<spring_damper_actuator",
@@ -156,7 +162,7 @@ TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
         L"<envelope_item", L"<differential_equation"})
     EXPECT_NE(text.find(element), std::wstring::npos) << element;
   const std::wstring second = ExpectRoundTrip(document, 10);
-  round_trip::ExpectFileRoundTrip(document);
+  round_trip::ExpectFileFixedPoint(document);
   round_trip::Document back;
   EXPECT_TRUE(ReadText(back.document, second).empty());
   znDoc& in = back.document;
@@ -164,7 +170,7 @@ TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
   EXPECT_EQ(ItemsOf<znSpringDamperActuatorRotational>(in).size(), 1u);
   EXPECT_EQ(ItemsOf<znMass>(in).size(), 2u);
   EXPECT_EQ(ItemsOf<znVelocityAcceleration>(in).size(), 2u);
-  EXPECT_EQ(ItemsOf<znAppliedForce>(in).size(), 2u);
+  EXPECT_EQ(ItemsOf<znAppliedForce>(in).size(), 4u);
   ASSERT_EQ(ItemsOf<znEnvelope>(in).size(), 1u);
   EXPECT_EQ(ItemsOf<znEnvelope>(in)[0]->GeneratingItemCount(), 2u);
   ASSERT_EQ(ItemsOf<znDifferentialEquation>(in).size(), 1u);
@@ -179,6 +185,50 @@ TEST_F(MechanicsFile, AMechanismOfEveryKindRoundTrips) {
   EXPECT_EQ(params.springConstant.AsString(15), L"5");
 }
 
+// Generated linkages: arms on held pivots, each with its length and direction, linear springs
+// with dampers between their ends and rotational springs between them, at
+// several scales. Saving what was opened is a fixed point after one round: each label a file
+// places comes back as its own place although the read re-solves the figure after placing it.
+TEST_F(MechanicsFile, GeneratedLinkagesOpenedAndSavedReachAFixedPointAfterOneRound) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    round_trip::Document figure;
+    znDoc& made = figure.document;
+    std::mt19937 random(seed);
+    const auto uniform = [&](double low, double high) {
+      return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const double scale = std::pow(10.0, std::uniform_int_distribution<int>(-1, 2)(random));
+    const int arms = std::uniform_int_distribution<int>(2, 4)(random);
+    std::vector<std::shared_ptr<znItem>> ends, segments;
+    for (int i = 0; i < arms; ++i) {
+      const double x = uniform(-10, 10) * scale, y = uniform(-10, 10) * scale;
+      const double length = uniform(0.5, 3) * scale, angle = uniform(-3, 3);
+      const auto pivot = made.AddPoint(s_point(x, y), 0, ZQReal(0));
+      const auto end = made.AddPoint(
+          s_point(x + length * std::cos(angle), y + length * std::sin(angle)), 0, ZQReal(0));
+      const auto arm = made.AddLineSegment(pivot, end);
+      ASSERT_TRUE(pivot && end && arm);
+      ASSERT_NE(made.AddCoordinateConstraint(pivot, Pair(x, y)), nullptr);
+      ASSERT_NE(made.AddDistanceConstraint(pivot, end, Number(length)), nullptr);
+      ASSERT_NE(made.AddDirectionConstraint(arm, 1, Number(angle)), nullptr);
+      ends.push_back(end);
+      segments.push_back(arm);
+    }
+    for (int i = 0; i + 1 < arms; ++i) {
+      znSpringDamperActuatorParams linear;
+      linear.SetSpring(Real(uniform(0.5, 2) * scale), Real(uniform(1, 5)), true);
+      linear.SetDamper(Real(uniform(0.1, 1)), true);
+      ASSERT_NE(made.AddSpringDamperActuator(ends[i], ends[i + 1], linear), nullptr);
+      znSpringDamperActuatorParams rotational;
+      rotational.SetSpring(Real(uniform(0.2, 1)), Real(uniform(1, 5)), true);
+      ASSERT_NE(made.AddSpringDamperActuator(segments[i], segments[i + 1], rotational), nullptr);
+    }
+    { znDocResolveConstraints lock(&made); }
+    round_trip::ExpectFileFixedPoint(made);
+  }
+}
+
 // Friction forces are written as a scalar law at a point and come back as friction with their
 // laws, a constant one and one in the speed symbol.
 TEST_F(MechanicsFile, FrictionForcesComeBackWithTheirLaws) {
@@ -187,6 +237,20 @@ TEST_F(MechanicsFile, FrictionForcesComeBackWithTheirLaws) {
   const SymScalar law = Real(0.5) * document.GetMechanicsModel()->Parameters().speed;
   ASSERT_NE(document.AddFrictionForce(p, MakeValueObject(SymExpression(law))), nullptr);
   Settle();
+  // The law's speed symbol is one of the figure's variables from the add on, as it is once the
+  // file is opened again: saving what was opened writes the variables the first save wrote.
+  const auto variablesOf = [](znDoc& d) {
+    std::vector<std::wstring> names;
+    for (const auto& [name, record] : d.variables.records) names.push_back(name);
+    return names;
+  };
+  {
+    round_trip::Document opened;
+    const std::vector<std::uint8_t> file =
+        znDocIO::WriteText(document, znDocIO::kFileVariant, true);
+    ASSERT_TRUE(znDocIO::LoadBytes(opened.document, file.data(), file.size(), nullptr));
+    EXPECT_EQ(variablesOf(opened.document), variablesOf(document));
+  }
   const std::wstring second = ExpectRoundTrip(document, 10);
   round_trip::Document back;
   EXPECT_TRUE(ReadText(back.document, second).empty());

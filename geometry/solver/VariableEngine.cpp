@@ -240,13 +240,17 @@ gobject* VariableEngine::apply_rules() {
 
 bool VariableEngine::requeue(gobject* vertex) {
   gob_list& list = objects();
-  if (!vertex || !list.contains(vertex)) return false;
-  requeued_.push_back(vertex);
+  if (!vertex) return false;
   // Already last, it stays where it is.
-  if (list.back() == vertex) return true;
-  const gobject_ptr keep(vertex);
-  list.remove(vertex);
-  list.append(vertex);
+  if (list.back() != vertex) {
+    // A drag requeues its bindings in turn over a long list: one walk finds and takes it.
+    const gobject_ptr keep(vertex);
+    const std::int32_t before = list.count();
+    list.remove(vertex);
+    if (list.count() == before) return false;
+    list.append(vertex);
+  }
+  requeued_.push_back(vertex);
   return true;
 }
 

@@ -95,9 +95,11 @@ bool gob_list::pop_front(gobject_ptr& out) {
 }
 
 void gob_list::remove(gobject* object) {
-  if (!object || !contains(object)) return;
+  if (!object) return;
+  // One walk: the count tells whether an element held it.
+  const std::int32_t before = Count();
   Remove(object);
-  object->ReleaseReference();
+  if (Count() != before) object->ReleaseReference();
 }
 
 gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {

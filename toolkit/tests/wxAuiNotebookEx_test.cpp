@@ -87,11 +87,14 @@ TEST(wxAuiManagerExTest, APaneOffTheWindowFloatsAtItsLeftEdge) {
   // A toolbar placed for a wider screen lies beyond this window's right edge.
   manager.AddPane(new wxPanel(&frame, wxID_ANY, wxDefaultPosition, wxSize(80, 30)),
                   wxAuiPaneInfo().Name("Outside").ToolbarPane().Top().Row(0).Position(1500));
+  // Under a window manager the frame is placed some time after it is shown: the rescue is
+  // decided in the window's own coordinates, so it needs no waiting for that.
   frame.Show();
   manager.Update();
   wxTheApp->Yield();
   const wxRect area = frame.GetScreenRect();
-  ASSERT_FALSE(manager.GetPane("Outside").window->GetScreenRect().Intersects(area));
+  ASSERT_FALSE(manager.GetPane("Outside").window->GetRect().Intersects(
+      wxRect(wxPoint(0, 0), frame.GetClientSize())));
   manager.FloatPanesOutsideWindow();
   EXPECT_FALSE(manager.GetPane("Inside").IsFloating());
   EXPECT_FALSE(manager.GetPane("Centre").IsFloating());

@@ -56,3 +56,15 @@ void znEMFExportMode::OnRegion(const wxRect& region) {
 void znAnimationExportMode::OnRegion(const wxRect& region) {
   view->ExportAnimation(fileName, dpi, iterations, fps, variableName, region);
 }
+
+void znAppletExportMode::OnRegion(const wxRect& region) {
+  view->ExportApplet(fileName, pagePath, region, true, styleText, scriptText, pageFlag);
+}
+
+void znLuaAppletExportMode::OnRegion(const wxRect& region) {
+  view->ExportLuaApplet(fileName, region);
+}
+
+void znWidgetExportMode::OnRegion(const wxRect& region) {
+  view->ExportWidget(fileName, region);
+}

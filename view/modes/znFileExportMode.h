@@ -63,3 +63,33 @@ class znAnimationExportMode : public znFileExportMode {
   double fps;
   wxString variableName;
 };
+
+// The JavaScript app of the region: the page with its style text embedded and the extra script.
+class znAppletExportMode : public znFileExportMode {
+ public:
+  znAppletExportMode(znDrawView* owner, const wxString& file, const wxString& page,
+                     const wxString& style, const wxString& script, bool wholePage)
+      : znFileExportMode(owner, file),
+        pagePath(page),
+        styleText(style),
+        scriptText(script),
+        pageFlag(wholePage) {}
+  void OnRegion(const wxRect& region) override;
+  wxString pagePath;
+  wxString styleText;
+  wxString scriptText;
+  bool pageFlag;
+};
+
+class znLuaAppletExportMode : public znFileExportMode {
+ public:
+  using znFileExportMode::znFileExportMode;
+  void OnRegion(const wxRect& region) override;
+};
+
+// The desktop widget bundle of the region; the file is the bundle's folder.
+class znWidgetExportMode : public znFileExportMode {
+ public:
+  using znFileExportMode::znFileExportMode;
+  void OnRegion(const wxRect& region) override;
+};

@@ -17,6 +17,7 @@
 
 #include "document/results/tests/support/EvaluationGate.h"
 #include "document/results/znBackgroundEvaluate.h"
+#include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/results/znResultSizeLimit.h"
 #include "document/results/znValueObject.h"
 #include "engine/layout/MUIObject.h"
@@ -202,6 +203,9 @@ TEST_F(CalculationTest, ATooBigResultLeavesTheDiagramForTheOutputWindow) {
 }
 
 TEST_F(CalculationTest, StoppingALongEvaluationEndsItsCalculatingLabel) {
+  // The program's cancel hook, which a stopped evaluation's checks consult: without it the stop
+  // could do nothing and the evaluation would still end once let go.
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
   EvaluationGate gate;
   gate.Hold(0, 1);
   // Whatever happens, the held evaluation is let go and ended before the gate goes.
@@ -211,6 +215,7 @@ TEST_F(CalculationTest, StoppingALongEvaluationEndsItsCalculatingLabel) {
       gate.Release(0);
       znBackgroundEvaluate::CancelAll();
       YieldUntil([] { return znBackgroundEvaluate::GetRunningCount() == 0; }, 120000);
+      AlgebraCancel::ClearCanceller();
     }
   } letGo{gate};
   const auto expression = document->AddExpression(
@@ -229,9 +234,9 @@ TEST_F(CalculationTest, StoppingALongEvaluationEndsItsCalculatingLabel) {
   };
   EXPECT_NE(texts().find("(Calculating...)"), std::string::npos) << texts();
   SendCommand("CALC_STOP");
-  // The pass it waits in ends at its next check.
-  gate.Release(0);
+  // Still held, the pass gives up at its next cancel check: nothing runs any more.
   ASSERT_TRUE(YieldUntil([] { return znBackgroundEvaluate::GetRunningCount() == 0; }));
+  EXPECT_FALSE(gate.waiting[0].load());
   EXPECT_TRUE(YieldUntil([&] { return texts().find("(Calculating...)") == std::string::npos; }))
       << texts();
   EXPECT_NE(expression->GetResult(0).state, znResult::kComplete);

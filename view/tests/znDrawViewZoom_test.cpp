@@ -185,6 +185,7 @@ TEST_F(ZoomTest, ADraggedRegionFourTimesWiderThanHighIsZoomedToWhole) {
   const wxSize client = canvas->GetClientSize();
   const wxPoint a(100, 250), b(500, 350);
   const s_point pa = geometry->DeviceToPage(a), pb = geometry->DeviceToPage(b);
+  const std::size_t steps = document->storedSteps.size();
   SendMouse(wxEVT_LEFT_DOWN, a, 1);
   SendMouse(wxEVT_MOTION, wxPoint(300, 300), 1);
   SendMouse(wxEVT_MOTION, b, 1);
@@ -197,6 +198,8 @@ TEST_F(ZoomTest, ADraggedRegionFourTimesWiderThanHighIsZoomedToWhole) {
   EXPECT_GE(da.y, -1);
   EXPECT_LE(db.y, client.y + 1);
   EXPECT_GE(db.x - da.x, client.x - 20);
+  // A zoom is the view's, not the figure's: no step.
+  EXPECT_EQ(document->storedSteps.size(), steps);
 
   // The scale form scales the geometry in one step.
   const double scale = geometry->GetModelScale();
@@ -206,6 +209,13 @@ TEST_F(ZoomTest, ADraggedRegionFourTimesWiderThanHighIsZoomedToWhole) {
   SendMouse(wxEVT_LEFT_UP, wxPoint(500, 300), 0);
   EXPECT_GT(geometry->GetModelScale(), scale * 3);
   EXPECT_EQ(document->storedSteps.back(), "Scale to Selection");
+  // Past the figure's first step (which keeps the state before it too), one step each.
+  const std::size_t before = document->storedSteps.size();
+  SendCommand("GEOMETRY_SCALE_SELECTION");
+  SendMouse(wxEVT_LEFT_DOWN, wxPoint(300, 200), 1);
+  SendMouse(wxEVT_MOTION, wxPoint(400, 300), 1);
+  SendMouse(wxEVT_LEFT_UP, wxPoint(400, 300), 0);
+  EXPECT_EQ(document->storedSteps.size(), before + 1);
 }
 
 TEST_F(ZoomTest, GeometryScaleStepsAndFitsAreUndoneAsOneStepEach) {

@@ -100,4 +100,23 @@ inline void ExpectFileRoundTrip(znDoc& made) {
             Utf16ToText(std::string(file.begin(), file.end())));
 }
 
+// The figure saved as a whole file, opened and saved, opened and saved again: nothing is
+// dropped and the last two files are the same bytes (saving what was opened reaches a fixed
+// point after one round). The second file's text comes back.
+inline std::wstring ExpectFileFixedPoint(znDoc& made) {
+  std::vector<std::uint8_t> file = znDocIO::WriteText(made, znDocIO::kFileVariant, true);
+  std::vector<std::wstring> texts;
+  for (int round = 0; round < 2; ++round) {
+    Document opened;
+    znDocReadReport report;
+    EXPECT_TRUE(znDocIO::LoadBytes(opened.document, file.data(), file.size(), &report))
+        << report.reason;
+    EXPECT_TRUE(report.dropped.empty()) << report.dropped.begin()->first;
+    file = znDocIO::WriteText(opened.document, znDocIO::kFileVariant, true);
+    texts.push_back(Utf16ToText(std::string(file.begin(), file.end())));
+  }
+  EXPECT_EQ(texts[0], texts[1]);
+  return texts[0];
+}
+
 }  // namespace round_trip

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/InequalityRValue.h"
@@ -70,6 +71,36 @@ TEST_F(VariableGraph, BindingMakesOneVertexPerExpressionAndVariableAndNoneForACo
 
 // The vertex shares the user's node: a number of the user's, 0 and -0 too, is never replaced,
 // bound in an expression nothing imposes a value on, solved and read back.
+// A requeued vertex ends the list, the others keeping their order; one already last stays, and
+// one the engine does not hold is refused and leaves the list alone.
+TEST_F(VariableGraph, ARequeuedVertexEndsTheListAndAStrangerIsRefused) {
+  RefCountPtr<gexpression> first = bind(variable(L"a", 1) + variable(L"b", 2), 3);
+  RefCountPtr<gexpression> second = bind(variable(L"c", 1) * variable(L"d", 2), 2);
+  const auto order = [&] {
+    std::vector<const gobject*> out;
+    engine.objects().for_each([&](gobject& o) { out.push_back(&o); });
+    return out;
+  };
+  std::vector<const gobject*> before = order();
+  ASSERT_GE(before.size(), 3U);
+  ASSERT_NE(before.back(), first.Get());
+  const std::int32_t held = first->ReferenceCount();
+  EXPECT_TRUE(engine.requeue(first.Get()));
+  std::vector<const gobject*> expected;
+  for (const gobject* o : before)
+    if (o != first.Get()) expected.push_back(o);
+  expected.push_back(first.Get());
+  EXPECT_EQ(order(), expected);
+  EXPECT_EQ(first->ReferenceCount(), held) << "the list still holds it once";
+  EXPECT_TRUE(engine.requeue(first.Get())) << "already last";
+  EXPECT_EQ(order(), expected);
+  RefCountPtr<gexpression> stranger(new gexpression(variable(L"e", 1)));
+  EXPECT_FALSE(engine.requeue(stranger.Get()));
+  EXPECT_FALSE(engine.requeue(nullptr));
+  EXPECT_EQ(order(), expected);
+  EXPECT_EQ(stranger->ReferenceCount(), 1);
+}
+
 TEST_F(VariableGraph, ANewVariableKeepsItsOwnNumberOrTakesAnEqualVariables) {
   for (double number : {0.0, -0.0, 0.05, -2.5, 1.0}) {
     VariableEngine alone;

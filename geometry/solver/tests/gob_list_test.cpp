@@ -107,6 +107,29 @@ TEST(GobList, PopReplaceAndExchange) {
   EXPECT_EQ(names(copy), (std::vector<std::string>{"A", "B"}));
 }
 
+// Removal takes the first holder and its reference only; an absent object keeps its count, and
+// a removed-state element is taken like any other.
+TEST(GobList, RemoveTakesTheFirstHolderAndItsReferenceOnly) {
+  gob_list list;
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  RefCountPtr<point> absent(new point("C"));
+  for (auto* o : {a.Get(), b.Get(), a.Get()}) list.append(o);
+  list.remove(a.Get());
+  EXPECT_EQ(names(list), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(a->ReferenceCount(), 2) << "our handle and the second holder";
+  list.remove(absent.Get());
+  list.remove(nullptr);
+  EXPECT_EQ(absent->ReferenceCount(), 1);
+  EXPECT_EQ(list.count(), 2);
+  b->set_state(membership_state::removed);
+  list.remove(b.Get());
+  EXPECT_EQ(b->ReferenceCount(), 1);
+  list.remove(a.Get());
+  EXPECT_TRUE(list.is_empty());
+  EXPECT_EQ(a->ReferenceCount(), 1);
+}
+
 // Many moves at once land every object where the moves one by one would, on lists with
 // removed objects, an object held twice, moves of removed and absent objects and indexes past
 // the end.

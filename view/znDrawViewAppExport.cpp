@@ -1,0 +1,337 @@
+// The drawing view's app exports: the JavaScript page, the Lua program and the desktop widget
+// bundle of the figure, their commands and the region modes those lay over the view.
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/wupdlock.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "document/results/znBackgroundEvaluate.h"
+#include "document/znDoc.h"
+#include "toolkit/NewGuidString.h"
+#include "toolkit/ResourcePath.h"
+#include "view/geometry/znViewGeometry.h"
+#include "view/modes/znFileExportMode.h"
+#include "view/znAppExportRequest.h"
+#include "view/znCanvas.h"
+#include "view/znDrawView.h"
+#include "view/znExportDialogs.h"
+#include "view/znExtentVisitor.h"
+#include "view/znImageExportRequest.h"
+
+namespace znDrawViewAppExportFile {
+
+// Each kind's dialog: its title, the prefix of its stored choices and its output's extension.
+struct AppDialog {
+  znAppExportRequest::Kind kind;
+  const char* title;
+  const char* name;
+  const char* extension;
+};
+constexpr AppDialog kAppDialogs[] = {
+    {znAppExportRequest::kJavaScript, "JavaScript Applet Generator", "JavaScriptDialog", ".html"},
+    {znAppExportRequest::kLua, "Lua App Generator", "LuaDialog", ".lua"},
+    {znAppExportRequest::kWidget, "OS X Dashboard Widget Generator", "WidgetDialog", ".wdgt"},
+};
+
+// The widget's bundle identifier is this followed by a fresh GUID.
+constexpr const char* kWidgetIdentifierPrefix = "org.quirelle.widget.";
+
+bool AcceptedAppSize(int size) {
+  return size >= 30 && size <= 1500;
+}
+
+// The bytes of a file, or of a resource when `resource` (through the virtual file system, which
+// reaches into the resource archive); false when it cannot be read.
+bool ReadBytes(const wxString& path, bool resource, std::string& bytes) {
+  bytes.clear();
+  if (path.empty()) return false;
+  wxLogNull quiet;
+  if (!resource) {
+    wxFFile file(path, "rb");
+    if (!file.IsOpened()) return false;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = file.Read(buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
+    return !file.Error();
+  }
+  wxFileSystem system;
+  std::unique_ptr<wxFSFile> file(system.OpenFile(path, wxFS_READ));
+  if (!file || !file->GetStream()) return false;
+  wxInputStream& in = *file->GetStream();
+  char buffer[4096];
+  while (in.Read(buffer, sizeof buffer).LastRead() > 0) bytes.append(buffer, in.LastRead());
+  return true;
+}
+
+// The lines of a text file, each followed by "\n"; empty when it cannot be read. UTF-8, or
+// Latin-1 when it is not.
+wxString ReadLines(const wxString& path, bool resource) {
+  std::string bytes;
+  if (!ReadBytes(path, resource, bytes)) return wxString();
+  wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+  if (text.empty() && !bytes.empty()) text = wxString::From8BitData(bytes.data(), bytes.size());
+  wxString lines;
+  std::size_t start = 0;
+  while (start < text.length()) {
+    std::size_t end = text.find('\n', start);
+    if (end == wxString::npos) end = text.length();
+    wxString line = text.substr(start, end - start);
+    if (line.EndsWith("\r")) line.RemoveLast();
+    lines << line << "\n";
+    start = end + 1;
+  }
+  return lines;
+}
+
+wxString ReadResourceLines(const wxString& name) {
+  return ReadLines(GetResourcePath(name), true);
+}
+
+// Writes the file whole; a failure is told to the user and leaves no file behind.
+bool WriteFile(const wxString& file, const std::function<bool(wxOutputStream&)>& write) {
+  bool written = false;
+  {
+    wxLogNull quiet;
+    wxFileOutputStream stream(file);
+    if (!stream.IsOk()) {
+      znDrawView::ReportWriteFailure(file);
+      return false;
+    }
+    written = write(stream) && stream.IsOk();
+    written = stream.Close() && written;
+  }
+  if (!written) {
+    znDrawView::RemovePartialFile(file);
+    znDrawView::ReportWriteFailure(file);
+  }
+  return written;
+}
+
+// In UTF-8 with this platform's line ends.
+bool WriteText(const wxString& file, const wxString& text) {
+  return WriteFile(file, [&](wxOutputStream& stream) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return stream.WriteAll(utf8.data(), utf8.length());
+  });
+}
+
+bool WriteBytes(const wxString& file, const std::string& bytes) {
+  return WriteFile(
+      file, [&](wxOutputStream& stream) { return stream.WriteAll(bytes.data(), bytes.size()); });
+}
+
+wxString InFolder(const wxString& folder, const wxString& name) {
+  return wxFileName(folder, name).GetFullPath();
+}
+
+int CommandId(const char* name) {
+  return wxXmlResource::GetXRCID(name);
+}
+
+}  // namespace znDrawViewAppExportFile
+
+wxRect2DDouble znDrawView::GetFigureExtent() {
+  znViewGeometry* geometry = GetGeometry();
+  if (!GetDoc() || !geometry) return wxRect2DDouble(0, 0, 0, 0);
+  znExtentVisitor visitor(this, GetDoc(), false, false);
+  visitor.Run();
+  const wxRect& e = visitor.extent;
+  if (e.width == 0 && e.height == 0) return wxRect2DDouble(0, 0, 0, 0);
+  const s_point a = geometry->DeviceToModel(e.GetTopLeft());
+  const s_point b = geometry->DeviceToModel(wxPoint(e.x + e.width - 1, e.y + e.height - 1));
+  const double ax = a.get_x().value, ay = a.get_y().value, bx = b.get_x().value,
+               by = b.get_y().value;
+  const double x = std::min(ax, bx), y = std::min(ay, by);
+  return wxRect2DDouble(x, y, std::max(ax, bx) - x, std::max(ay, by) - y);
+}
+
+void znDrawView::SetAppBounds(const wxRect& rect) {
+  znDoc* document = GetDoc();
+  znViewGeometry* geometry = GetGeometry();
+  if (!document || !geometry || rect.width <= 0 || rect.height <= 0) return;
+  znAppletSettings settings = document->appletSettings;
+  const int right = rect.x + rect.width - 1, bottom = rect.y + rect.height - 1;
+  settings.bounds = s_region(geometry->DeviceToModel(rect.GetTopLeft()),
+                             geometry->DeviceToModel(wxPoint(right, bottom)));
+  settings.pixelBounds = s_region(rect.x, bottom, right, rect.y);
+  document->appletSettings = settings;
+}
+
+bool znDrawView::ExportApplet(const wxString&, const wxString& pagePath, const wxRect& rect,
+                              bool styleInline, const wxString& styleSheet, const wxString& script,
+                              bool pageFlag) {
+  using namespace znDrawViewAppExportFile;
+  znDoc* document = GetDoc();
+  if (!document || !GetGeometry()) return false;
+  // An empty rectangle keeps the bounds the command took from the figure.
+  SetAppBounds(rect);
+  wxString head, program, tail;
+  document->ExportJavaScriptApp(head, program, tail, styleInline, styleSheet, pageFlag);
+  return WriteText(pagePath, head + program + ReadResourceLines("common.js") + script + tail);
+}
+
+bool znDrawView::ExportLuaApplet(const wxString& file, const wxRect& rect) {
+  using namespace znDrawViewAppExportFile;
+  znDoc* document = GetDoc();
+  if (!document || !GetGeometry()) return false;
+  SetAppBounds(rect);
+  wxString text;
+  document->ExportLuaApp(text);
+  text += ReadResourceLines("common.lua");
+  if (!WriteText(file, text)) return false;
+  if (wxTheClipboard->Open()) {
+    auto* composite = new wxDataObjectComposite;
+    composite->Add(new wxTextDataObject(text));
+    wxTheClipboard->SetData(composite);
+    wxTheClipboard->Close();
+  }
+  return true;
+}
+
+bool znDrawView::ExportWidget(const wxString& bundle, const wxRect& rect) {
+  using namespace znDrawViewAppExportFile;
+  znDoc* document = GetDoc();
+  znViewGeometry* geometry = GetGeometry();
+  if (!document || !geometry || !canvas) return false;
+  const znAppletSettings settings = document->appletSettings;
+  const wxString pageName = settings.name.Upper() + ".html";
+  const wxString styleName = wxFileName(settings.cssFile).GetFullName();
+  if (!wxDirExists(bundle)) {
+    wxLogNull quiet;
+    wxMkdir(bundle, 0777);
+  }
+  // Nothing is written into a bundle that is not there.
+  if (!wxDirExists(bundle)) {
+    ReportWriteFailure(bundle);
+    return false;
+  }
+  const wxString script = ReadLines(settings.jsFile, false);
+  if (!ExportApplet(wxString(), InFolder(bundle, pageName), rect, false, styleName, script, false))
+    return false;
+
+  // The picture the desktop shows while the widget starts, at the widget's size.
+  znImageExportRequest shot;
+  shot.rect = rect.width > 0 ? rect : geometry->ModelToDeviceRect(settings.bounds);
+  if (shot.rect.width <= 1 || shot.rect.height <= 1) shot.rect = wxRect();
+  const wxRect pixels =
+      shot.rect.width > 0 ? shot.rect : wxRect(wxPoint(0, 0), canvas->GetClientSize());
+  const wxRect2DDouble mm = geometry->DeviceToPageRect(pixels);
+  const double wm = std::fabs(mm.m_width), hm = std::fabs(mm.m_height);
+  shot.dpi = wm > 0 && hm > 0 ? static_cast<int>(std::min(settings.widgetHeight * 25.4 / hm,
+                                                          settings.widgetWidth * 25.4 / wm))
+                              : 72;
+  shot.type = 3;
+  shot.refreshCanvas = true;
+  if (!RenderImage(shot)) return false;
+  if (!WriteFile(InFolder(bundle, "Default.png"), [&](wxOutputStream& stream) {
+        return shot.image.SaveFile(stream, wxBITMAP_TYPE_PNG);
+      }))
+    return false;
+
+  std::string icon;
+  if (ReadBytes(GetResourcePath("widget.png"), true, icon) &&
+      !WriteBytes(InFolder(bundle, "Icon.png"), icon))
+    return false;
+  std::string style;
+  if (!styleName.empty() && ReadBytes(settings.cssFile, false, style) &&
+      !WriteText(InFolder(bundle, styleName), ReadLines(settings.cssFile, false)))
+    return false;
+
+  const wxString identifier = kWidgetIdentifierPrefix + NewGuidString();
+  wxString plist = ReadResourceLines("widget.plist");
+  if (plist.empty()) return true;
+  plist.Replace("%NAME%", settings.name);
+  plist.Replace("%WIDTH%", wxString::Format("%d", settings.widgetWidth));
+  plist.Replace("%HEIGHT%", wxString::Format("%d", settings.widgetHeight));
+  plist.Replace("%HTML%", pageName);
+  plist.Replace("%ID%", identifier);
+  return WriteText(InFolder(bundle, "Info.plist"), plist);
+}
+
+bool znDrawView::AskAppExport(int kind, wxString& outputPath, wxString& pagePath) {
+  using namespace znDrawViewAppExportFile;
+  znDoc* document = GetDoc();
+  if (!document || !GetGeometry() || !canvas) return false;
+  znBackgroundEvaluate::CancelAll();
+  const AppDialog& dialog = kAppDialogs[kind];
+  wxASSERT(dialog.kind == kind);
+  znAppExportRequest request;
+  request.kind = dialog.kind;
+  request.title = wxGetTranslation(dialog.title);
+  request.dialogName = dialog.name;
+  request.extension = dialog.extension;
+  request.settings = document->appletSettings;
+  if (!znExportDialogs::Get().AskAppExport(canvas, this, request)) return false;
+  znAppletSettings settings = request.settings;
+  if (kind != znAppExportRequest::kLua) {
+    if (!AcceptedAppSize(settings.width)) settings.width = document->appletSettings.width;
+    if (!AcceptedAppSize(settings.height)) settings.height = document->appletSettings.height;
+  }
+  // The whole figure with a tenth more around it, until a dragged region replaces it.
+  const wxRect2DDouble r = GetFigureExtent();
+  const double width = r.m_width * 1.1, height = r.m_height * 1.1;
+  const double x = r.m_x + r.m_width / 2 - width / 2, y = r.m_y + r.m_height / 2 - height / 2;
+  settings.bounds = s_region(x, y, x + width, y + height);
+  settings.pixelBounds = settings.bounds;
+  document->appletSettings = settings;
+  outputPath = request.outputPath;
+  pagePath = request.pagePath;
+  return true;
+}
+
+void znDrawView::OnExportJavaScript(wxCommandEvent&) {
+  using namespace znDrawViewAppExportFile;
+  wxString outputFile, pageFile;
+  if (!AskAppExport(znAppExportRequest::kJavaScript, outputFile, pageFile)) return;
+  wxWindowUpdateLocker frozen(canvas);
+  const znAppletSettings& settings = GetDoc()->appletSettings;
+  const wxString style = ReadLines(settings.cssFile, false);
+  const wxString script = ReadLines(settings.jsFile, false);
+  if (settings.autoScale)
+    ExportApplet(outputFile, pageFile, wxRect(), true, style, script, true);
+  else
+    PushMode(std::make_shared<znAppletExportMode>(this, outputFile, pageFile, style, script, true));
+}
+
+void znDrawView::OnExportLua(wxCommandEvent&) {
+  wxString outputFile, pageFile;
+  if (!AskAppExport(znAppExportRequest::kLua, outputFile, pageFile)) return;
+  wxWindowUpdateLocker frozen(canvas);
+  if (GetDoc()->appletSettings.autoScale)
+    ExportLuaApplet(outputFile, wxRect());
+  else
+    PushMode(std::make_shared<znLuaAppletExportMode>(this, outputFile));
+}
+
+void znDrawView::OnExportWidget(wxCommandEvent&) {
+  wxString outputFile, pageFile;
+  if (!AskAppExport(znAppExportRequest::kWidget, outputFile, pageFile)) return;
+  wxWindowUpdateLocker frozen(canvas);
+  if (GetDoc()->appletSettings.autoScale)
+    ExportWidget(outputFile, wxRect());
+  else
+    PushMode(std::make_shared<znWidgetExportMode>(this, outputFile));
+}
+
+void znDrawView::BindAppExportCommands() {
+  using znDrawViewAppExportFile::CommandId;
+  const auto bind = [this](const char* name, void (znDrawView::*handler)(wxCommandEvent&)) {
+    Bind(wxEVT_MENU, handler, this, CommandId(name));
+    Bind(wxEVT_BUTTON, handler, this, CommandId(name));
+    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, CommandId(name));
+  };
+  bind("FILE_EXPORT_JAVASCRIPT", &znDrawView::OnExportJavaScript);
+  bind("FILE_EXPORT_LUA", &znDrawView::OnExportLua);
+  bind("FILE_EXPORT_WIDGET", &znDrawView::OnExportWidget);
+}
