@@ -2,6 +2,7 @@
 #include "view/znItemExtentStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/znDisplayProperties.h"
 #include "document/znItem.h"
@@ -54,11 +55,18 @@ void SortUnique(std::vector<const znItemExtentStore::Entry*>& found, bool lastFi
   found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
-// The hit boxes of every shape the entry filed.
-std::vector<wxRect> HitBoxesOf(const znItemExtentStore::Entry& entry) {
+// The hit boxes of every shape the entry filed, each with its shape.
+std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> HitBoxesOf(
+    const znItemExtentStore::Entry& entry) {
+  std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> found;
   std::vector<wxRect> boxes;
-  for (const auto& [key, set] : entry.shapes.GetFiled()) set.AddHitBoxes(boxes);
-  return boxes;
+  for (const auto& [key, set] : entry.shapes.GetFiled())
+    for (std::size_t i = 0; i < set.GetCount(); ++i) {
+      boxes.clear();
+      set[i].AddHitBoxes(boxes);
+      for (const wxRect& box : boxes) found.emplace_back(box, &set[i]);
+    }
+  return found;
 }
 
 }  // namespace znItemExtentStore_cpp
@@ -94,15 +102,15 @@ void znItemExtentStore::File(const Entry& entry) const {
       for (int y = range.y0; y <= range.y1; ++y)
         grid_.cells[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back(&entry);
   }
-  for (const wxRect& box : znItemExtentStore_cpp::HitBoxesOf(entry)) {
+  for (const auto& [box, shape] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
     const znItemExtentStore_cpp::CellRange cells(box, kPieceCellSize);
     if (cells.Beyond(znItemExtentStore_cpp::kMostCells)) {
-      grid_.widePieces.push_back({box, &entry});
+      grid_.widePieces.push_back({box, &entry, shape});
       continue;
     }
     for (int x = cells.x0; x <= cells.x1; ++x)
       for (int y = cells.y0; y <= cells.y1; ++y)
-        grid_.pieces[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back({box, &entry});
+        grid_.pieces[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back({box, &entry, shape});
   }
 }
 
@@ -127,7 +135,7 @@ void znItemExtentStore::Unfile(const Entry& entry) {
       }
   }
   // The shapes are those filed, so their boxes fall in the same cells again.
-  for (const wxRect& box : znItemExtentStore_cpp::HitBoxesOf(entry)) {
+  for (const auto& [box, shape] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
     const znItemExtentStore_cpp::CellRange cells(box, kPieceCellSize);
     if (cells.Beyond(znItemExtentStore_cpp::kMostCells)) {
       dropPieces(grid_.widePieces);
@@ -247,27 +255,30 @@ std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesHit(
   const long long cells = range.Count();
   if (range.Beyond(znItemExtentStore_cpp::kMostCells) ||
       static_cast<std::size_t>(cells) > entries_.size()) {
-    for (const auto& [address, entry] : entries_) found.push_back(&entry);
-  } else {
-    const Grid& grid = CurrentGrid();
-    for (const Piece& piece : grid.widePieces)
-      if (znItemExtentStore_cpp::MayMeet(piece.box, r)) found.push_back(piece.entry);
-    for (int x = range.x0; x <= range.x1; ++x)
-      for (int y = range.y0; y <= range.y1; ++y) {
-        const auto cell = grid.pieces.find(znItemExtentStore_cpp::CellRange::Key(x, y));
-        if (cell == grid.pieces.end()) continue;
-        for (const Piece& piece : cell->second)
-          if (znItemExtentStore_cpp::MayMeet(piece.box, r)) found.push_back(piece.entry);
-      }
+    for (const auto& [address, entry] : entries_)
+      if (znItemExtentStore_cpp::MayMeet(entry.bounds, r) && entry.shapes.HitAny(r))
+        found.push_back(&entry);
+    znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
+    return found;
   }
+  // A shape the rectangle hits has a hit box meeting it, so testing the shapes of the boxes met
+  // answers HitAny without reaching the other shapes. The bounds decide as for a walk.
+  const auto take = [&r, &found](const Piece& piece) {
+    // An entry's pieces lie next to each other in a cell: one found needs no second look.
+    if (!found.empty() && found.back() == piece.entry) return;
+    if (znItemExtentStore_cpp::MayMeet(piece.box, r) && piece.shape->Hit(r, false) &&
+        znItemExtentStore_cpp::MayMeet(piece.entry->bounds, r))
+      found.push_back(piece.entry);
+  };
+  const Grid& grid = CurrentGrid();
+  for (const Piece& piece : grid.widePieces) take(piece);
+  for (int x = range.x0; x <= range.x1; ++x)
+    for (int y = range.y0; y <= range.y1; ++y) {
+      const auto cell = grid.pieces.find(znItemExtentStore_cpp::CellRange::Key(x, y));
+      if (cell == grid.pieces.end()) continue;
+      for (const Piece& piece : cell->second) take(piece);
+    }
   znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
-  // The boxes only narrow the search: the bounds and the shapes decide, as for a walk.
-  found.erase(std::remove_if(found.begin(), found.end(),
-                             [&r](const Entry* entry) {
-                               return !znItemExtentStore_cpp::MayMeet(entry->bounds, r) ||
-                                      !entry->shapes.HitAny(r);
-                             }),
-              found.end());
   return found;
 }
 

@@ -68,10 +68,11 @@ class znItemExtentStore {
   // The entries filed under every grid cell their bounds cover, so that a query looks only at
   // the cells it meets. A copy's entries live elsewhere, so a copied grid is built again when
   // first asked, as it is after a removal.
-  // One hit box of an entry's shapes (tqShapeSet::Shape::AddHitBoxes).
+  // One hit box of one of an entry's shapes (tqShapeSet::Shape::AddHitBoxes).
   struct Piece {
     wxRect box;
     const Entry* entry;
+    const tqShapeSet::Shape* shape;
   };
   struct Grid {
     Grid() = default;
