@@ -15,10 +15,11 @@
 
 void* SmallBlockFreeLists::Allocate(std::size_t size) {
   if (size == 0 || size > kMaxBlockBytes) return ::operator new(size);
+  if (--untilReview_ == 0) Review();
   const std::size_t c = ClassOf(size);
   if (FreeBlock* block = heads_[c]) {
     heads_[c] = block->next;
-    --counts_[c];
+    if (--counts_[c] < lows_[c]) lows_[c] = counts_[c];
     // Kept blocks are mostly cold by the time they are handed out again: the next one is
     // fetched while this one is filled.
     __builtin_prefetch(heads_[c], 1);
@@ -45,12 +46,23 @@ void SmallBlockFreeLists::Free(void* block, std::size_t size) noexcept {
 }
 
 void SmallBlockFreeLists::Release() noexcept {
+  for (std::size_t c = 0; c < kClassCount; ++c) ReleaseClass(c);
+}
+
+void SmallBlockFreeLists::ReleaseClass(std::size_t c) noexcept {
+  while (FreeBlock* block = heads_[c]) {
+    heads_[c] = block->next;
+    ::operator delete(block);
+  }
+  counts_[c] = lows_[c] = 0;
+}
+
+void SmallBlockFreeLists::Review() noexcept {
+  untilReview_ = kReviewAllocations;
   for (std::size_t c = 0; c < kClassCount; ++c) {
-    while (FreeBlock* block = heads_[c]) {
-      heads_[c] = block->next;
-      ::operator delete(block);
-    }
-    counts_[c] = 0;
+    const std::size_t idle = lows_[c];
+    if (idle * (c + 1) * kGranule >= kIdleBytesToRelease) ReleaseClass(c);
+    lows_[c] = counts_[c];
   }
 }
 
@@ -68,6 +80,8 @@ void* small_block_cache::Allocate(std::size_t size) {
 void small_block_cache::Free(void* block, std::size_t) noexcept {
   ::operator delete(block);
 }
+
+void small_block_cache::Review() noexcept {}
 
 #else
 
@@ -111,6 +125,10 @@ void small_block_cache::Free(void* block, std::size_t size) noexcept {
   }
   if (!threadLists.armed) small_block_cache_thread::Arm();
   threadLists.lists.Free(block, size);
+}
+
+void small_block_cache::Review() noexcept {
+  small_block_cache_thread::threadLists.lists.Review();
 }
 
 #endif

@@ -11,6 +11,13 @@
 // and over whenever a large block is asked for in between. Blocks come from and go back to the
 // global operator new and delete one by one, so a block may be freed on another thread than the
 // one that made it. Not thread-safe: one object per thread.
+//
+// After a large computation frees its trees, a class holds blocks scattered over everything
+// that computation used; a smaller one that follows would build its trees from them, every
+// node on a page and cache line of its own, and run several times slower. So every
+// kReviewAllocations allocations each class is reviewed: one that left kIdleBytesToRelease of
+// its blocks unused throughout gives all of them back to the heap, which hands out neighbouring
+// blocks again. A computation that uses its blocks draws its lists down within every period.
 class SmallBlockFreeLists {
  public:
   static constexpr std::size_t kGranule = 16;
@@ -19,6 +26,8 @@ class SmallBlockFreeLists {
   // A normalised sum of a few thousand terms frees some 40 000 numbers and powers of one class
   // at once; a smaller budget sent most of them back through the heap.
   static constexpr std::size_t kBudgetBytesPerClass = std::size_t{1} << 22;
+  static constexpr std::uint32_t kReviewAllocations = std::uint32_t{1} << 18;
+  static constexpr std::size_t kIdleBytesToRelease = kBudgetBytesPerClass / 4;
 
   constexpr SmallBlockFreeLists() = default;
   SmallBlockFreeLists(const SmallBlockFreeLists&) = delete;
@@ -35,6 +44,9 @@ class SmallBlockFreeLists {
   void Free(void* block, std::size_t size) noexcept;
   // Gives every kept block back to the heap.
   void Release() noexcept;
+  // Gives back each class that left kIdleBytesToRelease unused since the last review, and
+  // starts the next period. Also the call of a caller at the start of a computation it repeats.
+  void Review() noexcept;
   // Blocks kept for the class of size.
   std::size_t KeptBlocks(std::size_t size) const;
 
@@ -43,9 +55,13 @@ class SmallBlockFreeLists {
     FreeBlock* next;
   };
   static constexpr std::size_t ClassOf(std::size_t size) { return (size - 1) / kGranule; }
+  void ReleaseClass(std::size_t c) noexcept;
 
   FreeBlock* heads_[kClassCount] = {};
   std::uint32_t counts_[kClassCount] = {};
+  // The fewest blocks each class held since the last review.
+  std::uint32_t lows_[kClassCount] = {};
+  std::uint32_t untilReview_ = kReviewAllocations;
 };
 
 // The calling thread's free lists; given back to the heap when the thread ends, after which its
@@ -54,4 +70,6 @@ class SmallBlockFreeLists {
 namespace small_block_cache {
 void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;
+// Reviews the calling thread's lists now (SmallBlockFreeLists::Review).
+void Review() noexcept;
 }  // namespace small_block_cache

@@ -13,7 +13,10 @@ bool EvaluateIVFunctional::UpdatesIntermediateVariables() {
 }
 
 void EvaluateIVFunctional::Apply(SymScalar& handle) {
-  auto* intermediate = dynamic_cast<RVIntermediateVariable*>(handle.Node());
+  // Only intermediate variables have a definition: the cast is left for those.
+  RValue* node = handle.Node();
+  if (!node || !node->IntermediateDefinitionHandle()) return;
+  auto* intermediate = dynamic_cast<RVIntermediateVariable*>(node);
   if (!intermediate || seen_.ContainsNode(handle)) return;
   intermediate->NormalizeDefinition();
   seen_.InsertSorted(handle);

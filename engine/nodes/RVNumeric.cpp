@@ -108,7 +108,9 @@ SymScalar RVNumeric::RaiseToInfinity(const SymScalar& exponent, bool realResults
 }
 
 const RVNumeric* AsNumeric(const SymScalar& handle) {
-  return handle.Node() ? dynamic_cast<const RVNumeric*>(handle.Node()) : nullptr;
+  // Every number kind says so: the cast, which compares type names, is left for those.
+  const RValue* node = handle.Node();
+  return node && node->IsNumber() ? dynamic_cast<const RVNumeric*>(node) : nullptr;
 }
 
 SymScalar MakeEmptyNumberNode(std::int32_t code) {

@@ -8,6 +8,7 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/DeepNormalForms.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/NodePrinter.h"
@@ -173,8 +174,12 @@ SymScalar RValue::Normalize() const {
 }
 
 SymScalar RValue::NormalizeDeep() const {
+  return DeepNormalForms::Of(*this, &RValue::NormalizeDeepOnce);
+}
+
+SymScalar RValue::NormalizeDeepOnce(const RValue& node) {
   const WalkDepthGuard depth;
-  SymScalar operandsDone = NormalizeOperands();
+  SymScalar operandsDone = node.NormalizeOperands();
   return operandsDone.Node()->Normalize();
 }
 

@@ -219,6 +219,9 @@ class RValue : public ZQSequenceableObject, public RefCountObject {
  protected:
   // A handle on this node, for the operations whose default result is the node itself.
   SymScalar Self() const;
+  // One deep normalisation of the node: its operands', then its own. NormalizeDeep goes
+  // through DeepNormalForms, which calls this once per shared node of an outermost run.
+  static SymScalar NormalizeDeepOnce(const RValue& node);
   // The handle with its cached value set, for copies that keep their operands' values.
   static SymScalar WithValue(SymScalar handle, const ZQReal& value);
 

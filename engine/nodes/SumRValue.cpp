@@ -11,6 +11,7 @@
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/CollectComparison.h"
 #include "engine/nodes/CombineBudget.h"
+#include "engine/nodes/DeepNormalForms.h"
 #include "engine/nodes/DistributeFunctional.h"
 #include "engine/nodes/ExpCombineFunctional.h"
 #include "engine/nodes/MakeInertFunctional.h"
@@ -149,11 +150,14 @@ SymScalar SumRValue::Normalize() const {
 }
 
 SymScalar SumRValue::NormalizeDeep() const {
-  SymScalar packed;
-  if (operands_.Count() >= kPackedNormalizationTerms && HasSimplifier() &&
-      Simplifier().PackedNormalize(Self(), packed))
-    return packed;
-  return NaryRValue::NormalizeDeep();
+  return DeepNormalForms::Of(*this, [](const RValue& node) {
+    const auto& sum = static_cast<const SumRValue&>(node);
+    SymScalar packed;
+    if (sum.operands_.Count() >= kPackedNormalizationTerms && HasSimplifier() &&
+        Simplifier().PackedNormalize(sum.Self(), packed))
+      return packed;
+    return NormalizeDeepOnce(sum);
+  });
 }
 
 bool SumRValue::IsSumOrProduct() const {

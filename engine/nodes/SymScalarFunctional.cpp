@@ -98,7 +98,7 @@ void OnceIntoEachIVRecurseFirstSymScalarFunctional::Visit(SymScalar& handle) {
     RecurseFirst(handle);
     return;
   }
-  if (seen_.count(node)) {
+  if (seen_.Contains(node)) {
     if (intermediate)
       OnRevisit(handle);
     else if (ShouldDescend(handle))
@@ -107,7 +107,7 @@ void OnceIntoEachIVRecurseFirstSymScalarFunctional::Visit(SymScalar& handle) {
   }
   const SymScalar keep(handle);
   RecurseFirst(handle);
-  seen_.emplace(node, keep);
+  seen_.Insert(keep);
   if (intermediate) entered.Append(keep);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/nodes/HeldNodeSet.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarList.h"
 
@@ -81,7 +82,7 @@ class OnceIntoEachIVRecurseFirstSymScalarFunctional : public RecurseFirstSymScal
 
  private:
   // By node identity; the handles keep the nodes alive, so no address is reused in the run.
-  std::unordered_map<const RValue*, SymScalar> seen_;
+  HeldNodeSet seen_;
 };
 
 // A once-per-node search that stops descending once found; its Apply records Matches.

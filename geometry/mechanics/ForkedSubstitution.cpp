@@ -26,6 +26,21 @@ void ForkedSubstitution::Separately(const SymScalar& e, Fork& fork) {
   fork.secondMoved = fork.second.Node() != fork.common.Node();
 }
 
+ForkedSubstitution::Family ForkedSubstitution::FamilyOf(const RValue& node) {
+  const std::type_info* kind = &typeid(node);
+  for (const auto& [known, family] : families_)
+    if (known == kind) return family;
+  Family family = Family::kOther;
+  if (dynamic_cast<const NaryRValue*>(&node))
+    family = Family::kNary;
+  else if (dynamic_cast<const BinaryRValue*>(&node))
+    family = Family::kBinary;
+  else if (dynamic_cast<const UnaryRValue*>(&node))
+    family = Family::kUnary;
+  families_.emplace_back(kind, family);
+  return family;
+}
+
 const ForkedSubstitution::Fork& ForkedSubstitution::Walk(const SymScalar& e) {
   const RValue* node = e.Node();
   // Filled in place: the map's elements stay where they are while the operands are walked.
@@ -36,11 +51,15 @@ const ForkedSubstitution::Fork& ForkedSubstitution::Walk(const SymScalar& e) {
   const BinaryRValue* binary = nullptr;
   const UnaryRValue* unary = nullptr;
   const RVIntermediateVariable* named = nullptr;
-  if (node && !(nary = dynamic_cast<const NaryRValue*>(node)) &&
-      !(binary = dynamic_cast<const BinaryRValue*>(node)) &&
-      !(unary = dynamic_cast<const UnaryRValue*>(node))) {
-    if (common_.Untouched(e) && first_.Untouched(e) && second_.Untouched(e)) return fork;
-    named = dynamic_cast<const RVIntermediateVariable*>(node);
+  switch (node ? FamilyOf(*node) : Family::kOther) {
+    case Family::kNary: nary = static_cast<const NaryRValue*>(node); break;
+    case Family::kBinary: binary = static_cast<const BinaryRValue*>(node); break;
+    case Family::kUnary: unary = static_cast<const UnaryRValue*>(node); break;
+    case Family::kOther:
+      if (!node) break;
+      if (common_.Untouched(e) && first_.Untouched(e) && second_.Untouched(e)) return fork;
+      named = dynamic_cast<const RVIntermediateVariable*>(node);
+      break;
   }
   const bool walked =
       nary || binary || unary || (named && !named->IsBound() && named->Definition().Node());

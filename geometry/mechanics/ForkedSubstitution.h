@@ -1,7 +1,9 @@
 // A common substitution followed by either of two others, made in one walk of the expressions.
 #pragma once
 
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/nodes/SymScalar.h"
@@ -40,8 +42,13 @@ class ForkedSubstitution {
     // Whether common holds the common result; left unbuilt where nothing needs it.
     bool commonHeld = true;
   };
+  // How a node is rebuilt from its operands.
+  enum class Family { kNary, kBinary, kUnary, kOther };
   const Fork& Walk(const SymScalar& e);
   void Separately(const SymScalar& e, Fork& fork);
+  // A cast compares type names; the walk meets a handful of kinds thousands of times, so each
+  // kind's family is found once.
+  Family FamilyOf(const RValue& node);
 
   SharedSubstitution& common_;
   SharedSubstitution& first_;
@@ -49,4 +56,5 @@ class ForkedSubstitution {
   std::unordered_map<const RValue*, Fork> forks_;
   // The operands' forks of the nodes being rebuilt, innermost last.
   std::vector<const Fork*> parts_;
+  std::vector<std::pair<const std::type_info*, Family>> families_;
 };

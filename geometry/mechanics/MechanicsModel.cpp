@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/QuirelleAssert.h"
+#include "engine/core/SmallBlockCache.h"
 #include "engine/core/solve_linear_system.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/ClearDependenciesFunctional.h"
@@ -514,6 +515,10 @@ SymScalar MechanicsModel::TimeShift(const SymScalar& e) const {
 // ---- The symbolic road.
 
 bool MechanicsModel::BuildEquations() {
+  // A build follows the last one's pattern: node lists a larger computation before it left
+  // unused through the last build go back to the heap now, so that this one builds from
+  // neighbouring blocks rather than from blocks scattered over that computation's memory.
+  small_block_cache::Review();
   engine_.use_intermediate_naming();
   if (!AnyFreeConstraint()) {
     ClearODELists();

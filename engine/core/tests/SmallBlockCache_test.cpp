@@ -69,6 +69,67 @@ TEST(SmallBlockFreeLists, EachClassKeepsNoMoreThanItsBudget) {
   EXPECT_EQ(lists.KeptBlocks(16), 0u);
 }
 
+// A class that left enough blocks unused through a whole review period gives them all back, so
+// that a smaller computation after a large one builds from neighbouring heap blocks; one that
+// uses them, or holds too few to matter, keeps them.
+TEST(SmallBlockFreeLists, AClassLeftMostlyUnusedForAReviewPeriodGivesItsBlocksBack) {
+  struct Case {
+    std::size_t size;
+    std::size_t kept;
+    // Blocks in use at once during the period.
+    std::size_t used;
+    bool givenBack;
+  };
+  constexpr std::size_t kIdle16 = Lists::kIdleBytesToRelease / 16;
+  constexpr std::size_t kIdle256 = Lists::kIdleBytesToRelease / 256;
+  const Case cases[] = {
+      {16, 2 * kIdle16, 1, true},
+      {16, 2 * kIdle16, kIdle16, true},
+      {16, 2 * kIdle16, kIdle16 + 1, false},
+      {16, kIdle16, 1, false},
+      {16, kIdle16 + 1, 1, true},
+      {256, kIdle256 + 1, 1, true},
+      {256, kIdle256 + 1, 2, false},
+  };
+  for (const Case& c : cases) {
+    Lists lists;
+    std::vector<void*> blocks;
+    for (std::size_t k = 0; k < c.kept; ++k) blocks.push_back(lists.Allocate(c.size));
+    for (void* block : blocks) lists.Free(block, c.size);
+    blocks.clear();
+    // Two periods: the first review only starts the count.
+    for (std::uint32_t made = 0; made < 2 * Lists::kReviewAllocations + c.used;) {
+      for (std::size_t k = 0; k < c.used; ++k, ++made) blocks.push_back(lists.Allocate(c.size));
+      for (void* block : blocks) lists.Free(block, c.size);
+      blocks.clear();
+    }
+    EXPECT_EQ(lists.KeptBlocks(c.size) < c.kept, c.givenBack)
+        << c.size << " " << c.kept << " " << c.used << " " << lists.KeptBlocks(c.size);
+    lists.Release();
+  }
+}
+
+// A caller's review at the start of a repeated computation judges the period since the last
+// one: lists the last run left idle go back at once, lists it drew down stay.
+TEST(SmallBlockFreeLists, ACallersReviewJudgesThePeriodSinceTheLastOne) {
+  constexpr std::size_t kIdle32 = Lists::kIdleBytesToRelease / 32;
+  Lists lists;
+  std::vector<void*> blocks;
+  for (std::size_t k = 0; k < 2 * kIdle32; ++k) blocks.push_back(lists.Allocate(32));
+  for (std::size_t k = 0; k < 2 * kIdle32; ++k) blocks.push_back(lists.Allocate(64));
+  for (std::size_t k = 0; k < 2 * kIdle32; ++k) lists.Free(blocks[k], 32);
+  for (std::size_t k = 2 * kIdle32; k < blocks.size(); ++k) lists.Free(blocks[k], 64);
+  lists.Review();
+  // One run: the 64-byte class drawn down to nothing and refilled, the 32-byte one left alone.
+  blocks.clear();
+  for (std::size_t k = 0; k < 2 * kIdle32; ++k) blocks.push_back(lists.Allocate(64));
+  for (void* block : blocks) lists.Free(block, 64);
+  lists.Review();
+  EXPECT_EQ(lists.KeptBlocks(32), 0u);
+  EXPECT_EQ(lists.KeptBlocks(64), 2 * kIdle32);
+  lists.Release();
+}
+
 // The thread's lists take blocks made on other threads, and give them back when they end.
 TEST(SmallBlockCache, BlocksMadeOnOneThreadAreFreedOnAnother) {
   std::vector<void*> blocks;
