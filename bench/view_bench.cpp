@@ -32,6 +32,7 @@
 #include "engine/simplify/Graph.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqDC.h"
+#include "render/drawing/tqShapeSet.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/tests/support/FakeWindowGeometry.h"
 #include "view/geometry/znValueBufferSet.h"
@@ -251,6 +252,14 @@ void Pick(benchmark::State& state, znDrawView* view, const znItem& under, bool c
   }
   state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   state.counters["items"] = static_cast<double>(view->itemExtents.GetCount());
+  // How many recorded items lie near the point: their bounds meet the pickers' reach, or their
+  // shapes do (the items visited).
+  const wxRect reach = tqShapeSet::Grown(wxRect(device.x - 5, device.y - 5, 10, 10),
+                                         znItemExtentStore::WidestHighlight());
+  state.counters["bounds_near"] =
+      static_cast<double>(view->itemExtents.EntriesMeeting(reach, false).size());
+  state.counters["shapes_near"] =
+      static_cast<double>(view->itemExtents.EntriesHit(reach, false).size());
 }
 
 // On the mixed figure, at the strip's middle corner.

@@ -12,18 +12,20 @@
 #include "view/znPickClosestItemsTargetVisitor.h"
 #include "view/znPickItemTargetVisitor.h"
 
-void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst) {
+void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst,
+                                   const znItemExtentStore::Entry** visiting) {
   znDoc* document = GetDoc();
   if (!document || !document->itemSet) return;
-  // Only what the last paint recorded near the box can be hit. The paint files the items
-  // bottom first, so this is the document's drawing order restricted to them.
-  for (const znItemExtentStore::Entry* entry : itemExtents.EntriesMeeting(reach, topFirst)) {
-    // Long segments, circles and graphs have bounds that meet most boxes; an item none of whose
-    // shapes meets the reach has no hit for any picker.
-    if (!entry->shapes.HitAny(reach)) continue;
+  // Only what the last paint recorded near the box can be hit: an item none of whose shapes
+  // meets the reach has no hit for any picker. The paint files the items bottom first, so this
+  // is the document's drawing order restricted to them.
+  for (const znItemExtentStore::Entry* entry : itemExtents.EntriesHit(reach, topFirst)) {
     const std::shared_ptr<znItem> item = entry->item.lock();
-    if (item && document->itemSet->FindShared(item.get())) item->Accept(visitor, entry->item);
+    if (!item || !document->itemSet->priorityMap.Contains(item.get())) continue;
+    if (visiting) *visiting = entry;
+    item->Accept(visitor, entry->item);
   }
+  if (visiting) *visiting = nullptr;
 }
 
 std::shared_ptr<znItemTarget> znDrawView::PickTarget(const wxPoint& at, int half, int flags) {
@@ -31,7 +33,7 @@ std::shared_ptr<znItemTarget> znDrawView::PickTarget(const wxPoint& at, int half
   if (!document) return nullptr;
   znPickItemTargetVisitor visitor(this, flags,
                                   wxRect(at.x - half, at.y - half, 2 * half, 2 * half));
-  VisitRecordedNear(visitor, visitor.reach, true);
+  VisitRecordedNear(visitor, visitor.reach, true, &visitor.visiting);
   return visitor.target;
 }
 
@@ -41,7 +43,7 @@ std::list<std::shared_ptr<znItemTarget>> znDrawView::PickClosestTargets(const wx
   if (!document) return {};
   znPickClosestItemsTargetVisitor visitor(this, flags,
                                           wxRect(at.x - size / 2, at.y - size / 2, size, size));
-  VisitRecordedNear(visitor, visitor.reach, false);
+  VisitRecordedNear(visitor, visitor.reach, false, &visitor.visiting);
   return visitor.result;
 }
 

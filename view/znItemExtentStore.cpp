@@ -2,6 +2,7 @@
 #include "view/znItemExtentStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/znDisplayProperties.h"
 #include "document/znItem.h"
@@ -22,15 +23,19 @@ constexpr long long kMostCells = 256;
 // The cells from the one holding the left (top) edge to the one holding the right (bottom) edge,
 // both included, so two ranges share a cell whenever MayMeet holds.
 struct CellRange {
-  explicit CellRange(const wxRect& r)
-      : x0(Floor(r.x)), y0(Floor(r.y)), x1(Floor(r.x + r.width)), y1(Floor(r.y + r.height)) {}
-  static int Floor(int v) {
-    return v >= 0 ? v / znItemExtentStore::kCellSize
-                  : -((-v + znItemExtentStore::kCellSize - 1) / znItemExtentStore::kCellSize);
-  }
+  CellRange(const wxRect& r, int size)
+      : x0(Floor(r.x, size)),
+        y0(Floor(r.y, size)),
+        x1(Floor(r.x + r.width, size)),
+        y1(Floor(r.y + r.height, size)) {}
+  static int Floor(int v, int size) { return v >= 0 ? v / size : -((-v + size - 1) / size); }
   long long Count() const {
     if (x1 < x0 || y1 < y0) return -1;
     return (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1);
+  }
+  bool Beyond(long long most) const {
+    const long long count = Count();
+    return count < 0 || count > most;
   }
   static std::uint64_t Key(int x, int y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
@@ -39,11 +44,38 @@ struct CellRange {
   int x0, y0, x1, y1;
 };
 
+// Filing order, the last filed first when asked; each entry once.
+void SortUnique(std::vector<const znItemExtentStore::Entry*>& found, bool lastFiledFirst) {
+  std::sort(found.begin(), found.end(),
+            [lastFiledFirst](const znItemExtentStore::Entry* a, const znItemExtentStore::Entry* b) {
+              if (a->order != b->order)
+                return lastFiledFirst ? a->order > b->order : a->order < b->order;
+              return a < b;
+            });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+// The hit boxes of every shape the entry filed, each with its shape.
+std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> HitBoxesOf(
+    const znItemExtentStore::Entry& entry) {
+  std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> found;
+  std::vector<wxRect> boxes;
+  for (const auto& [key, set] : entry.shapes.GetFiled())
+    for (std::size_t i = 0; i < set.GetCount(); ++i) {
+      boxes.clear();
+      set[i].AddHitBoxes(boxes);
+      for (const wxRect& box : boxes) found.emplace_back(box, &set[i]);
+    }
+  return found;
+}
+
 }  // namespace znItemExtentStore_cpp
 
 void znItemExtentStore::Grid::Invalidate() {
   cells.clear();
   wide.clear();
+  pieces.clear();
+  widePieces.clear();
   valid = false;
 }
 
@@ -60,16 +92,26 @@ znItemExtentStore::Grid& znItemExtentStore::Grid::operator=(Grid&& other) noexce
 }
 
 void znItemExtentStore::File(const Entry& entry) const {
-  const znItemExtentStore_cpp::CellRange range(entry.bounds);
+  const znItemExtentStore_cpp::CellRange range(entry.bounds, kCellSize);
   const long long count = range.Count();
   // A negative size meets by the edge test alone, so it cannot be placed in cells.
   if (count < 0 || count > znItemExtentStore_cpp::kMostCells) {
     grid_.wide.push_back(&entry);
-    return;
+  } else {
+    for (int x = range.x0; x <= range.x1; ++x)
+      for (int y = range.y0; y <= range.y1; ++y)
+        grid_.cells[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back(&entry);
   }
-  for (int x = range.x0; x <= range.x1; ++x)
-    for (int y = range.y0; y <= range.y1; ++y)
-      grid_.cells[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back(&entry);
+  for (const auto& [box, shape] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
+    const znItemExtentStore_cpp::CellRange cells(box, kPieceCellSize);
+    if (cells.Beyond(znItemExtentStore_cpp::kMostCells)) {
+      grid_.widePieces.push_back({box, &entry, shape});
+      continue;
+    }
+    for (int x = cells.x0; x <= cells.x1; ++x)
+      for (int y = cells.y0; y <= cells.y1; ++y)
+        grid_.pieces[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back({box, &entry, shape});
+  }
 }
 
 void znItemExtentStore::Unfile(const Entry& entry) {
@@ -77,17 +119,34 @@ void znItemExtentStore::Unfile(const Entry& entry) {
   const auto drop = [&entry](std::vector<const Entry*>& filed) {
     filed.erase(std::remove(filed.begin(), filed.end(), &entry), filed.end());
   };
-  const znItemExtentStore_cpp::CellRange range(entry.bounds);
-  const long long count = range.Count();
-  if (count < 0 || count > znItemExtentStore_cpp::kMostCells) {
+  const auto dropPieces = [&entry](std::vector<Piece>& filed) {
+    filed.erase(std::remove_if(filed.begin(), filed.end(),
+                               [&entry](const Piece& piece) { return piece.entry == &entry; }),
+                filed.end());
+  };
+  const znItemExtentStore_cpp::CellRange range(entry.bounds, kCellSize);
+  if (range.Beyond(znItemExtentStore_cpp::kMostCells)) {
     drop(grid_.wide);
-    return;
+  } else {
+    for (int x = range.x0; x <= range.x1; ++x)
+      for (int y = range.y0; y <= range.y1; ++y) {
+        const auto cell = grid_.cells.find(znItemExtentStore_cpp::CellRange::Key(x, y));
+        if (cell != grid_.cells.end()) drop(cell->second);
+      }
   }
-  for (int x = range.x0; x <= range.x1; ++x)
-    for (int y = range.y0; y <= range.y1; ++y) {
-      const auto cell = grid_.cells.find(znItemExtentStore_cpp::CellRange::Key(x, y));
-      if (cell != grid_.cells.end()) drop(cell->second);
+  // The shapes are those filed, so their boxes fall in the same cells again.
+  for (const auto& [box, shape] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
+    const znItemExtentStore_cpp::CellRange cells(box, kPieceCellSize);
+    if (cells.Beyond(znItemExtentStore_cpp::kMostCells)) {
+      dropPieces(grid_.widePieces);
+      continue;
     }
+    for (int x = cells.x0; x <= cells.x1; ++x)
+      for (int y = cells.y0; y <= cells.y1; ++y) {
+        const auto cell = grid_.pieces.find(znItemExtentStore_cpp::CellRange::Key(x, y));
+        if (cell != grid_.pieces.end()) dropPieces(cell->second);
+      }
+  }
 }
 
 const znItemExtentStore::Grid& znItemExtentStore::CurrentGrid() const {
@@ -126,6 +185,12 @@ const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item
   return &found->second;
 }
 
+const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item,
+                                                        const Entry* handed) const {
+  if (handed && !handed->item.owner_before(item) && !item.owner_before(handed->item)) return handed;
+  return Find(item);
+}
+
 bool znItemExtentStore::Get(const znItemHandle& item, tqExtentRecorder& recorder) const {
   const Entry* entry = Find(item);
   if (entry == nullptr) return false;
@@ -159,7 +224,7 @@ void znItemExtentStore::Clear() {
 std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesMeeting(
     const wxRect& r, bool lastFiledFirst) const {
   std::vector<const Entry*> found;
-  const znItemExtentStore_cpp::CellRange range(r);
+  const znItemExtentStore_cpp::CellRange range(r, kCellSize);
   const long long cells = range.Count();
   if (cells < 0 || cells > znItemExtentStore_cpp::kMostCells ||
       static_cast<std::size_t>(cells) > entries_.size()) {
@@ -179,17 +244,48 @@ std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesMeeting(
       }
   }
   // An entry over several cells is found once per cell: equal entries sort next to each other.
-  std::sort(found.begin(), found.end(), [lastFiledFirst](const Entry* a, const Entry* b) {
-    if (a->order != b->order) return lastFiledFirst ? a->order > b->order : a->order < b->order;
-    return a < b;
-  });
-  found.erase(std::unique(found.begin(), found.end()), found.end());
+  znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
+  return found;
+}
+
+std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesHit(
+    const wxRect& r, bool lastFiledFirst) const {
+  std::vector<const Entry*> found;
+  const znItemExtentStore_cpp::CellRange range(r, kPieceCellSize);
+  const long long cells = range.Count();
+  if (range.Beyond(znItemExtentStore_cpp::kMostCells) ||
+      static_cast<std::size_t>(cells) > entries_.size()) {
+    for (const auto& [address, entry] : entries_)
+      if (znItemExtentStore_cpp::MayMeet(entry.bounds, r) && entry.shapes.HitAny(r))
+        found.push_back(&entry);
+    znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
+    return found;
+  }
+  // A shape the rectangle hits has a hit box meeting it, so testing the shapes of the boxes met
+  // answers HitAny without reaching the other shapes. The bounds decide as for a walk.
+  const auto take = [&r, &found](const Piece& piece) {
+    // An entry's pieces lie next to each other in a cell: one found needs no second look.
+    if (!found.empty() && found.back() == piece.entry) return;
+    if (znItemExtentStore_cpp::MayMeet(piece.box, r) && piece.shape->Hit(r, false) &&
+        znItemExtentStore_cpp::MayMeet(piece.entry->bounds, r))
+      found.push_back(piece.entry);
+  };
+  const Grid& grid = CurrentGrid();
+  for (const Piece& piece : grid.widePieces) take(piece);
+  for (int x = range.x0; x <= range.x1; ++x)
+    for (int y = range.y0; y <= range.y1; ++y) {
+      const auto cell = grid.pieces.find(znItemExtentStore_cpp::CellRange::Key(x, y));
+      if (cell == grid.pieces.end()) continue;
+      for (const Piece& piece : cell->second) take(piece);
+    }
+  znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
   return found;
 }
 
 std::list<znPickedItem> znItemExtentStore::ItemsTouching(const wxRect& r) const {
   std::list<znPickedItem> found;
-  for (const Entry* entry : EntriesMeeting(r, false)) {
+  // A key hit is a hit of the entry's shapes.
+  for (const Entry* entry : EntriesHit(r, false)) {
     if (entry->item.expired()) continue;
     for (const int key : entry->shapes.GetKeys())
       if (entry->shapes.HitKey(r, key)) found.push_back({entry->item, key});

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <list>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +31,8 @@ class znItemExtentStore {
   bool Get(const znItemHandle& item, tqExtentRecorder& recorder) const;
   // The item's entry, or null; valid until the store next changes.
   const Entry* Find(const znItemHandle& item) const;
+  // The entry handed over when it is the item's (a walk over entries has it), else Find's.
+  const Entry* Find(const znItemHandle& item, const Entry* handed) const;
   // The entry takes the place in the filing order; nothing without an entry.
   void SetOrder(const znItemHandle& item, std::uint64_t order);
   // How many entries went (0 or 1).
@@ -42,8 +43,10 @@ class znItemExtentStore {
   std::list<znPickedItem> ItemsTouching(const wxRect& r) const;
   // Every key whose shapes lie wholly inside the rectangle.
   std::list<znPickedItem> ItemsInside(const wxRect& r) const;
-  // The entries whose shapes may meet the rectangle, in their filing order or the reverse.
+  // The entries whose bounds meet the rectangle, in their filing order or the reverse.
   std::vector<const Entry*> EntriesMeeting(const wxRect& r, bool lastFiledFirst) const;
+  // Of those, the entries some shape of which the rectangle hits (HitAny), in the same order.
+  std::vector<const Entry*> EntriesHit(const wxRect& r, bool lastFiledFirst) const;
   // Mode 1 asks for the items inside, any other mode for those touching.
   std::list<znPickedItem> FindItems(const wxRect& r, int mode) const;
 
@@ -58,11 +61,19 @@ class znItemExtentStore {
 
   // The side of the grid's square cells, in device pixels.
   static constexpr int kCellSize = 64;
+  // The side of the cells that file the shapes' hit boxes.
+  static constexpr int kPieceCellSize = 32;
 
  private:
   // The entries filed under every grid cell their bounds cover, so that a query looks only at
   // the cells it meets. A copy's entries live elsewhere, so a copied grid is built again when
   // first asked, as it is after a removal.
+  // One hit box of one of an entry's shapes (tqShapeSet::Shape::AddHitBoxes).
+  struct Piece {
+    wxRect box;
+    const Entry* entry;
+    const tqShapeSet::Shape* shape;
+  };
   struct Grid {
     Grid() = default;
     Grid(const Grid&) : valid(false) {}
@@ -74,6 +85,11 @@ class znItemExtentStore {
     std::unordered_map<std::uint64_t, std::vector<const Entry*>> cells;
     // Bounds over more cells than a query would look at: every query tests these.
     std::vector<const Entry*> wide;
+    // The entries' hit boxes under every piece cell each covers; long strokes and curves meet
+    // far fewer cells this way than their bounds do, so a query looks at nearly only the
+    // strokes near it.
+    std::unordered_map<std::uint64_t, std::vector<Piece>> pieces;
+    std::vector<Piece> widePieces;
     bool valid = true;
   };
   void File(const Entry& entry) const;
@@ -82,7 +98,7 @@ class znItemExtentStore {
 
   wxRect total_;
   // Keyed by the item object's address while it lives; a gone item's entry waits for the clear.
-  std::map<const znItem*, Entry> entries_;
+  std::unordered_map<const znItem*, Entry> entries_;
   std::uint64_t nextOrder_ = 0;
   mutable Grid grid_;
 };

@@ -20,7 +20,7 @@ void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
   if (!view || !lookup) return;
   const std::shared_ptr<znItem> item = handle.lock();
   if (!item) return;
-  const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle);
+  const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle, visiting);
   if (!entry || !znItemExtentStore::MayMeet(*entry, reach)) return;
   const tqExtentRecorder& shapes = entry->shapes;
   // Whether the item is shown costs more than its shapes' test: it is asked at the first hit.
@@ -29,7 +29,7 @@ void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
     if (shown == -1) shown = item->IsShown(lookup.get(), view->showHidden) ? 1 : 0;
     return shown == 1;
   };
-  for (const int key : shapes.GetKeys()) {
+  for (const auto& [key, filed] : shapes.GetFiled()) {
     wxRect inflated = box;
     int width = 0;
     if (renderer.GetHighlightColour(handle, key, &width, nullptr))

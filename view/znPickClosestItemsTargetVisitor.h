@@ -9,6 +9,7 @@
 
 #include "render/renderers/znItemTarget.h"
 #include "view/znImageVisitor.h"
+#include "view/znItemExtentStore.h"
 
 class znItemLookup;
 
@@ -27,6 +28,8 @@ class znPickClosestItemsTargetVisitor : public znImageVisitor {
   std::list<std::shared_ptr<znItemTarget>> result;
   int bestClass = -1;
   std::shared_ptr<znItemLookup> lookup;
+  // The entry of the item VisitRecordedNear hands over, so the visit need not look it up.
+  const znItemExtentStore::Entry* visiting = nullptr;
   // The box grown by the widest highlight any category draws: an item recorded wholly outside
   // it cannot be hit.
   wxRect reach;

@@ -7,6 +7,7 @@
 
 #include "render/renderers/znItemTarget.h"
 #include "view/znImageVisitor.h"
+#include "view/znItemExtentStore.h"
 #include "view/znPickedItem.h"
 
 class znItemLookup;
@@ -26,6 +27,8 @@ class znPickItemTargetVisitor : public znImageVisitor {
   int bestPriority = -1;  // -1: nothing held
   bool bestNeedsInflation = true;
   std::shared_ptr<znItemLookup> lookup;
+  // The entry of the item VisitRecordedNear hands over, so the visit need not look it up.
+  const znItemExtentStore::Entry* visiting = nullptr;
   // The box grown by the widest highlight any category draws: an item recorded wholly outside
   // it cannot be hit.
   wxRect reach;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxRectEx.h"
 
@@ -42,6 +43,10 @@ wxRect tqShapeSet::Grown(const wxRect& r, int d) {
                                      std::int64_t(r.height) + 2 * std::int64_t(d));
 }
 
+void tqShapeSet::Shape::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  boxes.push_back(Grown(Bounds(), kHitBoxMargin));
+}
+
 bool tqShapeSet::SolidRect::Hit(const wxRect& r, bool) const {
   return r.Intersects(rect);
 }
@@ -61,6 +66,27 @@ wxRect tqShapeSet::Segment::Bounds() const {
 
 bool tqShapeSet::Segment::Hit(const wxRect& r, bool) const {
   return wxRectEx::SegmentIntersectsRect(Grown(r, width), wxPoint(x1, y1), wxPoint(x2, y2));
+}
+
+void tqShapeSet::Segment::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  const std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
+  const std::int64_t length = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  const std::int64_t pieces =
+      std::clamp<std::int64_t>((length + kPieceLength - 1) / kPieceLength, 1, kMostPieces);
+  // A piece's box holds its real ends floored and ceiled; the margin covers the hit test's
+  // rounding and the width it grows the rectangle by.
+  const auto floorDiv = [](std::int64_t a, std::int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+  };
+  const std::int64_t grow = std::int64_t(std::max(width, 0)) + kHitBoxMargin;
+  for (std::int64_t i = 0; i < pieces; ++i) {
+    const std::int64_t ax = x1 + floorDiv(dx * i, pieces), ay = y1 + floorDiv(dy * i, pieces);
+    const std::int64_t bx = x1 + floorDiv(dx * (i + 1), pieces),
+                       by = y1 + floorDiv(dy * (i + 1), pieces);
+    const std::int64_t left = std::min(ax, bx) - grow, top = std::min(ay, by) - grow;
+    const std::int64_t right = std::max(ax, bx) + 1 + grow, bottom = std::max(ay, by) + 1 + grow;
+    boxes.push_back(tqShapeSet_cpp::ClampedRect(left, top, right - left, bottom - top));
+  }
 }
 
 void tqShapeSet::Segment::Draw(tqDC* dc, const wxColour& colour, int extra) const {
@@ -182,7 +208,13 @@ tqShapeSet::Polygon::Polygon(int n, const wxPoint points[], int xoffset, int yof
 
 void tqShapeSet::Polygon::BoxRuns() {
   runs_.clear();
+  device_.clear();
   const int n = static_cast<int>(polygon.GetCount());
+  device_.reserve(static_cast<std::size_t>(n));
+  for (std::size_t i = 0; i < polygon.GetCount(); ++i) {
+    const wxRealPoint& p = polygon.GetPoint(i);
+    device_.emplace_back(wxRectEx::ToDevice(p.x), wxRectEx::ToDevice(p.y));
+  }
   for (int first = 0; first + 1 < n; first += kRunEdges) {
     const int last = std::min(n - 1, first + kRunEdges);
     const wxPoint p = PointAt(first);
@@ -199,8 +231,8 @@ void tqShapeSet::Polygon::BoxRuns() {
 }
 
 wxPoint tqShapeSet::Polygon::PointAt(int i) const {
-  const wxRealPoint& p = polygon.GetPoint(static_cast<std::size_t>(i));
-  return wxPoint(wxRectEx::ToDevice(p.x), wxRectEx::ToDevice(p.y));
+  QUIRELLE_ASSERT(device_.size() == polygon.GetCount());
+  return device_[static_cast<std::size_t>(i)];
 }
 
 bool tqShapeSet::Polygon::EdgesHit(const wxRect& r) const {
@@ -212,10 +244,29 @@ bool tqShapeSet::Polygon::EdgesHit(const wxRect& r) const {
     if (box.x1 < r.x - 1 || box.x0 > right || box.y1 < r.y - 1 || box.y0 > bottom) continue;
     const int first = static_cast<int>(run) * kRunEdges + 1;
     const int last = std::min(n - 1, first + kRunEdges - 1);
-    for (int i = first; i <= last; ++i)
-      if (wxRectEx::SegmentIntersectsRect(r, PointAt(i - 1), PointAt(i))) return true;
+    for (int i = first; i <= last; ++i) {
+      const wxPoint& a = device_[static_cast<std::size_t>(i - 1)];
+      const wxPoint& b = device_[static_cast<std::size_t>(i)];
+      // An edge whose box misses the rectangle's pixels has neither end in it, and the exact
+      // test's own box check says no: most edges of a run stop here.
+      if (std::max(a.x, b.x) < r.x || std::min(a.x, b.x) > std::int64_t(r.x) + r.width - 1 ||
+          std::max(a.y, b.y) < r.y || std::min(a.y, b.y) > std::int64_t(r.y) + r.height - 1)
+        continue;
+      if (wxRectEx::SegmentIntersectsRect(r, a, b)) return true;
+    }
   }
   return false;
+}
+
+void tqShapeSet::Polygon::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  if (PointCount() < 2) return;
+  for (const RunBox& run : runs_) {
+    const std::int64_t grow = kHitBoxMargin;
+    boxes.push_back(tqShapeSet_cpp::ClampedRect(std::int64_t(run.x0) - grow,
+                                                std::int64_t(run.y0) - grow,
+                                                std::int64_t(run.x1) - run.x0 + 1 + 2 * grow,
+                                                std::int64_t(run.y1) - run.y0 + 1 + 2 * grow));
+  }
 }
 
 bool tqShapeSet::Polygon::Hit(const wxRect& r, bool) const {
@@ -252,6 +303,10 @@ bool tqShapeSet::SolidPolygon::Hit(const wxRect& r, bool outlineOnly) const {
     if (r.Contains(bounds)) return true;
   }
   return PointCount() >= 2 && EdgesHit(r);
+}
+
+void tqShapeSet::SolidPolygon::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  boxes.push_back(Grown(bounds, kHitBoxMargin));
 }
 
 void tqShapeSet::SolidPolygon::Draw(tqDC* dc, const wxColour& colour, int extra) const {
@@ -317,6 +372,10 @@ bool tqShapeSet::Hit(const wxRect& r, bool outlineOnly) const {
   for (const auto& shape : shapes_)
     if (shape->Hit(r, outlineOnly)) return true;
   return false;
+}
+
+void tqShapeSet::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  for (const auto& shape : shapes_) shape->AddHitBoxes(boxes);
 }
 
 void tqShapeSet::Draw(tqDC* dc, const wxColour& colour, int extra) const {

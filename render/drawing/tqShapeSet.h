@@ -25,6 +25,11 @@ class tqShapeSet {
     // Draws the shape in the colour with its pen widened by extra on each side.
     virtual void Draw(tqDC* dc, const wxColour& colour, int extra) const = 0;
     virtual void Offset(int dx, int dy) = 0;
+    // Appends boxes that every rectangle Hit accepts meets (edges that touch count), so an index
+    // may file the shape under them: small ones for long strokes, by default the grown bounds.
+    virtual void AddHitBoxes(std::vector<wxRect>& boxes) const;
+    // How far beyond its drawn pixels a hit box reaches, for the tests' rounding on both sides.
+    static constexpr int kHitBoxMargin = 2;
   };
 
   class SolidRect : public Shape {
@@ -47,6 +52,11 @@ class tqShapeSet {
     bool Hit(const wxRect& r, bool outlineOnly) const override;
     void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
     void Offset(int dx, int dy) override;
+    // Pieces of about kPieceLength pixels along the segment, each grown by its width.
+    void AddHitBoxes(std::vector<wxRect>& boxes) const override;
+    static constexpr int kPieceLength = 32;
+    // Far longer segments get longer pieces, so one never files more than this many.
+    static constexpr int kMostPieces = 64;
     int x1, y1, x2, y2, width;
   };
 
@@ -120,6 +130,8 @@ class tqShapeSet {
     // The edge walk over PointCount points, skipping each run of edges whose box misses the
     // rectangle.
     bool EdgesHit(const wxRect& r) const;
+    // The runs' boxes: only the edges count.
+    void AddHitBoxes(std::vector<wxRect>& boxes) const override;
     wxPoint PointAt(int i) const;
     // Edges per run; a graph's polyline has hundreds, of which a pick meets a few.
     static constexpr int kRunEdges = 16;
@@ -133,8 +145,11 @@ class tqShapeSet {
     struct RunBox {
       int x0, y0, x1, y1;
     };
+    // Converts the points and boxes the runs; the points change only through Offset.
     void BoxRuns();
     std::vector<RunBox> runs_;
+    // PointAt of every point, so that the edge walk converts none.
+    std::vector<wxPoint> device_;
   };
 
   class PolyLine : public Polygon {
@@ -149,6 +164,8 @@ class tqShapeSet {
     using Polygon::Polygon;
     tqShapeKind Kind() const override { return tqShapeKind::SolidPolygon; }
     bool Hit(const wxRect& r, bool outlineOnly) const override;
+    // The inside counts: the bounds.
+    void AddHitBoxes(std::vector<wxRect>& boxes) const override;
     void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
   };
 
@@ -170,6 +187,8 @@ class tqShapeSet {
   // (0, 0, 0, 0) for an empty set.
   wxRect GetBounds() const;
   bool Hit(const wxRect& r, bool outlineOnly) const;
+  // Every shape's hit boxes (Shape::AddHitBoxes).
+  void AddHitBoxes(std::vector<wxRect>& boxes) const;
   void Draw(tqDC* dc, const wxColour& colour, int extra) const;
   void Offset(int dx, int dy);
 

@@ -229,4 +229,84 @@ TEST(ItemExtentStore, EntriesMeetingAgreesWithAWalkInFilingOrder) {
   check(store, "after the clear");
 }
 
+// The shape pieces under the store must give what a walk over every entry's bounds and shapes
+// gives, in filing order: strokes from points to 20 000-pixel lines, curves of hundreds of
+// points, filled areas and several keys per entry, through removals, moved orders, copies and
+// clears.
+TEST(ItemExtentStore, EntriesHitAgreesWithAWalkOverEveryShape) {
+  std::mt19937 random(72111);
+  std::uniform_int_distribution<int> coordinate(-900, 1500), size(0, 150), pick(0, 7),
+      step(-12, 12), keys(1, 3), width(0, 4);
+  const auto makeRecording = [&] {
+    tqExtentRecorder recorder;
+    recorder.Start(0);
+    for (int key = keys(random); key > 0; --key) {
+      recorder.SetCurrentKey(key);
+      const int x = coordinate(random), y = coordinate(random), w = width(random);
+      switch (pick(random)) {
+        case 0: recorder.AddSegment(x * 10, y, -x * 10, y + size(random), w); break;
+        case 1:
+          recorder.AddSegment(x, y, x + 4 * size(random) - 300, y + 3 * size(random) - 200, w);
+          break;
+        case 2:
+        case 3: {
+          std::vector<wxPoint> points{{x, y}};
+          for (int i = 0; i < 300; ++i) points.push_back(points.back() + wxPoint(3, step(random)));
+          if (key % 2)
+            recorder.AddPolyLine(static_cast<int>(points.size()), points.data(), 0, 0, w);
+          else
+            recorder.AddSolidPolygon(8, points.data(), 0, 0, w);
+          break;
+        }
+        case 4: recorder.AddRect(wxRect(x, y, 0, 0)); break;
+        case 5: recorder.AddSolidCircle(x, y, size(random) / 4, w); break;
+        default: recorder.AddCircle(x, y, size(random), w);
+      }
+    }
+    recorder.Stop();
+    return recorder;
+  };
+  std::vector<std::shared_ptr<znItem>> items;
+  znItemExtentStore store;
+  const auto add = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      items.push_back(MakeItem());
+      store.Add(items.back(), makeRecording());
+    }
+  };
+  std::size_t hits = 0;
+  const auto check = [&](const znItemExtentStore& s, const char* stage) {
+    for (int q = 0; q < 150; ++q) {
+      const int side = q % 10 == 0 ? 3000 : size(random) / 5;
+      const wxRect r(coordinate(random), coordinate(random), side, side);
+      for (const bool lastFirst : {false, true}) {
+        std::vector<const znItemExtentStore::Entry*> walk;
+        for (const auto& item : items)
+          if (const znItemExtentStore::Entry* entry = s.Find(item))
+            if (znItemExtentStore::MayMeet(*entry, r) && entry->shapes.HitAny(r))
+              walk.push_back(entry);
+        std::sort(walk.begin(), walk.end(), [lastFirst](const auto* a, const auto* b) {
+          return lastFirst ? a->order > b->order : a->order < b->order;
+        });
+        hits += walk.size();
+        ASSERT_EQ(s.EntriesHit(r, lastFirst), walk) << stage << " query " << q;
+      }
+    }
+  };
+  add(400);
+  check(store, "filed");
+  for (std::size_t i = 0; i < items.size(); i += 3) store.Remove(items[i]);
+  for (std::size_t i = 1; i < items.size(); i += 7) store.SetOrder(items[i], 10000 + i);
+  add(100);
+  check(store, "after removals");
+  const znItemExtentStore copy = store;
+  for (std::size_t i = 2; i < items.size(); i += 5) store.Remove(items[i]);
+  check(copy, "copy");
+  check(store, "original after the copy");
+  store.Clear();
+  add(50);
+  check(store, "after the clear");
+  EXPECT_GT(hits, 1000u);
+}
+
 }  // namespace

@@ -112,6 +112,12 @@ TEST(tqShapeSet, LongOutlinesHitAsTheirEveryEdgeDoes) {
     for (int moved = 0; moved < 2; ++moved) {
       const tqShapeSet::Polygon* const outlines[] = {&line, &ring};
       for (const tqShapeSet::Polygon* outline : outlines) {
+        // The walk reads the points as the drawing does.
+        for (std::size_t i = 0; i < outline->polygon.GetCount(); ++i) {
+          const wxRealPoint& p = outline->polygon.GetPoint(i);
+          ASSERT_EQ(outline->PointAt(static_cast<int>(i)),
+                    wxPoint(wxRectEx::ToDevice(p.x), wxRectEx::ToDevice(p.y)));
+        }
         for (int q = 0; q < 300; ++q) {
           const wxRect r(place(random), place(random), side(random), side(random));
           bool walk = false;
@@ -123,6 +129,75 @@ TEST(tqShapeSet, LongOutlinesHitAsTheirEveryEdgeDoes) {
       line.Offset(17, -5);
       ring.Offset(17, -5);
     }
+  }
+}
+
+// An index files a shape under its hit boxes, so no rectangle the shape's own test accepts may
+// miss them all: generated shapes of every kind and width, from points to strokes far past the
+// window, against rectangles of every size around them, edges that only touch included.
+TEST(tqShapeSet, HitBoxesCoverEveryHit) {
+  std::mt19937 random(72110);
+  std::uniform_int_distribution<int> place(-300, 900), reach(-40, 40), side(0, 30), width(-1, 6),
+      kind(0, 9), count(1, 60), step(-25, 25);
+  const auto meets = [](const wxRect& a, const wxRect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+           b.y <= a.y + a.height;
+  };
+  int hits = 0;
+  for (int n = 0; n < 1500; ++n) {
+    const int x = place(random), y = place(random), w = width(random);
+    // Every tenth stroke runs thousands of pixels.
+    const int far = n % 10 == 0 ? 9000 : 1;
+    tqShapeSet set;
+    std::vector<wxPoint> points{{x, y}};
+    for (int i = count(random); i > 0; --i)
+      points.push_back(points.back() + wxPoint(step(random), step(random)));
+    const int k = kind(random);
+    switch (k) {
+      case 0:
+      case 1: set.AddSegment(x, y, x + reach(random) * far, y + reach(random) * far / 3, w); break;
+      case 2: set.AddCircle(x, y, side(random) * 3, w); break;
+      case 3: set.AddSolidCircle(x, y, side(random), w); break;
+      case 4: set.AddArc(x + side(random), y, x - side(random), y + 3, x, y, w); break;
+      case 5: {
+        const int a = side(random) + 1, b = side(random) + 1;
+        set.AddEllipticalArc(wxRect(x - a, y - b, 2 * a, 2 * b), x + a, y, x, y - b, 0, 90, w);
+        break;
+      }
+      case 6: set.AddPolyLine(static_cast<int>(points.size()), points.data(), 1, -1, w); break;
+      case 7: set.AddPolygon(static_cast<int>(points.size()), points.data(), 0, 2, w); break;
+      case 8: set.AddSolidPolygon(static_cast<int>(points.size()), points.data(), -3, 0, w); break;
+      default: set.AddSolidRect(wxRect(x, y, side(random), side(random)));
+    }
+    std::vector<wxRect> boxes;
+    set.AddHitBoxes(boxes);
+    if (k < 2) {
+      ASSERT_LE(boxes.size(), static_cast<std::size_t>(tqShapeSet::Segment::kMostPieces));
+    }
+    for (int q = 0; q < 60; ++q) {
+      const wxRect r(x + reach(random) * (q % 3 == 0 ? far : 1), y + reach(random), side(random),
+                     side(random));
+      for (const bool outline : {false, true}) {
+        if (!set.Hit(r, outline)) continue;
+        ++hits;
+        bool met = false;
+        for (const wxRect& box : boxes) met = met || meets(box, r);
+        ASSERT_TRUE(met) << "shape " << n << " kind " << k << " query " << q;
+      }
+    }
+  }
+  // The cases must reach the shapes often enough to mean something.
+  EXPECT_GT(hits, 10000);
+}
+
+// A long stroke is filed as pieces near it, not as its whole bounds.
+TEST(tqShapeSet, LongStrokesGiveSmallHitBoxes) {
+  std::vector<wxRect> boxes;
+  tqShapeSet::Segment(0, 0, 640, 480, 2).AddHitBoxes(boxes);
+  ASSERT_EQ(boxes.size(), 20u);
+  for (const wxRect& box : boxes) {
+    EXPECT_LE(box.width, 32 + 2 * (2 + tqShapeSet::Shape::kHitBoxMargin) + 1);
+    EXPECT_LE(box.height, 24 + 2 * (2 + tqShapeSet::Shape::kHitBoxMargin) + 1);
   }
 }
 
