@@ -304,13 +304,10 @@ TEST_F(AppExportTest, CancelWritesNothingAndKeepsTheSettings) {
   EXPECT_EQ(files, 2);
 }
 
-// With the program's cancel hook, which a stopped evaluation's checks consult.
+// With the program's cancel hook, which a stopped evaluation's checks consult; installed once
+// the held evaluation waits, so that a restart while it starts cannot end it first.
 class AppExportStopTest : public AppExportTest, public ::testing::WithParamInterface<Kind> {
  protected:
-  void SetUp() override {
-    AppExportTest::SetUp();
-    AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
-  }
   void TearDown() override {
     AlgebraCancel::ClearCanceller();
     AppExportTest::TearDown();
@@ -334,6 +331,7 @@ TEST_P(AppExportStopTest, TheCommandStopsTheRunningEvaluationsBeforeItsDialog) {
   ASSERT_TRUE(expression);
   // Adding it starts its evaluation.
   ASSERT_TRUE(gate.AwaitWaiting(0));
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
   SendCommand(GetParam().command);
   // Still held, the pass gives up at its next cancel check: nothing runs any more.
   ASSERT_TRUE(YieldUntil([] { return znBackgroundEvaluate::GetRunningCount() == 0; }));

@@ -203,9 +203,6 @@ TEST_F(CalculationTest, ATooBigResultLeavesTheDiagramForTheOutputWindow) {
 }
 
 TEST_F(CalculationTest, StoppingALongEvaluationEndsItsCalculatingLabel) {
-  // The program's cancel hook, which a stopped evaluation's checks consult: without it the stop
-  // could do nothing and the evaluation would still end once let go.
-  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
   EvaluationGate gate;
   gate.Hold(0, 1);
   // Whatever happens, the held evaluation is let go and ended before the gate goes.
@@ -223,6 +220,10 @@ TEST_F(CalculationTest, StoppingALongEvaluationEndsItsCalculatingLabel) {
   ASSERT_TRUE(expression);
   document->UpdateSymbolicResults(true);
   ASSERT_TRUE(gate.AwaitWaiting(0));
+  // The program's cancel hook, which a stopped evaluation's checks consult: without it the stop
+  // could do nothing and the evaluation would still end once let go. Installed once the
+  // evaluation waits, so that a restart while it starts cannot end it first.
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
   EXPECT_TRUE(StateOf("CALC_STOP").enabled);
   const auto texts = [&] {
     RecordingDC recording;
