@@ -2,21 +2,10 @@
 // themselves: clearing a selection when no mark was set since the last clear costs nothing.
 #pragma once
 
-#include <atomic>
-#include <cstdint>
+#include "document/znProcessSerial.h"
 
-class znSelectionSerial {
- public:
-  // Grows by one whenever any item anywhere may have become selected or highlighted.
-  static std::uint64_t Current() { return Count().load(std::memory_order_relaxed); }
-  static void Bump() { Count().fetch_add(1, std::memory_order_relaxed); }
-
- private:
-  static std::atomic<std::uint64_t>& Count() {
-    static std::atomic<std::uint64_t> count{0};
-    return count;
-  }
-};
+// Grows by one whenever any item anywhere may have become selected or highlighted.
+using znSelectionSerial = znProcessSerial<struct znSelectionSerialTag>;
 
 // A value of an item's selection state (a flag, a highlight category, grip bits) that reads as
 // its plain type and bumps the serial whenever it is set to anything but `kOff`, copies included.

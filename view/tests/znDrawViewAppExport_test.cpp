@@ -26,6 +26,7 @@
 #include "view/modes/znFileExportMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/HeldEvaluation.h"
 #include "view/tests/support/YieldUntil.h"
 #include "view/znAppExportRequest.h"
 #include "view/znExportDialogs.h"
@@ -304,38 +305,20 @@ TEST_F(AppExportTest, CancelWritesNothingAndKeepsTheSettings) {
   EXPECT_EQ(files, 2);
 }
 
-// With the program's cancel hook, which a stopped evaluation's checks consult; installed once
-// the held evaluation waits, so that a restart while it starts cannot end it first.
-class AppExportStopTest : public AppExportTest, public ::testing::WithParamInterface<Kind> {
- protected:
-  void TearDown() override {
-    AlgebraCancel::ClearCanceller();
-    AppExportTest::TearDown();
-  }
-};
+class AppExportStopTest : public AppExportTest, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(AppExportStopTest, TheCommandStopsTheRunningEvaluationsBeforeItsDialog) {
   dialogs->ok = false;
-  EvaluationGate gate;
-  gate.Hold(0, 1);
-  struct LetGo {
-    EvaluationGate& gate;
-    ~LetGo() {
-      gate.Release(0);
-      znBackgroundEvaluate::CancelAll();
-      YieldUntil([] { return znBackgroundEvaluate::GetRunningCount() == 0; }, 120000);
-    }
-  } letGo{gate};
+  HeldEvaluation held;
   const auto expression = document->AddExpression(
       s_point(20, 20), MUIObjectPtr(CEString(L"(a+b)^2/(a+b)")), 0, nullptr, nullptr);
   ASSERT_TRUE(expression);
   // Adding it starts its evaluation.
-  ASSERT_TRUE(gate.AwaitWaiting(0));
-  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
+  ASSERT_TRUE(held.AwaitWaitingThenHook());
   SendCommand(GetParam().command);
   // Still held, the pass gives up at its next cancel check: nothing runs any more.
   ASSERT_TRUE(YieldUntil([] { return znBackgroundEvaluate::GetRunningCount() == 0; }));
-  EXPECT_FALSE(gate.waiting[0].load());
+  EXPECT_FALSE(held.Waiting());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachApp, AppExportStopTest, ::testing::Values(kJavaScript, kLua, kWidget));

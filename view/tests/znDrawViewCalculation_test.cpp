@@ -26,6 +26,7 @@
 #include "engine/nodes/variable_array.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/HeldEvaluation.h"
 #include "view/tests/support/YieldUntil.h"
 #include "view/znOutputWindowHandler.h"
 #include "view/znViewOutput.h"
@@ -203,27 +204,12 @@ TEST_F(CalculationTest, ATooBigResultLeavesTheDiagramForTheOutputWindow) {
 }
 
 TEST_F(CalculationTest, StoppingALongEvaluationEndsItsCalculatingLabel) {
-  EvaluationGate gate;
-  gate.Hold(0, 1);
-  // Whatever happens, the held evaluation is let go and ended before the gate goes.
-  struct LetGo {
-    EvaluationGate& gate;
-    ~LetGo() {
-      gate.Release(0);
-      znBackgroundEvaluate::CancelAll();
-      YieldUntil([] { return znBackgroundEvaluate::GetRunningCount() == 0; }, 120000);
-      AlgebraCancel::ClearCanceller();
-    }
-  } letGo{gate};
+  HeldEvaluation held;
   const auto expression = document->AddExpression(
       s_point(20, 20), MUIObjectPtr(CEString(L"(a+b)^2/(a+b)")), 0, nullptr, nullptr);
   ASSERT_TRUE(expression);
   document->UpdateSymbolicResults(true);
-  ASSERT_TRUE(gate.AwaitWaiting(0));
-  // The program's cancel hook, which a stopped evaluation's checks consult: without it the stop
-  // could do nothing and the evaluation would still end once let go. Installed once the
-  // evaluation waits, so that a restart while it starts cannot end it first.
-  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
+  ASSERT_TRUE(held.AwaitWaitingThenHook());
   EXPECT_TRUE(StateOf("CALC_STOP").enabled);
   const auto texts = [&] {
     RecordingDC recording;
@@ -237,7 +223,7 @@ TEST_F(CalculationTest, StoppingALongEvaluationEndsItsCalculatingLabel) {
   SendCommand("CALC_STOP");
   // Still held, the pass gives up at its next cancel check: nothing runs any more.
   ASSERT_TRUE(YieldUntil([] { return znBackgroundEvaluate::GetRunningCount() == 0; }));
-  EXPECT_FALSE(gate.waiting[0].load());
+  EXPECT_FALSE(held.Waiting());
   EXPECT_TRUE(YieldUntil([&] { return texts().find("(Calculating...)") == std::string::npos; }))
       << texts();
   EXPECT_NE(expression->GetResult(0).state, znResult::kComplete);
