@@ -31,6 +31,34 @@ tqExtentRecorder TwoKeys(int dx, int dy) {
   return recorder;
 }
 
+// Files generated recordings and checks the store at each stage of one run of edits: filed,
+// after removals and moved orders, a copy and its original after further removals, and after a
+// clear. The check is given the store, every item made so far and the stage's name.
+template <class MakeRecording, class Check>
+void CheckThroughEdits(MakeRecording makeRecording, Check check) {
+  std::vector<std::shared_ptr<znItem>> items;
+  znItemExtentStore store;
+  const auto add = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      items.push_back(MakeItem());
+      store.Add(items.back(), makeRecording());
+    }
+  };
+  add(400);
+  check(store, items, "filed");
+  for (std::size_t i = 0; i < items.size(); i += 3) store.Remove(items[i]);
+  for (std::size_t i = 1; i < items.size(); i += 7) store.SetOrder(items[i], 10000 + i);
+  add(100);
+  check(store, items, "after removals");
+  const znItemExtentStore copy = store;
+  for (std::size_t i = 2; i < items.size(); i += 5) store.Remove(items[i]);
+  check(copy, items, "copy");
+  check(store, items, "original after the copy");
+  store.Clear();
+  add(50);
+  check(store, items, "after the clear");
+}
+
 std::set<std::pair<const znItem*, int>> Keys(const std::list<znPickedItem>& picked) {
   std::set<std::pair<const znItem*, int>> keys;
   for (const auto& p : picked) keys.insert({p.item.lock().get(), p.key});
@@ -190,15 +218,7 @@ TEST(ItemExtentStore, EntriesMeetingAgreesWithAWalkInFilingOrder) {
     recorder.Stop();
     return recorder;
   };
-  std::vector<std::shared_ptr<znItem>> items;
-  znItemExtentStore store;
-  const auto add = [&](int count) {
-    for (int i = 0; i < count; ++i) {
-      items.push_back(MakeItem());
-      store.Add(items.back(), makeRecording());
-    }
-  };
-  const auto check = [&](const znItemExtentStore& s, const char* stage) {
+  const auto check = [&](const znItemExtentStore& s, const auto& items, const char* stage) {
     for (int q = 0; q < 200; ++q) {
       const int side = q % 10 == 0 ? 3000 : size(random) / 5;
       const wxRect r(coordinate(random), coordinate(random), side, side);
@@ -214,19 +234,7 @@ TEST(ItemExtentStore, EntriesMeetingAgreesWithAWalkInFilingOrder) {
       }
     }
   };
-  add(400);
-  check(store, "filed");
-  for (std::size_t i = 0; i < items.size(); i += 3) store.Remove(items[i]);
-  for (std::size_t i = 1; i < items.size(); i += 7) store.SetOrder(items[i], 10000 + i);
-  add(100);
-  check(store, "after removals");
-  const znItemExtentStore copy = store;
-  for (std::size_t i = 2; i < items.size(); i += 5) store.Remove(items[i]);
-  check(copy, "copy");
-  check(store, "original after the copy");
-  store.Clear();
-  add(50);
-  check(store, "after the clear");
+  CheckThroughEdits(makeRecording, check);
 }
 
 // The shape pieces under the store must give what a walk over every entry's bounds and shapes
@@ -266,16 +274,8 @@ TEST(ItemExtentStore, EntriesHitAgreesWithAWalkOverEveryShape) {
     recorder.Stop();
     return recorder;
   };
-  std::vector<std::shared_ptr<znItem>> items;
-  znItemExtentStore store;
-  const auto add = [&](int count) {
-    for (int i = 0; i < count; ++i) {
-      items.push_back(MakeItem());
-      store.Add(items.back(), makeRecording());
-    }
-  };
   std::size_t hits = 0;
-  const auto check = [&](const znItemExtentStore& s, const char* stage) {
+  const auto check = [&](const znItemExtentStore& s, const auto& items, const char* stage) {
     for (int q = 0; q < 150; ++q) {
       const int side = q % 10 == 0 ? 3000 : size(random) / 5;
       const wxRect r(coordinate(random), coordinate(random), side, side);
@@ -293,19 +293,7 @@ TEST(ItemExtentStore, EntriesHitAgreesWithAWalkOverEveryShape) {
       }
     }
   };
-  add(400);
-  check(store, "filed");
-  for (std::size_t i = 0; i < items.size(); i += 3) store.Remove(items[i]);
-  for (std::size_t i = 1; i < items.size(); i += 7) store.SetOrder(items[i], 10000 + i);
-  add(100);
-  check(store, "after removals");
-  const znItemExtentStore copy = store;
-  for (std::size_t i = 2; i < items.size(); i += 5) store.Remove(items[i]);
-  check(copy, "copy");
-  check(store, "original after the copy");
-  store.Clear();
-  add(50);
-  check(store, "after the clear");
+  CheckThroughEdits(makeRecording, check);
   EXPECT_GT(hits, 1000u);
 }
 
