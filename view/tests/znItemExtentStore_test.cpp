@@ -31,6 +31,22 @@ tqExtentRecorder TwoKeys(int dx, int dy) {
   return recorder;
 }
 
+// The entries of the items that keep says to keep, found one by one and sorted by filing
+// order: what the store's indexed queries must give.
+template <class Items, class Keep>
+std::vector<const znItemExtentStore::Entry*> WalkInFilingOrder(const znItemExtentStore& s,
+                                                               const Items& items, bool lastFirst,
+                                                               Keep keep) {
+  std::vector<const znItemExtentStore::Entry*> walk;
+  for (const auto& item : items)
+    if (const znItemExtentStore::Entry* entry = s.Find(item))
+      if (keep(*entry)) walk.push_back(entry);
+  std::sort(walk.begin(), walk.end(), [lastFirst](const auto* a, const auto* b) {
+    return lastFirst ? a->order > b->order : a->order < b->order;
+  });
+  return walk;
+}
+
 // Files generated recordings and checks the store at each stage of one run of edits: filed,
 // after removals and moved orders, a copy and its original after further removals, and after a
 // clear. The check is given the store, every item made so far and the stage's name.
@@ -223,12 +239,8 @@ TEST(ItemExtentStore, EntriesMeetingAgreesWithAWalkInFilingOrder) {
       const int side = q % 10 == 0 ? 3000 : size(random) / 5;
       const wxRect r(coordinate(random), coordinate(random), side, side);
       for (const bool lastFirst : {false, true}) {
-        std::vector<const znItemExtentStore::Entry*> walk;
-        for (const auto& item : items)
-          if (const znItemExtentStore::Entry* entry = s.Find(item))
-            if (znItemExtentStore::MayMeet(*entry, r)) walk.push_back(entry);
-        std::sort(walk.begin(), walk.end(), [lastFirst](const auto* a, const auto* b) {
-          return lastFirst ? a->order > b->order : a->order < b->order;
+        const auto walk = WalkInFilingOrder(s, items, lastFirst, [&](const auto& entry) {
+          return znItemExtentStore::MayMeet(entry, r);
         });
         ASSERT_EQ(s.EntriesMeeting(r, lastFirst), walk) << stage << " query " << q;
       }
@@ -280,13 +292,8 @@ TEST(ItemExtentStore, EntriesHitAgreesWithAWalkOverEveryShape) {
       const int side = q % 10 == 0 ? 3000 : size(random) / 5;
       const wxRect r(coordinate(random), coordinate(random), side, side);
       for (const bool lastFirst : {false, true}) {
-        std::vector<const znItemExtentStore::Entry*> walk;
-        for (const auto& item : items)
-          if (const znItemExtentStore::Entry* entry = s.Find(item))
-            if (znItemExtentStore::MayMeet(*entry, r) && entry->shapes.HitAny(r))
-              walk.push_back(entry);
-        std::sort(walk.begin(), walk.end(), [lastFirst](const auto* a, const auto* b) {
-          return lastFirst ? a->order > b->order : a->order < b->order;
+        const auto walk = WalkInFilingOrder(s, items, lastFirst, [&](const auto& entry) {
+          return znItemExtentStore::MayMeet(entry, r) && entry.shapes.HitAny(r);
         });
         hits += walk.size();
         ASSERT_EQ(s.EntriesHit(r, lastFirst), walk) << stage << " query " << q;
