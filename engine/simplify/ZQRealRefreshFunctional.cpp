@@ -3,50 +3,45 @@
 
 #include <utility>
 
-#include "engine/core/EvaluationStamp.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 
 ZQRealRefreshFunctional::ZQRealRefreshFunctional(std::function<bool(const RValue&)> owns,
                                                  bool refresh)
-    : owns_(std::move(owns)), refresh_(refresh) {
-  if (refresh_) pass_ = EvaluationStamp::Advance();
-}
+    : owns_(std::move(owns)), refresh_(refresh) {}
 
 void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   RValue* node = handle.Node();
   if (!node) return;
-  if (!refresh_) {
-    if (!collected_.insert(node).second) return;
-    const bool intermediate = node->TypeCode() == CodeOf(NodeKind::IntermediateVariable);
-    if (intermediate && owns_(*node)) {
-      if (SymScalar* definition = node->IntermediateDefinitionHandle()) Visit(*definition);
-      entered.push_back(handle);
-    } else if (!intermediate) {
-      node->ForEachOperand(*this);
-    }
+  const auto first = refreshed_.find(node);
+  if (first != refreshed_.end()) {
+    if (refresh_) Take(handle, first->second);
     return;
   }
-  if (node->Stamp() != pass_) {
-    const bool intermediate = node->TypeCode() == CodeOf(NodeKind::IntermediateVariable);
-    SymScalar* name = nullptr;
-    if (intermediate && owns_(*node)) {
-      if (SymScalar* definition = node->IntermediateDefinitionHandle()) Visit(*definition);
-      name = node->IntermediateNameHandle();
-      entered.push_back(handle);
-    } else if (!intermediate) {
-      node->ForEachOperand(*this);
-    }
-    // The operands hold current values for this generation, so the node computes from them
-    // alone; marking it current lets its parents do the same.
-    node->SetCachedValue(node->ComputeValue());
-    node->SetStamp(pass_);
-    if (name && name->Node()) name->SetValue(node->CachedValue());
+  const bool intermediate = node->TypeCode() == CodeOf(NodeKind::IntermediateVariable);
+  SymScalar* name = nullptr;
+  if (intermediate && owns_(*node)) {
+    if (SymScalar* definition = node->IntermediateDefinitionHandle()) Visit(*definition);
+    name = node->IntermediateNameHandle();
+    entered.push_back(handle);
+  } else if (!intermediate) {
+    node->ForEachOperand(*this);
   }
-  const ZQReal value = node->CachedValue();
-  // A bound variable computes as what it is bound to; its own value stays.
-  const auto* variable = dynamic_cast<const RVVariable*>(node);
+  if (!refresh_) {
+    refreshed_.emplace(node, ZQReal(0.0));
+    return;
+  }
+  // The operands' handles are current, and a node computes from them.
+  const ZQReal value = node->ComputeValue();
+  refreshed_.emplace(node, value);
+  if (name && name->Node()) name->SetValue(value);
+  Take(handle, value);
+}
+
+void ZQRealRefreshFunctional::Take(SymScalar& handle, const ZQReal& value) {
+  // As the re-evaluation: a bound variable computes as what it is bound to; its own value stays.
+  const auto* variable = dynamic_cast<const RVVariable*>(handle.Node());
   if (variable && variable->IsBound()) {
     handle.SetCachedValue(value);
     return;

@@ -1,9 +1,8 @@
 // The re-evaluation of the part of a tree that one derivation built over parts already current.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/nodes/SymScalar.h"
@@ -11,8 +10,9 @@
 
 class RValue;
 
-// Operands first, each node once per walk (the evaluation generation the walk starts marks
-// it), every handle reached refreshed from its node as the re-evaluation refreshes it. Only the
+// Operands first, each node computed once per walk from its operands' refreshed handles, every
+// handle reached given that value as the re-evaluation gives it; node caches are left to the
+// evaluation generations, as the re-evaluation leaves them. Only the
 // intermediate variables the walk owns are entered; any other one, like a variable, is taken
 // at its current value, which an earlier walk refreshed. So a chain of derivations, each built
 // over the last, is refreshed with one short walk per derivation instead of one over the whole
@@ -20,7 +20,7 @@ class RValue;
 class ZQRealRefreshFunctional : public SymScalarFunctional {
  public:
   // owns tells the intermediate variables to enter. A walk that only collects them (refresh
-  // off) writes nothing: not a value, not a mark.
+  // off) writes no value.
   explicit ZQRealRefreshFunctional(std::function<bool(const RValue&)> owns, bool refresh = true);
   void Visit(SymScalar& handle) override;
   void Apply(SymScalar&) override {}
@@ -30,8 +30,10 @@ class ZQRealRefreshFunctional : public SymScalarFunctional {
   std::vector<SymScalar> entered;
 
  private:
+  void Take(SymScalar& handle, const ZQReal& value);
+
   std::function<bool(const RValue&)> owns_;
   bool refresh_;
-  std::int32_t pass_ = 0;
-  std::unordered_set<const RValue*> collected_;
+  // Each node's value once per walk; the walked trees hold the nodes.
+  std::unordered_map<const RValue*, ZQReal> refreshed_;
 };

@@ -188,7 +188,8 @@ SymScalar SymVariableContext::NewFreeSymbol(::NameGenerator& names, const ZQReal
   changed_ = true;
   if (logging_) madeFreeSymbol_ = true;
   const ZQName name = Draw(names);
-  if (!keeps_) return SymScalar(name, value, true);
+  // A pass whose names run on from the last one draws names other roles held there.
+  if (!keeps_ || !namesFromStart_) return SymScalar(name, value, true);
   SymScalar& kept = keptSymbols_[name.ToString()];
   if (!ServesAsNewSymbol(kept)) {
     kept = SymScalar(name, value, true);
@@ -229,7 +230,11 @@ void SymVariableContext::SetCounters(const SymKeptDerivations::Counters& counter
 
 void SymVariableContext::SetKeepsDerivations(bool on) {
   keeps_ = on;
-  if (on) return;
+  if (!on) StopKeeping();
+}
+
+void SymVariableContext::StopKeeping() {
+  keeps_ = false;
   keptSymbols_.clear();
   derivations_.Clear();
 }
@@ -420,7 +425,9 @@ SymVector SymVariableContext::NewVectorSymbols(const s_vector& w) {
 }
 
 void SymVariableContext::Reset() {
-  if (!changed_ || mechanicsDepth_ >= 1) return;
+  if (mechanicsDepth_ >= 1) return;
+  namesFromStart_ = true;
+  if (!changed_) return;
   derivations_.DropRemoved();
   xNames_.reset();
   yNames_.reset();
@@ -470,6 +477,7 @@ void SymVariableContext::prepare_values() {}
 
 // A run makes symbols, so the next restart clears them.
 void SymVariableContext::set_run_flag() {
+  exactRun_ = true;
   changed_ = true;
 }
 
@@ -805,6 +813,11 @@ void SymVariableContext::AssignFreePoint(const gobject_ptr& point) {
     if (!framePart || length < kFrameTolerance) {
       newSymbols();
     } else {
+      // A figure with a second free point in the run that derives the exact values (a drag's
+      // passes of numbers hold the dragged point as one) derives afresh: with its free symbols
+      // kept from run to run, a measurement over them re-evaluated otherwise than over fresh
+      // ones.
+      if (f != p && exactRun_) StopKeeping();
       SymScalar r = NewDistanceSymbol(ZQReal(length));
       r.Node()->SetSignAssumption(RValue::kSignPositive);
       const SymScalar theta = NewAngleSymbol(ZQReal(InOneTurn(std::atan2(d.y.value, d.x.value))));

@@ -91,10 +91,11 @@ class SymVariableContext : public symbolic_context {
   SymPoint NewPointSymbols(const s_point& p);
   SymVector NewVectorSymbols(const s_vector& w);
 
-  // Keeping (on unless switched off): a free symbol drawn under a name the last runs drew keeps
-  // that node and takes the new value, so formulas built over it stay the same nodes; and a
-  // step's point derived over the same input nodes is handed back (TakeKeptPoint). Switching
-  // it off forgets all that is kept: every run then derives afresh.
+  // Keeping (on unless switched off, or until a second free point is placed): a free symbol
+  // drawn under a name the last runs drew keeps that node and takes the new value, so formulas
+  // built over it stay the same nodes; and a step's point derived over the same input nodes is
+  // handed back (TakeKeptPoint). Switching it off forgets all that is kept: every run then
+  // derives afresh.
   void SetKeepsDerivations(bool on);
   bool KeepsDerivations() const { return keeps_; }
   // The point the step derived for the target over these inputs in an earlier run, when the
@@ -243,7 +244,11 @@ class SymVariableContext : public symbolic_context {
 
   // The planner's view.
   void restart() override;
-  void begin_solve() override { PublishAlgebraNames(); }
+  void begin_solve() override {
+    PublishAlgebraNames();
+    namesFromStart_ = false;
+    exactRun_ = false;
+  }
   void clear_pending() override;
   void clear_second_list() override;
   void prepare_values() override;
@@ -259,6 +264,8 @@ class SymVariableContext : public symbolic_context {
   // names.name(), logged while a kept derivation runs.
   ZQName Draw(::NameGenerator& names);
   std::int32_t IndexOf(const ::NameGenerator& names) const;
+  // Keeping off for good, all that was kept forgotten.
+  void StopKeeping();
   SymKeptDerivations::Counters Counters() const;
   void SetCounters(const SymKeptDerivations::Counters& counters);
   void Append(gobject* relation);
@@ -311,6 +318,10 @@ class SymVariableContext : public symbolic_context {
   std::vector<SymScalar> frameBindings_;
   s_vector lastRunFrameTranslation_;
   bool keeps_ = true;
+  // Since the names last started again no pass has begun: names are drawn from the start.
+  bool namesFromStart_ = true;
+  // The pass runs every step whole (not by numbers alone).
+  bool exactRun_ = false;
   // The free symbols of the last runs by name.
   std::unordered_map<std::wstring, SymScalar> keptSymbols_;
   SymKeptDerivations derivations_;

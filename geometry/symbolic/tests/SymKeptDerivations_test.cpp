@@ -45,7 +45,8 @@ class KeptDefinitions : public SymScalarFunctional {
 };
 
 // kind 0: a strip of points, each tied by user-variable distances to the two before it;
-// kind 1: a triangle of user-variable sides with a fourth point at one distance from a corner.
+// kind 1: a triangle of user-variable sides with a fourth point at one distance from a corner;
+// kind 2: that with a second free point and a point tied to it and to the fourth.
 struct KeptFigure {
   KeptFigure(int kind, int n, double scale, bool keeps) : scale(scale) {
     if (!keeps) engine.Context().SetKeepsDerivations(false);
@@ -62,6 +63,13 @@ struct KeptFigure {
       Tie(2, 1);
       Tie(2, 0);
       Tie(3, 1);
+      if (kind == 2) {
+        // A second free point, and one tied to it.
+        Point(3, -2);
+        Point(5, -1);
+        Tie(5, 4);
+        Tie(5, 3);
+      }
     }
   }
   void Point(double x, double y) {
@@ -124,7 +132,8 @@ void ExpectSameAsFresh(KeptFigure& kept, KeptFigure& fresh, const std::string& w
     SymScalar k[2] = {kept.Exact(i).GetX(), kept.Exact(i).GetY()};
     SymScalar f[2] = {fresh.Exact(i).GetX(), fresh.Exact(i).GetY()};
     for (int c = 0; c < 2; ++c) {
-      EXPECT_EQ(std::wstring(k[c].Node()->PrintLinear(15)), std::wstring(f[c].Node()->PrintLinear(15)))
+      EXPECT_EQ(std::wstring(k[c].Node()->PrintLinear(15)),
+                std::wstring(f[c].Node()->PrintLinear(15)))
           << "point " << i;
       EXPECT_TRUE(near(k[c].Value().value, f[c].Value().value))
           << "point " << i << ": " << k[c].Value().value << " vs " << f[c].Value().value;
@@ -137,14 +146,15 @@ void ExpectSameAsFresh(KeptFigure& kept, KeptFigure& fresh, const std::string& w
   for (const auto& [name, value] : want.values)
     EXPECT_TRUE(near(got.values[name], value)) << std::string(name.begin(), name.end());
   SymScalar measured = kept.engine.Measurements().symbolic_distance(kept.points.front().Get(),
-                                                                     kept.points.back().Get());
-  SymScalar reference = fresh.engine.Measurements().symbolic_distance(
-      fresh.points.front().Get(), fresh.points.back().Get());
+                                                                    kept.points.back().Get());
+  SymScalar reference = fresh.engine.Measurements().symbolic_distance(fresh.points.front().Get(),
+                                                                      fresh.points.back().Get());
   EXPECT_EQ(std::wstring(measured.Node()->PrintLinear(15)),
             std::wstring(reference.Node()->PrintLinear(15)));
   measured.Reevaluate();
   reference.Reevaluate();
-  EXPECT_TRUE(near(measured.Value().value, reference.Value().value));
+  EXPECT_TRUE(near(measured.Value().value, reference.Value().value))
+      << measured.Value().value << " vs " << reference.Value().value;
 }
 
 // Seeded drags (one of them across the line of its neighbours, which flips branches), side
@@ -156,7 +166,7 @@ TEST(KeptDerivations, DragsVariableChangesAndNewPlansEndAsAFreshDerivation) {
     int n;
   };
   int flipped = 0;
-  for (const Case c : {Case{0, 6}, Case{0, 11}, Case{1, 0}}) {
+  for (const Case c : {Case{0, 6}, Case{0, 11}, Case{1, 0}, Case{2, 0}}) {
     for (double scale : {0.01, 1.0, 300.0}) {
       KeptFigure kept(c.kind, c.n, scale, true);
       KeptFigure fresh(c.kind, c.n, scale, false);
@@ -215,27 +225,31 @@ TEST(KeptDerivations, DragsVariableChangesAndNewPlansEndAsAFreshDerivation) {
   EXPECT_GT(flipped, 0);
 }
 
-// A small drag of the strip changes the values of the free symbols only: every exact point
-// keeps its nodes and takes the new numbers, which are those of a figure that derives afresh.
+// A small drag of the strip changes the values of the free symbols only: every exact point keeps
+// its nodes and takes the new numbers, which are those of a figure that derives afresh. A figure
+// with a second free point derives afresh every time.
 TEST(KeptDerivations, ASmallDragKeepsEveryPointsNodesAndRefreshesTheirNumbers) {
-  KeptFigure kept(0, 9, 1.0, true);
-  KeptFigure fresh(0, 9, 1.0, false);
-  ASSERT_TRUE(kept.Solve());
-  ASSERT_TRUE(fresh.Solve());
-  for (int drag = 0; drag < 4; ++drag) {
-    const std::vector<const RValue*> before = kept.Nodes();
-    const std::vector<const RValue*> freshBefore = fresh.Nodes();
-    const double dx = drag % 2 ? -0.05 : 0.07;
-    ASSERT_TRUE(kept.Drag(1, dx, 0.02));
-    ASSERT_TRUE(fresh.Drag(1, dx, 0.02));
-    EXPECT_EQ(kept.Nodes(), before);
-    // The figure that derives afresh has new nodes for every derived point.
-    const std::vector<const RValue*> freshAfter = fresh.Nodes();
-    EXPECT_NE(freshAfter, freshBefore);
-    ExpectSameAsFresh(kept, fresh, "drag " + std::to_string(drag));
+  for (const int kind : {0, 2}) {
+    SCOPED_TRACE("figure " + std::to_string(kind));
+    KeptFigure kept(kind, 9, 1.0, true);
+    KeptFigure fresh(kind, 9, 1.0, false);
+    ASSERT_TRUE(kept.Solve());
+    ASSERT_TRUE(fresh.Solve());
+    const int dragged = kind == 0 ? 1 : 4;
+    for (int drag = 0; drag < 4; ++drag) {
+      const std::vector<const RValue*> before = kept.Nodes();
+      const std::vector<const RValue*> freshBefore = fresh.Nodes();
+      const double dx = drag % 2 ? -0.05 : 0.07;
+      ASSERT_TRUE(kept.Drag(dragged, dx, 0.02));
+      ASSERT_TRUE(fresh.Drag(dragged, dx, 0.02));
+      EXPECT_EQ(kept.Nodes() == before, kind == 0);
+      // The figure that derives afresh has new nodes for every derived point.
+      EXPECT_NE(fresh.Nodes(), freshBefore);
+      ExpectSameAsFresh(kept, fresh, "drag " + std::to_string(drag));
+    }
+    EXPECT_EQ(kept.engine.Context().KeptDerivationCount() > 0, kind == 0);
+    EXPECT_EQ(fresh.engine.Context().KeptDerivationCount(), 0u);
   }
-  EXPECT_GT(kept.engine.Context().KeptDerivationCount(), 0u);
-  EXPECT_EQ(fresh.engine.Context().KeptDerivationCount(), 0u);
 }
 
 }  // namespace
