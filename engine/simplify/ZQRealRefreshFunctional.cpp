@@ -7,16 +7,15 @@
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 
-ZQRealRefreshFunctional::ZQRealRefreshFunctional(std::function<bool(const RValue&)> owns,
-                                                 bool refresh)
-    : owns_(std::move(owns)), refresh_(refresh) {}
+ZQRealRefreshFunctional::ZQRealRefreshFunctional(std::function<bool(const RValue&)> owns)
+    : owns_(std::move(owns)) {}
 
 void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   RValue* node = handle.Node();
   if (!node) return;
   const auto first = refreshed_.find(node);
   if (first != refreshed_.end()) {
-    if (refresh_) Take(handle, first->second);
+    Take(handle, first->second);
     return;
   }
   const bool intermediate = node->TypeCode() == CodeOf(NodeKind::IntermediateVariable);
@@ -24,13 +23,8 @@ void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   if (intermediate && owns_(*node)) {
     if (SymScalar* definition = node->IntermediateDefinitionHandle()) Visit(*definition);
     name = node->IntermediateNameHandle();
-    entered.push_back(handle);
   } else if (!intermediate) {
     node->ForEachOperand(*this);
-  }
-  if (!refresh_) {
-    refreshed_.emplace(node, ZQReal(0.0));
-    return;
   }
   // The operands' handles are current, and a node computes from them.
   const ZQReal value = node->ComputeValue();

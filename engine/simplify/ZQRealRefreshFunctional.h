@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarFunctional.h"
@@ -19,21 +18,16 @@ class RValue;
 // chain below it.
 class ZQRealRefreshFunctional : public SymScalarFunctional {
  public:
-  // owns tells the intermediate variables to enter. A walk that only collects them (refresh
-  // off) writes no value.
-  explicit ZQRealRefreshFunctional(std::function<bool(const RValue&)> owns, bool refresh = true);
+  // owns tells the intermediate variables to enter.
+  explicit ZQRealRefreshFunctional(std::function<bool(const RValue&)> owns);
   void Visit(SymScalar& handle) override;
   void Apply(SymScalar&) override {}
   bool EntersIntermediateVariables() override { return false; }
-
-  // The owned intermediate variables entered, in the order they were finished.
-  std::vector<SymScalar> entered;
 
  private:
   void Take(SymScalar& handle, const ZQReal& value);
 
   std::function<bool(const RValue&)> owns_;
-  bool refresh_;
   // Each node's value once per walk; the walked trees hold the nodes.
   std::unordered_map<const RValue*, ZQReal> refreshed_;
 };

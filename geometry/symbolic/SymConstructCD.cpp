@@ -40,7 +40,7 @@ void SymConstructCD::compute() {
     const SymScalar theta = formulas()->FreeAngleTowards(centre, offset_ + centre.ToNumeric());
     // A point over the same centre, distance and angle nodes takes the named point kept from
     // the last run, its numbers refreshed.
-    const bool keep = Is<gpoint>(target_) && IsDetermined(known);
+    const bool keep = names->KeepsThisPass() && Is<gpoint>(target_) && IsDetermined(known);
     SymKeptDerivations::Inputs inputs;
     if (keep) {
       inputs.Add(centre);

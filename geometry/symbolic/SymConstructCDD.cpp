@@ -126,7 +126,8 @@ bool SymConstructCDD::ComputeCentre(SymPoint& x, bool& named) {
     SymVariableContext& names = *context();
     // A point target over the same nodes, branch and case takes the named centre kept from the
     // last run: nothing is built or released, only its numbers are refreshed.
-    const bool keep = Is<gpoint>(target_) && IsDetermined(k1) && IsDetermined(k2);
+    const bool keep =
+        names.KeepsThisPass() && Is<gpoint>(target_) && IsDetermined(k1) && IsDetermined(k2);
     SymKeptDerivations::Inputs inputs;
     if (keep) {
       for (const SymPoint* p : {&p1, &p2}) inputs.Add(*p);

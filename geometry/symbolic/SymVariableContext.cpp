@@ -123,7 +123,9 @@ SymScalar SymVariableContext::Introduce(::NameGenerator& names, const SymScalar&
                                         std::int32_t kind) {
   if (!NeedsIntermediate(e)) return e;
   const SymScalar variable(Draw(names), e.Value(), false);
-  return SymScalar(new RVIntermediateVariable(variable, e, kind));
+  SymScalar named(new RVIntermediateVariable(variable, e, kind));
+  if (logging_) named_.push_back(named);
+  return named;
 }
 
 SymScalar SymVariableContext::IntroduceVariable(const SymScalar& e, std::int32_t kind) {
@@ -148,8 +150,14 @@ void SymVariableContext::IntroduceVectorVariables(SymVector& v, std::int32_t kin
   // Both names are drawn up front, so the u and v subscripts stay paired.
   const SymScalar xVariable(Draw(xNames_), x.Value(), false);
   const SymScalar yVariable(Draw(yNames_), y.Value(), false);
-  if (NeedsIntermediate(x)) x = SymScalar(new RVIntermediateVariable(xVariable, x, kind));
-  if (NeedsIntermediate(y)) y = SymScalar(new RVIntermediateVariable(yVariable, y, kind));
+  if (NeedsIntermediate(x)) {
+    x = SymScalar(new RVIntermediateVariable(xVariable, x, kind));
+    if (logging_) named_.push_back(x);
+  }
+  if (NeedsIntermediate(y)) {
+    y = SymScalar(new RVIntermediateVariable(yVariable, y, kind));
+    if (logging_) named_.push_back(y);
+  }
   v.SetComponents(x, y);
 }
 
@@ -188,8 +196,7 @@ SymScalar SymVariableContext::NewFreeSymbol(::NameGenerator& names, const ZQReal
   changed_ = true;
   if (logging_) madeFreeSymbol_ = true;
   const ZQName name = Draw(names);
-  // A pass whose names run on from the last one draws names other roles held there.
-  if (!keeps_ || !namesFromStart_) return SymScalar(name, value, true);
+  if (!KeepsThisPass()) return SymScalar(name, value, true);
   SymScalar& kept = keptSymbols_[name.ToString()];
   if (!ServesAsNewSymbol(kept)) {
     kept = SymScalar(name, value, true);
@@ -241,7 +248,7 @@ void SymVariableContext::StopKeeping() {
 
 bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t step,
                                        const SymKeptDerivations::Inputs& inputs, SymPoint& point) {
-  if (!keeps_ || logging_ || !target) return false;
+  if (!KeepsThisPass() || logging_ || !target) return false;
   const SymKeptDerivations::Derivation* kept = derivations_.Find(target.Get(), step, inputs);
   if (!kept || Counters() != kept->before) return false;
   bool same = true;
@@ -276,11 +283,12 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
 }
 
 void SymVariableContext::BeginKeptDerivation() {
-  if (!keeps_) return;
+  if (!KeepsThisPass()) return;
   QUIRELLE_ASSERT(!logging_);
   logging_ = true;
   madeFreeSymbol_ = false;
   drawn_.clear();
+  named_.clear();
   countersBefore_ = Counters();
 }
 
@@ -321,20 +329,8 @@ void SymVariableContext::EndKeptDerivation(const gobject_ptr& target, std::int32
 
   d.x = stored[0];
   d.y = stored[1];
-  // Its own intermediate variables carry the names it drew.
-  ZQRealRefreshFunctional collect(
-      [this](const RValue& iv) {
-        const SymScalar* name = const_cast<RValue&>(iv).IntermediateNameHandle();
-        const auto* variable = name ? dynamic_cast<const RVVariable*>(name->Node()) : nullptr;
-        return variable && std::any_of(drawn_.begin(), drawn_.end(),
-                                       [variable](const SymKeptDerivations::DrawnName& n) {
-                                         return n.second == variable->Name();
-                                       });
-      },
-      false);
-  collect.Visit(d.x);
-  collect.Visit(d.y);
-  d.named = std::move(collect.entered);
+  // Its refresh enters the intermediate variables it made.
+  d.named = std::move(named_);
   d.names = std::move(drawn_);
   derivations_.Keep(std::move(d));
   drawn_.clear();

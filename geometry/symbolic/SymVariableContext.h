@@ -98,6 +98,9 @@ class SymVariableContext : public symbolic_context {
   // derives afresh.
   void SetKeepsDerivations(bool on);
   bool KeepsDerivations() const { return keeps_; }
+  // Keeping, in a pass whose names start again: one that runs on from the last draws names
+  // other roles held there, so nothing drawn or derived in it is kept or taken.
+  bool KeepsThisPass() const { return keeps_ && namesFromStart_; }
   // The point the step derived for the target over these inputs in an earlier run, when the
   // names it drew are drawn again in the same order from the generators as they stand, and its
   // refreshed numbers meet the target's numeric place (a tolerance relative to its size). Then
@@ -327,6 +330,8 @@ class SymVariableContext : public symbolic_context {
   SymKeptDerivations derivations_;
   // The names a kept derivation draws, while one runs.
   std::vector<SymKeptDerivations::DrawnName> drawn_;
+  // The intermediate variables it made.
+  std::vector<SymScalar> named_;
   bool logging_ = false;
   bool madeFreeSymbol_ = false;
   SymKeptDerivations::Counters countersBefore_{};
