@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <wx/app.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 // True when the condition came to hold within the time. The limit only ends a wait that would
@@ -21,6 +22,28 @@ inline bool YieldUntil(const std::function<bool()>& condition, int timeoutMs = 3
     // A short pause between polls, so the X server gets the processor.
     wxMilliSleep(2);
   }
+}
+
+// True once keys typed through the simulator reach the window: its top-level window is the one
+// the window manager keeps active and the window has the focus. The toolkit already answers a
+// focus asked for while its top-level window is not active yet, and keys typed then go to the
+// window the manager still keeps active (a busy manager, another dialog); the top-level window
+// is raised again now and then while this waits.
+inline bool YieldUntilKeysReach(wxWindow* target, int timeoutMs = 30000) {
+  auto* top = target ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(target)) : nullptr;
+  if (!top) return false;
+  auto asked = std::chrono::steady_clock::now();
+  return YieldUntil(
+      [&] {
+        if (top->IsActive() && wxWindow::FindFocus() == target) return true;
+        if (!top->IsActive() &&
+            std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
+          asked = std::chrono::steady_clock::now();
+          top->Raise();
+        }
+        return false;
+      },
+      timeoutMs);
 }
 
 // Handles what is pending now.
