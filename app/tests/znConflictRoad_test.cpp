@@ -158,9 +158,9 @@ class ConflictRoadTest : public FrameFigureSession {
       }
     return false;
   }
-  // The dialog moved off a screen point: a window manager busy when it mapped may place it
-  // centred on the frame, over the figure, where a click would go to the dialog. A user would
-  // move it aside; asked again now and then until the manager has moved it.
+  // The dialog moved off a screen point: a window manager busy when the dialog mapped may place
+  // it over the figure, and a click there goes to the dialog. A user would move it aside; asked
+  // again now and then until the manager has moved it.
   bool DialogClearOf(const wxPoint& screen) {
     auto asked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
     return YieldUntil([&] {
