@@ -24,26 +24,34 @@ inline bool YieldUntil(const std::function<bool()>& condition, int timeoutMs = 3
   }
 }
 
-// True once keys typed through the simulator reach the window: its top-level window is the one
-// the window manager keeps active and the window has the focus. The toolkit already answers a
-// focus asked for while its top-level window is not active yet, and keys typed then go to the
-// window the manager still keeps active (a busy manager, another dialog); the top-level window
-// is raised again now and then while this waits.
-inline bool YieldUntilKeysReach(wxWindow* target, int timeoutMs = 30000) {
-  auto* top = target ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(target)) : nullptr;
+// True once the window manager has made the top-level window its active one and the condition
+// holds; the window is raised again now and then while this waits, since a manager busy when it
+// was raised may never activate it. The pointer's clicks on an inactive window pass through the
+// manager first, and keys go to the window it keeps active.
+inline bool YieldUntilActive(
+    wxTopLevelWindow* top, const std::function<bool()>& condition = [] { return true; },
+    int timeoutMs = 30000) {
   if (!top) return false;
   auto asked = std::chrono::steady_clock::now();
   return YieldUntil(
       [&] {
-        if (top->IsActive() && wxWindow::FindFocus() == target) return true;
-        if (!top->IsActive() &&
-            std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
+        if (top->IsActive()) return condition();
+        if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
           asked = std::chrono::steady_clock::now();
           top->Raise();
         }
         return false;
       },
       timeoutMs);
+}
+
+// True once keys typed through the simulator reach the window: its top-level window is active
+// and the window has the focus. The toolkit already answers a focus asked for while its
+// top-level window is not active yet, and keys typed then go to another window.
+inline bool YieldUntilKeysReach(wxWindow* target, int timeoutMs = 30000) {
+  auto* top = target ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(target)) : nullptr;
+  return YieldUntilActive(
+      top, [&] { return wxWindow::FindFocus() == target; }, timeoutMs);
 }
 
 // Handles what is pending now.
