@@ -20,7 +20,7 @@ using variable_test::UserVariable;
 struct Chain {
   SymScalar x = UserVariable(L"x", 1.0);
   SymScalar y = UserVariable(L"y", 2.0);
-  SymScalar below = IntermediateOf(L"b", x * x + SymScalar(1));
+  SymScalar below = IntermediateOf(L"b", x* x + SymScalar(1));
   SymScalar above = IntermediateOf(L"a", sin(below) * y + below * x);
   static double Above(double xv, double yv) {
     const double b = xv * xv + 1;
