@@ -25,7 +25,7 @@ struct Frame {
   cairo_t* cr = nullptr;
   int width = 0;
   int height = 0;
-  std::vector<std::pair<int, int>> rows;  // each band's top and row count
+  std::vector<std::pair<int, int>> rows;   // each band's top and row count
   std::vector<cairo_surface_t*> pictures;  // the bands' own sources, kept until rasterised
   bool patterned = false;
 
@@ -109,8 +109,8 @@ class BandedDCImpl : public wxGCDCImplEx {
       frame_.InBand(band, [&] { wxGCDCImplEx::DoDrawBitmap(bitmap, x, y, useMask); });
   }
   bool DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC* source,
-              wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop, bool useMask,
-              wxCoord xsrcMask, wxCoord ysrcMask) override {
+              wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop, bool useMask, wxCoord xsrcMask,
+              wxCoord ysrcMask) override {
     if (CopyPicture(xdest, ydest, width, height, source, xsrc, ysrc, rop, useMask)) return true;
     return DoStretchBlit(xdest, ydest, width, height, source, xsrc, ysrc, width, height, rop,
                          useMask, xsrcMask, ysrcMask);
@@ -123,8 +123,7 @@ class BandedDCImpl : public wxGCDCImplEx {
     for (int band : frame_.BandsMeeting(xdest, ydest, dstWidth, dstHeight))
       frame_.InBand(band, [&] {
         done = wxGCDCImplEx::DoStretchBlit(xdest, ydest, dstWidth, dstHeight, source, xsrc, ysrc,
-                                           srcWidth, srcHeight, rop, useMask, xsrcMask,
-                                           ysrcMask) &&
+                                           srcWidth, srcHeight, rop, useMask, xsrcMask, ysrcMask) &&
                done;
       });
     return done;
@@ -173,8 +172,7 @@ int tqBandedPainter::DefaultBandCount() {
   return std::clamp(static_cast<int>(hardware), 1, kMaxBands);
 }
 
-tqBandedPainter::tqBandedPainter(int bands)
-    : bandCount_(bands < 1 ? DefaultBandCount() : bands) {
+tqBandedPainter::tqBandedPainter(int bands) : bandCount_(bands < 1 ? DefaultBandCount() : bands) {
   workers_.reserve(static_cast<std::size_t>(bandCount_ - 1));
   for (int index = 1; index < bandCount_; ++index)
     workers_.emplace_back([this, index](std::stop_token stop) { WorkerLoop(stop, index); });

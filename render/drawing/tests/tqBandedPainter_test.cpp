@@ -46,9 +46,9 @@ wxImage DrawnInBands(const wxSize& size, int bands, const Scene& scene) {
 }
 
 struct Difference {
-  int largest = 0;   // per channel
-  int pixels = 0;    // differing by more than 2 in some channel
-  int inked = 0;     // pixels not white in the direct picture
+  int largest = 0;  // per channel
+  int pixels = 0;   // differing by more than 2 in some channel
+  int inked = 0;    // pixels not white in the direct picture
 };
 
 Difference Compare(const wxImage& expected, const wxImage& actual) {
