@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <memory>
 
 #include "toolkit/wxGCDCEx.h"
@@ -201,8 +202,9 @@ void tqBandedPainter::WorkerLoop(std::stop_token stop, int index) {
   }
 }
 
-void tqBandedPainter::Rasterise(int index) const {
-  const Band& band = bands_[static_cast<std::size_t>(index)];
+void tqBandedPainter::Rasterise(int index) {
+  const auto start = std::chrono::steady_clock::now();
+  Band& band = bands_[static_cast<std::size_t>(index)];
   cairo_surface_t* rows = cairo_image_surface_create_for_data(
       pixels_ + static_cast<std::ptrdiff_t>(band.top) * stride_,
       static_cast<cairo_format_t>(format_), width_, band.rows, stride_);
@@ -217,6 +219,50 @@ void tqBandedPainter::Rasterise(int index) const {
   cairo_destroy(cr);
   cairo_surface_finish(rows);
   cairo_surface_destroy(rows);
+  band.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void tqBandedPainter::SplitRows(int height, int count) {
+  bands_.assign(static_cast<std::size_t>(count), Band());
+  if (static_cast<int>(rowCosts_.size()) != height)
+    rowCosts_.assign(static_cast<std::size_t>(height), 0);
+  double total = 0;
+  for (double cost : rowCosts_) total += cost;
+  // Nothing learnt yet: rows of equal cost.
+  const bool learnt = total > 0;
+  if (!learnt) total = height;
+  const auto costOf = [&](int row) {
+    return learnt ? rowCosts_[static_cast<std::size_t>(row)] : 1.0;
+  };
+  // Each band ends where the running cost passes its share, leaving a row for each band after.
+  int top = 0;
+  double before = 0;
+  for (int index = 0; index < count; ++index) {
+    Band& band = bands_[static_cast<std::size_t>(index)];
+    band.top = top;
+    int bottom = top + 1;
+    if (index == count - 1) {
+      bottom = height;
+    } else {
+      const double share = total * (index + 1) / count;
+      before += costOf(top);
+      while (bottom < height - (count - 1 - index) && before < share) before += costOf(bottom++);
+    }
+    band.rows = bottom - top;
+    top = bottom;
+  }
+  assert(top == height);
+}
+
+void tqBandedPainter::LearnCosts() {
+  for (const Band& band : bands_) {
+    // Half the last estimate, half this frame's: steady under a passing stall.
+    const double perRow = band.seconds / band.rows;
+    for (int row = band.top; row < band.top + band.rows; ++row) {
+      double& cost = rowCosts_[static_cast<std::size_t>(row)];
+      cost = cost > 0 ? 0.5 * cost + 0.5 * perRow : perRow;
+    }
+  }
 }
 
 cairo_surface_t* tqBandedPainter::ImageSurfaceOf(wxMemoryDC& memory) {
@@ -254,12 +300,8 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
 
   // Never an empty band: a frame shorter than the band count has a band per row.
   const int count = std::min(bandCount_, height);
-  bands_.assign(static_cast<std::size_t>(count), Band());
-  for (int index = 0; index < count; ++index) {
-    Band& band = bands_[static_cast<std::size_t>(index)];
-    band.top = static_cast<int>(static_cast<long long>(height) * index / count);
-    const int bottom = static_cast<int>(static_cast<long long>(height) * (index + 1) / count);
-    band.rows = bottom - band.top;
+  SplitRows(height, count);
+  for (Band& band : bands_) {
     const cairo_rectangle_t extents = {0, static_cast<double>(band.top), static_cast<double>(width),
                                        static_cast<double>(band.rows)};
     // A band's recording keeps only the shapes that reach its rows.
@@ -322,6 +364,7 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   lock.lock();
   done_.wait(lock, [&] { return busy_ == 0; });
   lock.unlock();
+  LearnCosts();
   cairo_surface_mark_dirty(target);
   for (Band& band : bands_) cairo_surface_destroy(band.recording);
   bands_.clear();

@@ -47,12 +47,18 @@ class tqBandedPainter {
     cairo_surface_t* recording = nullptr;
     int top = 0;
     int rows = 0;
+    double seconds = 0;  // its rasterising, written by the thread that rasterised it
   };
+  // The bands' rows for this frame, `count` of them, each of about the same cost by the cost of
+  // each row in the frames before (equal rows at first or after a change of height).
+  void SplitRows(int height, int count);
+  // Folds the frame's times into the cost of each row.
+  void LearnCosts();
   // False, leaving the surface as it was, when the frame must be drawn directly.
   bool PaintInBands(cairo_surface_t* target, const wxColour& background,
                     const std::function<void(wxDC&)>& draw);
   // Replays band `index` of the current frame into the target's rows.
-  void Rasterise(int index) const;
+  void Rasterise(int index);
   void WorkerLoop(std::stop_token stop, int index);
 
   int bandCount_ = 1;
@@ -62,6 +68,8 @@ class tqBandedPainter {
   int stride_ = 0;
   int width_ = 0;
   int format_ = 0;
+  // The estimated rasterising cost of each row, from earlier frames of this height.
+  std::vector<double> rowCosts_;
 
   std::mutex mutex_;
   std::condition_variable_any wake_;

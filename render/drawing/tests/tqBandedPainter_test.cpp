@@ -207,6 +207,31 @@ TEST(tqBandedPainter, ClipsBitmapsAndPatternedFillsAsTheDirectPicture) {
   }
 }
 
+// Frame after frame the bands move to even out their cost, which here is all in the top rows;
+// each frame stays the direct picture.
+TEST(tqBandedPainter, EveryFrameIsTheDirectPictureWhileTheBandsFollowTheCost) {
+  const wxSize size(160, 200);
+  const Scene dense = MixedShapes(wxSize(160, 30), 400, 3);
+  const Scene scene = [&](wxDC& dc) {
+    dense(dc);
+    dc.SetPen(wxPen(*wxBLACK, 1));
+    dc.DrawLine(0, 199, 159, 150);
+  };
+  const wxImage direct = DrawnDirectly(size, scene);
+  wxBitmap bitmap(size.x, size.y, 24);
+  wxMemoryDC memory(bitmap);
+  tqBandedPainter painter(6);
+  for (int frame = 0; frame < 6; ++frame) {
+    ASSERT_TRUE(painter.Paint(memory, *wxWHITE, scene));
+    memory.SelectObject(wxNullBitmap);
+    const Difference d = Compare(direct, bitmap.ConvertToImage());
+    memory.SelectObject(bitmap);
+    EXPECT_GT(d.inked, 1500) << "frame " << frame;
+    EXPECT_LE(d.largest, 4) << "frame " << frame;
+    EXPECT_LE(d.pixels, d.inked / 500) << "frame " << frame;
+  }
+}
+
 TEST(tqBandedPainter, AFrameShorterThanTheBandsHasABandPerRow) {
   const wxSize size(64, 5);
   const Scene scene = [](wxDC& dc) {
