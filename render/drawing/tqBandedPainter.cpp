@@ -307,16 +307,16 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
     // A band's recording keeps only the shapes that reach its rows.
     band.recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
   }
-  // The frame's own extents and text settings come from the first surface of a tee: a recording
-  // of the whole frame, so that a shape covering a band is never mistaken for one covering all.
+  // The frame's own extents come from the first surface of a tee, so that a shape covering a
+  // band is never taken for one covering the frame: the first band seen through a window of
+  // the whole frame's size (what lies outside its rows it drops).
   cairo_surface_t* whole = nullptr;
   cairo_surface_t* drawn = bands_[0].recording;
   if (count > 1) {
-    const cairo_rectangle_t extents = {0, 0, static_cast<double>(width),
-                                       static_cast<double>(height)};
-    whole = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    whole = cairo_surface_create_for_rectangle(bands_[0].recording, 0, 0, width, height);
     drawn = cairo_tee_surface_create(whole);
-    for (const Band& band : bands_) cairo_tee_surface_add(drawn, band.recording);
+    for (std::size_t index = 1; index < bands_.size(); ++index)
+      cairo_tee_surface_add(drawn, bands_[index].recording);
   }
   cairo_t* cr = cairo_create(drawn);
   // Text laid out as it would be for the image itself (hinted metrics, whole-pixel glyphs).
