@@ -17,8 +17,10 @@ typedef struct _cairo_surface cairo_surface_t;
 
 class tqBandedPainter {
  public:
-  // The default band count: the hardware's threads, at most kMaxBands.
-  static constexpr int kMaxBands = 8;
+  // The default band count: the hardware's threads, at most kMaxBands. Past four bands a frame
+  // of the benchmark's gained no wall time: each band tessellates again the strokes that cross
+  // it.
+  static constexpr int kMaxBands = 4;
   static int DefaultBandCount();
 
   // `bands` below 1 takes the default. The pool's threads (one fewer than the bands: the caller
