@@ -55,6 +55,26 @@ void SortUnique(std::vector<const znItemExtentStore::Entry*>& found, bool lastFi
   found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
+// The same for entries found with a mark: an entry found in several cells is marked when any
+// of its finds is.
+void SortUnique(std::vector<znItemExtentStore::NearEntry>& found, bool lastFiledFirst) {
+  using Near = znItemExtentStore::NearEntry;
+  std::sort(found.begin(), found.end(), [lastFiledFirst](const Near& a, const Near& b) {
+    if (a.entry->order != b.entry->order)
+      return lastFiledFirst ? a.entry->order > b.entry->order : a.entry->order < b.entry->order;
+    return a.entry < b.entry;
+  });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (kept > 0 && found[kept - 1].entry == found[i].entry) {
+      found[kept - 1].hitsBox = found[kept - 1].hitsBox || found[i].hitsBox;
+      continue;
+    }
+    found[kept++] = found[i];
+  }
+  found.resize(kept);
+}
+
 // The hit boxes of every shape the entry filed, each with its shape.
 std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> HitBoxesOf(
     const znItemExtentStore::Entry& entry) {
@@ -248,27 +268,34 @@ std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesMeeting(
   return found;
 }
 
-std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesHit(
-    const wxRect& r, bool lastFiledFirst) const {
-  std::vector<const Entry*> found;
+std::vector<znItemExtentStore::NearEntry> znItemExtentStore::EntriesNear(
+    const wxRect& r, const wxRect* box, bool lastFiledFirst) const {
+  std::vector<NearEntry> found;
   const znItemExtentStore_cpp::CellRange range(r, kPieceCellSize);
   const long long cells = range.Count();
   if (range.Beyond(znItemExtentStore_cpp::kMostCells) ||
       static_cast<std::size_t>(cells) > entries_.size()) {
     for (const auto& [address, entry] : entries_)
       if (znItemExtentStore_cpp::MayMeet(entry.bounds, r) && entry.shapes.HitAny(r))
-        found.push_back(&entry);
+        found.push_back({&entry, box && entry.shapes.HitAny(*box)});
     znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
     return found;
   }
   // A shape the rectangle hits has a hit box meeting it, so testing the shapes of the boxes met
   // answers HitAny without reaching the other shapes. The bounds decide as for a walk.
-  const auto take = [&r, &found](const Piece& piece) {
-    // An entry's pieces lie next to each other in a cell: one found needs no second look.
-    if (!found.empty() && found.back() == piece.entry) return;
+  const auto hitsBox = [box](const Piece& piece) {
+    return box && znItemExtentStore_cpp::MayMeet(piece.box, *box) && piece.shape->Hit(*box, false);
+  };
+  const auto take = [&r, &found, &hitsBox](const Piece& piece) {
+    // An entry's pieces lie next to each other in a cell: one found needs no second look but
+    // for the box, which only a shape that r hits can meet.
+    if (!found.empty() && found.back().entry == piece.entry) {
+      if (!found.back().hitsBox && hitsBox(piece)) found.back().hitsBox = true;
+      return;
+    }
     if (znItemExtentStore_cpp::MayMeet(piece.box, r) && piece.shape->Hit(r, false) &&
         znItemExtentStore_cpp::MayMeet(piece.entry->bounds, r))
-      found.push_back(piece.entry);
+      found.push_back({piece.entry, hitsBox(piece)});
   };
   const Grid& grid = CurrentGrid();
   for (const Piece& piece : grid.widePieces) take(piece);
@@ -279,6 +306,13 @@ std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesHit(
       for (const Piece& piece : cell->second) take(piece);
     }
   znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
+  return found;
+}
+
+std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesHit(
+    const wxRect& r, bool lastFiledFirst) const {
+  std::vector<const Entry*> found;
+  for (const NearEntry& near : EntriesNear(r, nullptr, lastFiledFirst)) found.push_back(near.entry);
   return found;
 }
 

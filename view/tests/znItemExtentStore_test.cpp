@@ -304,4 +304,58 @@ TEST(ItemExtentStore, EntriesHitAgreesWithAWalkOverEveryShape) {
   EXPECT_GT(hits, 1000u);
 }
 
+// Each entry the pieces find near a box is marked exactly when one of its shapes hits the box
+// itself, as a walk over its shapes says; crowded strokes, curves and areas, reaches from the
+// box alone to eight pixels around it, through the same edits.
+TEST(ItemExtentStore, EntriesNearMarkTheShapesThatHitTheBoxItself) {
+  std::mt19937 random(72112);
+  std::uniform_int_distribution<int> coordinate(0, 600), size(0, 60), pick(0, 5), step(-9, 9),
+      keys(1, 3), width(0, 4), grow(0, 8);
+  const auto makeRecording = [&] {
+    tqExtentRecorder recorder;
+    recorder.Start(0);
+    for (int key = keys(random); key > 0; --key) {
+      recorder.SetCurrentKey(key);
+      const int x = coordinate(random), y = coordinate(random), w = width(random);
+      std::vector<wxPoint> points{{x, y}};
+      for (int i = 0; i < 120; ++i) points.push_back(points.back() + wxPoint(2, step(random)));
+      switch (pick(random)) {
+        case 0: recorder.AddSegment(x, y, 600 - x, 600 - y, w); break;
+        case 1: recorder.AddSegment(x, y, x + size(random), y + size(random) - 30, w); break;
+        case 2:
+          recorder.AddPolyLine(static_cast<int>(points.size()), points.data(), 0, 0, w);
+          break;
+        case 3: recorder.AddSolidPolygon(6, points.data(), 0, 0, w); break;
+        case 4: recorder.AddSolidCircle(x, y, size(random) / 6, w); break;
+        default: recorder.AddCircle(x, y, size(random), w);
+      }
+    }
+    recorder.Stop();
+    return recorder;
+  };
+  std::size_t marked = 0, unmarked = 0;
+  const auto check = [&](const znItemExtentStore& s, const auto& items, const char* stage) {
+    for (int q = 0; q < 150; ++q) {
+      const int side = size(random) / 3;
+      const wxRect box(coordinate(random), coordinate(random), side, side);
+      const wxRect r = tqShapeSet::Grown(box, grow(random));
+      for (const bool lastFirst : {false, true}) {
+        std::vector<znItemExtentStore::NearEntry> walk;
+        for (const auto* entry : WalkInFilingOrder(s, items, lastFirst, [&](const auto& entry) {
+               return znItemExtentStore::MayMeet(entry, r) && entry.shapes.HitAny(r);
+             })) {
+          walk.push_back({entry, entry->shapes.HitAny(box)});
+          ++(walk.back().hitsBox ? marked : unmarked);
+        }
+        ASSERT_EQ(s.EntriesNear(r, &box, lastFirst), walk) << stage << " query " << q;
+        for (auto& near : walk) near.hitsBox = false;
+        ASSERT_EQ(s.EntriesNear(r, nullptr, lastFirst), walk) << stage << " query " << q;
+      }
+    }
+  };
+  CheckThroughEdits(makeRecording, check);
+  EXPECT_GT(marked, 1000u);
+  EXPECT_GT(unmarked, 1000u);
+}
+
 }  // namespace
