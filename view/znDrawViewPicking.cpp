@@ -38,16 +38,21 @@ void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, 
   // Only what the last paint recorded near the box can be hit: an item none of whose shapes
   // meets the reach has no hit for any picker. The paint files the items bottom first, so this
   // is the document's drawing order restricted to them.
+  const znItemPriorityMap& held = document->itemSet->priorityMap;
+  const std::uint64_t changes = held.GetChanges();
   for (const znItemExtentStore::NearEntry& near : itemExtents.EntriesNear(reach, box, topFirst)) {
     const znItemExtentStore::Entry* entry = near.entry;
     // Most items near the box only come near it: without a highlight the visit would test the
     // box alone and find nothing, which the entry answers without reaching the item.
     const std::uint64_t marks = znSelectionSerial::Current();
-    const bool onlyNear = box && !near.hitsBox;
-    if (onlyNear && entry->highlightAskedAt == marks && entry->highlightless) continue;
+    if (box && !near.hitsBox && entry->highlightAskedAt == marks && entry->highlightless) continue;
     const std::shared_ptr<znItem> item = entry->item.lock();
-    if (!item || !document->itemSet->priorityMap.Contains(item.get())) continue;
-    if (onlyNear && entry->highlightAskedAt != marks)
+    if (!item) continue;
+    if (entry->heldAt != changes) {
+      if (!held.Contains(item.get())) continue;
+      entry->heldAt = changes;
+    }
+    if (entry->highlightAskedAt != marks)
       znDrawViewPicking_cpp::AskHighlight(*entry, images.GetFor(*item), marks);
     if (visiting) *visiting = entry;
     item->Accept(visitor, entry->item);

@@ -188,7 +188,11 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
     Unfile(old->second);
     entries_.erase(old);
   }
-  Entry entry{item, recorder, recorder.GetBounds(), nextOrder_++};
+  Entry entry;
+  entry.bounds = recorder.GetBounds();
+  entry.order = nextOrder_++;
+  entry.item = item;
+  entry.shapes = recorder;
   wxRectEx total(total_);
   total.UnionWith(entry.bounds);
   total_ = total;

@@ -17,9 +17,8 @@ class znItem;
 
 class znItemExtentStore {
  public:
+  // What a pick reads of every entry near it comes first, so that it shares a cache line.
   struct Entry {
-    znItemHandle item;
-    tqExtentRecorder shapes;
     wxRect bounds;  // of every shape, so queries skip the entry without looking at its shapes
     std::uint64_t order = 0;  // of filing since the clear: the paint files bottom first
     // The selection serial at which the pickers last asked whether any key of the item draws a
@@ -27,6 +26,10 @@ class znItemExtentStore {
     // a box the shapes miss cannot hit the item (kNotAsked: never asked).
     mutable std::uint64_t highlightAskedAt = kNotAsked;
     mutable bool highlightless = false;
+    // The document's GetChanges when the pickers last found the item held there.
+    mutable std::uint64_t heldAt = kNotAsked;
+    znItemHandle item;
+    tqExtentRecorder shapes;
     static constexpr std::uint64_t kNotAsked = ~std::uint64_t{0};
   };
   // An entry EntriesNear found, and whether some shape of it hits the inner box.

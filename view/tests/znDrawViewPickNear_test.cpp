@@ -85,6 +85,11 @@ TEST_F(PickNearTest, EveryChangeBetweenPaintsShowsInTheNextPick) {
          a->SetSelected(true);
          SendCommand("EDIT_DELETE");
          EXPECT_LT(document->itemSet->Size(), count);
+         // Still recorded and alive with its undo step, but no longer the figure's.
+         const PickNearAnswers answers = PickNearAlong(view, 300, 280, 440);
+         for (const auto& [item, key] : answers.single) EXPECT_NE(item, a.get());
+         for (const auto& list : answers.closest)
+           for (const auto& [item, key] : list) EXPECT_NE(item, a.get());
        },
        true},
       // The figure comes back but is not drawn yet: what the pickers see waits for the paint.
