@@ -32,19 +32,21 @@ void AskHighlight(const znItemExtentStore::Entry& entry, znItemImage* renderer,
 }  // namespace znDrawViewPicking_cpp
 
 void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst,
-                                   const znItemExtentStore::Entry** visiting, const wxRect* box) {
+                                   const znItemExtentStore::Entry** visiting, const wxRect* box,
+                                   bool outlines) {
   znDoc* document = GetDoc();
   if (!document || !document->itemSet) return;
   // Only what the last paint recorded near the box can be hit: an item none of whose shapes
   // meets the reach has no hit for any picker. The paint files the items bottom first, so this
   // is the document's drawing order restricted to them.
   const znItemPriorityMap& held = document->itemSet->priorityMap;
-  const std::uint64_t changes = held.GetChanges();
-  for (const znItemExtentStore::NearEntry& near : itemExtents.EntriesNear(reach, box, topFirst)) {
+  for (const znItemExtentStore::NearEntry& near :
+       itemExtents.EntriesNear(reach, box, topFirst, outlines)) {
     const znItemExtentStore::Entry* entry = near.entry;
-    // Most items near the box only come near it: without a highlight the visit would test the
-    // box alone and find nothing, which the entry answers without reaching the item.
+    // Without a highlight the visit of an item whose shapes miss the box would test the box
+    // alone and find nothing, which the entry answers without reaching the item.
     const std::uint64_t marks = znSelectionSerial::Current();
+    const std::uint64_t changes = held.GetChanges();
     if (box && !near.hitsBox && entry->highlightAskedAt == marks && entry->highlightless) continue;
     const std::shared_ptr<znItem> item = entry->item.lock();
     if (!item) continue;
@@ -75,7 +77,7 @@ std::list<std::shared_ptr<znItemTarget>> znDrawView::PickClosestTargets(const wx
   if (!document) return {};
   znPickClosestItemsTargetVisitor visitor(this, flags,
                                           wxRect(at.x - size / 2, at.y - size / 2, size, size));
-  VisitRecordedNear(visitor, visitor.reach, false, &visitor.visiting, &visitor.box);
+  VisitRecordedNear(visitor, visitor.reach, false, &visitor.visiting, &visitor.box, true);
   return visitor.result;
 }
 

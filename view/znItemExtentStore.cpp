@@ -89,6 +89,21 @@ std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> HitBoxesOf(
   return found;
 }
 
+// Whether the outline test of some key reads every shape whole: HitKeyOutline of key -1 is
+// HitAny.
+bool ReadsWhole(const tqExtentRecorder& shapes) {
+  return shapes.GetFiled().count(-1) != 0;
+}
+
+// Whether some shape of the recording hits the box, only by their outlines when asked and the
+// recording has no key -1.
+bool ShapesHit(const tqExtentRecorder& shapes, const wxRect& box, bool outlines) {
+  const bool outlineOnly = outlines && !ReadsWhole(shapes);
+  for (const auto& [key, set] : shapes.GetFiled())
+    if (set.Hit(box, outlineOnly)) return true;
+  return false;
+}
+
 }  // namespace znItemExtentStore_cpp
 
 void znItemExtentStore::Grid::Invalidate() {
@@ -122,15 +137,17 @@ void znItemExtentStore::File(const Entry& entry) const {
       for (int y = range.y0; y <= range.y1; ++y)
         grid_.cells[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back(&entry);
   }
+  const bool readWhole = znItemExtentStore_cpp::ReadsWhole(entry.shapes);
   for (const auto& [box, shape] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
+    const Piece piece{box, &entry, shape, readWhole};
     const znItemExtentStore_cpp::CellRange cells(box, kPieceCellSize);
     if (cells.Beyond(znItemExtentStore_cpp::kMostCells)) {
-      grid_.widePieces.push_back({box, &entry, shape});
+      grid_.widePieces.push_back(piece);
       continue;
     }
     for (int x = cells.x0; x <= cells.x1; ++x)
       for (int y = cells.y0; y <= cells.y1; ++y)
-        grid_.pieces[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back({box, &entry, shape});
+        grid_.pieces[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back(piece);
   }
 }
 
@@ -272,8 +289,10 @@ std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesMeeting(
   return found;
 }
 
-std::vector<znItemExtentStore::NearEntry> znItemExtentStore::EntriesNear(
-    const wxRect& r, const wxRect* box, bool lastFiledFirst) const {
+std::vector<znItemExtentStore::NearEntry> znItemExtentStore::EntriesNear(const wxRect& r,
+                                                                         const wxRect* box,
+                                                                         bool lastFiledFirst,
+                                                                         bool outlines) const {
   std::vector<NearEntry> found;
   const znItemExtentStore_cpp::CellRange range(r, kPieceCellSize);
   const long long cells = range.Count();
@@ -281,14 +300,16 @@ std::vector<znItemExtentStore::NearEntry> znItemExtentStore::EntriesNear(
       static_cast<std::size_t>(cells) > entries_.size()) {
     for (const auto& [address, entry] : entries_)
       if (znItemExtentStore_cpp::MayMeet(entry.bounds, r) && entry.shapes.HitAny(r))
-        found.push_back({&entry, box && entry.shapes.HitAny(*box)});
+        found.push_back(
+            {&entry, box && znItemExtentStore_cpp::ShapesHit(entry.shapes, *box, outlines)});
     znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
     return found;
   }
   // A shape the rectangle hits has a hit box meeting it, so testing the shapes of the boxes met
   // answers HitAny without reaching the other shapes. The bounds decide as for a walk.
-  const auto hitsBox = [box](const Piece& piece) {
-    return box && znItemExtentStore_cpp::MayMeet(piece.box, *box) && piece.shape->Hit(*box, false);
+  const auto hitsBox = [box, outlines](const Piece& piece) {
+    return box && znItemExtentStore_cpp::MayMeet(piece.box, *box) &&
+           piece.shape->Hit(*box, outlines && !piece.readWhole);
   };
   const auto take = [&r, &found, &hitsBox](const Piece& piece) {
     // An entry's pieces lie next to each other in a cell: one found needs no second look but

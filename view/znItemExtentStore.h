@@ -65,8 +65,10 @@ class znItemExtentStore {
   // Of those, the entries some shape of which the rectangle hits (HitAny), in the same order.
   std::vector<const Entry*> EntriesHit(const wxRect& r, bool lastFiledFirst) const;
   // EntriesHit(r), each entry marked with whether some shape of it hits the box (HitAny), which
-  // lies inside r; none is marked without a box.
-  std::vector<NearEntry> EntriesNear(const wxRect& r, const wxRect* box, bool lastFiledFirst) const;
+  // lies inside r; none is marked without a box. With outlines a filled shape marks only by its
+  // outline, as HitKeyOutline tests each key, unless the entry files key -1.
+  std::vector<NearEntry> EntriesNear(const wxRect& r, const wxRect* box, bool lastFiledFirst,
+                                     bool outlines = false) const;
   // Mode 1 asks for the items inside, any other mode for those touching.
   std::list<znPickedItem> FindItems(const wxRect& r, int mode) const;
 
@@ -93,6 +95,8 @@ class znItemExtentStore {
     wxRect box;
     const Entry* entry;
     const tqShapeSet::Shape* shape;
+    // The entry files key -1, whose outline test reads every shape of the entry whole.
+    bool readWhole;
   };
   struct Grid {
     Grid() = default;
