@@ -33,7 +33,7 @@ void AskHighlight(const znItemExtentStore::Entry& entry, znItemImage* renderer,
 
 void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst,
                                    const znItemExtentStore::Entry** visiting, const wxRect* box,
-                                   bool outlines) {
+                                   bool outlines, const bool* settled) {
   znDoc* document = GetDoc();
   if (!document || !document->itemSet) return;
   // Only what the last paint recorded near the box can be hit: an item none of whose shapes
@@ -58,6 +58,7 @@ void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, 
       znDrawViewPicking_cpp::AskHighlight(*entry, images.GetFor(*item), marks);
     if (visiting) *visiting = entry;
     item->Accept(visitor, entry->item);
+    if (settled && *settled) break;
   }
   if (visiting) *visiting = nullptr;
 }
@@ -67,7 +68,8 @@ std::shared_ptr<znItemTarget> znDrawView::PickTarget(const wxPoint& at, int half
   if (!document) return nullptr;
   znPickItemTargetVisitor visitor(this, flags,
                                   wxRect(at.x - half, at.y - half, 2 * half, 2 * half));
-  VisitRecordedNear(visitor, visitor.reach, true, &visitor.visiting, &visitor.box);
+  VisitRecordedNear(visitor, visitor.reach, true, &visitor.visiting, &visitor.box, false,
+                    &visitor.settled);
   return visitor.target;
 }
 

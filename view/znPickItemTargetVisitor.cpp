@@ -5,6 +5,7 @@
 #include "document/znDoc.h"
 #include "document/znItem.h"
 #include "document/znSelectionMark.h"
+#include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqShapeSet.h"
 #include "view/znDrawView.h"
 #include "view/znItemExtentStore.h"
@@ -41,6 +42,7 @@ void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage
     if (!isShown()) return;
     const bool needsInflation = !shapes.HitKey(box, key);
     const int priority = renderer.PickRank(item.get(), view->GetGeometry(), inflated);
+    QUIRELLE_ASSERT(priority >= kLowestRank);
     if (needsInflation != bestNeedsInflation) {
       if (needsInflation) continue;
     } else {
@@ -59,4 +61,7 @@ void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage
     bestPriority = priority;
     bestNeedsInflation = needsInflation;
   }
+  // A later item must rank strictly lower to take over an exact hit; within this one a later key
+  // still could, so the answer settles only here.
+  settled = target && !bestNeedsInflation && bestPriority <= kLowestRank;
 }
