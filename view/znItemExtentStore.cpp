@@ -139,7 +139,8 @@ void znItemExtentStore::File(const Entry& entry) const {
   }
   const bool readWhole = znItemExtentStore_cpp::ReadsWhole(entry.shapes);
   for (const auto& [box, shape] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
-    const Piece piece{box, &entry, shape, readWhole};
+    Piece piece{box, &entry, shape, {}, false, readWhole};
+    piece.hasPlain = shape->GetPlainHit(piece.plain);
     const znItemExtentStore_cpp::CellRange cells(box, kPieceCellSize);
     if (cells.Beyond(znItemExtentStore_cpp::kMostCells)) {
       grid_.widePieces.push_back(piece);
@@ -309,7 +310,7 @@ std::vector<znItemExtentStore::NearEntry> znItemExtentStore::EntriesNear(const w
   // answers HitAny without reaching the other shapes. The bounds decide as for a walk.
   const auto hitsBox = [box, outlines](const Piece& piece) {
     return box && znItemExtentStore_cpp::MayMeet(piece.box, *box) &&
-           piece.shape->Hit(*box, outlines && !piece.readWhole);
+           piece.Hit(*box, outlines && !piece.readWhole);
   };
   const auto take = [&r, &found, &hitsBox](const Piece& piece) {
     // An entry's pieces lie next to each other in a cell: one found needs no second look but
@@ -318,7 +319,7 @@ std::vector<znItemExtentStore::NearEntry> znItemExtentStore::EntriesNear(const w
       if (!found.back().hitsBox && hitsBox(piece)) found.back().hitsBox = true;
       return;
     }
-    if (znItemExtentStore_cpp::MayMeet(piece.box, r) && piece.shape->Hit(r, false) &&
+    if (znItemExtentStore_cpp::MayMeet(piece.box, r) && piece.Hit(r, false) &&
         znItemExtentStore_cpp::MayMeet(piece.entry->bounds, r))
       found.push_back({piece.entry, hitsBox(piece)});
   };

@@ -95,8 +95,14 @@ class znItemExtentStore {
     wxRect box;
     const Entry* entry;
     const tqShapeSet::Shape* shape;
+    // The shape's own test as numbers, when it has one, so that a query reads only the cell.
+    tqShapeSet::PlainHit plain;
+    bool hasPlain;
     // The entry files key -1, whose outline test reads every shape of the entry whole.
     bool readWhole;
+    bool Hit(const wxRect& r, bool outlineOnly) const {
+      return hasPlain ? plain.Hit(r, outlineOnly) : shape->Hit(r, outlineOnly);
+    }
   };
   struct Grid {
     Grid() = default;
