@@ -252,14 +252,19 @@ void Pick(benchmark::State& state, znDrawView* view, const znItem& under, bool c
   }
   state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   state.counters["items"] = static_cast<double>(view->itemExtents.GetCount());
-  // How many recorded items lie near the point: their bounds meet the pickers' reach, or their
-  // shapes do (the items visited).
-  const wxRect reach = tqShapeSet::Grown(wxRect(device.x - 5, device.y - 5, 10, 10),
-                                         znItemExtentStore::WidestHighlight());
+  // How many recorded items lie near the point: their bounds meet the pickers' reach, their
+  // shapes do, or their shapes meet the pick box itself (the items visited while none is
+  // highlighted).
+  const wxRect box(device.x - 5, device.y - 5, 10, 10);
+  const wxRect reach = tqShapeSet::Grown(box, znItemExtentStore::WidestHighlight());
   state.counters["bounds_near"] =
       static_cast<double>(view->itemExtents.EntriesMeeting(reach, false).size());
   state.counters["shapes_near"] =
       static_cast<double>(view->itemExtents.EntriesHit(reach, false).size());
+  std::size_t inBox = 0;
+  for (const auto& near : view->itemExtents.EntriesNear(reach, &box, false))
+    inBox += near.hitsBox ? 1 : 0;
+  state.counters["shapes_in_box"] = static_cast<double>(inBox);
 }
 
 // On the mixed figure, at the strip's middle corner.

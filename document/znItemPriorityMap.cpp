@@ -3,6 +3,16 @@
 
 #include "engine/core/QuirelleAssert.h"
 
+namespace znItemPriorityMap_cpp {
+
+// Shared by every map, so that no two states of any maps share a count.
+std::uint64_t NextChange() {
+  static std::uint64_t count = 0;
+  return ++count;
+}
+
+}  // namespace znItemPriorityMap_cpp
+
 znItemPriorityMap::~znItemPriorityMap() = default;
 
 bool znItemPriorityMap::Insert(const std::shared_ptr<znItem>& item, std::uint64_t creation) {
@@ -12,7 +22,7 @@ bool znItemPriorityMap::Insert(const std::shared_ptr<znItem>& item, std::uint64_
   const bool inserted = items_.emplace(key, Entry{item, item}).second;
   QUIRELLE_ASSERT(inserted);
   keys_.emplace(item.get(), key);
-  ++changes_;
+  changes_ = znItemPriorityMap_cpp::NextChange();
   return inserted;
 }
 
@@ -21,7 +31,7 @@ bool znItemPriorityMap::Erase(const znItem* item) {
   if (found == keys_.end()) return false;
   auto node = items_.extract(found->second);
   keys_.erase(found);
-  ++changes_;
+  changes_ = znItemPriorityMap_cpp::NextChange();
   if (walking_ > 0) erasedWhileWalking_.push_back(std::move(node));
   return true;
 }
@@ -41,5 +51,5 @@ void znItemPriorityMap::Clear() {
     while (!items_.empty()) erasedWhileWalking_.push_back(items_.extract(items_.begin()));
   items_.clear();
   keys_.clear();
-  ++changes_;
+  changes_ = znItemPriorityMap_cpp::NextChange();
 }

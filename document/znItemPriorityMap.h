@@ -23,6 +23,9 @@ class znItemPriorityMap {
   bool Precedes(const znItem* a, const znItem* b) const;
   void Clear();
   std::size_t Size() const { return items_.size(); }
+  // Moves on every insert, erase and clear to a value no map had before (never 0 once an item
+  // came in), so that a cache of who is held, keyed on it, knows when to look again.
+  std::uint64_t GetChanges() const { return changes_; }
 
   // In priority order, each item with its handle. The call may add and remove items: an item
   // removed during the walk is not visited, one added is visited only when it sorts later.

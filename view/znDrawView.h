@@ -147,9 +147,15 @@ class znDrawView : public wxView,
   // hidden items.
   std::shared_ptr<znItemTarget> PickTarget(const wxPoint& at, int half, int flags);
   // The document's items the last paint recorded near the rectangle, in drawing order (topmost
-  // first when asked). While an item is visited, `visiting` (when given) holds its entry.
+  // first when asked). While an item is visited, `visiting` (when given) holds its entry. With a
+  // box, the visitor promises that an item none of whose shapes meets it (only their outlines,
+  // with `outlines`, as HitKeyOutline tests) can be hit only through a key that draws a
+  // highlight, and such items are passed over while none of their keys can draw one. The walk
+  // ends once `settled` (when given) is set after a visit.
   void VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst,
-                         const znItemExtentStore::Entry** visiting = nullptr);
+                         const znItemExtentStore::Entry** visiting = nullptr,
+                         const wxRect* box = nullptr, bool outlines = false,
+                         const bool* settled = nullptr);
   // Every target whose outline lies under the box of `size` around the point, best first. It
   // changes nothing: a mode that must end its gesture first does so itself.
   std::list<std::shared_ptr<znItemTarget>> PickClosestTargets(const wxPoint& at, int size,

@@ -4,6 +4,8 @@
 
 #include "document/znDoc.h"
 #include "document/znItem.h"
+#include "document/znSelectionMark.h"
+#include "render/renderers/znItemImage.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
@@ -12,18 +14,51 @@
 #include "view/znPickClosestItemsTargetVisitor.h"
 #include "view/znPickItemTargetVisitor.h"
 
+namespace znDrawViewPicking_cpp {
+
+// Notes on the entry whether any of its keys draws a highlight now, by the item's renderer.
+void AskHighlight(const znItemExtentStore::Entry& entry, znItemImage* renderer,
+                  std::uint64_t marks) {
+  bool highlightless = renderer != nullptr;
+  for (const auto& [key, shapes] : entry.shapes.GetFiled()) {
+    if (!highlightless) break;
+    int width = 0;
+    highlightless = !renderer->GetHighlightColour(entry.item, key, &width, nullptr);
+  }
+  entry.highlightless = highlightless;
+  entry.highlightAskedAt = marks;
+}
+
+}  // namespace znDrawViewPicking_cpp
+
 void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst,
-                                   const znItemExtentStore::Entry** visiting) {
+                                   const znItemExtentStore::Entry** visiting, const wxRect* box,
+                                   bool outlines, const bool* settled) {
   znDoc* document = GetDoc();
   if (!document || !document->itemSet) return;
   // Only what the last paint recorded near the box can be hit: an item none of whose shapes
   // meets the reach has no hit for any picker. The paint files the items bottom first, so this
   // is the document's drawing order restricted to them.
-  for (const znItemExtentStore::Entry* entry : itemExtents.EntriesHit(reach, topFirst)) {
+  const znItemPriorityMap& held = document->itemSet->priorityMap;
+  for (const znItemExtentStore::NearEntry& near :
+       itemExtents.EntriesNear(reach, box, topFirst, outlines)) {
+    const znItemExtentStore::Entry* entry = near.entry;
+    // Without a highlight the visit of an item whose shapes miss the box would test the box
+    // alone and find nothing, which the entry answers without reaching the item.
+    const std::uint64_t marks = znSelectionSerial::Current();
+    const std::uint64_t changes = held.GetChanges();
+    if (box && !near.hitsBox && entry->highlightAskedAt == marks && entry->highlightless) continue;
     const std::shared_ptr<znItem> item = entry->item.lock();
-    if (!item || !document->itemSet->priorityMap.Contains(item.get())) continue;
+    if (!item) continue;
+    if (entry->heldAt != changes) {
+      if (!held.Contains(item.get())) continue;
+      entry->heldAt = changes;
+    }
+    if (entry->highlightAskedAt != marks)
+      znDrawViewPicking_cpp::AskHighlight(*entry, images.GetFor(*item), marks);
     if (visiting) *visiting = entry;
     item->Accept(visitor, entry->item);
+    if (settled && *settled) break;
   }
   if (visiting) *visiting = nullptr;
 }
@@ -33,7 +68,8 @@ std::shared_ptr<znItemTarget> znDrawView::PickTarget(const wxPoint& at, int half
   if (!document) return nullptr;
   znPickItemTargetVisitor visitor(this, flags,
                                   wxRect(at.x - half, at.y - half, 2 * half, 2 * half));
-  VisitRecordedNear(visitor, visitor.reach, true, &visitor.visiting);
+  VisitRecordedNear(visitor, visitor.reach, true, &visitor.visiting, &visitor.box, false,
+                    &visitor.settled);
   return visitor.target;
 }
 
@@ -43,7 +79,7 @@ std::list<std::shared_ptr<znItemTarget>> znDrawView::PickClosestTargets(const wx
   if (!document) return {};
   znPickClosestItemsTargetVisitor visitor(this, flags,
                                           wxRect(at.x - size / 2, at.y - size / 2, size, size));
-  VisitRecordedNear(visitor, visitor.reach, false, &visitor.visiting);
+  VisitRecordedNear(visitor, visitor.reach, false, &visitor.visiting, &visitor.box, true);
   return visitor.result;
 }
 

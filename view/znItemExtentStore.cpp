@@ -55,6 +55,26 @@ void SortUnique(std::vector<const znItemExtentStore::Entry*>& found, bool lastFi
   found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
+// The same for entries found with a mark: an entry found in several cells is marked when any
+// of its finds is.
+void SortUnique(std::vector<znItemExtentStore::NearEntry>& found, bool lastFiledFirst) {
+  using Near = znItemExtentStore::NearEntry;
+  std::sort(found.begin(), found.end(), [lastFiledFirst](const Near& a, const Near& b) {
+    if (a.entry->order != b.entry->order)
+      return lastFiledFirst ? a.entry->order > b.entry->order : a.entry->order < b.entry->order;
+    return a.entry < b.entry;
+  });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (kept > 0 && found[kept - 1].entry == found[i].entry) {
+      found[kept - 1].hitsBox = found[kept - 1].hitsBox || found[i].hitsBox;
+      continue;
+    }
+    found[kept++] = found[i];
+  }
+  found.resize(kept);
+}
+
 // The hit boxes of every shape the entry filed, each with its shape.
 std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> HitBoxesOf(
     const znItemExtentStore::Entry& entry) {
@@ -67,6 +87,21 @@ std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> HitBoxesOf(
       for (const wxRect& box : boxes) found.emplace_back(box, &set[i]);
     }
   return found;
+}
+
+// Whether the outline test of some key reads every shape whole: HitKeyOutline of key -1 is
+// HitAny.
+bool ReadsWhole(const tqExtentRecorder& shapes) {
+  return shapes.GetFiled().count(-1) != 0;
+}
+
+// Whether some shape of the recording hits the box, only by their outlines when asked and the
+// recording has no key -1.
+bool ShapesHit(const tqExtentRecorder& shapes, const wxRect& box, bool outlines) {
+  const bool outlineOnly = outlines && !ReadsWhole(shapes);
+  for (const auto& [key, set] : shapes.GetFiled())
+    if (set.Hit(box, outlineOnly)) return true;
+  return false;
 }
 
 }  // namespace znItemExtentStore_cpp
@@ -102,15 +137,18 @@ void znItemExtentStore::File(const Entry& entry) const {
       for (int y = range.y0; y <= range.y1; ++y)
         grid_.cells[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back(&entry);
   }
+  const bool readWhole = znItemExtentStore_cpp::ReadsWhole(entry.shapes);
   for (const auto& [box, shape] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
+    Piece piece{box, &entry, shape, {}, false, readWhole};
+    piece.hasPlain = shape->GetPlainHit(piece.plain);
     const znItemExtentStore_cpp::CellRange cells(box, kPieceCellSize);
     if (cells.Beyond(znItemExtentStore_cpp::kMostCells)) {
-      grid_.widePieces.push_back({box, &entry, shape});
+      grid_.widePieces.push_back(piece);
       continue;
     }
     for (int x = cells.x0; x <= cells.x1; ++x)
       for (int y = cells.y0; y <= cells.y1; ++y)
-        grid_.pieces[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back({box, &entry, shape});
+        grid_.pieces[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back(piece);
   }
 }
 
@@ -168,7 +206,11 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
     Unfile(old->second);
     entries_.erase(old);
   }
-  Entry entry{item, recorder, recorder.GetBounds(), nextOrder_++};
+  Entry entry;
+  entry.bounds = recorder.GetBounds();
+  entry.order = nextOrder_++;
+  entry.item = item;
+  entry.shapes = recorder;
   wxRectEx total(total_);
   total.UnionWith(entry.bounds);
   total_ = total;
@@ -248,27 +290,38 @@ std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesMeeting(
   return found;
 }
 
-std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesHit(
-    const wxRect& r, bool lastFiledFirst) const {
-  std::vector<const Entry*> found;
+std::vector<znItemExtentStore::NearEntry> znItemExtentStore::EntriesNear(const wxRect& r,
+                                                                         const wxRect* box,
+                                                                         bool lastFiledFirst,
+                                                                         bool outlines) const {
+  std::vector<NearEntry> found;
   const znItemExtentStore_cpp::CellRange range(r, kPieceCellSize);
   const long long cells = range.Count();
   if (range.Beyond(znItemExtentStore_cpp::kMostCells) ||
       static_cast<std::size_t>(cells) > entries_.size()) {
     for (const auto& [address, entry] : entries_)
       if (znItemExtentStore_cpp::MayMeet(entry.bounds, r) && entry.shapes.HitAny(r))
-        found.push_back(&entry);
+        found.push_back(
+            {&entry, box && znItemExtentStore_cpp::ShapesHit(entry.shapes, *box, outlines)});
     znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
     return found;
   }
   // A shape the rectangle hits has a hit box meeting it, so testing the shapes of the boxes met
   // answers HitAny without reaching the other shapes. The bounds decide as for a walk.
-  const auto take = [&r, &found](const Piece& piece) {
-    // An entry's pieces lie next to each other in a cell: one found needs no second look.
-    if (!found.empty() && found.back() == piece.entry) return;
-    if (znItemExtentStore_cpp::MayMeet(piece.box, r) && piece.shape->Hit(r, false) &&
+  const auto hitsBox = [box, outlines](const Piece& piece) {
+    return box && znItemExtentStore_cpp::MayMeet(piece.box, *box) &&
+           piece.Hit(*box, outlines && !piece.readWhole);
+  };
+  const auto take = [&r, &found, &hitsBox](const Piece& piece) {
+    // An entry's pieces lie next to each other in a cell: one found needs no second look but
+    // for the box, which only a shape that r hits can meet.
+    if (!found.empty() && found.back().entry == piece.entry) {
+      if (!found.back().hitsBox && hitsBox(piece)) found.back().hitsBox = true;
+      return;
+    }
+    if (znItemExtentStore_cpp::MayMeet(piece.box, r) && piece.Hit(r, false) &&
         znItemExtentStore_cpp::MayMeet(piece.entry->bounds, r))
-      found.push_back(piece.entry);
+      found.push_back({piece.entry, hitsBox(piece)});
   };
   const Grid& grid = CurrentGrid();
   for (const Piece& piece : grid.widePieces) take(piece);
@@ -279,6 +332,13 @@ std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesHit(
       for (const Piece& piece : cell->second) take(piece);
     }
   znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);
+  return found;
+}
+
+std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesHit(
+    const wxRect& r, bool lastFiledFirst) const {
+  std::vector<const Entry*> found;
+  for (const NearEntry& near : EntriesNear(r, nullptr, lastFiledFirst)) found.push_back(near.entry);
   return found;
 }
 

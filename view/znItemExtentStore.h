@@ -17,11 +17,28 @@ class znItem;
 
 class znItemExtentStore {
  public:
+  // What a pick reads of every entry near it comes first, so that it shares a cache line.
   struct Entry {
-    znItemHandle item;
-    tqExtentRecorder shapes;
     wxRect bounds;  // of every shape, so queries skip the entry without looking at its shapes
     std::uint64_t order = 0;  // of filing since the clear: the paint files bottom first
+    // The selection serial at which the pickers last asked whether any key of the item draws a
+    // highlight, and the answer: while the serial stays there no item can have gained one, so
+    // a box the shapes miss cannot hit the item (kNotAsked: never asked).
+    mutable std::uint64_t highlightAskedAt = kNotAsked;
+    mutable bool highlightless = false;
+    // The document's GetChanges when the pickers last found the item held there.
+    mutable std::uint64_t heldAt = kNotAsked;
+    znItemHandle item;
+    tqExtentRecorder shapes;
+    static constexpr std::uint64_t kNotAsked = ~std::uint64_t{0};
+  };
+  // An entry EntriesNear found, and whether some shape of it hits the inner box.
+  struct NearEntry {
+    const Entry* entry;
+    bool hitsBox;
+    bool operator==(const NearEntry& other) const {
+      return entry == other.entry && hitsBox == other.hitsBox;
+    }
   };
 
   // Files the item's recording; an item that already has an entry keeps it, and a gone item
@@ -47,6 +64,11 @@ class znItemExtentStore {
   std::vector<const Entry*> EntriesMeeting(const wxRect& r, bool lastFiledFirst) const;
   // Of those, the entries some shape of which the rectangle hits (HitAny), in the same order.
   std::vector<const Entry*> EntriesHit(const wxRect& r, bool lastFiledFirst) const;
+  // EntriesHit(r), each entry marked with whether some shape of it hits the box (HitAny), which
+  // lies inside r; none is marked without a box. With outlines a filled shape marks only by its
+  // outline, as HitKeyOutline tests each key, unless the entry files key -1.
+  std::vector<NearEntry> EntriesNear(const wxRect& r, const wxRect* box, bool lastFiledFirst,
+                                     bool outlines = false) const;
   // Mode 1 asks for the items inside, any other mode for those touching.
   std::list<znPickedItem> FindItems(const wxRect& r, int mode) const;
 
@@ -73,6 +95,14 @@ class znItemExtentStore {
     wxRect box;
     const Entry* entry;
     const tqShapeSet::Shape* shape;
+    // The shape's own test as numbers, when it has one, so that a query reads only the cell.
+    tqShapeSet::PlainHit plain;
+    bool hasPlain;
+    // The entry files key -1, whose outline test reads every shape of the entry whole.
+    bool readWhole;
+    bool Hit(const wxRect& r, bool outlineOnly) const {
+      return hasPlain ? plain.Hit(r, outlineOnly) : shape->Hit(r, outlineOnly);
+    }
   };
   struct Grid {
     Grid() = default;

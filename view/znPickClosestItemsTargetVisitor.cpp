@@ -4,6 +4,7 @@
 
 #include "document/znDoc.h"
 #include "document/znItem.h"
+#include "document/znSelectionMark.h"
 #include "render/drawing/tqShapeSet.h"
 #include "view/znDrawView.h"
 #include "view/znItemExtentStore.h"
@@ -23,6 +24,9 @@ void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
   const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle, visiting);
   if (!entry || !znItemExtentStore::MayMeet(*entry, reach)) return;
   const tqExtentRecorder& shapes = entry->shapes;
+  // A draw of no highlight noted at this selection serial still holds: no key needs asking.
+  const bool highlightless =
+      entry->highlightless && entry->highlightAskedAt == znSelectionSerial::Current();
   // Whether the item is shown costs more than its shapes' test: it is asked at the first hit.
   int shown = (flags & 2) != 0 ? 1 : -1;
   const auto isShown = [&] {
@@ -32,7 +36,7 @@ void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
   for (const auto& [key, filed] : shapes.GetFiled()) {
     wxRect inflated = box;
     int width = 0;
-    if (renderer.GetHighlightColour(handle, key, &width, nullptr))
+    if (!highlightless && renderer.GetHighlightColour(handle, key, &width, nullptr))
       inflated = tqShapeSet::Grown(box, width);
     if (!shapes.HitKeyOutline(inflated, key)) continue;
     if (!isShown()) return;

@@ -4,6 +4,8 @@
 
 #include "document/znDoc.h"
 #include "document/znItem.h"
+#include "document/znSelectionMark.h"
+#include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqShapeSet.h"
 #include "view/znDrawView.h"
 #include "view/znItemExtentStore.h"
@@ -21,6 +23,9 @@ void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage
   const znItemExtentStore::Entry* entry = view->itemExtents.Find(handle, visiting);
   if (!entry || !znItemExtentStore::MayMeet(*entry, reach)) return;
   const tqExtentRecorder& shapes = entry->shapes;
+  // A draw of no highlight noted at this selection serial still holds: no key needs asking.
+  const bool highlightless =
+      entry->highlightless && entry->highlightAskedAt == znSelectionSerial::Current();
   // Whether the item is shown costs more than its shapes' test: it is asked at the first hit.
   int shown = (flags & 2) != 0 ? 1 : -1;
   const auto isShown = [&] {
@@ -31,12 +36,13 @@ void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage
   for (const auto& [key, filed] : shapes.GetFiled()) {
     wxRect inflated = box;
     int width = 0;
-    if (renderer.GetHighlightColour(handle, key, &width, nullptr))
+    if (!highlightless && renderer.GetHighlightColour(handle, key, &width, nullptr))
       inflated = tqShapeSet::Grown(box, width);
     if (!shapes.HitKey(inflated, key)) continue;
     if (!isShown()) return;
     const bool needsInflation = !shapes.HitKey(box, key);
     const int priority = renderer.PickRank(item.get(), view->GetGeometry(), inflated);
+    QUIRELLE_ASSERT(priority >= kLowestRank);
     if (needsInflation != bestNeedsInflation) {
       if (needsInflation) continue;
     } else {
@@ -55,4 +61,7 @@ void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage
     bestPriority = priority;
     bestNeedsInflation = needsInflation;
   }
+  // A later item must rank strictly lower to take over an exact hit; within this one a later key
+  // still could, so the answer settles only here.
+  settled = target && !bestNeedsInflation && bestPriority <= kLowestRank;
 }

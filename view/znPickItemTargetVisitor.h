@@ -5,6 +5,7 @@
 
 #include <wx/gdicmn.h>
 
+#include "document/znItem.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/znImageVisitor.h"
 #include "view/znItemExtentStore.h"
@@ -29,6 +30,11 @@ class znPickItemTargetVisitor : public znImageVisitor {
   std::shared_ptr<znItemLookup> lookup;
   // The entry of the item VisitRecordedNear hands over, so the visit need not look it up.
   const znItemExtentStore::Entry* visiting = nullptr;
+  // Set once an exact hit of the lowest rank any renderer gives is held: no later item can take
+  // over, so the walk may stop.
+  bool settled = false;
+  // Ranks are class codes (or fixed ranks above them): none is below the point's.
+  static constexpr int kLowestRank = static_cast<int>(znItemClass::point);
   // The box grown by the widest highlight any category draws: an item recorded wholly outside
   // it cannot be hit.
   wxRect reach;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -295,6 +296,29 @@ TEST(ItemSetOrder, SortIsStableWithMissingIndexesCountingAsZero) {
     set.drawOrder.MoveToFront(items[c.after.back()].get());
     EXPECT_EQ(DrawTags(set), std::vector<int>(c.after.begin() + 1, c.after.end()));
   }
+}
+
+// A cache of who is held reads the change count: every insert, erase and clear of any map
+// moves it to a count no map showed before, and a call that changes nothing leaves it.
+TEST(ItemSetOrder, EveryChangeOfAnyMapGivesACountNoMapShowedBefore) {
+  znItemPriorityMap first, second;
+  const auto a = Fake(znItemClass::point, 1), b = Fake(znItemClass::line_like, 2);
+  std::set<std::uint64_t> seen;
+  const auto changed = [&](const znItemPriorityMap& map) {
+    return map.GetChanges() != 0 && seen.insert(map.GetChanges()).second;
+  };
+  EXPECT_TRUE(first.Insert(a, 1) && changed(first));
+  EXPECT_TRUE(second.Insert(a, 1) && changed(second));
+  EXPECT_TRUE(first.Insert(b, 2) && changed(first));
+  const std::uint64_t before = first.GetChanges();
+  EXPECT_FALSE(first.Insert(b, 3));
+  EXPECT_FALSE(first.Erase(Fake(znItemClass::point, 3).get()));
+  EXPECT_EQ(first.GetChanges(), before);
+  EXPECT_TRUE(second.Erase(a.get()) && changed(second));
+  EXPECT_TRUE(first.Erase(a.get()) && changed(first));
+  first.Clear();
+  EXPECT_TRUE(changed(first));
+  EXPECT_TRUE(second.Insert(a, 4) && changed(second));
 }
 
 }  // namespace

@@ -47,8 +47,28 @@ void tqShapeSet::Shape::AddHitBoxes(std::vector<wxRect>& boxes) const {
   boxes.push_back(Grown(Bounds(), kHitBoxMargin));
 }
 
-bool tqShapeSet::SolidRect::Hit(const wxRect& r, bool) const {
-  return r.Intersects(rect);
+bool tqShapeSet::PlainHit::Hit(const wxRect& r, bool outlineOnly) const {
+  switch (kind) {
+    case tqShapeKind::SolidRect: return r.Intersects(wxRect(a, b, c, d));
+    case tqShapeKind::Segment:
+      return wxRectEx::SegmentIntersectsRect(Grown(r, width), wxPoint(a, b), wxPoint(c, d));
+    case tqShapeKind::Circle: return wxRectEx::CircleIntersectsRect(Grown(r, width), a, b, c);
+    case tqShapeKind::SolidCircle:
+      if (outlineOnly) return wxRectEx::CircleIntersectsRect(Grown(r, width), a, b, c);
+      return wxRectEx::DiskIntersectsRect(Grown(r, width), a, b, c);
+    default: QUIRELLE_ASSERT(false); return false;
+  }
+}
+
+bool tqShapeSet::SolidRect::Hit(const wxRect& r, bool outlineOnly) const {
+  PlainHit hit;
+  GetPlainHit(hit);
+  return hit.Hit(r, outlineOnly);
+}
+
+bool tqShapeSet::SolidRect::GetPlainHit(PlainHit& hit) const {
+  hit = {tqShapeKind::SolidRect, rect.x, rect.y, rect.width, rect.height, 0};
+  return true;
 }
 
 void tqShapeSet::SolidRect::Draw(tqDC* dc, const wxColour& colour, int extra) const {
@@ -64,8 +84,15 @@ wxRect tqShapeSet::Segment::Bounds() const {
   return wxRectEx::SegmentRect(wxPoint(x1, y1), wxPoint(x2, y2), width);
 }
 
-bool tqShapeSet::Segment::Hit(const wxRect& r, bool) const {
-  return wxRectEx::SegmentIntersectsRect(Grown(r, width), wxPoint(x1, y1), wxPoint(x2, y2));
+bool tqShapeSet::Segment::Hit(const wxRect& r, bool outlineOnly) const {
+  PlainHit hit;
+  GetPlainHit(hit);
+  return hit.Hit(r, outlineOnly);
+}
+
+bool tqShapeSet::Segment::GetPlainHit(PlainHit& hit) const {
+  hit = {tqShapeKind::Segment, x1, y1, x2, y2, width};
+  return true;
 }
 
 void tqShapeSet::Segment::AddHitBoxes(std::vector<wxRect>& boxes) const {
@@ -107,8 +134,16 @@ wxRect tqShapeSet::Circle::Bounds() const {
                width);
 }
 
-bool tqShapeSet::Circle::Hit(const wxRect& r, bool) const {
-  return wxRectEx::CircleIntersectsRect(Grown(r, width), cx, cy, radius);
+bool tqShapeSet::Circle::Hit(const wxRect& r, bool outlineOnly) const {
+  PlainHit hit;
+  GetPlainHit(hit);
+  return hit.Hit(r, outlineOnly);
+}
+
+// A disc's kind tells its plain test to count the inside.
+bool tqShapeSet::Circle::GetPlainHit(PlainHit& hit) const {
+  hit = {Kind(), cx, cy, radius, 0, width};
+  return true;
 }
 
 void tqShapeSet::Circle::Draw(tqDC* dc, const wxColour& colour, int extra) const {
@@ -123,8 +158,9 @@ void tqShapeSet::Circle::Offset(int dx, int dy) {
 }
 
 bool tqShapeSet::SolidCircle::Hit(const wxRect& r, bool outlineOnly) const {
-  if (outlineOnly) return Circle::Hit(r, true);
-  return wxRectEx::DiskIntersectsRect(Grown(r, width), cx, cy, radius);
+  PlainHit hit;
+  GetPlainHit(hit);
+  return hit.Hit(r, outlineOnly);
 }
 
 void tqShapeSet::SolidCircle::Draw(tqDC* dc, const wxColour& colour, int extra) const {

@@ -15,6 +15,15 @@ class tqDC;
 
 class tqShapeSet {
  public:
+  // The hit test of a rectangle, segment, circle or disc as plain numbers, which an index can
+  // keep beside the shape's boxes and test without reaching the shape; the shapes' own tests
+  // are these.
+  struct PlainHit {
+    tqShapeKind kind = tqShapeKind::SolidRect;
+    int a = 0, b = 0, c = 0, d = 0, width = 0;
+    bool Hit(const wxRect& r, bool outlineOnly) const;
+  };
+
   class Shape {
    public:
     virtual ~Shape() = default;
@@ -30,6 +39,8 @@ class tqShapeSet {
     virtual void AddHitBoxes(std::vector<wxRect>& boxes) const;
     // How far beyond its drawn pixels a hit box reaches, for the tests' rounding on both sides.
     static constexpr int kHitBoxMargin = 2;
+    // Fills the plain form of Hit, when the shape has one.
+    virtual bool GetPlainHit(PlainHit&) const { return false; }
   };
 
   class SolidRect : public Shape {
@@ -40,6 +51,7 @@ class tqShapeSet {
     bool Hit(const wxRect& r, bool outlineOnly) const override;
     void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
     void Offset(int dx, int dy) override { rect.Offset(dx, dy); }
+    bool GetPlainHit(PlainHit& hit) const override;
     wxRect rect;
   };
 
@@ -57,6 +69,7 @@ class tqShapeSet {
     static constexpr int kPieceLength = 32;
     // Far longer segments get longer pieces, so one never files more than this many.
     static constexpr int kMostPieces = 64;
+    bool GetPlainHit(PlainHit& hit) const override;
     int x1, y1, x2, y2, width;
   };
 
@@ -68,6 +81,7 @@ class tqShapeSet {
     bool Hit(const wxRect& r, bool outlineOnly) const override;
     void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
     void Offset(int dx, int dy) override;
+    bool GetPlainHit(PlainHit& hit) const override;
     int cx, cy, radius, width;
   };
 

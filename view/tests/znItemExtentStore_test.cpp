@@ -304,4 +304,75 @@ TEST(ItemExtentStore, EntriesHitAgreesWithAWalkOverEveryShape) {
   EXPECT_GT(hits, 1000u);
 }
 
+// Each entry the pieces find near a box is marked exactly when one of its shapes hits the box
+// itself, or with outlines when some key's outline test does, as a walk over the keys says;
+// crowded strokes, curves and areas, some under key -1, reaches from the box alone to eight
+// pixels around it, through the same edits.
+TEST(ItemExtentStore, EntriesNearMarkTheShapesThatHitTheBoxItself) {
+  std::mt19937 random(72112);
+  std::uniform_int_distribution<int> coordinate(0, 600), size(0, 60), pick(0, 5), step(-9, 9),
+      keys(1, 3), width(0, 4), grow(0, 8), whole(0, 9);
+  const auto makeRecording = [&] {
+    tqExtentRecorder recorder;
+    recorder.Start(0);
+    for (int key = keys(random); key > 0; --key) {
+      recorder.SetCurrentKey(key == 1 && whole(random) == 0 ? -1 : key);
+      const int x = coordinate(random), y = coordinate(random), w = width(random);
+      std::vector<wxPoint> points{{x, y}};
+      for (int i = 0; i < 120; ++i) points.push_back(points.back() + wxPoint(2, step(random)));
+      switch (pick(random)) {
+        case 0: recorder.AddSegment(x, y, 600 - x, 600 - y, w); break;
+        case 1: recorder.AddSegment(x, y, x + size(random), y + size(random) - 30, w); break;
+        case 2:
+          recorder.AddPolyLine(static_cast<int>(points.size()), points.data(), 0, 0, w);
+          break;
+        case 3: {
+          const wxPoint area[] = {{x, y}, {x + 80, y + 10}, {x + 60, y + 70}, {x - 10, y + 50}};
+          recorder.AddSolidPolygon(4, area, 0, 0, w);
+          break;
+        }
+        case 4: recorder.AddSolidCircle(x, y, size(random), w); break;
+        default: recorder.AddCircle(x, y, size(random), w);
+      }
+    }
+    recorder.Stop();
+    return recorder;
+  };
+  std::size_t marked[2] = {0, 0}, unmarked[2] = {0, 0}, whole_entries = 0;
+  const auto check = [&](const znItemExtentStore& s, const auto& items, const char* stage) {
+    for (int q = 0; q < 150; ++q) {
+      const int side = size(random) / 3;
+      const wxRect box(coordinate(random), coordinate(random), side, side);
+      const wxRect r = tqShapeSet::Grown(box, grow(random));
+      for (const bool lastFirst : {false, true})
+        for (const bool outlines : {false, true}) {
+          std::vector<znItemExtentStore::NearEntry> walk;
+          for (const auto* entry : WalkInFilingOrder(s, items, lastFirst, [&](const auto& entry) {
+                 return znItemExtentStore::MayMeet(entry, r) && entry.shapes.HitAny(r);
+               })) {
+            bool hit = false;
+            for (const int key : entry->shapes.GetKeys())
+              hit = hit || (outlines ? entry->shapes.HitKeyOutline(box, key)
+                                     : entry->shapes.HitKey(box, key));
+            walk.push_back({entry, hit});
+            ++(hit ? marked : unmarked)[outlines];
+            whole_entries += entry->shapes.GetKeys().count(-1);
+          }
+          ASSERT_EQ(s.EntriesNear(r, &box, lastFirst, outlines), walk)
+              << stage << " query " << q << (outlines ? " outlines" : "");
+          for (auto& near : walk) near.hitsBox = false;
+          ASSERT_EQ(s.EntriesNear(r, nullptr, lastFirst, outlines), walk)
+              << stage << " query " << q;
+        }
+    }
+  };
+  CheckThroughEdits(makeRecording, check);
+  for (const bool outlines : {false, true}) {
+    EXPECT_GT(marked[outlines], 1000u);
+    EXPECT_GT(unmarked[outlines], 1000u);
+  }
+  EXPECT_LT(marked[1], marked[0]);
+  EXPECT_GT(whole_entries, 100u);
+}
+
 }  // namespace
