@@ -450,8 +450,9 @@ BENCHMARK(BM_SaveMixedFile)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_OpenMixedFile)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // `items` items: a chain of points with masses, each joined to the next by a segment and a
-// linear spring-damper-actuator, with a pin reaction at each joint whose result is complete.
-std::unique_ptr<znDoc> MakeMechanism(int items) {
+// linear spring-damper-actuator, with a pin reaction at each joint whose result is complete;
+// when `measured`, each point also has a velocity and acceleration measure with given results.
+std::unique_ptr<znDoc> MakeMechanism(int items, bool measured = false) {
   auto document = std::make_unique<znDoc>();
   document->GetEngine();
   // The given results stay as they are: the last solve would derive every pin's reaction
@@ -470,6 +471,9 @@ std::unique_ptr<znDoc> MakeMechanism(int items) {
   for (int i = 1; made < items; ++i) {
     auto point = document->AddPoint(s_point(i, (i % 3) * 0.5), 0, ZQReal(1e-9));
     ++made;
+    if (measured && made < items &&
+        document->AddVelocityAccelerationMeasure(point, 0, &reaction, nullptr, false, &reaction))
+      ++made;
     if (made < items && document->AddMass(point, number(1 + i % 5))) ++made;
     std::shared_ptr<znItem> segment;
     if (made < items && (segment = document->AddLineSegment(previous, point))) ++made;
@@ -510,8 +514,25 @@ void BM_OpenMechanismFile(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
+// The same chain with a velocity and acceleration measure on every point.
+void BM_OpenMeasuredMechanismFile(benchmark::State& state) {
+  auto made = MakeMechanism(static_cast<int>(state.range(0)), true);
+  const std::filesystem::path path = BenchPath("open_measured_mechanism.vq");
+  znDocIO::SaveFile(*made, path, true);
+  int running = 0;
+  for (auto _ : state) {
+    znDoc document;
+    document.GetEngine();
+    benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
+    running = znBackgroundEvaluate::GetRunningCount();
+  }
+  state.counters["evaluations_running"] = running;
+  std::filesystem::remove(path);
+}
+
 BENCHMARK(BM_SaveMechanismFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMechanismFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMeasuredMechanismFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SaveCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCurveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

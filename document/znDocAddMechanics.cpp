@@ -293,7 +293,7 @@ std::shared_ptr<znItem> znDoc::AddPinReactionMeasure(const znItemHandle& pin,
   if (!p || !q) return nullptr;
   // The index answers as a walk with FindEquivalentPinReactionVisitor would.
   const znItemHandle equal =
-      itemSet ? itemSet->pinReactions.Find(p, q, itemSet->priorityMap) : znItemHandle();
+      itemSet ? itemSet->measures.FindPinReaction(p, q, itemSet->priorityMap) : znItemHandle();
   if (auto found = ShowFound(*this, equal)) return found;
   return AddReaction<znPinReactionMeasure>(*this, wxGetTranslation("Add Pin Reaction Measure"),
                                            mode, saved, settings, stale, pin, body);
@@ -310,9 +310,11 @@ std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& const
   const auto item = constraint.lock();
   const gobject_ptr relation = item ? item->GetGeometry() : gobject_ptr();
   if (!relation) return nullptr;
-  FindEquivalentReactionForceVisitor search(relation);
-  Accept(search, false);
-  if (auto found = ShowFound(*this, search.GetFound())) return found;
+  // The index answers as a walk with FindEquivalentReactionForceVisitor would.
+  const znItemHandle equal =
+      itemSet ? itemSet->measures.FindReactionForce(relation, itemSet->priorityMap)
+              : znItemHandle();
+  if (auto found = ShowFound(*this, equal)) return found;
   return AddReaction<znReactionForceMeasure>(*this, wxGetTranslation("Add Reaction Force Measure"),
                                              mode, saved, settings, stale, constraint);
 }
@@ -328,9 +330,11 @@ std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle
   if (!IsVelocityAccelerationMeasureSelection(type)) return nullptr;
   const auto item = handle.lock();
   if (!item) return nullptr;
-  FindEquivalentVelocityAccelerationMeasureVisitor search(item);
-  Accept(search, false);
-  if (auto found = ShowFound(*this, search.GetFound())) return found;
+  // The index answers as a walk with FindEquivalentVelocityAccelerationMeasureVisitor would.
+  const znItemHandle equal =
+      itemSet ? itemSet->measures.FindVelocityAcceleration(item, itemSet->priorityMap)
+              : znItemHandle();
+  if (auto found = ShowFound(*this, equal)) return found;
   znDocUndo undo(this, wxGetTranslation("Add Velocity Acceleration Measure"));
   znDocResolveConstraints lock(this);
   EnsureMechanicsModel();

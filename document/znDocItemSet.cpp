@@ -26,7 +26,7 @@ bool znDocItemSet::Enter(const std::shared_ptr<znItem>& item) {
   if (item->highlight != -1 || item->IsSelected()) znSelectionSerial::Bump();
   priorityMap.Insert(item, nextCreation_++);
   if (labelIndex) labelIndex->Entered(item);
-  pinReactions.Entered(item);
+  measures.Entered(item);
   points.Entered(item);
   const gobject_ptr object = item->GetGeometry();
   return object && lookupMap.Register(object.Get(), item);
@@ -57,7 +57,7 @@ bool znDocItemSet::Remove(const std::shared_ptr<znItem>& item) {
   }
   priorityMap.Erase(item.get());
   drawOrder.Remove(item.get());
-  pinReactions.Removed(item.get());
+  measures.Removed(item.get());
   points.Removed(item.get());
   return true;
 }
@@ -80,7 +80,7 @@ void znDocItemSet::Clear() {
   lookupMap.Clear();
   priorityMap.Clear();
   drawOrder.Clear();
-  pinReactions.Clear();
+  measures.Clear();
   points.Clear();
 }
 

@@ -1,6 +1,6 @@
 // A figure's items in their three containers: the priority order, the lookup by graph object
-// and the drawing order; with the points apart and the pin reaction measures by their parents'
-// objects.
+// and the drawing order; with the points apart and the mechanics measures by what they are
+// attached to.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/znDocDrawOrderList.h"
-#include "document/znDocPinReactionIndex.h"
+#include "document/znDocMeasureIndex.h"
 #include "document/znDocPointIndex.h"
 #include "document/znItemLookupMap.h"
 #include "document/znItemPriorityMap.h"
@@ -45,7 +45,7 @@ class znDocItemSet {
   znItemPriorityMap priorityMap;
   znItemLookupMap lookupMap;
   znDocDrawOrderList drawOrder;
-  znDocPinReactionIndex pinReactions;
+  znDocMeasureIndex measures;
   znDocPointIndex points;
   // While lent (znDocLabelIndexScope), told of every item entering and of the set emptied.
   znDocLabelIndex* labelIndex = nullptr;

@@ -1,5 +1,6 @@
 // The document's indexed searches against the walk of every item they replace, over generated
-// figures of points, segments and pin reactions with hides, removals, re-parenting, undo and
+// figures of points, segments, distance constraints and the measures on them (pin reactions,
+// reaction forces, velocities and accelerations) with hides, removals, re-parenting, undo and
 // redo: after each command every question gets the walk's answer. A failure names its seed and
 // command.
 #include <gtest/gtest.h>
@@ -10,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "document/results/znValueObject.h"
+#include "document/znDistanceConstraint.h"
 #include "document/znDocFindEquivalentHiddenPointVisitor.h"
 #include "document/znDocFindEquivalentReactionVisitor.h"
 #include "document/znPinReactionMeasure.h"
 #include "document/znPoint.h"
+#include "document/znReactionForceMeasure.h"
+#include "document/znVelocityAccelerationMeasure.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 
@@ -54,7 +59,8 @@ class SearchIndexSequence {
   }
 
   struct Items {
-    std::vector<std::shared_ptr<znItem>> all, points, bodies, measures;
+    std::vector<std::shared_ptr<znItem>> all, points, bodies, measures, constraints, forces,
+        motions;
   };
   static Items Collect(znDoc& document) {
     SearchIndexItemCollector collector;
@@ -64,6 +70,9 @@ class SearchIndexSequence {
       items.all.push_back(item);
       if (dynamic_cast<znPoint*>(item.get())) items.points.push_back(item);
       if (dynamic_cast<znPinReactionMeasure*>(item.get())) items.measures.push_back(item);
+      if (dynamic_cast<znReactionForceMeasure*>(item.get())) items.forces.push_back(item);
+      if (dynamic_cast<znVelocityAccelerationMeasure*>(item.get())) items.motions.push_back(item);
+      if (dynamic_cast<znDistanceConstraint*>(item.get())) items.constraints.push_back(item);
       if (item->GetGeometry() && !dynamic_cast<znPoint*>(item.get())) items.bodies.push_back(item);
     }
     return items;
@@ -72,7 +81,7 @@ class SearchIndexSequence {
   std::string Command(StoredDocument& figure) {
     znDoc& document = figure.document;
     const Items items = Collect(document);
-    const int kind = std::uniform_int_distribution<int>(0, 11)(random_);
+    const int kind = std::uniform_int_distribution<int>(0, 16)(random_);
     if (items.points.size() < 2 || kind <= 2) {
       document.AddPoint(s_point(Coordinate(), Coordinate()), 0, ZQReal(Tolerance()));
       return "point";
@@ -108,6 +117,50 @@ class SearchIndexSequence {
         document.ReplaceParentInItems({items.measures.begin(), items.measures.end()}, pin, q);
         return "re-parent";
       }
+      case 12:
+        if (p != q) document.AddDistanceConstraint(p, q, Value(L"1"));
+        return "distance constraint";
+      case 13:
+        if (items.constraints.empty()) return "no constraint";
+        document.AddReactionForceMeasure(Pick(items.constraints), 1, nullptr, nullptr, false);
+        return "reaction force";
+      case 14:
+        document.AddVelocityAccelerationMeasure(Pick(items.all), 1, nullptr, nullptr, false);
+        return "velocity acceleration";
+      case 15: {
+        // Second measures on a constraint or an item, as a file may hold them.
+        if (!items.forces.empty())
+          document.AddItem(std::make_shared<znReactionForceMeasure>(
+              znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler,
+              static_cast<znReactionForceMeasure&>(*Pick(items.forces)).GetParent(0), 1));
+        if (!items.motions.empty()) {
+          const znResultSettings settings = znResultSettings::BuiltIn();
+          document.AddItem(std::make_shared<znVelocityAccelerationMeasure>(
+              settings, settings, document.resultManager, document.evaluateHandler,
+              static_cast<znVelocityAccelerationMeasure&>(*Pick(items.motions)).GetParent(0), 1));
+        }
+        return "equal force and motion";
+      }
+      case 16: {
+        // A velocity measure moved to another item, a reaction force to another constraint.
+        if (!items.motions.empty()) {
+          const auto from =
+              static_cast<znVelocityAccelerationMeasure&>(*Pick(items.motions)).GetParent(0);
+          if (from.lock() && from.lock() != q) {
+            ++reparented;
+            document.ReplaceParentInItems({items.motions.begin(), items.motions.end()}, from, q);
+          }
+        }
+        if (!items.forces.empty() && !items.constraints.empty()) {
+          const auto from = static_cast<znReactionForceMeasure&>(*Pick(items.forces)).GetParent(0);
+          const auto& to = Pick(items.constraints);
+          if (from.lock() && from.lock() != to) {
+            ++reparented;
+            document.ReplaceParentInItems({items.forces.begin(), items.forces.end()}, from, to);
+          }
+        }
+        return "re-parent force and motion";
+      }
       case 10:
         document.SetItemsSelected({Pick(items.all)}, true, true);
         document.RemoveSelectedItems();
@@ -124,14 +177,38 @@ class SearchIndexSequence {
     }
   }
 
+  static znValuePtr Value(const wchar_t* text) {
+    znValuePtr value;
+    MakeValueObjectFromText(value, CEString(text));
+    return value;
+  }
+
   std::string Check(znDoc& document) {
     const Items items = Collect(document);
+    znDocMeasureIndex& index = document.itemSet->measures;
+    const znItemPriorityMap& order = document.itemSet->priorityMap;
+    for (const auto& a : items.all) {
+      const std::string which = std::to_string(reinterpret_cast<std::uintptr_t>(a.get()));
+      znDoc::FindEquivalentVelocityAccelerationMeasureVisitor motion(a);
+      document.Accept(motion, false);
+      const znItemHandle indexedMotion = index.FindVelocityAcceleration(a, order);
+      if (!indexedMotion.expired()) ++foundMotions;
+      if (indexedMotion.lock() != motion.GetFound().lock())
+        return "velocity acceleration measure on " + which;
+      const gobject_ptr relation = a->GetGeometry();
+      if (!relation) continue;
+      znDoc::FindEquivalentReactionForceVisitor force(relation);
+      document.Accept(force, false);
+      const znItemHandle indexedForce = index.FindReactionForce(relation, order);
+      if (!indexedForce.expired()) ++foundForces;
+      if (indexedForce.lock() != force.GetFound().lock()) return "reaction force on " + which;
+    }
     for (const auto& a : items.all)
       for (const auto& b : items.all) {
         const gobject_ptr ga = a->GetGeometry(), gb = b->GetGeometry();
         if (!ga || !gb) continue;
         const znItemHandle indexed =
-            document.itemSet->pinReactions.Find(ga, gb, document.itemSet->priorityMap);
+            document.itemSet->measures.FindPinReaction(ga, gb, document.itemSet->priorityMap);
         znDoc::FindEquivalentPinReactionVisitor walk(ga, gb);
         document.Accept(walk, false);
         if (!indexed.expired()) ++foundReactions;
@@ -163,13 +240,13 @@ class SearchIndexSequence {
 
  public:
   // How many questions found something: the sequences must reach the cases that matter.
-  int foundReactions = 0, foundHidden = 0, reparented = 0;
+  int foundReactions = 0, foundHidden = 0, reparented = 0, foundForces = 0, foundMotions = 0;
 };
 
 TEST(SearchIndexTest, TheIndexedSearchesAnswerAsTheWalkOverGeneratedEditsUndoAndRedo) {
   StorageScope storage;
   RegisterSymbolicGeometryKinds();
-  int foundReactions = 0, foundHidden = 0, reparented = 0;
+  int foundReactions = 0, foundHidden = 0, reparented = 0, foundForces = 0, foundMotions = 0;
   for (unsigned seed = 1; seed <= 6; ++seed) {
     SearchIndexSequence sequence(seed);
     const std::string failure = sequence.Run(60);
@@ -177,10 +254,14 @@ TEST(SearchIndexTest, TheIndexedSearchesAnswerAsTheWalkOverGeneratedEditsUndoAnd
     foundReactions += sequence.foundReactions;
     foundHidden += sequence.foundHidden;
     reparented += sequence.reparented;
+    foundForces += sequence.foundForces;
+    foundMotions += sequence.foundMotions;
   }
   EXPECT_GT(foundReactions, 0);
   EXPECT_GT(foundHidden, 0);
   EXPECT_GT(reparented, 0);
+  EXPECT_GT(foundForces, 0);
+  EXPECT_GT(foundMotions, 0);
 }
 
 }  // namespace znDocSearchIndex_test
