@@ -501,12 +501,12 @@ void constraint_engine::remove_temporaries() {
   }
 }
 
-void constraint_engine::reset_objects(bool numeric) {
+void constraint_engine::reset_objects(bool /*numeric*/) {
   forget_held_starts();
   remove_temporaries();
   objects_.for_each([](gobject& o) { o.reset(); });
   managers_.reset_offers();
-  objects_.for_each([&](gobject& o) { o.after_reset(*this, numeric); });
+  // No kind overrides after_reset: the walk that would call it on every object is left out.
 }
 
 void constraint_engine::reset_plan(bool numeric) {
@@ -597,17 +597,27 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
       v = apply_rules();
       forget_held_starts();
     }
-    if (!v) {
+    // Every planning ends here with the whole graph planned. The managers, the free-vertex
+    // search and the fixed-vertex finder look at unplanned objects only, so then they would
+    // each walk the list to find nothing.
+    const bool settled = !v && !any_open_object();
+    if (!v && !settled) {
       if (try_managers(false)) v = take_from_queue();
       forget_held_starts();
     }
-    if (!v) {
+    if (!v && !settled) {
       if (find_free_vertex(false, false, true)) v = take_from_queue();
       forget_held_starts();
     }
     if (v) continue;
 
     if (fixed_mode_) break;
+    if (settled) {
+      // What a fixed-vertex search finding nothing leaves.
+      clear_holder();
+      forget_held_starts();
+      break;
+    }
     const bool chosen = choose_fixed_vertex_set();
     forget_held_starts();
     if (!chosen) break;
@@ -671,6 +681,12 @@ bool constraint_engine::check_plan() {
 }
 
 // ---- Routes out of a stuck planning.
+
+bool constraint_engine::any_open_object() const {
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (!o->is_planned()) return true;
+  return false;
+}
 
 bool constraint_engine::choose_construction_checked(gobject* v, bool skip_verification) {
   std::unique_ptr<construction> step;
@@ -1029,7 +1045,8 @@ bool constraint_engine::is_fixed_by_set(const gobject* v) const {
 std::int32_t constraint_engine::solve_pass() {
   if (context_) context_->begin_solve();
   if (dirty_) {
-    reset_plan(true);
+    // Planning starts with the reset: holds go on points and expressions only, which the
+    // reset keeps, so one reset after them leaves what a reset before them and another did.
     set_holds(hold_free_objects());
     replan(false);
     if (context_) context_->restart();

@@ -172,6 +172,8 @@ class constraint_engine {
   bool choose_edges(gobject* v, gob_list& chosen);
   bool choose_subset(gobject* v, gob_list& edges, std::int32_t k, gob_list& chosen);
   bool find_fixed_vertex_set();
+  // Some live object is not planned yet.
+  bool any_open_object() const;
   bool choose_fixed_vertex_set();
 
  private:
