@@ -454,8 +454,7 @@ bool constraint_engine::leave_trial() {
   if (!trial_open_) return false;
   reset_plan(false);
   trial_open_ = 0;
-  trial_objects_.copy_into(objects_);
-  trial_objects_.clear();
+  objects_.take_all_from(trial_objects_);
   plan_ = std::move(trial_plan_);
   status_ = trial_status_;
   return true;

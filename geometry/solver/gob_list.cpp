@@ -124,6 +124,12 @@ void gob_list::copy_into(gob_list& other) const {
   for_each([&](gobject& o) { other.append(&o); });
 }
 
+void gob_list::take_all_from(gob_list& other) {
+  if (&other == this) return;
+  clear();
+  Splice(other);
+}
+
 std::int32_t gob_list::index_of(const gobject* object) const {
   std::int32_t n = 0;
   for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk); ++n)

@@ -52,6 +52,9 @@ class gob_list : protected ZQList {
   void clear();
   // Replaces other's elements by this list's, removed ones included.
   void copy_into(gob_list& other) const;
+  // Replaces this list's elements by other's, removed ones included, and leaves other empty:
+  // the nodes move over, so nothing is copied and no reference changes hands.
+  void take_all_from(gob_list& other);
   // Position among the non-removed elements; -1 when absent.
   std::int32_t index_of(const gobject* object) const;
   void exchange_with_index(const gobject* object, std::int32_t n);

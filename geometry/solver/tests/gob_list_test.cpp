@@ -107,6 +107,38 @@ TEST(GobList, PopReplaceAndExchange) {
   EXPECT_EQ(names(copy), (std::vector<std::string>{"A", "B"}));
 }
 
+// Taking all of another list: its elements in its order, removed ones too, with the references
+// they had; the list's own elements are let go and the other is left empty.
+TEST(GobList, TakingAllMovesTheElementsAndTheirReferences) {
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  RefCountPtr<point> c(new point("C"));
+  gob_list list, other;
+  for (auto* o : {a.Get(), c.Get()}) list.append(o);
+  for (auto* o : {b.Get(), a.Get(), b.Get()}) other.append(o);
+  b->set_state(membership_state::removed);
+  list.take_all_from(other);
+  EXPECT_TRUE(other.is_empty());
+  const auto raw = [](gob_list& l) {
+    std::vector<std::string> out;
+    for (gobject* o = l.first_raw(); o; o = l.next_raw()) out.push_back(name_of(*o));
+    return out;
+  };
+  EXPECT_EQ(raw(list), (std::vector<std::string>{"B", "A", "B"}));
+  EXPECT_EQ(a->ReferenceCount(), 2);
+  EXPECT_EQ(b->ReferenceCount(), 3);
+  EXPECT_EQ(c->ReferenceCount(), 1) << "let go with the list's old elements";
+  list.take_all_from(list);
+  EXPECT_EQ(list.count(), 3);
+  other.append(c.Get());
+  other.take_all_from(list);
+  EXPECT_EQ(raw(other), (std::vector<std::string>{"B", "A", "B"}));
+  EXPECT_TRUE(list.is_empty());
+  list.append(c.Get());
+  EXPECT_EQ(raw(list), (std::vector<std::string>{"C"})) << "an emptied list takes new elements";
+  b->set_state(membership_state::added);
+}
+
 // Removal takes the first holder and its reference only; an absent object keeps its count, and
 // a removed-state element is taken like any other.
 TEST(GobList, RemoveTakesTheFirstHolderAndItsReferenceOnly) {
