@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/QuirelleAssert.h"
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/solver/EdgeHardnessComparison.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
@@ -220,6 +221,8 @@ bool constraint_engine::add_object(gobject* object, bool at_front) {
 }
 
 void constraint_engine::insert_object(gobject* object, bool at_front) {
+  // A rewrite rule marks its replacement temporary once it went in.
+  temporaries_possible_ = true;
   object->set_state(membership_state::added);
   adapt_frame(object, true);
   if (at_front)
@@ -291,6 +294,7 @@ gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
     if (end && end->incident_edges()) end->incident_edges()->replace(old_edge, new_edge);
   }
   dirty_ = true;
+  temporaries_possible_ = true;
   return objects_.replace(old_edge, new_edge);
 }
 
@@ -488,7 +492,24 @@ void constraint_engine::create_holder_objects() {
   }
 }
 
+namespace {
+
+[[maybe_unused]] bool holds_temporary(const gob_list& list) {
+  bool any = false;
+  list.for_each([&any](gobject& o) { any = any || o.is_temporary(); });
+  return any;
+}
+
+}  // namespace
+
 void constraint_engine::remove_temporaries() {
+  // Temporaries come in as new objects: with none added since the last removal, the walk
+  // would find none.
+  if (!temporaries_possible_) {
+    QUIRELLE_ASSERT(!holds_temporary(objects_));
+    return;
+  }
+  temporaries_possible_ = false;
   std::vector<gobject*> temporaries;
   objects_.for_each([&](gobject& o) {
     if (o.is_temporary()) temporaries.push_back(&o);
@@ -581,6 +602,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
   reset_plan(numeric);
   seed(skip_verification);
   gobject* v = take_from_queue();
+  bool all_planned = false;
   for (;;) {
     while (v) {
       process(v, numeric);
@@ -610,6 +632,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
     }
     if (v) continue;
 
+    all_planned = settled;
     if (fixed_mode_) break;
     if (settled) {
       // What a fixed-vertex search finding nothing leaves.
@@ -644,8 +667,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
     v = take_from_queue();
   }
 
-  bool all_planned = true;
-  each_live(objects_, [&](gobject& o) { all_planned = all_planned && o.is_planned(); });
+  if (!all_planned) all_planned = !any_open_object();
   if (!all_planned) return failed;
   if (!fixed_mode_ || !context_) return solved;
   std::uint8_t first = 0;

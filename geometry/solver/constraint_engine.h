@@ -244,6 +244,8 @@ class constraint_engine {
   held_start_index held_;
   bool literal_planning_ = false;
   bool numbers_only_ = false;
+  // Objects came in since temporaries were last removed.
+  bool temporaries_possible_ = false;
   std::int32_t congruence_numbering_holds_ = 0;
   bool congruence_numbering_due_ = false;
 };
