@@ -505,7 +505,7 @@ namespace {
 void constraint_engine::remove_temporaries() {
   // Temporaries come in as new objects: with none added since the last removal, the walk
   // would find none.
-  if (!temporaries_possible_) {
+  if (!temporaries_possible_ && !literal_planning_) {
     QUIRELLE_ASSERT(!holds_temporary(objects_));
     return;
   }
@@ -521,12 +521,13 @@ void constraint_engine::remove_temporaries() {
   }
 }
 
-void constraint_engine::reset_objects(bool /*numeric*/) {
+void constraint_engine::reset_objects(bool numeric) {
   forget_held_starts();
   remove_temporaries();
   objects_.for_each([](gobject& o) { o.reset(); });
   managers_.reset_offers();
-  // No kind overrides after_reset: the walk that would call it on every object is left out.
+  // No kind overrides after_reset: only the literal planning walks the list to call it.
+  if (literal_planning_) objects_.for_each([&](gobject& o) { o.after_reset(*this, numeric); });
 }
 
 void constraint_engine::reset_plan(bool numeric) {
@@ -621,7 +622,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
     // Every planning ends here with the whole graph planned. The managers, the free-vertex
     // search and the fixed-vertex finder look at unplanned objects only, so then they would
     // each walk the list to find nothing.
-    const bool settled = !v && !any_open_object();
+    const bool settled = !literal_planning_ && !v && !any_open_object();
     if (!v && !settled) {
       if (try_managers(false)) v = take_from_queue();
       forget_held_starts();
@@ -1068,6 +1069,7 @@ std::int32_t constraint_engine::solve_pass() {
   if (dirty_) {
     // Planning starts with the reset: holds go on points and expressions only, which the
     // reset keeps, so one reset after them leaves what a reset before them and another did.
+    if (literal_planning_) reset_plan(true);
     set_holds(hold_free_objects());
     replan(false);
     if (context_) context_->restart();

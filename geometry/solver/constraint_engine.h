@@ -144,8 +144,10 @@ class constraint_engine {
   const transform& frame_transform() const { return frame_; }
   bool transform_changed() const { return transform_changed_; }
 
-  // The planner's held-start search rescans the object list from its head on every call;
-  // kept to check the indexed search against.
+  // The planner as written: the held-start search rescans the object list from its head on
+  // every call, a planning with everything planned still asks every route, and each reset
+  // walks for temporaries and calls every object's after-reset hook. Kept to check the
+  // cheaper bookkeeping against.
   void set_literal_planning(bool literal) { literal_planning_ = literal; }
   bool literal_planning() const { return literal_planning_; }
 
