@@ -1,10 +1,11 @@
 // Benchmarks of a figure's full redraw through the renderers on an offscreen anti-aliased 800 ×
-// 600 context, one recording scope per item as the view's paint pass runs it: painting, painting
-// with one kind of item left out (each kind's share), and measuring alone (drawing off,
-// recording on), each a repaint after a first paint, with a drawing context per paint as the
-// canvas makes it; each kind's time within whole paints; and the toolkit's own cost of a
-// similar mix of shapes. Distance measures draw their exact values from a value buffer set, as on
-// the screen.
+// 600 context, one recording scope per item as the view's paint pass runs it: painting as the
+// canvas paints (recorded, then rasterised in bands over threads: wall time), the same in one
+// to eight bands, painting with one kind of item left out (each kind's share), painting straight
+// on one thread as before, and measuring alone (drawing off, recording on), each a repaint after
+// a first paint, with a drawing context per paint as the canvas makes it; each kind's time within
+// whole paints; and the toolkit's own cost of a similar mix of shapes. Distance measures draw their
+// exact values from a value buffer set, as on the screen.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -32,6 +33,7 @@
 #include "document/znDoc.h"
 #include "engine/core/AlgebraCancel.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "render/drawing/tqBandedPainter.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
@@ -167,10 +169,54 @@ void BM_DrawCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawCurves)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 
+// The canvas's repaint: the figure drawn on this thread into the painter's band recordings,
+// then rasterised in bands over its threads into the bitmap. Timed in wall time, since the work
+// is spread over threads; the band count is the second argument, 0 the painter's default.
+void RunBandedPass(benchmark::State& state, int bands, int leftOut = -1) {
+  Figure& figure = FigureOf(static_cast<int>(state.range(0)));
+  Canvas canvas;
+  tqBandedPainter painter(bands);
+  std::vector<Figure::Entry> drawn;
+  for (const Figure::Entry& entry : figure.items)
+    if (static_cast<int>(entry.kind) != leftOut) drawn.push_back(entry);
+  double recording = 0;
+  const auto paint = [&] {
+    painter.Paint(canvas.memory, *wxWHITE, [&](wxDC& dc) {
+      const auto start = std::chrono::steady_clock::now();
+      DrawEntries(&dc, canvas.values, figure, drawn);
+      recording +=
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+              .count();
+    });
+  };
+  paint();
+  recording = 0;
+  for (auto _ : state) paint();
+  state.counters["items"] = static_cast<double>(drawn.size());
+  state.counters["bands"] = painter.GetBandCount();
+  // The part of each paint spent drawing into the recordings on this thread (µs).
+  state.counters["recording"] = benchmark::Counter(recording, benchmark::Counter::kAvgIterations);
+}
+
 void BM_DrawFigure(benchmark::State& state) {
+  RunBandedPass(state, 0);
+}
+BENCHMARK(BM_DrawFigure)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_DrawFigureInBands(benchmark::State& state) {
+  RunBandedPass(state, static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_DrawFigureInBands)
+    ->ArgsProduct({{1000}, {1, 2, 4, 8}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The same figure drawn straight through a graphics context over the bitmap, on one thread, as
+// the canvas painted before.
+void BM_DrawFigureDirect(benchmark::State& state) {
   RunPass(state, true);
 }
-BENCHMARK(BM_DrawFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFigureDirect)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The figure drawn on a shown window through a client context, so into the X server's own
 // surface as the canvas's paints are under GTK 3 (their buffer is a pixmap of the server's),
@@ -260,14 +306,15 @@ void BM_DrawFigureInPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFigureInPaint)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The figure of 1000 without the kind of the second argument (the order of MixedKind): its time
-// subtracted from BM_DrawFigure/1000's is that kind's share.
+// The figure of 1000 painted as BM_DrawFigure without the kind of the second argument (the order
+// of MixedKind): its time subtracted from BM_DrawFigure/1000's is that kind's share.
 void BM_DrawFigureWithout(benchmark::State& state) {
   state.SetLabel(std::string("without ") + kKindNames[state.range(1)]);
-  RunPass(state, true, static_cast<int>(state.range(1)));
+  RunBandedPass(state, 0, static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_DrawFigureWithout)
     ->ArgsProduct({{1000}, {0, 1, 2, 3, 4, 5}})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 // The whole figure, each kind's time within the same paints as a counter (µs per paint): the

@@ -46,6 +46,10 @@ class wxGCDCEx : public wxDC {
   // Null also when the implementation is not ours.
   wxDC* GetBlitTarget() const;
 
+ protected:
+  // For a context whose implementation refines ours; it must be made with this as its owner.
+  explicit wxGCDCEx(wxGCDCImplEx* impl) : wxDC(impl) {}
+
  private:
   wxDECLARE_NO_COPY_CLASS(wxGCDCEx);
 };

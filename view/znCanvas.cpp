@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "render/drawing/tqBandedPainter.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/znEnvelopeBufferSet.h"
@@ -52,11 +53,13 @@ void znCanvas::PaintOn(wxWindowDC& dc) {
   // Drawn in the size handler's bitmap, in memory, and copied to the window in one blit: under
   // GTK 3 the paint context is a pixmap of the X server's, on which every shape is a request
   // the server renders, several times slower than the same shapes drawn in memory.
+  // The figure is recorded here and rasterised in bands over the painter's threads.
   const wxSize client = dc.GetSize();
   if (memoryDC && bitmap && bitmap->IsOk() && memoryDC->IsOk() && bitmap->GetSize() == client) {
-    memoryDC->SetBackground(*wxWHITE_BRUSH);
-    memoryDC->Clear();
-    {
+    if (!painter) painter = std::make_unique<tqBandedPainter>();
+    if (!painter->Paint(*memoryDC, *wxWHITE, [this](wxDC& frame) { Draw(frame, true, true); })) {
+      memoryDC->SetBackground(*wxWHITE_BRUSH);
+      memoryDC->Clear();
       wxGCDCEx gcdc(*memoryDC);
       Draw(gcdc, true, true);
     }

@@ -12,6 +12,7 @@
 class tqDC;
 class wxDC;
 class wxView;
+class tqBandedPainter;
 class znDrawView;
 class znEnvelopeBufferSet;
 class znItem;
@@ -53,6 +54,8 @@ class znCanvas : public wxPanel {
   std::shared_ptr<wxMemoryDC> memoryDC;
   std::shared_ptr<znValueBufferSet> valueBuffers;
   std::shared_ptr<znEnvelopeBufferSet> envelopeBuffers;
+  // Made at the first paint into the bitmap; its threads live as long as the canvas.
+  std::unique_ptr<tqBandedPainter> painter;
 
   // The cached picture of one envelope goes (its properties changed).
   void DiscardEnvelopeBuffer(const std::weak_ptr<znItem>& envelope);

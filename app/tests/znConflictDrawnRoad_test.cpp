@@ -103,7 +103,7 @@ class ConflictDrawnRoadTest : public FrameFigureSession {
     Command(command);
     if (!YieldUntil([&] { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }))
       return false;
-    if (!YieldUntil([&] { return wxWindow::FindFocus() == canvas; })) return false;
+    if (!YieldUntilKeysReach(canvas)) return false;
     simulator.Char(WXK_RETURN);
     return YieldUntil(done);
   }

@@ -5,11 +5,13 @@
 // which leaves the figure as it was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
 #include <wx/cmdproc.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/xrc/xmlres.h>
@@ -125,11 +127,20 @@ class ConflictRoadTest : public FrameFigureSession {
     document->OnSelectionChanged();
     wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID("CONSTRAIN_DISTANCE"));
     view->ProcessEvent(command);
-    if (!YieldUntil([&] { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }))
+    if (!YieldUntil([&] { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); })) {
+      ADD_FAILURE() << "the distance's editor did not open";
       return false;
-    if (!YieldUntil([&] { return wxWindow::FindFocus() == canvas; })) return false;
+    }
+    if (!YieldUntilKeysReach(canvas)) {
+      ADD_FAILURE() << "the keyboard never reached the canvas";
+      return false;
+    }
     simulator.Char(WXK_RETURN);
-    return YieldUntil([&] { return Mode() != nullptr; });
+    if (!YieldUntil([&] { return Mode() != nullptr; })) {
+      ADD_FAILURE() << "Enter did not turn the view to the conflict";
+      return false;
+    }
+    return true;
   }
   // A canvas point where the click picks the item, searched over its drawn bounds.
   bool ClickPointOf(const std::shared_ptr<znItem>& item, wxPoint& at) {
@@ -147,9 +158,30 @@ class ConflictRoadTest : public FrameFigureSession {
       }
     return false;
   }
+  // The dialog moved off a screen point: a window manager busy when the dialog mapped may place
+  // it over the figure, and a click there goes to the dialog. A user would move it aside; asked
+  // again now and then until the manager has moved it.
+  bool DialogClearOf(const wxPoint& screen) {
+    auto asked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    return YieldUntil([&] {
+      znRCCDialog* dialog = Dialog();
+      if (!dialog || !dialog->GetScreenRect().Contains(screen)) return true;
+      if (std::chrono::steady_clock::now() - asked >= std::chrono::seconds(1)) {
+        asked = std::chrono::steady_clock::now();
+        // Above the point when it fits there with its title bar, else at the screen's foot.
+        const int height = dialog->GetSize().y;
+        dialog->Move(
+            0, screen.y > height + 64 ? 0 : wxSystemSettings::GetMetric(wxSYS_SCREEN_Y) - height);
+      }
+      return false;
+    });
+  }
+  // A left click at the canvas point, once nothing covers it.
   void Click(const wxPoint& at) {
-    simulator.MouseMove(canvas->ClientToScreen(at));
-    ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == canvas->ClientToScreen(at); }));
+    const wxPoint screen = canvas->ClientToScreen(at);
+    ASSERT_TRUE(DialogClearOf(screen)) << "the dialog stays over the figure";
+    simulator.MouseMove(screen);
+    ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == screen; }));
     simulator.MouseClick(wxMOUSE_BTN_LEFT);
   }
   void ExpectFigureAsBefore() {
@@ -246,7 +278,7 @@ TEST_F(ConflictRoadTest, EscapeDiscardsTheAddAndLeavesTheFigureAsItWas) {
   ASSERT_TRUE(AddConflictingDistance());
   ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() != nullptr; }));
   canvas->SetFocus();
-  ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == canvas; }));
+  ASSERT_TRUE(YieldUntilKeysReach(canvas));
   simulator.Char(WXK_ESCAPE);
   ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; }));
   // The dialog goes at the next idle time.

@@ -84,8 +84,7 @@ class GeneratorValueRoadTest : public FrameFigureSession {
   bool OpenEditorForDistance() {
     SelectOnly({a, b});
     Command("CONSTRAIN_DISTANCE");
-    return YieldUntil([&] { return Edit() != nullptr; }) &&
-           YieldUntil([&] { return wxWindow::FindFocus() == canvas; });
+    return YieldUntil([&] { return Edit() != nullptr; }) && YieldUntilKeysReach(canvas);
   }
 
   std::shared_ptr<znItem> a, b, c;

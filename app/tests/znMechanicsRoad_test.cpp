@@ -52,7 +52,7 @@ TEST_F(MechanicsRoadTest, TheMenuHoldsTheCommandsAndAMassTakesItsTypedValueInOne
   SelectOnly({a});
   Command("MECHANICS_MASS");
   ASSERT_TRUE(YieldUntil([&] { return Edit() != nullptr; }));
-  ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == canvas; }));
+  ASSERT_TRUE(YieldUntilKeysReach(canvas));
   Screenshot("mass-editor");
   // Typing replaces the offered name.
   simulator.Char('3');
@@ -86,7 +86,7 @@ TEST_F(MechanicsRoadTest, AForceOnAPointOutlivesTheUndoOfTheNextStep) {
     SelectOnly({point});
     Command(command);
     ASSERT_TRUE(YieldUntil([&] { return Edit() != nullptr; }));
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == canvas; }));
+    ASSERT_TRUE(YieldUntilKeysReach(canvas));
     simulator.Char(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; }));
   }

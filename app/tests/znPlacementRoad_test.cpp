@@ -77,8 +77,7 @@ class PlacementRoadTest : public FrameFigureSession {
     Command("DRAW_EXPRESSION_MODE");
     if (view->GetCurrentModeId() != kExpressionModeId || !MoveTo(at)) return false;
     simulator.MouseClick(wxMOUSE_BTN_LEFT);
-    return YieldUntil([&] { return Edit() != nullptr; }) &&
-           YieldUntil([&] { return wxWindow::FindFocus() == canvas; });
+    return YieldUntil([&] { return Edit() != nullptr; }) && YieldUntilKeysReach(canvas);
   }
   wxString Typed() {
     if (!Edit()) return "<no editor>";

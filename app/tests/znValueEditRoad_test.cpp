@@ -89,7 +89,7 @@ TEST_F(ValueEditRoadTest, DoubleClickTypeSevenAndEnterSetsTheSideAsOneUndoableSt
   simulator.MouseDblClick(wxMOUSE_BTN_LEFT);
   ASSERT_TRUE(YieldUntil([&] { return Edit() != nullptr; })) << "no editor opened";
   EXPECT_EQ(view->GetCurrentModeId(), kEditSymbolicModeId);
-  ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == canvas; }));
+  ASSERT_TRUE(YieldUntilKeysReach(canvas));
   Screenshot("editor-open");
 
   simulator.Char('7');

@@ -229,6 +229,78 @@ TEST_F(MechanicsFile, GeneratedLinkagesOpenedAndSavedReachAFixedPointAfterOneRou
   }
 }
 
+// Generated arms with a bead each (a point on the arm, kept along it where it stands), masses,
+// friction and freed directions, one of them driven: a motion measure probes the figure around
+// its state, and a save after it writes what a save before it wrote.
+TEST_F(MechanicsFile, AMotionMeasureBetweenTwoSavesChangesNoText) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    round_trip::Document figure;
+    znDoc& made = figure.document;
+    std::mt19937 random(seed);
+    const auto uniform = [&](double low, double high) {
+      return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const double scale = std::pow(10.0, std::uniform_int_distribution<int>(-1, 2)(random));
+    const int arms = std::uniform_int_distribution<int>(2, 3)(random);
+    std::shared_ptr<znItem> first;
+    for (int i = 0; i < arms; ++i) {
+      const double x = uniform(-10, 10) * scale, y = uniform(-10, 10) * scale;
+      const double length = uniform(0.5, 3) * scale, angle = uniform(-3, 3);
+      const double c = std::cos(angle), s = std::sin(angle), along = uniform(0.2, 0.8) * length;
+      const auto pivot = made.AddPoint(s_point(x, y), 0, ZQReal(0));
+      const auto end = made.AddPoint(s_point(x + length * c, y + length * s), 0, ZQReal(0));
+      const auto arm = made.AddLineSegment(pivot, end);
+      const auto bead =
+          made.AddPoint(s_point(x + along * c + 0.01 * scale * s, y + along * s - 0.01 * scale * c),
+                        0, ZQReal(0));
+      ASSERT_TRUE(pivot && end && arm && bead);
+      ASSERT_NE(made.AddCoordinateConstraint(pivot, Pair(x, y)), nullptr);
+      ASSERT_NE(made.AddDistanceConstraint(pivot, end, Number(length)), nullptr);
+      const auto direction = made.AddDirectionConstraint(arm, 1, Number(angle));
+      ASSERT_NE(direction, nullptr);
+      ASSERT_NE(made.AddIncidence(bead, arm), nullptr);
+      ASSERT_NE(made.AddMass(bead, Number(uniform(0.5, 5))), nullptr);
+      ASSERT_NE(made.AddFrictionForce(bead, Number(uniform(0.1, 1))), nullptr);
+      ASSERT_NE(made.AddResultantAcceleration(direction, 1, nullptr, nullptr, false, true),
+                nullptr);
+      if (i == 0) {
+        ASSERT_NE(made.AddVelocityAcceleration(direction, Number(uniform(0.5, 2)), Number(0)),
+                  nullptr);
+        first = bead;
+      }
+    }
+    { znDocResolveConstraints lock(&made); }
+    MechanicsModel& model = *made.GetMechanicsModel();
+    model.SolveNumeric();
+    const std::vector<std::uint8_t> before = znDocIO::WriteText(made, znDocIO::kFileVariant, true);
+    ZQReal velocity, acceleration;
+    ASSERT_TRUE(model.NumericQuantityMotion(
+        [&] {
+          s_vector at(0, 0);
+          first->GetNumericPosition(at);
+          return at.x;
+        },
+        velocity, acceleration));
+    EXPECT_NE(velocity.value, 0.0);
+    const std::vector<std::uint8_t> after = znDocIO::WriteText(made, znDocIO::kFileVariant, true);
+    // The lines that differ, not the whole file, in a failure.
+    const auto lines = [](const std::vector<std::uint8_t>& file) {
+      std::vector<std::wstring> out;
+      const std::wstring text = Utf16ToText(std::string(file.begin(), file.end()));
+      for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(L'\n', at), text.size());
+        out.push_back(text.substr(at, end - at));
+        at = end + 1;
+      }
+      return out;
+    };
+    const std::vector<std::wstring> was = lines(before), now = lines(after);
+    ASSERT_EQ(now.size(), was.size());
+    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], was[i]);
+  }
+}
+
 // Friction forces are written as a scalar law at a point and come back as friction with their
 // laws, a constant one and one in the speed symbol.
 TEST_F(MechanicsFile, FrictionForcesComeBackWithTheirLaws) {

@@ -15,6 +15,7 @@
 #include "engine/nodes/UseVariableInstanceFunctional.h"
 #include "engine/simplify/ZQRealReevaluateFunctional.h"
 #include "geometry/mechanics/AppliedVelocity.h"
+#include "geometry/mechanics/FigureNumberSnapshot.h"
 #include "geometry/mechanics/ForceObject.h"
 #include "geometry/mechanics/ForkedSubstitution.h"
 #include "geometry/mechanics/FreeConstraint.h"
@@ -847,6 +848,7 @@ bool MechanicsModel::ProbeGeometry(const std::vector<NumericParameter>& paramete
                                    std::vector<double>& curvature) {
   const std::int32_t count = static_cast<std::int32_t>(parameters.size());
   auto solve = [&]() { return engine_.solve_pass(figure_engine::kStandardPass) == 0; };
+  const FigureNumberSnapshot before(engine_);
   std::vector<double> state(count);
   for (std::int32_t k = 0; k < count; ++k) state[k] = parameters[k].Get();
   read(base);
@@ -898,8 +900,12 @@ bool MechanicsModel::ProbeGeometry(const std::vector<NumericParameter>& paramete
     for (std::size_t g = 0; g < size && ok; ++g)
       curvature[g] = (plus[g] - 2 * base[g] + minus[g]) / (s * s);
   }
+  // The solve at the state brings the steps and variables back to it; the vertices then take
+  // their own numbers again, which that solve, started from the last probe, misses by rounding.
   ModelSetState(parameters, state);
-  return solve() && ok;
+  const bool settled = solve();
+  before.Restore();
+  return settled && ok;
 }
 
 bool MechanicsModel::NumericMotion(const std::vector<NumericParameter>& parameters,

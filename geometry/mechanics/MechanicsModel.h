@@ -222,7 +222,8 @@ class MechanicsModel {
   struct NumericParameter;
   using GeometryReader = std::function<void(std::vector<double>&)>;
   // The numbers read with their derivatives by every parameter and the second difference along
-  // the rates, the state put back; false on a failed re-solve.
+  // the rates, the state put back exactly (every vertex its own numbers again); false on a
+  // failed re-solve.
   bool ProbeGeometry(const std::vector<NumericParameter>& parameters, const GeometryReader& read,
                      std::vector<double>& base, std::vector<std::vector<double>>& jacobian,
                      std::vector<double>& curvature);

@@ -7,8 +7,14 @@
 #include <wx/docview.h>
 #include <wx/image.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "document/znDoc.h"
+#include "render/drawing/tqBandedPainter.h"
 #include "render/drawing/tqDC.h"
+#include "toolkit/wxGCDCEx.h"
 #include "view/geometry/znEnvelopeBufferSet.h"
 #include "view/geometry/znEnvelopeImageBuffer.h"
 #include "view/geometry/znValueBufferSet.h"
@@ -192,6 +198,51 @@ TEST_F(CanvasTest, APaintDrawsInTheBufferAndCopiesItToTheWindow) {
                    shown.GetBlue(x, y) != buffer.GetBlue(x, y);
   EXPECT_EQ(differing, 0);
   Screenshot("buffered");
+}
+
+// The paint records the figure and rasterises it in bands; the buffer holds what drawing the
+// figure straight over a cleared bitmap gives, names' pictures and circles across bands
+// included.
+TEST_F(CanvasTest, ABandedPaintEqualsTheFigureDrawnStraight) {
+  document->GetEngine();
+  std::vector<znItemHandle> points;
+  const double places[][2] = {{-9, -6}, {8, -5}, {7, 6}, {-6, 7}, {0, 0}, {2, -7}};
+  for (const auto& [x, y] : places)
+    points.push_back(document->AddPoint(s_point(x, y), 0, ZQReal(0)));
+  ASSERT_NE(document->AddLineSegment(points[0], points[2]), nullptr);
+  ASSERT_NE(document->AddLineSegment(points[1], points[3]), nullptr);
+  ASSERT_NE(document->AddCircle(points[4], points[5]), nullptr);
+  ASSERT_NE(document->AddCircle(points[0], points[4]), nullptr);
+  ASSERT_NE(document->AddLineSegment(points[5], points[2]), nullptr);
+  view->PaintCanvasNow();
+  ASSERT_TRUE(canvas->memoryDC);
+  ASSERT_TRUE(canvas->painter);
+  EXPECT_GE(canvas->painter->GetBandCount(), 1);
+  const wxSize size = canvas->GetClientSize();
+  const wxImage banded = PixelsOf(*canvas->memoryDC, size);
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC memory(bitmap);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    wxGCDCEx straight(memory);
+    canvas->Draw(straight, true, true);
+  }
+  const wxImage expected = bitmap.ConvertToImage();
+  ASSERT_EQ(banded.GetSize(), expected.GetSize());
+  int ink = 0, differing = 0, largest = 0;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      const int most = std::max({std::abs(banded.GetRed(x, y) - expected.GetRed(x, y)),
+                                 std::abs(banded.GetGreen(x, y) - expected.GetGreen(x, y)),
+                                 std::abs(banded.GetBlue(x, y) - expected.GetBlue(x, y))});
+      largest = std::max(largest, most);
+      differing += most > 2;
+      ink += expected.GetRed(x, y) + expected.GetGreen(x, y) + expected.GetBlue(x, y) < 600;
+    }
+  EXPECT_GT(ink, 1000);
+  EXPECT_LE(largest, 4);
+  EXPECT_LE(differing, ink / 500);
 }
 
 TEST_F(CanvasTest, TheEnvelopePicturesFollowTheCanvasGeometryAndTheEnvelopes) {

@@ -332,7 +332,7 @@ TEST_F(AssignVariablesTest, AValueTypedAndOkClickedReachesTheVariable) {
       if (!editor) return;
       editor->SetFocus();
       editor->SelectAll();
-      if (!YieldUntil([&] { return wxWindow::FindFocus() == editor; })) return;
+      if (!YieldUntilKeysReach(editor)) return;
       wxUIActionSimulator simulator;
       simulator.Text("2.5");
       typed = YieldUntil([&] { return editor->GetValue() == L"2.5"; });

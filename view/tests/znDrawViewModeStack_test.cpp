@@ -115,7 +115,7 @@ TEST_F(ModeStackTest, ASimulatedEscapeReachesTheModeThroughTheCanvas) {
   SetLoggingMode(kDrawCircleModeId, "drawing");
   frame->Raise();
   view->FocusCanvas();
-  ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == canvas; }));
+  ASSERT_TRUE(YieldUntilKeysReach(canvas));
   Screenshot("drawing-mode");
   wxUIActionSimulator simulator;
   simulator.Char(WXK_ESCAPE);

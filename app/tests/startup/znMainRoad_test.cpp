@@ -240,7 +240,10 @@ class MainRoad : public StartupSession {
       ADD_FAILURE() << "no value editor; mode " << ModeId();
       return false;
     }
-    if (!YieldUntil([&] { return wxWindow::FindFocus() == Canvas(); })) return false;
+    if (!YieldUntilKeysReach(Canvas())) {
+      ADD_FAILURE() << "the keyboard never reached the canvas";
+      return false;
+    }
     for (const wxUniChar c : text) simulator.Char(static_cast<int>(c.GetValue()));
     const bool typed = YieldUntil([&] {
       auto* edit = dynamic_cast<znEditMode*>(View()->CurrentMode().get());
@@ -288,8 +291,10 @@ class MainRoad : public StartupSession {
     if (accel->GetFlags() & wxACCEL_ALT) modifiers |= wxMOD_ALT;
     int key = accel->GetKeyCode();
     if (key >= 'A' && key <= 'Z') key = key - 'A' + 'a';
-    if (Canvas()) Canvas()->SetFocus();
-    YieldUntil([&] { return !Canvas() || wxWindow::FindFocus() == Canvas(); }, 2000);
+    if (Canvas()) {
+      Canvas()->SetFocus();
+      if (!YieldUntilKeysReach(Canvas())) return false;
+    }
     return simulator.Char(key, modifiers);
   }
 

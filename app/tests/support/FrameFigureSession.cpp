@@ -38,6 +38,8 @@ void FrameFigureSession::SetUp() {
     const wxSize size = canvas->GetClientSize();
     return canvas->IsShownOnScreen() && size.x > 500 && size.y > 400;
   }));
+  // The tests' pointer and keys go to the frame as a user's would: to the active window.
+  ASSERT_TRUE(YieldUntilActive(frame)) << "the window manager never activated the frame";
 }
 
 void FrameFigureSession::TearDown() {

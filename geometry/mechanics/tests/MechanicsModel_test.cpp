@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/mechanics/FrictionForce.h"
 #include "geometry/mechanics/MechanicsRemovalHandler.h"
 #include "geometry/mechanics/tests/support/ChainFigure.h"
+#include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/VectorSymEdge.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
@@ -344,6 +348,88 @@ TEST(MechanicsModel, AMotorsVelocitySymbolCarriesItsVelocity) {
   EXPECT_TRUE(f.model().AnyDrivesMotion());
   EXPECT_TRUE(f.model().IsDriven(f.directions[0].Get()));
   EXPECT_EQ(f.model().FindMotorOf(f.directions[0].Get()), &motor);
+}
+
+// Every number of every basic vertex, as exactly as it is stored.
+std::vector<double> ModelVertexNumbers(const figure_engine& engine) {
+  std::vector<double> out;
+  engine.objects().for_each([&](gobject& o) {
+    if (const gbasic_geomobj* v = as_geomobj(&o))
+      for (const geometry_value* held : {&v->value, &v->previous_value}) {
+        out.push_back(held->kind);
+        for (const ZQReal& c : held->c) {
+          out.push_back(c.kind);
+          out.push_back(c.value);
+        }
+      }
+  });
+  return out;
+}
+
+// The numeric road probes the figure at states around the current one and puts it back exactly.
+// Generated arms on held pivots, each with a bead that keeps its place along the arm from where
+// it stands (so a re-solve from a probed state lands a few ulps away), masses, friction against
+// the speed and a driven coordinate: a motion measure leaves every number of every vertex and
+// relation as it was, so that a save before it and a save after write the same text.
+TEST(MechanicsModel, ProbingTheMotionLeavesTheFigureExactlyAsItWas) {
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto uniform = [&](double low, double high) {
+      return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto number = [](double v) { return SymScalar(ZQReal(v)); };
+    const double scale = std::pow(10.0, std::uniform_int_distribution<int>(-1, 2)(random));
+    ChainFigure f({}, false);
+    std::vector<gobject_ptr> beads;
+    const int arms = std::uniform_int_distribution<int>(2, 4)(random);
+    for (int i = 0; i < arms; ++i) {
+      const double x = uniform(-10, 10) * scale, y = uniform(-10, 10) * scale;
+      const double length = uniform(0.5, 3) * scale, angle = uniform(-3, 3);
+      const double c = std::cos(angle), s = std::sin(angle), along = uniform(0.2, 0.8) * length;
+      const gobject_ptr pivot = f.engine.add_point_xy(number(x), number(y), true);
+      const gobject_ptr end =
+          f.engine.add_point_xy(number(x + length * c), number(y + length * s), true);
+      const gobject_ptr arm = f.engine.add_segment(pivot.Get(), end.Get(), true);
+      const gobject_ptr bead = f.engine.add_point_xy(
+          number(x + along * c + 0.01 * scale * s), number(y + along * s - 0.01 * scale * c), true);
+      ASSERT_TRUE(pivot && end && arm && bead);
+      ASSERT_TRUE(f.engine.add_coordinate(pivot.Get(), number(x), number(y)));
+      ASSERT_TRUE(f.engine.add_distance(pivot.Get(), end.Get(), number(length)));
+      f.directions.push_back(f.engine.add_direction(arm.Get(), number(angle), false));
+      ASSERT_TRUE(f.directions.back());
+      ASSERT_TRUE(f.engine.add_incidence(bead.Get(), arm.Get()));
+      f.points.push_back(end);
+      beads.push_back(bead);
+    }
+    ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+    for (const gobject_ptr& bead : beads) {
+      ASSERT_TRUE(f.model().AddForce(gobject_ptr(new MassObject(bead, number(uniform(0.5, 5))))));
+      const SymScalar speed(L"u", ZQReal(0.0), false);
+      ASSERT_TRUE(f.model().AddForce(
+          gobject_ptr(new FrictionForce(bead, number(uniform(0.1, 1)) * speed, speed))));
+    }
+    f.masses.assign(arms, number(1));
+    f.AddMasses();
+    f.Drive(0, number(uniform(0.5, 2)), SymScalar(0));
+    for (int i = 0; i < arms; ++i) f.Free(i);
+    ASSERT_TRUE(f.model().SolveNumeric());
+    const std::vector<double> vertices = ModelVertexNumbers(f.engine);
+    std::vector<double> relations;
+    for (const gobject_ptr& r : f.directions)
+      relations.push_back(SymEdge::ForRelation(r.Get())->NumericValue().value);
+    ZQReal velocity, acceleration;
+    const gbasic_geomobj* driven = as_geomobj(beads.front().Get());
+    ASSERT_TRUE(f.model().NumericQuantityMotion([&] { return driven->position().x; }, velocity,
+                                                acceleration));
+    EXPECT_NE(velocity.value, 0.0);
+    const std::vector<double> now = ModelVertexNumbers(f.engine);
+    ASSERT_EQ(now.size(), vertices.size());
+    for (std::size_t i = 0; i < now.size(); ++i)
+      EXPECT_EQ(now[i], vertices[i]) << "number " << i % 18 << " of vertex " << i / 18;
+    for (std::size_t k = 0; k < f.directions.size(); ++k)
+      EXPECT_EQ(SymEdge::ForRelation(f.directions[k].Get())->NumericValue().value, relations[k]);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <wx/app.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 // True when the condition came to hold within the time. The limit only ends a wait that would
@@ -21,6 +22,36 @@ inline bool YieldUntil(const std::function<bool()>& condition, int timeoutMs = 3
     // A short pause between polls, so the X server gets the processor.
     wxMilliSleep(2);
   }
+}
+
+// True once the window manager has made the top-level window its active one and the condition
+// holds; the window is raised again now and then while this waits, since a manager busy when it
+// was raised may never activate it. The pointer's clicks on an inactive window pass through the
+// manager first, and keys go to the window it keeps active.
+inline bool YieldUntilActive(
+    wxTopLevelWindow* top, const std::function<bool()>& condition = [] { return true; },
+    int timeoutMs = 30000) {
+  if (!top) return false;
+  auto asked = std::chrono::steady_clock::now();
+  return YieldUntil(
+      [&] {
+        if (top->IsActive()) return condition();
+        if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
+          asked = std::chrono::steady_clock::now();
+          top->Raise();
+        }
+        return false;
+      },
+      timeoutMs);
+}
+
+// True once keys typed through the simulator reach the window: its top-level window is active
+// and the window has the focus. The toolkit already answers a focus asked for while its
+// top-level window is not active yet, and keys typed then go to another window.
+inline bool YieldUntilKeysReach(wxWindow* target, int timeoutMs = 30000) {
+  auto* top = target ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(target)) : nullptr;
+  return YieldUntilActive(
+      top, [&] { return wxWindow::FindFocus() == target; }, timeoutMs);
 }
 
 // Handles what is pending now.

@@ -1,0 +1,286 @@
+// The banded painter paints what a graphics context over the bitmap paints, whatever the band
+// count and scale, pictures and patterned fills included, and stops its threads cleanly.
+#include "render/drawing/tqBandedPainter.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "toolkit/wxGCDCEx.h"
+
+namespace tqBandedPainter_test {
+
+using Scene = std::function<void(wxDC&)>;
+
+// The frame drawn as the canvas drew it before: a graphics context over the cleared bitmap.
+wxImage DrawnDirectly(const wxSize& size, const Scene& scene) {
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC memory(bitmap);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    wxGCDCEx graphics(memory);
+    scene(graphics);
+  }
+  return bitmap.ConvertToImage();
+}
+
+wxImage DrawnInBands(const wxSize& size, int bands, const Scene& scene) {
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC memory(bitmap);
+    // What the painter must cover: a frame left from before.
+    memory.SetBackground(*wxRED_BRUSH);
+    memory.Clear();
+    tqBandedPainter painter(bands);
+    EXPECT_TRUE(painter.Paint(memory, *wxWHITE, scene));
+  }
+  return bitmap.ConvertToImage();
+}
+
+struct Difference {
+  int largest = 0;  // per channel
+  int pixels = 0;   // differing by more than 2 in some channel
+  int inked = 0;    // pixels not white in the direct picture
+};
+
+Difference Compare(const wxImage& expected, const wxImage& actual) {
+  Difference out;
+  const unsigned char* a = expected.GetData();
+  const unsigned char* b = actual.GetData();
+  const int count = expected.GetWidth() * expected.GetHeight();
+  for (int i = 0; i < count; ++i) {
+    int most = 0;
+    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(a[3 * i + c] - b[3 * i + c]));
+    out.largest = std::max(out.largest, most);
+    out.pixels += most > 2;
+    out.inked += a[3 * i] < 250 || a[3 * i + 1] < 250 || a[3 * i + 2] < 250;
+  }
+  return out;
+}
+
+// A picture as the drawing context keeps them: typeset once into a bitmap in memory.
+struct Picture {
+  Picture(int width, int height, bool alpha) : bitmap(Blank(width, height, alpha)) {
+    memory.SelectObject(bitmap);
+    wxGCDCEx graphics(memory);
+    graphics.SetPen(wxPen(wxColour(0, 90, 0), 2));
+    graphics.SetBrush(wxBrush(wxColour(200, 0, 120, alpha ? 140 : 255)));
+    graphics.DrawEllipse(1, 1, width - 2, height - 2);
+    graphics.SetFont(wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                            "DejaVu Sans"));
+    graphics.DrawText("x\u00B2", 4, 2);
+  }
+  ~Picture() { memory.SelectObject(wxNullBitmap); }
+  // White, or fully transparent.
+  static wxBitmap Blank(int width, int height, bool alpha) {
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), 255, 255, 255);
+    if (!alpha) return wxBitmap(image, 24);
+    image.InitAlpha();
+    std::fill_n(image.GetAlpha(), width * height, static_cast<unsigned char>(0));
+    return wxBitmap(image, 32);
+  }
+  wxBitmap bitmap;
+  wxMemoryDC memory;
+};
+
+// Generated shapes of every kind the figure draws, in the figure's proportions, over the whole
+// frame so that many cross band edges: discs, lines, circles, text, graphs, translucent
+// polygons, copied pictures.
+Scene MixedShapes(const wxSize& size, int count, std::uint32_t seed) {
+  return [size, count, seed](wxDC& dc) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> x(-20, size.x + 20), y(-20, size.y + 20), r(3, 60),
+        corners(3, 8), width(1, 3);
+    const wxColour ink(0, 0, 160), fill(255, 200, 0, 128);
+    const Picture plain(40, 18, false), clear(36, 22, true);
+    dc.SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                      "DejaVu Sans"));
+    for (int i = 0; i < count; ++i) {
+      switch (i % 10) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+          dc.SetPen(wxPen(ink, 2));
+          dc.SetBrush(wxBrush(ink));
+          dc.DrawCircle(x(random), y(random), 3);
+          break;
+        case 4:
+        case 5:
+        case 6:
+          dc.SetPen(wxPen(ink, width(random)));
+          dc.DrawLine(x(random), y(random), x(random), y(random));
+          break;
+        case 7:
+          dc.SetPen(wxPen(wxColour(160, 0, 0), 2));
+          dc.SetBrush(*wxTRANSPARENT_BRUSH);
+          dc.DrawCircle(x(random), y(random), r(random));
+          break;
+        case 8: {
+          const int left = x(random), top = y(random);
+          dc.SetTextForeground(*wxBLACK);
+          dc.DrawText("d\u2081 = 12.5", left, top);
+          dc.Blit(left + 60, top, 40, 18, const_cast<wxMemoryDC*>(&plain.memory), 0, 0);
+          dc.Blit(left, top + 20, 36, 22, const_cast<wxMemoryDC*>(&clear.memory), 0, 0, wxCOPY,
+                  true);
+          break;
+        }
+        default: {
+          std::vector<wxPoint> graph;
+          const int offset = y(random);
+          for (int j = 0; j <= size.x; j += 8)
+            graph.emplace_back(j, offset + static_cast<int>(40 * std::sin(j / 30.0 + i)));
+          dc.SetPen(wxPen(wxColour(0, 120, 0), 2));
+          dc.DrawLines(static_cast<int>(graph.size()), graph.data());
+          std::vector<wxPoint> polygon;
+          const wxPoint at(x(random), y(random));
+          const int n = corners(random);
+          for (int j = 0; j < n; ++j)
+            polygon.emplace_back(at.x + static_cast<int>(40 * std::cos(2 * M_PI * j / n)),
+                                 at.y + static_cast<int>(40 * std::sin(2 * M_PI * j / n)));
+          dc.SetPen(wxPen(ink, 1));
+          dc.SetBrush(wxBrush(fill));
+          dc.DrawPolygon(n, polygon.data());
+        }
+      }
+    }
+  };
+}
+
+TEST(tqBandedPainter, PaintsTheDirectPictureForEveryBandCountAndScale) {
+  const wxSize size(320, 240);
+  struct Case {
+    int bands;
+    double scale;
+  };
+  // One band, bands of a few rows, more bands than threads; the scales put shapes' edges and
+  // copies between the bands' rows.
+  const Case cases[] = {{1, 1}, {3, 1}, {8, 1}, {16, 1}, {5, 1.5}, {7, 0.7}, {8, 2.25}};
+  for (const Case& c : cases) {
+    const Scene mixed = MixedShapes(size, 300, 7u + static_cast<unsigned>(c.bands));
+    const Scene scene = [&](wxDC& dc) {
+      dc.SetUserScale(c.scale, c.scale);
+      mixed(dc);
+    };
+    const Difference d = Compare(DrawnDirectly(size, scene), DrawnInBands(size, c.bands, scene));
+    EXPECT_GT(d.inked, size.x * size.y / 4) << c.bands << " bands at " << c.scale;
+    EXPECT_LE(d.largest, 4) << c.bands << " bands at " << c.scale;
+    EXPECT_LE(d.pixels, d.inked / 500) << c.bands << " bands at " << c.scale;
+  }
+}
+
+// A clip set and removed again, a bitmap with a mask drawn across bands, a transparent brush;
+// with a hatched brush the frame is drawn directly, so exactly as before.
+TEST(tqBandedPainter, ClipsBitmapsAndPatternedFillsAsTheDirectPicture) {
+  const wxSize size(200, 150);
+  for (const bool hatched : {false, true}) {
+    const Scene scene = [hatched](wxDC& dc) {
+      dc.SetClippingRegion(10, 12, 170, 121);
+      dc.SetPen(wxPen(*wxBLACK, 1));
+      dc.SetBrush(wxBrush(wxColour(0, 0, 200),
+                          hatched ? wxBRUSHSTYLE_CROSSDIAG_HATCH : wxBRUSHSTYLE_SOLID));
+      dc.DrawRectangle(0, 0, 120, 140);
+      dc.SetBrush(wxBrush(wxColour(200, 0, 0, 100)));
+      dc.DrawEllipse(60, 30, 130, 110);
+      const Picture picture(50, 60, true);
+      dc.DrawBitmap(picture.bitmap, 70, 5, true);
+      dc.DestroyClippingRegion();
+      dc.SetBrush(*wxTRANSPARENT_BRUSH);
+      dc.SetPen(wxPen(wxColour(0, 128, 0), 3));
+      dc.DrawRectangle(5, 7, 190, 136);
+    };
+    for (int bands : {1, 4, 9}) {
+      const Difference d = Compare(DrawnDirectly(size, scene), DrawnInBands(size, bands, scene));
+      EXPECT_GT(d.inked, 8000) << bands << (hatched ? " hatched" : "");
+      EXPECT_LE(d.largest, hatched ? 0 : 4) << bands << (hatched ? " hatched" : "");
+      EXPECT_LE(d.pixels, hatched ? 0 : d.inked / 500) << bands << (hatched ? " hatched" : "");
+    }
+  }
+}
+
+// Frame after frame the bands move to even out their cost, which here is all in the top rows;
+// each frame stays the direct picture.
+TEST(tqBandedPainter, EveryFrameIsTheDirectPictureWhileTheBandsFollowTheCost) {
+  const wxSize size(160, 200);
+  const Scene dense = MixedShapes(wxSize(160, 30), 400, 3);
+  const Scene scene = [&](wxDC& dc) {
+    dense(dc);
+    dc.SetPen(wxPen(*wxBLACK, 1));
+    dc.DrawLine(0, 199, 159, 150);
+  };
+  const wxImage direct = DrawnDirectly(size, scene);
+  wxBitmap bitmap(size.x, size.y, 24);
+  wxMemoryDC memory(bitmap);
+  tqBandedPainter painter(6);
+  for (int frame = 0; frame < 6; ++frame) {
+    ASSERT_TRUE(painter.Paint(memory, *wxWHITE, scene));
+    memory.SelectObject(wxNullBitmap);
+    const Difference d = Compare(direct, bitmap.ConvertToImage());
+    memory.SelectObject(bitmap);
+    EXPECT_GT(d.inked, 1500) << "frame " << frame;
+    EXPECT_LE(d.largest, 4) << "frame " << frame;
+    EXPECT_LE(d.pixels, d.inked / 500) << "frame " << frame;
+  }
+}
+
+TEST(tqBandedPainter, AFrameShorterThanTheBandsHasABandPerRow) {
+  const wxSize size(64, 5);
+  const Scene scene = [](wxDC& dc) {
+    dc.SetPen(wxPen(*wxBLUE, 2));
+    dc.DrawLine(0, 0, 63, 4);
+    dc.DrawLine(0, 4, 63, 0);
+  };
+  const Difference d = Compare(DrawnDirectly(size, scene), DrawnInBands(size, 8, scene));
+  EXPECT_GT(d.inked, 40);
+  EXPECT_LE(d.largest, 4);
+  EXPECT_EQ(d.pixels, 0);
+}
+
+TEST(tqBandedPainter, RefusesWhatIsNotAnImageOfItsFormats) {
+  tqBandedPainter painter(4);
+  EXPECT_EQ(painter.GetBandCount(), 4);
+  int drawn = 0;
+  const auto scene = [&](wxDC&) { ++drawn; };
+  wxMemoryDC unselected;
+  EXPECT_FALSE(painter.Paint(unselected, *wxWHITE, scene));
+  EXPECT_EQ(drawn, 0);
+  EXPECT_GE(tqBandedPainter::DefaultBandCount(), 1);
+  EXPECT_LE(tqBandedPainter::DefaultBandCount(), tqBandedPainter::kMaxBands);
+  EXPECT_EQ(tqBandedPainter(0).GetBandCount(), tqBandedPainter::DefaultBandCount());
+}
+
+// Made and dropped idle, and dropped straight after frames while its threads are still on their
+// way back to wait; each frame is complete when Paint returns.
+TEST(tqBandedPainter, StopsItsThreadsIdleAndRightAfterFrames) {
+  for (int round = 0; round < 20; ++round) tqBandedPainter idle(8);
+  const wxSize size(48, 40);
+  const Scene scene = [](wxDC& dc) {
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(0, 0, 48, 40);
+  };
+  const wxImage direct = DrawnDirectly(size, scene);
+  for (int round = 0; round < 30; ++round) {
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+      wxMemoryDC memory(bitmap);
+      tqBandedPainter painter(1 + round % 8);
+      for (int frame = 0; frame <= round % 3; ++frame)
+        ASSERT_TRUE(painter.Paint(memory, *wxWHITE, scene));
+    }
+    const Difference d = Compare(direct, bitmap.ConvertToImage());
+    ASSERT_GT(d.inked, size.x * size.y / 2) << "round " << round;
+    ASSERT_EQ(d.pixels, 0) << "round " << round;
+  }
+}
+
+}  // namespace tqBandedPainter_test

@@ -1,0 +1,373 @@
+// A frame drawn once into one recording per horizontal band, then rasterised band by band on a
+// small pool of threads straight into the target's pixels.
+#include "render/drawing/tqBandedPainter.h"
+
+#include <cairo-tee.h>
+#include <cairo.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/icon.h>
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <memory>
+
+#include "toolkit/wxGCDCEx.h"
+
+namespace tqBandedPainter_cpp {
+
+// What a frame's drawing context knows of the bands. An image source painted through the tee
+// would be shared by the recordings of every band it reaches, and cairo's image sources are not
+// safe to read from two threads at once; so each picture is painted once per band it reaches,
+// from a source of that band's own, under a clip to the band's rows (the other recordings drop
+// it); a fill or stroke with a pattern of its own sends the frame back to be drawn directly.
+struct Frame {
+  cairo_t* cr = nullptr;
+  int width = 0;
+  int height = 0;
+  std::vector<std::pair<int, int>> rows;   // each band's top and row count
+  std::vector<cairo_surface_t*> pictures;  // the bands' own sources, kept until rasterised
+  bool patterned = false;
+
+  ~Frame() {
+    for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
+  }
+
+  // The bands whose rows the user-space rectangle reaches.
+  std::vector<int> BandsMeeting(double x, double y, double w, double h) const {
+    double top = 1e300, bottom = -1e300;
+    for (const auto& [cx, cy] : {std::pair{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}}) {
+      double dx = cx, dy = cy;
+      cairo_user_to_device(cr, &dx, &dy);
+      top = std::min(top, dy);
+      bottom = std::max(bottom, dy);
+    }
+    std::vector<int> met;
+    for (std::size_t band = 0; band < rows.size(); ++band)
+      if (bottom > rows[band].first && top < rows[band].first + rows[band].second)
+        met.push_back(static_cast<int>(band));
+    return met;
+  }
+
+  // Runs `paint` with the context clipped to the band's rows (device space).
+  template <typename Paint>
+  void InBand(int band, const Paint& paint) {
+    cairo_save(cr);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_identity_matrix(cr);
+    const auto& [top, count] = rows[static_cast<std::size_t>(band)];
+    cairo_rectangle(cr, 0, top, width, count);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &matrix);
+    paint();
+    cairo_restore(cr);
+  }
+};
+
+// A copy of the rectangle of an image surface, in its format.
+cairo_surface_t* CopyOf(cairo_surface_t* source, int x, int y, int width, int height) {
+  const cairo_format_t format = cairo_image_surface_get_format(source);
+  cairo_surface_t* copy = cairo_image_surface_create(format, width, height);
+  cairo_t* cr = cairo_create(copy);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, source, -x, -y);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return copy;
+}
+
+class BandedDCImpl : public wxGCDCImplEx {
+ public:
+  BandedDCImpl(wxDC* owner, Frame& frame) : wxGCDCImplEx(owner), frame_(frame) {}
+
+  void SetPen(const wxPen& pen) override {
+    if (pen.IsOk() && pen.IsNonTransparent() && pen.GetStyle() >= wxPENSTYLE_STIPPLE_MASK_OPAQUE &&
+        pen.GetStyle() <= wxPENSTYLE_STIPPLE)
+      frame_.patterned = true;
+    wxGCDCImplEx::SetPen(pen);
+  }
+  void SetBrush(const wxBrush& brush) override {
+    if (brush.IsOk() && brush.GetStyle() != wxBRUSHSTYLE_SOLID &&
+        brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT)
+      frame_.patterned = true;
+    wxGCDCImplEx::SetBrush(brush);
+  }
+
+  // The frame's size, which the toolkit clips to when a clip is removed.
+  void DoGetSize(int* width, int* height) const override {
+    if (width) *width = frame_.width;
+    if (height) *height = frame_.height;
+  }
+
+  void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override {
+    for (int band : frame_.BandsMeeting(x, y, icon.GetWidth(), icon.GetHeight()))
+      frame_.InBand(band, [&] { wxGCDCImplEx::DoDrawIcon(icon, x, y); });
+  }
+  void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override {
+    for (int band : frame_.BandsMeeting(x, y, bitmap.GetWidth(), bitmap.GetHeight()))
+      frame_.InBand(band, [&] { wxGCDCImplEx::DoDrawBitmap(bitmap, x, y, useMask); });
+  }
+  bool DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC* source,
+              wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop, bool useMask, wxCoord xsrcMask,
+              wxCoord ysrcMask) override {
+    if (CopyPicture(xdest, ydest, width, height, source, xsrc, ysrc, rop, useMask)) return true;
+    return DoStretchBlit(xdest, ydest, width, height, source, xsrc, ysrc, width, height, rop,
+                         useMask, xsrcMask, ysrcMask);
+  }
+  bool DoStretchBlit(wxCoord xdest, wxCoord ydest, wxCoord dstWidth, wxCoord dstHeight,
+                     wxDC* source, wxCoord xsrc, wxCoord ysrc, wxCoord srcWidth, wxCoord srcHeight,
+                     wxRasterOperationMode rop, bool useMask, wxCoord xsrcMask,
+                     wxCoord ysrcMask) override {
+    bool done = true;
+    for (int band : frame_.BandsMeeting(xdest, ydest, dstWidth, dstHeight))
+      frame_.InBand(band, [&] {
+        done = wxGCDCImplEx::DoStretchBlit(xdest, ydest, dstWidth, dstHeight, source, xsrc, ysrc,
+                                           srcWidth, srcHeight, rop, useMask, xsrcMask, ysrcMask) &&
+               done;
+      });
+    return done;
+  }
+
+ private:
+  // A plain copy from a picture in memory, painted from its pixels without the toolkit's
+  // conversions; false when it is not one.
+  bool CopyPicture(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC* source,
+                   wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop, bool useMask) {
+    auto* memory = dynamic_cast<wxMemoryDC*>(source);
+    if (!memory || rop != wxCOPY || width <= 0 || height <= 0) return false;
+    if (useMask && memory->GetSelectedBitmap().GetMask()) return false;
+    cairo_surface_t* surface = tqBandedPainter::ImageSurfaceOf(*memory);
+    if (!surface) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return false;
+    cairo_surface_flush(surface);
+    for (int band : frame_.BandsMeeting(xdest, ydest, width, height)) {
+      cairo_surface_t* own = CopyOf(surface, xsrc, ysrc, width, height);
+      frame_.pictures.push_back(own);
+      frame_.InBand(band, [&] {
+        cairo_rectangle(frame_.cr, xdest, ydest, width, height);
+        cairo_clip(frame_.cr);
+        cairo_set_source_surface(frame_.cr, own, xdest, ydest);
+        cairo_paint(frame_.cr);
+      });
+    }
+    CalcBoundingBox(xdest, ydest);
+    CalcBoundingBox(xdest + width, ydest + height);
+    return true;
+  }
+
+  Frame& frame_;
+};
+
+class BandedDC : public wxGCDCEx {
+ public:
+  explicit BandedDC(Frame& frame) : wxGCDCEx(new BandedDCImpl(this, frame)) {}
+};
+
+}  // namespace tqBandedPainter_cpp
+
+int tqBandedPainter::DefaultBandCount() {
+  const unsigned hardware = std::thread::hardware_concurrency();
+  return std::clamp(static_cast<int>(hardware), 1, kMaxBands);
+}
+
+tqBandedPainter::tqBandedPainter(int bands) : bandCount_(bands < 1 ? DefaultBandCount() : bands) {
+  workers_.reserve(static_cast<std::size_t>(bandCount_ - 1));
+  for (int index = 1; index < bandCount_; ++index)
+    workers_.emplace_back([this, index](std::stop_token stop) { WorkerLoop(stop, index); });
+}
+
+tqBandedPainter::~tqBandedPainter() {
+  for (std::jthread& worker : workers_) worker.request_stop();
+  wake_.notify_all();
+  workers_.clear();
+}
+
+void tqBandedPainter::WorkerLoop(std::stop_token stop, int index) {
+  unsigned seen = 0;
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      if (!wake_.wait(lock, stop, [&] { return frame_ != seen; })) return;
+      seen = frame_;
+    }
+    if (index < static_cast<int>(bands_.size())) Rasterise(index);
+    {
+      std::lock_guard lock(mutex_);
+      --busy_;
+    }
+    done_.notify_one();
+  }
+}
+
+void tqBandedPainter::Rasterise(int index) {
+  const auto start = std::chrono::steady_clock::now();
+  Band& band = bands_[static_cast<std::size_t>(index)];
+  cairo_surface_t* rows = cairo_image_surface_create_for_data(
+      pixels_ + static_cast<std::ptrdiff_t>(band.top) * stride_,
+      static_cast<cairo_format_t>(format_), width_, band.rows, stride_);
+  // In the frame's coordinates, so that the band's recording lands on its own rows.
+  cairo_surface_set_device_offset(rows, 0, -band.top);
+  cairo_t* cr = cairo_create(rows);
+  // The recording holds the background too: copying it replays every shape straight onto the
+  // rows, as drawing them there would.
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, band.recording, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(rows);
+  cairo_surface_destroy(rows);
+  band.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void tqBandedPainter::SplitRows(int height, int count) {
+  bands_.assign(static_cast<std::size_t>(count), Band());
+  if (static_cast<int>(rowCosts_.size()) != height)
+    rowCosts_.assign(static_cast<std::size_t>(height), 0);
+  double total = 0;
+  for (double cost : rowCosts_) total += cost;
+  // Nothing learnt yet: rows of equal cost.
+  const bool learnt = total > 0;
+  if (!learnt) total = height;
+  const auto costOf = [&](int row) {
+    return learnt ? rowCosts_[static_cast<std::size_t>(row)] : 1.0;
+  };
+  // Each band ends where the running cost passes its share, leaving a row for each band after.
+  int top = 0;
+  double before = 0;
+  for (int index = 0; index < count; ++index) {
+    Band& band = bands_[static_cast<std::size_t>(index)];
+    band.top = top;
+    int bottom = top + 1;
+    if (index == count - 1) {
+      bottom = height;
+    } else {
+      const double share = total * (index + 1) / count;
+      before += costOf(top);
+      while (bottom < height - (count - 1 - index) && before < share) before += costOf(bottom++);
+    }
+    band.rows = bottom - top;
+    top = bottom;
+  }
+  assert(top == height);
+}
+
+void tqBandedPainter::LearnCosts() {
+  for (const Band& band : bands_) {
+    // Half the last estimate, half this frame's: steady under a passing stall.
+    const double perRow = band.seconds / band.rows;
+    for (int row = band.top; row < band.top + band.rows; ++row) {
+      double& cost = rowCosts_[static_cast<std::size_t>(row)];
+      cost = cost > 0 ? 0.5 * cost + 0.5 * perRow : perRow;
+    }
+  }
+}
+
+cairo_surface_t* tqBandedPainter::ImageSurfaceOf(wxMemoryDC& memory) {
+  if (!memory.IsOk()) return nullptr;
+  wxGraphicsContext* graphics = memory.GetGraphicsContext();
+  if (!graphics) return nullptr;
+  auto* cr = static_cast<cairo_t*>(graphics->GetNativeContext());
+  if (!cr) return nullptr;
+  cairo_surface_t* surface = cairo_get_target(cr);
+  return surface && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE ? surface : nullptr;
+}
+
+bool tqBandedPainter::Paint(wxMemoryDC& target, const wxColour& background,
+                            const std::function<void(wxDC&)>& draw) {
+  cairo_surface_t* surface = ImageSurfaceOf(target);
+  if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return false;
+  const cairo_format_t format = cairo_image_surface_get_format(surface);
+  if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return false;
+  if (cairo_image_surface_get_width(surface) < 1 || cairo_image_surface_get_height(surface) < 1)
+    return false;
+  if (PaintInBands(surface, background, draw)) return true;
+  target.SetBackground(wxBrush(background));
+  target.Clear();
+  wxGCDCEx graphics(target);
+  draw(graphics);
+  return true;
+}
+
+bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& background,
+                                   const std::function<void(wxDC&)>& draw) {
+  const cairo_format_t format = cairo_image_surface_get_format(target);
+  const int width = cairo_image_surface_get_width(target);
+  const int height = cairo_image_surface_get_height(target);
+  if (width < 1 || height < 1) return false;
+
+  // Never an empty band: a frame shorter than the band count has a band per row.
+  const int count = std::min(bandCount_, height);
+  SplitRows(height, count);
+  for (Band& band : bands_) {
+    const cairo_rectangle_t extents = {0, static_cast<double>(band.top), static_cast<double>(width),
+                                       static_cast<double>(band.rows)};
+    // A band's recording keeps only the shapes that reach its rows.
+    band.recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  }
+  // The frame's own extents come from the first surface of a tee, so that a shape covering a
+  // band is never taken for one covering the frame: the first band seen through a window of
+  // the whole frame's size (what lies outside its rows it drops).
+  cairo_surface_t* whole = nullptr;
+  cairo_surface_t* drawn = bands_[0].recording;
+  if (count > 1) {
+    whole = cairo_surface_create_for_rectangle(bands_[0].recording, 0, 0, width, height);
+    drawn = cairo_tee_surface_create(whole);
+    for (std::size_t index = 1; index < bands_.size(); ++index)
+      cairo_tee_surface_add(drawn, bands_[index].recording);
+  }
+  cairo_t* cr = cairo_create(drawn);
+  // Text laid out as it would be for the image itself (hinted metrics, whole-pixel glyphs).
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_surface_get_font_options(target, options);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  cairo_set_source_rgba(cr, background.Red() / 255.0, background.Green() / 255.0,
+                        background.Blue() / 255.0, background.Alpha() / 255.0);
+  cairo_paint(cr);
+  tqBandedPainter_cpp::Frame frame;
+  frame.cr = cr;
+  frame.width = width;
+  frame.height = height;
+  for (const Band& band : bands_) frame.rows.emplace_back(band.top, band.rows);
+  {
+    tqBandedPainter_cpp::BandedDC dc(frame);
+    wxGraphicsContext* graphics =
+        wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
+    // Thin lines on pixel centres, as on a context made for a bitmap.
+    graphics->EnableOffset(true);
+    dc.SetGraphicsContext(graphics);
+    draw(dc);
+  }
+  cairo_destroy(cr);
+  if (count > 1) cairo_surface_destroy(drawn);
+  if (whole) cairo_surface_destroy(whole);
+  if (frame.patterned) {
+    for (Band& band : bands_) cairo_surface_destroy(band.recording);
+    bands_.clear();
+    return false;
+  }
+
+  cairo_surface_flush(target);
+  pixels_ = cairo_image_surface_get_data(target);
+  stride_ = cairo_image_surface_get_stride(target);
+  width_ = width;
+  format_ = format;
+  std::unique_lock lock(mutex_);
+  busy_ = static_cast<int>(workers_.size());
+  ++frame_;
+  lock.unlock();
+  wake_.notify_all();
+  Rasterise(0);
+  lock.lock();
+  done_.wait(lock, [&] { return busy_ == 0; });
+  lock.unlock();
+  LearnCosts();
+  cairo_surface_mark_dirty(target);
+  for (Band& band : bands_) cairo_surface_destroy(band.recording);
+  bands_.clear();
+  pixels_ = nullptr;
+  return true;
+}

@@ -1,0 +1,83 @@
+// A frame drawn once into one recording per horizontal band, then rasterised band by band on a
+// small pool of threads straight into the target's pixels.
+#pragma once
+
+#include <wx/colour.h>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+class wxDC;
+class wxMemoryDC;
+typedef struct _cairo_surface cairo_surface_t;
+
+class tqBandedPainter {
+ public:
+  // The default band count: the hardware's threads, at most kMaxBands. Past four bands a frame
+  // of the benchmark's gained no wall time: each band tessellates again the strokes that cross
+  // it.
+  static constexpr int kMaxBands = 4;
+  static int DefaultBandCount();
+
+  // `bands` below 1 takes the default. The pool's threads (one fewer than the bands: the caller
+  // rasterises a band too) are made here, once, and wait between frames.
+  explicit tqBandedPainter(int bands = 0);
+  ~tqBandedPainter();
+  tqBandedPainter(const tqBandedPainter&) = delete;
+  tqBandedPainter& operator=(const tqBandedPainter&) = delete;
+
+  int GetBandCount() const { return bandCount_; }
+
+  // Fills the bitmap selected in `target` with `background` and draws `draw`'s shapes over it,
+  // as the same calls on a graphics context over the bitmap would. The drawing runs on the
+  // calling thread, into the bands' recordings (text is laid out there only); the pool shares
+  // the rasterising. A frame that fills or strokes with a pattern of its own (hatches,
+  // stipples) is drawn again directly instead. False, drawing nothing, when the bitmap is not
+  // an image in memory of 24 or 32 bits.
+  bool Paint(wxMemoryDC& target, const wxColour& background,
+             const std::function<void(wxDC&)>& draw);
+
+  // The image surface under a memory context, or null.
+  static cairo_surface_t* ImageSurfaceOf(wxMemoryDC& memory);
+
+ private:
+  struct Band {
+    cairo_surface_t* recording = nullptr;
+    int top = 0;
+    int rows = 0;
+    double seconds = 0;  // its rasterising, written by the thread that rasterised it
+  };
+  // The bands' rows for this frame, `count` of them, each of about the same cost by the cost of
+  // each row in the frames before (equal rows at first or after a change of height).
+  void SplitRows(int height, int count);
+  // Folds the frame's times into the cost of each row.
+  void LearnCosts();
+  // False, leaving the surface as it was, when the frame must be drawn directly.
+  bool PaintInBands(cairo_surface_t* target, const wxColour& background,
+                    const std::function<void(wxDC&)>& draw);
+  // Replays band `index` of the current frame into the target's rows.
+  void Rasterise(int index);
+  void WorkerLoop(std::stop_token stop, int index);
+
+  int bandCount_ = 1;
+  // The current frame, written by Paint before the workers are woken.
+  std::vector<Band> bands_;
+  unsigned char* pixels_ = nullptr;
+  int stride_ = 0;
+  int width_ = 0;
+  int format_ = 0;
+  // The estimated rasterising cost of each row, from earlier frames of this height.
+  std::vector<double> rowCosts_;
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::condition_variable done_;
+  unsigned frame_ = 0;
+  int busy_ = 0;
+  // Last, so that the threads are stopped and joined before the state they wait on goes.
+  std::vector<std::jthread> workers_;
+};
