@@ -20,6 +20,8 @@ class SimpleNameGenerator : public NameGenerator {
 
   const CEString& prefix() const { return prefix_; }
   std::int32_t counter() const { return counter_; }
+  // Back to a position counter() gave: a caller that drew names it then gives up.
+  void set_counter(std::int32_t counter) { counter_ = counter; }
 
  protected:
   // The counter steps back when the released number is the latest one handed out.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcircle.h"
@@ -29,14 +30,33 @@ void SymConstructCD::compute() {
   const SymScalar d = RelationDistance(*relation_, side());
   const s_point shown = target_->position();
   SymPoint x;
+  bool named = false;
   if (relation_rules::is_straight(known)) {
     const SymLine line = knownRecord->SymbolicLine();
     x = Is<gincidence>(relation_) ? formulas()->FreePointOnLine(line, shown)
                                   : formulas()->FreePointAtDistanceFromLine(line, d, shown);
   } else if (relation_rules::is_round(known)) {
     const SymPoint centre = knownRecord->SymbolicPoint();
-    SymScalar theta;
-    x = formulas()->PointOnCircleAtFreeAngle(centre, d, offset_ + centre.ToNumeric(), theta);
+    const SymScalar theta = formulas()->FreeAngleTowards(centre, offset_ + centre.ToNumeric());
+    // A point over the same centre, distance and angle nodes takes the named point kept from
+    // the last run, its numbers refreshed.
+    const bool keep = names->KeepsThisPass() && Is<gpoint>(target_) && IsDetermined(known);
+    SymKeptDerivations::Inputs inputs;
+    if (keep) {
+      inputs.Add(centre);
+      inputs.Add(d);
+      inputs.Add(theta);
+    }
+    if (!keep ||
+        !names->TakeKeptPoint(target_, SymKeptDerivations::kOneConditionPoint, inputs, x)) {
+      if (keep) names->BeginKeptDerivation();
+      x = formulas()->PointOnCircleAtAngle(centre, d, theta);
+      names->IntroduceVectorVariables(x, 0);
+      if (keep)
+        names->EndKeptDerivation(target_, SymKeptDerivations::kOneConditionPoint, std::move(inputs),
+                                 x);
+    }
+    named = true;
     gobject* from = known;
     if (HasShape<gcircle>(known)) {
       auto* circle = dynamic_cast<gcircle*>(known);
@@ -51,7 +71,7 @@ void SymConstructCD::compute() {
     skip();
     return;
   }
-  names->IntroduceVectorVariables(x, 0);
+  if (!named) names->IntroduceVectorVariables(x, 0);
   if (target_->has_c(gobject::c_rigid)) {
     record->SetDirection(x);
   } else {

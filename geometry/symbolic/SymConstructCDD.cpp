@@ -2,11 +2,13 @@
 #include "geometry/symbolic/SymConstructCDD.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gpoint.h"
 #include "geometry/solver/relation_rules.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
@@ -42,11 +44,12 @@ void SymConstructCDD::compute() {
     return;
   }
   SymPoint x;
-  if (!ComputeCentre(x)) {
+  bool named = false;
+  if (!ComputeCentre(x, named)) {
     skip();
     return;
   }
-  if (SymVariableContext* names = context()) names->IntroduceVectorVariables(x, 0);
+  if (SymVariableContext* names = context(); names && !named) names->IntroduceVectorVariables(x, 0);
   record->SetDirection(x);
   // Tangent to a circle and through a point of it (or of a concentric one): twice its size.
   if (HasShape<gcircle>(target_) &&
@@ -57,7 +60,7 @@ void SymConstructCDD::compute() {
   RegisterDerivedRelations();
 }
 
-bool SymConstructCDD::ComputeCentre(SymPoint& x) {
+bool SymConstructCDD::ComputeCentre(SymPoint& x, bool& named) {
   gobject* k1 = other1_.Get();
   gobject* k2 = other2_.Get();
   const SymScalar d1 = RelationDistance(*relation1_, side1());
@@ -118,8 +121,35 @@ bool SymConstructCDD::ComputeCentre(SymPoint& x) {
     const SymScalar s = known.PointPointDistance(k1, k2, found);
     if (!found) known.RecordPointPointDistance(k1, k2, s);
     const s_point shown = TargetRecord()->SymbolicPoint().ToNumeric();
-    x = f.IntersectCircles(r1->SymbolicPoint(), d1, r2->SymbolicPoint(), d2, s, -branch(), status,
-                           shown);
+    const SymPoint p1 = r1->SymbolicPoint();
+    const SymPoint p2 = r2->SymbolicPoint();
+    SymVariableContext& names = *context();
+    // A point target over the same nodes, branch and case takes the named centre kept from the
+    // last run: nothing is built or released, only its numbers are refreshed.
+    const bool keep =
+        names.KeepsThisPass() && Is<gpoint>(target_) && IsDetermined(k1) && IsDetermined(k2);
+    SymKeptDerivations::Inputs inputs;
+    if (keep) {
+      for (const SymPoint* p : {&p1, &p2}) inputs.Add(*p);
+      for (const SymScalar* e : {&d1, &d2, &s}) inputs.Add(*e);
+      inputs.Add(-branch());
+      inputs.Add(SymFormula::CirclesCoincide(d1, d2, s) ? 1 : 0);
+      if (names.TakeKeptPoint(target_, SymKeptDerivations::kTwoConditionCentre, inputs, x)) {
+        named = true;
+        return true;
+      }
+      names.BeginKeptDerivation();
+    }
+    x = f.IntersectCircles(p1, d1, p2, d2, s, -branch(), status, shown);
+    if (status == 0) {
+      names.IntroduceVectorVariables(x, 0);
+      named = true;
+    }
+    if (keep && status == 0)
+      names.EndKeptDerivation(target_, SymKeptDerivations::kTwoConditionCentre, std::move(inputs),
+                              x);
+    else if (keep)
+      names.AbandonKeptDerivation(target_);
     return status == 0;
   }
   return false;

@@ -18,8 +18,9 @@ class SymConstructCDD : public SymConstructionStep<construct_c_d_d> {
   void compute_numbers() override { ComputeNumeric(); }
 
  protected:
-  // The exact centre; false when the formula cannot give one (parallel lines).
-  bool ComputeCentre(SymPoint& x);
+  // The exact centre; false when the formula cannot give one (parallel lines). Named is set when
+  // the centre's coordinates already carry their names.
+  bool ComputeCentre(SymPoint& x, bool& named);
   // A tangency joins the two known objects and the target lies on both: their touching point.
   bool IsTouchingPointOfTangentCircles() const;
   // Facts later measurements reuse: directions along polar lines, known centre distances.

@@ -93,10 +93,16 @@ class SymFormula {
   // from the target's current numeric point.
   SymPoint IntersectCircles(SymPoint p1, SymScalar d1, SymPoint p2, SymScalar d2, SymScalar s,
                             int branch, int& status, s_point target) const;
+  // Whether those circles count as coincident there: centres and radii alike by the numbers.
+  static bool CirclesCoincide(const SymScalar& d1, const SymScalar& d2, const SymScalar& s);
   // The centre plus the polar vector (r, theta), theta a fresh angle symbol carrying the
   // direction of the numeric point from the centre; theta is also handed back.
   SymPoint PointOnCircleAtFreeAngle(SymPoint centre, SymScalar r, s_point target,
                                     SymScalar& angle) const;
+  // The fresh angle symbol of that: the direction of the numeric point from the centre.
+  SymScalar FreeAngleTowards(const SymPoint& centre, const s_point& target) const;
+  // The centre plus the polar vector (r, angle).
+  SymPoint PointOnCircleAtAngle(SymPoint centre, SymScalar r, const SymScalar& angle) const;
   // The point of the numerically larger circle on the ray from its centre through the other
   // centre: one point for external and internal tangency, whichever circle comes first.
   SymPoint TouchingPointOfCircles(SymCircle c1, SymCircle c2) const;

@@ -84,7 +84,7 @@ SymPoint SymFormula::PointAtDistancesFromPointAndLine(SymPoint p, SymScalar r, S
 SymPoint SymFormula::IntersectCircles(SymPoint p1, SymScalar d1, SymPoint p2, SymScalar d2,
                                       SymScalar s, int branch, int& status, s_point target) const {
   status = 0;
-  if (abs(s.Value()) < ZQReal(kNegligible) && abs(d1.Value() - d2.Value()) < ZQReal(kNegligible)) {
+  if (CirclesCoincide(d1, d2, s)) {
     SymScalar angle;
     return PointOnCircleAtFreeAngle(std::move(p1), std::move(d1), std::move(target), angle);
   }
@@ -111,13 +111,26 @@ SymPoint SymFormula::IntersectCircles(SymPoint p1, SymScalar d1, SymPoint p2, Sy
   return AsPoint((p1 + a * u) + h * u.Perpendicular());
 }
 
+bool SymFormula::CirclesCoincide(const SymScalar& d1, const SymScalar& d2, const SymScalar& s) {
+  return abs(s.Value()) < ZQReal(kNegligible) && abs(d1.Value() - d2.Value()) < ZQReal(kNegligible);
+}
+
 SymPoint SymFormula::PointOnCircleAtFreeAngle(SymPoint centre, SymScalar r, s_point target,
                                               SymScalar& angle) const {
+  angle = FreeAngleTowards(centre, target);
+  return PointOnCircleAtAngle(std::move(centre), std::move(r), angle);
+}
+
+SymScalar SymFormula::FreeAngleTowards(const SymPoint& centre, const s_point& target) const {
   const s_vector towards = target - centre.ToNumeric();
   const ZQReal start = towards.angle();
   // Without a context there are no names to draw: the angle stays the number it is.
-  angle = context_ ? context_->NewAngleSymbol(start) : SymScalar(start);
-  const SymVector v(std::make_unique<SymPolarVector>(r, angle));
+  return context_ ? context_->NewAngleSymbol(start) : SymScalar(start);
+}
+
+SymPoint SymFormula::PointOnCircleAtAngle(SymPoint centre, SymScalar r,
+                                          const SymScalar& angle) const {
+  const SymVector v(std::make_unique<SymPolarVector>(std::move(r), angle));
   return AsPoint(centre + v);
 }
 

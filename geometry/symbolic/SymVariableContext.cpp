@@ -5,10 +5,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/NameGenerator.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/simplify/ZQRealRefreshFunctional.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/s_line.h"
@@ -118,8 +122,10 @@ bool SymVariableContext::NeedsIntermediate(const SymScalar& e) {
 SymScalar SymVariableContext::Introduce(::NameGenerator& names, const SymScalar& e,
                                         std::int32_t kind) {
   if (!NeedsIntermediate(e)) return e;
-  const SymScalar variable(names.name(), e.Value(), false);
-  return SymScalar(new RVIntermediateVariable(variable, e, kind));
+  const SymScalar variable(Draw(names), e.Value(), false);
+  SymScalar named(new RVIntermediateVariable(variable, e, kind));
+  if (logging_) named_.push_back(named);
+  return named;
 }
 
 SymScalar SymVariableContext::IntroduceVariable(const SymScalar& e, std::int32_t kind) {
@@ -142,10 +148,16 @@ void SymVariableContext::IntroduceVectorVariables(SymVector& v, std::int32_t kin
   SymScalar x = v.GetX();
   SymScalar y = v.GetY();
   // Both names are drawn up front, so the u and v subscripts stay paired.
-  const SymScalar xVariable(xNames_.name(), x.Value(), false);
-  const SymScalar yVariable(yNames_.name(), y.Value(), false);
-  if (NeedsIntermediate(x)) x = SymScalar(new RVIntermediateVariable(xVariable, x, kind));
-  if (NeedsIntermediate(y)) y = SymScalar(new RVIntermediateVariable(yVariable, y, kind));
+  const SymScalar xVariable(Draw(xNames_), x.Value(), false);
+  const SymScalar yVariable(Draw(yNames_), y.Value(), false);
+  if (NeedsIntermediate(x)) {
+    x = SymScalar(new RVIntermediateVariable(xVariable, x, kind));
+    if (logging_) named_.push_back(x);
+  }
+  if (NeedsIntermediate(y)) {
+    y = SymScalar(new RVIntermediateVariable(yVariable, y, kind));
+    if (logging_) named_.push_back(y);
+  }
   v.SetComponents(x, y);
 }
 
@@ -166,9 +178,162 @@ void SymVariableContext::IntroduceMatrixVariables(SymTransform& t) {
                    SymVector(inverse[0][2], inverse[1][2], false), t.Determinant(), t.Scale());
 }
 
+namespace {
+
+// A kept free symbol serves again only while nothing made it differ from a new one.
+bool ServesAsNewSymbol(const SymScalar& kept) {
+  const RValue* node = kept.Node();
+  if (!node || node->TypeCode() != CodeOf(NodeKind::Variable)) return false;
+  const auto* v = static_cast<const RVVariable*>(node);
+  ZQReal low, high;
+  return !v->IsBound() && !v->IsLocked() && !v->IsFixed() && v->ValueFeedsCache() &&
+         !v->IsExcluded() && v->CreationFlag() && !v->IsTimeDependent() && !v->GetRange(low, high);
+}
+
+}  // namespace
+
 SymScalar SymVariableContext::NewFreeSymbol(::NameGenerator& names, const ZQReal& value) {
   changed_ = true;
-  return SymScalar(names.name(), value, true);
+  if (logging_) madeFreeSymbol_ = true;
+  const ZQName name = Draw(names);
+  if (!KeepsThisPass()) return SymScalar(name, value, true);
+  SymScalar& kept = keptSymbols_[name.ToString()];
+  if (!ServesAsNewSymbol(kept)) {
+    kept = SymScalar(name, value, true);
+    return kept;
+  }
+  // As a new symbol: no sign known, nothing asked of it yet.
+  kept.Node()->SetSignAssumption(RValue::kSignUnknown);
+  kept.Node()->SetConstantFlag(RValue::kConstantUnknown);
+  kept.SetValue(value);
+  return kept;
+}
+
+ZQName SymVariableContext::Draw(::NameGenerator& names) {
+  ZQName name = names.name();
+  if (logging_) drawn_.emplace_back(IndexOf(names), name);
+  return name;
+}
+
+std::int32_t SymVariableContext::IndexOf(const ::NameGenerator& names) const {
+  for (int i = 0; i < kGeneratorCount; ++i)
+    if (NameGenerator(i) == &names) return i;
+  return -1;
+}
+
+SymKeptDerivations::Counters SymVariableContext::Counters() const {
+  SymKeptDerivations::Counters c{};
+  for (int i = 0; i < kGeneratorCount; ++i)
+    if (const auto* g = dynamic_cast<const SimpleNameGenerator*>(NameGenerator(i)))
+      c[static_cast<std::size_t>(i)] = g->counter();
+  return c;
+}
+
+void SymVariableContext::SetCounters(const SymKeptDerivations::Counters& counters) {
+  for (int i = 0; i < kGeneratorCount; ++i)
+    if (auto* g = dynamic_cast<SimpleNameGenerator*>(NameGenerator(i)))
+      g->set_counter(counters[static_cast<std::size_t>(i)]);
+}
+
+void SymVariableContext::SetKeepsDerivations(bool on) {
+  keeps_ = on;
+  if (!on) StopKeeping();
+}
+
+void SymVariableContext::StopKeeping() {
+  keeps_ = false;
+  keptSymbols_.clear();
+  derivations_.Clear();
+}
+
+bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t step,
+                                       const SymKeptDerivations::Inputs& inputs, SymPoint& point) {
+  if (!KeepsThisPass() || logging_ || !target) return false;
+  const SymKeptDerivations::Derivation* kept = derivations_.Find(target.Get(), step, inputs);
+  if (!kept || Counters() != kept->before) return false;
+  bool same = true;
+  for (const SymKeptDerivations::DrawnName& drawn : kept->names) {
+    ::NameGenerator* names = NameGenerator(drawn.first);
+    if (!names || !(names->name() == drawn.second)) {
+      same = false;
+      break;
+    }
+  }
+  if (same && Counters() == kept->after) {
+    SymScalar x = kept->x, y = kept->y;
+    const std::vector<SymScalar>& named = kept->named;
+    ZQRealRefreshFunctional refresh([&named](const RValue& iv) {
+      return std::any_of(named.begin(), named.end(),
+                         [&iv](const SymScalar& n) { return n.Node() == &iv; });
+    });
+    refresh.Visit(x);
+    refresh.Visit(y);
+    // The numeric step placed the target: a kept point elsewhere (another branch, a formula
+    // whose shape the numbers chose) is derived again.
+    const s_point at = target->position();
+    const double size = std::max({1.0, std::fabs(at.x.value), std::fabs(at.y.value)});
+    const double dx = x.Value().value - at.x.value, dy = y.Value().value - at.y.value;
+    if (std::fabs(dx) <= 1e-7 * size && std::fabs(dy) <= 1e-7 * size) {
+      point = SymPoint(x, y);
+      return true;
+    }
+  }
+  SetCounters(kept->before);
+  return false;
+}
+
+void SymVariableContext::BeginKeptDerivation() {
+  if (!KeepsThisPass()) return;
+  QUIRELLE_ASSERT(!logging_);
+  logging_ = true;
+  madeFreeSymbol_ = false;
+  drawn_.clear();
+  named_.clear();
+  countersBefore_ = Counters();
+}
+
+void SymVariableContext::AbandonKeptDerivation(const gobject_ptr& target) {
+  if (!logging_) return;
+  logging_ = false;
+  drawn_.clear();
+  if (target) derivations_.Forget(target.Get());
+}
+
+void SymVariableContext::EndKeptDerivation(const gobject_ptr& target, std::int32_t step,
+                                           SymKeptDerivations::Inputs inputs,
+                                           const SymPoint& point) {
+  if (!logging_) return;
+  logging_ = false;
+  const SymKeptDerivations::Counters after = Counters();
+  bool keepable = !madeFreeSymbol_ && target;
+  // A generator that moved with no name logged from it drew outside this context's draws.
+  for (int i = 0; i < kGeneratorCount && keepable; ++i) {
+    if (after[static_cast<std::size_t>(i)] == countersBefore_[static_cast<std::size_t>(i)])
+      continue;
+    keepable = std::any_of(drawn_.begin(), drawn_.end(),
+                           [&](const SymKeptDerivations::DrawnName& d) { return d.first == i; });
+  }
+  SymScalar stored[2];
+  std::int32_t kind = -1;
+  point.Representation().GetStored(stored, &kind);
+  if (!keepable || kind != SymBaseVector::kCartesian) {
+    if (target) derivations_.Forget(target.Get());
+    return;
+  }
+  SymKeptDerivations::Derivation d;
+  d.target = target;
+  d.step = step;
+  d.inputs = std::move(inputs);
+  d.before = countersBefore_;
+  d.after = after;
+
+  d.x = stored[0];
+  d.y = stored[1];
+  // Its refresh enters the intermediate variables it made.
+  d.named = std::move(named_);
+  d.names = std::move(drawn_);
+  derivations_.Keep(std::move(d));
+  drawn_.clear();
 }
 
 SymScalar SymVariableContext::NewSymbol(const ZQReal& value) {
@@ -256,7 +421,10 @@ SymVector SymVariableContext::NewVectorSymbols(const s_vector& w) {
 }
 
 void SymVariableContext::Reset() {
-  if (!changed_ || mechanicsDepth_ >= 1) return;
+  if (mechanicsDepth_ >= 1) return;
+  namesFromStart_ = true;
+  if (!changed_) return;
+  derivations_.DropRemoved();
   xNames_.reset();
   yNames_.reset();
   angleNames_.reset();
@@ -305,6 +473,7 @@ void SymVariableContext::prepare_values() {}
 
 // A run makes symbols, so the next restart clears them.
 void SymVariableContext::set_run_flag() {
+  exactRun_ = true;
   changed_ = true;
 }
 
@@ -640,6 +809,11 @@ void SymVariableContext::AssignFreePoint(const gobject_ptr& point) {
     if (!framePart || length < kFrameTolerance) {
       newSymbols();
     } else {
+      // A figure with a second free point in the run that derives the exact values (a drag's
+      // passes of numbers hold the dragged point as one) derives afresh: with its free symbols
+      // kept from run to run, a measurement over them re-evaluated otherwise than over fresh
+      // ones.
+      if (f != p && exactRun_) StopKeeping();
       SymScalar r = NewDistanceSymbol(ZQReal(length));
       r.Node()->SetSignAssumption(RValue::kSignPositive);
       const SymScalar theta = NewAngleSymbol(ZQReal(InOneTurn(std::atan2(d.y.value, d.x.value))));

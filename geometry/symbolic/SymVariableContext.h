@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ZQReal.h"
@@ -16,6 +18,7 @@
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/symbolic_context.h"
 #include "geometry/symbolic/StoreAddedVariablesNotifier.h"
+#include "geometry/symbolic/SymKeptDerivations.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"
@@ -87,6 +90,31 @@ class SymVariableContext : public symbolic_context {
   SymScalar NewConstantSymbol(const ZQReal& value);
   SymPoint NewPointSymbols(const s_point& p);
   SymVector NewVectorSymbols(const s_vector& w);
+
+  // Keeping (on unless switched off, or until a second free point is placed): a free symbol
+  // drawn under a name the last runs drew keeps that node and takes the new value, so formulas
+  // built over it stay the same nodes; and a step's point derived over the same input nodes is
+  // handed back (TakeKeptPoint). Switching it off forgets all that is kept: every run then
+  // derives afresh.
+  void SetKeepsDerivations(bool on);
+  bool KeepsDerivations() const { return keeps_; }
+  // Keeping, in a pass whose names start again: one that runs on from the last draws names
+  // other roles held there, so nothing drawn or derived in it is kept or taken.
+  bool KeepsThisPass() const { return keeps_ && namesFromStart_; }
+  // The point the step derived for the target over these inputs in an earlier run, when the
+  // names it drew are drawn again in the same order from the generators as they stand, and its
+  // refreshed numbers meet the target's numeric place (a tolerance relative to its size). Then
+  // the names are taken and the point handed back; otherwise nothing is drawn and false.
+  bool TakeKeptPoint(const gobject_ptr& target, std::int32_t step,
+                     const SymKeptDerivations::Inputs& inputs, SymPoint& point);
+  // Around a derivation to keep: the names drawn between are logged; the point is kept unless
+  // the derivation made a free symbol or moved a generator it did not log.
+  void BeginKeptDerivation();
+  void EndKeptDerivation(const gobject_ptr& target, std::int32_t step,
+                         SymKeptDerivations::Inputs inputs, const SymPoint& point);
+  // A derivation that gave no point: the target keeps none.
+  void AbandonKeptDerivation(const gobject_ptr& target);
+  std::size_t KeptDerivationCount() const { return derivations_.Count(); }
 
   // 0 u, 1 v, 2 theta, 3 d, 4 r, 5 c, 6 phi, 7 parameters, 8 psi; null for any other index.
   ::NameGenerator* NameGenerator(int i) const;
@@ -219,7 +247,11 @@ class SymVariableContext : public symbolic_context {
 
   // The planner's view.
   void restart() override;
-  void begin_solve() override { PublishAlgebraNames(); }
+  void begin_solve() override {
+    PublishAlgebraNames();
+    namesFromStart_ = false;
+    exactRun_ = false;
+  }
   void clear_pending() override;
   void clear_second_list() override;
   void prepare_values() override;
@@ -232,6 +264,13 @@ class SymVariableContext : public symbolic_context {
  private:
   SymScalar Introduce(::NameGenerator& names, const SymScalar& e, std::int32_t kind);
   SymScalar NewFreeSymbol(::NameGenerator& names, const ZQReal& value);
+  // names.name(), logged while a kept derivation runs.
+  ZQName Draw(::NameGenerator& names);
+  std::int32_t IndexOf(const ::NameGenerator& names) const;
+  // Keeping off for good, all that was kept forgotten.
+  void StopKeeping();
+  SymKeptDerivations::Counters Counters() const;
+  void SetCounters(const SymKeptDerivations::Counters& counters);
   void Append(gobject* relation);
   // A relation of the match class joining the two ends in the engine, else among the stored
   // ones.
@@ -281,4 +320,19 @@ class SymVariableContext : public symbolic_context {
   // The frame's symbols bound for the last result, to unbind.
   std::vector<SymScalar> frameBindings_;
   s_vector lastRunFrameTranslation_;
+  bool keeps_ = true;
+  // Since the names last started again no pass has begun: names are drawn from the start.
+  bool namesFromStart_ = true;
+  // The pass runs every step whole (not by numbers alone).
+  bool exactRun_ = false;
+  // The free symbols of the last runs by name.
+  std::unordered_map<std::wstring, SymScalar> keptSymbols_;
+  SymKeptDerivations derivations_;
+  // The names a kept derivation draws, while one runs.
+  std::vector<SymKeptDerivations::DrawnName> drawn_;
+  // The intermediate variables it made.
+  std::vector<SymScalar> named_;
+  bool logging_ = false;
+  bool madeFreeSymbol_ = false;
+  SymKeptDerivations::Counters countersBefore_{};
 };

@@ -1,0 +1,73 @@
+// Tests of the refresh of one derivation's part of a tree over parts an earlier walk refreshed.
+#include "engine/simplify/ZQRealRefreshFunctional.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/simplify/ZQRealReevaluateFunctional.h"
+
+namespace {
+
+using variable_test::IntermediateOf;
+using variable_test::UserVariable;
+
+// below = x² + 1 named, then above = sin(below)·y + below·x named over it: two derivations.
+struct Chain {
+  SymScalar x = UserVariable(L"x", 1.0);
+  SymScalar y = UserVariable(L"y", 2.0);
+  SymScalar below = IntermediateOf(L"b", x* x + SymScalar(1));
+  SymScalar above = IntermediateOf(L"a", sin(below) * y + below * x);
+  static double Above(double xv, double yv) {
+    const double b = xv * xv + 1;
+    return std::sin(b) * yv + b * xv;
+  }
+  const RVIntermediateVariable& Node(const SymScalar& iv) const {
+    return *static_cast<const RVIntermediateVariable*>(iv.Node());
+  }
+};
+
+auto Owning(const SymScalar& iv) {
+  return [node = iv.Node()](const RValue& n) { return &n == node; };
+}
+
+TEST(ZQRealRefreshFunctional, EachWalkEntersOnlyItsOwnNamesAndEndsAsTheReevaluation) {
+  Chain chain;
+  chain.x.SetValue(ZQReal(0.5));
+  chain.y.SetValue(ZQReal(-3.0));
+  // The upper derivation alone: the lower name is taken at the value it holds, still x = 1's.
+  SymScalar top = chain.above;
+  ZQRealRefreshFunctional upper(Owning(chain.above));
+  upper.Visit(top);
+  EXPECT_NEAR(chain.Node(chain.below).Definition().Value().value, 2.0, 1e-15);
+  const double stale = std::sin(2.0) * -3.0 + 2.0 * 0.5;
+  EXPECT_NEAR(top.Value().value, stale, 1e-12);
+
+  // In order, lower first: the values the re-evaluation of the whole tree gives, in every
+  // definition and name variable.
+  SymScalar bottom = chain.below;
+  ZQRealRefreshFunctional(Owning(chain.below)).Visit(bottom);
+  ZQRealRefreshFunctional(Owning(chain.above)).Visit(top);
+  EXPECT_DOUBLE_EQ(top.Value().value, Chain::Above(0.5, -3.0));
+  EXPECT_DOUBLE_EQ(chain.Node(chain.above).Definition().Value().value, Chain::Above(0.5, -3.0));
+  EXPECT_DOUBLE_EQ(chain.Node(chain.above).NameVariable().Value().value, Chain::Above(0.5, -3.0));
+  SymScalar whole = chain.above;
+  ZQRealReevaluateFunctional().Visit(whole);
+  EXPECT_DOUBLE_EQ(whole.Value().value, top.Value().value);
+}
+
+TEST(ZQRealRefreshFunctional, ABoundVariableKeepsItsOwnValue) {
+  SymScalar t = UserVariable(L"t", 0.25);
+  SymScalar expression = IntermediateOf(L"e", t * SymScalar(4));
+  t.Node()->BindValue(SymScalar(3));
+  ZQRealRefreshFunctional(Owning(expression)).Visit(expression);
+  EXPECT_DOUBLE_EQ(expression.Value().value, 12.0);
+  t.Node()->Unbind();
+  EXPECT_DOUBLE_EQ(static_cast<const RVVariable*>(t.Node())->OwnValue().value, 0.25);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The exact points steps derived in the last runs, kept with the formulas and names they came
+// from, so that a run over the same input formulas hands back the same formula nodes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/nodes/SymScalar.h"
+#include "engine/nodes/ZQName.h"
+#include "geometry/solver/gobject.h"
+
+class SymVector;
+
+// One derivation per target object. A derivation is found only for the same step kind over the
+// same input nodes (by identity, not by value) and the same plain words (branch, kinds); the
+// caller then draws its names again and refreshes its numbers (SymVariableContext).
+class SymKeptDerivations {
+ public:
+  // The steps that keep their points.
+  enum Step : std::int32_t { kOneConditionPoint = 1, kTwoConditionCentre = 2 };
+  // The counters of the context's subscripted generators, in its generator order.
+  using Counters = std::array<std::int32_t, 9>;
+  // A generator index and the name drawn from it.
+  using DrawnName = std::pair<std::int32_t, ZQName>;
+
+  // What a derivation read. The handles hold their nodes, so an address is never reused while
+  // it is compared.
+  struct Inputs {
+    std::vector<SymScalar> formulas;
+    std::vector<std::int32_t> words;
+    void Add(const SymScalar& formula) { formulas.push_back(formula); }
+    // The stored scalars and the representation's kind.
+    void Add(const SymVector& vector);
+    void Add(std::int32_t word) { words.push_back(word); }
+    bool SameAs(const Inputs& other) const;
+  };
+
+  struct Derivation {
+    gobject_ptr target;
+    std::int32_t step = 0;
+    Inputs inputs;
+    Counters before{};
+    Counters after{};
+    std::vector<DrawnName> names;
+    // The Cartesian components of the point derived.
+    SymScalar x;
+    SymScalar y;
+    // The intermediate variables it named, which its refresh enters.
+    std::vector<SymScalar> named;
+  };
+
+  // The derivation kept for the target by that step over those inputs; null when none is.
+  const Derivation* Find(const gobject* target, std::int32_t step, const Inputs& inputs) const;
+  void Keep(Derivation derivation);
+  void Forget(const gobject* target) { kept_.erase(target); }
+  void Clear() { kept_.clear(); }
+  // Drops the derivations of removed objects (they hold their targets).
+  void DropRemoved();
+  std::size_t Count() const { return kept_.size(); }
+
+ private:
+  std::unordered_map<const gobject*, Derivation> kept_;
+};

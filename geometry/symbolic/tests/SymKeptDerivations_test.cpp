@@ -1,0 +1,255 @@
+// Tests of the exact points kept from run to run: over seeded drags, variable changes and plan
+// changes a figure that keeps them ends with the texts, names and numbers of one that derives
+// every point afresh, and a drag that only moves the free symbols re-derives nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SymScalarFunctional.h"
+#include "engine/nodes/variable_array.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymVariableContext.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
+
+namespace {
+
+using symbolic_test::Var;
+
+// Every intermediate variable reached, by name: its definition's text and its value.
+class KeptDefinitions : public SymScalarFunctional {
+ public:
+  void Visit(SymScalar& handle) override {
+    if (const auto* iv = dynamic_cast<const RVIntermediateVariable*>(handle.Node())) {
+      const std::wstring name = iv->NameVariable().Node()->PrintLinear(15);
+      if (texts.count(name)) return;
+      texts[name] = iv->Definition().Node()->PrintLinear(15);
+      values[name] = handle.Value().value;
+      SymScalar definition = iv->Definition();
+      Visit(definition);
+      return;
+    }
+    if (handle.Node()) WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  std::map<std::wstring, std::wstring> texts;
+  std::map<std::wstring, double> values;
+};
+
+// kind 0: a strip of points, each tied by user-variable distances to the two before it;
+// kind 1: a triangle of user-variable sides with a fourth point at one distance from a corner;
+// kind 2: that with a second free point and a point tied to it and to the fourth.
+struct KeptFigure {
+  KeptFigure(int kind, int n, double scale, bool keeps) : scale(scale) {
+    if (!keeps) engine.Context().SetKeepsDerivations(false);
+    if (kind == 0) {
+      for (int i = 0; i < n; ++i) Point(i, i % 2 ? 0.9 : 0);
+      for (int k = 2; k < n; ++k)
+        for (int back : {1, 2}) Tie(k, k - back);
+    } else {
+      Point(0, 0);
+      Point(6.2, 0.1);
+      Point(0.7, 3.8);
+      Point(8, 2);
+      Tie(1, 0);
+      Tie(2, 1);
+      Tie(2, 0);
+      Tie(3, 1);
+      if (kind == 2) {
+        // A second free point, and one tied to it.
+        Point(3, -2);
+        Point(5, -1);
+        Tie(5, 4);
+        Tie(5, 3);
+      }
+    }
+  }
+  void Point(double x, double y) {
+    points.push_back(
+        engine.add_point_xy(SymScalar(ZQReal(x * scale)), SymScalar(ZQReal(y * scale)), true));
+  }
+  void Tie(int i, int j) {
+    gobject* p = points[static_cast<std::size_t>(i)].Get();
+    gobject* q = points[static_cast<std::size_t>(j)].Get();
+    const std::wstring name = L"k" + std::to_wstring(i) + L"_" + std::to_wstring(j);
+    SymScalar v = Var(name.c_str(), ::distance(p->position(), q->position()).value);
+    engine.variables().variables().Add(v);
+    engine.add_distance(p, q, v);
+    sides.push_back(v);
+  }
+  bool Solve() { return engine.solve(false) == constraint_engine::solved; }
+  bool Drag(int i, double dx, double dy) {
+    engine.clear_flags();
+    engine.flag_object(*points[static_cast<std::size_t>(i)]);
+    if (!engine.translate_flagged(ZQReal(dx * scale), ZQReal(dy * scale))) return false;
+    return Solve();
+  }
+  void SetSide(std::size_t i, double factor) {
+    variable_array values;
+    values.resize(1);
+    values.set_variable(0, sides[i]);
+    values.set_value(0, ZQReal(sides[i].Value().value * factor));
+    engine.set_variable_values(values);
+  }
+  SymPoint Exact(std::size_t i) const {
+    return SymBasicGeomObj::ForObject(points[i].Get())->SymbolicPoint();
+  }
+  std::vector<const RValue*> Nodes() const {
+    std::vector<const RValue*> nodes;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      nodes.push_back(Exact(i).GetX().Node());
+      nodes.push_back(Exact(i).GetY().Node());
+    }
+    return nodes;
+  }
+
+  double scale;
+  SymFigureEngine engine;
+  std::vector<gobject_ptr> points;
+  std::vector<SymScalar> sides;
+};
+
+// Same texts (names and structure), same definitions, same numbers, a measurement over them
+// alike.
+void ExpectSameAsFresh(KeptFigure& kept, KeptFigure& fresh, const std::string& where) {
+  SCOPED_TRACE(where);
+  ASSERT_EQ(kept.points.size(), fresh.points.size());
+  KeptDefinitions got, want;
+  auto near = [](double a, double b) {
+    return std::fabs(a - b) <= 1e-11 * std::max({1.0, std::fabs(a), std::fabs(b)});
+  };
+  for (std::size_t i = 0; i < kept.points.size(); ++i) {
+    EXPECT_TRUE(near(kept.points[i]->position().x.value, fresh.points[i]->position().x.value));
+    EXPECT_TRUE(near(kept.points[i]->position().y.value, fresh.points[i]->position().y.value));
+    SymScalar k[2] = {kept.Exact(i).GetX(), kept.Exact(i).GetY()};
+    SymScalar f[2] = {fresh.Exact(i).GetX(), fresh.Exact(i).GetY()};
+    for (int c = 0; c < 2; ++c) {
+      EXPECT_EQ(std::wstring(k[c].Node()->PrintLinear(15)),
+                std::wstring(f[c].Node()->PrintLinear(15)))
+          << "point " << i;
+      EXPECT_TRUE(near(k[c].Value().value, f[c].Value().value))
+          << "point " << i << ": " << k[c].Value().value << " vs " << f[c].Value().value;
+      got.Visit(k[c]);
+      want.Visit(f[c]);
+    }
+  }
+  EXPECT_EQ(got.texts, want.texts);
+  ASSERT_EQ(got.values.size(), want.values.size());
+  for (const auto& [name, value] : want.values)
+    EXPECT_TRUE(near(got.values[name], value)) << std::string(name.begin(), name.end());
+  SymScalar measured = kept.engine.Measurements().symbolic_distance(kept.points.front().Get(),
+                                                                    kept.points.back().Get());
+  SymScalar reference = fresh.engine.Measurements().symbolic_distance(fresh.points.front().Get(),
+                                                                      fresh.points.back().Get());
+  EXPECT_EQ(std::wstring(measured.Node()->PrintLinear(15)),
+            std::wstring(reference.Node()->PrintLinear(15)));
+  measured.Reevaluate();
+  reference.Reevaluate();
+  EXPECT_TRUE(near(measured.Value().value, reference.Value().value))
+      << measured.Value().value << " vs " << reference.Value().value;
+}
+
+// Seeded drags (one of them across the line of its neighbours, which flips branches), side
+// changes and a point added (a new plan) on each figure at each scale.
+TEST(KeptDerivations, DragsVariableChangesAndNewPlansEndAsAFreshDerivation) {
+  std::mt19937 random(80);
+  struct Case {
+    int kind;
+    int n;
+  };
+  int flipped = 0;
+  for (const Case c : {Case{0, 6}, Case{0, 11}, Case{1, 0}, Case{2, 0}}) {
+    for (double scale : {0.01, 1.0, 300.0}) {
+      KeptFigure kept(c.kind, c.n, scale, true);
+      KeptFigure fresh(c.kind, c.n, scale, false);
+      ASSERT_TRUE(kept.Solve());
+      ASSERT_TRUE(fresh.Solve());
+      const std::string figure = "figure " + std::to_string(c.kind) + "/" + std::to_string(c.n) +
+                                 " scale " + std::to_string(scale);
+      ExpectSameAsFresh(kept, fresh, figure + " solved");
+      const int count = static_cast<int>(kept.points.size());
+      std::uniform_int_distribution<int> which(0, count - 1);
+      std::uniform_int_distribution<std::size_t> side(0, kept.sides.size() - 1);
+      std::uniform_real_distribution<double> step(-0.3, 0.3);
+      std::uniform_real_distribution<double> stretch(0.9, 1.1);
+      for (int event = 0; event < 12; ++event) {
+        const std::string where = figure + " event " + std::to_string(event);
+        if (event % 4 == 3) {
+          const std::size_t s = side(random);
+          const double factor = stretch(random);
+          kept.SetSide(s, factor);
+          fresh.SetSide(s, factor);
+        } else if (event == 10) {
+          // A user variable takes the name a middle point's coordinate carries: the steps
+          // from there on draw other names, over the same input nodes.
+          const auto* iv =
+              dynamic_cast<const RVIntermediateVariable*>(kept.Exact(count / 2).GetX().Node());
+          ASSERT_TRUE(iv);
+          const ZQName taken = static_cast<const RVVariable*>(iv->NameVariable().Node())->Name();
+          for (KeptFigure* f : {&kept, &fresh}) {
+            f->engine.variables().variables().Add(SymScalar(taken, ZQReal(1), true));
+            ASSERT_TRUE(f->Drag(0, 0.01, 0));
+          }
+          EXPECT_NE(std::wstring(kept.Exact(count / 2).GetX().Node()->PrintLinear(15)),
+                    std::wstring(taken.ToString()));
+        } else if (event == 9) {
+          // A point tied to the last two: the plan changes.
+          for (KeptFigure* f : {&kept, &fresh}) {
+            f->Point(count * 0.5, 2.5);
+            f->Tie(count, count - 1);
+            f->Tie(count, count - 2);
+            ASSERT_TRUE(f->Solve());
+          }
+        } else {
+          const int i = event == 6 ? count / 2 : which(random);
+          const double dx = event == 6 ? 0 : step(random);
+          const double dy = event == 6 ? -4 : step(random);
+          const std::vector<const RValue*> before = kept.Nodes();
+          const bool solved = kept.Drag(i, dx, dy);
+          EXPECT_EQ(solved, fresh.Drag(i, dx, dy));
+          if (event == 6 && kept.Nodes() != before) ++flipped;
+        }
+        ExpectSameAsFresh(kept, fresh, where);
+      }
+    }
+  }
+  // The long drags re-derived what they flipped.
+  EXPECT_GT(flipped, 0);
+}
+
+// A small drag of the strip changes the values of the free symbols only: every exact point keeps
+// its nodes and takes the new numbers, which are those of a figure that derives afresh. A figure
+// with a second free point derives afresh every time.
+TEST(KeptDerivations, ASmallDragKeepsEveryPointsNodesAndRefreshesTheirNumbers) {
+  for (const int kind : {0, 2}) {
+    SCOPED_TRACE("figure " + std::to_string(kind));
+    KeptFigure kept(kind, 9, 1.0, true);
+    KeptFigure fresh(kind, 9, 1.0, false);
+    ASSERT_TRUE(kept.Solve());
+    ASSERT_TRUE(fresh.Solve());
+    const int dragged = kind == 0 ? 1 : 4;
+    for (int drag = 0; drag < 4; ++drag) {
+      const std::vector<const RValue*> before = kept.Nodes();
+      const std::vector<const RValue*> freshBefore = fresh.Nodes();
+      const double dx = drag % 2 ? -0.05 : 0.07;
+      ASSERT_TRUE(kept.Drag(dragged, dx, 0.02));
+      ASSERT_TRUE(fresh.Drag(dragged, dx, 0.02));
+      EXPECT_EQ(kept.Nodes() == before, kind == 0);
+      // The figure that derives afresh has new nodes for every derived point.
+      EXPECT_NE(fresh.Nodes(), freshBefore);
+      ExpectSameAsFresh(kept, fresh, "drag " + std::to_string(drag));
+    }
+    EXPECT_EQ(kept.engine.Context().KeptDerivationCount() > 0, kind == 0);
+    EXPECT_EQ(fresh.engine.Context().KeptDerivationCount(), 0u);
+  }
+}
+
+}  // namespace
