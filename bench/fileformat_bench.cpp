@@ -499,9 +499,9 @@ void BM_SaveMechanismFile(benchmark::State& state) {
 
 // The open shows the stored results: the counter is the evaluations running after the last
 // open, which should be 0.
-void BM_OpenMechanismFile(benchmark::State& state) {
-  auto made = MakeMechanism(static_cast<int>(state.range(0)));
-  const std::filesystem::path path = BenchPath("open_mechanism.vq");
+void OpenMechanismFile(benchmark::State& state, bool measured, const char* file) {
+  auto made = MakeMechanism(static_cast<int>(state.range(0)), measured);
+  const std::filesystem::path path = BenchPath(file);
   znDocIO::SaveFile(*made, path, true);
   int running = 0;
   for (auto _ : state) {
@@ -514,20 +514,13 @@ void BM_OpenMechanismFile(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
+void BM_OpenMechanismFile(benchmark::State& state) {
+  OpenMechanismFile(state, false, "open_mechanism.vq");
+}
+
 // The same chain with a velocity and acceleration measure on every point.
 void BM_OpenMeasuredMechanismFile(benchmark::State& state) {
-  auto made = MakeMechanism(static_cast<int>(state.range(0)), true);
-  const std::filesystem::path path = BenchPath("open_measured_mechanism.vq");
-  znDocIO::SaveFile(*made, path, true);
-  int running = 0;
-  for (auto _ : state) {
-    znDoc document;
-    document.GetEngine();
-    benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
-    running = znBackgroundEvaluate::GetRunningCount();
-  }
-  state.counters["evaluations_running"] = running;
-  std::filesystem::remove(path);
+  OpenMechanismFile(state, true, "open_measured_mechanism.vq");
 }
 
 BENCHMARK(BM_SaveMechanismFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
