@@ -48,6 +48,29 @@ std::vector<std::shared_ptr<Item>> ItemsOf(znDoc& document) {
   return out;
 }
 
+// Seeded draws for the generated linkages: a scale of 0.1 to 100, an arm count, and each arm's
+// pivot, length and direction drawn in that order.
+struct LinkageDraw {
+  std::mt19937 random;
+  double scale;
+  int arms;
+  LinkageDraw(unsigned seed, int most_arms) : random(seed) {
+    scale = std::pow(10.0, std::uniform_int_distribution<int>(-1, 2)(random));
+    arms = std::uniform_int_distribution<int>(2, most_arms)(random);
+  }
+  double Uniform(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  }
+  struct Arm {
+    double x, y, length, angle;
+  };
+  Arm NextArm() {
+    const double x = Uniform(-10, 10) * scale, y = Uniform(-10, 10) * scale;
+    const double length = Uniform(0.5, 3) * scale, angle = Uniform(-3, 3);
+    return {x, y, length, angle};
+  }
+};
+
 class MechanicsFile : public QuantityFigure {
  protected:
   MechanicsFile() : ownTable_(!znDisplayDefaults::Exists()) {
@@ -194,16 +217,13 @@ TEST_F(MechanicsFile, GeneratedLinkagesOpenedAndSavedReachAFixedPointAfterOneRou
     SCOPED_TRACE(seed);
     round_trip::Document figure;
     znDoc& made = figure.document;
-    std::mt19937 random(seed);
-    const auto uniform = [&](double low, double high) {
-      return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    const double scale = std::pow(10.0, std::uniform_int_distribution<int>(-1, 2)(random));
-    const int arms = std::uniform_int_distribution<int>(2, 4)(random);
+    LinkageDraw draw(seed, 4);
+    const auto uniform = [&](double low, double high) { return draw.Uniform(low, high); };
+    const double scale = draw.scale;
+    const int arms = draw.arms;
     std::vector<std::shared_ptr<znItem>> ends, segments;
     for (int i = 0; i < arms; ++i) {
-      const double x = uniform(-10, 10) * scale, y = uniform(-10, 10) * scale;
-      const double length = uniform(0.5, 3) * scale, angle = uniform(-3, 3);
+      const auto [x, y, length, angle] = draw.NextArm();
       const auto pivot = made.AddPoint(s_point(x, y), 0, ZQReal(0));
       const auto end = made.AddPoint(
           s_point(x + length * std::cos(angle), y + length * std::sin(angle)), 0, ZQReal(0));
@@ -237,16 +257,13 @@ TEST_F(MechanicsFile, AMotionMeasureBetweenTwoSavesChangesNoText) {
     SCOPED_TRACE(seed);
     round_trip::Document figure;
     znDoc& made = figure.document;
-    std::mt19937 random(seed);
-    const auto uniform = [&](double low, double high) {
-      return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    const double scale = std::pow(10.0, std::uniform_int_distribution<int>(-1, 2)(random));
-    const int arms = std::uniform_int_distribution<int>(2, 3)(random);
+    LinkageDraw draw(seed, 3);
+    const auto uniform = [&](double low, double high) { return draw.Uniform(low, high); };
+    const double scale = draw.scale;
+    const int arms = draw.arms;
     std::shared_ptr<znItem> first;
     for (int i = 0; i < arms; ++i) {
-      const double x = uniform(-10, 10) * scale, y = uniform(-10, 10) * scale;
-      const double length = uniform(0.5, 3) * scale, angle = uniform(-3, 3);
+      const auto [x, y, length, angle] = draw.NextArm();
       const double c = std::cos(angle), s = std::sin(angle), along = uniform(0.2, 0.8) * length;
       const auto pivot = made.AddPoint(s_point(x, y), 0, ZQReal(0));
       const auto end = made.AddPoint(s_point(x + length * c, y + length * s), 0, ZQReal(0));
