@@ -71,6 +71,13 @@ struct LinkageDraw {
   }
 };
 
+// An arm's items: its pivot held where it stands, its free end, the segment, and the segment's
+// direction constraint (the length is a distance constraint between the two points).
+struct ArmItems {
+  std::shared_ptr<znItem> pivot, end, segment, direction;
+  bool Whole() const { return pivot && end && segment && direction; }
+};
+
 class MechanicsFile : public QuantityFigure {
  protected:
   MechanicsFile() : ownTable_(!znDisplayDefaults::Exists()) {
@@ -81,6 +88,21 @@ class MechanicsFile : public QuantityFigure {
     if (ownTable_) znDisplayDefaults::Free();
   }
   static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
+  // Adds an arm; a member left null tells which add failed.
+  static ArmItems AddArm(znDoc& made, const LinkageDraw::Arm& a) {
+    ArmItems arm;
+    arm.pivot = made.AddPoint(s_point(a.x, a.y), 0, ZQReal(0));
+    arm.end = made.AddPoint(
+        s_point(a.x + a.length * std::cos(a.angle), a.y + a.length * std::sin(a.angle)), 0,
+        ZQReal(0));
+    if (!arm.pivot || !arm.end) return arm;
+    arm.segment = made.AddLineSegment(arm.pivot, arm.end);
+    if (!arm.segment || !made.AddCoordinateConstraint(arm.pivot, Pair(a.x, a.y)) ||
+        !made.AddDistanceConstraint(arm.pivot, arm.end, Number(a.length)))
+      return arm;
+    arm.direction = made.AddDirectionConstraint(arm.segment, 1, Number(a.angle));
+    return arm;
+  }
   static znValuePtr Pair(double x, double y) {
     return MakeValueObject(SymExpression(SymVector(Real(x), Real(y), false)));
   }
@@ -223,17 +245,10 @@ TEST_F(MechanicsFile, GeneratedLinkagesOpenedAndSavedReachAFixedPointAfterOneRou
     const int arms = draw.arms;
     std::vector<std::shared_ptr<znItem>> ends, segments;
     for (int i = 0; i < arms; ++i) {
-      const auto [x, y, length, angle] = draw.NextArm();
-      const auto pivot = made.AddPoint(s_point(x, y), 0, ZQReal(0));
-      const auto end = made.AddPoint(
-          s_point(x + length * std::cos(angle), y + length * std::sin(angle)), 0, ZQReal(0));
-      const auto arm = made.AddLineSegment(pivot, end);
-      ASSERT_TRUE(pivot && end && arm);
-      ASSERT_NE(made.AddCoordinateConstraint(pivot, Pair(x, y)), nullptr);
-      ASSERT_NE(made.AddDistanceConstraint(pivot, end, Number(length)), nullptr);
-      ASSERT_NE(made.AddDirectionConstraint(arm, 1, Number(angle)), nullptr);
-      ends.push_back(end);
-      segments.push_back(arm);
+      const ArmItems arm = AddArm(made, draw.NextArm());
+      ASSERT_TRUE(arm.Whole());
+      ends.push_back(arm.end);
+      segments.push_back(arm.segment);
     }
     for (int i = 0; i + 1 < arms; ++i) {
       znSpringDamperActuatorParams linear;
@@ -263,20 +278,17 @@ TEST_F(MechanicsFile, AMotionMeasureBetweenTwoSavesChangesNoText) {
     const int arms = draw.arms;
     std::shared_ptr<znItem> first;
     for (int i = 0; i < arms; ++i) {
-      const auto [x, y, length, angle] = draw.NextArm();
-      const double c = std::cos(angle), s = std::sin(angle), along = uniform(0.2, 0.8) * length;
-      const auto pivot = made.AddPoint(s_point(x, y), 0, ZQReal(0));
-      const auto end = made.AddPoint(s_point(x + length * c, y + length * s), 0, ZQReal(0));
-      const auto arm = made.AddLineSegment(pivot, end);
-      const auto bead =
-          made.AddPoint(s_point(x + along * c + 0.01 * scale * s, y + along * s - 0.01 * scale * c),
-                        0, ZQReal(0));
-      ASSERT_TRUE(pivot && end && arm && bead);
-      ASSERT_NE(made.AddCoordinateConstraint(pivot, Pair(x, y)), nullptr);
-      ASSERT_NE(made.AddDistanceConstraint(pivot, end, Number(length)), nullptr);
-      const auto direction = made.AddDirectionConstraint(arm, 1, Number(angle));
-      ASSERT_NE(direction, nullptr);
-      ASSERT_NE(made.AddIncidence(bead, arm), nullptr);
+      const LinkageDraw::Arm drawn = draw.NextArm();
+      const double c = std::cos(drawn.angle), s = std::sin(drawn.angle);
+      const double along = uniform(0.2, 0.8) * drawn.length;
+      const ArmItems arm = AddArm(made, drawn);
+      ASSERT_TRUE(arm.Whole());
+      const auto direction = arm.direction;
+      const auto bead = made.AddPoint(
+          s_point(drawn.x + along * c + 0.01 * scale * s, drawn.y + along * s - 0.01 * scale * c),
+          0, ZQReal(0));
+      ASSERT_NE(bead, nullptr);
+      ASSERT_NE(made.AddIncidence(bead, arm.segment), nullptr);
       ASSERT_NE(made.AddMass(bead, Number(uniform(0.5, 5))), nullptr);
       ASSERT_NE(made.AddFrictionForce(bead, Number(uniform(0.1, 1))), nullptr);
       ASSERT_NE(made.AddResultantAcceleration(direction, 1, nullptr, nullptr, false, true),
