@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/AlgebraException.h"
+#include "engine/nodes/RVReal.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/s_circle.h"
 #include "geometry/numeric/s_line.h"
@@ -128,16 +129,6 @@ class ContextRelations : public SymKnownValues::Relations {
   SymVariableContext& context_;
 };
 
-// Two relation values that simplify to the same expression; a runaway simplification counts as
-// different.
-bool SameValue(const SymScalar& x, const SymScalar& y) {
-  try {
-    return (x - y).RationalSimplify().IsZero();
-  } catch (const AlgebraException&) {
-    return false;
-  }
-}
-
 bool PlacedThisRun(const gobject* o) {
   return o && o->has_a(gobject::a_run_context_mark);
 }
@@ -184,6 +175,23 @@ bool SegmentCorner(gobject* first, gobject* second, gobject*& q, gobject*& r, go
 }
 
 }  // namespace
+
+bool SymKnownValues::SameValue(const SymScalar& x, const SymScalar& y) {
+  // Two floating constants (the values the user's distances carry): the simplification drops a
+  // constant within the node tolerance of zero and folds the others into one, whose zero test
+  // gives the answer; building and simplifying the sum costs a drag far more.
+  const auto* a = dynamic_cast<const RVReal*>(x.Node());
+  const auto* b = dynamic_cast<const RVReal*>(y.Node());
+  if (a && b && a->Value().IsFinite() && b->Value().IsFinite()) {
+    if (a->IsZero() || b->IsZero()) return a->IsZero() && b->IsZero();
+    return SymScalar(a->Value() + (-b->Value())).IsZero();
+  }
+  try {
+    return (x - y).RationalSimplify().IsZero();
+  } catch (const AlgebraException&) {
+    return false;
+  }
+}
 
 SymKnownValues::Relations::~Relations() = default;
 

@@ -48,6 +48,10 @@ class SymKnownValues {
   // four-point one the point it was last placed at. Any other object stands for itself.
   static gobject* StandIn(gobject* o);
 
+  // Whether two relation values simplify to the same expression (x - y to zero); a runaway
+  // simplification counts as different.
+  static bool SameValue(const SymScalar& x, const SymScalar& y);
+
   // The exact distance by the kinds of a and b: point-like, line-like or circle; 0 otherwise.
   SymScalar DistanceBetween(gobject* a, gobject* b) const;
   // A stored relation's value as a distance measured to centres; for a point or circle and a

@@ -7,7 +7,11 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
+#include <utility>
+#include <vector>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gincidence.h"
@@ -36,6 +40,50 @@ class KnownValues : public ::testing::Test {
   Figure figure;
   SymKnownValues known{context, figure};
 };
+
+// The comparison of relation values answers as the simplification of their difference does:
+// floating constants equal, an ulp or less than the node tolerance apart (same), at it or beyond
+// (different), at several scales and signs; integers, symbols and sums alike.
+TEST(KnownValuesSameValue, AnswersAsTheSimplifiedDifference) {
+  auto simplified = [](const SymScalar& x, const SymScalar& y) {
+    try {
+      return (x - y).RationalSimplify().IsZero();
+    } catch (const AlgebraException&) {
+      return false;
+    }
+  };
+  std::vector<std::pair<SymScalar, SymScalar>> pairs;
+  std::mt19937 random(80);
+  std::uniform_real_distribution<double> near(-2e-8, 2e-8);
+  for (double base : {0.0, 1e-9, 1e-6, 0.32276345567674536, 1.0, 2.0 * std::sqrt(2.0), 1e3, 1e6}) {
+    for (double sign : {1.0, -1.0}) {
+      const double a = sign * base;
+      for (double b : {a, std::nextafter(a, 1e300), a + 5e-15, a + 0.5e-8, a - 0.999e-8, a + 1e-8,
+                       a - 1.001e-8, a + 3e-8, a * 1.001 + 1e-3, -a})
+        pairs.emplace_back(SymScalar(ZQReal(a)), SymScalar(ZQReal(b)));
+      for (int k = 0; k < 20; ++k)
+        pairs.emplace_back(SymScalar(ZQReal(a)), SymScalar(ZQReal(a + near(random))));
+    }
+  }
+  const SymScalar r = Symbol(2.5), q = Symbol(2.5);
+  pairs.emplace_back(r, r);
+  pairs.emplace_back(r, q);
+  pairs.emplace_back(SymScalar(3), SymScalar(ZQReal(3.0)));
+  pairs.emplace_back(SymScalar(3), SymScalar(3));
+  pairs.emplace_back(SymScalar(ZQReal(2.5)), r);
+  pairs.emplace_back(r + SymScalar(1), SymScalar(1) + r);
+  int same = 0;
+  for (const auto& [x, y] : pairs) {
+    const bool want = simplified(x, y);
+    same += want ? 1 : 0;
+    EXPECT_EQ(SymKnownValues::SameValue(x, y), want)
+        << std::wstring(x.Node()->PrintLinear(17)) << " vs "
+        << std::wstring(y.Node()->PrintLinear(17));
+  }
+  // Both answers occur.
+  EXPECT_GT(same, 0);
+  EXPECT_LT(same, static_cast<int>(pairs.size()));
+}
 
 TEST_F(KnownValues, RelationsReadAsDistancesToCentres) {
   const SymScalar unset(ZQReal(12345));
