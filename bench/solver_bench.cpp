@@ -159,13 +159,12 @@ void solve_symbolic_strip(benchmark::State& state) {
 }
 
 // The strip of points with user-variable distances, solved, with the last point's distance from
-// the first measured exactly once; the facade's own operations change it.
+// the first measured exactly; the facade's own operations change it.
 struct SymbolicStrip {
   explicit SymbolicStrip(int n) {
     for (int i = 0; i < n; ++i) points.push_back(add(i));
     for (int k = 2; k < n; ++k) tie(k);
     solved = engine.solve(false) == constraint_engine::solved;
-    measured = engine.Measurements().symbolic_distance(points.front().Get(), points.back().Get());
   }
   gobject_ptr add(int i) {
     return engine.add_point_xy(SymScalar(i), SymScalar(i % 2 ? ZQReal(0.9) : ZQReal(0)), false);
@@ -183,14 +182,17 @@ struct SymbolicStrip {
       if (k == static_cast<int>(points.size()) - 1 && back == 1) last_variable = v;
     }
   }
+  // A measurement is detached from the figure's tree, so re-evaluating an old one would only
+  // repeat its first numbers: the figure is measured again, as the document's results are.
   double measure() {
+    SymScalar measured =
+        engine.Measurements().symbolic_distance(points.front().Get(), points.back().Get());
     measured.Reevaluate();
     return measured.Value().value;
   }
 
   SymFigureEngine engine;
   std::vector<gobject_ptr> points;
-  SymScalar measured;
   SymScalar last_variable;
   bool solved = false;
 };

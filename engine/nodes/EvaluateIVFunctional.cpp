@@ -17,7 +17,6 @@ void EvaluateIVFunctional::Apply(SymScalar& handle) {
   RValue* node = handle.Node();
   if (!node || !node->IntermediateDefinitionHandle()) return;
   auto* intermediate = dynamic_cast<RVIntermediateVariable*>(node);
-  if (!intermediate || seen_.ContainsNode(handle)) return;
+  if (!intermediate || !seen_.Insert(handle)) return;
   intermediate->NormalizeDefinition();
-  seen_.InsertSorted(handle);
 }

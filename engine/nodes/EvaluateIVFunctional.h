@@ -1,9 +1,9 @@
 // The walk that deep-normalises the definition of every intermediate variable of a tree once.
 #pragma once
 
+#include "engine/nodes/HeldNodeSet.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarFunctional.h"
-#include "engine/nodes/SymScalarList.h"
 
 // Once per node, entering intermediate variables: the first time an intermediate variable is
 // met its definition becomes the definition's deep normalisation, in place, so every expression
@@ -16,6 +16,7 @@ class EvaluateIVFunctional : public ConservativeRecurseFirstSymScalarFunctional 
   void Apply(SymScalar& handle) override;
 
  private:
-  // The intermediate variables already normalised, by node identity.
-  OrderedSymScalarSet seen_;
+  // The intermediate variables already normalised, by node identity; a chain of derivations
+  // holds thousands, so a sorted list made the walk quadratic.
+  HeldNodeSet seen_;
 };

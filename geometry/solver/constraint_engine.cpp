@@ -1043,6 +1043,8 @@ std::int32_t constraint_engine::solve_pass() {
       plan_->run_numbers();
       repair_after_run();
     } else {
+      // A pass that keeps its plan names its symbols from the start, as a new plan's does.
+      if (context_) context_->restart();
       run_constructions(true);
     }
     return status_;

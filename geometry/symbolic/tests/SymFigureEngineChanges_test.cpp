@@ -25,6 +25,7 @@
 #include "geometry/solver/gtransform.h"
 #include "geometry/symbolic/CurveDomainUpdatedNotificationHandler.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
 #include "geometry/symbolic/SymGNgon.h"
@@ -501,6 +502,94 @@ TEST(FigureChanges, ADragAcrossABranchIsReported) {
   ASSERT_TRUE(t.engine.translate_flagged(ZQReal(0), ZQReal(-8)));
   t.Solve();
   EXPECT_TRUE(t.engine.variables().trial_result);
+}
+
+// A figure changed in place and its twin, changed alike and then solved afresh: the symbols a
+// pass that keeps its plan makes are named from the start, so the exact texts stay those of a
+// fresh solve however many changes came before.
+struct ChangesTwins {
+  explicit ChangesTwins(bool strip) {
+    for (ChangesFigure* f : {&changed, &fresh}) {
+      std::vector<gobject_ptr> points;
+      std::vector<SymScalar> sides;
+      const int n = strip ? 7 : 3;
+      for (int i = 0; i < n; ++i)
+        points.push_back(strip ? f->Point(i, i % 2 ? 0.9 : 0)
+                               : f->Point(i == 1   ? 6.2
+                                          : i == 2 ? 0.7
+                                                   : 0,
+                                          i == 2 ? 3.8 : 0.1 * i));
+      auto tie = [&](int i, int j) {
+        const std::wstring name = L"s" + std::to_wstring(i) + L"_" + std::to_wstring(j);
+        const SymScalar v = f->UserVariable(name.c_str(), Distance(points[i], points[j]));
+        f->engine.add_distance(points[i].Get(), points[j].Get(), v);
+        sides.push_back(v);
+      };
+      for (int k = 1; k < n; ++k) tie(k, k - 1);
+      for (int k = 2; k < n; ++k) tie(k, k - 2);
+      pointsOf.push_back(points);
+      sidesOf.push_back(sides);
+    }
+  }
+  // Every point's exact coordinates and the first point's distance from the last, as texts.
+  std::vector<std::wstring> Texts(std::size_t which) {
+    ChangesFigure& f = which == 0 ? changed : fresh;
+    const std::vector<gobject_ptr>& points = pointsOf[which];
+    std::vector<std::wstring> texts;
+    for (const gobject_ptr& p : points) {
+      const SymPoint exact = SymBasicGeomObj::ForObject(p.Get())->SymbolicPoint();
+      texts.push_back(exact.GetX().Node()->PrintLinear(15));
+      texts.push_back(exact.GetY().Node()->PrintLinear(15));
+    }
+    const SymScalar measured =
+        f.engine.Measurements().symbolic_distance(points.front().Get(), points.back().Get());
+    texts.push_back(measured.Node()->PrintLinear(15));
+    return texts;
+  }
+  bool Drag(std::size_t which, std::size_t point, double dx, double dy) {
+    ChangesFigure& f = which == 0 ? changed : fresh;
+    f.engine.clear_flags();
+    f.engine.flag_object(*pointsOf[which][point]);
+    return f.engine.translate_flagged(ZQReal(dx), ZQReal(dy)) && f.Solve();
+  }
+
+  ChangesFigure changed, fresh;
+  std::vector<std::vector<gobject_ptr>> pointsOf;
+  std::vector<std::vector<SymScalar>> sidesOf;
+};
+
+TEST(FigureChanges, ExactTextsThroughValueChangesAndDragsAreAFreshSolves) {
+  // A side changed (index, factor) or a point dragged (index, dx, dy).
+  struct Event {
+    bool drag;
+    std::size_t index;
+    double a, b;
+  };
+  const Event events[] = {{false, 0, 1.05, 0},    {false, 0, 0.97, 0}, {false, 1, 1.02, 0},
+                          {true, 1, 0.05, -0.03}, {false, 0, 1.01, 0}, {true, 2, -0.04, 0.02},
+                          {false, 2, 0.99, 0}};
+  for (const bool strip : {false, true}) {
+    ChangesTwins twins(strip);
+    ASSERT_TRUE(twins.changed.Solve());
+    ASSERT_TRUE(twins.fresh.Solve());
+    ASSERT_EQ(twins.Texts(0), twins.Texts(1));
+    int step = 0;
+    for (const Event& e : events) {
+      SCOPED_TRACE((strip ? "strip, event " : "triangle, event ") + std::to_string(step++));
+      for (std::size_t which : {0u, 1u}) {
+        if (e.drag) {
+          ASSERT_TRUE(twins.Drag(which, e.index, e.a, e.b));
+        } else {
+          ChangesFigure& f = which == 0 ? twins.changed : twins.fresh;
+          const SymScalar& side = twins.sidesOf[which][e.index];
+          f.SetVariable(side, side.Value().value * e.a);
+        }
+      }
+      twins.fresh.engine.set_dirty();
+      ASSERT_TRUE(twins.fresh.Solve());
+      EXPECT_EQ(twins.Texts(0), twins.Texts(1));
+    }
+  }
 }
 
 }  // namespace
