@@ -144,8 +144,10 @@ class constraint_engine {
   const transform& frame_transform() const { return frame_; }
   bool transform_changed() const { return transform_changed_; }
 
-  // The planner's held-start search rescans the object list from its head on every call;
-  // kept to check the indexed search against.
+  // The planner as written: the held-start search rescans the object list from its head on
+  // every call, a planning with everything planned still asks every route, and each reset
+  // walks for temporaries and calls every object's after-reset hook. Kept to check the
+  // cheaper bookkeeping against.
   void set_literal_planning(bool literal) { literal_planning_ = literal; }
   bool literal_planning() const { return literal_planning_; }
 
@@ -172,6 +174,8 @@ class constraint_engine {
   bool choose_edges(gobject* v, gob_list& chosen);
   bool choose_subset(gobject* v, gob_list& edges, std::int32_t k, gob_list& chosen);
   bool find_fixed_vertex_set();
+  // Some live object is not planned yet.
+  bool any_open_object() const;
   bool choose_fixed_vertex_set();
 
  private:
@@ -242,6 +246,8 @@ class constraint_engine {
   held_start_index held_;
   bool literal_planning_ = false;
   bool numbers_only_ = false;
+  // Objects came in since temporaries were last removed.
+  bool temporaries_possible_ = false;
   std::int32_t congruence_numbering_holds_ = 0;
   bool congruence_numbering_due_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -107,6 +108,38 @@ TEST(GobList, PopReplaceAndExchange) {
   EXPECT_EQ(names(copy), (std::vector<std::string>{"A", "B"}));
 }
 
+// Taking all of another list: its elements in its order, removed ones too, with the references
+// they had; the list's own elements are let go and the other is left empty.
+TEST(GobList, TakingAllMovesTheElementsAndTheirReferences) {
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  RefCountPtr<point> c(new point("C"));
+  gob_list list, other;
+  for (auto* o : {a.Get(), c.Get()}) list.append(o);
+  for (auto* o : {b.Get(), a.Get(), b.Get()}) other.append(o);
+  b->set_state(membership_state::removed);
+  list.take_all_from(other);
+  EXPECT_TRUE(other.is_empty());
+  const auto raw = [](gob_list& l) {
+    std::vector<std::string> out;
+    for (gobject* o = l.first_raw(); o; o = l.next_raw()) out.push_back(name_of(*o));
+    return out;
+  };
+  EXPECT_EQ(raw(list), (std::vector<std::string>{"B", "A", "B"}));
+  EXPECT_EQ(a->ReferenceCount(), 2);
+  EXPECT_EQ(b->ReferenceCount(), 3);
+  EXPECT_EQ(c->ReferenceCount(), 1) << "let go with the list's old elements";
+  list.take_all_from(list);
+  EXPECT_EQ(list.count(), 3);
+  other.append(c.Get());
+  other.take_all_from(list);
+  EXPECT_EQ(raw(other), (std::vector<std::string>{"B", "A", "B"}));
+  EXPECT_TRUE(list.is_empty());
+  list.append(c.Get());
+  EXPECT_EQ(raw(list), (std::vector<std::string>{"C"})) << "an emptied list takes new elements";
+  b->set_state(membership_state::added);
+}
+
 // Removal takes the first holder and its reference only; an absent object keeps its count, and
 // a removed-state element is taken like any other.
 TEST(GobList, RemoveTakesTheFirstHolderAndItsReferenceOnly) {
@@ -128,6 +161,77 @@ TEST(GobList, RemoveTakesTheFirstHolderAndItsReferenceOnly) {
   list.remove(a.Get());
   EXPECT_TRUE(list.is_empty());
   EXPECT_EQ(a->ReferenceCount(), 1);
+}
+
+// A requeue's exchange of the last two lands every object where taking it out and appending it
+// would, after any mix of the list's other changes; appending leaves it able to.
+TEST(GobList, NextToLastMovesBackAsTakingAndAppendingDoes) {
+  std::mt19937 random(71);
+  std::vector<RefCountPtr<point>> points;
+  for (const char* name : {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7"})
+    points.emplace_back(new point(name));
+  gob_list list;
+  std::vector<gobject*> model;
+  const auto held = [&](gobject* o) { return std::find(model.begin(), model.end(), o); };
+  const auto raw = [&] {
+    std::vector<gobject*> out;
+    for (gobject* o = list.first_raw(); o; o = list.next_raw()) out.push_back(o);
+    return out;
+  };
+  int exchanged = 0;
+  for (int step = 0; step < 3000; ++step) {
+    gobject* x = points[random() % points.size()].Get();
+    const bool in = held(x) != model.end();
+    switch (random() % 9) {
+      case 0:
+      case 1:
+        if (!in) list.append(x), model.push_back(x);
+        break;
+      case 2:
+        if (!in) list.prepend(x), model.insert(model.begin(), x);
+        break;
+      case 3:
+        if (in) list.remove(x), model.erase(held(x));
+        break;
+      case 4: {
+        gobject_ptr out;
+        if (list.pop_front(out)) model.erase(model.begin());
+        break;
+      }
+      case 5:
+        if (in) {
+          const auto n = static_cast<std::int32_t>(random() % model.size());
+          list.exchange_with_index(x, n);
+          std::iter_swap(held(x), model.begin() + n);
+        }
+        break;
+      case 6: {
+        gob_list other;
+        list.copy_into(other);
+        if (!in && random() % 2) other.append(x);
+        list.take_all_from(other);
+        model = raw();
+        break;
+      }
+      case 7:
+        if (random() % 4 == 0) list.clear(), model.clear();
+        break;
+      default: break;
+    }
+    if (model.size() >= 2) {
+      gobject* next_to_last = model[model.size() - 2];
+      if (list.move_next_to_last_to_back(next_to_last)) {
+        ++exchanged;
+        model.erase(model.end() - 2);
+        model.push_back(next_to_last);
+      }
+      if (model.size() > 2)
+        EXPECT_FALSE(list.move_next_to_last_to_back(model.front()))
+            << "only the next-to-last element moves";
+    }
+    ASSERT_EQ(raw(), model) << step;
+  }
+  EXPECT_GT(exchanged, 100);
 }
 
 // Many moves at once land every object where the moves one by one would, on lists with
