@@ -127,6 +127,9 @@ gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
 void gob_list::clear() {
   before_last_ = nullptr;
   while (!IsEmpty()) item(RemoveFirst())->ReleaseReference();
+  // Again after the releases: an object they end may append to this list, which sets the hint
+  // to a node the loop then frees.
+  before_last_ = nullptr;
 }
 
 bool gob_list::move_next_to_last_to_back(const gobject* object) {
@@ -320,7 +323,8 @@ bool gob_list::purge_removed(NameGenerator* names) {
     o->detach();
   }
   if (removed == 0) return false;
-  // Rebuilt in one pass so that purging stays linear in the list's length.
+  // Rebuilt in one pass so that purging stays linear in the list's length. The hint goes before
+  // and after the pass, as in clear.
   before_last_ = nullptr;
   for (std::int32_t n = Count(); n > 0; --n) {
     gobject* o = item(RemoveFirst());
@@ -329,6 +333,7 @@ bool gob_list::purge_removed(NameGenerator* names) {
     else
       Append(o);
   }
+  before_last_ = nullptr;
   own_ = cursor();
   return true;
 }
