@@ -740,14 +740,12 @@ gobject* constraint_engine::literal_held_start(bool skip_verification, bool tang
 gobject* constraint_engine::indexed_held_start(bool skip_verification, bool tangency_only) {
   if (!held_.valid || held_.list_count != objects_.count()) build_held_starts();
   const int a = skip_verification ? 1 : 0;
-  std::set<std::int32_t>& pending = held_.pending[a][tangency_only ? 1 : 0];
-  for (auto it = pending.begin(); it != pending.end();) {
-    const std::int32_t i = *it;
+  held_start_index::position_set& pending = held_.pending[a][tangency_only ? 1 : 0];
+  for (std::int32_t i = pending.next(0); i >= 0; i = pending.next(i + 1)) {
     held_start_index::entry& x = held_.entries[static_cast<std::size_t>(i)];
     gobject* o = x.object;
     // Within one planning an object that is planned or no longer held stays so.
     if (o->is_removed() || o->is_planned() || !o->is_held() || o->has_fixed_bit()) {
-      it = pending.erase(it);
       for (auto& level : held_.pending)
         for (auto& set : level) set.erase(i);
       if (x.failed[0]) --held_.failures;
@@ -756,7 +754,7 @@ gobject* constraint_engine::indexed_held_start(bool skip_verification, bool tang
       continue;
     }
     if (gobject* v = try_unhold(o, skip_verification)) return v;
-    it = pending.erase(it);
+    pending.erase(i);
     held_.pending[a][tangency_only ? 0 : 1].erase(i);
     x.failed[a] = true;
     ++held_.failures;
@@ -770,8 +768,6 @@ gobject* constraint_engine::indexed_held_start(bool skip_verification, bool tang
 void constraint_engine::build_held_starts() {
   held_.entries.clear();
   held_.position.clear();
-  for (auto& level : held_.pending)
-    for (auto& set : level) set.clear();
   held_.failures = 0;
   for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
     if (o->is_planned() || !o->is_held() || o->has_fixed_bit()) continue;
@@ -779,11 +775,12 @@ void constraint_engine::build_held_starts() {
     held_.entries.push_back({o, is_tangency_point(*o), false, {false, false}});
     held_.position.emplace(o, i);
   }
-  // Built in list order, so every insertion goes at the end.
+  for (auto& level : held_.pending)
+    for (auto& set : level) set.reset(held_.entries.size());
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(held_.entries.size()); ++i) {
     for (auto& level : held_.pending) {
-      level[0].insert(level[0].end(), i);
-      if (held_.entries[static_cast<std::size_t>(i)].tangency) level[1].insert(level[1].end(), i);
+      level[0].insert(i);
+      if (held_.entries[static_cast<std::size_t>(i)].tangency) level[1].insert(i);
     }
   }
   held_.list_count = objects_.count();

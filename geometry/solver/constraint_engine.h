@@ -1,9 +1,9 @@
 // The constraint engine: object list, insertion and removal, trial state, planning and solving.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -193,10 +193,31 @@ class constraint_engine {
       bool dropped = false;
       bool failed[2] = {false, false};
     };
+    // Positions as bits: a planning fills the sets with every position and then takes them out
+    // and puts them back one at a time, which an ordered tree paid for with a node each.
+    struct position_set {
+      std::vector<std::uint64_t> words;
+      void reset(std::size_t count) { words.assign((count + 63) / 64, 0); }
+      void insert(std::int32_t i) { words[static_cast<std::size_t>(i) >> 6] |= bit(i); }
+      void erase(std::int32_t i) { words[static_cast<std::size_t>(i) >> 6] &= ~bit(i); }
+      // The smallest member at or above i; -1 when there is none. A walk by it meets what was
+      // put back above it on its way, as a walk of an ordered set does.
+      std::int32_t next(std::int32_t i) const {
+        std::size_t w = static_cast<std::size_t>(i) >> 6;
+        if (w >= words.size()) return -1;
+        std::uint64_t m = words[w] & (~std::uint64_t{0} << (i & 63));
+        while (m == 0) {
+          if (++w == words.size()) return -1;
+          m = words[w];
+        }
+        return static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(m)));
+      }
+      static std::uint64_t bit(std::int32_t i) { return std::uint64_t{1} << (i & 63); }
+    };
     std::vector<entry> entries;
     std::unordered_map<const gobject*, std::int32_t> position;
     // [skip verification][tangency points only]: positions still worth trying.
-    std::set<std::int32_t> pending[2][2];
+    position_set pending[2][2];
     std::int32_t failures = 0;
     std::int32_t list_count = -1;
     bool valid = false;
