@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -765,6 +766,16 @@ gobject* constraint_engine::indexed_held_start(bool skip_verification, bool tang
   return nullptr;
 }
 
+namespace {
+
+bool by_object_then_position(const std::pair<const gobject*, std::int32_t>& a,
+                             const std::pair<const gobject*, std::int32_t>& b) {
+  if (a.first != b.first) return std::less<const gobject*>()(a.first, b.first);
+  return a.second < b.second;
+}
+
+}  // namespace
+
 void constraint_engine::build_held_starts() {
   held_.entries.clear();
   held_.position.clear();
@@ -773,8 +784,9 @@ void constraint_engine::build_held_starts() {
     if (o->is_planned() || !o->is_held() || o->has_fixed_bit()) continue;
     const auto i = static_cast<std::int32_t>(held_.entries.size());
     held_.entries.push_back({o, is_tangency_point(*o), false, {false, false}});
-    held_.position.emplace(o, i);
+    held_.position.emplace_back(o, i);
   }
+  std::sort(held_.position.begin(), held_.position.end(), by_object_then_position);
   for (auto& level : held_.pending)
     for (auto& set : level) set.reset(held_.entries.size());
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(held_.entries.size()); ++i) {
@@ -788,8 +800,11 @@ void constraint_engine::build_held_starts() {
 }
 
 void constraint_engine::retry_held_start(const gobject* o) {
-  const auto found = held_.position.find(o);
-  if (found == held_.position.end()) return;
+  // The first of an object held twice, as the list has it.
+  const auto found =
+      std::lower_bound(held_.position.begin(), held_.position.end(),
+                       std::pair<const gobject*, std::int32_t>(o, -1), by_object_then_position);
+  if (found == held_.position.end() || found->first != o) return;
   held_start_index::entry& x = held_.entries[static_cast<std::size_t>(found->second)];
   for (int a = 0; a < 2; ++a) {
     if (x.dropped || !x.failed[a]) continue;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "geometry/numeric/transform.h"
@@ -215,7 +216,9 @@ class constraint_engine {
       static std::uint64_t bit(std::int32_t i) { return std::uint64_t{1} << (i & 63); }
     };
     std::vector<entry> entries;
-    std::unordered_map<const gobject*, std::int32_t> position;
+    // Each entry's object and position, sorted, for the retries' lookups: rebuilt by every
+    // planning into the capacity the last one left, where a hash map allocated per entry.
+    std::vector<std::pair<const gobject*, std::int32_t>> position;
     // [skip verification][tangency points only]: positions still worth trying.
     position_set pending[2][2];
     std::int32_t failures = 0;
