@@ -23,6 +23,13 @@ namespace {
 // A held expression counts this many extra constraint units.
 constexpr std::int32_t kHoldUnits = 2;
 
+// A vertex is added to the graph once, which the requeue's exchange relies on.
+[[maybe_unused]] std::int32_t holder_count(const gob_list& list, const gobject* vertex) {
+  std::int32_t n = 0;
+  list.for_each([&](gobject& o) { n += &o == vertex ? 1 : 0; });
+  return n;
+}
+
 const RVVariable* as_variable_node(const SymScalar& s) {
   return s.Node() ? dynamic_cast<const RVVariable*>(s.Node()) : nullptr;
 }
@@ -241,15 +248,17 @@ gobject* VariableEngine::apply_rules() {
 bool VariableEngine::requeue(gobject* vertex) {
   gob_list& list = objects();
   if (!vertex) return false;
-  // Already last, it stays where it is.
-  if (list.back() != vertex) {
-    // A drag requeues its bindings in turn over a long list: one walk finds and takes it.
+  // Already last, it stays where it is. A drag requeues the same two or three bindings in
+  // turn: the next-to-last one trades places with the last without a walk.
+  if (list.back() != vertex && !list.move_next_to_last_to_back(vertex)) {
+    // Over a long list one walk finds and takes it.
     const gobject_ptr keep(vertex);
     const std::int32_t before = list.count();
     list.remove(vertex);
     if (list.count() == before) return false;
     list.append(vertex);
   }
+  QUIRELLE_ASSERT(holder_count(list, vertex) == 1);
   requeued_.push_back(vertex);
   return true;
 }

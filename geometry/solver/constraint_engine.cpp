@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 
+#include "engine/core/QuirelleAssert.h"
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/solver/EdgeHardnessComparison.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
@@ -220,6 +222,8 @@ bool constraint_engine::add_object(gobject* object, bool at_front) {
 }
 
 void constraint_engine::insert_object(gobject* object, bool at_front) {
+  // A rewrite rule marks its replacement temporary once it went in.
+  temporaries_possible_ = true;
   object->set_state(membership_state::added);
   adapt_frame(object, true);
   if (at_front)
@@ -291,6 +295,7 @@ gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
     if (end && end->incident_edges()) end->incident_edges()->replace(old_edge, new_edge);
   }
   dirty_ = true;
+  temporaries_possible_ = true;
   return objects_.replace(old_edge, new_edge);
 }
 
@@ -454,8 +459,7 @@ bool constraint_engine::leave_trial() {
   if (!trial_open_) return false;
   reset_plan(false);
   trial_open_ = 0;
-  trial_objects_.copy_into(objects_);
-  trial_objects_.clear();
+  objects_.take_all_from(trial_objects_);
   plan_ = std::move(trial_plan_);
   status_ = trial_status_;
   return true;
@@ -489,7 +493,24 @@ void constraint_engine::create_holder_objects() {
   }
 }
 
+namespace {
+
+[[maybe_unused]] bool holds_temporary(const gob_list& list) {
+  bool any = false;
+  list.for_each([&any](gobject& o) { any = any || o.is_temporary(); });
+  return any;
+}
+
+}  // namespace
+
 void constraint_engine::remove_temporaries() {
+  // Temporaries come in as new objects: with none added since the last removal, the walk
+  // would find none.
+  if (!temporaries_possible_ && !literal_planning_) {
+    QUIRELLE_ASSERT(!holds_temporary(objects_));
+    return;
+  }
+  temporaries_possible_ = false;
   std::vector<gobject*> temporaries;
   objects_.for_each([&](gobject& o) {
     if (o.is_temporary()) temporaries.push_back(&o);
@@ -506,7 +527,8 @@ void constraint_engine::reset_objects(bool numeric) {
   remove_temporaries();
   objects_.for_each([](gobject& o) { o.reset(); });
   managers_.reset_offers();
-  objects_.for_each([&](gobject& o) { o.after_reset(*this, numeric); });
+  // No kind overrides after_reset: only the literal planning walks the list to call it.
+  if (literal_planning_) objects_.for_each([&](gobject& o) { o.after_reset(*this, numeric); });
 }
 
 void constraint_engine::reset_plan(bool numeric) {
@@ -582,6 +604,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
   reset_plan(numeric);
   seed(skip_verification);
   gobject* v = take_from_queue();
+  bool all_planned = false;
   for (;;) {
     while (v) {
       process(v, numeric);
@@ -597,17 +620,28 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
       v = apply_rules();
       forget_held_starts();
     }
-    if (!v) {
+    // Every planning ends here with the whole graph planned. The managers, the free-vertex
+    // search and the fixed-vertex finder look at unplanned objects only, so then they would
+    // each walk the list to find nothing.
+    const bool settled = !literal_planning_ && !v && !any_open_object();
+    if (!v && !settled) {
       if (try_managers(false)) v = take_from_queue();
       forget_held_starts();
     }
-    if (!v) {
+    if (!v && !settled) {
       if (find_free_vertex(false, false, true)) v = take_from_queue();
       forget_held_starts();
     }
     if (v) continue;
 
+    all_planned = settled;
     if (fixed_mode_) break;
+    if (settled) {
+      // What a fixed-vertex search finding nothing leaves.
+      clear_holder();
+      forget_held_starts();
+      break;
+    }
     const bool chosen = choose_fixed_vertex_set();
     forget_held_starts();
     if (!chosen) break;
@@ -635,8 +669,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
     v = take_from_queue();
   }
 
-  bool all_planned = true;
-  each_live(objects_, [&](gobject& o) { all_planned = all_planned && o.is_planned(); });
+  if (!all_planned) all_planned = !any_open_object();
   if (!all_planned) return failed;
   if (!fixed_mode_ || !context_) return solved;
   std::uint8_t first = 0;
@@ -672,6 +705,12 @@ bool constraint_engine::check_plan() {
 
 // ---- Routes out of a stuck planning.
 
+bool constraint_engine::any_open_object() const {
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (!o->is_planned()) return true;
+  return false;
+}
+
 bool constraint_engine::choose_construction_checked(gobject* v, bool skip_verification) {
   std::unique_ptr<construction> step;
   if (!v->choose_construction(step, true) || !step) return false;
@@ -702,14 +741,12 @@ gobject* constraint_engine::literal_held_start(bool skip_verification, bool tang
 gobject* constraint_engine::indexed_held_start(bool skip_verification, bool tangency_only) {
   if (!held_.valid || held_.list_count != objects_.count()) build_held_starts();
   const int a = skip_verification ? 1 : 0;
-  std::set<std::int32_t>& pending = held_.pending[a][tangency_only ? 1 : 0];
-  for (auto it = pending.begin(); it != pending.end();) {
-    const std::int32_t i = *it;
+  held_start_index::position_set& pending = held_.pending[a][tangency_only ? 1 : 0];
+  for (std::int32_t i = pending.next(0); i >= 0; i = pending.next(i + 1)) {
     held_start_index::entry& x = held_.entries[static_cast<std::size_t>(i)];
     gobject* o = x.object;
     // Within one planning an object that is planned or no longer held stays so.
     if (o->is_removed() || o->is_planned() || !o->is_held() || o->has_fixed_bit()) {
-      it = pending.erase(it);
       for (auto& level : held_.pending)
         for (auto& set : level) set.erase(i);
       if (x.failed[0]) --held_.failures;
@@ -718,7 +755,7 @@ gobject* constraint_engine::indexed_held_start(bool skip_verification, bool tang
       continue;
     }
     if (gobject* v = try_unhold(o, skip_verification)) return v;
-    it = pending.erase(it);
+    pending.erase(i);
     held_.pending[a][tangency_only ? 0 : 1].erase(i);
     x.failed[a] = true;
     ++held_.failures;
@@ -729,23 +766,33 @@ gobject* constraint_engine::indexed_held_start(bool skip_verification, bool tang
   return nullptr;
 }
 
+namespace {
+
+bool by_object_then_position(const std::pair<const gobject*, std::int32_t>& a,
+                             const std::pair<const gobject*, std::int32_t>& b) {
+  if (a.first != b.first) return std::less<const gobject*>()(a.first, b.first);
+  return a.second < b.second;
+}
+
+}  // namespace
+
 void constraint_engine::build_held_starts() {
   held_.entries.clear();
   held_.position.clear();
-  for (auto& level : held_.pending)
-    for (auto& set : level) set.clear();
   held_.failures = 0;
   for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
     if (o->is_planned() || !o->is_held() || o->has_fixed_bit()) continue;
     const auto i = static_cast<std::int32_t>(held_.entries.size());
     held_.entries.push_back({o, is_tangency_point(*o), false, {false, false}});
-    held_.position.emplace(o, i);
+    held_.position.emplace_back(o, i);
   }
-  // Built in list order, so every insertion goes at the end.
+  std::sort(held_.position.begin(), held_.position.end(), by_object_then_position);
+  for (auto& level : held_.pending)
+    for (auto& set : level) set.reset(held_.entries.size());
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(held_.entries.size()); ++i) {
     for (auto& level : held_.pending) {
-      level[0].insert(level[0].end(), i);
-      if (held_.entries[static_cast<std::size_t>(i)].tangency) level[1].insert(level[1].end(), i);
+      level[0].insert(i);
+      if (held_.entries[static_cast<std::size_t>(i)].tangency) level[1].insert(i);
     }
   }
   held_.list_count = objects_.count();
@@ -753,8 +800,11 @@ void constraint_engine::build_held_starts() {
 }
 
 void constraint_engine::retry_held_start(const gobject* o) {
-  const auto found = held_.position.find(o);
-  if (found == held_.position.end()) return;
+  // The first of an object held twice, as the list has it.
+  const auto found =
+      std::lower_bound(held_.position.begin(), held_.position.end(),
+                       std::pair<const gobject*, std::int32_t>(o, -1), by_object_then_position);
+  if (found == held_.position.end() || found->first != o) return;
   held_start_index::entry& x = held_.entries[static_cast<std::size_t>(found->second)];
   for (int a = 0; a < 2; ++a) {
     if (x.dropped || !x.failed[a]) continue;
@@ -1029,7 +1079,9 @@ bool constraint_engine::is_fixed_by_set(const gobject* v) const {
 std::int32_t constraint_engine::solve_pass() {
   if (context_) context_->begin_solve();
   if (dirty_) {
-    reset_plan(true);
+    // Planning starts with the reset: holds go on points and expressions only, which the
+    // reset keeps, so one reset after them leaves what a reset before them and another did.
+    if (literal_planning_) reset_plan(true);
     set_holds(hold_free_objects());
     replan(false);
     if (context_) context_->restart();

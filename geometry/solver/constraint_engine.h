@@ -1,10 +1,11 @@
 // The constraint engine: object list, insertion and removal, trial state, planning and solving.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "geometry/numeric/transform.h"
@@ -144,8 +145,10 @@ class constraint_engine {
   const transform& frame_transform() const { return frame_; }
   bool transform_changed() const { return transform_changed_; }
 
-  // The planner's held-start search rescans the object list from its head on every call;
-  // kept to check the indexed search against.
+  // The planner as written: the held-start search rescans the object list from its head on
+  // every call, a planning with everything planned still asks every route, and each reset
+  // walks for temporaries and calls every object's after-reset hook. Kept to check the
+  // cheaper bookkeeping against.
   void set_literal_planning(bool literal) { literal_planning_ = literal; }
   bool literal_planning() const { return literal_planning_; }
 
@@ -172,6 +175,8 @@ class constraint_engine {
   bool choose_edges(gobject* v, gob_list& chosen);
   bool choose_subset(gobject* v, gob_list& edges, std::int32_t k, gob_list& chosen);
   bool find_fixed_vertex_set();
+  // Some live object is not planned yet.
+  bool any_open_object() const;
   bool choose_fixed_vertex_set();
 
  private:
@@ -189,10 +194,33 @@ class constraint_engine {
       bool dropped = false;
       bool failed[2] = {false, false};
     };
+    // Positions as bits: a planning fills the sets with every position and then takes them out
+    // and puts them back one at a time, which an ordered tree paid for with a node each.
+    struct position_set {
+      std::vector<std::uint64_t> words;
+      void reset(std::size_t count) { words.assign((count + 63) / 64, 0); }
+      void insert(std::int32_t i) { words[static_cast<std::size_t>(i) >> 6] |= bit(i); }
+      void erase(std::int32_t i) { words[static_cast<std::size_t>(i) >> 6] &= ~bit(i); }
+      // The smallest member at or above i; -1 when there is none. A walk by it meets what was
+      // put back above it on its way, as a walk of an ordered set does.
+      std::int32_t next(std::int32_t i) const {
+        std::size_t w = static_cast<std::size_t>(i) >> 6;
+        if (w >= words.size()) return -1;
+        std::uint64_t m = words[w] & (~std::uint64_t{0} << (i & 63));
+        while (m == 0) {
+          if (++w == words.size()) return -1;
+          m = words[w];
+        }
+        return static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(m)));
+      }
+      static std::uint64_t bit(std::int32_t i) { return std::uint64_t{1} << (i & 63); }
+    };
     std::vector<entry> entries;
-    std::unordered_map<const gobject*, std::int32_t> position;
+    // Each entry's object and position, sorted, for the retries' lookups: rebuilt by every
+    // planning into the capacity the last one left, where a hash map allocated per entry.
+    std::vector<std::pair<const gobject*, std::int32_t>> position;
     // [skip verification][tangency points only]: positions still worth trying.
-    std::set<std::int32_t> pending[2][2];
+    position_set pending[2][2];
     std::int32_t failures = 0;
     std::int32_t list_count = -1;
     bool valid = false;
@@ -242,6 +270,8 @@ class constraint_engine {
   held_start_index held_;
   bool literal_planning_ = false;
   bool numbers_only_ = false;
+  // Objects came in since temporaries were last removed.
+  bool temporaries_possible_ = false;
   std::int32_t congruence_numbering_holds_ = 0;
   bool congruence_numbering_due_ = false;
 };

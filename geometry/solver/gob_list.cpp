@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/NameGenerator.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_kind.h"
@@ -24,7 +25,9 @@ gob_list::~gob_list() {
 void gob_list::append(gobject* object) {
   if (!object) return;
   object->AddReference();
+  ZQListNode* was_last = LastNode();
   Append(object);
+  before_last_ = was_last;
 }
 
 void gob_list::prepend(gobject* object) {
@@ -35,15 +38,20 @@ void gob_list::insert_raw_front(gobject* object) {
   if (!object) return;
   object->AddReference();
   Insert(object);
+  before_last_ = nullptr;
 }
 
 void gob_list::insert_after(ZQListNode* node, gobject* object) {
   if (!object) return;
   object->AddReference();
-  if (!node || node == LastNode())
+  ZQListNode* was_last = LastNode();
+  if (!node || node == was_last) {
     Append(object);
-  else
+    before_last_ = was_last;
+  } else {
     InsertAfter(node, object);
+    before_last_ = nullptr;
+  }
 }
 
 gobject* gob_list::first() {
@@ -87,6 +95,7 @@ gobject* gob_list::next_open_unlocked(gob_cursor& walk) {
 
 bool gob_list::pop_front(gobject_ptr& out) {
   if (IsEmpty()) return false;
+  before_last_ = nullptr;
   gobject* o = item(RemoveFirst());
   // The list's reference passes to the caller's handle.
   out = gobject_ptr(o);
@@ -99,6 +108,7 @@ void gob_list::remove(gobject* object) {
   // One walk: the count tells whether an element held it.
   const std::int32_t before = Count();
   Remove(object);
+  if (Count() != before) before_last_ = nullptr;
   if (Count() != before) object->ReleaseReference();
 }
 
@@ -115,13 +125,33 @@ gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
 }
 
 void gob_list::clear() {
+  before_last_ = nullptr;
   while (!IsEmpty()) item(RemoveFirst())->ReleaseReference();
+  // Again after the releases: an object they end may append to this list, which sets the hint
+  // to a node the loop then frees.
+  before_last_ = nullptr;
+}
+
+bool gob_list::move_next_to_last_to_back(const gobject* object) {
+  if (!object || !before_last_ || before_last_->item != object) return false;
+  QUIRELLE_ASSERT(before_last_->next == LastNode() && Count() >= 2);
+  // Exchanging the last two items keeps every node, and with it the hint.
+  std::swap(before_last_->item, LastNode()->item);
+  return true;
 }
 
 void gob_list::copy_into(gob_list& other) const {
   if (&other == this) return;
   other.clear();
   for_each([&](gobject& o) { other.append(&o); });
+}
+
+void gob_list::take_all_from(gob_list& other) {
+  if (&other == this) return;
+  clear();
+  Splice(other);
+  before_last_ = nullptr;
+  other.before_last_ = nullptr;
 }
 
 std::int32_t gob_list::index_of(const gobject* object) const {
@@ -293,7 +323,9 @@ bool gob_list::purge_removed(NameGenerator* names) {
     o->detach();
   }
   if (removed == 0) return false;
-  // Rebuilt in one pass so that purging stays linear in the list's length.
+  // Rebuilt in one pass so that purging stays linear in the list's length. The hint goes before
+  // and after the pass, as in clear.
+  before_last_ = nullptr;
   for (std::int32_t n = Count(); n > 0; --n) {
     gobject* o = item(RemoveFirst());
     if (o->is_removed())
@@ -301,6 +333,7 @@ bool gob_list::purge_removed(NameGenerator* names) {
     else
       Append(o);
   }
+  before_last_ = nullptr;
   own_ = cursor();
   return true;
 }

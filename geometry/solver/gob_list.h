@@ -52,6 +52,9 @@ class gob_list : protected ZQList {
   void clear();
   // Replaces other's elements by this list's, removed ones included.
   void copy_into(gob_list& other) const;
+  // Replaces this list's elements by other's, removed ones included, and leaves other empty:
+  // the nodes move over, so nothing is copied and no reference changes hands.
+  void take_all_from(gob_list& other);
   // Position among the non-removed elements; -1 when absent.
   std::int32_t index_of(const gobject* object) const;
   void exchange_with_index(const gobject* object, std::int32_t n);
@@ -63,7 +66,14 @@ class gob_list : protected ZQList {
   gobject* front() const { return static_cast<gobject*>(First()); }
   gobject* back() const { return static_cast<gobject*>(Last()); }
   // Sorts the elements by the comparison (see ZQList::SortItems).
-  void sort(const EntityComparison& comparison) { SortItems(comparison); }
+  void sort(const EntityComparison& comparison) {
+    before_last_ = nullptr;
+    SortItems(comparison);
+  }
+  // When the list knows object to hold its next-to-last element, exchanges the last two and
+  // answers true: what taking the object out and appending it does when it is held once, in
+  // constant time. False, and no change, when the list does not know it so.
+  bool move_next_to_last_to_back(const gobject* object);
 
   // Every element, removed ones included. The callback must not change the list.
   template <class F>
@@ -124,6 +134,9 @@ class gob_list : protected ZQList {
   void drop_node(ZQListNode* previous, ZQListNode* node);
 
   gob_cursor own_{*this};
+  // The node before the last one, as appending left it; null once anything else relinked the
+  // list. Exchanges of items keep it.
+  ZQListNode* before_last_ = nullptr;
 };
 
 // Kept in ascending ce_type; a new element goes before the first whose ce_type is at least

@@ -737,10 +737,10 @@ struct Strip {
 };
 
 template <class Kinds>
-void expect_alike_plans(std::uint32_t seeds) {
+void expect_alike_plans(std::uint32_t seeds, int shortest = 3, int step = 9) {
   int failed = 0;
   for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
-    const int n = 3 + static_cast<int>(seed % 7) * 9;
+    const int n = shortest + static_cast<int>(seed % 7) * step;
     Strip<Kinds> indexed(seed, n, false);
     Strip<Kinds> literal(seed, n, true);
     EXPECT_EQ(indexed.raw_plan(), literal.raw_plan()) << "seed " << seed;
@@ -778,6 +778,11 @@ TEST(HeldStartSearch, PlansGeneratedStripsAsTheLiteralSearchDoes) {
 
 TEST(HeldStartSearch, PlansGeneratedStripsOfPointsAndDistancesAsTheLiteralSearchDoes) {
   expect_alike_plans<FigureKinds>(60);
+}
+
+// Strips of 61 to 241 points: the index keeps its positions in words of 64.
+TEST(HeldStartSearch, PlansLongGeneratedStripsAsTheLiteralSearchDoes) {
+  expect_alike_plans<TestKinds>(14, 61, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldStartSearches, Figure, ::testing::Values(false, true),

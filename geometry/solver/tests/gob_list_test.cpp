@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/core/EntityComparison.h"
 #include "engine/nodes/NameGenerator.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
@@ -107,6 +110,38 @@ TEST(GobList, PopReplaceAndExchange) {
   EXPECT_EQ(names(copy), (std::vector<std::string>{"A", "B"}));
 }
 
+// Taking all of another list: its elements in its order, removed ones too, with the references
+// they had; the list's own elements are let go and the other is left empty.
+TEST(GobList, TakingAllMovesTheElementsAndTheirReferences) {
+  RefCountPtr<point> a(new point("A"));
+  RefCountPtr<point> b(new point("B"));
+  RefCountPtr<point> c(new point("C"));
+  gob_list list, other;
+  for (auto* o : {a.Get(), c.Get()}) list.append(o);
+  for (auto* o : {b.Get(), a.Get(), b.Get()}) other.append(o);
+  b->set_state(membership_state::removed);
+  list.take_all_from(other);
+  EXPECT_TRUE(other.is_empty());
+  const auto raw = [](gob_list& l) {
+    std::vector<std::string> out;
+    for (gobject* o = l.first_raw(); o; o = l.next_raw()) out.push_back(name_of(*o));
+    return out;
+  };
+  EXPECT_EQ(raw(list), (std::vector<std::string>{"B", "A", "B"}));
+  EXPECT_EQ(a->ReferenceCount(), 2);
+  EXPECT_EQ(b->ReferenceCount(), 3);
+  EXPECT_EQ(c->ReferenceCount(), 1) << "let go with the list's old elements";
+  list.take_all_from(list);
+  EXPECT_EQ(list.count(), 3);
+  other.append(c.Get());
+  other.take_all_from(list);
+  EXPECT_EQ(raw(other), (std::vector<std::string>{"B", "A", "B"}));
+  EXPECT_TRUE(list.is_empty());
+  list.append(c.Get());
+  EXPECT_EQ(raw(list), (std::vector<std::string>{"C"})) << "an emptied list takes new elements";
+  b->set_state(membership_state::added);
+}
+
 // Removal takes the first holder and its reference only; an absent object keeps its count, and
 // a removed-state element is taken like any other.
 TEST(GobList, RemoveTakesTheFirstHolderAndItsReferenceOnly) {
@@ -128,6 +163,247 @@ TEST(GobList, RemoveTakesTheFirstHolderAndItsReferenceOnly) {
   list.remove(a.Get());
   EXPECT_TRUE(list.is_empty());
   EXPECT_EQ(a->ReferenceCount(), 1);
+}
+
+// A requeue's exchange of the last two lands every object where taking it out and appending it
+// would, after any mix of the list's other changes; appending leaves it able to.
+TEST(GobList, NextToLastMovesBackAsTakingAndAppendingDoes) {
+  std::mt19937 random(71);
+  std::vector<RefCountPtr<point>> points;
+  for (const char* name : {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7"})
+    points.emplace_back(new point(name));
+  gob_list list;
+  std::vector<gobject*> model;
+  const auto held = [&](gobject* o) { return std::find(model.begin(), model.end(), o); };
+  const auto raw = [&] {
+    std::vector<gobject*> out;
+    for (gobject* o = list.first_raw(); o; o = list.next_raw()) out.push_back(o);
+    return out;
+  };
+  int exchanged = 0;
+  for (int step = 0; step < 3000; ++step) {
+    gobject* x = points[random() % points.size()].Get();
+    const bool in = held(x) != model.end();
+    switch (random() % 9) {
+      case 0:
+      case 1:
+        if (!in) list.append(x), model.push_back(x);
+        break;
+      case 2:
+        if (!in) list.prepend(x), model.insert(model.begin(), x);
+        break;
+      case 3:
+        if (in) list.remove(x), model.erase(held(x));
+        break;
+      case 4: {
+        gobject_ptr out;
+        if (list.pop_front(out)) model.erase(model.begin());
+        break;
+      }
+      case 5:
+        if (in) {
+          const auto n = static_cast<std::int32_t>(random() % model.size());
+          list.exchange_with_index(x, n);
+          std::iter_swap(held(x), model.begin() + n);
+        }
+        break;
+      case 6: {
+        gob_list other;
+        list.copy_into(other);
+        if (!in && random() % 2) other.append(x);
+        list.take_all_from(other);
+        model = raw();
+        break;
+      }
+      case 7:
+        if (random() % 4 == 0) list.clear(), model.clear();
+        break;
+      default: break;
+    }
+    if (model.size() >= 2) {
+      gobject* next_to_last = model[model.size() - 2];
+      if (list.move_next_to_last_to_back(next_to_last)) {
+        ++exchanged;
+        model.erase(model.end() - 2);
+        model.push_back(next_to_last);
+      }
+      if (model.size() > 2)
+        EXPECT_FALSE(list.move_next_to_last_to_back(model.front()))
+            << "only the next-to-last element moves";
+    }
+    ASSERT_EQ(raw(), model) << step;
+  }
+  EXPECT_GT(exchanged, 100);
+}
+
+// A point whose end appends another object to a list: the release of an element inside one of
+// the list's own changes re-enters the list.
+class appending_when_gone : public point {
+ public:
+  appending_when_gone(gob_list& list, gobject* survivor)
+      : point("D"), list_(list), survivor_(survivor) {}
+  ~appending_when_gone() override { list_.append(survivor_); }
+
+ private:
+  gob_list& list_;
+  gobject* survivor_;
+};
+
+class by_name : public EntityComparison {
+ public:
+  CompareResult compare(const void* a, const void* b) const override {
+    return CompareOrdered(name_of(*static_cast<const gobject*>(a)),
+                          name_of(*static_cast<const gobject*>(b)));
+  }
+  EntityComparison* Clone() const override { return new by_name; }
+};
+
+// Every change of the list against a plain list of the same elements: the order and the
+// references agree after each one, and the requeue's exchange then moves only the next-to-last
+// element, trading it with the last. Some changes let go of an element whose end appends to
+// the list while the change runs; the list must not keep a hint to a node that change freed.
+TEST(GobList, EveryChangeKeepsAPlainListsOrderAndTheExchangeSound) {
+  std::mt19937 random(113);
+  std::vector<RefCountPtr<point>> points;
+  for (const char* name : {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7"})
+    points.emplace_back(new point(name));
+  gob_list list;
+  std::vector<gobject*> model;
+  const auto pick = [&] { return points[random() % points.size()].Get(); };
+  const auto first_of = [&](gobject* o) { return std::find(model.begin(), model.end(), o); };
+  // Held by the list alone, so that the list's release ends it.
+  const auto doomed = [&](gobject* survivor, bool at_front = false) {
+    gobject* d = new appending_when_gone(list, survivor);
+    if (at_front) {
+      list.prepend(d);
+      model.insert(model.begin(), d);
+    } else {
+      list.append(d);
+      model.push_back(d);
+    }
+    return d;
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"append",
+       [&] {
+         gobject* x = pick();
+         list.append(x);
+         model.push_back(x);
+       }},
+      {"prepend",
+       [&] {
+         gobject* x = pick();
+         list.prepend(x);
+         model.insert(model.begin(), x);
+       }},
+      {"remove",
+       [&] {
+         gobject* x = pick();
+         list.remove(x);
+         if (first_of(x) != model.end()) model.erase(first_of(x));
+       }},
+      {"remove the last holder",
+       [&] {
+         gobject* survivor = pick();
+         gobject* d = doomed(survivor);
+         list.remove(d);
+         model.erase(first_of(d));
+         model.push_back(survivor);
+       }},
+      {"pop the front",
+       [&] {
+         gobject_ptr out;
+         if (list.pop_front(out)) model.erase(model.begin());
+       }},
+      {"replace",
+       [&] {
+         gobject* x = pick();
+         gobject* y = pick();
+         list.replace(x, y);
+         if (first_of(x) != model.end()) *first_of(x) = y;
+       }},
+      {"exchange",
+       [&] {
+         if (model.empty()) return;
+         gobject* x = model[random() % model.size()];
+         const auto n = static_cast<std::int32_t>(random() % model.size());
+         list.exchange_with_index(x, n);
+         std::iter_swap(first_of(x), model.begin() + n);
+       }},
+      {"sort",
+       [&] {
+         list.sort(by_name());
+         std::stable_sort(model.begin(), model.end(),
+                          [](gobject* a, gobject* b) { return name_of(*a) < name_of(*b); });
+       }},
+      {"purge",
+       [&] {
+         gobject* survivor = random() % 2 ? pick() : nullptr;
+         gobject* d = survivor ? doomed(survivor, random() % 2) : nullptr;
+         for (gobject* o : model)
+           if (random() % 4 == 0) o->set_state(membership_state::removed);
+         if (d) d->set_state(membership_state::removed);
+         const auto removed = [](gobject* o) { return o->is_removed(); };
+         // The rebuild keeps the order, so what the doomed element appends takes its place.
+         const auto place =
+             d ? std::count_if(model.begin(), first_of(d), [&](gobject* o) { return !removed(o); })
+               : 0;
+         if (d) model.erase(first_of(d));
+         list.purge_removed(nullptr);
+         std::erase_if(model, removed);
+         if (survivor) model.insert(model.begin() + place, survivor);
+         for (auto& p : points) p->set_state(membership_state::added);
+       }},
+      {"clear",
+       [&] {
+         if (random() % 2) doomed(pick(), random() % 2);
+         list.clear();
+         model.clear();
+       }},
+      {"take a copy",
+       [&] {
+         gob_list other;
+         list.copy_into(other);
+         if (random() % 2) other.append(pick());
+         std::vector<gobject*> taken;
+         for (gobject* o = other.first_raw(); o; o = other.next_raw()) taken.push_back(o);
+         if (random() % 2) doomed(pick(), random() % 2);
+         list.take_all_from(other);
+         model = taken;
+       }},
+  };
+  const auto raw = [&] {
+    std::vector<gobject*> out;
+    for (gobject* o = list.first_raw(); o; o = list.next_raw()) out.push_back(o);
+    return out;
+  };
+  int exchanged = 0;
+  for (int step = 0; step < 4000; ++step) {
+    // Appends twice as often as anything else, so that the list grows.
+    const std::size_t c = random() % (changes.size() + 2);
+    const Change& change = changes[c < changes.size() ? c : 0];
+    change.apply();
+    ASSERT_EQ(raw(), model) << step << ": " << change.name;
+    for (auto& p : points)
+      ASSERT_EQ(p->ReferenceCount(), 1 + std::count(model.begin(), model.end(), p.Get()))
+          << step << ": " << change.name;
+    gobject* other = pick();
+    if (model.size() < 2 || other != model[model.size() - 2])
+      ASSERT_FALSE(list.move_next_to_last_to_back(other)) << step << ": " << change.name;
+    if (model.size() >= 2 && random() % 2) {
+      gobject* next_to_last = model[model.size() - 2];
+      if (list.move_next_to_last_to_back(next_to_last)) {
+        ++exchanged;
+        std::iter_swap(model.end() - 2, model.end() - 1);
+      }
+      ASSERT_EQ(raw(), model) << step << ": exchange after " << change.name;
+    }
+  }
+  EXPECT_GT(exchanged, 200);
 }
 
 // Many moves at once land every object where the moves one by one would, on lists with
