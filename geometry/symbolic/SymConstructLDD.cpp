@@ -53,6 +53,25 @@ void SymConstructLDD::compute() {
   StoreLine(line);
 }
 
+void SymConstructLDD::compute_numbers() {
+  if (ExactPartMayReset()) {
+    compute();
+    after_compute();
+    return;
+  }
+  ComputeNumeric();
+}
+
+bool SymConstructLDD::ExactPartMayReset() {
+  gobject* k1 = other1();
+  gobject* k2 = other2();
+  if (!formulas() || !relation1() || !relation2() || !k1 || !k2 || !IsPointLike(*k1) ||
+      !IsPointLike(*k2) || !context() || !TargetRecord())
+    return true;
+  if (!SymBasicGeomObj::ForObject(k1) || !SymBasicGeomObj::ForObject(k2)) return true;
+  return SameCentre(*k1, *k2);
+}
+
 bool SymConstructLDD::ComputeLine(SymLine& out) {
   edge* r1 = relation1();
   edge* r2 = relation2();

@@ -12,6 +12,10 @@ class SymConstructLDD : public SymConstructionStep<construct_l_d_d> {
   using SymConstructionStep::SymConstructionStep;
 
   void compute() override;
+  // The numeric line alone, unless the exact part would reset the step (inputs it does not
+  // handle, centres that coincide): then the whole step runs, so that a pass of numbers leaves
+  // the target as a whole pass does.
+  void compute_numbers() override;
 
   // The tangent to circle b at its point a: applies only when the target touches b and a lies
   // on b; otherwise false and out is left alone. The normal points away from b's centre on the
@@ -20,4 +24,6 @@ class SymConstructLDD : public SymConstructionStep<construct_l_d_d> {
 
  private:
   bool ComputeLine(SymLine& out);
+  // Whether the exact part may reset the step whatever the known values hold.
+  bool ExactPartMayReset();
 };

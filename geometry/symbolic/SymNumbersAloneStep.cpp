@@ -3,9 +3,11 @@
 
 #include "geometry/symbolic/SymConstructCD.h"
 #include "geometry/symbolic/SymConstructCDD.h"
+#include "geometry/symbolic/SymConstructLDD.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
 
 bool NumbersAloneStep(const construction& step) {
   return dynamic_cast<const SymNullPointConstruction*>(&step) ||
-         dynamic_cast<const SymConstructCD*>(&step) || dynamic_cast<const SymConstructCDD*>(&step);
+         dynamic_cast<const SymConstructCD*>(&step) ||
+         dynamic_cast<const SymConstructCDD*>(&step) || dynamic_cast<const SymConstructLDD*>(&step);
 }

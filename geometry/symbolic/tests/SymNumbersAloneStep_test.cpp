@@ -21,6 +21,7 @@
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymConstructCD.h"
 #include "geometry/symbolic/SymConstructCDD.h"
+#include "geometry/symbolic/SymConstructLDD.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymNullPointConstruction.h"
 #include "geometry/symbolic/SymNumbersAloneStep.h"
@@ -52,10 +53,29 @@ class NumbersAloneDefinitions : public SymScalarFunctional {
 
 struct NumbersAloneFigure {
   // kind 0: a strip of points tied to the two before by user-variable distances; kind 1: a
-  // triangle of user-variable sides; kind 2: that triangle with a point at one distance from C.
+  // triangle of user-variable sides; kind 2: that triangle with a point at one distance from C;
+  // kind 3: the triangle with its three sides drawn as segments and a point on AB; kind 4: the
+  // strip with a segment from each point to the next and a point on the second.
   NumbersAloneFigure(int kind, int n, double scale, bool literal) : scale(scale) {
     engine.set_literal_trial(literal);
-    if (kind == 0) {
+    if (kind == 4) {
+      for (int i = 0; i < n; ++i) Point(i, i % 2 ? 0.9 : 0);
+      for (int k = 2; k < n; ++k)
+        for (int back : {1, 2}) Tie(k, k - back);
+      for (int i = 0; i + 1 < n; ++i) Join(i, i + 1);
+      OnSegment(1.4, 0.5, 1);
+    } else if (kind == 3) {
+      Point(0, 0);
+      Point(6.2, 0.1);
+      Point(0.7, 3.8);
+      Tie(1, 0, 6);
+      Tie(2, 1, 5);
+      Tie(2, 0, 4);
+      Join(0, 1);
+      Join(1, 2);
+      Join(2, 0);
+      OnSegment(2.5, 0.3, 0);
+    } else if (kind == 0) {
       for (int i = 0; i < n; ++i) Point(i, i % 2 ? 0.9 : 0);
       for (int k = 2; k < n; ++k)
         for (int back : {1, 2}) Tie(k, k - back);
@@ -87,6 +107,15 @@ struct NumbersAloneFigure {
     engine.add_distance(p, q, v);
     sides.push_back(v);
   }
+  void Join(int i, int j) {
+    segments.push_back(engine.add_segment(points[static_cast<std::size_t>(i)].Get(),
+                                          points[static_cast<std::size_t>(j)].Get(), false));
+  }
+  // A point placed near the segment and held on it.
+  void OnSegment(double x, double y, std::size_t segment) {
+    Point(x, y);
+    engine.add_incidence(points.back().Get(), segments[segment].Get());
+  }
   bool Solve() { return engine.solve(false) == constraint_engine::solved; }
   bool Drag(int i, double dx, double dy) {
     engine.clear_flags();
@@ -112,6 +141,12 @@ struct NumbersAloneFigure {
       add(exact.GetX());
       add(exact.GetY());
     }
+    for (const gobject_ptr& l : segments) {
+      const SymLine exact = SymBasicGeomObj::ForObject(l.Get())->SymbolicLine();
+      add(exact.A());
+      add(exact.B());
+      add(exact.C());
+    }
     add(Measured());
     definitions = walk.definitions;
     return texts;
@@ -120,6 +155,7 @@ struct NumbersAloneFigure {
   double scale;
   SymFigureEngine engine;
   std::vector<gobject_ptr> points;
+  std::vector<gobject_ptr> segments;
   std::vector<SymScalar> sides;
 };
 
@@ -155,6 +191,19 @@ TEST(NumbersAloneStep, TheFreePointAndTheOneAndTwoConditionStepsAreTheStepsOfNum
   EXPECT_TRUE(figure.engine.current_plan()->numbers_alone());
 }
 
+// The segments' lines, through two known points, serve a pass of numbers too.
+TEST(NumbersAloneStep, SegmentLinesThroughTwoPointsAreStepsOfNumbers) {
+  NumbersAloneFigure figure(3, 0, 1, false);
+  ASSERT_TRUE(figure.Solve());
+  int lines = 0;
+  figure.engine.current_plan()->for_each([&](const construction& step) {
+    if (dynamic_cast<const SymConstructLDD*>(&step)) ++lines;
+    EXPECT_TRUE(NumbersAloneStep(step));
+  });
+  EXPECT_GE(lines, 2);
+  EXPECT_TRUE(figure.engine.current_plan()->numbers_alone());
+}
+
 // Seeded drags, some of them long enough to cross a branch, on each figure at each scale: the
 // figure, the branch report and every exact value agree with passes that derive them all.
 TEST(NumbersAloneStep, DragsEndAsWithPassesThatDeriveEveryExactValue) {
@@ -164,7 +213,7 @@ TEST(NumbersAloneStep, DragsEndAsWithPassesThatDeriveEveryExactValue) {
     int n;
   };
   int crossed = 0;
-  for (const Case c : {Case{0, 5}, Case{0, 9}, Case{1, 0}, Case{2, 0}}) {
+  for (const Case c : {Case{0, 5}, Case{0, 9}, Case{1, 0}, Case{2, 0}, Case{3, 0}, Case{4, 7}}) {
     for (double scale : {0.01, 1.0, 250.0}) {
       NumbersAloneFigure got(c.kind, c.n, scale, false);
       NumbersAloneFigure want(c.kind, c.n, scale, true);
@@ -174,10 +223,11 @@ TEST(NumbersAloneStep, DragsEndAsWithPassesThatDeriveEveryExactValue) {
       std::uniform_int_distribution<int> which(0, count - 1);
       std::uniform_real_distribution<double> step(-0.3, 0.3);
       for (int drag = 0; drag < 10; ++drag) {
-        const int i = drag == 6 ? (c.kind == 0 ? count / 2 : 2) : which(random);
+        const bool strip = c.kind == 0 || c.kind == 4;
+        const int i = drag == 6 ? (strip ? count / 2 : 2) : which(random);
         // The seventh drag pulls a point far across the line of its neighbours.
         const double dx = drag == 6 ? 0 : step(random);
-        const double dy = drag == 6 ? (c.kind == 0 ? -4 : -8) : step(random);
+        const double dy = drag == 6 ? (strip ? -4 : -8) : step(random);
         const bool got_solved = got.Drag(i, dx, dy);
         EXPECT_EQ(got_solved, want.Drag(i, dx, dy));
         crossed += want.engine.variables().trial_result ? 1 : 0;
