@@ -196,7 +196,8 @@ const znItemExtentStore::Grid& znItemExtentStore::CurrentGrid() const {
   return grid_;
 }
 
-void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& recorder) {
+void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& recorder,
+                            int rankFloor) {
   const std::shared_ptr<znItem> locked = item.lock();
   if (!locked) return;
   const auto old = entries_.find(locked.get());
@@ -209,6 +210,7 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
   Entry entry;
   entry.bounds = recorder.GetBounds();
   entry.order = nextOrder_++;
+  entry.rankFloor = rankFloor;
   entry.item = item;
   entry.shapes = recorder;
   wxRectEx total(total_);
