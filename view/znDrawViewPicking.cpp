@@ -33,7 +33,8 @@ void AskHighlight(const znItemExtentStore::Entry& entry, znItemImage* renderer,
 
 void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst,
                                    const znItemExtentStore::Entry** visiting, const wxRect* box,
-                                   bool outlines, const bool* settled, const int* rankBar) {
+                                   bool outlines, const bool* settled, const int* rankBar,
+                                   const int* classBar) {
   znDoc* document = GetDoc();
   if (!document || !document->itemSet) return;
   // Only what the last paint recorded near the box can be hit: an item none of whose shapes
@@ -44,6 +45,7 @@ void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, 
        itemExtents.EntriesNear(reach, box, topFirst, outlines)) {
     const znItemExtentStore::Entry* entry = near.entry;
     if (rankBar && entry->rankFloor >= *rankBar) continue;
+    if (classBar && entry->itemClass > *classBar) continue;
     // Without a highlight the visit of an item whose shapes miss the box would test the box
     // alone and find nothing, which the entry answers without reaching the item.
     const std::uint64_t marks = znSelectionSerial::Current();
@@ -80,7 +82,8 @@ std::list<std::shared_ptr<znItemTarget>> znDrawView::PickClosestTargets(const wx
   if (!document) return {};
   znPickClosestItemsTargetVisitor visitor(this, flags,
                                           wxRect(at.x - size / 2, at.y - size / 2, size, size));
-  VisitRecordedNear(visitor, visitor.reach, false, &visitor.visiting, &visitor.box, true);
+  VisitRecordedNear(visitor, visitor.reach, false, &visitor.visiting, &visitor.box, true, nullptr,
+                    nullptr, &visitor.classBar);
   return visitor.result;
 }
 

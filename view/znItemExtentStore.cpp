@@ -211,6 +211,7 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
   entry.bounds = recorder.GetBounds();
   entry.order = nextOrder_++;
   entry.rankFloor = rankFloor;
+  entry.itemClass = static_cast<int>(locked->GetItemClass());
   entry.item = item;
   entry.shapes = recorder;
   wxRectEx total(total_);

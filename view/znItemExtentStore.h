@@ -23,6 +23,8 @@ class znItemExtentStore {
     std::uint64_t order = 0;  // of filing since the clear: the paint files bottom first
     // No pick ranks the item lower (the renderer's PickRankFloor at filing; 0 when not known).
     int rankFloor = 0;
+    // The item's class code at filing, which the closest picker's order reads.
+    int itemClass = 0;
     // The selection serial at which the pickers last asked whether any key of the item draws a
     // highlight, and the answer: while the serial stays there no item can have gained one, so
     // a box the shapes miss cannot hit the item (kNotAsked: never asked).
