@@ -146,6 +146,30 @@ bool tqShapeSet::Circle::GetPlainHit(PlainHit& hit) const {
   return true;
 }
 
+void tqShapeSet::Circle::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  // A rectangle the test accepts holds a point of the line once grown by the width; within a
+  // quadrant a piece's ends span its box.
+  const double r = radius;
+  const double quarter = M_PI / 2 * r;
+  if (radius < Segment::kPieceLength) {
+    Shape::AddHitBoxes(boxes);
+    return;
+  }
+  const int pieces = static_cast<int>(
+      std::clamp<double>(std::ceil(quarter / Segment::kPieceLength), 2, kMostQuadrantPieces));
+  const std::int64_t grow = std::int64_t(std::max(width, 0)) + kHitBoxMargin;
+  for (int i = 0; i < 4 * pieces; ++i) {
+    const double a0 = M_PI / 2 * i / pieces, a1 = M_PI / 2 * (i + 1) / pieces;
+    const double x0 = cx + r * std::cos(a0), y0 = cy + r * std::sin(a0);
+    const double x1 = cx + r * std::cos(a1), y1 = cy + r * std::sin(a1);
+    const std::int64_t left = std::int64_t(std::floor(std::min(x0, x1))) - grow;
+    const std::int64_t top = std::int64_t(std::floor(std::min(y0, y1))) - grow;
+    const std::int64_t right = std::int64_t(std::ceil(std::max(x0, x1))) + 1 + grow;
+    const std::int64_t bottom = std::int64_t(std::ceil(std::max(y0, y1))) + 1 + grow;
+    boxes.push_back(tqShapeSet_cpp::ClampedRect(left, top, right - left, bottom - top));
+  }
+}
+
 void tqShapeSet::Circle::Draw(tqDC* dc, const wxColour& colour, int extra) const {
   dc->SetPen(tqShapeSet_cpp::PenOf(colour, width, extra));
   dc->SetBrush(*wxTRANSPARENT_BRUSH);
@@ -161,6 +185,10 @@ bool tqShapeSet::SolidCircle::Hit(const wxRect& r, bool outlineOnly) const {
   PlainHit hit;
   GetPlainHit(hit);
   return hit.Hit(r, outlineOnly);
+}
+
+void tqShapeSet::SolidCircle::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  Shape::AddHitBoxes(boxes);
 }
 
 void tqShapeSet::SolidCircle::Draw(tqDC* dc, const wxColour& colour, int extra) const {

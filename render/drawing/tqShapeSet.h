@@ -82,6 +82,11 @@ class tqShapeSet {
     void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
     void Offset(int dx, int dy) override;
     bool GetPlainHit(PlainHit& hit) const override;
+    // Beyond a small radius, pieces of about Segment::kPieceLength pixels along the line, at
+    // least two a quadrant so that none reaches the middle: a pick inside meets none of them.
+    void AddHitBoxes(std::vector<wxRect>& boxes) const override;
+    // Each quadrant's pieces, at most.
+    static constexpr int kMostQuadrantPieces = 16;
     int cx, cy, radius, width;
   };
 
@@ -91,6 +96,8 @@ class tqShapeSet {
     tqShapeKind Kind() const override { return tqShapeKind::SolidCircle; }
     bool Hit(const wxRect& r, bool outlineOnly) const override;
     void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+    // The inside counts: the bounds.
+    void AddHitBoxes(std::vector<wxRect>& boxes) const override;
   };
 
   class Arc : public Shape {

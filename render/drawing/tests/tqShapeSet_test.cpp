@@ -201,4 +201,25 @@ TEST(tqShapeSet, LongStrokesGiveSmallHitBoxes) {
   }
 }
 
+// A large circle is filed as pieces along its line, so a pick about its middle meets none of
+// them; a disc's inside counts, so its box holds the middle.
+TEST(tqShapeSet, LargeCirclesGiveNoHitBoxAtTheirMiddle) {
+  const auto meets = [](const wxRect& a, const wxRect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+           b.y <= a.y + a.height;
+  };
+  for (const int radius : {40, 100, 1000, 100000}) {
+    const int reach = radius / 2;
+    const wxRect middle(500 - reach / 2, 400 - reach / 2, reach, reach);
+    std::vector<wxRect> boxes;
+    tqShapeSet::Circle(500, 400, radius, 3).AddHitBoxes(boxes);
+    EXPECT_LE(boxes.size(), 4u * tqShapeSet::Circle::kMostQuadrantPieces) << radius;
+    for (const wxRect& box : boxes) EXPECT_FALSE(meets(box, middle)) << radius;
+    boxes.clear();
+    tqShapeSet::SolidCircle(500, 400, radius, 3).AddHitBoxes(boxes);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].Contains(middle)) << radius;
+  }
+}
+
 }  // namespace tqShapeSet_test
