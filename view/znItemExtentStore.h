@@ -104,8 +104,10 @@ class znItemExtentStore {
     bool hasPlain;
     // The entry files key -1, whose outline test reads every shape of the entry whole.
     bool readWhole;
+    // The box's place among its shape's (Shape::HitPiece): a curve's piece tests its own run.
+    std::uint32_t index;
     bool Hit(const wxRect& r, bool outlineOnly) const {
-      return hasPlain ? plain.Hit(r, outlineOnly) : shape->Hit(r, outlineOnly);
+      return hasPlain ? plain.Hit(r, outlineOnly) : shape->HitPiece(r, outlineOnly, index);
     }
   };
   struct Grid {

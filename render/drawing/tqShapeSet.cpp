@@ -300,24 +300,29 @@ wxPoint tqShapeSet::Polygon::PointAt(int i) const {
 }
 
 bool tqShapeSet::Polygon::EdgesHit(const wxRect& r) const {
+  for (std::size_t run = 0; run < runs_.size(); ++run)
+    if (RunHit(r, run)) return true;
+  return false;
+}
+
+bool tqShapeSet::Polygon::RunHit(const wxRect& r, std::size_t run) const {
+  QUIRELLE_ASSERT(run < runs_.size());
   const int n = std::min(PointCount(), static_cast<int>(polygon.GetCount()));
   // A segment lies in the box of its ends; the test is a pixel generous on every side.
   const int right = r.x + r.width, bottom = r.y + r.height;
-  for (std::size_t run = 0; run < runs_.size(); ++run) {
-    const RunBox& box = runs_[run];
-    if (box.x1 < r.x - 1 || box.x0 > right || box.y1 < r.y - 1 || box.y0 > bottom) continue;
-    const int first = static_cast<int>(run) * kRunEdges + 1;
-    const int last = std::min(n - 1, first + kRunEdges - 1);
-    for (int i = first; i <= last; ++i) {
-      const wxPoint& a = device_[static_cast<std::size_t>(i - 1)];
-      const wxPoint& b = device_[static_cast<std::size_t>(i)];
-      // An edge whose box misses the rectangle's pixels has neither end in it, and the exact
-      // test's own box check says no: most edges of a run stop here.
-      if (std::max(a.x, b.x) < r.x || std::min(a.x, b.x) > std::int64_t(r.x) + r.width - 1 ||
-          std::max(a.y, b.y) < r.y || std::min(a.y, b.y) > std::int64_t(r.y) + r.height - 1)
-        continue;
-      if (wxRectEx::SegmentIntersectsRect(r, a, b)) return true;
-    }
+  const RunBox& box = runs_[run];
+  if (box.x1 < r.x - 1 || box.x0 > right || box.y1 < r.y - 1 || box.y0 > bottom) return false;
+  const int first = static_cast<int>(run) * kRunEdges + 1;
+  const int last = std::min(n - 1, first + kRunEdges - 1);
+  for (int i = first; i <= last; ++i) {
+    const wxPoint& a = device_[static_cast<std::size_t>(i - 1)];
+    const wxPoint& b = device_[static_cast<std::size_t>(i)];
+    // An edge whose box misses the rectangle's pixels has neither end in it, and the exact
+    // test's own box check says no: most edges of a run stop here.
+    if (std::max(a.x, b.x) < r.x || std::min(a.x, b.x) > std::int64_t(r.x) + r.width - 1 ||
+        std::max(a.y, b.y) < r.y || std::min(a.y, b.y) > std::int64_t(r.y) + r.height - 1)
+      continue;
+    if (wxRectEx::SegmentIntersectsRect(r, a, b)) return true;
   }
   return false;
 }
@@ -336,6 +341,11 @@ void tqShapeSet::Polygon::AddHitBoxes(std::vector<wxRect>& boxes) const {
 bool tqShapeSet::Polygon::Hit(const wxRect& r, bool) const {
   if (!r.Intersects(bounds) || PointCount() < 2) return false;
   return EdgesHit(r);
+}
+
+bool tqShapeSet::Polygon::HitPiece(const wxRect& r, bool, std::size_t run) const {
+  if (!r.Intersects(bounds) || PointCount() < 2) return false;
+  return RunHit(r, run);
 }
 
 void tqShapeSet::Polygon::Draw(tqDC* dc, const wxColour& colour, int extra) const {
