@@ -151,11 +151,14 @@ class znDrawView : public wxView,
   // box, the visitor promises that an item none of whose shapes meets it (only their outlines,
   // with `outlines`, as HitKeyOutline tests) can be hit only through a key that draws a
   // highlight, and such items are passed over while none of their keys can draw one. The walk
-  // ends once `settled` (when given) is set after a visit.
+  // ends once `settled` (when given) is set after a visit. With `rankBar`, the visitor promises
+  // that an item filed with a rank floor not below it cannot change its answer, and with
+  // `classBar` that an item of a class above it cannot; such items are passed over.
   void VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst,
                          const znItemExtentStore::Entry** visiting = nullptr,
                          const wxRect* box = nullptr, bool outlines = false,
-                         const bool* settled = nullptr);
+                         const bool* settled = nullptr, const int* rankBar = nullptr,
+                         const int* classBar = nullptr);
   // Every target whose outline lies under the box of `size` around the point, best first. It
   // changes nothing: a mode that must end its gesture first does so itself.
   std::list<std::shared_ptr<znItemTarget>> PickClosestTargets(const wxPoint& at, int size,

@@ -33,7 +33,8 @@ void AskHighlight(const znItemExtentStore::Entry& entry, znItemImage* renderer,
 
 void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, bool topFirst,
                                    const znItemExtentStore::Entry** visiting, const wxRect* box,
-                                   bool outlines, const bool* settled) {
+                                   bool outlines, const bool* settled, const int* rankBar,
+                                   const int* classBar) {
   znDoc* document = GetDoc();
   if (!document || !document->itemSet) return;
   // Only what the last paint recorded near the box can be hit: an item none of whose shapes
@@ -43,6 +44,8 @@ void znDrawView::VisitRecordedNear(znItemVisitor& visitor, const wxRect& reach, 
   for (const znItemExtentStore::NearEntry& near :
        itemExtents.EntriesNear(reach, box, topFirst, outlines)) {
     const znItemExtentStore::Entry* entry = near.entry;
+    if (rankBar && entry->rankFloor >= *rankBar) continue;
+    if (classBar && entry->itemClass > *classBar) continue;
     // Without a highlight the visit of an item whose shapes miss the box would test the box
     // alone and find nothing, which the entry answers without reaching the item.
     const std::uint64_t marks = znSelectionSerial::Current();
@@ -69,7 +72,7 @@ std::shared_ptr<znItemTarget> znDrawView::PickTarget(const wxPoint& at, int half
   znPickItemTargetVisitor visitor(this, flags,
                                   wxRect(at.x - half, at.y - half, 2 * half, 2 * half));
   VisitRecordedNear(visitor, visitor.reach, true, &visitor.visiting, &visitor.box, false,
-                    &visitor.settled);
+                    &visitor.settled, &visitor.rankBar);
   return visitor.target;
 }
 
@@ -79,7 +82,8 @@ std::list<std::shared_ptr<znItemTarget>> znDrawView::PickClosestTargets(const wx
   if (!document) return {};
   znPickClosestItemsTargetVisitor visitor(this, flags,
                                           wxRect(at.x - size / 2, at.y - size / 2, size, size));
-  VisitRecordedNear(visitor, visitor.reach, false, &visitor.visiting, &visitor.box, true);
+  VisitRecordedNear(visitor, visitor.reach, false, &visitor.visiting, &visitor.box, true, nullptr,
+                    nullptr, &visitor.classBar);
   return visitor.result;
 }
 

@@ -57,7 +57,8 @@ void znDrawVisitor::Draw(const znItemHandle& handle, znItemImage& renderer, bool
   const bool shown = item->IsShown(lookup.get(), showHidden);
   if (!shown && !(ghostHidden && mayGhost)) return;
   if (pass == drawing) view->DrawItemHighlight(*dc, handle, renderer);
-  znExtentRecordingScope scope(dc, &view->itemExtents, handle, pass == measuring, 0);
+  znExtentRecordingScope scope(dc, &view->itemExtents, handle, pass == measuring, 0,
+                               renderer.PickRankFloor(item.get()));
   if (shown) {
     renderer.DrawWithLookup(dc, geometry, handle, lookup.get());
     return;

@@ -5,12 +5,18 @@
 #include "view/znItemExtentStore.h"
 
 znExtentRecordingScope::znExtentRecordingScope(tqDC* dc, znItemExtentStore* store,
-                                               znItemHandle item, bool record, int key)
-    : dc_(dc), store_(store), item_(std::move(item)), record_(record && dc != nullptr) {
+                                               znItemHandle item, bool record, int key,
+                                               int rankFloor)
+    : dc_(dc),
+      store_(store),
+      item_(std::move(item)),
+      record_(record && dc != nullptr),
+      rankFloor_(rankFloor) {
   if (record_) dc_->BeginExtentRecording(key);
 }
 
 znExtentRecordingScope::~znExtentRecordingScope() {
   if (!record_) return;
-  if (dc_->EndExtentRecording() == 0 && store_) store_->Add(item_, dc_->GetExtentRecorder());
+  if (dc_->EndExtentRecording() == 0 && store_)
+    store_->Add(item_, dc_->GetExtentRecorder(), rankFloor_);
 }

@@ -9,9 +9,10 @@ class znItemExtentStore;
 
 class znExtentRecordingScope {
  public:
-  // Nothing happens unless record is set.
+  // Nothing happens unless record is set. The store files the item with the rank floor given
+  // (znItemExtentStore::Add).
   znExtentRecordingScope(tqDC* dc, znItemExtentStore* store, znItemHandle item, bool record,
-                         int key);
+                         int key, int rankFloor = 0);
   ~znExtentRecordingScope();
   znExtentRecordingScope(const znExtentRecordingScope&) = delete;
   znExtentRecordingScope& operator=(const znExtentRecordingScope&) = delete;
@@ -21,4 +22,5 @@ class znExtentRecordingScope {
   znItemExtentStore* store_;
   znItemHandle item_;
   bool record_;
+  int rankFloor_;
 };

@@ -75,16 +75,22 @@ void SortUnique(std::vector<znItemExtentStore::NearEntry>& found, bool lastFiled
   found.resize(kept);
 }
 
-// The hit boxes of every shape the entry filed, each with its shape.
-std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> HitBoxesOf(
-    const znItemExtentStore::Entry& entry) {
-  std::vector<std::pair<wxRect, const tqShapeSet::Shape*>> found;
+// One hit box of a shape, with the shape and the box's place among the shape's boxes.
+struct HitBox {
+  wxRect box;
+  const tqShapeSet::Shape* shape;
+  std::size_t index;
+};
+
+// The hit boxes of every shape the entry filed.
+std::vector<HitBox> HitBoxesOf(const znItemExtentStore::Entry& entry) {
+  std::vector<HitBox> found;
   std::vector<wxRect> boxes;
   for (const auto& [key, set] : entry.shapes.GetFiled())
     for (std::size_t i = 0; i < set.GetCount(); ++i) {
       boxes.clear();
       set[i].AddHitBoxes(boxes);
-      for (const wxRect& box : boxes) found.emplace_back(box, &set[i]);
+      for (std::size_t b = 0; b < boxes.size(); ++b) found.push_back({boxes[b], &set[i], b});
     }
   return found;
 }
@@ -138,8 +144,8 @@ void znItemExtentStore::File(const Entry& entry) const {
         grid_.cells[znItemExtentStore_cpp::CellRange::Key(x, y)].push_back(&entry);
   }
   const bool readWhole = znItemExtentStore_cpp::ReadsWhole(entry.shapes);
-  for (const auto& [box, shape] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
-    Piece piece{box, &entry, shape, {}, false, readWhole};
+  for (const auto& [box, shape, index] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
+    Piece piece{box, &entry, shape, {}, false, readWhole, static_cast<std::uint32_t>(index)};
     piece.hasPlain = shape->GetPlainHit(piece.plain);
     const znItemExtentStore_cpp::CellRange cells(box, kPieceCellSize);
     if (cells.Beyond(znItemExtentStore_cpp::kMostCells)) {
@@ -173,7 +179,7 @@ void znItemExtentStore::Unfile(const Entry& entry) {
       }
   }
   // The shapes are those filed, so their boxes fall in the same cells again.
-  for (const auto& [box, shape] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
+  for (const auto& [box, shape, index] : znItemExtentStore_cpp::HitBoxesOf(entry)) {
     const znItemExtentStore_cpp::CellRange cells(box, kPieceCellSize);
     if (cells.Beyond(znItemExtentStore_cpp::kMostCells)) {
       dropPieces(grid_.widePieces);
@@ -196,7 +202,8 @@ const znItemExtentStore::Grid& znItemExtentStore::CurrentGrid() const {
   return grid_;
 }
 
-void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& recorder) {
+void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& recorder,
+                            int rankFloor) {
   const std::shared_ptr<znItem> locked = item.lock();
   if (!locked) return;
   const auto old = entries_.find(locked.get());
@@ -209,6 +216,8 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
   Entry entry;
   entry.bounds = recorder.GetBounds();
   entry.order = nextOrder_++;
+  entry.rankFloor = rankFloor;
+  entry.itemClass = static_cast<int>(locked->GetItemClass());
   entry.item = item;
   entry.shapes = recorder;
   wxRectEx total(total_);

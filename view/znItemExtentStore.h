@@ -21,6 +21,10 @@ class znItemExtentStore {
   struct Entry {
     wxRect bounds;  // of every shape, so queries skip the entry without looking at its shapes
     std::uint64_t order = 0;  // of filing since the clear: the paint files bottom first
+    // No pick ranks the item lower (the renderer's PickRankFloor at filing; 0 when not known).
+    int rankFloor = 0;
+    // The item's class code at filing, which the closest picker's order reads.
+    int itemClass = 0;
     // The selection serial at which the pickers last asked whether any key of the item draws a
     // highlight, and the answer: while the serial stays there no item can have gained one, so
     // a box the shapes miss cannot hit the item (kNotAsked: never asked).
@@ -41,9 +45,9 @@ class znItemExtentStore {
     }
   };
 
-  // Files the item's recording; an item that already has an entry keeps it, and a gone item
-  // files nothing.
-  void Add(const znItemHandle& item, const tqExtentRecorder& recorder);
+  // Files the item's recording with the lowest rank a pick can give it; an item that already has
+  // an entry keeps it, and a gone item files nothing.
+  void Add(const znItemHandle& item, const tqExtentRecorder& recorder, int rankFloor = 0);
   // Copies the item's recording into the recorder; false when the item is gone or has none.
   bool Get(const znItemHandle& item, tqExtentRecorder& recorder) const;
   // The item's entry, or null; valid until the store next changes.
@@ -100,8 +104,10 @@ class znItemExtentStore {
     bool hasPlain;
     // The entry files key -1, whose outline test reads every shape of the entry whole.
     bool readWhole;
+    // The box's place among its shape's (Shape::HitPiece): a curve's piece tests its own run.
+    std::uint32_t index;
     bool Hit(const wxRect& r, bool outlineOnly) const {
-      return hasPlain ? plain.Hit(r, outlineOnly) : shape->Hit(r, outlineOnly);
+      return hasPlain ? plain.Hit(r, outlineOnly) : shape->HitPiece(r, outlineOnly, index);
     }
   };
   struct Grid {

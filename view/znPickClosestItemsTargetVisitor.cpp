@@ -5,6 +5,7 @@
 #include "document/znDoc.h"
 #include "document/znItem.h"
 #include "document/znSelectionMark.h"
+#include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqShapeSet.h"
 #include "view/znDrawView.h"
 #include "view/znItemExtentStore.h"
@@ -41,11 +42,13 @@ void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,
     if (!shapes.HitKeyOutline(inflated, key)) continue;
     if (!isShown()) return;
     const int cls = static_cast<int>(item->GetItemClass());
+    QUIRELLE_ASSERT(cls == entry->itemClass);
     if (!((flags & 2) != 0 || bestClass == -1 || cls <= bestClass)) continue;
     std::shared_ptr<znItemTarget> made;
     renderer.CreateTarget(made, handle, shapes.GetKeyBounds(key), key);
     if (!made) continue;
     result.push_front(made);
     bestClass = cls;
+    if ((flags & 2) == 0) classBar = bestClass;
   }
 }

@@ -2,6 +2,7 @@
 // the last paint.
 #pragma once
 
+#include <limits>
 #include <list>
 #include <memory>
 
@@ -27,6 +28,9 @@ class znPickClosestItemsTargetVisitor : public znImageVisitor {
   wxRect box;
   std::list<std::shared_ptr<znItemTarget>> result;
   int bestClass = -1;
+  // Without flag 2, once a hit is kept, its class: an item of a higher class adds nothing.
+  int classBar = kNoBar;
+  static constexpr int kNoBar = std::numeric_limits<int>::max();
   std::shared_ptr<znItemLookup> lookup;
   // The entry of the item VisitRecordedNear hands over, so the visit need not look it up.
   const znItemExtentStore::Entry* visiting = nullptr;

@@ -42,7 +42,7 @@ void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage
     if (!isShown()) return;
     const bool needsInflation = !shapes.HitKey(box, key);
     const int priority = renderer.PickRank(item.get(), view->GetGeometry(), inflated);
-    QUIRELLE_ASSERT(priority >= kLowestRank);
+    QUIRELLE_ASSERT(priority >= kLowestRank && priority >= entry->rankFloor);
     if (needsInflation != bestNeedsInflation) {
       if (needsInflation) continue;
     } else {
@@ -64,4 +64,5 @@ void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage
   // A later item must rank strictly lower to take over an exact hit; within this one a later key
   // still could, so the answer settles only here.
   settled = target && !bestNeedsInflation && bestPriority <= kLowestRank;
+  rankBar = target && !bestNeedsInflation ? bestPriority : kNoBar;
 }

@@ -1,6 +1,7 @@
 // The single best target under a small box, from the shapes recorded at the last paint.
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include <wx/gdicmn.h>
@@ -33,6 +34,10 @@ class znPickItemTargetVisitor : public znImageVisitor {
   // Set once an exact hit of the lowest rank any renderer gives is held: no later item can take
   // over, so the walk may stop.
   bool settled = false;
+  // While an exact hit is held, its rank: a later item takes over only by ranking strictly
+  // lower, so one whose rank floor is not below this cannot (no bar without an exact hit).
+  int rankBar = kNoBar;
+  static constexpr int kNoBar = std::numeric_limits<int>::max();
   // Ranks are class codes (or fixed ranks above them): none is below the point's.
   static constexpr int kLowestRank = static_cast<int>(znItemClass::point);
   // The box grown by the widest highlight any category draws: an item recorded wholly outside

@@ -146,6 +146,30 @@ bool tqShapeSet::Circle::GetPlainHit(PlainHit& hit) const {
   return true;
 }
 
+void tqShapeSet::Circle::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  // A rectangle the test accepts holds a point of the line once grown by the width; within a
+  // quadrant a piece's ends span its box.
+  const double r = radius;
+  const double quarter = M_PI / 2 * r;
+  if (radius < Segment::kPieceLength) {
+    Shape::AddHitBoxes(boxes);
+    return;
+  }
+  const int pieces = static_cast<int>(
+      std::clamp<double>(std::ceil(quarter / Segment::kPieceLength), 2, kMostQuadrantPieces));
+  const std::int64_t grow = std::int64_t(std::max(width, 0)) + kHitBoxMargin;
+  for (int i = 0; i < 4 * pieces; ++i) {
+    const double a0 = M_PI / 2 * i / pieces, a1 = M_PI / 2 * (i + 1) / pieces;
+    const double x0 = cx + r * std::cos(a0), y0 = cy + r * std::sin(a0);
+    const double x1 = cx + r * std::cos(a1), y1 = cy + r * std::sin(a1);
+    const std::int64_t left = std::int64_t(std::floor(std::min(x0, x1))) - grow;
+    const std::int64_t top = std::int64_t(std::floor(std::min(y0, y1))) - grow;
+    const std::int64_t right = std::int64_t(std::ceil(std::max(x0, x1))) + 1 + grow;
+    const std::int64_t bottom = std::int64_t(std::ceil(std::max(y0, y1))) + 1 + grow;
+    boxes.push_back(tqShapeSet_cpp::ClampedRect(left, top, right - left, bottom - top));
+  }
+}
+
 void tqShapeSet::Circle::Draw(tqDC* dc, const wxColour& colour, int extra) const {
   dc->SetPen(tqShapeSet_cpp::PenOf(colour, width, extra));
   dc->SetBrush(*wxTRANSPARENT_BRUSH);
@@ -161,6 +185,10 @@ bool tqShapeSet::SolidCircle::Hit(const wxRect& r, bool outlineOnly) const {
   PlainHit hit;
   GetPlainHit(hit);
   return hit.Hit(r, outlineOnly);
+}
+
+void tqShapeSet::SolidCircle::AddHitBoxes(std::vector<wxRect>& boxes) const {
+  Shape::AddHitBoxes(boxes);
 }
 
 void tqShapeSet::SolidCircle::Draw(tqDC* dc, const wxColour& colour, int extra) const {
@@ -272,24 +300,29 @@ wxPoint tqShapeSet::Polygon::PointAt(int i) const {
 }
 
 bool tqShapeSet::Polygon::EdgesHit(const wxRect& r) const {
+  for (std::size_t run = 0; run < runs_.size(); ++run)
+    if (RunHit(r, run)) return true;
+  return false;
+}
+
+bool tqShapeSet::Polygon::RunHit(const wxRect& r, std::size_t run) const {
+  QUIRELLE_ASSERT(run < runs_.size());
   const int n = std::min(PointCount(), static_cast<int>(polygon.GetCount()));
   // A segment lies in the box of its ends; the test is a pixel generous on every side.
   const int right = r.x + r.width, bottom = r.y + r.height;
-  for (std::size_t run = 0; run < runs_.size(); ++run) {
-    const RunBox& box = runs_[run];
-    if (box.x1 < r.x - 1 || box.x0 > right || box.y1 < r.y - 1 || box.y0 > bottom) continue;
-    const int first = static_cast<int>(run) * kRunEdges + 1;
-    const int last = std::min(n - 1, first + kRunEdges - 1);
-    for (int i = first; i <= last; ++i) {
-      const wxPoint& a = device_[static_cast<std::size_t>(i - 1)];
-      const wxPoint& b = device_[static_cast<std::size_t>(i)];
-      // An edge whose box misses the rectangle's pixels has neither end in it, and the exact
-      // test's own box check says no: most edges of a run stop here.
-      if (std::max(a.x, b.x) < r.x || std::min(a.x, b.x) > std::int64_t(r.x) + r.width - 1 ||
-          std::max(a.y, b.y) < r.y || std::min(a.y, b.y) > std::int64_t(r.y) + r.height - 1)
-        continue;
-      if (wxRectEx::SegmentIntersectsRect(r, a, b)) return true;
-    }
+  const RunBox& box = runs_[run];
+  if (box.x1 < r.x - 1 || box.x0 > right || box.y1 < r.y - 1 || box.y0 > bottom) return false;
+  const int first = static_cast<int>(run) * kRunEdges + 1;
+  const int last = std::min(n - 1, first + kRunEdges - 1);
+  for (int i = first; i <= last; ++i) {
+    const wxPoint& a = device_[static_cast<std::size_t>(i - 1)];
+    const wxPoint& b = device_[static_cast<std::size_t>(i)];
+    // An edge whose box misses the rectangle's pixels has neither end in it, and the exact
+    // test's own box check says no: most edges of a run stop here.
+    if (std::max(a.x, b.x) < r.x || std::min(a.x, b.x) > std::int64_t(r.x) + r.width - 1 ||
+        std::max(a.y, b.y) < r.y || std::min(a.y, b.y) > std::int64_t(r.y) + r.height - 1)
+      continue;
+    if (wxRectEx::SegmentIntersectsRect(r, a, b)) return true;
   }
   return false;
 }
@@ -308,6 +341,11 @@ void tqShapeSet::Polygon::AddHitBoxes(std::vector<wxRect>& boxes) const {
 bool tqShapeSet::Polygon::Hit(const wxRect& r, bool) const {
   if (!r.Intersects(bounds) || PointCount() < 2) return false;
   return EdgesHit(r);
+}
+
+bool tqShapeSet::Polygon::HitPiece(const wxRect& r, bool, std::size_t run) const {
+  if (!r.Intersects(bounds) || PointCount() < 2) return false;
+  return RunHit(r, run);
 }
 
 void tqShapeSet::Polygon::Draw(tqDC* dc, const wxColour& colour, int extra) const {

@@ -41,6 +41,11 @@ class tqShapeSet {
     static constexpr int kHitBoxMargin = 2;
     // Fills the plain form of Hit, when the shape has one.
     virtual bool GetPlainHit(PlainHit&) const { return false; }
+    // Hit for what the hit box at the index (in AddHitBoxes' order) covers: a rectangle Hit
+    // accepts is accepted here for some box it meets, and nothing Hit refuses.
+    virtual bool HitPiece(const wxRect& r, bool outlineOnly, std::size_t) const {
+      return Hit(r, outlineOnly);
+    }
   };
 
   class SolidRect : public Shape {
@@ -82,6 +87,11 @@ class tqShapeSet {
     void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
     void Offset(int dx, int dy) override;
     bool GetPlainHit(PlainHit& hit) const override;
+    // Beyond a small radius, pieces of about Segment::kPieceLength pixels along the line, at
+    // least two a quadrant so that none reaches the middle: a pick inside meets none of them.
+    void AddHitBoxes(std::vector<wxRect>& boxes) const override;
+    // Each quadrant's pieces, at most.
+    static constexpr int kMostQuadrantPieces = 16;
     int cx, cy, radius, width;
   };
 
@@ -91,6 +101,8 @@ class tqShapeSet {
     tqShapeKind Kind() const override { return tqShapeKind::SolidCircle; }
     bool Hit(const wxRect& r, bool outlineOnly) const override;
     void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
+    // The inside counts: the bounds.
+    void AddHitBoxes(std::vector<wxRect>& boxes) const override;
   };
 
   class Arc : public Shape {
@@ -144,8 +156,12 @@ class tqShapeSet {
     // The edge walk over PointCount points, skipping each run of edges whose box misses the
     // rectangle.
     bool EdgesHit(const wxRect& r) const;
+    // The same over one run.
+    bool RunHit(const wxRect& r, std::size_t run) const;
     // The runs' boxes: only the edges count.
     void AddHitBoxes(std::vector<wxRect>& boxes) const override;
+    // The edges of the run at the index alone.
+    bool HitPiece(const wxRect& r, bool outlineOnly, std::size_t run) const override;
     wxPoint PointAt(int i) const;
     // Edges per run; a graph's polyline has hundreds, of which a pick meets a few.
     static constexpr int kRunEdges = 16;
@@ -180,6 +196,9 @@ class tqShapeSet {
     bool Hit(const wxRect& r, bool outlineOnly) const override;
     // The inside counts: the bounds.
     void AddHitBoxes(std::vector<wxRect>& boxes) const override;
+    bool HitPiece(const wxRect& r, bool outlineOnly, std::size_t) const override {
+      return Hit(r, outlineOnly);
+    }
     void Draw(tqDC* dc, const wxColour& colour, int extra) const override;
   };
 

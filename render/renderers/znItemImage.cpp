@@ -56,6 +56,10 @@ int znItemImage::PickRank(znItem* item, const znViewGeometry*, const wxRect&) {
   return item ? static_cast<int>(item->GetItemClass()) : 99;
 }
 
+int znItemImage::PickRankFloor(const znItem* item) const {
+  return item ? static_cast<int>(item->GetItemClass()) : 99;
+}
+
 void znItemImage::DrawIcon(tqDC* dc, znItem* item, const wxPoint& topLeft) {
   if (!dc || !item || !znItemIcons::IsIconShown(*item)) return;
   const wxBitmap bitmap = GetIconBitmap(*item);

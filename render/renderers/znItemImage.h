@@ -54,6 +54,9 @@ class znItemImage {
                            bool report);
   // Lower wins: the item's class code.
   virtual int PickRank(znItem* item, const znViewGeometry* geometry, const wxRect& testRect);
+  // No box and no geometry give the item a lower PickRank: a picker holding a hit that ranks
+  // no higher need not look at the item. A renderer that overrides PickRank overrides this too.
+  virtual int PickRankFloor(const znItem* item) const;
   // The item's icon with its top-left at the point, when the gate lets it show.
   virtual void DrawIcon(tqDC* dc, znItem* item, const wxPoint& topLeft);
   // The icon right of a label, the label's rectangle grown to hold it.

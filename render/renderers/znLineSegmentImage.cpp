@@ -2,6 +2,7 @@
 // placement asks, and a pick rank that wins near its middle.
 #include "render/renderers/znLineSegmentImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/znDisplayProperties.h"
@@ -64,5 +65,9 @@ int znLineSegmentImage::PickRank(znItem* item, const znViewGeometry* geometry,
   const double cx = (2 * testRect.x + testRect.width - 1) / 2;
   const double cy = (2 * testRect.y + testRect.height - 1) / 2;
   const double reach = testRect.width / 2 + 3;
-  return std::hypot(cx - middle.x, cy - middle.y) <= reach ? 3 : code;
+  return std::hypot(cx - middle.x, cy - middle.y) <= reach ? kMiddleRank : code;
+}
+
+int znLineSegmentImage::PickRankFloor(const znItem* item) const {
+  return std::min(kMiddleRank, znItemImage::PickRankFloor(item));
 }

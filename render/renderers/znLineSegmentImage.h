@@ -17,6 +17,9 @@ class znLineSegmentImage : public znLineImage {
   // 3 when the pick's centre lies within half its width plus 3 pixels of the device midpoint,
   // ahead of other lines; else the class code.
   int PickRank(znItem* item, const znViewGeometry* geometry, const wxRect& testRect) override;
+  // The middle's rank, wherever the segment lies.
+  int PickRankFloor(const znItem* item) const override;
+  static constexpr int kMiddleRank = 3;
 
   // The model segment with the item's pen and arrowheads.
   static void DrawSegmentItem(tqDC* dc, const znViewGeometry* geometry, znItem& item,

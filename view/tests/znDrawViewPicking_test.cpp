@@ -34,6 +34,9 @@ class RankingImage : public znItemImage {
     }
     return znItemImage::PickRank(item, geometry, box);
   }
+  int PickRankFloor(const znItem* item) const override {
+    return midpoint ? 3 : znItemImage::PickRankFloor(item);
+  }
   std::function<wxPoint(znItem&)> midpoint;
 };
 
@@ -68,7 +71,7 @@ class PickingTest : public ViewWindowTest {
     recorder.Start(0);
     draw(recorder);
     recorder.Stop();
-    view->itemExtents.Add(item, recorder);
+    view->itemExtents.Add(item, recorder, view->images.GetFor(*item)->PickRankFloor(item.get()));
     return item;
   }
   std::shared_ptr<znPoint> AddPoint(int x, int y) {

@@ -132,9 +132,10 @@ TEST(tqShapeSet, LongOutlinesHitAsTheirEveryEdgeDoes) {
   }
 }
 
-// An index files a shape under its hit boxes, so no rectangle the shape's own test accepts may
-// miss them all: generated shapes of every kind and width, from points to strokes far past the
-// window, against rectangles of every size around them, edges that only touch included.
+// An index files a shape under its hit boxes and tests only the boxes a rectangle meets, so the
+// boxes' own tests must accept exactly what the shape's test does: generated shapes of every kind
+// and width, from points to strokes far past the window, against rectangles of every size around
+// them, edges that only touch included.
 TEST(tqShapeSet, HitBoxesCoverEveryHit) {
   std::mt19937 random(72110);
   std::uniform_int_distribution<int> place(-300, 900), reach(-40, 40), side(0, 30), width(-1, 6),
@@ -178,11 +179,13 @@ TEST(tqShapeSet, HitBoxesCoverEveryHit) {
       const wxRect r(x + reach(random) * (q % 3 == 0 ? far : 1), y + reach(random), side(random),
                      side(random));
       for (const bool outline : {false, true}) {
-        if (!set.Hit(r, outline)) continue;
-        ++hits;
+        // A box's own test (which an index runs for the boxes a rectangle meets) must together
+        // answer what the shape does.
         bool met = false;
-        for (const wxRect& box : boxes) met = met || meets(box, r);
-        ASSERT_TRUE(met) << "shape " << n << " kind " << k << " query " << q;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+          met = met || (meets(boxes[i], r) && set[0].HitPiece(r, outline, i));
+        ASSERT_EQ(met, set.Hit(r, outline)) << "shape " << n << " kind " << k << " query " << q;
+        hits += met;
       }
     }
   }
@@ -198,6 +201,27 @@ TEST(tqShapeSet, LongStrokesGiveSmallHitBoxes) {
   for (const wxRect& box : boxes) {
     EXPECT_LE(box.width, 32 + 2 * (2 + tqShapeSet::Shape::kHitBoxMargin) + 1);
     EXPECT_LE(box.height, 24 + 2 * (2 + tqShapeSet::Shape::kHitBoxMargin) + 1);
+  }
+}
+
+// A large circle is filed as pieces along its line, so a pick about its middle meets none of
+// them; a disc's inside counts, so its box holds the middle.
+TEST(tqShapeSet, LargeCirclesGiveNoHitBoxAtTheirMiddle) {
+  const auto meets = [](const wxRect& a, const wxRect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+           b.y <= a.y + a.height;
+  };
+  for (const int radius : {40, 100, 1000, 100000}) {
+    const int reach = radius / 2;
+    const wxRect middle(500 - reach / 2, 400 - reach / 2, reach, reach);
+    std::vector<wxRect> boxes;
+    tqShapeSet::Circle(500, 400, radius, 3).AddHitBoxes(boxes);
+    EXPECT_LE(boxes.size(), 4u * tqShapeSet::Circle::kMostQuadrantPieces) << radius;
+    for (const wxRect& box : boxes) EXPECT_FALSE(meets(box, middle)) << radius;
+    boxes.clear();
+    tqShapeSet::SolidCircle(500, 400, radius, 3).AddHitBoxes(boxes);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].Contains(middle)) << radius;
   }
 }
 

@@ -257,8 +257,11 @@ TEST_F(znLineImageTest, APickNearASegmentsMiddleRanksAheadOfOtherLines) {
       {wxRect(405, 297, 6, 6), 6},
       {wxRect(440, 297, 6, 6), 6},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(segments.PickRank(segment.get(), &geometry, c.pick), c.rank) << c.pick.x;
+    // Pickers pass over items whose floor cannot beat what they hold: it never lies above a rank.
+    EXPECT_LE(segments.PickRankFloor(segment.get()), c.rank) << c.pick.x;
+  }
   EXPECT_LT(segments.PickRank(segment.get(), &geometry, wxRect(403, 297, 6, 7)),
             lines.PickRank(crossing.get(), &geometry, wxRect(403, 297, 6, 7)));
   EXPECT_EQ(segments.PickRank(segment.get(), nullptr, wxRect(403, 297, 6, 7)), 6);
