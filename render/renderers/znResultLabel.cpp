@@ -234,6 +234,8 @@ std::shared_ptr<znLabelImageBuffer> ResultLabelPicture(tqDC* dc, const znResult&
   own.BeginExtentRecording(0);
   DrawResultLabel(&own, result, wxPoint(0, 0), style, flags & ~kLabelCentred, parts);
   own.EndExtentRecording();
+  // The picture must not keep the cache that keeps it.
+  own.SetValueBufferSet(nullptr);
   picture->recorded = own.GetExtentRecorder().GetKeyBounds(0);
   picture->nameSize = parts.name;
   picture->valueSize = parts.value;

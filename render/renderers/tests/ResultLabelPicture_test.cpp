@@ -221,6 +221,18 @@ TEST_F(ResultLabelPictureTest, EachChangeShowsInTheNextPaint) {
   }
 }
 
+// The cache keeps its pictures and never the other way round: a canvas dropping its cache drops
+// it, even while a picture is out on a paint.
+TEST_F(ResultLabelPictureTest, APictureDoesNotKeepItsCache) {
+  auto cache = std::make_shared<Cache>(true);
+  const std::weak_ptr<Cache> held = cache;
+  Paint(Labelled(4, L"d"), cache);
+  ASSERT_EQ(cache->labels.size(), 1u);
+  const std::shared_ptr<znLabelImageBuffer> kept = cache->labels.front();
+  cache.reset();
+  EXPECT_TRUE(held.expired());
+}
+
 // A picture copied onto a scaled target would be a scaled bitmap: there the label is typeset.
 TEST_F(ResultLabelPictureTest, AScaledTargetGetsNoPicture) {
   wxBitmap bitmap(40, 40, 24);
