@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "toolkit/wxGCDCEx.h"
 
@@ -29,9 +31,56 @@ struct Frame {
   std::vector<std::pair<int, int>> rows;   // each band's top and row count
   std::vector<cairo_surface_t*> pictures;  // the bands' own sources, kept until rasterised
   bool patterned = false;
+  // With more than one band, the tee the context draws into, each band's recording as one of
+  // its replicas while `attached` says so.
+  cairo_surface_t* tee = nullptr;
+  std::vector<cairo_surface_t*> recordings;
+  std::vector<char> attached;
 
   ~Frame() {
     for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
+  }
+
+  // What is drawn next reaches only the bands whose rows meet device rows [top, bottom); every
+  // band that misses them would only have measured it and dropped it.
+  void Route(double top, double bottom) {
+    if (!tee) return;
+    for (std::size_t band = 0; band < rows.size(); ++band) {
+      const bool meets = bottom > rows[band].first && top < rows[band].first + rows[band].second;
+      Attach(band, meets);
+    }
+  }
+  void RouteAll() {
+    if (!tee) return;
+    for (std::size_t band = 0; band < rows.size(); ++band) Attach(band, true);
+  }
+  void Attach(std::size_t band, bool on) {
+    if ((attached[band] != 0) == on) return;
+    if (on)
+      cairo_tee_surface_add(tee, recordings[band]);
+    else
+      cairo_tee_surface_remove(tee, recordings[band]);
+    attached[band] = on ? 1 : 0;
+  }
+
+  // The device rows that user-space points reach, grown by `margin` device pixels.
+  template <typename Points>
+  std::pair<double, double> RowsOf(const Points& points, double margin) const {
+    double top = 1e300, bottom = -1e300;
+    for (const auto& [x, y] : points) {
+      double dx = x, dy = y;
+      cairo_user_to_device(cr, &dx, &dy);
+      top = std::min(top, dy);
+      bottom = std::max(bottom, dy);
+    }
+    return {top - margin, bottom + margin};
+  }
+  // Device pixels per user unit, the larger of the two axes.
+  double Scale() const {
+    double x = 1, y = 0, u = 0, v = 1;
+    cairo_user_to_device_distance(cr, &x, &y);
+    cairo_user_to_device_distance(cr, &u, &v);
+    return std::max(std::hypot(x, y), std::hypot(u, v));
   }
 
   // The bands whose rows the user-space rectangle reaches.
@@ -53,6 +102,8 @@ struct Frame {
   // Runs `paint` with the context clipped to the band's rows (device space).
   template <typename Paint>
   void InBand(int band, const Paint& paint) {
+    Route(rows[static_cast<std::size_t>(band)].first,
+          rows[static_cast<std::size_t>(band)].first + rows[static_cast<std::size_t>(band)].second);
     cairo_save(cr);
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
@@ -63,6 +114,7 @@ struct Frame {
     cairo_set_matrix(cr, &matrix);
     paint();
     cairo_restore(cr);
+    RouteAll();
   }
 };
 
@@ -93,6 +145,59 @@ class BandedDCImpl : public wxGCDCImplEx {
         brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT)
       frame_.patterned = true;
     wxGCDCImplEx::SetBrush(brush);
+  }
+
+  // Each shape goes only to the bands its bounds meet: its points' rows grown by what the pen
+  // adds (a mitred join reaches up to five widths out), the anti-aliasing and the pixel offset.
+  void DoDrawPoint(wxCoord x, wxCoord y) override {
+    Routed({Pt(x, y)}, [&] { wxGCDCImplEx::DoDrawPoint(x, y); });
+  }
+  void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override {
+    Routed({Pt(x1, y1), Pt(x2, y2)}, [&] { wxGCDCImplEx::DoDrawLine(x1, y1, x2, y2); });
+  }
+  void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override {
+    Routed(Offset(n, points, xoffset, yoffset),
+           [&] { wxGCDCImplEx::DoDrawLines(n, points, xoffset, yoffset); });
+  }
+  void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
+                     wxPolygonFillMode fillStyle) override {
+    Routed(Offset(n, points, xoffset, yoffset),
+           [&] { wxGCDCImplEx::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle); });
+  }
+  void DoDrawPolyPolygon(int n, const int count[], const wxPoint points[], wxCoord xoffset,
+                         wxCoord yoffset, wxPolygonFillMode fillStyle) override {
+    int total = 0;
+    for (int i = 0; i < n; ++i) total += count[i];
+    Routed(Offset(total, points, xoffset, yoffset),
+           [&] { wxGCDCImplEx::DoDrawPolyPolygon(n, count, points, xoffset, yoffset, fillStyle); });
+  }
+  void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
+    Routed(Box(x, y, w, h), [&] { wxGCDCImplEx::DoDrawRectangle(x, y, w, h); });
+  }
+  void DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double r) override {
+    Routed(Box(x, y, w, h), [&] { wxGCDCImplEx::DoDrawRoundedRectangle(x, y, w, h, r); });
+  }
+  void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
+    Routed(Box(x, y, w, h), [&] { wxGCDCImplEx::DoDrawEllipse(x, y, w, h); });
+  }
+  void DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double start,
+                         double end) override {
+    Routed(Box(x, y, w, h), [&] { wxGCDCImplEx::DoDrawEllipticArc(x, y, w, h, start, end); });
+  }
+  // The whole circle, which holds the arc and the centre a filled one reaches.
+  void DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc, wxCoord yc) override {
+    const double r = std::hypot(double(x1) - xc, double(y1) - yc);
+    Routed({Pt(xc, yc - r), Pt(xc, yc + r), Pt(x2, y2)},
+           [&] { wxGCDCImplEx::DoDrawArc(x1, y1, x2, y2, xc, yc); });
+  }
+  // Bands are whole rows, so only the text's height counts: each line at three times the
+  // font's point size, more than a line takes at any resolution up to 144 dots per inch.
+  void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override {
+    const double size = m_font.IsOk() ? m_font.GetFractionalPointSize() : 12;
+    const double line = 3 * std::max(size, 1.0);
+    const double lines = 1 + static_cast<double>(text.Freq('\n'));
+    Routed({Pt(x, y - line), Pt(x, y + line * lines)},
+           [&] { wxGCDCImplEx::DoDrawText(text, x, y); });
   }
 
   // The frame's size, which the toolkit clips to when a clip is removed.
@@ -156,6 +261,34 @@ class BandedDCImpl : public wxGCDCImplEx {
     CalcBoundingBox(xdest, ydest);
     CalcBoundingBox(xdest + width, ydest + height);
     return true;
+  }
+
+  using Points = std::vector<std::pair<double, double>>;
+  static std::pair<double, double> Pt(double x, double y) { return {x, y}; }
+  static Points Offset(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) {
+    Points out;
+    out.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+      out.emplace_back(double(points[i].x) + xoffset, double(points[i].y) + yoffset);
+    return out;
+  }
+  static Points Box(double x, double y, double w, double h) { return {{x, y}, {x + w, y + h}}; }
+
+  template <typename Draw>
+  void Routed(const Points& points, const Draw& draw) {
+    if (!frame_.tee) {
+      draw();
+      return;
+    }
+    double margin = 3;
+    if (m_pen.IsOk() && m_pen.IsNonTransparent()) {
+      const double width = std::max(m_pen.GetWidth(), 1) * frame_.Scale();
+      margin += (m_pen.GetJoin() == wxJOIN_MITER ? 5 : 1) * width;
+    }
+    const auto [top, bottom] = frame_.RowsOf(points, margin);
+    frame_.Route(top, bottom);
+    draw();
+    frame_.RouteAll();
   }
 
   Frame& frame_;
@@ -308,15 +441,18 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
     band.recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
   }
   // The frame's own extents come from the first surface of a tee, so that a shape covering a
-  // band is never taken for one covering the frame: the first band seen through a window of
-  // the whole frame's size (what lies outside its rows it drops).
+  // band is never taken for one covering the frame: a window of the whole frame's size onto a
+  // recording of one pixel outside it, which drops everything it is given at once. The bands'
+  // recordings are the replicas, each given only the shapes that reach it.
+  cairo_surface_t* pixel = nullptr;
   cairo_surface_t* whole = nullptr;
   cairo_surface_t* drawn = bands_[0].recording;
   if (count > 1) {
-    whole = cairo_surface_create_for_rectangle(bands_[0].recording, 0, 0, width, height);
+    const cairo_rectangle_t outside = {-2, -2, 1, 1};
+    pixel = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &outside);
+    whole = cairo_surface_create_for_rectangle(pixel, 0, 0, width, height);
     drawn = cairo_tee_surface_create(whole);
-    for (std::size_t index = 1; index < bands_.size(); ++index)
-      cairo_tee_surface_add(drawn, bands_[index].recording);
+    for (const Band& band : bands_) cairo_tee_surface_add(drawn, band.recording);
   }
   cairo_t* cr = cairo_create(drawn);
   // Text laid out as it would be for the image itself (hinted metrics, whole-pixel glyphs).
@@ -332,6 +468,11 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   frame.width = width;
   frame.height = height;
   for (const Band& band : bands_) frame.rows.emplace_back(band.top, band.rows);
+  if (count > 1) {
+    frame.tee = drawn;
+    for (const Band& band : bands_) frame.recordings.push_back(band.recording);
+    frame.attached.assign(bands_.size(), 1);
+  }
   {
     tqBandedPainter_cpp::BandedDC dc(frame);
     wxGraphicsContext* graphics =
@@ -344,6 +485,7 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   cairo_destroy(cr);
   if (count > 1) cairo_surface_destroy(drawn);
   if (whole) cairo_surface_destroy(whole);
+  if (pixel) cairo_surface_destroy(pixel);
   if (frame.patterned) {
     for (Band& band : bands_) cairo_surface_destroy(band.recording);
     bands_.clear();

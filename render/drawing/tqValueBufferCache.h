@@ -1,5 +1,5 @@
-// What the drawing context needs of a canvas's cache of value and name pictures: find by serial
-// or by a name's text and style, store.
+// What the drawing context needs of a canvas's cache of value, name and label pictures: find by
+// serial, by a name's text and style or by a label's key, store.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,9 @@
 #include <string>
 
 class znImageBuffer;
+class znLabelImageBuffer;
 class znNameImageBuffer;
+struct znLabelKey;
 class znValueObject;
 struct tqMathStyle;
 
@@ -25,4 +27,10 @@ class tqValueBufferCache {
                                                       const tqMathStyle& style) = 0;
   // Stored under the picture's own text and style.
   virtual void StoreName(const std::shared_ptr<znNameImageBuffer>& picture) = 0;
+  // The picture of a whole label with this key; empty when there is none. A cache that keeps
+  // no label pictures has every label drawn from its parts, as it looks the same.
+  virtual std::shared_ptr<znLabelImageBuffer> FindLabel(const znLabelKey&) { return nullptr; }
+  // Stored under its key's serial, the label's value, which the cache listens to.
+  virtual void StoreLabel(const std::shared_ptr<znLabelImageBuffer>&,
+                          const std::shared_ptr<znValueObject>&) {}
 };

@@ -3,6 +3,8 @@
 
 #include <wx/image.h>
 
+#include <algorithm>
+
 #include "toolkit/ImageColourOperations.h"
 #include "toolkit/wxGCDCEx.h"
 
@@ -25,6 +27,28 @@ tqDC& znImageBuffer::BeginTinted(const wxSize& size, const wxColour& colour) {
   mode_ = kTinted;
   tint_ = colour;
   return Prepare(size, wxWHITE_BRUSH);
+}
+
+tqDC& znImageBuffer::BeginComposed(const wxSize& size) {
+  EndGraphics();
+  mode_ = kComposed;
+  if (memory_) memory_->SelectObject(wxNullBitmap);
+  const int width = std::max(size.x, 1), height = std::max(size.y, 1);
+  wxImage clear(width, height);
+  clear.InitAlpha();
+  std::fill_n(clear.GetAlpha(), width * height, static_cast<unsigned char>(0));
+  bitmap_ = std::make_shared<wxBitmap>(clear, 32);
+  if (!memory_) memory_ = std::make_shared<wxMemoryDC>();
+  memory_->SelectObject(*bitmap_);
+  if (!memory_->IsOk()) {
+    memory_.reset();
+    bitmap_.reset();
+    return dc_;
+  }
+  graphics_ = std::make_shared<wxGCDCEx>(*memory_);
+  graphics_->SetBlitTarget(memory_.get());
+  dc_.SetDC(graphics_.get());
+  return dc_;
 }
 
 tqDC& znImageBuffer::Prepare(const wxSize& size, const wxBrush* background) {

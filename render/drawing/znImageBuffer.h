@@ -15,7 +15,7 @@ class wxGCDCEx;
 class znImageBuffer {
  public:
   // The transparency rule of Finish and Draw.
-  enum Mode { kPlain = 0, kMasked = 1, kTinted = 2 };
+  enum Mode { kPlain = 0, kMasked = 1, kTinted = 2, kComposed = 3 };
 
   znImageBuffer() = default;
   virtual ~znImageBuffer();
@@ -26,6 +26,9 @@ class znImageBuffer {
   tqDC& Begin(const wxSize& size, const wxBrush* background = nullptr);
   // Drawn in black on white, then turned into the colour with alpha from each pixel's darkness.
   tqDC& BeginTinted(const wxSize& size, const wxColour& colour);
+  // Drawn over full transparency and copied with the alpha it ends with: for pictures composed
+  // of other pictures, which then look as the same copies made on the target would.
+  tqDC& BeginComposed(const wxSize& size);
   tqDC& Prepare(const wxSize& size, const wxBrush* background);
 
   virtual void Finish();

@@ -14,6 +14,7 @@
 #include "document/znTwoPointAttachment.h"
 #include "geometry/numeric/s_segment.h"
 #include "render/drawing/tqDC.h"
+#include "render/drawing/znLabelImageBuffer.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
 #include "view/geometry/znViewGeometry.h"
@@ -133,8 +134,11 @@ wxRect znDistanceImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
   if (!distance) return wxRect(0, 0, 0, 0);
   const znResult result = distance->GetValue();
   const int flags = GetLabelFlags();
-  // Measured once: the name's typesetting is most of a label's cost.
-  const znResultLabelParts parts = MeasureResultLabelParts(dc, result, style, flags);
+  // Copied from one picture while nothing it shows changes; else measured once, as the name's
+  // typesetting is most of a label's cost.
+  const std::shared_ptr<znLabelImageBuffer> picture = ResultLabelPicture(dc, result, style, flags);
+  const znResultLabelParts parts =
+      picture ? PartsOf(*picture) : MeasureResultLabelParts(dc, result, style, flags);
   const wxSize size = parts.Size();
   const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
   const int charWidth = GetItemCharWidth(dc, geometry, *distance);
@@ -144,7 +148,9 @@ wxRect znDistanceImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
       s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(1);
   const s_point anchor = distance->GetPosition(false);
-  return DrawResultLabelAt(dc, result, geometry->ModelToDeviceReal(anchor), style, flags, parts);
+  const s_point at = geometry->ModelToDeviceReal(anchor);
+  if (picture) return DrawResultLabelPictureAt(dc, *picture, result, at, style, flags);
+  return DrawResultLabelAt(dc, result, at, style, flags, parts);
 }
 
 bool znDistanceImage::DrawInside(tqDC* dc, znDistance& item, const znViewGeometry* geometry,

@@ -3,10 +3,13 @@
 #include "render/renderers/znResultLabel.h"
 
 #include <algorithm>
+#include <string>
 
 #include <wx/intl.h>
 
 #include "render/drawing/tqDC.h"
+#include "render/drawing/tqValueBufferCache.h"
+#include "render/drawing/znLabelImageBuffer.h"
 #include "render/renderers/znSymbolDisplay.h"
 
 namespace znResultLabel_cpp {
@@ -37,6 +40,19 @@ wxSize PlainText(tqDC* dc, const wxString& text, const wxPoint& centre, const tq
 
 // The background colour the name part sets; no background mode is set, so none is painted.
 const wxColour kNameBackground(106, 0, 0);
+
+// What a label shows besides its value and style: each input its drawing reads.
+znLabelKey LabelKey(const znResult& result, const tqMathStyle& labelStyle, int flags) {
+  znLabelKey key;
+  key.serial = GetValueSerial(result.GetValue());
+  key.style = tqMathStyleKey(labelStyle);
+  const znResultSettings& settings = result.settings;
+  const int shown = (settings.IsShownInDiagram() ? 1 : 0) | (settings.IsShownInOutput() ? 2 : 0) |
+                    (settings.IsShowName() ? 4 : 0);
+  key.text = std::to_wstring(flags) + L' ' + std::to_wstring(shown) + L' ' +
+             std::to_wstring(result.state) + L'\n' + result.text + L'\n' + result.name.ToString();
+  return key;
+}
 
 }  // namespace znResultLabel_cpp
 
@@ -187,4 +203,80 @@ wxRect MeasureResultLabel(tqDC* dc, const znResult& result, const wxPoint& ancho
 
 wxSize GetResultLabelSize(tqDC* dc, const znResult& result, const tqMathStyle& style, int flags) {
   return MeasureResultLabel(dc, result, wxPoint(0, 0), style, flags).GetSize();
+}
+
+std::shared_ptr<znLabelImageBuffer> ResultLabelPicture(tqDC* dc, const znResult& result,
+                                                       const tqMathStyle& style, int flags) {
+  if (!dc || !dc->GetDC() || style.mode != 0 || !style.font || !style.font->IsOk()) return nullptr;
+  const std::shared_ptr<tqValueBufferCache>& cache = dc->GetValueBufferSet();
+  if (!cache) return nullptr;
+  // A picture copied onto a scaled target would be scaled as a bitmap, not typeset at scale.
+  double sx = 1, sy = 1;
+  dc->GetUserScale(&sx, &sy);
+  if (sx != 1 || sy != 1) return nullptr;
+  tqMathStyle labelStyle = style;
+  SetStyleFromResult(labelStyle, result);
+  znLabelKey key = znResultLabel_cpp::LabelKey(result, labelStyle, flags);
+  if (auto found = cache->FindLabel(key)) return found;
+
+  const znResultLabelParts parts = MeasureResultLabelParts(dc, result, style, flags);
+  const wxSize size = parts.Size();
+  if (size.x <= 0 || size.y <= 0) return nullptr;
+  auto picture = std::make_shared<znLabelImageBuffer>(std::move(key));
+  tqDC& own = picture->BeginComposed(size);
+  if (!own.IsOk()) return nullptr;
+  // The parts come from the same cache's pictures as on the target, so the composition copies
+  // what the target would have copied.
+  own.SetValueBufferSet(cache);
+  own.visibleRect = wxRect(wxPoint(0, 0), size);
+  own.clipToVisible = false;
+  own.SetFont(dc->GetFont());
+  own.BeginExtentRecording(0);
+  DrawResultLabel(&own, result, wxPoint(0, 0), style, flags & ~kLabelCentred, parts);
+  own.EndExtentRecording();
+  // The picture must not keep the cache that keeps it.
+  own.SetValueBufferSet(nullptr);
+  picture->recorded = own.GetExtentRecorder().GetKeyBounds(0);
+  picture->nameSize = parts.name;
+  picture->valueSize = parts.value;
+  picture->Finish();
+  if (picture->IsEmpty()) return nullptr;
+  cache->StoreLabel(picture, result.GetValue());
+  return picture;
+}
+
+znResultLabelParts PartsOf(const znLabelImageBuffer& picture) {
+  znResultLabelParts parts;
+  parts.name = picture.nameSize;
+  parts.value = picture.valueSize;
+  return parts;
+}
+
+wxRect DrawResultLabelPictureAt(tqDC* dc, const znLabelImageBuffer& picture, const znResult& result,
+                                const s_point& anchor, const tqMathStyle& style, int flags) {
+  if (!dc || !dc->GetDC()) return wxRect();
+  const znResultLabelLayout layout =
+      znResultLabelLayout::Place(ToDevicePoint(anchor), flags, picture.nameSize, picture.valueSize);
+  const wxPoint at = layout.label.GetTopLeft();
+  const bool recording = dc->IsRecording;
+  dc->IsRecording = false;
+  const_cast<znLabelImageBuffer&>(picture).Draw(*dc, at.x, at.y);
+  dc->IsRecording = recording;
+  if (recording && !picture.recorded.IsEmpty())
+    dc->RecordRect(at.x + picture.recorded.x, at.y + picture.recorded.y, picture.recorded.width,
+                   picture.recorded.height);
+  dc->GetExtentRecorder().CollapseToBounds();
+  // The text state that drawing the name and the value leaves.
+  const bool valueShown = IsResultValueShown(result.settings, flags);
+  const bool valueText =
+      valueShown && (!result.text.empty() || result.state == 0 || result.state == 1);
+  if ((flags & kLabelHasName) && !((flags & kLabelNoNameText) && !valueShown)) {
+    dc->SetTextForeground(style.colour);
+    dc->SetTextBackground(znResultLabel_cpp::kNameBackground);
+    if (valueShown || (flags & kLabelSignWhenHidden) || valueText) dc->SetFont(*style.font);
+  } else if (valueText) {
+    dc->SetTextForeground(style.colour);
+    dc->SetFont(*style.font);
+  }
+  return layout.label;
 }

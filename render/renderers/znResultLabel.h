@@ -4,6 +4,8 @@
 
 #include <wx/gdicmn.h>
 
+#include <memory>
+
 #include "document/results/znResult.h"
 #include "document/results/znResultSettings.h"
 #include "engine/nodes/ZQName.h"
@@ -11,6 +13,7 @@
 #include "render/drawing/tqMathStyle.h"
 
 class tqDC;
+class znLabelImageBuffer;
 
 // Label flags.
 enum : int {
@@ -86,6 +89,18 @@ wxRect DrawResultLabelAt(tqDC* dc, const znResult& result, const s_point& anchor
                          const tqMathStyle& style, int flags);
 wxRect DrawResultLabelAt(tqDC* dc, const znResult& result, const s_point& anchor,
                          const tqMathStyle& style, int flags, const znResultLabelParts& parts);
+// The label composed once into a picture of the context's lent cache from its parts as drawn
+// with it, found again while nothing it shows changes; empty where the label is drawn from its
+// parts (no cache, no font in the style, a scaled target, the numeric text of mode 1, nothing
+// to show).
+std::shared_ptr<znLabelImageBuffer> ResultLabelPicture(tqDC* dc, const znResult& result,
+                                                       const tqMathStyle& style, int flags);
+// The picture's parts' sizes.
+znResultLabelParts PartsOf(const znLabelImageBuffer& picture);
+// As DrawResultLabelAt with the picture's parts: the picture copied, what drawing the parts
+// records recorded, the context left as drawing them leaves it.
+wxRect DrawResultLabelPictureAt(tqDC* dc, const znLabelImageBuffer& picture, const znResult& result,
+                                const s_point& anchor, const tqMathStyle& style, int flags);
 wxRect MeasureResultLabel(tqDC* dc, const znResult& result, const wxPoint& anchor,
                           const tqMathStyle& style, int flags);
 wxSize GetResultLabelSize(tqDC* dc, const znResult& result, const tqMathStyle& style, int flags);

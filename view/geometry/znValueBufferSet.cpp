@@ -1,6 +1,8 @@
 // A canvas's cache of typeset value and name pictures.
 #include "view/geometry/znValueBufferSet.h"
 
+#include <cassert>
+
 #include "view/geometry/znViewGeometry.h"
 
 void znValueBufferSet::ZoomHandler::OnZoomChanged(int flags) {
@@ -48,6 +50,30 @@ void znValueBufferSet::StoreName(const std::shared_ptr<znNameImageBuffer>& pictu
   auto& styles = names_[picture->GetText()];
   if (styles.size() >= kStylesPerName) styles.erase(styles.begin());
   styles.push_back(picture);
+}
+
+std::shared_ptr<znLabelImageBuffer> znValueBufferSet::FindLabel(const znLabelKey& key) {
+  const auto it = labels_.find(key.serial);
+  if (it == labels_.end()) return nullptr;
+  for (const auto& picture : it->second)
+    if (picture->Matches(key)) return picture;
+  return nullptr;
+}
+
+void znValueBufferSet::StoreLabel(const std::shared_ptr<znLabelImageBuffer>& picture,
+                                  const std::shared_ptr<znValueObject>& value) {
+  if (!picture) return;
+  assert(picture->GetKey().serial == GetValueSerial(value));
+  auto& pictures = labels_[picture->GetKey().serial];
+  if (pictures.size() >= kStylesPerName) pictures.erase(pictures.begin());
+  pictures.push_back(picture);
+  if (value) AddValueObserver(value, valueHandler_);
+}
+
+std::size_t znValueBufferSet::GetLabelCount() const {
+  std::size_t count = 0;
+  for (const auto& [serial, pictures] : labels_) count += pictures.size();
+  return count;
 }
 
 std::size_t znValueBufferSet::GetNameCount() const {

@@ -1,6 +1,6 @@
 // A canvas's cache of typeset value pictures, one per value serial, dropped when the page zoom
-// changes or the value goes; and of name pictures, a few styles per name's text, dropped with
-// every zoom.
+// changes or the value goes; of name pictures, a few styles per name's text, dropped with every
+// zoom; and of whole labels' pictures, a few per value serial, dropped with the value or a zoom.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "document/results/znValueObject.h"
 #include "render/drawing/tqValueBufferCache.h"
 #include "render/drawing/znImageBuffer.h"
+#include "render/drawing/znLabelImageBuffer.h"
 #include "render/drawing/znNameImageBuffer.h"
 #include "view/geometry/znZoomHandler.h"
 
@@ -51,18 +52,27 @@ class znValueBufferSet : public tqValueBufferCache {
   // -1 for no value. The set listens to the value from then on.
   void Store(const std::shared_ptr<znImageBuffer>& buffer,
              const std::shared_ptr<znValueObject>& value) override;
-  void Remove(std::int32_t serial) { buffers_.erase(serial); }
   std::shared_ptr<znNameImageBuffer> FindName(const std::wstring& text,
                                               const tqMathStyle& style) override;
   // A name keeps its few latest styles (the plain and the highlight colours); past a bound on
   // the names, every name picture is dropped.
   void StoreName(const std::shared_ptr<znNameImageBuffer>& picture) override;
+  std::shared_ptr<znLabelImageBuffer> FindLabel(const znLabelKey& key) override;
+  // A serial keeps its few latest labels (the plain and the highlight colours, a renamed name).
+  void StoreLabel(const std::shared_ptr<znLabelImageBuffer>& picture,
+                  const std::shared_ptr<znValueObject>& value) override;
+  void Remove(std::int32_t serial) {
+    buffers_.erase(serial);
+    labels_.erase(serial);
+  }
   void Clear() {
     buffers_.clear();
     names_.clear();
+    labels_.clear();
   }
   std::size_t GetCount() const { return buffers_.size(); }
   std::size_t GetNameCount() const;
+  std::size_t GetLabelCount() const;
 
   static constexpr std::size_t kStylesPerName = 4;
   static constexpr std::size_t kMostNames = 4096;
@@ -72,4 +82,5 @@ class znValueBufferSet : public tqValueBufferCache {
   std::shared_ptr<ValueHandler> valueHandler_;
   std::map<std::int32_t, std::shared_ptr<znImageBuffer>> buffers_;
   std::map<std::wstring, std::vector<std::shared_ptr<znNameImageBuffer>>> names_;
+  std::map<std::int32_t, std::vector<std::shared_ptr<znLabelImageBuffer>>> labels_;
 };

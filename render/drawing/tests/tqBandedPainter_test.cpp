@@ -1,5 +1,6 @@
 // The banded painter paints what a graphics context over the bitmap paints, whatever the band
-// count and scale, pictures and patterned fills included, and stops its threads cleanly.
+// count and scale, pictures, patterned fills and shapes next to band edges included, and stops
+// its threads cleanly.
 #include "render/drawing/tqBandedPainter.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,98 @@ TEST(tqBandedPainter, EveryFrameIsTheDirectPictureWhileTheBandsFollowTheCost) {
     EXPECT_GT(d.inked, 1500) << "frame " << frame;
     EXPECT_LE(d.largest, 4) << "frame " << frame;
     EXPECT_LE(d.pixels, d.inked / 500) << "frame " << frame;
+  }
+}
+
+// Each shape reaches only the bands it meets: shapes whose points lie in one band but whose
+// strokes, mitres, glyphs or filled centres reach over a band's edge, shapes crossing edges and
+// shapes inside one band or outside the frame. Four bands on a first frame split 240 rows at
+// 60, 120 and 180.
+TEST(tqBandedPainter, ShapesNearBandEdgesReachEveryBandTheyTouch) {
+  const wxSize size(200, 240);
+  const int edge = 120;
+  const wxColour ink(0, 0, 160), fill(0, 160, 60);
+  const struct Case {
+    const char* what;
+    Scene scene;
+  } cases[] = {
+      {"a wide line just above an edge",
+       [&](wxDC& dc) {
+         dc.SetPen(wxPen(ink, 10));
+         dc.DrawLine(10, edge - 3, 190, edge - 3);
+       }},
+      {"a mitred spike over an edge",
+       [&](wxDC& dc) {
+         // Its corner lies farther from the edge than the pen's width; the mitre, about 7
+         // widths long, passes the edge by about 20 rows.
+         wxPen pen(ink, 12);
+         pen.SetJoin(wxJOIN_MITER);
+         dc.SetPen(pen);
+         const wxPoint spike[] = {{92, edge - 85}, {100, edge - 25}, {108, edge - 85}};
+         dc.DrawLines(3, spike);
+       }},
+      {"text hanging over an edge",
+       [&](wxDC& dc) {
+         dc.SetFont(wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
+                           "DejaVu Sans"));
+         dc.SetTextForeground(ink);
+         dc.DrawText(L"Wg\u00C4y\nWg", 20, edge - 8);
+       }},
+      {"a pie whose centre lies past the edge of its ends",
+       [&](wxDC& dc) {
+         dc.SetPen(wxPen(ink, 1));
+         dc.SetBrush(wxBrush(fill));
+         dc.DrawArc(140, edge - 10, 60, edge - 10, 100, edge + 30);
+       }},
+      {"a small ring with a wide pen just above an edge",
+       [&](wxDC& dc) {
+         dc.SetPen(wxPen(ink, 8));
+         dc.SetBrush(*wxTRANSPARENT_BRUSH);
+         dc.DrawCircle(100, edge - 7, 3);
+       }},
+      {"rounded rectangles across an edge and inside a band",
+       [&](wxDC& dc) {
+         dc.SetPen(wxPen(ink, 3));
+         dc.SetBrush(wxBrush(fill));
+         dc.DrawRoundedRectangle(20, edge - 25, 70, 50, 8);
+         dc.DrawRoundedRectangle(110, edge + 10, 70, 40, 8);
+       }},
+      {"ellipses and an elliptic arc across edges",
+       [&](wxDC& dc) {
+         dc.SetPen(wxPen(ink, 4));
+         dc.SetBrush(wxBrush(fill));
+         dc.DrawEllipse(10, 50, 80, 150);
+         dc.SetBrush(*wxTRANSPARENT_BRUSH);
+         dc.DrawEllipticArc(100, 40, 90, 100, 200, 340);
+       }},
+      {"polygons with holes across an edge",
+       [&](wxDC& dc) {
+         dc.SetPen(wxPen(ink, 2));
+         dc.SetBrush(wxBrush(fill));
+         const wxPoint points[] = {{20, 100}, {180, 100}, {180, 140}, {20, 140},
+                                   {60, 110}, {140, 110}, {140, 130}, {60, 130}};
+         const int counts[] = {4, 4};
+         dc.DrawPolyPolygon(2, counts, points, 0, 0, wxODDEVEN_RULE);
+       }},
+      {"a rectangle outside the frame and one inside a band",
+       [&](wxDC& dc) {
+         dc.SetPen(wxPen(ink, 2));
+         dc.SetBrush(wxBrush(fill));
+         dc.DrawRectangle(20, -80, 100, 40);
+         dc.DrawRectangle(20, 70, 100, 40);
+       }},
+      {"a wide line near an edge at a scale",
+       [&](wxDC& dc) {
+         dc.SetUserScale(1.5, 1.5);
+         dc.SetPen(wxPen(ink, 6));
+         dc.DrawLine(10, 78, 120, 78);
+       }},
+  };
+  for (const Case& c : cases) {
+    const Difference d = Compare(DrawnDirectly(size, c.scene), DrawnInBands(size, 4, c.scene));
+    EXPECT_GT(d.inked, 60) << c.what;
+    EXPECT_LE(d.largest, 4) << c.what;
+    EXPECT_LE(d.pixels, 3) << c.what;
   }
 }
 

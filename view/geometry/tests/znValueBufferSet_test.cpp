@@ -1,5 +1,5 @@
-// Tests of the canvas's cache of value and name pictures: what it keeps, what drops its entries,
-// and the drawing context painting values and names through it.
+// Tests of the canvas's cache of value, name and label pictures: what it keeps, what drops its
+// entries, and the drawing context painting values and names through it.
 #include "view/geometry/znValueBufferSet.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMathStyle.h"
+#include "render/drawing/znLabelImageBuffer.h"
 #include "render/drawing/znMath2DImageBuffer.h"
 #include "render/drawing/znNameImageBuffer.h"
 #include "toolkit/wxGCDCEx.h"
@@ -67,6 +68,42 @@ TEST(znValueBufferSet, OnlyThePageZoomAndTheValueGoingDropEntries) {
   geometry.Zoom(0.5);
   b.reset();
   EXPECT_EQ(alone.GetCount(), 0u);
+}
+
+// Label pictures go with their value and with a page zoom; a serial keeps its latest few, and a
+// key differing in any part finds none.
+TEST(znValueBufferSet, LabelPicturesGoWithTheirValueAndTheZoom) {
+  FakeWindowGeometry geometry;
+  auto set = std::make_shared<znValueBufferSet>(&geometry);
+  znValuePtr a = Value(L"a"), b = Value(L"b");
+  const auto label = [](const znValuePtr& value, const wchar_t* text) {
+    znLabelKey key;
+    key.serial = GetValueSerial(value);
+    key.text = text;
+    auto picture = std::make_shared<znLabelImageBuffer>(key);
+    picture->Begin(wxSize(4, 4), wxWHITE_BRUSH);
+    picture->Finish();
+    return picture;
+  };
+  const auto shown = label(a, L"d");
+  set->StoreLabel(shown, a);
+  set->StoreLabel(label(b, L"e"), b);
+  EXPECT_EQ(set->FindLabel(shown->GetKey()), shown);
+  znLabelKey other = shown->GetKey();
+  other.text = L"D";
+  EXPECT_EQ(set->FindLabel(other), nullptr);
+  other = shown->GetKey();
+  other.serial = GetValueSerial(b);
+  EXPECT_EQ(set->FindLabel(other), nullptr);
+  for (const wchar_t* text : {L"1", L"2", L"3", L"4"}) set->StoreLabel(label(a, text), a);
+  EXPECT_EQ(set->FindLabel(shown->GetKey()), nullptr);
+  EXPECT_EQ(set->GetLabelCount(), znValueBufferSet::kStylesPerName + 1);
+  a.reset();
+  EXPECT_EQ(set->GetLabelCount(), 1u);
+  geometry.Pan(s_vector(5, 5));
+  EXPECT_EQ(set->GetLabelCount(), 1u);
+  geometry.Zoom(2);
+  EXPECT_EQ(set->GetLabelCount(), 0u);
 }
 
 struct Paint {
