@@ -1,16 +1,126 @@
 // A value detached for another thread: the blob round trip that makes one.
 #include "engine/simplify/DetachedExpression.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/ZQBufObject.h"
+#include "engine/core/ZQReadFile.h"
+#include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/RValueFactory.h"
+#include "engine/nodes/SymScalarFunctional.h"
+#include "engine/nodes/ZeroIndexesFunctional.h"
 #include "engine/simplify/SymExpressionObject.h"
+
+namespace {
+
+// The operand handles of one node, intermediate variables' definitions included.
+class OperandsOf : public SymScalarFunctional {
+ public:
+  explicit OperandsOf(SymScalar& handle) { WalkOperands(handle); }
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (handle.Node()) operands.push_back(handle);
+  }
+  void Apply(SymScalar&) override {}
+
+  std::vector<SymScalar> operands;
+};
+
+// Every inner node under root (root last), each after all inner nodes below it; a walk with its
+// own stack, as a derivation's chain of definitions can be deeper than the thread's stack.
+std::vector<SymScalar> InnerNodesBottomUp(const SymScalar& root) {
+  struct Frame {
+    SymScalar handle;
+    std::vector<SymScalar> operands;
+    std::size_t next = 0;
+  };
+  std::vector<SymScalar> order;
+  std::unordered_set<const RValue*> seen{root.Node()};
+  std::vector<Frame> stack;
+  SymScalar top(root);
+  stack.push_back({top, OperandsOf(top).operands});
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    if (frame.next == frame.operands.size()) {
+      order.push_back(std::move(frame.handle));
+      stack.pop_back();
+      continue;
+    }
+    SymScalar operand = frame.operands[frame.next++];
+    if (!seen.insert(operand.Node()).second) continue;
+    std::vector<SymScalar> below = OperandsOf(operand).operands;
+    if (below.empty()) continue;
+    stack.push_back({std::move(operand), std::move(below)});
+  }
+  return order;
+}
+
+// The scalar's private stream: the count of inner nodes, the inner nodes bottom up, the root.
+// Each body then refers only to nodes already written, so no body nests another inner node and
+// the reader's depth limit is never reached, however deep the tree is.
+void WriteBottomUp(const std::vector<SymScalar>& order, ZQWriteFile& out) {
+  // One walk for all, bottom up: each visit stops at the nodes it cleared before.
+  ZeroIndexesFunctional zero;
+  for (const SymScalar& node : order) {
+    SymScalar handle(node);
+    zero.Visit(handle);
+  }
+  out.WriteInt(static_cast<std::int32_t>(order.size()) - 1);
+  for (const SymScalar& node : order) node.Write(out);
+}
+
+std::optional<SymScalar> ScalarCopy(const SymScalar& source) {
+  ZQMemWriteFile writer;
+  try {
+    const std::vector<SymScalar> order = InnerNodesBottomUp(source);
+    WriteBottomUp(order, writer);
+    writer.BeginWrite();
+    WriteBottomUp(order, writer);
+  } catch (const AlgebraException&) {
+    return std::nullopt;
+  }
+  const RefCountPtr<ZQBufObject> blob = writer.Buffer();
+  if (!blob) return std::nullopt;
+
+  RValueFactory factory;
+  ZQMemReadFile reader(blob->Data(), blob->Size(), &factory);
+  // A handle takes at least its value kind, its number and its object index.
+  constexpr std::int32_t kHandleBytes = 16;
+  const std::int32_t inner = reader.ReadCount(kHandleBytes);
+  std::vector<SymScalar> held;
+  held.reserve(static_cast<std::size_t>(inner));
+  for (std::int32_t i = 0; i < inner && !reader.Failed(); ++i) {
+    held.emplace_back(nullptr);
+    held.back().Read(reader);
+  }
+  SymScalar copy(nullptr);
+  copy.Read(reader);
+  if (reader.Failed() || !copy.Node()) return std::nullopt;
+  return copy;
+}
+
+}  // namespace
 
 DetachedExpression::~DetachedExpression() = default;
 
 std::optional<DetachedExpression> DetachedExpression::Detach(const SymExpression& source) {
   DetachedExpression copy;
   if (source.IsEmpty()) return copy;
+  if (source.HoldsScalar()) {
+    const SymScalar scalar = source.Object()->AsScalar();
+    if (scalar.Node()) {
+      std::optional<SymScalar> own = ScalarCopy(scalar);
+      if (!own) return std::nullopt;
+      copy.held_ = SymExpression(*own);
+      return copy;
+    }
+  }
   const RefCountPtr<ZQBufObject> blob = source.ToBuffer();
   if (!blob) return std::nullopt;
   if (copy.held_.FromBuffer(*blob) != SymExpressionReadStatus::Ok) return std::nullopt;
