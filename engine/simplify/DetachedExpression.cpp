@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -11,55 +10,12 @@
 #include "engine/core/ZQBufObject.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
-#include "engine/nodes/RValue.h"
+#include "engine/nodes/BottomUpNodes.h"
 #include "engine/nodes/RValueFactory.h"
-#include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/ZeroIndexesFunctional.h"
 #include "engine/simplify/SymExpressionObject.h"
 
 namespace {
-
-// The operand handles of one node, intermediate variables' definitions included.
-class OperandsOf : public SymScalarFunctional {
- public:
-  explicit OperandsOf(SymScalar& handle) { WalkOperands(handle); }
-  bool EntersIntermediateVariables() override { return true; }
-  void Visit(SymScalar& handle) override {
-    if (handle.Node()) operands.push_back(handle);
-  }
-  void Apply(SymScalar&) override {}
-
-  std::vector<SymScalar> operands;
-};
-
-// Every inner node under root (root last), each after all inner nodes below it; a walk with its
-// own stack, as a derivation's chain of definitions can be deeper than the thread's stack.
-std::vector<SymScalar> InnerNodesBottomUp(const SymScalar& root) {
-  struct Frame {
-    SymScalar handle;
-    std::vector<SymScalar> operands;
-    std::size_t next = 0;
-  };
-  std::vector<SymScalar> order;
-  std::unordered_set<const RValue*> seen{root.Node()};
-  std::vector<Frame> stack;
-  SymScalar top(root);
-  stack.push_back({top, OperandsOf(top).operands});
-  while (!stack.empty()) {
-    Frame& frame = stack.back();
-    if (frame.next == frame.operands.size()) {
-      order.push_back(std::move(frame.handle));
-      stack.pop_back();
-      continue;
-    }
-    SymScalar operand = frame.operands[frame.next++];
-    if (!seen.insert(operand.Node()).second) continue;
-    std::vector<SymScalar> below = OperandsOf(operand).operands;
-    if (below.empty()) continue;
-    stack.push_back({std::move(operand), std::move(below)});
-  }
-  return order;
-}
 
 // The scalar's private stream: the count of inner nodes, the inner nodes bottom up, the root.
 // Each body then refers only to nodes already written, so no body nests another inner node and
