@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/AlgebraException.h"
+#include "engine/nodes/BottomUpNodes.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/ClearDependenciesAndCorrespondinIVFunctional.h"
 #include "engine/nodes/ClearDependenciesFunctional.h"
@@ -314,6 +315,12 @@ SymScalar SymScalar::PolyEval() {
 SymScalar SymScalar::NormalizeAndEvaluateIVs() const {
   SymScalar e = node_->NormalizeDeep();
   EvaluateIVFunctional evaluate;
+  // Innermost intermediate variables first: each visit then stops at those done before, so a
+  // long chain of definitions does not nest the walk; the order of the work is the walk's own.
+  for (const SymScalar& inner : InnerNodesBottomUp(e)) {
+    SymScalar handle(inner);
+    if (handle.Node()->IntermediateDefinitionHandle()) evaluate.Visit(handle);
+  }
   evaluate.Visit(e);
   return e;
 }

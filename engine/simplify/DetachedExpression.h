@@ -9,7 +9,7 @@
 
 // Reference counts are not atomic and nodes carry mutable caches, so a tree must never be shared
 // between threads. A detached expression holds a tree that shares nothing (variables included):
-// only a successful round trip through the holder's blob makes one, and it cannot be copied, so
+// only a successful round trip through a stream makes one, and it cannot be copied, so
 // its tree has one owner at a time. Moving it hands the tree over; Release gives it to the thread
 // that now owns it.
 class DetachedExpression {
@@ -22,10 +22,12 @@ class DetachedExpression {
   DetachedExpression& operator=(const DetachedExpression&) = delete;
   ~DetachedExpression();
 
-  // A private copy of the value, written to its blob and read back; nothing when the blob cannot
-  // carry it (a tree too deep for the stream, a vector or point of a kind no maker is registered
-  // for). Call it on the thread that owns the source: writing the blob sets the source's stream
-  // indexes. An empty source gives an empty detached expression.
+  // A private copy of the value, written to a stream and read back; nothing when the stream
+  // cannot carry it (a vector or point too deep for the holder's blob or of a kind no maker is
+  // registered for). A scalar goes through a stream of its own that writes inner nodes before
+  // the nodes over them, so a tree of any depth (a long chain of definitions) is copied. Call it
+  // on the thread that owns the source: writing sets the source's stream indexes and walk
+  // stamps. An empty source gives an empty detached expression.
   [[nodiscard]] static std::optional<DetachedExpression> Detach(const SymExpression& source);
   // The same for a scalar; its cached value is kept.
   [[nodiscard]] static std::optional<DetachedExpression> Detach(const SymScalar& source);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/EitherOrRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVError.h"
@@ -122,7 +123,12 @@ SymScalar SymMeasurements::finish(const SymScalar& result) {
   // The result must not share the figure's tree: it may go to a background evaluation.
   std::optional<DetachedExpression> own = DetachedExpression::Detach(result);
   if (!own) return SymScalar(new RVError());
-  return std::move(*own).ReleaseScalar().NormalizeAndEvaluateIVs();
+  try {
+    return std::move(*own).ReleaseScalar().NormalizeAndEvaluateIVs();
+  } catch (const AlgebraException&) {
+    // A chain of definitions deeper than the normalising walk follows.
+    return SymScalar(new RVError());
+  }
 }
 
 SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {

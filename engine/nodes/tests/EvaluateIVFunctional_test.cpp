@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/AlgebraException.h"
+
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
@@ -50,6 +55,33 @@ TEST(EvaluateIVFunctional, LeavesExpressionsWithoutIntermediateVariablesAlone) {
   EvaluateIVFunctional evaluate;
   evaluate.Visit(expression);
   EXPECT_EQ(expression.Node(), node);
+}
+
+// A chain of definitions, each using the one before, nests the walk deeper than it may follow;
+// normalising through the whole chain still reaches every definition, each as it would alone.
+TEST(EvaluateIVFunctional, NormalisesChainsDeeperThanTheWalkFollows) {
+  const SymScalar x = UserVariable(L"x", 0.5);
+  const int length = WalkDepthGuard::kMaxWalkDepth;
+  std::vector<SymScalar> chain{x};
+  std::vector<CEString> want;
+  for (int k = 1; k <= length; ++k) {
+    const SymScalar definition = RawSum({chain.back(), x, x});
+    want.push_back(Text(Deep(definition)));
+    chain.push_back(IntermediateOf(CEString((L"v" + std::to_wstring(k)).c_str()), definition));
+  }
+  const SymScalar expression = RawSum({chain.back(), x});
+  {
+    SymScalar walked = expression;
+    EvaluateIVFunctional evaluate;
+    EXPECT_THROW(evaluate.Visit(walked), AlgebraException);
+  }
+  const SymScalar normalised = expression.NormalizeAndEvaluateIVs();
+  for (int k : {1, length / 2, length}) {
+    const RVIntermediateVariable& v = AsIntermediate(chain[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(Text(v.Definition()), want[static_cast<std::size_t>(k - 1)]) << k;
+    EXPECT_DOUBLE_EQ(v.Definition().Value().value, 0.5 * (2 * k + 1)) << k;
+  }
+  EXPECT_EQ(Text(normalised), Text(Deep(expression)));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/ZQReadFile.h"
+#include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
@@ -43,12 +45,38 @@ TEST(DetachedExpression, ACopySharesNoNodeWithItsSourceAndKeepsItsText) {
   EXPECT_DOUBLE_EQ(mine.Value().value, std::sin(5.0) * 5.0 + 5.0);
 }
 
-TEST(DetachedExpression, WhatTheBlobCannotCarryIsNotDetached) {
+// A scalar's copy goes through a stream of its own that writes every inner node before the
+// nodes over it, so no tree is too deep for it: a running difference far deeper than the
+// stream's nesting limit and than the recursive walks' limit comes back whole.
+TEST(DetachedExpression, TreesDeeperThanTheStreamNestsAreDetachedWhole) {
   const SymScalar x(L"x", ZQReal(1.0), false);
-  SymScalar deep(0);
-  for (int i = 0; i < ZQReadFile::kMaxObjectDepth + 100; ++i) deep = deep - x;
-  EXPECT_FALSE(DetachedExpression::Detach(deep));
-  EXPECT_FALSE(DetachedExpression::Detach(SymExpression(deep)));
+  for (int steps : {ZQReadFile::kMaxObjectDepth + 100, 4 * WalkDepthGuard::kMaxWalkDepth}) {
+    SymScalar deep(0);
+    for (int i = 0; i < steps; ++i) deep = deep - x;
+    for (const bool holder : {false, true}) {
+      std::optional<DetachedExpression> copy = holder
+                                                   ? DetachedExpression::Detach(SymExpression(deep))
+                                                   : DetachedExpression::Detach(deep);
+      ASSERT_TRUE(copy) << steps;
+      const SymScalar mine = std::move(*copy).ReleaseScalar();
+      ASSERT_TRUE(mine.Node()) << steps;
+      EXPECT_EQ(mine.Value(), deep.Value()) << steps;
+      // Down the chain, no node is the source's.
+      SymScalar a = mine;
+      SymScalar b = deep;
+      for (int level = 0; level < steps && a.Node() && b.Node(); ++level) {
+        ASSERT_NE(a.Node(), b.Node()) << steps << " at " << level;
+        ASSERT_EQ(a.Node()->TypeCode(), b.Node()->TypeCode()) << steps << " at " << level;
+        a = a.Node()->Operand1();
+        b = b.Node()->Operand1();
+      }
+      EXPECT_EQ(a.Node() == nullptr, b.Node() == nullptr) << steps;
+    }
+  }
+}
+
+TEST(DetachedExpression, EmptyAndHeldValues) {
+  const SymScalar x(L"x", ZQReal(1.0), false);
   // Empty stays empty, and a detached holder gives its holder back.
   std::optional<DetachedExpression> empty = DetachedExpression::Detach(SymExpression());
   ASSERT_TRUE(empty);

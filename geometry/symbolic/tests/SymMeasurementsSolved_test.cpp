@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionScalar.h"
@@ -329,6 +330,43 @@ TEST(SolvedMeasurements, EachMeasurementLeavesTheFrameAsItFoundIt) {
       }
       EXPECT_EQ(context.AngleSymbols().Count(), angleSymbols);
     }
+  }
+}
+
+// A strip of points, each at user-variable distances from the two before it: every point's
+// derivation runs through all earlier ones, so the measured tree is as deep as the strip is long
+// (at 600 points, far deeper than the object stream nests).
+struct LongStrip {
+  explicit LongStrip(int n) {
+    for (int i = 0; i < n; ++i) points.push_back(f.Point(i, i % 2 ? 0.9 : 0));
+    for (int k = 2; k < n; ++k) {
+      for (int back : {1, 2}) {
+        const gobject_ptr& p = points[static_cast<std::size_t>(k)];
+        const gobject_ptr& q = points[static_cast<std::size_t>(k - back)];
+        const std::wstring name = L"d" + std::to_wstring(k) + L"_" + std::to_wstring(back);
+        f.Distance(p, q,
+                   f.UserVariable(name.c_str(), ::distance(p->position(), q->position()).value));
+      }
+    }
+  }
+  Figure f;
+  std::vector<gobject_ptr> points;
+};
+
+TEST(SolvedMeasurements, ADistanceAcrossALongStripIsExactNotAnError) {
+  for (int n : {10, 600}) {
+    LongStrip strip(n);
+    ASSERT_TRUE(strip.f.Solve()) << n;
+    const SymScalar got =
+        strip.f.measure.symbolic_distance(strip.points.front().Get(), strip.points.back().Get());
+    ASSERT_TRUE(got.Node()) << n;
+    EXPECT_NE(got.Node()->TypeCode(), CodeOf(NodeKind::Error)) << n;
+    EXPECT_NEAR(
+        Fresh(got),
+        strip.f.measure.numeric_distance(strip.points.front().Get(), strip.points.back().Get())
+            .value,
+        1e-9)
+        << n;
   }
 }
 

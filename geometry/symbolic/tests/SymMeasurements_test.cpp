@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -131,8 +132,9 @@ TEST_F(Measurements, KnownDistancesAreReusedAndComeOutPositive) {
   EXPECT_TRUE(SameExactly(pq, e)) << pq.AsString(6);
 }
 
-// A measurement shares no node with the figure, so it may go to another thread; a value too deep
-// to copy is an error rather than the figure's own tree.
+// A measurement shares no node with the figure, so it may go to another thread. A value deeper
+// than the object stream nests is still copied and exact; one deeper than the normalising walk
+// follows is an error rather than the figure's own tree or an escaping exception.
 TEST_F(Measurements, ResultsAreDetachedFromTheFigureOrAreAnError) {
   const gobject_ptr p = ExactPoint(0, 0), q = ExactPoint(3, 4);
   const SymScalar e = Var(L"e", 5);
@@ -143,12 +145,21 @@ TEST_F(Measurements, ResultsAreDetachedFromTheFigureOrAreAnError) {
   ASSERT_EQ(variables.Count(), 1) << got.AsString(6);
   EXPECT_NE(variables.ItemAt(0).Node(), e.Node());
 
-  const gobject_ptr r = ExactPoint(0, 1), s = ExactPoint(0, 2);
-  SymScalar deep = e;
-  for (int i = 0; i < ZQReadFile::kMaxObjectDepth + 100; ++i) deep = deep - e;
-  Relation<SymDistance>(r.Get(), s.Get(), deep, true);
-  EXPECT_EQ(measure.symbolic_distance(r.Get(), s.Get()).Node()->TypeCode(),
-            CodeOf(NodeKind::Error));
+  int row = 1;
+  for (const int steps : {ZQReadFile::kMaxObjectDepth + 100, 4 * WalkDepthGuard::kMaxWalkDepth}) {
+    const gobject_ptr r = ExactPoint(0, row), s = ExactPoint(1, row++);
+    SymScalar deep = e;
+    for (int i = 0; i < steps; ++i) deep = deep - e;
+    Relation<SymDistance>(r.Get(), s.Get(), deep, true);
+    SymScalar measured = measure.symbolic_distance(r.Get(), s.Get());
+    if (steps > WalkDepthGuard::kMaxWalkDepth) {
+      EXPECT_EQ(measured.Node()->TypeCode(), CodeOf(NodeKind::Error)) << steps;
+      continue;
+    }
+    ASSERT_NE(measured.Node()->TypeCode(), CodeOf(NodeKind::Error)) << steps;
+    measured.Reevaluate();
+    EXPECT_DOUBLE_EQ(measured.Value().value, 5.0 * (1 - steps)) << steps;
+  }
 }
 
 // Known values reach the circle's centre; the measurement is still to the circle line, as the
