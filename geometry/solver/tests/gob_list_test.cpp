@@ -31,6 +31,14 @@ class angle_edge : public edge {
   std::int32_t ce_type() const override { return ce_angle; }
 };
 
+// The objects the generated list changes draw from.
+std::vector<RefCountPtr<point>> pool_of_points() {
+  std::vector<RefCountPtr<point>> points;
+  for (const char* name : {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7"})
+    points.emplace_back(new point(name));
+  return points;
+}
+
 std::vector<std::string> names(gob_list& list) {
   std::vector<std::string> out;
   for (gobject* o = list.first(); o; o = list.next()) out.push_back(name_of(*o));
@@ -169,9 +177,7 @@ TEST(GobList, RemoveTakesTheFirstHolderAndItsReferenceOnly) {
 // would, after any mix of the list's other changes; appending leaves it able to.
 TEST(GobList, NextToLastMovesBackAsTakingAndAppendingDoes) {
   std::mt19937 random(71);
-  std::vector<RefCountPtr<point>> points;
-  for (const char* name : {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7"})
-    points.emplace_back(new point(name));
+  const std::vector<RefCountPtr<point>> points = pool_of_points();
   gob_list list;
   std::vector<gobject*> model;
   const auto held = [&](gobject* o) { return std::find(model.begin(), model.end(), o); };
@@ -264,9 +270,7 @@ class by_name : public EntityComparison {
 // the list while the change runs; the list must not keep a hint to a node that change freed.
 TEST(GobList, EveryChangeKeepsAPlainListsOrderAndTheExchangeSound) {
   std::mt19937 random(113);
-  std::vector<RefCountPtr<point>> points;
-  for (const char* name : {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7"})
-    points.emplace_back(new point(name));
+  const std::vector<RefCountPtr<point>> points = pool_of_points();
   gob_list list;
   std::vector<gobject*> model;
   const auto pick = [&] { return points[random() % points.size()].Get(); };

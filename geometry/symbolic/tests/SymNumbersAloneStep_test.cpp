@@ -58,38 +58,30 @@ struct NumbersAloneFigure {
   // strip with a segment from each point to the next and a point on the second.
   NumbersAloneFigure(int kind, int n, double scale, bool literal) : scale(scale) {
     engine.set_literal_trial(literal);
-    if (kind == 4) {
+    if (kind == 0 || kind == 4) {
       for (int i = 0; i < n; ++i) Point(i, i % 2 ? 0.9 : 0);
       for (int k = 2; k < n; ++k)
         for (int back : {1, 2}) Tie(k, k - back);
-      for (int i = 0; i + 1 < n; ++i) Join(i, i + 1);
-      OnSegment(1.4, 0.5, 1);
+      if (kind == 4) {
+        for (int i = 0; i + 1 < n; ++i) Join(i, i + 1);
+        OnSegment(1.4, 0.5, 1);
+      }
+      return;
+    }
+    Point(0, 0);
+    Point(6.2, 0.1);
+    Point(0.7, 3.8);
+    Tie(1, 0, 6);
+    Tie(2, 1, 5);
+    Tie(2, 0, 4);
+    if (kind == 2) {
+      Point(8, 2);
+      Tie(3, 1, 2.5);
     } else if (kind == 3) {
-      Point(0, 0);
-      Point(6.2, 0.1);
-      Point(0.7, 3.8);
-      Tie(1, 0, 6);
-      Tie(2, 1, 5);
-      Tie(2, 0, 4);
       Join(0, 1);
       Join(1, 2);
       Join(2, 0);
       OnSegment(2.5, 0.3, 0);
-    } else if (kind == 0) {
-      for (int i = 0; i < n; ++i) Point(i, i % 2 ? 0.9 : 0);
-      for (int k = 2; k < n; ++k)
-        for (int back : {1, 2}) Tie(k, k - back);
-    } else {
-      Point(0, 0);
-      Point(6.2, 0.1);
-      Point(0.7, 3.8);
-      Tie(1, 0, 6);
-      Tie(2, 1, 5);
-      Tie(2, 0, 4);
-      if (kind == 2) {
-        Point(8, 2);
-        Tie(3, 1, 2.5);
-      }
     }
   }
   void Point(double x, double y) {
