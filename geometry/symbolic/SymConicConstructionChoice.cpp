@@ -75,7 +75,8 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
         case ce_conic_focus:
           return offer_step<SymConstructCentralConicFocus>(step, create, owner, &v, p, kind);
         case ce_on_curve:
-          if (class_of(q) != ce_on_curve) return false;
+          // The steps through points build a central conic; a parabola would lose its kind.
+          if (class_of(q) != ce_on_curve || is_exact_parabola(v)) return false;
           return offer_step<SymConstructCentralConicOncurve2>(step, create, owner, &v, p, q);
         default: return false;
       }
@@ -87,7 +88,7 @@ bool ChooseSymbolicConicConstruction(gellipse& v, SymFormula* owner,
         return offer_step<SymConstructCentralConicOncurveFocus>(step, create, owner, &v, p, q,
                                                                 kind);
       }
-      if (!all_of_class({p, q, r}, ce_on_curve)) return false;
+      if (!all_of_class({p, q, r}, ce_on_curve) || is_exact_parabola(v)) return false;
       return offer_step<SymConstructCentralConicOncurve3>(step, create, owner, &v, p, q, r);
     case 4:
       if (held || !q) return false;

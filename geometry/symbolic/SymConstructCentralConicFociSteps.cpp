@@ -149,11 +149,13 @@ bool SymConstructCentralConicOncurve::Derive(SymEllipse& out) const {
     return true;
   }
   if (!Parabola()) return false;
-  // The vertex lies half the focal distance of P back along the axis from the focus.
+  // P is as far from the directrix as from the focus: the focal length is (|FP| - FP·u) / 2,
+  // u pointing from the vertex to the focus.
   const auto [focus, vertex] = current().get_points();
   const SymPoint f = FreePoint(focus);
   const SymVector u = FreeDirection(focus - vertex);
-  const SymScalar half = Named(Distance(f, p)) / SymScalar(2);
+  const SymScalar along = (p.GetX() - f.GetX()) * u.GetX() + (p.GetY() - f.GetY()) * u.GetY();
+  const SymScalar half = Named(Distance(f, p) - along) / SymScalar(2);
   out = formulas()->ParabolaFromFocusAndVertex(f, FociStepsPlus(f, -half, u));
   return true;
 }

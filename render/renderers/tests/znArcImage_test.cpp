@@ -42,6 +42,16 @@ std::vector<Head> Heads(const std::vector<std::string>& calls) {
   return heads;
 }
 
+// The distance from q to the conic to first order: the equation's value over its gradient.
+double DistanceToConic(const s_ellipse& e, const s_point& q) {
+  const auto k = [&](int i) { return e.coefficient(i).value; };
+  const double x = q.x.value, y = q.y.value;
+  const double f =
+      k(0) * x * x + k(1) * y * y + 2 * k(2) * x * y + 2 * k(3) * x + 2 * k(4) * y + k(5);
+  const double gx = 2 * (k(0) * x + k(2) * y + k(3)), gy = 2 * (k(1) * y + k(2) * x + k(4));
+  return std::abs(f) / std::hypot(gx, gy);
+}
+
 class znArcImageTest : public RendererFigure {
  protected:
   // The arc about (h, k) of radius r from angle a to angle b, counter-clockwise.
@@ -102,6 +112,7 @@ TEST_F(znArcImageTest, ACircularArcRunsBetweenItsEndsOrTheCirclesPointsAtARange)
   auto other = ArcOf(parabola, Point(-8, 16), Point(8, 16));
   EXPECT_FALSE(image.IsCircularArc(other));
   const auto& conic = static_cast<const gellipse&>(*parabola->GetGeometry().Get());
+  const s_ellipse given(s_point(0, 1), s_point(0, 0));
   Calls().clear();
   image.Draw(&dc, &geometry, other);
   EXPECT_TRUE(other->IsCacheValid());
@@ -113,10 +124,11 @@ TEST_F(znArcImageTest, ACircularArcRunsBetweenItsEndsOrTheCirclesPointsAtARange)
     while (std::sscanf(p, " %d,%d%n", &x, &y, &used) == 2) {
       p += used;
       ++points;
-      // On the parabola, within the pixel rounding.
+      // On the parabola, within the pixel rounding: its own value and the one its vertex and
+      // focus make, which the arc's ends must not have moved it off.
       const s_point at((x - 400) / 10.0, (300 - y) / 10.0);
-      const s_point on = conic.ellipse.project(at);
-      EXPECT_LT(std::hypot((at.x - on.x).value, (at.y - on.y).value), 0.15) << call;
+      EXPECT_LT(DistanceToConic(conic.ellipse, at), 0.15) << call;
+      EXPECT_LT(DistanceToConic(given, at), 0.15) << call;
     }
   }
   EXPECT_GT(points, 10);
