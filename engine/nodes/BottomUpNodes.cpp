@@ -37,22 +37,24 @@ class SeenNodes {
   bool Insert(const RValue* node) {
     assert(node);
     if (2 * (count_ + 1) > slots_.size()) Grow();
-    if (!Place(slots_, node)) return false;
+    if (!Place(slots_, shift_, node)) return false;
     ++count_;
     return true;
   }
 
  private:
   static constexpr std::size_t kInitialSlots = 1024;
+  static constexpr int kInitialShift = 64 - 10;
 
-  static std::size_t Slot(const RValue* node, std::size_t mask) {
+  // The top bits of a multiplicative hash, the ones every address bit reaches.
+  static std::size_t Slot(const RValue* node, int shift) {
     const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(node));
-    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> shift);
   }
 
-  static bool Place(std::vector<const RValue*>& slots, const RValue* node) {
+  static bool Place(std::vector<const RValue*>& slots, int shift, const RValue* node) {
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = Slot(node, mask);; i = (i + 1) & mask) {
+    for (std::size_t i = Slot(node, shift);; i = (i + 1) & mask) {
       if (slots[i] == node) return false;
       if (!slots[i]) {
         slots[i] = node;
@@ -63,13 +65,15 @@ class SeenNodes {
 
   void Grow() {
     std::vector<const RValue*> wider(2 * slots_.size(), nullptr);
+    --shift_;
     for (const RValue* node : slots_)
-      if (node) Place(wider, node);
+      if (node) Place(wider, shift_, node);
     slots_ = std::move(wider);
   }
 
   std::vector<const RValue*> slots_;
   std::size_t count_ = 0;
+  int shift_ = kInitialShift;
 };
 
 }  // namespace
