@@ -86,13 +86,12 @@ TEST(SymParabolaThroughPoint, KeepsKindAndFocusAndPassesThroughThePoint) {
       EXPECT_NEAR(exact_checks::ValueWith(f.GetY(), {}), scale, 1e-9 * scale);
 
       SymScalar k[6];
-      SymGBasicEllipse::ForObject(parabola.Get())
-          ->Coefficients(k[0], k[1], k[2], k[3], k[4], k[5]);
+      SymGBasicEllipse::ForObject(parabola.Get())->Coefficients(k[0], k[1], k[2], k[3], k[4], k[5]);
       ParabolaSix got;
       for (int i = 0; i < 6; ++i) got[i] = exact_checks::ValueWith(k[i], {});
       const double x = c.x * scale, y = c.y * scale;
       const double terms[6] = {got[0] * x * x, got[1] * y * y, 2 * got[2] * x * y,
-                               2 * got[3] * x,  2 * got[4] * y, got[5]};
+                               2 * got[3] * x, 2 * got[4] * y, got[5]};
       double sum = 0, size = 0;
       for (double t : terms) sum += t, size += std::abs(t);
       EXPECT_LE(std::abs(sum), 1e-9 * size);
