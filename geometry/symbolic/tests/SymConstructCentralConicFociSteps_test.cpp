@@ -49,14 +49,6 @@ TEST(SymConstructCentralConicFociSteps, TheFocalFormulasWorkedCases) {
   EXPECT_EQ(hyperbola.Kind(), SymCanonicalConic::Hyperbola);
 }
 
-FociTSix FociTNormalised(FociTSix a) {
-  double top = 0;
-  for (double v : a)
-    if (std::abs(v) > std::abs(top)) top = v;
-  for (double& v : a) v /= top;
-  return a;
-}
-
 // Ellipses and hyperbolas by two foci and a point, and parabolas by vertex and focus, all held
 // by coordinates in user variables: the exact conic, at other values of the variables, is the
 // conic the numeric kernels build from the moved points.
@@ -102,8 +94,8 @@ TEST(SymConstructCentralConicFociSteps, ConicsFollowTheirFociAndPointExactly) {
         FociTSix got, numeric = {want.A.value, want.B.value, want.C.value,
                                  want.D.value, want.E.value, want.F.value};
         for (int i = 0; i < 6; ++i) got[i] = exact_checks::ValueWith(c[i], m);
-        got = FociTNormalised(got);
-        numeric = FociTNormalised(numeric);
+        got = exact_checks::ScaledToLargest(got);
+        numeric = exact_checks::ScaledToLargest(numeric);
         for (int i = 0; i < 6; ++i)
           EXPECT_NEAR(got[i], numeric[i], 1e-8) << "kind " << kind << " scale " << scale;
       }

@@ -25,15 +25,6 @@ ConicsTSix ConicsTValues(const SymEllipse& e) {
   return out;
 }
 
-// Scaled so that the largest coefficient is 1 in size and positive.
-ConicsTSix ConicsTNormalised(ConicsTSix a) {
-  double top = 0;
-  for (double v : a)
-    if (std::abs(v) > std::abs(top)) top = v;
-  for (double& v : a) v /= top;
-  return a;
-}
-
 SymPoint ConicsTPoint(double x, double y) {
   return SymPoint(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)));
 }
@@ -55,8 +46,9 @@ TEST(SymFormulaConics, TheWorkedCases) {
   const ConicsTSix circle = {-1.92, -1.92, 0, 0, 0, 1.92};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(five[i], circle[i], 1e-12) << i;
 
-  const ConicsTSix three = ConicsTNormalised(ConicsTValues(f.CentralConicThroughThreePoints(
-      ConicsTPoint(0, 0), ConicsTPoint(1, 0), ConicsTPoint(0, 1), ConicsTPoint(0.6, 0.8))));
+  const ConicsTSix three =
+      exact_checks::ScaledToLargest(ConicsTValues(f.CentralConicThroughThreePoints(
+          ConicsTPoint(0, 0), ConicsTPoint(1, 0), ConicsTPoint(0, 1), ConicsTPoint(0.6, 0.8))));
   const ConicsTSix unit = {1, 1, 0, 0, 0, -1};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(std::abs(three[i]), std::abs(unit[i]), 1e-12) << i;
   EXPECT_LT(three[0] * three[5], 0);
@@ -89,14 +81,15 @@ TEST(SymFormulaConics, ConicsThroughPointsAreTheNumericKernels) {
       }
       const s_ellipse truth = conic_through_five_points(p[0], p[1], p[2], p[3], p[4]);
       const SymPoint centre = ConicsTPoint(cx, cy);
-      const ConicsTSix want = ConicsTNormalised({truth.A.value, truth.B.value, truth.C.value,
-                                                 truth.D.value, truth.E.value, truth.F.value});
+      const ConicsTSix want =
+          exact_checks::ScaledToLargest({truth.A.value, truth.B.value, truth.C.value, truth.D.value,
+                                         truth.E.value, truth.F.value});
       const SymEllipse made[4] = {f.ConicThroughFivePoints(q[0], q[1], q[2], q[3], q[4]),
                                   f.ConicThroughFourPoints(q[0], q[1], q[2], q[3], truth),
                                   f.CentralConicThroughThreePoints(centre, q[0], q[1], q[2]),
                                   f.CentralConicThroughTwoPoints(centre, q[0], q[1], truth)};
       for (int k = 0; k < 4; ++k) {
-        const ConicsTSix got = ConicsTNormalised(ConicsTValues(made[k]));
+        const ConicsTSix got = exact_checks::ScaledToLargest(ConicsTValues(made[k]));
         for (int i = 0; i < 6; ++i)
           EXPECT_NEAR(got[i], want[i], 1e-7) << "points " << 5 - k << ", scale " << scale;
       }

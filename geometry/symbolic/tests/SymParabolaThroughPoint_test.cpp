@@ -19,14 +19,6 @@ namespace {
 
 using ParabolaSix = std::array<double, 6>;
 
-ParabolaSix ParabolaNormalised(ParabolaSix a) {
-  double top = 0;
-  for (double v : a)
-    if (std::abs(v) > std::abs(top)) top = v;
-  for (double& v : a) v /= top;
-  return a;
-}
-
 // The parabola with vertex (0, 0) and focus (0, 1), scaled; the point, in the same units, is
 // put on it and held there. Kept focus and axis, a point on the axis in front of the focus has
 // no parabola. Some cases also put free points on the parabola, as an arc's ends are: those
@@ -98,8 +90,8 @@ TEST(SymParabolaThroughPoint, KeepsKindAndFocusAndPassesThroughThePoint) {
 
       const s_ellipse& n = static_cast<gellipse&>(*parabola).ellipse;
       ParabolaSix numeric = {n.A.value, n.B.value, n.C.value, n.D.value, n.E.value, n.F.value};
-      got = ParabolaNormalised(got);
-      numeric = ParabolaNormalised(numeric);
+      got = exact_checks::ScaledToLargest(got);
+      numeric = exact_checks::ScaledToLargest(numeric);
       for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], numeric[i], 1e-8) << i;
     }
   }

@@ -2,6 +2,8 @@
 // by the names of the symbols it holds, and by its value at other numbers for them.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -17,6 +19,16 @@
 #include "engine/simplify/SymExpressionScalar.h"
 
 namespace exact_checks {
+
+// A conic's six coefficients scaled so that the largest in size is 1, for comparing conics
+// that agree up to a factor.
+inline std::array<double, 6> ScaledToLargest(std::array<double, 6> a) {
+  double top = 0;
+  for (double v : a)
+    if (std::abs(v) > std::abs(top)) top = v;
+  for (double& v : a) v /= top;
+  return a;
+}
 
 // The five passes in turn, every intermediate variable substituted.
 inline SymScalar Simplified(const SymScalar& e) {
