@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,3 +200,46 @@ TEST(RememberedMeasurements, ReadAsFreshMeasurementsThroughDragsAndValueChanges)
 }
 
 }  // namespace
+
+TEST(RememberedMeasurements, LetTheOldFigureGoAfterAFreshDerivation) {
+  // Twins, one measured through the remembered results and one without: after a fresh
+  // derivation, the old formulas must have no more holders in the first than in the second.
+  auto remembering = std::make_unique<RememberedFigure>(true);
+  RememberedFigure plain(true);
+  std::vector<std::vector<SymScalar>> old(2);
+  std::vector<std::vector<bool>> replaced(2);
+  SymScalar across;
+  for (std::size_t which : {0u, 1u}) {
+    RememberedFigure& f = which == 0 ? *remembering : plain;
+    ASSERT_TRUE(f.Solve());
+    const SymScalar first = which == 0 ? f.Remembered()[0] : f.Fresh()[0];
+    if (which == 0) across = first;
+    for (const gobject_ptr& p : f.points) {
+      const SymPoint exact = SymBasicGeomObj::ForObject(p.Get())->SymbolicPoint();
+      old[which].push_back(exact.GetX());
+      old[which].push_back(exact.GetY());
+    }
+    f.RemoveLastAndPutBack();
+    ASSERT_TRUE(f.Solve());
+    const std::vector<const RValue*> now = f.Formulas();
+    for (std::size_t i = 0; i < now.size(); ++i)
+      replaced[which].push_back(now[i] != old[which][i].Node());
+    which == 0 ? f.Remembered() : f.Fresh();
+  }
+  ASSERT_EQ(replaced[0], replaced[1]);
+  int checked = 0;
+  for (std::size_t i = 0; i < replaced[0].size(); ++i) {
+    if (!replaced[0][i]) continue;
+    ++checked;
+    EXPECT_EQ(old[0][i].Node()->ReferenceCount(), old[1][i].Node()->ReferenceCount());
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_LE(remembering->engine.RememberedMeasurements().Count(),
+            SymRememberedMeasurements::kMaxEntries);
+  // A result handed out outlives the engine that remembered it.
+  const double want =
+      ::distance(plain.points.front()->position(), plain.points.back()->position()).value;
+  remembering.reset();
+  across.Reevaluate();
+  EXPECT_NEAR(across.Value().value, want, 1e-9);
+}
