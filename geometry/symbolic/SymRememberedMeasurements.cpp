@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CompareResult.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodeKind.h"
@@ -13,6 +14,7 @@
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
+#include "engine/simplify/ZQRealRefreshFunctional.h"
 
 namespace {
 
@@ -39,6 +41,21 @@ class Operands : public SymScalarFunctional {
 
 bool IsIntermediate(const RValue& node) {
   return node.TypeCode() == CodeOf(NodeKind::IntermediateVariable);
+}
+
+// The given expression's value now. Its own handles may cache older numbers than its variables
+// hold, so its part above the figure's intermediate variables is computed again on a copy of
+// that part; the intermediate variables' values are the ones the figure refreshed.
+ZQReal ValueNow(const SymScalar& given) {
+  SymScalar probe = given;
+  try {
+    probe.CopyTree();
+  } catch (const AlgebraException&) {
+    return given.Value();
+  }
+  ZQRealRefreshFunctional refresh([](const RValue&) { return false; });
+  refresh.Visit(probe);
+  return probe.Value();
 }
 
 bool Close(const ZQReal& a, const ZQReal& b) {
@@ -75,20 +92,15 @@ bool SameMeasuredShape(const SymScalar& a, const SymScalar& b, std::size_t budge
 }
 
 bool SymRememberedMeasurements::FindBoundary(const SymScalar& given,
-                                             std::vector<Boundary>& boundary) {
+                                             std::vector<SymScalar>& boundary) {
   boundary.clear();
   if (!given.Node()) return true;
-  std::unordered_map<const RValue*, std::size_t> at;
-  const auto use = [&](const SymScalar& iv) {
-    const auto [it, fresh] = at.emplace(iv.Node(), boundary.size());
-    if (fresh) boundary.push_back({iv, 0});
-    ++boundary[it->second].uses;
-  };
   if (IsIntermediate(*given.Node())) {
-    use(given);
+    boundary.push_back(given);
     return true;
   }
   std::unordered_set<const RValue*> seen{given.Node()};
+  std::unordered_set<const RValue*> found;
   std::vector<SymScalar> stack{given};
   Operands operands;
   std::size_t budget = 4096;
@@ -100,7 +112,7 @@ bool SymRememberedMeasurements::FindBoundary(const SymScalar& given,
     for (SymScalar& operand : operands.list) {
       if (!operand.Node()) continue;
       if (IsIntermediate(*operand.Node())) {
-        use(operand);
+        if (found.insert(operand.Node()).second) boundary.push_back(operand);
       } else if (seen.insert(operand.Node()).second) {
         stack.push_back(std::move(operand));
       }
@@ -109,12 +121,90 @@ bool SymRememberedMeasurements::FindBoundary(const SymScalar& given,
   return true;
 }
 
-bool SymRememberedMeasurements::Stale(const Entry& entry) {
-  // The entry's given expression and its boundary list hold these; a figure that derived its
-  // formulas afresh holds them no more.
-  for (const Boundary& b : entry.boundary)
-    if (b.node.Node()->ReferenceCount() <= b.uses + 1) return true;
-  return false;
+namespace {
+
+// The operand nodes of a node, intermediate variables' definitions included, by address, so
+// that listing them holds nothing.
+class OperandNodes : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (handle.Node()) list.push_back(handle.Node());
+  }
+  void Apply(SymScalar&) override {}
+  void Of(const RValue& node) {
+    list.clear();
+    SymScalar handle(const_cast<RValue*>(&node), node.CachedValue());
+    WalkOperands(handle);
+    // An unbound variable keeps its last bound value, which the operand walk does not reach.
+    const auto* variable = dynamic_cast<const RVVariable*>(&node);
+    if (variable && !variable->IsBound() && variable->BoundValue().Node())
+      list.push_back(variable->BoundValue().Node());
+  }
+  std::vector<const RValue*> list;
+};
+
+}  // namespace
+
+void SymRememberedMeasurements::DropStale() {
+  // A node only the entries hold has as many references as the entries make to it: their
+  // given roots, variables and boundary lists, and the operand slots (definitions and bound
+  // values included) of nodes
+  // that only they hold. The trees are walked parents first, so each node's count from its
+  // parents is complete when it is looked at; nodes the figure holds pass on nothing. This
+  // walks whole figures, so it runs when a measurement is made afresh, which walks them too.
+  std::unordered_map<const RValue*, std::int64_t> fromEntries;
+  std::unordered_map<const RValue*, std::int64_t> parentsLeft;
+  std::unordered_map<const RValue*, std::vector<const RValue*>> below;
+  std::vector<const RValue*> ready;
+  OperandNodes operands;
+  const auto walk = [&](const RValue* root) {
+    ++fromEntries[root];
+    if (below.count(root)) return;
+    std::vector<const RValue*> stack{root};
+    below[root];
+    while (!stack.empty()) {
+      const RValue* node = stack.back();
+      stack.pop_back();
+      operands.Of(*node);
+      std::vector<const RValue*>& children = below[node];
+      for (const RValue* child : operands.list) {
+        children.push_back(child);
+        ++parentsLeft[child];
+        if (!below.count(child)) {
+          below[child];
+          stack.push_back(child);
+        }
+      }
+    }
+  };
+  for (const Entry& e : entries_) {
+    for (const SymScalar& b : e.boundary) ++fromEntries[b.Node()];
+    walk(e.given.Node());
+    // A frame binding the figure has let go may be all that holds a variable's old value.
+    for (const Variable& v : e.variables) {
+      walk(v.source.Node());
+      if (v.bound) walk(v.boundTo.Node());
+    }
+  }
+  for (const auto& [node, children] : below)
+    if (!parentsLeft.count(node)) ready.push_back(node);
+  while (!ready.empty()) {
+    const RValue* node = ready.back();
+    ready.pop_back();
+    const bool onlyEntries = node->ReferenceCount() <= fromEntries[node];
+    for (const RValue* child : below[node]) {
+      if (onlyEntries) ++fromEntries[child];
+      if (--parentsLeft[child] == 0) ready.push_back(child);
+    }
+  }
+  const auto stale = [&](const Entry& e) {
+    for (const SymScalar& b : e.boundary)
+      if (b.Node()->ReferenceCount() <= fromEntries[b.Node()]) return true;
+    return false;
+  };
+  for (auto it = entries_.begin(); it != entries_.end();)
+    it = stale(*it) ? entries_.erase(it) : std::next(it);
 }
 
 bool SymRememberedMeasurements::Refresh(Entry& entry, const SymScalar& given) {
@@ -128,17 +218,21 @@ bool SymRememberedMeasurements::Refresh(Entry& entry, const SymScalar& given) {
     v.copy.Node()->SetNumericValue(source->OwnValue());
   }
   entry.result.Reevaluate();
-  return Close(entry.result.Value(), given.Value());
+  return Close(entry.result.Value(), ValueNow(given));
 }
 
 SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& finish) {
   DetachedExpression::VariablePairs pairs;
   if (!given.Node()) return finish(given, pairs);
+  // A measurement asked for again is asked within a round of the others: one not asked for
+  // in as many look-ups as entries are kept is no longer shown, and goes with what it holds.
+  ++clock_;
   for (auto it = entries_.begin(); it != entries_.end();)
-    it = Stale(*it) ? entries_.erase(it) : std::next(it);
+    it = clock_ - it->used > kMaxEntries ? entries_.erase(it) : std::next(it);
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (!SameMeasuredShape(it->given, given)) continue;
     if (Refresh(*it, given)) {
+      it->used = clock_;
       entries_.splice(entries_.begin(), entries_, it);
       ++hits_;
       return entries_.front().result;
@@ -147,14 +241,16 @@ SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& 
     entries_.erase(it);
     break;
   }
+  DropStale();
   Entry entry;
+  entry.used = clock_;
   entry.result = finish(given, pairs);
   const RValue* made = entry.result.Node();
   // A finished copy's cached value is not brought up to date by the normalisation.
   if (made && !dynamic_cast<const RVError*>(made)) entry.result.Reevaluate();
-  if (!made || dynamic_cast<const RVError*>(made) || !Close(entry.result.Value(), given.Value()))
+  if (!made || dynamic_cast<const RVError*>(made) || !FindBoundary(given, entry.boundary) ||
+      !Close(entry.result.Value(), ValueNow(given)))
     return entry.result;
-  if (!FindBoundary(given, entry.boundary)) return entry.result;
   entry.given = given;
   entry.variables.reserve(pairs.size());
   for (auto& [source, copy] : pairs) {

@@ -20,8 +20,9 @@
 // leaves the given expression's value, as the normaliser's choices may follow signs.
 //
 // Results are shared with the callers: a refresh changes the numbers of a result handed out
-// before, never its form. An entry whose intermediate variables no longer belong to the figure
-// (a fresh derivation) is dropped before the next look-up, so old figures are not kept alive.
+// before, never its form. Old figures are not kept alive: a fresh measurement first drops the
+// entries that reach intermediate variables only the entries still hold (a fresh derivation),
+// and an entry not asked for in kMaxEntries look-ups goes too.
 class SymRememberedMeasurements {
  public:
   // Finishes a detached, normalised copy of the given expression and lists its variables.
@@ -47,30 +48,28 @@ class SymRememberedMeasurements {
     bool bound = false;
     SymScalar boundTo;
   };
-  // An intermediate variable of the figure the given expression reaches, and how many of the
-  // given expression's own nodes refer to it.
-  struct Boundary {
-    SymScalar node;
-    long uses = 0;
-  };
   struct Entry {
     SymScalar given;
     SymScalar result;
     std::vector<Variable> variables;
-    std::vector<Boundary> boundary;
+    // The figure's intermediate variables the given expression reaches first.
+    std::vector<SymScalar> boundary;
+    // The look-up that last made or handed back the result.
+    std::size_t used = 0;
   };
 
   // Hands the entry's copy the figure's values; false when a binding changed or the value
   // left the given one.
   static bool Refresh(Entry& entry, const SymScalar& given);
-  // Whether the entry holds intermediate variables nothing else holds now.
-  static bool Stale(const Entry& entry);
+  // Drops the entries that reach an intermediate variable only the entries still hold.
+  void DropStale();
   // The figure's intermediate variables reached from the root without entering one; false
   // when the walk is longer than a measurement's own part is.
-  static bool FindBoundary(const SymScalar& given, std::vector<Boundary>& boundary);
+  static bool FindBoundary(const SymScalar& given, std::vector<SymScalar>& boundary);
 
   std::list<Entry> entries_;
   std::size_t hits_ = 0;
+  std::size_t clock_ = 0;
 };
 
 // The two expressions have one shape: the same kinds with the same payloads, and the same

@@ -224,9 +224,12 @@ TEST(RememberedMeasurements, LetTheOldFigureGoAfterAFreshDerivation) {
     const std::vector<const RValue*> now = f.Formulas();
     for (std::size_t i = 0; i < now.size(); ++i)
       replaced[which].push_back(now[i] != old[which][i].Node());
-    which == 0 ? f.Remembered() : f.Fresh();
+    // Rounds of the document's results: more look-ups than entries are kept.
+    for (std::size_t round = 0; 9 * round <= SymRememberedMeasurements::kMaxEntries; ++round)
+      which == 0 ? f.Remembered() : f.Fresh();
   }
   ASSERT_EQ(replaced[0], replaced[1]);
+
   int checked = 0;
   for (std::size_t i = 0; i < replaced[0].size(); ++i) {
     if (!replaced[0][i]) continue;
