@@ -2,11 +2,11 @@
 #include "geometry/symbolic/SymRememberedMeasurements.h"
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
-#include "engine/core/AlgebraException.h"
 #include "engine/core/CompareResult.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodeKind.h"
@@ -14,7 +14,6 @@
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
-#include "engine/simplify/ZQRealRefreshFunctional.h"
 
 namespace {
 
@@ -41,21 +40,6 @@ class Operands : public SymScalarFunctional {
 
 bool IsIntermediate(const RValue& node) {
   return node.TypeCode() == CodeOf(NodeKind::IntermediateVariable);
-}
-
-// The given expression's value now. Its own handles may cache older numbers than its variables
-// hold, so its part above the figure's intermediate variables is computed again on a copy of
-// that part; the intermediate variables' values are the ones the figure refreshed.
-ZQReal ValueNow(const SymScalar& given) {
-  SymScalar probe = given;
-  try {
-    probe.CopyTree();
-  } catch (const AlgebraException&) {
-    return given.Value();
-  }
-  ZQRealRefreshFunctional refresh([](const RValue&) { return false; });
-  refresh.Visit(probe);
-  return probe.Value();
 }
 
 bool Close(const ZQReal& a, const ZQReal& b) {
@@ -207,6 +191,16 @@ void SymRememberedMeasurements::DropStale() {
     it = stale(*it) ? entries_.erase(it) : std::next(it);
 }
 
+std::optional<SymScalar> SymRememberedMeasurements::HandedOut(const SymScalar& result) {
+  // A caller keeps what it is given, and may hand it to another thread: the remembered tree,
+  // which the next refresh writes, is never handed out. Its copy keeps every cached value.
+  std::optional<DetachedExpression> copy = DetachedExpression::Detach(result);
+  if (!copy) return std::nullopt;
+  SymScalar out = std::move(*copy).ReleaseScalar();
+  if (!out.Node()) return std::nullopt;
+  return out;
+}
+
 bool SymRememberedMeasurements::Refresh(Entry& entry, const SymScalar& given) {
   for (Variable& v : entry.variables) {
     const auto* source = static_cast<const RVVariable*>(v.source.Node());
@@ -218,7 +212,7 @@ bool SymRememberedMeasurements::Refresh(Entry& entry, const SymScalar& given) {
     v.copy.Node()->SetNumericValue(source->OwnValue());
   }
   entry.result.Reevaluate();
-  return Close(entry.result.Value(), ValueNow(given));
+  return Close(entry.result.Value(), given.Value());
 }
 
 SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& finish) {
@@ -232,10 +226,15 @@ SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& 
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (!SameMeasuredShape(it->given, given)) continue;
     if (Refresh(*it, given)) {
+      std::optional<SymScalar> copy = HandedOut(it->result);
+      if (!copy) {
+        entries_.erase(it);
+        break;
+      }
       it->used = clock_;
       entries_.splice(entries_.begin(), entries_, it);
       ++hits_;
-      return entries_.front().result;
+      return *copy;
     }
     // The same shape, yet the numbers or a binding took the normaliser elsewhere.
     entries_.erase(it);
@@ -249,7 +248,7 @@ SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& 
   // A finished copy's cached value is not brought up to date by the normalisation.
   if (made && !dynamic_cast<const RVError*>(made)) entry.result.Reevaluate();
   if (!made || dynamic_cast<const RVError*>(made) || !FindBoundary(given, entry.boundary) ||
-      !Close(entry.result.Value(), ValueNow(given)))
+      !Close(entry.result.Value(), given.Value()))
     return entry.result;
   entry.given = given;
   entry.variables.reserve(pairs.size());
@@ -259,8 +258,9 @@ SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& 
     if (v.bound) v.boundTo = variable->BoundValue();
     entry.variables.push_back(std::move(v));
   }
-  const SymScalar result = entry.result;
+  std::optional<SymScalar> copy = HandedOut(entry.result);
+  if (!copy) return entry.result;
   entries_.push_front(std::move(entry));
   if (entries_.size() > kMaxEntries) entries_.pop_back();
-  return result;
+  return *copy;
 }

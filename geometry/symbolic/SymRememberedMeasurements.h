@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "engine/nodes/SymScalar.h"
@@ -19,10 +20,10 @@
 // re-evaluated. It is measured afresh when a variable's binding differs or the refreshed value
 // leaves the given expression's value, as the normaliser's choices may follow signs.
 //
-// Results are shared with the callers: a refresh changes the numbers of a result handed out
-// before, never its form. Old figures are not kept alive: a fresh measurement first drops the
-// entries that reach intermediate variables only the entries still hold (a fresh derivation),
-// and an entry not asked for in kMaxEntries look-ups goes too.
+// Callers get private copies: the remembered result, which each refresh writes, never leaves
+// this object, so a result handed out keeps its numbers. Old figures are not kept alive: a fresh
+// measurement first drops the entries that reach intermediate variables only the entries still hold
+// (a fresh derivation), and an entry not asked for in kMaxEntries look-ups goes too.
 class SymRememberedMeasurements {
  public:
   // Finishes a detached, normalised copy of the given expression and lists its variables.
@@ -61,6 +62,8 @@ class SymRememberedMeasurements {
   // Hands the entry's copy the figure's values; false when a binding changed or the value
   // left the given one.
   static bool Refresh(Entry& entry, const SymScalar& given);
+  // A private copy of a remembered result for the caller; nothing when it cannot be made.
+  static std::optional<SymScalar> HandedOut(const SymScalar& result);
   // Drops the entries that reach an intermediate variable only the entries still hold.
   void DropStale();
   // The figure's intermediate variables reached from the root without entering one; false

@@ -165,7 +165,21 @@ TEST(RememberedMeasurements, ReadAsFreshMeasurementsThroughDragsAndValueChanges)
     RememberedFigure changed(strip), twin(strip);
     ASSERT_TRUE(changed.Solve());
     ASSERT_TRUE(twin.Solve());
-    ExpectRememberedAlike(changed.Remembered(), twin.Fresh(), "twin");
+    // What the last round handed out, and how it read then.
+    std::vector<SymScalar> handed = changed.Remembered();
+    ExpectRememberedAlike(handed, twin.Fresh(), "twin");
+    std::vector<std::wstring> handedTexts;
+    std::vector<double> handedValues;
+    const auto note = [&](const std::vector<SymScalar>& results) {
+      handed = results;
+      handedTexts.clear();
+      handedValues.clear();
+      for (const SymScalar& r : results) {
+        handedTexts.push_back(r.Node()->PrintLinear(15));
+        handedValues.push_back(r.Value().value);
+      }
+    };
+    note(handed);
     int step = 0, kept = 0;
     for (const Event& e : events) {
       SCOPED_TRACE((strip ? "strip, event " : "triangle, event ") + std::to_string(step++));
@@ -194,6 +208,13 @@ TEST(RememberedMeasurements, ReadAsFreshMeasurementsThroughDragsAndValueChanges)
       if (same) EXPECT_TRUE(changed.hit[0]);
       ExpectRememberedAlike(remembered, changed.Fresh(), "the same figure");
       ExpectRememberedAlike(remembered, twin.Fresh(), "twin");
+      // A result handed out is the caller's: measuring again leaves it as it was.
+      for (std::size_t i = 0; i < handed.size(); ++i) {
+        EXPECT_NE(handed[i].Node(), remembered[i].Node());
+        EXPECT_EQ(handed[i].Node()->PrintLinear(15), handedTexts[i]);
+        EXPECT_EQ(handed[i].Value().value, handedValues[i]);
+      }
+      note(remembered);
     }
     EXPECT_GE(kept, 5);
   }
