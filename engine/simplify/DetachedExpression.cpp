@@ -11,7 +11,10 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/BottomUpNodes.h"
+#include "engine/nodes/HeldNodeSet.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValueFactory.h"
+#include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/ZeroIndexesFunctional.h"
 #include "engine/simplify/SymExpressionObject.h"
 
@@ -31,10 +34,49 @@ void WriteBottomUp(const std::vector<SymScalar>& order, ZQWriteFile& out) {
   for (const SymScalar& node : order) node.Write(out);
 }
 
-std::optional<SymScalar> ScalarCopy(const SymScalar& source) {
+// The operand handles of a node, intermediate variables' definitions included.
+class OperandList : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override { operands.push_back(handle); }
+  void Apply(SymScalar&) override {}
+  void Of(const SymScalar& node) {
+    operands.clear();
+    SymScalar handle(node);
+    WalkOperands(handle);
+  }
+  std::vector<SymScalar> operands;
+};
+
+// Source and copy have one shape, and the copy's inner nodes were read in the source's order:
+// each variable is reached as an operand at the same place in both, or is the root.
+bool PairVariables(const std::vector<SymScalar>& order, const std::vector<SymScalar>& held,
+                   const SymScalar& copy, DetachedExpression::VariablePairs& pairs) {
+  HeldNodeSet seen;
+  const auto take = [&](const SymScalar& from, const SymScalar& to) {
+    if (!dynamic_cast<const RVVariable*>(from.Node())) return true;
+    if (!dynamic_cast<const RVVariable*>(to.Node())) return false;
+    if (seen.Insert(from)) pairs.emplace_back(from, to);
+    return true;
+  };
+  if (!take(order.back(), copy)) return false;
+  OperandList a, b;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    a.Of(order[i]);
+    b.Of(i + 1 < order.size() ? held[i] : copy);
+    if (a.operands.size() != b.operands.size()) return false;
+    for (std::size_t k = 0; k < a.operands.size(); ++k)
+      if (a.operands[k].Node() && !take(a.operands[k], b.operands[k])) return false;
+  }
+  return true;
+}
+
+std::optional<SymScalar> ScalarCopy(const SymScalar& source,
+                                    DetachedExpression::VariablePairs* pairs) {
   ZQMemWriteFile writer;
+  std::vector<SymScalar> order;
   try {
-    const std::vector<SymScalar> order = InnerNodesBottomUp(source);
+    order = InnerNodesBottomUp(source);
     WriteBottomUp(order, writer);
     writer.BeginWrite();
     WriteBottomUp(order, writer);
@@ -58,6 +100,11 @@ std::optional<SymScalar> ScalarCopy(const SymScalar& source) {
   SymScalar copy(nullptr);
   copy.Read(reader);
   if (reader.Failed() || !copy.Node()) return std::nullopt;
+  if (pairs) {
+    pairs->clear();
+    if (held.size() + 1 != order.size() || !PairVariables(order, held, copy, *pairs))
+      return std::nullopt;
+  }
   return copy;
 }
 
@@ -71,7 +118,7 @@ std::optional<DetachedExpression> DetachedExpression::Detach(const SymExpression
   if (source.HoldsScalar()) {
     const SymScalar scalar = source.Object()->AsScalar();
     if (scalar.Node()) {
-      std::optional<SymScalar> own = ScalarCopy(scalar);
+      std::optional<SymScalar> own = ScalarCopy(scalar, nullptr);
       if (!own) return std::nullopt;
       copy.held_ = SymExpression(*own);
       return copy;
@@ -85,6 +132,17 @@ std::optional<DetachedExpression> DetachedExpression::Detach(const SymExpression
 
 std::optional<DetachedExpression> DetachedExpression::Detach(const SymScalar& source) {
   return Detach(SymExpression(source));
+}
+
+std::optional<DetachedExpression> DetachedExpression::Detach(const SymScalar& source,
+                                                             VariablePairs& variables) {
+  variables.clear();
+  DetachedExpression copy;
+  if (!source.Node()) return copy;
+  std::optional<SymScalar> own = ScalarCopy(source, &variables);
+  if (!own) return std::nullopt;
+  copy.held_ = SymExpression(*own);
+  return copy;
 }
 
 SymExpression DetachedExpression::Release() && {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"
@@ -31,6 +33,14 @@ class DetachedExpression {
   [[nodiscard]] static std::optional<DetachedExpression> Detach(const SymExpression& source);
   // The same for a scalar; its cached value is kept.
   [[nodiscard]] static std::optional<DetachedExpression> Detach(const SymScalar& source);
+  // A variable node of a source (RVVariable and its kinds) and the node that stands for it in
+  // the copy.
+  using VariablePairs = std::vector<std::pair<SymScalar, SymScalar>>;
+  // The same, also listing each variable node of the source once with its copy, so that a
+  // caller can hand the copy the source's later values. Intermediate variables are not listed:
+  // their values follow from their definitions.
+  [[nodiscard]] static std::optional<DetachedExpression> Detach(const SymScalar& source,
+                                                                VariablePairs& variables);
 
   bool IsEmpty() const { return held_.IsEmpty(); }
 

@@ -10,6 +10,7 @@
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymMeasurements.h"
+#include "geometry/symbolic/SymRememberedMeasurements.h"
 #include "geometry/symbolic/SymVector.h"
 
 class AddedVariableNotifier;
@@ -38,7 +39,8 @@ class SymFigureEngine : public figure_engine {
   SymFormula* Formula() const { return formula_.get(); }
   SymVariableContext& Context() const { return *context_; }
   // The measurements the document asks of the figure, on this facade and its context.
-  SymMeasurements Measurements() { return SymMeasurements(*this, *context_); }
+  SymMeasurements Measurements() { return SymMeasurements(*this, *context_, &remembered_); }
+  const SymRememberedMeasurements& RememberedMeasurements() const { return remembered_; }
 
   // Object adds; a named object takes the next free name of its category.
   gobject_ptr add_point(const SymVector& position, bool with_name);
@@ -268,4 +270,6 @@ class SymFigureEngine : public figure_engine {
 
   std::unique_ptr<SymFormula> formula_;
   SymVariableContext* context_ = nullptr;
+  // The measurements' finished forms, for the events that keep the figure's derivations.
+  SymRememberedMeasurements remembered_;
 };

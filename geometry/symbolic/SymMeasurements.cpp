@@ -30,6 +30,7 @@
 #include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymKnownValues.h"
+#include "geometry/symbolic/SymRememberedMeasurements.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
@@ -94,8 +95,9 @@ bool HasArcTangent(const SymScalar& angle) {
 
 }  // namespace
 
-SymMeasurements::SymMeasurements(figure_engine& engine, SymVariableContext& context)
-    : engine_(engine), context_(context) {}
+SymMeasurements::SymMeasurements(figure_engine& engine, SymVariableContext& context,
+                                 SymRememberedMeasurements* remembered)
+    : engine_(engine), context_(context), remembered_(remembered) {}
 
 bool SymMeasurements::frame_may_bind(gobject* a, gobject* b, bool for_angle) const {
   // Numbers a numeric stand-in wrote do not move with the frame: binding it would move only the
@@ -119,9 +121,12 @@ void SymMeasurements::bind_frame(const SymScalar& result) {
   context_.SetFixedFrame(result);
 }
 
-SymScalar SymMeasurements::finish(const SymScalar& result) {
-  // The result must not share the figure's tree: it may go to a background evaluation.
-  std::optional<DetachedExpression> own = DetachedExpression::Detach(result);
+namespace {
+
+// The result must not share the figure's tree: it may go to a background evaluation.
+SymScalar Finished(const SymScalar& result, DetachedExpression::VariablePairs* variables) {
+  std::optional<DetachedExpression> own = variables ? DetachedExpression::Detach(result, *variables)
+                                                    : DetachedExpression::Detach(result);
   if (!own) return SymScalar(new RVError());
   try {
     return std::move(*own).ReleaseScalar().NormalizeAndEvaluateIVs();
@@ -129,6 +134,16 @@ SymScalar SymMeasurements::finish(const SymScalar& result) {
     // A chain of definitions deeper than the normalising walk follows.
     return SymScalar(new RVError());
   }
+}
+
+}  // namespace
+
+SymScalar SymMeasurements::finish(const SymScalar& result) {
+  if (!remembered_) return Finished(result, nullptr);
+  return remembered_->Take(result,
+                           [](const SymScalar& given, DetachedExpression::VariablePairs& pairs) {
+                             return Finished(given, &pairs);
+                           });
 }
 
 SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {

@@ -7,16 +7,19 @@
 
 class figure_engine;
 class gobject;
+class SymRememberedMeasurements;
 class SymVariableContext;
 
 // Every measurement starts with the frame's bindings cleared; an exact one binds the frame only
 // when its value cannot depend on where the frame lies, and ends private (a detached copy that
 // shares no node with the figure) and normalised with its intermediate variables evaluated; a
 // value too deep to copy measures as an error node (type code 46). A pair of objects no formula
-// fits, or a missing object, measures 0.
+// fits, or a missing object, measures 0. With remembered results, a measurement built as before
+// over the same formula nodes hands back its earlier result with current numbers.
 class SymMeasurements {
  public:
-  SymMeasurements(figure_engine& engine, SymVariableContext& context);
+  SymMeasurements(figure_engine& engine, SymVariableContext& context,
+                  SymRememberedMeasurements* remembered = nullptr);
 
   // Arguments are ordered by kind code first, so a point comes before a line and a circle before
   // a point. Point to line is unsigned; point to circle is negative inside.
@@ -57,8 +60,9 @@ class SymMeasurements {
   bool frame_may_bind(gobject* a, gobject* b, bool for_angle) const;
   void bind_frame(const SymScalar& result);
   // The result made private and normalised; an error node when it cannot be made private.
-  static SymScalar finish(const SymScalar& result);
+  SymScalar finish(const SymScalar& result);
 
   figure_engine& engine_;
   SymVariableContext& context_;
+  SymRememberedMeasurements* remembered_;
 };

@@ -1,0 +1,269 @@
+// Tests of the remembered measurements: through drags and value changes a remembered result
+// reads as a fresh measurement of the figure and of a twin solved afresh, and old figures are
+// let go.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/variable_array.h"
+#include "geometry/solver/gobject.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymMeasurements.h"
+#include "geometry/symbolic/SymRememberedMeasurements.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
+
+namespace {
+
+using symbolic_test::Var;
+
+// A strip of points tied by user-variable distances, or a triangle, plus a point P placed by
+// two user variables and two segments from the first point.
+struct RememberedFigure {
+  explicit RememberedFigure(bool strip) {
+    const int n = strip ? 7 : 3;
+    for (int i = 0; i < n; ++i) {
+      const double x = strip ? i : (i == 1 ? 6.2 : i == 2 ? 0.7 : 0);
+      const double y = strip ? (i % 2 ? 0.9 : 0) : (i == 2 ? 3.8 : 0.1 * i);
+      points.push_back(Point(x, y));
+    }
+    for (int k = 1; k < n; ++k) Tie(k, k - 1);
+    for (int k = 2; k < n; ++k) Tie(k, k - 2);
+    u = UserVariable(L"u", 1.5);
+    w = UserVariable(L"w", 0.8);
+    P = Point(1.5, 0.8);
+    engine.add_coordinate(P.Get(), u, w);
+    first = engine.add_segment(points[0].Get(), points[1].Get(), false);
+    Across();
+  }
+  SymScalar UserVariable(const std::wstring& name, double value) {
+    SymScalar v;
+    if (engine.variables().variables().Find(CEString(name.c_str()), v)) return v;
+    v = Var(name.c_str(), value);
+    engine.variables().variables().Add(v);
+    return v;
+  }
+  gobject_ptr Point(double x, double y) {
+    return engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), true);
+  }
+  void Tie(int i, int j) {
+    const std::wstring name = L"s" + std::to_wstring(i) + L"_" + std::to_wstring(j);
+    const gobject_ptr& p = points[static_cast<std::size_t>(i)];
+    const gobject_ptr& q = points[static_cast<std::size_t>(j)];
+    const SymScalar v = UserVariable(name, ::distance(p->position(), q->position()).value);
+    engine.add_distance(p.Get(), q.Get(), v);
+    if (sides.size() < 2 * points.size()) sides.push_back(v);
+  }
+  void Across() { across = engine.add_segment(points[0].Get(), points.back().Get(), false); }
+  bool Solve() { return engine.solve(false) == constraint_engine::solved; }
+  void SetVariable(const SymScalar& v, double value) {
+    variable_array values;
+    values.resize(1);
+    values.set_variable(0, v);
+    values.set_value(0, ZQReal(value));
+    engine.set_variable_values(values);
+  }
+  bool Drag(std::size_t point, double dx, double dy) {
+    engine.clear_flags();
+    engine.flag_object(*points[point]);
+    if (!engine.translate_flagged(ZQReal(dx), ZQReal(dy))) return false;
+    engine.solve(false);
+    return true;
+  }
+  // The last point removed with what it defines, then put back where it was with its ties.
+  void RemoveLastAndPutBack() {
+    const s_point at = points.back()->position();
+    engine.remove_object(points.back().Get(), nullptr, true);
+    points.back() = Point(at.x.value, at.y.value);
+    const int k = static_cast<int>(points.size()) - 1;
+    Tie(k, k - 1);
+    Tie(k, k - 2);
+    Across();
+  }
+
+  // Every kind of exact measurement the figure has, with its options.
+  // hit tells which of them were handed back remembered.
+  std::vector<SymScalar> Measure(SymMeasurements m) {
+    std::vector<SymScalar> out;
+    hit.clear();
+    std::size_t hits = engine.RememberedMeasurements().Hits();
+    const auto add = [&](const SymScalar& s) {
+      out.push_back(s);
+      hit.push_back(engine.RememberedMeasurements().Hits() > hits);
+      hits = engine.RememberedMeasurements().Hits();
+    };
+    add(m.symbolic_distance(points.front().Get(), points.back().Get()));
+    add(m.symbolic_distance(P.Get(), first.Get()));
+    add(m.symbolic_distance(P.Get(), points.back().Get()));
+    add(m.symbolic_angle(first.Get(), across.Get(), 0, 0, false));
+    add(m.symbolic_angle(first.Get(), across.Get(), 1, 0, true));
+    add(m.symbolic_direction(across.Get(), true));
+    add(m.symbolic_slope(first.Get()));
+    SymScalar x, y;
+    m.symbolic_coordinates(points.back().Get(), x, y);
+    add(x);
+    add(y);
+    return out;
+  }
+  // The exact coordinates' nodes of the points.
+  std::vector<const RValue*> Formulas() const {
+    std::vector<const RValue*> nodes;
+    for (const gobject_ptr& p : points) {
+      const SymPoint exact = SymBasicGeomObj::ForObject(p.Get())->SymbolicPoint();
+      nodes.push_back(exact.GetX().Node());
+      nodes.push_back(exact.GetY().Node());
+    }
+    return nodes;
+  }
+  std::vector<SymScalar> Remembered() { return Measure(engine.Measurements()); }
+  std::vector<SymScalar> Fresh() { return Measure(SymMeasurements(engine, engine.Context())); }
+
+  SymFigureEngine engine;
+  std::vector<gobject_ptr> points;
+  std::vector<SymScalar> sides;
+  SymScalar u, w;
+  gobject_ptr P, first, across;
+  std::vector<bool> hit;
+};
+
+void ExpectRememberedAlike(const std::vector<SymScalar>& got, const std::vector<SymScalar>& want,
+                           const char* against) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(std::string(against) + ", measurement " + std::to_string(i));
+    ASSERT_TRUE(got[i].Node() && want[i].Node());
+    EXPECT_EQ(got[i].Node()->PrintLinear(15), want[i].Node()->PrintLinear(15));
+    // The value a caller reads: the remembered one as handed back, the fresh one evaluated.
+    SymScalar fresh = want[i];
+    fresh.Reevaluate();
+    const double v = fresh.Value().value;
+    EXPECT_NEAR(got[i].Value().value, v, 1e-9 * std::fmax(1.0, std::fabs(v)));
+  }
+}
+
+TEST(RememberedMeasurements, ReadAsFreshMeasurementsThroughDragsAndValueChanges) {
+  enum What { kSide, kDrag, kCoordinate, kRemoveLast };
+  struct Event {
+    What what;
+    std::size_t index;
+    double a, b;
+  };
+  const Event events[] = {
+      {kSide, 0, 1.05, 0},       {kDrag, 1, 0.05, -0.03},
+      {kSide, 1, 0.98, 0},       {kCoordinate, 0, -1.2, 0},  // u changes sign
+      {kCoordinate, 1, -0.6, 0},                             // P crosses the first segment's line
+      {kDrag, 2, -0.04, 0.02},   {kRemoveLast, 0, 0, 0},
+      {kSide, 0, 1.01, 0},       {kDrag, 2, 0.5, -9},  // across a branch
+      {kDrag, 1, 0.02, 0.01},    {kSide, 2, 1.03, 0},
+  };
+  for (const bool strip : {false, true}) {
+    RememberedFigure changed(strip), twin(strip);
+    ASSERT_TRUE(changed.Solve());
+    ASSERT_TRUE(twin.Solve());
+    // What the last round handed out, and how it read then.
+    std::vector<SymScalar> handed = changed.Remembered();
+    ExpectRememberedAlike(handed, twin.Fresh(), "twin");
+    std::vector<std::wstring> handedTexts;
+    std::vector<double> handedValues;
+    const auto note = [&](const std::vector<SymScalar>& results) {
+      handed = results;
+      handedTexts.clear();
+      handedValues.clear();
+      for (const SymScalar& r : results) {
+        handedTexts.push_back(r.Node()->PrintLinear(15));
+        handedValues.push_back(r.Value().value);
+      }
+    };
+    note(handed);
+    int step = 0, kept = 0;
+    for (const Event& e : events) {
+      SCOPED_TRACE((strip ? "strip, event " : "triangle, event ") + std::to_string(step++));
+      const std::vector<const RValue*> before = changed.Formulas();
+      for (RememberedFigure* f : {&changed, &twin}) {
+        switch (e.what) {
+          case kSide: {
+            const SymScalar& side = f->sides[e.index];
+            f->SetVariable(side, side.Value().value * e.a);
+            break;
+          }
+          case kDrag: ASSERT_TRUE(f->Drag(e.index, e.a, e.b)); break;
+          case kCoordinate: f->SetVariable(e.index == 0 ? f->u : f->w, e.a); break;
+          case kRemoveLast:
+            f->RemoveLastAndPutBack();
+            f->Solve();
+            break;
+        }
+      }
+      twin.engine.set_dirty();
+      ASSERT_TRUE(twin.Solve());
+      const std::vector<SymScalar> remembered = changed.Remembered();
+      // The shortcut is taken where the points kept their formulas.
+      const bool same = changed.Formulas() == before;
+      kept += same ? 1 : 0;
+      if (same) EXPECT_TRUE(changed.hit[0]);
+      ExpectRememberedAlike(remembered, changed.Fresh(), "the same figure");
+      ExpectRememberedAlike(remembered, twin.Fresh(), "twin");
+      // A result handed out is the caller's: measuring again leaves it as it was.
+      for (std::size_t i = 0; i < handed.size(); ++i) {
+        EXPECT_NE(handed[i].Node(), remembered[i].Node());
+        EXPECT_EQ(handed[i].Node()->PrintLinear(15), handedTexts[i]);
+        EXPECT_EQ(handed[i].Value().value, handedValues[i]);
+      }
+      note(remembered);
+    }
+    EXPECT_GE(kept, 5);
+  }
+}
+
+}  // namespace
+
+TEST(RememberedMeasurements, LetTheOldFigureGoAfterAFreshDerivation) {
+  // Twins, one measured through the remembered results and one without: after a fresh
+  // derivation, the old formulas must have no more holders in the first than in the second.
+  auto remembering = std::make_unique<RememberedFigure>(true);
+  RememberedFigure plain(true);
+  std::vector<std::vector<SymScalar>> old(2);
+  std::vector<std::vector<bool>> replaced(2);
+  SymScalar across;
+  for (std::size_t which : {0u, 1u}) {
+    RememberedFigure& f = which == 0 ? *remembering : plain;
+    ASSERT_TRUE(f.Solve());
+    const SymScalar first = which == 0 ? f.Remembered()[0] : f.Fresh()[0];
+    if (which == 0) across = first;
+    for (const gobject_ptr& p : f.points) {
+      const SymPoint exact = SymBasicGeomObj::ForObject(p.Get())->SymbolicPoint();
+      old[which].push_back(exact.GetX());
+      old[which].push_back(exact.GetY());
+    }
+    f.RemoveLastAndPutBack();
+    ASSERT_TRUE(f.Solve());
+    const std::vector<const RValue*> now = f.Formulas();
+    for (std::size_t i = 0; i < now.size(); ++i)
+      replaced[which].push_back(now[i] != old[which][i].Node());
+    // Rounds of the document's results: more look-ups than entries are kept.
+    for (std::size_t round = 0; 9 * round <= SymRememberedMeasurements::kMaxEntries; ++round)
+      which == 0 ? f.Remembered() : f.Fresh();
+  }
+  ASSERT_EQ(replaced[0], replaced[1]);
+
+  int checked = 0;
+  for (std::size_t i = 0; i < replaced[0].size(); ++i) {
+    if (!replaced[0][i]) continue;
+    ++checked;
+    EXPECT_EQ(old[0][i].Node()->ReferenceCount(), old[1][i].Node()->ReferenceCount());
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_LE(remembering->engine.RememberedMeasurements().Count(),
+            SymRememberedMeasurements::kMaxEntries);
+  // A result handed out outlives the engine that remembered it.
+  const double want =
+      ::distance(plain.points.front()->position(), plain.points.back()->position()).value;
+  remembering.reset();
+  across.Reevaluate();
+  EXPECT_NEAR(across.Value().value, want, 1e-9);
+}
