@@ -469,6 +469,8 @@ bool constraint_engine::leave_trial() {
 
 void constraint_engine::clear_holder_objects() {
   for (const gobject_ptr& o : holder_.objects) {
+    // Due holds would have reached it before it left.
+    QUIRELLE_ASSERT(holds_due_ < 0 || !o->has_d(gobject::d_holdable));
     o->detach();
     objects_.remove(o.Get());
   }
@@ -516,6 +518,7 @@ void constraint_engine::remove_temporaries() {
     if (o.is_temporary()) temporaries.push_back(&o);
   });
   for (gobject* o : temporaries) {
+    QUIRELLE_ASSERT(holds_due_ < 0 || !o->has_d(gobject::d_holdable));
     gobject_ptr keep(o);
     o->detach();
     objects_.remove(o);
@@ -525,7 +528,17 @@ void constraint_engine::remove_temporaries() {
 void constraint_engine::reset_objects(bool numeric) {
   forget_held_starts();
   remove_temporaries();
-  objects_.for_each([](gobject& o) { o.reset(); });
+  // A hold counts in the reset's count, so it goes on first, as set_holds before it would.
+  const std::int8_t holds = std::exchange(holds_due_, std::int8_t{-1});
+  if (holds < 0) {
+    objects_.for_each([](gobject& o) { o.reset(); });
+  } else {
+    objects_.for_each([holds](gobject& o) {
+      if (!o.is_removed() && o.has_d(gobject::d_holdable) && !o.has_d(gobject::d_fixed))
+        o.set_d(gobject::d_held, holds != 0);
+      o.reset();
+    });
+  }
   managers_.reset_offers();
   // No kind overrides after_reset: only the literal planning walks the list to call it.
   if (literal_planning_) objects_.for_each([&](gobject& o) { o.after_reset(*this, numeric); });
@@ -560,9 +573,14 @@ bool constraint_engine::try_queue(gobject* v, bool skip_verification) {
   return true;
 }
 
-void constraint_engine::seed(bool skip_verification) {
-  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
-    if (!o->is_planned()) try_queue(o, skip_verification);
+bool constraint_engine::seed(bool skip_verification) {
+  bool open = false;
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    if (o->is_planned()) continue;
+    open = true;
+    try_queue(o, skip_verification);
+  }
+  return open;
 }
 
 gobject* constraint_engine::take_from_queue() {
@@ -611,19 +629,23 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
       v = take_from_queue();
     }
     v = find_held_start(false, true);
+    bool open = true;
     if (!v) {
-      seed(true);
+      open = seed(true);
       v = take_from_queue();
     }
     // The routes below may change any object: the held-start index starts afresh.
-    if (!v) {
+    bool rules_asked = false;
+    if (!v && (literal_planning_ || open || !rules_need_open_objects())) {
       v = apply_rules();
       forget_held_starts();
+      rules_asked = true;
     }
     // Every planning ends here with the whole graph planned. The managers, the free-vertex
     // search and the fixed-vertex finder look at unplanned objects only, so then they would
-    // each walk the list to find nothing.
-    const bool settled = !literal_planning_ && !v && !any_open_object();
+    // each walk the list to find nothing. A seed that met no unplanned object, with no rule
+    // asked since, has already seen it so.
+    const bool settled = !literal_planning_ && !v && (!rules_asked || !any_open_object());
     if (!v && !settled) {
       if (try_managers(false)) v = take_from_queue();
       forget_held_starts();
@@ -957,6 +979,10 @@ bool constraint_engine::try_free_vertex(gobject* v, bool skip_verification, bool
   return false;
 }
 
+bool constraint_engine::rules_need_open_objects() const {
+  return !replacer_ || replacer_->rewrites_open_relations_only();
+}
+
 gobject* constraint_engine::apply_rules() {
   if (!replacer_ || !replacer_->apply_rules(*this)) return nullptr;
   seed(true);
@@ -1081,8 +1107,13 @@ std::int32_t constraint_engine::solve_pass() {
   if (dirty_) {
     // Planning starts with the reset: holds go on points and expressions only, which the
     // reset keeps, so one reset after them leaves what a reset before them and another did.
-    if (literal_planning_) reset_plan(true);
-    set_holds(hold_free_objects());
+    if (literal_planning_) {
+      reset_plan(true);
+      set_holds(hold_free_objects());
+    } else {
+      // The planning's own reset sets them in its walk.
+      holds_due_ = hold_free_objects() ? 1 : 0;
+    }
     replan(false);
     if (context_) context_->restart();
     dirty_ = false;
