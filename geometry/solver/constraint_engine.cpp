@@ -61,7 +61,7 @@ bool joined_by_kind(const gobject* a, const gobject* b, std::int32_t kind) {
 
 // A point whose first two incident edges lead to two objects joined by a tangency.
 bool is_tangency_point(const gobject& v) {
-  if (!Is<gpoint>(v) || !v.incident_edges()) return false;
+  if (!tangency_edges_seen() || !Is<gpoint>(v) || !v.incident_edges()) return false;
   gob_cursor walk = v.incident_edges()->cursor();
   const edge* e1 = as_edge(gob_list::first_unlocked(walk));
   const edge* e2 = e1 ? as_edge(gob_list::first_unlocked(walk)) : nullptr;
@@ -291,6 +291,7 @@ void constraint_engine::number_congruence_groups() {
 }
 
 gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
+  if (new_edge) note_incident_edge(*new_edge);
   for (gobject* end : {old_edge->first_end(), old_edge->second_end()}) {
     if (end && end->incident_edges()) end->incident_edges()->replace(old_edge, new_edge);
   }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -242,6 +243,44 @@ TEST_P(Figure, HeldStartsPreferTangencyPoints) {
   EXPECT_EQ(
       plan(),
       (Plan{{"Y", "stays"}, {"X", "on circle"}, {"A", "on circle"}, {"T", "on two circles"}}));
+}
+
+// The planner looks for tangency points only once a tangency has been seen in an incident-edge
+// list. One that comes in by replacing an edge must count: checked in a process of its own, so
+// that no other test's tangency has been seen first.
+TEST(HeldStartSearchDeathTest, ATangencyComingInByReplacementMakesTangencyPoints) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto run = [] {
+    bool alike = false;
+    {
+      constraint_engine engine;
+      std::vector<RefCountPtr<point>> points;
+      std::vector<edge_ptr> edges;
+      for (auto [name, at] : {std::pair{"A", s_point(0, 5)}, std::pair{"X", s_point(0, 0)},
+                              std::pair{"Y", s_point(1, 0)}, std::pair{"T", s_point(0, 1)}}) {
+        points.emplace_back(new point(name, at, true));
+        engine.add_object(points.back().Get());
+      }
+      auto measured = [&](int a, int b) {
+        point* pa = points[static_cast<std::size_t>(a)].Get();
+        point* pb = points[static_cast<std::size_t>(b)].Get();
+        edges.emplace_back(new distance(pa, pb, ::distance(pa->position(), pb->position()).value));
+        engine.add_object(edges.back().Get());
+      };
+      measured(0, 1);
+      measured(1, 2);
+      measured(3, 1);
+      measured(3, 2);
+      edge_ptr joined(new tangency(points[1].Get(), points[2].Get()));
+      engine.replace_edge(edges[1].Get(), joined.Get());
+      engine.solve_pass();
+      // As HeldStartsPreferTangencyPoints: T is released before A.
+      alike = plan_of(*engine.current_plan()) ==
+              Plan{{"Y", "stays"}, {"X", "on circle"}, {"A", "on circle"}, {"T", "on two circles"}};
+    }
+    std::exit(alike ? 0 : 1);
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_P(Figure, FreeObjectsAreHeldOnlyWhenTheEngineSaysSo) {
