@@ -575,11 +575,19 @@ bool constraint_engine::try_queue(gobject* v, bool skip_verification) {
 }
 
 bool constraint_engine::seed(bool skip_verification) {
+  const bool collect = std::exchange(held_.collecting, false);
+  if (collect) held_.seeded.clear();
   bool open = false;
   for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
     if (o->is_planned()) continue;
     open = true;
+    // A held object is never queued; the held-start search will want it.
+    if (collect && o->is_held() && !o->has_fixed_bit()) held_.seeded.push_back(o);
     try_queue(o, skip_verification);
+  }
+  if (collect) {
+    held_.seeded_count = objects_.count();
+    held_.seeded_fresh = true;
   }
   return open;
 }
@@ -621,6 +629,7 @@ void constraint_engine::edge_consumed_at(gobject* v, edge& e, bool numeric, bool
 
 std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
   reset_plan(numeric);
+  held_.collecting = !literal_planning_;
   seed(skip_verification);
   gobject* v = take_from_queue();
   bool all_planned = false;
@@ -799,16 +808,39 @@ bool by_object_then_position(const std::pair<const gobject*, std::int32_t>& a,
 
 }  // namespace
 
+namespace {
+
+[[maybe_unused]] std::vector<gobject*> held_open_objects(const gob_list& objects) {
+  std::vector<gobject*> found;
+  for (gob_cursor walk = objects.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (!o->is_planned() && o->is_held() && !o->has_fixed_bit()) found.push_back(o);
+  return found;
+}
+
+}  // namespace
+
 void constraint_engine::build_held_starts() {
   held_.entries.clear();
   held_.position.clear();
   held_.failures = 0;
-  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
-    if (o->is_planned() || !o->is_held() || o->has_fixed_bit()) continue;
+  auto add = [this](gobject* o) {
+    if (o->is_removed() || o->is_planned() || !o->is_held() || o->has_fixed_bit()) return;
     const auto i = static_cast<std::int32_t>(held_.entries.size());
     held_.entries.push_back({o, is_tangency_point(*o), false, {false, false}});
     held_.position.emplace_back(o, i);
+  };
+  // Since the seed an object can lose its hold or get planned, not gain a hold or come open, and
+  // the list changes only on routes that forget the index.
+  if (held_.seeded_fresh && held_.seeded_count == objects_.count()) {
+    for (gobject* o : held_.seeded) add(o);
+    QUIRELLE_ASSERT(held_.position.size() == held_open_objects(objects_).size());
+    QUIRELLE_ASSERT(std::equal(held_.entries.begin(), held_.entries.end(),
+                               held_open_objects(objects_).begin(),
+                               [](const auto& x, gobject* o) { return x.object == o; }));
+  } else {
+    for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) add(o);
   }
+  held_.seeded_fresh = false;
   std::sort(held_.position.begin(), held_.position.end(), by_object_then_position);
   for (auto& level : held_.pending)
     for (auto& set : level) set.reset(held_.entries.size());

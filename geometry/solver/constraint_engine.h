@@ -228,12 +228,21 @@ class constraint_engine {
     std::int32_t failures = 0;
     std::int32_t list_count = -1;
     bool valid = false;
+    // The held objects a planning's first seed met in its walk, in list order, with the list's
+    // count then: what the first build would walk the list again to find, while fresh.
+    std::vector<gobject*> seeded;
+    std::int32_t seeded_count = -1;
+    bool seeded_fresh = false;
+    bool collecting = false;
   };
 
   gobject* literal_held_start(bool skip_verification, bool tangency_only);
   gobject* indexed_held_start(bool skip_verification, bool tangency_only);
   void build_held_starts();
-  void forget_held_starts() { held_.valid = false; }
+  void forget_held_starts() {
+    held_.valid = false;
+    held_.seeded_fresh = false;
+  }
   // v's count or open edges changed: v and its neighbours may release now.
   void touch_held_starts(const gobject* v);
   void retry_held_start(const gobject* o);
