@@ -15,6 +15,8 @@ class SymbolicEdgeReplacer : public edge_replacer {
   // One rewrite at most: the earliest enabled relation of the object list that any rule takes,
   // by the first rule that takes it.
   bool apply_rules(constraint_engine& engine) override;
+  // Only unplanned relations are offered to the rules.
+  bool rewrites_open_relations_only() const override { return true; }
   const std::vector<std::unique_ptr<edge_replacement_rule>>& rules() const { return rules_; }
 
  private:

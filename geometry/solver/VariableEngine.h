@@ -39,6 +39,8 @@ class VariableEngine : public constraint_engine {
   // Takes the open expression with the fewest constraints off its hold, picks the variable to
   // solve it for and fixes its other loose variables.
   gobject* apply_rules() override;
+  // The rule starts from an open expression.
+  bool rules_need_open_objects() const override { return true; }
 
   // An expression without variables is not added: false.
   bool add_expression(const SymScalar& expression, RefCountPtr<gexpression>& vertex,

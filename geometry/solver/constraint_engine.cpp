@@ -61,7 +61,7 @@ bool joined_by_kind(const gobject* a, const gobject* b, std::int32_t kind) {
 
 // A point whose first two incident edges lead to two objects joined by a tangency.
 bool is_tangency_point(const gobject& v) {
-  if (!Is<gpoint>(v) || !v.incident_edges()) return false;
+  if (!tangency_edges_seen() || !Is<gpoint>(v) || !v.incident_edges()) return false;
   gob_cursor walk = v.incident_edges()->cursor();
   const edge* e1 = as_edge(gob_list::first_unlocked(walk));
   const edge* e2 = e1 ? as_edge(gob_list::first_unlocked(walk)) : nullptr;
@@ -291,6 +291,7 @@ void constraint_engine::number_congruence_groups() {
 }
 
 gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
+  if (new_edge) note_incident_edge(*new_edge);
   for (gobject* end : {old_edge->first_end(), old_edge->second_end()}) {
     if (end && end->incident_edges()) end->incident_edges()->replace(old_edge, new_edge);
   }
@@ -469,6 +470,8 @@ bool constraint_engine::leave_trial() {
 
 void constraint_engine::clear_holder_objects() {
   for (const gobject_ptr& o : holder_.objects) {
+    // Due holds would have reached it before it left.
+    QUIRELLE_ASSERT(holds_due_ < 0 || !o->has_d(gobject::d_holdable));
     o->detach();
     objects_.remove(o.Get());
   }
@@ -516,6 +519,7 @@ void constraint_engine::remove_temporaries() {
     if (o.is_temporary()) temporaries.push_back(&o);
   });
   for (gobject* o : temporaries) {
+    QUIRELLE_ASSERT(holds_due_ < 0 || !o->has_d(gobject::d_holdable));
     gobject_ptr keep(o);
     o->detach();
     objects_.remove(o);
@@ -525,7 +529,17 @@ void constraint_engine::remove_temporaries() {
 void constraint_engine::reset_objects(bool numeric) {
   forget_held_starts();
   remove_temporaries();
-  objects_.for_each([](gobject& o) { o.reset(); });
+  // A hold counts in the reset's count, so it goes on first, as set_holds before it would.
+  const std::int8_t holds = std::exchange(holds_due_, std::int8_t{-1});
+  if (holds < 0) {
+    objects_.for_each([](gobject& o) { o.reset(); });
+  } else {
+    objects_.for_each([holds](gobject& o) {
+      if (!o.is_removed() && o.has_d(gobject::d_holdable) && !o.has_d(gobject::d_fixed))
+        o.set_d(gobject::d_held, holds != 0);
+      o.reset();
+    });
+  }
   managers_.reset_offers();
   // No kind overrides after_reset: only the literal planning walks the list to call it.
   if (literal_planning_) objects_.for_each([&](gobject& o) { o.after_reset(*this, numeric); });
@@ -560,9 +574,22 @@ bool constraint_engine::try_queue(gobject* v, bool skip_verification) {
   return true;
 }
 
-void constraint_engine::seed(bool skip_verification) {
-  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
-    if (!o->is_planned()) try_queue(o, skip_verification);
+bool constraint_engine::seed(bool skip_verification) {
+  const bool collect = std::exchange(held_.collecting, false);
+  if (collect) held_.seeded.clear();
+  bool open = false;
+  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    if (o->is_planned()) continue;
+    open = true;
+    // A held object is never queued; the held-start search will want it.
+    if (collect && o->is_held() && !o->has_fixed_bit()) held_.seeded.push_back(o);
+    try_queue(o, skip_verification);
+  }
+  if (collect) {
+    held_.seeded_count = objects_.count();
+    held_.seeded_fresh = true;
+  }
+  return open;
 }
 
 gobject* constraint_engine::take_from_queue() {
@@ -602,6 +629,7 @@ void constraint_engine::edge_consumed_at(gobject* v, edge& e, bool numeric, bool
 
 std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
   reset_plan(numeric);
+  held_.collecting = !literal_planning_;
   seed(skip_verification);
   gobject* v = take_from_queue();
   bool all_planned = false;
@@ -611,19 +639,23 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
       v = take_from_queue();
     }
     v = find_held_start(false, true);
+    bool open = true;
     if (!v) {
-      seed(true);
+      open = seed(true);
       v = take_from_queue();
     }
     // The routes below may change any object: the held-start index starts afresh.
-    if (!v) {
+    bool rules_asked = false;
+    if (!v && (literal_planning_ || open || !rules_need_open_objects())) {
       v = apply_rules();
       forget_held_starts();
+      rules_asked = true;
     }
     // Every planning ends here with the whole graph planned. The managers, the free-vertex
     // search and the fixed-vertex finder look at unplanned objects only, so then they would
-    // each walk the list to find nothing.
-    const bool settled = !literal_planning_ && !v && !any_open_object();
+    // each walk the list to find nothing. A seed that met no unplanned object, with no rule
+    // asked since, has already seen it so.
+    const bool settled = !literal_planning_ && !v && (!rules_asked || !any_open_object());
     if (!v && !settled) {
       if (try_managers(false)) v = take_from_queue();
       forget_held_starts();
@@ -776,16 +808,39 @@ bool by_object_then_position(const std::pair<const gobject*, std::int32_t>& a,
 
 }  // namespace
 
+namespace {
+
+[[maybe_unused]] std::vector<gobject*> held_open_objects(const gob_list& objects) {
+  std::vector<gobject*> found;
+  for (gob_cursor walk = objects.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (!o->is_planned() && o->is_held() && !o->has_fixed_bit()) found.push_back(o);
+  return found;
+}
+
+}  // namespace
+
 void constraint_engine::build_held_starts() {
   held_.entries.clear();
   held_.position.clear();
   held_.failures = 0;
-  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
-    if (o->is_planned() || !o->is_held() || o->has_fixed_bit()) continue;
+  auto add = [this](gobject* o) {
+    if (o->is_removed() || o->is_planned() || !o->is_held() || o->has_fixed_bit()) return;
     const auto i = static_cast<std::int32_t>(held_.entries.size());
     held_.entries.push_back({o, is_tangency_point(*o), false, {false, false}});
     held_.position.emplace_back(o, i);
+  };
+  // Since the seed an object can lose its hold or get planned, not gain a hold or come open, and
+  // the list changes only on routes that forget the index.
+  if (held_.seeded_fresh && held_.seeded_count == objects_.count()) {
+    for (gobject* o : held_.seeded) add(o);
+    QUIRELLE_ASSERT(held_.position.size() == held_open_objects(objects_).size());
+    QUIRELLE_ASSERT(std::equal(held_.entries.begin(), held_.entries.end(),
+                               held_open_objects(objects_).begin(),
+                               [](const auto& x, gobject* o) { return x.object == o; }));
+  } else {
+    for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) add(o);
   }
+  held_.seeded_fresh = false;
   std::sort(held_.position.begin(), held_.position.end(), by_object_then_position);
   for (auto& level : held_.pending)
     for (auto& set : level) set.reset(held_.entries.size());
@@ -957,6 +1012,10 @@ bool constraint_engine::try_free_vertex(gobject* v, bool skip_verification, bool
   return false;
 }
 
+bool constraint_engine::rules_need_open_objects() const {
+  return !replacer_ || replacer_->rewrites_open_relations_only();
+}
+
 gobject* constraint_engine::apply_rules() {
   if (!replacer_ || !replacer_->apply_rules(*this)) return nullptr;
   seed(true);
@@ -1081,8 +1140,13 @@ std::int32_t constraint_engine::solve_pass() {
   if (dirty_) {
     // Planning starts with the reset: holds go on points and expressions only, which the
     // reset keeps, so one reset after them leaves what a reset before them and another did.
-    if (literal_planning_) reset_plan(true);
-    set_holds(hold_free_objects());
+    if (literal_planning_) {
+      reset_plan(true);
+      set_holds(hold_free_objects());
+    } else {
+      // The planning's own reset sets them in its walk.
+      holds_due_ = hold_free_objects() ? 1 : 0;
+    }
     replan(false);
     if (context_) context_->restart();
     dirty_ = false;

@@ -37,6 +37,9 @@ class constraint_engine {
 
   // Rewrite rules: when one fired, the queue is seeded again and its front answered.
   virtual gobject* apply_rules();
+  // True when apply_rules can fire only while some object is unplanned: a planning that has
+  // planned everything then need not ask it, nor walk the list again to see that it is done.
+  virtual bool rules_need_open_objects() const;
 
   // Insertion and lookup.
   edge* find_edge_between(const gobject* a, const gobject* b, std::int32_t ce) const;
@@ -157,7 +160,8 @@ class constraint_engine {
   void consume_edge(edge& e, bool numeric) { mark(&e, numeric); }
   // Queues v when a step can place it now; constraint managers and rewrite rules call it.
   bool try_queue(gobject* v, bool skip_verification);
-  void seed(bool skip_verification);
+  // Tries every unplanned object; true when there was one.
+  bool seed(bool skip_verification);
 
  protected:
   // The steps of the planning loop; the angle engine and the finders build on them.
@@ -224,12 +228,21 @@ class constraint_engine {
     std::int32_t failures = 0;
     std::int32_t list_count = -1;
     bool valid = false;
+    // The held objects a planning's first seed met in its walk, in list order, with the list's
+    // count then: what the first build would walk the list again to find, while fresh.
+    std::vector<gobject*> seeded;
+    std::int32_t seeded_count = -1;
+    bool seeded_fresh = false;
+    bool collecting = false;
   };
 
   gobject* literal_held_start(bool skip_verification, bool tangency_only);
   gobject* indexed_held_start(bool skip_verification, bool tangency_only);
   void build_held_starts();
-  void forget_held_starts() { held_.valid = false; }
+  void forget_held_starts() {
+    held_.valid = false;
+    held_.seeded_fresh = false;
+  }
   // v's count or open edges changed: v and its neighbours may release now.
   void touch_held_starts(const gobject* v);
   void retry_held_start(const gobject* o);
@@ -269,6 +282,8 @@ class constraint_engine {
   std::uint8_t fixed_mode_ = 0;
   held_start_index held_;
   bool literal_planning_ = false;
+  // Holds the next reset sets on the way (solve_pass leaves them to it): -1 none, else 0 or 1.
+  std::int8_t holds_due_ = -1;
   bool numbers_only_ = false;
   // Objects came in since temporaries were last removed.
   bool temporaries_possible_ = false;

@@ -1,6 +1,7 @@
 // Lists of graph objects and their whole-list operations; each object's incident-edge list.
 #include "geometry/solver/gob_list.h"
 
+#include <atomic>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -404,7 +405,23 @@ void gobject::edge_list_deleter::operator()(sorted_by_ce_type_gob_list* list) co
   delete list;
 }
 
+namespace {
+
+std::atomic<bool> tangency_seen{false};
+
+}  // namespace
+
+bool tangency_edges_seen() {
+  return tangency_seen.load(std::memory_order_relaxed);
+}
+
+void note_incident_edge(const gobject& e) {
+  if (!tangency_edges_seen() && e.kind() == gk_tangency)
+    tangency_seen.store(true, std::memory_order_relaxed);
+}
+
 void gobject::add_edge(edge& e) {
+  note_incident_edge(e);
   if (!edges_) edges_.reset(new sorted_by_ce_type_gob_list);
   edges_->append(&e);
 }

@@ -139,6 +139,12 @@ class gob_list : protected ZQList {
   ZQListNode* before_last_ = nullptr;
 };
 
+// Whether a tangency has ever been put in an incident-edge list in this process. Until one
+// has, no point is a tangency point and the planner need not look for one.
+bool tangency_edges_seen();
+// Every way into an incident-edge list passes the edge here.
+void note_incident_edge(const gobject& e);
+
 // Kept in ascending ce_type; a new element goes before the first whose ce_type is at least
 // its own, so the newest of equal classes comes first. Null objects are ignored.
 class sorted_by_ce_type_gob_list : public gob_list {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -242,6 +243,44 @@ TEST_P(Figure, HeldStartsPreferTangencyPoints) {
   EXPECT_EQ(
       plan(),
       (Plan{{"Y", "stays"}, {"X", "on circle"}, {"A", "on circle"}, {"T", "on two circles"}}));
+}
+
+// The planner looks for tangency points only once a tangency has been seen in an incident-edge
+// list. One that comes in by replacing an edge must count: checked in a process of its own, so
+// that no other test's tangency has been seen first.
+TEST(HeldStartSearchDeathTest, ATangencyComingInByReplacementMakesTangencyPoints) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto run = [] {
+    bool alike = false;
+    {
+      constraint_engine engine;
+      std::vector<RefCountPtr<point>> points;
+      std::vector<edge_ptr> edges;
+      for (auto [name, at] : {std::pair{"A", s_point(0, 5)}, std::pair{"X", s_point(0, 0)},
+                              std::pair{"Y", s_point(1, 0)}, std::pair{"T", s_point(0, 1)}}) {
+        points.emplace_back(new point(name, at, true));
+        engine.add_object(points.back().Get());
+      }
+      auto measured = [&](int a, int b) {
+        point* pa = points[static_cast<std::size_t>(a)].Get();
+        point* pb = points[static_cast<std::size_t>(b)].Get();
+        edges.emplace_back(new distance(pa, pb, ::distance(pa->position(), pb->position()).value));
+        engine.add_object(edges.back().Get());
+      };
+      measured(0, 1);
+      measured(1, 2);
+      measured(3, 1);
+      measured(3, 2);
+      edge_ptr joined(new tangency(points[1].Get(), points[2].Get()));
+      engine.replace_edge(edges[1].Get(), joined.Get());
+      engine.solve_pass();
+      // As HeldStartsPreferTangencyPoints: T is released before A.
+      alike = plan_of(*engine.current_plan()) ==
+              Plan{{"Y", "stays"}, {"X", "on circle"}, {"A", "on circle"}, {"T", "on two circles"}};
+    }
+    std::exit(alike ? 0 : 1);
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_P(Figure, FreeObjectsAreHeldOnlyWhenTheEngineSaysSo) {
@@ -676,6 +715,8 @@ template <class Kinds>
 struct Strip {
   using Point = typename Kinds::Point;
 
+  // An empty engine, for figures made elsewhere.
+  explicit Strip(bool literal) { engine.set_literal_planning(literal); }
   Strip(std::uint32_t seed, int n, bool literal) {
     engine.set_literal_planning(literal);
     std::mt19937 rng(seed);
@@ -783,6 +824,195 @@ TEST(HeldStartSearch, PlansGeneratedStripsOfPointsAndDistancesAsTheLiteralSearch
 // Strips of 61 to 241 points: the index keeps its positions in words of 64.
 TEST(HeldStartSearch, PlansLongGeneratedStripsAsTheLiteralSearchDoes) {
   expect_alike_plans<TestKinds>(14, 61, 30);
+}
+
+// A rule that rewrites around unplanned relations only: the first open tangency of the list
+// leaves the graph.
+class drop_open_tangency_rule : public edge_replacer {
+ public:
+  bool apply_rules(constraint_engine& engine) override {
+    for (gob_cursor walk = engine.objects().cursor();
+         gobject* o = gob_list::first_unlocked(walk);) {
+      if (o->is_planned() || o->kind() != gk_tangency) continue;
+      auto* e = static_cast<edge*>(o);
+      e->set_state(membership_state::removed);
+      for (gobject* end : {e->first_end(), e->second_end()})
+        end->adjust_constraint_count(-e->degree_weight());
+      return true;
+    }
+    return false;
+  }
+  bool rewrites_open_relations_only() const override { return true; }
+};
+
+// A chain of four-bar loops: each point tied to the one before, every third to the one three
+// back, so the loops keep a freedom that the holds take.
+template <class Kinds>
+void make_linkage(Strip<Kinds>& s, std::uint32_t seed, int n) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> jitter(-0.2, 0.2);
+  std::bernoulli_distribution sometimes(0.2);
+  std::vector<gobject*> order;
+  for (int i = 0; i < n; ++i) {
+    const s_point at(i * 0.7 + jitter(rng), (i % 3 == 1 ? 1.1 : 0.0) + jitter(rng));
+    s.points.emplace_back(Kinds::make_point("L" + std::to_string(i), at, !sometimes(rng)));
+    order.push_back(s.points.back().Get());
+  }
+  auto tie = [&](int a, int b) {
+    auto* pa = s.points[static_cast<std::size_t>(a)].Get();
+    auto* pb = s.points[static_cast<std::size_t>(b)].Get();
+    order.push_back(Kinds::make_distance(pa, pb, ::distance(pa->position(), pb->position()).value));
+  };
+  for (int i = 1; i < n; ++i) {
+    tie(i, i - 1);
+    if (i % 3 == 0) tie(i, i - 3);
+    if (sometimes(rng) && i >= 2)
+      order.push_back(Kinds::make_tangency(s.points[static_cast<std::size_t>(i)].Get(),
+                                           s.points[static_cast<std::size_t>(i - 2)].Get()));
+  }
+  std::shuffle(order.begin() + n, order.end(), rng);
+  for (gobject* o : order)
+    if (s.engine.add_object(o)) s.kept.emplace_back(o);
+}
+
+// Twin engines through one sequence of drags and changes: one plans as written, the other with
+// the cheaper bookkeeping; after every pass both have the same plan, status, holds and places.
+template <class Kinds>
+struct DragTwins {
+  DragTwins(std::uint32_t seed, int n, bool linkage, bool rules)
+      : shortcut(linkage ? Strip<Kinds>(false) : Strip<Kinds>(seed, n, false)),
+        literal(linkage ? Strip<Kinds>(true) : Strip<Kinds>(seed, n, true)) {
+    for (Strip<Kinds>* s : both()) {
+      if (linkage) make_linkage(*s, seed, n);
+      if (rules) s->engine.set_edge_replacer(std::make_unique<drop_open_tangency_rule>());
+    }
+  }
+  std::vector<Strip<Kinds>*> both() { return {&shortcut, &literal}; }
+
+  void expect_alike(const std::string& where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(shortcut.status, literal.status);
+    EXPECT_EQ(plan_of(*shortcut.engine.current_plan()), plan_of(*literal.engine.current_plan()));
+    ASSERT_EQ(shortcut.points.size(), literal.points.size());
+    for (std::size_t i = 0; i < shortcut.points.size(); ++i) {
+      const gobject& a = *shortcut.points[i];
+      const gobject& b = *literal.points[i];
+      EXPECT_EQ(a.position().x.value, b.position().x.value) << "point " << i;
+      EXPECT_EQ(a.position().y.value, b.position().y.value) << "point " << i;
+      EXPECT_EQ(a.is_held(), b.is_held()) << "point " << i;
+      EXPECT_EQ(a.is_removed(), b.is_removed()) << "point " << i;
+    }
+  }
+  // The pass a changed figure gets.
+  void pass(const std::string& where) {
+    for (Strip<Kinds>* s : both()) {
+      s->engine.set_dirty();
+      s->status = s->engine.solve_pass();
+    }
+    expect_alike(where);
+  }
+  // One drag event as the figure's solve runs it: the trial with the point held last, a pass,
+  // back to the figure, a pass with the plan it had, and a pass planned again.
+  void drag(std::size_t i, s_vector by, const std::string& where) {
+    if (shortcut.points[i]->is_removed()) return;
+    for (Strip<Kinds>* s : both()) {
+      s->points[i]->drag_to(by);
+      s->engine.set_dirty();
+      ASSERT_TRUE(s->engine.enter_trial());
+      s->engine.move_to_end_and_hold(s->points[i].Get());
+      s->status = s->engine.solve_pass();
+    }
+    expect_alike(where + " in the trial");
+    for (Strip<Kinds>* s : both()) {
+      ASSERT_TRUE(s->engine.leave_trial());
+      s->status = s->engine.solve_pass();
+    }
+    expect_alike(where + " back");
+    pass(where + " planned again");
+  }
+
+  Strip<Kinds> shortcut;
+  Strip<Kinds> literal;
+};
+
+enum class figure_change { none, distance_in_and_out, another_held, point_removed };
+
+struct drag_case {
+  std::uint32_t seed;
+  int n;
+  bool linkage;
+  bool rules;
+  std::vector<figure_change> between;
+};
+
+template <class Kinds>
+void expect_alike_drags(const drag_case& c) {
+  const std::string name = std::string(c.linkage ? "linkage" : "strip") + " seed " +
+                           std::to_string(c.seed) + (c.rules ? " with rules" : "");
+  SCOPED_TRACE(name);
+  DragTwins<Kinds> twins(c.seed, c.n, c.linkage, c.rules);
+  twins.pass("first solve");
+  std::mt19937 rng(c.seed * 7 + 1);
+  std::uniform_real_distribution<double> step(-0.05, 0.05);
+  const std::size_t count = twins.shortcut.points.size();
+  const std::size_t dragged = c.seed % count;
+  int drags = 0;
+  for (figure_change change : c.between) {
+    // Three drags of one point with the same holds, then the change.
+    for (int k = 0; k < 3; ++k, ++drags)
+      twins.drag(dragged, s_vector(step(rng), step(rng)), "drag " + std::to_string(drags));
+    const std::size_t a = (dragged + 2) % count;
+    const std::size_t b = (dragged + count / 2) % count;
+    switch (change) {
+      case figure_change::none: break;
+      case figure_change::distance_in_and_out: {
+        std::vector<edge_ptr> added;
+        for (Strip<Kinds>* s : twins.both()) {
+          auto* pa = s->points[a].Get();
+          auto* pb = s->points[b].Get();
+          added.emplace_back(
+              Kinds::make_distance(pa, pb, ::distance(pa->position(), pb->position()).value));
+          s->engine.add_object(added.back().Get());
+        }
+        twins.pass("distance added");
+        for (std::size_t i = 0; i < 2; ++i) twins.both()[i]->engine.remove_object(added[i].Get());
+        twins.pass("distance removed");
+        break;
+      }
+      case figure_change::another_held:
+        for (Strip<Kinds>* s : twins.both()) s->engine.hold_at_end(s->points[a].Get());
+        twins.pass("another held");
+        twins.drag(a, s_vector(step(rng), step(rng)), "the other point dragged");
+        break;
+      case figure_change::point_removed:
+        if (a == dragged) break;
+        for (Strip<Kinds>* s : twins.both()) s->engine.remove_object(s->points[a].Get());
+        twins.pass("point removed");
+        break;
+    }
+  }
+  for (int k = 0; k < 2; ++k, ++drags)
+    twins.drag(dragged, s_vector(step(rng), step(rng)), "drag " + std::to_string(drags));
+}
+
+TEST(DragPlanning, DragsWithFigureChangesPlanAsTheLiteralPlannerDoes) {
+  using C = figure_change;
+  const std::vector<C> all = {C::none, C::distance_in_and_out, C::another_held, C::point_removed};
+  const std::vector<drag_case> cases = {
+      {3, 12, false, false, all},
+      {5, 21, false, true, all},
+      {8, 30, false, true, all},
+      {11, 39, false, false, {C::point_removed, C::another_held}},
+      {4, 13, true, false, all},
+      {6, 19, true, true, all},
+      {9, 25, true, true, {C::distance_in_and_out, C::point_removed}},
+      {12, 70, false, true, all},
+      {14, 67, true, true, all},
+  };
+  for (const drag_case& c : cases) {
+    expect_alike_drags<TestKinds>(c);
+    expect_alike_drags<FigureKinds>(c);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldStartSearches, Figure, ::testing::Values(false, true),
