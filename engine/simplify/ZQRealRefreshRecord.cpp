@@ -34,8 +34,7 @@ bool ZQRealRefreshRecord::Replay(std::span<SymScalar* const> roots) {
   if (!Current(roots)) return false;
   values_.resize(static_cast<std::size_t>(slots_));
   for (const Step& step : steps_) {
-    SymScalar& handle =
-        step.root >= 0 ? *roots[static_cast<std::size_t>(step.root)] : *step.handle;
+    SymScalar& handle = step.root >= 0 ? *roots[static_cast<std::size_t>(step.root)] : *step.handle;
     QUIRELLE_ASSERT(step.slot >= 0 && step.slot < slots_);
     ZQReal& value = values_[static_cast<std::size_t>(step.slot)];
     if (step.computes) {

@@ -90,6 +90,13 @@ struct Strip {
     }
     return bits.bits;
   }
+  // Measured across the strip, which re-evaluates trees the points share.
+  double Measure() {
+    SymScalar measured =
+        engine.Measurements().symbolic_distance(points.front().Get(), points.back().Get());
+    measured.Reevaluate();
+    return measured.Value().value;
+  }
   std::vector<const RValue*> Nodes() const {
     std::vector<const RValue*> nodes;
     for (const gobject_ptr& p : points) {
@@ -105,9 +112,10 @@ struct Strip {
   std::vector<SymScalar> sides;
 };
 
-enum Event { kSmallDrag, kSide, kFlip, kDragFirst };
-const Event kEvents[] = {kSmallDrag, kSmallDrag, kSide, kSmallDrag, kDragFirst, kSide,
-                         kFlip,      kSmallDrag, kSide, kSmallDrag, kSmallDrag, kFlip};
+enum Event { kSmallDrag, kSide, kLastSide, kFlip, kDragFirst };
+const Event kEvents[] = {kSmallDrag, kSmallDrag, kSide,      kLastSide,  kSmallDrag,
+                         kDragFirst, kSide,      kFlip,      kSmallDrag, kLastSide,
+                         kSide,      kSmallDrag, kSmallDrag, kFlip};
 
 TEST(KeptRefreshReplay, DragsSideChangesAndAFlipEndWithTheWalksBits) {
   std::mt19937 random(19);
@@ -125,8 +133,8 @@ TEST(KeptRefreshReplay, DragsSideChangesAndAFlipEndWithTheWalksBits) {
       for (const Event event : kEvents) {
         SCOPED_TRACE(figure + " event " + std::to_string(index++));
         const std::vector<const RValue*> before = replayed.Nodes();
-        if (event == kSide) {
-          const std::size_t s = side(random);
+        if (event == kSide || event == kLastSide) {
+          const std::size_t s = event == kLastSide ? replayed.sides.size() - 1 : side(random);
           const double factor = stretch(random);
           replayed.SetSide(s, factor);
           walked.SetSide(s, factor);
@@ -143,11 +151,14 @@ TEST(KeptRefreshReplay, DragsSideChangesAndAFlipEndWithTheWalksBits) {
         else if (event == kFlip)
           ++flipped;
         ASSERT_EQ(replayed.Bits(), walked.Bits());
+        if (index % 3 == 0)
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(replayed.Measure()),
+                    std::bit_cast<std::uint64_t>(walked.Measure()));
       }
     }
   }
   // Most events kept their points, so the replay ran; the flips derived afresh.
-  EXPECT_GT(kept, 40);
+  EXPECT_GT(kept, 50);
   EXPECT_GT(flipped, 0);
 }
 
