@@ -231,6 +231,37 @@ void set_variable(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The solve side of the same events, with no measurement: what the figure itself costs.
+void drag_symbolic_solve(benchmark::State& state) {
+  SymbolicStrip strip(static_cast<int>(state.range(0)));
+  if (!strip.solved) state.SkipWithError("the strip did not solve");
+  strip.engine.flag_object(*strip.points[1]);
+  double offset = 0.01;
+  for (auto _ : state) {
+    strip.engine.translate_flagged(ZQReal(offset), ZQReal(0));
+    offset = -offset;
+    check(state, strip.engine.solve(false));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void set_variable_solve(benchmark::State& state) {
+  SymbolicStrip strip(static_cast<int>(state.range(0)));
+  if (!strip.solved) state.SkipWithError("the strip did not solve");
+  variable_array values;
+  values.resize(1);
+  values.set_variable(0, strip.last_variable);
+  double step = 0.01;
+  for (auto _ : state) {
+    SymScalar now = strip.last_variable;
+    now.Reevaluate();
+    values.set_value(0, ZQReal(now.Value().value + step));
+    step = -step;
+    strip.engine.set_variable_values(values);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 // The last point removed with its relations and the figure solved; put back untimed.
 void remove_point(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -249,6 +280,8 @@ void remove_point(benchmark::State& state) {
 
 BENCHMARK(drag_symbolic)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(set_variable)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drag_symbolic_solve)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(set_variable_solve)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(remove_point)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(measure_triangle_angle)->Unit(benchmark::kMicrosecond);

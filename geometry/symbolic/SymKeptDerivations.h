@@ -10,6 +10,7 @@
 
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
+#include "engine/simplify/ZQRealRefreshRecord.h"
 #include "geometry/solver/gobject.h"
 
 class SymVector;
@@ -50,6 +51,8 @@ class SymKeptDerivations {
     SymScalar y;
     // The intermediate variables it named, which its refresh enters.
     std::vector<SymScalar> named;
+    // The first refresh's steps, replayed by the later ones (into x, y and the nodes they hold).
+    mutable ZQRealRefreshRecord refresh;
   };
 
   // The derivation kept for the target by that step over those inputs; null when none is.

@@ -261,13 +261,17 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
   }
   if (same && Counters() == kept->after) {
     SymScalar x = kept->x, y = kept->y;
-    const std::vector<SymScalar>& named = kept->named;
-    ZQRealRefreshFunctional refresh([&named](const RValue& iv) {
-      return std::any_of(named.begin(), named.end(),
-                         [&iv](const SymScalar& n) { return n.Node() == &iv; });
-    });
-    refresh.Visit(x);
-    refresh.Visit(y);
+    SymScalar* const roots[] = {&x, &y};
+    if (!replays_ || !kept->refresh.Replay(roots)) {
+      const std::vector<SymScalar>& named = kept->named;
+      ZQRealRefreshFunctional refresh([&named](const RValue& iv) {
+        return std::any_of(named.begin(), named.end(),
+                           [&iv](const SymScalar& n) { return n.Node() == &iv; });
+      });
+      refresh.Visit(x);
+      refresh.Visit(y);
+      kept->refresh = refresh.TakeRecord();
+    }
     // The numeric step placed the target: a kept point elsewhere (another branch, a formula
     // whose shape the numbers chose) is derived again.
     const s_point at = target->position();

@@ -98,6 +98,9 @@ class SymVariableContext : public symbolic_context {
   // derives afresh.
   void SetKeepsDerivations(bool on);
   bool KeepsDerivations() const { return keeps_; }
+  // A kept point's refresh replays the steps its first refresh walked (on unless switched off:
+  // then every refresh walks, a twin to compare the replay with).
+  void SetReplaysKeptRefresh(bool on) { replays_ = on; }
   // Keeping, in a pass whose names start again: one that runs on from the last draws names
   // other roles held there, so nothing drawn or derived in it is kept or taken.
   bool KeepsThisPass() const { return keeps_ && namesFromStart_; }
@@ -321,6 +324,7 @@ class SymVariableContext : public symbolic_context {
   std::vector<SymScalar> frameBindings_;
   s_vector lastRunFrameTranslation_;
   bool keeps_ = true;
+  bool replays_ = true;
   // Since the names last started again no pass has begun: names are drawn from the start.
   bool namesFromStart_ = true;
   // The pass runs every step whole (not by numbers alone).

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 #include "engine/simplify/ZQRealReevaluateFunctional.h"
+#include "engine/simplify/ZQRealRefreshRecord.h"
 
 namespace {
 
@@ -68,6 +73,72 @@ TEST(ZQRealRefreshFunctional, ABoundVariableKeepsItsOwnValue) {
   EXPECT_DOUBLE_EQ(expression.Value().value, 12.0);
   t.Node()->Unbind();
   EXPECT_DOUBLE_EQ(static_cast<const RVVariable*>(t.Node())->OwnValue().value, 0.25);
+}
+
+// The bits of every handle's value reached from a root, each node entered once, through
+// intermediate variables into their definitions and names.
+class HandleBits : public SymScalarFunctional {
+ public:
+  void Visit(SymScalar& handle) override {
+    bits.push_back(std::bit_cast<std::uint64_t>(handle.Value().value));
+    RValue* node = handle.Node();
+    if (!node || !seen_.insert(node).second) return;
+    if (node->TypeCode() == CodeOf(NodeKind::IntermediateVariable)) {
+      if (SymScalar* definition = node->IntermediateDefinitionHandle()) Visit(*definition);
+      if (SymScalar* name = node->IntermediateNameHandle()) Visit(*name);
+      return;
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  bool EntersIntermediateVariables() override { return false; }
+  std::vector<std::uint64_t> bits;
+
+ private:
+  std::unordered_set<const RValue*> seen_;
+};
+
+std::vector<std::uint64_t> BitsOf(SymScalar root) {
+  HandleBits bits;
+  bits.Visit(root);
+  return bits.bits;
+}
+
+// Both derivations recorded once, then replayed over new numbers: every handle ends with the
+// bits a fresh walk of the same order gives, and a binding that changed the tree's path makes
+// the replay refuse and store nothing.
+TEST(ZQRealRefreshFunctional, ARecordedWalkReplaysToTheBitAndRefusesAChangedBinding) {
+  Chain chain;
+  SymScalar bottom = chain.below, top = chain.above;
+  ZQRealRefreshRecord records[2];
+  const SymScalar* owners[2] = {&chain.below, &chain.above};
+  SymScalar* roots[2] = {&bottom, &top};
+  for (int i = 0; i < 2; ++i) {
+    ZQRealRefreshFunctional walk(Owning(*owners[i]));
+    walk.Visit(*roots[i]);
+    records[i] = walk.TakeRecord();
+    ASSERT_FALSE(records[i].Empty());
+  }
+  const double values[][2] = {{0.5, -3.0}, {1e-9, 4.25}, {-7.75, 1e6}, {0.1, 0.2}};
+  for (const auto& v : values) {
+    chain.x.SetValue(ZQReal(v[0]));
+    chain.y.SetValue(ZQReal(v[1]));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(records[i].Replay(std::span(&roots[i], 1)));
+    const std::vector<std::uint64_t> replayed = BitsOf(top);
+    EXPECT_DOUBLE_EQ(top.Value().value, Chain::Above(v[0], v[1]));
+    for (int i = 0; i < 2; ++i) ZQRealRefreshFunctional(Owning(*owners[i])).Visit(*roots[i]);
+    EXPECT_EQ(replayed, BitsOf(top)) << v[0] << ", " << v[1];
+  }
+  // Bound, y reads 3 through its binding: the upper walk now enters the binding.
+  chain.y.Node()->BindValue(SymScalar(3));
+  chain.x.SetValue(ZQReal(2.0));
+  ASSERT_TRUE(records[0].Replay(std::span(&roots[0], 1)));
+  const std::vector<std::uint64_t> before = BitsOf(top);
+  EXPECT_FALSE(records[1].Replay(std::span(&roots[1], 1)));
+  EXPECT_EQ(before, BitsOf(top));
+  ZQRealRefreshFunctional(Owning(chain.above)).Visit(top);
+  EXPECT_DOUBLE_EQ(top.Value().value, std::sin(5.0) * 3 + 5.0 * 2);
+  chain.y.Node()->Unbind();
 }
 
 }  // namespace

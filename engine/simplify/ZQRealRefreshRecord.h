@@ -1,0 +1,49 @@
+// The steps one refresh walk took over a derivation's trees, replayed on later refreshes of them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/ZQReal.h"
+
+class RValue;
+class SymScalar;
+
+// A refresh walk's path depends only on the trees and on the intermediate variables it enters,
+// never on the numbers, so a later refresh of the same trees can make the same ComputeValue
+// calls and the same stores in the same order without the walk's search, lookups and casts.
+// The record points into the walked nodes: the trees must outlive it (it is kept with them).
+class ZQRealRefreshRecord {
+ public:
+  bool Empty() const { return steps_.empty(); }
+  void Clear();
+  // The recorded refresh onto the roots, which are the walk's roots in their order (copies of
+  // the handles walked then). False, and nothing stored, when a handle no longer holds the node
+  // it held or a variable's binding changed: the walk must run again.
+  bool Replay(std::span<SymScalar* const> roots);
+
+ private:
+  friend class ZQRealRefreshFunctional;
+
+  enum : std::int8_t { kNotVariable = -1, kUnbound = 0, kBound = 1 };
+  struct Step {
+    // Null for a root: then roots[root].
+    SymScalar* handle = nullptr;
+    const RValue* node = nullptr;
+    // A computing step's owned intermediate variable: its name variable takes the value.
+    SymScalar* name = nullptr;
+    std::int32_t slot = 0;
+    std::int32_t root = -1;
+    bool computes = false;
+    std::int8_t binding = kNotVariable;
+  };
+
+  bool Current(std::span<SymScalar* const> roots) const;
+
+  std::vector<Step> steps_;
+  std::int32_t slots_ = 0;
+  std::int32_t roots_ = 0;
+  // The computed values, kept to spare an allocation per replay.
+  std::vector<ZQReal> values_;
+};
