@@ -33,14 +33,15 @@ wxImage DrawnDirectly(const wxSize& size, const Scene& scene) {
   return bitmap.ConvertToImage();
 }
 
-wxImage DrawnInBands(const wxSize& size, int bands, const Scene& scene) {
+wxImage DrawnInBands(const wxSize& size, int bands, const Scene& scene,
+                     int shapesPerPart = tqBandedPainter::kShapesPerPart) {
   wxBitmap bitmap(size.x, size.y, 24);
   {
     wxMemoryDC memory(bitmap);
     // What the painter must cover: a frame left from before.
     memory.SetBackground(*wxRED_BRUSH);
     memory.Clear();
-    tqBandedPainter painter(bands);
+    tqBandedPainter painter(bands, shapesPerPart);
     EXPECT_TRUE(painter.Paint(memory, *wxWHITE, scene));
   }
   return bitmap.ConvertToImage();
@@ -322,6 +323,31 @@ TEST(tqBandedPainter, ShapesNearBandEdgesReachEveryBandTheyTouch) {
     EXPECT_GT(d.inked, 60) << c.what;
     EXPECT_LE(d.largest, 4) << c.what;
     EXPECT_LE(d.pixels, 3) << c.what;
+  }
+}
+
+// Rasterised part by part while the drawing goes on, a frame is the frame handed over whole once
+// drawn: every part lands in its bands, in the order drawn, over the parts before. A later part
+// is composited over the rows, which rounds anti-aliased and translucent pixels by 1 or 2.
+TEST(tqBandedPainter, AFrameRasterisedInPartsIsTheFrameRasterisedWhole) {
+  const wxSize size(240, 180);
+  struct Case {
+    int bands;
+    int perPart;
+    double scale;
+  };
+  const Case cases[] = {{2, 1, 1}, {4, 3, 1}, {4, 96, 1}, {8, 7, 1.5}, {3, 40, 0.7}, {16, 2, 1}};
+  for (const Case& c : cases) {
+    const Scene mixed = MixedShapes(size, 400, 11u + static_cast<unsigned>(c.perPart));
+    const Scene scene = [&](wxDC& dc) {
+      dc.SetUserScale(c.scale, c.scale);
+      mixed(dc);
+    };
+    const wxImage whole = DrawnInBands(size, c.bands, scene, 0);
+    const Difference d = Compare(whole, DrawnInBands(size, c.bands, scene, c.perPart));
+    EXPECT_GT(d.inked, size.x * size.y / 4) << c.bands << " bands, parts of " << c.perPart;
+    EXPECT_LE(d.largest, 2) << c.bands << " bands, parts of " << c.perPart;
+    EXPECT_EQ(d.pixels, 0) << c.bands << " bands, parts of " << c.perPart;
   }
 }
 
