@@ -12,6 +12,7 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -143,15 +144,25 @@ struct Frame {
   }
 };
 
-// A copy of the rectangle of an image surface, in its format.
+// A copy of the rectangle of an image surface, in its format, row by row.
 cairo_surface_t* CopyOf(cairo_surface_t* source, int x, int y, int width, int height) {
   const cairo_format_t format = cairo_image_surface_get_format(source);
   cairo_surface_t* copy = cairo_image_surface_create(format, width, height);
-  cairo_t* cr = cairo_create(copy);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, source, -x, -y);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+  const int sourceWidth = cairo_image_surface_get_width(source);
+  const int sourceHeight = cairo_image_surface_get_height(source);
+  const int sourceStride = cairo_image_surface_get_stride(source);
+  const int stride = cairo_image_surface_get_stride(copy);
+  const unsigned char* from = cairo_image_surface_get_data(source);
+  unsigned char* to = cairo_image_surface_get_data(copy);
+  // Both formats are four bytes a pixel; what lies outside the source stays clear.
+  const int left = std::max(x, 0), right = std::min(x + width, sourceWidth);
+  if (from && to && right > left) {
+    for (int row = std::max(y, 0); row < std::min(y + height, sourceHeight); ++row)
+      std::memcpy(to + static_cast<std::ptrdiff_t>(row - y) * stride + 4 * (left - x),
+                  from + static_cast<std::ptrdiff_t>(row) * sourceStride + 4 * left,
+                  static_cast<std::size_t>(4 * (right - left)));
+  }
+  cairo_surface_mark_dirty(copy);
   return copy;
 }
 
