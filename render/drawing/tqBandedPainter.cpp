@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -538,6 +539,7 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   }
   wake_.notify_all();
 
+  std::exception_ptr failure;
   cairo_t* cr = cairo_create(drawn);
   // Text laid out as it would be for the image itself (hinted metrics, whole-pixel glyphs).
   cairo_font_options_t* options = cairo_font_options_create();
@@ -566,7 +568,12 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
     // Thin lines on pixel centres, as on a context made for a bitmap.
     graphics->EnableOffset(true);
     dc.SetGraphicsContext(graphics);
-    draw(dc);
+    // The pool waits for the frame's last part: a drawing that throws still ends the frame.
+    try {
+      draw(dc);
+    } catch (...) {
+      failure = std::current_exception();
+    }
   }
   cairo_destroy(cr);
   if (count > 1) cairo_surface_destroy(drawn);
@@ -591,6 +598,10 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   parts_.clear();
   cairo_surface_mark_dirty(target);
   pixels_ = nullptr;
+  if (failure) {
+    bands_.clear();
+    std::rethrow_exception(failure);
+  }
   // Drawn again directly over what the bands have rasterised.
   if (frame.patterned) {
     bands_.clear();

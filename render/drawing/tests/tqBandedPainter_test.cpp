@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "toolkit/wxGCDCEx.h"
@@ -349,6 +350,29 @@ TEST(tqBandedPainter, AFrameRasterisedInPartsIsTheFrameRasterisedWhole) {
     EXPECT_LE(d.largest, 2) << c.bands << " bands, parts of " << c.perPart;
     EXPECT_EQ(d.pixels, 0) << c.bands << " bands, parts of " << c.perPart;
   }
+}
+
+// A drawing that throws after some parts were handed over ends its frame: the exception comes
+// out of Paint, and the painter paints the next frame and stops its threads as before.
+TEST(tqBandedPainter, ADrawingThatThrowsEndsItsFrame) {
+  const wxSize size(120, 90);
+  const Scene mixed = MixedShapes(size, 60, 5);
+  const wxImage direct = DrawnDirectly(size, mixed);
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC memory(bitmap);
+    tqBandedPainter painter(4, 5);
+    const Scene throwing = [&](wxDC& dc) {
+      mixed(dc);
+      throw std::runtime_error("drawing failed");
+    };
+    EXPECT_THROW(painter.Paint(memory, *wxWHITE, throwing), std::runtime_error);
+    ASSERT_TRUE(painter.Paint(memory, *wxWHITE, mixed));
+  }
+  const Difference d = Compare(direct, bitmap.ConvertToImage());
+  EXPECT_GT(d.inked, 1000);
+  EXPECT_LE(d.largest, 4);
+  EXPECT_LE(d.pixels, d.inked / 500);
 }
 
 TEST(tqBandedPainter, AFrameShorterThanTheBandsHasABandPerRow) {
