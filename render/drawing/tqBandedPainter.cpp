@@ -12,6 +12,9 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -36,9 +39,33 @@ struct Frame {
   cairo_surface_t* tee = nullptr;
   std::vector<cairo_surface_t*> recordings;
   std::vector<char> attached;
+  // Every `perPart` shapes (0: never) the bands' recordings go to `handOver`, to be rasterised
+  // while the drawing goes on into new ones.
+  int perPart = 0;
+  int shapes = 0;
+  std::function<void(std::vector<cairo_surface_t*>)> handOver;
 
   ~Frame() {
     for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
+  }
+
+  // Called before each shape, between whole drawing calls.
+  void Step() {
+    if (!tee || perPart <= 0 || ++shapes < perPart) return;
+    shapes = 0;
+    std::vector<cairo_surface_t*> done = recordings;
+    for (std::size_t band = 0; band < rows.size(); ++band) {
+      const cairo_rectangle_t extents = {0, static_cast<double>(rows[band].first),
+                                         static_cast<double>(width),
+                                         static_cast<double>(rows[band].second)};
+      cairo_surface_t* fresh = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+      if (attached[band]) {
+        cairo_tee_surface_remove(tee, recordings[band]);
+        cairo_tee_surface_add(tee, fresh);
+      }
+      recordings[band] = fresh;
+    }
+    handOver(std::move(done));
   }
 
   // What is drawn next reaches only the bands whose rows meet device rows [top, bottom); every
@@ -118,15 +145,25 @@ struct Frame {
   }
 };
 
-// A copy of the rectangle of an image surface, in its format.
+// A copy of the rectangle of an image surface, in its format, row by row.
 cairo_surface_t* CopyOf(cairo_surface_t* source, int x, int y, int width, int height) {
   const cairo_format_t format = cairo_image_surface_get_format(source);
   cairo_surface_t* copy = cairo_image_surface_create(format, width, height);
-  cairo_t* cr = cairo_create(copy);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, source, -x, -y);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+  const int sourceWidth = cairo_image_surface_get_width(source);
+  const int sourceHeight = cairo_image_surface_get_height(source);
+  const int sourceStride = cairo_image_surface_get_stride(source);
+  const int stride = cairo_image_surface_get_stride(copy);
+  const unsigned char* from = cairo_image_surface_get_data(source);
+  unsigned char* to = cairo_image_surface_get_data(copy);
+  // Both formats are four bytes a pixel; what lies outside the source stays clear.
+  const int left = std::max(x, 0), right = std::min(x + width, sourceWidth);
+  if (from && to && right > left) {
+    for (int row = std::max(y, 0); row < std::min(y + height, sourceHeight); ++row)
+      std::memcpy(to + static_cast<std::ptrdiff_t>(row - y) * stride + 4 * (left - x),
+                  from + static_cast<std::ptrdiff_t>(row) * sourceStride + 4 * left,
+                  static_cast<std::size_t>(4 * (right - left)));
+  }
+  cairo_surface_mark_dirty(copy);
   return copy;
 }
 
@@ -207,10 +244,12 @@ class BandedDCImpl : public wxGCDCImplEx {
   }
 
   void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override {
+    frame_.Step();
     for (int band : frame_.BandsMeeting(x, y, icon.GetWidth(), icon.GetHeight()))
       frame_.InBand(band, [&] { wxGCDCImplEx::DoDrawIcon(icon, x, y); });
   }
   void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override {
+    frame_.Step();
     for (int band : frame_.BandsMeeting(x, y, bitmap.GetWidth(), bitmap.GetHeight()))
       frame_.InBand(band, [&] { wxGCDCImplEx::DoDrawBitmap(bitmap, x, y, useMask); });
   }
@@ -226,6 +265,7 @@ class BandedDCImpl : public wxGCDCImplEx {
                      wxRasterOperationMode rop, bool useMask, wxCoord xsrcMask,
                      wxCoord ysrcMask) override {
     bool done = true;
+    frame_.Step();
     for (int band : frame_.BandsMeeting(xdest, ydest, dstWidth, dstHeight))
       frame_.InBand(band, [&] {
         done = wxGCDCImplEx::DoStretchBlit(xdest, ydest, dstWidth, dstHeight, source, xsrc, ysrc,
@@ -248,6 +288,7 @@ class BandedDCImpl : public wxGCDCImplEx {
     const cairo_format_t format = cairo_image_surface_get_format(surface);
     if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return false;
     cairo_surface_flush(surface);
+    frame_.Step();
     for (int band : frame_.BandsMeeting(xdest, ydest, width, height)) {
       cairo_surface_t* own = CopyOf(surface, xsrc, ysrc, width, height);
       frame_.pictures.push_back(own);
@@ -276,6 +317,7 @@ class BandedDCImpl : public wxGCDCImplEx {
 
   template <typename Draw>
   void Routed(const Points& points, const Draw& draw) {
+    frame_.Step();
     if (!frame_.tee) {
       draw();
       return;
@@ -306,9 +348,13 @@ int tqBandedPainter::DefaultBandCount() {
   return std::clamp(static_cast<int>(hardware), 1, kMaxBands);
 }
 
-tqBandedPainter::tqBandedPainter(int bands) : bandCount_(bands < 1 ? DefaultBandCount() : bands) {
-  workers_.reserve(static_cast<std::size_t>(bandCount_ - 1));
-  for (int index = 1; index < bandCount_; ++index)
+tqBandedPainter::tqBandedPainter(int bands, int shapesPerPart)
+    : bandCount_(bands < 1 ? DefaultBandCount() : bands),
+      shapesPerPart_(std::max(shapesPerPart, 0)) {
+  // One band is rasterised by the caller once it is drawn.
+  if (bandCount_ < 2) return;
+  workers_.reserve(static_cast<std::size_t>(bandCount_));
+  for (int index = 0; index < bandCount_; ++index)
     workers_.emplace_back([this, index](std::stop_token stop) { WorkerLoop(stop, index); });
 }
 
@@ -326,7 +372,7 @@ void tqBandedPainter::WorkerLoop(std::stop_token stop, int index) {
       if (!wake_.wait(lock, stop, [&] { return frame_ != seen; })) return;
       seen = frame_;
     }
-    if (index < static_cast<int>(bands_.size())) Rasterise(index);
+    RasteriseParts(index);
     {
       std::lock_guard lock(mutex_);
       --busy_;
@@ -335,7 +381,30 @@ void tqBandedPainter::WorkerLoop(std::stop_token stop, int index) {
   }
 }
 
-void tqBandedPainter::Rasterise(int index) {
+void tqBandedPainter::RasteriseParts(int index) {
+  for (std::size_t next = 0;; ++next) {
+    cairo_surface_t* recording = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      partReady_.wait(lock, [&] { return next < parts_.size() || drawn_; });
+      if (next >= parts_.size()) return;
+      // A frame shorter than the band count has fewer bands than the pool.
+      if (index >= static_cast<int>(parts_[next].size())) continue;
+      recording = parts_[next][static_cast<std::size_t>(index)];
+    }
+    Rasterise(index, recording, next == 0);
+  }
+}
+
+void tqBandedPainter::HandOver(Part part) {
+  {
+    std::lock_guard lock(mutex_);
+    parts_.push_back(std::move(part));
+  }
+  partReady_.notify_all();
+}
+
+void tqBandedPainter::Rasterise(int index, cairo_surface_t* recording, bool first) {
   const auto start = std::chrono::steady_clock::now();
   Band& band = bands_[static_cast<std::size_t>(index)];
   cairo_surface_t* rows = cairo_image_surface_create_for_data(
@@ -344,15 +413,15 @@ void tqBandedPainter::Rasterise(int index) {
   // In the frame's coordinates, so that the band's recording lands on its own rows.
   cairo_surface_set_device_offset(rows, 0, -band.top);
   cairo_t* cr = cairo_create(rows);
-  // The recording holds the background too: copying it replays every shape straight onto the
-  // rows, as drawing them there would.
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, band.recording, 0, 0);
+  // The first part holds the background too: copying it replays every shape straight onto the
+  // rows, as drawing them there would; the later parts are replayed over it.
+  cairo_set_operator(cr, first ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+  cairo_set_source_surface(cr, recording, 0, 0);
   cairo_paint(cr);
   cairo_destroy(cr);
   cairo_surface_finish(rows);
   cairo_surface_destroy(rows);
-  band.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  band.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void tqBandedPainter::SplitRows(int height, int count) {
@@ -454,6 +523,23 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
     drawn = cairo_tee_surface_create(whole);
     for (const Band& band : bands_) cairo_tee_surface_add(drawn, band.recording);
   }
+  // The workers start on the frame's parts as they are handed over.
+  cairo_surface_flush(target);
+  pixels_ = cairo_image_surface_get_data(target);
+  stride_ = cairo_image_surface_get_stride(target);
+  width_ = width;
+  format_ = format;
+  const bool pooled = !workers_.empty();
+  if (pooled) {
+    std::lock_guard lock(mutex_);
+    parts_.clear();
+    drawn_ = false;
+    busy_ = static_cast<int>(workers_.size());
+    ++frame_;
+  }
+  wake_.notify_all();
+
+  std::exception_ptr failure;
   cairo_t* cr = cairo_create(drawn);
   // Text laid out as it would be for the image itself (hinted metrics, whole-pixel glyphs).
   cairo_font_options_t* options = cairo_font_options_create();
@@ -468,10 +554,12 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   frame.width = width;
   frame.height = height;
   for (const Band& band : bands_) frame.rows.emplace_back(band.top, band.rows);
+  for (const Band& band : bands_) frame.recordings.push_back(band.recording);
   if (count > 1) {
     frame.tee = drawn;
-    for (const Band& band : bands_) frame.recordings.push_back(band.recording);
     frame.attached.assign(bands_.size(), 1);
+    frame.perPart = shapesPerPart_;
+    frame.handOver = [this](Part part) { HandOver(std::move(part)); };
   }
   {
     tqBandedPainter_cpp::BandedDC dc(frame);
@@ -480,36 +568,46 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
     // Thin lines on pixel centres, as on a context made for a bitmap.
     graphics->EnableOffset(true);
     dc.SetGraphicsContext(graphics);
-    draw(dc);
+    // The pool waits for the frame's last part: a drawing that throws still ends the frame.
+    try {
+      draw(dc);
+    } catch (...) {
+      failure = std::current_exception();
+    }
   }
   cairo_destroy(cr);
   if (count > 1) cairo_surface_destroy(drawn);
   if (whole) cairo_surface_destroy(whole);
   if (pixel) cairo_surface_destroy(pixel);
+
+  // The last part, then the wait for every band to be replayed.
+  if (pooled) {
+    std::unique_lock lock(mutex_);
+    parts_.push_back(frame.recordings);
+    drawn_ = true;
+    lock.unlock();
+    partReady_.notify_all();
+    lock.lock();
+    done_.wait(lock, [&] { return busy_ == 0; });
+  } else {
+    parts_.push_back(frame.recordings);
+    Rasterise(0, frame.recordings[0], true);
+  }
+  for (const Part& part : parts_)
+    for (cairo_surface_t* recording : part) cairo_surface_destroy(recording);
+  parts_.clear();
+  cairo_surface_mark_dirty(target);
+  pixels_ = nullptr;
+  if (failure) {
+    bands_.clear();
+    std::rethrow_exception(failure);
+  }
+  // Drawn again directly over what the bands have rasterised.
   if (frame.patterned) {
-    for (Band& band : bands_) cairo_surface_destroy(band.recording);
     bands_.clear();
     return false;
   }
-
-  cairo_surface_flush(target);
-  pixels_ = cairo_image_surface_get_data(target);
-  stride_ = cairo_image_surface_get_stride(target);
-  width_ = width;
-  format_ = format;
-  std::unique_lock lock(mutex_);
-  busy_ = static_cast<int>(workers_.size());
-  ++frame_;
-  lock.unlock();
-  wake_.notify_all();
-  Rasterise(0);
-  lock.lock();
-  done_.wait(lock, [&] { return busy_ == 0; });
-  lock.unlock();
   LearnCosts();
-  cairo_surface_mark_dirty(target);
-  for (Band& band : bands_) cairo_surface_destroy(band.recording);
   bands_.clear();
-  pixels_ = nullptr;
   return true;
 }

@@ -1,5 +1,5 @@
-// A frame drawn once into one recording per horizontal band, then rasterised band by band on a
-// small pool of threads straight into the target's pixels.
+// A frame drawn once into one recording per horizontal band, rasterised band by band on a small
+// pool of threads straight into the target's pixels while the drawing goes on.
 #pragma once
 
 #include <wx/colour.h>
@@ -23,9 +23,14 @@ class tqBandedPainter {
   static constexpr int kMaxBands = 4;
   static int DefaultBandCount();
 
-  // `bands` below 1 takes the default. The pool's threads (one fewer than the bands: the caller
-  // rasterises a band too) are made here, once, and wait between frames.
-  explicit tqBandedPainter(int bands = 0);
+  // How many shapes the drawing hands over at a time: each band's thread rasterises one part
+  // while the next is drawn, so that the frame takes about the longer of the two, not both.
+  static constexpr int kShapesPerPart = 256;
+
+  // `bands` below 1 takes the default. With more than one band each has a thread of the pool,
+  // made here, once, waiting between frames. `shapesPerPart` 0 hands the frame over whole
+  // when it is drawn.
+  explicit tqBandedPainter(int bands = 0, int shapesPerPart = kShapesPerPart);
   ~tqBandedPainter();
   tqBandedPainter(const tqBandedPainter&) = delete;
   tqBandedPainter& operator=(const tqBandedPainter&) = delete;
@@ -46,11 +51,15 @@ class tqBandedPainter {
 
  private:
   struct Band {
-    cairo_surface_t* recording = nullptr;
+    cairo_surface_t* recording = nullptr;  // its first part's recording
     int top = 0;
     int rows = 0;
-    double seconds = 0;  // its rasterising, written by the thread that rasterised it
+    double seconds = 0;  // its rasterising, written by the thread that rasterises it
   };
+  // Parts of the frame, each one recording per band, in the order drawn; owned here until the
+  // frame is rasterised.
+  using Part = std::vector<cairo_surface_t*>;
+
   // The bands' rows for this frame, `count` of them, each of about the same cost by the cost of
   // each row in the frames before (equal rows at first or after a change of height).
   void SplitRows(int height, int count);
@@ -59,11 +68,18 @@ class tqBandedPainter {
   // False, leaving the surface as it was, when the frame must be drawn directly.
   bool PaintInBands(cairo_surface_t* target, const wxColour& background,
                     const std::function<void(wxDC&)>& draw);
-  // Replays band `index` of the current frame into the target's rows.
-  void Rasterise(int index);
+  // Replays a recording of band `index` into the target's rows: over what is there, or, for a
+  // frame's first part (which holds its background), replacing it.
+  void Rasterise(int index, cairo_surface_t* recording, bool first);
+  // Rasterises band `index` of the current frame part by part as the parts come, until the
+  // frame is drawn and its last part replayed.
+  void RasteriseParts(int index);
+  // Gives the workers one more part of the current frame (under the lock).
+  void HandOver(Part part);
   void WorkerLoop(std::stop_token stop, int index);
 
   int bandCount_ = 1;
+  int shapesPerPart_ = kShapesPerPart;
   // The current frame, written by Paint before the workers are woken.
   std::vector<Band> bands_;
   unsigned char* pixels_ = nullptr;
@@ -78,6 +94,9 @@ class tqBandedPainter {
   std::condition_variable done_;
   unsigned frame_ = 0;
   int busy_ = 0;
+  std::vector<Part> parts_;
+  bool drawn_ = false;  // the current frame's last part is handed over
+  std::condition_variable partReady_;
   // Last, so that the threads are stopped and joined before the state they wait on goes.
   std::vector<std::jthread> workers_;
 };

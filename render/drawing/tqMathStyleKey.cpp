@@ -1,16 +1,30 @@
 // Comparable snapshots of a formula's style.
 #include "render/drawing/tqMathStyleKey.h"
 
+#include <mutex>
+#include <utility>
+
 #include "render/drawing/AngleMode.h"
 
 tqFontKey::tqFontKey(const wxFont* font) {
   if (!font || !font->IsOk()) return;
+  // The last font's key, kept with the font: a font held there cannot change, and the labels of
+  // a paint share a few fonts, whose family is slow to ask. Never destroyed, as the toolkit
+  // goes before static destructors run.
+  static std::mutex mutex;
+  static auto* last = new std::pair<wxFont, tqFontKey>();
+  std::lock_guard lock(mutex);
+  if (last->first.IsOk() && font->IsSameAs(last->first)) {
+    *this = last->second;
+    return;
+  }
   pointSize = font->GetPointSize();
   family = font->GetFamily();
   style = font->GetStyle();
   weight = font->GetWeight();
   underlined = font->GetUnderlined();
   faceName = font->GetFaceName().ToStdWstring();
+  *last = {*font, *this};
 }
 
 bool tqFontKey::operator==(const tqFontKey& other) const {

@@ -18,9 +18,13 @@ std::wstring tqTextMetrics::KeyOf(const wxDC& dc, wchar_t question, const wxFont
   key += scales;
   key += L'\x1f';
   if (font.IsOk()) {
-    key += font.GetNativeFontInfoDesc().ToStdWstring();
-    key += font.GetUnderlined() ? L'u' : L'-';
-    key += font.GetStrikethrough() ? L's' : L'-';
+    if (!lastFont_.IsOk() || !font.IsSameAs(lastFont_)) {
+      lastFontKey_ = font.GetNativeFontInfoDesc().ToStdWstring();
+      lastFontKey_ += font.GetUnderlined() ? L'u' : L'-';
+      lastFontKey_ += font.GetStrikethrough() ? L's' : L'-';
+      lastFont_ = font;
+    }
+    key += lastFontKey_;
   }
   key += L'\x1f';
   key += text.ToStdWstring();

@@ -26,9 +26,12 @@ class tqTextMetrics {
  private:
   // What the toolkit's answer depends on: the question, the font's description and the
   // context's scales.
-  static std::wstring KeyOf(const wxDC& dc, wchar_t question, const wxFont& font,
-                            const wxString& text);
+  std::wstring KeyOf(const wxDC& dc, wchar_t question, const wxFont& font, const wxString& text);
   wxSize Remember(std::wstring key, const wxSize& size);
 
   std::unordered_map<std::wstring, wxSize> sizes_;
+  // The last font's part of a key, kept with the font: a font held here cannot change, so the
+  // same font has the same description.
+  wxFont lastFont_;
+  std::wstring lastFontKey_;
 };

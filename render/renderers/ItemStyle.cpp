@@ -21,8 +21,12 @@ int ScaledAtLeastOne(double size, const znViewGeometry* geometry) {
 wxFont MakeItemFont(znItem& item, const znViewGeometry* geometry) {
   wxFont font = item.GetDisplayProperties()->GetTextFont(item.GetDisplayCategory());
   if (!font.IsOk()) font = *wxNORMAL_FONT;
-  if (geometry)
-    font.SetPointSize(ItemStyle_cpp::ScaledAtLeastOne(font.GetFractionalPointSize(), geometry));
+  if (geometry) {
+    const int size = ItemStyle_cpp::ScaledAtLeastOne(font.GetFractionalPointSize(), geometry);
+    // Left shared with the category's font when the size stays, so that the font's sizes are
+    // found by identity.
+    if (font.GetFractionalPointSize() != size) font.SetPointSize(size);
+  }
   return font;
 }
 
@@ -30,9 +34,10 @@ int GetItemCharWidth(tqDC* dc, const znViewGeometry* geometry, znItem& item) {
   if (!dc || !dc->GetDC()) return 0;
   const wxFont font = MakeItemFont(item, geometry);
   const wxFont previous = dc->GetDC()->GetFont();
-  // The toolkit's font comparison measures both fonts' pixel sizes; their descriptions say as
-  // much for measuring, at a fraction of the cost.
-  if (previous.IsOk() && font.GetNativeFontInfoDesc() == previous.GetNativeFontInfoDesc())
+  // The toolkit's font comparison measures both fonts' pixel sizes; the same font, or equal
+  // descriptions, say as much for measuring, at a fraction of the cost.
+  if (previous.IsOk() &&
+      (font.IsSameAs(previous) || font.GetNativeFontInfoDesc() == previous.GetNativeFontInfoDesc()))
     return dc->GetCharWidth();
   dc->SetFont(font);
   const int width = dc->GetCharWidth();

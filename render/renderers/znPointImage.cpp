@@ -66,8 +66,6 @@ void znPointImage::DrawPoint(tqDC* dc, const znViewGeometry* geometry, znItem& i
   dc->SetPen(wxPen(colour, 2, wxPENSTYLE_SOLID));
   dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
   dc->DrawCircle(position, ZQReal(radius));
-  dc->SetBrush(*wxTRANSPARENT_BRUSH);
-  dc->SetPen(*wxTRANSPARENT_PEN);
   dc->SetPen(pen.IsOk() ? pen : wxNullPen);
   dc->SetBrush(brush.IsOk() ? brush : wxNullBrush);
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "toolkit/wxGCDCEx.h"
@@ -33,14 +34,15 @@ wxImage DrawnDirectly(const wxSize& size, const Scene& scene) {
   return bitmap.ConvertToImage();
 }
 
-wxImage DrawnInBands(const wxSize& size, int bands, const Scene& scene) {
+wxImage DrawnInBands(const wxSize& size, int bands, const Scene& scene,
+                     int shapesPerPart = tqBandedPainter::kShapesPerPart) {
   wxBitmap bitmap(size.x, size.y, 24);
   {
     wxMemoryDC memory(bitmap);
     // What the painter must cover: a frame left from before.
     memory.SetBackground(*wxRED_BRUSH);
     memory.Clear();
-    tqBandedPainter painter(bands);
+    tqBandedPainter painter(bands, shapesPerPart);
     EXPECT_TRUE(painter.Paint(memory, *wxWHITE, scene));
   }
   return bitmap.ConvertToImage();
@@ -323,6 +325,54 @@ TEST(tqBandedPainter, ShapesNearBandEdgesReachEveryBandTheyTouch) {
     EXPECT_LE(d.largest, 4) << c.what;
     EXPECT_LE(d.pixels, 3) << c.what;
   }
+}
+
+// Rasterised part by part while the drawing goes on, a frame is the frame handed over whole once
+// drawn: every part lands in its bands, in the order drawn, over the parts before. A later part
+// is composited over the rows, which rounds anti-aliased and translucent pixels by 1 or 2.
+TEST(tqBandedPainter, AFrameRasterisedInPartsIsTheFrameRasterisedWhole) {
+  const wxSize size(240, 180);
+  struct Case {
+    int bands;
+    int perPart;
+    double scale;
+  };
+  const Case cases[] = {{2, 1, 1}, {4, 3, 1}, {4, 96, 1}, {8, 7, 1.5}, {3, 40, 0.7}, {16, 2, 1}};
+  for (const Case& c : cases) {
+    const Scene mixed = MixedShapes(size, 400, 11u + static_cast<unsigned>(c.perPart));
+    const Scene scene = [&](wxDC& dc) {
+      dc.SetUserScale(c.scale, c.scale);
+      mixed(dc);
+    };
+    const wxImage whole = DrawnInBands(size, c.bands, scene, 0);
+    const Difference d = Compare(whole, DrawnInBands(size, c.bands, scene, c.perPart));
+    EXPECT_GT(d.inked, size.x * size.y / 4) << c.bands << " bands, parts of " << c.perPart;
+    EXPECT_LE(d.largest, 2) << c.bands << " bands, parts of " << c.perPart;
+    EXPECT_EQ(d.pixels, 0) << c.bands << " bands, parts of " << c.perPart;
+  }
+}
+
+// A drawing that throws after some parts were handed over ends its frame: the exception comes
+// out of Paint, and the painter paints the next frame and stops its threads as before.
+TEST(tqBandedPainter, ADrawingThatThrowsEndsItsFrame) {
+  const wxSize size(120, 90);
+  const Scene mixed = MixedShapes(size, 60, 5);
+  const wxImage direct = DrawnDirectly(size, mixed);
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC memory(bitmap);
+    tqBandedPainter painter(4, 5);
+    const Scene throwing = [&](wxDC& dc) {
+      mixed(dc);
+      throw std::runtime_error("drawing failed");
+    };
+    EXPECT_THROW(painter.Paint(memory, *wxWHITE, throwing), std::runtime_error);
+    ASSERT_TRUE(painter.Paint(memory, *wxWHITE, mixed));
+  }
+  const Difference d = Compare(direct, bitmap.ConvertToImage());
+  EXPECT_GT(d.inked, 1000);
+  EXPECT_LE(d.largest, 4);
+  EXPECT_LE(d.pixels, d.inked / 500);
 }
 
 TEST(tqBandedPainter, AFrameShorterThanTheBandsHasABandPerRow) {

@@ -56,6 +56,35 @@ TEST(tqMathStyleKey, EqualityFollowsWhatThePictureDependsOn) {
   EXPECT_EQ(tqMathStyleKey(bare), tqMathStyleKey(bare2));
 }
 
+// One font changed in place after its key was made, as a style's font is: each change gives
+// another key, and changing it back the first key again.
+TEST(tqMathStyleKey, AFontChangedInPlaceGetsTheKeyOfWhatItIsNow) {
+  struct Case {
+    const char* what;
+    void (*change)(wxFont&);
+    void (*back)(wxFont&);
+  };
+  const Case changes[] = {
+      {"size", [](wxFont& f) { f.SetPointSize(17); }, [](wxFont& f) { f.SetPointSize(10); }},
+      {"weight", [](wxFont& f) { f.SetWeight(wxFONTWEIGHT_BOLD); },
+       [](wxFont& f) { f.SetWeight(wxFONTWEIGHT_NORMAL); }},
+      {"style", [](wxFont& f) { f.SetStyle(wxFONTSTYLE_ITALIC); },
+       [](wxFont& f) { f.SetStyle(wxFONTSTYLE_NORMAL); }},
+      {"underline", [](wxFont& f) { f.SetUnderlined(true); },
+       [](wxFont& f) { f.SetUnderlined(false); }},
+      {"face", [](wxFont& f) { f.SetFaceName("DejaVu Serif"); },
+       [](wxFont& f) { f.SetFaceName("DejaVu Sans"); }},
+  };
+  wxFont font(wxFontInfo(10).FaceName("DejaVu Sans"));
+  const tqFontKey first(&font);
+  for (const Case& c : changes) {
+    c.change(font);
+    EXPECT_FALSE(tqFontKey(&font) == first) << c.what;
+    c.back(font);
+    EXPECT_TRUE(tqFontKey(&font) == first) << c.what;
+  }
+}
+
 TEST(tqMathStyleKey, InvalidKeysEqualEachOtherOnly) {
   const tqMathStyleKey a, b;
   EXPECT_EQ(a, b);

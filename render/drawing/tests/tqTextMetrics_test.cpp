@@ -4,7 +4,9 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/drawing/tests/support/RecordingDC.h"
@@ -78,6 +80,37 @@ TEST(tqTextMetrics, AnswersAsTheToolkitForEveryTextFontAndScale) {
           EXPECT_EQ(dc.GetTextExtent(text, &other), wxSize(ow, oh)) << where << " '" << text;
         }
       }
+}
+
+// One font changed in place after each measure, as a style's font is: each change is measured
+// anew, although the font was seen before under the same variable.
+TEST(tqTextMetrics, AFontChangedAfterItWasMeasuredIsMeasuredAgain) {
+  wxBitmap bitmap(200, 100, 24);
+  wxMemoryDC memory(bitmap);
+  wxGCDCEx target(memory);
+  tqDC dc(&target);
+  wxFont font = Face(10, "DejaVu Sans");
+  const std::vector<std::pair<const char*, std::function<void(wxFont&)>>> changes = {
+      {"none", [](wxFont&) {}},
+      {"size", [](wxFont& f) { f.SetPointSize(19); }},
+      {"weight", [](wxFont& f) { f.SetWeight(wxFONTWEIGHT_BOLD); }},
+      {"style", [](wxFont& f) { f.SetStyle(wxFONTSTYLE_ITALIC); }},
+      {"face", [](wxFont& f) { f.SetFaceName("DejaVu Sans Mono"); }},
+      {"fraction", [](wxFont& f) { f.SetFractionalPointSize(7.5); }},
+      {"size back", [](wxFont& f) { f.SetPointSize(10); }}};
+  for (const auto& [what, change] : changes) {
+    change(font);
+    target.SetFont(font);
+    EXPECT_EQ(dc.GetCharWidth(), target.GetCharWidth()) << what;
+    EXPECT_EQ(dc.GetCharHeight(), target.GetCharHeight()) << what;
+    EXPECT_EQ(dc.GetTextExtent(L"W = iii", nullptr), target.GetTextExtent(L"W = iii")) << what;
+    // Asked in another font between, then in this one again.
+    const wxFont other = Face(14, "DejaVu Serif");
+    wxCoord ow = 0, oh = 0;
+    target.GetTextExtent(L"W", &ow, &oh, nullptr, nullptr, &other);
+    EXPECT_EQ(dc.GetTextExtent(L"W", &other), wxSize(ow, oh)) << what;
+    EXPECT_EQ(dc.GetTextExtent(L"W", &font), target.GetTextExtent(L"W")) << what;
+  }
 }
 
 TEST(tqTextMetrics, MeasuresEachTextFontAndScaleOnceWhileTheTargetStays) {
