@@ -197,8 +197,9 @@ struct SymbolicStrip {
   bool solved = false;
 };
 
-// One drag event: a free point translated, the trial solved, the measurement re-evaluated.
-void drag_symbolic(benchmark::State& state) {
+// One drag event: a free point translated, the trial solved, and with measuring the
+// measurement re-evaluated.
+void drag_event(benchmark::State& state, bool measuring) {
   SymbolicStrip strip(static_cast<int>(state.range(0)));
   if (!strip.solved) state.SkipWithError("the strip did not solve");
   strip.engine.flag_object(*strip.points[1]);
@@ -207,13 +208,13 @@ void drag_symbolic(benchmark::State& state) {
     strip.engine.translate_flagged(ZQReal(offset), ZQReal(0));
     offset = -offset;
     check(state, strip.engine.solve(false));
-    benchmark::DoNotOptimize(strip.measure());
+    if (measuring) benchmark::DoNotOptimize(strip.measure());
   }
   state.SetComplexityN(state.range(0));
 }
 
-// One variable's new value: re-solved, the measurement re-evaluated.
-void set_variable(benchmark::State& state) {
+// One variable's new value: re-solved, and with measuring the measurement re-evaluated.
+void variable_event(benchmark::State& state, bool measuring) {
   SymbolicStrip strip(static_cast<int>(state.range(0)));
   if (!strip.solved) state.SkipWithError("the strip did not solve");
   variable_array values;
@@ -226,40 +227,23 @@ void set_variable(benchmark::State& state) {
     values.set_value(0, ZQReal(now.Value().value + step));
     step = -step;
     strip.engine.set_variable_values(values);
-    benchmark::DoNotOptimize(strip.measure());
+    if (measuring) benchmark::DoNotOptimize(strip.measure());
   }
   state.SetComplexityN(state.range(0));
 }
 
+void drag_symbolic(benchmark::State& state) {
+  drag_event(state, true);
+}
+void set_variable(benchmark::State& state) {
+  variable_event(state, true);
+}
 // The solve side of the same events, with no measurement: what the figure itself costs.
 void drag_symbolic_solve(benchmark::State& state) {
-  SymbolicStrip strip(static_cast<int>(state.range(0)));
-  if (!strip.solved) state.SkipWithError("the strip did not solve");
-  strip.engine.flag_object(*strip.points[1]);
-  double offset = 0.01;
-  for (auto _ : state) {
-    strip.engine.translate_flagged(ZQReal(offset), ZQReal(0));
-    offset = -offset;
-    check(state, strip.engine.solve(false));
-  }
-  state.SetComplexityN(state.range(0));
+  drag_event(state, false);
 }
-
 void set_variable_solve(benchmark::State& state) {
-  SymbolicStrip strip(static_cast<int>(state.range(0)));
-  if (!strip.solved) state.SkipWithError("the strip did not solve");
-  variable_array values;
-  values.resize(1);
-  values.set_variable(0, strip.last_variable);
-  double step = 0.01;
-  for (auto _ : state) {
-    SymScalar now = strip.last_variable;
-    now.Reevaluate();
-    values.set_value(0, ZQReal(now.Value().value + step));
-    step = -step;
-    strip.engine.set_variable_values(values);
-  }
-  state.SetComplexityN(state.range(0));
+  variable_event(state, false);
 }
 
 // The last point removed with its relations and the figure solved; put back untimed.
