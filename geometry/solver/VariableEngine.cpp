@@ -229,15 +229,15 @@ gobject* VariableEngine::apply_rules() {
       if (v && v->is_open() && !v->is_fixed()) loose.push_back({v, d->linear()});
     }
   }
-  gvariable* solved = nullptr;
+  gvariable* kept_loose = nullptr;
   for (const candidate& c : loose)
     if (c.linear) {
-      solved = c.variable;
+      kept_loose = c.variable;
       break;
     }
-  if (!solved && !loose.empty()) solved = loose.back().variable;
+  if (!kept_loose && !loose.empty()) kept_loose = loose.back().variable;
   for (const candidate& c : loose) {
-    if (c.variable == solved) continue;
+    if (c.variable == kept_loose) continue;
     c.variable->set_fixed(true);
     changed_.append(c.variable);
   }
