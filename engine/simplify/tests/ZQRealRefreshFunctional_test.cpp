@@ -12,6 +12,7 @@
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/tests/support/HandleBits.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 #include "engine/simplify/ZQRealReevaluateFunctional.h"
 #include "engine/simplify/ZQRealRefreshRecord.h"
@@ -74,29 +75,6 @@ TEST(ZQRealRefreshFunctional, ABoundVariableKeepsItsOwnValue) {
   t.Node()->Unbind();
   EXPECT_DOUBLE_EQ(static_cast<const RVVariable*>(t.Node())->OwnValue().value, 0.25);
 }
-
-// The bits of every handle's value reached from a root, each node entered once, through
-// intermediate variables into their definitions and names.
-class HandleBits : public SymScalarFunctional {
- public:
-  void Visit(SymScalar& handle) override {
-    bits.push_back(std::bit_cast<std::uint64_t>(handle.Value().value));
-    RValue* node = handle.Node();
-    if (!node || !seen_.insert(node).second) return;
-    if (node->TypeCode() == CodeOf(NodeKind::IntermediateVariable)) {
-      if (SymScalar* definition = node->IntermediateDefinitionHandle()) Visit(*definition);
-      if (SymScalar* name = node->IntermediateNameHandle()) Visit(*name);
-      return;
-    }
-    WalkOperands(handle);
-  }
-  void Apply(SymScalar&) override {}
-  bool EntersIntermediateVariables() override { return false; }
-  std::vector<std::uint64_t> bits;
-
- private:
-  std::unordered_set<const RValue*> seen_;
-};
 
 std::vector<std::uint64_t> BitsOf(SymScalar root) {
   HandleBits bits;

@@ -12,6 +12,7 @@
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
+#include "engine/nodes/tests/support/HandleBits.h"
 #include "engine/nodes/variable_array.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
@@ -22,29 +23,6 @@
 namespace {
 
 using symbolic_test::Var;
-
-// The bits of every handle's value reached, each node entered once, intermediate variables
-// through their definitions and names.
-class HandleBits : public SymScalarFunctional {
- public:
-  void Visit(SymScalar& handle) override {
-    bits.push_back(std::bit_cast<std::uint64_t>(handle.Value().value));
-    RValue* node = handle.Node();
-    if (!node || !seen_.insert(node).second) return;
-    if (node->TypeCode() == CodeOf(NodeKind::IntermediateVariable)) {
-      if (SymScalar* definition = node->IntermediateDefinitionHandle()) Visit(*definition);
-      if (SymScalar* name = node->IntermediateNameHandle()) Visit(*name);
-      return;
-    }
-    WalkOperands(handle);
-  }
-  void Apply(SymScalar&) override {}
-  bool EntersIntermediateVariables() override { return false; }
-  std::vector<std::uint64_t> bits;
-
- private:
-  std::unordered_set<const RValue*> seen_;
-};
 
 // A strip of points, each at user-variable distances from the two before it.
 struct Strip {
