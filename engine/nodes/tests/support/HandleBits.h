@@ -1,4 +1,4 @@
-// The bits of every handle's value reached from a root, for tests that compare refreshes to the bit.
+// The bits of every handle's value reached from a root: refreshes compared to the bit.
 #pragma once
 
 #include <bit>
