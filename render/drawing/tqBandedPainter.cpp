@@ -32,7 +32,8 @@ struct Frame {
   int width = 0;
   int height = 0;
   std::vector<std::pair<int, int>> rows;   // each band's top and row count
-  std::vector<cairo_surface_t*> pictures;  // the bands' own sources, kept until rasterised
+  // Each band's own sources painted in the current part, kept until that part is replayed.
+  std::vector<std::vector<cairo_surface_t*>> pictures;
   bool patterned = false;
   // With more than one band, the tee the context draws into, each band's recording as one of
   // its replicas while `attached` says so.
@@ -43,17 +44,27 @@ struct Frame {
   // while the drawing goes on into new ones.
   int perPart = 0;
   int shapes = 0;
-  std::function<void(std::vector<cairo_surface_t*>)> handOver;
+  std::function<void(tqBandedPainter::Part)> handOver;
 
   ~Frame() {
-    for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
+    for (const auto& band : pictures)
+      for (cairo_surface_t* picture : band) cairo_surface_destroy(picture);
+  }
+
+  // The current part, taken out of the frame: its recordings and pictures.
+  tqBandedPainter::Part TakePart() {
+    tqBandedPainter::Part part;
+    part.recordings = recordings;
+    part.pictures.resize(rows.size());
+    part.pictures.swap(pictures);
+    return part;
   }
 
   // Called before each shape, between whole drawing calls.
   void Step() {
     if (!tee || perPart <= 0 || ++shapes < perPart) return;
     shapes = 0;
-    std::vector<cairo_surface_t*> done = recordings;
+    tqBandedPainter::Part done = TakePart();
     for (std::size_t band = 0; band < rows.size(); ++band) {
       const cairo_rectangle_t extents = {0, static_cast<double>(rows[band].first),
                                          static_cast<double>(width),
@@ -291,7 +302,7 @@ class BandedDCImpl : public wxGCDCImplEx {
     frame_.Step();
     for (int band : frame_.BandsMeeting(xdest, ydest, width, height)) {
       cairo_surface_t* own = CopyOf(surface, xsrc, ysrc, width, height);
-      frame_.pictures.push_back(own);
+      frame_.pictures[static_cast<std::size_t>(band)].push_back(own);
       frame_.InBand(band, [&] {
         cairo_rectangle(frame_.cr, xdest, ydest, width, height);
         cairo_clip(frame_.cr);
@@ -382,17 +393,20 @@ void tqBandedPainter::WorkerLoop(std::stop_token stop, int index) {
 }
 
 void tqBandedPainter::RasteriseParts(int index) {
+  const auto band = static_cast<std::size_t>(index);
   for (std::size_t next = 0;; ++next) {
     cairo_surface_t* recording = nullptr;
+    std::vector<cairo_surface_t*> pictures;
     {
       std::unique_lock lock(mutex_);
       partReady_.wait(lock, [&] { return next < parts_.size() || drawn_; });
       if (next >= parts_.size()) return;
       // A frame shorter than the band count has fewer bands than the pool.
-      if (index >= static_cast<int>(parts_[next].size())) continue;
-      recording = parts_[next][static_cast<std::size_t>(index)];
+      if (band >= parts_[next].recordings.size()) continue;
+      recording = parts_[next].recordings[band];
+      pictures.swap(parts_[next].pictures[band]);
     }
-    Rasterise(index, recording, next == 0);
+    Rasterise(index, recording, pictures, next == 0);
   }
 }
 
@@ -404,7 +418,8 @@ void tqBandedPainter::HandOver(Part part) {
   partReady_.notify_all();
 }
 
-void tqBandedPainter::Rasterise(int index, cairo_surface_t* recording, bool first) {
+void tqBandedPainter::Rasterise(int index, cairo_surface_t* recording,
+                                const std::vector<cairo_surface_t*>& pictures, bool first) {
   const auto start = std::chrono::steady_clock::now();
   Band& band = bands_[static_cast<std::size_t>(index)];
   cairo_surface_t* rows = cairo_image_surface_create_for_data(
@@ -422,6 +437,9 @@ void tqBandedPainter::Rasterise(int index, cairo_surface_t* recording, bool firs
   cairo_surface_finish(rows);
   cairo_surface_destroy(rows);
   band.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Freed here, off the drawing thread, the recording before the pictures it holds.
+  cairo_surface_destroy(recording);
+  for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
 }
 
 void tqBandedPainter::SplitRows(int height, int count) {
@@ -555,6 +573,7 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   frame.height = height;
   for (const Band& band : bands_) frame.rows.emplace_back(band.top, band.rows);
   for (const Band& band : bands_) frame.recordings.push_back(band.recording);
+  frame.pictures.resize(bands_.size());
   if (count > 1) {
     frame.tee = drawn;
     frame.attached.assign(bands_.size(), 1);
@@ -583,18 +602,17 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   // The last part, then the wait for every band to be replayed.
   if (pooled) {
     std::unique_lock lock(mutex_);
-    parts_.push_back(frame.recordings);
+    parts_.push_back(frame.TakePart());
     drawn_ = true;
     lock.unlock();
     partReady_.notify_all();
     lock.lock();
     done_.wait(lock, [&] { return busy_ == 0; });
   } else {
-    parts_.push_back(frame.recordings);
-    Rasterise(0, frame.recordings[0], true);
+    const Part part = frame.TakePart();
+    Rasterise(0, part.recordings[0], part.pictures[0], true);
   }
-  for (const Part& part : parts_)
-    for (cairo_surface_t* recording : part) cairo_surface_destroy(recording);
+  // Every part's recordings and pictures were freed where they were replayed.
   parts_.clear();
   cairo_surface_mark_dirty(target);
   pixels_ = nullptr;

@@ -46,6 +46,14 @@ class tqBandedPainter {
   bool Paint(wxMemoryDC& target, const wxColour& background,
              const std::function<void(wxDC&)>& draw);
 
+  // A part of the frame, in the order drawn: one recording per band and the pictures each
+  // band's recording paints from. Whoever replays a band's recording frees it and then its
+  // pictures (a picture freed first would be copied for the recording that still holds it).
+  struct Part {
+    std::vector<cairo_surface_t*> recordings;
+    std::vector<std::vector<cairo_surface_t*>> pictures;
+  };
+
   // The image surface under a memory context, or null.
   static cairo_surface_t* ImageSurfaceOf(wxMemoryDC& memory);
 
@@ -56,9 +64,6 @@ class tqBandedPainter {
     int rows = 0;
     double seconds = 0;  // its rasterising, written by the thread that rasterises it
   };
-  // Parts of the frame, each one recording per band, in the order drawn; owned here until the
-  // frame is rasterised.
-  using Part = std::vector<cairo_surface_t*>;
 
   // The bands' rows for this frame, `count` of them, each of about the same cost by the cost of
   // each row in the frames before (equal rows at first or after a change of height).
@@ -69,8 +74,10 @@ class tqBandedPainter {
   bool PaintInBands(cairo_surface_t* target, const wxColour& background,
                     const std::function<void(wxDC&)>& draw);
   // Replays a recording of band `index` into the target's rows: over what is there, or, for a
-  // frame's first part (which holds its background), replacing it.
-  void Rasterise(int index, cairo_surface_t* recording, bool first);
+  // frame's first part (which holds its background), replacing it; then frees the recording
+  // and the pictures it painted from, on the thread that replayed it.
+  void Rasterise(int index, cairo_surface_t* recording, const std::vector<cairo_surface_t*>& pictures,
+                 bool first);
   // Rasterises band `index` of the current frame part by part as the parts come, until the
   // frame is drawn and its last part replayed.
   void RasteriseParts(int index);
