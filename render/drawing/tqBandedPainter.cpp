@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "toolkit/wxGCDCEx.h"
+#include "toolkit/wxRectEx.h"
 
 namespace tqBandedPainter_cpp {
 
@@ -31,7 +32,7 @@ struct Frame {
   cairo_t* cr = nullptr;
   int width = 0;
   int height = 0;
-  std::vector<std::pair<int, int>> rows;   // each band's top and row count
+  std::vector<std::pair<int, int>> rows;  // each band's top and row count
   // Each band's own sources painted in the current part, kept until that part is replayed.
   std::vector<std::vector<cairo_surface_t*>> pictures;
   bool patterned = false;
@@ -45,8 +46,13 @@ struct Frame {
   int perPart = 0;
   int shapes = 0;
   std::function<void(tqBandedPainter::Part)> handOver;
+  // Plain shapes may be drawn straight on the bands' recordings, each through a context of
+  // its own made when first needed and ended before its recording is handed over.
+  bool directShapes = false;
+  std::vector<cairo_t*> direct;
 
   ~Frame() {
+    EndDirect();
     for (const auto& band : pictures)
       for (cairo_surface_t* picture : band) cairo_surface_destroy(picture);
   }
@@ -60,10 +66,23 @@ struct Frame {
     return part;
   }
 
+  cairo_t* DirectContext(std::size_t band) {
+    if (direct.size() < recordings.size()) direct.resize(recordings.size(), nullptr);
+    if (!direct[band]) direct[band] = cairo_create(recordings[band]);
+    return direct[band];
+  }
+  void EndDirect() {
+    for (cairo_t*& context : direct) {
+      if (context) cairo_destroy(context);
+      context = nullptr;
+    }
+  }
+
   // Called before each shape, between whole drawing calls.
   void Step() {
     if (!tee || perPart <= 0 || ++shapes < perPart) return;
     shapes = 0;
+    EndDirect();
     tqBandedPainter::Part done = TakePart();
     for (std::size_t band = 0; band < rows.size(); ++band) {
       const cairo_rectangle_t extents = {0, static_cast<double>(rows[band].first),
@@ -79,14 +98,14 @@ struct Frame {
     handOver(std::move(done));
   }
 
+  bool Meets(std::size_t band, double top, double bottom) const {
+    return bottom > rows[band].first && top < rows[band].first + rows[band].second;
+  }
   // What is drawn next reaches only the bands whose rows meet device rows [top, bottom); every
   // band that misses them would only have measured it and dropped it.
   void Route(double top, double bottom) {
     if (!tee) return;
-    for (std::size_t band = 0; band < rows.size(); ++band) {
-      const bool meets = bottom > rows[band].first && top < rows[band].first + rows[band].second;
-      Attach(band, meets);
-    }
+    for (std::size_t band = 0; band < rows.size(); ++band) Attach(band, Meets(band, top, bottom));
   }
   void RouteAll() {
     if (!tee) return;
@@ -178,6 +197,142 @@ cairo_surface_t* CopyOf(cairo_surface_t* source, int x, int y, int width, int he
   return copy;
 }
 
+// What the toolkit's cairo context sets for a pen or a brush when it strokes or fills, read back
+// once per pen and brush from a scratch context of its own, and the paths it builds for
+// ellipses; so that shapes drawn straight on cairo get exactly the toolkit's state and paths.
+class ToolkitInk {
+ public:
+  struct Pen {
+    double rgba[4] = {0, 0, 0, 1};
+    double width = 1;
+    cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
+    cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
+    std::vector<double> dashes;
+    bool offset = false;  // strokes and fills half a pixel down and right
+  };
+  struct Brush {
+    double rgba[4] = {0, 0, 0, 1};
+  };
+
+  ToolkitInk()
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4)),
+        cr_(cairo_create(surface_)),
+        graphics_(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr_)),
+        line_(graphics_->CreatePath()) {
+    line_.MoveToPoint(0, 0);
+    line_.AddLineToPoint(1, 1);
+  }
+  ~ToolkitInk() {
+    line_ = wxGraphicsPath();
+    delete graphics_;
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+  }
+  ToolkitInk(const ToolkitInk&) = delete;
+  ToolkitInk& operator=(const ToolkitInk&) = delete;
+
+  // Null when the pen is not one of a plain colour.
+  const Pen* PenOf(const wxPen& pen, bool offsetEnabled) {
+    if (!pen.IsOk() || pen.GetStyle() != wxPENSTYLE_SOLID) return nullptr;
+    const PenKey key{pen.GetColour().GetRGBA(), pen.GetWidth(), pen.GetCap(), pen.GetJoin(),
+                     offsetEnabled};
+    for (const auto& [known, ink] : pens_)
+      if (known == key) return ink.get();
+    Forget(pens_);
+    graphics_->EnableOffset(offsetEnabled);
+    graphics_->SetPen(pen);
+    Reset();
+    graphics_->StrokePath(line_);
+    auto ink = std::make_unique<Pen>();
+    if (!Colour(ink->rgba)) return nullptr;
+    ink->width = cairo_get_line_width(cr_);
+    ink->cap = cairo_get_line_cap(cr_);
+    ink->join = cairo_get_line_join(cr_);
+    ink->dashes.resize(static_cast<std::size_t>(cairo_get_dash_count(cr_)));
+    double dashOffset = 0;
+    cairo_get_dash(cr_, ink->dashes.data(), &dashOffset);
+    if (dashOffset != 0) return nullptr;
+    ink->offset = graphics_->ShouldOffset();
+    graphics_->SetPen(wxNullGraphicsPen);
+    pens_.emplace_back(key, std::move(ink));
+    return pens_.back().second.get();
+  }
+  // Null when the brush is not one of a plain colour.
+  const Brush* BrushOf(const wxBrush& brush) {
+    if (!brush.IsOk() || brush.GetStyle() != wxBRUSHSTYLE_SOLID) return nullptr;
+    const std::uint32_t key = brush.GetColour().GetRGBA();
+    for (const auto& [known, ink] : brushes_)
+      if (known == key) return ink.get();
+    Forget(brushes_);
+    graphics_->SetBrush(brush);
+    Reset();
+    graphics_->FillPath(line_);
+    auto ink = std::make_unique<Brush>();
+    if (!Colour(ink->rgba)) return nullptr;
+    graphics_->SetBrush(wxNullGraphicsBrush);
+    brushes_.emplace_back(key, std::move(ink));
+    return brushes_.back().second.get();
+  }
+  // The toolkit's path of the ellipse in the box (0, 0, w, h), as cairo gives it back; null
+  // for an empty box.
+  const cairo_path_t* EllipseOf(int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    for (const auto& [size, path] : ellipses_)
+      if (size == std::pair{w, h}) return &path->path;
+    Forget(ellipses_);
+    wxGraphicsPath built = graphics_->CreatePath();
+    built.AddEllipse(0, 0, w, h);
+    auto* native = static_cast<cairo_path_t*>(built.GetNativePath());
+    auto kept = std::make_unique<Path>();
+    kept->data.assign(native->data, native->data + native->num_data);
+    built.UnGetNativePath(native);
+    kept->path = {CAIRO_STATUS_SUCCESS, kept->data.data(), static_cast<int>(kept->data.size())};
+    ellipses_.emplace_back(std::pair{w, h}, std::move(kept));
+    return &ellipses_.back().second->path;
+  }
+
+ private:
+  struct PenKey {
+    std::uint32_t rgba;
+    int width;
+    wxPenCap cap;
+    wxPenJoin join;
+    bool offset;
+    bool operator==(const PenKey&) const = default;
+  };
+  struct Path {
+    std::vector<cairo_path_data_t> data;
+    cairo_path_t path{};
+  };
+  // A figure uses a few inks; past a few dozen the book starts again.
+  template <typename Entries>
+  static void Forget(Entries& entries) {
+    if (entries.size() >= 64) entries.clear();
+  }
+  // A fresh context's state, so that what the toolkit sets is all that is read back.
+  void Reset() {
+    cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+    cairo_set_line_width(cr_, 2);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+  }
+  bool Colour(double rgba[4]) {
+    cairo_pattern_t* source = cairo_get_source(cr_);
+    return cairo_pattern_get_type(source) == CAIRO_PATTERN_TYPE_SOLID &&
+           cairo_pattern_get_rgba(source, &rgba[0], &rgba[1], &rgba[2], &rgba[3]) ==
+               CAIRO_STATUS_SUCCESS;
+  }
+
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  wxGraphicsContext* graphics_;
+  wxGraphicsPath line_;
+  std::vector<std::pair<PenKey, std::unique_ptr<Pen>>> pens_;
+  std::vector<std::pair<std::uint32_t, std::unique_ptr<Brush>>> brushes_;
+  std::vector<std::pair<std::pair<int, int>, std::unique_ptr<Path>>> ellipses_;
+};
+
 class BandedDCImpl : public wxGCDCImplEx {
  public:
   BandedDCImpl(wxDC* owner, Frame& frame) : wxGCDCImplEx(owner), frame_(frame) {}
@@ -187,12 +342,33 @@ class BandedDCImpl : public wxGCDCImplEx {
         pen.GetStyle() <= wxPENSTYLE_STIPPLE)
       frame_.patterned = true;
     wxGCDCImplEx::SetPen(pen);
+    pen_.known = false;
   }
   void SetBrush(const wxBrush& brush) override {
     if (brush.IsOk() && brush.GetStyle() != wxBRUSHSTYLE_SOLID &&
         brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT)
       frame_.patterned = true;
     wxGCDCImplEx::SetBrush(brush);
+    brush_.known = false;
+  }
+  void SetLogicalFunction(wxRasterOperationMode function) override {
+    wxGCDCImplEx::SetLogicalFunction(function);
+    pen_.known = false;
+    brush_.known = false;
+  }
+
+  // A clip sends every shape through the toolkit until it is removed.
+  void DoSetClippingRegion(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
+    clipped_ = true;
+    wxGCDCImplEx::DoSetClippingRegion(x, y, w, h);
+  }
+  void DoSetDeviceClippingRegion(const wxRegion& region) override {
+    clipped_ = true;
+    wxGCDCImplEx::DoSetDeviceClippingRegion(region);
+  }
+  void DestroyClippingRegion() override {
+    wxGCDCImplEx::DestroyClippingRegion();
+    clipped_ = false;
   }
 
   // Each shape goes only to the bands its bounds meet: its points' rows grown by what the pen
@@ -200,17 +376,52 @@ class BandedDCImpl : public wxGCDCImplEx {
   void DoDrawPoint(wxCoord x, wxCoord y) override {
     Routed({Pt(x, y)}, [&] { wxGCDCImplEx::DoDrawPoint(x, y); });
   }
+  // Lines, polylines, polygons and ellipses go straight to the recordings of the bands they
+  // reach when their pen and brush are plain colours, with the paths and state the toolkit
+  // would give cairo (`Direct`); otherwise through the toolkit.
   void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override {
-    Routed({Pt(x1, y1), Pt(x2, y2)}, [&] { wxGCDCImplEx::DoDrawLine(x1, y1, x2, y2); });
+    const Points points = {Pt(x1, y1), Pt(x2, y2)};
+    if (Direct(points, false, [&](cairo_t* cr) {
+          cairo_move_to(cr, x1, y1);
+          cairo_line_to(cr, x2, y2);
+        })) {
+      CalcBoundingBox(x1, y1);
+      CalcBoundingBox(x2, y2);
+      return;
+    }
+    Routed(points, [&] { wxGCDCImplEx::DoDrawLine(x1, y1, x2, y2); });
   }
   void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override {
-    Routed(Offset(n, points, xoffset, yoffset),
-           [&] { wxGCDCImplEx::DoDrawLines(n, points, xoffset, yoffset); });
+    const Points at = Offset(n, points, xoffset, yoffset);
+    if (n >= 2 && Direct(at, false, [&](cairo_t* cr) {
+          cairo_move_to(cr, at[0].first, at[0].second);
+          for (std::size_t i = 1; i < at.size(); ++i) cairo_line_to(cr, at[i].first, at[i].second);
+        })) {
+      for (const auto& [x, y] : at) CalcBoundingBox(wxRectEx::ToDevice(x), wxRectEx::ToDevice(y));
+      return;
+    }
+    Routed(at, [&] { wxGCDCImplEx::DoDrawLines(n, points, xoffset, yoffset); });
   }
+  // Filled, then outlined along the points, back to the first one unless it is the last, and
+  // closed there.
   void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
                      wxPolygonFillMode fillStyle) override {
-    Routed(Offset(n, points, xoffset, yoffset),
-           [&] { wxGCDCImplEx::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle); });
+    const Points at = Offset(n, points, xoffset, yoffset);
+    if (n >= 1 && Direct(
+                      at, true,
+                      [&](cairo_t* cr) {
+                        cairo_move_to(cr, at[0].first, at[0].second);
+                        for (std::size_t i = 1; i < at.size(); ++i)
+                          cairo_line_to(cr, at[i].first, at[i].second);
+                        if (points[n - 1] != points[0])
+                          cairo_line_to(cr, at[0].first, at[0].second);
+                        cairo_close_path(cr);
+                      },
+                      fillStyle)) {
+      for (const auto& [x, y] : at) CalcBoundingBox(wxRectEx::ToDevice(x), wxRectEx::ToDevice(y));
+      return;
+    }
+    Routed(at, [&] { wxGCDCImplEx::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle); });
   }
   void DoDrawPolyPolygon(int n, const int count[], const wxPoint points[], wxCoord xoffset,
                          wxCoord yoffset, wxPolygonFillMode fillStyle) override {
@@ -226,7 +437,19 @@ class BandedDCImpl : public wxGCDCImplEx {
     Routed(Box(x, y, w, h), [&] { wxGCDCImplEx::DoDrawRoundedRectangle(x, y, w, h, r); });
   }
   void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
-    Routed(Box(x, y, w, h), [&] { wxGCDCImplEx::DoDrawEllipse(x, y, w, h); });
+    const Points box = Box(x, y, w, h);
+    const cairo_path_t* path = frame_.tee && frame_.directShapes ? ink_.EllipseOf(w, h) : nullptr;
+    if (path && Direct(box, true, [&](cairo_t* cr) {
+          // The path's points are whole 1/256ths and x, y whole, so moving it is exact.
+          cairo_translate(cr, x, y);
+          cairo_append_path(cr, path);
+          cairo_translate(cr, -x, -y);
+        })) {
+      CalcBoundingBox(x, y);
+      CalcBoundingBox(x + w, y + h);
+      return;
+    }
+    Routed(box, [&] { wxGCDCImplEx::DoDrawEllipse(x, y, w, h); });
   }
   void DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double start,
                          double end) override {
@@ -326,6 +549,16 @@ class BandedDCImpl : public wxGCDCImplEx {
   }
   static Points Box(double x, double y, double w, double h) { return {{x, y}, {x + w, y + h}}; }
 
+  // The device rows a shape of these points reaches with the current pen.
+  std::pair<double, double> ShapeRows(const Points& points) const {
+    double margin = 3;
+    if (m_pen.IsOk() && m_pen.IsNonTransparent()) {
+      const double width = std::max(m_pen.GetWidth(), 1) * frame_.Scale();
+      margin += (m_pen.GetJoin() == wxJOIN_MITER ? 5 : 1) * width;
+    }
+    return frame_.RowsOf(points, margin);
+  }
+
   template <typename Draw>
   void Routed(const Points& points, const Draw& draw) {
     frame_.Step();
@@ -333,18 +566,96 @@ class BandedDCImpl : public wxGCDCImplEx {
       draw();
       return;
     }
-    double margin = 3;
-    if (m_pen.IsOk() && m_pen.IsNonTransparent()) {
-      const double width = std::max(m_pen.GetWidth(), 1) * frame_.Scale();
-      margin += (m_pen.GetJoin() == wxJOIN_MITER ? 5 : 1) * width;
-    }
-    const auto [top, bottom] = frame_.RowsOf(points, margin);
+    const auto [top, bottom] = ShapeRows(points);
     frame_.Route(top, bottom);
     draw();
     frame_.RouteAll();
   }
 
+  // The shape `path` builds (in the frame's coordinates), filled when `filled` with the brush
+  // and then stroked with the pen, straight on the recordings of the bands it reaches, as the
+  // toolkit's context would fill and stroke it: false, drawing nothing, when the toolkit must
+  // draw it (one band, a clip, a transformation, another raster operation, a pen or brush that
+  // is not a plain colour).
+  template <typename Build>
+  bool Direct(const Points& points, bool filled, const Build& path,
+              wxPolygonFillMode fillStyle = wxODDEVEN_RULE) {
+    if (!frame_.tee || !frame_.directShapes || clipped_ || !m_graphicContext ||
+        !m_logicalFunctionSupported || m_logicalFunction != wxCOPY)
+      return false;
+    cairo_t* const main = frame_.cr;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(main, &matrix);
+    if (matrix.xx != 1 || matrix.yx != 0 || matrix.xy != 0 || matrix.yy != 1 || matrix.x0 != 0 ||
+        matrix.y0 != 0 || cairo_get_operator(main) != CAIRO_OPERATOR_OVER)
+      return false;
+    // What the toolkit would stroke and fill with: nothing for a transparent pen or brush.
+    if (!pen_.known) {
+      pen_ = {};
+      if (m_pen.IsOk() && m_pen.IsNonTransparent()) {
+        pen_.ink = ink_.PenOf(m_pen, m_graphicContext->OffsetEnabled());
+        pen_.usable = pen_.ink != nullptr;
+      }
+    }
+    if (!brush_.known) {
+      brush_ = {};
+      if (m_brush.IsOk() && m_brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT) {
+        brush_.ink = ink_.BrushOf(m_brush);
+        brush_.usable = brush_.ink != nullptr;
+      }
+    }
+    if (!pen_.usable || (filled && !brush_.usable)) return false;
+    const ToolkitInk::Pen* pen = pen_.ink;
+    const ToolkitInk::Brush* brush = filled ? brush_.ink : nullptr;
+
+    frame_.Step();
+    if (!pen && !brush) return true;
+    const auto [top, bottom] = ShapeRows(points);
+    const double offset = pen && pen->offset ? 0.5 : 0;
+    for (std::size_t band = 0; band < frame_.rows.size(); ++band) {
+      if (!frame_.Meets(band, top, bottom)) continue;
+      cairo_t* cr = frame_.DirectContext(band);
+      cairo_set_antialias(cr, cairo_get_antialias(main));
+      cairo_set_tolerance(cr, cairo_get_tolerance(main));
+      cairo_set_miter_limit(cr, cairo_get_miter_limit(main));
+      const auto build = [&] {
+        cairo_translate(cr, offset, offset);
+        path(cr);
+        cairo_identity_matrix(cr);
+      };
+      if (brush) {
+        build();
+        cairo_set_source_rgba(cr, brush->rgba[0], brush->rgba[1], brush->rgba[2], brush->rgba[3]);
+        cairo_set_fill_rule(
+            cr, fillStyle == wxODDEVEN_RULE ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+      }
+      if (pen) {
+        build();
+        cairo_set_source_rgba(cr, pen->rgba[0], pen->rgba[1], pen->rgba[2], pen->rgba[3]);
+        cairo_set_line_width(cr, pen->width);
+        cairo_set_line_cap(cr, pen->cap);
+        cairo_set_line_join(cr, pen->join);
+        cairo_set_dash(cr, pen->dashes.data(), static_cast<int>(pen->dashes.size()), 0);
+        cairo_stroke(cr);
+      }
+    }
+    return true;
+  }
+
+  // The ink of the current pen or brush: none to draw, one to draw with, or not usable here.
+  template <typename Kind>
+  struct Chosen {
+    bool known = true;  // false until resolved after the pen or brush was set
+    bool usable = true;
+    const Kind* ink = nullptr;
+  };
+
   Frame& frame_;
+  ToolkitInk ink_;
+  bool clipped_ = false;
+  Chosen<ToolkitInk::Pen> pen_{false};
+  Chosen<ToolkitInk::Brush> brush_{false};
 };
 
 class BandedDC : public wxGCDCEx {
@@ -579,6 +890,7 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
     frame.attached.assign(bands_.size(), 1);
     frame.perPart = shapesPerPart_;
     frame.handOver = [this](Part part) { HandOver(std::move(part)); };
+    frame.directShapes = directShapes_;
   }
   {
     tqBandedPainter_cpp::BandedDC dc(frame);
@@ -594,6 +906,7 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
       failure = std::current_exception();
     }
   }
+  frame.EndDirect();
   cairo_destroy(cr);
   if (count > 1) cairo_surface_destroy(drawn);
   if (whole) cairo_surface_destroy(whole);

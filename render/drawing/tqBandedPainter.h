@@ -37,6 +37,11 @@ class tqBandedPainter {
 
   int GetBandCount() const { return bandCount_; }
 
+  // With more than one band, lines, polylines, polygons and ellipses of plain colours are drawn
+  // straight on the bands' recordings, as the toolkit would draw them there; off, every shape
+  // goes through the toolkit's graphics context (to compare the two).
+  void SetDirectShapes(bool on) { directShapes_ = on; }
+
   // Fills the bitmap selected in `target` with `background` and draws `draw`'s shapes over it,
   // as the same calls on a graphics context over the bitmap would. The drawing runs on the
   // calling thread, into the bands' recordings (text is laid out there only); the pool shares
@@ -76,8 +81,8 @@ class tqBandedPainter {
   // Replays a recording of band `index` into the target's rows: over what is there, or, for a
   // frame's first part (which holds its background), replacing it; then frees the recording
   // and the pictures it painted from, on the thread that replayed it.
-  void Rasterise(int index, cairo_surface_t* recording, const std::vector<cairo_surface_t*>& pictures,
-                 bool first);
+  void Rasterise(int index, cairo_surface_t* recording,
+                 const std::vector<cairo_surface_t*>& pictures, bool first);
   // Rasterises band `index` of the current frame part by part as the parts come, until the
   // frame is drawn and its last part replayed.
   void RasteriseParts(int index);
@@ -87,6 +92,7 @@ class tqBandedPainter {
 
   int bandCount_ = 1;
   int shapesPerPart_ = kShapesPerPart;
+  bool directShapes_ = true;
   // The current frame, written by Paint before the workers are woken.
   std::vector<Band> bands_;
   unsigned char* pixels_ = nullptr;
