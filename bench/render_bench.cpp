@@ -203,6 +203,17 @@ void BM_DrawFigure(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFigure)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// The same paints with the CPU time of the whole process, the drawing thread's and the bands'
+// (the CPU column): the work a frame costs, which bounds the wall time on a few cores.
+void BM_DrawFigureWork(benchmark::State& state) {
+  RunBandedPass(state, 0);
+}
+BENCHMARK(BM_DrawFigureWork)
+    ->Arg(1000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_DrawFigureInBands(benchmark::State& state) {
   RunBandedPass(state, static_cast<int>(state.range(1)));
 }

@@ -341,15 +341,27 @@ class BandedDCImpl : public wxGCDCImplEx {
     if (pen.IsOk() && pen.IsNonTransparent() && pen.GetStyle() >= wxPENSTYLE_STIPPLE_MASK_OPAQUE &&
         pen.GetStyle() <= wxPENSTYLE_STIPPLE)
       frame_.patterned = true;
-    wxGCDCImplEx::SetPen(pen);
+    // Handed to the graphics context only when a shape drawn through it follows: most shapes
+    // set their own pen and are drawn straight.
+    m_pen = pen;
+    penPending_ = true;
     pen_.known = false;
   }
   void SetBrush(const wxBrush& brush) override {
     if (brush.IsOk() && brush.GetStyle() != wxBRUSHSTYLE_SOLID &&
         brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT)
       frame_.patterned = true;
-    wxGCDCImplEx::SetBrush(brush);
+    m_brush = brush;
+    brushPending_ = true;
     brush_.known = false;
+  }
+  void SetGraphicsContext(wxGraphicsContext* context) override {
+    wxGCDCImplEx::SetGraphicsContext(context);
+    penPending_ = brushPending_ = true;
+  }
+  wxGraphicsContext* GetGraphicsContext() const override {
+    const_cast<BandedDCImpl*>(this)->Hand();
+    return m_graphicContext;
   }
   void SetLogicalFunction(wxRasterOperationMode function) override {
     wxGCDCImplEx::SetLogicalFunction(function);
@@ -471,6 +483,34 @@ class BandedDCImpl : public wxGCDCImplEx {
            [&] { wxGCDCImplEx::DoDrawText(text, x, y); });
   }
 
+  // The other shapes the toolkit draws with the pen or brush.
+  void DoDrawSpline(const wxPointList* points) override {
+    Hand();
+    wxGCDCImplEx::DoDrawSpline(points);
+  }
+  void DoCrossHair(wxCoord x, wxCoord y) override {
+    Hand();
+    wxGCDCImplEx::DoCrossHair(x, y);
+  }
+  void DoDrawCheckMark(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
+    Hand();
+    wxGCDCImplEx::DoDrawCheckMark(x, y, w, h);
+  }
+  void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override {
+    Hand();
+    wxGCDCImplEx::DoDrawRotatedText(text, x, y, angle);
+  }
+  void DoGradientFillLinear(const wxRect& rect, const wxColour& from, const wxColour& to,
+                            wxDirection direction) override {
+    Hand();
+    wxGCDCImplEx::DoGradientFillLinear(rect, from, to, direction);
+  }
+  void DoGradientFillConcentric(const wxRect& rect, const wxColour& from, const wxColour& to,
+                                const wxPoint& centre) override {
+    Hand();
+    wxGCDCImplEx::DoGradientFillConcentric(rect, from, to, centre);
+  }
+
   // The frame's size, which the toolkit clips to when a clip is removed.
   void DoGetSize(int* width, int* height) const override {
     if (width) *width = frame_.width;
@@ -478,11 +518,13 @@ class BandedDCImpl : public wxGCDCImplEx {
   }
 
   void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override {
+    Hand();
     frame_.Step();
     for (int band : frame_.BandsMeeting(x, y, icon.GetWidth(), icon.GetHeight()))
       frame_.InBand(band, [&] { wxGCDCImplEx::DoDrawIcon(icon, x, y); });
   }
   void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override {
+    Hand();
     frame_.Step();
     for (int band : frame_.BandsMeeting(x, y, bitmap.GetWidth(), bitmap.GetHeight()))
       frame_.InBand(band, [&] { wxGCDCImplEx::DoDrawBitmap(bitmap, x, y, useMask); });
@@ -499,6 +541,7 @@ class BandedDCImpl : public wxGCDCImplEx {
                      wxRasterOperationMode rop, bool useMask, wxCoord xsrcMask,
                      wxCoord ysrcMask) override {
     bool done = true;
+    Hand();
     frame_.Step();
     for (int band : frame_.BandsMeeting(xdest, ydest, dstWidth, dstHeight))
       frame_.InBand(band, [&] {
@@ -559,8 +602,16 @@ class BandedDCImpl : public wxGCDCImplEx {
     return frame_.RowsOf(points, margin);
   }
 
+  // Gives the graphics context the pen and brush set since it was last given them.
+  void Hand() {
+    if (penPending_) wxGCDCImplEx::SetPen(wxPen(m_pen));
+    if (brushPending_) wxGCDCImplEx::SetBrush(wxBrush(m_brush));
+    penPending_ = brushPending_ = false;
+  }
+
   template <typename Draw>
   void Routed(const Points& points, const Draw& draw) {
+    Hand();
     frame_.Step();
     if (!frame_.tee) {
       draw();
@@ -654,6 +705,8 @@ class BandedDCImpl : public wxGCDCImplEx {
   Frame& frame_;
   ToolkitInk ink_;
   bool clipped_ = false;
+  bool penPending_ = false;
+  bool brushPending_ = false;
   Chosen<ToolkitInk::Pen> pen_{false};
   Chosen<ToolkitInk::Brush> brush_{false};
 };
