@@ -94,11 +94,15 @@ struct RememberedFigure {
   std::vector<SymScalar> Measure(SymMeasurements m) {
     std::vector<SymScalar> out;
     hit.clear();
+    reused.clear();
     std::size_t hits = engine.RememberedMeasurements().Hits();
+    std::size_t again = engine.RememberedMeasurements().Reused();
     const auto add = [&](const SymScalar& s) {
       out.push_back(s);
       hit.push_back(engine.RememberedMeasurements().Hits() > hits);
+      reused.push_back(engine.RememberedMeasurements().Reused() > again);
       hits = engine.RememberedMeasurements().Hits();
+      again = engine.RememberedMeasurements().Reused();
     };
     add(m.symbolic_distance(points.front().Get(), points.back().Get()));
     add(m.symbolic_distance(P.Get(), first.Get()));
@@ -132,6 +136,8 @@ struct RememberedFigure {
   SymScalar u, w;
   gobject_ptr P, first, across;
   std::vector<bool> hit;
+  // Which were a copy handed out before and let go.
+  std::vector<bool> reused;
 };
 
 void ExpectRememberedAlike(const std::vector<SymScalar>& got, const std::vector<SymScalar>& want,
@@ -326,7 +332,6 @@ TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
     ASSERT_TRUE(f.Solve());
     ASSERT_TRUE(twin.Solve());
     f.Remembered();
-    const std::size_t reused = f.engine.RememberedMeasurements().Reused();
     const struct {
       bool drag;
       std::size_t index;
@@ -346,11 +351,11 @@ TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
       ASSERT_TRUE(twin.Solve());
       // Each round's results are dropped before the next event.
       const std::vector<SymScalar> remembered = f.Remembered();
+      // The first-last distance at least was refreshed in the copy it handed out last round.
+      EXPECT_TRUE(f.reused[0]);
       ExpectRememberedAlike(remembered, f.Fresh(), "the same figure");
       ExpectRememberedAlike(remembered, twin.Fresh(), "twin");
     }
-    // The first-last distance at least, every round.
-    EXPECT_GE(f.engine.RememberedMeasurements().Reused() - reused, std::size(events));
   }
 }
 
