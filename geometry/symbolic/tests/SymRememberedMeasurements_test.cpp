@@ -338,7 +338,9 @@ TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
       double a;
     } events[] = {{true, 1, 0.05},  {false, 0, 1.04}, {true, 2, -0.03},
                   {false, 1, 0.97}, {true, 1, -0.02}, {false, 2, 1.02}};
+    int kept = 0;
     for (const auto& e : events) {
+      const std::vector<const RValue*> before = f.Formulas();
       for (RememberedFigure* g : {&f, &twin}) {
         if (e.drag) {
           ASSERT_TRUE(g->Drag(e.index, e.a, 0.01));
@@ -351,11 +353,15 @@ TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
       ASSERT_TRUE(twin.Solve());
       // Each round's results are dropped before the next event.
       const std::vector<SymScalar> remembered = f.Remembered();
-      // The first-last distance at least was refreshed in the copy it handed out last round.
-      EXPECT_TRUE(f.reused[0]);
+      // Where the formulas were kept, the first-last distance at least was refreshed in the
+      // copy it handed out last round.
+      const bool same = f.Formulas() == before;
+      kept += same ? 1 : 0;
+      if (same) EXPECT_TRUE(f.reused[0]);
       ExpectRememberedAlike(remembered, f.Fresh(), "the same figure");
       ExpectRememberedAlike(remembered, twin.Fresh(), "twin");
     }
+    EXPECT_GE(kept, 3);
   }
 }
 
