@@ -204,10 +204,8 @@ class HeldNodes : public SymScalarFunctional {
   void Apply(SymScalar&) override {}
   void Of(const RValue& node) {
     list.clear();
-    {
-      SymScalar handle(const_cast<RValue*>(&node), node.CachedValue());
-      WalkOperands(handle);
-    }
+    // The node's own walk, without a handle: counting its references must not write them.
+    const_cast<RValue&>(node).ForEachOperand(*this);
     if (IsIntermediate(node)) {
       list.push_back(node.Operand1().Node());
     } else if (node.IsVariable()) {
