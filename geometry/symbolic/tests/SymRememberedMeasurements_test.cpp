@@ -325,6 +325,49 @@ TEST(RememberedMeasurements, HandOutNewCopiesWhileACallerHoldsAnyNodeOfTheOldOne
   EXPECT_FALSE(ShareANode(a, c));
 }
 
+// Puts a new number node where the first number of a tree was, as a rewrite in place would.
+class RewriteFirstNumber : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (done || !handle.Node()) return;
+    if (handle.Node()->IsNumber()) {
+      handle = SymScalar(7);
+      done = true;
+      return;
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  bool done = false;
+};
+
+TEST(RememberedMeasurements, ACopyRewrittenByItsCallerIsNotHandedOutAgain) {
+  RememberedFigure f(true), twin(true);
+  ASSERT_TRUE(f.Solve());
+  ASSERT_TRUE(twin.Solve());
+  const auto measure = [&] {
+    return f.engine.Measurements().symbolic_distance(f.points.front().Get(), f.points.back().Get());
+  };
+  SymScalar a = measure();
+  RewriteFirstNumber rewrite;
+  rewrite.Visit(a);
+  ASSERT_TRUE(rewrite.done);
+  a = SymScalar(nullptr);
+  const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+  const std::size_t hits = memo.Hits(), reused = memo.Reused();
+  for (RememberedFigure* g : {&f, &twin})
+    g->SetVariable(g->sides[0], g->sides[0].Value().value + 0.02);
+  twin.engine.set_dirty();
+  ASSERT_TRUE(twin.Solve());
+  const SymScalar b = measure();
+  // Still remembered, but handed out in a new copy.
+  EXPECT_EQ(memo.Hits(), hits + 1);
+  EXPECT_EQ(memo.Reused(), reused);
+  ExpectRememberedAlike({b}, {f.Fresh()[0]}, "the same figure");
+  ExpectRememberedAlike({b}, {twin.Fresh()[0]}, "twin");
+}
+
 TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
   for (const bool strip : {false, true}) {
     SCOPED_TRACE(strip ? "strip" : "triangle");
