@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/CompareResult.h"
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVError.h"
@@ -191,28 +192,179 @@ void SymRememberedMeasurements::DropStale() {
     it = stale(*it) ? entries_.erase(it) : std::next(it);
 }
 
-std::optional<SymScalar> SymRememberedMeasurements::HandedOut(const SymScalar& result) {
-  // A caller keeps what it is given, and may hand it to another thread: the remembered tree,
-  // which the next refresh writes, is never handed out. Its copy keeps every cached value.
-  std::optional<DetachedExpression> copy = DetachedExpression::Detach(result);
-  if (!copy) return std::nullopt;
-  SymScalar out = std::move(*copy).ReleaseScalar();
-  if (!out.Node()) return std::nullopt;
+namespace {
+
+// Every node a node holds a reference to, in its own order: its operands, an intermediate
+// variable's definition and name variable, and a variable's bound value even while unbound.
+// Slots without a node are listed too, so that two nodes of one shape list alike.
+class HeldNodes : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override { list.push_back(handle.Node()); }
+  void Apply(SymScalar&) override {}
+  void Of(const RValue& node) {
+    list.clear();
+    // The node's own walk, without a handle: counting its references must not write them.
+    const_cast<RValue&>(node).ForEachOperand(*this);
+    if (IsIntermediate(node)) {
+      list.push_back(node.Operand1().Node());
+    } else if (node.IsVariable()) {
+      const auto& variable = static_cast<const RVVariable&>(node);
+      if (!variable.IsBound()) list.push_back(variable.BoundValue().Node());
+    }
+  }
+  std::vector<const RValue*> list;
+};
+
+bool BoundAlike(const RValue& p, const RValue& q) {
+  if (!p.IsVariable() || IsIntermediate(p)) return true;
+  return static_cast<const RVVariable&>(p).IsBound() == static_cast<const RVVariable&>(q).IsBound();
+}
+
+// Alike in kind, sign word, binding and payload; their held nodes are left to the caller.
+bool SameNode(const RValue& p, const RValue& q) {
+  static const OperandsAlike alike;
+  return p.TypeCode() == q.TypeCode() && p.SignWord() == q.SignWord() && BoundAlike(p, q) &&
+         p.CompareKinds(q) == CompareResult::Equal &&
+         p.CompareSameKind(q, alike) == CompareResult::Equal;
+}
+
+}  // namespace
+
+std::vector<SymScalar> SymRememberedMeasurements::RememberedResults() const {
+  std::vector<SymScalar> out;
+  for (const Entry& e : entries_) out.push_back(e.result);
   return out;
 }
 
-bool SymRememberedMeasurements::Refresh(Entry& entry, const SymScalar& given) {
-  for (Variable& v : entry.variables) {
+bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
+  // Walks the remembered result and the new copy side by side: the copy must have its shape.
+  // Notes the walk's steps, so that a later look can replay them on the copy alone.
+  std::unordered_map<const RValue*, const RValue*> pairedWith;
+  std::unordered_map<const RValue*, std::int64_t> held;
+  const RValue* root = entry.result.Node();
+  if (!root || !copy.root.Node()) return false;
+  pairedWith.emplace(root, copy.root.Node());
+  ++held[copy.root.Node()];
+  for (const SymScalar& v : copy.variables)
+    if (v.Node()) ++held[v.Node()];
+  std::vector<std::pair<const RValue*, const RValue*>> pending{{root, copy.root.Node()}};
+  HeldNodes left, right;
+  copy.walk.clear();
+  copy.slots.clear();
+  while (!pending.empty()) {
+    const auto [p, q] = pending.back();
+    pending.pop_back();
+    if (p == q || !SameNode(*p, *q)) return false;
+    left.Of(*p);
+    right.Of(*q);
+    if (left.list.size() != right.list.size()) return false;
+    copy.walk.push_back({q, p, q->TypeCode(), q->SignWord(), 0, left.list.empty()});
+    for (std::size_t i = 0; i < left.list.size(); ++i) {
+      const RValue* a = left.list[i];
+      const RValue* b = right.list[i];
+      if (!a != !b) return false;
+      bool added = false;
+      if (a) {
+        ++held[b];
+        const auto [at, isNew] = pairedWith.emplace(a, b);
+        if (!isNew && at->second != b) return false;
+        added = isNew;
+        if (added) pending.emplace_back(a, b);
+      }
+      copy.slots.push_back({b, added});
+    }
+  }
+  for (Step& step : copy.walk) step.references = held[step.node];
+  return true;
+}
+
+bool SymRememberedMeasurements::LetGo(const Copy& copy) {
+  // Replays the walk Record made, on the copy alone. Each node must hold the nodes it held then
+  // and have the references counted then, which the copy's own nodes and this object's handles
+  // make: one more means a holder outside, who may read any node of it. A caller may also have
+  // rewritten the copy before letting it go: a node put in a place where another was must
+  // still be the node recorded there, of its kind, and a leaf of its payload.
+  std::vector<const RValue*> pending{copy.root.Node()};
+  HeldNodes held;
+  std::size_t step = 0, slot = 0;
+  while (!pending.empty()) {
+    const RValue* q = pending.back();
+    pending.pop_back();
+    if (step == copy.walk.size()) return false;
+    const Step& s = copy.walk[step++];
+    if (q != s.node || q->ReferenceCount() != s.references || q->TypeCode() != s.kind ||
+        q->SignWord() != s.sign)
+      return false;
+    held.Of(*q);
+    if (s.leaf ? !held.list.empty() || !SameNode(*s.remembered, *q)
+               : !BoundAlike(*s.remembered, *q))
+      return false;
+    for (const RValue* b : held.list) {
+      if (slot == copy.slots.size() || copy.slots[slot].node != b) return false;
+      if (copy.slots[slot++].entered) pending.push_back(b);
+    }
+  }
+  return step == copy.walk.size() && slot == copy.slots.size();
+}
+
+std::optional<SymRememberedMeasurements::Copy> SymRememberedMeasurements::NewCopy(
+    const Entry& entry) {
+  DetachedExpression::VariablePairs pairs;
+  std::optional<DetachedExpression> detached = DetachedExpression::Detach(entry.result, pairs);
+  if (!detached) return std::nullopt;
+  Copy copy;
+  copy.root = std::move(*detached).ReleaseScalar();
+  if (!copy.root.Node()) return std::nullopt;
+  std::unordered_map<const RValue*, SymScalar> copyOf;
+  for (auto& [from, to] : pairs) copyOf.emplace(from.Node(), to);
+  copy.variables.reserve(entry.variables.size());
+  // The normaliser may have dropped a variable: the copy then has none to set.
+  for (const Variable& v : entry.variables) {
+    const auto it = copyOf.find(v.copy.Node());
+    copy.variables.push_back(it == copyOf.end() ? SymScalar(nullptr) : it->second);
+  }
+  if (!Record(entry, copy)) return std::nullopt;
+  return copy;
+}
+
+bool SymRememberedMeasurements::SameBindings(const Entry& entry) {
+  for (const Variable& v : entry.variables) {
     const auto* source = static_cast<const RVVariable*>(v.source.Node());
     if (source->IsBound() != v.bound) return false;
-    if (v.bound) {
-      if (!SameMeasuredShape(source->BoundValue(), v.boundTo)) return false;
-      continue;
-    }
-    v.copy.Node()->SetNumericValue(source->OwnValue());
+    if (v.bound && !SameMeasuredShape(source->BoundValue(), v.boundTo)) return false;
   }
-  entry.result.Reevaluate();
-  return Close(entry.result.Value(), given.Value());
+  return true;
+}
+
+bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const SymScalar& given) {
+  QUIRELLE_ASSERT(copy.variables.size() == entry.variables.size());
+  for (std::size_t i = 0; i < entry.variables.size(); ++i) {
+    const Variable& v = entry.variables[i];
+    if (v.bound || !copy.variables[i].Node()) continue;
+    const auto* source = static_cast<const RVVariable*>(v.source.Node());
+    copy.variables[i].Node()->SetNumericValue(source->OwnValue());
+  }
+  copy.root.Reevaluate();
+  return Close(copy.root.Value(), given.Value());
+}
+
+std::optional<SymScalar> SymRememberedMeasurements::HandOut(Entry& entry, const SymScalar& given) {
+  // The copy handed out longest ago is the likeliest to have been let go.
+  for (auto it = entry.copies.rbegin(); it != entry.copies.rend(); ++it) {
+    if (!LetGo(*it)) continue;
+    entry.copies.splice(entry.copies.begin(), entry.copies, std::next(it).base());
+    Copy& copy = entry.copies.front();
+    if (!Refresh(entry, copy, given)) return std::nullopt;
+    ++reused_;
+    return copy.root;
+  }
+  std::optional<Copy> made = NewCopy(entry);
+  if (!made || !Refresh(entry, *made, given)) return std::nullopt;
+  entry.copies.push_front(std::move(*made));
+  // A copy the caller still holds is the caller's alone once it leaves this list.
+  if (entry.copies.size() > kMaxCopies) entry.copies.pop_back();
+  return entry.copies.front().root;
 }
 
 SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& finish) {
@@ -225,16 +377,13 @@ SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& 
     it = clock_ - it->used > kMaxEntries ? entries_.erase(it) : std::next(it);
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (!SameMeasuredShape(it->given, given)) continue;
-    if (Refresh(*it, given)) {
-      std::optional<SymScalar> copy = HandedOut(it->result);
-      if (!copy) {
-        entries_.erase(it);
-        break;
+    if (SameBindings(*it)) {
+      if (std::optional<SymScalar> out = HandOut(*it, given)) {
+        it->used = clock_;
+        entries_.splice(entries_.begin(), entries_, it);
+        ++hits_;
+        return *out;
       }
-      it->used = clock_;
-      entries_.splice(entries_.begin(), entries_, it);
-      ++hits_;
-      return *copy;
     }
     // The same shape, yet the numbers or a binding took the normaliser elsewhere.
     entries_.erase(it);
@@ -258,9 +407,9 @@ SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& 
     if (v.bound) v.boundTo = variable->BoundValue();
     entry.variables.push_back(std::move(v));
   }
-  std::optional<SymScalar> copy = HandedOut(entry.result);
-  if (!copy) return entry.result;
+  std::optional<SymScalar> out = HandOut(entry, given);
+  if (!out) return entry.result;
   entries_.push_front(std::move(entry));
   if (entries_.size() > kMaxEntries) entries_.pop_back();
-  return *copy;
+  return *out;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <optional>
@@ -20,10 +21,14 @@
 // re-evaluated. It is measured afresh when a variable's binding differs or the refreshed value
 // leaves the given expression's value, as the normaliser's choices may follow signs.
 //
-// Callers get private copies: the remembered result, which each refresh writes, never leaves
-// this object, so a result handed out keeps its numbers. Old figures are not kept alive: a fresh
-// measurement first drops the entries that reach intermediate variables only the entries still hold
-// (a fresh derivation), and an entry not asked for in kMaxEntries look-ups goes too.
+// Callers get private copies: the remembered result never leaves this object, and a copy once
+// handed out is only refreshed and handed out again when no node of it has a holder besides
+// this object (a caller who still holds it, or any node inside it, gets a new copy next time),
+// and it still has the remembered result's shape. So a result a caller holds keeps its numbers,
+// and a caller who lets its result go costs no copy at the next look-up. Old figures are not kept
+// alive: a fresh measurement first drops the entries that reach intermediate variables only the
+// entries still hold (a fresh derivation), and an entry not asked for in kMaxEntries look-ups goes
+// too.
 class SymRememberedMeasurements {
  public:
   // Finishes a detached, normalised copy of the given expression and lists its variables.
@@ -37,9 +42,15 @@ class SymRememberedMeasurements {
   void Clear() { entries_.clear(); }
   // The number of remembered results handed back since construction.
   std::size_t Hits() const { return hits_; }
+  // Of those, the ones that were a copy handed out before and let go by its caller.
+  std::size_t Reused() const { return reused_; }
+  // The remembered results themselves, for tests: they are never handed out.
+  std::vector<SymScalar> RememberedResults() const;
 
   // At most this many results are kept; the least recently used goes first.
   static constexpr std::size_t kMaxEntries = 32;
+  // Copies of one result kept for handing out again; a caller that holds more gets new ones.
+  static constexpr std::size_t kMaxCopies = 2;
 
  private:
   struct Variable {
@@ -49,21 +60,55 @@ class SymRememberedMeasurements {
     bool bound = false;
     SymScalar boundTo;
   };
+  // One node of a copy as its first walk found it: its remembered counterpart and its count
+  // of references.
+  struct Step {
+    const RValue* node;
+    const RValue* remembered;
+    std::int32_t kind;
+    std::int32_t sign;
+    std::int64_t references;
+    bool leaf;
+  };
+  // A node held in a slot of a copy's node, and whether the walk entered it there.
+  struct Slot {
+    const RValue* node;
+    bool entered;
+  };
+  // A copy of the result handed out; its variables stand in the order of the entry's.
+  struct Copy {
+    SymScalar root;
+    std::vector<SymScalar> variables;
+    std::vector<Step> walk;
+    std::vector<Slot> slots;
+  };
   struct Entry {
     SymScalar given;
     SymScalar result;
     std::vector<Variable> variables;
+    // Handed out before; the one handed out last comes first.
+    std::list<Copy> copies;
     // The figure's intermediate variables the given expression reaches first.
     std::vector<SymScalar> boundary;
     // The look-up that last made or handed back the result.
     std::size_t used = 0;
   };
 
-  // Hands the entry's copy the figure's values; false when a binding changed or the value
-  // left the given one.
-  static bool Refresh(Entry& entry, const SymScalar& given);
-  // A private copy of a remembered result for the caller; nothing when it cannot be made.
-  static std::optional<SymScalar> HandedOut(const SymScalar& result);
+  // Whether every variable of the entry keeps the binding it had when the result was made.
+  static bool SameBindings(const Entry& entry);
+  // Hands the copy the figure's values; false when the value left the given one.
+  static bool Refresh(const Entry& entry, Copy& copy, const SymScalar& given);
+  // A new private copy of the remembered result; nothing when it cannot be made.
+  static std::optional<Copy> NewCopy(const Entry& entry);
+  // Notes the walk over a new copy that LetGo replays; false when it has not the remembered
+  // result's shape.
+  static bool Record(const Entry& entry, Copy& copy);
+  // Whether a copy handed out before may be written again: only this object holds any of its
+  // nodes, and it is still the copy recorded.
+  static bool LetGo(const Copy& copy);
+  // A refreshed copy for the caller: one let go, else a new one; nothing when no copy can be
+  // made or the value left the given one.
+  std::optional<SymScalar> HandOut(Entry& entry, const SymScalar& given);
   // Drops the entries that reach an intermediate variable only the entries still hold.
   void DropStale();
   // The figure's intermediate variables reached from the root without entering one; false
@@ -72,6 +117,7 @@ class SymRememberedMeasurements {
 
   std::list<Entry> entries_;
   std::size_t hits_ = 0;
+  std::size_t reused_ = 0;
   std::size_t clock_ = 0;
 };
 

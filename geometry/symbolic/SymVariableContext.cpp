@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/core/QuirelleAssert.h"
+#include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NameGenerator.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarFunctional.h"
 #include "engine/simplify/ZQRealRefreshFunctional.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_ellipse.h"
@@ -1008,23 +1010,64 @@ bool SymVariableContext::FixedAngle(SymScalar& out) const {
   return true;
 }
 
+namespace {
+
+// Which of the angle symbols a result contains, in one walk where each asked Contains for its
+// own: a node canonically equal to a variable is a variable, so only variables are compared.
+// Stops once two are found, as then none is chosen.
+class AngleSymbolsIn : public ConservativeRecurseFirstSymScalarFunctional {
+ public:
+  explicit AngleSymbolsIn(const std::vector<SymScalar>& symbols)
+      : symbols_(symbols), found_(symbols.size(), false) {}
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (!handle.Node() || count_ >= 2 || !MarkVisited(handle)) return;
+    Apply(handle);
+    if (count_ < 2) WalkOperands(handle);
+  }
+  void Apply(SymScalar& handle) override {
+    if (!handle.Node()->IsVariable()) return;
+    for (std::size_t i = 0; i < symbols_.size(); ++i) {
+      if (found_[i] || handle.Compare(symbols_[i], comparison_) != CompareResult::Equal) continue;
+      found_[i] = true;
+      ++count_;
+    }
+  }
+  int Count() const { return count_; }
+  // The first symbol in their order that was found.
+  SymScalar First() const {
+    for (std::size_t i = 0; i < symbols_.size(); ++i)
+      if (found_[i]) return symbols_[i];
+    return SymScalar(nullptr);
+  }
+
+ private:
+  const std::vector<SymScalar>& symbols_;
+  std::vector<bool> found_;
+  int count_ = 0;
+  CanonicalComparison comparison_;
+};
+
+}  // namespace
+
 // A measurement leaves the frame as it found it: the angle chosen for this result is the
 // binding's only, and the flags the next run reads stay as they were.
 void SymVariableContext::SetFixedFrame(const SymScalar& result) {
   ClearFrameBindings();
   const bool wasFixed = angleFixed_;
   const SymScalar wasChosen = chosenAngle_;
-  int found = 0;
-  SymScalar first;
+  std::vector<SymScalar> symbols;
   for (std::int32_t i = 0; i < angleSymbols_.Count(); ++i) {
     const SymScalar a = angleSymbols_.ItemAt(i);
-    if (!a.Node() || !a.Node()->IsVariable()) continue;
-    if (result.Contains(a, true)) {
-      if (found++ == 0) first = a;
-    }
+    if (a.Node() && a.Node()->IsVariable()) symbols.push_back(a);
   }
-  if (found == 1) {
-    chosenAngle_ = first;
+  AngleSymbolsIn in(symbols);
+  if (!symbols.empty() && result.Node()) {
+    SymScalar root = result;
+    in.Visit(root);
+  }
+  if (in.Count() == 1) {
+    chosenAngle_ = in.First();
     angleFixed_ = true;
   } else {
     angleFixed_ = false;

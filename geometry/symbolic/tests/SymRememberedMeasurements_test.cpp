@@ -6,10 +6,13 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/variable_array.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
@@ -91,11 +94,15 @@ struct RememberedFigure {
   std::vector<SymScalar> Measure(SymMeasurements m) {
     std::vector<SymScalar> out;
     hit.clear();
+    reused.clear();
     std::size_t hits = engine.RememberedMeasurements().Hits();
+    std::size_t again = engine.RememberedMeasurements().Reused();
     const auto add = [&](const SymScalar& s) {
       out.push_back(s);
       hit.push_back(engine.RememberedMeasurements().Hits() > hits);
+      reused.push_back(engine.RememberedMeasurements().Reused() > again);
       hits = engine.RememberedMeasurements().Hits();
+      again = engine.RememberedMeasurements().Reused();
     };
     add(m.symbolic_distance(points.front().Get(), points.back().Get()));
     add(m.symbolic_distance(P.Get(), first.Get()));
@@ -129,6 +136,8 @@ struct RememberedFigure {
   SymScalar u, w;
   gobject_ptr P, first, across;
   std::vector<bool> hit;
+  // Which were a copy handed out before and let go.
+  std::vector<bool> reused;
 };
 
 void ExpectRememberedAlike(const std::vector<SymScalar>& got, const std::vector<SymScalar>& want,
@@ -217,6 +226,185 @@ TEST(RememberedMeasurements, ReadAsFreshMeasurementsThroughDragsAndValueChanges)
       note(remembered);
     }
     EXPECT_GE(kept, 5);
+  }
+}
+
+// Every node of a result: operands, definitions and name variables of intermediate variables.
+class AllNodes : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (!handle.Node() || !nodes.insert(handle.Node()).second) return;
+    if (handle.Node()->TypeCode() == CodeOf(NodeKind::IntermediateVariable)) {
+      SymScalar name = handle.Node()->Operand1();
+      Visit(name);
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  std::unordered_set<const RValue*> nodes;
+};
+
+std::unordered_set<const RValue*> NodesOf(const SymScalar& result) {
+  AllNodes all;
+  SymScalar handle = result;
+  all.Visit(handle);
+  return all.nodes;
+}
+
+bool ShareANode(const SymScalar& a, const SymScalar& b) {
+  const std::unordered_set<const RValue*> left = NodesOf(a);
+  for (const RValue* node : NodesOf(b))
+    if (left.count(node)) return true;
+  return false;
+}
+
+// The first node below the root that is neither a variable nor a number.
+SymScalar InnerNode(const SymScalar& result) {
+  for (const RValue* node : NodesOf(result))
+    if (node != result.Node() && !node->IsVariable() && !node->IsNumber())
+      return SymScalar(const_cast<RValue*>(node), node->CachedValue());
+  return SymScalar(nullptr);
+}
+
+TEST(RememberedMeasurements, HandOutNewCopiesWhileACallerHoldsAnyNodeOfTheOldOnes) {
+  RememberedFigure f(true), twin(true);
+  ASSERT_TRUE(f.Solve());
+  ASSERT_TRUE(twin.Solve());
+  const auto measure = [&] {
+    return f.engine.Measurements().symbolic_distance(f.points.front().Get(), f.points.back().Get());
+  };
+  // A side's new value keeps the figure's formulas.
+  const auto change = [&](double dx) {
+    for (RememberedFigure* g : {&f, &twin})
+      g->SetVariable(g->sides[0], g->sides[0].Value().value + dx);
+  };
+  const auto expectFresh = [&](const SymScalar& got) {
+    twin.engine.set_dirty();
+    ASSERT_TRUE(twin.Solve());
+    ExpectRememberedAlike({got}, {f.Fresh()[0]}, "the same figure");
+    ExpectRememberedAlike({got}, {twin.Fresh()[0]}, "twin");
+  };
+  const SymScalar a = measure();
+  const std::wstring aText = a.Node()->PrintLinear(15);
+  const double aValue = a.Value().value;
+  change(0.03);
+  SymScalar b = measure();
+  expectFresh(b);
+  // While a is held, b is a new copy: it shares no node with a nor with what is remembered.
+  EXPECT_FALSE(ShareANode(a, b));
+  for (const SymScalar& kept : f.engine.RememberedMeasurements().RememberedResults()) {
+    EXPECT_FALSE(ShareANode(a, kept));
+    EXPECT_FALSE(ShareANode(b, kept));
+  }
+  // A caller keeps a whole result (a) and one inner node of another (b).
+  SymScalar inner = InnerNode(b);
+  ASSERT_TRUE(inner.Node());
+  const std::wstring innerText = inner.Node()->PrintLinear(15);
+  const double innerValue = inner.Node()->CachedValue().value;
+  const std::unordered_set<const RValue*> bNodes = NodesOf(b);
+  b = SymScalar(nullptr);
+  const std::size_t reused = f.engine.RememberedMeasurements().Reused();
+  change(-0.05);
+  SymScalar c = measure();
+  expectFresh(c);
+  EXPECT_EQ(f.engine.RememberedMeasurements().Reused(), reused);
+  EXPECT_FALSE(ShareANode(a, c));
+  for (const RValue* node : NodesOf(c)) EXPECT_EQ(bNodes.count(node), 0u);
+  EXPECT_EQ(a.Node()->PrintLinear(15), aText);
+  EXPECT_EQ(a.Value().value, aValue);
+  EXPECT_EQ(inner.Node()->PrintLinear(15), innerText);
+  EXPECT_EQ(inner.Node()->CachedValue().value, innerValue);
+  // Results let go are written again: a caller who holds nothing costs no copy.
+  c = SymScalar(nullptr);
+  inner = SymScalar(nullptr);
+  change(0.04);
+  c = measure();
+  expectFresh(c);
+  EXPECT_EQ(f.engine.RememberedMeasurements().Reused(), reused + 1);
+  EXPECT_FALSE(ShareANode(a, c));
+}
+
+// Puts a new number node where the first number of a tree was, as a rewrite in place would.
+class RewriteFirstNumber : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (done || !handle.Node()) return;
+    if (handle.Node()->IsNumber()) {
+      handle = SymScalar(7);
+      done = true;
+      return;
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  bool done = false;
+};
+
+TEST(RememberedMeasurements, ACopyRewrittenByItsCallerIsNotHandedOutAgain) {
+  RememberedFigure f(true), twin(true);
+  ASSERT_TRUE(f.Solve());
+  ASSERT_TRUE(twin.Solve());
+  const auto measure = [&] {
+    return f.engine.Measurements().symbolic_distance(f.points.front().Get(), f.points.back().Get());
+  };
+  SymScalar a = measure();
+  RewriteFirstNumber rewrite;
+  rewrite.Visit(a);
+  ASSERT_TRUE(rewrite.done);
+  a = SymScalar(nullptr);
+  const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+  const std::size_t hits = memo.Hits(), reused = memo.Reused();
+  for (RememberedFigure* g : {&f, &twin})
+    g->SetVariable(g->sides[0], g->sides[0].Value().value + 0.02);
+  twin.engine.set_dirty();
+  ASSERT_TRUE(twin.Solve());
+  const SymScalar b = measure();
+  // Still remembered, but handed out in a new copy.
+  EXPECT_EQ(memo.Hits(), hits + 1);
+  EXPECT_EQ(memo.Reused(), reused);
+  ExpectRememberedAlike({b}, {f.Fresh()[0]}, "the same figure");
+  ExpectRememberedAlike({b}, {twin.Fresh()[0]}, "twin");
+}
+
+TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
+  for (const bool strip : {false, true}) {
+    SCOPED_TRACE(strip ? "strip" : "triangle");
+    RememberedFigure f(strip), twin(strip);
+    ASSERT_TRUE(f.Solve());
+    ASSERT_TRUE(twin.Solve());
+    f.Remembered();
+    const struct {
+      bool drag;
+      std::size_t index;
+      double a;
+    } events[] = {{true, 1, 0.05},  {false, 0, 1.04}, {true, 2, -0.03},
+                  {false, 1, 0.97}, {true, 1, -0.02}, {false, 2, 1.02}};
+    int kept = 0;
+    for (const auto& e : events) {
+      const std::vector<const RValue*> before = f.Formulas();
+      for (RememberedFigure* g : {&f, &twin}) {
+        if (e.drag) {
+          ASSERT_TRUE(g->Drag(e.index, e.a, 0.01));
+        } else {
+          const SymScalar& side = g->sides[e.index];
+          g->SetVariable(side, side.Value().value * e.a);
+        }
+      }
+      twin.engine.set_dirty();
+      ASSERT_TRUE(twin.Solve());
+      // Each round's results are dropped before the next event.
+      const std::vector<SymScalar> remembered = f.Remembered();
+      // Where the formulas were kept, the first-last distance at least was refreshed in the
+      // copy it handed out last round.
+      const bool same = f.Formulas() == before;
+      kept += same ? 1 : 0;
+      if (same) EXPECT_TRUE(f.reused[0]);
+      ExpectRememberedAlike(remembered, f.Fresh(), "the same figure");
+      ExpectRememberedAlike(remembered, twin.Fresh(), "twin");
+    }
+    EXPECT_GE(kept, 3);
   }
 }
 

@@ -249,6 +249,45 @@ TEST_F(Frame, ACoordinateConstraintKeepsTheOriginFreeButTheAngleStillBinds) {
   EXPECT_NEAR(Now(theta), std::atan2(4.0, 3.0), 1e-15);
 }
 
+TEST_F(Frame, AResultBindsTheAngleOnlyWhenItContainsExactlyOneAngleSymbol) {
+  const gobject_ptr p = Point(3, 4), q = Point(6, 8), r = Point(1, 5);
+  context->AssignFreePoint(p);
+  context->AssignFreePoint(q);
+  context->AssignFreePoint(r);
+  std::vector<SymScalar> symbols;
+  for (std::int32_t i = 0; i < context->AngleSymbols().Count(); ++i)
+    symbols.push_back(context->AngleSymbols().ItemAt(i));
+  ASSERT_GE(symbols.size(), 2u);
+  const SymScalar a = symbols[0], b = symbols[1];
+  const SymScalar results[] = {a,
+                               b,
+                               a + b,
+                               SymScalar(3) * sin(b),
+                               a * b - SymScalar(1),
+                               Exact(p).GetX(),
+                               Exact(q).GetX(),
+                               Exact(r).GetY(),
+                               Exact(q).GetX() + Exact(r).GetY(),
+                               SymScalar(2)};
+  int alone = 0, several = 0;
+  for (const SymScalar& result : results) {
+    SCOPED_TRACE(result.Node()->PrintLinear(15));
+    // Each symbol asked for on its own, as the rule reads.
+    int contained = 0;
+    for (const SymScalar& s : symbols) contained += result.Contains(s, true) ? 1 : 0;
+    alone += contained == 1 ? 1 : 0;
+    several += contained > 1 ? 1 : 0;
+    context->SetFixedFrame(result);
+    for (const SymScalar& s : symbols) {
+      const bool bound = static_cast<const RVVariable*>(s.Node())->IsBound();
+      EXPECT_EQ(bound, contained == 1 && result.Contains(s, true));
+    }
+    context->ClearFrameBindings();
+  }
+  EXPECT_GT(alone, 2);
+  EXPECT_GT(several, 1);
+}
+
 TEST_F(Frame, ADirectionConstraintKeepsTheAngleFree) {
   const gobject_ptr l = Line(s_line(0, 1, 0));
   gobject_ptr turned(new SymDirection(l.Get(), AngleValue(SymScalar(0), 0)));
