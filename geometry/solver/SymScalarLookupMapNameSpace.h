@@ -13,8 +13,7 @@ class SymScalarLookupMapNameSpace : public NameSpace {
   explicit SymScalarLookupMapNameSpace(const VariableEngine* engine) : engine_(engine) {}
 
   bool contains(const ZQName& name) const override {
-    SymScalar found;
-    return engine_ && engine_->variables().Find(name.ToString(), found);
+    return engine_ && engine_->variables().Contains(name.ToString());
   }
 
  private:

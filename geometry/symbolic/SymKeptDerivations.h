@@ -46,6 +46,9 @@ class SymKeptDerivations {
     Counters before{};
     Counters after{};
     std::vector<DrawnName> names;
+    // Bit i: generator i handed out each of its draws as the candidate at its counter, none
+    // skipped, so taking them again only asks the space whether each is still free.
+    std::uint32_t plainDraws = 0;
     // The Cartesian components of the point derived.
     SymScalar x;
     SymScalar y;
