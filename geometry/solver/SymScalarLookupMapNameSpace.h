@@ -15,6 +15,9 @@ class SymScalarLookupMapNameSpace : public NameSpace {
   bool contains(const ZQName& name) const override {
     return engine_ && engine_->variables().Contains(name.ToString());
   }
+  bool contains_text(const ZQName&, const CEString& text) const override {
+    return engine_ && engine_->variables().Contains(text);
+  }
 
  private:
   const VariableEngine* engine_;
