@@ -116,7 +116,7 @@ TEST(NameSpaceArray, EveryMemberAnswersTheSpelledLookUpAsItsOwn) {
     ZQName name;
     bool taken;
   } cases[] = {{ZQName(L"m", L"0"), true},  {ZQName(L"m[0]"), true}, {ZQName(L"k", L"3"), true},
-               {ZQName(L"k", L"4"), false}, {ZQName(L"m0"), false}, {ZQName(L"m", L"2"), false}};
+               {ZQName(L"k", L"4"), false}, {ZQName(L"m0"), false},  {ZQName(L"m", L"2"), false}};
   outer.take(ZQName(L"m", L"0"), &owner);
   for (const auto& c : cases) {
     EXPECT_EQ(outer.contains(c.name), c.taken) << c.name.ToString();
