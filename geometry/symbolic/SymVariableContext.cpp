@@ -254,7 +254,7 @@ bool NextCandidateAt(SubscriptNameGenerator& names, std::int32_t at, const ZQNam
 }  // namespace
 
 bool SymVariableContext::RedrawName(const SymKeptDerivations::DrawnName& drawn,
-                                    std::uint32_t plainDraws) {
+                                    const CEString& text, std::uint32_t plainDraws) {
   ::NameGenerator* names = NameGenerator(drawn.first);
   if (!names) return false;
   SubscriptNameGenerator* subscripted = Subscripted(drawn.first);
@@ -263,8 +263,9 @@ bool SymVariableContext::RedrawName(const SymKeptDerivations::DrawnName& drawn,
     // a pure function of prefix and counter: it is the kept name. Taken as next_free_name
     // takes it, when no one else holds it.
     QUIRELLE_ASSERT(NextCandidateAt(*subscripted, subscripted->counter(), drawn.second));
+    QUIRELLE_ASSERT(text == drawn.second.ToString());
     NameSpace* space = subscripted->name_space();
-    if (!space || !space->contains(drawn.second)) {
+    if (!space || !space->contains_text(drawn.second, text)) {
       if (space) space->take(drawn.second, subscripted);
       subscripted->set_counter(subscripted->counter() + 1);
       return true;
@@ -290,8 +291,9 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
   const SymKeptDerivations::Derivation* kept = derivations_.Find(target.Get(), step, inputs);
   if (!kept || Counters() != kept->before) return false;
   bool same = true;
-  for (const SymKeptDerivations::DrawnName& drawn : kept->names) {
-    if (!RedrawName(drawn, kept->plainDraws)) {
+  QUIRELLE_ASSERT(kept->texts.size() == kept->names.size());
+  for (std::size_t i = 0; i < kept->names.size(); ++i) {
+    if (!RedrawName(kept->names[i], kept->texts[i], kept->plainDraws)) {
       same = false;
       break;
     }
@@ -386,6 +388,8 @@ void SymVariableContext::EndKeptDerivation(const gobject_ptr& target, std::int32
   d.y = stored[1];
   // Its refresh enters the intermediate variables it made.
   d.named = std::move(named_);
+  for (const SymKeptDerivations::DrawnName& drawn : drawn_)
+    d.texts.push_back(drawn.second.ToString());
   d.names = std::move(drawn_);
   derivations_.Keep(std::move(d));
   drawn_.clear();

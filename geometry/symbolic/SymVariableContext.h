@@ -273,7 +273,8 @@ class SymVariableContext : public symbolic_context {
   // Keeping off for good, all that was kept forgotten.
   void StopKeeping();
   // The kept name drawn again from its generator; false when another name comes.
-  bool RedrawName(const SymKeptDerivations::DrawnName& drawn, std::uint32_t plainDraws);
+  bool RedrawName(const SymKeptDerivations::DrawnName& drawn, const CEString& text,
+                  std::uint32_t plainDraws);
   // The subscripted generators, all but the parameters', by index (null for those).
   SubscriptNameGenerator* Subscripted(int i) const;
   SymKeptDerivations::Counters Counters() const;
