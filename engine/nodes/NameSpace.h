@@ -1,6 +1,8 @@
 // The record of which symbol names are taken, and by which generator.
 #pragma once
 
+#include "engine/core/CEString.h"
+
 class NameGenerator;
 class ZQName;
 
@@ -16,6 +18,11 @@ class NameSpace {
   // The generator gives the name back.
   virtual void release(const ZQName& /*name*/, const NameGenerator* /*generator*/) {}
   virtual bool contains(const ZQName& /*name*/) const { return false; }
+  // contains, with the name already spelled as its text: a kind that looks names up by their
+  // text answers from it, so a space asking several spells each name once.
+  virtual bool contains_text(const ZQName& name, const CEString& /*text*/) const {
+    return contains(name);
+  }
   // The generator takes the name.
   virtual void take(const ZQName& /*name*/, const NameGenerator* /*generator*/) {}
   // The generator takes the name once more; true when the space counts references.

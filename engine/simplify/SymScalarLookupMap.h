@@ -20,6 +20,8 @@ class SymScalarLookupMap {
   bool Add(const SymScalar& variable);
   // The registered handle of the text and true, or the integer 0 and false.
   bool Find(const CEString& text, SymScalar& found) const;
+  // Find's answer without making the 0 a miss hands back.
+  bool Contains(const CEString& text) const { return entries_.count(text) != 0; }
   int Count() const { return static_cast<int>(entries_.size()); }
 
  private:

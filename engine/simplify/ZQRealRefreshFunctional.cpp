@@ -1,11 +1,29 @@
 // The re-evaluation of one derivation's part of a tree.
 #include "engine/simplify/ZQRealRefreshFunctional.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/ProductRValue.h"
+#include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVRational.h"
+#include "engine/nodes/RVReal.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/SumRValue.h"
+
+namespace {
+
+// The kinds whose handles the replay stores without reaching the node: a kind that came to
+// keep a number of its own would have to leave this list.
+template <typename Kind>
+constexpr bool KeepsNoNumber =
+    std::is_same_v<decltype(&Kind::SetNumericValue), void (RValue::*)(const ZQReal&)>;
+static_assert(KeepsNoNumber<SumRValue> && KeepsNoNumber<ProductRValue> &&
+              KeepsNoNumber<RVInteger> && KeepsNoNumber<RVRational> && KeepsNoNumber<RVReal>);
+
+}  // namespace
 
 ZQRealRefreshFunctional::ZQRealRefreshFunctional(std::function<bool(const RValue&)> owns)
     : owns_(std::move(owns)) {}
@@ -14,14 +32,16 @@ void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   RValue* node = handle.Node();
   if (!node) return;
   const std::int32_t root = depth_ == 0 ? record_.roots_++ : -1;
-  const auto first = slots_.find(node);
-  if (first != slots_.end()) {
-    Take(handle, values_[static_cast<std::size_t>(first->second)], first->second, false, nullptr,
+  const auto seen = slots_.find(node);
+  if (seen != slots_.end()) {
+    Take(handle, values_[static_cast<std::size_t>(seen->second)], seen->second, false, nullptr,
          root);
     return;
   }
-  const bool intermediate = node->TypeCode() == CodeOf(NodeKind::IntermediateVariable);
+  const std::int32_t code = node->TypeCode();
+  const bool intermediate = code == CodeOf(NodeKind::IntermediateVariable);
   SymScalar* name = nullptr;
+  const std::size_t mark = operandSlots_.size();
   {
     struct Nested {
       std::int32_t& depth;
@@ -44,7 +64,30 @@ void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
     name->SetValue(value);
   else
     name = nullptr;
+  // Each operand handle visited left its slot, in operand order; a null operand leaves none,
+  // and then the node computes itself in the replay.
+  const auto operands = static_cast<std::int32_t>(operandSlots_.size() - mark);
+  ZQRealRefreshRecord::Op op = ZQRealRefreshRecord::kCompute;
+  std::int32_t first = 0;
+  if ((code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product)) &&
+      operands == node->OperandCount()) {
+    op = code == CodeOf(NodeKind::Sum) ? ZQRealRefreshRecord::kSum : ZQRealRefreshRecord::kProduct;
+    first = static_cast<std::int32_t>(record_.operands_.size());
+    record_.operands_.insert(record_.operands_.end(),
+                             operandSlots_.begin() + static_cast<std::ptrdiff_t>(mark),
+                             operandSlots_.end());
+  } else if (code == CodeOf(NodeKind::Integer) || code == CodeOf(NodeKind::Rational) ||
+             code == CodeOf(NodeKind::Real)) {
+    op = ZQRealRefreshRecord::kNumber;
+    first = static_cast<std::int32_t>(record_.constants_.size());
+    record_.constants_.push_back(value);
+  }
+  operandSlots_.resize(mark);
   Take(handle, value, slot, true, name, root);
+  ZQRealRefreshRecord::Step& step = record_.steps_.back();
+  step.op = op;
+  step.first = first;
+  step.count = operands;
 }
 
 void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t slot,
@@ -55,13 +98,20 @@ void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t
   step.name = name;
   step.slot = slot;
   step.root = root;
-  step.computes = computes;
+  step.op = computes ? ZQRealRefreshRecord::kCompute : ZQRealRefreshRecord::kCopy;
+  // These kinds keep no number of their own (their SetNumericValue is the base's, which does
+  // nothing), so the replay need not reach their nodes to store.
+  const std::int32_t code = step.node->TypeCode();
+  step.toNode = code != CodeOf(NodeKind::Sum) && code != CodeOf(NodeKind::Product) &&
+                code != CodeOf(NodeKind::Integer) && code != CodeOf(NodeKind::Rational) &&
+                code != CodeOf(NodeKind::Real);
   // As the re-evaluation: a bound variable computes as what it is bound to; its own value stays.
   const auto* variable = dynamic_cast<const RVVariable*>(handle.Node());
   if (variable)
     step.binding =
         variable->IsBound() ? ZQRealRefreshRecord::kBound : ZQRealRefreshRecord::kUnbound;
   record_.steps_.push_back(step);
+  operandSlots_.push_back(slot);
   if (step.binding == ZQRealRefreshRecord::kBound) {
     handle.SetCachedValue(value);
     return;
@@ -75,5 +125,6 @@ ZQRealRefreshRecord ZQRealRefreshFunctional::TakeRecord() {
   record_ = ZQRealRefreshRecord();
   slots_.clear();
   values_.clear();
+  operandSlots_.clear();
   return record;
 }

@@ -38,6 +38,8 @@ class ZQRealRefreshFunctional : public SymScalarFunctional {
   // Each node's slot in values_ once per walk; the walked trees hold the nodes.
   std::unordered_map<const RValue*, std::int32_t> slots_;
   std::vector<ZQReal> values_;
+  // The slots of the handles visited whose parent has not computed yet, innermost last.
+  std::vector<std::int32_t> operandSlots_;
   ZQRealRefreshRecord record_;
   // Nesting of the visits: a visit at depth 0 is a root.
   std::int32_t depth_ = 0;

@@ -1,16 +1,36 @@
 // The replay of a recorded refresh walk.
 #include "engine/simplify/ZQRealRefreshRecord.h"
 
+#include <bit>
+
 #include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalar.h"
 
+namespace {
+
+[[maybe_unused]] bool ReplayedSameBits(const ZQReal& a, const ZQReal& b) {
+  return a.kind == b.kind &&
+         std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
+}
+
+}  // namespace
+
 void ZQRealRefreshRecord::Clear() {
   steps_.clear();
+  operands_.clear();
+  constants_.clear();
   slots_ = 0;
   roots_ = 0;
   values_.clear();
+}
+
+std::int32_t ZQRealRefreshRecord::FlatSteps() const {
+  std::int32_t flat = 0;
+  for (const Step& step : steps_)
+    if (step.op == kSum || step.op == kProduct || step.op == kNumber) ++flat;
+  return flat;
 }
 
 bool ZQRealRefreshRecord::Current(std::span<SymScalar* const> roots) const {
@@ -26,6 +46,8 @@ bool ZQRealRefreshRecord::Current(std::span<SymScalar* const> roots) const {
       if (bound != (step->binding == kBound)) return false;
     }
     if (step->name && !step->name->Node()) return false;
+    // The nodes the replay asks are far apart in memory: start fetching them now.
+    if (step->op == kCompute) __builtin_prefetch(step->node);
   }
   return true;
 }
@@ -37,12 +59,34 @@ bool ZQRealRefreshRecord::Replay(std::span<SymScalar* const> roots) {
     SymScalar& handle = step.root >= 0 ? *roots[static_cast<std::size_t>(step.root)] : *step.handle;
     QUIRELLE_ASSERT(step.slot >= 0 && step.slot < slots_);
     ZQReal& value = values_[static_cast<std::size_t>(step.slot)];
-    if (step.computes) {
-      value = step.node->ComputeValue();
-      if (step.name) step.name->SetValue(value);
+    switch (step.op) {
+      case kCopy: break;
+      case kCompute: value = step.node->ComputeValue(); break;
+      case kSum: {
+        ZQReal total(0.0);
+        for (std::int32_t i = step.first; i < step.first + step.count; ++i)
+          total = total + values_[static_cast<std::size_t>(operands_[static_cast<std::size_t>(i)])];
+        value = total;
+        QUIRELLE_ASSERT(ReplayedSameBits(value, step.node->ComputeValue()));
+        break;
+      }
+      case kProduct: {
+        ZQReal product(1.0);
+        for (std::int32_t i = step.first; i < step.first + step.count; ++i)
+          product =
+              product * values_[static_cast<std::size_t>(operands_[static_cast<std::size_t>(i)])];
+        value = product;
+        QUIRELLE_ASSERT(ReplayedSameBits(value, step.node->ComputeValue()));
+        break;
+      }
+      case kNumber:
+        value = constants_[static_cast<std::size_t>(step.first)];
+        QUIRELLE_ASSERT(ReplayedSameBits(value, step.node->ComputeValue()));
+        break;
     }
+    if (step.op != kCopy && step.name) step.name->SetValue(value);
     // As the walk: a bound variable computes as what it is bound to; its own value stays.
-    if (step.binding == kBound)
+    if (step.binding == kBound || !step.toNode)
       handle.SetCachedValue(value);
     else
       handle.SetValue(value);

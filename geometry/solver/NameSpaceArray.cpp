@@ -1,6 +1,8 @@
 // A name space made of several.
 #include "geometry/solver/NameSpaceArray.h"
 
+#include "engine/nodes/ZQName.h"
+
 void NameSpaceArray::push(std::unique_ptr<NameSpace> member) {
   if (member && count() < capacity_) members_.push_back(std::move(member));
 }
@@ -10,8 +12,12 @@ void NameSpaceArray::release(const ZQName& name, const NameGenerator* generator)
 }
 
 bool NameSpaceArray::contains(const ZQName& name) const {
+  return !members_.empty() && contains_text(name, name.ToString());
+}
+
+bool NameSpaceArray::contains_text(const ZQName& name, const CEString& text) const {
   for (const auto& member : members_)
-    if (member->contains(name)) return true;
+    if (member->contains_text(name, text)) return true;
   return false;
 }
 

@@ -16,6 +16,7 @@ class NameSpaceArray : public NameSpace {
 
   void release(const ZQName& name, const NameGenerator* generator) override;
   bool contains(const ZQName& name) const override;
+  bool contains_text(const ZQName& name, const CEString& text) const override;
   void take(const ZQName& name, const NameGenerator* generator) override;
   // Every member is asked; true when any of them counts references.
   bool add_reference(const ZQName& name, const NameGenerator* generator) override;

@@ -13,6 +13,9 @@ class SimpleNameSpace : public NameSpace {
 
   void release(const ZQName& name, const NameGenerator* generator) override;
   bool contains(const ZQName& name) const override;
+  bool contains_text(const ZQName&, const CEString& text) const override {
+    return names_.count(text) != 0;
+  }
   void take(const ZQName& name, const NameGenerator* generator) override;
   void clear(const NameGenerator* generator) override;
   void clear_all() override { names_.clear(); }

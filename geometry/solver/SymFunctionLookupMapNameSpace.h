@@ -14,6 +14,10 @@ class SymFunctionLookupMapNameSpace : public NameSpace {
     SymFunction found;
     return engine_ && engine_->functions().Find(name.ToString(), found);
   }
+  bool contains_text(const ZQName&, const CEString& text) const override {
+    SymFunction found;
+    return engine_ && engine_->functions().Find(text, found);
+  }
 
  private:
   const VariableEngine* engine_;

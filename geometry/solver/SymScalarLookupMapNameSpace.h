@@ -13,8 +13,10 @@ class SymScalarLookupMapNameSpace : public NameSpace {
   explicit SymScalarLookupMapNameSpace(const VariableEngine* engine) : engine_(engine) {}
 
   bool contains(const ZQName& name) const override {
-    SymScalar found;
-    return engine_ && engine_->variables().Find(name.ToString(), found);
+    return engine_ && engine_->variables().Contains(name.ToString());
+  }
+  bool contains_text(const ZQName&, const CEString& text) const override {
+    return engine_ && engine_->variables().Contains(text);
   }
 
  private:

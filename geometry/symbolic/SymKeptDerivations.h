@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CEString.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
 #include "engine/simplify/ZQRealRefreshRecord.h"
@@ -46,6 +47,11 @@ class SymKeptDerivations {
     Counters before{};
     Counters after{};
     std::vector<DrawnName> names;
+    // Bit i: generator i handed out each of its draws as the candidate at its counter, none
+    // skipped, so taking them again only asks the space whether each is still free.
+    std::uint32_t plainDraws = 0;
+    // The names' texts, in their order, for the spaces' look-ups.
+    std::vector<CEString> texts;
     // The Cartesian components of the point derived.
     SymScalar x;
     SymScalar y;

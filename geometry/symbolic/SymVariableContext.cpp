@@ -8,6 +8,7 @@
 #include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NameGenerator.h"
+#include "engine/nodes/NameSpace.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
@@ -223,18 +224,56 @@ std::int32_t SymVariableContext::IndexOf(const ::NameGenerator& names) const {
   return -1;
 }
 
+SubscriptNameGenerator* SymVariableContext::Subscripted(int i) const {
+  return i == kParameterNames ? nullptr : static_cast<SubscriptNameGenerator*>(NameGenerator(i));
+}
+
 SymKeptDerivations::Counters SymVariableContext::Counters() const {
   SymKeptDerivations::Counters c{};
   for (int i = 0; i < kGeneratorCount; ++i)
-    if (const auto* g = dynamic_cast<const SimpleNameGenerator*>(NameGenerator(i)))
+    if (const SubscriptNameGenerator* g = Subscripted(i))
       c[static_cast<std::size_t>(i)] = g->counter();
   return c;
 }
 
 void SymVariableContext::SetCounters(const SymKeptDerivations::Counters& counters) {
   for (int i = 0; i < kGeneratorCount; ++i)
-    if (auto* g = dynamic_cast<SimpleNameGenerator*>(NameGenerator(i)))
+    if (SubscriptNameGenerator* g = Subscripted(i))
       g->set_counter(counters[static_cast<std::size_t>(i)]);
+}
+
+namespace {
+
+// The generator's candidate at that counter is the name; the generator stays where it was.
+bool NextCandidateAt(SubscriptNameGenerator& names, std::int32_t at, const ZQName& name) {
+  const std::int32_t was = names.counter();
+  names.set_counter(at);
+  const bool same = names.next_raw_name() == name;
+  names.set_counter(was);
+  return same;
+}
+
+}  // namespace
+
+bool SymVariableContext::RedrawName(const SymKeptDerivations::DrawnName& drawn,
+                                    const CEString& text, std::uint32_t plainDraws) {
+  ::NameGenerator* names = NameGenerator(drawn.first);
+  if (!names) return false;
+  SubscriptNameGenerator* subscripted = Subscripted(drawn.first);
+  if (subscripted && (plainDraws & (1u << drawn.first))) {
+    // The counter stands where it stood before this draw then, and the candidate there is
+    // a pure function of prefix and counter: it is the kept name. Taken as next_free_name
+    // takes it, when no one else holds it.
+    QUIRELLE_ASSERT(NextCandidateAt(*subscripted, subscripted->counter(), drawn.second));
+    QUIRELLE_ASSERT(text == drawn.second.ToString());
+    NameSpace* space = subscripted->name_space();
+    if (!space || !space->contains_text(drawn.second, text)) {
+      if (space) space->take(drawn.second, subscripted);
+      subscripted->set_counter(subscripted->counter() + 1);
+      return true;
+    }
+  }
+  return names->name() == drawn.second;
 }
 
 void SymVariableContext::SetKeepsDerivations(bool on) {
@@ -254,9 +293,9 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
   const SymKeptDerivations::Derivation* kept = derivations_.Find(target.Get(), step, inputs);
   if (!kept || Counters() != kept->before) return false;
   bool same = true;
-  for (const SymKeptDerivations::DrawnName& drawn : kept->names) {
-    ::NameGenerator* names = NameGenerator(drawn.first);
-    if (!names || !(names->name() == drawn.second)) {
+  QUIRELLE_ASSERT(kept->texts.size() == kept->names.size());
+  for (std::size_t i = 0; i < kept->names.size(); ++i) {
+    if (!RedrawName(kept->names[i], kept->texts[i], kept->plainDraws)) {
       same = false;
       break;
     }
@@ -332,11 +371,27 @@ void SymVariableContext::EndKeptDerivation(const gobject_ptr& target, std::int32
   d.inputs = std::move(inputs);
   d.before = countersBefore_;
   d.after = after;
+  // Plain when the generator's draws were its candidates from where it stood, one after
+  // another, and it ended just past them.
+  for (int i = 0; i < kGeneratorCount; ++i) {
+    SubscriptNameGenerator* g = Subscripted(i);
+    if (!g) continue;
+    std::int32_t at = countersBefore_[static_cast<std::size_t>(i)];
+    bool plain = true;
+    for (const SymKeptDerivations::DrawnName& drawn : drawn_) {
+      if (drawn.first != i) continue;
+      plain = plain && NextCandidateAt(*g, at, drawn.second);
+      ++at;
+    }
+    if (plain && at == after[static_cast<std::size_t>(i)]) d.plainDraws |= 1u << i;
+  }
 
   d.x = stored[0];
   d.y = stored[1];
   // Its refresh enters the intermediate variables it made.
   d.named = std::move(named_);
+  for (const SymKeptDerivations::DrawnName& drawn : drawn_)
+    d.texts.push_back(drawn.second.ToString());
   d.names = std::move(drawn_);
   derivations_.Keep(std::move(d));
   drawn_.clear();

@@ -272,6 +272,11 @@ class SymVariableContext : public symbolic_context {
   std::int32_t IndexOf(const ::NameGenerator& names) const;
   // Keeping off for good, all that was kept forgotten.
   void StopKeeping();
+  // The kept name drawn again from its generator; false when another name comes.
+  bool RedrawName(const SymKeptDerivations::DrawnName& drawn, const CEString& text,
+                  std::uint32_t plainDraws);
+  // The subscripted generators, all but the parameters', by index (null for those).
+  SubscriptNameGenerator* Subscripted(int i) const;
   SymKeptDerivations::Counters Counters() const;
   void SetCounters(const SymKeptDerivations::Counters& counters);
   void Append(gobject* relation);

@@ -96,6 +96,8 @@ TEST(ZQRealRefreshFunctional, ARecordedWalkReplaysToTheBitAndRefusesAChangedBind
     walk.Visit(*roots[i]);
     records[i] = walk.TakeRecord();
     ASSERT_FALSE(records[i].Empty());
+    // The sums, products and numbers replay by folding slots, not by asking their nodes.
+    EXPECT_GE(records[i].FlatSteps(), 3);
   }
   const double values[][2] = {{0.5, -3.0}, {1e-9, 4.25}, {-7.75, 1e6}, {0.1, 0.2}};
   for (const auto& v : values) {

@@ -96,4 +96,32 @@ TEST(NameSpaceArray, GeneratorsSharingAnArrayNeverHandOutOneNameTwice) {
   EXPECT_EQ(right.next_free_name().ToString(), L"n0");
 }
 
+// A kind that knows only contains: the array's spelled look-up must still reach it.
+class OddSubscripts : public NameSpace {
+ public:
+  bool contains(const ZQName& name) const override {
+    CEString base, subscript;
+    return name->GetSubscriptParts(base, subscript) && (subscript.back() - L'0') % 2 == 1;
+  }
+};
+
+TEST(NameSpaceArray, EveryMemberAnswersTheSpelledLookUpAsItsOwn) {
+  SimpleNameGenerator owner(L"m", nullptr);
+  auto inner = std::make_unique<NameSpaceArray>(2);
+  inner->push(std::make_unique<SimpleNameSpace>(&owner));
+  inner->push(std::make_unique<OddSubscripts>());
+  NameSpaceArray outer(2);
+  outer.push(std::move(inner));
+  const struct {
+    ZQName name;
+    bool taken;
+  } cases[] = {{ZQName(L"m", L"0"), true},  {ZQName(L"m[0]"), true}, {ZQName(L"k", L"3"), true},
+               {ZQName(L"k", L"4"), false}, {ZQName(L"m0"), false},  {ZQName(L"m", L"2"), false}};
+  outer.take(ZQName(L"m", L"0"), &owner);
+  for (const auto& c : cases) {
+    EXPECT_EQ(outer.contains(c.name), c.taken) << c.name.ToString();
+    EXPECT_EQ(outer.contains_text(c.name, c.name.ToString()), c.taken) << c.name.ToString();
+  }
+}
+
 }  // namespace
