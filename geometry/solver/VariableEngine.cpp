@@ -194,7 +194,13 @@ bool VariableEngine::value_of_equal(const SymScalar& variable, ZQReal& number) c
 }
 
 ZQReal VariableEngine::numeric_value(const gobject& vertex) {
-  const auto* s = dynamic_cast<const gSymScalar*>(&vertex);
+  // Expression and variable vertices are the graph's only scalar vertices: every bound
+  // relation asks this on every update, so the kind answers instead of a cast.
+  const std::int32_t kind = vertex.kind();
+  const auto* s = kind == gk_expression || kind == gk_variable
+                      ? static_cast<const gSymScalar*>(&vertex)
+                      : nullptr;
+  QUIRELLE_ASSERT(s == dynamic_cast<const gSymScalar*>(&vertex));
   return s ? s->scalar().Value() : ZQReal(0);
 }
 

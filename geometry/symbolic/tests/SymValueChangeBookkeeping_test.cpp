@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/nodes/RValue.h"
 #include "engine/nodes/RVVariable.h"
+#include "engine/nodes/RValue.h"
 #include "engine/nodes/variable_array.h"
 #include "geometry/solver/gexpression.h"
 #include "geometry/solver/gobject_kind.h"
@@ -44,8 +44,8 @@ struct Figure {
   Figure(const Shape& shape, bool literal) {
     engine.set_literal_bookkeeping(literal);
     for (int i = 0; i < shape.points; ++i)
-      points.push_back(engine.add_point_xy(SymScalar(ZQReal(i)),
-                                           SymScalar(ZQReal(i % 2 ? 0.9 : 0.0)), true));
+      points.push_back(
+          engine.add_point_xy(SymScalar(ZQReal(i)), SymScalar(ZQReal(i % 2 ? 0.9 : 0.0)), true));
     for (int k = 2; k < shape.points; ++k)
       for (int back : {1, 2}) Tie(k, k - back, k % 3 == 0);
     if (shape.sums) {
@@ -162,16 +162,18 @@ struct Event {
 };
 
 TEST(ValueChangeBookkeeping, ShortWalksEndWithTheLiteralWalksResults) {
-  const Shape shapes[] = {
-      {6, false, false, false}, {7, true, false, false}, {6, false, true, false},
-      {6, false, false, true},  {9, true, true, true}};
+  const Shape shapes[] = {{6, false, false, false},
+                          {7, true, false, false},
+                          {6, false, true, false},
+                          {6, false, false, true},
+                          {9, true, true, true}};
   const Event events[] = {
-      {Kind::kValue, 0, 1.03, 0},     {Kind::kValue, 0, 0.98, 0},    {Kind::kDrag, 1, 0.04, -0.02},
-      {Kind::kValue, 3, 1.02, 0},     {Kind::kFlag, 2, 1.01, 0},     {Kind::kDrag, 2, -0.03, 0.05},
-      {Kind::kValue, 99, 1.04, 0},    {Kind::kRemoveTie, 0, 0, 0},   {Kind::kValue, 1, 0.97, 0},
-      {Kind::kDrag, 0, 0.02, 0.01},   {Kind::kFlag, 99, 0.99, 0},    {Kind::kValue, 98, 1.1, 0},
-      {Kind::kDrag, 99, -0.05, 0.03}, {Kind::kValue, 97, 0.5, 0},    {Kind::kFlag, 2, 1.0, 0},
-      {Kind::kValue, 4, 1.01, 0},     {Kind::kValue, 99, 1.2, 0},    {Kind::kDrag, 1, 0.01, 0.02},
+      {Kind::kValue, 0, 1.03, 0},     {Kind::kValue, 0, 0.98, 0},  {Kind::kDrag, 1, 0.04, -0.02},
+      {Kind::kValue, 3, 1.02, 0},     {Kind::kFlag, 2, 1.01, 0},   {Kind::kDrag, 2, -0.03, 0.05},
+      {Kind::kValue, 99, 1.04, 0},    {Kind::kRemoveTie, 0, 0, 0}, {Kind::kValue, 1, 0.97, 0},
+      {Kind::kDrag, 0, 0.02, 0.01},   {Kind::kFlag, 99, 0.99, 0},  {Kind::kValue, 98, 1.1, 0},
+      {Kind::kDrag, 99, -0.05, 0.03}, {Kind::kValue, 97, 0.5, 0},  {Kind::kFlag, 2, 1.0, 0},
+      {Kind::kValue, 4, 1.01, 0},     {Kind::kValue, 99, 1.2, 0},  {Kind::kDrag, 1, 0.01, 0.02},
       {Kind::kValue, 99, 0.75, 0}};
   for (const Shape& shape : shapes) {
     Figure shortened(shape, false), literal(shape, true);
