@@ -48,10 +48,58 @@ void VariableEngine::set_assignment_handler(std::unique_ptr<VariableAssignmentHa
   handler_ = std::move(handler);
 }
 
-void VariableEngine::each_vertex_of_kind(std::int32_t kind,
-                                         const std::function<bool(gobject&)>& f) const {
+template <class F>
+void VariableEngine::each_vertex_of_kind(std::int32_t kind, F&& f) const {
   for (gob_cursor walk = objects().cursor(); gobject* o = gob_list::first_unlocked(walk);)
     if (o->kind() == kind && !f(*o)) return;
+}
+
+const std::vector<RefCountPtr<gexpression>>& VariableEngine::indexed_expressions() {
+  if (indexed_count_ != objects().count()) {
+    expressions_.clear();
+    objects().for_each([this](gobject& o) {
+      if (o.kind() == gk_expression) expressions_.emplace_back(static_cast<gexpression*>(&o));
+    });
+    indexed_count_ = objects().count();
+  }
+  return expressions_;
+}
+
+template <class F>
+void VariableEngine::each_expression(F&& f) {
+  if (!indexes_expressions_) {
+    each_vertex_of_kind(gk_expression, [&](gobject& o) {
+      f(static_cast<gexpression&>(o));
+      return true;
+    });
+    return;
+  }
+  const std::vector<RefCountPtr<gexpression>>& index = indexed_expressions();
+#ifndef NDEBUG
+  // The index holds the list's expression vertices in the list's order.
+  std::size_t at = 0;
+  objects().for_each([&](gobject& o) {
+    if (o.kind() != gk_expression) return;
+    QUIRELLE_ASSERT(at < index.size() && index[at].Get() == &o);
+    ++at;
+  });
+  QUIRELLE_ASSERT(at == index.size());
+#endif
+  for (const RefCountPtr<gexpression>& e : index)
+    if (!e->is_removed()) f(*e);
+}
+
+void VariableEngine::note_requeued_expression(const gobject* vertex) {
+  // The vertex went to the list's end; so it goes to the index's end, the others keep their
+  // order. A drag requeues the last few bindings: the search from the end is short.
+  if (indexed_count_ != objects().count() || vertex->kind() != gk_expression) return;
+  const auto found = std::find_if(expressions_.rbegin(), expressions_.rend(),
+                                  [vertex](const auto& e) { return e.Get() == vertex; });
+  if (found == expressions_.rend()) {
+    indexed_count_ = -1;
+    return;
+  }
+  std::rotate(found.base() - 1, found.base(), expressions_.end());
 }
 
 // ---- Building the graph.
@@ -64,6 +112,7 @@ bool VariableEngine::add_expression(const SymScalar& expression, RefCountPtr<gex
   if (found.IsEmpty()) return false;
   RefCountPtr<gexpression> e(new gexpression(expression));
   e->set_d(gobject::d_holdable, true);
+  indexed_count_ = -1;
   add_object(e.Get(), at_front);
   SymScalarListIterator walk(found);
   for (SymScalar* v = walk.First(); v; v = walk.Next()) {
@@ -145,7 +194,13 @@ bool VariableEngine::value_of_equal(const SymScalar& variable, ZQReal& number) c
 }
 
 ZQReal VariableEngine::numeric_value(const gobject& vertex) {
-  const auto* s = dynamic_cast<const gSymScalar*>(&vertex);
+  // Expression and variable vertices are the graph's only scalar vertices: every bound
+  // relation asks this on every update, so the kind answers instead of a cast.
+  const std::int32_t kind = vertex.kind();
+  const auto* s = kind == gk_expression || kind == gk_variable
+                      ? static_cast<const gSymScalar*>(&vertex)
+                      : nullptr;
+  QUIRELLE_ASSERT(s == dynamic_cast<const gSymScalar*>(&vertex));
   return s ? s->scalar().Value() : ZQReal(0);
 }
 
@@ -186,28 +241,19 @@ bool VariableEngine::apply_assignment(const variable_array& values) {
 }
 
 void VariableEngine::refresh_expressions() {
-  each_vertex_of_kind(gk_expression, [](gobject& o) {
-    auto& e = static_cast<gexpression&>(o);
-    e.set_numeric(e.scalar().Value());
-    return true;
-  });
+  each_expression([](gexpression& e) { e.set_numeric(e.scalar().Value()); });
 }
 
 void VariableEngine::reevaluate_expressions() {
-  each_vertex_of_kind(gk_expression, [](gobject& o) {
-    static_cast<gexpression&>(o).scalar().Reevaluate();
-    return true;
-  });
+  each_expression([](gexpression& e) { e.scalar().Reevaluate(); });
 }
 
 // ---- Planning and solving.
 
 gobject* VariableEngine::apply_rules() {
   gexpression* chosen = nullptr;
-  each_vertex_of_kind(gk_expression, [&](gobject& o) {
-    if (o.is_open() && (!chosen || o.constraint_count() < chosen->constraint_count()))
-      chosen = static_cast<gexpression*>(&o);
-    return true;
+  each_expression([&](gexpression& e) {
+    if (e.is_open() && (!chosen || e.constraint_count() < chosen->constraint_count())) chosen = &e;
   });
   if (!chosen) return nullptr;
   if (chosen->is_held()) {
@@ -259,6 +305,7 @@ bool VariableEngine::requeue(gobject* vertex) {
     list.append(vertex);
   }
   QUIRELLE_ASSERT(holder_count(list, vertex) == 1);
+  note_requeued_expression(vertex);
   requeued_.push_back(vertex);
   return true;
 }
@@ -316,6 +363,8 @@ std::int32_t VariableEngine::solve() {
 void VariableEngine::clear() {
   objects().for_each([this](gobject& o) { retired_.append(&o); });
   by_node_.clear();
+  expressions_.clear();
+  indexed_count_ = -1;
   clear_engine();
   variables_ = std::make_unique<SymScalarLookupMap>();
   functions_.Clear();

@@ -63,6 +63,9 @@ class VariableEngine : public constraint_engine {
   bool apply_assignment(const variable_array& values);
   void refresh_expressions();
   void reevaluate_expressions();
+  // Off, the passes over the expression vertices walk the whole graph instead of the index:
+  // a twin engine takes that path to show the index changes nothing.
+  void set_indexes_expressions(bool on) { indexes_expressions_ = on; }
 
   // A pass; when it fixed variables, their values are assigned and a second pass runs.
   std::int32_t solve();
@@ -99,7 +102,15 @@ class VariableEngine : public constraint_engine {
   bool solve_busy = false;
 
  private:
-  void each_vertex_of_kind(std::int32_t kind, const std::function<bool(gobject&)>& f) const;
+  template <class F>
+  void each_vertex_of_kind(std::int32_t kind, F&& f) const;
+  // Each live expression vertex in list order, by the index or, when it is off, by a walk.
+  template <class F>
+  void each_expression(F&& f);
+  // The index of the expression vertices, built again whenever the list's count moved away
+  // from the one it was made for.
+  const std::vector<RefCountPtr<gexpression>>& indexed_expressions();
+  void note_requeued_expression(const gobject* vertex);
   // The first vertex of the variable by a walk of the graph, which the index must agree with.
   gvariable* literal_variable_vertex(const SymScalar& variable) const;
 
@@ -115,4 +126,10 @@ class VariableEngine : public constraint_engine {
   // The vertex made for each variable node, so that binding every expression of a figure does
   // not search the graph once per variable.
   std::unordered_map<const RValue*, gvariable*> by_node_;
+  // The expression vertices in list order: a value change passes over them alone, not over
+  // the variables and dependencies as well. Valid while the list has indexed_count_ objects;
+  // requeues keep it in step, additions and clearing leave it to be rebuilt.
+  std::vector<RefCountPtr<gexpression>> expressions_;
+  std::int32_t indexed_count_ = -1;
+  bool indexes_expressions_ = true;
 };

@@ -93,6 +93,12 @@ class figure_engine : public constraint_engine {
   // The trial's first two passes place the figure by numbers alone where its steps allow; set,
   // they derive the exact values too. Kept to check the passes of numbers against.
   void set_literal_trial(bool literal) { literal_trial_ = literal; }
+  // Set, a value change walks the objects and the variable graph pass by pass, as it first
+  // did; a twin engine takes that path to show the shorter bookkeeping changes nothing.
+  void set_literal_bookkeeping(bool literal) {
+    literal_bookkeeping_ = literal;
+    variables_.set_indexes_expressions(!literal);
+  }
 
   // Mechanics passes. Mode 2 is a pass of the mechanics model: it raises the mechanics-pass
   // byte, which stays set until the model clears it; mode 0 (and any other) is a standard pass.
@@ -234,6 +240,7 @@ class figure_engine : public constraint_engine {
   gobjectLookupMap objects_by_name_;
   std::int32_t variable_status_ = 0;
   bool literal_trial_ = false;
+  bool literal_bookkeeping_ = false;
   std::unique_ptr<::symbolic_context> context_;
   std::unique_ptr<ZQVariableChangeHandler> variable_handler_;
   std::unique_ptr<ZQObjectCreationHandler> creation_handler_;

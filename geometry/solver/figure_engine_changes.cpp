@@ -137,14 +137,24 @@ void figure_engine::clear_condition(gobject& object) {
 
 void figure_engine::refresh_bound_values() {
   FigureChangesReevaluation reevaluate;
-  apply_to_expressions(reevaluate, true);
   // The relations take the new numbers before anything is bound again or solved: a binding
   // pushes its relation's number into the variables, and the variable engine solves free
-  // variables from the numbers its expressions carry.
-  each_live_object(objects(), [this](gobject& o) {
-    o.UpdateExpressionValue(*this);
-    o.TakeExpressionValue();
-  });
+  // variables from the numbers its expressions carry. An object's update reads its own trees
+  // and bindings, which every re-evaluation computes from the variables alone: one walk does
+  // both.
+  if (literal_bookkeeping_) {
+    apply_to_expressions(reevaluate, true);
+    each_live_object(objects(), [this](gobject& o) {
+      o.UpdateExpressionValue(*this);
+      o.TakeExpressionValue();
+    });
+  } else {
+    each_live_object(objects(), [&](gobject& o) {
+      o.VisitExpression(reevaluate);
+      o.UpdateExpressionValue(*this);
+      o.TakeExpressionValue();
+    });
+  }
   variables_.refresh_expressions();
   variables_.needs_solving = true;
   // The solve's variable update tells the handler: code 1, or 2 after a rebinding.

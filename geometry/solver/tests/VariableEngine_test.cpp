@@ -14,6 +14,7 @@
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarList.h"
 #include "geometry/solver/VariableAssignmentHandler.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/gexpression.h"
@@ -349,6 +350,63 @@ TEST_F(VariableGraph, TheRulesStepSolvesForTheFirstLinearVariableAndFixesTheOthe
   other.apply_rules();
   EXPECT_NE(other.find_variable_vertex(p)->is_fixed(), other.find_variable_vertex(q)->is_fixed());
   EXPECT_EQ(other.changed_variables().count(), 1);
+}
+
+// Among open expressions of equal count the rules step takes the first in list order: after
+// a requeue sends one to the end, and after one more is added at the front, the choice follows
+// the list, by the expression index as by a walk of the whole graph.
+TEST(VariableRules, AmongEqualExpressionsTheFirstInListOrderIsTaken) {
+  for (const bool indexed : {true, false}) {
+    SCOPED_TRACE(indexed ? "indexed" : "walked");
+    VariableEngine engine;
+    engine.set_indexes_expressions(indexed);
+    std::vector<SymScalar> sums;
+    std::vector<RefCountPtr<gexpression>> vertices;
+    for (const wchar_t* name : {L"p", L"q", L"r", L"s"}) {
+      const SymScalar x = variable(name, 1), y = variable((std::wstring(name) + L"2").c_str(), 1);
+      sums.push_back(x + y);
+      vertices.emplace_back();
+      ASSERT_TRUE(engine.add_expression(sums.back(), vertices.back()));
+    }
+    // Each pick fixes the first loose variable of the chosen sum's other end; the other end
+    // tells which sum it was.
+    const auto chosen = [&] {
+      engine.set_holds(true);
+      engine.reset_plan(true);
+      engine.apply_rules();
+      const gobject* fixed = engine.changed_variables().back();
+      for (std::size_t i = 0; i < sums.size(); ++i) {
+        OrderedSymScalarList found;
+        sums[i].CollectVariables(found);
+        SymScalarListIterator walk(found);
+        for (SymScalar* v = walk.First(); v; v = walk.Next())
+          if (engine.find_variable_vertex(*v) == fixed) {
+            static_cast<gvariable*>(engine.find_variable_vertex(*v))->set_fixed(false);
+            return i;
+          }
+      }
+      return sums.size();
+    };
+    EXPECT_EQ(chosen(), 0u);
+    ASSERT_TRUE(engine.requeue(vertices[0].Get()));
+    EXPECT_EQ(chosen(), 1u);
+    ASSERT_TRUE(engine.requeue(vertices[2].Get()));
+    ASSERT_TRUE(engine.requeue(vertices[1].Get()));
+    EXPECT_EQ(chosen(), 3u);
+    // Requeued again the last stays last; the one before the last goes behind it.
+    ASSERT_TRUE(engine.requeue(vertices[1].Get()));
+    ASSERT_TRUE(engine.requeue(vertices[3].Get()));
+    EXPECT_EQ(chosen(), 0u);
+    ASSERT_TRUE(engine.requeue(vertices[1].Get()));
+    ASSERT_TRUE(engine.requeue(vertices[0].Get()));
+    ASSERT_TRUE(engine.requeue(vertices[2].Get()));
+    EXPECT_EQ(chosen(), 3u);
+    const SymScalar t = variable(L"t", 1), u = variable(L"u", 1);
+    sums.push_back(t + u);
+    vertices.emplace_back();
+    ASSERT_TRUE(engine.add_expression(sums.back(), vertices.back(), true));
+    EXPECT_EQ(chosen(), 4u);
+  }
 }
 
 TEST(VariableAssignment, TheTestHandlerNumbersTheEntriesInOrder) {
