@@ -264,22 +264,21 @@ void gob_list::set_consumed(gobject& vertex, bool consumed) {
   }
 }
 
+// The removal cascade and the flag walks change marks and flags, never the list.
 bool gob_list::any_propagate_removal() {
   bool changed = false;
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    changed = o->propagate_removal() || changed;
+  for_each_live([&](gobject& o) { changed = o.propagate_removal() || changed; });
   return changed;
 }
 
 bool gob_list::any_mark_parts_for_removal() {
   bool changed = false;
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    changed = o->mark_parts_for_removal() || changed;
+  for_each_live([&](gobject& o) { changed = o.mark_parts_for_removal() || changed; });
   return changed;
 }
 
 void gob_list::keep_ends_all() {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) o->keep_ends();
+  for_each_live([](gobject& o) { o.keep_ends(); });
 }
 
 void gob_list::detach_all() {
@@ -287,7 +286,7 @@ void gob_list::detach_all() {
 }
 
 void gob_list::mark_parts_flag_derived_all() {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) o->mark_parts_flag_derived();
+  for_each_live([](gobject& o) { o.mark_parts_flag_derived(); });
 }
 
 void gob_list::apply_transform_all(const transform& t) {
@@ -296,25 +295,24 @@ void gob_list::apply_transform_all(const transform& t) {
 }
 
 void gob_list::set_flag_derived_all(bool on) {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    o->set_c(gobject::c_flag_derived, on);
+  for_each_live([on](gobject& o) { o.set_c(gobject::c_flag_derived, on); });
 }
 
 void gob_list::set_flagged_all(bool on) {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    o->set_c(gobject::c_flagged, on);
+  for_each_live([on](gobject& o) { o.set_c(gobject::c_flagged, on); });
 }
 
 void gob_list::clear_removal_marks() {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    o->set_a(gobject::a_removal_mark | gobject::a_orphan_mark, false);
+  for_each_live(
+      [](gobject& o) { o.set_a(gobject::a_removal_mark | gobject::a_orphan_mark, false); });
 }
 
 void gob_list::apply_removal_marks() {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) {
-    if (o->has_a(gobject::a_orphan_mark)) o->set_a(gobject::a_removal_mark, true);
-    if (o->has_a(gobject::a_removal_mark)) o->set_state(membership_state::removed);
-  }
+  // Each object's own state changes after it was read, as the cursor's walk left it.
+  for_each_live([](gobject& o) {
+    if (o.has_a(gobject::a_orphan_mark)) o.set_a(gobject::a_removal_mark, true);
+    if (o.has_a(gobject::a_removal_mark)) o.set_state(membership_state::removed);
+  });
 }
 
 std::int32_t gob_list::cascade_removal() {
