@@ -447,7 +447,19 @@ void constraint_engine::move_to_end_and_hold_all(const std::vector<gobject*>& mo
 
 bool constraint_engine::enter_trial() {
   if (trial_open_) return false;
-  reset_plan(false);
+  if (literal_planning_) {
+    reset_plan(false);
+  } else {
+    // What leaves the list before it is kept goes now. The objects' own reset is left to the
+    // trial's first planning, which resets every object before anything reads it: a trial only
+    // moves, holds and rebinds objects until then, and leaving it resets them all again.
+    fixed_mode_ = 0;
+    clear_holder();
+    queue_.clear();
+    forget_held_starts();
+    remove_temporaries();
+    managers_.reset_offers();
+  }
   trial_open_ = 1;
   objects_.copy_into(trial_objects_);
   trial_plan_ = std::move(plan_);
