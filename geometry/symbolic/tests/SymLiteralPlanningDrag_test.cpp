@@ -23,8 +23,8 @@ struct PlannedFigure {
   PlannedFigure(int kind, int n, bool literal) {
     engine.set_literal_planning(literal);
     for (int i = 0; i < n; ++i)
-      points.push_back(engine.add_point_xy(SymScalar(ZQReal(i)),
-                                           SymScalar(ZQReal(i % 2 ? 0.9 : 0)), true));
+      points.push_back(
+          engine.add_point_xy(SymScalar(ZQReal(i)), SymScalar(ZQReal(i % 2 ? 0.9 : 0)), true));
     for (int k = 2; k < n; ++k)
       for (int back : {1, 2}) {
         gobject* p = points[static_cast<std::size_t>(k)].Get();
@@ -105,8 +105,7 @@ TEST(LiteralPlanningDrag, FigureDragsPlanAsTheLiteralPlannerDoes) {
       const double dx = drag == 6 ? 0 : step(random);
       const double dy = drag == 6 ? -4 : step(random);
       EXPECT_EQ(got.Drag(i, dx, dy), want.Drag(i, dx, dy));
-      ExpectAlike(got, want,
-                  "figure " + std::to_string(c.kind) + " drag " + std::to_string(drag));
+      ExpectAlike(got, want, "figure " + std::to_string(c.kind) + " drag " + std::to_string(drag));
     }
   }
 }
