@@ -406,13 +406,13 @@ void constraint_engine::clear_engine() {
 // ---- Holds and the trial state.
 
 void constraint_engine::set_holds(bool hold) {
-  each_live(objects_, [hold](gobject& o) {
+  objects_.for_each_live([hold](gobject& o) {
     if (o.has_d(gobject::d_holdable) && !o.has_d(gobject::d_fixed)) o.set_d(gobject::d_held, hold);
   });
 }
 
 void constraint_engine::unhold_non_points() {
-  each_live(objects_, [](gobject& o) {
+  objects_.for_each_live([](gobject& o) {
     if (!Is<gpoint>(o)) o.set_d(gobject::d_held, false);
   });
   dirty_ = true;
@@ -447,7 +447,19 @@ void constraint_engine::move_to_end_and_hold_all(const std::vector<gobject*>& mo
 
 bool constraint_engine::enter_trial() {
   if (trial_open_) return false;
-  reset_plan(false);
+  if (literal_planning_) {
+    reset_plan(false);
+  } else {
+    // What leaves the list before it is kept goes now. The objects' own reset is left to the
+    // trial's first planning, which resets every object before anything reads it: a trial only
+    // moves, holds and rebinds objects until then, and leaving it resets them all again.
+    fixed_mode_ = 0;
+    clear_holder();
+    queue_.clear();
+    forget_held_starts();
+    remove_temporaries();
+    managers_.reset_offers();
+  }
   trial_open_ = 1;
   objects_.copy_into(trial_objects_);
   trial_plan_ = std::move(plan_);
@@ -578,13 +590,14 @@ bool constraint_engine::seed(bool skip_verification) {
   const bool collect = std::exchange(held_.collecting, false);
   if (collect) held_.seeded.clear();
   bool open = false;
-  for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
-    if (o->is_planned()) continue;
+  // Queueing changes the queue and the objects' flags, never the object list.
+  objects_.for_each_live([&](gobject& o) {
+    if (o.is_planned()) return;
     open = true;
     // A held object is never queued; the held-start search will want it.
-    if (collect && o->is_held() && !o->has_fixed_bit()) held_.seeded.push_back(o);
-    try_queue(o, skip_verification);
-  }
+    if (collect && o.is_held() && !o.has_fixed_bit()) held_.seeded.push_back(&o);
+    try_queue(&o, skip_verification);
+  });
   if (collect) {
     held_.seeded_count = objects_.count();
     held_.seeded_fresh = true;
@@ -678,7 +691,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
     forget_held_starts();
     if (!chosen) break;
     undetermined_.clear();
-    each_live(objects_, [&](gobject& o) {
+    objects_.for_each_live([&](gobject& o) {
       if (!o.is_planned()) undetermined_.append(&o);
     });
     seed(false);
@@ -730,7 +743,7 @@ bool constraint_engine::check_plan() {
   set_holds(hold_free_objects());
   replan(false);
   bool undetermined = false;
-  each_live(objects_, [&](gobject& o) { undetermined = undetermined || !o.is_planned(); });
+  objects_.for_each_live([&](gobject& o) { undetermined = undetermined || !o.is_planned(); });
   dirty_ = true;
   return undetermined;
 }

@@ -1,6 +1,7 @@
 // Lists of graph objects and their whole-list operations; each object's incident-edge list.
 #include "geometry/solver/gob_list.h"
 
+#include <algorithm>
 #include <atomic>
 #include <unordered_map>
 #include <utility>
@@ -29,6 +30,7 @@ void gob_list::append(gobject* object) {
   ZQListNode* was_last = LastNode();
   Append(object);
   before_last_ = was_last;
+  if (order_fresh_) order_.push_back(object);
 }
 
 void gob_list::prepend(gobject* object) {
@@ -40,6 +42,7 @@ void gob_list::insert_raw_front(gobject* object) {
   object->AddReference();
   Insert(object);
   before_last_ = nullptr;
+  order_changed();
 }
 
 void gob_list::insert_after(ZQListNode* node, gobject* object) {
@@ -49,10 +52,31 @@ void gob_list::insert_after(ZQListNode* node, gobject* object) {
   if (!node || node == was_last) {
     Append(object);
     before_last_ = was_last;
+    if (order_fresh_) order_.push_back(object);
   } else {
     InsertAfter(node, object);
     before_last_ = nullptr;
+    order_changed();
   }
+}
+
+const std::vector<gobject*>& gob_list::ordered() const {
+  if (!order_fresh_) {
+    order_.clear();
+    order_.reserve(static_cast<std::size_t>(Count()));
+    for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next)
+      order_.push_back(item(node->item));
+    order_fresh_ = true;
+  }
+  QUIRELLE_ASSERT(order_matches_nodes());
+  return order_;
+}
+
+bool gob_list::order_matches_nodes() const {
+  std::size_t i = 0;
+  for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next)
+    if (i >= order_.size() || order_[i++] != node->item) return false;
+  return i == order_.size();
 }
 
 gobject* gob_list::first() {
@@ -97,6 +121,7 @@ gobject* gob_list::next_open_unlocked(gob_cursor& walk) {
 bool gob_list::pop_front(gobject_ptr& out) {
   if (IsEmpty()) return false;
   before_last_ = nullptr;
+  order_changed();
   gobject* o = item(RemoveFirst());
   // The list's reference passes to the caller's handle.
   out = gobject_ptr(o);
@@ -109,8 +134,15 @@ void gob_list::remove(gobject* object) {
   // One walk: the count tells whether an element held it.
   const std::int32_t before = Count();
   Remove(object);
-  if (Count() != before) before_last_ = nullptr;
-  if (Count() != before) object->ReleaseReference();
+  if (Count() == before) return;
+  before_last_ = nullptr;
+  if (order_fresh_) {
+    // The list unlinked the first node holding it.
+    const auto at = std::find(order_.begin(), order_.end(), object);
+    QUIRELLE_ASSERT(at != order_.end());
+    order_.erase(at);
+  }
+  object->ReleaseReference();
 }
 
 gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
@@ -120,6 +152,7 @@ gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
     old_object->ReleaseReference();
     if (new_object) new_object->AddReference();
     node->item = new_object;
+    order_changed();
     return old_handle;
   }
   return gobject_ptr();
@@ -127,6 +160,7 @@ gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
 
 void gob_list::clear() {
   before_last_ = nullptr;
+  order_changed();
   while (!IsEmpty()) item(RemoveFirst())->ReleaseReference();
   // Again after the releases: an object they end may append to this list, which sets the hint
   // to a node the loop then frees.
@@ -138,6 +172,7 @@ bool gob_list::move_next_to_last_to_back(const gobject* object) {
   QUIRELLE_ASSERT(before_last_->next == LastNode() && Count() >= 2);
   // Exchanging the last two items keeps every node, and with it the hint.
   std::swap(before_last_->item, LastNode()->item);
+  if (order_fresh_) std::swap(order_[order_.size() - 2], order_.back());
   return true;
 }
 
@@ -145,14 +180,24 @@ void gob_list::copy_into(gob_list& other) const {
   if (&other == this) return;
   other.clear();
   for_each([&](gobject& o) { other.append(&o); });
+  if (order_fresh_) {
+    other.order_ = order_;
+    other.order_fresh_ = true;
+  }
 }
 
 void gob_list::take_all_from(gob_list& other) {
   if (&other == this) return;
   clear();
+  // What the releases may have appended stays in front of other's elements.
+  const bool fresh = other.order_fresh_ && IsEmpty();
   Splice(other);
   before_last_ = nullptr;
   other.before_last_ = nullptr;
+  order_.swap(other.order_);
+  order_fresh_ = fresh;
+  other.order_.clear();
+  other.order_fresh_ = false;
 }
 
 std::int32_t gob_list::index_of(const gobject* object) const {
@@ -172,6 +217,7 @@ void gob_list::exchange_with_index(const gobject* object, std::int32_t n) {
   }
   // Exchanging the items keeps every node, so walks in progress stay valid.
   if (found && target) std::swap(found->item, target->item);
+  order_changed();
 }
 
 void gob_list::exchange_with_indexes(
@@ -179,6 +225,7 @@ void gob_list::exchange_with_indexes(
   // The non-removed nodes by position and each object's node. Exchanging two non-removed
   // objects keeps which nodes are non-removed, so both stay valid through the moves; a list
   // holding an object twice, or a move of a removed object, takes the walk per move.
+  order_changed();
   std::vector<ZQListNode*> live;
   std::unordered_map<const void*, ZQListNode*> nodes;
   bool plain = true;
@@ -217,22 +264,21 @@ void gob_list::set_consumed(gobject& vertex, bool consumed) {
   }
 }
 
+// The removal cascade and the flag walks change marks and flags, never the list.
 bool gob_list::any_propagate_removal() {
   bool changed = false;
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    changed = o->propagate_removal() || changed;
+  for_each_live([&](gobject& o) { changed = o.propagate_removal() || changed; });
   return changed;
 }
 
 bool gob_list::any_mark_parts_for_removal() {
   bool changed = false;
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    changed = o->mark_parts_for_removal() || changed;
+  for_each_live([&](gobject& o) { changed = o.mark_parts_for_removal() || changed; });
   return changed;
 }
 
 void gob_list::keep_ends_all() {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) o->keep_ends();
+  for_each_live([](gobject& o) { o.keep_ends(); });
 }
 
 void gob_list::detach_all() {
@@ -240,7 +286,7 @@ void gob_list::detach_all() {
 }
 
 void gob_list::mark_parts_flag_derived_all() {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) o->mark_parts_flag_derived();
+  for_each_live([](gobject& o) { o.mark_parts_flag_derived(); });
 }
 
 void gob_list::apply_transform_all(const transform& t) {
@@ -249,25 +295,24 @@ void gob_list::apply_transform_all(const transform& t) {
 }
 
 void gob_list::set_flag_derived_all(bool on) {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    o->set_c(gobject::c_flag_derived, on);
+  for_each_live([on](gobject& o) { o.set_c(gobject::c_flag_derived, on); });
 }
 
 void gob_list::set_flagged_all(bool on) {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    o->set_c(gobject::c_flagged, on);
+  for_each_live([on](gobject& o) { o.set_c(gobject::c_flagged, on); });
 }
 
 void gob_list::clear_removal_marks() {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);)
-    o->set_a(gobject::a_removal_mark | gobject::a_orphan_mark, false);
+  for_each_live(
+      [](gobject& o) { o.set_a(gobject::a_removal_mark | gobject::a_orphan_mark, false); });
 }
 
 void gob_list::apply_removal_marks() {
-  for (gob_cursor walk = cursor(); gobject* o = first_unlocked(walk);) {
-    if (o->has_a(gobject::a_orphan_mark)) o->set_a(gobject::a_removal_mark, true);
-    if (o->has_a(gobject::a_removal_mark)) o->set_state(membership_state::removed);
-  }
+  // Each object's own state changes after it was read, as the cursor's walk left it.
+  for_each_live([](gobject& o) {
+    if (o.has_a(gobject::a_orphan_mark)) o.set_a(gobject::a_removal_mark, true);
+    if (o.has_a(gobject::a_removal_mark)) o.set_state(membership_state::removed);
+  });
 }
 
 std::int32_t gob_list::cascade_removal() {
@@ -324,6 +369,7 @@ bool gob_list::purge_removed(NameGenerator* names) {
     o->detach();
   }
   if (removed == 0) return false;
+  order_changed();
   // Rebuilt in one pass so that purging stays linear in the list's length. The hint goes before
   // and after the pass, as in clear.
   before_last_ = nullptr;

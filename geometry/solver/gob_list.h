@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/core/ZQList.h"
 #include "geometry/solver/gobject.h"
 
@@ -68,6 +69,7 @@ class gob_list : protected ZQList {
   // Sorts the elements by the comparison (see ZQList::SortItems).
   void sort(const EntityComparison& comparison) {
     before_last_ = nullptr;
+    order_changed();
     SortItems(comparison);
   }
   // When the list knows object to hold its next-to-last element, exchanges the last two and
@@ -78,7 +80,15 @@ class gob_list : protected ZQList {
   // Every element, removed ones included. The callback must not change the list.
   template <class F>
   void for_each(F&& callback) const {
-    for (gob_cursor walk = cursor(); gobject* o = static_cast<gobject*>(walk.Next());) callback(*o);
+    walk_ahead([&](gobject& o) { callback(o); });
+  }
+  // Every non-removed element, as first_unlocked meets them. The callback must not change the
+  // list.
+  template <class F>
+  void for_each_live(F&& callback) const {
+    walk_ahead([&](gobject& o) {
+      if (!o.is_removed()) callback(o);
+    });
   }
 
   // Sets or clears the consumed (planned) bit of every edge in the list and moves the
@@ -130,6 +140,51 @@ class gob_list : protected ZQList {
   ZQListNode* last_node() const { return LastNode(); }
 
  private:
+  // How many elements ahead a whole-list walk asks for its objects, and from what length it
+  // walks the elements in order rather than the nodes: nodes and objects are scattered, and a
+  // walk that waits for each in turn is bound by memory, not by work.
+  static constexpr int kReadAhead = 8;
+  static constexpr std::int32_t kOrderedFrom = 64;
+  template <class F>
+  void walk_ahead(F&& callback) const {
+    const ZQListNode* const last = last_node();
+    if (!last) return;
+    [[maybe_unused]] const std::int32_t count = Count();
+    if (count >= kOrderedFrom) {
+      const std::vector<gobject*>& order = ordered();
+      const std::size_t n = order.size();
+      gobject* const* items = order.data();
+      for (std::size_t i = 0; i < n; ++i) {
+        if (i + kReadAhead < n) __builtin_prefetch(items[i + kReadAhead]);
+        callback(*items[i]);
+        QUIRELLE_ASSERT(Count() == count && last_node() == last && order_fresh_);
+      }
+      return;
+    }
+    const ZQListNode* node = last->next;
+    // The last node whose object was asked for.
+    const ZQListNode* ahead = node;
+    __builtin_prefetch(ahead->item);
+    for (int i = 1; i < kReadAhead && ahead != last; ++i) {
+      ahead = ahead->next;
+      __builtin_prefetch(ahead->item);
+    }
+    for (;;) {
+      callback(*static_cast<gobject*>(node->item));
+      QUIRELLE_ASSERT(Count() == count && last_node() == last);
+      if (node == last) return;
+      node = node->next;
+      if (ahead != last) {
+        ahead = ahead->next;
+        __builtin_prefetch(ahead->item);
+      }
+    }
+  }
+  // The elements in list order, built from the nodes when stale.
+  const std::vector<gobject*>& ordered() const;
+  bool order_matches_nodes() const;
+  void order_changed() { order_fresh_ = false; }
+
   // Unlinks node (after previous) and releases its element.
   void drop_node(ZQListNode* previous, ZQListNode* node);
 
@@ -137,6 +192,10 @@ class gob_list : protected ZQList {
   // The node before the last one, as appending left it; null once anything else relinked the
   // list. Exchanges of items keep it.
   ZQListNode* before_last_ = nullptr;
+  // The elements in list order for the long walks, while fresh: the changes that are cheap to
+  // follow keep it, the others leave it to be built again by the next long walk.
+  mutable std::vector<gobject*> order_;
+  mutable bool order_fresh_ = false;
 };
 
 // Whether a tangency has ever been put in an incident-edge list in this process. Until one

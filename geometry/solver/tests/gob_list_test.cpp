@@ -268,8 +268,10 @@ class by_name : public EntityComparison {
 // references agree after each one, and the requeue's exchange then moves only the next-to-last
 // element, trading it with the last. Some changes let go of an element whose end appends to
 // the list while the change runs; the list must not keep a hint to a node that change freed.
-TEST(GobList, EveryChangeKeepsAPlainListsOrderAndTheExchangeSound) {
-  std::mt19937 random(113);
+// The whole-list walks meet the elements in the same order; with a floor the list is kept at
+// least that long before each change, and is walked before it too.
+void check_every_change(std::uint32_t seed, std::size_t floor) {
+  std::mt19937 random(seed);
   const std::vector<RefCountPtr<point>> points = pool_of_points();
   gob_list list;
   std::vector<gobject*> model;
@@ -385,13 +387,33 @@ TEST(GobList, EveryChangeKeepsAPlainListsOrderAndTheExchangeSound) {
     for (gobject* o = list.first_raw(); o; o = list.next_raw()) out.push_back(o);
     return out;
   };
+  const auto walked = [&] {
+    std::vector<gobject*> out;
+    list.for_each([&](gobject& o) { out.push_back(&o); });
+    return out;
+  };
+  const auto walked_live = [&] {
+    std::vector<gobject*> out;
+    list.for_each_live([&](gobject& o) { out.push_back(&o); });
+    return out;
+  };
   int exchanged = 0;
   for (int step = 0; step < 4000; ++step) {
+    while (model.size() < floor) {
+      gobject* x = pick();
+      list.append(x);
+      model.push_back(x);
+    }
+    if (floor > 0) ASSERT_EQ(walked(), model) << step;
     // Appends twice as often as anything else, so that the list grows.
     const std::size_t c = random() % (changes.size() + 2);
     const Change& change = changes[c < changes.size() ? c : 0];
     change.apply();
     ASSERT_EQ(raw(), model) << step << ": " << change.name;
+    ASSERT_EQ(walked(), model) << step << ": " << change.name;
+    std::vector<gobject*> live;
+    for (gobject* o = list.first(); o; o = list.next()) live.push_back(o);
+    ASSERT_EQ(walked_live(), live) << step << ": " << change.name;
     for (auto& p : points)
       ASSERT_EQ(p->ReferenceCount(), 1 + std::count(model.begin(), model.end(), p.Get()))
           << step << ": " << change.name;
@@ -405,9 +427,21 @@ TEST(GobList, EveryChangeKeepsAPlainListsOrderAndTheExchangeSound) {
         std::iter_swap(model.end() - 2, model.end() - 1);
       }
       ASSERT_EQ(raw(), model) << step << ": exchange after " << change.name;
+      ASSERT_EQ(walked(), model) << step << ": exchange after " << change.name;
     }
   }
   EXPECT_GT(exchanged, 200);
+}
+
+TEST(GobList, EveryChangeKeepsAPlainListsOrderAndTheExchangeSound) {
+  check_every_change(113, 0);
+}
+
+// Long lists are walked by their elements in order rather than by their nodes: every change
+// must reach that order or leave it to be built again.
+TEST(GobList, LongWalksFollowEveryChange) {
+  check_every_change(127, 80);
+  check_every_change(131, 200);
 }
 
 // Many moves at once land every object where the moves one by one would, on lists with
