@@ -12,10 +12,10 @@ class VisitTally final : public znItemVisitor {
   VisitTally(std::array<std::size_t, znItemVisitor::kVisits>& counts, int step)
       : counts_(counts), step_(step) {}
   void VisitItem(znItem&, const znItemHandle&) override { Count(znItemVisitCounts::kItem); }
-#define QUIRELLE_ITEM_VISIT_TALLY(visit, fallback, state)                  \
+#define QUIRELLE_ITEM_VISIT_TALLY(visit, fallback, state)                 \
   void Visit##visit(zn##visit& item, const znItemHandle& self) override { \
-    Count(znItemVisitCounts::k##visit);                                    \
-    znItemVisitor::Visit##visit(item, self);                               \
+    Count(znItemVisitCounts::k##visit);                                   \
+    znItemVisitor::Visit##visit(item, self);                              \
   }
   QUIRELLE_ITEM_VISITS(QUIRELLE_ITEM_VISIT_TALLY)
 #undef QUIRELLE_ITEM_VISIT_TALLY

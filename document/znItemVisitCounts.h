@@ -19,10 +19,18 @@ class znItemVisitCounts {
 
   // An item counts for the visit its Accept calls and for each family visit that one falls
   // back to, the catch-all included.
-  void Entered(znItem& item, const znItemHandle& self) { Tally(item, self, +1); }
-  void Left(znItem& item, const znItemHandle& self) { Tally(item, self, -1); }
-  void Clear() { counts_.fill(0); }
-  std::size_t Count(Visit visit) const { return counts_[visit]; }
+  void Entered(znItem& item, const znItemHandle& self) {
+    Tally(item, self, +1);
+  }
+  void Left(znItem& item, const znItemHandle& self) {
+    Tally(item, self, -1);
+  }
+  void Clear() {
+    counts_.fill(0);
+  }
+  std::size_t Count(Visit visit) const {
+    return counts_[visit];
+  }
   bool operator==(const znItemVisitCounts&) const = default;
 
  private:

@@ -76,8 +76,7 @@ TEST_F(VisitCountsTest, EachItemCountsForItsVisitAndItsFamilysUntilItLeaves) {
   document.itemSet->Add(locus);
   ExpectCounts({{C::kLocus, 1}, {C::kFunction, 1}}, "locus back");
   document.itemSet->Clear();
-  ExpectCounts({{C::kPoint, 0}, {C::kLocus, 0}, {C::kFunction, 0}, {C::kPointTrace, 0}},
-               "cleared");
+  ExpectCounts({{C::kPoint, 0}, {C::kLocus, 0}, {C::kFunction, 0}, {C::kPointTrace, 0}}, "cleared");
 }
 
 TEST_F(VisitCountsTest, TheRunsLeftOutForAbsentKindsRunOnceAnItemOfTheKindArrives) {
