@@ -98,6 +98,9 @@ class znDoc : public wxDocument {
   // 0 priority order, 1 drawing order, 2 drawing order top down.
   void Accept(znItemVisitor& visitor, int order);
   void Accept(znItemVisitor& visitor, bool drawOrder) { Accept(visitor, drawOrder ? 1 : 0); }
+  // Whether any item held reaches one of the visits: a walk whose visitor overrides only those
+  // visits does nothing otherwise.
+  bool HoldsAny(std::initializer_list<znItemVisitCounts::Visit> visits) const;
   // The item bound to the object; the managers are asked, in list order, only when asked to.
   znItemHandle FindItem(const gobject* object, bool askManagers) const;
   std::shared_ptr<znItem> AddItem(const std::shared_ptr<znItem>& item);

@@ -70,6 +70,7 @@ void znDoc::DragSelectedItems() {
 }
 
 void znDoc::UpdatePointTraces() {
+  if (!HoldsAny({znItemVisitCounts::kPointTrace})) return;
   DragSelectionTraceVisitor visitor;
   Accept(visitor, false);
 }

@@ -108,6 +108,7 @@ void znDoc::RemoveBoxesKeepingSelection(const std::list<znItemHandle>& boxes) {
 }
 
 void znDoc::UpdatePlotsAndTables() {
+  if (!HoldsAny({znItemVisitCounts::kPlotBox, znItemVisitCounts::kTableBox})) return;
   variable_array values;
   GetVariableValues(values);
   znDocUpdatePlotsAndTablesVisitor visitor(values);

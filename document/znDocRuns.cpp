@@ -9,19 +9,32 @@
 #include "document/znExpression.h"
 #include "document/znExpressionDependencyGraph.h"
 #include "document/znResultNameIndex.h"
+#include "engine/core/QuirelleAssert.h"
+
+bool znDoc::HoldsAny(std::initializer_list<znItemVisitCounts::Visit> visits) const {
+  if (!itemSet) return false;
+  const znItemVisitCounts& counts = itemSet->priorityMap.VisitCounts();
+  QUIRELLE_ASSERT(counts == itemSet->priorityMap.CountVisits());
+  for (const znItemVisitCounts::Visit visit : visits)
+    if (counts.Count(visit) > 0) return true;
+  return false;
+}
 
 void znDoc::InvalidateCurveCaches() {
+  if (!HoldsAny({znItemVisitCounts::kArc, znItemVisitCounts::kFunction})) return;
   znDocInvalidateCurveCacheVisitor visitor;
   Accept(visitor, false);
 }
 
 void znDoc::UpdateLocusParametric() {
+  if (!HoldsAny({znItemVisitCounts::kLocus})) return;
   znDocUpdateLocusParametricVisitor visitor(engine.get());
   Accept(visitor, false);
 }
 
 bool znDoc::UpdateExpressionResults(bool force) {
   if (suspendCount > 0 || resultsSuspended) return false;
+  if (!HoldsAny({znItemVisitCounts::kExpression})) return false;
   // The expressions and their names are read once for the search and the graph.
   znExpressionLookup lookup(*this);
   znExpression::CompileExpressions(lookup);
@@ -44,18 +57,21 @@ bool znDoc::UpdateExpressionResults(bool force) {
 }
 
 void znDoc::InvalidateExpressions() {
+  if (!HoldsAny({znItemVisitCounts::kExpression})) return;
   znDocInvalidateExpressionsVisitor visitor(false);
   Accept(visitor, false);
   if (visitor.marked > 0) UpdateExpressionResults(false);
 }
 
 void znDoc::InvalidateNumericExpressions() {
+  if (!HoldsAny({znItemVisitCounts::kExpression})) return;
   znDocInvalidateExpressionsVisitor visitor(true);
   Accept(visitor, false);
   if (visitor.marked > 0) UpdateExpressionResults(false);
 }
 
 void znDoc::UpdateRealEquations() {
+  if (!HoldsAny({znItemVisitCounts::kEquationMeasure})) return;
   znDocUpdateRealEquationsVisitor visitor(engine.get());
   Accept(visitor, false);
 }

@@ -22,6 +22,7 @@ bool znItemPriorityMap::Insert(const std::shared_ptr<znItem>& item, std::uint64_
   const bool inserted = items_.emplace(key, Entry{item, item}).second;
   QUIRELLE_ASSERT(inserted);
   keys_.emplace(item.get(), key);
+  if (inserted) visits_.Entered(*item, item);
   changes_ = znItemPriorityMap_cpp::NextChange();
   return inserted;
 }
@@ -31,6 +32,7 @@ bool znItemPriorityMap::Erase(const znItem* item) {
   if (found == keys_.end()) return false;
   auto node = items_.extract(found->second);
   keys_.erase(found);
+  visits_.Left(*node.mapped().item, node.mapped().handle);
   changes_ = znItemPriorityMap_cpp::NextChange();
   if (walking_ > 0) erasedWhileWalking_.push_back(std::move(node));
   return true;
@@ -51,5 +53,12 @@ void znItemPriorityMap::Clear() {
     while (!items_.empty()) erasedWhileWalking_.push_back(items_.extract(items_.begin()));
   items_.clear();
   keys_.clear();
+  visits_.Clear();
   changes_ = znItemPriorityMap_cpp::NextChange();
+}
+
+znItemVisitCounts znItemPriorityMap::CountVisits() const {
+  znItemVisitCounts counts;
+  for (const auto& [key, entry] : items_) counts.Entered(*entry.item, entry.handle);
+  return counts;
 }

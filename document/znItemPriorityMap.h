@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/znItem.h"
+#include "document/znItemVisitCounts.h"
 
 class znItemPriorityMap {
  public:
@@ -26,6 +27,10 @@ class znItemPriorityMap {
   // Moves on every insert, erase and clear to a value no map had before (never 0 once an item
   // came in), so that a cache of who is held, keyed on it, knows when to look again.
   std::uint64_t GetChanges() const { return changes_; }
+  // How many held items reach each visit, in step with every insert, erase and clear.
+  const znItemVisitCounts& VisitCounts() const { return visits_; }
+  // The same counted by a walk over every held item, for checks.
+  znItemVisitCounts CountVisits() const;
 
   // In priority order, each item with its handle. The call may add and remove items: an item
   // removed during the walk is not visited, one added is visited only when it sorts later.
@@ -51,6 +56,7 @@ class znItemPriorityMap {
   // While a walk runs, erased entries wait here so that the walk's place stays valid.
   int walking_ = 0;
   std::uint64_t changes_ = 0;
+  znItemVisitCounts visits_;
   std::vector<Map::node_type> erasedWhileWalking_;
 };
 

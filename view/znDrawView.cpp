@@ -174,7 +174,8 @@ void znDrawView::DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemIma
   if (dc.GetExtentRecorder().IsOn()) return;
   const znItemExtentStore::Entry* entry = itemExtents.Find(item);
   if (!entry) return;
-  for (const int key : entry->shapes.GetKeys()) {
+  // The filed keys in their order, without a set of them made per item and paint.
+  for (const auto& [key, filed] : entry->shapes.GetFiled()) {
     int width = 0;
     wxColour colour;
     if (renderer.GetHighlightColour(item, key, &width, &colour))
