@@ -202,6 +202,8 @@ struct SymbolicStrip {
 void drag_event(benchmark::State& state, bool measuring) {
   SymbolicStrip strip(static_cast<int>(state.range(0)));
   if (!strip.solved) state.SkipWithError("the strip did not solve");
+  // The figure's measurement is shown before the drag starts: each event re-evaluates it.
+  if (measuring) benchmark::DoNotOptimize(strip.measure());
   strip.engine.flag_object(*strip.points[1]);
   double offset = 0.01;
   for (auto _ : state) {
@@ -220,6 +222,7 @@ void variable_event(benchmark::State& state, bool measuring) {
   variable_array values;
   values.resize(1);
   values.set_variable(0, strip.last_variable);
+  if (measuring) benchmark::DoNotOptimize(strip.measure());
   double step = 0.01;
   for (auto _ : state) {
     SymScalar now = strip.last_variable;
