@@ -16,6 +16,7 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcongruence3.h"
 #include "geometry/solver/gcongruence4.h"
+#include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/vertex.h"
@@ -117,6 +118,16 @@ class ContextRelations : public SymKnownValues::Relations {
                                     const ZQReal& angle) override {
     context_.RecordOrientedDirection(a, b, value, angle);
   }
+  // The engine's direction and angle edges lie in the lists of both their ends; the context
+  // indexes the ends of its own and of its coordinates.
+  bool MayKnowDirectionOf(gobject* o) override {
+    if (!o || context_.StoresDirectionOf(o)) return true;
+    const sorted_by_ce_type_gob_list* edges = o->incident_edges();
+    if (!edges) return false;
+    for (gob_cursor walk = edges->cursor(); gobject* e = gob_list::first_unlocked(walk);)
+      if (e->ce_type() == ce_direction_between_points || e->ce_type() == ce_angle) return true;
+    return false;
+  }
   bool KnownCoordinates(gobject* p, SymPoint& out) override {
     const auto* found =
         dynamic_cast<const SymCoordinates*>(context_.FindKnownRelation(ce_coordinates, p, nullptr));
@@ -194,6 +205,10 @@ bool SymKnownValues::SameValue(const SymScalar& x, const SymScalar& y) {
 }
 
 SymKnownValues::Relations::~Relations() = default;
+
+bool SymKnownValues::Relations::MayKnowDirectionOf(gobject*) {
+  return true;
+}
 
 SymKnownValues::SymKnownValues(SymVariableContext& context)
     : context_(context), own_(std::make_unique<ContextRelations>(context)), relations_(*own_) {}
@@ -436,8 +451,14 @@ bool SymKnownValues::RadiusFromChord(gobject* centre, gobject* b, SymScalar& out
 }
 
 bool SymKnownValues::FindValue(gobject* a, gobject* b, SymScalar& out, Coordinates use) {
-  if (DirectionBetween(a, b, out, use) || ChordDirection(a, b, out, use)) return true;
-  if (ChordDirection(b, a, out, use)) {
+  // Each search below starts from a direction to its first point (the chord's end, the radius's
+  // far end) or from its coordinates, and records only from there: without them it finds and
+  // records nothing. Walking the edges costs a drag more than asking first.
+  const bool fromA = relations_.MayKnowDirectionOf(a);
+  const bool fromB = relations_.MayKnowDirectionOf(b);
+  if (!fromA && !fromB) return false;
+  if (DirectionBetween(a, b, out, use) || (fromA && ChordDirection(a, b, out, use))) return true;
+  if (fromB && ChordDirection(b, a, out, use)) {
     out = out + Pi();
     return true;
   }

@@ -35,6 +35,9 @@ class SymKnownValues {
     virtual void AddOrientedDirectionRelation(gobject* a, gobject* b, const SymScalar& value,
                                               const ZQReal& angle) = 0;
     virtual bool KnownCoordinates(gobject* p, SymPoint& out) = 0;
+    // False only when no direction relation can join o to any object and o has no known
+    // coordinates: the direction searches then pass o by. True unless the relations know.
+    virtual bool MayKnowDirectionOf(gobject* o);
   };
 
   // Over the context's own relations.

@@ -495,6 +495,7 @@ void SymVariableContext::Reset() {
   intermediateNames_.reset();
   parameterNames_.reset();
   relations_.clear();
+  directionEnds_.clear();
   changed_ = false;
   ClearFrameBindings();
   hasFixedPoint_ = false;
@@ -588,6 +589,13 @@ constraint_engine* SymVariableContext::Engine() const {
 
 void SymVariableContext::Append(gobject* relation) {
   relations_.append(relation);
+  if (const auto* e = dynamic_cast<const edge*>(relation)) {
+    const std::int32_t t = e->ce_type();
+    if (t == ce_direction_between_points || t == ce_angle || t == ce_coordinates) {
+      directionEnds_.insert(e->first_end());
+      directionEnds_.insert(e->second_end());
+    }
+  }
   changed_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ZQReal.h"
@@ -189,7 +190,12 @@ class SymVariableContext : public symbolic_context {
   // names get intermediate variables, stored back.
   void NamePointCoordinates(gobject* point);
   const gob_list& Relations() const { return relations_; }
-  void ClearRelations() { relations_.clear(); }
+  void ClearRelations() {
+    relations_.clear();
+    directionEnds_.clear();
+  }
+  // Whether a direction, angle or coordinates relation stored here has o as an end.
+  bool StoresDirectionOf(const gobject* o) const { return directionEnds_.count(o) != 0; }
   void ClearNotifier() { notifier_->Clear(); }
   StoreAddedVariablesNotifier& Notifier() { return *notifier_; }
 
@@ -311,6 +317,8 @@ class SymVariableContext : public symbolic_context {
   std::int32_t mechanicsDepth_ = 0;
   std::unique_ptr<StoreAddedVariablesNotifier> notifier_;
   gob_list relations_;
+  // The ends of the direction, angle and coordinates relations among relations_.
+  std::unordered_set<const gobject*> directionEnds_;
   SymVector framePoint_;
   SymScalar frameAngle_;
   s_vector framePointNumeric_;

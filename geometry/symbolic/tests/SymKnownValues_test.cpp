@@ -15,6 +15,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gincidence.h"
+#include "geometry/symbolic/SymCoordinates.h"
+#include "geometry/symbolic/SymDirectionBetweenPoints.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "geometry/symbolic/tests/support/KnownValueFigure.h"
@@ -693,6 +695,197 @@ TEST_F(CongruenceCopies, AGivenDistanceIsKeptInTheContext) {
   EXPECT_NEAR(KnownValuesValue(out), 9, 1e-12);
   ASSERT_TRUE(k.FindKnownDistance(c, a, out));
   EXPECT_NEAR(KnownValuesValue(out), Dist(a, c), 1e-12);
+}
+
+// The context's relations with every object open to the direction searches: what the searches
+// find and record when nothing is passed by.
+class SearchingEverything : public SymKnownValues::Relations {
+ public:
+  explicit SearchingEverything(SymVariableContext& context) : context_(context) {}
+  edge* FindDistanceRelation(gobject* a, gobject* b) override {
+    return dynamic_cast<edge*>(context_.FindDistanceRelation(a, b));
+  }
+  edge* FindDirectionRelation(gobject* a, gobject* b) override {
+    return dynamic_cast<edge*>(context_.FindDirectionRelation(a, b));
+  }
+  void AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value) override {
+    context_.AddDistanceRelation(a, b, value);
+  }
+  void AddDirectionRelation(gobject* a, gobject* b, const SymScalar& value) override {
+    context_.RecordKnownDirection(a, b, value);
+  }
+  void AddOrientedDirectionRelation(gobject* a, gobject* b, const SymScalar& value,
+                                    const ZQReal& angle) override {
+    context_.RecordOrientedDirection(a, b, value, angle);
+  }
+  bool KnownCoordinates(gobject* p, SymPoint& out) override {
+    const auto* found =
+        dynamic_cast<const SymCoordinates*>(context_.FindKnownRelation(ce_coordinates, p, nullptr));
+    if (!found) return false;
+    out = SymPoint(found->Coordinates().GetX(), found->Coordinates().GetY());
+    return true;
+  }
+
+ private:
+  SymVariableContext& context_;
+};
+
+// One figure in an engine with its context, its points in the order they are asked about.
+struct SearchedFigure {
+  gobject* Add(gobject* o) {
+    outliving.push_back(gobject_ptr(o));
+    engine.add_object(o);
+    return o;
+  }
+  gobject* Point(double x, double y) {
+    points.push_back(Add(new knownfigure::TwinPoint(s_point(x * scale, y * scale))));
+    return points.back();
+  }
+  // A point on the circle at the angle, joined to it by an incidence.
+  gobject* On(gobject* circle, double angle) {
+    const s_point c = circle->as_circle().centre;
+    const double r = circle->as_circle().radius.value;
+    gobject* p =
+        Point((c.x.value + r * std::cos(angle)) / scale, (c.y.value + r * std::sin(angle)) / scale);
+    engine.add_object(new gincidence(p, circle));
+    return p;
+  }
+  void Coordinates(gobject* p) {
+    context.AddCoordinatesRelation(
+        p, SymVector(Symbol(p->position().x.value), Symbol(p->position().y.value), false));
+  }
+  SymScalar DirectionValue(gobject* from, gobject* to) const { return Symbol(Direction(from, to)); }
+
+  double scale = 1;
+  std::vector<gobject_ptr> outliving;
+  figure_engine engine;
+  SymVariableContext& context = SymVariableContext::InstallOn(engine);
+  std::vector<gobject*> points;
+};
+
+// The searches pass by objects with no direction and no coordinates known; over figures where
+// chords, radii and recorded coordinate directions are found (or recorded and then not found),
+// at three scales, every pair asked either way finds the same values and leaves the same
+// relations as searching everything does.
+TEST(KnownValueSearches, PassingObjectsByFindsAndRecordsWhatSearchingEverythingDoes) {
+  struct Case {
+    const char* name;
+    void (*build)(SearchedFigure&);
+    bool finds, records;
+  };
+  const Case cases[] = {
+      {"chord, radii stored in the context",
+       [](SearchedFigure& f) {
+         gobject* m = f.Point(1, -2);
+         gobject* circle = f.Add(new knownfigure::TwinCircle(m, f.Point(4, 2)));
+         gobject* b = f.On(circle, 0.4);
+         gobject* c = f.On(circle, 2.9);
+         f.On(circle, -1.7);
+         f.context.RecordKnownDirection(m, b, f.DirectionValue(m, b));
+         f.context.RecordKnownDirection(m, c, f.DirectionValue(m, c));
+       },
+       true, false},
+      {"chord, radii given in the engine",
+       [](SearchedFigure& f) {
+         gobject* m = f.Point(0, 0);
+         gobject* circle = f.Add(new knownfigure::TwinCircle(m, f.Point(0, 3)));
+         gobject* b = f.On(circle, -0.8);
+         gobject* c = f.On(circle, 2.2);
+         f.Add(new SymDirectionBetweenPoints(m, b, f.DirectionValue(m, b)));
+         f.Add(new SymDirectionBetweenPoints(c, m, f.DirectionValue(c, m)));
+       },
+       true, false},
+      {"isosceles by equal numeric distances, radius from the chord",
+       [](SearchedFigure& f) {
+         gobject* m = f.Point(-1, 1);
+         gobject* a = f.Point(-1 + 2 * std::cos(0.7), 1 + 2 * std::sin(0.7));
+         gobject* b = f.Point(-1 + 2 * std::cos(2.9), 1 + 2 * std::sin(2.9));
+         gobject* c = f.Point(3, -2);
+         const SymScalar side(ZQReal(2 * f.scale));
+         f.Add(new SymDistance(m, a, side, true));
+         f.Add(new SymDistance(b, m, SymScalar(ZQReal(2 * f.scale)), true));
+         f.Add(new SymDistance(m, c, SymScalar(ZQReal(Dist(m, c))), true));
+         f.context.RecordKnownDirection(m, a, f.DirectionValue(m, a));
+         f.context.RecordKnownDirection(a, b, f.DirectionValue(a, b));
+       },
+       true, false},
+      {"coordinates at one end of a chord only",
+       [](SearchedFigure& f) {
+         gobject* m = f.Point(2, 1);
+         gobject* circle = f.Add(new knownfigure::TwinCircle(m, f.Point(2, 4)));
+         gobject* a = f.On(circle, 1.1);
+         f.On(circle, -2.4);
+         gobject* c = f.On(circle, 0.2);
+         f.Coordinates(m);
+         f.Coordinates(a);
+         f.Coordinates(c);
+       },
+       true, true},
+      {"a radius recorded from coordinates, its chord unknown",
+       [](SearchedFigure& f) {
+         gobject* m = f.Point(0, 0);
+         gobject* r = f.Point(2, 0);
+         gobject* b = f.Point(0, -2);
+         f.Point(5, 5);
+         const SymScalar radius(ZQReal(2 * f.scale));
+         f.Add(new SymDistance(m, r, radius, true));
+         f.Add(new SymDistance(b, m, radius, true));
+         f.Coordinates(m);
+         f.Coordinates(r);
+       },
+       true, true},
+      {"a strip with nothing known",
+       [](SearchedFigure& f) {
+         for (int i = 0; i < 6; ++i) f.Point(i, i % 2);
+         for (std::size_t i = 2; i < f.points.size(); ++i)
+           for (std::size_t j : {i - 2, i - 1}) {
+             gobject* p = f.points[i];
+             gobject* q = f.points[j];
+             f.Add(new SymDistance(p, q, SymScalar(ZQReal(Dist(p, q))), true));
+             f.Add(new knownfigure::TwinSegment(p, q));
+           }
+       },
+       false, false},
+  };
+  for (const Case& c : cases)
+    for (double scale : {0.01, 1.0, 300.0}) {
+      SearchedFigure passing, searching;
+      passing.scale = searching.scale = scale;
+      c.build(passing);
+      c.build(searching);
+      ASSERT_EQ(passing.points.size(), searching.points.size());
+      SymKnownValues known(passing.context);
+      SearchingEverything everything(searching.context);
+      SymKnownValues all(searching.context, everything);
+      const int before = searching.context.Relations().count();
+      int found = 0;
+      for (bool recording : {false, true})
+        for (std::size_t i = 0; i < passing.points.size(); ++i)
+          for (std::size_t j = 0; j < passing.points.size(); ++j) {
+            if (i == j) continue;
+            gobject* p = passing.points[i];
+            gobject* q = passing.points[j];
+            gobject* sp = searching.points[i];
+            gobject* sq = searching.points[j];
+            SymScalar x, y;
+            const bool got =
+                recording ? known.FindOrRecordKnownValue(p, q, x) : known.FindKnownValue(p, q, x);
+            const bool want =
+                recording ? all.FindOrRecordKnownValue(sp, sq, y) : all.FindKnownValue(sp, sq, y);
+            const auto where = ::testing::Message() << c.name << " at " << scale << ", points " << i
+                                                    << " to " << j << ", " << recording;
+            ASSERT_EQ(got, want) << where;
+            if (got) {
+              ++found;
+              EXPECT_NEAR(KnownValuesValue(x), KnownValuesValue(y), 1e-12) << where;
+            }
+            ASSERT_EQ(passing.context.Relations().count(), searching.context.Relations().count())
+                << where;
+          }
+      EXPECT_EQ(found > 0, c.finds) << c.name << " at " << scale;
+      EXPECT_EQ(searching.context.Relations().count() > before, c.records)
+          << c.name << " at " << scale;
+    }
 }
 
 }  // namespace
