@@ -11,6 +11,7 @@
 #include "geometry/symbolic/ControlledVisibilityVertex.h"
 #include "geometry/symbolic/SymCircle.h"
 #include "geometry/symbolic/SymLine.h"
+#include "geometry/symbolic/SymLineParts.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"
 
@@ -93,12 +94,15 @@ class SymBasicGeomObj : public SymGeomObj {
   void MarkNumericStandIn() { numericStandIn_ = true; }
   // The fourth parameter is written only by the point-on-curve step.
   void SetFourthParameter(const SymScalar& s) { parameters_[3] = s; }
+  // The parts of the line through two points last derived for this object; never copied.
+  SymLineParts& LineParts() { return lineParts_; }
 
  protected:
   std::uint32_t valueKind_ = 0;
   SymScalar parameters_[4];
   std::int32_t mode_ = 0;
   bool numericStandIn_ = false;
+  SymLineParts lineParts_;
 };
 
 // Points and circles; the owner's constructor stores the first value.

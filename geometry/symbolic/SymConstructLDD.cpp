@@ -14,6 +14,7 @@
 #include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymFormula.h"
 #include "geometry/symbolic/SymKnownValues.h"
+#include "geometry/symbolic/SymLineParts.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
 namespace {
@@ -101,7 +102,7 @@ bool SymConstructLDD::ComputeLine(SymLine& out) {
   const bool incidence2 = Is<gincidence>(r2);
   if (incidence1 && incidence2) {
     if (!useDirection && SameCentre(*k1, *k2)) return false;
-    out = formulas()->LineThroughTwoPoints(p1, p2, branch(), s, sKnown, v, useDirection);
+    out = LineThroughTwoPoints(p1, p2, s, sKnown, v, useDirection);
     SymLine joining;
     if (known->IntersectionLineOf(k1, k2, joining))
       out = NumericDot(joining.Normal(), out.Normal()) > 0 ? joining : joining.Negated();
@@ -113,6 +114,23 @@ bool SymConstructLDD::ComputeLine(SymLine& out) {
   int status = 0;
   out = formulas()->LineAtDistancesFromTwoPoints(p1, d1, p2, d2, branch(), status);
   return true;
+}
+
+SymLine SymConstructLDD::LineThroughTwoPoints(const SymPoint& p1, const SymPoint& p2,
+                                              const SymScalar& s, bool sKnown, const SymScalar& v,
+                                              bool useDirection) {
+  SymBasicGeomObj* own = TargetRecord();
+  if (useDirection || !own || !context()->KeepsThisPass())
+    return formulas()->LineThroughTwoPoints(p1, p2, branch(), s, sKnown, v, useDirection);
+  const SymLineParts::Inputs inputs = SymLineParts::Of(p1, p2, branch(), s, sKnown);
+  SymVector normal;
+  SymScalar offset;
+  if (!own->LineParts().Take(inputs, normal, offset)) {
+    normal = formulas()->NormalThroughTwoPoints(p1, p2, branch(), s, sKnown, v, false);
+    offset = formulas()->OffsetThrough(normal, p1);
+    own->LineParts().Keep(inputs, normal, offset);
+  }
+  return formulas()->LineWithNamedOffset(normal, offset);
 }
 
 bool SymConstructLDD::TangentAtPointOfCircle(gobject* a, gobject* b, SymLine& out) {

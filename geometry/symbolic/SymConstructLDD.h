@@ -24,6 +24,10 @@ class SymConstructLDD : public SymConstructionStep<construct_l_d_d> {
 
  private:
   bool ComputeLine(SymLine& out);
+  // The formulas' line through two points; in a pass that keeps derivations, over the same
+  // input nodes as the last run, its normal and offset formulas are the last run's, refreshed.
+  SymLine LineThroughTwoPoints(const SymPoint& p1, const SymPoint& p2, const SymScalar& s,
+                               bool sKnown, const SymScalar& v, bool useDirection);
   // Whether the exact part may reset the step whatever the known values hold.
   bool ExactPartMayReset();
 };

@@ -61,6 +61,14 @@ class SymFormula {
   // of p2 - p1 a unit vector.
   SymLine LineThroughTwoPoints(SymPoint p1, SymPoint p2, int branch, SymScalar s, bool sKnown,
                                SymScalar v, bool useDirection) const;
+  // Its two parts: the normal, and the offset's formula before it is named (-n·p1).
+  SymVector NormalThroughTwoPoints(const SymPoint& p1, const SymPoint& p2, int branch,
+                                   const SymScalar& s, bool sKnown, const SymScalar& v,
+                                   bool useDirection) const;
+  SymScalar OffsetThrough(const SymVector& normal, const SymPoint& p1) const;
+  // The line of that normal and offset, the offset named as the line through two points names
+  // it.
+  SymLine LineWithNamedOffset(const SymVector& normal, const SymScalar& offset) const;
   // The line with a unit normal at signed distances d1 from p1 and d2 from p2: a common tangent
   // of the circles (p1, |d1|) and (p2, |d2|); the other branch gives its mirror across the line
   // of centres. Points closer than the distances allow are not tested: the root's value is then

@@ -64,18 +64,30 @@ SymLine SymFormula::LineAtDistanceWithFreeAngle(SymPoint p, SymScalar d, s_vecto
 
 SymLine SymFormula::LineThroughTwoPoints(SymPoint p1, SymPoint p2, int branch, SymScalar s,
                                          bool sKnown, SymScalar v, bool useDirection) const {
-  SymVector n;
+  const SymVector n = NormalThroughTwoPoints(p1, p2, branch, s, sKnown, v, useDirection);
+  return LineWithNamedOffset(n, OffsetThrough(n, p1));
+}
+
+SymVector SymFormula::NormalThroughTwoPoints(const SymPoint& p1, const SymPoint& p2, int branch,
+                                             const SymScalar& s, bool sKnown, const SymScalar& v,
+                                             bool useDirection) const {
   if (useDirection) {
     SymVector w(std::make_unique<SymPolarVector>(SymScalar(1), v));
     if (branch < 0) w = w.Negated();
-    n = w.Perpendicular();
-  } else {
-    const SymVector u = branch > 0 ? p2 - p1 : p1 - p2;
-    n = u.Perpendicular();
-    if (sKnown) n = SymVector(n.GetX() / s, n.GetY() / s, true);
+    return w.Perpendicular();
   }
-  const SymScalar c = NameSecond(DotProduct(n.Negated(), p1));
-  return SymLine(n, c);
+  const SymVector u = branch > 0 ? p2 - p1 : p1 - p2;
+  SymVector n = u.Perpendicular();
+  if (sKnown) n = SymVector(n.GetX() / s, n.GetY() / s, true);
+  return n;
+}
+
+SymScalar SymFormula::OffsetThrough(const SymVector& normal, const SymPoint& p1) const {
+  return DotProduct(normal.Negated(), p1);
+}
+
+SymLine SymFormula::LineWithNamedOffset(const SymVector& normal, const SymScalar& offset) const {
+  return SymLine(normal, NameSecond(offset));
 }
 
 SymLine SymFormula::LineAtDistancesFromTwoPoints(SymPoint p1, SymScalar d1, SymPoint p2,
