@@ -16,6 +16,9 @@ class SymConstructLDD : public SymConstructionStep<construct_l_d_d> {
   // handle, centres that coincide): then the whole step runs, so that a pass of numbers leaves
   // the target as a whole pass does.
   void compute_numbers() override;
+  // One of the steps NumbersAloneStep lists, answered without its casts: every drag asks each
+  // step of the plan.
+  bool numbers_alone() const override { return true; }
 
   // The tangent to circle b at its point a: applies only when the target touches b and a lies
   // on b; otherwise false and out is left alone. The normal points away from b's centre on the

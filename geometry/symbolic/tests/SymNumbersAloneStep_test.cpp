@@ -191,6 +191,8 @@ TEST(NumbersAloneStep, SegmentLinesThroughTwoPointsAreStepsOfNumbers) {
   figure.engine.current_plan()->for_each([&](const construction& step) {
     if (dynamic_cast<const SymConstructLDD*>(&step)) ++lines;
     EXPECT_TRUE(NumbersAloneStep(step));
+    // The line step answers for itself, as the list does.
+    EXPECT_TRUE(step.numbers_alone());
   });
   EXPECT_GE(lines, 2);
   EXPECT_TRUE(figure.engine.current_plan()->numbers_alone());
