@@ -319,7 +319,7 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
     const double size = std::max({1.0, std::fabs(at.x.value), std::fabs(at.y.value)});
     const double dx = x.Value().value - at.x.value, dy = y.Value().value - at.y.value;
     if (std::fabs(dx) <= 1e-7 * size && std::fabs(dy) <= 1e-7 * size) {
-      point = SymPoint(x, y);
+      point.SetComponents(x, y);
       return true;
     }
   }
