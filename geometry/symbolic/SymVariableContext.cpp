@@ -494,7 +494,7 @@ void SymVariableContext::Reset() {
   constantNames_.reset();
   intermediateNames_.reset();
   parameterNames_.reset();
-  relations_.clear();
+  ClearRelations();
   changed_ = false;
   ClearFrameBindings();
   hasFixedPoint_ = false;
@@ -588,6 +588,7 @@ constraint_engine* SymVariableContext::Engine() const {
 
 void SymVariableContext::Append(gobject* relation) {
   relations_.append(relation);
+  if (relation) relationSet_.insert(relation);
   changed_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ZQReal.h"
@@ -189,7 +190,12 @@ class SymVariableContext : public symbolic_context {
   // names get intermediate variables, stored back.
   void NamePointCoordinates(gobject* point);
   const gob_list& Relations() const { return relations_; }
-  void ClearRelations() { relations_.clear(); }
+  // Whether the relation is in Relations(), without walking the list.
+  bool HoldsRelation(const gobject* relation) const { return relationSet_.count(relation) != 0; }
+  void ClearRelations() {
+    relations_.clear();
+    relationSet_.clear();
+  }
   void ClearNotifier() { notifier_->Clear(); }
   StoreAddedVariablesNotifier& Notifier() { return *notifier_; }
 
@@ -311,6 +317,8 @@ class SymVariableContext : public symbolic_context {
   std::int32_t mechanicsDepth_ = 0;
   std::unique_ptr<StoreAddedVariablesNotifier> notifier_;
   gob_list relations_;
+  // The members of relations_, for the steps' look-up of each incident relation.
+  std::unordered_set<const gobject*> relationSet_;
   SymVector framePoint_;
   SymScalar frameAngle_;
   s_vector framePointNumeric_;
