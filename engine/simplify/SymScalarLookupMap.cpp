@@ -4,7 +4,9 @@
 SymScalarLookupMap::~SymScalarLookupMap() = default;
 
 bool SymScalarLookupMap::Add(const SymScalar& variable) {
-  return entries_.emplace(variable.AsString(15), variable).second;
+  const auto made = entries_.emplace(variable.AsString(15), variable);
+  if (made.second) texts_.insert(made.first->first);
+  return made.second;
 }
 
 bool SymScalarLookupMap::Find(const CEString& text, SymScalar& found) const {
