@@ -4,9 +4,7 @@
 SymScalarLookupMap::~SymScalarLookupMap() = default;
 
 bool SymScalarLookupMap::Add(const SymScalar& variable) {
-  const auto made = entries_.emplace(variable.AsString(15), variable);
-  if (made.second) texts_.insert(made.first->first);
-  return made.second;
+  return entries_.emplace(variable.AsString(15), variable).second;
 }
 
 bool SymScalarLookupMap::Find(const CEString& text, SymScalar& found) const {

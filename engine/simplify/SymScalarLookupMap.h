@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <unordered_set>
 
 #include "engine/core/CEString.h"
 #include "engine/nodes/SymScalar.h"
@@ -21,13 +20,10 @@ class SymScalarLookupMap {
   bool Add(const SymScalar& variable);
   // The registered handle of the text and true, or the integer 0 and false.
   bool Find(const CEString& text, SymScalar& found) const;
-  // Find's answer without making the 0 a miss hands back; hashed, as the name draws ask it
-  // for every name they hand out.
-  bool Contains(const CEString& text) const { return texts_.count(text) != 0; }
+  // Find's answer without making the 0 a miss hands back.
+  bool Contains(const CEString& text) const { return entries_.count(text) != 0; }
   int Count() const { return static_cast<int>(entries_.size()); }
 
  private:
   std::map<CEString, SymScalar> entries_;
-  // The keys of entries_: entries are only ever added.
-  std::unordered_set<CEString> texts_;
 };
