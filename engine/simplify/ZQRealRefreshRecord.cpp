@@ -15,6 +15,23 @@ namespace {
          std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
 }
 
+// total + v and p * v as ZQReal's operators give them; two finite numbers, by far the most
+// common, are added or multiplied in place (the operators make a finite ZQReal of the same sum
+// or product), sparing the call and the round trip of its result through memory.
+void Accumulate(ZQReal& total, const ZQReal& v) {
+  if (total.kind == ZQReal::Finite && v.kind == ZQReal::Finite)
+    total.value = total.value + v.value;
+  else
+    total = total + v;
+}
+
+void Multiply(ZQReal& product, const ZQReal& v) {
+  if (product.kind == ZQReal::Finite && v.kind == ZQReal::Finite)
+    product.value = product.value * v.value;
+  else
+    product = product * v;
+}
+
 }  // namespace
 
 void ZQRealRefreshRecord::Clear() {
@@ -37,7 +54,11 @@ bool ZQRealRefreshRecord::Current(std::span<SymScalar* const> roots) const {
   if (steps_.empty() || roots.size() != static_cast<std::size_t>(roots_)) return false;
   // Parents before their operands: a handle is read only inside a node already found where it
   // was, so a tree that changed is never read past the change.
+  constexpr std::ptrdiff_t kAhead = 8;
   for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+    // The handles are scattered too, and where they are is known ahead: a prefetch reads
+    // nothing, so one into a tree that changed is harmless.
+    if (steps_.rend() - step > kAhead) __builtin_prefetch(step[kAhead].handle);
     const SymScalar* handle =
         step->root >= 0 ? roots[static_cast<std::size_t>(step->root)] : step->handle;
     if (handle->Node() != step->node) return false;
@@ -65,7 +86,8 @@ bool ZQRealRefreshRecord::Replay(std::span<SymScalar* const> roots) {
       case kSum: {
         ZQReal total(0.0);
         for (std::int32_t i = step.first; i < step.first + step.count; ++i)
-          total = total + values_[static_cast<std::size_t>(operands_[static_cast<std::size_t>(i)])];
+          Accumulate(total,
+                     values_[static_cast<std::size_t>(operands_[static_cast<std::size_t>(i)])]);
         value = total;
         QUIRELLE_ASSERT(ReplayedSameBits(value, step.node->ComputeValue()));
         break;
@@ -73,8 +95,8 @@ bool ZQRealRefreshRecord::Replay(std::span<SymScalar* const> roots) {
       case kProduct: {
         ZQReal product(1.0);
         for (std::int32_t i = step.first; i < step.first + step.count; ++i)
-          product =
-              product * values_[static_cast<std::size_t>(operands_[static_cast<std::size_t>(i)])];
+          Multiply(product,
+                   values_[static_cast<std::size_t>(operands_[static_cast<std::size_t>(i)])]);
         value = product;
         QUIRELLE_ASSERT(ReplayedSameBits(value, step.node->ComputeValue()));
         break;

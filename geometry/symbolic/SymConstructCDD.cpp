@@ -27,6 +27,11 @@ SymBasicGeomObj* RecordOf(gobject* o) {
   return o ? SymBasicGeomObj::ForObject(o) : nullptr;
 }
 
+// Every vertex kind says so (vertex::is_vertex): no cast search needed.
+const vertex* AsVertex(const gobject* o) {
+  return o && o->is_vertex() ? static_cast<const vertex*>(o) : nullptr;
+}
+
 // The centre point object of a circle made from one; null for any other object.
 gobject* CentreObject(gobject* o) {
   auto* c = dynamic_cast<gcircle*>(o);
@@ -38,14 +43,17 @@ gobject* CentreObject(gobject* o) {
 void SymConstructCDD::compute() {
   if (!ComputeNumeric()) return;
   SymBasicGeomObj* record = TargetRecord();
-  if (!record || !formulas() || !context() || !RecordOf(other1_.Get()) ||
-      !RecordOf(other2_.Get())) {
+  const SymBasicGeomObj* r1 = RecordOf(other1_.Get());
+  const SymBasicGeomObj* r2 = RecordOf(other2_.Get());
+  if (!record || !formulas() || !context() || !r1 || !r2) {
     skip();
     return;
   }
-  SymPoint x;
+  // Every path that gives a centre assigns it: null components spare the two integer nodes
+  // of a default point.
+  SymPoint x{SymScalar(static_cast<RValue*>(nullptr)), SymScalar(static_cast<RValue*>(nullptr))};
   bool named = false;
-  if (!ComputeCentre(x, named)) {
+  if (!ComputeCentre(*record, *r1, *r2, x, named)) {
     skip();
     return;
   }
@@ -60,20 +68,19 @@ void SymConstructCDD::compute() {
   RegisterDerivedRelations();
 }
 
-bool SymConstructCDD::ComputeCentre(SymPoint& x, bool& named) {
+bool SymConstructCDD::ComputeCentre(const SymBasicGeomObj& targetRecord, const SymBasicGeomObj& r1,
+                                    const SymBasicGeomObj& r2, SymPoint& x, bool& named) {
   gobject* k1 = other1_.Get();
   gobject* k2 = other2_.Get();
   const SymScalar d1 = RelationDistance(*relation1_, side1());
   const SymScalar d2 = RelationDistance(*relation2_, side2());
-  const SymBasicGeomObj* r1 = RecordOf(k1);
-  const SymBasicGeomObj* r2 = RecordOf(k2);
   const SymFormula& f = *formulas();
   int status = 0;
   if (relation_rules::is_straight(k1) && relation_rules::is_straight(k2)) {
     if (IsIncidence(*relation1_) && IsIncidence(*relation2_))
-      x = f.IntersectLines(r1->SymbolicLine(), r2->SymbolicLine(), status);
+      x = f.IntersectLines(r1.SymbolicLine(), r2.SymbolicLine(), status);
     else
-      x = f.PointAtDistancesFromLines(r1->SymbolicLine(), d1, r2->SymbolicLine(), d2, status);
+      x = f.PointAtDistancesFromLines(r1.SymbolicLine(), d1, r2.SymbolicLine(), d2, status);
     return status == 0;
   }
   SymKnownValues known(*context());
@@ -89,8 +96,8 @@ bool SymConstructCDD::ComputeCentre(SymPoint& x, bool& named) {
     const edge& onRound = lineFirst ? *relation2_ : *relation1_;
     const SymScalar dLine = lineFirst ? d1 : d2;
     const SymScalar dRound = lineFirst ? d2 : d1;
-    const SymLine l = RecordOf(line)->SymbolicLine();
-    const SymPoint p = RecordOf(round)->SymbolicPoint();
+    const SymLine l = (lineFirst ? r1 : r2).SymbolicLine();
+    const SymPoint p = (lineFirst ? r2 : r1).SymbolicPoint();
     const int b = lineFirst ? branch() : -branch();
     if (IsIncidence(onLine)) {
       if (HasShape<gcircle>(round) && IsIncidence(onRound)) {
@@ -115,14 +122,13 @@ bool SymConstructCDD::ComputeCentre(SymPoint& x, bool& named) {
   }
   if (relation_rules::is_round(k1) && relation_rules::is_round(k2)) {
     if (IsTouchingPointOfTangentCircles()) {
-      x = f.TouchingPointOfCircles(r1->SymbolicCircle(), r2->SymbolicCircle());
+      x = f.TouchingPointOfCircles(r1.SymbolicCircle(), r2.SymbolicCircle());
       return true;
     }
     const SymScalar s = known.PointPointDistance(k1, k2, found);
     if (!found) known.RecordPointPointDistance(k1, k2, s);
-    const s_point shown = TargetRecord()->SymbolicPoint().ToNumeric();
-    const SymPoint p1 = r1->SymbolicPoint();
-    const SymPoint p2 = r2->SymbolicPoint();
+    const SymPoint p1 = r1.SymbolicPoint();
+    const SymPoint p2 = r2.SymbolicPoint();
     SymVariableContext& names = *context();
     // A point target over the same nodes, branch and case takes the named centre kept from the
     // last run: nothing is built or released, only its numbers are refreshed.
@@ -140,6 +146,7 @@ bool SymConstructCDD::ComputeCentre(SymPoint& x, bool& named) {
       }
       names.BeginKeptDerivation();
     }
+    const s_point shown = targetRecord.SymbolicPoint().ToNumeric();
     x = f.IntersectCircles(p1, d1, p2, d2, s, -branch(), status, shown);
     if (status == 0) {
       names.IntroduceVectorVariables(x, 0);
@@ -156,8 +163,8 @@ bool SymConstructCDD::ComputeCentre(SymPoint& x, bool& named) {
 }
 
 bool SymConstructCDD::IsTouchingPointOfTangentCircles() const {
-  const auto* k1 = dynamic_cast<const vertex*>(other1_.Get());
-  const auto* t = dynamic_cast<const vertex*>(target_.Get());
+  const auto* k1 = AsVertex(other1_.Get());
+  const auto* t = AsVertex(target_.Get());
   if (!k1 || !t) return false;
   return k1->is_tangent(other2_.Get()) && t->is_incident(other1_.Get()) &&
          t->is_incident(other2_.Get());
@@ -170,7 +177,7 @@ gobject* SymConstructCDD::FindCommonKnownPoint(gobject* circle, gobject* line) c
     if (found || o.is_removed() || !o.is_edge() || !Is<gincidence>(o)) return;
     gobject* q = static_cast<edge&>(o).other_end(circle);
     if (!q || q == target_.Get() || !Is<gpoint>(q) || !IsDetermined(q)) return;
-    const auto* v = dynamic_cast<const vertex*>(q);
+    const vertex* v = AsVertex(q);
     if (v && v->is_incident(line)) found = q;
   });
   return found;

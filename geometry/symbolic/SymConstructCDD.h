@@ -4,6 +4,7 @@
 #include "geometry/solver/construct_c_d_d.h"
 #include "geometry/symbolic/SymConstructionStep.h"
 
+class SymBasicGeomObj;
 class SymLine;
 class SymPoint;
 
@@ -20,7 +21,8 @@ class SymConstructCDD : public SymConstructionStep<construct_c_d_d> {
  protected:
   // The exact centre; false when the formula cannot give one (parallel lines). Named is set when
   // the centre's coordinates already carry their names.
-  bool ComputeCentre(SymPoint& x, bool& named);
+  bool ComputeCentre(const SymBasicGeomObj& targetRecord, const SymBasicGeomObj& r1,
+                     const SymBasicGeomObj& r2, SymPoint& x, bool& named);
   // A tangency joins the two known objects and the target lies on both: their touching point.
   bool IsTouchingPointOfTangentCircles() const;
   // Facts later measurements reuse: directions along polar lines, known centre distances.

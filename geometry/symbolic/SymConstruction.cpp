@@ -35,7 +35,7 @@ void SymConstruction::RegisterKnownRelations(gobject_ptr target) {
     const gobject* other = relation.other_end(target.Get());
     if (other && !IsDetermined(other)) return;
     // The list is emptied only when the context resets: a later run finds the relation there.
-    if (!known->Relations().contains(&o)) known->AddKnownRelation(&o);
+    if (!known->HoldsRelation(&o)) known->AddKnownRelation(&o);
   });
 }
 

@@ -5,19 +5,30 @@
 #include "geometry/symbolic/SymVector.h"
 
 void SymKeptDerivations::Inputs::Add(const SymVector& vector) {
-  SymScalar stored[2];
+  // Null handles: a default one would make an integer node only to be overwritten.
+  SymScalar stored[2] = {SymScalar(static_cast<RValue*>(nullptr)),
+                         SymScalar(static_cast<RValue*>(nullptr))};
   std::int32_t kind = 0;
   vector.Representation().GetStored(stored, &kind);
-  formulas.push_back(stored[0]);
-  formulas.push_back(stored[1]);
-  words.push_back(kind);
+  Add(stored[0]);
+  Add(stored[1]);
+  Add(kind);
 }
 
 bool SymKeptDerivations::Inputs::SameAs(const Inputs& other) const {
-  if (words != other.words || formulas.size() != other.formulas.size()) return false;
-  for (std::size_t i = 0; i < formulas.size(); ++i)
-    if (formulas[i].Node() != other.formulas[i].Node()) return false;
+  if (overflow || other.overflow || wordCount != other.wordCount || nodeCount != other.nodeCount)
+    return false;
+  for (std::size_t i = 0; i < wordCount; ++i)
+    if (words[i] != other.words[i]) return false;
+  for (std::size_t i = 0; i < nodeCount; ++i)
+    if (nodes[i] != other.nodes[i]) return false;
   return true;
+}
+
+void SymKeptDerivations::Inputs::Hold() {
+  held.clear();
+  for (std::size_t i = 0; i < nodeCount; ++i)
+    if (nodes[i]) held.emplace_back(const_cast<RValue*>(nodes[i]), ZQReal(0.0));
 }
 
 const SymKeptDerivations::Derivation* SymKeptDerivations::Find(const gobject* target,
@@ -32,6 +43,7 @@ const SymKeptDerivations::Derivation* SymKeptDerivations::Find(const gobject* ta
 
 void SymKeptDerivations::Keep(Derivation derivation) {
   const gobject* target = derivation.target.Get();
+  derivation.inputs.Hold();
   kept_[target] = std::move(derivation);
 }
 

@@ -28,16 +28,37 @@ class SymKeptDerivations {
   // A generator index and the name drawn from it.
   using DrawnName = std::pair<std::int32_t, ZQName>;
 
-  // What a derivation read. The handles hold their nodes, so an address is never reused while
-  // it is compared.
+  // What a derivation read, compared by node identity. While a step compares them its own
+  // handles hold the nodes, and kept inputs hold theirs (Hold), so an address is never reused
+  // while it is compared. Gathered in place: a step gathers them on every run, kept or not.
   struct Inputs {
-    std::vector<SymScalar> formulas;
-    std::vector<std::int32_t> words;
-    void Add(const SymScalar& formula) { formulas.push_back(formula); }
+    static constexpr std::size_t kCapacity = 8;
+    std::array<const RValue*, kCapacity> nodes{};
+    std::array<std::int32_t, kCapacity> words{};
+    std::uint8_t nodeCount = 0;
+    std::uint8_t wordCount = 0;
+    // More than the capacity was added: such inputs never match.
+    bool overflow = false;
+    // The nodes' references, taken when the inputs are kept.
+    std::vector<SymScalar> held;
+    void Add(const SymScalar& formula) {
+      if (nodeCount == kCapacity) {
+        overflow = true;
+        return;
+      }
+      nodes[nodeCount++] = formula.Node();
+    }
     // The stored scalars and the representation's kind.
     void Add(const SymVector& vector);
-    void Add(std::int32_t word) { words.push_back(word); }
+    void Add(std::int32_t word) {
+      if (wordCount == kCapacity) {
+        overflow = true;
+        return;
+      }
+      words[wordCount++] = word;
+    }
     bool SameAs(const Inputs& other) const;
+    void Hold();
   };
 
   struct Derivation {

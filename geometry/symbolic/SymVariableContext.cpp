@@ -319,7 +319,7 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
     const double size = std::max({1.0, std::fabs(at.x.value), std::fabs(at.y.value)});
     const double dx = x.Value().value - at.x.value, dy = y.Value().value - at.y.value;
     if (std::fabs(dx) <= 1e-7 * size && std::fabs(dy) <= 1e-7 * size) {
-      point = SymPoint(x, y);
+      point.SetComponents(x, y);
       return true;
     }
   }
@@ -494,8 +494,7 @@ void SymVariableContext::Reset() {
   constantNames_.reset();
   intermediateNames_.reset();
   parameterNames_.reset();
-  relations_.clear();
-  directionEnds_.clear();
+  ClearRelations();
   changed_ = false;
   ClearFrameBindings();
   hasFixedPoint_ = false;
@@ -589,6 +588,7 @@ constraint_engine* SymVariableContext::Engine() const {
 
 void SymVariableContext::Append(gobject* relation) {
   relations_.append(relation);
+  if (relation) relationSet_.insert(relation);
   if (const auto* e = dynamic_cast<const edge*>(relation)) {
     const std::int32_t t = e->ce_type();
     if (t == ce_direction_between_points || t == ce_angle || t == ce_coordinates) {

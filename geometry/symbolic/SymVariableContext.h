@@ -190,8 +190,11 @@ class SymVariableContext : public symbolic_context {
   // names get intermediate variables, stored back.
   void NamePointCoordinates(gobject* point);
   const gob_list& Relations() const { return relations_; }
+  // Whether the relation is in Relations(), without walking the list.
+  bool HoldsRelation(const gobject* relation) const { return relationSet_.count(relation) != 0; }
   void ClearRelations() {
     relations_.clear();
+    relationSet_.clear();
     directionEnds_.clear();
   }
   // Whether a direction, angle or coordinates relation stored here has o as an end.
@@ -317,6 +320,8 @@ class SymVariableContext : public symbolic_context {
   std::int32_t mechanicsDepth_ = 0;
   std::unique_ptr<StoreAddedVariablesNotifier> notifier_;
   gob_list relations_;
+  // The members of relations_, for the steps' look-up of each incident relation.
+  std::unordered_set<const gobject*> relationSet_;
   // The ends of the direction, angle and coordinates relations among relations_.
   std::unordered_set<const gobject*> directionEnds_;
   SymVector framePoint_;

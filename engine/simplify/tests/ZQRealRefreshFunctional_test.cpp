@@ -109,6 +109,19 @@ TEST(ZQRealRefreshFunctional, ARecordedWalkReplaysToTheBitAndRefusesAChangedBind
     for (int i = 0; i < 2; ++i) ZQRealRefreshFunctional(Owning(*owners[i])).Visit(*roots[i]);
     EXPECT_EQ(replayed, BitsOf(top)) << v[0] << ", " << v[1];
   }
+  // Infinite and indeterminate numbers fold by the operators' rules for them.
+  const ZQReal odd[][2] = {{ZQReal(ZQReal::PlusInfinity), ZQReal(2.0)},
+                           {ZQReal(ZQReal::MinusInfinity), ZQReal(0.5)},
+                           {ZQReal(0.5), ZQReal(ZQReal::PlusInfinity)},
+                           {ZQReal(ZQReal::Indeterminate), ZQReal(-1.0)}};
+  for (const auto& v : odd) {
+    chain.x.SetValue(v[0]);
+    chain.y.SetValue(v[1]);
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(records[i].Replay(std::span(&roots[i], 1)));
+    const std::vector<std::uint64_t> replayed = BitsOf(top);
+    for (int i = 0; i < 2; ++i) ZQRealRefreshFunctional(Owning(*owners[i])).Visit(*roots[i]);
+    EXPECT_EQ(replayed, BitsOf(top)) << v[0].kind << ", " << v[1].kind;
+  }
   // Bound, y reads 3 through its binding: the upper walk now enters the binding.
   chain.y.Node()->BindValue(SymScalar(3));
   chain.x.SetValue(ZQReal(2.0));

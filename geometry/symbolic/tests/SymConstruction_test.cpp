@@ -154,6 +154,13 @@ TEST_F(SymConstructionFigure, ARelationIsRegisteredOnceOverSeveralRuns) {
   EXPECT_EQ(Registered(used), 1);
   EXPECT_EQ(Registered(later), 0);
   EXPECT_EQ(Registered(unused), 0);
+  // A reset empties the list: the next run registers the relation again, once.
+  for (int run = 0; run < 2; ++run) {
+    if (run == 0) context->restart();
+    NewRun({p.Get()});
+    Run(step);
+    EXPECT_EQ(Registered(used), 1) << run;
+  }
 }
 
 TEST_F(SymConstructionFigure, AOneEndedRelationRegistersWithItsObject) {

@@ -82,7 +82,7 @@ struct KeptFigure {
     const std::wstring name = L"k" + std::to_wstring(i) + L"_" + std::to_wstring(j);
     SymScalar v = Var(name.c_str(), ::distance(p->position(), q->position()).value);
     engine.variables().variables().Add(v);
-    engine.add_distance(p, q, v);
+    relations.push_back(engine.add_distance(p, q, v));
     sides.push_back(v);
   }
   bool Solve() { return engine.solve(false) == constraint_engine::solved; }
@@ -115,6 +115,7 @@ struct KeptFigure {
   SymFigureEngine engine;
   std::vector<gobject_ptr> points;
   std::vector<SymScalar> sides;
+  std::vector<gobject_ptr> relations;
 };
 
 // Same texts (names and structure), same definitions, same numbers, a measurement over them
@@ -223,6 +224,27 @@ TEST(KeptDerivations, DragsVariableChangesAndNewPlansEndAsAFreshDerivation) {
   }
   // The long drags re-derived what they flipped.
   EXPECT_GT(flipped, 0);
+}
+
+// A relation given another variable of the same value changes one input node of its point and
+// none of the numbers: the point is derived again over the new variable, as afresh.
+TEST(KeptDerivations, ARelationsNewVariableOfTheSameValueDerivesItsPointAgain) {
+  KeptFigure kept(0, 7, 1.0, true);
+  KeptFigure fresh(0, 7, 1.0, false);
+  ASSERT_TRUE(kept.Solve());
+  ASSERT_TRUE(fresh.Solve());
+  ASSERT_EQ(kept.relations.size(), fresh.relations.size());
+  // Both relations of a middle point, then the last one of the strip.
+  for (const std::size_t r : {std::size_t{4}, std::size_t{5}, kept.relations.size() - 1}) {
+    const std::wstring name = L"w" + std::to_wstring(r);
+    for (KeptFigure* f : {&kept, &fresh}) {
+      SymScalar w = Var(name.c_str(), f->sides[r].Value().value);
+      f->engine.variables().variables().Add(w);
+      f->engine.set_relation_value(f->relations[r].Get(), w);
+      ASSERT_TRUE(f->Solve());
+    }
+    ExpectSameAsFresh(kept, fresh, "relation " + std::to_string(r));
+  }
 }
 
 // A small drag of the strip changes the values of the free symbols only: every exact point keeps

@@ -1,4 +1,4 @@
-// The bits of every handle's value reached from a root: refreshes compared to the bit.
+// The bits and kind of every handle's value reached from a root: refreshes compared to the bit.
 #pragma once
 
 #include <bit>
@@ -16,6 +16,8 @@ class HandleBits : public SymScalarFunctional {
  public:
   void Visit(SymScalar& handle) override {
     bits.push_back(std::bit_cast<std::uint64_t>(handle.Value().value));
+    // A non-finite kind fixes the value field, so the kind is compared too.
+    bits.push_back(static_cast<std::uint64_t>(handle.Value().kind));
     RValue* node = handle.Node();
     if (!node || !seen_.insert(node).second) return;
     if (node->TypeCode() == CodeOf(NodeKind::IntermediateVariable)) {
