@@ -3,13 +3,16 @@
 // let go.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarFunctional.h"
@@ -405,6 +408,76 @@ TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
       ExpectRememberedAlike(remembered, twin.Fresh(), "twin");
     }
     EXPECT_GE(kept, 3);
+  }
+}
+
+// Every handle of a result once per node that holds it, with its cached number's bits, and
+// every variable's own number: what a re-evaluation writes.
+class HandleNumbers : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (!handle.Node()) return;
+    numbers.push_back({&handle, handle.Node(), handle.Value().kind,
+                       std::bit_cast<std::uint64_t>(handle.Value().value)});
+    if (const auto* variable = dynamic_cast<const RVVariable*>(handle.Node()))
+      numbers.push_back({nullptr, handle.Node(), variable->OwnValue().kind,
+                         std::bit_cast<std::uint64_t>(variable->OwnValue().value)});
+    if (!entered.insert(handle.Node()).second) return;
+    if (SymScalar* name = handle.Node()->IntermediateNameHandle()) Visit(*name);
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  struct Number {
+    const SymScalar* handle;
+    const RValue* node;
+    int kind;
+    std::uint64_t bits;
+    bool operator==(const Number&) const = default;
+  };
+  std::vector<Number> numbers;
+  std::unordered_set<const RValue*> entered;
+};
+
+std::vector<HandleNumbers::Number> NumbersOf(SymScalar& result) {
+  HandleNumbers walk;
+  walk.Visit(result);
+  return walk.numbers;
+}
+
+TEST(RememberedMeasurements, AReusedCopyHoldsToTheBitWhatItsReevaluationWrites) {
+  for (const bool strip : {false, true}) {
+    SCOPED_TRACE(strip ? "strip" : "triangle");
+    RememberedFigure f(strip);
+    ASSERT_TRUE(f.Solve());
+    f.Remembered();
+    enum What { kDrag, kSide, kCoordinate };
+    const struct {
+      What what;
+      std::size_t index;
+      double a;
+    } events[] = {{kDrag, 1, 0.05},      {kSide, 0, 1.04}, {kDrag, 2, -0.03},
+                  {kCoordinate, 0, 0.2}, {kSide, 1, 0.97}, {kDrag, 1, -0.02}};
+    int checked = 0;
+    for (const auto& e : events) {
+      if (e.what == kDrag) {
+        ASSERT_TRUE(f.Drag(e.index, e.a, 0.01));
+      } else if (e.what == kSide) {
+        f.SetVariable(f.sides[e.index], f.sides[e.index].Value().value * e.a);
+      } else {
+        f.SetVariable(f.u, f.u.Value().value + e.a);
+      }
+      std::vector<SymScalar> results = f.Remembered();
+      for (std::size_t i = 0; i < results.size(); ++i) {
+        if (!f.reused[i]) continue;
+        SCOPED_TRACE("measurement " + std::to_string(i));
+        const std::vector<HandleNumbers::Number> handed = NumbersOf(results[i]);
+        results[i].Reevaluate();
+        EXPECT_TRUE(handed == NumbersOf(results[i]));
+        ++checked;
+      }
+    }
+    EXPECT_GE(checked, 6);
   }
 }
 
