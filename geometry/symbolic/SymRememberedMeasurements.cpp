@@ -12,10 +12,13 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/core/CompareResult.h"
 #include "engine/core/QuirelleAssert.h"
+#include "engine/nodes/BinaryRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVError.h"
+#include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/RVReal.h"
@@ -23,6 +26,8 @@
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SumRValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/UnaryRValue.h"
 
 namespace {
 
@@ -236,6 +241,22 @@ class HeldNodes : public SymScalarFunctional {
   std::vector<const SymScalar*> handles;
 };
 
+// How a node's held slots can be read again without its operand walk: a kind whose walk
+// visits only members (and the extra slots HeldNodes adds, members too), or a list node whose
+// walk visits its list's items in order.
+SymRememberedMeasurements::Held HeldBy(const RValue& node, const HeldNodes& slots) {
+  using Held = SymRememberedMeasurements::Held;
+  for (const SymScalar* handle : slots.handles)
+    if (!handle) return Held::kWalk;
+  if (dynamic_cast<const RVExpressionWithAssumptions*>(&node)) return Held::kWalk;
+  if (dynamic_cast<const NaryRValue*>(&node)) return Held::kList;
+  if (slots.list.empty() || dynamic_cast<const UnaryRValue*>(&node) ||
+      dynamic_cast<const BinaryRValue*>(&node) || dynamic_cast<const RVVariable*>(&node) ||
+      IsIntermediate(node))
+    return Held::kMembers;
+  return Held::kWalk;
+}
+
 bool BoundAlike(const RValue& p, const RValue& q) {
   if (!p.IsVariable() || IsIntermediate(p)) return true;
   return static_cast<const RVVariable&>(p).IsBound() == static_cast<const RVVariable&>(q).IsBound();
@@ -279,7 +300,9 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
     left.Of(*p);
     right.Of(*q);
     if (left.list.size() != right.list.size()) return false;
-    copy.walk.push_back({q, p, q->TypeCode(), q->SignWord(), 0, left.list.empty()});
+    copy.walk.push_back(
+        {q, p, q->TypeCode(), q->SignWord(), 0, static_cast<std::int32_t>(copy.slots.size()),
+         static_cast<std::int32_t>(right.list.size()), HeldBy(*q, right), left.list.empty()});
     for (std::size_t i = 0; i < left.list.size(); ++i) {
       const RValue* a = left.list[i];
       const RValue* b = right.list[i];
@@ -304,32 +327,43 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy) {
   // and have the references counted then, which the copy's own nodes and this object's handles
   // make: one more means a holder outside, who may read any node of it. A caller may also have
   // rewritten the copy before letting it go: a node put in a place where another was must
-  // still be the node recorded there, of its kind, and a leaf of its payload.
-  std::vector<const RValue*> pending{copy.root.Node()};
+  // still be the node recorded there, of its kind, and a leaf of its payload. The steps come
+  // in the walk's order, each node entered from a slot of an earlier one, so a node is read
+  // only once a node already found in place was found holding it.
+  if (copy.walk.empty() || copy.walk.front().node != copy.root.Node()) return false;
   HeldNodes held;
-  std::size_t step = 0, slot = 0;
-  while (!pending.empty()) {
-    const RValue* q = pending.back();
-    pending.pop_back();
-    if (step == copy.walk.size()) return false;
-    const Step& s = copy.walk[step++];
-    if (q != s.node || q->ReferenceCount() != s.references || q->TypeCode() != s.kind ||
-        q->SignWord() != s.sign)
+  const Slot* slots = copy.slots.data();
+  for (const Step& s : copy.walk) {
+    const RValue* q = s.node;
+    if (q->ReferenceCount() != s.references || q->TypeCode() != s.kind || q->SignWord() != s.sign)
       return false;
-    held.Of(*q);
-    if (s.leaf ? !held.list.empty() || !SameNode(*s.remembered, *q)
-               : !BoundAlike(*s.remembered, *q))
+    if (s.leaf ? s.slotCount != 0 || !SameNode(*s.remembered, *q) : !BoundAlike(*s.remembered, *q))
       return false;
     // The handles too, so that the stores noted in them reach the nodes' own slots.
-    for (std::size_t i = 0; i < held.list.size(); ++i) {
-      const RValue* b = held.list[i];
-      if (slot == copy.slots.size()) return false;
-      const Slot& recorded = copy.slots[slot++];
-      if (recorded.node != b || recorded.handle != held.handles[i]) return false;
-      if (recorded.entered) pending.push_back(b);
+    const Slot* slot = slots + s.firstSlot;
+    const Slot* end = slot + s.slotCount;
+    switch (s.held) {
+      case Held::kMembers:
+        // Members of a node found in place: they are where they were.
+        for (; slot != end; ++slot)
+          if (slot->handle->Node() != slot->node) return false;
+        break;
+      case Held::kList: {
+        SymScalarListIterator walk(static_cast<const NaryRValue*>(q)->Operands());
+        for (const SymScalar* item = walk.First(); item; item = walk.Next(), ++slot)
+          if (slot == end || slot->handle != item || item->Node() != slot->node) return false;
+        if (slot != end) return false;
+        break;
+      }
+      case Held::kWalk:
+        held.Of(*q);
+        if (held.list.size() != static_cast<std::size_t>(s.slotCount)) return false;
+        for (std::size_t i = 0; i < held.list.size(); ++i, ++slot)
+          if (slot->node != held.list[i] || slot->handle != held.handles[i]) return false;
+        break;
     }
   }
-  return step == copy.walk.size() && slot == copy.slots.size();
+  return true;
 }
 
 namespace {

@@ -47,6 +47,9 @@ class SymRememberedMeasurements {
   // The remembered results themselves, for tests: they are never handed out.
   std::vector<SymScalar> RememberedResults() const;
 
+  // How a step's slots are read again: their handles are the node's own members, or the items
+  // of its operand list, or they are asked of the node's operand walk.
+  enum class Held : std::int8_t { kMembers, kList, kWalk };
   // At most this many results are kept; the least recently used goes first.
   static constexpr std::size_t kMaxEntries = 32;
   // Copies of one result kept for handing out again; a caller that holds more gets new ones.
@@ -68,6 +71,10 @@ class SymRememberedMeasurements {
     std::int32_t kind;
     std::int32_t sign;
     std::int64_t references;
+    // The step's slots in the copy's slot list.
+    std::int32_t firstSlot;
+    std::int32_t slotCount;
+    Held held;
     bool leaf;
   };
   // A node held in a slot of a copy's node, the slot's handle when the node has one there,

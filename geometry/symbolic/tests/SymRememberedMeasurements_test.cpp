@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/nodes/NodeKind.h"
@@ -369,6 +370,70 @@ TEST(RememberedMeasurements, ACopyRewrittenByItsCallerIsNotHandedOutAgain) {
   EXPECT_EQ(memo.Reused(), reused);
   ExpectRememberedAlike({b}, {f.Fresh()[0]}, "the same figure");
   ExpectRememberedAlike({b}, {twin.Fresh()[0]}, "twin");
+}
+
+// Swaps the first two operands of the first node of the kind that has two different ones, in
+// place: every node keeps its references and stays in the copy.
+class SwapOperands : public SymScalarFunctional {
+ public:
+  explicit SwapOperands(NodeKind kind) : kind_(CodeOf(kind)) {}
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (done || !handle.Node() || !seen_.insert(handle.Node()).second) return;
+    RValue* node = handle.Node();
+    if (node->TypeCode() == kind_) {
+      SymScalar* a = node->Operand1Handle();
+      SymScalar* b = node->Operand2Handle();
+      if (a && b && a != b && a->Node() != b->Node()) {
+        std::swap(*a, *b);
+        done = true;
+        return;
+      }
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  bool done = false;
+
+ private:
+  std::int32_t kind_;
+  std::unordered_set<const RValue*> seen_;
+};
+
+TEST(RememberedMeasurements, ACopyItsCallerRewroteInPlaceIsNotWrittenAgain) {
+  // Two terms of a sum swapped keep its value: only the copy's recorded shape refuses it.
+  const struct {
+    const char* name;
+    NodeKind kind;
+  } rewrites[] = {{"terms of a sum", NodeKind::Sum},
+                  {"factors of a product", NodeKind::Product},
+                  {"base and exponent", NodeKind::Power}};
+  for (const auto& r : rewrites) {
+    SCOPED_TRACE(r.name);
+    RememberedFigure f(true), twin(true);
+    ASSERT_TRUE(f.Solve());
+    ASSERT_TRUE(twin.Solve());
+    const auto measure = [&] {
+      return f.engine.Measurements().symbolic_distance(f.points.front().Get(),
+                                                       f.points.back().Get());
+    };
+    SymScalar a = measure();
+    SwapOperands swap(r.kind);
+    swap.Visit(a);
+    ASSERT_TRUE(swap.done);
+    a = SymScalar(nullptr);
+    const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+    const std::size_t hits = memo.Hits(), reused = memo.Reused();
+    for (RememberedFigure* g : {&f, &twin})
+      g->SetVariable(g->sides[0], g->sides[0].Value().value + 0.02);
+    twin.engine.set_dirty();
+    ASSERT_TRUE(twin.Solve());
+    const SymScalar b = measure();
+    EXPECT_EQ(memo.Hits(), hits + 1);
+    EXPECT_EQ(memo.Reused(), reused);
+    ExpectRememberedAlike({b}, {f.Fresh()[0]}, "the same figure");
+    ExpectRememberedAlike({b}, {twin.Fresh()[0]}, "twin");
+  }
 }
 
 TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
