@@ -56,6 +56,16 @@ bool IsIntermediate(const RValue& node) {
   return node.TypeCode() == CodeOf(NodeKind::IntermediateVariable);
 }
 
+// How many turns ahead the walks over a copy's records fetch the nodes they will read.
+constexpr std::size_t kAhead = 8;
+
+// A node's start (its kind's table) and its reference count, which may lie on another line.
+void Prefetch(const RValue* node) {
+  if (!node) return;
+  __builtin_prefetch(node);
+  __builtin_prefetch(static_cast<const RefCountObject*>(node));
+}
+
 bool Close(const ZQReal& a, const ZQReal& b) {
   if (!a.IsFinite() || !b.IsFinite()) return false;
   if (!std::isfinite(a.value) || !std::isfinite(b.value)) return false;
@@ -333,7 +343,11 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy) {
   if (copy.walk.empty() || copy.walk.front().node != copy.root.Node()) return false;
   HeldNodes held;
   const Slot* slots = copy.slots.data();
-  for (const Step& s : copy.walk) {
+  const Step* const last = copy.walk.data() + copy.walk.size();
+  for (const Step* at = copy.walk.data(); at != last; ++at) {
+    // A node a few steps on, fetched before it is found in place: a prefetch reads nothing.
+    if (last - at > static_cast<std::ptrdiff_t>(kAhead)) Prefetch(at[kAhead].node);
+    const Step& s = *at;
     const RValue* q = s.node;
     if (q->ReferenceCount() != s.references || q->TypeCode() != s.kind || q->SignWord() != s.sign)
       return false;
@@ -503,6 +517,11 @@ void SymRememberedMeasurements::ReplayStores(Copy& copy) {
   ZQReal* values = copy.values.data();
   const std::int32_t* operands = copy.operands.data();
   for (std::size_t i = 0; i < copy.stores.size(); ++i) {
+    if (i + kAhead < copy.stores.size()) {
+      const Store& ahead = copy.stores[i + kAhead];
+      if (ahead.op == kCompute) Prefetch(ahead.node);
+      if (ahead.handle) __builtin_prefetch(ahead.handle, 1);
+    }
     const Store& store = copy.stores[i];
     SymScalar& handle = store.handle ? *store.handle : copy.root;
     QUIRELLE_ASSERT(handle.Node() == store.node);
@@ -566,6 +585,11 @@ bool SymRememberedMeasurements::SameBindings(const Entry& entry) {
 bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const SymScalar& given) {
   QUIRELLE_ASSERT(copy.variables.size() == entry.variables.size());
   for (std::size_t i = 0; i < entry.variables.size(); ++i) {
+    // The variables lie far apart in memory: start fetching the ones a few turns on.
+    if (i + kAhead < entry.variables.size()) {
+      Prefetch(entry.variables[i + kAhead].source.Node());
+      Prefetch(copy.variables[i + kAhead].Node());
+    }
     const Variable& v = entry.variables[i];
     if (v.bound || !copy.variables[i].Node()) continue;
     const auto* source = static_cast<const RVVariable*>(v.source.Node());
