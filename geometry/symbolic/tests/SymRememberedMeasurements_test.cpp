@@ -6,12 +6,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ZQBigInteger.h"
+#include "engine/nodes/IntegerVisitor.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
@@ -400,14 +403,52 @@ class SwapOperands : public SymScalarFunctional {
   std::unordered_set<const RValue*> seen_;
 };
 
+bool Swapped(NodeKind kind, SymScalar& result) {
+  SwapOperands swap(kind);
+  swap.Visit(result);
+  return swap.done;
+}
+
+// Adds one to the first integer node's value in place, as an integer-rewriting walk would.
+class BumpFirstInteger : public SymScalarFunctional, public IntegerVisitor {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (done || !handle.Node() || !seen_.insert(handle.Node()).second) return;
+    if (handle.Node()->TypeCode() == CodeOf(NodeKind::Integer)) {
+      handle.Node()->VisitIntegers(*this);
+      done = Replaced();
+      return;
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  void Inspect(const ZQBigInteger&) override {}
+  bool ShouldReplace(const ZQBigInteger&) override { return true; }
+  ZQBigInteger Replacement(const ZQBigInteger& value) override { return value + ZQBigInteger(1); }
+  bool done = false;
+
+ private:
+  std::unordered_set<const RValue*> seen_;
+};
+
 TEST(RememberedMeasurements, ACopyItsCallerRewroteInPlaceIsNotWrittenAgain) {
-  // Two terms of a sum swapped keep its value: only the copy's recorded shape refuses it.
+  // Each rewrite keeps every node's references and every node in the copy; two terms of a sum
+  // swapped keep its value too, so only the copy's recorded shape refuses them.
   const struct {
     const char* name;
-    NodeKind kind;
-  } rewrites[] = {{"terms of a sum", NodeKind::Sum},
-                  {"factors of a product", NodeKind::Product},
-                  {"base and exponent", NodeKind::Power}};
+    std::function<bool(SymScalar&)> rewrite;
+  } rewrites[] = {
+      {"terms of a sum", [](SymScalar& a) { return Swapped(NodeKind::Sum, a); }},
+      {"factors of a product", [](SymScalar& a) { return Swapped(NodeKind::Product, a); }},
+      {"base and exponent", [](SymScalar& a) { return Swapped(NodeKind::Power, a); }},
+      {"an integer's value",
+       [](SymScalar& a) {
+         BumpFirstInteger bump;
+         bump.Visit(a);
+         return bump.done;
+       }},
+  };
   for (const auto& r : rewrites) {
     SCOPED_TRACE(r.name);
     RememberedFigure f(true), twin(true);
@@ -418,9 +459,7 @@ TEST(RememberedMeasurements, ACopyItsCallerRewroteInPlaceIsNotWrittenAgain) {
                                                        f.points.back().Get());
     };
     SymScalar a = measure();
-    SwapOperands swap(r.kind);
-    swap.Visit(a);
-    ASSERT_TRUE(swap.done);
+    ASSERT_TRUE(r.rewrite(a));
     a = SymScalar(nullptr);
     const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
     const std::size_t hits = memo.Hits(), reused = memo.Reused();
