@@ -251,6 +251,14 @@ class HeldNodes : public SymScalarFunctional {
   std::vector<const SymScalar*> handles;
 };
 
+// An integer node's value and whether it fits in 64 bits; 0 and false for any other node.
+std::int64_t SmallInteger(const RValue& node, bool& fits) {
+  fits = false;
+  if (node.TypeCode() != CodeOf(NodeKind::Integer)) return 0;
+  QUIRELLE_ASSERT(dynamic_cast<const RVInteger*>(&node) != nullptr);
+  return static_cast<const RVInteger&>(node).Value().ToInt64(&fits);
+}
+
 // How a node's held slots can be read again without its operand walk: a kind whose walk
 // visits only members (and the extra slots HeldNodes adds, members too), or a list node whose
 // walk visits its list's items in order.
@@ -310,9 +318,12 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
     left.Of(*p);
     right.Of(*q);
     if (left.list.size() != right.list.size()) return false;
-    copy.walk.push_back(
-        {q, p, q->TypeCode(), q->SignWord(), 0, static_cast<std::int32_t>(copy.slots.size()),
-         static_cast<std::int32_t>(right.list.size()), HeldBy(*q, right), left.list.empty()});
+    bool small = false;
+    const std::int64_t integer = SmallInteger(*q, small);
+    copy.walk.push_back({q, p, q->TypeCode(), q->SignWord(), 0,
+                         static_cast<std::int32_t>(copy.slots.size()),
+                         static_cast<std::int32_t>(right.list.size()), integer, HeldBy(*q, right),
+                         left.list.empty(), small && left.list.empty()});
     for (std::size_t i = 0; i < left.list.size(); ++i) {
       const RValue* a = left.list[i];
       const RValue* b = right.list[i];
@@ -331,6 +342,20 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
   for (Step& step : copy.walk) step.references = held[step.node];
   return true;
 }
+
+namespace {
+
+// A leaf of a copy still has its payload: an integer (the one number an integer-rewriting walk
+// changes in place) its value as recorded, any other leaf its remembered counterpart's.
+template <typename Step>
+bool SameLeaf(const Step& step, const RValue& leaf) {
+  if (!step.smallInteger) return SameNode(*step.remembered, leaf);
+  bool fits = false;
+  const std::int64_t value = SmallInteger(leaf, fits);
+  return fits && value == step.integer;
+}
+
+}  // namespace
 
 bool SymRememberedMeasurements::LetGo(const Copy& copy) {
   // Replays the walk Record made, on the copy alone. Each node must hold the nodes it held then
@@ -351,7 +376,7 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy) {
     const RValue* q = s.node;
     if (q->ReferenceCount() != s.references || q->TypeCode() != s.kind || q->SignWord() != s.sign)
       return false;
-    if (s.leaf ? s.slotCount != 0 || !SameNode(*s.remembered, *q) : !BoundAlike(*s.remembered, *q))
+    if (s.leaf ? s.slotCount != 0 || !SameLeaf(s, *q) : !BoundAlike(*s.remembered, *q))
       return false;
     // The handles too, so that the stores noted in them reach the nodes' own slots.
     const Slot* slot = slots + s.firstSlot;

@@ -74,8 +74,11 @@ class SymRememberedMeasurements {
     // The step's slots in the copy's slot list.
     std::int32_t firstSlot;
     std::int32_t slotCount;
+    // A leaf integer's value when it fits, read without its remembered counterpart.
+    std::int64_t integer;
     Held held;
     bool leaf;
+    bool smallInteger;
   };
   // A node held in a slot of a copy's node, the slot's handle when the node has one there,
   // and whether the walk entered it there.
