@@ -1,20 +1,33 @@
 // The remembered measurements: their shapes, their refresh and when they are dropped.
 #include "geometry/symbolic/SymRememberedMeasurements.h"
 
+#include <bit>
 #include <cmath>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/CompareResult.h"
 #include "engine/core/QuirelleAssert.h"
+#include "engine/nodes/BinaryRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVError.h"
+#include "engine/nodes/RVExpressionWithAssumptions.h"
+#include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVRational.h"
+#include "engine/nodes/RVReal.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/SumRValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/UnaryRValue.h"
 
 namespace {
 
@@ -41,6 +54,16 @@ class Operands : public SymScalarFunctional {
 
 bool IsIntermediate(const RValue& node) {
   return node.TypeCode() == CodeOf(NodeKind::IntermediateVariable);
+}
+
+// How many turns ahead the walks over a copy's records fetch the nodes they will read.
+constexpr std::size_t kAhead = 8;
+
+// A node's start (its kind's table) and its reference count, which may lie on another line.
+void Prefetch(const RValue* node) {
+  if (!node) return;
+  __builtin_prefetch(node);
+  __builtin_prefetch(static_cast<const RefCountObject*>(node));
 }
 
 bool Close(const ZQReal& a, const ZQReal& b) {
@@ -200,21 +223,57 @@ namespace {
 class HeldNodes : public SymScalarFunctional {
  public:
   bool EntersIntermediateVariables() override { return true; }
-  void Visit(SymScalar& handle) override { list.push_back(handle.Node()); }
+  void Visit(SymScalar& handle) override {
+    list.push_back(handle.Node());
+    handles.push_back(&handle);
+  }
   void Apply(SymScalar&) override {}
   void Of(const RValue& node) {
     list.clear();
+    handles.clear();
     // The node's own walk, without a handle: counting its references must not write them.
     const_cast<RValue&>(node).ForEachOperand(*this);
     if (IsIntermediate(node)) {
-      list.push_back(node.Operand1().Node());
+      const RValue* name = node.Operand1().Node();
+      const SymScalar* slot = const_cast<RValue&>(node).IntermediateNameHandle();
+      list.push_back(name);
+      handles.push_back(slot && slot->Node() == name ? slot : nullptr);
     } else if (node.IsVariable()) {
       const auto& variable = static_cast<const RVVariable&>(node);
-      if (!variable.IsBound()) list.push_back(variable.BoundValue().Node());
+      if (!variable.IsBound()) {
+        list.push_back(variable.BoundValue().Node());
+        handles.push_back(&variable.BoundValue());
+      }
     }
   }
   std::vector<const RValue*> list;
+  // The handle of each slot, where the node has one: a re-evaluation stores into them.
+  std::vector<const SymScalar*> handles;
 };
+
+// An integer node's value and whether it fits in 64 bits; 0 and false for any other node.
+std::int64_t SmallInteger(const RValue& node, bool& fits) {
+  fits = false;
+  if (node.TypeCode() != CodeOf(NodeKind::Integer)) return 0;
+  QUIRELLE_ASSERT(dynamic_cast<const RVInteger*>(&node) != nullptr);
+  return static_cast<const RVInteger&>(node).Value().ToInt64(&fits);
+}
+
+// How a node's held slots can be read again without its operand walk: a kind whose walk
+// visits only members (and the extra slots HeldNodes adds, members too), or a list node whose
+// walk visits its list's items in order.
+SymRememberedMeasurements::Held HeldBy(const RValue& node, const HeldNodes& slots) {
+  using Held = SymRememberedMeasurements::Held;
+  for (const SymScalar* handle : slots.handles)
+    if (!handle) return Held::kWalk;
+  if (dynamic_cast<const RVExpressionWithAssumptions*>(&node)) return Held::kWalk;
+  if (dynamic_cast<const NaryRValue*>(&node)) return Held::kList;
+  if (slots.list.empty() || dynamic_cast<const UnaryRValue*>(&node) ||
+      dynamic_cast<const BinaryRValue*>(&node) || dynamic_cast<const RVVariable*>(&node) ||
+      IsIntermediate(node))
+    return Held::kMembers;
+  return Held::kWalk;
+}
 
 bool BoundAlike(const RValue& p, const RValue& q) {
   if (!p.IsVariable() || IsIntermediate(p)) return true;
@@ -259,7 +318,12 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
     left.Of(*p);
     right.Of(*q);
     if (left.list.size() != right.list.size()) return false;
-    copy.walk.push_back({q, p, q->TypeCode(), q->SignWord(), 0, left.list.empty()});
+    bool small = false;
+    const std::int64_t integer = SmallInteger(*q, small);
+    copy.walk.push_back({q, p, q->TypeCode(), q->SignWord(), 0,
+                         static_cast<std::int32_t>(copy.slots.size()),
+                         static_cast<std::int32_t>(right.list.size()), integer, HeldBy(*q, right),
+                         left.list.empty(), small && left.list.empty()});
     for (std::size_t i = 0; i < left.list.size(); ++i) {
       const RValue* a = left.list[i];
       const RValue* b = right.list[i];
@@ -272,40 +336,245 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
         added = isNew;
         if (added) pending.emplace_back(a, b);
       }
-      copy.slots.push_back({b, added});
+      copy.slots.push_back({b, right.handles[i], added});
     }
   }
   for (Step& step : copy.walk) step.references = held[step.node];
   return true;
 }
 
+namespace {
+
+// A leaf of a copy still has its payload: an integer (the one number an integer-rewriting walk
+// changes in place) its value as recorded, any other leaf its remembered counterpart's.
+template <typename Step>
+bool SameLeaf(const Step& step, const RValue& leaf) {
+  if (!step.smallInteger) return SameNode(*step.remembered, leaf);
+  bool fits = false;
+  const std::int64_t value = SmallInteger(leaf, fits);
+  return fits && value == step.integer;
+}
+
+}  // namespace
+
 bool SymRememberedMeasurements::LetGo(const Copy& copy) {
   // Replays the walk Record made, on the copy alone. Each node must hold the nodes it held then
   // and have the references counted then, which the copy's own nodes and this object's handles
   // make: one more means a holder outside, who may read any node of it. A caller may also have
   // rewritten the copy before letting it go: a node put in a place where another was must
-  // still be the node recorded there, of its kind, and a leaf of its payload.
-  std::vector<const RValue*> pending{copy.root.Node()};
+  // still be the node recorded there, of its kind, and a leaf of its payload. The steps come
+  // in the walk's order, each node entered from a slot of an earlier one, so a node is read
+  // only once a node already found in place was found holding it.
+  if (copy.walk.empty() || copy.walk.front().node != copy.root.Node()) return false;
   HeldNodes held;
-  std::size_t step = 0, slot = 0;
-  while (!pending.empty()) {
-    const RValue* q = pending.back();
-    pending.pop_back();
-    if (step == copy.walk.size()) return false;
-    const Step& s = copy.walk[step++];
-    if (q != s.node || q->ReferenceCount() != s.references || q->TypeCode() != s.kind ||
-        q->SignWord() != s.sign)
+  const Slot* slots = copy.slots.data();
+  const Step* const last = copy.walk.data() + copy.walk.size();
+  for (const Step* at = copy.walk.data(); at != last; ++at) {
+    // A node a few steps on, fetched before it is found in place: a prefetch reads nothing.
+    if (last - at > static_cast<std::ptrdiff_t>(kAhead)) Prefetch(at[kAhead].node);
+    const Step& s = *at;
+    const RValue* q = s.node;
+    if (q->ReferenceCount() != s.references || q->TypeCode() != s.kind || q->SignWord() != s.sign)
       return false;
-    held.Of(*q);
-    if (s.leaf ? !held.list.empty() || !SameNode(*s.remembered, *q)
-               : !BoundAlike(*s.remembered, *q))
+    if (s.leaf ? s.slotCount != 0 || !SameLeaf(s, *q) : !BoundAlike(*s.remembered, *q))
       return false;
-    for (const RValue* b : held.list) {
-      if (slot == copy.slots.size() || copy.slots[slot].node != b) return false;
-      if (copy.slots[slot++].entered) pending.push_back(b);
+    // The handles too, so that the stores noted in them reach the nodes' own slots.
+    const Slot* slot = slots + s.firstSlot;
+    const Slot* end = slot + s.slotCount;
+    switch (s.held) {
+      case Held::kMembers:
+        // Members of a node found in place: they are where they were.
+        for (; slot != end; ++slot)
+          if (slot->handle->Node() != slot->node) return false;
+        break;
+      case Held::kList: {
+        SymScalarListIterator walk(static_cast<const NaryRValue*>(q)->Operands());
+        for (const SymScalar* item = walk.First(); item; item = walk.Next(), ++slot)
+          if (slot == end || slot->handle != item || item->Node() != slot->node) return false;
+        if (slot != end) return false;
+        break;
+      }
+      case Held::kWalk:
+        held.Of(*q);
+        if (held.list.size() != static_cast<std::size_t>(s.slotCount)) return false;
+        for (std::size_t i = 0; i < held.list.size(); ++i, ++slot)
+          if (slot->node != held.list[i] || slot->handle != held.handles[i]) return false;
+        break;
     }
   }
-  return step == copy.walk.size() && slot == copy.slots.size();
+  return true;
+}
+
+namespace {
+
+enum StoreOp : std::int8_t { kCompute = 0, kSum = 1, kProduct = 2, kNumber = 3 };
+
+// Kinds whose SetNumericValue is the base's, which keeps nothing: a store to their handles
+// need not reach the node. A kind that came to keep a number would have to leave this list.
+template <typename Kind>
+constexpr bool KeepsNoNumber =
+    std::is_same_v<decltype(&Kind::SetNumericValue), void (RValue::*)(const ZQReal&)>;
+static_assert(KeepsNoNumber<SumRValue> && KeepsNoNumber<ProductRValue> &&
+              KeepsNoNumber<RVInteger> && KeepsNoNumber<RVRational> && KeepsNoNumber<RVReal>);
+
+bool KeepsNoNumberCode(std::int32_t code) {
+  return code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product) ||
+         code == CodeOf(NodeKind::Integer) || code == CodeOf(NodeKind::Rational) ||
+         code == CodeOf(NodeKind::Real);
+}
+
+// The re-evaluation's own walk (operands first, each intermediate variable entered once, its
+// definition and name variable visited after its operands, a node met again only recomputed),
+// making its stores and noting each with the stores its node's operands took.
+template <typename Store>
+class StoreRecorder : public SymScalarFunctional {
+ public:
+  StoreRecorder(std::vector<Store>& stores, std::vector<std::int32_t>& operands,
+                std::vector<ZQReal>& numbers)
+      : stores_(stores), operands_(operands), numbers_(numbers) {}
+  bool EntersIntermediateVariables() override { return true; }
+  bool UpdatesIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override { direct_.push_back(Walk(handle)); }
+  void Apply(SymScalar&) override {}
+
+  // The index of the handle's store; -1 for a handle without a node.
+  std::int32_t Walk(SymScalar& handle) {
+    RValue* node = handle.Node();
+    if (!node) return -1;
+    if (!IsIntermediate(*node) && node->OperandCount() == 0) return Descend(handle);
+    const auto seen = first_.find(node);
+    if (seen != first_.end()) return Take(handle, seen->second.first, seen->second.second);
+    const std::int32_t at = Descend(handle);
+    const Store& made = stores_[static_cast<std::size_t>(at)];
+    first_.emplace(node, std::make_pair(made.first, made.count));
+    return at;
+  }
+
+ private:
+  std::int32_t Descend(SymScalar& handle) {
+    const std::size_t mark = direct_.size();
+    WalkOperands(handle);
+    RValue* node = handle.Node();
+    const auto first = static_cast<std::int32_t>(operands_.size());
+    const auto count = static_cast<std::int32_t>(direct_.size() - mark);
+    operands_.insert(operands_.end(), direct_.begin() + static_cast<std::ptrdiff_t>(mark),
+                     direct_.end());
+    direct_.resize(mark);
+    if (IsIntermediate(*node)) {
+      if (SymScalar* definition = node->IntermediateDefinitionHandle()) Walk(*definition);
+      if (SymScalar* name = node->IntermediateNameHandle()) Walk(*name);
+    }
+    return Take(handle, first, count);
+  }
+
+  // The re-evaluation's store to the handle, and its note.
+  std::int32_t Take(SymScalar& handle, std::int32_t first, std::int32_t count) {
+    RValue* node = handle.Node();
+    const ZQReal value = node->ComputeValue();
+    const auto* variable = dynamic_cast<const RVVariable*>(node);
+    const bool bound = variable && variable->IsBound();
+    if (bound)
+      handle.SetCachedValue(value);
+    else
+      handle.SetValue(value);
+    const std::int32_t code = node->TypeCode();
+    Store store{&handle, node, first, count, kCompute, bound || KeepsNoNumberCode(code)};
+    bool folds = (code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product)) &&
+                 count == node->OperandCount();
+    for (std::int32_t i = first; folds && i < first + count; ++i)
+      folds = operands_[static_cast<std::size_t>(i)] >= 0;
+    if (folds) {
+      store.op = code == CodeOf(NodeKind::Sum) ? kSum : kProduct;
+    } else if (code == CodeOf(NodeKind::Integer) || code == CodeOf(NodeKind::Rational) ||
+               code == CodeOf(NodeKind::Real)) {
+      store.op = kNumber;
+      store.first = static_cast<std::int32_t>(numbers_.size());
+      numbers_.push_back(value);
+    }
+    stores_.push_back(store);
+    return static_cast<std::int32_t>(stores_.size()) - 1;
+  }
+
+  std::vector<Store>& stores_;
+  std::vector<std::int32_t>& operands_;
+  std::vector<ZQReal>& numbers_;
+  // The stores of the operand handles visited whose node has not stored yet, innermost last.
+  std::vector<std::int32_t> direct_;
+  // Each node met once, with its operands' stores.
+  std::unordered_map<const RValue*, std::pair<std::int32_t, std::int32_t>> first_;
+};
+
+[[maybe_unused]] bool SameBits(const ZQReal& a, const ZQReal& b) {
+  return a.kind == b.kind &&
+         std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
+}
+
+}  // namespace
+
+void SymRememberedMeasurements::RecordStores(Copy& copy) {
+  copy.stores.clear();
+  copy.operands.clear();
+  copy.numbers.clear();
+  StoreRecorder<Store> recorder(copy.stores, copy.operands, copy.numbers);
+  try {
+    recorder.Walk(copy.root);
+  } catch (const AlgebraException&) {
+    copy.stores.clear();
+    return;
+  }
+  // A replay writes through the handles noted, so each must be one LetGo finds in place. The
+  // root's handle moves with the copy: its stores name none.
+  std::unordered_set<const SymScalar*> checked;
+  for (const Slot& slot : copy.slots)
+    if (slot.handle) checked.insert(slot.handle);
+  for (Store& store : copy.stores) {
+    if (store.handle == &copy.root) {
+      store.handle = nullptr;
+    } else if (!checked.count(store.handle)) {
+      copy.stores.clear();
+      return;
+    }
+  }
+  copy.values.resize(copy.stores.size());
+}
+
+void SymRememberedMeasurements::ReplayStores(Copy& copy) {
+  ZQReal* values = copy.values.data();
+  const std::int32_t* operands = copy.operands.data();
+  for (std::size_t i = 0; i < copy.stores.size(); ++i) {
+    if (i + kAhead < copy.stores.size()) {
+      const Store& ahead = copy.stores[i + kAhead];
+      if (ahead.op == kCompute) Prefetch(ahead.node);
+      if (ahead.handle) __builtin_prefetch(ahead.handle, 1);
+    }
+    const Store& store = copy.stores[i];
+    SymScalar& handle = store.handle ? *store.handle : copy.root;
+    QUIRELLE_ASSERT(handle.Node() == store.node);
+    ZQReal value;
+    switch (store.op) {
+      case kSum: {
+        // As SumRValue::ComputeValue folds its terms' handles, which hold these values.
+        ZQReal total(0.0);
+        for (std::int32_t k = store.first; k < store.first + store.count; ++k)
+          total = total + values[operands[k]];
+        value = total;
+        break;
+      }
+      case kProduct: {
+        ZQReal product(1.0);
+        for (std::int32_t k = store.first; k < store.first + store.count; ++k)
+          product = product * values[operands[k]];
+        value = product;
+        break;
+      }
+      case kNumber: value = copy.numbers[static_cast<std::size_t>(store.first)]; break;
+      default: value = store.node->ComputeValue(); break;
+    }
+    QUIRELLE_ASSERT(SameBits(value, store.node->ComputeValue()));
+    values[i] = value;
+    handle.SetCachedValue(value);
+    if (!store.handleOnly) store.node->SetNumericValue(value);
+  }
 }
 
 std::optional<SymRememberedMeasurements::Copy> SymRememberedMeasurements::NewCopy(
@@ -325,6 +594,7 @@ std::optional<SymRememberedMeasurements::Copy> SymRememberedMeasurements::NewCop
     copy.variables.push_back(it == copyOf.end() ? SymScalar(nullptr) : it->second);
   }
   if (!Record(entry, copy)) return std::nullopt;
+  RecordStores(copy);
   return copy;
 }
 
@@ -340,12 +610,20 @@ bool SymRememberedMeasurements::SameBindings(const Entry& entry) {
 bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const SymScalar& given) {
   QUIRELLE_ASSERT(copy.variables.size() == entry.variables.size());
   for (std::size_t i = 0; i < entry.variables.size(); ++i) {
+    // The variables lie far apart in memory: start fetching the ones a few turns on.
+    if (i + kAhead < entry.variables.size()) {
+      Prefetch(entry.variables[i + kAhead].source.Node());
+      Prefetch(copy.variables[i + kAhead].Node());
+    }
     const Variable& v = entry.variables[i];
     if (v.bound || !copy.variables[i].Node()) continue;
     const auto* source = static_cast<const RVVariable*>(v.source.Node());
     copy.variables[i].Node()->SetNumericValue(source->OwnValue());
   }
-  copy.root.Reevaluate();
+  if (copy.stores.empty())
+    copy.root.Reevaluate();
+  else
+    ReplayStores(copy);
   return Close(copy.root.Value(), given.Value());
 }
 

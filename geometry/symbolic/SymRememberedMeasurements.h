@@ -47,6 +47,9 @@ class SymRememberedMeasurements {
   // The remembered results themselves, for tests: they are never handed out.
   std::vector<SymScalar> RememberedResults() const;
 
+  // How a step's slots are read again: their handles are the node's own members, or the items
+  // of its operand list, or they are asked of the node's operand walk.
+  enum class Held : std::int8_t { kMembers, kList, kWalk };
   // At most this many results are kept; the least recently used goes first.
   static constexpr std::size_t kMaxEntries = 32;
   // Copies of one result kept for handing out again; a caller that holds more gets new ones.
@@ -68,12 +71,34 @@ class SymRememberedMeasurements {
     std::int32_t kind;
     std::int32_t sign;
     std::int64_t references;
+    // The step's slots in the copy's slot list.
+    std::int32_t firstSlot;
+    std::int32_t slotCount;
+    // A leaf integer's value when it fits, read without its remembered counterpart.
+    std::int64_t integer;
+    Held held;
     bool leaf;
+    bool smallInteger;
   };
-  // A node held in a slot of a copy's node, and whether the walk entered it there.
+  // A node held in a slot of a copy's node, the slot's handle when the node has one there,
+  // and whether the walk entered it there.
   struct Slot {
     const RValue* node;
+    const SymScalar* handle;
     bool entered;
+  };
+  // One store of a copy's re-evaluation, in its order: the handle takes the value its node
+  // computes, folded from earlier stores' values where the node is a sum or product, or
+  // taken once where it is a number.
+  struct Store {
+    // Null for the copy's root.
+    SymScalar* handle;
+    RValue* node;
+    std::int32_t first;
+    std::int32_t count;
+    std::int8_t op;
+    // The node keeps no number of its own, or is a bound variable: only the handle takes it.
+    bool handleOnly;
   };
   // A copy of the result handed out; its variables stand in the order of the entry's.
   struct Copy {
@@ -81,6 +106,13 @@ class SymRememberedMeasurements {
     std::vector<SymScalar> variables;
     std::vector<Step> walk;
     std::vector<Slot> slots;
+    // The re-evaluation's stores; empty when the copy is re-evaluated by walking it.
+    std::vector<Store> stores;
+    // The stores' operands (indexes of earlier stores) and numbers.
+    std::vector<std::int32_t> operands;
+    std::vector<ZQReal> numbers;
+    // The stores' values, kept to spare an allocation per refresh.
+    std::vector<ZQReal> values;
   };
   struct Entry {
     SymScalar given;
@@ -106,6 +138,12 @@ class SymRememberedMeasurements {
   // Whether a copy handed out before may be written again: only this object holds any of its
   // nodes, and it is still the copy recorded.
   static bool LetGo(const Copy& copy);
+  // Notes the stores a re-evaluation of a new copy makes, making them; leaves none when a
+  // store would reach a handle LetGo does not check.
+  static void RecordStores(Copy& copy);
+  // The stores noted, made again from the copy's current variables: what a re-evaluation of
+  // it writes, without its walk. Only for a copy LetGo found as recorded.
+  static void ReplayStores(Copy& copy);
   // A refreshed copy for the caller: one let go, else a new one; nothing when no copy can be
   // made or the value left the given one.
   std::optional<SymScalar> HandOut(Entry& entry, const SymScalar& given);

@@ -3,13 +3,20 @@
 // let go.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "engine/core/ZQBigInteger.h"
+#include "engine/nodes/IntegerVisitor.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarFunctional.h"
@@ -368,6 +375,106 @@ TEST(RememberedMeasurements, ACopyRewrittenByItsCallerIsNotHandedOutAgain) {
   ExpectRememberedAlike({b}, {twin.Fresh()[0]}, "twin");
 }
 
+// Swaps the first two operands of the first node of the kind that has two different ones, in
+// place: every node keeps its references and stays in the copy.
+class SwapOperands : public SymScalarFunctional {
+ public:
+  explicit SwapOperands(NodeKind kind) : kind_(CodeOf(kind)) {}
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (done || !handle.Node() || !seen_.insert(handle.Node()).second) return;
+    RValue* node = handle.Node();
+    if (node->TypeCode() == kind_) {
+      SymScalar* a = node->Operand1Handle();
+      SymScalar* b = node->Operand2Handle();
+      if (a && b && a != b && a->Node() != b->Node()) {
+        std::swap(*a, *b);
+        done = true;
+        return;
+      }
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  bool done = false;
+
+ private:
+  std::int32_t kind_;
+  std::unordered_set<const RValue*> seen_;
+};
+
+bool Swapped(NodeKind kind, SymScalar& result) {
+  SwapOperands swap(kind);
+  swap.Visit(result);
+  return swap.done;
+}
+
+// Adds one to the first integer node's value in place, as an integer-rewriting walk would.
+class BumpFirstInteger : public SymScalarFunctional, public IntegerVisitor {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (done || !handle.Node() || !seen_.insert(handle.Node()).second) return;
+    if (handle.Node()->TypeCode() == CodeOf(NodeKind::Integer)) {
+      handle.Node()->VisitIntegers(*this);
+      done = Replaced();
+      return;
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  void Inspect(const ZQBigInteger&) override {}
+  bool ShouldReplace(const ZQBigInteger&) override { return true; }
+  ZQBigInteger Replacement(const ZQBigInteger& value) override { return value + ZQBigInteger(1); }
+  bool done = false;
+
+ private:
+  std::unordered_set<const RValue*> seen_;
+};
+
+TEST(RememberedMeasurements, ACopyItsCallerRewroteInPlaceIsNotWrittenAgain) {
+  // Each rewrite keeps every node's references and every node in the copy; two terms of a sum
+  // swapped keep its value too, so only the copy's recorded shape refuses them.
+  const struct {
+    const char* name;
+    std::function<bool(SymScalar&)> rewrite;
+  } rewrites[] = {
+      {"terms of a sum", [](SymScalar& a) { return Swapped(NodeKind::Sum, a); }},
+      {"factors of a product", [](SymScalar& a) { return Swapped(NodeKind::Product, a); }},
+      {"base and exponent", [](SymScalar& a) { return Swapped(NodeKind::Power, a); }},
+      {"an integer's value",
+       [](SymScalar& a) {
+         BumpFirstInteger bump;
+         bump.Visit(a);
+         return bump.done;
+       }},
+  };
+  for (const auto& r : rewrites) {
+    SCOPED_TRACE(r.name);
+    RememberedFigure f(true), twin(true);
+    ASSERT_TRUE(f.Solve());
+    ASSERT_TRUE(twin.Solve());
+    const auto measure = [&] {
+      return f.engine.Measurements().symbolic_distance(f.points.front().Get(),
+                                                       f.points.back().Get());
+    };
+    SymScalar a = measure();
+    ASSERT_TRUE(r.rewrite(a));
+    a = SymScalar(nullptr);
+    const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+    const std::size_t hits = memo.Hits(), reused = memo.Reused();
+    for (RememberedFigure* g : {&f, &twin})
+      g->SetVariable(g->sides[0], g->sides[0].Value().value + 0.02);
+    twin.engine.set_dirty();
+    ASSERT_TRUE(twin.Solve());
+    const SymScalar b = measure();
+    EXPECT_EQ(memo.Hits(), hits + 1);
+    EXPECT_EQ(memo.Reused(), reused);
+    ExpectRememberedAlike({b}, {f.Fresh()[0]}, "the same figure");
+    ExpectRememberedAlike({b}, {twin.Fresh()[0]}, "twin");
+  }
+}
+
 TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
   for (const bool strip : {false, true}) {
     SCOPED_TRACE(strip ? "strip" : "triangle");
@@ -405,6 +512,76 @@ TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
       ExpectRememberedAlike(remembered, twin.Fresh(), "twin");
     }
     EXPECT_GE(kept, 3);
+  }
+}
+
+// Every handle of a result once per node that holds it, with its cached number's bits, and
+// every variable's own number: what a re-evaluation writes.
+class HandleNumbers : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (!handle.Node()) return;
+    numbers.push_back({&handle, handle.Node(), handle.Value().kind,
+                       std::bit_cast<std::uint64_t>(handle.Value().value)});
+    if (const auto* variable = dynamic_cast<const RVVariable*>(handle.Node()))
+      numbers.push_back({nullptr, handle.Node(), variable->OwnValue().kind,
+                         std::bit_cast<std::uint64_t>(variable->OwnValue().value)});
+    if (!entered.insert(handle.Node()).second) return;
+    if (SymScalar* name = handle.Node()->IntermediateNameHandle()) Visit(*name);
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  struct Number {
+    const SymScalar* handle;
+    const RValue* node;
+    int kind;
+    std::uint64_t bits;
+    bool operator==(const Number&) const = default;
+  };
+  std::vector<Number> numbers;
+  std::unordered_set<const RValue*> entered;
+};
+
+std::vector<HandleNumbers::Number> NumbersOf(SymScalar& result) {
+  HandleNumbers walk;
+  walk.Visit(result);
+  return walk.numbers;
+}
+
+TEST(RememberedMeasurements, AReusedCopyHoldsToTheBitWhatItsReevaluationWrites) {
+  for (const bool strip : {false, true}) {
+    SCOPED_TRACE(strip ? "strip" : "triangle");
+    RememberedFigure f(strip);
+    ASSERT_TRUE(f.Solve());
+    f.Remembered();
+    enum What { kDrag, kSide, kCoordinate };
+    const struct {
+      What what;
+      std::size_t index;
+      double a;
+    } events[] = {{kDrag, 1, 0.05},      {kSide, 0, 1.04}, {kDrag, 2, -0.03},
+                  {kCoordinate, 0, 0.2}, {kSide, 1, 0.97}, {kDrag, 1, -0.02}};
+    int checked = 0;
+    for (const auto& e : events) {
+      if (e.what == kDrag) {
+        ASSERT_TRUE(f.Drag(e.index, e.a, 0.01));
+      } else if (e.what == kSide) {
+        f.SetVariable(f.sides[e.index], f.sides[e.index].Value().value * e.a);
+      } else {
+        f.SetVariable(f.u, f.u.Value().value + e.a);
+      }
+      std::vector<SymScalar> results = f.Remembered();
+      for (std::size_t i = 0; i < results.size(); ++i) {
+        if (!f.reused[i]) continue;
+        SCOPED_TRACE("measurement " + std::to_string(i));
+        const std::vector<HandleNumbers::Number> handed = NumbersOf(results[i]);
+        results[i].Reevaluate();
+        EXPECT_TRUE(handed == NumbersOf(results[i]));
+        ++checked;
+      }
+    }
+    EXPECT_GE(checked, 6);
   }
 }
 
