@@ -13,6 +13,72 @@
 
 #include "toolkit/wxRectEx.h"
 
+template <typename Tool, typename Made>
+const Made* wxGCDCImplEx::MadeTools<Tool, Made>::Find(const Tool& tool) const {
+  for (const auto& [known, made] : kept)
+    if (known == tool) return &made;
+  return nullptr;
+}
+
+template <typename Tool, typename Made>
+const Made& wxGCDCImplEx::MadeTools<Tool, Made>::Keep(const Tool& tool, Made made) {
+  if (kept.size() < kKept) {
+    kept.emplace_back(tool, std::move(made));
+    return kept.back().second;
+  }
+  auto& place = kept[next];
+  next = (next + 1) % kKept;
+  place = {tool, std::move(made)};
+  return place.second;
+}
+
+void wxGCDCImplEx::SetPen(const wxPen& pen) {
+  m_pen = pen;
+  if (!m_graphicContext) return;
+  if (!pen.IsOk() || pen.GetStyle() == wxPENSTYLE_TRANSPARENT) {
+    m_graphicContext->SetPen(wxNullGraphicsPen);
+    return;
+  }
+  // A pen of user dashes holds the caller's array, which may change under the same pen.
+  const wxPenStyle style = pen.GetStyle();
+  if (style == wxPENSTYLE_USER_DASH ||
+      (style >= wxPENSTYLE_STIPPLE_MASK_OPAQUE && style <= wxPENSTYLE_STIPPLE)) {
+    m_graphicContext->SetPen(pen);
+    return;
+  }
+  if (const wxGraphicsPen* made = pens_.Find(pen)) {
+    m_graphicContext->SetPen(*made);
+    return;
+  }
+  m_graphicContext->SetPen(pens_.Keep(pen, m_graphicContext->CreatePen(pen)));
+}
+
+void wxGCDCImplEx::SetBrush(const wxBrush& brush) {
+  m_brush = brush;
+  if (!m_graphicContext) return;
+  if (!brush.IsOk() || brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT) {
+    m_graphicContext->SetBrush(wxNullGraphicsBrush);
+    return;
+  }
+  // A stipple's bitmap may change under the same brush.
+  if (brush.IsHatch() || brush.GetStyle() == wxBRUSHSTYLE_SOLID) {
+    if (const wxGraphicsBrush* made = brushes_.Find(brush)) {
+      m_graphicContext->SetBrush(*made);
+      return;
+    }
+    m_graphicContext->SetBrush(brushes_.Keep(brush, m_graphicContext->CreateBrush(brush)));
+    return;
+  }
+  m_graphicContext->SetBrush(brush);
+}
+
+void wxGCDCImplEx::SetGraphicsContext(wxGraphicsContext* context) {
+  // What another context made is not this one's.
+  pens_ = {};
+  brushes_ = {};
+  wxGCDCImpl::SetGraphicsContext(context);
+}
+
 void wxGCDCImplEx::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) {
   CalcBoundingBox(x, y);
   CalcBoundingBox(wxRectEx::ToDevice(double(x) + width), wxRectEx::ToDevice(double(y) + height));

@@ -4,6 +4,11 @@
 
 #include <wx/dc.h>
 #include <wx/dcgraph.h>
+#include <wx/graphics.h>
+
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 class wxMemoryDC;
 class wxWindowDC;
@@ -15,6 +20,12 @@ class wxGCDCImplEx : public wxGCDCImpl {
   wxGCDCImplEx(wxDC* owner, const wxMemoryDC& dc) : wxGCDCImpl(owner, dc) {}
   wxGCDCImplEx(wxDC* owner, const wxPrinterDC& dc) : wxGCDCImpl(owner, dc) {}
   explicit wxGCDCImplEx(wxDC* owner) : wxGCDCImpl(owner) {}
+
+  // The graphics context's pen and brush for a pen or brush set before are the ones made then:
+  // renderers set a few styles over and over, and the toolkit makes a new one each time.
+  void SetPen(const wxPen& pen) override;
+  void SetBrush(const wxBrush& brush) override;
+  void SetGraphicsContext(wxGraphicsContext* context) override;
 
   void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override;
   void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override;
@@ -32,6 +43,19 @@ class wxGCDCImplEx : public wxGCDCImpl {
 
   // Not owned; the plain context that the graphics context draws onto.
   wxDC* blitTarget = nullptr;
+
+ private:
+  // The last few pens or brushes given to the graphics context and what it made of each.
+  template <typename Tool, typename Made>
+  struct MadeTools {
+    static constexpr std::size_t kKept = 16;
+    std::vector<std::pair<Tool, Made>> kept;
+    std::size_t next = 0;  // the place the next one takes once all are filled
+    const Made* Find(const Tool& tool) const;
+    const Made& Keep(const Tool& tool, Made made);
+  };
+  MadeTools<wxPen, wxGraphicsPen> pens_;
+  MadeTools<wxBrush, wxGraphicsBrush> brushes_;
 };
 
 class wxGCDCEx : public wxDC {
