@@ -7,27 +7,13 @@
 
 void tqExtentRecorder::Start(int key) {
   current_.Clear();
-  while (!filed_.empty()) {
-    Filed::node_type node = filed_.extract(filed_.begin());
-    if (spare_.nodes.size() < Spare::kKept) spare_.nodes.push_back(std::move(node));
-  }
+  filed_.clear();
   currentKey_ = key;
   on_ = true;
 }
 
 void tqExtentRecorder::File() {
-  const auto found = filed_.find(currentKey_);
-  if (found != filed_.end()) {
-    found->second = current_;
-  } else if (spare_.nodes.empty()) {
-    filed_.emplace(currentKey_, current_);
-  } else {
-    Filed::node_type node = std::move(spare_.nodes.back());
-    spare_.nodes.pop_back();
-    node.key() = currentKey_;
-    node.mapped() = current_;
-    filed_.insert(std::move(node));
-  }
+  filed_[currentKey_] = current_;
 }
 
 void tqExtentRecorder::CopyFrom(const tqExtentRecorder& other) {

@@ -1,10 +1,8 @@
 // The shape recorder of a drawing context: the shapes drawn, filed per key.
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <set>
-#include <vector>
 
 #include "render/drawing/tqShapeSet.h"
 
@@ -57,23 +55,8 @@ class tqExtentRecorder {
  private:
   void File();
 
-  using Filed = std::map<int, tqShapeSet>;
-  // The keys a start emptied, whose storage the next keys filed take (one recorder records item
-  // after item, each under the same few keys); a copy starts without.
-  struct Spare {
-    static constexpr std::size_t kKept = 8;
-    Spare() = default;
-    Spare(const Spare&) {}
-    Spare(Spare&&) noexcept = default;
-    Spare& operator=(const Spare&) { return *this; }
-    Spare& operator=(Spare&&) noexcept = default;
-    ~Spare() = default;
-    std::vector<Filed::node_type> nodes;
-  };
-
   bool on_ = false;
   int currentKey_ = -1;
   tqShapeSet current_;
-  Filed filed_;
-  Spare spare_;
+  std::map<int, tqShapeSet> filed_;
 };
