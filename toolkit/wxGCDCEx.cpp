@@ -13,22 +13,35 @@
 
 #include "toolkit/wxRectEx.h"
 
-template <typename Tool, typename Made>
-const Made* wxGCDCImplEx::MadeTools<Tool, Made>::Find(const Tool& tool) const {
+wxGCDCImplEx::ToolKey wxGCDCImplEx::KeyOf(const wxPen& pen) {
+  return {pen.GetColour().GetRGBA(),
+          static_cast<std::uint32_t>(pen.GetWidth()),
+          static_cast<std::uint32_t>(pen.GetStyle()),
+          static_cast<std::uint32_t>(pen.GetCap()),
+          static_cast<std::uint32_t>(pen.GetJoin()),
+          static_cast<std::uint32_t>(pen.GetQuality())};
+}
+
+wxGCDCImplEx::ToolKey wxGCDCImplEx::KeyOf(const wxBrush& brush) {
+  return {brush.GetColour().GetRGBA(), static_cast<std::uint32_t>(brush.GetStyle()), 0, 0, 0, 0};
+}
+
+template <typename Made>
+const Made* wxGCDCImplEx::MadeTools<Made>::Find(const ToolKey& key) const {
   for (const auto& [known, made] : kept)
-    if (known == tool) return &made;
+    if (known == key) return &made;
   return nullptr;
 }
 
-template <typename Tool, typename Made>
-const Made& wxGCDCImplEx::MadeTools<Tool, Made>::Keep(const Tool& tool, Made made) {
+template <typename Made>
+const Made& wxGCDCImplEx::MadeTools<Made>::Keep(const ToolKey& key, Made made) {
   if (kept.size() < kKept) {
-    kept.emplace_back(tool, std::move(made));
+    kept.emplace_back(key, std::move(made));
     return kept.back().second;
   }
   auto& place = kept[next];
   next = (next + 1) % kKept;
-  place = {tool, std::move(made)};
+  place = {key, std::move(made)};
   return place.second;
 }
 
@@ -46,11 +59,12 @@ void wxGCDCImplEx::SetPen(const wxPen& pen) {
     m_graphicContext->SetPen(pen);
     return;
   }
-  if (const wxGraphicsPen* made = pens_.Find(pen)) {
+  const ToolKey key = KeyOf(pen);
+  if (const wxGraphicsPen* made = pens_.Find(key)) {
     m_graphicContext->SetPen(*made);
     return;
   }
-  m_graphicContext->SetPen(pens_.Keep(pen, m_graphicContext->CreatePen(pen)));
+  m_graphicContext->SetPen(pens_.Keep(key, m_graphicContext->CreatePen(pen)));
 }
 
 void wxGCDCImplEx::SetBrush(const wxBrush& brush) {
@@ -62,11 +76,12 @@ void wxGCDCImplEx::SetBrush(const wxBrush& brush) {
   }
   // A stipple's bitmap may change under the same brush.
   if (brush.IsHatch() || brush.GetStyle() == wxBRUSHSTYLE_SOLID) {
-    if (const wxGraphicsBrush* made = brushes_.Find(brush)) {
+    const ToolKey key = KeyOf(brush);
+    if (const wxGraphicsBrush* made = brushes_.Find(key)) {
       m_graphicContext->SetBrush(*made);
       return;
     }
-    m_graphicContext->SetBrush(brushes_.Keep(brush, m_graphicContext->CreateBrush(brush)));
+    m_graphicContext->SetBrush(brushes_.Keep(key, m_graphicContext->CreateBrush(brush)));
     return;
   }
   m_graphicContext->SetBrush(brush);

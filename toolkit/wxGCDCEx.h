@@ -6,7 +6,9 @@
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -45,17 +47,22 @@ class wxGCDCImplEx : public wxGCDCImpl {
   wxDC* blitTarget = nullptr;
 
  private:
+  // What the graphics context makes a pen or brush of (a pen of plain dashes, a brush of a
+  // colour or hatch): colour, width, style, cap, join and quality; colour and style.
+  using ToolKey = std::array<std::uint32_t, 6>;
+  static ToolKey KeyOf(const wxPen& pen);
+  static ToolKey KeyOf(const wxBrush& brush);
   // The last few pens or brushes given to the graphics context and what it made of each.
-  template <typename Tool, typename Made>
+  template <typename Made>
   struct MadeTools {
     static constexpr std::size_t kKept = 16;
-    std::vector<std::pair<Tool, Made>> kept;
+    std::vector<std::pair<ToolKey, Made>> kept;
     std::size_t next = 0;  // the place the next one takes once all are filled
-    const Made* Find(const Tool& tool) const;
-    const Made& Keep(const Tool& tool, Made made);
+    const Made* Find(const ToolKey& key) const;
+    const Made& Keep(const ToolKey& key, Made made);
   };
-  MadeTools<wxPen, wxGraphicsPen> pens_;
-  MadeTools<wxBrush, wxGraphicsBrush> brushes_;
+  MadeTools<wxGraphicsPen> pens_;
+  MadeTools<wxGraphicsBrush> brushes_;
 };
 
 class wxGCDCEx : public wxDC {
