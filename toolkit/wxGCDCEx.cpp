@@ -13,6 +13,87 @@
 
 #include "toolkit/wxRectEx.h"
 
+wxGCDCImplEx::ToolKey wxGCDCImplEx::KeyOf(const wxPen& pen) {
+  return {pen.GetColour().GetRGBA(),
+          static_cast<std::uint32_t>(pen.GetWidth()),
+          static_cast<std::uint32_t>(pen.GetStyle()),
+          static_cast<std::uint32_t>(pen.GetCap()),
+          static_cast<std::uint32_t>(pen.GetJoin()),
+          static_cast<std::uint32_t>(pen.GetQuality())};
+}
+
+wxGCDCImplEx::ToolKey wxGCDCImplEx::KeyOf(const wxBrush& brush) {
+  return {brush.GetColour().GetRGBA(), static_cast<std::uint32_t>(brush.GetStyle()), 0, 0, 0, 0};
+}
+
+template <typename Made>
+const Made* wxGCDCImplEx::MadeTools<Made>::Find(const ToolKey& key) const {
+  for (const auto& [known, made] : kept)
+    if (known == key) return &made;
+  return nullptr;
+}
+
+template <typename Made>
+const Made& wxGCDCImplEx::MadeTools<Made>::Keep(const ToolKey& key, Made made) {
+  if (kept.size() < kKept) {
+    kept.emplace_back(key, std::move(made));
+    return kept.back().second;
+  }
+  auto& place = kept[next];
+  next = (next + 1) % kKept;
+  place = {key, std::move(made)};
+  return place.second;
+}
+
+void wxGCDCImplEx::SetPen(const wxPen& pen) {
+  m_pen = pen;
+  if (!m_graphicContext) return;
+  if (!pen.IsOk() || pen.GetStyle() == wxPENSTYLE_TRANSPARENT) {
+    m_graphicContext->SetPen(wxNullGraphicsPen);
+    return;
+  }
+  // A pen of user dashes holds the caller's array, which may change under the same pen.
+  const wxPenStyle style = pen.GetStyle();
+  if (style == wxPENSTYLE_USER_DASH ||
+      (style >= wxPENSTYLE_STIPPLE_MASK_OPAQUE && style <= wxPENSTYLE_STIPPLE)) {
+    m_graphicContext->SetPen(pen);
+    return;
+  }
+  const ToolKey key = KeyOf(pen);
+  if (const wxGraphicsPen* made = pens_.Find(key)) {
+    m_graphicContext->SetPen(*made);
+    return;
+  }
+  m_graphicContext->SetPen(pens_.Keep(key, m_graphicContext->CreatePen(pen)));
+}
+
+void wxGCDCImplEx::SetBrush(const wxBrush& brush) {
+  m_brush = brush;
+  if (!m_graphicContext) return;
+  if (!brush.IsOk() || brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT) {
+    m_graphicContext->SetBrush(wxNullGraphicsBrush);
+    return;
+  }
+  // A stipple's bitmap may change under the same brush.
+  if (brush.IsHatch() || brush.GetStyle() == wxBRUSHSTYLE_SOLID) {
+    const ToolKey key = KeyOf(brush);
+    if (const wxGraphicsBrush* made = brushes_.Find(key)) {
+      m_graphicContext->SetBrush(*made);
+      return;
+    }
+    m_graphicContext->SetBrush(brushes_.Keep(key, m_graphicContext->CreateBrush(brush)));
+    return;
+  }
+  m_graphicContext->SetBrush(brush);
+}
+
+void wxGCDCImplEx::SetGraphicsContext(wxGraphicsContext* context) {
+  // What another context made is not this one's.
+  pens_ = {};
+  brushes_ = {};
+  wxGCDCImpl::SetGraphicsContext(context);
+}
+
 void wxGCDCImplEx::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) {
   CalcBoundingBox(x, y);
   CalcBoundingBox(wxRectEx::ToDevice(double(x) + width), wxRectEx::ToDevice(double(y) + height));

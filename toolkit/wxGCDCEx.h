@@ -4,6 +4,13 @@
 
 #include <wx/dc.h>
 #include <wx/dcgraph.h>
+#include <wx/graphics.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 class wxMemoryDC;
 class wxWindowDC;
@@ -15,6 +22,12 @@ class wxGCDCImplEx : public wxGCDCImpl {
   wxGCDCImplEx(wxDC* owner, const wxMemoryDC& dc) : wxGCDCImpl(owner, dc) {}
   wxGCDCImplEx(wxDC* owner, const wxPrinterDC& dc) : wxGCDCImpl(owner, dc) {}
   explicit wxGCDCImplEx(wxDC* owner) : wxGCDCImpl(owner) {}
+
+  // The graphics context's pen and brush for a pen or brush set before are the ones made then:
+  // renderers set a few styles over and over, and the toolkit makes a new one each time.
+  void SetPen(const wxPen& pen) override;
+  void SetBrush(const wxBrush& brush) override;
+  void SetGraphicsContext(wxGraphicsContext* context) override;
 
   void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override;
   void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override;
@@ -32,6 +45,24 @@ class wxGCDCImplEx : public wxGCDCImpl {
 
   // Not owned; the plain context that the graphics context draws onto.
   wxDC* blitTarget = nullptr;
+
+ private:
+  // What the graphics context makes a pen or brush of (a pen of plain dashes, a brush of a
+  // colour or hatch): colour, width, style, cap, join and quality; colour and style.
+  using ToolKey = std::array<std::uint32_t, 6>;
+  static ToolKey KeyOf(const wxPen& pen);
+  static ToolKey KeyOf(const wxBrush& brush);
+  // The last few pens or brushes given to the graphics context and what it made of each.
+  template <typename Made>
+  struct MadeTools {
+    static constexpr std::size_t kKept = 16;
+    std::vector<std::pair<ToolKey, Made>> kept;
+    std::size_t next = 0;  // the place the next one takes once all are filled
+    const Made* Find(const ToolKey& key) const;
+    const Made& Keep(const ToolKey& key, Made made);
+  };
+  MadeTools<wxGraphicsPen> pens_;
+  MadeTools<wxGraphicsBrush> brushes_;
 };
 
 class wxGCDCEx : public wxDC {

@@ -213,17 +213,36 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
     Unfile(old->second);
     entries_.erase(old);
   }
-  Entry entry;
-  entry.bounds = recorder.GetBounds();
-  entry.order = nextOrder_++;
-  entry.rankFloor = rankFloor;
-  entry.itemClass = static_cast<int>(locked->GetItemClass());
-  entry.item = item;
-  entry.shapes = recorder;
-  wxRectEx total(total_);
-  total.UnionWith(entry.bounds);
-  total_ = total;
-  const Entry& filed = entries_.emplace(locked.get(), std::move(entry)).first->second;
+  const auto fill = [&](Entry& entry) {
+    entry.bounds = recorder.GetBounds();
+    entry.order = nextOrder_++;
+    entry.rankFloor = rankFloor;
+    entry.itemClass = static_cast<int>(locked->GetItemClass());
+    entry.item = item;
+    wxRectEx total(total_);
+    total.UnionWith(entry.bounds);
+    total_ = total;
+  };
+  const Entry* added = nullptr;
+  if (spare_.nodes.empty()) {
+    Entry entry;
+    fill(entry);
+    entry.shapes = recorder;
+    added = &entries_.emplace(locked.get(), std::move(entry)).first->second;
+  } else {
+    Entries::node_type node = std::move(spare_.nodes.back());
+    spare_.nodes.pop_back();
+    node.key() = locked.get();
+    Entry& entry = node.mapped();
+    // A new entry's state, in the storage of the old one's shapes.
+    tqExtentRecorder shapes = std::move(entry.shapes);
+    entry = Entry();
+    entry.shapes = std::move(shapes);
+    entry.shapes.CopyFrom(recorder);
+    fill(entry);
+    added = &entries_.insert(std::move(node)).position->second;
+  }
+  const Entry& filed = *added;
   // An invalid grid is built whole when next asked.
   if (grid_.valid) File(filed);
 }
@@ -232,7 +251,10 @@ const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item
   const std::shared_ptr<znItem> locked = item.lock();
   if (!locked) return nullptr;
   const auto found = entries_.find(locked.get());
-  if (found == entries_.end() || found->second.item.lock() != locked) return nullptr;
+  // The entry's item is the same object when it shares the handle's owner.
+  if (found == entries_.end() || found->second.item.owner_before(item) ||
+      item.owner_before(found->second.item))
+    return nullptr;
   return &found->second;
 }
 
@@ -265,7 +287,11 @@ int znItemExtentStore::Remove(const znItemHandle& item) {
 }
 
 void znItemExtentStore::Clear() {
-  entries_.clear();
+  spare_.nodes.reserve(spare_.nodes.size() + entries_.size());
+  while (!entries_.empty()) {
+    spare_.nodes.push_back(entries_.extract(entries_.begin()));
+    spare_.nodes.back().mapped().item.reset();
+  }
   grid_.Invalidate();
   grid_.valid = true;
   total_ = wxRect();

@@ -132,9 +132,23 @@ class znItemExtentStore {
   void Unfile(const Entry& entry);
   const Grid& CurrentGrid() const;
 
+  using Entries = std::unordered_map<const znItem*, Entry>;
+  // The entries a clear emptied, whose storage the next ones filed take (a paint files about
+  // the same entries as the one before); a copy of the store starts without.
+  struct Spare {
+    Spare() = default;
+    Spare(const Spare&) {}
+    Spare(Spare&&) noexcept = default;
+    Spare& operator=(const Spare&) { return *this; }
+    Spare& operator=(Spare&&) noexcept = default;
+    ~Spare() = default;
+    std::vector<Entries::node_type> nodes;
+  };
+
   wxRect total_;
   // Keyed by the item object's address while it lives; a gone item's entry waits for the clear.
-  std::unordered_map<const znItem*, Entry> entries_;
+  Entries entries_;
+  Spare spare_;
   std::uint64_t nextOrder_ = 0;
   mutable Grid grid_;
 };

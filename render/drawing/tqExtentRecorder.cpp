@@ -1,6 +1,8 @@
 // The shape recorder of a drawing context: the shapes drawn, filed per key.
 #include "render/drawing/tqExtentRecorder.h"
 
+#include <algorithm>
+
 #include "toolkit/wxRectEx.h"
 
 void tqExtentRecorder::Start(int key) {
@@ -12,6 +14,22 @@ void tqExtentRecorder::Start(int key) {
 
 void tqExtentRecorder::File() {
   filed_[currentKey_] = current_;
+}
+
+void tqExtentRecorder::CopyFrom(const tqExtentRecorder& other) {
+  on_ = other.on_;
+  currentKey_ = other.currentKey_;
+  current_ = other.current_;
+  const bool sameKeys =
+      filed_.size() == other.filed_.size() &&
+      std::equal(filed_.begin(), filed_.end(), other.filed_.begin(),
+                 [](const auto& mine, const auto& theirs) { return mine.first == theirs.first; });
+  if (!sameKeys) {
+    filed_ = other.filed_;
+    return;
+  }
+  auto theirs = other.filed_.begin();
+  for (auto& [key, set] : filed_) set = (theirs++)->second;
 }
 
 void tqExtentRecorder::Stop() {

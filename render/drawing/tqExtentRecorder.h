@@ -32,6 +32,8 @@ class tqExtentRecorder {
   void AddPolyLine(const wxPointList& points, int xoffset, int yoffset, int width);
   void AddSolidPolygon(int n, const wxPoint points[], int xoffset, int yoffset, int width);
   void AddSolidPolygon(const wxPointList& points, int xoffset, int yoffset, int width);
+  // Becomes a copy of `other`, in the storage it holds where both file the same keys.
+  void CopyFrom(const tqExtentRecorder& other);
   // Replaces the current shapes by one rectangle of their bounds.
   void CollapseToBounds();
 

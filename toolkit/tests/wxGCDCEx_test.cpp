@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace wxGCDCEx_test {
 
@@ -110,6 +115,87 @@ TEST(wxGCDCEx, BlitThroughTargetIgnoresTheScale) {
   const wxRect scaled = RedSquareAfterBlit(false);
   EXPECT_TRUE(wxRect(9, 9, 10, 10).Contains(scaled)) << scaled.x << "," << scaled.width;
   EXPECT_TRUE(scaled.Contains(wxRect(11, 11, 6, 6))) << scaled.x << "," << scaled.width;
+}
+
+// Pens and brushes that differ in one property each, set over and over (more of them than are
+// kept, each again after others), with shapes drawn between, at two scales: the drawing must be
+// the toolkit's own context's, bit for bit.
+std::vector<unsigned char> DrawnWithPenChanges(bool ours) {
+  wxBitmap bitmap(160, 120, 24);
+  wxMemoryDC memory(bitmap);
+  memory.SetBackground(*wxWHITE_BRUSH);
+  memory.Clear();
+  {
+    std::unique_ptr<wxDC> dc;
+    if (ours)
+      dc = std::make_unique<wxGCDCEx>(memory);
+    else
+      dc = std::make_unique<wxGCDC>(memory);
+    const wxColour red(200, 30, 40), blue(20, 40, 210), faint(20, 160, 40, 90);
+    std::vector<wxPen> pens = {wxPen(red, 1),
+                               wxPen(blue, 1),
+                               wxPen(faint, 1),
+                               wxPen(red, 0),
+                               wxPen(red, 3),
+                               wxPen(red, 6),
+                               wxPen(red, 2, wxPENSTYLE_DOT),
+                               wxPen(red, 2, wxPENSTYLE_LONG_DASH),
+                               wxPen(red, 2, wxPENSTYLE_SHORT_DASH),
+                               wxPen(red, 1, wxPENSTYLE_TRANSPARENT),
+                               *wxBLACK_PEN};
+    for (const wxPenCap cap : {wxCAP_ROUND, wxCAP_PROJECTING, wxCAP_BUTT}) {
+      pens.emplace_back(blue, 7);
+      pens.back().SetCap(cap);
+    }
+    for (const wxPenJoin join : {wxJOIN_MITER, wxJOIN_BEVEL, wxJOIN_ROUND}) {
+      pens.emplace_back(blue, 5);
+      pens.back().SetJoin(join);
+    }
+    static const wxDash dashes[] = {4, 2, 1, 2};
+    pens.emplace_back(blue, 2, wxPENSTYLE_USER_DASH);
+    pens.back().SetDashes(4, dashes);
+    std::vector<wxBrush> brushes = {wxBrush(red),
+                                    wxBrush(blue),
+                                    wxBrush(faint),
+                                    wxBrush(red, wxBRUSHSTYLE_TRANSPARENT),
+                                    wxBrush(blue, wxBRUSHSTYLE_CROSSDIAG_HATCH),
+                                    wxBrush(red, wxBRUSHSTYLE_HORIZONTAL_HATCH)};
+    const wxPoint zigzag[] = {{0, 0}, {14, 9}, {2, 16}, {16, 22}};
+    int step = 0;
+    for (const double scale : {1.0, 0.5}) {
+      dc->SetUserScale(scale, scale);
+      for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < pens.size(); ++i, ++step) {
+          // Null ones in between, drawing nothing.
+          dc->SetPen(wxNullPen);
+          dc->SetBrush(wxNullBrush);
+          dc->SetPen(pens[(i * 7 + round) % pens.size()]);
+          dc->SetBrush(brushes[(i + round) % brushes.size()]);
+          const int x = static_cast<int>(step * 13 % 140 / scale);
+          const int y = static_cast<int>(step * 7 % 100 / scale);
+          dc->DrawLines(4, zigzag, x, y);
+          dc->DrawEllipse(x + 3, y + 2, 11, 8);
+          dc->DrawPolygon(4, zigzag, x + 5, y + 1);
+        }
+    }
+  }
+  memory.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  const unsigned char* data = image.GetData();
+  return {data, data + 3 * image.GetWidth() * image.GetHeight()};
+}
+
+TEST(wxGCDCEx, PensAndBrushesSetAgainDrawAsTheToolkitsOwn) {
+  const std::vector<unsigned char> toolkit = DrawnWithPenChanges(false);
+  const std::vector<unsigned char> ours = DrawnWithPenChanges(true);
+  ASSERT_EQ(ours.size(), toolkit.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != toolkit[i];
+  EXPECT_EQ(differing, 0u);
+  // The scene draws something in every colour.
+  std::size_t white = 0;
+  for (unsigned char channel : ours) white += channel == 255;
+  EXPECT_LT(white, ours.size() * 9 / 10);
 }
 
 }  // namespace wxGCDCEx_test

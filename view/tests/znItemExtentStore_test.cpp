@@ -9,6 +9,8 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -104,6 +106,87 @@ TEST(ItemExtentStore, KeepsTheFirstRecordingUntilRemovedOrCleared) {
   store.Add(item, tqExtentRecorder());
   EXPECT_EQ(store.GetTotal(), wxRect());
   EXPECT_TRUE(store.Get(item, got));
+}
+
+// A recording of `keys` keys (0 to keys - 1), `shapes` shapes each, about (x, y).
+tqExtentRecorder Recording(int keys, int shapes, int x, int y) {
+  tqExtentRecorder recorder;
+  recorder.Start(0);
+  for (int key = 0; key < keys; ++key) {
+    recorder.SetCurrentKey(key);
+    for (int i = 0; i < shapes; ++i)
+      if ((key + i) % 2)
+        recorder.AddSegment(x + 9 * i, y + key, x + 9 * i + 30, y + 20 * key, 1 + i % 3);
+      else
+        recorder.AddSolidCircle(x + 7 * i, y + 11 * key, 3 + i, 1);
+  }
+  recorder.Stop();
+  return recorder;
+}
+
+// What a store says of an entry, its shapes key by key included.
+std::string Described(const znItemExtentStore::Entry& entry) {
+  std::ostringstream out;
+  const wxRect& b = entry.bounds;
+  out << b.x << "," << b.y << "," << b.width << "," << b.height << " order " << entry.order
+      << " floor " << entry.rankFloor << " class " << entry.itemClass << " asked "
+      << entry.highlightAskedAt << " " << entry.highlightless << " held " << entry.heldAt << " on "
+      << entry.shapes.IsOn() << " key " << entry.shapes.GetCurrentKey() << " current "
+      << entry.shapes.GetCurrent().GetCount();
+  for (const auto& [key, set] : entry.shapes.GetFiled()) {
+    const wxRect k = entry.shapes.GetKeyBounds(key);
+    out << " | " << key << ": " << set.GetCount() << " in " << k.x << "," << k.y << "," << k.width
+        << "," << k.height;
+    for (std::size_t i = 0; i < set.GetCount(); ++i) out << " " << &set[i];
+  }
+  return out.str();
+}
+
+// A paint files again after a clear into what the last one filed: recordings of other keys,
+// other shape counts and none at all, over entries the pickers had marked, must be filed as a
+// new store files them.
+TEST(ItemExtentStore, AStoreFilledAgainAfterAClearIsAFreshOne) {
+  std::vector<std::shared_ptr<znItem>> items;
+  for (int i = 0; i < 60; ++i) items.push_back(MakeItem());
+  znItemExtentStore store;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    store.Add(items[i], Recording(1 + i % 4, 1 + i % 3, 10 * i, 5 * i), static_cast<int>(i % 5));
+    const znItemExtentStore::Entry* entry = store.Find(items[i]);
+    ASSERT_NE(entry, nullptr);
+    entry->highlightAskedAt = i;
+    entry->highlightless = true;
+    entry->heldAt = 3 * i;
+  }
+  // More entries than before, then fewer, each paint's recordings unlike the last's.
+  for (const int round : {1, 2, 3}) {
+    const std::size_t count = round == 2 ? items.size() : items.size() / 2;
+    const auto recordingOf = [&](std::size_t i) {
+      if ((i + round) % 7 == 0) return tqExtentRecorder();
+      return Recording(1 + (i + round) % 3, 1 + (i * round) % 4, 10 * i + round, 5 * i);
+    };
+    store.Clear();
+    znItemExtentStore fresh;
+    for (std::size_t i = 0; i < count; ++i) {
+      const tqExtentRecorder recording = recordingOf(i);
+      store.Add(items[i], recording, round);
+      fresh.Add(items[i], recording, round);
+    }
+    EXPECT_EQ(store.GetCount(), fresh.GetCount());
+    EXPECT_EQ(store.GetTotal(), fresh.GetTotal());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const znItemExtentStore::Entry* got = store.Find(items[i]);
+      const znItemExtentStore::Entry* want = fresh.Find(items[i]);
+      ASSERT_EQ(got != nullptr, want != nullptr) << round << " " << i;
+      if (!got) continue;
+      // The shapes are shared with the recording copied: the same objects in both stores.
+      EXPECT_EQ(Described(*got), Described(*want)) << round << " " << i;
+      EXPECT_EQ(got->item.lock(), items[i]);
+    }
+    const wxRect everything(-100, -100, 2000, 2000);
+    EXPECT_EQ(Keys(store.ItemsTouching(everything)), Keys(fresh.ItemsTouching(everything)));
+    EXPECT_EQ(store.EntriesMeeting(wxRect(0, 0, 90, 90), false).size(),
+              fresh.EntriesMeeting(wxRect(0, 0, 90, 90), false).size());
+  }
 }
 
 TEST(ItemExtentStore, TotalCoversEveryEntry) {
