@@ -539,6 +539,7 @@ void constraint_engine::remove_temporaries() {
 }
 
 void constraint_engine::reset_objects(bool numeric) {
+  chosen_ = chosen_step{};
   forget_held_starts();
   remove_temporaries();
   // A hold counts in the reset's count, so it goes on first, as set_holds before it would.
@@ -576,7 +577,7 @@ bool constraint_engine::try_queue(gobject* v, bool skip_verification) {
   if (v->is_held()) return false;
   std::unique_ptr<construction> step;
   if (!v->choose_construction(step, true) || !step) return false;
-  step->prepare();
+  prepare_made(*step);
   if (!skip_verification && v->is_defined() && !step->verify()) return false;
   if (step->is_urgent())
     queue_.prepend(v);
@@ -613,9 +614,16 @@ gobject* constraint_engine::take_from_queue() {
 }
 
 void constraint_engine::process(gobject* v, bool numeric) {
+  // A held start comes here straight from its checked choice, nothing changed since: the step
+  // made for the check is the one a choice now would make.
+  chosen_step kept = std::exchange(chosen_, chosen_step{});
   if (numeric) {
-    std::unique_ptr<construction> step;
-    if (v->choose_construction(step, true) && step) plan_->insert_front(std::move(step));
+    if (kept.target == v && kept.step) {
+      plan_->insert_front(std::move(kept.step));
+    } else {
+      std::unique_ptr<construction> step;
+      if (v->choose_construction(step, true) && step) plan_->insert_front(std::move(step));
+    }
   }
   mark(v, numeric);
 }
@@ -698,6 +706,8 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
     v = take_from_queue();
     fixed_mode_ = 1;
     if (!v) v = find_held_start(false, true);
+    // The planning starts again below: the start's step was chosen for the graph before it.
+    chosen_ = chosen_step{};
     if (!v) {
       // The set did not help.
       clear_holder_objects();
@@ -756,11 +766,23 @@ bool constraint_engine::any_open_object() const {
   return false;
 }
 
-bool constraint_engine::choose_construction_checked(gobject* v, bool skip_verification) {
+bool constraint_engine::choose_construction_checked(gobject* v, bool skip_verification, bool keep) {
   std::unique_ptr<construction> step;
   if (!v->choose_construction(step, true) || !step) return false;
-  step->prepare();
-  return skip_verification || !v->is_defined() || step->verify();
+  const bool as_made = prepare_made(*step);
+  if (!skip_verification && v->is_defined() && !step->verify()) return false;
+  // Only a step the prepare left as made: another prepare may read what this one stored.
+  if (keep && as_made) {
+    chosen_.step = std::move(step);
+    chosen_.target = v;
+  }
+  return true;
+}
+
+bool constraint_engine::prepare_made(construction& step) const {
+  if (!literal_planning_) return step.prepare_new();
+  step.prepare();
+  return false;
 }
 
 gobject* constraint_engine::find_held_start(bool skip_verification, bool tangency_only) {
@@ -896,7 +918,8 @@ void constraint_engine::touch_held_starts(const gobject* v) {
 gobject* constraint_engine::try_unhold(gobject* v, bool skip_verification) {
   v->set_d(gobject::d_held, false);
   v->adjust_constraint_count(-kHoldUnits);
-  if (choose_construction_checked(v, skip_verification)) return v;
+  // The planning processes a released start at once; the literal planner chooses again.
+  if (choose_construction_checked(v, skip_verification, !literal_planning_)) return v;
   v->set_d(gobject::d_held, true);
   v->adjust_constraint_count(kHoldUnits);
   return nullptr;

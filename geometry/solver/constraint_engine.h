@@ -253,7 +253,10 @@ class constraint_engine {
   void create_holder_objects();
   void remove_temporaries();
   void reset_objects(bool numeric);
-  bool choose_construction_checked(gobject* v, bool skip_verification);
+  // With keep, a step that passes stays in chosen_ for the target's processing.
+  bool choose_construction_checked(gobject* v, bool skip_verification, bool keep = false);
+  // The planner's prepare of a step it just made; true when the step stayed as made.
+  bool prepare_made(construction& step) const;
   gobject* find_anchor(std::int32_t& positions, std::int32_t& metrics) const;
   void rescale(ZQReal required, ZQReal current, bool insertion);
   void translate(const s_point& required, const s_point& current, bool insertion);
@@ -281,6 +284,12 @@ class constraint_engine {
   fixed_vertex_set_holder holder_;
   std::uint8_t fixed_mode_ = 0;
   held_start_index held_;
+  // The step the last held start's check made, until its target is processed.
+  struct chosen_step {
+    std::unique_ptr<construction> step;
+    gobject* target = nullptr;
+  };
+  chosen_step chosen_;
   bool literal_planning_ = false;
   // Holds the next reset sets on the way (solve_pass leaves them to it): -1 none, else 0 or 1.
   std::int8_t holds_due_ = -1;

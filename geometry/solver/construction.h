@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "geometry/solver/gobject.h"
 
@@ -41,6 +42,14 @@ class construction {
   virtual std::int32_t free_degrees() const { return 0; }
   // Chooses the solution branch from the current figure; may set ambiguous.
   virtual void prepare() {}
+  // prepare for a step made a moment ago, the figure untouched since: a step whose constructor
+  // read the branch and sides may keep what it read. True when it did (keep_as_made), so that
+  // the step is as a new one would be, apart from what every prepare sets again.
+  bool prepare_new() {
+    made_now_ = 1;
+    prepare();
+    return std::exchange(made_now_, std::uint8_t{0}) == 2;
+  }
   virtual gobject_ptr target() const = 0;
   virtual ~construction();
 
@@ -55,11 +64,15 @@ class construction {
     was_valid_ = valid_;
     valid_ = 1;
   }
+  // Inside prepare_new.
+  bool made_now() const { return made_now_ != 0; }
+  void keep_as_made() { made_now_ = 2; }
 
  private:
   std::uint8_t ambiguous_ = 0;
   std::uint8_t was_valid_ = 1;
   std::uint8_t valid_ = 1;
+  std::uint8_t made_now_ = 0;
 };
 
 // A step with its target handle; clearing the target gives it the degrees of freedom the step

@@ -34,6 +34,8 @@ class edge : public gobject {
   // cannot be copied.
   virtual edge_ptr make_like(gobject* first, gobject* second) const;
   virtual bool is_distance() const { return false; }
+  // A distance held on side -1 whatever the figure (gdistance's side); 0 for any other edge.
+  virtual std::uint8_t fixed_side() const { return 0; }
   // The value is_satisfied compares with.
   virtual ZQReal target_value() const { return ZQReal(0); }
   // An angle whose value is the exact zero; the symbolic angle answers.

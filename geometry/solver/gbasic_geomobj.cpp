@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/QuirelleAssert.h"
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcoordinates.h"
@@ -121,11 +122,15 @@ void gbasic_geomobj::set_radius(ZQReal r) {
 }
 
 gbasic_geomobj* as_geomobj(gobject* o) {
-  return dynamic_cast<gbasic_geomobj*>(o);
+  gbasic_geomobj* g = o ? o->geometric() : nullptr;
+  QUIRELLE_ASSERT(g == dynamic_cast<gbasic_geomobj*>(o));
+  return g;
 }
 
 const gbasic_geomobj* as_geomobj(const gobject* o) {
-  return dynamic_cast<const gbasic_geomobj*>(o);
+  const gbasic_geomobj* g = o ? o->geometric() : nullptr;
+  QUIRELLE_ASSERT(g == dynamic_cast<const gbasic_geomobj*>(o));
+  return g;
 }
 
 bool gbasic_geomobj::has_constant_line_equation() const {

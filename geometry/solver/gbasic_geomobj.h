@@ -21,6 +21,8 @@ class gbasic_geomobj : public vertex {
   s_line as_line() const override { return value.as_line(); }
   // A point is the circle of radius 0 about it.
   s_circle as_circle() const override;
+  gbasic_geomobj* geometric() override { return this; }
+  const gbasic_geomobj* geometric() const override { return this; }
   void apply_transform(const transform& t) override;
   void transform_into(gobject& target, const transform& t) override;
   bool same_value(const gobject& other) const override;

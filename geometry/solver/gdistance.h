@@ -23,6 +23,7 @@ class gdistance : public edge, public frame_constraint {
   bool is_satisfied(ZQReal tolerance) const override;
   edge_ptr make_like(gobject* first, gobject* second) const override;
   bool is_distance() const override { return true; }
+  std::uint8_t fixed_side() const override { return side; }
   ZQReal target_value() const override { return value_; }
 
   // 0 when an end is a circle or the ends are of no measured pair.

@@ -17,6 +17,7 @@ class constraint_engine;
 class construction;
 class edge;
 class figure_engine;
+class gbasic_geomobj;
 class gob_list;
 class gobject;
 class gobjectVisitor;
@@ -129,6 +130,10 @@ class gobject : public RefCountObject {
   virtual s_point position() const { return s_point(0, 0); }
   virtual s_line as_line() const { return s_line(); }
   virtual s_circle as_circle() const { return s_circle(); }
+  // The object as one with a numeric value (point, line, circle, ...); null for any other.
+  // Asked by as_geomobj, where a cast was a cost of every step run.
+  virtual gbasic_geomobj* geometric() { return nullptr; }
+  virtual const gbasic_geomobj* geometric() const { return nullptr; }
   virtual void apply_transform(const transform&) {}
   virtual void apply_symbolic_transform(const SymTransform&) {}
   virtual void apply_transform_checked(const transform& t) { apply_transform(t); }

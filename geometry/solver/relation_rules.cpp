@@ -32,7 +32,8 @@ bool circles_outside_each_other(const gobject& a, const gobject& b) {
 }  // namespace
 
 int edge_side(const edge& relation) {
-  if (const auto* d = dynamic_cast<const gdistance*>(&relation); d && d->side != 0) return -1;
+  // Asked of the edge: this runs for every step made and prepared, where a cast cost more.
+  if (relation.fixed_side() != 0) return -1;
   const gobject* a = relation.first_end();
   const gobject* b = relation.second_end();
   if (!a || !b) return -1;

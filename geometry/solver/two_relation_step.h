@@ -1,6 +1,7 @@
 // The shared part of the steps that place their target by two distance-like relations.
 #pragma once
 
+#include "engine/core/QuirelleAssert.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_kind.h"
@@ -23,6 +24,13 @@ class two_relation_step : public Step {
   // Ambiguous when the figure now shows another branch, or another side of a relation that is
   // not an incidence.
   void prepare() override {
+    // The constructor's refresh read this same figure: another would read the same.
+    if (this->made_now()) {
+      QUIRELLE_ASSERT(refresh_reads_the_same());
+      this->set_ambiguous(false);
+      this->keep_as_made();
+      return;
+    }
     const int s1 = side1_;
     const int s2 = side2_;
     const int b = branch_;
@@ -54,6 +62,17 @@ class two_relation_step : public Step {
   }
   // Sets branch_ from the current figure.
   virtual void read_branch() = 0;
+  // Debug builds: reading the figure again gives what was read.
+  bool refresh_reads_the_same() {
+    const int s1 = side1_;
+    const int s2 = side2_;
+    const int b = branch_;
+    const gobject* o1 = other1_.Get();
+    const gobject* o2 = other2_.Get();
+    refresh();
+    return s1 == side1_ && s2 == side2_ && b == branch_ && o1 == other1_.Get() &&
+           o2 == other2_.Get();
+  }
 
   int branch_ = 1;
   int side1_ = -1;
