@@ -235,6 +235,20 @@ void variable_event(benchmark::State& state, bool measuring) {
   state.SetComplexityN(state.range(0));
 }
 
+// The measurement's own re-evaluation alone: one handed-out copy re-evaluated again and again, as
+// each event of the two above does once.
+void reevaluate_measurement(benchmark::State& state) {
+  SymbolicStrip strip(static_cast<int>(state.range(0)));
+  if (!strip.solved) state.SkipWithError("the strip did not solve");
+  SymScalar measured = strip.engine.Measurements().symbolic_distance(strip.points.front().Get(),
+                                                                     strip.points.back().Get());
+  for (auto _ : state) {
+    measured.Reevaluate();
+    benchmark::DoNotOptimize(measured.Value().value);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 void drag_symbolic(benchmark::State& state) {
   drag_event(state, true);
 }
@@ -270,6 +284,7 @@ BENCHMARK(set_variable)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosec
 BENCHMARK(drag_symbolic_solve)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(set_variable_solve)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(remove_point)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(reevaluate_measurement)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(measure_triangle_angle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(solve_symbolic_strip)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -36,13 +36,17 @@ class WalkDepthGuard {
   // Stack kept free below the deepest walk for the work a walk step does between guards.
   static constexpr std::uintptr_t kStackReserve = 256 * 1024;
 
-  WalkDepthGuard() {
+  WalkDepthGuard() { Enter(); }
+  ~WalkDepthGuard() { Leave(); }
+  // The guard's two halves, for walks that keep their own stack instead of recursing; each
+  // Enter that returned is matched by one Leave.
+  static void Enter() {
     if (++Depth() > kMaxWalkDepth || NearStackEnd()) {
       --Depth();
       throw AlgebraException(AlgebraException::kTooDeep);
     }
   }
-  ~WalkDepthGuard() { --Depth(); }
+  static void Leave() { --Depth(); }
   WalkDepthGuard(const WalkDepthGuard&) = delete;
   WalkDepthGuard& operator=(const WalkDepthGuard&) = delete;
 

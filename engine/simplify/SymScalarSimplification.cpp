@@ -180,8 +180,7 @@ SymScalar SymScalar::Substitute(const SymScalar& variable, const SymScalar& repl
 }
 
 void SymScalar::Reevaluate() {
-  ZQRealReevaluateFunctional reevaluate;
-  reevaluate.Visit(*this);
+  ReevaluateTree(*this);
 }
 
 SymScalar SymScalar::AssignNamedValues(const variable_array& values) {

@@ -1,8 +1,176 @@
 // The walk that recomputes the cached values of a tree from the current values of its variables.
 #include "engine/simplify/ZQRealReevaluateFunctional.h"
 
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+#include "engine/core/AlgebraException.h"
+#include "engine/core/QuirelleAssert.h"
+#include "engine/nodes/HeldNodeSet.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+
+namespace {
+
+// The refresh of one handle, shared by both walks.
+void Refresh(SymScalar& handle) {
+  RValue* node = handle.Node();
+  const ZQReal value = node->ComputeValue();
+  // A bound variable computes as what it is bound to; handing that back to the node would
+  // overwrite the variable's own value, which it takes again when unbound.
+  const std::int32_t code = node->TypeCode();
+  const bool variableCode =
+      code == CodeOf(NodeKind::Variable) || code == CodeOf(NodeKind::StringDimensionVariable);
+  const auto* variable = variableCode ? dynamic_cast<const RVVariable*>(node) : nullptr;
+  QUIRELLE_ASSERT(variableCode || dynamic_cast<const RVVariable*>(node) == nullptr);
+  if (variable && variable->IsBound()) {
+    handle.SetCachedValue(value);
+    return;
+  }
+  handle.SetValue(value);
+}
+
+bool IsIntermediate(const RValue* node) {
+  return node->TypeCode() == CodeOf(NodeKind::IntermediateVariable);
+}
+
+// Gathers the operand handles a node hands out, in its order and with its cancel polls.
+class OperandGatherer : public SymScalarFunctional {
+ public:
+  explicit OperandGatherer(std::vector<SymScalar*>& out) : out_(out) {}
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override { out_.push_back(&handle); }
+  void Apply(SymScalar&) override {}
+
+ private:
+  std::vector<SymScalar*>& out_;
+};
+
+// One node whose operands are being walked: OnceIntoEachIVRecurseFirstSymScalarFunctional's
+// Visit and RecurseFirst unrolled.
+struct Frame {
+  enum Stage : unsigned char { kOperands, kDefinition, kName };
+
+  SymScalar* handle = nullptr;
+  std::size_t next = 0;
+  std::size_t end = 0;
+  std::size_t begin = 0;
+  bool intermediate = false;
+  // Whether the node could be reached again: it then joins the set of walked nodes.
+  bool shared = false;
+  Stage stage = kOperands;
+  // The copy an intermediate variable's definition or name is refreshed through.
+  SymScalar copy;
+};
+
+class ReevaluateWalk {
+ public:
+  void Run(SymScalar& root) {
+    DepthHeld depth;
+    depth_ = &depth.entered;
+    Visit(root, false);
+    while (!frames_.empty()) Step();
+  }
+
+  void Reset() {
+    frames_.clear();
+    operands_.clear();
+    seen_.Clear();
+  }
+
+ private:
+  // Leaves what the walk entered of the depth guard, also when it stops by an exception.
+  struct DepthHeld {
+    ~DepthHeld() {
+      for (; entered > 0; --entered) WalkDepthGuard::Leave();
+    }
+    int entered = 0;
+  };
+
+  // OnceIntoEachIVRecurseFirstSymScalarFunctional::Visit; a node to be walked gets a frame.
+  void Visit(SymScalar& handle, bool inIntermediate) {
+    RValue* node = handle.Node();
+    if (!node) return;
+    const bool intermediate = IsIntermediate(node);
+    if (!intermediate && node->OperandCount() == 0) {
+      Push(handle, false, false);
+      return;
+    }
+    // A node with one holder is held by this handle alone, which the walk reaches once; only
+    // an intermediate variable's definition is reached twice, in place and through a copy.
+    const bool shared = inIntermediate || node->ReferenceCount() > 1;
+    if (shared && seen_.Contains(node)) {
+      Refresh(handle);
+      return;
+    }
+    Push(handle, intermediate, shared);
+  }
+
+  void Push(SymScalar& handle, bool intermediate, bool shared) {
+    WalkDepthGuard::Enter();
+    ++*depth_;
+    Frame& frame = frames_.emplace_back();
+    frame.handle = &handle;
+    frame.intermediate = intermediate;
+    frame.shared = shared;
+    frame.begin = frame.next = operands_.size();
+    OperandGatherer gather(operands_);
+    handle.Node()->ForEachOperand(gather);
+    frame.end = operands_.size();
+    // The operands' handles and nodes are scattered over the heap: fetch them all at once
+    // rather than one miss after another as the walk reaches each.
+    for (std::size_t at = frame.begin; at < frame.end; ++at) __builtin_prefetch(operands_[at]);
+    for (std::size_t at = frame.begin; at < frame.end; ++at)
+      __builtin_prefetch(operands_[at]->Node());
+  }
+
+  void Step() {
+    Frame& frame = frames_.back();
+    if (frame.next < frame.end) {
+      SymScalar* operand = operands_[frame.next++];
+      Visit(*operand, frame.intermediate);
+      return;
+    }
+    RValue* node = frame.handle->Node();
+    switch (frame.stage) {
+      case Frame::kOperands:
+        WalkDepthGuard::Leave();
+        --*depth_;
+        operands_.resize(frame.begin);
+        if (frame.intermediate) {
+          frame.stage = Frame::kDefinition;
+          if (SymScalar* definition = node->IntermediateDefinitionHandle()) {
+            frame.copy = *definition;
+            Visit(frame.copy, false);
+            return;
+          }
+        }
+        break;
+      case Frame::kDefinition: *node->IntermediateDefinitionHandle() = frame.copy; break;
+      case Frame::kName: *node->IntermediateNameHandle() = frame.copy; break;
+    }
+    if (frame.intermediate && frame.stage == Frame::kDefinition) {
+      frame.stage = Frame::kName;
+      if (SymScalar* name = node->IntermediateNameHandle()) {
+        frame.copy = *name;
+        Visit(frame.copy, false);
+        return;
+      }
+    }
+    Refresh(*frame.handle);
+    if (frame.shared) seen_.Insert(*frame.handle);
+    frames_.pop_back();
+  }
+
+  std::deque<Frame> frames_;
+  std::vector<SymScalar*> operands_;
+  HeldNodeSet seen_;
+  int* depth_ = nullptr;
+};
+
+}  // namespace
 
 bool ZQRealReevaluateFunctional::EntersIntermediateVariables() {
   return true;
@@ -13,17 +181,29 @@ bool ZQRealReevaluateFunctional::UpdatesIntermediateVariables() {
 }
 
 void ZQRealReevaluateFunctional::Apply(SymScalar& handle) {
-  const ZQReal value = handle.Node()->ComputeValue();
-  // A bound variable computes as what it is bound to; handing that back to the node would
-  // overwrite the variable's own value, which it takes again when unbound.
-  const auto* variable = dynamic_cast<const RVVariable*>(handle.Node());
-  if (variable && variable->IsBound()) {
-    handle.SetCachedValue(value);
-    return;
-  }
-  handle.SetValue(value);
+  Refresh(handle);
 }
 
 void ZQRealReevaluateFunctional::OnRevisit(SymScalar& handle) {
   Apply(handle);
+}
+
+void ReevaluateTree(SymScalar& root) {
+  // The stack and set are kept per thread between runs; a run started from inside another
+  // (a value computed by re-evaluating) gets its own.
+  thread_local ReevaluateWalk kept;
+  thread_local bool busy = false;
+  if (busy) {
+    ReevaluateWalk own;
+    own.Run(root);
+    return;
+  }
+  busy = true;
+  struct Release {
+    ~Release() {
+      kept.Reset();
+      busy = false;
+    }
+  } release;
+  kept.Run(root);
 }

@@ -14,3 +14,10 @@ class ZQRealReevaluateFunctional : public OnceIntoEachIVRecurseFirstSymScalarFun
   void Apply(SymScalar& handle) override;
   void OnRevisit(SymScalar& handle) override;
 };
+
+// The same refresh, handle for handle and in the same order, over an explicit stack instead of
+// recursion: the same depth limit, the same cancel polls, but no virtual policy calls per
+// node and no set lookups for nodes held by one handle only (they cannot be met twice).
+// SymScalar::Reevaluate runs this; the functional stays for walks that want its list of
+// entered intermediate variables.
+void ReevaluateTree(SymScalar& root);
