@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/core/AlgebraException.h"
@@ -61,8 +62,9 @@ struct Frame {
   // Whether the node could be reached again: it then joins the set of walked nodes.
   bool shared = false;
   Stage stage = kOperands;
-  // The copy an intermediate variable's definition or name is refreshed through.
-  SymScalar copy;
+  // The copy an intermediate variable's definition or name is refreshed through; only
+  // intermediate variables make one (a default handle would allocate its integer 0).
+  std::optional<SymScalar> copy;
 };
 
 class ReevaluateWalk {
@@ -142,20 +144,20 @@ class ReevaluateWalk {
         if (frame.intermediate) {
           frame.stage = Frame::kDefinition;
           if (SymScalar* definition = node->IntermediateDefinitionHandle()) {
-            frame.copy = *definition;
-            Visit(frame.copy, false);
+            frame.copy.emplace(*definition);
+            Visit(*frame.copy, false);
             return;
           }
         }
         break;
-      case Frame::kDefinition: *node->IntermediateDefinitionHandle() = frame.copy; break;
-      case Frame::kName: *node->IntermediateNameHandle() = frame.copy; break;
+      case Frame::kDefinition: *node->IntermediateDefinitionHandle() = *frame.copy; break;
+      case Frame::kName: *node->IntermediateNameHandle() = *frame.copy; break;
     }
     if (frame.intermediate && frame.stage == Frame::kDefinition) {
       frame.stage = Frame::kName;
       if (SymScalar* name = node->IntermediateNameHandle()) {
-        frame.copy = *name;
-        Visit(frame.copy, false);
+        frame.copy.emplace(*name);
+        Visit(*frame.copy, false);
         return;
       }
     }

@@ -140,8 +140,7 @@ void List(SymScalar& handle, std::set<const RValue*>& met, std::vector<std::uint
   Put(out, handle.Value());
   if (!met.insert(node).second) return;
   Put(out, node->CachedValue());
-  if (const auto* variable = dynamic_cast<const RVVariable*>(node))
-    Put(out, variable->OwnValue());
+  if (const auto* variable = dynamic_cast<const RVVariable*>(node)) Put(out, variable->OwnValue());
   if (const auto* counting = dynamic_cast<const CountingSum*>(node))
     out.push_back(static_cast<std::uint64_t>(counting->computes));
   Operands operands;
