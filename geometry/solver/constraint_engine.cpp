@@ -1173,6 +1173,9 @@ bool constraint_engine::is_fixed_by_set(const gobject* v) const {
 
 std::int32_t constraint_engine::solve_pass() {
   if (context_) context_->begin_solve();
+  // A plan made here is run before anything moves: its steps' first prepare reads what their
+  // constructors read.
+  bool plan_new = false;
   if (dirty_) {
     // Planning starts with the reset: holds go on points and expressions only, which the
     // reset keeps, so one reset after them leaves what a reset before them and another did.
@@ -1183,21 +1186,21 @@ std::int32_t constraint_engine::solve_pass() {
       // The planning's own reset sets them in its walk.
       holds_due_ = hold_free_objects() ? 1 : 0;
     }
-    replan(false);
+    plan_new = replan(false) == solved && !literal_planning_;
     if (context_) context_->restart();
     dirty_ = false;
   }
   if (status_ != solved) return status_;
   if (!fixed_mode_ || !context_ || !holder_.set) {
     if (numbers_only_ && plan_->numbers_alone()) {
-      plan_->prepare();
+      plan_->prepare(plan_new);
       objects_.for_each([](gobject& o) { o.set_a(gobject::a_run_context_mark, false); });
       plan_->run_numbers();
       repair_after_run();
     } else {
       // A pass that keeps its plan names its symbols from the start, as a new plan's does.
       if (context_) context_->restart();
-      run_constructions(true);
+      run_constructions(true, plan_new);
     }
     return status_;
   }
@@ -1239,8 +1242,8 @@ std::int32_t constraint_engine::solve_pass() {
   return failed;
 }
 
-void constraint_engine::run_constructions(bool numeric_start) {
-  plan_->prepare();
+void constraint_engine::run_constructions(bool numeric_start, bool plan_new) {
+  plan_->prepare(plan_new);
   if (context_) {
     if (numeric_start) context_->prepare_values();
     context_->set_run_flag();

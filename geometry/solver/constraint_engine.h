@@ -103,7 +103,8 @@ class constraint_engine {
   // The next solve plans again from there.
   bool check_plan();
   std::int32_t solve_pass();
-  void run_constructions(bool numeric_start);
+  // plan_new: the plan is the one this pass's planning made a moment ago.
+  void run_constructions(bool numeric_start, bool plan_new = false);
   // While set, a pass outside a fixed-vertex set whose steps all allow it places the figure by
   // numbers alone: the exact values stay those of the last full run.
   void set_numbers_only(bool on) { numbers_only_ = on; }

@@ -48,10 +48,13 @@ void construction_list::run_numbers() {
   });
 }
 
-void construction_list::prepare() {
-  for_each([](construction& s) {
+void construction_list::prepare(bool made_now) {
+  for_each([made_now](construction& s) {
     s.set_ambiguous(false);
-    s.prepare();
+    if (made_now)
+      s.prepare_new();
+    else
+      s.prepare();
   });
 }
 

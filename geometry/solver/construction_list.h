@@ -35,7 +35,8 @@ class construction_list : protected ZQList {
   // Whether every step places its target by numbers alone, and such a run.
   bool numbers_alone() const;
   void run_numbers();
-  void prepare();
+  // made_now: every step was made by the planning a moment ago, the figure untouched since.
+  void prepare(bool made_now = false);
   void clear_targets();
   void report_flags(std::uint8_t& first, std::uint8_t& second);
   bool has_ambiguous() const;

@@ -1,6 +1,7 @@
 // Line vertices: values, queries and cloning.
 #include "geometry/solver/gline.h"
 
+#include "engine/core/QuirelleAssert.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/numeric/transform.h"
@@ -110,10 +111,14 @@ gobject_ptr gline::make_line_copy() const {
   return gobject_ptr(new gline(as_line()));
 }
 
+// The straight kinds are the line classes (line, segment, vector and their twins): a kind test
+// instead of a cast, which every line step's run asks for its target.
 gline* as_gline(gobject* o) {
-  return dynamic_cast<gline*>(o);
+  gline* l = InFamily(o, graph_family::straight) ? static_cast<gline*>(o) : nullptr;
+  QUIRELLE_ASSERT(l == dynamic_cast<gline*>(o));
+  return l;
 }
 
 const gline* as_gline(const gobject* o) {
-  return dynamic_cast<const gline*>(o);
+  return as_gline(const_cast<gobject*>(o));
 }
