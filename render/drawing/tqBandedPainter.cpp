@@ -66,6 +66,7 @@ struct Frame {
     part.recordings = recordings;
     part.pictures.resize(rows.size());
     part.pictures.swap(pictures);
+    part.dropped = patterned;
     return part;
   }
 
@@ -867,6 +868,7 @@ void tqBandedPainter::RasteriseParts(int index) {
   for (std::size_t next = 0;; ++next) {
     cairo_surface_t* recording = nullptr;
     std::vector<cairo_surface_t*> pictures;
+    bool dropped = false;
     {
       std::unique_lock lock(mutex_);
       partReady_.wait(lock, [&] { return next < parts_.size() || drawn_; });
@@ -875,8 +877,14 @@ void tqBandedPainter::RasteriseParts(int index) {
       if (band >= parts_[next].recordings.size()) continue;
       recording = parts_[next].recordings[band];
       pictures.swap(parts_[next].pictures[band]);
+      dropped = parts_[next].dropped;
     }
-    Rasterise(index, recording, pictures, next == 0);
+    if (!dropped) {
+      Rasterise(index, recording, pictures, next == 0);
+      continue;
+    }
+    cairo_surface_destroy(recording);
+    for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
   }
 }
 

@@ -61,6 +61,9 @@ class tqBandedPainter {
   struct Part {
     std::vector<cairo_surface_t*> recordings;
     std::vector<std::vector<cairo_surface_t*>> pictures;
+    // Of a frame that is drawn again directly: freed without being replayed, since the bands
+    // would read a pattern the toolkit shares between them from several threads at once.
+    bool dropped = false;
   };
 
   // The image surface under a memory context, or null.
