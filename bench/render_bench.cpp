@@ -328,6 +328,18 @@ BENCHMARK(BM_DrawFigureWithout)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The same paints with the whole process's CPU time: each kind's share of the frame's work,
+// the bands' rasterising included.
+void BM_DrawFigureWorkWithout(benchmark::State& state) {
+  state.SetLabel(std::string("without ") + kKindNames[state.range(1)]);
+  RunBandedPass(state, 0, static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_DrawFigureWorkWithout)
+    ->ArgsProduct({{1000}, {0, 1, 2, 3, 4, 5}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // The whole figure, each kind's time within the same paints as a counter (µs per paint): the
 // shares without the noise of separate runs.
 void BM_DrawFigureByKind(benchmark::State& state) {

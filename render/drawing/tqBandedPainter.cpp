@@ -15,6 +15,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -35,6 +36,8 @@ struct Frame {
   std::vector<std::pair<int, int>> rows;  // each band's top and row count
   // Each band's own sources painted in the current part, kept until that part is replayed.
   std::vector<std::vector<cairo_surface_t*>> pictures;
+  // The painter's copies kept between frames, or null.
+  KeptPictures* kept = nullptr;
   bool patterned = false;
   // With more than one band, the tee the context draws into, each band's recording as one of
   // its replicas while `attached` says so.
@@ -63,6 +66,7 @@ struct Frame {
     part.recordings = recordings;
     part.pictures.resize(rows.size());
     part.pictures.swap(pictures);
+    part.dropped = patterned;
     return part;
   }
 
@@ -196,6 +200,104 @@ cairo_surface_t* CopyOf(cairo_surface_t* source, int x, int y, int width, int he
   cairo_surface_mark_dirty(copy);
   return copy;
 }
+
+// Whether a copy made by CopyOf still holds the source's pixels (outside the source it is clear).
+bool SamePixels(cairo_surface_t* source, cairo_surface_t* copy, int x, int y, int width,
+                int height) {
+  const int sourceWidth = cairo_image_surface_get_width(source);
+  const int sourceHeight = cairo_image_surface_get_height(source);
+  const int sourceStride = cairo_image_surface_get_stride(source);
+  const int stride = cairo_image_surface_get_stride(copy);
+  const unsigned char* from = cairo_image_surface_get_data(source);
+  const unsigned char* kept = cairo_image_surface_get_data(copy);
+  if (!from || !kept) return false;
+  const int left = std::max(x, 0), right = std::min(x + width, sourceWidth);
+  if (right <= left) return true;
+  for (int row = std::max(y, 0); row < std::min(y + height, sourceHeight); ++row)
+    if (std::memcmp(kept + static_cast<std::ptrdiff_t>(row - y) * stride + 4 * (left - x),
+                    from + static_cast<std::ptrdiff_t>(row) * sourceStride + 4 * left,
+                    static_cast<std::size_t>(4 * (right - left))) != 0)
+      return false;
+  return true;
+}
+
+}  // namespace tqBandedPainter_cpp
+
+// Each band's copies of the pictures painted, kept from frame to frame: a label painted again
+// with the same pixels is painted from the copy its band has, instead of being copied again.
+// A copy is painted at most once a frame (its band's thread may be reading it while the next
+// part is drawn) and freed only between frames, when no recording holds it.
+class tqBandedPainter_cpp::KeptPictures {
+ public:
+  KeptPictures() = default;
+  KeptPictures(const KeptPictures&) = delete;
+  KeptPictures& operator=(const KeptPictures&) = delete;
+  ~KeptPictures() {
+    for (auto& entry : slots_) cairo_surface_destroy(entry.second.copy);
+  }
+
+  void StartFrame() { ++frame_; }
+  // Frees the copies the last frames did not paint from.
+  void EndFrame() {
+    std::erase_if(slots_, [&](auto& entry) {
+      if (frame_ - entry.second.used < kFramesKept) return false;
+      cairo_surface_destroy(entry.second.copy);
+      return true;
+    });
+  }
+
+  // Band `band`'s copy of the rectangle of `source` (an image of four bytes a pixel, flushed),
+  // kept or made now; null when the band's copy was painted already in this frame, or too many
+  // are kept: the caller then paints from a copy of its own.
+  cairo_surface_t* CopyFor(int band, cairo_surface_t* source, int x, int y, int width, int height) {
+    const Key key{source,
+                  cairo_image_surface_get_format(source),
+                  cairo_image_surface_get_width(source),
+                  cairo_image_surface_get_height(source),
+                  x,
+                  y,
+                  width,
+                  height,
+                  band};
+    auto found = slots_.find(key);
+    if (found == slots_.end()) {
+      if (slots_.size() >= kMostKept) return nullptr;
+      found = slots_.emplace(key, Slot()).first;
+    }
+    Slot& slot = found->second;
+    if (slot.copy && slot.used == frame_) return nullptr;
+    if (!slot.copy || !SamePixels(source, slot.copy, x, y, width, height)) {
+      if (slot.copy) cairo_surface_destroy(slot.copy);
+      slot.copy = CopyOf(source, x, y, width, height);
+    }
+    slot.used = frame_;
+    return slot.copy;
+  }
+
+ private:
+  static constexpr unsigned kFramesKept = 2;
+  static constexpr std::size_t kMostKept = 4096;
+  struct Key {
+    cairo_surface_t* source;
+    int format;
+    int sourceWidth;
+    int sourceHeight;
+    int x;
+    int y;
+    int width;
+    int height;
+    int band;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Slot {
+    cairo_surface_t* copy = nullptr;
+    unsigned used = 0;
+  };
+  std::map<Key, Slot> slots_;
+  unsigned frame_ = 0;
+};
+
+namespace tqBandedPainter_cpp {
 
 // What the toolkit's cairo context sets for a pen or a brush when it strokes or fills, read back
 // once per pen and brush from a scratch context of its own, and the paths it builds for
@@ -567,8 +669,12 @@ class BandedDCImpl : public wxGCDCImplEx {
     cairo_surface_flush(surface);
     frame_.Step();
     for (int band : frame_.BandsMeeting(xdest, ydest, width, height)) {
-      cairo_surface_t* own = CopyOf(surface, xsrc, ysrc, width, height);
-      frame_.pictures[static_cast<std::size_t>(band)].push_back(own);
+      cairo_surface_t* own =
+          frame_.kept ? frame_.kept->CopyFor(band, surface, xsrc, ysrc, width, height) : nullptr;
+      if (!own) {
+        own = CopyOf(surface, xsrc, ysrc, width, height);
+        frame_.pictures[static_cast<std::size_t>(band)].push_back(own);
+      }
       frame_.InBand(band, [&] {
         cairo_rectangle(frame_.cr, xdest, ydest, width, height);
         cairo_clip(frame_.cr);
@@ -725,7 +831,8 @@ int tqBandedPainter::DefaultBandCount() {
 
 tqBandedPainter::tqBandedPainter(int bands, int shapesPerPart)
     : bandCount_(bands < 1 ? DefaultBandCount() : bands),
-      shapesPerPart_(std::max(shapesPerPart, 0)) {
+      shapesPerPart_(std::max(shapesPerPart, 0)),
+      kept_(std::make_unique<tqBandedPainter_cpp::KeptPictures>()) {
   // One band is rasterised by the caller once it is drawn.
   if (bandCount_ < 2) return;
   workers_.reserve(static_cast<std::size_t>(bandCount_));
@@ -761,6 +868,7 @@ void tqBandedPainter::RasteriseParts(int index) {
   for (std::size_t next = 0;; ++next) {
     cairo_surface_t* recording = nullptr;
     std::vector<cairo_surface_t*> pictures;
+    bool dropped = false;
     {
       std::unique_lock lock(mutex_);
       partReady_.wait(lock, [&] { return next < parts_.size() || drawn_; });
@@ -769,8 +877,14 @@ void tqBandedPainter::RasteriseParts(int index) {
       if (band >= parts_[next].recordings.size()) continue;
       recording = parts_[next].recordings[band];
       pictures.swap(parts_[next].pictures[band]);
+      dropped = parts_[next].dropped;
     }
-    Rasterise(index, recording, pictures, next == 0);
+    if (!dropped) {
+      Rasterise(index, recording, pictures, next == 0);
+      continue;
+    }
+    cairo_surface_destroy(recording);
+    for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
   }
 }
 
@@ -938,6 +1052,8 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   for (const Band& band : bands_) frame.rows.emplace_back(band.top, band.rows);
   for (const Band& band : bands_) frame.recordings.push_back(band.recording);
   frame.pictures.resize(bands_.size());
+  kept_->StartFrame();
+  frame.kept = kept_.get();
   if (count > 1) {
     frame.tee = drawn;
     frame.attached.assign(bands_.size(), 1);
@@ -980,6 +1096,7 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   }
   // Every part's recordings and pictures were freed where they were replayed.
   parts_.clear();
+  kept_->EndFrame();
   cairo_surface_mark_dirty(target);
   pixels_ = nullptr;
   if (failure) {

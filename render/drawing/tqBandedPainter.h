@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -14,6 +15,9 @@
 class wxDC;
 class wxMemoryDC;
 typedef struct _cairo_surface cairo_surface_t;
+namespace tqBandedPainter_cpp {
+class KeptPictures;
+}
 
 class tqBandedPainter {
  public:
@@ -57,6 +61,9 @@ class tqBandedPainter {
   struct Part {
     std::vector<cairo_surface_t*> recordings;
     std::vector<std::vector<cairo_surface_t*>> pictures;
+    // Of a frame that is drawn again directly: freed without being replayed, since the bands
+    // would read a pattern the toolkit shares between them from several threads at once.
+    bool dropped = false;
   };
 
   // The image surface under a memory context, or null.
@@ -101,6 +108,8 @@ class tqBandedPainter {
   int format_ = 0;
   // The estimated rasterising cost of each row, from earlier frames of this height.
   std::vector<double> rowCosts_;
+  // Each band's copies of the pictures painted, kept for the next frames.
+  std::unique_ptr<tqBandedPainter_cpp::KeptPictures> kept_;
 
   std::mutex mutex_;
   std::condition_variable_any wake_;

@@ -2,6 +2,7 @@
 // and scale.
 #include "render/drawing/tqTextMetrics.h"
 
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -10,12 +11,21 @@ std::wstring tqTextMetrics::KeyOf(const wxDC& dc, wchar_t question, const wxFont
   double userX = 1, userY = 1, logicalX = 1, logicalY = 1;
   dc.GetUserScale(&userX, &userY);
   dc.GetLogicalScale(&logicalX, &logicalY);
-  // Scales in hexadecimal, exact; the map mode acts through the logical scale.
-  wchar_t scales[160];
-  std::swprintf(scales, 160, L"%a %a %a %a %a", userX, userY, logicalX, logicalY,
-                dc.GetContentScaleFactor());
-  std::wstring key(1, question);
-  key += scales;
+  // Scales in hexadecimal, exact; the map mode acts through the logical scale. Written again
+  // only when they change: formatting them was most of a key's cost.
+  const std::array<double, 5> scales = {userX, userY, logicalX, logicalY,
+                                        dc.GetContentScaleFactor()};
+  if (scales != lastScales_ || lastScalesKey_.empty()) {
+    wchar_t written[160];
+    std::swprintf(written, 160, L"%a %a %a %a %a", scales[0], scales[1], scales[2], scales[3],
+                  scales[4]);
+    lastScalesKey_ = written;
+    lastScales_ = scales;
+  }
+  std::wstring key;
+  key.reserve(2 + lastScalesKey_.size() + lastFontKey_.size() + text.length() + 2);
+  key += question;
+  key += lastScalesKey_;
   key += L'\x1f';
   if (font.IsOk()) {
     if (!lastFont_.IsOk() || !font.IsSameAs(lastFont_)) {

@@ -5,6 +5,7 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -34,4 +35,7 @@ class tqTextMetrics {
   // same font has the same description.
   wxFont lastFont_;
   std::wstring lastFontKey_;
+  // The last scales and their part of a key.
+  std::array<double, 5> lastScales_ = {};
+  std::wstring lastScalesKey_;
 };

@@ -404,6 +404,60 @@ TEST(tqBandedPainter, ShapesDrawnStraightAreTheToolkitsBits) {
   }
 }
 
+// A painter keeps each band's copies of the pictures it paints for the next frames: a picture
+// is painted with the pixels it holds when painted, whether they stayed, changed between frames
+// or between two copies in one frame, or the picture is a new one (perhaps where an old one
+// was); partly outside the picture, too. Each frame is the frame a new painter paints.
+TEST(tqBandedPainter, PicturesPaintedAgainShowTheirPixelsOfTheMoment) {
+  const wxSize size(160, 120);
+  // The picture's pixels for a stamp: the same stamp gives the same pixels.
+  const auto redraw = [](Picture& picture, int stamp) {
+    wxGCDCEx graphics(picture.memory);
+    graphics.SetBackground(*wxWHITE_BRUSH);
+    graphics.Clear();
+    graphics.SetPen(wxPen(wxColour(40 * (stamp % 6), 0, 200 - 30 * (stamp % 5)), 1 + stamp % 3));
+    graphics.SetBrush(wxBrush(wxColour(255, 20 * (stamp % 12), 0)));
+    graphics.DrawEllipse(stamp % 7, 1, 20 + stamp % 9, 14);
+    graphics.DrawText(wxString::Format("%d", stamp), 6, 2);
+  };
+  Picture steady(40, 18, false), changing(36, 20, false);
+  const auto scene = [&](int frame) {
+    return [&, frame](wxDC& dc) {
+      redraw(steady, 3);
+      redraw(changing, frame / 2);
+      Picture fresh(30, 16, false);
+      redraw(fresh, 100 + frame);
+      for (int i = 0; i < 12; ++i) {
+        const int x = (i * 37 + frame * 5) % (size.x - 20) - 10, y = (i * 23) % (size.y - 10) - 5;
+        dc.Blit(x, y, 40, 18, &steady.memory, 0, 0);
+        dc.Blit(x + 20, y + 30, 36, 20, &changing.memory, 0, 0);
+        // A part of it, and a rectangle reaching past its right and bottom edges.
+        dc.Blit(x + 50, y + 10, 20, 10, &changing.memory, 10, 4);
+        dc.Blit(x + 70, y + 40, 30, 16, &fresh.memory, 8, 6);
+        dc.SetPen(wxPen(*wxBLUE, 2));
+        dc.DrawLine(x, y, x + 60, y + 50);
+        // Drawn over between two copies of one frame.
+        if (i == 5) redraw(changing, 50 + frame);
+      }
+    };
+  };
+  for (const int bands : {1, 3, 4}) {
+    wxBitmap bitmap(size.x, size.y, 24);
+    wxMemoryDC memory(bitmap);
+    tqBandedPainter kept(bands, 5);
+    for (int frame = 0; frame < 6; ++frame) {
+      ASSERT_TRUE(kept.Paint(memory, *wxWHITE, scene(frame)));
+      memory.SelectObject(wxNullBitmap);
+      const wxImage again = bitmap.ConvertToImage();
+      memory.SelectObject(bitmap);
+      const Difference d = Compare(DrawnInBands(size, bands, scene(frame), 5), again);
+      EXPECT_GT(d.inked, size.x * size.y / 4) << bands << " bands, frame " << frame;
+      EXPECT_EQ(d.largest, 0) << bands << " bands, frame " << frame;
+    }
+    memory.SelectObject(wxNullBitmap);
+  }
+}
+
 // A drawing that throws after some parts were handed over ends its frame: the exception comes
 // out of Paint, and the painter paints the next frame and stops its threads as before.
 TEST(tqBandedPainter, ADrawingThatThrowsEndsItsFrame) {
