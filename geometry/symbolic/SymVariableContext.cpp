@@ -589,6 +589,7 @@ constraint_engine* SymVariableContext::Engine() const {
 void SymVariableContext::Append(gobject* relation) {
   relations_.append(relation);
   if (relation) relationSet_.insert(relation);
+  if (auto* i = dynamic_cast<gintersection*>(relation)) intersections_.push_back(i);
   if (const auto* e = dynamic_cast<const edge*>(relation)) {
     const std::int32_t t = e->ce_type();
     if (t == ce_direction_between_points || t == ce_angle || t == ce_coordinates) {
@@ -720,20 +721,16 @@ gobject* SymVariableContext::FindRelation(gobject* x, const gobject* other, std:
 }
 
 gobject* SymVariableContext::FindIntersectionPoint(const gobject* a, const gobject* b) const {
-  gobject* found = nullptr;
-  relations_.for_each([&](gobject& o) {
-    if (auto* i = dynamic_cast<gintersection*>(&o); i && !found) found = i->third_member(a, b);
-  });
-  return found;
+  for (const gintersection* i : intersections_)
+    if (gobject* found = i->third_member(a, b)) return found;
+  return nullptr;
 }
 
 void SymVariableContext::ReplaceIntersectionPoint(const gobject* old, gobject* replacement) {
-  relations_.for_each([&](gobject& o) {
-    auto* i = dynamic_cast<gintersection*>(&o);
-    if (!i) return;
+  for (gintersection* i : intersections_) {
     if (i->member1.Get() == old) i->member1 = gobject_ptr(replacement);
     if (i->member2.Get() == old) i->member2 = gobject_ptr(replacement);
-  });
+  }
 }
 
 bool SymVariableContext::IntersectionPointOf(const gobject* a, const gobject* b,
