@@ -659,11 +659,23 @@ gobject* SymVariableContext::FindLike(std::int32_t ce_type, const gobject* first
     // matches the first in the engine's order is kept.
     const gobject* end = first ? first : second;
     if (const sorted_by_ce_type_gob_list* edges = end ? end->incident_edges() : nullptr) {
-      std::vector<gobject*> candidates;
-      for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
-        if (matches(*o)) candidates.push_back(o);
-      if (candidates.size() == 1) return candidates.front();
-      if (candidates.size() > 1) {
+      // One match or none, nearly always (the engine keeps one relation of a kind per pair):
+      // only several are gathered, to be put in the engine's order.
+      gobject* only = nullptr;
+      bool several = false;
+      for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+        if (!matches(*o)) continue;
+        if (only) {
+          several = true;
+          break;
+        }
+        only = o;
+      }
+      if (only && !several) return only;
+      if (several) {
+        std::vector<gobject*> candidates;
+        for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
+          if (matches(*o)) candidates.push_back(o);
         gobject* found = nullptr;
         engine->objects().for_each([&](gobject& o) {
           if (!found && std::find(candidates.begin(), candidates.end(), &o) != candidates.end())
