@@ -1,6 +1,9 @@
 // The exact value part of a relation whose value is one number.
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 
+#include <typeinfo>
+
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
@@ -8,8 +11,25 @@
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymAngle.h"
+#include "geometry/symbolic/SymDirection.h"
+#include "geometry/symbolic/SymDirectionBetweenPoints.h"
+#include "geometry/symbolic/SymDistance.h"
 
 SymEdge::~SymEdge() = default;
+
+namespace {
+
+// The exact part of a relation whose dynamic type is Exact itself, found without the cross-cast
+// (the steps ask for every relation they read); null for any other type, kinds derived from
+// Exact too, which the cast then answers.
+template <class Exact>
+const SymEdge* ExactPartOf(const gobject& relation) {
+  if (typeid(relation) != typeid(Exact)) return nullptr;
+  return static_cast<const Exact*>(&relation);
+}
+
+}  // namespace
 
 void QuantitativeSymEdge::RegisterValueDefinition(figure_engine& engine) {
   const RValue* node = ValueRef().Node();
@@ -22,15 +42,19 @@ void QuantitativeSymEdge::RegisterValueDefinition(figure_engine& engine) {
 
 SymScalar SymEdge::ValueOfRelation(const gobject* relation) {
   if (!relation) return SymScalar(0);
+  const SymEdge* exact = nullptr;
   switch (relation->kind()) {
-    case gk_distance:
-    case gk_angle:
-    case gk_direction:
+    case gk_distance: exact = ExactPartOf<SymDistance>(*relation); break;
+    case gk_angle: exact = ExactPartOf<SymAngle>(*relation); break;
+    case gk_direction: exact = ExactPartOf<SymDirection>(*relation); break;
     case gk_direction_between_points:
-      if (const auto* value = dynamic_cast<const SymEdge*>(relation)) return value->Value();
-      return SymScalar(0);
+      exact = ExactPartOf<SymDirectionBetweenPoints>(*relation);
+      break;
     default: return SymScalar(0);
   }
+  QUIRELLE_ASSERT(!exact || exact == dynamic_cast<const SymEdge*>(relation));
+  if (!exact) exact = dynamic_cast<const SymEdge*>(relation);
+  return exact ? exact->Value() : SymScalar(0);
 }
 
 QuantitativeSymEdge* SymEdge::ForRelation(gobject* relation) {

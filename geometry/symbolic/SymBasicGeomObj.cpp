@@ -2,10 +2,16 @@
 #include "geometry/symbolic/SymBasicGeomObj.h"
 
 #include <memory>
+#include <typeinfo>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/symbolic/SymBaseVector.h"
+#include "geometry/symbolic/SymGCircle.h"
+#include "geometry/symbolic/SymGLine.h"
+#include "geometry/symbolic/SymGPoint.h"
+#include "geometry/symbolic/SymGSegment.h"
 #include "geometry/symbolic/SymTransform.h"
 
 SymGeomObj::~SymGeomObj() = default;
@@ -30,7 +36,33 @@ SymBasicGeomObj& SymBasicGeomObj::operator=(const SymBasicGeomObj& other) {
 
 SymBasicGeomObj::~SymBasicGeomObj() = default;
 
+namespace {
+
+// The record of an object whose dynamic type is Twin itself, without the cross-cast; null for
+// any other type (kinds derived from Twin too), which the cast then answers.
+template <class Twin>
+SymBasicGeomObj* RecordOf(gobject* object, const std::type_info& type) {
+  return type == typeid(Twin) ? static_cast<Twin*>(object) : nullptr;
+}
+
+SymBasicGeomObj* CommonTwinRecord(gobject* object) {
+  const std::type_info& type = typeid(*object);
+  if (SymBasicGeomObj* r = RecordOf<SymGPoint>(object, type)) return r;
+  if (SymBasicGeomObj* r = RecordOf<SymGSegment>(object, type)) return r;
+  if (SymBasicGeomObj* r = RecordOf<SymGLine>(object, type)) return r;
+  return RecordOf<SymGCircle>(object, type);
+}
+
+}  // namespace
+
 SymBasicGeomObj* SymBasicGeomObj::ForObject(gobject* object) {
+  if (!object) return nullptr;
+  // The steps ask for the record of every object they read: the common twins are known by
+  // their type.
+  if (SymBasicGeomObj* record = CommonTwinRecord(object)) {
+    QUIRELLE_ASSERT(record == dynamic_cast<SymBasicGeomObj*>(object));
+    return record;
+  }
   return dynamic_cast<SymBasicGeomObj*>(object);
 }
 

@@ -13,6 +13,8 @@ class SymConstructCD : public SymConstructionStep<construct_c_d> {
   void compute() override;
   // As compute reads its direction and fixes the frame's angle, without the exact part.
   void compute_numbers() override;
+  // One of the steps NumbersAloneStep lists, answered without its casts.
+  bool numbers_alone() const override { return true; }
   // Around a known point or circle the direction stays free.
   void report_flags(std::uint8_t& first, std::uint8_t& second) override;
 };

@@ -17,6 +17,8 @@ class SymConstructCDD : public SymConstructionStep<construct_c_d_d> {
   void compute() override;
   // The exact part writes no number back.
   void compute_numbers() override { ComputeNumeric(); }
+  // One of the steps NumbersAloneStep lists, answered without its casts.
+  bool numbers_alone() const override { return true; }
 
  protected:
   // The exact centre; false when the formula cannot give one (parallel lines). Named is set when

@@ -160,6 +160,8 @@ void SymFigureEngine::update_counts() {
   std::vector<queued> rebuild;
   const CanonicalComparison canonical;
   for (gob_cursor walk = objects().cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+    // Every solve walks the whole list: the kind spares the cast on all other objects.
+    if (o->kind() != gk_count) continue;
     auto* count = dynamic_cast<SymCount*>(o);
     gobject* target = count ? count->first_end() : nullptr;
     if (!target) continue;

@@ -12,6 +12,8 @@ class SymNullPointConstruction : public SymConstructionStep<null_construction> {
   using SymConstructionStep::SymConstructionStep;
 
   void compute() override;
+  // One of the steps NumbersAloneStep lists, answered without its casts.
+  bool numbers_alone() const override { return true; }
   // A free position: the first pins where the frame lies, a further one leaves a direction free.
   void report_flags(std::uint8_t& first, std::uint8_t& second) override;
 };

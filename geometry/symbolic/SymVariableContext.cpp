@@ -589,6 +589,7 @@ constraint_engine* SymVariableContext::Engine() const {
 void SymVariableContext::Append(gobject* relation) {
   relations_.append(relation);
   if (relation) relationSet_.insert(relation);
+  if (auto* i = dynamic_cast<gintersection*>(relation)) intersections_.push_back(i);
   if (const auto* e = dynamic_cast<const edge*>(relation)) {
     const std::int32_t t = e->ce_type();
     if (t == ce_direction_between_points || t == ce_angle || t == ce_coordinates) {
@@ -658,11 +659,23 @@ gobject* SymVariableContext::FindLike(std::int32_t ce_type, const gobject* first
     // matches the first in the engine's order is kept.
     const gobject* end = first ? first : second;
     if (const sorted_by_ce_type_gob_list* edges = end ? end->incident_edges() : nullptr) {
-      std::vector<gobject*> candidates;
-      for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
-        if (matches(*o)) candidates.push_back(o);
-      if (candidates.size() == 1) return candidates.front();
-      if (candidates.size() > 1) {
+      // One match or none, nearly always (the engine keeps one relation of a kind per pair):
+      // only several are gathered, to be put in the engine's order.
+      gobject* only = nullptr;
+      bool several = false;
+      for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+        if (!matches(*o)) continue;
+        if (only) {
+          several = true;
+          break;
+        }
+        only = o;
+      }
+      if (only && !several) return only;
+      if (several) {
+        std::vector<gobject*> candidates;
+        for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
+          if (matches(*o)) candidates.push_back(o);
         gobject* found = nullptr;
         engine->objects().for_each([&](gobject& o) {
           if (!found && std::find(candidates.begin(), candidates.end(), &o) != candidates.end())
@@ -720,20 +733,16 @@ gobject* SymVariableContext::FindRelation(gobject* x, const gobject* other, std:
 }
 
 gobject* SymVariableContext::FindIntersectionPoint(const gobject* a, const gobject* b) const {
-  gobject* found = nullptr;
-  relations_.for_each([&](gobject& o) {
-    if (auto* i = dynamic_cast<gintersection*>(&o); i && !found) found = i->third_member(a, b);
-  });
-  return found;
+  for (const gintersection* i : intersections_)
+    if (gobject* found = i->third_member(a, b)) return found;
+  return nullptr;
 }
 
 void SymVariableContext::ReplaceIntersectionPoint(const gobject* old, gobject* replacement) {
-  relations_.for_each([&](gobject& o) {
-    auto* i = dynamic_cast<gintersection*>(&o);
-    if (!i) return;
+  for (gintersection* i : intersections_) {
     if (i->member1.Get() == old) i->member1 = gobject_ptr(replacement);
     if (i->member2.Get() == old) i->member2 = gobject_ptr(replacement);
-  });
+  }
 }
 
 bool SymVariableContext::IntersectionPointOf(const gobject* a, const gobject* b,

@@ -31,6 +31,7 @@ class SymFormula;
 class SymTransform;
 class constraint_engine;
 class figure_engine;
+class gintersection;
 class s_ellipse;
 class s_line;
 class transform;
@@ -196,6 +197,7 @@ class SymVariableContext : public symbolic_context {
     relations_.clear();
     relationSet_.clear();
     directionEnds_.clear();
+    intersections_.clear();
   }
   // Whether a direction, angle or coordinates relation stored here has o as an end.
   bool StoresDirectionOf(const gobject* o) const { return directionEnds_.count(o) != 0; }
@@ -324,6 +326,9 @@ class SymVariableContext : public symbolic_context {
   std::unordered_set<const gobject*> relationSet_;
   // The ends of the direction, angle and coordinates relations among relations_.
   std::unordered_set<const gobject*> directionEnds_;
+  // The intersections among relations_, in the list's order: each line step asks for one, and
+  // the list holds every known relation of the run.
+  std::vector<gintersection*> intersections_;
   SymVector framePoint_;
   SymScalar frameAngle_;
   s_vector framePointNumeric_;

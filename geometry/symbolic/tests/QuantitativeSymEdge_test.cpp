@@ -3,14 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/FunctionDefinition.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gangle.h"
+#include "geometry/solver/gdirection.h"
+#include "geometry/solver/gdistance.h"
+#include "geometry/solver/gincidence.h"
 #include "geometry/solver/gvariable.h"
 #include "geometry/solver/variable_expression_dependency.h"
+#include "geometry/symbolic/SymAngle.h"
+#include "geometry/symbolic/SymDirection.h"
+#include "geometry/symbolic/SymDirectionBetweenPoints.h"
 #include "geometry/symbolic/SymDistance.h"
 #include "geometry/symbolic/tests/support/KnownEnds.h"
 
@@ -155,6 +164,51 @@ TEST(QuantitativeSymEdgeDefinitions, AValueDefiningAFunctionRegistersIt) {
     ASSERT_EQ(known.count(), c.registered ? 1 : 0) << c.what;
     if (c.registered) EXPECT_EQ(known.value_at(0)->Evaluate(ZQReal(3)).value, 10.0) << c.what;
   }
+}
+
+// The value of a relation as its exact part gives it, of every kind that has one and of the
+// numeric relations of those kinds (which have none): the integer 0 when there is no exact part.
+TEST(QuantitativeSymEdgeValues, TheValueOfARelationIsItsExactPartsValue) {
+  auto p = Point(0, 0);
+  auto q = Point(3, 4);
+  auto l = known_ends::Line(0, 1, 0);
+  auto m = known_ends::Line(1, -1, 0);
+  const SymScalar a = Var(L"a", 5);
+  struct Case {
+    const char* what;
+    edge_ptr relation;
+    double value;  // NaN: no exact part
+  };
+  const double none = std::nan("");
+  const Case cases[] = {
+      {"exact distance", edge_ptr(new SymDistance(p.Get(), q.Get(), a, true)), 5},
+      {"plain exact distance", edge_ptr(new SymDistance(p.Get(), q.Get(), SymScalar(7), false)), 7},
+      {"exact angle",
+       edge_ptr(new SymAngle(l.Get(), m.Get(), AngleValue(SymScalar(ZQReal(0.5)), 0))), 0.5},
+      {"exact direction",
+       edge_ptr(new SymDirection(l.Get(), AngleValue(SymScalar(ZQReal(0.25)), 0))), 0.25},
+      {"exact direction between points",
+       edge_ptr(new SymDirectionBetweenPoints(p.Get(), q.Get(), SymScalar(ZQReal(0.75)))), 0.75},
+      {"numeric distance", edge_ptr(new gdistance(p.Get(), q.Get(), ZQReal(5))), none},
+      {"numeric angle", edge_ptr(new gangle(l.Get(), m.Get(), ZQReal(0.5), 0, 0, 0)), none},
+      {"numeric direction", edge_ptr(new gdirection(l.Get(), s_vector(1, 0), 0)), none},
+      {"incidence", edge_ptr(new gincidence(p.Get(), l.Get())), none},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.relation) << c.what;
+    const SymScalar got = SymEdge::ValueOfRelation(c.relation.Get());
+    ASSERT_TRUE(got.Node()) << c.what;
+    const auto* exact = dynamic_cast<const SymEdge*>(c.relation.Get());
+    if (std::isnan(c.value)) {
+      EXPECT_FALSE(exact) << c.what;
+      EXPECT_TRUE(got.IsZero()) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(exact) << c.what;
+    EXPECT_EQ(got.AsString(15), exact->Value().AsString(15)) << c.what;
+    EXPECT_NEAR(got.Value().value, c.value, 1e-12) << c.what;
+  }
+  EXPECT_TRUE(SymEdge::ValueOfRelation(nullptr).IsZero());
 }
 
 }  // namespace

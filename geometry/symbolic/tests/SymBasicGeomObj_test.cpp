@@ -10,6 +10,7 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/symbolic/SymBaseVector.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymTransform.h"
 
 namespace {
@@ -186,6 +187,36 @@ TEST(SymBasicGeomObj, ForObjectFindsTheRecord) {
   SymBasicGeomObj* found = SymBasicGeomObj::ForObject(twin.Get());
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->Owner(), twin.Get());
+}
+
+// Every kind of object a figure holds: the twins' records are their own, other objects have none.
+TEST(SymBasicGeomObj, ForObjectFindsEachTwinsOwnRecord) {
+  SymFigureEngine engine;
+  const gobject_ptr p = engine.add_point_xy(SymScalar(0), SymScalar(0), false);
+  const gobject_ptr q = engine.add_point_xy(SymScalar(3), SymScalar(4), false);
+  struct Case {
+    const char* what;
+    gobject_ptr object;
+    bool twin;
+  };
+  const Case cases[] = {
+      {"point", p, true},
+      {"segment", engine.add_segment(p.Get(), q.Get(), false), true},
+      {"line", engine.add_line(SymScalar(1), SymScalar(-1), SymScalar(2), false), true},
+      {"circle", engine.add_circle(p.Get(), q.Get(), false), true},
+      {"vector", engine.add_vector(p.Get(), q.Get(), false), true},
+      {"distance", engine.add_distance(p.Get(), q.Get(), SymScalar(5)), false},
+      {"plain object", gobject_ptr(new gobject), false},
+      {"twin of a test kind", gobject_ptr(new TwinPoint), true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.object) << c.what;
+    SymBasicGeomObj* found = SymBasicGeomObj::ForObject(c.object.Get());
+    EXPECT_EQ(found, dynamic_cast<SymBasicGeomObj*>(c.object.Get())) << c.what;
+    EXPECT_EQ(found != nullptr, c.twin) << c.what;
+    if (found) EXPECT_EQ(found->Owner(), c.object.Get()) << c.what;
+  }
+  EXPECT_EQ(SymBasicGeomObj::ForObject(nullptr), nullptr);
 }
 
 }  // namespace

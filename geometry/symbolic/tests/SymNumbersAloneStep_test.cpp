@@ -178,6 +178,8 @@ TEST(NumbersAloneStep, TheFreePointAndTheOneAndTwoConditionStepsAreTheStepsOfNum
     if (dynamic_cast<const SymConstructCD*>(&step)) kinds.insert("one");
     if (dynamic_cast<const SymConstructCDD*>(&step)) kinds.insert("two");
     EXPECT_TRUE(NumbersAloneStep(step));
+    // Each of these steps answers for itself, as the list does.
+    EXPECT_TRUE(step.numbers_alone());
   });
   EXPECT_EQ(kinds, (std::set<std::string>{"free", "one", "two"}));
   EXPECT_TRUE(figure.engine.current_plan()->numbers_alone());

@@ -19,6 +19,7 @@
 #include "geometry/solver/gcoordinates.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gellipse.h"
+#include "geometry/solver/gmember_vertex.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymAnimation.h"
@@ -344,6 +345,48 @@ TEST_F(ContextRelations, IntersectionsAreFoundAndFollowAReplacedEnd) {
   EXPECT_EQ(context->FindIntersectionPoint(a.Get(), b.Get()), nullptr);
   EXPECT_EQ(context->FindIntersectionPoint(c.Get(), b.Get()), x.Get());
   EXPECT_FALSE(context->IntersectionPointOf(a.Get(), c.Get(), at));
+}
+
+// Among many relations, with two intersections of one pair: the first stored is found, as a scan
+// of the stored relations finds it; a replaced end follows; a cleared context finds none.
+TEST_F(ContextRelations, TheIntersectionFoundIsTheFirstStoredForThePair) {
+  std::vector<gobject_ptr> lines;
+  for (int i = 0; i < 5; ++i) lines.push_back(Line(s_line(1, 0.5 * i, -i)));
+  const gobject_ptr x = Point(0, 0), y = Point(1, 1), z = Point(2, 2), c = Line(s_line(1, 1, 0));
+  auto scan = [&](const gobject* a, const gobject* b) -> gobject* {
+    gobject* found = nullptr;
+    context->Relations().for_each([&](gobject& o) {
+      if (const auto* i = dynamic_cast<const gintersection*>(&o); i && !found)
+        found = i->third_member(a, b);
+    });
+    return found;
+  };
+  auto expect_as_scanned = [&](const char* where) {
+    std::vector<gobject*> ends;
+    for (const gobject_ptr& l : lines) ends.push_back(l.Get());
+    ends.push_back(c.Get());
+    for (gobject* a : ends)
+      for (gobject* b : ends) EXPECT_EQ(context->FindIntersectionPoint(a, b), scan(a, b)) << where;
+  };
+  for (int round = 0; round < 2; ++round) {
+    context->AddDistanceRelation(x.Get(), y.Get(), SymScalar(1));
+    context->AddIntersection(lines[0].Get(), lines[1].Get(), x.Get());
+    context->RecordKnownDirection(lines[2].Get(), lines[3].Get(), SymScalar(ZQReal(0.5)));
+    context->AddIntersection(lines[2].Get(), lines[1].Get(), y.Get());
+    context->AddIntersection(lines[1].Get(), lines[0].Get(), z.Get());
+    context->AddIntersection(lines[3].Get(), lines[4].Get(), z.Get());
+    EXPECT_EQ(context->FindIntersectionPoint(lines[1].Get(), lines[0].Get()), x.Get());
+    EXPECT_EQ(context->FindIntersectionPoint(lines[1].Get(), lines[2].Get()), y.Get());
+    expect_as_scanned("stored");
+    context->ReplaceIntersectionPoint(lines[1].Get(), c.Get());
+    EXPECT_EQ(context->FindIntersectionPoint(c.Get(), lines[0].Get()), x.Get());
+    EXPECT_EQ(context->FindIntersectionPoint(lines[1].Get(), lines[0].Get()), nullptr);
+    expect_as_scanned("replaced");
+    context->ClearRelations();
+    EXPECT_EQ(context->FindIntersectionPoint(c.Get(), lines[0].Get()), nullptr);
+    EXPECT_EQ(context->FindIntersectionPoint(lines[3].Get(), lines[4].Get()), nullptr);
+    expect_as_scanned("cleared");
+  }
 }
 
 TEST_F(ContextRelations, OnlyValuedRelationsHaveAValue) {
