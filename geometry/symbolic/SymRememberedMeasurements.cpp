@@ -61,11 +61,13 @@ bool IsIntermediate(const RValue& node) {
 constexpr std::size_t kAhead = 8;
 constexpr std::size_t kSlotsAhead = 16;
 
-// A node's start (its kind's table) and its reference count, which may lie on another line.
+// A node's start (its kind's table) and its reference count, which may lie on another line,
+// and the line after its start: the members of every kind begin past the base's fields.
 void Prefetch(const RValue* node) {
   if (!node) return;
   __builtin_prefetch(node);
   __builtin_prefetch(static_cast<const RefCountObject*>(node));
+  __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
 }
 
 bool Close(const ZQReal& a, const ZQReal& b) {

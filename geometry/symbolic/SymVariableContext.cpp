@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/QuirelleAssert.h"
@@ -1241,16 +1242,26 @@ void SymVariableContext::SetFixedFrame(const SymScalar& result) {
 }
 
 void SymVariableContext::BindFrameToZero() {
+  // The counts walk every object of the figure: taken once here, as nothing changes them
+  // while the frame is bound.
+  std::optional<std::int32_t> frameFixing;
+  const auto frameFixingCount = [&] {
+    if (!frameFixing) frameFixing = FrameFixingCount();
+    return *frameFixing;
+  };
   SymVector v;
-  if (FixedPoint(v)) {
-    SymScalar x = v.GetX(), y = v.GetY();
-    x.BindZero();
-    y.BindZero();
-    frameBindings_.push_back(x);
-    frameBindings_.push_back(y);
+  if (hasFixedPoint_ && (frameFixingCount() == 0 || originMoved_)) {
+    if (SymBasicGeomObj* part = PartOf(fixedPoint_.Get())) {
+      v = part->SymbolicPoint();
+      SymScalar x = v.GetX(), y = v.GetY();
+      x.BindZero();
+      y.BindZero();
+      frameBindings_.push_back(x);
+      frameBindings_.push_back(y);
+    }
   }
   SymScalar a;
-  if (FixedAngle(a) && (FrameFixingCount() < 2 || angleFromSet_) && a.Node()) {
+  if (FixedAngle(a) && (angleFromSet_ || frameFixingCount() < 2) && a.Node()) {
     a.Node()->BindValue(QuarterTurn(NearestQuarterTurn(a.Value().value)));
     frameBindings_.push_back(a);
   }
