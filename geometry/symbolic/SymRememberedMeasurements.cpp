@@ -1,6 +1,7 @@
 // The remembered measurements: their shapes, their refresh and when they are dropped.
 #include "geometry/symbolic/SymRememberedMeasurements.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -58,12 +59,15 @@ bool IsIntermediate(const RValue& node) {
 
 // How many turns ahead the walks over a copy's records fetch the nodes they will read.
 constexpr std::size_t kAhead = 8;
+constexpr std::size_t kSlotsAhead = 16;
 
-// A node's start (its kind's table) and its reference count, which may lie on another line.
+// A node's start (its kind's table) and its reference count, which may lie on another line,
+// and the line after its start: the members of every kind begin past the base's fields.
 void Prefetch(const RValue* node) {
   if (!node) return;
   __builtin_prefetch(node);
   __builtin_prefetch(static_cast<const RefCountObject*>(node));
+  __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
 }
 
 bool Close(const ZQReal& a, const ZQReal& b) {
@@ -251,6 +255,13 @@ class HeldNodes : public SymScalarFunctional {
   std::vector<const SymScalar*> handles;
 };
 
+// A list walk that also tells the link of the item it returned last.
+class ListLinks : public ZQListIterator {
+ public:
+  explicit ListLinks(const ZQList& list) : ZQListIterator(list) {}
+  const void* Link() const { return current_ ? current_ : list_->LastNode(); }
+};
+
 // An integer node's value and whether it fits in 64 bits; 0 and false for any other node.
 std::int64_t SmallInteger(const RValue& node, bool& fits) {
   fits = false;
@@ -320,10 +331,12 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
     if (left.list.size() != right.list.size()) return false;
     bool small = false;
     const std::int64_t integer = SmallInteger(*q, small);
+    const bool variable = p->IsVariable() && !IsIntermediate(*p);
     copy.walk.push_back({q, p, q->TypeCode(), q->SignWord(), 0,
                          static_cast<std::int32_t>(copy.slots.size()),
                          static_cast<std::int32_t>(right.list.size()), integer, HeldBy(*q, right),
-                         left.list.empty(), small && left.list.empty()});
+                         left.list.empty(), small && left.list.empty(), variable,
+                         variable && static_cast<const RVVariable*>(p)->IsBound()});
     for (std::size_t i = 0; i < left.list.size(); ++i) {
       const RValue* a = left.list[i];
       const RValue* b = right.list[i];
@@ -336,7 +349,15 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
         added = isNew;
         if (added) pending.emplace_back(a, b);
       }
-      copy.slots.push_back({b, right.handles[i], added});
+      copy.slots.push_back({b, right.handles[i], nullptr, added});
+    }
+    if (copy.walk.back().held == Held::kList) {
+      Slot* slot = copy.slots.data() + copy.walk.back().firstSlot;
+      ListLinks links(static_cast<const NaryRValue*>(q)->Operands());
+      for (const void* item = links.First(); item; item = links.Next(), ++slot) {
+        QUIRELLE_ASSERT(slot->handle == item);
+        slot->link = links.Link();
+      }
     }
   }
   for (Step& step : copy.walk) step.references = held[step.node];
@@ -369,15 +390,25 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy) {
   HeldNodes held;
   const Slot* slots = copy.slots.data();
   const Step* const last = copy.walk.data() + copy.walk.size();
+  std::size_t fetched = 0;
   for (const Step* at = copy.walk.data(); at != last; ++at) {
     // A node a few steps on, fetched before it is found in place: a prefetch reads nothing.
     if (last - at > static_cast<std::ptrdiff_t>(kAhead)) Prefetch(at[kAhead].node);
     const Step& s = *at;
+    // And the handles of the slots a few steps on: a list's items lie in cells of their own.
+    const std::size_t until = std::min(
+        copy.slots.size(), static_cast<std::size_t>(s.firstSlot + s.slotCount) + kSlotsAhead);
+    for (; fetched < until; ++fetched) {
+      if (slots[fetched].link) __builtin_prefetch(slots[fetched].link);
+      if (slots[fetched].handle) __builtin_prefetch(slots[fetched].handle);
+    }
     const RValue* q = s.node;
     if (q->ReferenceCount() != s.references || q->TypeCode() != s.kind || q->SignWord() != s.sign)
       return false;
-    if (s.leaf ? s.slotCount != 0 || !SameLeaf(s, *q) : !BoundAlike(*s.remembered, *q))
+    if (s.leaf ? s.slotCount != 0 || !SameLeaf(s, *q)
+               : s.variable && static_cast<const RVVariable*>(q)->IsBound() != s.bound)
       return false;
+    QUIRELLE_ASSERT(s.leaf || BoundAlike(*s.remembered, *q));
     // The handles too, so that the stores noted in them reach the nodes' own slots.
     const Slot* slot = slots + s.firstSlot;
     const Slot* end = slot + s.slotCount;

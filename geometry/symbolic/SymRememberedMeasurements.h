@@ -79,12 +79,18 @@ class SymRememberedMeasurements {
     Held held;
     bool leaf;
     bool smallInteger;
+    // A plain variable, and whether it was bound: the remembered result's never changes, as it
+    // is never handed out, so a copy's is checked against this.
+    bool variable;
+    bool bound;
   };
   // A node held in a slot of a copy's node, the slot's handle when the node has one there,
-  // and whether the walk entered it there.
+  // and whether the walk entered it there. An item of an operand list also notes its list
+  // link, which a later look fetches ahead and then finds again by walking the list.
   struct Slot {
     const RValue* node;
     const SymScalar* handle;
+    const void* link;
     bool entered;
   };
   // One store of a copy's re-evaluation, in its order: the handle takes the value its node

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/QuirelleAssert.h"
@@ -1084,27 +1085,28 @@ bool SymVariableContext::FixedAngle(SymScalar& out) const {
 
 namespace {
 
-// Which of the angle symbols a result contains, in one walk where each asked Contains for its
-// own: a node canonically equal to a variable is a variable, so only variables are compared.
-// Stops once two are found, as then none is chosen.
-class AngleSymbolsIn : public ConservativeRecurseFirstSymScalarFunctional {
+// Which of the angle symbols a result contains, each with the operand steps from the root
+// that led to it. Two finds are enough, as then none is chosen; so is every symbol found.
+class AngleFinds {
  public:
-  explicit AngleSymbolsIn(const std::vector<SymScalar>& symbols)
-      : symbols_(symbols), found_(symbols.size(), false) {}
-  bool EntersIntermediateVariables() override { return true; }
-  void Visit(SymScalar& handle) override {
-    if (!handle.Node() || count_ >= 2 || !MarkVisited(handle)) return;
-    Apply(handle);
-    if (count_ < 2) WalkOperands(handle);
+  explicit AngleFinds(const std::vector<SymScalar>& symbols)
+      : symbols_(symbols),
+        found_(symbols.size(), false),
+        paths_(symbols.size()),
+        enough_(std::min<int>(2, static_cast<int>(symbols.size()))) {}
+  // A node canonically equal to a variable is a variable, so only variables are compared.
+  bool IsSymbol(const SymScalar& handle, std::size_t i) {
+    return handle.Node() && handle.Node()->IsVariable() &&
+           handle.Compare(symbols_[i], comparison_) == CompareResult::Equal;
   }
-  void Apply(SymScalar& handle) override {
-    if (!handle.Node()->IsVariable()) return;
-    for (std::size_t i = 0; i < symbols_.size(); ++i) {
-      if (found_[i] || handle.Compare(symbols_[i], comparison_) != CompareResult::Equal) continue;
-      found_[i] = true;
-      ++count_;
-    }
+  void Found(std::size_t i, const std::vector<std::int32_t>& path) {
+    found_[i] = true;
+    paths_[i] = path;
+    ++count_;
   }
+  std::size_t Size() const { return symbols_.size(); }
+  bool Done() const { return count_ >= enough_; }
+  bool WasFound(std::size_t i) const { return found_[i]; }
   int Count() const { return count_; }
   // The first symbol in their order that was found.
   SymScalar First() const {
@@ -1112,13 +1114,82 @@ class AngleSymbolsIn : public ConservativeRecurseFirstSymScalarFunctional {
       if (found_[i]) return symbols_[i];
     return SymScalar(nullptr);
   }
+  const std::vector<std::int32_t>& PathTo(std::size_t i) const { return paths_[i]; }
 
  private:
   const std::vector<SymScalar>& symbols_;
   std::vector<bool> found_;
+  std::vector<std::vector<std::int32_t>> paths_;
+  const int enough_;
   int count_ = 0;
   CanonicalComparison comparison_;
 };
+
+// The symbols a result contains, in one walk where each asked Contains for its own, until the
+// finds are enough.
+class AngleSymbolsIn : public ConservativeRecurseFirstSymScalarFunctional {
+ public:
+  explicit AngleSymbolsIn(AngleFinds& finds) : finds_(finds) {}
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    // Every operand handed over is a step, as OperandAt counts them.
+    const std::int32_t step = nextStep_.empty() ? 0 : nextStep_.back()++;
+    if (!handle.Node() || finds_.Done() || !MarkVisited(handle)) return;
+    const bool nested = !nextStep_.empty();
+    if (nested) path_.push_back(step);
+    Apply(handle);
+    if (!finds_.Done()) {
+      nextStep_.push_back(0);
+      WalkOperands(handle);
+      nextStep_.pop_back();
+    }
+    if (nested) path_.pop_back();
+  }
+  void Apply(SymScalar& handle) override {
+    if (!handle.Node()->IsVariable()) return;
+    for (std::size_t i = 0; i < finds_.Size(); ++i)
+      if (!finds_.WasFound(i) && finds_.IsSymbol(handle, i)) finds_.Found(i, path_);
+  }
+
+ private:
+  AngleFinds& finds_;
+  // The steps from the root to the node visited, and per level the step of the next operand.
+  std::vector<std::int32_t> path_;
+  std::vector<std::int32_t> nextStep_;
+};
+
+// The operand a walk that enters intermediate variables is handed at a step of a node.
+class OperandAt : public SymScalarFunctional {
+ public:
+  explicit OperandAt(std::int32_t step) : step_(step) {}
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (seen_++ == step_) operand_ = handle;
+  }
+  void Apply(SymScalar&) override {}
+  const SymScalar& Operand() const { return operand_; }
+
+ private:
+  const std::int32_t step_;
+  std::int32_t seen_ = 0;
+  SymScalar operand_{nullptr};
+};
+
+// The node the steps lead to from the root now, or null where one no longer exists.
+SymScalar Follow(const SymScalar& root, const std::vector<std::int32_t>& path) {
+  SymScalar at = root;
+  for (const std::int32_t step : path) {
+    if (!at.Node()) break;
+    OperandAt operand(step);
+    at.Node()->ForEachOperand(operand);
+    at = operand.Operand();
+  }
+  return at;
+}
+
+// How many paths to each angle symbol are kept, the latest first: measurements of the same
+// figure take turns.
+constexpr std::size_t kKeptAnglePaths = 4;
 
 }  // namespace
 
@@ -1133,13 +1204,43 @@ void SymVariableContext::SetFixedFrame(const SymScalar& result) {
     const SymScalar a = angleSymbols_.ItemAt(i);
     if (a.Node() && a.Node()->IsVariable()) symbols.push_back(a);
   }
-  AngleSymbolsIn in(symbols);
+  AngleFinds finds(symbols);
   if (!symbols.empty() && result.Node()) {
-    SymScalar root = result;
-    in.Visit(root);
+    // A kept path that still ends at its symbol proves the symbol contained, whatever else
+    // changed; only what such proofs leave open is walked.
+    for (std::size_t i = 0; i < symbols.size() && !finds.Done(); ++i) {
+      for (const AnglePath& kept : anglePaths_) {
+        if (kept.symbol.Node() != symbols[i].Node()) continue;
+        if (finds.IsSymbol(Follow(result, kept.steps), i)) {
+          finds.Found(i, kept.steps);
+          break;
+        }
+      }
+    }
+    if (!finds.Done()) {
+      AngleSymbolsIn in(finds);
+      SymScalar root = result;
+      in.Visit(root);
+    }
   }
-  if (in.Count() == 1) {
-    chosenAngle_ = in.First();
+  // The latest find first; paths of symbols that are gone are dropped.
+  std::vector<AnglePath> kept;
+  for (std::size_t i = 0; i < symbols.size(); ++i)
+    if (finds.WasFound(i)) kept.push_back({symbols[i], finds.PathTo(i)});
+  for (AnglePath& old : anglePaths_) {
+    std::size_t same = 0;
+    bool current = false, again = false;
+    for (const AnglePath& k : kept) {
+      if (k.symbol.Node() != old.symbol.Node()) continue;
+      ++same;
+      again = again || k.steps == old.steps;
+    }
+    for (const SymScalar& s : symbols) current = current || s.Node() == old.symbol.Node();
+    if (current && !again && same < kKeptAnglePaths) kept.push_back(std::move(old));
+  }
+  anglePaths_ = std::move(kept);
+  if (finds.Count() == 1) {
+    chosenAngle_ = finds.First();
     angleFixed_ = true;
   } else {
     angleFixed_ = false;
@@ -1150,16 +1251,26 @@ void SymVariableContext::SetFixedFrame(const SymScalar& result) {
 }
 
 void SymVariableContext::BindFrameToZero() {
+  // The counts walk every object of the figure: taken once here, as nothing changes them
+  // while the frame is bound.
+  std::optional<std::int32_t> frameFixing;
+  const auto frameFixingCount = [&] {
+    if (!frameFixing) frameFixing = FrameFixingCount();
+    return *frameFixing;
+  };
   SymVector v;
-  if (FixedPoint(v)) {
-    SymScalar x = v.GetX(), y = v.GetY();
-    x.BindZero();
-    y.BindZero();
-    frameBindings_.push_back(x);
-    frameBindings_.push_back(y);
+  if (hasFixedPoint_ && (frameFixingCount() == 0 || originMoved_)) {
+    if (SymBasicGeomObj* part = PartOf(fixedPoint_.Get())) {
+      v = part->SymbolicPoint();
+      SymScalar x = v.GetX(), y = v.GetY();
+      x.BindZero();
+      y.BindZero();
+      frameBindings_.push_back(x);
+      frameBindings_.push_back(y);
+    }
   }
   SymScalar a;
-  if (FixedAngle(a) && (FrameFixingCount() < 2 || angleFromSet_) && a.Node()) {
+  if (FixedAngle(a) && (angleFromSet_ || frameFixingCount() < 2) && a.Node()) {
     a.Node()->BindValue(QuarterTurn(NearestQuarterTurn(a.Value().value)));
     frameBindings_.push_back(a);
   }

@@ -345,6 +345,12 @@ class SymVariableContext : public symbolic_context {
   SymScalar lastRunFirstAngle_;
   // The frame's symbols bound for the last result, to unbind.
   std::vector<SymScalar> frameBindings_;
+  // Operand steps from a result's root by which an angle symbol was last found in it.
+  struct AnglePath {
+    SymScalar symbol;
+    std::vector<std::int32_t> steps;
+  };
+  std::vector<AnglePath> anglePaths_;
   s_vector lastRunFrameTranslation_;
   bool keeps_ = true;
   bool replays_ = true;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -286,6 +288,62 @@ TEST_F(Frame, AResultBindsTheAngleOnlyWhenItContainsExactlyOneAngleSymbol) {
   }
   EXPECT_GT(alone, 2);
   EXPECT_GT(several, 1);
+}
+
+// Results measured one after another, each with the angle it must bind: where an angle symbol
+// was found in one result says nothing of the next, nor of the same result once an
+// intermediate variable in it was redefined.
+TEST_F(Frame, EachResultBindsTheAngleItContainsNowWhateverTheResultsBeforeIt) {
+  const gobject_ptr p = Point(3, 4), q = Point(6, 8), r = Point(1, 5);
+  context->AssignFreePoint(p);
+  context->AssignFreePoint(q);
+  context->AssignFreePoint(r);
+  ASSERT_EQ(context->AngleSymbols().Count(), 2);
+  const SymScalar a = context->AngleSymbols().ItemAt(0);
+  const SymScalar b = context->AngleSymbols().ItemAt(1);
+  const SymScalar s = context->NewSymbol(ZQReal(2));
+  SymScalar u(new RVIntermediateVariable(context->NewSymbol(ZQReal(0)), a * SymScalar(2)));
+  auto redefine = [&](const SymScalar& definition) {
+    static_cast<RVIntermediateVariable*>(u.Node())->SetDefinition(definition);
+  };
+  const SymScalar none(nullptr);
+  struct Row {
+    const char* what;
+    std::function<void()> before;
+    SymScalar result;
+    SymScalar bound;
+  };
+  const SymScalar uPlusS = u + s, uPlusB = u + b;
+  const Row rows[] = {
+      {"both", [] {}, a + b, none},
+      {"the second's place now a number", [] {}, a + SymScalar(2), a},
+      {"both again", [] {}, a + b, none},
+      {"the second's place now another variable", [] {}, a + s, a},
+      {"the first's place now another variable", [] {}, s + b, b},
+      {"the second alone, where the first was", [] {}, b + SymScalar(1), b},
+      {"the first through an intermediate variable", [] {}, uPlusS, a},
+      {"that variable redefined by the second", [&] { redefine(b * SymScalar(2)); }, uPlusS, b},
+      {"the first through it again, the second beside it", [&] { redefine(a * SymScalar(2)); },
+       uPlusB, none},
+      {"it redefined by neither", [&] { redefine(s * SymScalar(2)); }, uPlusB, b},
+      {"it redefined by the first again", [&] { redefine(a * SymScalar(2)); }, uPlusB, none},
+      {"a figure coordinate", [] {}, Exact(q).GetX(), a},
+      {"two figure coordinates", [] {}, Exact(q).GetX() + Exact(r).GetY(), none},
+      {"the later coordinate alone", [] {}, Exact(r).GetY(), b},
+      {"a number", [] {}, SymScalar(2), none},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.what);
+      row.before();
+      context->SetFixedFrame(row.result);
+      for (const SymScalar& angle : {a, b}) {
+        const bool bound = static_cast<const RVVariable*>(angle.Node())->IsBound();
+        EXPECT_EQ(bound, row.bound.Node() == angle.Node());
+      }
+      context->ClearFrameBindings();
+    }
+  }
 }
 
 TEST_F(Frame, ADirectionConstraintKeepsTheAngleFree) {
