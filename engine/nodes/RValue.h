@@ -211,6 +211,10 @@ class RValue : public ZQSequenceableObject, public RefCountObject {
   void SetStamp(std::int32_t stamp) const { evaluationStamp_ = stamp; }
   std::int32_t ConstantFlag() const { return constantFlag_; }
   void SetConstantFlag(std::int32_t flag) const { constantFlag_ = flag; }
+  // Whether an owner that handed this node out as a tree's root can re-evaluate the tree
+  // without walking it (engine/simplify/HandedOutTree.h). A copy of the node is unmarked.
+  bool HandedOut() const { return handedOut_; }
+  void SetHandedOut(bool on) const { handedOut_ = on; }
   // The cached value made current for this generation: a node whose stamp differs from the
   // evaluation stamp refreshes its cache and takes the stamp, so that a shared tree is
   // evaluated once per node per generation.
@@ -230,6 +234,8 @@ class RValue : public ZQSequenceableObject, public RefCountObject {
   friend class RValueFactory;
 
   std::int32_t signAssumption_ = kSignUnknown;
+  // In the padding after the sign word: a mark does not grow the node.
+  mutable bool handedOut_ = false;
   // Caches: they change on shared, const nodes.
   mutable ZQReal cachedValue_;
   mutable std::int32_t evaluationStamp_;

@@ -12,6 +12,7 @@
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/simplify/HandedOutTree.h"
 
 namespace {
 
@@ -191,6 +192,8 @@ void ZQRealReevaluateFunctional::OnRevisit(SymScalar& handle) {
 }
 
 void ReevaluateTree(SymScalar& root) {
+  // A handed-out tree whose owner can prove it unchanged is refreshed by the owner.
+  if (root.Node() && root.Node()->HandedOut() && ReevaluateHandedOut(root)) return;
   // The stack and set are kept per thread between runs; a run started from inside another
   // (a value computed by re-evaluating) gets its own.
   thread_local ReevaluateWalk kept;

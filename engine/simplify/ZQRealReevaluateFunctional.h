@@ -19,5 +19,6 @@ class ZQRealReevaluateFunctional : public OnceIntoEachIVRecurseFirstSymScalarFun
 // recursion: the same depth limit, the same cancel polls, but no virtual policy calls per
 // node and no set lookups for nodes held by one handle only (they cannot be met twice).
 // SymScalar::Reevaluate runs this; the functional stays for walks that want its list of
-// entered intermediate variables.
+// entered intermediate variables. A root marked as handed out (HandedOutTree.h) is first
+// offered to its owner.
 void ReevaluateTree(SymScalar& root);

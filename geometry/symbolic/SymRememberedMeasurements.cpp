@@ -378,7 +378,7 @@ bool SameLeaf(const Step& step, const RValue& leaf) {
 
 }  // namespace
 
-bool SymRememberedMeasurements::LetGo(const Copy& copy) {
+bool SymRememberedMeasurements::LetGo(const Copy& copy, bool rootHeld) {
   // Replays the walk Record made, on the copy alone. Each node must hold the nodes it held then
   // and have the references counted then, which the copy's own nodes and this object's handles
   // make: one more means a holder outside, who may read any node of it. A caller may also have
@@ -403,7 +403,10 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy) {
       if (slots[fetched].handle) __builtin_prefetch(slots[fetched].handle);
     }
     const RValue* q = s.node;
-    if (q->ReferenceCount() != s.references || q->TypeCode() != s.kind || q->SignWord() != s.sign)
+    // The root is the first step; the caller's holders of it reach no other node.
+    const std::int64_t count = q->ReferenceCount();
+    if ((count != s.references && !(rootHeld && at == copy.walk.data() && count > s.references)) ||
+        q->TypeCode() != s.kind || q->SignWord() != s.sign)
       return false;
     if (s.leaf ? s.slotCount != 0 || !SameLeaf(s, *q)
                : s.variable && static_cast<const RVVariable*>(q)->IsBound() != s.bound)
@@ -658,6 +661,21 @@ bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const Sy
   return Close(copy.root.Value(), given.Value());
 }
 
+SymRememberedMeasurements::Mark::~Mark() {
+  UnmarkHandedOut(*copy_.root.Node(), *this);
+}
+
+bool SymRememberedMeasurements::Mark::Reevaluate(SymScalar& root) {
+  // The copy's numbers were current at hand-out, but the caller may have changed anything
+  // since: only the copy found as recorded is replayed, from its variables as they are now.
+  Copy& copy = copy_;
+  if (root.Node() != copy.root.Node() || !LetGo(copy, true)) return false;
+  ReplayStores(copy);
+  root.SetCachedValue(copy.root.Value());
+  ++replayed_;
+  return true;
+}
+
 std::optional<SymScalar> SymRememberedMeasurements::HandOut(Entry& entry, const SymScalar& given) {
   // The copy handed out longest ago is the likeliest to have been let go.
   for (auto it = entry.copies.rbegin(); it != entry.copies.rend(); ++it) {
@@ -671,6 +689,13 @@ std::optional<SymScalar> SymRememberedMeasurements::HandOut(Entry& entry, const 
   std::optional<Copy> made = NewCopy(entry);
   if (!made || !Refresh(entry, *made, given)) return std::nullopt;
   entry.copies.push_front(std::move(*made));
+  Copy& kept = entry.copies.front();
+  // A copy refreshed by its re-evaluation's walk, or a lone leaf, gains nothing by a mark; a root
+  // shared with another copy's keeps that one's.
+  if (!kept.stores.empty() && kept.walk.size() > 1) {
+    kept.mark = std::make_unique<Mark>(kept, replayed_);
+    if (!MarkHandedOut(*kept.root.Node(), *kept.mark)) kept.mark.reset();
+  }
   // A copy the caller still holds is the caller's alone once it leaves this list.
   if (entry.copies.size() > kMaxCopies) entry.copies.pop_back();
   return entry.copies.front().root;

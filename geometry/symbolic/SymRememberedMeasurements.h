@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/DetachedExpression.h"
+#include "engine/simplify/HandedOutTree.h"
 
 // A measurement is finished by detaching what it was given from the figure and normalising the
 // copy. After a drag or a value change that kept the figure's derivations, the same measurement
@@ -29,8 +31,17 @@
 // alive: a fresh measurement first drops the entries that reach intermediate variables only the
 // entries still hold (a fresh derivation), and an entry not asked for in kMaxEntries look-ups goes
 // too.
+//
+// A copy this object still keeps has its root marked (HandedOutTree.h): the caller's own
+// re-evaluation of it is the let-go check, allowing the caller's holders of the root, and the
+// stores replayed from the copy's current variables; the generic walk where the check fails.
 class SymRememberedMeasurements {
  public:
+  SymRememberedMeasurements() = default;
+  // The marks of the copies handed out point back at this object.
+  SymRememberedMeasurements(const SymRememberedMeasurements&) = delete;
+  SymRememberedMeasurements& operator=(const SymRememberedMeasurements&) = delete;
+
   // Finishes a detached, normalised copy of the given expression and lists its variables.
   using Finish =
       std::function<SymScalar(const SymScalar& given, DetachedExpression::VariablePairs&)>;
@@ -44,6 +55,8 @@ class SymRememberedMeasurements {
   std::size_t Hits() const { return hits_; }
   // Of those, the ones that were a copy handed out before and let go by its caller.
   std::size_t Reused() const { return reused_; }
+  // The callers' re-evaluations of copies handed out that were made without walking them.
+  std::size_t Replayed() const { return replayed_; }
   // The remembered results themselves, for tests: they are never handed out.
   std::vector<SymScalar> RememberedResults() const;
 
@@ -106,6 +119,21 @@ class SymRememberedMeasurements {
     // The node keeps no number of its own, or is a bound variable: only the handle takes it.
     bool handleOnly;
   };
+  struct Copy;
+  // The mark of a kept copy's root, through which the caller's re-evaluation reaches it. Made
+  // once the copy has its place in its entry's list, where it stays until it goes.
+  class Mark final : public HandedOutTree {
+   public:
+    Mark(Copy& copy, std::size_t& replayed) : copy_(copy), replayed_(replayed) {}
+    Mark(const Mark&) = delete;
+    Mark& operator=(const Mark&) = delete;
+    ~Mark();
+    bool Reevaluate(SymScalar& root) override;
+
+   private:
+    Copy& copy_;
+    std::size_t& replayed_;
+  };
   // A copy of the result handed out; its variables stand in the order of the entry's.
   struct Copy {
     SymScalar root;
@@ -119,6 +147,8 @@ class SymRememberedMeasurements {
     std::vector<ZQReal> numbers;
     // The stores' values, kept to spare an allocation per refresh.
     std::vector<ZQReal> values;
+    // Last, so that it goes before the root does.
+    std::unique_ptr<Mark> mark;
   };
   struct Entry {
     SymScalar given;
@@ -142,8 +172,9 @@ class SymRememberedMeasurements {
   // result's shape.
   static bool Record(const Entry& entry, Copy& copy);
   // Whether a copy handed out before may be written again: only this object holds any of its
-  // nodes, and it is still the copy recorded.
-  static bool LetGo(const Copy& copy);
+  // nodes, and it is still the copy recorded. With rootHeld, holders of the root besides this
+  // object are allowed: what the replay writes is then what re-evaluating the root writes.
+  static bool LetGo(const Copy& copy, bool rootHeld = false);
   // Notes the stores a re-evaluation of a new copy makes, making them; leaves none when a
   // store would reach a handle LetGo does not check.
   static void RecordStores(Copy& copy);
@@ -162,6 +193,7 @@ class SymRememberedMeasurements {
   std::list<Entry> entries_;
   std::size_t hits_ = 0;
   std::size_t reused_ = 0;
+  std::size_t replayed_ = 0;
   std::size_t clock_ = 0;
 };
 

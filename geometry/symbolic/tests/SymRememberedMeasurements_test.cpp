@@ -21,6 +21,7 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/variable_array.h"
+#include "engine/simplify/ZQRealReevaluateFunctional.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -515,8 +516,8 @@ TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
   }
 }
 
-// Every handle of a result once per node that holds it, with its cached number's bits, and
-// every variable's own number: what a re-evaluation writes.
+// Every handle of a result once per node that holds it, with its cached number's bits, every
+// node's cached number and every variable's own number: what a re-evaluation writes.
 class HandleNumbers : public SymScalarFunctional {
  public:
   bool EntersIntermediateVariables() override { return true; }
@@ -528,6 +529,8 @@ class HandleNumbers : public SymScalarFunctional {
       numbers.push_back({nullptr, handle.Node(), variable->OwnValue().kind,
                          std::bit_cast<std::uint64_t>(variable->OwnValue().value)});
     if (!entered.insert(handle.Node()).second) return;
+    numbers.push_back({nullptr, handle.Node(), handle.Node()->CachedValue().kind,
+                       std::bit_cast<std::uint64_t>(handle.Node()->CachedValue().value)});
     if (SymScalar* name = handle.Node()->IntermediateNameHandle()) Visit(*name);
     WalkOperands(handle);
   }
@@ -576,12 +579,133 @@ TEST(RememberedMeasurements, AReusedCopyHoldsToTheBitWhatItsReevaluationWrites) 
         if (!f.reused[i]) continue;
         SCOPED_TRACE("measurement " + std::to_string(i));
         const std::vector<HandleNumbers::Number> handed = NumbersOf(results[i]);
-        results[i].Reevaluate();
+        // The walk itself: a held copy's Reevaluate may be the replay this checks.
+        ZQRealReevaluateFunctional walk;
+        walk.Visit(results[i]);
         EXPECT_TRUE(handed == NumbersOf(results[i]));
         ++checked;
       }
     }
     EXPECT_GE(checked, 6);
+  }
+}
+
+// Sets every handle's cached number of a result to one that no re-evaluation writes, keeping
+// its nodes and their references: a handle a refresh misses then shows.
+class SpoilHandles : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (!handle.Node()) return;
+    handle.SetCachedValue(ZQReal(-7.75));
+    if (!entered.insert(handle.Node()).second) return;
+    if (SymScalar* name = handle.Node()->IntermediateNameHandle()) Visit(*name);
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  std::unordered_set<const RValue*> entered;
+};
+
+// The first variable of a result that is not bound, found by its operand walk.
+class FirstFreeVariable : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (found || !handle.Node()) return;
+    if (auto* variable = dynamic_cast<RVVariable*>(handle.Node());
+        variable && !variable->IsBound()) {
+      found = variable;
+      return;
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  RVVariable* found = nullptr;
+};
+
+TEST(RememberedMeasurements, ACallersReevaluationOfItsCopyWritesWhatTheWalkWrites) {
+  // What the caller does to the copy it holds before re-evaluating it, and whether the copy's
+  // owner may then replay its stores rather than walk it.
+  using Change = std::function<bool(RememberedFigure&, SymScalar&, std::vector<SymScalar>&)>;
+  const struct {
+    const char* name;
+    Change change;
+    bool replayed;
+  } rows[] = {
+      {"nothing", [](RememberedFigure&, SymScalar&, std::vector<SymScalar>&) { return true; },
+       true},
+      {"a variable's value",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         FirstFreeVariable find;
+         find.Visit(a);
+         if (!find.found) return false;
+         find.found->SetNumericValue(ZQReal(find.found->OwnValue().value + 0.25));
+         return true;
+       },
+       true},
+      {"the root held twice",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>& held) {
+         held.push_back(a);
+         return true;
+       },
+       true},
+      {"measured again while held",
+       [](RememberedFigure& f, SymScalar&, std::vector<SymScalar>& held) {
+         held.push_back(f.engine.Measurements().symbolic_distance(f.points.front().Get(),
+                                                                  f.points.back().Get()));
+         return true;
+       },
+       true},
+      {"an inner node held",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>& held) {
+         held.push_back(a.Node()->Operand1());
+         return held.back().Node() != nullptr;
+       },
+       false},
+      {"an inner handle rewritten",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         RewriteFirstNumber rewrite;
+         rewrite.Visit(a);
+         return rewrite.done;
+       },
+       false},
+      {"a variable bound",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         FirstFreeVariable find;
+         find.Visit(a);
+         if (!find.found) return false;
+         find.found->BindValue(SymScalar(ZQReal(0.5)));
+         return true;
+       },
+       false},
+      {"the entry dropped",
+       [](RememberedFigure& f, SymScalar&, std::vector<SymScalar>&) {
+         for (std::size_t i = 0; i <= SymRememberedMeasurements::kMaxEntries; ++i)
+           f.engine.Measurements().symbolic_distance(f.P.Get(), f.first.Get());
+         return true;
+       },
+       false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    RememberedFigure f(true);
+    ASSERT_TRUE(f.Solve());
+    const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+    SymScalar a =
+        f.engine.Measurements().symbolic_distance(f.points.front().Get(), f.points.back().Get());
+    ASSERT_TRUE(a.Node());
+    std::vector<SymScalar> held;
+    ASSERT_TRUE(r.change(f, a, held));
+    SpoilHandles().Visit(a);
+    const std::size_t replayed = memo.Replayed();
+    a.Reevaluate();
+    EXPECT_EQ(memo.Replayed() > replayed, r.replayed);
+    const std::vector<HandleNumbers::Number> got = NumbersOf(a);
+    SpoilHandles().Visit(a);
+    ZQRealReevaluateFunctional walk;
+    walk.Visit(a);
+    EXPECT_TRUE(got == NumbersOf(a));
+    EXPECT_GT(got.size(), 20u);
   }
 }
 
