@@ -273,6 +273,26 @@ std::int64_t SmallInteger(const RValue& node, bool& fits) {
 // How a node's held slots can be read again without its operand walk: a kind whose walk
 // visits only members (and the extra slots HeldNodes adds, members too), or a list node whose
 // walk visits its list's items in order.
+// A leaf number's payload in two words, when it fits: an integer's value, or a rational's
+// numerator and denominator.
+SymRememberedMeasurements::Payload LeafPayload(const RValue& node, std::int64_t& numerator,
+                                               std::int64_t& denominator) {
+  using Payload = SymRememberedMeasurements::Payload;
+  numerator = denominator = 0;
+  bool fits = false;
+  if (node.TypeCode() == CodeOf(NodeKind::Integer)) {
+    numerator = SmallInteger(node, fits);
+    return fits ? Payload::kInteger : Payload::kRemembered;
+  }
+  if (node.TypeCode() != CodeOf(NodeKind::Rational)) return Payload::kRemembered;
+  QUIRELLE_ASSERT(dynamic_cast<const RVRational*>(&node) != nullptr);
+  const ZQBigRational& value = static_cast<const RVRational&>(node).Value();
+  numerator = value.Numerator().ToInt64(&fits);
+  if (!fits) return Payload::kRemembered;
+  denominator = value.Denominator().ToInt64(&fits);
+  return fits ? Payload::kRational : Payload::kRemembered;
+}
+
 SymRememberedMeasurements::Held HeldBy(const RValue& node, const HeldNodes& slots) {
   using Held = SymRememberedMeasurements::Held;
   for (const SymScalar* handle : slots.handles)
@@ -329,14 +349,14 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
     left.Of(*p);
     right.Of(*q);
     if (left.list.size() != right.list.size()) return false;
-    bool small = false;
-    const std::int64_t integer = SmallInteger(*q, small);
+    const bool leaf = left.list.empty();
+    std::int64_t numerator = 0, denominator = 0;
+    const Payload payload = leaf ? LeafPayload(*q, numerator, denominator) : Payload::kRemembered;
     const bool variable = p->IsVariable() && !IsIntermediate(*p);
-    copy.walk.push_back({q, p, q->TypeCode(), q->SignWord(), 0,
-                         static_cast<std::int32_t>(copy.slots.size()),
-                         static_cast<std::int32_t>(right.list.size()), integer, HeldBy(*q, right),
-                         left.list.empty(), small && left.list.empty(), variable,
-                         variable && static_cast<const RVVariable*>(p)->IsBound()});
+    copy.walk.push_back(
+        {q, p, q->TypeCode(), q->SignWord(), 0, static_cast<std::int32_t>(copy.slots.size()),
+         static_cast<std::int32_t>(right.list.size()), numerator, denominator, HeldBy(*q, right),
+         payload, leaf, variable, variable && static_cast<const RVVariable*>(p)->IsBound()});
     for (std::size_t i = 0; i < left.list.size(); ++i) {
       const RValue* a = left.list[i];
       const RValue* b = right.list[i];
@@ -349,7 +369,7 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
         added = isNew;
         if (added) pending.emplace_back(a, b);
       }
-      copy.slots.push_back({b, right.handles[i], nullptr, added});
+      copy.slots.push_back({b, right.handles[i], nullptr});
     }
     if (copy.walk.back().held == Held::kList) {
       Slot* slot = copy.slots.data() + copy.walk.back().firstSlot;
@@ -367,13 +387,22 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
 namespace {
 
 // A leaf of a copy still has its payload: an integer (the one number an integer-rewriting walk
-// changes in place) its value as recorded, any other leaf its remembered counterpart's.
+// changes in place) or a rational its parts as recorded, any other leaf its remembered
+// counterpart's. The leaf's kind was checked already.
 template <typename Step>
 bool SameLeaf(const Step& step, const RValue& leaf) {
-  if (!step.smallInteger) return SameNode(*step.remembered, leaf);
+  using Payload = SymRememberedMeasurements::Payload;
   bool fits = false;
-  const std::int64_t value = SmallInteger(leaf, fits);
-  return fits && value == step.integer;
+  switch (step.payload) {
+    case Payload::kInteger: return SmallInteger(leaf, fits) == step.numerator && fits;
+    case Payload::kRational: {
+      const ZQBigRational& value = static_cast<const RVRational&>(leaf).Value();
+      if (value.Numerator().ToInt64(&fits) != step.numerator || !fits) return false;
+      return value.Denominator().ToInt64(&fits) == step.denominator && fits;
+    }
+    case Payload::kRemembered: break;
+  }
+  return SameNode(*step.remembered, leaf);
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ class SymRememberedMeasurements {
   // How a step's slots are read again: their handles are the node's own members, or the items
   // of its operand list, or they are asked of the node's operand walk.
   enum class Held : std::int8_t { kMembers, kList, kWalk };
+  // How a leaf's payload is checked: against its remembered counterpart, or against the words
+  // kept of an integer or a rational whose parts fit in 64 bits.
+  enum class Payload : std::int8_t { kRemembered, kInteger, kRational };
   // At most this many results are kept; the least recently used goes first.
   static constexpr std::size_t kMaxEntries = 32;
   // Copies of one result kept for handing out again; a caller that holds more gets new ones.
@@ -87,24 +90,24 @@ class SymRememberedMeasurements {
     // The step's slots in the copy's slot list.
     std::int32_t firstSlot;
     std::int32_t slotCount;
-    // A leaf integer's value when it fits, read without its remembered counterpart.
-    std::int64_t integer;
+    // A leaf number's value (or numerator) and denominator, when its payload is kept.
+    std::int64_t numerator;
+    std::int64_t denominator;
     Held held;
+    Payload payload;
     bool leaf;
-    bool smallInteger;
     // A plain variable, and whether it was bound: the remembered result's never changes, as it
     // is never handed out, so a copy's is checked against this.
     bool variable;
     bool bound;
   };
-  // A node held in a slot of a copy's node, the slot's handle when the node has one there,
-  // and whether the walk entered it there. An item of an operand list also notes its list
-  // link, which a later look fetches ahead and then finds again by walking the list.
+  // A node held in a slot of a copy's node, and the slot's handle when the node has one there.
+  // An item of an operand list also notes its list link, which a later look fetches ahead and
+  // then finds again by walking the list.
   struct Slot {
     const RValue* node;
     const SymScalar* handle;
     const void* link;
-    bool entered;
   };
   // One store of a copy's re-evaluation, in its order: the handle takes the value its node
   // computes, folded from earlier stores' values where the node is a sum or product, or

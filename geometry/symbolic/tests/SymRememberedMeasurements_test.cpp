@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "engine/core/ZQBigInteger.h"
+#include "engine/core/ZQBigRational.h"
 #include "engine/nodes/IntegerVisitor.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVRational.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -433,6 +435,29 @@ class BumpFirstInteger : public SymScalarFunctional, public IntegerVisitor {
   std::unordered_set<const RValue*> seen_;
 };
 
+// Adds the denominator to the numerator of the first rational node in place. No walk of the
+// engine changes a rational so, but a copy must not be trusted to hold one as recorded.
+class BumpFirstRational : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (done || !handle.Node() || !seen_.insert(handle.Node()).second) return;
+    if (handle.Node()->TypeCode() == CodeOf(NodeKind::Rational)) {
+      auto& value =
+          const_cast<ZQBigRational&>(static_cast<const RVRational*>(handle.Node())->Value());
+      value.Numerator() = value.Numerator() + value.Denominator();
+      done = true;
+      return;
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  bool done = false;
+
+ private:
+  std::unordered_set<const RValue*> seen_;
+};
+
 TEST(RememberedMeasurements, ACopyItsCallerRewroteInPlaceIsNotWrittenAgain) {
   // Each rewrite keeps every node's references and every node in the copy; two terms of a sum
   // swapped keep its value too, so only the copy's recorded shape refuses them.
@@ -446,6 +471,12 @@ TEST(RememberedMeasurements, ACopyItsCallerRewroteInPlaceIsNotWrittenAgain) {
       {"an integer's value",
        [](SymScalar& a) {
          BumpFirstInteger bump;
+         bump.Visit(a);
+         return bump.done;
+       }},
+      {"a rational's value",
+       [](SymScalar& a) {
+         BumpFirstRational bump;
          bump.Visit(a);
          return bump.done;
        }},
