@@ -1010,6 +1010,9 @@ std::vector<gobject*> SymVariableContext::EquationLines() const {
   if (!engine) return lines;
   engine->objects().for_each([&](gobject& o) {
     if (lines.size() >= 2 || o.is_removed()) return;
+    // The kind first: a cast per object of the figure cost more than the rest of the walk.
+    QUIRELLE_ASSERT(o.kind() == gk_line_equation || !dynamic_cast<const SymLineEquation*>(&o));
+    if (o.kind() != gk_line_equation) return;
     const auto* e = dynamic_cast<const SymLineEquation*>(&o);
     if (e && e->IsFixed() && e->first_end()) lines.push_back(e->first_end());
   });
@@ -1029,7 +1032,11 @@ std::int32_t SymVariableContext::FrameFixingCount() const {
   engine->objects().for_each([&](gobject& o) {
     if (o.is_removed()) return;
     const std::int32_t k = o.kind();
-    const auto* e = dynamic_cast<const edge*>(&o);
+    // Only the kinds that ask for an edge are cast: most of a figure is points and distances.
+    const bool edgeKind =
+        k == gk_animation ||
+        ((k == gk_incidence || k == gk_tangency || k == gk_distance) && !lines.empty());
+    const auto* e = edgeKind ? dynamic_cast<const edge*>(&o) : nullptr;
     if (k == gk_vector_difference || k == gk_coordinates || k == gk_circle_equation ||
         k == gk_ellipse_equation || k == gk_function_equation || k == gk_parametric_equations ||
         IsPinningLineEquation(o)) {
@@ -1164,27 +1171,33 @@ class OperandAt : public SymScalarFunctional {
   explicit OperandAt(std::int32_t step) : step_(step) {}
   bool EntersIntermediateVariables() override { return true; }
   void Visit(SymScalar& handle) override {
-    if (seen_++ == step_) operand_ = handle;
+    if (seen_++ == step_) operand_ = &handle;
   }
   void Apply(SymScalar&) override {}
-  const SymScalar& Operand() const { return operand_; }
+  SymScalar* Operand() const { return operand_; }
 
  private:
   const std::int32_t step_;
   std::int32_t seen_ = 0;
-  SymScalar operand_{nullptr};
+  SymScalar* operand_ = nullptr;
 };
 
 // The node the steps lead to from the root now, or null where one no longer exists.
 SymScalar Follow(const SymScalar& root, const std::vector<std::int32_t>& path) {
-  SymScalar at = root;
+  // Handles in place, not copies: the path's nodes lie far apart, and a copy would write each
+  // one's count twice. Nothing changes the tree meanwhile.
+  // The walk hands out its handles to write; OperandAt only notes where one lies.
+  RValue* at = const_cast<RValue*>(root.Node());
+  const SymScalar* handle = &root;
   for (const std::int32_t step : path) {
-    if (!at.Node()) break;
+    if (!at) break;
     OperandAt operand(step);
-    at.Node()->ForEachOperand(operand);
-    at = operand.Operand();
+    at->ForEachOperand(operand);
+    SymScalar* next = operand.Operand();
+    handle = next;
+    at = next ? next->Node() : nullptr;
   }
-  return at;
+  return at ? *handle : SymScalar(nullptr);
 }
 
 // How many paths to each angle symbol are kept, the latest first: measurements of the same
