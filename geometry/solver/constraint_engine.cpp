@@ -293,7 +293,9 @@ void constraint_engine::number_congruence_groups() {
 gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
   if (new_edge) note_incident_edge(*new_edge);
   for (gobject* end : {old_edge->first_end(), old_edge->second_end()}) {
-    if (end && end->incident_edges()) end->incident_edges()->replace(old_edge, new_edge);
+    if (!end || !end->incident_edges()) continue;
+    if (new_edge) end->note_listed_edge_kind(new_edge->kind());
+    end->incident_edges()->replace(old_edge, new_edge);
   }
   dirty_ = true;
   temporaries_possible_ = true;

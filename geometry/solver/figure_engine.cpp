@@ -137,7 +137,8 @@ void figure_engine::update_variables(bool force) {
   }
   if (!variables_.needs_solving) return;
   solve_variables();
-  each_live(objects(), [this](gobject& o) { o.UpdateExpressionValue(*this); });
+  // Runs on every solve; an update changes values only, never the list.
+  objects().for_each_live([this](gobject& o) { o.UpdateExpressionValue(*this); });
   if (variable_handler_) variable_handler_->variables_changed(code);
 }
 

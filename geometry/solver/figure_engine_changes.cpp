@@ -2,7 +2,9 @@
 // user's variables and functions, dragging, and the services on the object list.
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
@@ -76,6 +78,28 @@ bool chosen_for_move(const gobject* o) {
 template <class F>
 void each_live_object(gob_list& list, F&& f) {
   for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);) f(*o);
+}
+
+// A circle, segment or central conic through a point that moves with the chosen objects: it
+// takes its numbers from its points again.
+bool follows_moved_points(gobject& o) {
+  if (auto* circle = As<gcircle>(&o))
+    return chosen_for_move(circle->centre.Get()) || chosen_for_move(circle->radius_point.Get());
+  if (auto* segment = As<gsegment>(&o))
+    return chosen_for_move(segment->end1.Get()) || chosen_for_move(segment->end2.Get());
+  if (auto* conic = As<gcentral_conic>(&o))
+    return chosen_for_move(conic->member1.Get()) || chosen_for_move(conic->member2.Get()) ||
+           chosen_for_move(conic->member3.Get());
+  return false;
+}
+
+// Debug builds: the shapes a walk of the list meets now.
+[[maybe_unused]] std::vector<gobject*> shapes_following_moved_points(gob_list& list) {
+  std::vector<gobject*> found;
+  each_live_object(list, [&found](gobject& o) {
+    if (follows_moved_points(o)) found.push_back(&o);
+  });
+  return found;
 }
 
 }  // namespace
@@ -220,8 +244,12 @@ bool figure_engine::translate_flagged(const ZQReal& x, const ZQReal& y) {
   objects().set_flag_derived_all(false);
   objects().mark_parts_flag_derived_all();
   std::vector<gobject*> chosen;
-  each_live_object(objects(), [&chosen](gobject& o) {
+  // The shapes whose points move, found by the same walk: moving the chosen objects changes
+  // no flag and no list.
+  std::vector<gobject*> follow;
+  objects().for_each_live([&](gobject& o) {
     if (chosen_for_move(&o)) chosen.push_back(&o);
+    if (follows_moved_points(o)) follow.push_back(&o);
   });
   variables_.trial_result = !chosen.empty();
 
@@ -261,27 +289,22 @@ bool figure_engine::translate_flagged(const ZQReal& x, const ZQReal& y) {
     for (gobject* g : kept) rebind_object(*g);
 
   if (moved) {
-    each_live_object(objects(), [this](gobject& o) {
-      if (auto* circle = As<gcircle>(&o)) {
-        if (chosen_for_move(circle->centre.Get()) || chosen_for_move(circle->radius_point.Get())) {
-          circle->refresh_from_points();
-          rebind_object(o);
-        }
-      } else if (auto* segment = As<gsegment>(&o)) {
-        if (chosen_for_move(segment->end1.Get()) || chosen_for_move(segment->end2.Get())) {
-          segment->refresh_line();
-          requeue_and_reset(o);
-          rebind_object(o);
-        }
-      } else if (auto* conic = As<gcentral_conic>(&o)) {
-        if (chosen_for_move(conic->member1.Get()) || chosen_for_move(conic->member2.Get()) ||
-            chosen_for_move(conic->member3.Get())) {
-          conic->refresh_from_points();
-          requeue_and_reset(o);
-          rebind_object(o);
-        }
+    QUIRELLE_ASSERT(follow == shapes_following_moved_points(objects()));
+    [[maybe_unused]] const std::int32_t count = objects().count();
+    for (gobject* o : follow) {
+      if (auto* circle = As<gcircle>(o)) {
+        circle->refresh_from_points();
+      } else if (auto* segment = As<gsegment>(o)) {
+        segment->refresh_line();
+        requeue_and_reset(*o);
+      } else if (auto* conic = As<gcentral_conic>(o)) {
+        conic->refresh_from_points();
+        requeue_and_reset(*o);
       }
-    });
+      rebind_object(*o);
+    }
+    // A walk after the moves would have met no other shape.
+    QUIRELLE_ASSERT(objects().count() == count);
   }
 
   enter_trial();

@@ -468,6 +468,7 @@ void note_incident_edge(const gobject& e) {
 
 void gobject::add_edge(edge& e) {
   note_incident_edge(e);
+  note_listed_edge_kind(e.kind());
   if (!edges_) edges_.reset(new sorted_by_ce_type_gob_list);
   edges_->append(&e);
 }

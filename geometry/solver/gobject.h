@@ -248,6 +248,11 @@ class gobject : public RefCountObject {
   sorted_by_ce_type_gob_list* incident_edges() const { return edges_.get(); }
   void add_edge(edge& e);
   void remove_edge(edge& e);
+  // Whether an edge of the kind may be in the incident-edge list: a kind never listed here
+  // answers false, so a search for it need not walk the list (a clash of kinds only walks).
+  bool may_list_edge_kind(std::int32_t kind) const { return (edge_kinds_ >> (kind & 31)) & 1u; }
+  // Every way into the incident-edge list tells the kind here; the bits are never cleared.
+  void note_listed_edge_kind(std::int32_t kind) { edge_kinds_ |= std::uint32_t{1} << (kind & 31); }
 
  private:
   // The list is defined above the object (gob_list.h), and so is its deleter.
@@ -256,6 +261,7 @@ class gobject : public RefCountObject {
   };
 
   std::int32_t constraint_count_ = 0;
+  std::uint32_t edge_kinds_ = 0;
   std::unique_ptr<sorted_by_ce_type_gob_list, edge_list_deleter> edges_;
   std::uint16_t a_;
   std::uint16_t b_;

@@ -138,7 +138,7 @@ bool same_or_concentric_at(const edge& e1, const edge& e2, const gobject& v) {
 bool same_or_concentric(const gobject* a, const gobject* b) {
   if (!a || !b) return false;
   if (a == b) return true;
-  const auto* va = dynamic_cast<const vertex*>(a);
+  const vertex* va = as_graph_vertex(a);
   return va && va->find_edge(b, gk_concentric) != nullptr;
 }
 

@@ -68,7 +68,7 @@ bool two_distance_test(vertex& v, const edge& e1, const edge& e2) {
   const gobject* q = e2.other_end(&v);
   if (!p || !q) return false;
   if (congruence_test(p, q, v) || congruence_test(q, p, v)) return false;
-  const auto* vp = dynamic_cast<const vertex*>(p);
+  const vertex* vp = as_graph_vertex(p);
   if (vp && vp->find_edge(q, gk_concentric))
     return relation_rules::same_or_concentric_at(e1, e2, v);
   return !(vp && vp->parallel_by_constraint(q));

@@ -1,6 +1,7 @@
 // Vertices of the constraint graph: queries over their incident edges.
 #include "geometry/solver/vertex.h"
 
+#include "engine/core/QuirelleAssert.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_cast.h"
@@ -57,8 +58,13 @@ bool vertex::has_direction_edge() const {
 }
 
 edge* vertex::find_edge(const gobject* other, std::int32_t kind) const {
-  return find_vertex_incident(
-      *this, [&](const edge& e) { return e.kind() == kind && e.other_end(this) == other; });
+  auto match = [&](const edge& e) { return e.kind() == kind && e.other_end(this) == other; };
+  // The step choices ask for kinds most vertices never had, on every try.
+  if (!may_list_edge_kind(kind)) {
+    QUIRELLE_ASSERT(!find_vertex_incident(*this, match));
+    return nullptr;
+  }
+  return find_vertex_incident(*this, match);
 }
 
 bool vertex::is_incident(const gobject* other) const {
@@ -126,7 +132,7 @@ bool vertex::parallel_by_constraint(const gobject* other) const {
   int shared = 0;
   find_vertex_incident(*this, [&](const edge& e) {
     if (!Is<gincidence>(e)) return false;
-    const auto* p = dynamic_cast<const vertex*>(e.other_end(this));
+    const auto* p = as_graph_vertex(e.other_end(this));
     if (p && p->is_incident(other)) ++shared;
     return false;
   });

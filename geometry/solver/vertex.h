@@ -1,6 +1,7 @@
 // Vertices of the constraint graph and the queries over their incident edges.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "geometry/solver/gobject.h"
@@ -37,3 +38,15 @@ class vertex : public gobject {
   // Whether a conic-focus edge names this conic's own focus as a parabola; conics answer.
   virtual bool has_parabola_focus(const edge&) const { return false; }
 };
+
+// The object as a vertex, asked of the object: the step choices ask it on every try, where a
+// cast cost more.
+inline vertex* as_graph_vertex(gobject* o) {
+  vertex* v = o && o->is_vertex() ? static_cast<vertex*>(o) : nullptr;
+  assert(v == dynamic_cast<vertex*>(o) && "a vertex answers is_vertex, nothing else does");
+  return v;
+}
+
+inline const vertex* as_graph_vertex(const gobject* o) {
+  return as_graph_vertex(const_cast<gobject*>(o));
+}

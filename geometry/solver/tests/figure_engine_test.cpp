@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/solver/gsegment.h"
 #include "support/test_graph.h"
 
 namespace {
@@ -335,6 +340,59 @@ TEST(FigureEngine, FindObjectsShowsRemovedObjectsStillInTheList) {
   ListRecorder seen;
   facade.find_objects(seen);
   EXPECT_EQ(seen.seen, (std::vector<const gobject*>{p.Get(), q.Get()}));
+}
+
+// A drag moves the chosen points; circles and segments through them take their numbers from
+// their points again before any solve, the others keep theirs.
+TEST(FigureEngine, ShapesThroughDraggedPointsFollowThemBeforeAnySolve) {
+  figure_engine facade;
+  auto point_at = [&](double x, double y) {
+    RefCountPtr<gpoint> p(new gpoint(s_point(x, y)));
+    facade.add_object(p.Get());
+    return p;
+  };
+  const RefCountPtr<gpoint> a = point_at(0, 0), b = point_at(4, 0), d = point_at(10, 10),
+                            e = point_at(13, 14);
+  struct shape {
+    const char* what;
+    gobject_ptr object;
+    const gpoint* first;
+    const gpoint* second;
+  };
+  auto circle = [&](const char* what, gpoint* centre, gpoint* on) {
+    gobject_ptr c(new gcircle(centre, on));
+    facade.add_object(c.Get());
+    return shape{what, c, centre, on};
+  };
+  auto segment = [&](const char* what, gpoint* from, gpoint* to) {
+    gobject_ptr s(new gsegment(from, to));
+    facade.add_object(s.Get());
+    return shape{what, s, from, to};
+  };
+  const shape shapes[] = {
+      circle("circle about the dragged point", a.Get(), b.Get()),
+      circle("circle through the dragged point", d.Get(), a.Get()),
+      circle("circle of other points", d.Get(), e.Get()),
+      segment("segment from the dragged point", a.Get(), b.Get()),
+      segment("segment to the dragged point", b.Get(), a.Get()),
+      segment("segment of other points", d.Get(), e.Get()),
+  };
+  facade.flag_object(*a);
+  ASSERT_TRUE(facade.translate_flagged(ZQReal(1), ZQReal(2)));
+  EXPECT_NEAR(a->position().x.value, 1, 1e-12);
+  EXPECT_NEAR(a->position().y.value, 2, 1e-12);
+  for (const shape& x : shapes) {
+    const s_point p = x.first->position(), q = x.second->position();
+    if (Is<gcircle>(x.object)) {
+      const s_circle c = x.object->as_circle();
+      EXPECT_NEAR(distance(c.centre, p).value, 0, 1e-9) << x.what;
+      EXPECT_NEAR(std::fabs(c.radius.value), distance(p, q).value, 1e-9) << x.what;
+    } else {
+      const s_line l = x.object->as_line();
+      for (const s_point& end : {p, q})
+        EXPECT_NEAR((dot(l.normal, end - s_point(0, 0)) + l.c).value, 0, 1e-9) << x.what;
+    }
+  }
 }
 
 TEST(FigureEngine, TheBannerNamesTheVersionOnTheFirstOfThreeLines) {

@@ -6,9 +6,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobjectVisitor.h"
+#include "geometry/solver/relation_rules.h"
 #include "geometry/solver/vertex.h"
 #include "support/test_graph.h"
 
@@ -17,6 +19,9 @@ namespace {
 using testgraph::distance;
 using testgraph::incidence;
 using testgraph::point;
+
+// No edge besides the one under test.
+constexpr std::int32_t gk_none_listed = -1;
 
 // Counts destructions, so that tests can see when the last handle let go.
 class counted_vertex : public vertex {
@@ -156,6 +161,72 @@ TEST(GObject, OtherEndAndEdgeQueries) {
   int open = 0;
   for (edge* e = p->first_open_edge(); e; e = p->next_open_edge()) ++open;
   EXPECT_EQ(open, 2);
+}
+
+// The kind searches skip the walk for a kind the vertex never listed: every way an edge comes
+// into an incident-edge list must count, and a kind sharing the skip's bit must still be told
+// apart by the walk.
+TEST(GObject, KindSearchesFindAnEdgeHoweverItCameIn) {
+  struct query_case {
+    const char* what;
+    std::int32_t kind;
+    bool by_replacement;
+    // Also listed at P, to Q, before the edge under test.
+    std::int32_t other_kind;
+  };
+  const query_case cases[] = {
+      {"concentric, added", gk_concentric, false, gk_none_listed},
+      {"concentric, by replacement", gk_concentric, true, gk_none_listed},
+      {"tangency, by replacement", gk_tangency, true, gk_none_listed},
+      {"incidence, by replacement", gk_incidence, true, gk_none_listed},
+      {"angle, added after a distance", gk_angle, false, gk_distance},
+      // envelope (23) and concentric (55) share a bit.
+      {"concentric, after an envelope to R", gk_concentric, true, gk_envelope},
+      {"envelope, after a concentric to R", gk_envelope, false, gk_concentric},
+  };
+  for (const query_case& x : cases) {
+    constraint_engine engine;
+    RefCountPtr<point> p(new point("P"));
+    RefCountPtr<point> q(new point("Q"));
+    RefCountPtr<point> r(new point("R"));
+    for (gobject* o : {p.Get(), q.Get(), r.Get()}) engine.add_object(o);
+    edge_ptr other;
+    if (x.other_kind != gk_none_listed) {
+      other = edge_ptr(new kind_edge(p.Get(), r.Get(), x.other_kind));
+      engine.add_object(other.Get());
+    }
+    // None of the kind yet: asked before and after, as the step choices ask.
+    EXPECT_EQ(p->find_edge(q.Get(), x.kind), nullptr) << x.what;
+    edge_ptr found(new kind_edge(p.Get(), q.Get(), x.kind));
+    if (x.by_replacement) {
+      edge_ptr d(new distance(p.Get(), q.Get(), 1));
+      engine.add_object(d.Get());
+      engine.replace_edge(d.Get(), found.Get());
+    } else {
+      engine.add_object(found.Get());
+    }
+    EXPECT_EQ(p->find_edge(q.Get(), x.kind), found.Get()) << x.what;
+    EXPECT_EQ(q->find_edge(p.Get(), x.kind), found.Get()) << x.what << ", from the other end";
+    EXPECT_EQ(p->find_edge(r.Get(), x.kind), nullptr) << x.what << ", another far end";
+    if (other) EXPECT_EQ(p->find_edge(r.Get(), x.other_kind), other.Get()) << x.what;
+    EXPECT_EQ(r->find_edge(p.Get(), x.kind), nullptr) << x.what << ", a kind R never had";
+    if (x.kind == gk_concentric) {
+      EXPECT_TRUE(relation_rules::same_or_concentric(p.Get(), q.Get())) << x.what;
+      EXPECT_FALSE(relation_rules::same_or_concentric(r.Get(), q.Get())) << x.what;
+    }
+    if (x.kind == gk_tangency) EXPECT_TRUE(p->is_tangent(q.Get())) << x.what;
+    if (x.kind == gk_incidence) EXPECT_TRUE(q->is_incident(p.Get())) << x.what;
+    engine.clear_engine();
+  }
+}
+
+TEST(GObject, AsGraphVertexAnswersForVerticesOnly) {
+  RefCountPtr<point> p(new point("P"));
+  edge_ptr e(new edge);
+  const gobject* none = nullptr;
+  EXPECT_EQ(as_graph_vertex(p.Get()), p.Get());
+  EXPECT_EQ(as_graph_vertex(e.Get()), nullptr);
+  EXPECT_EQ(as_graph_vertex(none), nullptr);
 }
 
 // A straight stand-in for the parallel test.
