@@ -44,6 +44,8 @@ class znLineCacheItem : public znItem {
   // The segments stay until the next SetCache.
   virtual void InvalidateCache();
   virtual znSegmentList GetCache() const;
+  // The cached segments themselves, for a paint that only reads them.
+  const znSegmentList& CachedSegments() const { return segments_; }
   // Whether a valid cache holds no segment, without copying it (asked on every pick).
   bool IsCacheValidAndEmpty() const { return valid_ && segments_.empty(); }
 

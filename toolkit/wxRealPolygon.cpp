@@ -3,38 +3,25 @@
 
 #include <algorithm>
 
-wxRealPolygon::wxRealPolygon(const wxRealPolygon& other) {
-  *this = other;
-}
-
-wxRealPolygon& wxRealPolygon::operator=(const wxRealPolygon& other) {
-  if (this == &other) return *this;
-  points_.clear();
-  for (const auto& p : other.points_) AddPoint(*p);
-  return *this;
-}
-
-void wxRealPolygon::AddPoint(const wxRealPoint& point) {
-  points_.push_back(std::make_unique<wxRealPoint>(point));
-}
-
 bool wxRealPolygon::IsClosed() const {
-  return points_.size() > 2 && points_.back()->x == points_.front()->x &&
-         points_.back()->y == points_.front()->y;
+  return points_.size() > 2 && points_.back().x == points_.front().x &&
+         points_.back().y == points_.front().y;
 }
 
 void wxRealPolygon::Close() {
-  if (!IsClosed() && points_.size() > 1) AddPoint(*points_.front());
+  if (IsClosed() || points_.size() <= 1) return;
+  const wxRealPoint first = points_.front();
+  AddPoint(first);
 }
 
 wxRealRect wxRealPolygon::GetBoundingBox() const {
   if (points_.size() < 2) return wxRealRect();
-  double left = points_[0]->x, right = left, top = points_[0]->y, bottom = top;
+  double left = points_[0].x, right = left, top = points_[0].y, bottom = top;
   for (const auto& p : points_) {
-    left = std::min(left, p->x);
-    right = std::max(right, p->x);
-    top = std::min(top, p->y);
-    bottom = std::max(bottom, p->y);
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
   }
   return wxRealRect(left, top, right - left, bottom - top);
 }
@@ -56,7 +43,7 @@ bool wxRealPolygon::Contains(const wxRealPoint& point) const {
     }
   };
   // The last point repeats the first, so the closing edge starts at point n - 2.
-  crossEdge(*points_[n - 2], *points_[0]);
-  for (std::size_t k = 0; k + 2 < n; ++k) crossEdge(*points_[k], *points_[k + 1]);
+  crossEdge(points_[n - 2], points_[0]);
+  for (std::size_t k = 0; k + 2 < n; ++k) crossEdge(points_[k], points_[k + 1]);
   return odd;
 }

@@ -1,7 +1,6 @@
 // A polygon of real points with an even-odd containment test.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -11,11 +10,13 @@
 class wxRealPolygon {
  public:
   wxRealPolygon() = default;
-  wxRealPolygon(const wxRealPolygon& other);
-  wxRealPolygon& operator=(const wxRealPolygon& other);
+  wxRealPolygon(const wxRealPolygon& other) = default;
+  wxRealPolygon& operator=(const wxRealPolygon& other) = default;
   virtual ~wxRealPolygon() = default;
 
-  void AddPoint(const wxRealPoint& point);
+  void AddPoint(const wxRealPoint& point) { points_.push_back(point); }
+  // Room for this many points without growing.
+  void Reserve(std::size_t count) { points_.reserve(count); }
   // More than two points and the last equal to the first.
   bool IsClosed() const;
   // Repeats the first point at the end unless closed; needs two points at least.
@@ -27,8 +28,9 @@ class wxRealPolygon {
   bool Contains(const wxRealPoint& point) const;
 
   std::size_t GetCount() const { return points_.size(); }
-  const wxRealPoint& GetPoint(std::size_t i) const { return *points_[i]; }
+  const wxRealPoint& GetPoint(std::size_t i) const { return points_[i]; }
 
  private:
-  std::vector<std::unique_ptr<wxRealPoint>> points_;
+  // By value: the shape recorder files one polygon per drawn shape, every paint.
+  std::vector<wxRealPoint> points_;
 };

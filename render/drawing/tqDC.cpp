@@ -3,6 +3,7 @@
 #include "render/drawing/tqDC.h"
 
 #include <wx/brush.h>
+#include <wx/dcgraph.h>
 #include <wx/pen.h>
 
 #include <cmath>
@@ -28,6 +29,20 @@ void tqDC::SetDC(wxDC* dc) {
   if (dc != ownedTarget_.get()) ownedTarget_.reset();
   if (dc != target_) metrics_.Clear();
   target_ = dc;
+  graphicsTarget_ = dc && dynamic_cast<wxGCDCImpl*>(dc->GetImpl()) != nullptr;
+}
+
+void tqDC::SetFont(const wxFont& font) {
+  // The same font data with the same colour gives the context the font it holds.
+  if (graphicsTarget_ && font.IsOk() && font.IsSameAs(target_->GetFont())) return;
+  target_->SetFont(font);
+}
+
+void tqDC::SetTextForeground(const wxColour& colour) {
+  if (graphicsTarget_ && colour.IsOk() && target_->GetTextForeground().IsOk() &&
+      colour == target_->GetTextForeground())
+    return;
+  target_->SetTextForeground(colour);
 }
 
 void tqDC::SetDC(std::shared_ptr<wxDC> dc) {

@@ -35,7 +35,7 @@ bool IsDrawablePoint(const s_point& p);
 class tqDC : public wxObject {
  public:
   tqDC() = default;
-  explicit tqDC(wxDC* dc) : target_(dc) {}
+  explicit tqDC(wxDC* dc) { SetDC(dc); }
   ~tqDC() override = default;
   tqDC(const tqDC&) = delete;
   tqDC& operator=(const tqDC&) = delete;
@@ -68,7 +68,9 @@ class tqDC : public wxObject {
   void EndDoc() { target_->EndDoc(); }
   void StartPage() { target_->StartPage(); }
   void EndPage() { target_->EndPage(); }
-  void SetFont(const wxFont& font) { target_->SetFont(font); }
+  // On a graphics context, setting the font or text colour it has already is left out: the
+  // toolkit makes the context's font again on every set.
+  void SetFont(const wxFont& font);
   void SetPen(const wxPen& pen) { target_->SetPen(pen); }
   void SetBrush(const wxBrush& brush) { target_->SetBrush(brush); }
   const wxFont& GetFont() const { return target_->GetFont(); }
@@ -100,7 +102,7 @@ class tqDC : public wxObject {
   int GetDepth() const { return target_->GetDepth(); }
   wxSize GetPPI() const { return target_->GetPPI(); }
   bool IsOk() const { return target_ && target_->GetImpl() && target_->IsOk(); }
-  void SetTextForeground(const wxColour& colour) { target_->SetTextForeground(colour); }
+  void SetTextForeground(const wxColour& colour);
   void SetTextBackground(const wxColour& colour) { target_->SetTextBackground(colour); }
   void SetMapMode(wxMappingMode mode) { target_->SetMapMode(mode); }
   void GetUserScale(double* x, double* y) const { target_->GetUserScale(x, y); }
@@ -265,6 +267,8 @@ class tqDC : public wxObject {
   mutable tqTextMetrics metrics_;
   std::shared_ptr<wxDC> ownedTarget_;
   wxDC* target_ = nullptr;
+  // The target draws through a graphics context, whose text state follows its font and colour.
+  bool graphicsTarget_ = false;
   // The cache's picture of the name for the style, made and stored when missing; empty where
   // DrawNameLabel typesets directly.
   std::shared_ptr<znNameImageBuffer> NamePicture(const ZQName& name, const tqMathStyle& style);

@@ -251,6 +251,7 @@ void tqShapeSet::EllipticalArc::Offset(int dx, int dy) {
 
 tqShapeSet::Polygon::Polygon(int n, const wxPoint points[], int xoffset, int yoffset, int w)
     : width(w), count(std::max(n, 0)) {
+  polygon.Reserve(static_cast<std::size_t>(count) + 1);
   for (int i = 0; i < count; ++i)
     polygon.AddPoint(wxRealPoint(double(points[i].x) + xoffset, double(points[i].y) + yoffset));
   polygon.Close();

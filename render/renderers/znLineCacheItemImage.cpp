@@ -3,6 +3,8 @@
 // over the whole curve or a window of its parameter, and the curve at a swept variable's value.
 #include "render/renderers/znLineCacheItemImage.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "document/znDisplayProperties.h"
@@ -34,6 +36,15 @@ class CurvePen {
  private:
   tqPenBrushScope saved_;
 };
+
+// The same kinds and the same bits of value: the device point made of one is the other's.
+bool SameBits(const ZQReal& a, const ZQReal& b) {
+  return a.kind == b.kind &&
+         std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
+}
+bool SameBits(const s_point& a, const s_point& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y);
+}
 
 }  // namespace znLineCacheItemImage_cpp
 
@@ -81,14 +92,14 @@ void znLineCacheItemImage::DrawLineCache(tqDC* dc, const znViewGeometry* geometr
     }
   }
   if (!draw || !dc || !item.IsCacheValid()) return;
-  znSegmentList segments = item.GetCache();
-  if (start != end) {
-    znSegmentList kept;
-    for (znCachedSegment& segment : segments)
-      if (ClipToWindow(item, start, end, segment)) kept.push_back(segment);
-    segments.swap(kept);
+  if (start == end) {
+    DrawJoined(dc, geometry, item.CachedSegments());
+    return;
   }
-  DrawJoined(dc, geometry, segments);
+  znSegmentList kept;
+  for (znCachedSegment segment : item.CachedSegments())
+    if (ClipToWindow(item, start, end, segment)) kept.push_back(segment);
+  DrawJoined(dc, geometry, kept);
 }
 
 void znLineCacheItemImage::UpdateLineCache(tqDC* dc, const znViewGeometry* geometry,
@@ -129,13 +140,19 @@ void znLineCacheItemImage::DrawJoined(tqDC* dc, const znViewGeometry* geometry,
                                       const znSegmentList& segments) {
   std::vector<wxPoint> run;
   s_point last;
+  const s_point* lastEnd = nullptr;
+  run.reserve(segments.size() + 1);
   const auto flush = [&] {
     if (run.size() >= 2) dc->DrawLines(static_cast<int>(run.size()), run.data());
     run.clear();
   };
   for (const znCachedSegment& segment : segments) {
-    const s_point a = geometry->ModelToDeviceReal(segment.start);
+    // A piece that starts where the last one ended starts at its device point.
+    const s_point a = lastEnd && znLineCacheItemImage_cpp::SameBits(*lastEnd, segment.start)
+                          ? last
+                          : geometry->ModelToDeviceReal(segment.start);
     const s_point b = geometry->ModelToDeviceReal(segment.end);
+    lastEnd = &segment.end;
     if (run.empty() || !(last.x.value == a.x.value && last.y.value == a.y.value)) {
       flush();
       run.push_back(ToDevicePoint(a));

@@ -41,6 +41,21 @@ wxSize PlainText(tqDC* dc, const wxString& text, const wxPoint& centre, const tq
 // The background colour the name part sets; no background mode is set, so none is painted.
 const wxColour kNameBackground(106, 0, 0);
 
+// The number's decimal digits as std::to_wstring writes them, without its formatting call: a
+// label's key is spelt on every paint.
+void AppendDecimal(std::wstring& text, long long number) {
+  wchar_t digits[24];
+  int at = 24;
+  unsigned long long rest = number < 0 ? 0ULL - static_cast<unsigned long long>(number)
+                                       : static_cast<unsigned long long>(number);
+  do {
+    digits[--at] = static_cast<wchar_t>(L'0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (number < 0) digits[--at] = L'-';
+  text.append(digits + at, digits + 24);
+}
+
 // What a label shows besides its value and style: each input its drawing reads.
 znLabelKey LabelKey(const znResult& result, const tqMathStyle& labelStyle, int flags) {
   znLabelKey key;
@@ -49,8 +64,17 @@ znLabelKey LabelKey(const znResult& result, const tqMathStyle& labelStyle, int f
   const znResultSettings& settings = result.settings;
   const int shown = (settings.IsShownInDiagram() ? 1 : 0) | (settings.IsShownInOutput() ? 2 : 0) |
                     (settings.IsShowName() ? 4 : 0);
-  key.text = std::to_wstring(flags) + L' ' + std::to_wstring(shown) + L' ' +
-             std::to_wstring(result.state) + L'\n' + result.text + L'\n' + result.name.ToString();
+  const std::wstring name = result.name.ToString();
+  key.text.reserve(24 + result.text.size() + name.size());
+  AppendDecimal(key.text, flags);
+  key.text += L' ';
+  AppendDecimal(key.text, shown);
+  key.text += L' ';
+  AppendDecimal(key.text, result.state);
+  key.text += L'\n';
+  key.text += result.text;
+  key.text += L'\n';
+  key.text += name;
   return key;
 }
 

@@ -83,4 +83,86 @@ TEST(tqDCOffscreen, InkStaysWithinTheRecordedShapes) {
     for (int x = 0; x < 240; ++x) ASSERT_EQ(off.image.GetRed(x, y), 255) << x << "," << y;
 }
 
+// Text drawn after fonts and colours set again and again, some of them the ones already set,
+// some set on the toolkit's context behind the drawing context's back: the bitmap is the one
+// the toolkit's own context gives for the same calls.
+TEST(tqDCOffscreen, TextStateSetAgainDrawsAsTheToolkitsOwn) {
+  const wxFont regular(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+  const wxFont bold(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+  const wxFont large(17, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+  const wxFont regularAgain(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+  const wxFont* fonts[] = {nullptr, &regular, &bold, &large, &regularAgain};
+  const wxColour red(200, 0, 0), blue(0, 0, 220), halfGreen(0, 160, 0, 128);
+  struct Step {
+    int font;         // index into fonts, 0 none
+    wxColour colour;  // none when not ok
+    bool aside;       // set straight on the toolkit's context instead
+    int measured;     // a font to measure the text in first, 0 none
+    const wchar_t* text;
+  };
+  const Step steps[] = {
+      {1, red, false, 0, L"Ab"},
+      {1, red, false, 0, L"Cd"},
+      {0, blue, false, 0, L"Ef"},
+      {1, blue, false, 2, L"Gh"},
+      {2, blue, false, 0, L"Ij"},
+      {2, red, false, 0, L"Kl"},
+      {4, red, false, 0, L"Mn"},
+      {1, red, true, 0, L"Op"},
+      {3, red, true, 0, L"Qr"},
+      {3, red, false, 0, L"St"},
+      {1, blue, true, 0, L"Uv"},
+      {1, red, false, 0, L"Wx"},
+      {0, halfGreen, false, 3, L"Yz"},
+      {0, halfGreen, false, 0, L"Ab"},
+      {1, wxColour(0, 160, 0), false, 0, L"Cd"},
+      {2, red, false, 1, L"Ef"},
+  };
+  const auto paint = [&](bool throughOurs) {
+    wxBitmap bitmap(420, 200, 24);
+    wxMemoryDC memory(bitmap);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    {
+      wxGCDCEx gc(memory);
+      tqDC dc(&gc);
+      int x = 4, y = 4;
+      for (const Step& step : steps) {
+        if (step.font) {
+          if (throughOurs && !step.aside)
+            dc.SetFont(*fonts[step.font]);
+          else
+            gc.SetFont(*fonts[step.font]);
+        }
+        if (step.colour.IsOk()) {
+          if (throughOurs && !step.aside)
+            dc.SetTextForeground(step.colour);
+          else
+            gc.SetTextForeground(step.colour);
+        }
+        if (step.measured) {
+          wxCoord width = 0, height = 0;
+          gc.GetTextExtent(step.text, &width, &height, nullptr, nullptr, fonts[step.measured]);
+        }
+        gc.DrawText(step.text, x, y);
+        x += 100;
+        if (x > 320) x = 4, y += 48;
+      }
+    }
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+  };
+  const wxImage ours = paint(true), toolkits = paint(false);
+  int differing = 0, ink = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 420; ++x) {
+      ink += toolkits.GetRed(x, y) < 128 || toolkits.GetBlue(x, y) < 128;
+      differing += ours.GetRed(x, y) != toolkits.GetRed(x, y) ||
+                   ours.GetGreen(x, y) != toolkits.GetGreen(x, y) ||
+                   ours.GetBlue(x, y) != toolkits.GetBlue(x, y);
+    }
+  EXPECT_GT(ink, 300);
+  EXPECT_EQ(differing, 0);
+}
+
 }  // namespace tqDCOffscreen_test

@@ -136,6 +136,42 @@ TEST_F(znFunctionImageTest, TouchingPiecesAreOnePolylineAndAGapStartsAnother) {
   EXPECT_EQ(Calls(), expected);
 }
 
+// A piece continues the polyline exactly when its start lands on the last end's device point:
+// starts off the last end in either coordinate, by a hair or by a pixel, and signed zeros.
+TEST_F(znFunctionImageTest, APieceJoinsWhereItsStartMeetsTheLastEndOnTheDevice) {
+  auto line = Function(x, x);
+  Settle();
+  const auto piece = [](double x1, double y1, double x2, double y2) {
+    znCachedSegment s;
+    s.start = s_point(x1, y1);
+    s.end = s_point(x2, y2);
+    s.startParameter = ZQReal(x1);
+    s.endParameter = ZQReal(x2);
+    return s;
+  };
+  struct Case {
+    znSegmentList pieces;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {{piece(0, 0, 1, 0), piece(1, 1, 2, 1)}, {"Lines 400,300 410,300", "Lines 410,290 420,290"}},
+      {{piece(0, 0, 1, 0), piece(1.5, 0, 2, 0)},
+       {"Lines 400,300 410,300", "Lines 415,300 420,300"}},
+      {{piece(0, 0, 1, 0), piece(1.01, 0, 2, -1)}, {"Lines 400,300 410,300 420,310"}},
+      {{piece(0, 0, 1, 0), piece(1, -0.04, 2, -1)}, {"Lines 400,300 410,300 420,310"}},
+      {{piece(0, 0, 1, 0.0), piece(1, -0.0, 2, 1), piece(2, 1, 3, 1)},
+       {"Lines 400,300 410,300 420,290 430,290"}},
+      {{piece(0, 0, 1, 0), piece(2, 2, 3, 2), piece(3, 2, 3, 3), piece(3, 2.5, 4, 0)},
+       {"Lines 400,300 410,300", "Lines 420,280 430,280 430,270", "Lines 430,275 440,300"}},
+  };
+  for (const Case& c : cases) {
+    line->SetCache(c.pieces);
+    Calls().clear();
+    image.Draw(&dc, &geometry, line);
+    EXPECT_EQ(Calls(), c.drawn) << c.drawn.front();
+  }
+}
+
 // The cache keeps every piece whose four coordinates are finite and within ten million, and
 // only those.
 TEST_F(znFunctionImageTest, PiecesBeyondTenMillionOrNotFiniteStayOutOfTheCache) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <string>
 
 #include "document/tests/support/FakeItem.h"
 #include "engine/nodes/SymScalar.h"
@@ -11,7 +13,24 @@
 #include "render/renderers/znItemIcons.h"
 #include "render/renderers/znSymbolDisplay.h"
 
+// Spells the numbers of a label picture's key (its flags, what is shown, the result's state).
+namespace znResultLabel_cpp {
+void AppendDecimal(std::wstring& text, long long number);
+}  // namespace znResultLabel_cpp
+
 namespace znResultLabel_test {
+
+// Two labels that differ only in a flag or a state must have different keys, so the numbers are
+// spelt in full, as std::to_wstring spells them, after what the key holds already.
+TEST(ResultLabelKey, NumbersAreSpeltInFull) {
+  const long long numbers[] = {0,  1,   9,       10,      19,      -1,        -10,
+                               29, 100, 1234567, INT_MAX, INT_MIN, LLONG_MAX, LLONG_MIN};
+  for (const long long number : numbers) {
+    std::wstring text = L"k ";
+    znResultLabel_cpp::AppendDecimal(text, number);
+    EXPECT_EQ(text, L"k " + std::to_wstring(number)) << number;
+  }
+}
 
 class znResultLabelTest : public RendererFigure {
  protected:
