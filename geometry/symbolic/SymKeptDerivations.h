@@ -73,6 +73,8 @@ class SymKeptDerivations {
     std::uint32_t plainDraws = 0;
     // The names' texts, in their order, for the spaces' look-ups.
     std::vector<CEString> texts;
+    // For each text, the spaces' stamp at which it was last found absent (0: not yet).
+    mutable std::vector<std::uint64_t> absent;
     // The Cartesian components of the point derived.
     SymScalar x;
     SymScalar y;
