@@ -296,9 +296,9 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
   if (!kept || Counters() != kept->before) return false;
   bool same = true;
   QUIRELLE_ASSERT(kept->texts.size() == kept->names.size());
-  QUIRELLE_ASSERT(kept->absent.size() == kept->names.size());
   for (std::size_t i = 0; i < kept->names.size(); ++i) {
-    if (!RedrawName(kept->names[i], kept->texts[i], kept->absent[i], kept->plainDraws)) {
+    SymKeptDerivations::Derivation::Spelled& spelled = kept->texts[i];
+    if (!RedrawName(kept->names[i], spelled.text, spelled.absent, kept->plainDraws)) {
       same = false;
       break;
     }
@@ -394,8 +394,7 @@ void SymVariableContext::EndKeptDerivation(const gobject_ptr& target, std::int32
   // Its refresh enters the intermediate variables it made.
   d.named = std::move(named_);
   for (const SymKeptDerivations::DrawnName& drawn : drawn_)
-    d.texts.push_back(drawn.second.ToString());
-  d.absent.assign(d.texts.size(), 0);
+    d.texts.push_back({drawn.second.ToString(), 0});
   d.names = std::move(drawn_);
   derivations_.Keep(std::move(d));
   drawn_.clear();
