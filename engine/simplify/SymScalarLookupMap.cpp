@@ -4,7 +4,9 @@
 SymScalarLookupMap::~SymScalarLookupMap() = default;
 
 bool SymScalarLookupMap::Add(const SymScalar& variable) {
-  return entries_.emplace(variable.AsString(15), variable).second;
+  if (!entries_.emplace(variable.AsString(15), variable).second) return false;
+  generation_ = NameSpace::NewGeneration();
+  return true;
 }
 
 bool SymScalarLookupMap::Find(const CEString& text, SymScalar& found) const {

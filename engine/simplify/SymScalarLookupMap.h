@@ -1,9 +1,11 @@
 // The map of registered user variables by their linear text: one instance per name.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "engine/core/CEString.h"
+#include "engine/nodes/NameSpace.h"
 #include "engine/nodes/SymScalar.h"
 
 // Keys are the variables' linear text with 15 digits, ordered by code unit. An entry, once
@@ -23,7 +25,11 @@ class SymScalarLookupMap {
   // Find's answer without making the 0 a miss hands back.
   bool Contains(const CEString& text) const { return entries_.count(text) != 0; }
   int Count() const { return static_cast<int>(entries_.size()); }
+  // Changes with every registration, and differs between maps, so a text found absent at one
+  // generation is still absent while it stays (the name spaces' stamp).
+  std::uint64_t Generation() const { return generation_; }
 
  private:
   std::map<CEString, SymScalar> entries_;
+  std::uint64_t generation_ = NameSpace::NewGeneration();
 };

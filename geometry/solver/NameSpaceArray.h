@@ -22,6 +22,12 @@ class NameSpaceArray : public NameSpace {
   bool add_reference(const ZQName& name, const NameGenerator* generator) override;
   void clear(const NameGenerator* generator) override;
   void clear_all() override;
+  // The members' newest stamp, when each of them keeps one; else 0.
+  std::uint64_t generation() const override;
+  // The stamped members are asked only when one of them changed since the text was found
+  // absent from all of them; the others every time.
+  bool contains_text_since(const ZQName& name, const CEString& text,
+                           std::uint64_t& absent) const override;
 
   std::int32_t capacity() const { return capacity_; }
   std::int32_t count() const { return static_cast<std::int32_t>(members_.size()); }
@@ -29,4 +35,6 @@ class NameSpaceArray : public NameSpace {
  private:
   std::int32_t capacity_;
   std::vector<std::unique_ptr<NameSpace>> members_;
+  // Drawn at each push: a member made before its push may carry an older stamp than the rest.
+  std::uint64_t pushed_ = 0;
 };

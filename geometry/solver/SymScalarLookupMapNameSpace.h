@@ -18,6 +18,10 @@ class SymScalarLookupMapNameSpace : public NameSpace {
   bool contains_text(const ZQName&, const CEString& text) const override {
     return engine_ && engine_->variables().Contains(text);
   }
+  // The map's own, which follows it through the engine's clear (a new map, a new stamp).
+  std::uint64_t generation() const override {
+    return engine_ ? engine_->variables().Generation() : 0;
+  }
 
  private:
   const VariableEngine* engine_;

@@ -71,8 +71,13 @@ class SymKeptDerivations {
     // Bit i: generator i handed out each of its draws as the candidate at its counter, none
     // skipped, so taking them again only asks the space whether each is still free.
     std::uint32_t plainDraws = 0;
-    // The names' texts, in their order, for the spaces' look-ups.
-    std::vector<CEString> texts;
+    // The names' texts, in their order, for the spaces' look-ups, each with the spaces' stamp
+    // at which it was last found absent (0: not yet); side by side, read in one pass.
+    struct Spelled {
+      CEString text;
+      std::uint64_t absent = 0;
+    };
+    mutable std::vector<Spelled> texts;
     // The Cartesian components of the point derived.
     SymScalar x;
     SymScalar y;

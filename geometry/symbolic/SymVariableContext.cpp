@@ -257,7 +257,8 @@ bool NextCandidateAt(SubscriptNameGenerator& names, std::int32_t at, const ZQNam
 }  // namespace
 
 bool SymVariableContext::RedrawName(const SymKeptDerivations::DrawnName& drawn,
-                                    const CEString& text, std::uint32_t plainDraws) {
+                                    const CEString& text, std::uint64_t& absent,
+                                    std::uint32_t plainDraws) {
   ::NameGenerator* names = NameGenerator(drawn.first);
   if (!names) return false;
   SubscriptNameGenerator* subscripted = Subscripted(drawn.first);
@@ -268,7 +269,7 @@ bool SymVariableContext::RedrawName(const SymKeptDerivations::DrawnName& drawn,
     QUIRELLE_ASSERT(NextCandidateAt(*subscripted, subscripted->counter(), drawn.second));
     QUIRELLE_ASSERT(text == drawn.second.ToString());
     NameSpace* space = subscripted->name_space();
-    if (!space || !space->contains_text(drawn.second, text)) {
+    if (!space || !space->contains_text_since(drawn.second, text, absent)) {
       if (space) space->take(drawn.second, subscripted);
       subscripted->set_counter(subscripted->counter() + 1);
       return true;
@@ -296,7 +297,8 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
   bool same = true;
   QUIRELLE_ASSERT(kept->texts.size() == kept->names.size());
   for (std::size_t i = 0; i < kept->names.size(); ++i) {
-    if (!RedrawName(kept->names[i], kept->texts[i], kept->plainDraws)) {
+    SymKeptDerivations::Derivation::Spelled& spelled = kept->texts[i];
+    if (!RedrawName(kept->names[i], spelled.text, spelled.absent, kept->plainDraws)) {
       same = false;
       break;
     }
@@ -392,7 +394,7 @@ void SymVariableContext::EndKeptDerivation(const gobject_ptr& target, std::int32
   // Its refresh enters the intermediate variables it made.
   d.named = std::move(named_);
   for (const SymKeptDerivations::DrawnName& drawn : drawn_)
-    d.texts.push_back(drawn.second.ToString());
+    d.texts.push_back({drawn.second.ToString(), 0});
   d.names = std::move(drawn_);
   derivations_.Keep(std::move(d));
   drawn_.clear();

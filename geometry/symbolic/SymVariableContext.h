@@ -283,9 +283,10 @@ class SymVariableContext : public symbolic_context {
   std::int32_t IndexOf(const ::NameGenerator& names) const;
   // Keeping off for good, all that was kept forgotten.
   void StopKeeping();
-  // The kept name drawn again from its generator; false when another name comes.
+  // The kept name drawn again from its generator; false when another name comes. absent is
+  // the name's stamp of the spaces' look-up (NameSpace::contains_text_since).
   bool RedrawName(const SymKeptDerivations::DrawnName& drawn, const CEString& text,
-                  std::uint32_t plainDraws);
+                  std::uint64_t& absent, std::uint32_t plainDraws);
   // The subscripted generators, all but the parameters', by index (null for those).
   SubscriptNameGenerator* Subscripted(int i) const;
   SymKeptDerivations::Counters Counters() const;

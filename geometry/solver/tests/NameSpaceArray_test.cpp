@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/nodes/SimpleNameGenerator.h"
 #include "engine/nodes/ZQName.h"
 #include "geometry/solver/ReferenceCountedNameSpace.h"
 #include "geometry/solver/SimpleNameSpace.h"
+#include "geometry/solver/SymScalarLookupMapNameSpace.h"
+#include "geometry/solver/VariableEngine.h"
 
 namespace {
 
@@ -122,6 +125,99 @@ TEST(NameSpaceArray, EveryMemberAnswersTheSpelledLookUpAsItsOwn) {
     EXPECT_EQ(outer.contains(c.name), c.taken) << c.name.ToString();
     EXPECT_EQ(outer.contains_text(c.name, c.name.ToString()), c.taken) << c.name.ToString();
   }
+}
+
+// A stamped space of texts that counts how often it is asked.
+class CountedTexts : public NameSpace {
+ public:
+  bool contains_text(const ZQName&, const CEString& text) const override {
+    ++asked;
+    return texts_.count(text) != 0;
+  }
+  std::uint64_t generation() const override { return generation_; }
+  void Add(const CEString& text) {
+    texts_.insert(text);
+    generation_ = NameSpace::NewGeneration();
+  }
+  mutable int asked = 0;
+
+ private:
+  std::set<CEString> texts_;
+  std::uint64_t generation_ = NameSpace::NewGeneration();
+};
+
+// The look-up with a stamp answers as the plain one after every kind of change, and skips the
+// stamped members only while none of them changed.
+TEST(NameSpaceArray, ATextFoundAbsentIsLookedUpAgainOnceAStampedMemberChanges) {
+  SimpleNameGenerator owner(L"u", nullptr);
+  VariableEngine variables;
+  auto older = std::make_unique<CountedTexts>();
+  older->Add(L"w");
+  CountedTexts* late = older.get();
+  NameSpaceArray array(4);
+  array.push(std::make_unique<SimpleNameSpace>(&owner));
+  auto counted = std::make_unique<CountedTexts>();
+  CountedTexts* stamped = counted.get();
+  array.push(std::move(counted));
+  array.push(std::make_unique<SymScalarLookupMapNameSpace>(&variables));
+  EXPECT_EQ(array.generation(), 0u) << "a member keeps no stamp";
+
+  const ZQName u(L"u"), w(L"w");
+  std::uint64_t absentU = 0, absentW = 0;
+  const struct {
+    const char* change;
+    const ZQName* name;
+    bool taken;
+    bool asked;
+  } cases[] = {
+      {"first look-up", &u, false, true},
+      {"nothing changed", &u, false, false},
+      {"the unstamped member takes it", &u, true, false},
+      {"the unstamped member gives it back", &u, false, false},
+      {"the stamped member gets another text", &u, false, true},
+      {"nothing changed again", &u, false, false},
+      {"a user variable bears it", &u, true, true},
+      {"the variables cleared", &u, false, true},
+      {"the stamped member gets it", &u, true, true},
+      {"another text, first look-up", &w, false, true},
+      {"a member made earlier pushed", &w, true, true},
+  };
+  int step = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    switch (step++) {
+      case 2: array.take(u, &owner); break;
+      case 3: array.release(u, &owner); break;
+      case 4: stamped->Add(L"v"); break;
+      case 6: variables.variables().Add(SymScalar(u, ZQReal(1), true)); break;
+      case 7: variables.clear(); break;
+      case 8: stamped->Add(L"u"); break;
+      case 10: array.push(std::move(older)); break;
+      default: break;
+    }
+    const int before = stamped->asked;
+    std::uint64_t& absent = c.name == &u ? absentU : absentW;
+    EXPECT_EQ(array.contains_text_since(*c.name, c.name->ToString(), absent), c.taken);
+    EXPECT_EQ(stamped->asked - before, c.asked ? 1 : 0);
+    EXPECT_EQ(array.contains_text(*c.name, c.name->ToString()), c.taken);
+  }
+  EXPECT_EQ(late->asked, 2);
+}
+
+TEST(SymScalarLookupMapNameSpace, ItsStampMovesWithEachRegistrationAndEachMap) {
+  VariableEngine variables;
+  SymScalarLookupMapNameSpace space(&variables);
+  const std::uint64_t first = space.generation();
+  EXPECT_NE(first, 0u);
+  variables.variables().Add(SymScalar(ZQName(L"a"), ZQReal(1), true));
+  const std::uint64_t added = space.generation();
+  EXPECT_NE(added, first);
+  variables.variables().Add(SymScalar(ZQName(L"a"), ZQReal(2), true));
+  EXPECT_EQ(space.generation(), added) << "a text already registered changes nothing";
+  variables.clear();
+  EXPECT_NE(space.generation(), added);
+  EXPECT_NE(space.generation(), first);
+  EXPECT_EQ(SymScalarLookupMapNameSpace(nullptr).generation(), 0u);
 }
 
 }  // namespace

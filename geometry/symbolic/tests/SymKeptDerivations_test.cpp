@@ -274,4 +274,40 @@ TEST(KeptDerivations, ASmallDragKeepsEveryPointsNodesAndRefreshesTheirNumbers) {
   }
 }
 
+// After drags that took every kept point again (so their names' look-ups are known absent), a
+// user variable takes the name a kept coordinate carries: the next drag must see it taken and
+// draw the steps from there on afresh, as the figure that derives everything does.
+TEST(KeptDerivations, AUserVariableTakingAKeptNameAfterDragsIsSeenAtTheNextDrag) {
+  const int n = 9;
+  struct Case {
+    int point;
+    bool x;
+  };
+  for (const Case c : {Case{2, true}, Case{3, false}, Case{n / 2, true}}) {
+    SCOPED_TRACE("point " + std::to_string(c.point) + (c.x ? " x" : " y"));
+    KeptFigure kept(0, n, 1.0, true);
+    KeptFigure fresh(0, n, 1.0, false);
+    ASSERT_TRUE(kept.Solve());
+    ASSERT_TRUE(fresh.Solve());
+    for (int drag = 0; drag < 3; ++drag) {
+      const std::vector<const RValue*> before = kept.Nodes();
+      for (KeptFigure* f : {&kept, &fresh}) ASSERT_TRUE(f->Drag(1, drag % 2 ? -0.03 : 0.04, 0));
+      ASSERT_EQ(kept.Nodes(), before) << "the kept points were taken again";
+    }
+    const SymPoint exact = kept.Exact(static_cast<std::size_t>(c.point));
+    const auto* iv =
+        dynamic_cast<const RVIntermediateVariable*>((c.x ? exact.GetX() : exact.GetY()).Node());
+    ASSERT_TRUE(iv) << "a named coordinate";
+    const ZQName taken = static_cast<const RVVariable*>(iv->NameVariable().Node())->Name();
+    for (KeptFigure* f : {&kept, &fresh}) {
+      f->engine.variables().variables().Add(SymScalar(taken, ZQReal(1), true));
+      ASSERT_TRUE(f->Drag(1, 0.01, 0));
+    }
+    const SymPoint now = kept.Exact(static_cast<std::size_t>(c.point));
+    EXPECT_NE(std::wstring((c.x ? now.GetX() : now.GetY()).Node()->PrintLinear(15)),
+              std::wstring(taken.ToString()));
+    ExpectSameAsFresh(kept, fresh, "after the name was taken");
+  }
+}
+
 }  // namespace
