@@ -17,7 +17,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "toolkit/wxGCDCEx.h"
@@ -221,70 +220,6 @@ bool SamePixels(cairo_surface_t* source, cairo_surface_t* copy, int x, int y, in
       return false;
   return true;
 }
-
-// A polyline that each band strokes only where it can see it: the runs of segments whose rows,
-// grown by the pen's reach, meet the band's, each with one more segment at either end. Every join
-// that can reach the band's rows is then made of the same two faces as in the whole line, and every
-// cap or join that differs lies wholly outside them, so the band's pixels are the whole line's.
-class PolylineCuts {
- public:
-  explicit PolylineCuts(const std::vector<std::pair<double, double>>& points) {
-    vertices_.reserve(points.size());
-    for (const auto& [x, y] : points) vertices_.push_back({x, y});
-    for (std::size_t i = 1; i < vertices_.size(); ++i)
-      if (vertices_[i].x != vertices_[i - 1].x && vertices_[i].y != vertices_[i - 1].y)
-        rectilinear_ = false;
-  }
-
-  // The sub-paths band rows [top, bottom) see, in device space shifted by `offset`, for a pen
-  // reaching `reach` device pixels from the line; the whole line when every segment is seen.
-  void Build(cairo_t* cr, double offset, double top, double bottom, double reach) const {
-    const std::size_t segments = vertices_.size() - 1;
-    std::vector<char> seen(segments, 0);
-    for (std::size_t i = 0; i < segments; ++i) {
-      const double low = std::min(vertices_[i].y, vertices_[i + 1].y) + offset - reach;
-      const double high = std::max(vertices_[i].y, vertices_[i + 1].y) + offset + reach;
-      if (high <= top || low >= bottom) continue;
-      for (std::size_t j = i == 0 ? 0 : i - 1; j <= std::min(i + 1, segments - 1); ++j) seen[j] = 1;
-    }
-    bool all = true, straight = true;
-    for (std::size_t i = 0; i < segments; ++i) {
-      all = all && seen[i];
-      if (seen[i] && vertices_[i].x != vertices_[i + 1].x && vertices_[i].y != vertices_[i + 1].y)
-        straight = false;
-    }
-    // Cairo strokes a path of only level and upright segments another way, with other
-    // pixels: a line that is not one is never cut into one.
-    if (all || (straight && !rectilinear_)) {
-      Run(cr, 0, segments);
-      return;
-    }
-    for (std::size_t i = 0; i < segments;) {
-      if (!seen[i]) {
-        ++i;
-        continue;
-      }
-      std::size_t end = i;
-      while (end < segments && seen[end]) ++end;
-      Run(cr, i, end);
-      i = end;
-    }
-  }
-
- private:
-  struct Vertex {
-    double x, y;
-  };
-  // Segments [first, end) as one sub-path.
-  void Run(cairo_t* cr, std::size_t first, std::size_t end) const {
-    cairo_move_to(cr, vertices_[first].x, vertices_[first].y);
-    for (std::size_t i = first + 1; i <= end; ++i)
-      cairo_line_to(cr, vertices_[i].x, vertices_[i].y);
-  }
-
-  std::vector<Vertex> vertices_;
-  bool rectilinear_ = true;
-};
 
 }  // namespace tqBandedPainter_cpp
 
@@ -560,7 +495,7 @@ class BandedDCImpl : public wxGCDCImplEx {
   // would give cairo (`Direct`); otherwise through the toolkit.
   void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override {
     const Points points = {Pt(x1, y1), Pt(x2, y2)};
-    if (Direct(points, false, [&](cairo_t* cr, std::size_t) {
+    if (Direct(points, false, [&](cairo_t* cr) {
           cairo_move_to(cr, x1, y1);
           cairo_line_to(cr, x2, y2);
         })) {
@@ -572,17 +507,7 @@ class BandedDCImpl : public wxGCDCImplEx {
   }
   void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override {
     const Points at = Offset(n, points, xoffset, yoffset);
-    // A solid pen's stroke is cut to what each band sees; a dash's phase runs along the whole.
-    std::optional<PolylineCuts> cuts;
-    if (n >= 2 && Direct(at, false, [&](cairo_t* cr, std::size_t band) {
-          // The reach allows mitres of cairo's default limit.
-          if (pen_.ink && pen_.ink->dashes.empty() && cairo_get_miter_limit(frame_.cr) <= 10) {
-            if (!cuts) cuts.emplace(at);
-            const auto& [top, rows] = frame_.rows[band];
-            const double offset = pen_.ink->offset ? 0.5 : 0;
-            cuts->Build(cr, offset, top, top + rows, PenReach());
-            return;
-          }
+    if (n >= 2 && Direct(at, false, [&](cairo_t* cr) {
           cairo_move_to(cr, at[0].first, at[0].second);
           for (std::size_t i = 1; i < at.size(); ++i) cairo_line_to(cr, at[i].first, at[i].second);
         })) {
@@ -598,7 +523,7 @@ class BandedDCImpl : public wxGCDCImplEx {
     const Points at = Offset(n, points, xoffset, yoffset);
     if (n >= 1 && Direct(
                       at, true,
-                      [&](cairo_t* cr, std::size_t) {
+                      [&](cairo_t* cr) {
                         cairo_move_to(cr, at[0].first, at[0].second);
                         for (std::size_t i = 1; i < at.size(); ++i)
                           cairo_line_to(cr, at[i].first, at[i].second);
@@ -628,7 +553,7 @@ class BandedDCImpl : public wxGCDCImplEx {
   void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
     const Points box = Box(x, y, w, h);
     const cairo_path_t* path = frame_.tee && frame_.directShapes ? ink_.EllipseOf(w, h) : nullptr;
-    if (path && Direct(box, true, [&](cairo_t* cr, std::size_t) {
+    if (path && Direct(box, true, [&](cairo_t* cr) {
           // The path's points are whole 1/256ths and x, y whole, so moving it is exact.
           cairo_translate(cr, x, y);
           cairo_append_path(cr, path);
@@ -773,19 +698,14 @@ class BandedDCImpl : public wxGCDCImplEx {
   }
   static Points Box(double x, double y, double w, double h) { return {{x, y}, {x + w, y + h}}; }
 
-  // How far past its points, in device pixels, a shape drawn with the current pen reaches: a
-  // mitred join up to five widths, the anti-aliasing and the pixel offset.
-  double PenReach() const {
+  // The device rows a shape of these points reaches with the current pen.
+  std::pair<double, double> ShapeRows(const Points& points) const {
     double margin = 3;
     if (m_pen.IsOk() && m_pen.IsNonTransparent()) {
       const double width = std::max(m_pen.GetWidth(), 1) * frame_.Scale();
       margin += (m_pen.GetJoin() == wxJOIN_MITER ? 5 : 1) * width;
     }
-    return margin;
-  }
-  // The device rows a shape of these points reaches with the current pen.
-  std::pair<double, double> ShapeRows(const Points& points) const {
-    return frame_.RowsOf(points, PenReach());
+    return frame_.RowsOf(points, margin);
   }
 
   // Gives the graphics context the pen and brush set since it was last given them.
@@ -857,7 +777,7 @@ class BandedDCImpl : public wxGCDCImplEx {
       cairo_set_miter_limit(cr, cairo_get_miter_limit(main));
       const auto build = [&] {
         cairo_translate(cr, offset, offset);
-        path(cr, band);
+        path(cr);
         cairo_identity_matrix(cr);
       };
       if (brush) {

@@ -404,12 +404,12 @@ TEST(tqBandedPainter, ShapesDrawnStraightAreTheToolkitsBits) {
   }
 }
 
-// A polyline of a solid pen is stroked in each band only where that band can see it; the bits
-// must be those of the whole line stroked in every band: graphs that cross band edges many
-// times, lines crossing themselves and doubling back, runs that go on straight, repeated points,
-// level and upright stretches between slanted ones, every width from 1 to 8, each cap and
-// join, translucent and opaque pens, and lines far past the frame's edges.
-TEST(tqBandedPainter, PolylinesCutPerBandAreTheWholeLinesBits) {
+// Long polylines drawn straight on the bands' recordings are the bits the toolkit records for
+// them in every band: graphs that cross band edges many times, lines crossing themselves and
+// doubling back, runs that go on straight, repeated points, level and upright stretches between
+// slanted ones, every width from 1 to 8, each cap and join, translucent and opaque pens, and
+// lines far past the frame's edges.
+TEST(tqBandedPainter, LongPolylinesDrawnStraightAreTheToolkitsBitsInEveryBand) {
   const wxSize size(260, 200);
   using Shape = std::function<std::vector<wxPoint>(int)>;
   const Shape shapes[] = {
