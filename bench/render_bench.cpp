@@ -172,13 +172,17 @@ BENCHMARK(BM_DrawCurves)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMic
 // The canvas's repaint: the figure drawn on this thread into the painter's band recordings,
 // then rasterised in bands over its threads into the bitmap. Timed in wall time, since the work
 // is spread over threads; the band count is the second argument, 0 the painter's default.
-void RunBandedPass(benchmark::State& state, int bands, int leftOut = -1) {
+// With `only` set, the figure holds that kind alone.
+void RunBandedPass(benchmark::State& state, int bands, int leftOut = -1,
+                   int shapesPerPart = tqBandedPainter::kShapesPerPart, int only = -1) {
   Figure& figure = FigureOf(static_cast<int>(state.range(0)));
   Canvas canvas;
-  tqBandedPainter painter(bands);
+  tqBandedPainter painter(bands, shapesPerPart);
   std::vector<Figure::Entry> drawn;
   for (const Figure::Entry& entry : figure.items)
-    if (static_cast<int>(entry.kind) != leftOut) drawn.push_back(entry);
+    if (static_cast<int>(entry.kind) != leftOut &&
+        (only < 0 || static_cast<int>(entry.kind) == only))
+      drawn.push_back(entry);
   double recording = 0;
   const auto paint = [&] {
     painter.Paint(canvas.memory, *wxWHITE, [&](wxDC& dc) {
@@ -219,6 +223,18 @@ void BM_DrawFigureInBands(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFigureInBands)
     ->ArgsProduct({{1000}, {1, 2, 4, 8}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole process's CPU time of a paint handed to the bands in parts of the second argument's
+// shapes, 0 the frame whole once drawn: what replaying a frame in parts costs over replaying it
+// at once.
+void BM_DrawFigureWorkInParts(benchmark::State& state) {
+  RunBandedPass(state, 0, -1, static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_DrawFigureWorkInParts)
+    ->ArgsProduct({{1000}, {0, 64, 256, 1024}})
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -335,6 +351,18 @@ void BM_DrawFigureWorkWithout(benchmark::State& state) {
   RunBandedPass(state, 0, static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_DrawFigureWorkWithout)
+    ->ArgsProduct({{1000}, {0, 1, 2, 3, 4, 5}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole process's CPU time of a paint of the figure's items of one kind alone (the second
+// argument, in the order of MixedKind): a kind's cost without the noise of the others'.
+void BM_DrawFigureWorkOnly(benchmark::State& state) {
+  state.SetLabel(std::string("only ") + kKindNames[state.range(1)]);
+  RunBandedPass(state, 0, -1, tqBandedPainter::kShapesPerPart, static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_DrawFigureWorkOnly)
     ->ArgsProduct({{1000}, {0, 1, 2, 3, 4, 5}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()

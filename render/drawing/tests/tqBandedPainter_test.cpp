@@ -404,6 +404,127 @@ TEST(tqBandedPainter, ShapesDrawnStraightAreTheToolkitsBits) {
   }
 }
 
+// Long polylines drawn straight on the bands' recordings are the bits the toolkit records for
+// them in every band: graphs that cross band edges many times, lines crossing themselves and
+// doubling back, runs that go on straight, repeated points, level and upright stretches between
+// slanted ones, every width from 1 to 8, each cap and join, translucent and opaque pens, and
+// lines far past the frame's edges.
+TEST(tqBandedPainter, LongPolylinesDrawnStraightAreTheToolkitsBitsInEveryBand) {
+  const wxSize size(260, 200);
+  using Shape = std::function<std::vector<wxPoint>(int)>;
+  const Shape shapes[] = {
+      // A steep graph through every band, again and again.
+      [&](int i) {
+        std::vector<wxPoint> line;
+        for (int x = -30; x <= size.x + 30; x += 3)
+          line.emplace_back(x, size.y / 2 + static_cast<int>((size.y / 2 + 30) *
+                                                             std::sin(x / (7.0 + i % 5) + i)));
+        return line;
+      },
+      // A spiral and a figure of eight: self-crossing, sharp and blunt joins.
+      [&](int i) {
+        std::vector<wxPoint> line;
+        for (int k = 0; k < 160; ++k) {
+          const double t = k * 0.23, r = 4 + 0.6 * k;
+          line.emplace_back(size.x / 2 + static_cast<int>(r * std::cos(t + i)),
+                            size.y / 2 + static_cast<int>(r * std::sin(t + i)));
+        }
+        for (int k = 0; k < 90; ++k) {
+          const double t = k * 2 * M_PI / 45;
+          line.emplace_back(size.x / 2 + static_cast<int>(110 * std::sin(t)),
+                            size.y / 2 + static_cast<int>(95 * std::sin(2 * t + i)));
+        }
+        return line;
+      },
+      // Zigzags that double back on themselves, with repeated points and straight runs split
+      // into many collinear segments, some turning back along themselves.
+      [&](int i) {
+        std::vector<wxPoint> line;
+        int x = 5 + i % 7;
+        for (int k = 0; k < 40; ++k) {
+          const int top = 3 + (k * 13 + i) % 40, bottom = size.y - 3 - (k * 7) % 50;
+          for (int y = top; y <= bottom; y += 9) line.emplace_back(x, y);
+          line.emplace_back(x, bottom);
+          line.emplace_back(x + 2, bottom - 5);
+          line.emplace_back(x + 4, bottom - 10);
+          line.emplace_back(x + 1, bottom - 4);
+          x += 6;
+        }
+        return line;
+      },
+      // Slanted straight runs through every band, each in many equal steps (collinear
+      // segments, which cairo joins into one), turning back along themselves at the end.
+      [&](int i) {
+        std::vector<wxPoint> line;
+        const wxPoint steps[] = {{1, 3}, {2, 5}, {3, 4}, {5, 2}, {1, 1}, {-2, 7}};
+        wxPoint at(10 + 9 * (i % 20), -20);
+        for (int k = 0; k < 3; ++k) {
+          const wxPoint step = steps[(i + k) % 6];
+          const int count = (size.y + 40) / (2 * step.y) + 1;
+          for (int j = 0; j < count; ++j) {
+            line.push_back(at);
+            if (j % 7 == 3) line.push_back(at);
+            at += step;
+          }
+          for (int j = 0; j < count / 3; ++j) {
+            line.push_back(at);
+            at -= step;
+          }
+          at.x += 5;
+        }
+        return line;
+      },
+      // A staircase of level and upright steps with a few slanted ones among them, or one
+      // only, at its end.
+      [&](int i) {
+        std::vector<wxPoint> line;
+        wxPoint at(15 + i % 9, 12 + i % 7);
+        line.emplace_back(at.x, at.y - 9);
+        for (int k = 0; k < 60; ++k) {
+          line.push_back(at);
+          at.x += 4 + k % 3;
+          line.push_back(at);
+          at.y += 3 + (k + i) % 5;
+          if (i % 2 ? k % 17 == 3 : k == 58) at.x += 2;
+        }
+        return line;
+      },
+      // Nearly level graphs hugging band edges, and one far outside the frame.
+      [&](int i) {
+        std::vector<wxPoint> line;
+        const int level = (i * 37) % size.y;
+        for (int x = 0; x <= size.x; x += 5) line.emplace_back(x, level + (x / 5 + i) % 3 - 1);
+        line.emplace_back(size.x + 400, level - 900);
+        line.emplace_back(-300, level + 700);
+        return line;
+      },
+  };
+  const wxPenJoin joins[] = {wxJOIN_MITER, wxJOIN_ROUND, wxJOIN_BEVEL};
+  const wxPenCap caps[] = {wxCAP_BUTT, wxCAP_ROUND, wxCAP_PROJECTING};
+  const wxColour inks[] = {wxColour(0, 0, 160), wxColour(200, 30, 0, 110),
+                           wxColour(0, 140, 60, 200)};
+  const Scene scene = [&](wxDC& dc) {
+    int i = 0;
+    for (const wxPenJoin join : joins)
+      for (int width = 1; width <= 8; ++width)
+        for (const Shape& shape : shapes) {
+          wxPen pen(inks[i % 3], width);
+          pen.SetJoin(join);
+          pen.SetCap(caps[(i / 3) % 3]);
+          dc.SetPen(pen);
+          const std::vector<wxPoint> line = shape(i);
+          dc.DrawLines(static_cast<int>(line.size()), line.data(), i % 2, -(i % 3));
+          ++i;
+        }
+  };
+  for (const int bands : {2, 3, 4, 7}) {
+    const Difference d = Compare(DrawnInBands(size, bands, scene, 5, false),
+                                 DrawnInBands(size, bands, scene, 5, true));
+    EXPECT_GT(d.inked, size.x * size.y / 2) << bands << " bands";
+    EXPECT_EQ(d.largest, 0) << bands << " bands";
+  }
+}
+
 // A painter keeps each band's copies of the pictures it paints for the next frames: a picture
 // is painted with the pixels it holds when painted, whether they stayed, changed between frames
 // or between two copies in one frame, or the picture is a new one (perhaps where an old one
