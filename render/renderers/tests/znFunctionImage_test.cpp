@@ -116,18 +116,20 @@ TEST_F(znFunctionImageTest, APoleSplitsTheGraphIntoPolylinesThatNeverCrossIt) {
   }
 }
 
+// A cached piece from (x1, y1) to (x2, y2), its parameters the x coordinates.
+znCachedSegment piece(double x1, double y1, double x2, double y2) {
+  znCachedSegment s;
+  s.start = s_point(x1, y1);
+  s.end = s_point(x2, y2);
+  s.startParameter = ZQReal(x1);
+  s.endParameter = ZQReal(x2);
+  return s;
+}
+
 // Pieces that meet exactly continue one polyline; a gap starts a new one.
 TEST_F(znFunctionImageTest, TouchingPiecesAreOnePolylineAndAGapStartsAnother) {
   auto line = Function(x, x);
   Settle();
-  const auto piece = [](double x1, double y1, double x2, double y2) {
-    znCachedSegment s;
-    s.start = s_point(x1, y1);
-    s.end = s_point(x2, y2);
-    s.startParameter = ZQReal(x1);
-    s.endParameter = ZQReal(x2);
-    return s;
-  };
   line->SetCache({piece(0, 0, 1, 0), piece(1, 0, 2, 1), piece(3, 0, 4, 0), piece(4, 0, 5, -1)});
   Calls().clear();
   image.Draw(&dc, &geometry, line);
@@ -141,14 +143,6 @@ TEST_F(znFunctionImageTest, TouchingPiecesAreOnePolylineAndAGapStartsAnother) {
 TEST_F(znFunctionImageTest, APieceJoinsWhereItsStartMeetsTheLastEndOnTheDevice) {
   auto line = Function(x, x);
   Settle();
-  const auto piece = [](double x1, double y1, double x2, double y2) {
-    znCachedSegment s;
-    s.start = s_point(x1, y1);
-    s.end = s_point(x2, y2);
-    s.startParameter = ZQReal(x1);
-    s.endParameter = ZQReal(x2);
-    return s;
-  };
   struct Case {
     znSegmentList pieces;
     std::vector<std::string> drawn;
