@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -464,6 +465,32 @@ void BM_RecordFigure(benchmark::State& state) {
   RunPass(state, false);
 }
 BENCHMARK(BM_RecordFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// BM_DrawFigure's paints with the CPU time the drawing thread spends drawing into the recordings
+// as a counter (µs per paint): its own work, apart from the time other threads take from it.
+void BM_DrawFigureDrawingCPU(benchmark::State& state) {
+  Figure& figure = FigureOf(static_cast<int>(state.range(0)));
+  Canvas canvas;
+  tqBandedPainter painter;
+  const auto cpu = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e6 * static_cast<double>(now.tv_sec) + 1e-3 * static_cast<double>(now.tv_nsec);
+  };
+  double drawing = 0;
+  const auto paint = [&] {
+    painter.Paint(canvas.memory, *wxWHITE, [&](wxDC& dc) {
+      const double start = cpu();
+      DrawEntries(&dc, canvas.values, figure, figure.items);
+      drawing += cpu() - start;
+    });
+  };
+  paint();
+  drawing = 0;
+  for (auto _ : state) paint();
+  state.counters["drawing_cpu"] = benchmark::Counter(drawing, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DrawFigureDrawingCPU)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <utility>
 
+#include "render/drawing/tqPictureStamp.h"
 #include "toolkit/wxGCDCEx.h"
 #include "toolkit/wxRectEx.h"
 
@@ -266,10 +268,14 @@ class tqBandedPainter_cpp::KeptPictures {
     }
     Slot& slot = found->second;
     if (slot.copy && slot.used == frame_) return nullptr;
-    if (!slot.copy || !SamePixels(source, slot.copy, x, y, width, height)) {
+    // A picture stamped as unchanged since the copy was made needs no comparing.
+    const std::uint64_t stamp = PictureStampOf(source);
+    if (!slot.copy || !((stamp != 0 && stamp == slot.stamp) ||
+                        SamePixels(source, slot.copy, x, y, width, height))) {
       if (slot.copy) cairo_surface_destroy(slot.copy);
       slot.copy = CopyOf(source, x, y, width, height);
     }
+    slot.stamp = stamp;
     slot.used = frame_;
     return slot.copy;
   }
@@ -292,6 +298,7 @@ class tqBandedPainter_cpp::KeptPictures {
   struct Slot {
     cairo_surface_t* copy = nullptr;
     unsigned used = 0;
+    std::uint64_t stamp = 0;  // the source's when copied
   };
   std::map<Key, Slot> slots_;
   unsigned frame_ = 0;

@@ -2,9 +2,56 @@
 // and scale.
 #include "render/drawing/tqTextMetrics.h"
 
+#include <cairo.h>
+#include <wx/graphics.h>
+
 #include <array>
 #include <cstdio>
+#include <mutex>
 #include <utility>
+
+namespace tqTextMetrics_cpp {
+
+// What a cairo context's text sizes depend on besides the font, the toolkit's scales and the
+// text: the resolution its fonts are made at, its matrix's linear part, its surface's kind and
+// its own and its surface's font options. Empty for any other context, whose sizes stay its own.
+std::wstring TraitsOf(const wxDC& dc) {
+  wxGraphicsContext* graphics = dc.GetGraphicsContext();
+  if (!graphics || graphics->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer()) return {};
+  auto* cr = static_cast<cairo_t*>(graphics->GetNativeContext());
+  if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return {};
+  cairo_surface_t* surface = cairo_get_target(cr);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_get_font_options(cr, options);
+  const unsigned long own = cairo_font_options_hash(options);
+  cairo_surface_get_font_options(surface, options);
+  const unsigned long fromSurface = cairo_font_options_hash(options);
+  const bool failed = cairo_font_options_status(options) != CAIRO_STATUS_SUCCESS;
+  cairo_font_options_destroy(options);
+  if (failed) return {};
+  wxDouble dpiX = 0, dpiY = 0;
+  graphics->GetDPI(&dpiX, &dpiY);
+  wchar_t written[240];
+  std::swprintf(written, 240, L"%a %a %a %a %lx %lx %d %a %a", m.xx, m.yx, m.xy, m.yy, own,
+                fromSurface, static_cast<int>(cairo_surface_get_type(surface)), dpiX, dpiY);
+  return written;
+}
+
+// The sizes shared between contexts, under the key and the context's traits.
+struct Shared {
+  std::mutex mutex;
+  std::unordered_map<std::wstring, wxSize> sizes;
+};
+
+Shared& SharedSizes() {
+  // Never destroyed: contexts may measure while static objects go.
+  static auto* shared = new Shared;
+  return *shared;
+}
+
+}  // namespace tqTextMetrics_cpp
 
 std::wstring tqTextMetrics::KeyOf(const wxDC& dc, wchar_t question, const wxFont& font,
                                   const wxString& text) {
@@ -47,23 +94,46 @@ wxSize tqTextMetrics::Remember(std::wstring key, const wxSize& size) {
   return size;
 }
 
+wxSize tqTextMetrics::Find(const wxDC& dc, std::wstring key,
+                           const std::function<wxSize()>& measure) {
+  using namespace tqTextMetrics_cpp;
+  if (const auto found = sizes_.find(key); found != sizes_.end()) return found->second;
+  std::wstring shared = TraitsOf(dc);
+  if (shared.empty()) return Remember(std::move(key), measure());
+  shared += L'\x1e';
+  shared += key;
+  Shared& all = SharedSizes();
+  {
+    const std::lock_guard<std::mutex> lock(all.mutex);
+    if (const auto found = all.sizes.find(shared); found != all.sizes.end())
+      return Remember(std::move(key), found->second);
+  }
+  const wxSize size = measure();
+  {
+    const std::lock_guard<std::mutex> lock(all.mutex);
+    if (all.sizes.size() >= kLimit) all.sizes.clear();
+    all.sizes.emplace(std::move(shared), size);
+  }
+  return Remember(std::move(key), size);
+}
+
 wxSize tqTextMetrics::TextExtent(const wxDC& dc, const wxString& text, const wxFont* font) {
   const bool own = !font || !font->IsOk();
-  std::wstring key = KeyOf(dc, L'e', own ? dc.GetFont() : *font, text);
-  if (const auto found = sizes_.find(key); found != sizes_.end()) return found->second;
-  wxCoord width = 0, height = 0;
-  dc.GetTextExtent(text, &width, &height, nullptr, nullptr, own ? nullptr : font);
-  return Remember(std::move(key), wxSize(width, height));
+  return Find(dc, KeyOf(dc, L'e', own ? dc.GetFont() : *font, text), [&] {
+    wxCoord width = 0, height = 0;
+    dc.GetTextExtent(text, &width, &height, nullptr, nullptr, own ? nullptr : font);
+    return wxSize(width, height);
+  });
 }
 
 int tqTextMetrics::CharWidth(const wxDC& dc) {
-  std::wstring key = KeyOf(dc, L'w', dc.GetFont(), wxString());
-  if (const auto found = sizes_.find(key); found != sizes_.end()) return found->second.x;
-  return Remember(std::move(key), wxSize(dc.GetCharWidth(), 0)).x;
+  return Find(dc, KeyOf(dc, L'w', dc.GetFont(), wxString()),
+              [&] { return wxSize(dc.GetCharWidth(), 0); })
+      .x;
 }
 
 int tqTextMetrics::CharHeight(const wxDC& dc) {
-  std::wstring key = KeyOf(dc, L'h', dc.GetFont(), wxString());
-  if (const auto found = sizes_.find(key); found != sizes_.end()) return found->second.y;
-  return Remember(std::move(key), wxSize(0, dc.GetCharHeight())).y;
+  return Find(dc, KeyOf(dc, L'h', dc.GetFont(), wxString()),
+              [&] { return wxSize(0, dc.GetCharHeight()); })
+      .y;
 }

@@ -1,5 +1,6 @@
 // The text extents and character sizes of a device context, each text measured once per font
-// and scale: every label of a paint measures the same few signs and spaces.
+// and scale: every label of a paint measures the same few signs and spaces. A cairo context's
+// sizes are shared with the later contexts of the same traits, as a canvas makes one per paint.
 #pragma once
 
 #include <wx/dc.h>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -29,6 +31,9 @@ class tqTextMetrics {
   // context's scales.
   std::wstring KeyOf(const wxDC& dc, wchar_t question, const wxFont& font, const wxString& text);
   wxSize Remember(std::wstring key, const wxSize& size);
+  // The size under the key, found here, among the sizes every cairo context of the same traits
+  // shares, or measured now.
+  wxSize Find(const wxDC& dc, std::wstring key, const std::function<wxSize()>& measure);
 
   std::unordered_map<std::wstring, wxSize> sizes_;
   // The last font's part of a key, kept with the font: a font held here cannot change, so the

@@ -5,12 +5,23 @@
 
 #include <algorithm>
 
+#include "render/drawing/tqBandedPainter.h"
+#include "render/drawing/tqPictureStamp.h"
 #include "toolkit/ImageColourOperations.h"
 #include "toolkit/wxGCDCEx.h"
 
 znImageBuffer::~znImageBuffer() {
   EndGraphics();
   if (memory_) memory_->SelectObject(wxNullBitmap);
+}
+
+void znImageBuffer::SetStamped(bool stamped) {
+  if (!memory_ || !memory_->IsOk()) return;
+  cairo_surface_t* surface = tqBandedPainter::ImageSurfaceOf(*memory_);
+  if (stamped)
+    StampPicture(surface);
+  else
+    UnstampPicture(surface);
 }
 
 void znImageBuffer::EndGraphics() {
@@ -45,6 +56,7 @@ tqDC& znImageBuffer::BeginComposed(const wxSize& size) {
     bitmap_.reset();
     return dc_;
   }
+  SetStamped(false);
   graphics_ = std::make_shared<wxGCDCEx>(*memory_);
   graphics_->SetBlitTarget(memory_.get());
   dc_.SetDC(graphics_.get());
@@ -69,6 +81,7 @@ tqDC& znImageBuffer::Prepare(const wxSize& size, const wxBrush* background) {
     bitmap_.reset();
     return dc_;
   }
+  SetStamped(false);
   if (background) memory_->SetBackground(*background);
   memory_->Clear();
   graphics_ = std::make_shared<wxGCDCEx>(*memory_);
@@ -91,10 +104,12 @@ void znImageBuffer::Finish() {
     bitmap_ = std::make_shared<wxBitmap>(image);
     memory_->SelectObject(*bitmap_);
   }
+  SetStamped(true);
 }
 
 void znImageBuffer::Reset() {
   EndGraphics();
+  SetStamped(false);
   if (memory_) memory_->SelectObject(wxNullBitmap);
   memory_.reset();
   bitmap_.reset();

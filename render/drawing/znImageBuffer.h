@@ -31,6 +31,8 @@ class znImageBuffer {
   tqDC& BeginComposed(const wxSize& size);
   tqDC& Prepare(const wxSize& size, const wxBrush* background);
 
+  // Ends the drawing; the picture's surface is stamped as finished until it is drawn again, so
+  // that a painter that kept a copy of it need not compare pixels.
   virtual void Finish();
   virtual bool IsEmpty() const { return !memory_; }
   virtual void Reset();
@@ -51,6 +53,8 @@ class znImageBuffer {
   std::shared_ptr<wxGCDCEx> graphics_;
 
  private:
+  // Stamps the surface under the memory context, or takes its stamp off.
+  void SetStamped(bool stamped);
   // Ends the graphics context so that everything drawn is in the bitmap.
   void EndGraphics();
 };

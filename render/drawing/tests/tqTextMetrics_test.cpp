@@ -1,8 +1,10 @@
 // The drawing context's text sizes: the toolkit's own answers for every text, font and scale,
 // each measured once while the target stays.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 #include <functional>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "render/drawing/tests/support/RecordingDC.h"
+#include "render/drawing/tqBandedPainter.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxGCDCEx.h"
 
@@ -146,6 +149,64 @@ TEST(tqTextMetrics, MeasuresEachTextFontAndScaleOnceWhileTheTargetStays) {
   EXPECT_EQ(other.Questions(), static_cast<int>(tqTextMetrics::kLimit) + 2);
   EXPECT_EQ(dc.GetCharWidth(), 20);
   EXPECT_EQ(other.Questions(), static_cast<int>(tqTextMetrics::kLimit) + 3);
+}
+
+// Contexts made one after another, as a canvas makes one per paint, each of other traits than
+// the last: each gets its own context's sizes, although sizes are shared between contexts.
+TEST(tqTextMetrics, ContextsOfOtherTraitsGetTheirOwnSizes) {
+  const auto cairoOf = [](wxDC& dc) {
+    return static_cast<cairo_t*>(dc.GetGraphicsContext()->GetNativeContext());
+  };
+  const auto hinting = [](cairo_t* cr, cairo_hint_metrics_t metrics, cairo_antialias_t edges) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, metrics);
+    cairo_font_options_set_antialias(options, edges);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+  };
+  const std::vector<std::pair<const char*, std::function<void(wxDC&)>>> changes = {
+      {"plain", [](wxDC&) {}},
+      // Scaled under the toolkit, which does not know.
+      {"cairo scale", [&](wxDC& dc) { cairo_scale(cairoOf(dc), 1.7, 1.7); }},
+      {"no hinted metrics",
+       [&](wxDC& dc) { hinting(cairoOf(dc), CAIRO_HINT_METRICS_OFF, CAIRO_ANTIALIAS_DEFAULT); }},
+      {"cairo scale, no hinted metrics",
+       [&](wxDC& dc) {
+         cairo_scale(cairoOf(dc), 1.7, 1.7);
+         hinting(cairoOf(dc), CAIRO_HINT_METRICS_OFF, CAIRO_ANTIALIAS_DEFAULT);
+       }},
+      {"hinted metrics",
+       [&](wxDC& dc) { hinting(cairoOf(dc), CAIRO_HINT_METRICS_ON, CAIRO_ANTIALIAS_NONE); }},
+      {"plain again", [](wxDC&) {}}};
+  const wxFont font = Face(11, "DejaVu Serif");
+  const wxString text = L"The quick brown fox jumps over 0123456789 = \u221A2";
+  const auto check = [&](wxDC& target, const std::string& where) {
+    target.SetFont(font);
+    tqDC dc(&target);
+    EXPECT_EQ(dc.GetTextExtent(text, nullptr), target.GetTextExtent(text)) << where;
+    EXPECT_EQ(dc.GetTextExtent(text, &font), target.GetTextExtent(text)) << where;
+    EXPECT_EQ(dc.GetCharWidth(), target.GetCharWidth()) << where;
+    EXPECT_EQ(dc.GetCharHeight(), target.GetCharHeight()) << where;
+  };
+  for (int pass = 0; pass < 2; ++pass)
+    for (const bool alpha : {false, true})
+      for (const auto& [what, change] : changes) {
+        wxBitmap bitmap(200, 100, alpha ? 32 : 24);
+        wxMemoryDC memory(bitmap);
+        wxGCDCEx target(memory);
+        change(target);
+        check(target,
+              std::string(what) + (alpha ? " 32" : " 24") + " pass " + std::to_string(pass));
+      }
+  // The banded painter's recording of a frame.
+  wxBitmap frame(120, 80, 24);
+  wxMemoryDC memory(frame);
+  tqBandedPainter painter(2);
+  for (const auto& change : changes)
+    EXPECT_TRUE(painter.Paint(memory, *wxWHITE, [&](wxDC& target) {
+      change.second(target);
+      check(target, std::string("bands ") + change.first);
+    }));
 }
 
 }  // namespace tqTextMetrics_test
