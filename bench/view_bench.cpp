@@ -90,6 +90,7 @@ struct DragFigure {
   znDoc* document;
   znDrawView* view;
   std::vector<std::shared_ptr<znItem>> points;
+  bool dragged = false;
 };
 
 DragFigure& DragFigureOf(int items) {
@@ -122,46 +123,76 @@ double DragSeconds(DragClock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
+// The times of a frame's drag step with its solve, measuring pass and drawing pass.
+struct DragFrameTimes {
+  double solve = 0, measuring = 0, drawing = 0;
+};
+
+// One frame: the pointer moves to `to`, the idle step drags and solves, then the figure is
+// measured and drawn.
+DragFrameTimes DragOneFrame(DragFigure& figure, znDragMode& drag, DragCanvas& canvas,
+                            const wxPoint& to) {
+  znDrawView* view = figure.view;
+  znDoc* document = figure.document;
+  wxMouseEvent motion(wxEVT_MOTION);
+  motion.m_leftDown = true;
+  motion.SetPosition(to);
+  const auto t0 = DragClock::now();
+  drag.OnMouse(motion);
+  wxIdleEvent idle;
+  drag.OnIdle(idle);
+  const auto t1 = DragClock::now();
+  // The paint's two passes, as DrawFigure runs them.
+  view->itemExtents.Clear();
+  tqDC& dc = *canvas.dc;
+  dc.IsDrawing = false;
+  znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
+  document->Accept(measure, 1);
+  const auto t2 = DragClock::now();
+  dc.IsDrawing = true;
+  znDrawVisitor draw(view, &dc, znDrawVisitor::drawing, false);
+  document->Accept(draw, 1);
+  const auto t3 = DragClock::now();
+  return {DragSeconds(t1 - t0), DragSeconds(t2 - t1), DragSeconds(t3 - t2)};
+}
+
+// The strip's first corner selected, and the screen point it stands at.
+wxPoint SelectFirstCorner(DragFigure& figure) {
+  figure.document->ClearSelection();
+  figure.points.front()->SetSelected(true);
+  s_vector at(0, 0);
+  figure.points.front()->GetNumericPosition(at);
+  return figure.view->GetGeometry()->ModelToDevice(s_point(at.x, at.y));
+}
+
 // One frame: the pointer moves two pixels (back and forth), the idle step drags the strip's
 // first corner under the open "Drag" step and solves, then the figure is measured and drawn.
+// A figure's first drag frame ever is slower than any after it, so the figure is dragged once,
+// untimed, before its first run: a run of a single frame, as the largest figure's first
+// repetition can be, then times a frame like the rest.
 void drag_frame(benchmark::State& state) {
   DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
   znDrawView* view = figure.view;
-  znDoc* document = figure.document;
-  document->ClearSelection();
-  figure.points.front()->SetSelected(true);
-  znViewGeometry* geometry = view->GetGeometry();
-  s_vector at(0, 0);
-  figure.points.front()->GetNumericPosition(at);
-  const wxPoint start = geometry->ModelToDevice(s_point(at.x, at.y));
+  DragCanvas canvas;
+  if (!figure.dragged) {
+    const wxPoint start = SelectFirstCorner(figure);
+    auto drag = std::make_shared<znDragMode>(view, start);
+    view->PushMode(drag);
+    DragOneFrame(figure, *drag, canvas, start - wxPoint(2, 0));
+    view->PopMode();
+    figure.dragged = true;
+  }
+  const wxPoint start = SelectFirstCorner(figure);
   auto drag = std::make_shared<znDragMode>(view, start);
   view->PushMode(drag);
-  DragCanvas canvas;
   double solve = 0, measuring = 0, drawing = 0;
   int frame = 0;
   for (auto _ : state) {
-    wxMouseEvent motion(wxEVT_MOTION);
-    motion.m_leftDown = true;
-    motion.SetPosition(start + wxPoint(++frame % 2 ? 2 : -2, 0));
-    const auto t0 = DragClock::now();
-    drag->OnMouse(motion);
-    wxIdleEvent idle;
-    drag->OnIdle(idle);
-    const auto t1 = DragClock::now();
-    // The paint's two passes, as DrawFigure runs them.
-    view->itemExtents.Clear();
-    tqDC& dc = *canvas.dc;
-    dc.IsDrawing = false;
-    znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
-    document->Accept(measure, 1);
-    const auto t2 = DragClock::now();
-    dc.IsDrawing = true;
-    znDrawVisitor draw(view, &dc, znDrawVisitor::drawing, false);
-    document->Accept(draw, 1);
-    const auto t3 = DragClock::now();
-    solve += DragSeconds(t1 - t0);
-    measuring += DragSeconds(t2 - t1);
-    drawing += DragSeconds(t3 - t2);
+    const DragFrameTimes times =
+        DragOneFrame(figure, *drag, canvas, start + wxPoint(++frame % 2 ? 2 : -2, 0));
+    solve += times.solve;
+    measuring += times.measuring;
+    drawing += times.drawing;
   }
   view->PopMode();
   const double total = solve + measuring + drawing;

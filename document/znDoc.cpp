@@ -404,6 +404,7 @@ bool znDoc::UpdateSymbolicResults(bool force) {
   bool changed = false;
   for (int pass : {1, 2}) {
     if (pass == 2) changed = UpdateExpressionResults(force) || changed;
+    if (!HoldsResults()) continue;
     znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, pass);
     visitor.skipExpressions = true;
     Accept(visitor, false);
@@ -425,7 +426,7 @@ bool znDoc::UpdateSymbolicResult(const znItemHandle& handle, bool force) {
 }
 
 bool znDoc::ResultsNeedUpdate() {
-  if (suspendCount > 0) return false;
+  if (suspendCount > 0 || !HoldsResults()) return false;
   znDocUpdateSymbolicResultsVisitor visitor(this, 2, 3);
   Accept(visitor, false);
   return visitor.changed;
@@ -518,6 +519,7 @@ void znDoc::OnVariablesChanged() {
 void znDoc::UpdateVariableBasedMeasurements() {
   if (suspendCount > 0) return;
   if (mechanicsModel && engine) mechanicsModel->UpdateValues(*engine);
+  if (!HoldsResults()) return;
   UpdateVariableBasedMeasurementsVisitor visitor(engine.get(), mechanicsModel.get());
   Accept(visitor, false);
 }

@@ -101,6 +101,9 @@ class znDoc : public wxDocument {
   // Whether any item held reaches one of the visits: a walk whose visitor overrides only those
   // visits does nothing otherwise.
   bool HoldsAny(std::initializer_list<znItemVisitCounts::Visit> visits) const;
+  // Whether any item held is a symbolic result or a velocity-acceleration measure: the result
+  // walks pass every other item by.
+  bool HoldsResults() const;
   // The item bound to the object; the managers are asked, in list order, only when asked to.
   znItemHandle FindItem(const gobject* object, bool askManagers) const;
   std::shared_ptr<znItem> AddItem(const std::shared_ptr<znItem>& item);

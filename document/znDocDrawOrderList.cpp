@@ -9,12 +9,14 @@
 znDocDrawOrderList::~znDocDrawOrderList() = default;
 
 znDocDrawOrderList::Position znDocDrawOrderList::Insert(Position before, const Entry& item) {
+  snapshot_.reset();
   const Position position = entries_.insert(before, item);
   if (item) where_[item.get()].push_back(position);
   return position;
 }
 
 void znDocDrawOrderList::Forget(Position position) {
+  snapshot_.reset();
   if (const znItem* item = position->get()) {
     auto found = where_.find(item);
     QUIRELLE_ASSERT(found != where_.end());
@@ -23,6 +25,13 @@ void znDocDrawOrderList::Forget(Position position) {
     if (positions.empty()) where_.erase(found);
   }
   entries_.erase(position);
+}
+
+std::shared_ptr<const std::vector<znDocDrawOrderList::Entry>> znDocDrawOrderList::Snapshot() const {
+  if (!snapshot_)
+    snapshot_ = std::make_shared<const std::vector<Entry>>(entries_.begin(), entries_.end());
+  QUIRELLE_ASSERT(snapshot_->size() == entries_.size());
+  return snapshot_;
 }
 
 void znDocDrawOrderList::Append(const Entry& item) {
@@ -97,6 +106,7 @@ bool znDocDrawOrderList::Remove(const znItem* item) {
 }
 
 void znDocDrawOrderList::Clear() {
+  snapshot_.reset();
   where_.clear();
   entries_.clear();
 }
@@ -139,6 +149,7 @@ void znDocDrawOrderList::MoveBy(const znItem* item, int steps) {
 
 void znDocDrawOrderList::Arrange(const std::vector<znItemHandle>& items, int mode) {
   if (mode < 0 || mode > 3) return;
+  snapshot_.reset();
   std::unordered_set<const znItem*> given;
   for (const znItemHandle& handle : items)
     if (const auto item = handle.lock(); item && Contains(item.get())) given.insert(item.get());
@@ -163,6 +174,7 @@ void znDocDrawOrderList::Arrange(const std::vector<znItemHandle>& items, int mod
 }
 
 void znDocDrawOrderList::Sort(const std::unordered_map<const znItem*, std::int64_t>& indexes) {
+  snapshot_.reset();
   std::vector<std::pair<std::int64_t, Position>> keyed;
   keyed.reserve(entries_.size());
   for (Position p = entries_.begin(); p != entries_.end(); ++p) {

@@ -38,6 +38,9 @@ class znDocDrawOrderList {
   void Sort(const std::unordered_map<const znItem*, std::int64_t>& indexes);
 
   const std::list<Entry>& Entries() const { return entries_; }
+  // The entries in order, made again only after a change: a walk that holds it walks the order
+  // as it stood, whatever the visits change, and keeps its items alive.
+  std::shared_ptr<const std::vector<Entry>> Snapshot() const;
 
  private:
   using Position = std::list<Entry>::iterator;
@@ -47,4 +50,6 @@ class znDocDrawOrderList {
   std::list<Entry> entries_;
   // Where each held item stands; an item is normally held once.
   std::unordered_map<const znItem*, std::vector<Position>> where_;
+  // Empty until asked for after a change.
+  mutable std::shared_ptr<const std::vector<Entry>> snapshot_;
 };

@@ -102,12 +102,12 @@ void znDocItemSet::Accept(znItemVisitor& visitor, int order) {
     });
     for (const auto& orphan : orphans) priorityMap.Erase(orphan.get());
   } else if (order == 1 || order == 2) {
-    const std::vector<std::shared_ptr<znItem>> items(drawOrder.Entries().begin(),
-                                                     drawOrder.Entries().end());
+    // The order as the walk began, without a copy of every item's reference per walk.
+    const auto items = drawOrder.Snapshot();
     if (order == 1)
-      for (const auto& item : items) visit(item);
+      for (const auto& item : *items) visit(item);
     else
-      for (auto it = items.rbegin(); it != items.rend(); ++it) visit(*it);
+      for (auto it = items->rbegin(); it != items->rend(); ++it) visit(*it);
     for (const auto& orphan : orphans) drawOrder.Remove(orphan.get());
   }
 }

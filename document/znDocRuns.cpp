@@ -11,6 +11,12 @@
 #include "document/znResultNameIndex.h"
 #include "engine/core/QuirelleAssert.h"
 
+bool znDoc::HoldsResults() const {
+  if (!itemSet) return false;
+  return itemSet->priorityMap.VisitCounts().Results() > 0 ||
+         HoldsAny({znItemVisitCounts::kVelocityAccelerationMeasure});
+}
+
 bool znDoc::HoldsAny(std::initializer_list<znItemVisitCounts::Visit> visits) const {
   if (!itemSet) return false;
   const znItemVisitCounts& counts = itemSet->priorityMap.VisitCounts();

@@ -2,6 +2,7 @@
 #include "document/znItemVisitCounts.h"
 
 #include "document/znItem.h"
+#include "document/znItemSymbolicResult.h"
 #include "engine/core/QuirelleAssert.h"
 
 namespace {
@@ -39,4 +40,7 @@ static_assert(znItemVisitCounts::kVelocityAccelerationMeasure + 1 == znItemVisit
 void znItemVisitCounts::Tally(znItem& item, const znItemHandle& self, int step) {
   VisitTally tally(counts_, step);
   item.Accept(tally, self);
+  if (!dynamic_cast<const znItemSymbolicResult*>(&item)) return;
+  QUIRELLE_ASSERT(step > 0 || results_ > 0);
+  results_ = step > 0 ? results_ + 1 : results_ - 1;
 }

@@ -27,13 +27,19 @@ class znItemVisitCounts {
   }
   void Clear() {
     counts_.fill(0);
+    results_ = 0;
   }
   std::size_t Count(Visit visit) const {
     return counts_[visit];
+  }
+  // How many items are symbolic results, which no single visit tells apart.
+  std::size_t Results() const {
+    return results_;
   }
   bool operator==(const znItemVisitCounts&) const = default;
 
  private:
   void Tally(znItem& item, const znItemHandle& self, int step);
   std::array<std::size_t, znItemVisitor::kVisits> counts_{};
+  std::size_t results_ = 0;
 };

@@ -17,6 +17,7 @@ znExtentRecordingScope::znExtentRecordingScope(tqDC* dc, znItemExtentStore* stor
 
 znExtentRecordingScope::~znExtentRecordingScope() {
   if (!record_) return;
+  // The context's next recording starts by emptying the recorder, so the store may take it.
   if (dc_->EndExtentRecording() == 0 && store_)
-    store_->Add(item_, dc_->GetExtentRecorder(), rankFloor_);
+    store_->Take(item_, dc_->GetExtentRecorder(), rankFloor_);
 }

@@ -202,8 +202,8 @@ const znItemExtentStore::Grid& znItemExtentStore::CurrentGrid() const {
   return grid_;
 }
 
-void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& recorder,
-                            int rankFloor) {
+template <class Record>
+void znItemExtentStore::Enter(const znItemHandle& item, int rankFloor, Record record) {
   const std::shared_ptr<znItem> locked = item.lock();
   if (!locked) return;
   const auto old = entries_.find(locked.get());
@@ -214,7 +214,7 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
     entries_.erase(old);
   }
   const auto fill = [&](Entry& entry) {
-    entry.bounds = recorder.GetBounds();
+    entry.bounds = entry.shapes.GetBounds();
     entry.order = nextOrder_++;
     entry.rankFloor = rankFloor;
     entry.itemClass = static_cast<int>(locked->GetItemClass());
@@ -226,8 +226,8 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
   const Entry* added = nullptr;
   if (spare_.nodes.empty()) {
     Entry entry;
+    record(entry.shapes);
     fill(entry);
-    entry.shapes = recorder;
     added = &entries_.emplace(locked.get(), std::move(entry)).first->second;
   } else {
     Entries::node_type node = std::move(spare_.nodes.back());
@@ -238,13 +238,27 @@ void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& re
     tqExtentRecorder shapes = std::move(entry.shapes);
     entry = Entry();
     entry.shapes = std::move(shapes);
-    entry.shapes.CopyFrom(recorder);
+    record(entry.shapes);
     fill(entry);
     added = &entries_.insert(std::move(node)).position->second;
   }
   const Entry& filed = *added;
   // An invalid grid is built whole when next asked.
   if (grid_.valid) File(filed);
+}
+
+void znItemExtentStore::Add(const znItemHandle& item, const tqExtentRecorder& recorder,
+                            int rankFloor) {
+  // The shapes hold an old entry's storage when the store has one spare.
+  Enter(item, rankFloor, [&recorder](tqExtentRecorder& shapes) { shapes.CopyFrom(recorder); });
+}
+
+void znItemExtentStore::Take(const znItemHandle& item, tqExtentRecorder& recorder, int rankFloor) {
+  Enter(item, rankFloor, [&recorder](tqExtentRecorder& shapes) {
+    std::swap(shapes, recorder);
+    // An entry filed while its recorder was on would leave this one recording.
+    if (recorder.IsOn()) recorder.Stop();
+  });
 }
 
 const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item) const {
@@ -292,8 +306,9 @@ void znItemExtentStore::Clear() {
     spare_.nodes.push_back(entries_.extract(entries_.begin()));
     spare_.nodes.back().mapped().item.reset();
   }
+  // The next paint's entries are filed in the grid only if a query comes: a drag's frames
+  // paint without picking.
   grid_.Invalidate();
-  grid_.valid = true;
   total_ = wxRect();
   nextOrder_ = 0;
 }

@@ -48,6 +48,10 @@ class znItemExtentStore {
   // Files the item's recording with the lowest rank a pick can give it; an item that already has
   // an entry keeps it, and a gone item files nothing.
   void Add(const znItemHandle& item, const tqExtentRecorder& recorder, int rankFloor = 0);
+  // Add without a copy: the entry takes the recording's shapes and leaves the recorder off,
+  // holding storage of an earlier entry that its next Start empties (a paint's drawing context).
+  // An item that already has an entry leaves the recorder as it was.
+  void Take(const znItemHandle& item, tqExtentRecorder& recorder, int rankFloor = 0);
   // Copies the item's recording into the recorder; false when the item is gone or has none.
   bool Get(const znItemHandle& item, tqExtentRecorder& recorder) const;
   // The item's entry, or null; valid until the store next changes.
@@ -128,6 +132,9 @@ class znItemExtentStore {
     std::vector<Piece> widePieces;
     bool valid = true;
   };
+  // Add's and Take's filing; record puts the recording into the entry's shapes.
+  template <class Record>
+  void Enter(const znItemHandle& item, int rankFloor, Record record);
   void File(const Entry& entry) const;
   void Unfile(const Entry& entry);
   const Grid& CurrentGrid() const;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "document/tests/support/FakeItem.h"
@@ -199,6 +201,65 @@ TEST(ItemSetOrder, AVisitMayRemoveItemsItHasNotReachedOrTheOneItIsOn) {
     EXPECT_EQ(visitor.visited, c.visited) << c.trigger;
     EXPECT_EQ(set.Size(), 4 - c.doomed.size());
   }
+}
+
+// Changes the set once, from inside the visit of the first item the walk reaches.
+class ChangingVisitor : public znItemVisitor {
+ public:
+  explicit ChangingVisitor(std::function<void()> change) : change_(std::move(change)) {}
+  void VisitItem(znItem& item, const znItemHandle&) override {
+    visited.push_back(static_cast<FakeItem&>(item).tag);
+    if (change_) std::exchange(change_, nullptr)();
+  }
+  std::vector<int> visited;
+
+ private:
+  std::function<void()> change_;
+};
+
+// The item of the tag the drawing order holds.
+std::shared_ptr<znItem> Tagged(const znDocItemSet& set, int tag) {
+  for (const auto& entry : set.drawOrder.Entries())
+    if (static_cast<FakeItem&>(*entry).tag == tag) return entry;
+  return nullptr;
+}
+
+// A walk in drawing order visits the order as it stood when the walk began, whatever its visits
+// change; the next walk, either way up, visits the order as changed.
+TEST(ItemSetOrder, ADrawingWalkSeesTheOrderItBeganWithAndTheNextTheChangedOne) {
+  const std::pair<const char*, std::function<void(znDocItemSet&)>> changes[] = {
+      {"remove", [](znDocItemSet& s) { s.Remove(Tagged(s, 2)), s.Remove(Tagged(s, 0)); }},
+      {"add", [](znDocItemSet& s) { s.Add(Fake(znItemClass::point, 9)); }},
+      {"add below", [](znDocItemSet& s) { s.Add(Fake(znItemClass::point, 8), Tagged(s, 1)); }},
+      {"arrange",
+       [](znDocItemSet& s) {
+         s.Arrange({Tagged(s, 0), Tagged(s, 2)}, 0);
+       }},
+      {"move", [](znDocItemSet& s) { s.drawOrder.MoveBy(Tagged(s, 1).get(), 1); }},
+      {"sort",
+       [](znDocItemSet& s) {
+         s.SortDrawOrder(
+             {{Tagged(s, 0).get(), 3}, {Tagged(s, 1).get(), 2}, {Tagged(s, 3).get(), -1}});
+       }},
+      {"clear", [](znDocItemSet& s) { s.Clear(); }},
+  };
+  for (const auto& [name, change] : changes)
+    for (const int order : {1, 2}) {
+      znDocItemSet set;
+      // Only the set holds the items: those the change removes must outlive the walk.
+      for (int i = 0; i < 4; ++i) set.Add(Fake(znItemClass::point, i));
+      std::vector<int> began = DrawTags(set);
+      if (order == 2) std::reverse(began.begin(), began.end());
+      // A walk before the change, as a paint's measuring pass is before its drawing pass.
+      EXPECT_EQ(Visit(set, order), began) << name;
+      ChangingVisitor visitor([&set, &change = change] { change(set); });
+      set.Accept(visitor, order);
+      EXPECT_EQ(visitor.visited, began) << name << " " << order;
+      std::vector<int> changed = DrawTags(set);
+      EXPECT_EQ(Visit(set, 1), changed) << name;
+      std::reverse(changed.begin(), changed.end());
+      EXPECT_EQ(Visit(set, 2), changed) << name;
+    }
 }
 
 struct ArrangeCase {

@@ -10,6 +10,7 @@
 
 #include "document/tests/support/FakeItem.h"
 #include "document/tests/support/QuantityFigure.h"
+#include "document/znCoordinateMeasure.h"
 #include "document/znDisplayDefaults.h"
 #include "document/znLocus.h"
 #include "document/znPointTrace.h"
@@ -48,6 +49,31 @@ class VisitCountsTest : public QuantityFigure {
   }
   const bool ownTable_;
 };
+
+// The result walks are left out while no symbolic result is held, and run again, updating it,
+// once one comes in or comes back; the count of results stays that of a walk.
+TEST_F(VisitCountsTest, TheResultWalksRunWhileAResultIsHeld) {
+  const auto p = Point(1, 2);
+  SolveAndUpdate();
+  EXPECT_FALSE(document.HoldsResults());
+  const auto measure = AddMeasure<znCoordinateMeasure>(p, 1);
+  ExpectCounts({{znItemVisitCounts::kCoordinateMeasure, 1}}, "measure");
+  EXPECT_EQ(document.itemSet->priorityMap.VisitCounts().Results(), 1u);
+  EXPECT_TRUE(document.HoldsResults());
+  ASSERT_TRUE(measure->NeedsUpdate());
+  EXPECT_TRUE(document.ResultsNeedUpdate());
+  SolveAndUpdate();
+  EXPECT_FALSE(measure->NeedsUpdate());
+  EXPECT_FALSE(document.ResultsNeedUpdate());
+  document.itemSet->Remove(measure);
+  ExpectCounts({{znItemVisitCounts::kCoordinateMeasure, 0}}, "measure removed");
+  EXPECT_FALSE(document.HoldsResults());
+  measure->stale = true;
+  document.itemSet->Add(measure);
+  EXPECT_TRUE(document.HoldsResults());
+  document.UpdateSymbolicResults(false);
+  EXPECT_FALSE(measure->NeedsUpdate());
+}
 
 TEST_F(VisitCountsTest, EachItemCountsForItsVisitAndItsFamilysUntilItLeaves) {
   using C = znItemVisitCounts;

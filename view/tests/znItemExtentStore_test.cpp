@@ -108,9 +108,9 @@ TEST(ItemExtentStore, KeepsTheFirstRecordingUntilRemovedOrCleared) {
   EXPECT_TRUE(store.Get(item, got));
 }
 
-// A recording of `keys` keys (0 to keys - 1), `shapes` shapes each, about (x, y).
-tqExtentRecorder Recording(int keys, int shapes, int x, int y) {
-  tqExtentRecorder recorder;
+// Records `keys` keys (0 to keys - 1), `shapes` shapes each, about (x, y), as a drawing context
+// records one item.
+void RecordInto(tqExtentRecorder& recorder, int keys, int shapes, int x, int y) {
   recorder.Start(0);
   for (int key = 0; key < keys; ++key) {
     recorder.SetCurrentKey(key);
@@ -121,11 +121,17 @@ tqExtentRecorder Recording(int keys, int shapes, int x, int y) {
         recorder.AddSolidCircle(x + 7 * i, y + 11 * key, 3 + i, 1);
   }
   recorder.Stop();
+}
+
+tqExtentRecorder Recording(int keys, int shapes, int x, int y) {
+  tqExtentRecorder recorder;
+  RecordInto(recorder, keys, shapes, x, y);
   return recorder;
 }
 
-// What a store says of an entry, its shapes key by key included.
-std::string Described(const znItemExtentStore::Entry& entry) {
+// What a store says of an entry, its shapes key by key included (with their addresses when
+// asked).
+std::string Described(const znItemExtentStore::Entry& entry, bool addresses = true) {
   std::ostringstream out;
   const wxRect& b = entry.bounds;
   out << b.x << "," << b.y << "," << b.width << "," << b.height << " order " << entry.order
@@ -137,7 +143,8 @@ std::string Described(const znItemExtentStore::Entry& entry) {
     const wxRect k = entry.shapes.GetKeyBounds(key);
     out << " | " << key << ": " << set.GetCount() << " in " << k.x << "," << k.y << "," << k.width
         << "," << k.height;
-    for (std::size_t i = 0; i < set.GetCount(); ++i) out << " " << &set[i];
+    if (addresses)
+      for (std::size_t i = 0; i < set.GetCount(); ++i) out << " " << &set[i];
   }
   return out.str();
 }
@@ -186,6 +193,44 @@ TEST(ItemExtentStore, AStoreFilledAgainAfterAClearIsAFreshOne) {
     EXPECT_EQ(Keys(store.ItemsTouching(everything)), Keys(fresh.ItemsTouching(everything)));
     EXPECT_EQ(store.EntriesMeeting(wxRect(0, 0, 90, 90), false).size(),
               fresh.EntriesMeeting(wxRect(0, 0, 90, 90), false).size());
+  }
+}
+
+// A paint's context records every item into one recorder, which the store takes instead of
+// copying: through clears whose spare entries hand their storage to the recorder, each entry
+// must be what a copy files, and the recorder must record the next item afresh.
+TEST(ItemExtentStore, ATakenRecordingIsFiledAsACopyIs) {
+  std::vector<std::shared_ptr<znItem>> items;
+  for (int i = 0; i < 40; ++i) items.push_back(MakeItem());
+  znItemExtentStore store;
+  tqExtentRecorder paint;
+  for (const int round : {1, 2, 3}) {
+    const std::size_t count = round == 2 ? items.size() : items.size() / 2;
+    store.Clear();
+    znItemExtentStore copied;
+    for (std::size_t i = 0; i < count; ++i) {
+      const int keys = (i + round) % 5 == 0 ? 0 : 1 + static_cast<int>(i + round) % 3;
+      const int shapes = 1 + static_cast<int>(i * round) % 4;
+      const int x = static_cast<int>(10 * i) + round, y = static_cast<int>(5 * i);
+      RecordInto(paint, keys, shapes, x, y);
+      store.Take(items[i], paint, round);
+      EXPECT_FALSE(paint.IsOn());
+      copied.Add(items[i], Recording(keys, shapes, x, y), round);
+      // An item filed already keeps its entry, and the recorder its recording.
+      RecordInto(paint, 2, 2, 900, 900);
+      store.Take(items[i], paint, round);
+      EXPECT_EQ(paint.GetBounds(), Recording(2, 2, 900, 900).GetBounds());
+    }
+    ASSERT_EQ(store.GetCount(), copied.GetCount());
+    EXPECT_EQ(store.GetTotal(), copied.GetTotal());
+    for (std::size_t i = 0; i < count; ++i) {
+      const znItemExtentStore::Entry* got = store.Find(items[i]);
+      const znItemExtentStore::Entry* want = copied.Find(items[i]);
+      ASSERT_TRUE(got && want) << round << " " << i;
+      EXPECT_EQ(Described(*got, false), Described(*want, false)) << round << " " << i;
+    }
+    const wxRect everything(-100, -100, 2000, 2000);
+    EXPECT_EQ(Keys(store.ItemsTouching(everything)), Keys(copied.ItemsTouching(everything)));
   }
 }
 
