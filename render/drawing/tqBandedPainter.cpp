@@ -19,11 +19,6 @@
 #include <memory>
 #include <utility>
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 #include "toolkit/wxGCDCEx.h"
 #include "toolkit/wxRectEx.h"
 
@@ -860,11 +855,6 @@ tqBandedPainter::~tqBandedPainter() {
 }
 
 void tqBandedPainter::WorkerLoop(std::stop_token stop, int index) {
-#ifdef __linux__
-  // Below the drawing thread: on a machine with fewer free cores than bands, a band that takes
-  // the drawing thread's core delays every part after it. Failing leaves it as it was.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + kBandNice);
-#endif
   unsigned seen = 0;
   for (;;) {
     {

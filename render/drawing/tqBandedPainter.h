@@ -31,10 +31,6 @@ class tqBandedPainter {
   // while the next is drawn, so that the frame takes about the longer of the two, not both.
   static constexpr int kShapesPerPart = 256;
 
-  // How much nicer than the thread that makes the painter its band threads run (on Linux), so
-  // that the drawing, which every band waits for, keeps its core when cores are scarce.
-  static constexpr int kBandNice = 5;
-
   // `bands` below 1 takes the default. With more than one band each has a thread of the pool,
   // made here, once, waiting between frames. `shapesPerPart` 0 hands the frame over whole
   // when it is drawn.

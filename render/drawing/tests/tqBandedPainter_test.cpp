@@ -10,18 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <stdexcept>
-#include <string>
 #include <vector>
-
-#ifdef __linux__
-#include <sys/resource.h>
-#endif
 
 #include "toolkit/wxGCDCEx.h"
 
@@ -660,42 +652,5 @@ TEST(tqBandedPainter, StopsItsThreadsIdleAndRightAfterFrames) {
     ASSERT_EQ(d.pixels, 0) << "round " << round;
   }
 }
-
-#ifdef __linux__
-// The nice value of each of this process's threads, from /proc.
-std::vector<int> ThreadNices() {
-  std::vector<int> nices;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream stat(task.path() / "stat");
-    std::string line;
-    std::getline(stat, line);
-    // After the name in parentheses: state, then fields 4 to 19, the nice value last.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 19; ++i) fields >> field;
-    if (fields) nices.push_back(std::stoi(field));
-  }
-  return nices;
-}
-
-// The band threads yield to the thread that draws the frame, which they all wait for.
-TEST(tqBandedPainter, BandThreadsRunBelowTheDrawingThread) {
-  const int own = getpriority(PRIO_PROCESS, 0);
-  const auto below = [&] {
-    const std::vector<int> nices = ThreadNices();
-    return std::count(nices.begin(), nices.end(), own + tqBandedPainter::kBandNice);
-  };
-  const auto before = below();
-  const wxSize size(40, 30);
-  wxBitmap bitmap(size.x, size.y, 24);
-  wxMemoryDC memory(bitmap);
-  tqBandedPainter painter(3);
-  // Each band has rasterised its part of a frame, so its thread has started.
-  ASSERT_TRUE(painter.Paint(memory, *wxWHITE, MixedShapes(size, 20, 9)));
-  EXPECT_EQ(below() - before, 3);
-  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), own);
-  memory.SelectObject(wxNullBitmap);
-}
-#endif
 
 }  // namespace tqBandedPainter_test
