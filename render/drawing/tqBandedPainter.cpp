@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <map>
@@ -25,6 +25,14 @@
 #include "toolkit/wxRectEx.h"
 
 namespace tqBandedPainter_cpp {
+
+// The calling thread's own processor time: what a band's rows cost, whether or not its thread
+// was kept waiting for a core meanwhile (on a loaded machine the wall time mostly measures that).
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 // What a frame's drawing context knows of the bands. An image source painted through the tee
 // would be shared by the recordings of every band it reaches, and cairo's image sources are not
@@ -905,7 +913,7 @@ void tqBandedPainter::HandOver(Part part) {
 
 void tqBandedPainter::Rasterise(int index, cairo_surface_t* recording,
                                 const std::vector<cairo_surface_t*>& pictures, bool first) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = tqBandedPainter_cpp::ThreadSeconds();
   Band& band = bands_[static_cast<std::size_t>(index)];
   cairo_surface_t* rows = cairo_image_surface_create_for_data(
       pixels_ + static_cast<std::ptrdiff_t>(band.top) * stride_,
@@ -921,7 +929,7 @@ void tqBandedPainter::Rasterise(int index, cairo_surface_t* recording,
   cairo_destroy(cr);
   cairo_surface_finish(rows);
   cairo_surface_destroy(rows);
-  band.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  band.seconds += tqBandedPainter_cpp::ThreadSeconds() - start;
   // Freed here, off the drawing thread, the recording before the pictures it holds.
   cairo_surface_destroy(recording);
   for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);

@@ -74,7 +74,8 @@ class tqBandedPainter {
     cairo_surface_t* recording = nullptr;  // its first part's recording
     int top = 0;
     int rows = 0;
-    double seconds = 0;  // its rasterising, written by the thread that rasterises it
+    // Its rasterising's processor time, written by the thread that rasterises it.
+    double seconds = 0;
   };
 
   // The bands' rows for this frame, `count` of them, each of about the same cost by the cost of
