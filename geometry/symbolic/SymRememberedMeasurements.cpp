@@ -397,7 +397,11 @@ bool SameLeaf(const Step& step, const RValue& leaf) {
   using Payload = SymRememberedMeasurements::Payload;
   bool fits = false;
   switch (step.payload) {
-    case Payload::kInteger: return SmallInteger(leaf, fits) == step.numerator && fits;
+    case Payload::kInteger: {
+      QUIRELLE_ASSERT(dynamic_cast<const RVInteger*>(&leaf) != nullptr);
+      const std::int64_t value = static_cast<const RVInteger&>(leaf).Value().ToInt64(&fits);
+      return value == step.numerator && fits;
+    }
     case Payload::kRational: {
       const ZQBigRational& value = static_cast<const RVRational&>(leaf).Value();
       if (value.Numerator().ToInt64(&fits) != step.numerator || !fits) return false;
