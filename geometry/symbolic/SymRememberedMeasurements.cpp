@@ -493,7 +493,8 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy, bool rootHeld) {
 
 namespace {
 
-enum StoreOp : std::int8_t { kCompute = 0, kSum = 1, kProduct = 2, kNumber = 3 };
+// kVariable: a plain variable's value, read as its ComputeValue reads it, without the call.
+enum StoreOp : std::int8_t { kCompute = 0, kSum = 1, kProduct = 2, kNumber = 3, kVariable = 4 };
 
 // Kinds whose SetNumericValue is the base's, which keeps nothing: a store to their handles
 // need not reach the node. A kind that came to keep a number would have to leave this list.
@@ -653,7 +654,7 @@ void SymRememberedMeasurements::RecordStores(Copy& copy) {
   copy.inputs.clear();
   copy.pure = true;
   for (std::size_t i = 0; i < copy.stores.size() && copy.pure; ++i) {
-    const Store& store = copy.stores[i];
+    Store& store = copy.stores[i];
     if (store.op != kCompute) continue;
     const RValue& node = *store.node;
     const auto at = static_cast<std::int32_t>(i);
@@ -661,6 +662,7 @@ void SymRememberedMeasurements::RecordStores(Copy& copy) {
       QUIRELLE_ASSERT(dynamic_cast<const RVVariable*>(&node) != nullptr);
       copy.pure = !static_cast<const RVVariable&>(node).IsBound();
       copy.inputs.push_back({at, true});
+      store.op = kVariable;
     } else if (IsIntermediate(node)) {
       QUIRELLE_ASSERT(dynamic_cast<const RVIntermediateVariable*>(&node) != nullptr);
       copy.pure = !static_cast<const RVIntermediateVariable&>(node).IsBound();
@@ -680,7 +682,7 @@ void SymRememberedMeasurements::ReplayStores(Copy& copy) {
   for (std::size_t i = 0; i < copy.stores.size(); ++i) {
     if (i + kAhead < copy.stores.size()) {
       const Store& ahead = copy.stores[i + kAhead];
-      if (ahead.op == kCompute) Prefetch(ahead.node);
+      if (ahead.op == kCompute || ahead.op == kVariable) Prefetch(ahead.node);
       if (ahead.handle) __builtin_prefetch(ahead.handle, 1);
     }
     const Store& store = copy.stores[i];
@@ -704,6 +706,11 @@ void SymRememberedMeasurements::ReplayStores(Copy& copy) {
         break;
       }
       case kNumber: value = copy.numbers[static_cast<std::size_t>(store.first)]; break;
+      case kVariable: {
+        const auto* variable = static_cast<const RVVariable*>(store.node);
+        value = variable->IsBound() ? variable->ComputeValue() : variable->OwnValue();
+        break;
+      }
       default: value = store.node->ComputeValue(); break;
     }
     QUIRELLE_ASSERT(SameBits(value, store.node->ComputeValue()));
