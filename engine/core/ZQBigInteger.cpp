@@ -341,10 +341,6 @@ bool ZQBigInteger::IsZero() const {
   return !IsSpecial() && MagnitudeIsZero();
 }
 
-bool ZQBigInteger::IsNegative() const {
-  return (flags_ & kNegativeFlag) != 0 && !MagnitudeIsZero();
-}
-
 int ZQBigInteger::LimbCount() const {
   if (noLimbs_) return 0;
   View m = Magnitude();
@@ -693,16 +689,6 @@ int ZQBigInteger::ToInt(bool* fits) const {
     return negative ? static_cast<int>(0u - static_cast<uint32_t>(word_)) : static_cast<int>(word_);
   if (fits) *fits = false;
   return negative && !IsSpecial() ? INT_MIN : INT_MAX;
-}
-
-int64_t ZQBigInteger::ToInt64(bool* fits) const {
-  if (fits) *fits = true;
-  const bool negative = IsNegative();
-  const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (negative ? 1 : 0);
-  if (!IsSpecial() && IsWord() && word_ <= limit)
-    return negative ? static_cast<int64_t>(0 - word_) : static_cast<int64_t>(word_);
-  if (fits) *fits = false;
-  return negative && !IsSpecial() ? INT64_MIN : INT64_MAX;
 }
 
 bool ZQBigInteger::FitsInt16() const {

@@ -58,8 +58,17 @@ class ZQBigInteger {
   // The exact value when it fits an int; otherwise *fits is set false and the result saturates at
   // INT_MAX or INT_MIN (INT_MAX for a special state).
   int ToInt(bool* fits = nullptr) const;
-  // The same for 64-bit values, saturating at INT64_MAX or INT64_MIN.
-  int64_t ToInt64(bool* fits = nullptr) const;
+  // The same for 64-bit values, saturating at INT64_MAX or INT64_MIN. Inline: checks of kept
+  // results read it for every integer leaf they meet.
+  int64_t ToInt64(bool* fits = nullptr) const {
+    if (fits) *fits = true;
+    const bool negative = IsNegative();
+    const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (negative ? 1 : 0);
+    if (!IsSpecial() && IsWord() && word_ <= limit)
+      return negative ? static_cast<int64_t>(0 - word_) : static_cast<int64_t>(word_);
+    if (fits) *fits = false;
+    return negative && !IsSpecial() ? INT64_MIN : INT64_MAX;
+  }
   bool FitsInt16() const;
   // Decimal digits with "-" in front when negative; a special state prints its magnitude.
   CEString ToString() const;
@@ -73,8 +82,9 @@ class ZQBigInteger {
   void Write(ZQWriteFile& file) const;
   bool Read(ZQReadFile& file);
 
-  bool IsZero() const;      // an ordinary value of magnitude 0
-  bool IsNegative() const;  // negative flag set and magnitude not 0
+  bool IsZero() const;  // an ordinary value of magnitude 0
+  // The negative flag set and the magnitude not 0.
+  bool IsNegative() const { return (flags_ & kNegativeFlag) != 0 && !MagnitudeIsZero(); }
   bool IsSpecial() const { return (flags_ & kStateMask) != 0; }
   SpecialState State() const { return static_cast<SpecialState>((flags_ & kStateMask) >> 1); }
   uint8_t Flags() const { return flags_; }

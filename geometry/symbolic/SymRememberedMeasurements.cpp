@@ -17,10 +17,13 @@
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/PowerRValue.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVError.h"
 #include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RVPi.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/RVVariable.h"
@@ -394,7 +397,11 @@ bool SameLeaf(const Step& step, const RValue& leaf) {
   using Payload = SymRememberedMeasurements::Payload;
   bool fits = false;
   switch (step.payload) {
-    case Payload::kInteger: return SmallInteger(leaf, fits) == step.numerator && fits;
+    case Payload::kInteger: {
+      QUIRELLE_ASSERT(dynamic_cast<const RVInteger*>(&leaf) != nullptr);
+      const std::int64_t value = static_cast<const RVInteger&>(leaf).Value().ToInt64(&fits);
+      return value == step.numerator && fits;
+    }
     case Payload::kRational: {
       const ZQBigRational& value = static_cast<const RVRational&>(leaf).Value();
       if (value.Numerator().ToInt64(&fits) != step.numerator || !fits) return false;
@@ -403,6 +410,26 @@ bool SameLeaf(const Step& step, const RValue& leaf) {
     case Payload::kRemembered: break;
   }
   return SameNode(*step.remembered, leaf);
+}
+
+// The list walks its links to exactly the recorded ones, in order, holding the recorded
+// handles and nodes: what its iterator would return. Each link is read at its recorded address,
+// which the link before named, so the reads need not wait on each other as a walk's do.
+template <typename Slot>
+bool SameLinks(const ZQList& list, const Slot* slot, const Slot* end) {
+  const ZQListNode* last = list.LastNode();
+  if (slot == end) return last == nullptr;
+  if (!last) return false;
+  const ZQListNode* expected = last->next;
+  for (; slot != end; ++slot) {
+    const auto* link = static_cast<const ZQListNode*>(slot->link);
+    if (link != expected || link->item != slot->handle || slot->handle->Node() != slot->node)
+      return false;
+    // The walk ends at the last link: only the last slot's may be it.
+    if ((link == last) != (slot + 1 == end)) return false;
+    expected = link->next;
+  }
+  return true;
 }
 
 }  // namespace
@@ -450,13 +477,9 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy, bool rootHeld) {
         for (; slot != end; ++slot)
           if (slot->handle->Node() != slot->node) return false;
         break;
-      case Held::kList: {
-        SymScalarListIterator walk(static_cast<const NaryRValue*>(q)->Operands());
-        for (const SymScalar* item = walk.First(); item; item = walk.Next(), ++slot)
-          if (slot == end || slot->handle != item || item->Node() != slot->node) return false;
-        if (slot != end) return false;
+      case Held::kList:
+        if (!SameLinks(static_cast<const NaryRValue*>(q)->Operands(), slot, end)) return false;
         break;
-      }
       case Held::kWalk:
         held.Of(*q);
         if (held.list.size() != static_cast<std::size_t>(s.slotCount)) return false;
@@ -470,7 +493,8 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy, bool rootHeld) {
 
 namespace {
 
-enum StoreOp : std::int8_t { kCompute = 0, kSum = 1, kProduct = 2, kNumber = 3 };
+// kVariable: a plain variable's value, read as its ComputeValue reads it, without the call.
+enum StoreOp : std::int8_t { kCompute = 0, kSum = 1, kProduct = 2, kNumber = 3, kVariable = 4 };
 
 // Kinds whose SetNumericValue is the base's, which keeps nothing: a store to their handles
 // need not reach the node. A kind that came to keep a number would have to leave this list.
@@ -484,6 +508,31 @@ bool KeepsNoNumberCode(std::int32_t code) {
   return code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product) ||
          code == CodeOf(NodeKind::Integer) || code == CodeOf(NodeKind::Rational) ||
          code == CodeOf(NodeKind::Real);
+}
+
+// Kinds whose value is their kind's function of their operands' handles (a constant for pi),
+// with nothing else of their own that can change: a replay over unchanged operands computes
+// what the last one did. None keeps a number, so a handle alone takes it.
+static_assert(KeepsNoNumber<PowerRValue> && KeepsNoNumber<SinRValue> && KeepsNoNumber<CosRValue> &&
+              KeepsNoNumber<TanRValue> && KeepsNoNumber<ATanRValue> && KeepsNoNumber<ATan2RValue> &&
+              KeepsNoNumber<SqrtRValue> && KeepsNoNumber<FabsRValue> && KeepsNoNumber<LogRValue> &&
+              KeepsNoNumber<ExpRValue> && KeepsNoNumber<RVPi> &&
+              KeepsNoNumber<RVIntermediateVariable>);
+bool ComputesFromOperands(const RValue& node) {
+  switch (static_cast<NodeKind>(node.TypeCode())) {
+    case NodeKind::Power:
+    case NodeKind::ATan2: return dynamic_cast<const BinaryRValue*>(&node) != nullptr;
+    case NodeKind::Sin:
+    case NodeKind::Cos:
+    case NodeKind::Tan:
+    case NodeKind::ATan:
+    case NodeKind::Sqrt:
+    case NodeKind::Fabs:
+    case NodeKind::Log:
+    case NodeKind::Exp: return dynamic_cast<const UnaryRValue*>(&node) != nullptr;
+    case NodeKind::Pi: return dynamic_cast<const RVPi*>(&node) != nullptr;
+    default: return false;
+  }
 }
 
 // The re-evaluation's own walk (operands first, each intermediate variable entered once, its
@@ -567,7 +616,7 @@ class StoreRecorder : public SymScalarFunctional {
   std::unordered_map<const RValue*, std::pair<std::int32_t, std::int32_t>> first_;
 };
 
-[[maybe_unused]] bool SameBits(const ZQReal& a, const ZQReal& b) {
+bool SameBits(const ZQReal& a, const ZQReal& b) {
   return a.kind == b.kind &&
          std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
 }
@@ -599,15 +648,41 @@ void SymRememberedMeasurements::RecordStores(Copy& copy) {
     }
   }
   copy.values.resize(copy.stores.size());
+  copy.valuesKept = false;
+  // An unbound variable computes its own value and an unbound intermediate variable its
+  // definition's handle, a store before it.
+  copy.inputs.clear();
+  copy.pure = true;
+  for (std::size_t i = 0; i < copy.stores.size() && copy.pure; ++i) {
+    Store& store = copy.stores[i];
+    if (store.op != kCompute) continue;
+    const RValue& node = *store.node;
+    const auto at = static_cast<std::int32_t>(i);
+    if (node.TypeCode() == CodeOf(NodeKind::Variable)) {
+      QUIRELLE_ASSERT(dynamic_cast<const RVVariable*>(&node) != nullptr);
+      copy.pure = !static_cast<const RVVariable&>(node).IsBound();
+      copy.inputs.push_back({at, true});
+      store.op = kVariable;
+    } else if (IsIntermediate(node)) {
+      QUIRELLE_ASSERT(dynamic_cast<const RVIntermediateVariable*>(&node) != nullptr);
+      copy.pure = !static_cast<const RVIntermediateVariable&>(node).IsBound();
+      copy.inputs.push_back({at, false});
+    } else {
+      // A sum or product computed by its walk reads handles no store may have written.
+      copy.pure = ComputesFromOperands(node);
+    }
+  }
+  if (!copy.pure) copy.inputs.clear();
 }
 
 void SymRememberedMeasurements::ReplayStores(Copy& copy) {
+  copy.valuesKept = false;
   ZQReal* values = copy.values.data();
   const std::int32_t* operands = copy.operands.data();
   for (std::size_t i = 0; i < copy.stores.size(); ++i) {
     if (i + kAhead < copy.stores.size()) {
       const Store& ahead = copy.stores[i + kAhead];
-      if (ahead.op == kCompute) Prefetch(ahead.node);
+      if (ahead.op == kCompute || ahead.op == kVariable) Prefetch(ahead.node);
       if (ahead.handle) __builtin_prefetch(ahead.handle, 1);
     }
     const Store& store = copy.stores[i];
@@ -631,13 +706,55 @@ void SymRememberedMeasurements::ReplayStores(Copy& copy) {
         break;
       }
       case kNumber: value = copy.numbers[static_cast<std::size_t>(store.first)]; break;
+      case kVariable: {
+        const auto* variable = static_cast<const RVVariable*>(store.node);
+        value = variable->IsBound() ? variable->ComputeValue() : variable->OwnValue();
+        break;
+      }
       default: value = store.node->ComputeValue(); break;
     }
     QUIRELLE_ASSERT(SameBits(value, store.node->ComputeValue()));
     values[i] = value;
     handle.SetCachedValue(value);
-    if (!store.handleOnly) store.node->SetNumericValue(value);
+    // In a pure copy only an unbound variable keeps a number, the one it computes.
+    if (!store.handleOnly && !copy.pure) store.node->SetNumericValue(value);
+    QUIRELLE_ASSERT(!copy.pure || store.node->TypeCode() != CodeOf(NodeKind::Variable) ||
+                    SameBits(static_cast<const RVVariable*>(store.node)->OwnValue(), value));
   }
+  copy.valuesKept = true;
+}
+
+bool SymRememberedMeasurements::WriteBack(Copy& copy) {
+  if (!copy.pure || !copy.valuesKept) return false;
+  const ZQReal* values = copy.values.data();
+  const Store* stores = copy.stores.data();
+  for (const Input& input : copy.inputs) {
+    const Store& store = stores[input.store];
+    if (input.variable) {
+      const auto* variable = static_cast<const RVVariable*>(store.node);
+      if (variable->IsBound() || !SameBits(variable->OwnValue(), values[input.store])) return false;
+    } else if (static_cast<const RVIntermediateVariable*>(store.node)->IsBound()) {
+      return false;
+    }
+  }
+  // Every store's node keeps no number but a variable's, which holds its value already.
+  for (std::size_t i = 0; i < copy.stores.size(); ++i) {
+    if (i + kAhead < copy.stores.size() && stores[i + kAhead].handle)
+      __builtin_prefetch(stores[i + kAhead].handle, 1);
+    const Store& store = stores[i];
+    SymScalar& handle = store.handle ? *store.handle : copy.root;
+    QUIRELLE_ASSERT(handle.Node() == store.node);
+    handle.SetCachedValue(values[i]);
+    QUIRELLE_ASSERT(SameBits(values[i], store.node->ComputeValue()));
+  }
+  return true;
+}
+
+void SymRememberedMeasurements::Replay(Copy& copy) {
+  if (WriteBack(copy))
+    ++writtenBack_;
+  else
+    ReplayStores(copy);
 }
 
 std::optional<SymRememberedMeasurements::Copy> SymRememberedMeasurements::NewCopy(
@@ -686,7 +803,7 @@ bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const Sy
   if (copy.stores.empty())
     copy.root.Reevaluate();
   else
-    ReplayStores(copy);
+    Replay(copy);
   return Close(copy.root.Value(), given.Value());
 }
 
@@ -699,9 +816,9 @@ bool SymRememberedMeasurements::Mark::Reevaluate(SymScalar& root) {
   // since: only the copy found as recorded is replayed, from its variables as they are now.
   Copy& copy = copy_;
   if (root.Node() != copy.root.Node() || !LetGo(copy, true)) return false;
-  ReplayStores(copy);
+  owner_.Replay(copy);
   root.SetCachedValue(copy.root.Value());
-  ++replayed_;
+  ++owner_.replayed_;
   return true;
 }
 
@@ -722,7 +839,7 @@ std::optional<SymScalar> SymRememberedMeasurements::HandOut(Entry& entry, const 
   // A copy refreshed by its re-evaluation's walk, or a lone leaf, gains nothing by a mark; a root
   // shared with another copy's keeps that one's.
   if (!kept.stores.empty() && kept.walk.size() > 1) {
-    kept.mark = std::make_unique<Mark>(kept, replayed_);
+    kept.mark = std::make_unique<Mark>(kept, *this);
     if (!MarkHandedOut(*kept.root.Node(), *kept.mark)) kept.mark.reset();
   }
   // A copy the caller still holds is the caller's alone once it leaves this list.

@@ -57,6 +57,9 @@ class SymRememberedMeasurements {
   std::size_t Reused() const { return reused_; }
   // The callers' re-evaluations of copies handed out that were made without walking them.
   std::size_t Replayed() const { return replayed_; }
+  // Of the refreshes and replays by stores, the ones that wrote back the values of the copy's
+  // last replay, as nothing they are computed from had changed.
+  std::size_t WrittenBack() const { return writtenBack_; }
   // The remembered results themselves, for tests: they are never handed out.
   std::vector<SymScalar> RememberedResults() const;
 
@@ -127,7 +130,7 @@ class SymRememberedMeasurements {
   // once the copy has its place in its entry's list, where it stays until it goes.
   class Mark final : public HandedOutTree {
    public:
-    Mark(Copy& copy, std::size_t& replayed) : copy_(copy), replayed_(replayed) {}
+    Mark(Copy& copy, SymRememberedMeasurements& owner) : copy_(copy), owner_(owner) {}
     Mark(const Mark&) = delete;
     Mark& operator=(const Mark&) = delete;
     ~Mark();
@@ -135,7 +138,13 @@ class SymRememberedMeasurements {
 
    private:
     Copy& copy_;
-    std::size_t& replayed_;
+    SymRememberedMeasurements& owner_;
+  };
+  // A store the values kept may be written back over only while what it reads is as the last
+  // replay found it: an unbound variable's own value, or an intermediate variable unbound.
+  struct Input {
+    std::int32_t store;
+    bool variable;
   };
   // A copy of the result handed out; its variables stand in the order of the entry's.
   struct Copy {
@@ -150,6 +159,12 @@ class SymRememberedMeasurements {
     std::vector<ZQReal> numbers;
     // The stores' values, kept to spare an allocation per refresh.
     std::vector<ZQReal> values;
+    // Every store computes from earlier stores, numbers and the inputs alone, so while these
+    // are unchanged the values of the last replay are what a new one computes.
+    std::vector<Input> inputs;
+    bool pure = false;
+    // The values are those of a replay that went to its end.
+    bool valuesKept = false;
     // Last, so that it goes before the root does.
     std::unique_ptr<Mark> mark;
   };
@@ -168,7 +183,7 @@ class SymRememberedMeasurements {
   // Whether every variable of the entry keeps the binding it had when the result was made.
   static bool SameBindings(const Entry& entry);
   // Hands the copy the figure's values; false when the value left the given one.
-  static bool Refresh(const Entry& entry, Copy& copy, const SymScalar& given);
+  bool Refresh(const Entry& entry, Copy& copy, const SymScalar& given);
   // A new private copy of the remembered result; nothing when it cannot be made.
   static std::optional<Copy> NewCopy(const Entry& entry);
   // Notes the walk over a new copy that LetGo replays; false when it has not the remembered
@@ -184,6 +199,12 @@ class SymRememberedMeasurements {
   // The stores noted, made again from the copy's current variables: what a re-evaluation of
   // it writes, without its walk. Only for a copy LetGo found as recorded.
   static void ReplayStores(Copy& copy);
+  // The stores made again from the values kept, when the copy is pure and its inputs read as
+  // the last replay left them; false, and nothing written, otherwise. Only for a copy LetGo
+  // found as recorded.
+  static bool WriteBack(Copy& copy);
+  // WriteBack, else ReplayStores.
+  void Replay(Copy& copy);
   // A refreshed copy for the caller: one let go, else a new one; nothing when no copy can be
   // made or the value left the given one.
   std::optional<SymScalar> HandOut(Entry& entry, const SymScalar& given);
@@ -197,6 +218,7 @@ class SymRememberedMeasurements {
   std::size_t hits_ = 0;
   std::size_t reused_ = 0;
   std::size_t replayed_ = 0;
+  std::size_t writtenBack_ = 0;
   std::size_t clock_ = 0;
 };
 

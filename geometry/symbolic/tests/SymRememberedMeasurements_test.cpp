@@ -16,6 +16,7 @@
 #include "engine/core/ZQBigInteger.h"
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/IntegerVisitor.h"
+#include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/RVVariable.h"
@@ -589,23 +590,26 @@ TEST(RememberedMeasurements, AReusedCopyHoldsToTheBitWhatItsReevaluationWrites) 
     RememberedFigure f(strip);
     ASSERT_TRUE(f.Solve());
     f.Remembered();
-    enum What { kDrag, kSide, kCoordinate };
+    // Nothing changed: the refresh writes back the values of the copy's last replay.
+    enum What { kDrag, kSide, kCoordinate, kNothing };
     const struct {
       What what;
       std::size_t index;
       double a;
-    } events[] = {{kDrag, 1, 0.05},      {kSide, 0, 1.04}, {kDrag, 2, -0.03},
-                  {kCoordinate, 0, 0.2}, {kSide, 1, 0.97}, {kDrag, 1, -0.02}};
+    } events[] = {{kDrag, 1, 0.05}, {kSide, 0, 1.04}, {kDrag, 2, -0.03}, {kCoordinate, 0, 0.2},
+                  {kSide, 1, 0.97}, {kNothing, 0, 0}, {kDrag, 1, -0.02}, {kNothing, 0, 0}};
     int checked = 0;
     for (const auto& e : events) {
       if (e.what == kDrag) {
         ASSERT_TRUE(f.Drag(e.index, e.a, 0.01));
       } else if (e.what == kSide) {
         f.SetVariable(f.sides[e.index], f.sides[e.index].Value().value * e.a);
-      } else {
+      } else if (e.what == kCoordinate) {
         f.SetVariable(f.u, f.u.Value().value + e.a);
       }
+      const std::size_t written = f.engine.RememberedMeasurements().WrittenBack();
       std::vector<SymScalar> results = f.Remembered();
+      if (e.what == kNothing) EXPECT_GT(f.engine.RememberedMeasurements().WrittenBack(), written);
       for (std::size_t i = 0; i < results.size(); ++i) {
         if (!f.reused[i]) continue;
         SCOPED_TRACE("measurement " + std::to_string(i));
@@ -654,16 +658,34 @@ class FirstFreeVariable : public SymScalarFunctional {
   RVVariable* found = nullptr;
 };
 
+// The first sum or product of a result with two operands or more, found by its operand walk.
+class FirstOperandList : public SymScalarFunctional {
+ public:
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (found || !handle.Node()) return;
+    if (auto* list = dynamic_cast<NaryRValue*>(handle.Node()); list && list->OperandCount() > 1) {
+      found = list;
+      return;
+    }
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  NaryRValue* found = nullptr;
+};
+
 TEST(RememberedMeasurements, ACallersReevaluationOfItsCopyWritesWhatTheWalkWrites) {
-  // What the caller does to the copy it holds before re-evaluating it, and whether the copy's
-  // owner may then replay its stores rather than walk it.
+  // What the caller does to the copy it holds before re-evaluating it, whether the copy's
+  // owner may then replay its stores rather than walk it, and whether the replay may write back
+  // the values its hand-out computed.
   using Change = std::function<bool(RememberedFigure&, SymScalar&, std::vector<SymScalar>&)>;
   const struct {
     const char* name;
     Change change;
     bool replayed;
+    bool writtenBack;
   } rows[] = {
-      {"nothing", [](RememberedFigure&, SymScalar&, std::vector<SymScalar>&) { return true; },
+      {"nothing", [](RememberedFigure&, SymScalar&, std::vector<SymScalar>&) { return true; }, true,
        true},
       {"a variable's value",
        [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
@@ -673,33 +695,42 @@ TEST(RememberedMeasurements, ACallersReevaluationOfItsCopyWritesWhatTheWalkWrite
          find.found->SetNumericValue(ZQReal(find.found->OwnValue().value + 0.25));
          return true;
        },
-       true},
+       true, false},
       {"the root held twice",
        [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>& held) {
          held.push_back(a);
          return true;
        },
-       true},
+       true, true},
       {"measured again while held",
        [](RememberedFigure& f, SymScalar&, std::vector<SymScalar>& held) {
          held.push_back(f.engine.Measurements().symbolic_distance(f.points.front().Get(),
                                                                   f.points.back().Get()));
          return true;
        },
-       true},
+       true, true},
       {"an inner node held",
        [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>& held) {
          held.push_back(a.Node()->Operand1());
          return held.back().Node() != nullptr;
        },
-       false},
+       false, false},
       {"an inner handle rewritten",
        [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
          RewriteFirstNumber rewrite;
          rewrite.Visit(a);
          return rewrite.done;
        },
-       false},
+       false, false},
+      {"an operand appended to an inner list",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         FirstOperandList find;
+         find.Visit(a);
+         if (!find.found) return false;
+         find.found->AppendOperand(SymScalar(0));
+         return true;
+       },
+       false, false},
       {"a variable bound",
        [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
          FirstFreeVariable find;
@@ -708,14 +739,14 @@ TEST(RememberedMeasurements, ACallersReevaluationOfItsCopyWritesWhatTheWalkWrite
          find.found->BindValue(SymScalar(ZQReal(0.5)));
          return true;
        },
-       false},
+       false, false},
       {"the entry dropped",
        [](RememberedFigure& f, SymScalar&, std::vector<SymScalar>&) {
          for (std::size_t i = 0; i <= SymRememberedMeasurements::kMaxEntries; ++i)
            f.engine.Measurements().symbolic_distance(f.P.Get(), f.first.Get());
          return true;
        },
-       false},
+       false, false},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -729,8 +760,10 @@ TEST(RememberedMeasurements, ACallersReevaluationOfItsCopyWritesWhatTheWalkWrite
     ASSERT_TRUE(r.change(f, a, held));
     SpoilHandles().Visit(a);
     const std::size_t replayed = memo.Replayed();
+    const std::size_t written = memo.WrittenBack();
     a.Reevaluate();
     EXPECT_EQ(memo.Replayed() > replayed, r.replayed);
+    EXPECT_EQ(memo.WrittenBack() > written, r.writtenBack);
     const std::vector<HandleNumbers::Number> got = NumbersOf(a);
     SpoilHandles().Visit(a);
     ZQRealReevaluateFunctional walk;
