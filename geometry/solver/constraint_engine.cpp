@@ -555,6 +555,7 @@ void constraint_engine::reset_objects(bool numeric) {
       o.reset();
     });
   }
+  released_possible_ = false;
   managers_.reset_offers();
   // No kind overrides after_reset: only the literal planning walks the list to call it.
   if (literal_planning_) objects_.for_each([&](gobject& o) { o.after_reset(*this, numeric); });
@@ -1036,7 +1037,7 @@ bool constraint_engine::try_free_vertex(gobject* v, bool skip_verification, bool
         chosen.set_consumed(*v, false);
         chosen.for_each([&](gobject& e) {
           mark(&e, false);
-          e.set_a(gobject::a_released, true);
+          mark_released(e);
         });
         return true;
       }

@@ -155,6 +155,14 @@ class constraint_engine {
   // cheaper bookkeeping against.
   void set_literal_planning(bool literal) { literal_planning_ = literal; }
   bool literal_planning() const { return literal_planning_; }
+  // Whether an edge of the list may carry the released mark: only mark_released sets it, and
+  // a reset of every object clears it. The literal planner answers true always.
+  bool may_hold_released_edges() const { return released_possible_ || literal_planning_; }
+  // Marks an edge as freeing a vertex leaves it: released, to be registered by its step.
+  void mark_released(gobject& e) {
+    e.set_a(gobject::a_released, true);
+    released_possible_ = true;
+  }
 
   // Consumes an edge as planning a vertex does: the vertices' edge hooks call it for an edge
   // whose condition another consumed edge has already used.
@@ -297,6 +305,8 @@ class constraint_engine {
   bool numbers_only_ = false;
   // Objects came in since temporaries were last removed.
   bool temporaries_possible_ = false;
+  // An edge was marked released since every object was last reset.
+  bool released_possible_ = false;
   std::int32_t congruence_numbering_holds_ = 0;
   bool congruence_numbering_due_ = false;
 };
