@@ -297,12 +297,10 @@ bool choose_from_three(vertex& v, SymFormula* owner, edge* p, edge* q, edge* r,
 bool ChooseSymbolicRoundConstruction(vertex& v, SymFormula* owner,
                                      std::unique_ptr<construction>& step, bool create) {
   if (!owner) return choose_round_construction(v, step, create);
-  const std::int32_t n = v.constraint_count();
-  // No step takes more than three: a held start with more fails before its edges are read.
-  if (n < 0 || n > 3) return false;
   edge* open[3] = {nullptr, nullptr, nullptr};
   open[0] = v.first_open_edge();
   for (int i = 1; i < 3 && open[i - 1]; ++i) open[i] = v.next_open_edge();
+  const std::int32_t n = v.constraint_count();
   // A transform defined by its centre is placed with its centre point as the numeric choice
   // places it.
   if (n == 2 && class_of(open[0]) == ce_transform_definition)
