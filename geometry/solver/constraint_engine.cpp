@@ -224,6 +224,7 @@ bool constraint_engine::add_object(gobject* object, bool at_front) {
 void constraint_engine::insert_object(gobject* object, bool at_front) {
   // A rewrite rule marks its replacement temporary once it went in.
   temporaries_possible_ = true;
+  listed_kinds_ |= kind_bit(object->kind());
   object->set_state(membership_state::added);
   adapt_frame(object, true);
   if (at_front)
@@ -299,6 +300,7 @@ gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
   }
   dirty_ = true;
   temporaries_possible_ = true;
+  if (new_edge) listed_kinds_ |= kind_bit(new_edge->kind());
   return objects_.replace(old_edge, new_edge);
 }
 
@@ -555,6 +557,7 @@ void constraint_engine::reset_objects(bool numeric) {
       o.reset();
     });
   }
+  released_possible_ = false;
   managers_.reset_offers();
   // No kind overrides after_reset: only the literal planning walks the list to call it.
   if (literal_planning_) objects_.for_each([&](gobject& o) { o.after_reset(*this, numeric); });
@@ -1036,7 +1039,7 @@ bool constraint_engine::try_free_vertex(gobject* v, bool skip_verification, bool
         chosen.set_consumed(*v, false);
         chosen.for_each([&](gobject& e) {
           mark(&e, false);
-          e.set_a(gobject::a_released, true);
+          mark_released(e);
         });
         return true;
       }

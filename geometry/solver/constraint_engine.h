@@ -155,6 +155,19 @@ class constraint_engine {
   // cheaper bookkeeping against.
   void set_literal_planning(bool literal) { literal_planning_ = literal; }
   bool literal_planning() const { return literal_planning_; }
+  // Whether an edge of the list may carry the released mark: only mark_released sets it, and
+  // a reset of every object clears it. The literal planner answers true always.
+  bool may_hold_released_edges() const { return released_possible_ || literal_planning_; }
+  // Whether an object of the kind may be in the list: every object coming in marks its kind
+  // (hashed, never cleared), so false means none is. The literal planner answers true always.
+  bool may_list_kind(std::int32_t kind) const {
+    return literal_planning_ || (listed_kinds_ & kind_bit(kind)) != 0;
+  }
+  // Marks an edge as freeing a vertex leaves it: released, to be registered by its step.
+  void mark_released(gobject& e) {
+    e.set_a(gobject::a_released, true);
+    released_possible_ = true;
+  }
 
   // Consumes an edge as planning a vertex does: the vertices' edge hooks call it for an edge
   // whose condition another consumed edge has already used.
@@ -297,6 +310,11 @@ class constraint_engine {
   bool numbers_only_ = false;
   // Objects came in since temporaries were last removed.
   bool temporaries_possible_ = false;
+  // An edge was marked released since every object was last reset.
+  bool released_possible_ = false;
+  static std::uint64_t kind_bit(std::int32_t kind) { return std::uint64_t{1} << (kind & 63); }
+  // The kinds of the objects that ever came in, one bit each (see may_list_kind).
+  std::uint64_t listed_kinds_ = 0;
   std::int32_t congruence_numbering_holds_ = 0;
   bool congruence_numbering_due_ = false;
 };

@@ -75,9 +75,11 @@ bool chosen_for_move(const gobject* o) {
   return o && (o->is_flagged() || o->has_c(gobject::c_flag_derived));
 }
 
+// The callbacks read and set values only, never the list: the list's ordered walk, which asks
+// for its objects ahead, meets the same objects in the same order as a cursor.
 template <class F>
 void each_live_object(gob_list& list, F&& f) {
-  for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);) f(*o);
+  list.for_each_live(f);
 }
 
 // A circle, segment or central conic through a point that moves with the chosen objects: it

@@ -6,6 +6,7 @@
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_cast.h"
@@ -26,9 +27,25 @@ SymVariableContext* SymConstruction::context() const {
   return formulas_ ? formulas_->context() : nullptr;
 }
 
+namespace {
+
+[[maybe_unused]] bool any_released(const gob_list& edges) {
+  bool any = false;
+  edges.for_each([&any](gobject& o) { any = any || o.has_a(gobject::a_released); });
+  return any;
+}
+
+}  // namespace
+
 void SymConstruction::RegisterKnownRelations(gobject_ptr target) {
   SymVariableContext* known = context();
   if (!target || !known || !target->incident_edges()) return;
+  // Most plans free no vertex: then no edge is released and the walk would find nothing.
+  if (const constraint_engine* engine = known->facade();
+      engine && !engine->may_hold_released_edges()) {
+    QUIRELLE_ASSERT(!any_released(*target->incident_edges()));
+    return;
+  }
   target->incident_edges()->for_each([&](gobject& o) {
     if (o.is_removed() || !o.has_a(gobject::a_released) || !o.is_edge()) return;
     const auto& relation = static_cast<const edge&>(o);

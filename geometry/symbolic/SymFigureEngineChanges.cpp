@@ -152,7 +152,22 @@ void SymFigureEngine::set_curve_parameter(gobject* curve, const SymScalar& param
 
 // ---- Counts.
 
+namespace {
+
+[[maybe_unused]] bool lists_count(const gob_list& objects) {
+  bool any = false;
+  objects.for_each([&any](gobject& o) { any = any || o.kind() == gk_count; });
+  return any;
+}
+
+}  // namespace
+
 void SymFigureEngine::update_counts() {
+  // Every solve comes here: a figure that never had a count relation is not walked for one.
+  if (!may_list_kind(gk_count)) {
+    QUIRELLE_ASSERT(!lists_count(objects()));
+    return;
+  }
   struct queued {
     gobject_ptr relation;
     gobject_ptr counted;

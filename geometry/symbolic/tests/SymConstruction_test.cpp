@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/solver/edge.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gline_equation.h"
 #include "geometry/solver/gobject_kind.h"
@@ -23,6 +24,7 @@
 #include "geometry/symbolic/SymConstructLEquation.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymLineEquation.h"
 #include "geometry/symbolic/SymNullLineConstruction.h"
 #include "geometry/symbolic/SymRadius.h"
@@ -293,6 +295,47 @@ TEST_F(SymConstructionFigure, FrameFreedomFlags) {
     EXPECT_EQ(first, k.first);
     EXPECT_EQ(second, k.second);
   }
+}
+
+// Four points tied by all six distances, two of them releasable: the planner frees a vertex,
+// and the step placing it registers the relation it set aside, as the plain planner does.
+struct FreedFigure {
+  explicit FreedFigure(bool literal) {
+    engine.set_literal_planning(literal);
+    const double xy[4][2] = {{0, 0}, {4, 0}, {4.2, 3}, {0.1, 2.9}};
+    for (const auto& [x, y] : xy)
+      points.push_back(engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), true));
+    for (std::size_t i = 0; i < 4; ++i)
+      for (std::size_t j = i + 1; j < 4; ++j) {
+        gobject* a = points[i].Get();
+        gobject* b = points[j].Get();
+        edges.push_back(
+            engine.add_distance(a, b, Var(L"d", ::distance(a->position(), b->position()).value)));
+      }
+    // Q-R and R-S, the first the softer.
+    for (std::size_t k : {3u, 5u}) edges[k]->set_a(gobject::a_releasable, true);
+    dynamic_cast<edge&>(*edges[3]).set_hardness(1);
+    dynamic_cast<edge&>(*edges[5]).set_hardness(5);
+  }
+  SymFigureEngine engine;
+  std::vector<gobject_ptr> points;
+  std::vector<gobject_ptr> edges;
+};
+
+TEST(SymConstructionFreedVertex, TheReleasedRelationIsRegisteredAsThePlainPlannerDoes) {
+  FreedFigure fast(false), plain(true);
+  for (FreedFigure* f : {&fast, &plain})
+    ASSERT_EQ(f->engine.solve(false), constraint_engine::solved);
+  // The case is the one the test is for: an edge was released.
+  ASSERT_TRUE(plain.edges[3]->has_a(gobject::a_released));
+  for (std::size_t k = 0; k < fast.edges.size(); ++k) {
+    EXPECT_EQ(fast.edges[k]->has_a(gobject::a_released), plain.edges[k]->has_a(gobject::a_released))
+        << k;
+    EXPECT_EQ(fast.engine.Context().HoldsRelation(fast.edges[k].Get()),
+              plain.engine.Context().HoldsRelation(plain.edges[k].Get()))
+        << k;
+  }
+  EXPECT_TRUE(plain.engine.Context().HoldsRelation(plain.edges[3].Get()));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class StepFigure : public context_figure::ContextFigure {
   E* Relation(Args&&... args) {
     RefCountPtr<E> e(new E(std::forward<Args>(args)...));
     engine.add_object(e.Get());
-    e->set_a(gobject::a_released, true);
+    engine.mark_released(*e);
     kept.emplace_back(e.Get());
     return e.Get();
   }
