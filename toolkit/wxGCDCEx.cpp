@@ -7,6 +7,8 @@
 #include <wx/dcprint.h>
 #include <wx/graphics.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -92,6 +94,36 @@ void wxGCDCImplEx::SetGraphicsContext(wxGraphicsContext* context) {
   pens_ = {};
   brushes_ = {};
   wxGCDCImpl::SetGraphicsContext(context);
+}
+
+void wxGCDCImplEx::DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) {
+  if (!m_graphicContext || !m_logicalFunctionSupported || !m_pen.IsOk() ||
+      m_pen.GetStyle() == wxPENSTYLE_TRANSPARENT ||
+      m_graphicContext->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer()) {
+    wxGCDCImpl::DoDrawLine(x1, y1, x2, y2);
+    return;
+  }
+  auto* cr = static_cast<cairo_t*>(m_graphicContext->GetNativeContext());
+  wxASSERT(cr);
+  // The base constructor sets the first context past this class: the path is made here.
+  if (nothing_.IsNull()) nothing_ = m_graphicContext->CreatePath();
+  // The toolkit's stroke moves odd widths half a device pixel, then adds its path to what is
+  // on the context: the line is built there, moved alike, and stroked with an empty path.
+  double offset = 0;
+  if (m_graphicContext->ShouldOffset()) {
+    double x = m_graphicContext->GetContentScaleFactor(), y = x;
+    cairo_user_to_device_distance(cr, &x, &y);
+    offset = 0.5 / std::min(std::fabs(x), std::fabs(y));
+    cairo_translate(cr, offset, offset);
+  }
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  if (offset > 0) cairo_translate(cr, -offset, -offset);
+  m_graphicContext->StrokePath(nothing_);
+  // A graphics pen set past this context strokes nothing and leaves the line behind.
+  cairo_new_path(cr);
+  CalcBoundingBox(x1, y1);
+  CalcBoundingBox(x2, y2);
 }
 
 void wxGCDCImplEx::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) {

@@ -29,6 +29,9 @@ class wxGCDCImplEx : public wxGCDCImpl {
   void SetBrush(const wxBrush& brush) override;
   void SetGraphicsContext(wxGraphicsContext* context) override;
 
+  // A line goes straight onto cairo's context: the toolkit would build it in a path of its own,
+  // on a context of its own, and copy it over.
+  void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override;
   void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override;
   void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override;
   void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
@@ -63,6 +66,8 @@ class wxGCDCImplEx : public wxGCDCImpl {
   };
   MadeTools<wxGraphicsPen> pens_;
   MadeTools<wxGraphicsBrush> brushes_;
+  // An empty path of cairo's renderer: stroked, it strokes what is built on the context's path.
+  wxGraphicsPath nothing_;
 };
 
 class wxGCDCEx : public wxDC {
