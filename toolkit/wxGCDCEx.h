@@ -32,6 +32,8 @@ class wxGCDCImplEx : public wxGCDCImpl {
   // A line goes straight onto cairo's context: the toolkit would build it in a path of its own,
   // on a context of its own, and copy it over.
   void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override;
+  // So does a circle or ellipse while the context only moves by whole pixels.
+  void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override;
   void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override;
   void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override;
   void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
@@ -68,6 +70,8 @@ class wxGCDCImplEx : public wxGCDCImpl {
   MadeTools<wxGraphicsBrush> brushes_;
   // An empty path of cairo's renderer: stroked, it strokes what is built on the context's path.
   wxGraphicsPath nothing_;
+  // Cairo's context when lines may go straight onto it, else null; the offset odd widths take.
+  void* DirectContext(double& offset);
 };
 
 class wxGCDCEx : public wxDC {

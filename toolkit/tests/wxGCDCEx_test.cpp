@@ -175,6 +175,7 @@ std::vector<unsigned char> DrawnWithPenChanges(bool ours) {
           const int y = static_cast<int>(step * 7 % 100 / scale);
           dc->DrawLines(4, zigzag, x, y);
           dc->DrawEllipse(x + 3, y + 2, 11, 8);
+          dc->DrawCircle(x + 20, y + 9, 3);
           dc->DrawPolygon(4, zigzag, x + 5, y + 1);
           dc->DrawLine(x + 1, y + 19, x + 18, y + 5);
           dc->DrawLine(x, y + 24, x + 15, y + 24);
