@@ -7,6 +7,8 @@
 #include <wx/dcprint.h>
 #include <wx/graphics.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -92,6 +94,81 @@ void wxGCDCImplEx::SetGraphicsContext(wxGraphicsContext* context) {
   pens_ = {};
   brushes_ = {};
   wxGCDCImpl::SetGraphicsContext(context);
+}
+
+void* wxGCDCImplEx::DirectContext(double& offset) {
+  offset = 0;
+  if (!m_graphicContext || !m_logicalFunctionSupported ||
+      m_graphicContext->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
+    return nullptr;
+  auto* cr = static_cast<cairo_t*>(m_graphicContext->GetNativeContext());
+  if (!cr) return nullptr;
+  // The base constructor sets the first context past this class: the path is made here.
+  if (nothing_.IsNull()) nothing_ = m_graphicContext->CreatePath();
+  // The toolkit's stroke and fill move by half a device pixel for odd widths, then add their
+  // path to what is on the context: what is built there is moved alike.
+  if (m_graphicContext->ShouldOffset()) {
+    double x = m_graphicContext->GetContentScaleFactor(), y = x;
+    cairo_user_to_device_distance(cr, &x, &y);
+    offset = 0.5 / std::min(std::fabs(x), std::fabs(y));
+  }
+  return cr;
+}
+
+void wxGCDCImplEx::DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) {
+  double offset = 0;
+  auto* cr = m_pen.IsOk() && m_pen.GetStyle() != wxPENSTYLE_TRANSPARENT
+                 ? static_cast<cairo_t*>(DirectContext(offset))
+                 : nullptr;
+  if (!cr) {
+    wxGCDCImpl::DoDrawLine(x1, y1, x2, y2);
+    return;
+  }
+  if (offset > 0) cairo_translate(cr, offset, offset);
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  if (offset > 0) cairo_translate(cr, -offset, -offset);
+  m_graphicContext->StrokePath(nothing_);
+  // A graphics pen set past this context strokes nothing and leaves the line behind.
+  cairo_new_path(cr);
+  CalcBoundingBox(x1, y1);
+  CalcBoundingBox(x2, y2);
+}
+
+void wxGCDCImplEx::DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height) {
+  double offset = 0;
+  auto* cr = static_cast<cairo_t*>(DirectContext(offset));
+  // The arc is cut into pieces by its size on the device, and the toolkit's path rounds its
+  // points before the move: both agree only under a move by whole pixels.
+  cairo_matrix_t m;
+  if (cr) cairo_get_matrix(cr, &m);
+  if (!cr || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || m.x0 != std::trunc(m.x0) ||
+      m.y0 != std::trunc(m.y0)) {
+    wxGCDCImpl::DoDrawEllipse(x, y, width, height);
+    return;
+  }
+  CalcBoundingBox(x, y);
+  CalcBoundingBox(x + width, y + height);
+  if (width <= 0 || height <= 0) return;
+  const auto build = [&] {
+    if (offset > 0) cairo_translate(cr, offset, offset);
+    const double w = width / 2.0, h = height / 2.0;
+    cairo_move_to(cr, x + double(width), y + h);
+    cairo_save(cr);
+    cairo_translate(cr, x + w, y + h);
+    cairo_scale(cr, w, h);
+    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    if (offset > 0) cairo_translate(cr, -offset, -offset);
+  };
+  // Filled, then stroked, as the toolkit draws a path; a null brush or pen leaves it behind.
+  build();
+  m_graphicContext->FillPath(nothing_);
+  cairo_new_path(cr);
+  build();
+  m_graphicContext->StrokePath(nothing_);
+  cairo_new_path(cr);
 }
 
 void wxGCDCImplEx::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) {

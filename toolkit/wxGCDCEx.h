@@ -29,6 +29,11 @@ class wxGCDCImplEx : public wxGCDCImpl {
   void SetBrush(const wxBrush& brush) override;
   void SetGraphicsContext(wxGraphicsContext* context) override;
 
+  // A line goes straight onto cairo's context: the toolkit would build it in a path of its own,
+  // on a context of its own, and copy it over.
+  void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override;
+  // So does a circle or ellipse while the context only moves by whole pixels.
+  void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override;
   void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override;
   void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override;
   void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
@@ -63,6 +68,10 @@ class wxGCDCImplEx : public wxGCDCImpl {
   };
   MadeTools<wxGraphicsPen> pens_;
   MadeTools<wxGraphicsBrush> brushes_;
+  // An empty path of cairo's renderer: stroked, it strokes what is built on the context's path.
+  wxGraphicsPath nothing_;
+  // Cairo's context when lines may go straight onto it, else null; the offset odd widths take.
+  void* DirectContext(double& offset);
 };
 
 class wxGCDCEx : public wxDC {

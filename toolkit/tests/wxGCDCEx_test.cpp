@@ -118,8 +118,8 @@ TEST(wxGCDCEx, BlitThroughTargetIgnoresTheScale) {
 }
 
 // Pens and brushes that differ in one property each, set over and over (more of them than are
-// kept, each again after others), with shapes drawn between, at two scales: the drawing must be
-// the toolkit's own context's, bit for bit.
+// kept, each again after others), with shapes and lines drawn between, at three scales: the drawing
+// must be the toolkit's own context's, bit for bit.
 std::vector<unsigned char> DrawnWithPenChanges(bool ours) {
   wxBitmap bitmap(160, 120, 24);
   wxMemoryDC memory(bitmap);
@@ -162,7 +162,7 @@ std::vector<unsigned char> DrawnWithPenChanges(bool ours) {
                                     wxBrush(red, wxBRUSHSTYLE_HORIZONTAL_HATCH)};
     const wxPoint zigzag[] = {{0, 0}, {14, 9}, {2, 16}, {16, 22}};
     int step = 0;
-    for (const double scale : {1.0, 0.5}) {
+    for (const double scale : {1.0, 0.5, 3.0}) {
       dc->SetUserScale(scale, scale);
       for (int round = 0; round < 3; ++round)
         for (std::size_t i = 0; i < pens.size(); ++i, ++step) {
@@ -175,7 +175,11 @@ std::vector<unsigned char> DrawnWithPenChanges(bool ours) {
           const int y = static_cast<int>(step * 7 % 100 / scale);
           dc->DrawLines(4, zigzag, x, y);
           dc->DrawEllipse(x + 3, y + 2, 11, 8);
+          dc->DrawCircle(x + 20, y + 9, 3);
           dc->DrawPolygon(4, zigzag, x + 5, y + 1);
+          dc->DrawLine(x + 1, y + 19, x + 18, y + 5);
+          dc->DrawLine(x, y + 24, x + 15, y + 24);
+          dc->DrawLine(x + 9, y + 3, x + 9, y + 3);
         }
     }
   }
