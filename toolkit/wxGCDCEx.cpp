@@ -171,6 +171,60 @@ void wxGCDCImplEx::DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord he
   cairo_new_path(cr);
 }
 
+bool wxGCDCImplEx::DiscInk(cairo_t* cr, int radius, wxDiscStampInk& ink) const {
+  if (!cr || !m_graphicContext || !m_logicalFunctionSupported || m_logicalFunction != wxCOPY ||
+      m_graphicContext->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
+    return false;
+  if (radius < 1 || radius > wxDiscStampInk::kMostRadius) return false;
+  if (!m_pen.IsOk() || m_pen.GetStyle() != wxPENSTYLE_SOLID ||
+      m_pen.GetWidth() != wxDiscStampInk::kRingWidth)
+    return false;
+  if (!m_brush.IsOk() || m_brush.GetStyle() != wxBRUSHSTYLE_SOLID) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || m.x0 != std::trunc(m.x0) ||
+      m.y0 != std::trunc(m.y0))
+    return false;
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  double dx = 0, dy = 0, sx = 0, sy = 0;
+  cairo_surface_get_device_offset(target, &dx, &dy);
+  cairo_surface_get_device_scale(target, &sx, &sy);
+  if (sx != 1 || sy != 1 || dx != std::trunc(dx) || dy != std::trunc(dy)) return false;
+  // The masks are made with cairo's defaults.
+  if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+      cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT || cairo_get_tolerance(cr) != 0.1)
+    return false;
+  ink.radius = radius;
+  switch (m_pen.GetJoin()) {
+    case wxJOIN_BEVEL: ink.join = CAIRO_LINE_JOIN_BEVEL; break;
+    case wxJOIN_MITER: ink.join = CAIRO_LINE_JOIN_MITER; break;
+    default: ink.join = CAIRO_LINE_JOIN_ROUND;
+  }
+  // As the toolkit's cairo pens and brushes set their colours.
+  const auto rgba = [](const wxColour& colour, double out[4]) {
+    out[0] = colour.Red() / 255.0;
+    out[1] = colour.Green() / 255.0;
+    out[2] = colour.Blue() / 255.0;
+    out[3] = colour.Alpha() / 255.0;
+  };
+  rgba(m_brush.GetColour(), ink.fill);
+  rgba(m_pen.GetColour(), ink.ring);
+  return true;
+}
+
+bool wxGCDCImplEx::DrawDisc(wxCoord x, wxCoord y, int radius) {
+  auto* cr =
+      m_graphicContext ? static_cast<cairo_t*>(m_graphicContext->GetNativeContext()) : nullptr;
+  wxDiscStampInk ink;
+  if (!cr || cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE ||
+      !DiscInk(cr, radius, ink))
+    return false;
+  stamps_.Paint(cr, ink, x, y);
+  CalcBoundingBox(x - radius, y - radius);
+  CalcBoundingBox(x + radius, y + radius);
+  return true;
+}
+
 void wxGCDCImplEx::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) {
   CalcBoundingBox(x, y);
   CalcBoundingBox(wxRectEx::ToDevice(double(x) + width), wxRectEx::ToDevice(double(y) + height));

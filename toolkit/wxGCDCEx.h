@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/wxDiscStamp.h"
+
 class wxMemoryDC;
 class wxWindowDC;
 class wxPrinterDC;
@@ -43,6 +45,12 @@ class wxGCDCImplEx : public wxGCDCImpl {
               wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop = wxCOPY, bool useMask = false,
               wxCoord xsrcMask = -1, wxCoord ysrcMask = -1) override;
 
+  // A disc of the brush ringed by the pen, centred on (x, y), as DrawEllipse would draw it in the
+  // box (x - radius, y - radius, 2 radius, 2 radius), but stamped from kept masks: within one step
+  // per channel of the path. False, drawing nothing, where a stamp would not be that: see
+  // DiscInk; or the context draws onto anything but an image in memory.
+  virtual bool DrawDisc(wxCoord x, wxCoord y, int radius);
+
   // The box an arc drawn counter-clockwise from (x1, y1) to (x2, y2) around (xc, yc) covers, as
   // its two corners.
   static void ArcBoundingBox(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc, wxCoord yc,
@@ -50,6 +58,13 @@ class wxGCDCImplEx : public wxGCDCImpl {
 
   // Not owned; the plain context that the graphics context draws onto.
   wxDC* blitTarget = nullptr;
+
+ protected:
+  // What a stamp of the disc paints on `cr` with the current pen and brush; false where it would
+  // not match the path: a pen not solid or of another width than points' rings, a brush
+  // not solid, another raster operation or cairo operator, a context that scales, turns or moves
+  // by part of a pixel, anti-aliasing or tolerance of its own, a radius past the stamps'.
+  bool DiscInk(cairo_t* cr, int radius, wxDiscStampInk& ink) const;
 
  private:
   // What the graphics context makes a pen or brush of (a pen of plain dashes, a brush of a
@@ -66,6 +81,7 @@ class wxGCDCImplEx : public wxGCDCImpl {
     const Made* Find(const ToolKey& key) const;
     const Made& Keep(const ToolKey& key, Made made);
   };
+  wxDiscStamps stamps_;
   MadeTools<wxGraphicsPen> pens_;
   MadeTools<wxGraphicsBrush> brushes_;
   // An empty path of cairo's renderer: stroked, it strokes what is built on the context's path.

@@ -590,6 +590,25 @@ class BandedDCImpl : public wxGCDCImplEx {
     Routed({Pt(xc, yc - r), Pt(xc, yc + r), Pt(x2, y2)},
            [&] { wxGCDCImplEx::DoDrawArc(x1, y1, x2, y2, xc, yc); });
   }
+  // A point's disc stamped on the recordings of the bands it reaches, from masks each band keeps
+  // for itself (its thread alone reads them); every part that paints from a mask holds it.
+  bool DrawDisc(wxCoord x, wxCoord y, int radius) override {
+    wxDiscStampInk ink;
+    if (!DiscInk(frame_.cr, radius, ink)) return false;
+    frame_.Step();
+    const double reach = ink.Reach();
+    const auto [top, bottom] = frame_.RowsOf(Points{Pt(x, y - reach), Pt(x, y + reach + 1)}, 0);
+    if (stamps_.size() < frame_.rows.size()) stamps_.resize(frame_.rows.size());
+    for (std::size_t band = 0; band < frame_.rows.size(); ++band) {
+      if (!frame_.Meets(band, top, bottom)) continue;
+      frame_.Route(frame_.rows[band].first, frame_.rows[band].first + frame_.rows[band].second);
+      stamps_[band].Paint(frame_.cr, ink, x, y, &frame_.pictures[band]);
+    }
+    frame_.RouteAll();
+    CalcBoundingBox(x - radius, y - radius);
+    CalcBoundingBox(x + radius, y + radius);
+    return true;
+  }
   // Bands are whole rows, so only the text's height counts: each line at three times the
   // font's point size, more than a line takes at any resolution up to 144 dots per inch.
   void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override {
@@ -825,6 +844,7 @@ class BandedDCImpl : public wxGCDCImplEx {
 
   Frame& frame_;
   ToolkitInk ink_;
+  std::vector<wxDiscStamps> stamps_;
   bool clipped_ = false;
   bool penPending_ = false;
   bool brushPending_ = false;

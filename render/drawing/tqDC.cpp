@@ -10,6 +10,7 @@
 
 #include "geometry/numeric/s_circle.h"
 #include "geometry/numeric/s_segment.h"
+#include "toolkit/wxGCDCEx.h"
 #include "toolkit/wxRectEx.h"
 
 wxPoint ToDevicePoint(const s_point& p) {
@@ -30,6 +31,7 @@ void tqDC::SetDC(wxDC* dc) {
   if (dc != target_) metrics_.Clear();
   target_ = dc;
   graphicsTarget_ = dc && dynamic_cast<wxGCDCImpl*>(dc->GetImpl()) != nullptr;
+  stampingTarget_ = dc ? dynamic_cast<wxGCDCImplEx*>(dc->GetImpl()) : nullptr;
 }
 
 void tqDC::SetFont(const wxFont& font) {
@@ -238,13 +240,27 @@ void tqDC::DrawSegment(const s_point& p, const s_point& q) {
 }
 
 void tqDC::DrawCircle(const s_point& centre, ZQReal radius) {
+  DrawRound(centre, radius, false);
+}
+
+void tqDC::DrawDot(const s_point& centre, ZQReal radius) {
+  DrawRound(centre, radius, true);
+}
+
+void tqDC::DrawRound(const s_point& centre, ZQReal radius, bool stamped) {
   if (!IsDrawablePoint(centre) || !radius.IsFinite() || !std::isfinite(radius.value)) return;
   if (clipToVisible) {
     s_region region;
     GetVisibleRegion(region);
     if (!region.meets_circle(s_circle(centre, radius))) return;
   }
-  DrawCircle(ToDevicePoint(centre), wxRectEx::ToDevice(radius.value));
+  const wxPoint at = ToDevicePoint(centre);
+  const int r = wxRectEx::ToDevice(radius.value);
+  if (stamped && IsDrawing && stampingTarget_ && stampingTarget_->DrawDisc(at.x, at.y, r)) {
+    if (IsRecording) RecordCircle(at.x, at.y, r, PenWidth());
+    return;
+  }
+  DrawCircle(at, r);
 }
 
 void tqDC::DrawText(const wxString& text, const s_point& position) {

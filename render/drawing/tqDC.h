@@ -24,6 +24,7 @@ class tqEnvelopeBufferCache;
 class znImageBuffer;
 class znNameImageBuffer;
 class znValueObject;
+class wxGCDCImplEx;
 struct tqMathStyle;
 
 // Rounded half away from zero, clamped to ±2^30.
@@ -167,6 +168,9 @@ class tqDC : public wxObject {
   void DrawSegment(const s_point& p, const s_point& q);
   // Nothing when the circle misses the visible region; else the whole circle.
   void DrawCircle(const s_point& centre, ZQReal radius);
+  // A point's disc: DrawCircle, but on an anti-aliased context over an image the disc may be
+  // stamped from kept masks, within one step per channel of the circle (wxGCDCImplEx::DrawDisc).
+  void DrawDot(const s_point& centre, ZQReal radius);
   // Nothing when the text's box misses the visible region.
   void DrawText(const wxString& text, const s_point& position);
   void DrawArc(const s_point& start, const s_point& end, const s_point& centre);
@@ -269,6 +273,9 @@ class tqDC : public wxObject {
   wxDC* target_ = nullptr;
   // The target draws through a graphics context, whose text state follows its font and colour.
   bool graphicsTarget_ = false;
+  // The target's implementation when it may stamp discs, else null.
+  wxGCDCImplEx* stampingTarget_ = nullptr;
+  void DrawRound(const s_point& centre, ZQReal radius, bool stamped);
   // The cache's picture of the name for the style, made and stored when missing; empty where
   // DrawNameLabel typesets directly.
   std::shared_ptr<znNameImageBuffer> NamePicture(const ZQName& name, const tqMathStyle& style);

@@ -65,7 +65,7 @@ void znPointImage::DrawPoint(tqDC* dc, const znViewGeometry* geometry, znItem& i
       item.GetDisplayProperties()->GetPointColour(znPointImage_cpp::kPointCategory);
   dc->SetPen(wxPen(colour, 2, wxPENSTYLE_SOLID));
   dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
-  dc->DrawCircle(position, ZQReal(radius));
+  dc->DrawDot(position, ZQReal(radius));
   dc->SetPen(pen.IsOk() ? pen : wxNullPen);
   dc->SetBrush(brush.IsOk() ? brush : wxNullBrush);
 }
