@@ -599,8 +599,17 @@ class BandedDCImpl : public wxGCDCImplEx {
     const double reach = ink.Reach();
     const auto [top, bottom] = frame_.RowsOf(Points{Pt(x, y - reach), Pt(x, y + reach + 1)}, 0);
     if (stamps_.size() < frame_.rows.size()) stamps_.resize(frame_.rows.size());
+    // Without a clip, straight on the bands' recordings, past the tee: the context only moves.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(frame_.cr, &matrix);
+    const bool direct = frame_.tee && frame_.directShapes && !clipped_;
     for (std::size_t band = 0; band < frame_.rows.size(); ++band) {
       if (!frame_.Meets(band, top, bottom)) continue;
+      if (direct) {
+        stamps_[band].Paint(frame_.DirectContext(band), ink, x + static_cast<int>(matrix.x0),
+                            y + static_cast<int>(matrix.y0), &frame_.pictures[band]);
+        continue;
+      }
       frame_.Route(frame_.rows[band].first, frame_.rows[band].first + frame_.rows[band].second);
       stamps_[band].Paint(frame_.cr, ink, x, y, &frame_.pictures[band]);
     }

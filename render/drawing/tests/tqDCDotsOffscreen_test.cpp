@@ -22,7 +22,7 @@ const wxSize kSize(220, 170);
 
 // Discs as points draw them, in the styles a figure gives them, over and between lines, near
 // band edges and past the frame's; a stretch at a scale and, with `raster`, one in another raster
-// operation (both left to the path), and one under a clip.
+// operation (both left to the path), one under a clip and one moved by whole pixels.
 void DrawDots(wxDC& target, bool raster) {
   tqDC dc(&target);
   dc.visibleRect = wxRect(0, 0, kSize.x, kSize.y);
@@ -38,6 +38,8 @@ void DrawDots(wxDC& target, bool raster) {
     if (i == 360) dc.PopClip();
     if (i == 400 && raster) dc.SetLogicalFunction(wxXOR);
     if (i == 410) dc.SetLogicalFunction(wxCOPY);
+    if (i == 450) dc.SetDeviceOrigin(5, -4);
+    if (i == 520) dc.SetDeviceOrigin(0, 0);
     if (i % 7 == 0) {
       dc.SetPen(wxPen(wxColour(0, 120, 0), 2));
       dc.DrawSegment(s_point(x(random), y(random)), s_point(x(random), y(random)));
