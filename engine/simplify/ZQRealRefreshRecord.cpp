@@ -50,6 +50,31 @@ std::int32_t ZQRealRefreshRecord::FlatSteps() const {
   return flat;
 }
 
+namespace {
+
+template <typename T>
+void PrefetchArray(const std::vector<T>& v) {
+  const char* begin = reinterpret_cast<const char*>(v.data());
+  const char* end = reinterpret_cast<const char*>(v.data() + v.size());
+  for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
+}
+
+}  // namespace
+
+void ZQRealRefreshRecord::PrefetchSteps() const {
+  PrefetchArray(steps_);
+  PrefetchArray(operands_);
+  PrefetchArray(constants_);
+  PrefetchArray(values_);
+}
+
+void ZQRealRefreshRecord::PrefetchHandles() const {
+  for (const Step& step : steps_) {
+    if (step.handle) __builtin_prefetch(step.handle);
+    if (step.op == kCompute || step.toNode) __builtin_prefetch(step.node);
+  }
+}
+
 bool ZQRealRefreshRecord::Current(std::span<SymScalar* const> roots) const {
   if (steps_.empty() || roots.size() != static_cast<std::size_t>(roots_)) return false;
   // Parents before their operands: a handle is read only inside a node already found where it

@@ -29,6 +29,10 @@ class ZQRealRefreshRecord {
   bool Replay(std::span<SymScalar* const> roots);
   // How many steps fold slots or take a number instead of asking their nodes.
   std::int32_t FlatSteps() const;
+  // Asks the cache for the record's own arrays, then (once they are in) for the handles and
+  // nodes the replay reads; neither reads anything.
+  void PrefetchSteps() const;
+  void PrefetchHandles() const;
 
  private:
   friend class ZQRealRefreshFunctional;
