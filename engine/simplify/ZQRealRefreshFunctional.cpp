@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/PowerRValue.h"
 #include "engine/nodes/ProductRValue.h"
@@ -79,11 +80,12 @@ void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   // and then the node computes itself in the replay.
   const auto operands = static_cast<std::int32_t>(operandSlots_.size() - mark);
   ZQRealRefreshRecord::Op op = ZQRealRefreshRecord::kCompute;
-  std::int32_t first = 0;
+  std::int32_t first = -1;
   if ((code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product)) &&
       operands == node->OperandCount()) {
     op = code == CodeOf(NodeKind::Sum) ? ZQRealRefreshRecord::kSum : ZQRealRefreshRecord::kProduct;
     first = static_cast<std::int32_t>(record_.operands_.size());
+    record_.operands_.push_back(operands);
     record_.operands_.insert(record_.operands_.end(),
                              operandSlots_.begin() + static_cast<std::ptrdiff_t>(mark),
                              operandSlots_.end());
@@ -97,8 +99,9 @@ void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   Take(handle, value, slot, true, name, root);
   ZQRealRefreshRecord::Step& step = record_.steps_.back();
   step.op = op;
-  step.first = first;
-  step.count = operands;
+  // A computing step keeps the index of its name, which Take gave it.
+  if (op != ZQRealRefreshRecord::kCompute) step.first = first;
+  QUIRELLE_ASSERT(step.first < 0 || op != ZQRealRefreshRecord::kCompute || name);
 }
 
 void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t slot,
@@ -106,9 +109,13 @@ void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t
   ZQRealRefreshRecord::Step step;
   step.handle = root >= 0 ? nullptr : &handle;
   step.node = handle.Node();
-  step.name = name;
+  if (name) {
+    step.first = static_cast<std::int32_t>(record_.names_.size());
+    record_.names_.push_back(name);
+  }
   step.slot = slot;
-  step.root = root;
+  QUIRELLE_ASSERT(root < 0x8000);
+  step.root = static_cast<std::int16_t>(root);
   step.op = computes ? ZQRealRefreshRecord::kCompute : ZQRealRefreshRecord::kCopy;
   // These kinds keep no number of their own (their SetNumericValue is the base's, which does
   // nothing), so the replay need not reach their nodes to store.
@@ -139,13 +146,13 @@ ZQRealRefreshRecord ZQRealRefreshFunctional::TakeRecord() {
   // A variable that names an intermediate variable of the walk takes that one's value: then a
   // later store of the value it held reaches it again, as in the walk.
   std::vector<const RValue*> names;
-  for (const ZQRealRefreshRecord::Step& step : record_.steps_)
-    if (step.name) names.push_back(step.name->Node());
+  for (const SymScalar* name : record_.names_) names.push_back(name->Node());
   if (!names.empty())
     for (ZQRealRefreshRecord::Step& step : record_.steps_)
       if (step.binding == ZQRealRefreshRecord::kUnbound &&
           std::find(names.begin(), names.end(), step.node) != names.end())
         step.toNode = true;
+  record_.NoteLines();
   ZQRealRefreshRecord record = std::move(record_);
   record_ = ZQRealRefreshRecord();
   slots_.clear();
