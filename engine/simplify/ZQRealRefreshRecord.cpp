@@ -87,7 +87,10 @@ void ZQRealRefreshRecord::NoteLines() {
     if (step.handle) note(step.handle);
     if (step.op == kCompute || step.toNode) note(step.node);
   }
-  for (const SymScalar* name : names_) note(name);
+  for (const SymScalar* name : names_) {
+    note(name);
+    note(name->Node());
+  }
   std::sort(lines_.begin(), lines_.end());
   lines_.erase(std::unique(lines_.begin(), lines_.end()), lines_.end());
 }

@@ -79,9 +79,10 @@ void SymKeptDerivations::Taken(const Derivation& derivation) {
   }
   lastTaken_ = &derivation;
   lastTakenEpoch_ = epoch_;
-  // The objects of a large figure are far apart and out of the cache by the next event: the
-  // next derivation's arrays were asked for at the last take, so now its names and the handles
-  // and nodes its replay reads; and the arrays of the one after it. A prefetch reads nothing.
+  // The objects of a large figure are far apart and out of the cache by the next event, so
+  // the next three derivations come in by stages, each asked for where the last take asked
+  // for what it reads: the next one's names and the handles and nodes its replay reads, the
+  // arrays of the one after it, and the one after that itself. A prefetch reads nothing.
   const Derivation* next = Next(derivation);
   if (!next) return;
   PrefetchData(next->names);
@@ -89,8 +90,8 @@ void SymKeptDerivations::Taken(const Derivation& derivation) {
   next->refresh.PrefetchHandles();
   const Derivation* after = Next(*next);
   if (!after) return;
-  PrefetchLines(after, after + 1);
   after->refresh.PrefetchSteps();
+  if (const Derivation* third = Next(*after)) PrefetchLines(third, third + 1);
 }
 
 void SymKeptDerivations::DropRemoved() {
