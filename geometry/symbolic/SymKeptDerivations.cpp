@@ -50,6 +50,7 @@ const SymKeptDerivations::Derivation* SymKeptDerivations::Find(const gobject* ta
 
 void SymKeptDerivations::Keep(Derivation derivation) {
   const gobject* target = derivation.target.Get();
+  if (target->is_removed()) keptRemoved_ = true;
   derivation.inputs.Hold();
   kept_[target] = std::move(derivation);
 }
@@ -95,6 +96,11 @@ void SymKeptDerivations::Taken(const Derivation& derivation) {
 }
 
 void SymKeptDerivations::DropRemoved() {
+  // No object was removed since the last look, and every target kept since was in the figure.
+  const std::uint64_t removals = gobject::removals();
+  if (removals == lookedAt_ && !keptRemoved_) return;
+  lookedAt_ = removals;
+  keptRemoved_ = false;
   for (auto it = kept_.begin(); it != kept_.end();) {
     if (it->second.target->is_removed()) {
       it = kept_.erase(it);

@@ -104,7 +104,8 @@ class SymKeptDerivations {
   }
   // The derivation was taken: the ones the last run took after it start coming into the cache.
   void Taken(const Derivation& derivation);
-  // Drops the derivations of removed objects (they hold their targets).
+  // Drops the derivations of removed objects (they hold their targets); looks only when an
+  // object was removed since the last look.
   void DropRemoved();
   std::size_t Count() const { return kept_.size(); }
 
@@ -114,6 +115,10 @@ class SymKeptDerivations {
   std::unordered_map<const gobject*, Derivation> kept_;
   // Counts the drops: a derivation's next is followed only within the epoch it was linked in.
   std::uint64_t epoch_ = 1;
+  // The objects' removal count at the last look for removed targets; a target that was
+  // already removed when kept makes the next look happen anyway.
+  std::uint64_t lookedAt_ = ~std::uint64_t{0};
+  bool keptRemoved_ = false;
   const Derivation* lastTaken_ = nullptr;
   std::uint64_t lastTakenEpoch_ = 0;
 };

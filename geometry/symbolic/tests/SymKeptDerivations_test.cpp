@@ -377,6 +377,9 @@ TEST(KeptDerivations, ADropOfAnyKindEndsTheLinksBetweenTakes) {
     if (drop == kForget) {
       kept.Forget(targets[1].Get());
     } else if (drop == kRemoved) {
+      // Nothing was removed since this look; the next one must see the removal.
+      kept.DropRemoved();
+      EXPECT_TRUE(kept.Find(targets[1].Get(), SymKeptDerivations::kOneConditionPoint, none));
       engine.remove_object(targets[1].Get(), nullptr, false);
       ASSERT_TRUE(targets[1]->is_removed());
       kept.DropRemoved();
