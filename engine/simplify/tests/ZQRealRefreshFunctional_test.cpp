@@ -185,4 +185,39 @@ TEST(ZQRealRefreshFunctional, AReplayLeavesEveryVariableItsOwnValueAsTheWalk) {
   }
 }
 
+// Variables and intermediate variables are read in place by the replay; bound, they compute as
+// what they are bound to, as their ComputeValue and the walk have them.
+TEST(ZQRealRefreshFunctional, AReplayReadsBoundIntermediateVariablesAsTheWalk) {
+  Chain chain;
+  SymScalar bottom = chain.below, top = chain.above;
+  ZQRealRefreshRecord records[2];
+  const SymScalar* owners[2] = {&chain.below, &chain.above};
+  SymScalar* roots[2] = {&bottom, &top};
+  for (int i = 0; i < 2; ++i) {
+    ZQRealRefreshFunctional walk(Owning(*owners[i]));
+    walk.Visit(*roots[i]);
+    records[i] = walk.TakeRecord();
+  }
+  struct Case {
+    const char* what;
+    bool bindBelow;
+    double x, y;
+  };
+  for (const Case c : {Case{"free", false, 0.75, 2.5}, Case{"below bound", true, -1.25, 3.0},
+                       Case{"free again", false, 2.0, -0.5}}) {
+    SCOPED_TRACE(c.what);
+    if (c.bindBelow) chain.below.Node()->BindValue(SymScalar(ZQReal(5.5)));
+    chain.x.SetValue(ZQReal(c.x));
+    chain.y.SetValue(ZQReal(c.y));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(records[i].Replay(std::span(&roots[i], 1)));
+    const std::vector<std::uint64_t> replayed = BitsOf(top);
+    for (int i = 0; i < 2; ++i) ZQRealRefreshFunctional(Owning(*owners[i])).Visit(*roots[i]);
+    EXPECT_EQ(replayed, BitsOf(top));
+    if (c.bindBelow) {
+      EXPECT_DOUBLE_EQ(top.Value().value, std::sin(5.5) * c.y + 5.5 * c.x);
+      chain.below.Node()->Unbind();
+    }
+  }
+}
+
 }  // namespace
