@@ -1,12 +1,17 @@
 // The re-evaluation of one derivation's part of a tree.
 #include "engine/simplify/ZQRealRefreshFunctional.h"
 
+#include <algorithm>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/PowerRValue.h"
 #include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RVInteger.h"
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/RVVariable.h"
@@ -21,7 +26,14 @@ template <typename Kind>
 constexpr bool KeepsNoNumber =
     std::is_same_v<decltype(&Kind::SetNumericValue), void (RValue::*)(const ZQReal&)>;
 static_assert(KeepsNoNumber<SumRValue> && KeepsNoNumber<ProductRValue> &&
-              KeepsNoNumber<RVInteger> && KeepsNoNumber<RVRational> && KeepsNoNumber<RVReal>);
+              KeepsNoNumber<RVInteger> && KeepsNoNumber<RVRational> && KeepsNoNumber<RVReal> &&
+              KeepsNoNumber<PowerRValue> && KeepsNoNumber<RVIntermediateVariable>);
+
+// Of these exact classes (not kinds that derive from them) a store need not reach the node.
+bool StoresInHandleOnly(const RValue& node) {
+  const std::type_info& kind = typeid(node);
+  return kind == typeid(PowerRValue) || kind == typeid(RVIntermediateVariable);
+}
 
 }  // namespace
 
@@ -68,11 +80,12 @@ void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   // and then the node computes itself in the replay.
   const auto operands = static_cast<std::int32_t>(operandSlots_.size() - mark);
   ZQRealRefreshRecord::Op op = ZQRealRefreshRecord::kCompute;
-  std::int32_t first = 0;
+  std::int32_t first = -1;
   if ((code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product)) &&
       operands == node->OperandCount()) {
     op = code == CodeOf(NodeKind::Sum) ? ZQRealRefreshRecord::kSum : ZQRealRefreshRecord::kProduct;
     first = static_cast<std::int32_t>(record_.operands_.size());
+    record_.operands_.push_back(operands);
     record_.operands_.insert(record_.operands_.end(),
                              operandSlots_.begin() + static_cast<std::ptrdiff_t>(mark),
                              operandSlots_.end());
@@ -86,8 +99,9 @@ void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   Take(handle, value, slot, true, name, root);
   ZQRealRefreshRecord::Step& step = record_.steps_.back();
   step.op = op;
-  step.first = first;
-  step.count = operands;
+  // A computing step keeps the index of its name, which Take gave it.
+  if (op != ZQRealRefreshRecord::kCompute) step.first = first;
+  QUIRELLE_ASSERT(step.first < 0 || op != ZQRealRefreshRecord::kCompute || name);
 }
 
 void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t slot,
@@ -95,21 +109,29 @@ void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t
   ZQRealRefreshRecord::Step step;
   step.handle = root >= 0 ? nullptr : &handle;
   step.node = handle.Node();
-  step.name = name;
+  if (name) {
+    step.first = static_cast<std::int32_t>(record_.names_.size());
+    record_.names_.push_back(name);
+  }
   step.slot = slot;
-  step.root = root;
+  QUIRELLE_ASSERT(root < 0x8000);
+  step.root = static_cast<std::int16_t>(root);
   step.op = computes ? ZQRealRefreshRecord::kCompute : ZQRealRefreshRecord::kCopy;
   // These kinds keep no number of their own (their SetNumericValue is the base's, which does
   // nothing), so the replay need not reach their nodes to store.
   const std::int32_t code = step.node->TypeCode();
   step.toNode = code != CodeOf(NodeKind::Sum) && code != CodeOf(NodeKind::Product) &&
                 code != CodeOf(NodeKind::Integer) && code != CodeOf(NodeKind::Rational) &&
-                code != CodeOf(NodeKind::Real);
+                code != CodeOf(NodeKind::Real) && !StoresInHandleOnly(*step.node);
   // As the re-evaluation: a bound variable computes as what it is bound to; its own value stays.
   const auto* variable = dynamic_cast<const RVVariable*>(handle.Node());
-  if (variable)
+  if (variable) {
     step.binding =
         variable->IsBound() ? ZQRealRefreshRecord::kBound : ZQRealRefreshRecord::kUnbound;
+    // An unbound plain variable's value is what it holds, so storing it back changes nothing,
+    // unless a name store of the walk changed what it holds in between (TakeRecord).
+    if (typeid(*variable) == typeid(RVVariable) && !variable->IsBound()) step.toNode = false;
+  }
   record_.steps_.push_back(step);
   operandSlots_.push_back(slot);
   if (step.binding == ZQRealRefreshRecord::kBound) {
@@ -121,6 +143,16 @@ void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t
 
 ZQRealRefreshRecord ZQRealRefreshFunctional::TakeRecord() {
   record_.slots_ = static_cast<std::int32_t>(values_.size());
+  // A variable that names an intermediate variable of the walk takes that one's value: then a
+  // later store of the value it held reaches it again, as in the walk.
+  std::vector<const RValue*> names;
+  for (const SymScalar* name : record_.names_) names.push_back(name->Node());
+  if (!names.empty())
+    for (ZQRealRefreshRecord::Step& step : record_.steps_)
+      if (step.binding == ZQRealRefreshRecord::kUnbound &&
+          std::find(names.begin(), names.end(), step.node) != names.end())
+        step.toNode = true;
+  record_.NoteLines();
   ZQRealRefreshRecord record = std::move(record_);
   record_ = ZQRealRefreshRecord();
   slots_.clear();

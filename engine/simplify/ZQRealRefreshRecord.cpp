@@ -1,7 +1,9 @@
 // The replay of a recorded refresh walk.
 #include "engine/simplify/ZQRealRefreshRecord.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 
 #include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/RVVariable.h"
@@ -38,6 +40,8 @@ void ZQRealRefreshRecord::Clear() {
   steps_.clear();
   operands_.clear();
   constants_.clear();
+  names_.clear();
+  lines_.clear();
   slots_ = 0;
   roots_ = 0;
   values_.clear();
@@ -48,6 +52,47 @@ std::int32_t ZQRealRefreshRecord::FlatSteps() const {
   for (const Step& step : steps_)
     if (step.op == kSum || step.op == kProduct || step.op == kNumber) ++flat;
   return flat;
+}
+
+namespace {
+
+template <typename T>
+void PrefetchArray(const std::vector<T>& v) {
+  const char* begin = reinterpret_cast<const char*>(v.data());
+  const char* end = reinterpret_cast<const char*>(v.data() + v.size());
+  for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
+}
+
+}  // namespace
+
+void ZQRealRefreshRecord::PrefetchSteps() const {
+  PrefetchArray(steps_);
+  PrefetchArray(operands_);
+  PrefetchArray(constants_);
+  PrefetchArray(values_);
+  PrefetchArray(lines_);
+}
+
+void ZQRealRefreshRecord::PrefetchHandles() const {
+  for (const void* line : lines_) __builtin_prefetch(line);
+}
+
+void ZQRealRefreshRecord::NoteLines() {
+  lines_.clear();
+  const auto note = [this](const void* at) {
+    lines_.push_back(
+        reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(at) & ~std::uintptr_t{63}));
+  };
+  for (const Step& step : steps_) {
+    if (step.handle) note(step.handle);
+    if (step.op == kCompute || step.toNode) note(step.node);
+  }
+  for (const SymScalar* name : names_) {
+    note(name);
+    note(name->Node());
+  }
+  std::sort(lines_.begin(), lines_.end());
+  lines_.erase(std::unique(lines_.begin(), lines_.end()), lines_.end());
 }
 
 bool ZQRealRefreshRecord::Current(std::span<SymScalar* const> roots) const {
@@ -66,10 +111,12 @@ bool ZQRealRefreshRecord::Current(std::span<SymScalar* const> roots) const {
       const bool bound = static_cast<const RVVariable*>(step->node)->IsBound();
       if (bound != (step->binding == kBound)) return false;
     }
-    if (step->name && !step->name->Node()) return false;
     // The nodes the replay asks are far apart in memory: start fetching them now.
     if (step->op == kCompute) __builtin_prefetch(step->node);
   }
+  // Each name handle is inside an intermediate variable found in place above.
+  for (const SymScalar* name : names_)
+    if (!name->Node()) return false;
   return true;
 }
 
@@ -82,21 +129,24 @@ bool ZQRealRefreshRecord::Replay(std::span<SymScalar* const> roots) {
     ZQReal& value = values_[static_cast<std::size_t>(step.slot)];
     switch (step.op) {
       case kCopy: break;
-      case kCompute: value = step.node->ComputeValue(); break;
+      case kCompute:
+        value = step.node->ComputeValue();
+        if (step.first >= 0) names_[static_cast<std::size_t>(step.first)]->SetValue(value);
+        break;
       case kSum: {
         ZQReal total(0.0);
-        for (std::int32_t i = step.first; i < step.first + step.count; ++i)
-          Accumulate(total,
-                     values_[static_cast<std::size_t>(operands_[static_cast<std::size_t>(i)])]);
+        const std::int32_t* slot = operands_.data() + step.first;
+        for (const std::int32_t* end = slot + 1 + *slot; ++slot != end;)
+          Accumulate(total, values_[static_cast<std::size_t>(*slot)]);
         value = total;
         QUIRELLE_ASSERT(ReplayedSameBits(value, step.node->ComputeValue()));
         break;
       }
       case kProduct: {
         ZQReal product(1.0);
-        for (std::int32_t i = step.first; i < step.first + step.count; ++i)
-          Multiply(product,
-                   values_[static_cast<std::size_t>(operands_[static_cast<std::size_t>(i)])]);
+        const std::int32_t* slot = operands_.data() + step.first;
+        for (const std::int32_t* end = slot + 1 + *slot; ++slot != end;)
+          Multiply(product, values_[static_cast<std::size_t>(*slot)]);
         value = product;
         QUIRELLE_ASSERT(ReplayedSameBits(value, step.node->ComputeValue()));
         break;
@@ -106,7 +156,6 @@ bool ZQRealRefreshRecord::Replay(std::span<SymScalar* const> roots) {
         QUIRELLE_ASSERT(ReplayedSameBits(value, step.node->ComputeValue()));
         break;
     }
-    if (step.op != kCopy && step.name) step.name->SetValue(value);
     // As the walk: a bound variable computes as what it is bound to; its own value stays.
     if (step.binding == kBound || !step.toNode)
       handle.SetCachedValue(value);

@@ -29,6 +29,10 @@ class ZQRealRefreshRecord {
   bool Replay(std::span<SymScalar* const> roots);
   // How many steps fold slots or take a number instead of asking their nodes.
   std::int32_t FlatSteps() const;
+  // Asks the cache for the record's own arrays, then (once they are in) for the handles and
+  // nodes the replay reads; neither reads anything.
+  void PrefetchSteps() const;
+  void PrefetchHandles() const;
 
  private:
   friend class ZQRealRefreshFunctional;
@@ -40,34 +44,41 @@ class ZQRealRefreshRecord {
     kCopy = 0,
     // The node's ComputeValue.
     kCompute = 1,
-    // Operand slots [first, first + count) folded by + from 0, or by * from 1.
+    // The operand slots after the count at operands_[first], folded by + from 0 or by * from 1.
     kSum = 2,
     kProduct = 3,
     // constants_[first].
     kNumber = 4,
   };
+  // Two to a cache line: a record is read through twice per replay.
   struct Step {
     // Null for a root: then roots[root].
     SymScalar* handle = nullptr;
     const RValue* node = nullptr;
-    // A computing step's owned intermediate variable: its name variable takes the value.
-    SymScalar* name = nullptr;
     std::int32_t slot = 0;
-    std::int32_t root = -1;
-    std::int32_t first = 0;
-    std::int32_t count = 0;
+    // A fold's operand count in operands_, its slots after it; a number's constants_ index; a
+    // computing step's owned intermediate variable's name in names_ (its name variable takes
+    // the value), or -1.
+    std::int32_t first = -1;
+    std::int16_t root = -1;
     Op op = kCopy;
     std::int8_t binding = kNotVariable;
     // The store goes through the node (SetValue); else only the handle's cache takes it.
     bool toNode = true;
   };
+  static_assert(sizeof(void*) != 8 || sizeof(Step) == 32);
 
   bool Current(std::span<SymScalar* const> roots) const;
+  // Fills lines_ from the steps and names.
+  void NoteLines();
 
   std::vector<Step> steps_;
-  // The operand slots of the folding steps.
+  // The operand slots of the folding steps, each fold's run after its count.
   std::vector<std::int32_t> operands_;
   std::vector<ZQReal> constants_;
+  std::vector<SymScalar*> names_;
+  // The cache lines of the handles and nodes a replay reads, each once, to fetch ahead.
+  std::vector<const void*> lines_;
   std::int32_t slots_ = 0;
   std::int32_t roots_ = 0;
   // The computed values, kept to spare an allocation per replay.

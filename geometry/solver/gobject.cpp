@@ -1,6 +1,8 @@
 // The graph object base: construction state, flag words and constraint count.
 #include "geometry/solver/gobject.h"
 
+#include <atomic>
+
 #include "geometry/solver/gobjectVisitor.h"
 
 namespace {
@@ -50,7 +52,23 @@ void gobject::Accept(gobjectVisitor& visitor) {
   visitor.visit_by_kind(*this);
 }
 
+namespace {
+
+std::atomic<std::uint64_t> removals_so_far{0};
+
+void note_state(std::uint16_t b) {
+  if (static_cast<membership_state>(b & kStateMask) == membership_state::removed)
+    removals_so_far.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+std::uint64_t gobject::removals() {
+  return removals_so_far.load(std::memory_order_relaxed);
+}
+
 void gobject::set_words(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+  note_state(b);
   a_ = a;
   b_ = b;
   c_ = c;
@@ -63,6 +81,7 @@ void gobject::set_degree_weight(std::int32_t weight) {
 
 void gobject::set_state(membership_state s) {
   b_ = static_cast<std::uint16_t>((b_ & ~kStateMask) | static_cast<std::uint16_t>(s));
+  note_state(b_);
 }
 
 void gobject::copy_flags(const gobject& other) {

@@ -218,6 +218,9 @@ class gobject : public RefCountObject {
   membership_state state() const { return static_cast<membership_state>(b_ & 7u); }
   void set_state(membership_state s);
   bool is_removed() const { return state() == membership_state::removed; }
+  // Rises each time any object's state is set to removed: a holder of objects that drops the
+  // removed ones need not look while it stays the same.
+  static std::uint64_t removals();
   // Neither removed nor planned.
   bool is_open() const { return !is_removed() && !is_planned(); }
 

@@ -1,6 +1,7 @@
 // The exact points kept from the last runs with what they were derived from.
 #include "geometry/symbolic/SymKeptDerivations.h"
 
+#include "engine/core/QuirelleAssert.h"
 #include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymVector.h"
 
@@ -34,24 +35,78 @@ void SymKeptDerivations::Inputs::Hold() {
 const SymKeptDerivations::Derivation* SymKeptDerivations::Find(const gobject* target,
                                                                std::int32_t step,
                                                                const Inputs& inputs) const {
-  const auto found = kept_.find(target);
-  if (found == kept_.end()) return nullptr;
-  const Derivation& d = found->second;
+  const Derivation* linked = lastTaken_ && lastTakenEpoch_ == epoch_ ? Next(*lastTaken_) : nullptr;
+  if (!linked || linked->target.Get() != target) {
+    const auto found = kept_.find(target);
+    if (found == kept_.end()) return nullptr;
+    linked = &found->second;
+  }
+  // A link lives only while nothing was dropped, so it is the map's own entry.
+  QUIRELLE_ASSERT(kept_.find(target) != kept_.end() && &kept_.find(target)->second == linked);
+  const Derivation& d = *linked;
   if (d.step != step || !d.inputs.SameAs(inputs)) return nullptr;
   return &d;
 }
 
 void SymKeptDerivations::Keep(Derivation derivation) {
   const gobject* target = derivation.target.Get();
+  if (target->is_removed()) keptRemoved_ = true;
   derivation.inputs.Hold();
   kept_[target] = std::move(derivation);
 }
 
+const SymKeptDerivations::Derivation* SymKeptDerivations::Next(const Derivation& d) const {
+  return d.nextEpoch == epoch_ ? d.next : nullptr;
+}
+
+namespace {
+
+void PrefetchLines(const void* begin, const void* end) {
+  for (const char* line = static_cast<const char*>(begin); line < end; line += 64)
+    __builtin_prefetch(line);
+}
+
+template <typename T>
+void PrefetchData(const std::vector<T>& v) {
+  PrefetchLines(v.data(), v.data() + v.size());
+}
+
+}  // namespace
+
+void SymKeptDerivations::Taken(const Derivation& derivation) {
+  if (lastTaken_ && lastTakenEpoch_ == epoch_) {
+    lastTaken_->next = &derivation;
+    lastTaken_->nextEpoch = epoch_;
+  }
+  lastTaken_ = &derivation;
+  lastTakenEpoch_ = epoch_;
+  // The objects of a large figure are far apart and out of the cache by the next event, so
+  // the next three derivations come in by stages, each asked for where the last take asked
+  // for what it reads: the next one's names and the handles and nodes its replay reads, the
+  // arrays of the one after it, and the one after that itself. A prefetch reads nothing.
+  const Derivation* next = Next(derivation);
+  if (!next) return;
+  PrefetchData(next->names);
+  PrefetchData(next->texts);
+  next->refresh.PrefetchHandles();
+  const Derivation* after = Next(*next);
+  if (!after) return;
+  after->refresh.PrefetchSteps();
+  if (const Derivation* third = Next(*after)) PrefetchLines(third, third + 1);
+}
+
 void SymKeptDerivations::DropRemoved() {
+  // No object was removed since the last look, and every target kept since was in the figure.
+  const std::uint64_t removals = gobject::removals();
+  if (removals == lookedAt_ && !keptRemoved_) return;
+  lookedAt_ = removals;
+  keptRemoved_ = false;
   for (auto it = kept_.begin(); it != kept_.end();) {
-    if (it->second.target->is_removed())
+    if (it->second.target->is_removed()) {
       it = kept_.erase(it);
-    else
+      ++epoch_;
+    } else {
       ++it;
+    }
   }
 }

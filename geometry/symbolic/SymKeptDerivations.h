@@ -85,17 +85,40 @@ class SymKeptDerivations {
     std::vector<SymScalar> named;
     // The first refresh's steps, replayed by the later ones (into x, y and the nodes they hold).
     mutable ZQRealRefreshRecord refresh;
+    // The derivation taken next after this one, while no derivation was dropped since
+    // (nextEpoch): the runs take them in the same order, so its memory is fetched ahead.
+    mutable const Derivation* next = nullptr;
+    mutable std::uint64_t nextEpoch = 0;
   };
 
-  // The derivation kept for the target by that step over those inputs; null when none is.
+  // The derivation kept for the target by that step over those inputs; null when none is. The
+  // one taken after the last taken in the last run is asked first, without hashing.
   const Derivation* Find(const gobject* target, std::int32_t step, const Inputs& inputs) const;
   void Keep(Derivation derivation);
-  void Forget(const gobject* target) { kept_.erase(target); }
-  void Clear() { kept_.clear(); }
-  // Drops the derivations of removed objects (they hold their targets).
+  void Forget(const gobject* target) {
+    if (kept_.erase(target)) ++epoch_;
+  }
+  void Clear() {
+    kept_.clear();
+    ++epoch_;
+  }
+  // The derivation was taken: the ones the last run took after it start coming into the cache.
+  void Taken(const Derivation& derivation);
+  // Drops the derivations of removed objects (they hold their targets); looks only when an
+  // object was removed since the last look.
   void DropRemoved();
   std::size_t Count() const { return kept_.size(); }
 
  private:
+  const Derivation* Next(const Derivation& d) const;
+
   std::unordered_map<const gobject*, Derivation> kept_;
+  // Counts the drops: a derivation's next is followed only within the epoch it was linked in.
+  std::uint64_t epoch_ = 1;
+  // The objects' removal count at the last look for removed targets; a target that was
+  // already removed when kept makes the next look happen anyway.
+  std::uint64_t lookedAt_ = ~std::uint64_t{0};
+  bool keptRemoved_ = false;
+  const Derivation* lastTaken_ = nullptr;
+  std::uint64_t lastTakenEpoch_ = 0;
 };

@@ -323,6 +323,7 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
     const double dx = x.Value().value - at.x.value, dy = y.Value().value - at.y.value;
     if (std::fabs(dx) <= 1e-7 * size && std::fabs(dy) <= 1e-7 * size) {
       point.SetComponents(x, y);
+      derivations_.Taken(*kept);
       return true;
     }
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SumRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/HandleBits.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
@@ -132,6 +134,90 @@ TEST(ZQRealRefreshFunctional, ARecordedWalkReplaysToTheBitAndRefusesAChangedBind
   ZQRealRefreshFunctional(Owning(chain.above)).Visit(top);
   EXPECT_DOUBLE_EQ(top.Value().value, std::sin(5.0) * 3 + 5.0 * 2);
   chain.y.Node()->Unbind();
+}
+
+// The values every handle holds and the own values of the variables given, as bits.
+std::vector<std::uint64_t> BitsWithOwnValues(SymScalar root, const std::vector<SymScalar>& vars) {
+  std::vector<std::uint64_t> bits = BitsOf(root);
+  for (const SymScalar& v : vars)
+    bits.push_back(
+        std::bit_cast<std::uint64_t>(static_cast<const RVVariable*>(v.Node())->OwnValue().value));
+  return bits;
+}
+
+// A replay stores into a variable's node only where the walk's store there can change what it
+// holds: a variable that is also the name of an intermediate variable of the walk, read before
+// and after that one, ends with the value the walk leaves it, as the plain variables do.
+TEST(ZQRealRefreshFunctional, AReplayLeavesEveryVariableItsOwnValueAsTheWalk) {
+  SymScalar x = UserVariable(L"x", 1.5);
+  SymScalar y = UserVariable(L"y", -2.0);
+  SymScalar named = IntermediateOf(L"n", x * SymScalar(3) + y);
+  const SymScalar name = static_cast<const RVIntermediateVariable*>(named.Node())->NameVariable();
+  // Its name read as a plain variable on both sides of it, and a power over it; the sums are
+  // made as they stand, so the walk takes their terms in this order.
+  const SymScalar before(new SumRValue(name * y, pow(named, SymScalar(2))));
+  SymScalar root = IntermediateOf(L"r", SymScalar(new SumRValue(before, sin(name) * x)));
+  const auto owns = [&](const RValue& n) { return &n == root.Node() || &n == named.Node(); };
+
+  ZQRealRefreshFunctional first(owns);
+  SymScalar walked = root;
+  first.Visit(walked);
+  ZQRealRefreshRecord record = first.TakeRecord();
+  const std::vector<SymScalar> variables = {x, y, name};
+  const double values[][3] = {{0.25, 4.0, 9.0}, {-3.0, 0.5, -1.0}, {7.0, 7.0, 0.0}};
+  for (const auto& v : values) {
+    SCOPED_TRACE(v[0]);
+    std::vector<std::uint64_t> bits[2];
+    for (int pass = 0; pass < 2; ++pass) {
+      x.SetValue(ZQReal(v[0]));
+      y.SetValue(ZQReal(v[1]));
+      // The name as it stands before the refresh, which then reads it and names over it.
+      SymScalar stale = name;
+      stale.SetValue(ZQReal(v[2]));
+      SymScalar top = root;
+      if (pass == 0)
+        ASSERT_TRUE(record.Replay(std::span(std::array{&top}.data(), 1)));
+      else
+        ZQRealRefreshFunctional(owns).Visit(top);
+      bits[pass] = BitsWithOwnValues(top, variables);
+    }
+    EXPECT_EQ(bits[0], bits[1]);
+  }
+}
+
+// Variables and intermediate variables are read in place by the replay; bound, they compute as
+// what they are bound to, as their ComputeValue and the walk have them.
+TEST(ZQRealRefreshFunctional, AReplayReadsBoundIntermediateVariablesAsTheWalk) {
+  Chain chain;
+  SymScalar bottom = chain.below, top = chain.above;
+  ZQRealRefreshRecord records[2];
+  const SymScalar* owners[2] = {&chain.below, &chain.above};
+  SymScalar* roots[2] = {&bottom, &top};
+  for (int i = 0; i < 2; ++i) {
+    ZQRealRefreshFunctional walk(Owning(*owners[i]));
+    walk.Visit(*roots[i]);
+    records[i] = walk.TakeRecord();
+  }
+  struct Case {
+    const char* what;
+    bool bindBelow;
+    double x, y;
+  };
+  for (const Case c : {Case{"free", false, 0.75, 2.5}, Case{"below bound", true, -1.25, 3.0},
+                       Case{"free again", false, 2.0, -0.5}}) {
+    SCOPED_TRACE(c.what);
+    if (c.bindBelow) chain.below.Node()->BindValue(SymScalar(ZQReal(5.5)));
+    chain.x.SetValue(ZQReal(c.x));
+    chain.y.SetValue(ZQReal(c.y));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(records[i].Replay(std::span(&roots[i], 1)));
+    const std::vector<std::uint64_t> replayed = BitsOf(top);
+    for (int i = 0; i < 2; ++i) ZQRealRefreshFunctional(Owning(*owners[i])).Visit(*roots[i]);
+    EXPECT_EQ(replayed, BitsOf(top));
+    if (c.bindBelow) {
+      EXPECT_DOUBLE_EQ(top.Value().value, std::sin(5.5) * c.y + 5.5 * c.x);
+      chain.below.Node()->Unbind();
+    }
+  }
 }
 
 }  // namespace

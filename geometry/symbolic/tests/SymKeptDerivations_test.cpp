@@ -310,4 +310,88 @@ TEST(KeptDerivations, AUserVariableTakingAKeptNameAfterDragsIsSeenAtTheNextDrag)
   }
 }
 
+// Between drags, which link each kept derivation to the one taken after it, a change drops
+// derivations: the next drags follow no link into them and end as the figure that derives
+// afresh.
+TEST(KeptDerivations, DerivationsDroppedBetweenDragsLeaveNoLinkBehind) {
+  enum Change { kRemoveLast, kRemoveMiddle, kKeepingOffAndOn, kNewPlan };
+  const int n = 8;
+  for (const Change change : {kRemoveLast, kRemoveMiddle, kKeepingOffAndOn, kNewPlan}) {
+    SCOPED_TRACE("change " + std::to_string(change));
+    KeptFigure kept(0, n, 1.0, true);
+    KeptFigure fresh(0, n, 1.0, false);
+    ASSERT_TRUE(kept.Solve());
+    ASSERT_TRUE(fresh.Solve());
+    for (int drag = 0; drag < 3; ++drag)
+      for (KeptFigure* f : {&kept, &fresh}) ASSERT_TRUE(f->Drag(1, drag % 2 ? -0.03 : 0.04, 0));
+    for (KeptFigure* f : {&kept, &fresh}) {
+      if (change == kRemoveLast || change == kRemoveMiddle) {
+        const std::size_t i = change == kRemoveLast ? n - 1 : n / 2;
+        f->engine.remove_object(f->points[i].Get(), nullptr, true);
+        f->points.erase(f->points.begin() + static_cast<std::ptrdiff_t>(i));
+      } else if (change == kNewPlan) {
+        f->Tie(n - 1, n - 4);
+      } else if (f == &kept) {
+        f->engine.Context().SetKeepsDerivations(false);
+        f->engine.Context().SetKeepsDerivations(true);
+      }
+      f->Solve();
+    }
+    for (int drag = 0; drag < 3; ++drag) {
+      const bool solved = kept.Drag(1, drag % 2 ? -0.02 : 0.05, 0.01);
+      ASSERT_EQ(solved, fresh.Drag(1, drag % 2 ? -0.02 : 0.05, 0.01));
+      ExpectSameAsFresh(kept, fresh, "drag " + std::to_string(drag));
+    }
+  }
+}
+
+// Each take links the derivation taken before it to it; a drop of any kind ends every link, so
+// takes after it reach no freed derivation (the sanitizer build sees one) and the look-ups still
+// find what the map holds.
+TEST(KeptDerivations, ADropOfAnyKindEndsTheLinksBetweenTakes) {
+  enum Drop { kForget, kRemoved, kClear };
+  for (const Drop drop : {kForget, kRemoved, kClear}) {
+    SCOPED_TRACE("drop " + std::to_string(drop));
+    SymFigureEngine engine;
+    std::vector<gobject_ptr> targets;
+    for (int i = 0; i < 4; ++i)
+      targets.push_back(engine.add_point_xy(SymScalar(ZQReal(i)), SymScalar(ZQReal(0)), false));
+    SymKeptDerivations kept;
+    const SymKeptDerivations::Inputs none;
+    for (const gobject_ptr& t : targets) {
+      SymKeptDerivations::Derivation d;
+      d.target = t;
+      d.step = SymKeptDerivations::kOneConditionPoint;
+      kept.Keep(std::move(d));
+    }
+    // Two runs in the same order link every derivation to the next; a third in the other
+    // order asks for others than the linked ones.
+    for (int run = 0; run < 3; ++run)
+      for (std::size_t i = 0; i < targets.size(); ++i) {
+        const gobject* t = targets[run < 2 ? i : targets.size() - 1 - i].Get();
+        const auto* d = kept.Find(t, SymKeptDerivations::kOneConditionPoint, none);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->target.Get(), t);
+        kept.Taken(*d);
+      }
+    if (drop == kForget) {
+      kept.Forget(targets[1].Get());
+    } else if (drop == kRemoved) {
+      // Nothing was removed since this look; the next one must see the removal.
+      kept.DropRemoved();
+      EXPECT_TRUE(kept.Find(targets[1].Get(), SymKeptDerivations::kOneConditionPoint, none));
+      engine.remove_object(targets[1].Get(), nullptr, false);
+      ASSERT_TRUE(targets[1]->is_removed());
+      kept.DropRemoved();
+    } else {
+      kept.Clear();
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const auto* d = kept.Find(targets[i].Get(), SymKeptDerivations::kOneConditionPoint, none);
+      ASSERT_EQ(d != nullptr, drop != kClear && i != 1) << "target " << i;
+      if (d) kept.Taken(*d);
+    }
+  }
+}
+
 }  // namespace
