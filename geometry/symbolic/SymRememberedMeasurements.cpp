@@ -13,6 +13,7 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/core/CompareResult.h"
 #include "engine/core/QuirelleAssert.h"
+#include "engine/core/SmallBlockArena.h"
 #include "engine/nodes/BinaryRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NaryRValue.h"
@@ -760,7 +761,13 @@ void SymRememberedMeasurements::Replay(Copy& copy) {
 std::optional<SymRememberedMeasurements::Copy> SymRememberedMeasurements::NewCopy(
     const Entry& entry) {
   DetachedExpression::VariablePairs pairs;
-  std::optional<DetachedExpression> detached = DetachedExpression::Detach(entry.result, pairs);
+  std::optional<DetachedExpression> detached;
+  {
+    // The copy is walked at every event: its nodes in the order they are read back, which is
+    // the order its stores are replayed in, and the reverse of its let-go walk.
+    const small_block_arena::Scope together;
+    detached = DetachedExpression::Detach(entry.result, pairs);
+  }
   if (!detached) return std::nullopt;
   Copy copy;
   copy.root = std::move(*detached).ReleaseScalar();
