@@ -61,8 +61,9 @@ bool IsIntermediate(const RValue& node) {
   return node.TypeCode() == CodeOf(NodeKind::IntermediateVariable);
 }
 
-// How many turns ahead the walks over a copy's records fetch the nodes they will read.
-constexpr std::size_t kAhead = 8;
+// How many turns ahead the walks over a copy's records fetch the nodes they will read. A copy's
+// nodes lie in order in their arena: fetching far ahead keeps enough lines on their way.
+constexpr std::size_t kAhead = 32;
 constexpr std::size_t kSlotsAhead = 16;
 
 // A node's start (its kind's table) and its reference count, which may lie on another line,
