@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "engine/core/SmallBlockArena.h"
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
     __has_feature(memory_sanitizer)
@@ -74,10 +76,16 @@ std::size_t SmallBlockFreeLists::KeptBlocks(std::size_t size) const {
 #ifdef QUIRELLE_SMALL_BLOCKS_FROM_HEAP
 
 void* small_block_cache::Allocate(std::size_t size) {
+  if (small_block_arena::IsOpen() && size > 0 && size <= SmallBlockFreeLists::kMaxBlockBytes)
+    if (void* block = small_block_arena::Allocate(size)) return block;
   return ::operator new(size);
 }
 
-void small_block_cache::Free(void* block, std::size_t) noexcept {
+void small_block_cache::Free(void* block, std::size_t size) noexcept {
+  if (small_block_arena::Holds(block)) {
+    small_block_arena::Free(block, size);
+    return;
+  }
   ::operator delete(block);
 }
 
@@ -114,11 +122,19 @@ void Arm() {
 }  // namespace small_block_cache_thread
 
 void* small_block_cache::Allocate(std::size_t size) {
+  if (small_block_arena::IsOpen() && size > 0 && size <= SmallBlockFreeLists::kMaxBlockBytes)
+      [[unlikely]]
+    if (void* block = small_block_arena::Allocate(size)) return block;
   return small_block_cache_thread::threadLists.lists.Allocate(size);
 }
 
 void small_block_cache::Free(void* block, std::size_t size) noexcept {
   using small_block_cache_thread::threadLists;
+  // Arena blocks go back to their chunk, whichever thread frees them and whenever.
+  if (small_block_arena::Holds(block)) [[unlikely]] {
+    small_block_arena::Free(block, size);
+    return;
+  }
   if (threadLists.ended) {
     ::operator delete(block);
     return;

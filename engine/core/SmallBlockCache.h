@@ -65,8 +65,10 @@ class SmallBlockFreeLists {
 };
 
 // The calling thread's free lists; given back to the heap when the thread ends, after which its
-// blocks go straight to the heap. Under a sanitizer these are the global operator new and delete
-// themselves, so that it sees every allocation and every free.
+// blocks go straight to the heap. While an arena scope is open (SmallBlockArena.h) blocks are
+// carved from the arena instead, and an arena block freed goes back to it. Under a sanitizer these
+// are the global operator new and delete themselves, so that it sees every allocation and every
+// free.
 namespace small_block_cache {
 void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;

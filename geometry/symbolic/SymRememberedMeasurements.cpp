@@ -13,6 +13,7 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/core/CompareResult.h"
 #include "engine/core/QuirelleAssert.h"
+#include "engine/core/SmallBlockArena.h"
 #include "engine/nodes/BinaryRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NaryRValue.h"
@@ -60,8 +61,9 @@ bool IsIntermediate(const RValue& node) {
   return node.TypeCode() == CodeOf(NodeKind::IntermediateVariable);
 }
 
-// How many turns ahead the walks over a copy's records fetch the nodes they will read.
-constexpr std::size_t kAhead = 8;
+// How many turns ahead the walks over a copy's records fetch the nodes they will read. A copy's
+// nodes lie in order in their arena: fetching far ahead keeps enough lines on their way.
+constexpr std::size_t kAhead = 32;
 constexpr std::size_t kSlotsAhead = 16;
 
 // A node's start (its kind's table) and its reference count, which may lie on another line,
@@ -760,7 +762,13 @@ void SymRememberedMeasurements::Replay(Copy& copy) {
 std::optional<SymRememberedMeasurements::Copy> SymRememberedMeasurements::NewCopy(
     const Entry& entry) {
   DetachedExpression::VariablePairs pairs;
-  std::optional<DetachedExpression> detached = DetachedExpression::Detach(entry.result, pairs);
+  std::optional<DetachedExpression> detached;
+  {
+    // The copy is walked at every event: its nodes in the order they are read back, which is
+    // the order its stores are replayed in, and the reverse of its let-go walk.
+    const small_block_arena::Scope together;
+    detached = DetachedExpression::Detach(entry.result, pairs);
+  }
   if (!detached) return std::nullopt;
   Copy copy;
   copy.root = std::move(*detached).ReleaseScalar();
