@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,31 @@ TEST(KeptPlan, EventsKeepOrReplanAsAFreshPlanningWould) {
     EXPECT_EQ(got.engine.kept_plan_count() - before, e.kept) << e.name;
   }
   EXPECT_EQ(want.engine.kept_plan_count(), 0);
+}
+
+// Seeded runs of drags of one point, some of them far across its neighbours' line, so that a
+// kept trial's plan meets branches other than the ones it read when it was made.
+TEST(KeptPlan, SeededDragRunsEndAsAFreshPlanning) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> step(-0.3, 0.3);
+  for (int n : {5, 9}) {
+    KeptFigure got(n, true);
+    KeptFigure want(n, false);
+    ASSERT_TRUE(got.Solve());
+    ASSERT_TRUE(want.Solve());
+    std::uniform_int_distribution<std::size_t> which(0, static_cast<std::size_t>(n) - 1);
+    std::size_t i = 0;
+    for (int event = 0; event < 40; ++event) {
+      if (event % 4 == 0) i = which(random);
+      const bool far = event % 4 == 2;
+      const double dx = far ? 0 : step(random);
+      const double dy = far ? (event % 8 == 2 ? -3 : 3) : step(random);
+      got.Drag(i, dx, dy);
+      want.Drag(i, dx, dy);
+      ExpectAlike(got, want, "strip " + std::to_string(n) + " event " + std::to_string(event));
+    }
+    EXPECT_GT(got.engine.kept_plan_count(), 10);
+  }
 }
 
 // An n-gon's planning reads more than its words: its figure never keeps a plan.
