@@ -791,8 +791,7 @@ std::int32_t constraint_engine::replan(bool skip_verification) {
     // The kinds whose planning reads nothing but their words, edges and the recorded steps.
     for (const plan_record::object_words& w : recording_->start) {
       const std::int32_t kind = w.object->kind();
-      if (w.object->is_removed() ||
-          (kind != gk_point && kind != gk_distance && kind != gk_segment && kind != gk_incidence)) {
+      if (w.object->is_removed() || (kind != gk_point && kind != gk_distance)) {
         recording_.reset();
         break;
       }
