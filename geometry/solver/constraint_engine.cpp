@@ -791,7 +791,8 @@ std::int32_t constraint_engine::replan(bool skip_verification) {
     // The kinds whose planning reads nothing but their words, edges and the recorded steps.
     for (const plan_record::object_words& w : recording_->start) {
       const std::int32_t kind = w.object->kind();
-      if (w.object->is_removed() || (kind != gk_point && kind != gk_distance)) {
+      if (w.object->is_removed() ||
+          (kind != gk_point && kind != gk_distance && kind != gk_segment && kind != gk_incidence)) {
         recording_.reset();
         break;
       }
@@ -911,6 +912,9 @@ bool constraint_engine::fresh_plan_agrees(std::int8_t holds, bool skip_verificat
   const bool released = released_possible_;
   std::unique_ptr<construction_list> kept = std::move(plan_);
   plan_ = std::make_unique<construction_list>();
+  // From the words the keeping reset left: holds set before the planning (check_plan) are not
+  // due again, and the kept words released some.
+  restore_words(kept->record()->start);
   holds_due_ = holds;
   const bool was_keeping = std::exchange(plan_keeping_, false);
   reset_plan(true);

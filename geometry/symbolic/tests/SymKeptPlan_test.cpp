@@ -20,12 +20,23 @@ namespace {
 using symbolic_test::Var;
 
 struct KeptFigure {
-  // A strip of n points, each tied to the two before by user-variable distances.
-  KeptFigure(int n, bool keeping) {
+  // A strip of n points, each tied to the two before by user-variable distances; with segments,
+  // a segment along each distance and a point on the second segment.
+  KeptFigure(int n, bool keeping, bool segments = false) {
     engine.set_plan_keeping(keeping);
     for (int i = 0; i < n; ++i) AddPoint(i, i % 2 ? 0.9 : 0);
     for (int k = 2; k < n; ++k)
-      for (int back : {1, 2}) Tie(k, k - back);
+      for (int back : {1, 2}) {
+        Tie(k, k - back);
+        if (segments)
+          lines.push_back(engine.add_segment(points[static_cast<std::size_t>(k)].Get(),
+                                             points[static_cast<std::size_t>(k - back)].Get(),
+                                             false));
+      }
+    if (segments) {
+      AddPoint(1.4, 0.5);
+      engine.add_incidence(points.back().Get(), lines[1].Get());
+    }
   }
   void AddPoint(double x, double y) {
     points.push_back(engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), true));
@@ -57,6 +68,7 @@ struct KeptFigure {
 
   SymFigureEngine engine;
   std::vector<gobject_ptr> points;
+  std::vector<gobject_ptr> lines;
   std::vector<SymScalar> variables;
 };
 
@@ -165,12 +177,12 @@ TEST(KeptPlan, EventsKeepOrReplanAsAFreshPlanningWould) {
 TEST(KeptPlan, SeededDragRunsEndAsAFreshPlanning) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> step(-0.3, 0.3);
-  for (int n : {5, 9}) {
-    KeptFigure got(n, true);
-    KeptFigure want(n, false);
+  for (const auto& [n, segments] : {std::pair(5, false), std::pair(9, false), std::pair(7, true)}) {
+    KeptFigure got(n, true, segments);
+    KeptFigure want(n, false, segments);
     ASSERT_TRUE(got.Solve());
     ASSERT_TRUE(want.Solve());
-    std::uniform_int_distribution<std::size_t> which(0, static_cast<std::size_t>(n) - 1);
+    std::uniform_int_distribution<std::size_t> which(0, got.points.size() - 1);
     std::size_t i = 0;
     for (int event = 0; event < 40; ++event) {
       if (event % 4 == 0) i = which(random);
@@ -179,7 +191,9 @@ TEST(KeptPlan, SeededDragRunsEndAsAFreshPlanning) {
       const double dy = far ? (event % 8 == 2 ? -3 : 3) : step(random);
       got.Drag(i, dx, dy);
       want.Drag(i, dx, dy);
-      ExpectAlike(got, want, "strip " + std::to_string(n) + " event " + std::to_string(event));
+      ExpectAlike(got, want,
+                  "strip " + std::to_string(n) + (segments ? " with segments" : "") + " event " +
+                      std::to_string(event));
     }
     EXPECT_GT(got.engine.kept_plan_count(), 10);
   }
