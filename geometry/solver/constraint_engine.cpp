@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/QuirelleAssert.h"
@@ -226,6 +227,7 @@ void constraint_engine::insert_object(gobject* object, bool at_front) {
   temporaries_possible_ = true;
   listed_kinds_ |= kind_bit(object->kind());
   object->set_state(membership_state::added);
+  note_structure_change();
   adapt_frame(object, true);
   if (at_front)
     objects_.prepend(object);
@@ -299,6 +301,7 @@ gobject_ptr constraint_engine::replace_edge(edge* old_edge, edge* new_edge) {
     end->incident_edges()->replace(old_edge, new_edge);
   }
   dirty_ = true;
+  note_structure_change();
   temporaries_possible_ = true;
   if (new_edge) listed_kinds_ |= kind_bit(new_edge->kind());
   return objects_.replace(old_edge, new_edge);
@@ -380,6 +383,7 @@ std::int32_t constraint_engine::remove_object(gobject* object) {
   objects_.mark_for_removal([object](const gobject& o) { return &o == object; });
   const std::int32_t congruence = objects_.cascade_removal();
   dirty_ = true;
+  note_structure_change();
   return congruence;
 }
 
@@ -392,11 +396,13 @@ bool constraint_engine::remove_flagged() {
   });
   objects_.cascade_removal();
   dirty_ = true;
+  note_structure_change();
   return any;
 }
 
 void constraint_engine::clear_engine() {
   clear_holder();
+  note_structure_change();
   objects_.for_each([](gobject& o) { o.detach(); });
   objects_.clear();
   queue_.clear();
@@ -477,6 +483,7 @@ bool constraint_engine::leave_trial() {
   reset_plan(false);
   trial_open_ = 0;
   objects_.take_all_from(trial_objects_);
+  if (plan_keeping_ && plan_->record()) trial_kept_ = std::move(plan_);
   plan_ = std::move(trial_plan_);
   status_ = trial_status_;
   return true;
@@ -485,6 +492,7 @@ bool constraint_engine::leave_trial() {
 // ---- Resetting.
 
 void constraint_engine::clear_holder_objects() {
+  if (!holder_.objects.empty()) note_structure_change();
   for (const gobject_ptr& o : holder_.objects) {
     // Due holds would have reached it before it left.
     QUIRELLE_ASSERT(holds_due_ < 0 || !o->has_d(gobject::d_holdable));
@@ -534,6 +542,7 @@ void constraint_engine::remove_temporaries() {
   objects_.for_each([&](gobject& o) {
     if (o.is_temporary()) temporaries.push_back(&o);
   });
+  if (!temporaries.empty()) note_structure_change();
   for (gobject* o : temporaries) {
     QUIRELLE_ASSERT(holds_due_ < 0 || !o->has_d(gobject::d_holdable));
     gobject_ptr keep(o);
@@ -548,15 +557,16 @@ void constraint_engine::reset_objects(bool numeric) {
   remove_temporaries();
   // A hold counts in the reset's count, so it goes on first, as set_holds before it would.
   const std::int8_t holds = std::exchange(holds_due_, std::int8_t{-1});
-  if (holds < 0) {
-    objects_.for_each([](gobject& o) { o.reset(); });
-  } else {
-    objects_.for_each([holds](gobject& o) {
-      if (!o.is_removed() && o.has_d(gobject::d_holdable) && !o.has_d(gobject::d_fixed))
-        o.set_d(gobject::d_held, holds != 0);
-      o.reset();
-    });
-  }
+  std::vector<plan_record::object_words>* capture = std::exchange(capture_, nullptr);
+  if (capture) capture->clear();
+  objects_.for_each([holds, capture](gobject& o) {
+    if (holds >= 0 && !o.is_removed() && o.has_d(gobject::d_holdable) && !o.has_d(gobject::d_fixed))
+      o.set_d(gobject::d_held, holds != 0);
+    o.reset();
+    if (capture)
+      capture->push_back(
+          {&o, o.word_a(), o.word_b(), o.word_c(), o.word_d(), o.constraint_count()});
+  });
   released_possible_ = false;
   managers_.reset_offers();
   // No kind overrides after_reset: only the literal planning walks the list to call it.
@@ -571,6 +581,7 @@ void constraint_engine::reset_plan(bool numeric) {
 }
 
 void constraint_engine::reset_with_new_plan(bool numeric) {
+  stop_recording();
   queue_.clear();
   plan_ = std::make_unique<construction_list>();
   reset_objects(numeric);
@@ -582,9 +593,13 @@ bool constraint_engine::try_queue(gobject* v, bool skip_verification) {
   if (v->is_held()) return false;
   std::unique_ptr<construction> step;
   if (!v->choose_construction(step, true) || !step) return false;
-  prepare_made(*step);
-  if (!skip_verification && v->is_defined() && !step->verify()) return false;
-  if (step->is_urgent())
+  const bool as_made = prepare_made(*step);
+  const bool defined = v->is_defined();
+  const bool passed = skip_verification || !defined || step->verify();
+  const bool urgent = step->is_urgent();
+  note_prepared(v, step, skip_verification, as_made, defined, passed, false);
+  if (!passed) return false;
+  if (urgent)
     queue_.prepend(v);
   else
     queue_.append(v);
@@ -627,9 +642,14 @@ void constraint_engine::process(gobject* v, bool numeric) {
       plan_->insert_front(std::move(kept.step));
     } else {
       std::unique_ptr<construction> step;
-      if (v->choose_construction(step, true) && step) plan_->insert_front(std::move(step));
+      if (v->choose_construction(step, true) && step) {
+        if (recording_) recording_->events.push_back({step.get(), v, true});
+        plan_->insert_front(std::move(step));
+      }
     }
   }
+  // A recorded step stays alive while its record may replay it.
+  if (kept.step && recording_) recording_->spare.push_back(std::move(kept.step));
   mark(v, numeric);
 }
 
@@ -655,6 +675,11 @@ void constraint_engine::edge_consumed_at(gobject* v, edge& e, bool numeric, bool
 
 std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
   reset_plan(numeric);
+  return plan_from_reset(numeric, skip_verification);
+}
+
+std::int32_t constraint_engine::plan_from_reset(bool numeric, bool skip_verification) {
+  if (plan_) plan_->drop_record();
   held_.collecting = !literal_planning_;
   seed(skip_verification);
   gobject* v = take_from_queue();
@@ -673,6 +698,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
     // The routes below may change any object: the held-start index starts afresh.
     bool rules_asked = false;
     if (!v && (literal_planning_ || open || !rules_need_open_objects())) {
+      stop_recording();
       v = apply_rules();
       forget_held_starts();
       rules_asked = true;
@@ -682,6 +708,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
     // each walk the list to find nothing. A seed that met no unplanned object, with no rule
     // asked since, has already seen it so.
     const bool settled = !literal_planning_ && !v && (!rules_asked || !any_open_object());
+    if (!v && !settled) stop_recording();
     if (!v && !settled) {
       if (try_managers(false)) v = take_from_queue();
       forget_held_starts();
@@ -700,6 +727,7 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
       forget_held_starts();
       break;
     }
+    stop_recording();
     const bool chosen = choose_fixed_vertex_set();
     forget_held_starts();
     if (!chosen) break;
@@ -741,15 +769,166 @@ std::int32_t constraint_engine::plan(bool numeric, bool skip_verification) {
 }
 
 std::int32_t constraint_engine::replan(bool skip_verification) {
+  const bool keeping = plan_keeping_ && !literal_planning_;
+  const std::int8_t holds = holds_due_;
+  if (keeping) capture_ = &reset_words_;
+  reset_plan(true);
+  capture_ = nullptr;
+  if (keeping) {
+    if (construction_list* kept = plan_to_keep(skip_verification)) {
+      if (kept == trial_kept_.get()) plan_ = std::move(trial_kept_);
+      status_ = solved;
+      ++kept_plan_count_;
+      QUIRELLE_ASSERT(fresh_plan_agrees(holds, skip_verification));
+      return solved;
+    }
+    // A trial makes its own plan, which its end keeps in place of this one.
+    if (trial_open_) trial_kept_.reset();
+    recording_ = std::make_unique<plan_record>();
+    recording_->generation = generation_;
+    recording_->skip_verification = skip_verification;
+    recording_->start.swap(reset_words_);
+    // The kinds whose planning reads nothing but their words, edges and the recorded steps.
+    for (const plan_record::object_words& w : recording_->start) {
+      const std::int32_t kind = w.object->kind();
+      if (w.object->is_removed() ||
+          (kind != gk_point && kind != gk_distance && kind != gk_segment && kind != gk_incidence)) {
+        recording_.reset();
+        break;
+      }
+    }
+  }
   std::unique_ptr<construction_list> previous = std::move(plan_);
   plan_ = std::make_unique<construction_list>();
-  const std::int32_t result = plan(true, skip_verification);
-  if (result != solved)
+  const std::int32_t result = plan_from_reset(true, skip_verification);
+  if (result != solved) {
     plan_ = std::move(previous);
-  else
+    plan_->drop_record();
+    recording_.reset();
+  } else {
     plan_->clear_targets();
+    if (recording_) {
+      capture_words(recording_->end);
+      recording_->released = released_possible_;
+      plan_->set_record(std::move(recording_));
+    }
+  }
   status_ = result;
   return result;
+}
+
+// ---- Kept plans.
+
+void constraint_engine::set_plan_keeping(bool on) {
+  plan_keeping_ = on;
+  if (!on) note_structure_change();
+}
+
+void constraint_engine::note_structure_change() {
+  ++generation_;
+  // A record holds the steps it replays, and they hold their objects.
+  trial_kept_.reset();
+  if (plan_) plan_->drop_record();
+  if (trial_plan_) trial_plan_->drop_record();
+  recording_.reset();
+}
+
+void constraint_engine::capture_words(std::vector<plan_record::object_words>& out) const {
+  out.clear();
+  objects_.for_each([&out](gobject& o) {
+    out.push_back({&o, o.word_a(), o.word_b(), o.word_c(), o.word_d(), o.constraint_count()});
+  });
+}
+
+void constraint_engine::restore_words(const std::vector<plan_record::object_words>& words) {
+  for (const plan_record::object_words& w : words) {
+    w.object->set_words(w.a, w.b, w.c, w.d);
+    w.object->adjust_constraint_count(w.count - w.object->constraint_count());
+  }
+}
+
+void constraint_engine::note_prepared(gobject* v, std::unique_ptr<construction>& step,
+                                      bool skip_verification, bool as_made, bool defined,
+                                      bool passed, bool kept) {
+  if (!recording_) return;
+  QUIRELLE_ASSERT(step->target().Get() == v);
+  recording_->events.push_back({step.get(), v, false, skip_verification, as_made, defined, passed});
+  if (!kept) recording_->spare.push_back(std::move(step));
+}
+
+construction_list* constraint_engine::plan_to_keep(bool skip_verification) {
+  construction_list* candidate = plan_->record() ? plan_.get() : nullptr;
+  if (!candidate && trial_open_ && trial_kept_ && trial_kept_->record())
+    candidate = trial_kept_.get();
+  if (!candidate) return nullptr;
+  plan_record& record = *candidate->record();
+  if (record.generation != generation_ || record.skip_verification != skip_verification ||
+      record.start != reset_words_ || !replay(record))
+    return nullptr;
+  return candidate;
+}
+
+bool constraint_engine::replay(plan_record& record) {
+  // In the planning's order: a prepare may set what a later verification reads.
+  for (const plan_record::event& e : record.events) {
+    // A choice that cannot answer otherwise is left as it is; a plan step runs, so renews.
+    if (!e.made && !e.step->replays_on_keep()) continue;
+    bool same = e.step->renew();
+    if (same && !e.made) {
+      const bool as_made = prepare_made(*e.step);
+      const bool defined = e.vertex->is_defined();
+      const bool passed = e.skip_verification || !defined || e.step->verify();
+      same = as_made == e.as_made && defined == e.defined && passed == e.passed;
+    }
+    if (!same) {
+      restore_words(record.start);
+      return false;
+    }
+  }
+  restore_words(record.end);
+  released_possible_ = record.released;
+  return true;
+}
+
+namespace {
+
+[[maybe_unused]] bool same_steps(const construction_list& a, const construction_list& b) {
+  std::vector<const construction*> x, y;
+  a.for_each([&x](const construction& s) { x.push_back(&s); });
+  b.for_each([&y](const construction& s) { y.push_back(&s); });
+  return std::equal(
+      x.begin(), x.end(), y.begin(), y.end(), [](const construction* s, const construction* t) {
+        return typeid(*s) == typeid(*t) && s->target() == t->target() &&
+               s->read_state() == t->read_state() && s->free_degrees() == t->free_degrees() &&
+               s->ambiguous() == t->ambiguous();
+      });
+}
+
+}  // namespace
+
+bool constraint_engine::fresh_plan_agrees(std::int8_t holds, bool skip_verification) {
+  std::vector<plan_record::object_words> kept_words;
+  capture_words(kept_words);
+  const bool released = released_possible_;
+  std::unique_ptr<construction_list> kept = std::move(plan_);
+  plan_ = std::make_unique<construction_list>();
+  // From the words the keeping reset left: holds set before the planning (check_plan) are not
+  // due again, and the kept words released some.
+  restore_words(kept->record()->start);
+  holds_due_ = holds;
+  const bool was_keeping = std::exchange(plan_keeping_, false);
+  reset_plan(true);
+  const bool solved_again = plan_from_reset(true, skip_verification) == solved;
+  plan_keeping_ = was_keeping;
+  if (solved_again) plan_->clear_targets();
+  std::vector<plan_record::object_words> fresh_words;
+  capture_words(fresh_words);
+  const bool agrees = solved_again && same_steps(*plan_, *kept) && fresh_words == kept_words &&
+                      released_possible_ == released;
+  plan_ = std::move(kept);
+  restore_words(kept_words);
+  released_possible_ = released;
+  return agrees;
 }
 
 bool constraint_engine::check_plan() {
@@ -775,13 +954,16 @@ bool constraint_engine::choose_construction_checked(gobject* v, bool skip_verifi
   std::unique_ptr<construction> step;
   if (!v->choose_construction(step, true) || !step) return false;
   const bool as_made = prepare_made(*step);
-  if (!skip_verification && v->is_defined() && !step->verify()) return false;
+  const bool defined = v->is_defined();
+  const bool passed = skip_verification || !defined || step->verify();
   // Only a step the prepare left as made: another prepare may read what this one stored.
-  if (keep && as_made) {
+  const bool kept = passed && keep && as_made;
+  note_prepared(v, step, skip_verification, as_made, defined, passed, kept);
+  if (kept) {
     chosen_.step = std::move(step);
     chosen_.target = v;
   }
-  return true;
+  return passed;
 }
 
 bool constraint_engine::prepare_made(construction& step) const {
@@ -1266,6 +1448,7 @@ void constraint_engine::repair_after_run() {
 }
 
 void constraint_engine::begin_alternative() {
+  note_structure_change();
   objects_.purge_removed(name_generator_);
   objects_.commit();
   alternative_phase_ = 1;
@@ -1274,7 +1457,10 @@ void constraint_engine::begin_alternative() {
 
 void constraint_engine::swap_alternative() {
   if (alternative_phase_ == 0) return;
-  if (objects_.undo_changes()) dirty_ = true;
+  if (objects_.undo_changes()) {
+    dirty_ = true;
+    note_structure_change();
+  }
   if (transform_changed_ && transform_handler_)
     transform_handler_->frame_changed(alternative_phase_ == 1 ? frame_.inverse() : frame_);
   alternative_phase_ = alternative_phase_ == 1 ? 2 : 1;

@@ -14,6 +14,7 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/fixed_vertex_set.h"
 #include "geometry/solver/gob_list.h"
+#include "geometry/solver/plan_record.h"
 
 class edge_replacer;
 class NameGenerator;
@@ -99,6 +100,12 @@ class constraint_engine {
   void reset_with_new_plan(bool numeric);
   std::int32_t plan(bool numeric, bool skip_verification);
   std::int32_t replan(bool skip_verification);
+  // While on, a planning whose record shows it would make the plan it has, or the last trial's,
+  // keeps that plan instead (plan_record). The literal planner never keeps one.
+  void set_plan_keeping(bool on);
+  bool plan_keeping() const { return plan_keeping_; }
+  // How many plannings kept their plan so far.
+  std::int32_t kept_plan_count() const { return kept_plan_count_; }
   // Plans afresh from an empty working queue; true when some live object is left undetermined.
   // The next solve plans again from there.
   bool check_plan();
@@ -180,6 +187,8 @@ class constraint_engine {
  protected:
   // The steps of the planning loop; the angle engine and the finders build on them.
   gobject* take_from_queue();
+  // plan after the reset it starts with.
+  std::int32_t plan_from_reset(bool numeric, bool skip_verification);
   void process(gobject* v, bool numeric);
   void mark(gobject* object, bool numeric);
   void edge_consumed_at(gobject* v, edge& e, bool numeric, bool requeue);
@@ -261,6 +270,23 @@ class constraint_engine {
   void touch_held_starts(const gobject* v);
   void retry_held_start(const gobject* o);
 
+  // The list's structure changed: no record describes it any more.
+  void note_structure_change();
+  // The plan whose record the planning just reset to would make again; null for none.
+  construction_list* plan_to_keep(bool skip_verification);
+  // Whether the record's prepares and verifications answer as they did; on true the words are
+  // those the recorded planning left.
+  bool replay(plan_record& record);
+  void restore_words(const std::vector<plan_record::object_words>& words);
+  void capture_words(std::vector<plan_record::object_words>& out) const;
+  // A step the planning prepared for a choice; the record owns it unless kept is set.
+  void note_prepared(gobject* v, std::unique_ptr<construction>& step, bool skip_verification,
+                     bool as_made, bool defined, bool passed, bool kept);
+  // A planning now takes a route whose reads no record covers.
+  void stop_recording() { recording_.reset(); }
+  // Debug builds: a fresh planning now makes the kept plan and leaves the same words.
+  bool fresh_plan_agrees(std::int8_t holds, bool skip_verification);
+
   // The set's objects leave the engine; the set stays.
   void clear_holder_objects();
   void clear_holder();
@@ -317,4 +343,16 @@ class constraint_engine {
   std::uint64_t listed_kinds_ = 0;
   std::int32_t congruence_numbering_holds_ = 0;
   bool congruence_numbering_due_ = false;
+
+  bool plan_keeping_ = false;
+  std::int32_t kept_plan_count_ = 0;
+  // Bumped by every change to the list's membership or to an object's edges.
+  std::uint64_t generation_ = 0;
+  // The record of the planning under way; null once it takes a route no record covers.
+  std::unique_ptr<plan_record> recording_;
+  // While set, the reset writes each object's words here.
+  std::vector<plan_record::object_words>* capture_ = nullptr;
+  std::vector<plan_record::object_words> reset_words_;
+  // The plan of the last trial, with its record: the next trial's first planning may keep it.
+  std::unique_ptr<construction_list> trial_kept_;
 };

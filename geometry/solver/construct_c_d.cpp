@@ -36,6 +36,16 @@ void construct_c_d::prepare() {
   set_ambiguous(relation_->kind() != gk_incidence && side_ != s);
 }
 
+bool construct_c_d::renew() {
+  side_ = -1;
+  offset_ = s_point(0, 0);
+  followed_ = s_line();
+  has_followed_ = false;
+  refresh();
+  forget_runs();
+  return true;
+}
+
 bool construct_c_d::inputs_ready() const {
   return other_ && other_->is_defined() && relation_->is_defined();
 }

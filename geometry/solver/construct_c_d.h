@@ -17,8 +17,14 @@ class construct_c_d : public construction {
   void compute() override;
   void clear_target() override;
   std::int32_t free_degrees() const override { return 1; }
-  void prepare() override;
+  // Final, so that replays_on_keep holds for every kind of it: the prepare tells the other end
+  // (member_query, a no-op but for congruences) and reads, and any placement verifies.
+  void prepare() final;
+  bool verify() final { return true; }
   gobject_ptr target() const override { return target_; }
+  bool renew() override;
+  bool replays_on_keep() const final { return false; }
+  std::int32_t read_state() const override { return side_ + 1; }
 
   int side() const { return side_; }
 

@@ -18,6 +18,13 @@ class construct_c_d_d : public two_relation_step<target_step> {
   void compute() override;
   bool verify() override;
   std::int32_t free_degrees() const override { return 0; }
+  // Every member but the reading is fixed by the constructor, and every prepare sets the free
+  // radius's remembered one again.
+  bool renew() override {
+    renew_reading();
+    forget_runs();
+    return true;
+  }
   // The branch the current figure shows; 0 when it shows none and the branch stays.
   virtual int branch_from_geometry();
 

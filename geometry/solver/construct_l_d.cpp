@@ -37,6 +37,13 @@ void construct_l_d::refresh() {
   side_ = edge_side(*relation_);
 }
 
+bool construct_l_d::renew() {
+  side_ = -1;
+  refresh();
+  forget_runs();
+  return true;
+}
+
 void construct_l_d::prepare() {
   const int s = side_;
   refresh();

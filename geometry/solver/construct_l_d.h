@@ -26,7 +26,12 @@ class construct_l_d : public line_step {
   bool inputs_ready() const override;
   void compute() override;
   std::int32_t free_degrees() const override { return 1; }
-  void prepare() override;
+  // Final, so that replays_on_keep holds for every kind of it (see construct_c_d).
+  void prepare() final;
+  bool verify() final { return true; }
+  bool renew() override;
+  bool replays_on_keep() const final { return false; }
+  std::int32_t read_state() const override { return side_ + 1; }
 
   // What the symbolic twin reads of the placement.
   int side() const { return side_; }
@@ -49,6 +54,11 @@ class construct_l_d_d : public two_relation_step<line_step> {
 
   void compute() override;
   bool verify() override;
+  bool renew() override {
+    renew_reading();
+    forget_runs();
+    return true;
+  }
 
  private:
   void read_branch() override;

@@ -51,6 +51,15 @@ class construction {
     return std::exchange(made_now_, std::uint8_t{0}) == 2;
   }
   virtual gobject_ptr target() const = 0;
+  // Makes the step as its constructor left it, reading the figure again and forgetting its runs;
+  // false for a step that cannot, whose plan a planning then makes afresh.
+  virtual bool renew() { return false; }
+  // Whether a kept plan must prepare and verify the step again to know what a fresh planning's
+  // choice of it would answer: not for a step whose prepare only reads and whose verify always
+  // passes.
+  virtual bool replays_on_keep() const { return true; }
+  // What the step read of the figure (branch, sides), packed: checks compare two plans by it.
+  virtual std::int32_t read_state() const { return 0; }
   virtual ~construction();
 
   bool ambiguous() const { return ambiguous_ != 0; }
@@ -67,6 +76,13 @@ class construction {
   // Inside prepare_new.
   bool made_now() const { return made_now_ != 0; }
   void keep_as_made() { made_now_ = 2; }
+  // The run bookkeeping of a step just made.
+  void forget_runs() {
+    ambiguous_ = 0;
+    was_valid_ = 1;
+    valid_ = 1;
+    made_now_ = 0;
+  }
 
  private:
   std::uint8_t ambiguous_ = 0;
@@ -96,6 +112,10 @@ class null_construction : public construction {
   std::int32_t free_degrees() const override { return 2; }
   void prepare() override;
   gobject_ptr target() const override { return target_; }
+  bool renew() override {
+    forget_runs();
+    return true;
+  }
 
  private:
   gobject_ptr target_;

@@ -2,9 +2,18 @@
 #include "geometry/solver/construction_list.h"
 
 #include "geometry/solver/construction.h"
+#include "geometry/solver/plan_record.h"
 
 construction_list::~construction_list() {
   while (!IsEmpty()) std::unique_ptr<construction>(static_cast<construction*>(RemoveFirst()));
+}
+
+void construction_list::set_record(std::unique_ptr<plan_record> record) {
+  record_ = std::move(record);
+}
+
+void construction_list::drop_record() {
+  record_.reset();
 }
 
 void construction_list::insert_front(std::unique_ptr<construction> step) {

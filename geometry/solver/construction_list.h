@@ -7,6 +7,7 @@
 #include "engine/core/ZQList.h"
 
 class construction;
+struct plan_record;
 
 // The planner inserts each step at the front, so a step always follows the steps that place
 // its inputs.
@@ -43,6 +44,13 @@ class construction_list : protected ZQList {
   // Some step ran in the latest run but not in the one before.
   bool has_changed_branch() const;
 
+  // What the planning that made this plan read and left; null when the plan cannot be kept.
+  plan_record* record() const { return record_.get(); }
+  void set_record(std::unique_ptr<plan_record> record);
+  std::unique_ptr<plan_record> take_record() { return std::move(record_); }
+  void drop_record();
+
  private:
   ZQListIterator own_{*this};
+  std::unique_ptr<plan_record> record_;
 };

@@ -36,6 +36,7 @@ figure_engine::figure_engine()
   symbol_spaces_.push(std::make_unique<SymFunctionLookupMapNameSpace>(&variables_));
   variables_.trial_result = false;
   variables_.solve_busy = false;
+  set_plan_keeping(true);
   make_name_generators();
 }
 

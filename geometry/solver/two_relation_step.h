@@ -47,6 +47,9 @@ class two_relation_step : public Step {
   edge* relation2() const { return relation2_.Get(); }
   gobject* other1() const { return other1_.Get(); }
   gobject* other2() const { return other2_.Get(); }
+  std::int32_t read_state() const override {
+    return (branch_ + 1) | ((side1_ + 1) << 2) | ((side2_ + 1) << 4);
+  }
 
  protected:
   // The other ends, told of their relations; the branch; the sides.
@@ -59,6 +62,13 @@ class two_relation_step : public Step {
     read_branch();
     side1_ = relation_rules::edge_side(*relation1_);
     side2_ = relation_rules::edge_side(*relation2_);
+  }
+  // The reading the constructor starts from, read again: a degenerate figure keeps a branch.
+  void renew_reading() {
+    branch_ = 1;
+    side1_ = -1;
+    side2_ = -1;
+    refresh();
   }
   // Sets branch_ from the current figure.
   virtual void read_branch() = 0;
