@@ -35,9 +35,10 @@ double ThreadSeconds() {
 }
 
 // One step of a band's part, in the order drawn: a fill or stroke of a path kept in the part,
-// a picture painted from a copy of the band's own, or a recording of what the toolkit drew.
+// a picture painted from a copy of the band's own, a colour through one of the band's own disc
+// masks, or a recording of what the toolkit drew.
 struct Command {
-  enum Kind : unsigned char { kFill, kStroke, kPicture, kRecording };
+  enum Kind : unsigned char { kFill, kStroke, kPicture, kMask, kRecording };
   Kind kind = kFill;
   bool evenOdd = true;
   cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
@@ -48,7 +49,8 @@ struct Command {
   std::uint32_t dashes = 0, dashEnd = 0;  // the part's dashes
   double rgba[4] = {0, 0, 0, 1};
   double width = 1, tolerance = 0.1, miter = 10, offset = 0;
-  // A picture: its rectangle in user space under `matrix`, painted from `surface`.
+  // A picture: its rectangle in user space under `matrix`, painted from `surface`. A mask:
+  // `surface` with its corner on device pixel (x, y), in `rgba`.
   cairo_matrix_t matrix{};
   double x = 0, y = 0, w = 0, h = 0;
   cairo_surface_t* surface = nullptr;
@@ -71,6 +73,16 @@ struct BandPart {
     dashes.clear();
     recordings.clear();
     pictures.clear();
+  }
+  // The colour through `mask` at device pixel (x, y); the part holds the mask till it is freed.
+  void Mask(cairo_surface_t* mask, int x, int y, const double rgba[4]) {
+    Command& command = commands.emplace_back();
+    command.kind = Command::kMask;
+    command.surface = mask;
+    command.x = x;
+    command.y = y;
+    std::copy(rgba, rgba + 4, command.rgba);
+    pictures.push_back(cairo_surface_reference(mask));
   }
   void MoveTo(double x, double y) { Add(CAIRO_PATH_MOVE_TO, {{x, y}}); }
   void LineTo(double x, double y) { Add(CAIRO_PATH_LINE_TO, {{x, y}}); }
@@ -718,28 +730,37 @@ class BandedDCImpl : public wxGCDCImplEx {
     Routed({Pt(xc, yc - r), Pt(xc, yc + r), Pt(x2, y2)},
            [&] { wxGCDCImplEx::DoDrawArc(x1, y1, x2, y2, xc, yc); });
   }
-  // A point's disc stamped on the recordings of the bands it reaches, from masks each band keeps
-  // for itself (its thread alone reads them); every part that paints from a mask holds it.
+  // A point's disc stamped in the bands it reaches from masks each band keeps for itself: only
+  // that band's thread composites from them (pixman's image counts are not atomic), and the
+  // drawing thread only makes them and takes cairo's (atomic) references. Every part painting
+  // from a mask holds it, so the last reference is dropped where the part is freed.
   bool DrawDisc(wxCoord x, wxCoord y, int radius) override {
     wxDiscStampInk ink;
     if (!DiscInk(frame_.cr, radius, ink)) return false;
     frame_.Step();
-    const double reach = ink.Reach();
+    const int reach = ink.Reach();
     const auto [top, bottom] = frame_.RowsOf(Points{Pt(x, y - reach), Pt(x, y + reach + 1)}, 0);
     if (stamps_.size() < frame_.rows.size()) stamps_.resize(frame_.rows.size());
-    // Without a clip, straight on the bands' recordings, past the tee: the context only moves.
+    // Without a clip or a group, as commands of the bands' parts: the context only moves by
+    // whole pixels (DiscInk), so the masks go on device pixels.
     cairo_matrix_t matrix;
     cairo_get_matrix(frame_.cr, &matrix);
-    const bool direct = frame_.tee && frame_.directShapes && !clipped_;
+    const bool direct = frame_.tee && frame_.directShapes && !clipped_ &&
+                        cairo_get_group_target(frame_.cr) == cairo_get_target(frame_.cr);
+    const int left = x + static_cast<int>(matrix.x0) - reach;
+    const int above = y + static_cast<int>(matrix.y0) - reach;
     for (std::size_t band = 0; band < frame_.rows.size(); ++band) {
       if (!frame_.Meets(band, top, bottom)) continue;
       if (direct) {
-        stamps_[band].Paint(frame_.DirectContext(band), ink, x + static_cast<int>(matrix.x0),
-                            y + static_cast<int>(matrix.y0), &frame_.pictures[band]);
+        BandPart& part = frame_.PartFor(band);
+        wxDiscStamps::Layer layers[2];
+        const int count = stamps_[band].Layers(ink, layers);
+        for (int i = 0; i < count; ++i) part.Mask(layers[i].mask, left, above, layers[i].rgba);
         continue;
       }
+      // Through the toolkit's context into the band's recording alone.
       frame_.Route(frame_.rows[band].first, frame_.rows[band].first + frame_.rows[band].second);
-      stamps_[band].Paint(frame_.cr, ink, x, y, &frame_.pictures[band]);
+      stamps_[band].Paint(frame_.cr, ink, x, y, &frame_.parts[band]->pictures);
     }
     frame_.RouteAll();
     CalcBoundingBox(x - radius, y - radius);
@@ -1150,6 +1171,13 @@ void tqBandedPainter::Rasterise(int index, tqBandedPainter_cpp::BandPart* part, 
         cairo_stroke(cr);
         break;
       }
+      case Command::kMask:
+        // Other commands leave no transformation, clip or operator behind.
+        assert(cairo_get_operator(cr) == CAIRO_OPERATOR_OVER);
+        cairo_set_source_rgba(cr, command.rgba[0], command.rgba[1], command.rgba[2],
+                              command.rgba[3]);
+        cairo_mask_surface(cr, command.surface, command.x, command.y);
+        break;
       case Command::kPicture:
         cairo_save(cr);
         cairo_set_matrix(cr, &command.matrix);
