@@ -130,21 +130,28 @@ const wxDiscStamps::Masks& wxDiscStamps::MasksFor(const wxDiscStampInk& ink) {
   return kept_.back();
 }
 
+int wxDiscStamps::Layers(const wxDiscStampInk& ink, Layer layers[2]) {
+  const Masks& masks = MasksFor(ink);
+  if (ink.OneColour()) {
+    layers[0] = {masks.both, ink.fill};
+    return 1;
+  }
+  layers[0] = {masks.fill, ink.fill};
+  layers[1] = {masks.ring, ink.ring};
+  return 2;
+}
+
 void wxDiscStamps::Paint(cairo_t* cr, const wxDiscStampInk& ink, int x, int y,
                          std::vector<cairo_surface_t*>* held) {
-  const Masks& masks = MasksFor(ink);
+  Layer layers[2];
+  const int count = Layers(ink, layers);
   const double left = double(x) - ink.Reach(), top = double(y) - ink.Reach();
   cairo_save(cr);
-  const auto stamp = [&](cairo_surface_t* mask, const double rgba[4]) {
-    cairo_set_source_rgba(cr, rgba[0], rgba[1], rgba[2], rgba[3]);
-    cairo_mask_surface(cr, mask, left, top);
-    if (held) held->push_back(cairo_surface_reference(mask));
-  };
-  if (ink.OneColour()) {
-    stamp(masks.both, ink.fill);
-  } else {
-    stamp(masks.fill, ink.fill);
-    stamp(masks.ring, ink.ring);
+  for (int i = 0; i < count; ++i) {
+    cairo_set_source_rgba(cr, layers[i].rgba[0], layers[i].rgba[1], layers[i].rgba[2],
+                          layers[i].rgba[3]);
+    cairo_mask_surface(cr, layers[i].mask, left, top);
+    if (held) held->push_back(cairo_surface_reference(layers[i].mask));
   }
   cairo_restore(cr);
 }

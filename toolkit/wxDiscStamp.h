@@ -45,6 +45,15 @@ class wxDiscStamps {
   void Paint(cairo_t* cr, const wxDiscStampInk& ink, int x, int y,
              std::vector<cairo_surface_t*>* held = nullptr);
 
+  // What Paint paints, for a caller that paints it later itself: one or two masks, in order,
+  // each in its colour with its top left corner Reach() up and left of the disc's centre. The
+  // masks stay this set's; a caller keeping one past it references it.
+  struct Layer {
+    cairo_surface_t* mask;
+    const double* rgba;
+  };
+  int Layers(const wxDiscStampInk& ink, Layer layers[2]);
+
  private:
   struct Masks {
     std::uint32_t shape;

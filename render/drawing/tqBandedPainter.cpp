@@ -1,5 +1,5 @@
-// A frame drawn once into one recording per horizontal band, then rasterised band by band on a
-// small pool of threads straight into the target's pixels.
+// A frame drawn once into one list of commands per horizontal band, then rasterised band by band
+// on a small pool of threads straight into the target's pixels.
 #include "render/drawing/tqBandedPainter.h"
 
 #include <cairo-tee.h>
@@ -34,82 +34,221 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// What a frame's drawing context knows of the bands. An image source painted through the tee
-// would be shared by the recordings of every band it reaches, and cairo's image sources are not
-// safe to read from two threads at once; so each picture is painted once per band it reaches,
-// from a source of that band's own, under a clip to the band's rows (the other recordings drop
-// it); a fill or stroke with a pattern of its own sends the frame back to be drawn directly.
+// One step of a band's part, in the order drawn: a fill or stroke of a path kept in the part,
+// a picture painted from a copy of the band's own, a colour through one of the band's own disc
+// masks, or a recording of what the toolkit drew.
+struct Command {
+  enum Kind : unsigned char { kFill, kStroke, kPicture, kMask, kRecording };
+  Kind kind = kFill;
+  bool evenOdd = true;
+  cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
+  cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
+  cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
+  cairo_operator_t op = CAIRO_OPERATOR_OVER;
+  std::uint32_t path = 0, pathEnd = 0;    // the part's path data
+  std::uint32_t dashes = 0, dashEnd = 0;  // the part's dashes
+  double rgba[4] = {0, 0, 0, 1};
+  double width = 1, tolerance = 0.1, miter = 10, offset = 0;
+  // A picture: its rectangle in user space under `matrix`, painted from `surface`. A mask:
+  // `surface` with its corner on device pixel (x, y), in `rgba`.
+  cairo_matrix_t matrix{};
+  double x = 0, y = 0, w = 0, h = 0;
+  cairo_surface_t* surface = nullptr;
+};
+
+// What one band replays of one part of the frame, and what it frees once replayed: recordings
+// first, then the pictures they may hold. Kept between frames for its buffers.
+struct BandPart {
+  std::vector<Command> commands;
+  std::vector<cairo_path_data_t> path;
+  std::vector<double> dashes;
+  std::vector<cairo_surface_t*> recordings;
+  std::vector<cairo_surface_t*> pictures;
+
+  void Free() {
+    for (cairo_surface_t* recording : recordings) cairo_surface_destroy(recording);
+    for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
+    commands.clear();
+    path.clear();
+    dashes.clear();
+    recordings.clear();
+    pictures.clear();
+  }
+  // The colour through `mask` at device pixel (x, y); the part holds the mask till it is freed.
+  void Mask(cairo_surface_t* mask, int x, int y, const double rgba[4]) {
+    Command& command = commands.emplace_back();
+    command.kind = Command::kMask;
+    command.surface = mask;
+    command.x = x;
+    command.y = y;
+    std::copy(rgba, rgba + 4, command.rgba);
+    pictures.push_back(cairo_surface_reference(mask));
+  }
+  void MoveTo(double x, double y) { Add(CAIRO_PATH_MOVE_TO, {{x, y}}); }
+  void LineTo(double x, double y) { Add(CAIRO_PATH_LINE_TO, {{x, y}}); }
+  void Close() { Add(CAIRO_PATH_CLOSE_PATH, {}); }
+  // Cairo's own path data, moved by (dx, dy).
+  void Append(const cairo_path_t& from, double dx, double dy) {
+    for (int i = 0; i < from.num_data; i += from.data[i].header.length) {
+      const cairo_path_data_t& header = from.data[i];
+      path.push_back(header);
+      for (int j = 1; j < header.header.length; ++j) {
+        cairo_path_data_t point = from.data[i + j];
+        point.point.x += dx;
+        point.point.y += dy;
+        path.push_back(point);
+      }
+    }
+  }
+
+ private:
+  void Add(cairo_path_data_type_t type, std::initializer_list<std::pair<double, double>> points) {
+    cairo_path_data_t header;
+    header.header.type = type;
+    header.header.length = 1 + static_cast<int>(points.size());
+    path.push_back(header);
+    for (const auto& [x, y] : points) {
+      cairo_path_data_t point;
+      point.point.x = x;
+      point.point.y = y;
+      path.push_back(point);
+    }
+  }
+};
+
+// Band parts kept for their buffers, shared by the drawing thread and the bands' threads.
+class PartStore {
+ public:
+  BandPart* Take() {
+    std::lock_guard lock(mutex_);
+    if (spare_.empty()) return all_.emplace_back(std::make_unique<BandPart>()).get();
+    BandPart* part = spare_.back();
+    spare_.pop_back();
+    return part;
+  }
+  // Frees what the part holds, on the calling thread, and keeps its buffers.
+  void Give(BandPart* part) {
+    part->Free();
+    std::lock_guard lock(mutex_);
+    spare_.push_back(part);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<BandPart>> all_;
+  std::vector<BandPart*> spare_;
+};
+
+// What a frame's drawing context knows of the bands. Plain shapes and pictures go into each
+// band's part as commands of its own, replayed straight onto the band's rows. What the toolkit
+// draws goes through a tee into an open recording per band, which becomes a command of the part
+// when a command follows it. An image source painted through the tee would be shared by the
+// recordings of every band it reaches, and cairo's image sources are not safe to read from two
+// threads at once; so each picture is painted once per band it reaches, from a copy of that
+// band's own; a fill or stroke with a pattern of its own sends the frame back to be drawn
+// directly.
 struct Frame {
   cairo_t* cr = nullptr;
   int width = 0;
   int height = 0;
   std::vector<std::pair<int, int>> rows;  // each band's top and row count
-  // Each band's own sources painted in the current part, kept until that part is replayed.
-  std::vector<std::vector<cairo_surface_t*>> pictures;
   // The painter's copies kept between frames, or null.
   KeptPictures* kept = nullptr;
+  PartStore* store = nullptr;
   bool patterned = false;
-  // With more than one band, the tee the context draws into, each band's recording as one of
-  // its replicas while `attached` says so.
+  // Each band's part being drawn.
+  std::vector<BandPart*> parts;
+  // With more than one band, the tee the context draws into, each band's open recording as one
+  // of its replicas while `attached` says so; `touched` while the toolkit may have drawn into it.
   cairo_surface_t* tee = nullptr;
-  std::vector<cairo_surface_t*> recordings;
+  std::vector<cairo_surface_t*> open;
   std::vector<char> attached;
-  // Every `perPart` shapes (0: never) the bands' recordings go to `handOver`, to be rasterised
-  // while the drawing goes on into new ones.
+  std::vector<char> touched;
+  // The device rows the toolkit's drawing into each open recording may reach.
+  std::vector<std::pair<double, double>> reach;
+  // Every `perPart` shapes (0: never) the bands' parts go to `handOver`, to be rasterised while
+  // the drawing goes on into new ones.
   int perPart = 0;
   int shapes = 0;
   std::function<void(tqBandedPainter::Part)> handOver;
-  // Plain shapes may be drawn straight on the bands' recordings, each through a context of
-  // its own made when first needed and ended before its recording is handed over.
+  // Plain shapes may go straight into the bands' parts.
   bool directShapes = false;
-  std::vector<cairo_t*> direct;
 
   ~Frame() {
-    EndDirect();
-    for (const auto& band : pictures)
-      for (cairo_surface_t* picture : band) cairo_surface_destroy(picture);
+    for (BandPart* part : parts)
+      if (part) store->Give(part);
+    for (cairo_surface_t* recording : open) cairo_surface_destroy(recording);
   }
 
-  // The current part, taken out of the frame: its recordings and pictures.
+  cairo_surface_t* NewRecording(std::size_t band) const {
+    const cairo_rectangle_t extents = {0, static_cast<double>(rows[band].first),
+                                       static_cast<double>(width),
+                                       static_cast<double>(rows[band].second)};
+    return cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  }
+  // The band's open recording becomes the part's next command when the toolkit drew into it;
+  // a new one takes its place in the tee.
+  void Close(std::size_t band) {
+    if (!touched[band]) {
+      assert(NothingIn(open[band]));
+      return;
+    }
+    BandPart& part = *parts[band];
+    Command command;
+    command.kind = Command::kRecording;
+    command.surface = open[band];
+    // Composited through an image of the rows it reaches only.
+    command.y = std::max(std::floor(reach[band].first), double(rows[band].first));
+    command.h =
+        std::min(std::ceil(reach[band].second), double(rows[band].first + rows[band].second)) -
+        command.y;
+    part.commands.push_back(command);
+    part.recordings.push_back(open[band]);
+    cairo_surface_t* fresh = NewRecording(band);
+    if (attached[band]) {
+      cairo_tee_surface_remove(tee, open[band]);
+      cairo_tee_surface_add(tee, fresh);
+    }
+    open[band] = fresh;
+    touched[band] = 0;
+    reach[band] = {1e300, -1e300};
+  }
+  static bool NothingIn(cairo_surface_t* recording) {
+    double x = 0, y = 0, w = 0, h = 0;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+    return w <= 0 || h <= 0;
+  }
+  // The band's part, for a command to follow what the toolkit drew there.
+  BandPart& PartFor(std::size_t band) {
+    if (tee) Close(band);
+    return *parts[band];
+  }
+  // What the toolkit draws next may reach device rows [top, bottom) of every attached band.
+  void Touch(double top = -1e300, double bottom = 1e300) {
+    for (std::size_t band = 0; band < attached.size(); ++band) {
+      if (!attached[band]) continue;
+      touched[band] = 1;
+      reach[band] = {std::min(reach[band].first, top), std::max(reach[band].second, bottom)};
+    }
+  }
+
+  // The current part, taken out of the frame: each band's, with what the toolkit drew last.
   tqBandedPainter::Part TakePart() {
     tqBandedPainter::Part part;
-    part.recordings = recordings;
-    part.pictures.resize(rows.size());
-    part.pictures.swap(pictures);
+    for (std::size_t band = 0; band < parts.size(); ++band) {
+      Close(band);
+      part.bands.push_back(parts[band]);
+      parts[band] = store->Take();
+    }
     part.dropped = patterned;
     return part;
-  }
-
-  cairo_t* DirectContext(std::size_t band) {
-    if (direct.size() < recordings.size()) direct.resize(recordings.size(), nullptr);
-    if (!direct[band]) direct[band] = cairo_create(recordings[band]);
-    return direct[band];
-  }
-  void EndDirect() {
-    for (cairo_t*& context : direct) {
-      if (context) cairo_destroy(context);
-      context = nullptr;
-    }
   }
 
   // Called before each shape, between whole drawing calls.
   void Step() {
     if (!tee || perPart <= 0 || ++shapes < perPart) return;
     shapes = 0;
-    EndDirect();
-    tqBandedPainter::Part done = TakePart();
-    for (std::size_t band = 0; band < rows.size(); ++band) {
-      const cairo_rectangle_t extents = {0, static_cast<double>(rows[band].first),
-                                         static_cast<double>(width),
-                                         static_cast<double>(rows[band].second)};
-      cairo_surface_t* fresh = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
-      if (attached[band]) {
-        cairo_tee_surface_remove(tee, recordings[band]);
-        cairo_tee_surface_add(tee, fresh);
-      }
-      recordings[band] = fresh;
-    }
-    handOver(std::move(done));
+    handOver(TakePart());
   }
 
   bool Meets(std::size_t band, double top, double bottom) const {
@@ -120,6 +259,7 @@ struct Frame {
   void Route(double top, double bottom) {
     if (!tee) return;
     for (std::size_t band = 0; band < rows.size(); ++band) Attach(band, Meets(band, top, bottom));
+    Touch(top, bottom);
   }
   void RouteAll() {
     if (!tee) return;
@@ -128,9 +268,9 @@ struct Frame {
   void Attach(std::size_t band, bool on) {
     if ((attached[band] != 0) == on) return;
     if (on)
-      cairo_tee_surface_add(tee, recordings[band]);
+      cairo_tee_surface_add(tee, open[band]);
     else
-      cairo_tee_surface_remove(tee, recordings[band]);
+      cairo_tee_surface_remove(tee, open[band]);
     attached[band] = on ? 1 : 0;
   }
 
@@ -480,7 +620,10 @@ class BandedDCImpl : public wxGCDCImplEx {
     const_cast<BandedDCImpl*>(this)->Hand();
     return m_graphicContext;
   }
+  // Another raster operation than a copy combines with the pixels below, which the bands' parts
+  // hold apart: the frame is drawn again directly.
   void SetLogicalFunction(wxRasterOperationMode function) override {
+    if (function != wxCOPY) frame_.patterned = true;
     wxGCDCImplEx::SetLogicalFunction(function);
     pen_.known = false;
     brush_.known = false;
@@ -505,14 +648,14 @@ class BandedDCImpl : public wxGCDCImplEx {
   void DoDrawPoint(wxCoord x, wxCoord y) override {
     Routed({Pt(x, y)}, [&] { wxGCDCImplEx::DoDrawPoint(x, y); });
   }
-  // Lines, polylines, polygons and ellipses go straight to the recordings of the bands they
+  // Lines, polylines, polygons and ellipses go straight into the parts of the bands they
   // reach when their pen and brush are plain colours, with the paths and state the toolkit
   // would give cairo (`Direct`); otherwise through the toolkit.
   void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override {
     const Points points = {Pt(x1, y1), Pt(x2, y2)};
-    if (Direct(points, false, [&](cairo_t* cr) {
-          cairo_move_to(cr, x1, y1);
-          cairo_line_to(cr, x2, y2);
+    if (Direct(points, false, [&](BandPart& part) {
+          part.MoveTo(x1, y1);
+          part.LineTo(x2, y2);
         })) {
       CalcBoundingBox(x1, y1);
       CalcBoundingBox(x2, y2);
@@ -522,9 +665,9 @@ class BandedDCImpl : public wxGCDCImplEx {
   }
   void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override {
     const Points at = Offset(n, points, xoffset, yoffset);
-    if (n >= 2 && Direct(at, false, [&](cairo_t* cr) {
-          cairo_move_to(cr, at[0].first, at[0].second);
-          for (std::size_t i = 1; i < at.size(); ++i) cairo_line_to(cr, at[i].first, at[i].second);
+    if (n >= 2 && Direct(at, false, [&](BandPart& part) {
+          part.MoveTo(at[0].first, at[0].second);
+          for (std::size_t i = 1; i < at.size(); ++i) part.LineTo(at[i].first, at[i].second);
         })) {
       for (const auto& [x, y] : at) CalcBoundingBox(wxRectEx::ToDevice(x), wxRectEx::ToDevice(y));
       return;
@@ -538,13 +681,12 @@ class BandedDCImpl : public wxGCDCImplEx {
     const Points at = Offset(n, points, xoffset, yoffset);
     if (n >= 1 && Direct(
                       at, true,
-                      [&](cairo_t* cr) {
-                        cairo_move_to(cr, at[0].first, at[0].second);
+                      [&](BandPart& part) {
+                        part.MoveTo(at[0].first, at[0].second);
                         for (std::size_t i = 1; i < at.size(); ++i)
-                          cairo_line_to(cr, at[i].first, at[i].second);
-                        if (points[n - 1] != points[0])
-                          cairo_line_to(cr, at[0].first, at[0].second);
-                        cairo_close_path(cr);
+                          part.LineTo(at[i].first, at[i].second);
+                        if (points[n - 1] != points[0]) part.LineTo(at[0].first, at[0].second);
+                        part.Close();
                       },
                       fillStyle)) {
       for (const auto& [x, y] : at) CalcBoundingBox(wxRectEx::ToDevice(x), wxRectEx::ToDevice(y));
@@ -568,11 +710,9 @@ class BandedDCImpl : public wxGCDCImplEx {
   void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
     const Points box = Box(x, y, w, h);
     const cairo_path_t* path = frame_.tee && frame_.directShapes ? ink_.EllipseOf(w, h) : nullptr;
-    if (path && Direct(box, true, [&](cairo_t* cr) {
+    if (path && Direct(box, true, [&](BandPart& part) {
           // The path's points are whole 1/256ths and x, y whole, so moving it is exact.
-          cairo_translate(cr, x, y);
-          cairo_append_path(cr, path);
-          cairo_translate(cr, -x, -y);
+          part.Append(*path, x, y);
         })) {
       CalcBoundingBox(x, y);
       CalcBoundingBox(x + w, y + h);
@@ -590,28 +730,37 @@ class BandedDCImpl : public wxGCDCImplEx {
     Routed({Pt(xc, yc - r), Pt(xc, yc + r), Pt(x2, y2)},
            [&] { wxGCDCImplEx::DoDrawArc(x1, y1, x2, y2, xc, yc); });
   }
-  // A point's disc stamped on the recordings of the bands it reaches, from masks each band keeps
-  // for itself (its thread alone reads them); every part that paints from a mask holds it.
+  // A point's disc stamped in the bands it reaches from masks each band keeps for itself: only
+  // that band's thread composites from them (pixman's image counts are not atomic), and the
+  // drawing thread only makes them and takes cairo's (atomic) references. Every part painting
+  // from a mask holds it, so the last reference is dropped where the part is freed.
   bool DrawDisc(wxCoord x, wxCoord y, int radius) override {
     wxDiscStampInk ink;
     if (!DiscInk(frame_.cr, radius, ink)) return false;
     frame_.Step();
-    const double reach = ink.Reach();
+    const int reach = ink.Reach();
     const auto [top, bottom] = frame_.RowsOf(Points{Pt(x, y - reach), Pt(x, y + reach + 1)}, 0);
     if (stamps_.size() < frame_.rows.size()) stamps_.resize(frame_.rows.size());
-    // Without a clip, straight on the bands' recordings, past the tee: the context only moves.
+    // Without a clip or a group, as commands of the bands' parts: the context only moves by
+    // whole pixels (DiscInk), so the masks go on device pixels.
     cairo_matrix_t matrix;
     cairo_get_matrix(frame_.cr, &matrix);
-    const bool direct = frame_.tee && frame_.directShapes && !clipped_;
+    const bool direct = frame_.tee && frame_.directShapes && !clipped_ &&
+                        cairo_get_group_target(frame_.cr) == cairo_get_target(frame_.cr);
+    const int left = x + static_cast<int>(matrix.x0) - reach;
+    const int above = y + static_cast<int>(matrix.y0) - reach;
     for (std::size_t band = 0; band < frame_.rows.size(); ++band) {
       if (!frame_.Meets(band, top, bottom)) continue;
       if (direct) {
-        stamps_[band].Paint(frame_.DirectContext(band), ink, x + static_cast<int>(matrix.x0),
-                            y + static_cast<int>(matrix.y0), &frame_.pictures[band]);
+        BandPart& part = frame_.PartFor(band);
+        wxDiscStamps::Layer layers[2];
+        const int count = stamps_[band].Layers(ink, layers);
+        for (int i = 0; i < count; ++i) part.Mask(layers[i].mask, left, above, layers[i].rgba);
         continue;
       }
+      // Through the toolkit's context into the band's recording alone.
       frame_.Route(frame_.rows[band].first, frame_.rows[band].first + frame_.rows[band].second);
-      stamps_[band].Paint(frame_.cr, ink, x, y, &frame_.pictures[band]);
+      stamps_[band].Paint(frame_.cr, ink, x, y, &frame_.parts[band]->pictures);
     }
     frame_.RouteAll();
     CalcBoundingBox(x - radius, y - radius);
@@ -631,29 +780,41 @@ class BandedDCImpl : public wxGCDCImplEx {
   // The other shapes the toolkit draws with the pen or brush.
   void DoDrawSpline(const wxPointList* points) override {
     Hand();
+    frame_.Touch();
     wxGCDCImplEx::DoDrawSpline(points);
   }
   void DoCrossHair(wxCoord x, wxCoord y) override {
     Hand();
+    frame_.Touch();
     wxGCDCImplEx::DoCrossHair(x, y);
   }
   void DoDrawCheckMark(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
     Hand();
+    frame_.Touch();
     wxGCDCImplEx::DoDrawCheckMark(x, y, w, h);
   }
   void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override {
     Hand();
+    frame_.Touch();
     wxGCDCImplEx::DoDrawRotatedText(text, x, y, angle);
   }
   void DoGradientFillLinear(const wxRect& rect, const wxColour& from, const wxColour& to,
                             wxDirection direction) override {
     Hand();
+    frame_.Touch();
     wxGCDCImplEx::DoGradientFillLinear(rect, from, to, direction);
   }
   void DoGradientFillConcentric(const wxRect& rect, const wxColour& from, const wxColour& to,
                                 const wxPoint& centre) override {
     Hand();
+    frame_.Touch();
     wxGCDCImplEx::DoGradientFillConcentric(rect, from, to, centre);
+  }
+
+  void Clear() override {
+    Hand();
+    frame_.Touch();
+    wxGCDCImplEx::Clear();
   }
 
   // The frame's size, which the toolkit clips to when a clip is removed.
@@ -712,18 +873,37 @@ class BandedDCImpl : public wxGCDCImplEx {
     cairo_surface_flush(surface);
     frame_.Step();
     for (int band : frame_.BandsMeeting(xdest, ydest, width, height)) {
+      const auto index = static_cast<std::size_t>(band);
       cairo_surface_t* own =
           frame_.kept ? frame_.kept->CopyFor(band, surface, xsrc, ysrc, width, height) : nullptr;
+      BandPart& part = frame_.tee ? frame_.PartFor(index) : *frame_.parts[index];
       if (!own) {
         own = CopyOf(surface, xsrc, ysrc, width, height);
-        frame_.pictures[static_cast<std::size_t>(band)].push_back(own);
+        part.pictures.push_back(own);
       }
-      frame_.InBand(band, [&] {
+      if (!frame_.tee) {
+        // One band: the context draws on its recording.
+        cairo_save(frame_.cr);
         cairo_rectangle(frame_.cr, xdest, ydest, width, height);
         cairo_clip(frame_.cr);
         cairo_set_source_surface(frame_.cr, own, xdest, ydest);
         cairo_paint(frame_.cr);
-      });
+        cairo_restore(frame_.cr);
+        continue;
+      }
+      Command command;
+      command.kind = Command::kPicture;
+      cairo_get_matrix(frame_.cr, &command.matrix);
+      command.antialias = cairo_get_antialias(frame_.cr);
+      command.tolerance = cairo_get_tolerance(frame_.cr);
+      command.op = cairo_get_operator(frame_.cr);
+      command.evenOdd = cairo_get_fill_rule(frame_.cr) == CAIRO_FILL_RULE_EVEN_ODD;
+      command.x = xdest;
+      command.y = ydest;
+      command.w = width;
+      command.h = height;
+      command.surface = own;
+      part.commands.push_back(command);
     }
     CalcBoundingBox(xdest, ydest);
     CalcBoundingBox(xdest + width, ydest + height);
@@ -773,7 +953,7 @@ class BandedDCImpl : public wxGCDCImplEx {
   }
 
   // The shape `path` builds (in the frame's coordinates), filled when `filled` with the brush
-  // and then stroked with the pen, straight on the recordings of the bands it reaches, as the
+  // and then stroked with the pen, straight into the parts of the bands it reaches, as the
   // toolkit's context would fill and stroke it: false, drawing nothing, when the toolkit must
   // draw it (one band, a clip, a transformation, another raster operation, a pen or brush that
   // is not a plain colour).
@@ -811,33 +991,33 @@ class BandedDCImpl : public wxGCDCImplEx {
     frame_.Step();
     if (!pen && !brush) return true;
     const auto [top, bottom] = ShapeRows(points);
-    const double offset = pen && pen->offset ? 0.5 : 0;
+    Command command;
+    command.antialias = cairo_get_antialias(main);
+    command.tolerance = cairo_get_tolerance(main);
+    command.miter = cairo_get_miter_limit(main);
+    command.offset = pen && pen->offset ? 0.5 : 0;
     for (std::size_t band = 0; band < frame_.rows.size(); ++band) {
       if (!frame_.Meets(band, top, bottom)) continue;
-      cairo_t* cr = frame_.DirectContext(band);
-      cairo_set_antialias(cr, cairo_get_antialias(main));
-      cairo_set_tolerance(cr, cairo_get_tolerance(main));
-      cairo_set_miter_limit(cr, cairo_get_miter_limit(main));
-      const auto build = [&] {
-        cairo_translate(cr, offset, offset);
-        path(cr);
-        cairo_identity_matrix(cr);
-      };
+      BandPart& part = frame_.PartFor(band);
+      command.path = static_cast<std::uint32_t>(part.path.size());
+      path(part);
+      command.pathEnd = static_cast<std::uint32_t>(part.path.size());
       if (brush) {
-        build();
-        cairo_set_source_rgba(cr, brush->rgba[0], brush->rgba[1], brush->rgba[2], brush->rgba[3]);
-        cairo_set_fill_rule(
-            cr, fillStyle == wxODDEVEN_RULE ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-        cairo_fill(cr);
+        command.kind = Command::kFill;
+        std::copy(std::begin(brush->rgba), std::end(brush->rgba), command.rgba);
+        command.evenOdd = fillStyle == wxODDEVEN_RULE;
+        part.commands.push_back(command);
       }
       if (pen) {
-        build();
-        cairo_set_source_rgba(cr, pen->rgba[0], pen->rgba[1], pen->rgba[2], pen->rgba[3]);
-        cairo_set_line_width(cr, pen->width);
-        cairo_set_line_cap(cr, pen->cap);
-        cairo_set_line_join(cr, pen->join);
-        cairo_set_dash(cr, pen->dashes.data(), static_cast<int>(pen->dashes.size()), 0);
-        cairo_stroke(cr);
+        command.kind = Command::kStroke;
+        std::copy(std::begin(pen->rgba), std::end(pen->rgba), command.rgba);
+        command.width = pen->width;
+        command.cap = pen->cap;
+        command.join = pen->join;
+        command.dashes = static_cast<std::uint32_t>(part.dashes.size());
+        part.dashes.insert(part.dashes.end(), pen->dashes.begin(), pen->dashes.end());
+        command.dashEnd = static_cast<std::uint32_t>(part.dashes.size());
+        part.commands.push_back(command);
       }
     }
     return true;
@@ -876,7 +1056,8 @@ int tqBandedPainter::DefaultBandCount() {
 tqBandedPainter::tqBandedPainter(int bands, int shapesPerPart)
     : bandCount_(bands < 1 ? DefaultBandCount() : bands),
       shapesPerPart_(std::max(shapesPerPart, 0)),
-      kept_(std::make_unique<tqBandedPainter_cpp::KeptPictures>()) {
+      kept_(std::make_unique<tqBandedPainter_cpp::KeptPictures>()),
+      store_(std::make_unique<tqBandedPainter_cpp::PartStore>()) {
   // One band is rasterised by the caller once it is drawn.
   if (bandCount_ < 2) return;
   workers_.reserve(static_cast<std::size_t>(bandCount_));
@@ -910,25 +1091,21 @@ void tqBandedPainter::WorkerLoop(std::stop_token stop, int index) {
 void tqBandedPainter::RasteriseParts(int index) {
   const auto band = static_cast<std::size_t>(index);
   for (std::size_t next = 0;; ++next) {
-    cairo_surface_t* recording = nullptr;
-    std::vector<cairo_surface_t*> pictures;
+    tqBandedPainter_cpp::BandPart* part = nullptr;
     bool dropped = false;
     {
       std::unique_lock lock(mutex_);
       partReady_.wait(lock, [&] { return next < parts_.size() || drawn_; });
       if (next >= parts_.size()) return;
       // A frame shorter than the band count has fewer bands than the pool.
-      if (band >= parts_[next].recordings.size()) continue;
-      recording = parts_[next].recordings[band];
-      pictures.swap(parts_[next].pictures[band]);
+      if (band >= parts_[next].bands.size()) continue;
+      part = std::exchange(parts_[next].bands[band], nullptr);
       dropped = parts_[next].dropped;
     }
-    if (!dropped) {
-      Rasterise(index, recording, pictures, next == 0);
-      continue;
-    }
-    cairo_surface_destroy(recording);
-    for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
+    if (!dropped)
+      Rasterise(index, part, next == 0);
+    else
+      store_->Give(part);
   }
 }
 
@@ -940,28 +1117,89 @@ void tqBandedPainter::HandOver(Part part) {
   partReady_.notify_all();
 }
 
-void tqBandedPainter::Rasterise(int index, cairo_surface_t* recording,
-                                const std::vector<cairo_surface_t*>& pictures, bool first) {
+void tqBandedPainter::Rasterise(int index, tqBandedPainter_cpp::BandPart* part, bool first) {
+  using tqBandedPainter_cpp::Command;
   const double start = tqBandedPainter_cpp::ThreadSeconds();
   Band& band = bands_[static_cast<std::size_t>(index)];
   cairo_surface_t* rows = cairo_image_surface_create_for_data(
       pixels_ + static_cast<std::ptrdiff_t>(band.top) * stride_,
       static_cast<cairo_format_t>(format_), width_, band.rows, stride_);
-  // In the frame's coordinates, so that the band's recording lands on its own rows.
+  // In the frame's coordinates, so that the band's commands land on its own rows.
   cairo_surface_set_device_offset(rows, 0, -band.top);
   cairo_t* cr = cairo_create(rows);
-  // The first part holds the background too: copying it replays every shape straight onto the
-  // rows, as drawing them there would; the later parts are replayed over it.
-  cairo_set_operator(cr, first ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
-  cairo_set_source_surface(cr, recording, 0, 0);
-  cairo_paint(cr);
+  assert(!first || (!part->commands.empty() && part->commands[0].kind == Command::kRecording));
+  for (std::size_t i = 0; i < part->commands.size(); ++i) {
+    const Command& command = part->commands[i];
+    switch (command.kind) {
+      case Command::kRecording:
+        // The first holds the background: copying it replays its shapes straight onto the
+        // rows, as drawing them there would; the later ones are composited over them.
+        if (command.h <= 0) break;
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, command.y, width_, command.h);
+        cairo_clip(cr);
+        cairo_set_operator(cr, first && i == 0 ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+        cairo_set_source_surface(cr, command.surface, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        break;
+      case Command::kFill:
+      case Command::kStroke: {
+        // As the toolkit's context fills and strokes: its path moved by the pixel offset, then
+        // filled or stroked without a transformation.
+        cairo_set_antialias(cr, command.antialias);
+        cairo_set_tolerance(cr, command.tolerance);
+        cairo_translate(cr, command.offset, command.offset);
+        cairo_path_t path = {CAIRO_STATUS_SUCCESS, part->path.data() + command.path,
+                             static_cast<int>(command.pathEnd - command.path)};
+        cairo_append_path(cr, &path);
+        cairo_identity_matrix(cr);
+        cairo_set_source_rgba(cr, command.rgba[0], command.rgba[1], command.rgba[2],
+                              command.rgba[3]);
+        if (command.kind == Command::kFill) {
+          cairo_set_fill_rule(cr,
+                              command.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+          cairo_fill(cr);
+          break;
+        }
+        cairo_set_miter_limit(cr, command.miter);
+        cairo_set_line_width(cr, command.width);
+        cairo_set_line_cap(cr, command.cap);
+        cairo_set_line_join(cr, command.join);
+        cairo_set_dash(cr, part->dashes.data() + command.dashes,
+                       static_cast<int>(command.dashEnd - command.dashes), 0);
+        cairo_stroke(cr);
+        break;
+      }
+      case Command::kMask:
+        // Other commands leave no transformation, clip or operator behind.
+        assert(cairo_get_operator(cr) == CAIRO_OPERATOR_OVER);
+        cairo_set_source_rgba(cr, command.rgba[0], command.rgba[1], command.rgba[2],
+                              command.rgba[3]);
+        cairo_mask_surface(cr, command.surface, command.x, command.y);
+        break;
+      case Command::kPicture:
+        cairo_save(cr);
+        cairo_set_matrix(cr, &command.matrix);
+        cairo_set_antialias(cr, command.antialias);
+        cairo_set_tolerance(cr, command.tolerance);
+        cairo_set_operator(cr, command.op);
+        cairo_set_fill_rule(cr,
+                            command.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_rectangle(cr, command.x, command.y, command.w, command.h);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, command.surface, command.x, command.y);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        break;
+    }
+  }
   cairo_destroy(cr);
   cairo_surface_finish(rows);
   cairo_surface_destroy(rows);
   band.seconds += tqBandedPainter_cpp::ThreadSeconds() - start;
-  // Freed here, off the drawing thread, the recording before the pictures it holds.
-  cairo_surface_destroy(recording);
-  for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
+  // Freed here, off the drawing thread.
+  store_->Give(part);
 }
 
 void tqBandedPainter::SplitRows(int height, int count) {
@@ -1094,8 +1332,15 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   frame.width = width;
   frame.height = height;
   for (const Band& band : bands_) frame.rows.emplace_back(band.top, band.rows);
-  for (const Band& band : bands_) frame.recordings.push_back(band.recording);
-  frame.pictures.resize(bands_.size());
+  frame.store = store_.get();
+  for (const Band& band : bands_) {
+    frame.open.push_back(band.recording);
+    frame.parts.push_back(store_->Take());
+  }
+  // Each band's first recording holds the background.
+  frame.touched.assign(bands_.size(), 1);
+  frame.reach.assign(bands_.size(), {-1e300, 1e300});
+  frame.attached.assign(bands_.size(), 0);
   kept_->StartFrame();
   frame.kept = kept_.get();
   if (count > 1) {
@@ -1119,7 +1364,8 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
       failure = std::current_exception();
     }
   }
-  frame.EndDirect();
+  // The last part, taken while the tee is there to take the bands' recordings out of.
+  Part last = frame.TakePart();
   cairo_destroy(cr);
   if (count > 1) cairo_surface_destroy(drawn);
   if (whole) cairo_surface_destroy(whole);
@@ -1128,15 +1374,14 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   // The last part, then the wait for every band to be replayed.
   if (pooled) {
     std::unique_lock lock(mutex_);
-    parts_.push_back(frame.TakePart());
+    parts_.push_back(std::move(last));
     drawn_ = true;
     lock.unlock();
     partReady_.notify_all();
     lock.lock();
     done_.wait(lock, [&] { return busy_ == 0; });
   } else {
-    const Part part = frame.TakePart();
-    Rasterise(0, part.recordings[0], part.pictures[0], true);
+    Rasterise(0, last.bands[0], true);
   }
   // Every part's recordings and pictures were freed where they were replayed.
   parts_.clear();

@@ -1,5 +1,5 @@
-// A frame drawn once into one recording per horizontal band, rasterised band by band on a small
-// pool of threads straight into the target's pixels while the drawing goes on.
+// A frame drawn once into one list of commands per horizontal band, rasterised band by band on a
+// small pool of threads straight into the target's pixels while the drawing goes on.
 #pragma once
 
 #include <wx/colour.h>
@@ -17,7 +17,9 @@ class wxMemoryDC;
 typedef struct _cairo_surface cairo_surface_t;
 namespace tqBandedPainter_cpp {
 class KeptPictures;
-}
+class PartStore;
+struct BandPart;
+}  // namespace tqBandedPainter_cpp
 
 class tqBandedPainter {
  public:
@@ -41,9 +43,9 @@ class tqBandedPainter {
 
   int GetBandCount() const { return bandCount_; }
 
-  // With more than one band, lines, polylines, polygons and ellipses of plain colours are drawn
-  // straight on the bands' recordings, as the toolkit would draw them there; off, every shape
-  // goes through the toolkit's graphics context (to compare the two).
+  // With more than one band, lines, polylines, polygons and ellipses of plain colours go
+  // straight into the bands' commands, as the toolkit would draw them; off, every shape goes
+  // through the toolkit's graphics context into recordings (to compare the two).
   void SetDirectShapes(bool on) { directShapes_ = on; }
 
   // Fills the bitmap selected in `target` with `background` and draws `draw`'s shapes over it,
@@ -55,12 +57,10 @@ class tqBandedPainter {
   bool Paint(wxMemoryDC& target, const wxColour& background,
              const std::function<void(wxDC&)>& draw);
 
-  // A part of the frame, in the order drawn: one recording per band and the pictures each
-  // band's recording paints from. Whoever replays a band's recording frees it and then its
-  // pictures (a picture freed first would be copied for the recording that still holds it).
+  // A part of the frame, in the order drawn: what each band replays of it. Whoever replays a
+  // band's part frees what it holds and gives its buffers back to the store.
   struct Part {
-    std::vector<cairo_surface_t*> recordings;
-    std::vector<std::vector<cairo_surface_t*>> pictures;
+    std::vector<tqBandedPainter_cpp::BandPart*> bands;
     // Of a frame that is drawn again directly: freed without being replayed, since the bands
     // would read a pattern the toolkit shares between them from several threads at once.
     bool dropped = false;
@@ -71,7 +71,7 @@ class tqBandedPainter {
 
  private:
   struct Band {
-    cairo_surface_t* recording = nullptr;  // its first part's recording
+    cairo_surface_t* recording = nullptr;  // its first recording, which holds the background
     int top = 0;
     int rows = 0;
     // Its rasterising's processor time, written by the thread that rasterises it.
@@ -86,11 +86,10 @@ class tqBandedPainter {
   // False, leaving the surface as it was, when the frame must be drawn directly.
   bool PaintInBands(cairo_surface_t* target, const wxColour& background,
                     const std::function<void(wxDC&)>& draw);
-  // Replays a recording of band `index` into the target's rows: over what is there, or, for a
-  // frame's first part (which holds its background), replacing it; then frees the recording
-  // and the pictures it painted from, on the thread that replayed it.
-  void Rasterise(int index, cairo_surface_t* recording,
-                 const std::vector<cairo_surface_t*>& pictures, bool first);
+  // Replays band `index`'s part into the target's rows, over what is there; a frame's first
+  // part opens with the recording of its background, which replaces what is there. Then frees
+  // what the part holds, on the thread that replayed it.
+  void Rasterise(int index, tqBandedPainter_cpp::BandPart* part, bool first);
   // Rasterises band `index` of the current frame part by part as the parts come, until the
   // frame is drawn and its last part replayed.
   void RasteriseParts(int index);
@@ -111,6 +110,8 @@ class tqBandedPainter {
   std::vector<double> rowCosts_;
   // Each band's copies of the pictures painted, kept for the next frames.
   std::unique_ptr<tqBandedPainter_cpp::KeptPictures> kept_;
+  // The bands' parts, kept for their buffers.
+  std::unique_ptr<tqBandedPainter_cpp::PartStore> store_;
 
   std::mutex mutex_;
   std::condition_variable_any wake_;

@@ -354,61 +354,68 @@ TEST(tqBandedPainter, AFrameRasterisedInPartsIsTheFrameRasterisedWhole) {
   }
 }
 
-// Lines, polylines, polygons and ellipses drawn straight on the bands' recordings are the bits
-// the toolkit's context records for them: every pen width (odd ones sit on pixel centres), cap
-// and join, translucent and opaque pens and brushes, open and closed outlines, both fill rules,
-// ellipses of odd and even sizes, with the pen or the brush transparent, a clip and a raster
-// operation in between (drawn through the toolkit).
+// Lines, polylines, polygons and ellipses drawn straight into the bands' parts, part by part, are
+// the bits the toolkit's context records for them in one part: every pen width (odd ones sit on
+// pixel centres), cap and join, translucent and opaque pens and brushes, open and closed
+// outlines, both fill rules, ellipses of odd and even sizes, with the pen or the brush
+// transparent, a clip in between (drawn through the toolkit). A raster operation combines with
+// the pixels below, so its frame is drawn directly: the direct picture, bit for bit.
 TEST(tqBandedPainter, ShapesDrawnStraightAreTheToolkitsBits) {
   const wxSize size(200, 150);
-  const Scene scene = [&](wxDC& dc) {
-    std::mt19937 random(29);
-    std::uniform_int_distribution<int> x(-10, size.x + 10), y(-10, size.y + 10), r(1, 30);
-    const wxPenCap caps[] = {wxCAP_ROUND, wxCAP_BUTT, wxCAP_PROJECTING};
-    const wxPenJoin joins[] = {wxJOIN_ROUND, wxJOIN_MITER, wxJOIN_BEVEL};
-    const wxColour inks[] = {wxColour(0, 0, 160), wxColour(200, 30, 0, 120)};
-    const wxColour fills[] = {wxColour(255, 200, 0, 128), wxColour(0, 160, 90)};
-    for (int i = 0; i < 240; ++i) {
-      wxPen pen(inks[i % 2], i % 8);
-      pen.SetCap(caps[i % 3]);
-      pen.SetJoin(joins[(i / 3) % 3]);
-      dc.SetPen(i % 11 == 0 ? *wxTRANSPARENT_PEN : pen);
-      dc.SetBrush(i % 13 == 0 ? *wxTRANSPARENT_BRUSH : wxBrush(fills[(i / 2) % 2]));
-      if (i == 100) dc.SetClippingRegion(20, 30, 120, 60);
-      if (i == 130) dc.DestroyClippingRegion();
-      if (i == 150) dc.SetLogicalFunction(wxXOR);
-      if (i == 155) dc.SetLogicalFunction(wxCOPY);
-      std::vector<wxPoint> points;
-      for (int j = 0; j < 3 + i % 5; ++j) points.emplace_back(x(random), y(random));
-      switch (i % 5) {
-        case 0: dc.DrawLine(points[0], points[1]); break;
-        case 1:
-          dc.DrawLines(static_cast<int>(points.size()), points.data(), i % 3, -(i % 2));
-          break;
-        case 2:
-          // Closed by its last point, or left for the context to close.
-          if (i % 4 == 2) points.push_back(points[0]);
-          dc.DrawPolygon(static_cast<int>(points.size()), points.data(), 1, 2,
-                         i % 3 ? wxODDEVEN_RULE : wxWINDING_RULE);
-          break;
-        case 3: dc.DrawCircle(points[0], r(random)); break;
-        default: dc.DrawEllipse(points[0].x, points[0].y, r(random), r(random));
+  const auto shapes = [&](bool xor_) -> Scene {
+    return [&, xor_](wxDC& dc) {
+      std::mt19937 random(29);
+      std::uniform_int_distribution<int> x(-10, size.x + 10), y(-10, size.y + 10), r(1, 30);
+      const wxPenCap caps[] = {wxCAP_ROUND, wxCAP_BUTT, wxCAP_PROJECTING};
+      const wxPenJoin joins[] = {wxJOIN_ROUND, wxJOIN_MITER, wxJOIN_BEVEL};
+      const wxColour inks[] = {wxColour(0, 0, 160), wxColour(200, 30, 0, 120)};
+      const wxColour fills[] = {wxColour(255, 200, 0, 128), wxColour(0, 160, 90)};
+      for (int i = 0; i < 240; ++i) {
+        wxPen pen(inks[i % 2], i % 8);
+        pen.SetCap(caps[i % 3]);
+        pen.SetJoin(joins[(i / 3) % 3]);
+        dc.SetPen(i % 11 == 0 ? *wxTRANSPARENT_PEN : pen);
+        dc.SetBrush(i % 13 == 0 ? *wxTRANSPARENT_BRUSH : wxBrush(fills[(i / 2) % 2]));
+        if (i == 100) dc.SetClippingRegion(20, 30, 120, 60);
+        if (i == 130) dc.DestroyClippingRegion();
+        if (xor_ && i == 150) dc.SetLogicalFunction(wxXOR);
+        if (xor_ && i == 155) dc.SetLogicalFunction(wxCOPY);
+        std::vector<wxPoint> points;
+        for (int j = 0; j < 3 + i % 5; ++j) points.emplace_back(x(random), y(random));
+        switch (i % 5) {
+          case 0: dc.DrawLine(points[0], points[1]); break;
+          case 1:
+            dc.DrawLines(static_cast<int>(points.size()), points.data(), i % 3, -(i % 2));
+            break;
+          case 2:
+            // Closed by its last point, or left for the context to close.
+            if (i % 4 == 2) points.push_back(points[0]);
+            dc.DrawPolygon(static_cast<int>(points.size()), points.data(), 1, 2,
+                           i % 3 ? wxODDEVEN_RULE : wxWINDING_RULE);
+            break;
+          case 3: dc.DrawCircle(points[0], r(random)); break;
+          default: dc.DrawEllipse(points[0].x, points[0].y, r(random), r(random));
+        }
       }
-    }
+    };
   };
   for (const int bands : {2, 3, 4}) {
-    const Difference d = Compare(DrawnInBands(size, bands, scene, 16, false),
-                                 DrawnInBands(size, bands, scene, 16, true));
+    const Difference d = Compare(DrawnInBands(size, bands, shapes(false), 0, false),
+                                 DrawnInBands(size, bands, shapes(false), 16, true));
     EXPECT_GT(d.inked, size.x * size.y / 4) << bands << " bands";
     EXPECT_EQ(d.largest, 0) << bands << " bands";
+    const Difference x = Compare(DrawnDirectly(size, shapes(true)),
+                                 DrawnInBands(size, bands, shapes(true), 16, true));
+    EXPECT_GT(x.inked, size.x * size.y / 4) << bands << " bands, xor";
+    EXPECT_EQ(x.largest, 0) << bands << " bands, xor";
   }
 }
 
-// Long polylines drawn straight on the bands' recordings are the bits the toolkit records for
-// them in every band: graphs that cross band edges many times, lines crossing themselves and
-// doubling back, runs that go on straight, repeated points, level and upright stretches between
-// slanted ones, every width from 1 to 8, each cap and join, translucent and opaque pens, and
-// lines far past the frame's edges.
+// Long polylines drawn straight into the bands' parts, part by part, are the bits the toolkit
+// records for them in one part in every band: graphs that cross band edges many times, lines
+// crossing themselves and doubling back, runs that go on straight, repeated points, level and
+// upright stretches between slanted ones, every width from 1 to 8, each cap and join, translucent
+// and opaque pens, and lines far past the frame's edges.
 TEST(tqBandedPainter, LongPolylinesDrawnStraightAreTheToolkitsBitsInEveryBand) {
   const wxSize size(260, 200);
   using Shape = std::function<std::vector<wxPoint>(int)>;
@@ -518,7 +525,7 @@ TEST(tqBandedPainter, LongPolylinesDrawnStraightAreTheToolkitsBitsInEveryBand) {
         }
   };
   for (const int bands : {2, 3, 4, 7}) {
-    const Difference d = Compare(DrawnInBands(size, bands, scene, 5, false),
+    const Difference d = Compare(DrawnInBands(size, bands, scene, 0, false),
                                  DrawnInBands(size, bands, scene, 5, true));
     EXPECT_GT(d.inked, size.x * size.y / 2) << bands << " bands";
     EXPECT_EQ(d.largest, 0) << bands << " bands";

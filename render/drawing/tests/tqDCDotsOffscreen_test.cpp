@@ -22,8 +22,10 @@ const wxSize kSize(220, 170);
 
 // Discs as points draw them, in the styles a figure gives them, over and between lines, near
 // band edges and past the frame's; a stretch at a scale and, with `raster`, one in another raster
-// operation (both left to the path), one under a clip and one moved by whole pixels.
-void DrawDots(wxDC& target, bool raster) {
+// operation (both left to the path), one under a clip and one moved by whole pixels. `plain`
+// leaves out all but the move, and lines while moved, so that every disc and line is drawn as
+// the painter's own command.
+void DrawDots(wxDC& target, bool raster, bool plain = false) {
   tqDC dc(&target);
   dc.visibleRect = wxRect(0, 0, kSize.x, kSize.y);
   std::mt19937 random(41);
@@ -32,15 +34,28 @@ void DrawDots(wxDC& target, bool raster) {
   const wxColour colours[] = {wxColour(204, 26, 77), wxColour(0, 0, 160),
                               wxColour(77, 153, 230, 128), wxColour(20, 20, 20)};
   for (int i = 0; i < 600; ++i) {
-    if (i == 200) dc.SetUserScale(1.5, 1.5);
-    if (i == 260) dc.SetUserScale(1, 1);
-    if (i == 300) dc.PushClip(30, 40, 120, 70);
-    if (i == 360) dc.PopClip();
-    if (i == 400 && raster) dc.SetLogicalFunction(wxXOR);
-    if (i == 410) dc.SetLogicalFunction(wxCOPY);
+    if (!plain) {
+      if (i == 200) dc.SetUserScale(1.5, 1.5);
+      if (i == 260) dc.SetUserScale(1, 1);
+      if (i == 300) dc.PushClip(30, 40, 120, 70);
+      if (i == 360) {
+        // A disc the toolkit draws under the clip, then one stamped on it: the stamp goes over.
+        dc.SetPen(wxPen(wxColour(0, 0, 160), 2));
+        dc.SetBrush(wxBrush(wxColour(0, 0, 160)));
+        dc.DrawDot(s_point(90, 75), ZQReal(7));
+        dc.PopClip();
+        dc.SetPen(wxPen(wxColour(255, 140, 0), 2));
+        dc.SetBrush(wxBrush(wxColour(255, 140, 0)));
+        dc.DrawDot(s_point(90, 75), ZQReal(4));
+      }
+      if (i == 400 && raster) dc.SetLogicalFunction(wxXOR);
+      if (i == 410) dc.SetLogicalFunction(wxCOPY);
+    }
     if (i == 450) dc.SetDeviceOrigin(5, -4);
     if (i == 520) dc.SetDeviceOrigin(0, 0);
-    if (i % 7 == 0) {
+    // Moved lines are the toolkit's, composited over later parts' rows: not plain.
+    const bool moved = i >= 450 && i < 520;
+    if (i % 7 == 0 && !(plain && moved)) {
       dc.SetPen(wxPen(wxColour(0, 120, 0), 2));
       dc.DrawSegment(s_point(x(random), y(random)), s_point(x(random), y(random)));
     }
@@ -52,19 +67,19 @@ void DrawDots(wxDC& target, bool raster) {
   }
 }
 
-wxImage Straight() {
+wxImage Straight(bool raster = true, bool plain = false) {
   wxBitmap bitmap(kSize.x, kSize.y, 24);
   {
     wxMemoryDC memory(bitmap);
     memory.SetBackground(*wxWHITE_BRUSH);
     memory.Clear();
     wxGCDCEx graphics(memory);
-    DrawDots(graphics, true);
+    DrawDots(graphics, raster, plain);
   }
   return bitmap.ConvertToImage();
 }
 
-wxImage InBands(int bands, int shapesPerPart, bool raster) {
+wxImage InBands(int bands, int shapesPerPart, bool raster, bool plain = false) {
   wxBitmap bitmap(kSize.x, kSize.y, 24);
   {
     wxMemoryDC memory(bitmap);
@@ -73,7 +88,7 @@ wxImage InBands(int bands, int shapesPerPart, bool raster) {
     tqBandedPainter painter(bands, shapesPerPart);
     // A second frame too: the bands then lie where the first frame's cost put them.
     for (int frame = 0; frame < 2; ++frame)
-      EXPECT_TRUE(painter.Paint(memory, *wxWHITE, [&](wxDC& dc) { DrawDots(dc, raster); }));
+      EXPECT_TRUE(painter.Paint(memory, *wxWHITE, [&](wxDC& dc) { DrawDots(dc, raster, plain); }));
   }
   return bitmap.ConvertToImage();
 }
@@ -108,6 +123,27 @@ TEST(tqDCDotsOffscreen, DotsInPartsAreTheDotsOfTheWholeFrame) {
   for (const Case& c : cases)
     EXPECT_LE(Largest(whole, InBands(c.bands, c.perPart, false)), 2)
         << c.bands << " bands, parts of " << c.perPart;
+}
+
+// Discs and lines the painter draws as its own commands are replayed straight onto the rows in
+// every part, so later parts and discs across band edges are the straight frame's bits too.
+TEST(tqDCDotsOffscreen, PlainDotsInPartsAreTheStraightDotsBitForBit) {
+  const wxImage straight = Straight(false, true);
+  struct Case {
+    int bands;
+    int perPart;
+  };
+  const Case cases[] = {{1, 0},  {2, 0}, {3, 0},   {4, 0}, {8, 0}, {2, 1},
+                        {3, 17}, {4, 5}, {8, 256}, {8, 1}, {1, 7}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Largest(straight, InBands(c.bands, c.perPart, false, true)), 0)
+        << c.bands << " bands, parts of " << c.perPart;
+  // Discs stamped after what the toolkit drew in their band (under the clip, at the scale) go
+  // over it, in parts too: only the composited recordings' rounding is left.
+  const wxImage mixed = Straight(false, false);
+  for (const Case& c : cases)
+    EXPECT_LE(Largest(mixed, InBands(c.bands, c.perPart, false, false)), 2)
+        << c.bands << " bands, parts of " << c.perPart << ", mixed";
 }
 
 }  // namespace tqDCDotsOffscreen_test
