@@ -78,6 +78,22 @@ TEST(ZQRealRefreshFunctional, ABoundVariableKeepsItsOwnValue) {
   EXPECT_DOUBLE_EQ(static_cast<const RVVariable*>(t.Node())->OwnValue().value, 0.25);
 }
 
+// The chain's two derivations, each walked once from its own root, and the walks' records.
+struct RecordedChain {
+  Chain chain;
+  SymScalar bottom = chain.below, top = chain.above;
+  ZQRealRefreshRecord records[2];
+  const SymScalar* owners[2] = {&chain.below, &chain.above};
+  SymScalar* roots[2] = {&bottom, &top};
+  RecordedChain() {
+    for (int i = 0; i < 2; ++i) {
+      ZQRealRefreshFunctional walk(Owning(*owners[i]));
+      walk.Visit(*roots[i]);
+      records[i] = walk.TakeRecord();
+    }
+  }
+};
+
 std::vector<std::uint64_t> BitsOf(SymScalar root) {
   HandleBits bits;
   bits.Visit(root);
@@ -88,15 +104,9 @@ std::vector<std::uint64_t> BitsOf(SymScalar root) {
 // bits a fresh walk of the same order gives, and a binding that changed the tree's path makes
 // the replay refuse and store nothing.
 TEST(ZQRealRefreshFunctional, ARecordedWalkReplaysToTheBitAndRefusesAChangedBinding) {
-  Chain chain;
-  SymScalar bottom = chain.below, top = chain.above;
-  ZQRealRefreshRecord records[2];
-  const SymScalar* owners[2] = {&chain.below, &chain.above};
-  SymScalar* roots[2] = {&bottom, &top};
+  RecordedChain recorded;
+  auto& [chain, bottom, top, records, owners, roots] = recorded;
   for (int i = 0; i < 2; ++i) {
-    ZQRealRefreshFunctional walk(Owning(*owners[i]));
-    walk.Visit(*roots[i]);
-    records[i] = walk.TakeRecord();
     ASSERT_FALSE(records[i].Empty());
     // The sums, products and numbers replay by folding slots, not by asking their nodes.
     EXPECT_GE(records[i].FlatSteps(), 3);
@@ -185,19 +195,11 @@ TEST(ZQRealRefreshFunctional, AReplayLeavesEveryVariableItsOwnValueAsTheWalk) {
   }
 }
 
-// Variables and intermediate variables are read in place by the replay; bound, they compute as
-// what they are bound to, as their ComputeValue and the walk have them.
+// A bound intermediate variable computes as what it is bound to, in the replay as in its
+// ComputeValue and the walk.
 TEST(ZQRealRefreshFunctional, AReplayReadsBoundIntermediateVariablesAsTheWalk) {
-  Chain chain;
-  SymScalar bottom = chain.below, top = chain.above;
-  ZQRealRefreshRecord records[2];
-  const SymScalar* owners[2] = {&chain.below, &chain.above};
-  SymScalar* roots[2] = {&bottom, &top};
-  for (int i = 0; i < 2; ++i) {
-    ZQRealRefreshFunctional walk(Owning(*owners[i]));
-    walk.Visit(*roots[i]);
-    records[i] = walk.TakeRecord();
-  }
+  RecordedChain recorded;
+  auto& [chain, bottom, top, records, owners, roots] = recorded;
   struct Case {
     const char* what;
     bool bindBelow;
