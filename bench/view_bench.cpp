@@ -123,6 +123,23 @@ double DragSeconds(DragClock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
+// A paint's two passes, as DrawFigure runs them, each timed.
+struct PassTimes {
+  double measuring = 0, drawing = 0;
+};
+PassTimes MeasureAndDraw(znDrawView* view, znDoc* document, tqDC& dc) {
+  const auto t0 = DragClock::now();
+  view->itemExtents.Clear();
+  dc.IsDrawing = false;
+  znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
+  document->Accept(measure, 1);
+  const auto t1 = DragClock::now();
+  dc.IsDrawing = true;
+  znDrawVisitor draw(view, &dc, znDrawVisitor::drawing, false);
+  document->Accept(draw, 1);
+  return {DragSeconds(t1 - t0), DragSeconds(DragClock::now() - t1)};
+}
+
 // The times of a frame's drag step with its solve, measuring pass and drawing pass.
 struct DragFrameTimes {
   double solve = 0, measuring = 0, drawing = 0;
@@ -142,18 +159,8 @@ DragFrameTimes DragOneFrame(DragFigure& figure, znDragMode& drag, DragCanvas& ca
   wxIdleEvent idle;
   drag.OnIdle(idle);
   const auto t1 = DragClock::now();
-  // The paint's two passes, as DrawFigure runs them.
-  view->itemExtents.Clear();
-  tqDC& dc = *canvas.dc;
-  dc.IsDrawing = false;
-  znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
-  document->Accept(measure, 1);
-  const auto t2 = DragClock::now();
-  dc.IsDrawing = true;
-  znDrawVisitor draw(view, &dc, znDrawVisitor::drawing, false);
-  document->Accept(draw, 1);
-  const auto t3 = DragClock::now();
-  return {DragSeconds(t1 - t0), DragSeconds(t2 - t1), DragSeconds(t3 - t2)};
+  const PassTimes passes = MeasureAndDraw(view, document, *canvas.dc);
+  return {DragSeconds(t1 - t0), passes.measuring, passes.drawing};
 }
 
 // The strip's first corner selected, and the screen point it stands at.
@@ -234,19 +241,9 @@ void PaintPasses(benchmark::State& state, znDrawView* view, znDoc* document) {
   view->DrawFigure(*canvas.dc);
   double measuring = 0, drawing = 0;
   for (auto _ : state) {
-    const auto t0 = DragClock::now();
-    view->itemExtents.Clear();
-    tqDC& dc = *canvas.dc;
-    dc.IsDrawing = false;
-    znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
-    document->Accept(measure, 1);
-    const auto t1 = DragClock::now();
-    dc.IsDrawing = true;
-    znDrawVisitor draw(view, &dc, znDrawVisitor::drawing, false);
-    document->Accept(draw, 1);
-    const auto t2 = DragClock::now();
-    measuring += DragSeconds(t1 - t0);
-    drawing += DragSeconds(t2 - t1);
+    const PassTimes passes = MeasureAndDraw(view, document, *canvas.dc);
+    measuring += passes.measuring;
+    drawing += passes.drawing;
   }
   const double iterations = static_cast<double>(state.iterations());
   state.counters["measuring_ms"] = 1000 * measuring / iterations;
