@@ -4,6 +4,7 @@
 
 #include <cairo-tee.h>
 #include <cairo.h>
+#include <sched.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/icon.h>
@@ -1049,8 +1050,13 @@ class BandedDC : public wxGCDCEx {
 }  // namespace tqBandedPainter_cpp
 
 int tqBandedPainter::DefaultBandCount() {
-  const unsigned hardware = std::thread::hardware_concurrency();
-  return std::clamp(static_cast<int>(hardware), 1, kMaxBands);
+  // Bands past the processors the process is allowed (taskset, a container's share) only take
+  // turns on them, and the drawing thread waits its turn among them.
+  int processors = static_cast<int>(std::thread::hardware_concurrency());
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) processors = CPU_COUNT(&allowed);
+  return std::clamp(processors, 1, kMaxBands);
 }
 
 tqBandedPainter::tqBandedPainter(int bands, int shapesPerPart)

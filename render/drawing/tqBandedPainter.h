@@ -23,10 +23,10 @@ struct BandPart;
 
 class tqBandedPainter {
  public:
-  // The default band count: the hardware's threads, at most kMaxBands. Past four bands a frame
-  // of the benchmark's gained no wall time: each band tessellates again the strokes that cross
-  // it.
-  static constexpr int kMaxBands = 4;
+  // The default band count: the processors this process may run on, at most kMaxBands. Past
+  // eight bands a frame of the benchmark's gained no wall time: the drawing thread is then the
+  // longer part, and each band strokes again the shapes that cross it.
+  static constexpr int kMaxBands = 8;
   static int DefaultBandCount();
 
   // How many shapes the drawing hands over at a time: each band's thread rasterises one part

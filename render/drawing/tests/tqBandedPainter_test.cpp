@@ -4,6 +4,7 @@
 #include "render/drawing/tqBandedPainter.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -633,6 +634,28 @@ TEST(tqBandedPainter, RefusesWhatIsNotAnImageOfItsFormats) {
   EXPECT_GE(tqBandedPainter::DefaultBandCount(), 1);
   EXPECT_LE(tqBandedPainter::DefaultBandCount(), tqBandedPainter::kMaxBands);
   EXPECT_EQ(tqBandedPainter(0).GetBandCount(), tqBandedPainter::DefaultBandCount());
+}
+
+// The default takes a band per processor the process may run on, up to the most: more would
+// only take turns on them with the drawing thread.
+TEST(tqBandedPainter, TakesABandPerProcessorItMayRunOn) {
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+  std::vector<int> processors;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &before)) processors.push_back(cpu);
+  EXPECT_EQ(tqBandedPainter::DefaultBandCount(),
+            std::min(static_cast<int>(processors.size()), tqBandedPainter::kMaxBands));
+  for (const std::size_t allowed : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+    if (allowed > processors.size()) break;
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (std::size_t i = 0; i < allowed; ++i) CPU_SET(processors[i], &some);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(some), &some), 0);
+    EXPECT_EQ(tqBandedPainter::DefaultBandCount(), static_cast<int>(allowed));
+    EXPECT_EQ(tqBandedPainter(0).GetBandCount(), static_cast<int>(allowed));
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
 }
 
 // Made and dropped idle, and dropped straight after frames while its threads are still on their
