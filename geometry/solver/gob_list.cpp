@@ -27,7 +27,7 @@ gob_list::~gob_list() {
 void gob_list::append(gobject* object) {
   if (!object) return;
   object->AddReference();
-  members_changed();
+  entered(*object);
   ZQListNode* was_last = LastNode();
   Append(object);
   before_last_ = was_last;
@@ -41,7 +41,7 @@ void gob_list::prepend(gobject* object) {
 void gob_list::insert_raw_front(gobject* object) {
   if (!object) return;
   object->AddReference();
-  members_changed();
+  entered(*object);
   Insert(object);
   before_last_ = nullptr;
   order_changed();
@@ -50,7 +50,7 @@ void gob_list::insert_raw_front(gobject* object) {
 void gob_list::insert_after(ZQListNode* node, gobject* object) {
   if (!object) return;
   object->AddReference();
-  members_changed();
+  entered(*object);
   ZQListNode* was_last = LastNode();
   if (!node || node == was_last) {
     Append(object);
@@ -156,7 +156,10 @@ gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
     members_changed();
     gobject_ptr old_handle(old_object);
     old_object->ReleaseReference();
-    if (new_object) new_object->AddReference();
+    if (new_object) {
+      new_object->AddReference();
+      entered(*new_object);
+    }
     node->item = new_object;
     order_changed();
     return old_handle;

@@ -194,6 +194,11 @@ class gob_list : protected ZQList {
   void members_changed() const {
     if (incident_) gobject::edge_units_changed();
   }
+  void entered(gobject& object) {
+    if (!incident_) return;
+    object.note_in_edge_list();
+    gobject::edge_units_changed();
+  }
 
   // Unlinks node (after previous) and releases its element.
   void drop_node(ZQListNode* previous, ZQListNode* node);

@@ -78,11 +78,12 @@ std::uint64_t gobject::edge_units_now() {
 }
 
 void gobject::note_units(std::uint16_t a, std::uint16_t b) {
-  // Only an edge's weight and removal count at its ends; a vertex's weight changes with every
-  // plan that places it another way.
+  // Only the weight and removal of an edge in some incident-edge list count at its ends; a
+  // vertex's weight changes with every plan that places it another way.
+  if (!in_edge_list_) return;
   const bool removed = static_cast<membership_state>(b & kStateMask) == membership_state::removed;
   if (((a ^ a_) & a_weight_mask) == 0 && removed == is_removed()) return;
-  if (is_edge()) edge_units_changed();
+  edge_units_changed();
 }
 
 void gobject::set_words(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {

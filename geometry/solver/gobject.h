@@ -241,6 +241,8 @@ class gobject : public RefCountObject {
   void forget_edge_units() { units_stamp_ = 0; }
   // Some edge's weight or removal, or some incident-edge list, changed: every kept part is stale.
   static void edge_units_changed();
+  // The object went into an incident-edge list (gob_list tells).
+  void note_in_edge_list() { in_edge_list_ = 1; }
 
   // Display state of a replacement object: word C bits 5, 12-14 and 15.
   void copy_flags(const gobject& other);
@@ -275,8 +277,8 @@ class gobject : public RefCountObject {
     void operator()(sorted_by_ce_type_gob_list* list) const;
   };
   static std::uint64_t edge_units_now();
-  // Before words a and b replace this object's: an edge whose weight or removal changes stales
-  // every kept part.
+  // Before words a and b replace this object's: a listed edge whose weight or removal changes
+  // stales every kept part.
   void note_units(std::uint16_t a, std::uint16_t b);
 
   std::int32_t constraint_count_ = 0;
@@ -296,4 +298,7 @@ class gobject : public RefCountObject {
   std::int32_t tag_ = -1;
   gobject* partner_ = nullptr;
   std::uint8_t temporary_ = 0;
+  // Set once the object went into an incident-edge list: only then do its weight and removal
+  // count at its ends. The symbolic layer makes and drops relations by the dozen every pass.
+  std::uint8_t in_edge_list_ = 0;
 };
