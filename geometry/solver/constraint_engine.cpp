@@ -559,9 +559,12 @@ void constraint_engine::reset_objects(bool numeric) {
   const std::int8_t holds = std::exchange(holds_due_, std::int8_t{-1});
   std::vector<plan_record::object_words>* capture = std::exchange(capture_, nullptr);
   if (capture) capture->clear();
-  objects_.for_each([holds, capture](gobject& o) {
+  // The literal planner counts every object's edges by walking them.
+  const bool walk_edges = literal_planning_;
+  objects_.for_each([holds, capture, walk_edges](gobject& o) {
     if (holds >= 0 && !o.is_removed() && o.has_d(gobject::d_holdable) && !o.has_d(gobject::d_fixed))
       o.set_d(gobject::d_held, holds != 0);
+    if (walk_edges) o.forget_edge_units();
     o.reset();
     if (capture)
       capture->push_back(

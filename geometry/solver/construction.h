@@ -29,7 +29,7 @@ class construction {
   virtual void after_compute() {}
   // A pass that needs only the figure's numbers: by default the whole compute; a symbolic step
   // may leave out its exact part. A plan serves such a pass when every step answers
-  // numbers_alone.
+  // numbers_alone, whose answer is fixed for the step's life (plans keep it).
   virtual void compute_numbers() {
     compute();
     after_compute();

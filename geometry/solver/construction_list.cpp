@@ -1,11 +1,13 @@
 // The plan: an ordered list of owned construction steps.
 #include "geometry/solver/construction_list.h"
 
+#include "engine/core/QuirelleAssert.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/plan_record.h"
 
 construction_list::~construction_list() {
-  while (!IsEmpty()) std::unique_ptr<construction>(static_cast<construction*>(RemoveFirst()));
+  // First to last, as the steps were always freed.
+  for (std::size_t i = steps_.size(); i-- > 0;) delete steps_[i];
 }
 
 void construction_list::set_record(std::unique_ptr<plan_record> record) {
@@ -17,16 +19,20 @@ void construction_list::drop_record() {
 }
 
 void construction_list::insert_front(std::unique_ptr<construction> step) {
-  if (step) Insert(step.release());
+  if (!step) return;
+  steps_.push_back(step.get());
+  step.release();
+  numbers_alone_ = -1;
 }
 
 construction* construction_list::first() {
-  own_ = ZQListIterator(*this);
-  return static_cast<construction*>(own_.Next());
+  own_ = steps_.size();
+  return next();
 }
 
 construction* construction_list::next() {
-  return static_cast<construction*>(own_.Next());
+  if (own_ == 0) return nullptr;
+  return steps_[--own_];
 }
 
 void construction_list::run_step(construction& step) {
@@ -42,10 +48,20 @@ void construction_list::run() {
   for_each([](construction& s) { run_step(s); });
 }
 
-bool construction_list::numbers_alone() const {
+namespace {
+
+bool every_step_numbers_alone(const construction_list& plan) {
   bool all = true;
-  for_each([&](const construction& s) { all = all && s.numbers_alone(); });
+  plan.for_each([&](const construction& s) { all = all && s.numbers_alone(); });
   return all;
+}
+
+}  // namespace
+
+bool construction_list::numbers_alone() const {
+  if (numbers_alone_ < 0) numbers_alone_ = every_step_numbers_alone(*this) ? 1 : 0;
+  QUIRELLE_ASSERT((numbers_alone_ != 0) == every_step_numbers_alone(*this));
+  return numbers_alone_ != 0;
 }
 
 void construction_list::run_numbers() {

@@ -27,6 +27,7 @@ gob_list::~gob_list() {
 void gob_list::append(gobject* object) {
   if (!object) return;
   object->AddReference();
+  entered(*object);
   ZQListNode* was_last = LastNode();
   Append(object);
   before_last_ = was_last;
@@ -40,6 +41,7 @@ void gob_list::prepend(gobject* object) {
 void gob_list::insert_raw_front(gobject* object) {
   if (!object) return;
   object->AddReference();
+  entered(*object);
   Insert(object);
   before_last_ = nullptr;
   order_changed();
@@ -48,6 +50,7 @@ void gob_list::insert_raw_front(gobject* object) {
 void gob_list::insert_after(ZQListNode* node, gobject* object) {
   if (!object) return;
   object->AddReference();
+  entered(*object);
   ZQListNode* was_last = LastNode();
   if (!node || node == was_last) {
     Append(object);
@@ -120,6 +123,7 @@ gobject* gob_list::next_open_unlocked(gob_cursor& walk) {
 
 bool gob_list::pop_front(gobject_ptr& out) {
   if (IsEmpty()) return false;
+  members_changed();
   before_last_ = nullptr;
   order_changed();
   gobject* o = item(RemoveFirst());
@@ -135,6 +139,7 @@ void gob_list::remove(gobject* object) {
   const std::int32_t before = Count();
   Remove(object);
   if (Count() == before) return;
+  members_changed();
   before_last_ = nullptr;
   if (order_fresh_) {
     // The list unlinked the first node holding it.
@@ -148,9 +153,13 @@ void gob_list::remove(gobject* object) {
 gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
   for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next) {
     if (node->item != old_object) continue;
+    members_changed();
     gobject_ptr old_handle(old_object);
     old_object->ReleaseReference();
-    if (new_object) new_object->AddReference();
+    if (new_object) {
+      new_object->AddReference();
+      entered(*new_object);
+    }
     node->item = new_object;
     order_changed();
     return old_handle;
@@ -159,6 +168,7 @@ gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
 }
 
 void gob_list::clear() {
+  if (!IsEmpty()) members_changed();
   before_last_ = nullptr;
   order_changed();
   while (!IsEmpty()) item(RemoveFirst())->ReleaseReference();
@@ -191,6 +201,8 @@ void gob_list::take_all_from(gob_list& other) {
   clear();
   // What the releases may have appended stays in front of other's elements.
   const bool fresh = other.order_fresh_ && IsEmpty();
+  members_changed();
+  other.members_changed();
   Splice(other);
   before_last_ = nullptr;
   other.before_last_ = nullptr;
@@ -469,7 +481,10 @@ void note_incident_edge(const gobject& e) {
 void gobject::add_edge(edge& e) {
   note_incident_edge(e);
   note_listed_edge_kind(e.kind());
-  if (!edges_) edges_.reset(new sorted_by_ce_type_gob_list);
+  if (!edges_) {
+    edges_.reset(new sorted_by_ce_type_gob_list);
+    edges_->mark_incident();
+  }
   edges_->append(&e);
 }
 
@@ -477,11 +492,23 @@ void gobject::remove_edge(edge& e) {
   if (edges_) edges_->remove(&e);
 }
 
+std::int32_t gob_list::live_weight() const {
+  std::int32_t n = 0;
+  for (gob_cursor walk = cursor(); gobject* e = first_unlocked(walk);) n += e->degree_weight();
+  return n;
+}
+
 void gobject::recount() {
   std::int32_t n = 0;
-  if (edges_)
-    for (gob_cursor walk = edges_->cursor(); gobject* e = gob_list::first_unlocked(walk);)
-      n += e->degree_weight();
+  if (edges_) {
+    const std::uint64_t now = edge_units_now();
+    if (units_stamp_ != now) {
+      edge_units_ = edges_->live_weight();
+      units_stamp_ = now;
+    }
+    QUIRELLE_ASSERT(edge_units_ == edges_->live_weight());
+    n = edge_units_;
+  }
   if (has_d(d_fixed) || has_d(d_held)) n += 2;
   constraint_count_ = n;
 }

@@ -91,6 +91,12 @@ class gob_list : protected ZQList {
     });
   }
 
+  // The degree weights of the non-removed elements, by a walk.
+  std::int32_t live_weight() const;
+  // The list is an object's incident-edge list: a change of its elements stales the counts
+  // that objects keep of their edges' weights.
+  void mark_incident() { incident_ = true; }
+
   // Sets or clears the consumed (planned) bit of every edge in the list and moves the
   // vertex's constraint count by each edge's weight.
   void set_consumed(gobject& vertex, bool consumed);
@@ -184,6 +190,15 @@ class gob_list : protected ZQList {
   const std::vector<gobject*>& ordered() const;
   bool order_matches_nodes() const;
   void order_changed() { order_fresh_ = false; }
+  // Elements came or went; exchanging them keeps every count.
+  void members_changed() const {
+    if (incident_) gobject::edge_units_changed();
+  }
+  void entered(gobject& object) {
+    if (!incident_) return;
+    object.note_in_edge_list();
+    gobject::edge_units_changed();
+  }
 
   // Unlinks node (after previous) and releases its element.
   void drop_node(ZQListNode* previous, ZQListNode* node);
@@ -196,6 +211,7 @@ class gob_list : protected ZQList {
   // follow keep it, the others leave it to be built again by the next long walk.
   mutable std::vector<gobject*> order_;
   mutable bool order_fresh_ = false;
+  bool incident_ = false;
 };
 
 // Whether a tangency has ever been put in an incident-edge list in this process. Until one

@@ -55,6 +55,8 @@ void gobject::Accept(gobjectVisitor& visitor) {
 namespace {
 
 std::atomic<std::uint64_t> removals_so_far{0};
+// Starts above 0, the stamp of a part never walked.
+std::atomic<std::uint64_t> edge_units_stamp{1};
 
 void note_state(std::uint16_t b) {
   if (static_cast<membership_state>(b & kStateMask) == membership_state::removed)
@@ -67,8 +69,26 @@ std::uint64_t gobject::removals() {
   return removals_so_far.load(std::memory_order_relaxed);
 }
 
+void gobject::edge_units_changed() {
+  edge_units_stamp.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t gobject::edge_units_now() {
+  return edge_units_stamp.load(std::memory_order_relaxed);
+}
+
+void gobject::note_units(std::uint16_t a, std::uint16_t b) {
+  // Only the weight and removal of an edge in some incident-edge list count at its ends; a
+  // vertex's weight changes with every plan that places it another way.
+  if (!in_edge_list_) return;
+  const bool removed = static_cast<membership_state>(b & kStateMask) == membership_state::removed;
+  if (((a ^ a_) & a_weight_mask) == 0 && removed == is_removed()) return;
+  edge_units_changed();
+}
+
 void gobject::set_words(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
   note_state(b);
+  note_units(a, b);
   a_ = a;
   b_ = b;
   c_ = c;
@@ -76,11 +96,15 @@ void gobject::set_words(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::
 }
 
 void gobject::set_degree_weight(std::int32_t weight) {
-  a_ = static_cast<std::uint16_t>((a_ & ~a_weight_mask) | ((weight & 0xF) << 2));
+  const auto a = static_cast<std::uint16_t>((a_ & ~a_weight_mask) | ((weight & 0xF) << 2));
+  note_units(a, b_);
+  a_ = a;
 }
 
 void gobject::set_state(membership_state s) {
-  b_ = static_cast<std::uint16_t>((b_ & ~kStateMask) | static_cast<std::uint16_t>(s));
+  const auto b = static_cast<std::uint16_t>((b_ & ~kStateMask) | static_cast<std::uint16_t>(s));
+  note_units(a_, b);
+  b_ = b;
   note_state(b_);
 }
 

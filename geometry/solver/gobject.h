@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/CEString.h"
+#include "engine/core/QuirelleAssert.h"
 #include "engine/core/RefCountObject.h"
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/ZQName.h"
@@ -198,7 +199,11 @@ class gobject : public RefCountObject {
   bool has_a(std::uint16_t bits) const { return (a_ & bits) == bits; }
   bool has_c(std::uint16_t bits) const { return (c_ & bits) == bits; }
   bool has_d(std::uint16_t bits) const { return (d_ & bits) == bits; }
-  void set_a(std::uint16_t bits, bool on) { a_ = on ? (a_ | bits) : (a_ & ~bits); }
+  void set_a(std::uint16_t bits, bool on) {
+    // The weight changes only through set_degree_weight and set_words, which note it.
+    QUIRELLE_ASSERT((bits & a_weight_mask) == 0);
+    a_ = on ? (a_ | bits) : (a_ & ~bits);
+  }
   void set_c(std::uint16_t bits, bool on) { c_ = on ? (c_ | bits) : (c_ & ~bits); }
   void set_d(std::uint16_t bits, bool on) { d_ = on ? (d_ | bits) : (d_ & ~bits); }
   void set_words(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d);
@@ -227,8 +232,17 @@ class gobject : public RefCountObject {
   // Constraint units still bearing on the object.
   std::int32_t constraint_count() const { return constraint_count_; }
   void adjust_constraint_count(std::int32_t delta) { constraint_count_ += delta; }
-  // Weights of the incident edges that are not removed, plus 2 when fixed or held.
+  // Weights of the incident edges that are not removed, plus 2 when fixed or held. The edges'
+  // part is kept from the last recount while no edge weight, edge removal or incident-edge list
+  // changed anywhere since (see edge_units_changed); every reset asks it, and the walk over the
+  // edges was the reset's main cost.
   void recount();
+  // The next recount walks the edges again.
+  void forget_edge_units() { units_stamp_ = 0; }
+  // Some edge's weight or removal, or some incident-edge list, changed: every kept part is stale.
+  static void edge_units_changed();
+  // The object went into an incident-edge list (gob_list tells).
+  void note_in_edge_list() { in_edge_list_ = 1; }
 
   // Display state of a replacement object: word C bits 5, 12-14 and 15.
   void copy_flags(const gobject& other);
@@ -262,9 +276,16 @@ class gobject : public RefCountObject {
   struct edge_list_deleter {
     void operator()(sorted_by_ce_type_gob_list* list) const;
   };
+  static std::uint64_t edge_units_now();
+  // Before words a and b replace this object's: a listed edge whose weight or removal changes
+  // stales every kept part.
+  void note_units(std::uint16_t a, std::uint16_t b);
 
   std::int32_t constraint_count_ = 0;
   std::uint32_t edge_kinds_ = 0;
+  // The incident edges' part of the count, and the change stamp it was walked at (0: never).
+  std::int32_t edge_units_ = 0;
+  std::uint64_t units_stamp_ = 0;
   std::unique_ptr<sorted_by_ce_type_gob_list, edge_list_deleter> edges_;
   std::uint16_t a_;
   std::uint16_t b_;
@@ -277,4 +298,7 @@ class gobject : public RefCountObject {
   std::int32_t tag_ = -1;
   gobject* partner_ = nullptr;
   std::uint8_t temporary_ = 0;
+  // Set once the object went into an incident-edge list: only then do its weight and removal
+  // count at its ends. The symbolic layer makes and drops relations by the dozen every pass.
+  std::uint8_t in_edge_list_ = 0;
 };

@@ -34,8 +34,11 @@ class recording_step : public construction {
   }
   void report_flags(std::uint8_t& first, std::uint8_t&) override { first = 1; }
   gobject_ptr target() const override { return target_; }
+  bool numbers_alone() const override { return by_numbers; }
+  const std::string& name() const { return name_; }
 
   bool ambiguous_on_prepare = false;
+  bool by_numbers = true;
 
  private:
   gobject_ptr target_;
@@ -118,6 +121,53 @@ TEST(ConstructionList, PrepareClearsAmbiguityBeforeEachStepDecides) {
   raw->ambiguous_on_prepare = false;
   plan.prepare();
   EXPECT_FALSE(plan.has_ambiguous());
+}
+
+TEST(ConstructionList, LongPlansWalkFirstToLastAndMissAStepPutInFrontOnTheWay) {
+  std::vector<std::string> log;
+  RefCountPtr<point> a(new point("A"));
+  construction_list plan;
+  std::vector<std::string> made;
+  for (int i = 0; i < 20; ++i) {
+    made.insert(made.begin(), std::to_string(i));
+    plan.insert_front(std::make_unique<recording_step>(a.Get(), log, made.front()));
+  }
+  auto names = [&plan] {
+    std::vector<std::string> out;
+    plan.for_each([&](construction& s) { out.push_back(static_cast<recording_step&>(s).name()); });
+    return out;
+  };
+  EXPECT_EQ(names(), made);
+  std::vector<std::string> by_cursor;
+  for (construction* s = plan.first(); s; s = plan.next())
+    by_cursor.push_back(static_cast<recording_step*>(s)->name());
+  EXPECT_EQ(by_cursor, made);
+  EXPECT_EQ(plan.count(), 20);
+
+  std::vector<std::string> met;
+  plan.for_each([&](construction& s) {
+    met.push_back(static_cast<recording_step&>(s).name());
+    if (met.size() == 5) plan.insert_front(std::make_unique<recording_step>(a.Get(), log, "new"));
+  });
+  EXPECT_EQ(met, made) << "a step put in front is not met by the walk under way";
+  made.insert(made.begin(), "new");
+  EXPECT_EQ(names(), made);
+}
+
+TEST(ConstructionList, AKeptNumbersAloneAnswerFollowsTheStepsThatComeIn) {
+  std::vector<std::string> log;
+  RefCountPtr<point> a(new point("A"));
+  construction_list plan;
+  EXPECT_TRUE(plan.numbers_alone());
+  plan.insert_front(std::make_unique<recording_step>(a.Get(), log, "numbers"));
+  EXPECT_TRUE(plan.numbers_alone());
+  EXPECT_TRUE(plan.numbers_alone()) << "asked again";
+  auto exact = std::make_unique<recording_step>(a.Get(), log, "exact");
+  exact->by_numbers = false;
+  plan.insert_front(std::move(exact));
+  EXPECT_FALSE(plan.numbers_alone());
+  plan.insert_front(std::make_unique<recording_step>(a.Get(), log, "more numbers"));
+  EXPECT_FALSE(plan.numbers_alone());
 }
 
 TEST(ConstructionList, NullStepKeepsTheValueAndMakesItKnown) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -130,6 +131,68 @@ TEST(GObject, RecountAddsEdgeWeightsAndTwoForAHold) {
   EXPECT_FALSE(p->is_queued());
   EXPECT_FALSE(p->has_a(gobject::a_context_mark));
   EXPECT_EQ(p->constraint_count(), 4);
+}
+
+// The count a reset keeps of an object's edges against a fresh walk of them, after each way an
+// edge's weight or removal, or an incident-edge list, can change between two resets.
+TEST(GObject, AKeptEdgeCountAgreesWithAWalkAfterEveryChange) {
+  RefCountPtr<point> p(new point("P"));
+  RefCountPtr<point> q(new point("Q"));
+  RefCountPtr<point> r(new point("R"));
+  edge_ptr pq(new distance(p.Get(), q.Get(), 1));
+  edge_ptr pr(new distance(p.Get(), r.Get(), 1));
+  edge_ptr qr(new distance(q.Get(), r.Get(), 1));
+  for (const edge_ptr& e : {pq, pr, qr}) e->attach_to_ends();
+  edge_ptr extra(new distance(p.Get(), q.Get(), 2));
+  edge_ptr spare(new distance(q.Get(), r.Get(), 3));
+
+  struct change {
+    const char* name;
+    std::function<void()> apply;
+    // P's, Q's and R's counts after it, holds included.
+    std::int32_t p, q, r;
+  };
+  const std::vector<change> changes = {
+      {"nothing", [] {}, 4, 4, 4},
+      {"an edge's weight", [&] { pq->set_degree_weight(3); }, 6, 6, 4},
+      {"a vertex's weight", [&] { p->set_degree_weight(0); }, 6, 6, 4},
+      {"an edge removed", [&] { pr->set_state(membership_state::removed); }, 5, 6, 3},
+      {"the edge back", [&] { pr->set_state(membership_state::added); }, 6, 6, 4},
+      {"an edge's words: weight",
+       [&] {
+         qr->set_words(
+             static_cast<std::uint16_t>((qr->word_a() & ~gobject::a_weight_mask) | (2u << 2)),
+             qr->word_b(), qr->word_c(), qr->word_d());
+       },
+       6, 7, 5},
+      {"an edge's words: removed",
+       [&] {
+         const auto b = static_cast<std::uint16_t>(
+             (qr->word_b() & ~7u) | static_cast<std::uint16_t>(membership_state::removed));
+         qr->set_words(qr->word_a(), b, qr->word_c(), qr->word_d());
+       },
+       6, 5, 3},
+      {"an edge attached", [&] { extra->attach_to_ends(); }, 7, 6, 3},
+      {"an edge detached", [&] { extra->detach(); }, 6, 5, 3},
+      {"an edge replaced in a list", [&] { r->incident_edges()->replace(qr.Get(), spare.Get()); },
+       6, 5, 4},
+      {"a hold released", [&] { q->set_d(gobject::d_held, false); }, 6, 3, 4},
+  };
+  for (const change& c : changes) {
+    SCOPED_TRACE(c.name);
+    // Kept from before the change where the count allows.
+    for (point* v : {p.Get(), q.Get(), r.Get()}) v->recount();
+    c.apply();
+    std::vector<std::int32_t> kept;
+    for (point* v : {p.Get(), q.Get(), r.Get()}) {
+      v->recount();
+      kept.push_back(v->constraint_count());
+      v->forget_edge_units();
+      v->recount();
+      EXPECT_EQ(kept.back(), v->constraint_count()) << "by a walk";
+    }
+    EXPECT_EQ(kept, (std::vector<std::int32_t>{c.p, c.q, c.r}));
+  }
 }
 
 TEST(GObject, OtherEndAndEdgeQueries) {
