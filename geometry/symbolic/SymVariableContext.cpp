@@ -1257,6 +1257,7 @@ void SymVariableContext::SetFixedFrame(const SymScalar& result) {
       }
     }
     if (!finds.Done()) {
+      ++angleWalks_;
       AngleSymbolsIn in(finds);
       in.Walk(result);
     }
