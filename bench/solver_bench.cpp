@@ -249,6 +249,25 @@ void reevaluate_measurement(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The part a drag event's measuring adds: after an untimed drag and solve, the measurement made
+// and re-evaluated.
+void measure_event(benchmark::State& state) {
+  SymbolicStrip strip(static_cast<int>(state.range(0)));
+  if (!strip.solved) state.SkipWithError("the strip did not solve");
+  benchmark::DoNotOptimize(strip.measure());
+  strip.engine.flag_object(*strip.points[1]);
+  double offset = 0.01;
+  for (auto _ : state) {
+    state.PauseTiming();
+    strip.engine.translate_flagged(ZQReal(offset), ZQReal(0));
+    offset = -offset;
+    check(state, strip.engine.solve(false));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(strip.measure());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 void drag_symbolic(benchmark::State& state) {
   drag_event(state, true);
 }
@@ -285,6 +304,7 @@ BENCHMARK(drag_symbolic_solve)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kM
 BENCHMARK(set_variable_solve)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(remove_point)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(reevaluate_measurement)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(measure_event)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(measure_triangle_angle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(solve_symbolic_strip)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -1136,36 +1136,59 @@ class AngleFinds {
 };
 
 // The symbols a result contains, in one walk where each asked Contains for its own, until the
-// finds are enough.
+// finds are enough. The walk goes breadth first, so the path kept to each find is a shortest
+// one: a later proof follows it step by step, and in a chain of derived points the first
+// operands' path to an early symbol is several times longer.
 class AngleSymbolsIn : public ConservativeRecurseFirstSymScalarFunctional {
  public:
   explicit AngleSymbolsIn(AngleFinds& finds) : finds_(finds) {}
   bool EntersIntermediateVariables() override { return true; }
+  void Walk(const SymScalar& root) {
+    SymScalar handle = root;
+    parent_ = -1;
+    Visit(handle);
+    for (std::size_t i = 0; i < reached_.size() && !finds_.Done(); ++i) {
+      parent_ = static_cast<std::int32_t>(i);
+      nextStep_ = 0;
+      reached_[i].node->ForEachOperand(*this);
+    }
+  }
   void Visit(SymScalar& handle) override {
     // Every operand handed over is a step, as OperandAt counts them.
-    const std::int32_t step = nextStep_.empty() ? 0 : nextStep_.back()++;
+    const std::int32_t step = nextStep_++;
     if (!handle.Node() || finds_.Done() || !MarkVisited(handle)) return;
-    const bool nested = !nextStep_.empty();
-    if (nested) path_.push_back(step);
+    reached_.push_back({handle.Node(), parent_, step});
     Apply(handle);
-    if (!finds_.Done()) {
-      nextStep_.push_back(0);
-      WalkOperands(handle);
-      nextStep_.pop_back();
-    }
-    if (nested) path_.pop_back();
   }
   void Apply(SymScalar& handle) override {
     if (!handle.Node()->IsVariable()) return;
     for (std::size_t i = 0; i < finds_.Size(); ++i)
-      if (!finds_.WasFound(i) && finds_.IsSymbol(handle, i)) finds_.Found(i, path_);
+      if (!finds_.WasFound(i) && finds_.IsSymbol(handle, i))
+        finds_.Found(i, PathTo(reached_.size() - 1));
   }
 
  private:
+  // A node reached, from the one at parent (-1 for the root) by the step.
+  struct Reached {
+    RValue* node;
+    std::int32_t parent;
+    std::int32_t step;
+  };
+  // The steps from the root to the node reached i-th.
+  std::vector<std::int32_t> PathTo(std::size_t i) const {
+    std::vector<std::int32_t> path;
+    for (const Reached* at = &reached_[i]; at->parent >= 0;
+         at = &reached_[static_cast<std::size_t>(at->parent)])
+      path.push_back(at->step);
+    std::reverse(path.begin(), path.end());
+    return path;
+  }
+
   AngleFinds& finds_;
-  // The steps from the root to the node visited, and per level the step of the next operand.
-  std::vector<std::int32_t> path_;
-  std::vector<std::int32_t> nextStep_;
+  // Every node reached, in the order reached; the tree does not change while it is walked.
+  std::vector<Reached> reached_;
+  std::int32_t parent_ = -1;
+  std::int32_t nextStep_ = 0;
 };
 
 // The operand a walk that enters intermediate variables is handed at a step of a node.
@@ -1234,9 +1257,9 @@ void SymVariableContext::SetFixedFrame(const SymScalar& result) {
       }
     }
     if (!finds.Done()) {
+      ++angleWalks_;
       AngleSymbolsIn in(finds);
-      SymScalar root = result;
-      in.Visit(root);
+      in.Walk(result);
     }
   }
   // The latest find first; paths of symbols that are gone are dropped.

@@ -221,6 +221,8 @@ class SymVariableContext : public symbolic_context {
   bool FixedAngle(SymScalar& out) const;
   // Binds the frame's symbols for a result that does not depend on where the frame lies.
   void SetFixedFrame(const SymScalar& result);
+  // The results SetFixedFrame walked for want of kept paths that proved enough, for tests.
+  std::size_t AngleWalks() const { return angleWalks_; }
   void BindFrameToZero();
   void ClearFrameBindings();
   bool HasFixedObjects() const;
@@ -352,6 +354,7 @@ class SymVariableContext : public symbolic_context {
     std::vector<std::int32_t> steps;
   };
   std::vector<AnglePath> anglePaths_;
+  std::size_t angleWalks_ = 0;
   s_vector lastRunFrameTranslation_;
   bool keeps_ = true;
   bool replays_ = true;
