@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -722,6 +723,8 @@ void SymRememberedMeasurements::RecordStores(Copy& copy) {
   }
   copy.usersStart.clear();
   copy.users.clear();
+  copy.variableStoresStart.clear();
+  copy.variableStores.clear();
   for (Step& step : copy.walk) step.store = -1;
   if (!copy.pure) {
     copy.inputs.clear();
@@ -765,6 +768,22 @@ void SymRememberedMeasurements::RecordStores(Copy& copy) {
       }
   }
   copy.marked.assign(copy.stores.size(), 0);
+  // Each of the copy's variables with the stores that read it.
+  std::unordered_map<const RValue*, std::size_t> variableOf;
+  for (std::size_t i = 0; i < copy.variables.size(); ++i)
+    if (copy.variables[i].Node()) variableOf.emplace(copy.variables[i].Node(), i);
+  std::vector<std::vector<std::int32_t>> byVariable(copy.variables.size());
+  for (const Input& input : copy.inputs) {
+    if (!input.variable) continue;
+    const auto found = variableOf.find(copy.stores[static_cast<std::size_t>(input.store)].node);
+    if (found != variableOf.end()) byVariable[found->second].push_back(input.store);
+  }
+  copy.variableStoresStart.assign(1, 0);
+  copy.variableStores.clear();
+  for (const std::vector<std::int32_t>& stores : byVariable) {
+    copy.variableStores.insert(copy.variableStores.end(), stores.begin(), stores.end());
+    copy.variableStoresStart.push_back(static_cast<std::int32_t>(copy.variableStores.size()));
+  }
 }
 
 namespace {
@@ -829,55 +848,76 @@ void SymRememberedMeasurements::ReplayStores(Copy& copy) {
   copy.valuesKept = true;
 }
 
-std::int64_t SymRememberedMeasurements::ReplayChanged(Copy& copy) {
-  if (!copy.pure || !copy.valuesKept) return -1;
+bool SymRememberedMeasurements::MarkChangedInputs(Copy& copy) {
+  if (!copy.pure || !copy.valuesKept) return false;
+  const ZQReal* values = copy.values.data();
+  const Store* stores = copy.stores.data();
+  bool bound = false;
+  for (std::size_t i = 0; i < copy.inputs.size() && !bound; ++i) {
+    if (i + kAhead < copy.inputs.size()) Prefetch(stores[copy.inputs[i + kAhead].store].node);
+    const Input& input = copy.inputs[i];
+    const Store& store = stores[input.store];
+    if (!input.variable) {
+      bound = static_cast<const RVIntermediateVariable*>(store.node)->IsBound();
+      continue;
+    }
+    const auto* variable = static_cast<const RVVariable*>(store.node);
+    bound = variable->IsBound();
+    if (!SameBits(variable->OwnValue(), values[store.at])) copy.marked[input.store] = 1;
+  }
+  if (bound) std::fill(copy.marked.begin(), copy.marked.end(), 0);
+  return !bound;
+}
+
+std::size_t SymRememberedMeasurements::ReplayMarked(Copy& copy) {
+  QUIRELLE_ASSERT(copy.pure && copy.valuesKept);
   ZQReal* values = copy.values.data();
   const Store* stores = copy.stores.data();
-  std::vector<std::int32_t>& changed = copy.changed;
   std::uint8_t* marked = copy.marked.data();
-  changed.clear();
-  for (const Input& input : copy.inputs) {
-    const Store& store = stores[input.store];
-    if (input.variable) {
-      const auto* variable = static_cast<const RVVariable*>(store.node);
-      if (variable->IsBound()) return -1;
-      if (!SameBits(variable->OwnValue(), values[store.at])) changed.push_back(input.store);
-    } else if (static_cast<const RVIntermediateVariable*>(store.node)->IsBound()) {
-      return -1;
-    }
-  }
-  // What the changed variables reach, each store once; a variable's store reads no other.
-  for (const std::int32_t from : changed) marked[from] = 1;
-  for (std::size_t at = 0; at < changed.size(); ++at) {
-    const auto from = static_cast<std::size_t>(changed[at]);
-    for (std::int32_t k = copy.usersStart[from]; k < copy.usersStart[from + 1]; ++k) {
-      const std::int32_t user = copy.users[static_cast<std::size_t>(k)];
-      if (!marked[user]) {
-        marked[user] = 1;
-        changed.push_back(user);
+  const std::size_t count = copy.stores.size();
+  // The marks first, in the stores' order: the stores that read a store come after it. Most
+  // stores are not marked, so eight marks are looked at at a time.
+  std::vector<std::int32_t>& made = copy.made;
+  made.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 8 <= count) {
+      std::uint64_t eight;
+      std::memcpy(&eight, marked + i, sizeof eight);
+      if (eight == 0) {
+        i += 7;
+        continue;
       }
     }
+    if (!marked[i]) continue;
+    marked[i] = 0;
+    made.push_back(static_cast<std::int32_t>(i));
+    for (std::int32_t k = copy.usersStart[i]; k < copy.usersStart[i + 1]; ++k)
+      marked[copy.users[static_cast<std::size_t>(k)]] = 1;
   }
-  // Operands first: every store reads earlier ones only.
-  std::sort(changed.begin(), changed.end());
-  for (const std::int32_t i : changed) {
-    const Store& store = stores[i];
+  // Then the stores, a store's operands before it, fetching a few turns ahead.
+  for (std::size_t j = 0; j < made.size(); ++j) {
+    if (j + kAhead < made.size()) {
+      const Store& ahead = stores[made[j + kAhead]];
+      if (ahead.op == kCompute || ahead.op == kVariable) Prefetch(ahead.node);
+      if (ahead.handle) __builtin_prefetch(ahead.handle, 1);
+      __builtin_prefetch(values + ahead.at, 1);
+    }
+    const Store& store = stores[made[j]];
     SymScalar& handle = store.handle ? *store.handle : copy.root;
     QUIRELLE_ASSERT(handle.Node() == store.node);
     const ZQReal value = StoreValue(copy, store, values);
     values[store.at] = value;
     handle.SetCachedValue(value);
-    marked[i] = 0;
   }
 #ifndef NDEBUG
-  for (std::size_t i = 0; i < copy.stores.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const SymScalar& handle = stores[i].handle ? *stores[i].handle : copy.root;
     const ZQReal& value = values[stores[i].at];
     QUIRELLE_ASSERT(!marked[i] && SameBits(handle.Value(), value) &&
                     SameBits(value, stores[i].node->ComputeValue()));
   }
 #endif
-  return static_cast<std::int64_t>(changed.size());
+  return made.size();
 }
 
 bool SymRememberedMeasurements::WriteBack(Copy& copy) {
@@ -907,11 +947,9 @@ bool SymRememberedMeasurements::WriteBack(Copy& copy) {
 }
 
 void SymRememberedMeasurements::Replay(Copy& copy, bool valuesKept) {
-  if (valuesKept) {
-    if (const std::int64_t made = ReplayChanged(copy); made >= 0) {
-      if (made == 0) ++writtenBack_;
-      return;
-    }
+  if (valuesKept && MarkChangedInputs(copy)) {
+    if (ReplayMarked(copy) == 0) ++writtenBack_;
+    return;
   }
   if (WriteBack(copy))
     ++writtenBack_;
@@ -956,8 +994,12 @@ bool SymRememberedMeasurements::SameBindings(const Entry& entry) {
 }
 
 bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const SymScalar& given,
-                                        bool valuesKept) {
+                                        const Kept& kept) {
   QUIRELLE_ASSERT(copy.variables.size() == entry.variables.size());
+  // Every variable had the last replay's value: the ones set to another value now tell what
+  // to make again.
+  const bool marking = kept.inputs && !copy.stores.empty();
+  QUIRELLE_ASSERT(!marking || copy.variableStoresStart.size() == copy.variables.size() + 1);
   for (std::size_t i = 0; i < entry.variables.size(); ++i) {
     // The variables lie far apart in memory: start fetching the ones a few turns on.
     if (i + kAhead < entry.variables.size()) {
@@ -967,12 +1009,20 @@ bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const Sy
     const Variable& v = entry.variables[i];
     if (v.bound || !copy.variables[i].Node()) continue;
     const auto* source = static_cast<const RVVariable*>(v.source.Node());
-    copy.variables[i].Node()->SetNumericValue(source->OwnValue());
+    RValue* variable = copy.variables[i].Node();
+    if (marking &&
+        !SameBits(static_cast<const RVVariable*>(variable)->OwnValue(), source->OwnValue()))
+      for (std::int32_t k = copy.variableStoresStart[i]; k < copy.variableStoresStart[i + 1]; ++k)
+        copy.marked[static_cast<std::size_t>(copy.variableStores[static_cast<std::size_t>(k)])] = 1;
+    variable->SetNumericValue(source->OwnValue());
   }
-  if (copy.stores.empty())
+  if (copy.stores.empty()) {
     copy.root.Reevaluate();
-  else
-    Replay(copy, valuesKept);
+  } else if (marking) {
+    if (ReplayMarked(copy) == 0) ++writtenBack_;
+  } else {
+    Replay(copy, kept.values);
+  }
   return Close(copy.root.Value(), given.Value());
 }
 
@@ -1003,12 +1053,12 @@ std::optional<SymScalar> SymRememberedMeasurements::HandOut(Entry& entry, const 
     if (!LetGo(*it, false, &kept)) continue;
     entry.copies.splice(entry.copies.begin(), entry.copies, std::next(it).base());
     Copy& copy = entry.copies.front();
-    if (!Refresh(entry, copy, given, kept.values)) return std::nullopt;
+    if (!Refresh(entry, copy, given, kept)) return std::nullopt;
     ++reused_;
     return copy.root;
   }
   std::optional<Copy> made = NewCopy(entry);
-  if (!made || !Refresh(entry, *made, given, false)) return std::nullopt;
+  if (!made || !Refresh(entry, *made, given, Kept{})) return std::nullopt;
   entry.copies.push_front(std::move(*made));
   Copy& kept = entry.copies.front();
   // A copy refreshed by its re-evaluation's walk, or a lone leaf, gains nothing by a mark; a root

@@ -184,10 +184,14 @@ class SymRememberedMeasurements {
     // its index in usersStart.
     std::vector<std::int32_t> usersStart;
     std::vector<std::int32_t> users;
-    // A refresh's marks and the stores it recomputes, kept to spare allocations; the marks
-    // are all clear between refreshes.
+    // Of a pure copy: the stores of each of its variables (in the order of variables), each
+    // variable's run starting at its index in variableStoresStart.
+    std::vector<std::int32_t> variableStoresStart;
+    std::vector<std::int32_t> variableStores;
+    // The stores a refresh is to make again; all clear between refreshes.
     std::vector<std::uint8_t> marked;
-    std::vector<std::int32_t> changed;
+    // The stores a refresh makes again, in their order.
+    std::vector<std::int32_t> made;
     // The root's store.
     std::int32_t rootStore = -1;
     bool pure = false;
@@ -210,8 +214,9 @@ class SymRememberedMeasurements {
 
   // Whether every variable of the entry keeps the binding it had when the result was made.
   static bool SameBindings(const Entry& entry);
-  // Hands the copy the figure's values; false when the value left the given one.
-  bool Refresh(const Entry& entry, Copy& copy, const SymScalar& given, bool valuesKept);
+  // Hands the copy the figure's values; false when the value left the given one. With kept,
+  // what LetGo found of the copy just now.
+  bool Refresh(const Entry& entry, Copy& copy, const SymScalar& given, const Kept& kept);
   // A new private copy of the remembered result; nothing when it cannot be made.
   static std::optional<Copy> NewCopy(const Entry& entry);
   // Notes the walk over a new copy that LetGo replays; false when it has not the remembered
@@ -233,14 +238,15 @@ class SymRememberedMeasurements {
   // the last replay left them; false, and nothing written, otherwise. Only for a copy LetGo
   // found as recorded.
   static bool WriteBack(Copy& copy);
-  // The stores that read a variable whose value changed since the last replay made again, and
-  // the stores that read theirs, in the stores' order; the others hold what they wrote then.
-  // The number made again; -1, and nothing written, when the copy is not pure or keeps no
-  // values or an intermediate variable is bound. Only for a copy LetGo found as recorded and
-  // its values kept.
-  static std::int64_t ReplayChanged(Copy& copy);
-  // ReplayChanged when every handle holds the last replay's value, else WriteBack, else
-  // ReplayStores.
+  // Marks the stores of the variables whose values left the last replay's; false, and nothing
+  // marked, when the copy is not pure or keeps no values or an input is bound.
+  static bool MarkChangedInputs(Copy& copy);
+  // The stores marked made again, and the stores that read theirs, in the stores' order; the
+  // others hold what the last replay wrote, as LetGo found. Clears the marks; the number
+  // made. Only for a pure copy LetGo found as recorded with its values kept.
+  static std::size_t ReplayMarked(Copy& copy);
+  // ReplayMarked when LetGo found every handle holding the last replay's value, else
+  // WriteBack, else ReplayStores.
   void Replay(Copy& copy, bool valuesKept);
   // A refreshed copy for the caller: one let go, else a new one; nothing when no copy can be
   // made or the value left the given one.
