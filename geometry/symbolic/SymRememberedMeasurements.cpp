@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -79,6 +80,11 @@ bool Close(const ZQReal& a, const ZQReal& b) {
   if (!a.IsFinite() || !b.IsFinite()) return false;
   if (!std::isfinite(a.value) || !std::isfinite(b.value)) return false;
   return std::fabs(a.value - b.value) <= 1e-9 * std::fmax(1.0, std::fabs(b.value));
+}
+
+bool SameBits(const ZQReal& a, const ZQReal& b) {
+  return a.kind == b.kind &&
+         std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
 }
 
 }  // namespace
@@ -358,10 +364,11 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
     std::int64_t numerator = 0, denominator = 0;
     const Payload payload = leaf ? LeafPayload(*q, numerator, denominator) : Payload::kRemembered;
     const bool variable = p->IsVariable() && !IsIntermediate(*p);
+    const std::size_t firstSlot = copy.slots.size();
     copy.walk.push_back(
-        {q, p, q->TypeCode(), q->SignWord(), 0, static_cast<std::int32_t>(copy.slots.size()),
-         static_cast<std::int32_t>(right.list.size()), numerator, denominator, HeldBy(*q, right),
-         payload, leaf, variable, variable && static_cast<const RVVariable*>(p)->IsBound()});
+        {q, p, q->TypeCode(), q->SignWord(), 0, static_cast<std::int32_t>(right.list.size()), -1,
+         numerator, denominator, HeldBy(*q, right), payload, leaf, variable,
+         variable && static_cast<const RVVariable*>(p)->IsBound(), IsIntermediate(*q)});
     for (std::size_t i = 0; i < left.list.size(); ++i) {
       const RValue* a = left.list[i];
       const RValue* b = right.list[i];
@@ -374,10 +381,10 @@ bool SymRememberedMeasurements::Record(const Entry& entry, Copy& copy) {
         added = isNew;
         if (added) pending.emplace_back(a, b);
       }
-      copy.slots.push_back({b, right.handles[i], nullptr});
+      copy.slots.push_back({b, right.handles[i], nullptr, -1});
     }
     if (copy.walk.back().held == Held::kList) {
-      Slot* slot = copy.slots.data() + copy.walk.back().firstSlot;
+      Slot* slot = copy.slots.data() + firstSlot;
       ListLinks links(static_cast<const NaryRValue*>(q)->Operands());
       for (const void* item = links.First(); item; item = links.Next(), ++slot) {
         QUIRELLE_ASSERT(slot->handle == item);
@@ -416,9 +423,11 @@ bool SameLeaf(const Step& step, const RValue& leaf) {
 
 // The list walks its links to exactly the recorded ones, in order, holding the recorded
 // handles and nodes: what its iterator would return. Each link is read at its recorded address,
-// which the link before named, so the reads need not wait on each other as a walk's do.
+// which the link before named, so the reads need not wait on each other as a walk's do. With
+// values (the slots' own), also clears same where a handle a store writes holds another value.
 template <typename Slot>
-bool SameLinks(const ZQList& list, const Slot* slot, const Slot* end) {
+bool SameLinks(const ZQList& list, const Slot* slot, const Slot* end, const ZQReal* values,
+               bool& same) {
   const ZQListNode* last = list.LastNode();
   if (slot == end) return last == nullptr;
   if (!last) return false;
@@ -427,6 +436,8 @@ bool SameLinks(const ZQList& list, const Slot* slot, const Slot* end) {
     const auto* link = static_cast<const ZQListNode*>(slot->link);
     if (link != expected || link->item != slot->handle || slot->handle->Node() != slot->node)
       return false;
+    if (values && slot->store >= 0) same &= SameBits(slot->handle->Value(), *values);
+    if (values) ++values;
     // The walk ends at the last link: only the last slot's may be it.
     if ((link == last) != (slot + 1 == end)) return false;
     expected = link->next;
@@ -436,7 +447,7 @@ bool SameLinks(const ZQList& list, const Slot* slot, const Slot* end) {
 
 }  // namespace
 
-bool SymRememberedMeasurements::LetGo(const Copy& copy, bool rootHeld) {
+bool SymRememberedMeasurements::LetGo(const Copy& copy, bool rootHeld, Kept* kept) {
   // Replays the walk Record made, on the copy alone. Each node must hold the nodes it held then
   // and have the references counted then, which the copy's own nodes and this object's handles
   // make: one more means a holder outside, who may read any node of it. A caller may also have
@@ -444,18 +455,26 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy, bool rootHeld) {
   // still be the node recorded there, of its kind, and a leaf of its payload. The steps come
   // in the walk's order, each node entered from a slot of an earlier one, so a node is read
   // only once a node already found in place was found holding it.
+  if (kept) *kept = Kept{};
   if (copy.walk.empty() || copy.walk.front().node != copy.root.Node()) return false;
+  // The last replay's values, compared on the way where the copy keeps them: the handles and
+  // nodes read are the ones the walk reads anyway.
+  const ZQReal* values = kept && copy.pure && copy.valuesKept ? copy.values.data() : nullptr;
+  bool same = values != nullptr;
+  bool inputs = same;
   HeldNodes held;
   const Slot* slots = copy.slots.data();
+  const Slot* slot = slots;
   const Step* const last = copy.walk.data() + copy.walk.size();
   std::size_t fetched = 0;
   for (const Step* at = copy.walk.data(); at != last; ++at) {
     // A node a few steps on, fetched before it is found in place: a prefetch reads nothing.
     if (last - at > static_cast<std::ptrdiff_t>(kAhead)) Prefetch(at[kAhead].node);
     const Step& s = *at;
+    const Slot* end = slot + s.slotCount;
     // And the handles of the slots a few steps on: a list's items lie in cells of their own.
-    const std::size_t until = std::min(
-        copy.slots.size(), static_cast<std::size_t>(s.firstSlot + s.slotCount) + kSlotsAhead);
+    const std::size_t until =
+        std::min(copy.slots.size(), static_cast<std::size_t>(end - slots) + kSlotsAhead);
     for (; fetched < until; ++fetched) {
       if (slots[fetched].link) __builtin_prefetch(slots[fetched].link);
       if (slots[fetched].handle) __builtin_prefetch(slots[fetched].handle);
@@ -470,26 +489,43 @@ bool SymRememberedMeasurements::LetGo(const Copy& copy, bool rootHeld) {
                : s.variable && static_cast<const RVVariable*>(q)->IsBound() != s.bound)
       return false;
     QUIRELLE_ASSERT(s.leaf || BoundAlike(*s.remembered, *q));
+    if (values) {
+      if (s.store >= 0) {
+        QUIRELLE_ASSERT(dynamic_cast<const RVVariable*>(q) != nullptr);
+        inputs &= SameBits(static_cast<const RVVariable*>(q)->OwnValue(), values[s.store]);
+      }
+      if (s.intermediate) same &= !static_cast<const RVIntermediateVariable*>(q)->IsBound();
+    }
     // The handles too, so that the stores noted in them reach the nodes' own slots.
-    const Slot* slot = slots + s.firstSlot;
-    const Slot* end = slot + s.slotCount;
     switch (s.held) {
       case Held::kMembers:
         // Members of a node found in place: they are where they were.
-        for (; slot != end; ++slot)
+        for (; slot != end; ++slot) {
           if (slot->handle->Node() != slot->node) return false;
+          if (values && slot->store >= 0)
+            same &= SameBits(slot->handle->Value(), values[slot - slots]);
+        }
         break;
       case Held::kList:
-        if (!SameLinks(static_cast<const NaryRValue*>(q)->Operands(), slot, end)) return false;
+        if (!SameLinks(static_cast<const NaryRValue*>(q)->Operands(), slot, end,
+                       values ? values + (slot - slots) : nullptr, same))
+          return false;
+        slot = end;
         break;
       case Held::kWalk:
         held.Of(*q);
         if (held.list.size() != static_cast<std::size_t>(s.slotCount)) return false;
-        for (std::size_t i = 0; i < held.list.size(); ++i, ++slot)
+        for (std::size_t i = 0; i < held.list.size(); ++i, ++slot) {
           if (slot->node != held.list[i] || slot->handle != held.handles[i]) return false;
+          if (values && slot->store >= 0)
+            same &= SameBits(slot->handle->Value(), values[slot - slots]);
+        }
         break;
     }
   }
+  QUIRELLE_ASSERT(slot == slots + copy.slots.size());
+  if (values && copy.rootStore >= 0) same &= SameBits(copy.root.Value(), values[slot - slots]);
+  if (kept) *kept = Kept{same, same && inputs};
   return true;
 }
 
@@ -592,7 +628,7 @@ class StoreRecorder : public SymScalarFunctional {
     else
       handle.SetValue(value);
     const std::int32_t code = node->TypeCode();
-    Store store{&handle, node, first, count, kCompute, bound || KeepsNoNumberCode(code)};
+    Store store{&handle, node, first, count, -1, kCompute, bound || KeepsNoNumberCode(code)};
     bool folds = (code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product)) &&
                  count == node->OperandCount();
     for (std::int32_t i = first; folds && i < first + count; ++i)
@@ -618,11 +654,6 @@ class StoreRecorder : public SymScalarFunctional {
   std::unordered_map<const RValue*, std::pair<std::int32_t, std::int32_t>> first_;
 };
 
-bool SameBits(const ZQReal& a, const ZQReal& b) {
-  return a.kind == b.kind &&
-         std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
-}
-
 }  // namespace
 
 void SymRememberedMeasurements::RecordStores(Copy& copy) {
@@ -638,18 +669,34 @@ void SymRememberedMeasurements::RecordStores(Copy& copy) {
   }
   // A replay writes through the handles noted, so each must be one LetGo finds in place. The
   // root's handle moves with the copy: its stores name none.
-  std::unordered_set<const SymScalar*> checked;
-  for (const Slot& slot : copy.slots)
-    if (slot.handle) checked.insert(slot.handle);
-  for (Store& store : copy.stores) {
+  std::unordered_map<const SymScalar*, std::size_t> slotOf;
+  for (std::size_t i = 0; i < copy.slots.size(); ++i)
+    if (copy.slots[i].handle) slotOf.emplace(copy.slots[i].handle, i);
+  for (Slot& slot : copy.slots) slot.store = -1;
+  copy.rootStore = -1;
+  for (std::size_t i = 0; i < copy.stores.size(); ++i) {
+    Store& store = copy.stores[i];
+    const auto at = static_cast<std::int32_t>(i);
     if (store.handle == &copy.root) {
       store.handle = nullptr;
-    } else if (!checked.count(store.handle)) {
+      store.at = static_cast<std::int32_t>(copy.slots.size());
+      copy.rootStore = at;
+      continue;
+    }
+    const auto found = slotOf.find(store.handle);
+    if (found == slotOf.end()) {
       copy.stores.clear();
       return;
     }
+    store.at = static_cast<std::int32_t>(found->second);
+    copy.slots[found->second].store = at;
   }
-  copy.values.resize(copy.stores.size());
+  copy.operandsAt.resize(copy.operands.size());
+  for (std::size_t k = 0; k < copy.operands.size(); ++k) {
+    const std::int32_t from = copy.operands[k];
+    copy.operandsAt[k] = from < 0 ? -1 : copy.stores[static_cast<std::size_t>(from)].at;
+  }
+  copy.values.resize(copy.slots.size() + 1);
   copy.valuesKept = false;
   // An unbound variable computes its own value and an unbound intermediate variable its
   // definition's handle, a store before it.
@@ -674,49 +721,124 @@ void SymRememberedMeasurements::RecordStores(Copy& copy) {
       copy.pure = ComputesFromOperands(node);
     }
   }
-  if (!copy.pure) copy.inputs.clear();
+  copy.usersStart.clear();
+  copy.users.clear();
+  copy.variableStoresStart.clear();
+  copy.variableStores.clear();
+  for (Step& step : copy.walk) step.store = -1;
+  if (!copy.pure) {
+    copy.inputs.clear();
+    return;
+  }
+  // Each plain variable's own value is compared where its step reads the node; every store of
+  // one variable reads that value.
+  std::unordered_map<const RValue*, std::int32_t> storeOf;
+  for (const Input& input : copy.inputs)
+    if (input.variable) {
+      const Store& store = copy.stores[static_cast<std::size_t>(input.store)];
+      storeOf.emplace(store.node, store.at);
+    }
+  for (Step& step : copy.walk) {
+    const auto found = storeOf.find(step.node);
+    if (found != storeOf.end()) step.store = found->second;
+  }
+  // The stores that read each store, by counting sort: a variable's store and a number's read
+  // none.
+  const auto reads = [&](const Store& store) {
+    return store.op == kSum || store.op == kProduct || store.op == kCompute;
+  };
+  copy.usersStart.assign(copy.stores.size() + 1, 0);
+  for (const Store& store : copy.stores)
+    if (reads(store))
+      for (std::int32_t k = store.first; k < store.first + store.count; ++k)
+        if (const std::int32_t from = copy.operands[static_cast<std::size_t>(k)]; from >= 0)
+          ++copy.usersStart[static_cast<std::size_t>(from) + 1];
+  for (std::size_t i = 1; i < copy.usersStart.size(); ++i)
+    copy.usersStart[i] += copy.usersStart[i - 1];
+  copy.users.resize(static_cast<std::size_t>(copy.usersStart.back()));
+  std::vector<std::int32_t> next(copy.usersStart.begin(), copy.usersStart.end() - 1);
+  for (std::size_t i = 0; i < copy.stores.size(); ++i) {
+    const Store& store = copy.stores[i];
+    if (!reads(store)) continue;
+    for (std::int32_t k = store.first; k < store.first + store.count; ++k)
+      if (const std::int32_t from = copy.operands[static_cast<std::size_t>(k)]; from >= 0) {
+        QUIRELLE_ASSERT(static_cast<std::size_t>(from) < i);
+        copy.users[static_cast<std::size_t>(next[static_cast<std::size_t>(from)]++)] =
+            static_cast<std::int32_t>(i);
+      }
+  }
+  copy.marked.assign(copy.stores.size(), 0);
+  // Each of the copy's variables with the stores that read it.
+  std::unordered_map<const RValue*, std::size_t> variableOf;
+  for (std::size_t i = 0; i < copy.variables.size(); ++i)
+    if (copy.variables[i].Node()) variableOf.emplace(copy.variables[i].Node(), i);
+  std::vector<std::vector<std::int32_t>> byVariable(copy.variables.size());
+  for (const Input& input : copy.inputs) {
+    if (!input.variable) continue;
+    const auto found = variableOf.find(copy.stores[static_cast<std::size_t>(input.store)].node);
+    if (found != variableOf.end()) byVariable[found->second].push_back(input.store);
+  }
+  copy.variableStoresStart.assign(1, 0);
+  copy.variableStores.clear();
+  for (const std::vector<std::int32_t>& stores : byVariable) {
+    copy.variableStores.insert(copy.variableStores.end(), stores.begin(), stores.end());
+    copy.variableStoresStart.push_back(static_cast<std::int32_t>(copy.variableStores.size()));
+  }
 }
+
+namespace {
+
+// The value a store computes: folded from the values of the stores before it, or read as its
+// node's ComputeValue reads it.
+template <typename Copy, typename Store>
+ZQReal StoreValue(const Copy& copy, const Store& store, const ZQReal* values) {
+  const std::int32_t* operands = copy.operandsAt.data();
+  ZQReal value;
+  switch (store.op) {
+    case kSum: {
+      // As SumRValue::ComputeValue folds its terms' handles, which hold these values.
+      ZQReal total(0.0);
+      for (std::int32_t k = store.first; k < store.first + store.count; ++k)
+        total = total + values[operands[k]];
+      value = total;
+      break;
+    }
+    case kProduct: {
+      ZQReal product(1.0);
+      for (std::int32_t k = store.first; k < store.first + store.count; ++k)
+        product = product * values[operands[k]];
+      value = product;
+      break;
+    }
+    case kNumber: value = copy.numbers[static_cast<std::size_t>(store.first)]; break;
+    case kVariable: {
+      const auto* variable = static_cast<const RVVariable*>(store.node);
+      value = variable->IsBound() ? variable->ComputeValue() : variable->OwnValue();
+      break;
+    }
+    default: value = store.node->ComputeValue(); break;
+  }
+  QUIRELLE_ASSERT(SameBits(value, store.node->ComputeValue()));
+  return value;
+}
+
+}  // namespace
 
 void SymRememberedMeasurements::ReplayStores(Copy& copy) {
   copy.valuesKept = false;
   ZQReal* values = copy.values.data();
-  const std::int32_t* operands = copy.operands.data();
   for (std::size_t i = 0; i < copy.stores.size(); ++i) {
     if (i + kAhead < copy.stores.size()) {
       const Store& ahead = copy.stores[i + kAhead];
       if (ahead.op == kCompute || ahead.op == kVariable) Prefetch(ahead.node);
       if (ahead.handle) __builtin_prefetch(ahead.handle, 1);
+      __builtin_prefetch(values + ahead.at, 1);
     }
     const Store& store = copy.stores[i];
     SymScalar& handle = store.handle ? *store.handle : copy.root;
     QUIRELLE_ASSERT(handle.Node() == store.node);
-    ZQReal value;
-    switch (store.op) {
-      case kSum: {
-        // As SumRValue::ComputeValue folds its terms' handles, which hold these values.
-        ZQReal total(0.0);
-        for (std::int32_t k = store.first; k < store.first + store.count; ++k)
-          total = total + values[operands[k]];
-        value = total;
-        break;
-      }
-      case kProduct: {
-        ZQReal product(1.0);
-        for (std::int32_t k = store.first; k < store.first + store.count; ++k)
-          product = product * values[operands[k]];
-        value = product;
-        break;
-      }
-      case kNumber: value = copy.numbers[static_cast<std::size_t>(store.first)]; break;
-      case kVariable: {
-        const auto* variable = static_cast<const RVVariable*>(store.node);
-        value = variable->IsBound() ? variable->ComputeValue() : variable->OwnValue();
-        break;
-      }
-      default: value = store.node->ComputeValue(); break;
-    }
-    QUIRELLE_ASSERT(SameBits(value, store.node->ComputeValue()));
-    values[i] = value;
+    const ZQReal value = StoreValue(copy, store, values);
+    values[store.at] = value;
     handle.SetCachedValue(value);
     // In a pure copy only an unbound variable keeps a number, the one it computes.
     if (!store.handleOnly && !copy.pure) store.node->SetNumericValue(value);
@@ -724,6 +846,78 @@ void SymRememberedMeasurements::ReplayStores(Copy& copy) {
                     SameBits(static_cast<const RVVariable*>(store.node)->OwnValue(), value));
   }
   copy.valuesKept = true;
+}
+
+bool SymRememberedMeasurements::MarkChangedInputs(Copy& copy) {
+  if (!copy.pure || !copy.valuesKept) return false;
+  const ZQReal* values = copy.values.data();
+  const Store* stores = copy.stores.data();
+  bool bound = false;
+  for (std::size_t i = 0; i < copy.inputs.size() && !bound; ++i) {
+    if (i + kAhead < copy.inputs.size()) Prefetch(stores[copy.inputs[i + kAhead].store].node);
+    const Input& input = copy.inputs[i];
+    const Store& store = stores[input.store];
+    if (!input.variable) {
+      bound = static_cast<const RVIntermediateVariable*>(store.node)->IsBound();
+      continue;
+    }
+    const auto* variable = static_cast<const RVVariable*>(store.node);
+    bound = variable->IsBound();
+    if (!SameBits(variable->OwnValue(), values[store.at])) copy.marked[input.store] = 1;
+  }
+  if (bound) std::fill(copy.marked.begin(), copy.marked.end(), 0);
+  return !bound;
+}
+
+std::size_t SymRememberedMeasurements::ReplayMarked(Copy& copy) {
+  QUIRELLE_ASSERT(copy.pure && copy.valuesKept);
+  ZQReal* values = copy.values.data();
+  const Store* stores = copy.stores.data();
+  std::uint8_t* marked = copy.marked.data();
+  const std::size_t count = copy.stores.size();
+  // The marks first, in the stores' order: the stores that read a store come after it. Most
+  // stores are not marked, so eight marks are looked at at a time.
+  std::vector<std::int32_t>& made = copy.made;
+  made.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 8 <= count) {
+      std::uint64_t eight;
+      std::memcpy(&eight, marked + i, sizeof eight);
+      if (eight == 0) {
+        i += 7;
+        continue;
+      }
+    }
+    if (!marked[i]) continue;
+    marked[i] = 0;
+    made.push_back(static_cast<std::int32_t>(i));
+    for (std::int32_t k = copy.usersStart[i]; k < copy.usersStart[i + 1]; ++k)
+      marked[copy.users[static_cast<std::size_t>(k)]] = 1;
+  }
+  // Then the stores, a store's operands before it, fetching a few turns ahead.
+  for (std::size_t j = 0; j < made.size(); ++j) {
+    if (j + kAhead < made.size()) {
+      const Store& ahead = stores[made[j + kAhead]];
+      if (ahead.op == kCompute || ahead.op == kVariable) Prefetch(ahead.node);
+      if (ahead.handle) __builtin_prefetch(ahead.handle, 1);
+      __builtin_prefetch(values + ahead.at, 1);
+    }
+    const Store& store = stores[made[j]];
+    SymScalar& handle = store.handle ? *store.handle : copy.root;
+    QUIRELLE_ASSERT(handle.Node() == store.node);
+    const ZQReal value = StoreValue(copy, store, values);
+    values[store.at] = value;
+    handle.SetCachedValue(value);
+  }
+#ifndef NDEBUG
+  for (std::size_t i = 0; i < count; ++i) {
+    const SymScalar& handle = stores[i].handle ? *stores[i].handle : copy.root;
+    const ZQReal& value = values[stores[i].at];
+    QUIRELLE_ASSERT(!marked[i] && SameBits(handle.Value(), value) &&
+                    SameBits(value, stores[i].node->ComputeValue()));
+  }
+#endif
+  return made.size();
 }
 
 bool SymRememberedMeasurements::WriteBack(Copy& copy) {
@@ -734,7 +928,7 @@ bool SymRememberedMeasurements::WriteBack(Copy& copy) {
     const Store& store = stores[input.store];
     if (input.variable) {
       const auto* variable = static_cast<const RVVariable*>(store.node);
-      if (variable->IsBound() || !SameBits(variable->OwnValue(), values[input.store])) return false;
+      if (variable->IsBound() || !SameBits(variable->OwnValue(), values[store.at])) return false;
     } else if (static_cast<const RVIntermediateVariable*>(store.node)->IsBound()) {
       return false;
     }
@@ -746,13 +940,17 @@ bool SymRememberedMeasurements::WriteBack(Copy& copy) {
     const Store& store = stores[i];
     SymScalar& handle = store.handle ? *store.handle : copy.root;
     QUIRELLE_ASSERT(handle.Node() == store.node);
-    handle.SetCachedValue(values[i]);
-    QUIRELLE_ASSERT(SameBits(values[i], store.node->ComputeValue()));
+    handle.SetCachedValue(values[store.at]);
+    QUIRELLE_ASSERT(SameBits(values[store.at], store.node->ComputeValue()));
   }
   return true;
 }
 
-void SymRememberedMeasurements::Replay(Copy& copy) {
+void SymRememberedMeasurements::Replay(Copy& copy, bool valuesKept) {
+  if (valuesKept && MarkChangedInputs(copy)) {
+    if (ReplayMarked(copy) == 0) ++writtenBack_;
+    return;
+  }
   if (WriteBack(copy))
     ++writtenBack_;
   else
@@ -795,8 +993,13 @@ bool SymRememberedMeasurements::SameBindings(const Entry& entry) {
   return true;
 }
 
-bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const SymScalar& given) {
+bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const SymScalar& given,
+                                        const Kept& kept) {
   QUIRELLE_ASSERT(copy.variables.size() == entry.variables.size());
+  // Every variable had the last replay's value: the ones set to another value now tell what
+  // to make again.
+  const bool marking = kept.inputs && !copy.stores.empty();
+  QUIRELLE_ASSERT(!marking || copy.variableStoresStart.size() == copy.variables.size() + 1);
   for (std::size_t i = 0; i < entry.variables.size(); ++i) {
     // The variables lie far apart in memory: start fetching the ones a few turns on.
     if (i + kAhead < entry.variables.size()) {
@@ -806,12 +1009,20 @@ bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const Sy
     const Variable& v = entry.variables[i];
     if (v.bound || !copy.variables[i].Node()) continue;
     const auto* source = static_cast<const RVVariable*>(v.source.Node());
-    copy.variables[i].Node()->SetNumericValue(source->OwnValue());
+    RValue* variable = copy.variables[i].Node();
+    if (marking &&
+        !SameBits(static_cast<const RVVariable*>(variable)->OwnValue(), source->OwnValue()))
+      for (std::int32_t k = copy.variableStoresStart[i]; k < copy.variableStoresStart[i + 1]; ++k)
+        copy.marked[static_cast<std::size_t>(copy.variableStores[static_cast<std::size_t>(k)])] = 1;
+    variable->SetNumericValue(source->OwnValue());
   }
-  if (copy.stores.empty())
+  if (copy.stores.empty()) {
     copy.root.Reevaluate();
-  else
-    Replay(copy);
+  } else if (marking) {
+    if (ReplayMarked(copy) == 0) ++writtenBack_;
+  } else {
+    Replay(copy, kept.values);
+  }
   return Close(copy.root.Value(), given.Value());
 }
 
@@ -823,8 +1034,13 @@ bool SymRememberedMeasurements::Mark::Reevaluate(SymScalar& root) {
   // The copy's numbers were current at hand-out, but the caller may have changed anything
   // since: only the copy found as recorded is replayed, from its variables as they are now.
   Copy& copy = copy_;
-  if (root.Node() != copy.root.Node() || !LetGo(copy, true)) return false;
-  owner_.Replay(copy);
+  Kept kept;
+  if (root.Node() != copy.root.Node() || !LetGo(copy, true, &kept)) return false;
+  // Found as the last replay left it: that replay wrote what the walk would write now.
+  if (kept.inputs)
+    ++owner_.writtenBack_;
+  else
+    owner_.Replay(copy, kept.values);
   root.SetCachedValue(copy.root.Value());
   ++owner_.replayed_;
   return true;
@@ -833,15 +1049,16 @@ bool SymRememberedMeasurements::Mark::Reevaluate(SymScalar& root) {
 std::optional<SymScalar> SymRememberedMeasurements::HandOut(Entry& entry, const SymScalar& given) {
   // The copy handed out longest ago is the likeliest to have been let go.
   for (auto it = entry.copies.rbegin(); it != entry.copies.rend(); ++it) {
-    if (!LetGo(*it)) continue;
+    Kept kept;
+    if (!LetGo(*it, false, &kept)) continue;
     entry.copies.splice(entry.copies.begin(), entry.copies, std::next(it).base());
     Copy& copy = entry.copies.front();
-    if (!Refresh(entry, copy, given)) return std::nullopt;
+    if (!Refresh(entry, copy, given, kept)) return std::nullopt;
     ++reused_;
     return copy.root;
   }
   std::optional<Copy> made = NewCopy(entry);
-  if (!made || !Refresh(entry, *made, given)) return std::nullopt;
+  if (!made || !Refresh(entry, *made, given, Kept{})) return std::nullopt;
   entry.copies.push_front(std::move(*made));
   Copy& kept = entry.copies.front();
   // A copy refreshed by its re-evaluation's walk, or a lone leaf, gains nothing by a mark; a root

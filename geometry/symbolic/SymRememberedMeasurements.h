@@ -90,9 +90,11 @@ class SymRememberedMeasurements {
     std::int32_t kind;
     std::int32_t sign;
     std::int64_t references;
-    // The step's slots in the copy's slot list.
-    std::int32_t firstSlot;
+    // The step's slots, which follow the slots of the steps before it in the copy's slot list.
     std::int32_t slotCount;
+    // A plain variable read by a store: where that store's value is kept, the variable's own
+    // at the last replay.
+    std::int32_t store;
     // A leaf number's value (or numerator) and denominator, when its payload is kept.
     std::int64_t numerator;
     std::int64_t denominator;
@@ -103,6 +105,7 @@ class SymRememberedMeasurements {
     // is never handed out, so a copy's is checked against this.
     bool variable;
     bool bound;
+    bool intermediate;
   };
   // A node held in a slot of a copy's node, and the slot's handle when the node has one there.
   // An item of an operand list also notes its list link, which a later look fetches ahead and
@@ -111,6 +114,9 @@ class SymRememberedMeasurements {
     const RValue* node;
     const SymScalar* handle;
     const void* link;
+    // The store that writes the handle (the later of two, for an intermediate variable's
+    // definition, which is stored twice alike); -1 when no store does.
+    std::int32_t store;
   };
   // One store of a copy's re-evaluation, in its order: the handle takes the value its node
   // computes, folded from earlier stores' values where the node is a sum or product, or
@@ -121,11 +127,20 @@ class SymRememberedMeasurements {
     RValue* node;
     std::int32_t first;
     std::int32_t count;
+    // Where its value is kept in the copy's values: at its handle's slot, the root's after them.
+    std::int32_t at;
     std::int8_t op;
     // The node keeps no number of its own, or is a bound variable: only the handle takes it.
     bool handleOnly;
   };
   struct Copy;
+  // What LetGo found of a copy's last replay besides its shape: every handle a store writes
+  // holds the value that replay wrote and every intermediate variable is unbound (values), and
+  // every plain variable a store reads has the value that replay read (inputs).
+  struct Kept {
+    bool values = false;
+    bool inputs = false;
+  };
   // The mark of a kept copy's root, through which the caller's re-evaluation reaches it. Made
   // once the copy has its place in its entry's list, where it stays until it goes.
   class Mark final : public HandedOutTree {
@@ -157,11 +172,28 @@ class SymRememberedMeasurements {
     // The stores' operands (indexes of earlier stores) and numbers.
     std::vector<std::int32_t> operands;
     std::vector<ZQReal> numbers;
-    // The stores' values, kept to spare an allocation per refresh.
+    // Where the operands' values are kept (Store::at), for the sums' and products' folds.
+    std::vector<std::int32_t> operandsAt;
+    // The stores' values in the order of the slots of their handles, so that LetGo reads them
+    // along with the slots; kept to spare an allocation per refresh.
     std::vector<ZQReal> values;
     // Every store computes from earlier stores, numbers and the inputs alone, so while these
     // are unchanged the values of the last replay are what a new one computes.
     std::vector<Input> inputs;
+    // Of a pure copy: the stores that read each store's value, each store's run starting at
+    // its index in usersStart.
+    std::vector<std::int32_t> usersStart;
+    std::vector<std::int32_t> users;
+    // Of a pure copy: the stores of each of its variables (in the order of variables), each
+    // variable's run starting at its index in variableStoresStart.
+    std::vector<std::int32_t> variableStoresStart;
+    std::vector<std::int32_t> variableStores;
+    // The stores a refresh is to make again; all clear between refreshes.
+    std::vector<std::uint8_t> marked;
+    // The stores a refresh makes again, in their order.
+    std::vector<std::int32_t> made;
+    // The root's store.
+    std::int32_t rootStore = -1;
     bool pure = false;
     // The values are those of a replay that went to its end.
     bool valuesKept = false;
@@ -182,8 +214,9 @@ class SymRememberedMeasurements {
 
   // Whether every variable of the entry keeps the binding it had when the result was made.
   static bool SameBindings(const Entry& entry);
-  // Hands the copy the figure's values; false when the value left the given one.
-  bool Refresh(const Entry& entry, Copy& copy, const SymScalar& given);
+  // Hands the copy the figure's values; false when the value left the given one. With kept,
+  // what LetGo found of the copy just now.
+  bool Refresh(const Entry& entry, Copy& copy, const SymScalar& given, const Kept& kept);
   // A new private copy of the remembered result; nothing when it cannot be made.
   static std::optional<Copy> NewCopy(const Entry& entry);
   // Notes the walk over a new copy that LetGo replays; false when it has not the remembered
@@ -192,7 +225,9 @@ class SymRememberedMeasurements {
   // Whether a copy handed out before may be written again: only this object holds any of its
   // nodes, and it is still the copy recorded. With rootHeld, holders of the root besides this
   // object are allowed: what the replay writes is then what re-evaluating the root writes.
-  static bool LetGo(const Copy& copy, bool rootHeld = false);
+  // With kept, also tells what of the last replay still stands (never values when the copy
+  // keeps none).
+  static bool LetGo(const Copy& copy, bool rootHeld = false, Kept* kept = nullptr);
   // Notes the stores a re-evaluation of a new copy makes, making them; leaves none when a
   // store would reach a handle LetGo does not check.
   static void RecordStores(Copy& copy);
@@ -203,8 +238,16 @@ class SymRememberedMeasurements {
   // the last replay left them; false, and nothing written, otherwise. Only for a copy LetGo
   // found as recorded.
   static bool WriteBack(Copy& copy);
+  // Marks the stores of the variables whose values left the last replay's; false, and nothing
+  // marked, when the copy is not pure or keeps no values or an input is bound.
+  static bool MarkChangedInputs(Copy& copy);
+  // The stores marked made again, and the stores that read theirs, in the stores' order; the
+  // others hold what the last replay wrote, as LetGo found. Clears the marks; the number
+  // made. Only for a pure copy LetGo found as recorded with its values kept.
+  static std::size_t ReplayMarked(Copy& copy);
+  // ReplayMarked when LetGo found every handle holding the last replay's value, else
   // WriteBack, else ReplayStores.
-  void Replay(Copy& copy);
+  void Replay(Copy& copy, bool valuesKept);
   // A refreshed copy for the caller: one let go, else a new one; nothing when no copy can be
   // made or the value left the given one.
   std::optional<SymScalar> HandOut(Entry& entry, const SymScalar& given);

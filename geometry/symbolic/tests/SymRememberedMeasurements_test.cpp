@@ -773,6 +773,84 @@ TEST(RememberedMeasurements, ACallersReevaluationOfItsCopyWritesWhatTheWalkWrite
   }
 }
 
+// Sets the cached number of the nth handle a result's operand walk visits to one that no
+// re-evaluation writes, leaving every other handle as it was.
+class SpoilNthHandle : public SymScalarFunctional {
+ public:
+  explicit SpoilNthHandle(std::size_t n) : left_(n) {}
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (done || !handle.Node()) return;
+    if (left_-- == 0) {
+      handle.SetCachedValue(ZQReal(-7.75));
+      done = true;
+      return;
+    }
+    if (!entered.insert(handle.Node()).second) return;
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  bool done = false;
+  std::unordered_set<const RValue*> entered;
+
+ private:
+  std::size_t left_;
+};
+
+TEST(RememberedMeasurements, ACopyLeftAsItsLastReplayWroteItIsReevaluatedAsTheWalkWouldWriteIt) {
+  // The caller's re-evaluation writes nothing when every handle and variable is as the last
+  // replay left them, writes every handle back when one was changed, and makes again only
+  // what a changed variable reaches: each must leave what the walk writes.
+  using Change = std::function<bool(SymScalar&)>;
+  const auto spoil = [](std::size_t n) {
+    return [n](SymScalar& a) {
+      SpoilNthHandle one(n);
+      one.Visit(a);
+      return one.done;
+    };
+  };
+  const auto moveVariable = [](SymScalar& a) {
+    FirstFreeVariable find;
+    find.Visit(a);
+    if (!find.found) return false;
+    find.found->SetNumericValue(ZQReal(find.found->OwnValue().value * 1.5 + 0.25));
+    return true;
+  };
+  const struct {
+    const char* name;
+    Change change;
+    bool writtenBack;
+  } rows[] = {
+      {"nothing", [](SymScalar&) { return true; }, true},
+      {"the root's handle", spoil(0), true},
+      {"a handle near the root", spoil(2), true},
+      {"a handle deeper in", spoil(9), true},
+      {"a handle far down", spoil(60), true},
+      {"a variable's value", moveVariable, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    RememberedFigure f(true);
+    ASSERT_TRUE(f.Solve());
+    const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+    // A new copy's values are those of its first replay.
+    SymScalar a =
+        f.engine.Measurements().symbolic_distance(f.points.front().Get(), f.points.back().Get());
+    ASSERT_TRUE(a.Node());
+    ASSERT_TRUE(r.change(a));
+    const std::size_t replayed = memo.Replayed();
+    const std::size_t written = memo.WrittenBack();
+    a.Reevaluate();
+    EXPECT_GT(memo.Replayed(), replayed);
+    EXPECT_EQ(memo.WrittenBack() > written, r.writtenBack);
+    const std::vector<HandleNumbers::Number> got = NumbersOf(a);
+    SpoilHandles().Visit(a);
+    ZQRealReevaluateFunctional walk;
+    walk.Visit(a);
+    EXPECT_TRUE(got == NumbersOf(a));
+  }
+}
+
 }  // namespace
 
 TEST(RememberedMeasurements, LetTheOldFigureGoAfterAFreshDerivation) {
