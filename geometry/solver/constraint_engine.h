@@ -106,6 +106,8 @@ class constraint_engine {
   bool plan_keeping() const { return plan_keeping_; }
   // How many plannings kept their plan so far.
   std::int32_t kept_plan_count() const { return kept_plan_count_; }
+  // Changes whenever the list's membership or an object's edges change.
+  std::uint64_t generation() const { return generation_; }
   // Plans afresh from an empty working queue; true when some live object is left undetermined.
   // The next solve plans again from there.
   bool check_plan();

@@ -2,6 +2,7 @@
 #include "geometry/symbolic/SymVariableContext.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -651,35 +652,87 @@ gobject* SymVariableContext::FindKnownRelation(std::int32_t ce_type, const gobje
   return found;
 }
 
+const gobject* SymVariableContext::SearchEdges(const sorted_by_ce_type_gob_list& edges,
+                                               std::int32_t ce_type, const gobject* first,
+                                               const gobject* second, bool& several) {
+  const gobject* only = nullptr;
+  several = false;
+  for (gob_cursor walk = edges.cursor(); const gobject* o = gob_list::first_unlocked(walk);) {
+    const auto* e = o->is_edge() ? static_cast<const edge*>(o) : nullptr;
+    if (!e || e->ce_type() != ce_type || !e->joins(first, second)) continue;
+    if (only) {
+      several = true;
+      return nullptr;
+    }
+    only = o;
+  }
+  return only;
+}
+
+SymVariableContext::FoundRelation& SymVariableContext::FoundSlot(const constraint_engine& engine,
+                                                                 std::int32_t ce_type,
+                                                                 const gobject* first,
+                                                                 const gobject* second) const {
+  // An edge enters or leaves an end's list only with the engine's generation moving; one
+  // marked removed raises the removals.
+  const std::uint64_t removals = gobject::removals();
+  if (&engine != foundEngine_ || engine.generation() != foundGeneration_ ||
+      removals != foundRemovals_) {
+    foundEngine_ = &engine;
+    foundGeneration_ = engine.generation();
+    foundRemovals_ = removals;
+    // About two lines, four entries, for each object's asks.
+    const std::size_t wanted = std::min<std::size_t>(
+        std::bit_ceil(std::max<std::size_t>(
+            32, 2 * static_cast<std::size_t>(std::max(engine.objects().count(), 0)))),
+        std::size_t{1} << 16);
+    if (++foundEpoch_ == 0 || found_.size() < wanted) {
+      found_.assign(std::max(wanted, found_.size()), {});
+      foundEpoch_ = 1;
+    }
+  }
+  const auto a = reinterpret_cast<std::uintptr_t>(first);
+  const auto b = reinterpret_cast<std::uintptr_t>(second);
+  const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^
+                          static_cast<std::uint64_t>(ce_type);
+  FoundRelation* const pair = found_[static_cast<std::size_t>(h >> 32) & (found_.size() - 1)].entry;
+  for (int i = 0; i < 2; ++i) {
+    const FoundRelation& e = pair[i];
+    if (e.epoch == foundEpoch_ && e.first == first && e.second == second && e.ceType == ce_type)
+      return pair[i];
+  }
+  // A stale entry goes first; else the one after the last answer kept here.
+  return pair[pair[0].epoch != foundEpoch_ ? 0 : 1];
+}
+
 gobject* SymVariableContext::FindLike(std::int32_t ce_type, const gobject* first,
                                       const gobject* second) const {
   if (constraint_engine* engine = Engine()) {
-    auto matches = [&](const gobject& o) {
-      const auto* e = o.is_edge() ? static_cast<const edge*>(&o) : nullptr;
-      return e && !o.is_removed() && e->ce_type() == ce_type && e->joins(first, second);
-    };
     // An edge is in the lists of its ends while it is in the engine (inserting attaches it,
     // purging detaches it): one end's list is searched, not the whole figure, and of several
     // matches the first in the engine's order is kept.
     const gobject* end = first ? first : second;
     if (const sorted_by_ce_type_gob_list* edges = end ? end->incident_edges() : nullptr) {
-      // One match or none, nearly always (the engine keeps one relation of a kind per pair):
-      // only several are gathered, to be put in the engine's order.
-      gobject* only = nullptr;
+      FoundRelation* slot = keepsFound_ ? &FoundSlot(*engine, ce_type, first, second) : nullptr;
+      const gobject* only = nullptr;
       bool several = false;
-      for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
-        if (!matches(*o)) continue;
-        if (only) {
-          several = true;
-          break;
-        }
-        only = o;
+      if (slot && slot->epoch == foundEpoch_ && slot->first == first && slot->second == second &&
+          slot->ceType == ce_type) {
+        only = slot->found;
+        QUIRELLE_ASSERT(only == SearchEdges(*edges, ce_type, first, second, several) && !several);
+      } else {
+        // One match or none, nearly always (the engine keeps one relation of a kind per pair):
+        // only several are gathered, to be put in the engine's order, and they are not kept.
+        only = SearchEdges(*edges, ce_type, first, second, several);
+        if (slot && !several) *slot = {first, second, only, foundEpoch_, ce_type};
       }
-      if (only && !several) return only;
+      if (only) return const_cast<gobject*>(only);
       if (several) {
         std::vector<gobject*> candidates;
-        for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
-          if (matches(*o)) candidates.push_back(o);
+        for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
+          const auto* e = o->is_edge() ? static_cast<const edge*>(o) : nullptr;
+          if (e && e->ce_type() == ce_type && e->joins(first, second)) candidates.push_back(o);
+        }
         gobject* found = nullptr;
         engine->objects().for_each([&](gobject& o) {
           if (!found && std::find(candidates.begin(), candidates.end(), &o) != candidates.end())
@@ -688,6 +741,10 @@ gobject* SymVariableContext::FindLike(std::int32_t ce_type, const gobject* first
         if (found) return found;
       }
     } else if (!end) {
+      auto matches = [&](const gobject& o) {
+        const auto* e = o.is_edge() ? static_cast<const edge*>(&o) : nullptr;
+        return e && !o.is_removed() && e->ce_type() == ce_type && e->joins(first, second);
+      };
       gobject* found = nullptr;
       engine->objects().for_each([&](gobject& o) {
         if (!found && matches(o)) found = &o;

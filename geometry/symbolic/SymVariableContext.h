@@ -103,6 +103,8 @@ class SymVariableContext : public symbolic_context {
   // A kept point's refresh replays the steps its first refresh walked (on unless switched off:
   // then every refresh walks, a twin to compare the replay with).
   void SetReplaysKeptRefresh(bool on) { replays_ = on; }
+  // Whether FindLike keeps its answers from the ends' edge lists for the next asks (tests).
+  void SetKeepsFoundRelations(bool on) { keepsFound_ = on; }
   // Keeping, in a pass whose names start again: one that runs on from the last draws names
   // other roles held there, so nothing drawn or derived in it is kept or taken.
   bool KeepsThisPass() const { return keeps_ && namesFromStart_; }
@@ -297,6 +299,24 @@ class SymVariableContext : public symbolic_context {
   // A relation of the match class joining the two ends in the engine, else among the stored
   // ones.
   gobject* FindLike(std::int32_t ce_type, const gobject* first, const gobject* second) const;
+  // The one match in an end's edge list; null when none or several (several then set).
+  static const gobject* SearchEdges(const sorted_by_ce_type_gob_list& edges, std::int32_t ce_type,
+                                    const gobject* first, const gobject* second, bool& several);
+  // FindLike's answer from an end's list, kept for the same three keys while the engine's
+  // edges and the objects' removals stay as they were: the runs ask the same pairs every run.
+  struct FoundRelation {
+    const gobject* first = nullptr;
+    const gobject* second = nullptr;
+    const gobject* found = nullptr;
+    std::uint32_t epoch = 0;
+    std::int32_t ceType = 0;
+  };
+  // Two entries on one line.
+  struct alignas(64) FoundPair {
+    FoundRelation entry[2];
+  };
+  FoundRelation& FoundSlot(const constraint_engine& engine, std::int32_t ce_type,
+                           const gobject* first, const gobject* second) const;
   constraint_engine* Engine() const;
   void ApplyToFigure(const transform& t);
 
@@ -358,6 +378,14 @@ class SymVariableContext : public symbolic_context {
   s_vector lastRunFrameTranslation_;
   bool keeps_ = true;
   bool replays_ = true;
+  bool keepsFound_ = true;
+  mutable std::vector<FoundPair> found_;
+  // Entries of an older epoch are stale; a new one starts when the engine, its edges or the
+  // removals change.
+  mutable std::uint32_t foundEpoch_ = 1;
+  mutable const constraint_engine* foundEngine_ = nullptr;
+  mutable std::uint64_t foundGeneration_ = 0;
+  mutable std::uint64_t foundRemovals_ = 0;
   // Since the names last started again no pass has begun: names are drawn from the start.
   bool namesFromStart_ = true;
   // The pass runs every step whole (not by numbers alone).
