@@ -1,6 +1,7 @@
 // Exact fractions of big integers, kept in lowest terms with a positive denominator.
 #pragma once
 
+#include "engine/core/WriteStamp.h"
 #include "engine/core/ZQBigInteger.h"
 
 class ZQReadFile;
@@ -26,8 +27,15 @@ class ZQBigRational {
 
   const ZQBigInteger& Numerator() const { return numerator_; }
   const ZQBigInteger& Denominator() const { return denominator_; }
-  ZQBigInteger& Numerator() { return numerator_; }
-  ZQBigInteger& Denominator() { return denominator_; }
+  // A part handed out to be written: a write (WriteStamp.h).
+  ZQBigInteger& Numerator() {
+    WriteStamp::Note(this);
+    return numerator_;
+  }
+  ZQBigInteger& Denominator() {
+    WriteStamp::Note(this);
+    return denominator_;
+  }
 
  private:
   ZQBigInteger numerator_;    // carries the sign

@@ -7,6 +7,7 @@
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/EntityComparison.h"
+#include "engine/core/WriteStamp.h"
 
 namespace {
 
@@ -199,10 +200,11 @@ void* ZQListIterator::Next() {
 
 ZQList::~ZQList() {
   delete iterator_;
-  Clear();
+  FreeNodes();
 }
 
 void ZQList::Insert(void* item) {
+  WriteStamp::Note(this);
   if (!item) return;
   ZQListNode* node = new ZQListNode{nullptr, item};
   if (!last_) {
@@ -216,12 +218,14 @@ void ZQList::Insert(void* item) {
 }
 
 void ZQList::Append(void* item) {
+  WriteStamp::Note(this);
   if (!item) return;
   Insert(item);
   last_ = last_->next;
 }
 
 void ZQList::InsertAfter(ZQListNode* node, void* item) {
+  WriteStamp::Note(this);
   if (!item) return;
   if (!node || !last_) {
     Append(item);
@@ -232,6 +236,7 @@ void ZQList::InsertAfter(ZQListNode* node, void* item) {
 }
 
 void ZQList::InsertAfterKeepLast(ZQListNode* node, void* item) {
+  WriteStamp::Note(this);
   if (!item) return;
   if (!node || !last_) {
     Append(item);
@@ -286,6 +291,7 @@ void ZQList::Unlink(ZQListNode* previous, ZQListNode* node) {
 }
 
 void* ZQList::RemoveFirst() {
+  WriteStamp::Note(this);
   if (!last_) return nullptr;
   ZQListNode* first = last_->next;
   void* item = first->item;
@@ -294,6 +300,7 @@ void* ZQList::RemoveFirst() {
 }
 
 void* ZQList::RemoveLast() {
+  WriteStamp::Note(this);
   if (!last_) return nullptr;
   ZQListNode* previous = last_;
   while (previous->next != last_) previous = previous->next;
@@ -303,6 +310,7 @@ void* ZQList::RemoveLast() {
 }
 
 void ZQList::Remove(const void* item) {
+  WriteStamp::Note(this);
   if (!last_) return;
   ZQListNode* previous = last_;
   ZQListNode* node = last_->next;
@@ -317,6 +325,7 @@ void ZQList::Remove(const void* item) {
 }
 
 void ZQList::SwapPositions(std::int32_t i, std::int32_t j) {
+  WriteStamp::Note(this);
   if (i == j || i < 0 || j < 0 || i >= count_ || j >= count_) return;
   if (i > j) std::swap(i, j);
   // Open the circle at the last node, relink the linear run, then close it again.
@@ -352,6 +361,8 @@ void ZQList::SwapPositions(std::int32_t i, std::int32_t j) {
 }
 
 void ZQList::Splice(ZQList& other) {
+  WriteStamp::Note(this);
+  WriteStamp::Note(&other);
   if (&other == this || !other.last_) return;
   if (last_) {
     // Open both circles after their last nodes and close them as one.
@@ -366,6 +377,11 @@ void ZQList::Splice(ZQList& other) {
 }
 
 void ZQList::Clear() {
+  WriteStamp::Note(this);
+  FreeNodes();
+}
+
+void ZQList::FreeNodes() {
   if (last_) {
     ZQListNode* node = last_->next;
     last_->next = nullptr;
@@ -380,6 +396,11 @@ void ZQList::Clear() {
 }
 
 void ZQList::ClearDeleting(void (*deleteItem)(void*), void (*prefetchItem)(const void*)) {
+  WriteStamp::Note(this);
+  FreeDeleting(deleteItem, prefetchItem);
+}
+
+void ZQList::FreeDeleting(void (*deleteItem)(void*), void (*prefetchItem)(const void*)) {
   if (last_) {
     ZQListNode* node = last_->next;
     last_->next = nullptr;
@@ -411,6 +432,7 @@ void* ZQList::Next() {
 }
 
 void ZQList::SortItems(const EntityComparison& comparison) {
+  WriteStamp::Note(this);
   if (count_ < 2) return;
   Run run;
   run.head = last_->next;

@@ -110,6 +110,12 @@ class ZQList {
   // by partition around the middle item, its parts sorted by the same rule. Not stable.
   void SortItems(const EntityComparison& comparison);
 
+ protected:
+  // Clear and ClearDeleting for a list that is going: they note no write (WriteStamp.h), as
+  // only a list its holder let go dies.
+  void FreeNodes();
+  void FreeDeleting(void (*deleteItem)(void*), void (*prefetchItem)(const void*) = nullptr);
+
  private:
   void Unlink(ZQListNode* previous, ZQListNode* node);
   ZQListNode* NodeAt(std::int32_t index) const;

@@ -6,6 +6,7 @@
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/core/QuirelleAssert.h"
+#include "engine/core/WriteStamp.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodePrinter.h"
@@ -300,6 +301,7 @@ void NaryRValue::MergeSortOperands(const SymScalarComparison& comparison) {
     items.swap(merged);
     bounds.swap(next);
   }
+  WriteStamp::Note(this);
   node = operands_.FirstNode();
   for (std::int32_t k = 0; k < count; ++k, node = node->next)
     node->item = items[static_cast<std::size_t>(k)];

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/WriteStamp.h"
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/FactorList.h"
 #include "engine/nodes/IntegerVisitor.h"
@@ -106,6 +107,7 @@ ZQBigInteger RVInteger::IntegerContent() const {
 void RVInteger::VisitIntegers(IntegerVisitor& visitor) {
   visitor.Inspect(value_);
   if (!visitor.ShouldReplace(value_)) return;
+  WriteStamp::Note(this);
   value_ = visitor.Replacement(value_);
   visitor.NoteReplaced();
 }

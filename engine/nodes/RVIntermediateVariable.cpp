@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/WriteStamp.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/CanonicalComparison.h"
@@ -156,11 +157,13 @@ bool RVIntermediateVariable::IsEvenRoot() const {
 
 void RVIntermediateVariable::BindValue(const SymScalar& value) {
   SymScalar normalized = value.Node()->NormalizeDeep();
+  WriteStamp::Note(this);
   boundValue_ = normalized;
   bound_ = true;
 }
 
 void RVIntermediateVariable::Unbind() {
+  WriteStamp::Note(this);
   bound_ = false;
   RefreshCachedValue();
 }

@@ -2,6 +2,7 @@
 #include "engine/nodes/RVVariable.h"
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/WriteStamp.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/NodeCast.h"
@@ -111,10 +112,12 @@ void RVVariable::RefreshCachedValue() const {
 }
 
 void RVVariable::SetNumericValue(const ZQReal& value) {
+  WriteStamp::Note(this);
   value_ = value;
 }
 
 void RVVariable::SetNumericValueIfUnlocked(const ZQReal& value) {
+  WriteStamp::Note(this);
   if (!locked_) value_ = value;
 }
 
@@ -155,11 +158,13 @@ bool RVVariable::IsZero() const {
 void RVVariable::BindValue(const SymScalar& value) {
   // Normalised first, so that the variable behaves as the canonical form of the expression.
   SymScalar normalized = value.Node()->NormalizeDeep();
+  WriteStamp::Note(this);
   boundValue_ = normalized;
   bound_ = true;
 }
 
 void RVVariable::Unbind() {
+  WriteStamp::Note(this);
   bound_ = false;
   RefreshCachedValue();
 }
@@ -204,6 +209,7 @@ void RVVariable::UpdateConstantFlag(const SymScalar& variable) const {
 }
 
 void RVVariable::SetValueFeedsCache(bool on) {
+  WriteStamp::Note(this);
   valueFeedsCache_ = on;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/CEString.h"
 #include "engine/core/RefCountObject.h"
 #include "engine/core/SmallBlockCache.h"
+#include "engine/core/WriteStamp.h"
 #include "engine/core/ZQReal.h"
 #include "engine/core/ZQSequenceableObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
@@ -204,7 +205,10 @@ class RValue : public ZQSequenceableObject, public RefCountObject {
   using RefCountObject::ReferenceCount;
   // The stored sign word; builders that know the sign write it directly.
   std::int32_t SignWord() const { return signAssumption_; }
-  void SetSignAssumption(std::int32_t word) { signAssumption_ = word; }
+  void SetSignAssumption(std::int32_t word) {
+    WriteStamp::Note(this);
+    signAssumption_ = word;
+  }
   const ZQReal& CachedValue() const { return cachedValue_; }
   void SetCachedValue(const ZQReal& value) const { cachedValue_ = value; }
   std::int32_t Stamp() const { return evaluationStamp_; }

@@ -8,6 +8,7 @@
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/core/EvaluationStamp.h"
+#include "engine/core/WriteStamp.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/CanonicalComparison.h"
@@ -35,7 +36,10 @@ struct ReleaseQueue {
 }  // namespace
 
 void SymScalar::TakeNode(RValue* node) {
-  if (node) node->AddReference();
+  if (!node) return;
+  // A new holder of a node inside a stamped tree; its root's holders are the tree's callers.
+  if (WriteStamp::Watched(node) && !node->HandedOut()) WriteStamp::Mark();
+  node->AddReference();
 }
 
 void SymScalar::ReleaseNode(RValue* node) {
@@ -94,6 +98,7 @@ SymScalar::SymScalar(const SymScalar& other) : node_(other.node_), value_(other.
 }
 
 SymScalar& SymScalar::operator=(const SymScalar& other) {
+  WriteStamp::Note(this);
   if (node_ == other.node_) {
     value_ = other.value_;
     return *this;
@@ -109,10 +114,15 @@ SymScalar& SymScalar::operator=(const SymScalar& other) {
   return *this;
 }
 
+// The handle moved from is left null: a write to it.
 SymScalar::SymScalar(SymScalar&& other) noexcept
-    : node_(std::exchange(other.node_, nullptr)), value_(other.value_) {}
+    : node_(std::exchange(other.node_, nullptr)), value_(other.value_) {
+  WriteStamp::Note(&other);
+}
 
 SymScalar& SymScalar::operator=(SymScalar&& other) noexcept {
+  WriteStamp::Note(this);
+  WriteStamp::Note(&other);
   if (this != &other) {
     RValue* incoming = std::exchange(other.node_, nullptr);
     ReleaseNode(node_);
@@ -127,11 +137,13 @@ SymScalar::~SymScalar() {
 }
 
 void SymScalar::SetValue(const ZQReal& value) {
+  WriteStamp::Note(this);
   value_ = value;
   node_->SetNumericValue(value);
 }
 
 void SymScalar::SetValueIfUnlocked(const ZQReal& value) {
+  WriteStamp::Note(this);
   value_ = value;
   node_->SetNumericValueIfUnlocked(value);
 }
@@ -317,6 +329,7 @@ void SymScalar::Read(ZQReadFile& in) {
     return;
   }
 
+  WriteStamp::Note(this);
   value_ = kind == ZQReal::Finite ? ZQReal(number) : ZQReal(static_cast<ZQReal::Kind>(kind));
   if (node != node_) {
     TakeNode(node);

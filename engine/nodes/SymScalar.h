@@ -7,6 +7,7 @@
 #include "engine/core/CEString.h"
 #include "engine/core/CompareResult.h"
 #include "engine/core/SmallBlockCache.h"
+#include "engine/core/WriteStamp.h"
 #include "engine/core/ZQReal.h"
 
 class OrderedSymScalarList;
@@ -70,7 +71,10 @@ class SymScalar {
   // Cache and node value: SetValue also hands the value to the node (variables store it).
   void SetValue(const ZQReal& value);
   void SetValueIfUnlocked(const ZQReal& value);
-  void SetCachedValue(const ZQReal& value) { value_ = value; }
+  void SetCachedValue(const ZQReal& value) {
+    WriteStamp::Note(this);
+    value_ = value;
+  }
   // The range of a variable (type code 8); nothing for any other node.
   void SetVariableRange(const ZQReal& minimum, const ZQReal& maximum);
   bool IsNearlyZero() const;

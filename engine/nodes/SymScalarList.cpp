@@ -17,6 +17,15 @@ SymScalar* ItemOf(ZQListNode* node) {
   return static_cast<SymScalar*>(node->item);
 }
 
+void DeleteItem(void* item) {
+  delete static_cast<SymScalar*>(item);
+}
+
+// The node's reference count is read first when its handle is deleted.
+void PrefetchItem(const void* item) {
+  __builtin_prefetch(static_cast<const SymScalar*>(item)->Node());
+}
+
 }  // namespace
 
 SymScalarList::SymScalarList(const SymScalarList& other) : ZQList() {
@@ -31,7 +40,7 @@ SymScalarList& SymScalarList::operator=(const SymScalarList& other) {
 }
 
 SymScalarList::~SymScalarList() {
-  DeleteAll();
+  FreeDeleting(DeleteItem, PrefetchItem);
 }
 
 void SymScalarList::Append(const SymScalar& scalar) {
@@ -76,10 +85,7 @@ SymScalar SymScalarList::RemoveAt(std::int32_t index) {
 }
 
 void SymScalarList::DeleteAll() {
-  // The node's reference count is read first when its handle is deleted.
-  ClearDeleting(
-      [](void* item) { delete static_cast<SymScalar*>(item); },
-      [](const void* item) { __builtin_prefetch(static_cast<const SymScalar*>(item)->Node()); });
+  ClearDeleting(DeleteItem, PrefetchItem);
 }
 
 void SymScalarList::CopyTreeAll() {

@@ -15,6 +15,7 @@
 #include "engine/core/CompareResult.h"
 #include "engine/core/QuirelleAssert.h"
 #include "engine/core/SmallBlockArena.h"
+#include "engine/core/WriteStamp.h"
 #include "engine/nodes/BinaryRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NaryRValue.h"
@@ -946,15 +947,17 @@ bool SymRememberedMeasurements::WriteBack(Copy& copy) {
   return true;
 }
 
-void SymRememberedMeasurements::Replay(Copy& copy, bool valuesKept) {
+bool SymRememberedMeasurements::Replay(Copy& copy, bool valuesKept) {
   if (valuesKept && MarkChangedInputs(copy)) {
     if (ReplayMarked(copy) == 0) ++writtenBack_;
-    return;
+    return true;
   }
-  if (WriteBack(copy))
+  if (WriteBack(copy)) {
     ++writtenBack_;
-  else
-    ReplayStores(copy);
+    return true;
+  }
+  ReplayStores(copy);
+  return false;
 }
 
 std::optional<SymRememberedMeasurements::Copy> SymRememberedMeasurements::NewCopy(
@@ -981,6 +984,7 @@ std::optional<SymRememberedMeasurements::Copy> SymRememberedMeasurements::NewCop
   }
   if (!Record(entry, copy)) return std::nullopt;
   RecordStores(copy);
+  copy.stampable = Stampable(copy);
   return copy;
 }
 
@@ -1020,8 +1024,9 @@ bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const Sy
     copy.root.Reevaluate();
   } else if (marking) {
     if (ReplayMarked(copy) == 0) ++writtenBack_;
+    copy.inputsUnbound = true;
   } else {
-    Replay(copy, kept.values);
+    copy.inputsUnbound = Replay(copy, kept.values);
   }
   return Close(copy.root.Value(), given.Value());
 }
@@ -1034,15 +1039,61 @@ bool SymRememberedMeasurements::Mark::Reevaluate(SymScalar& root) {
   // The copy's numbers were current at hand-out, but the caller may have changed anything
   // since: only the copy found as recorded is replayed, from its variables as they are now.
   Copy& copy = copy_;
-  Kept kept;
-  if (root.Node() != copy.root.Node() || !LetGo(copy, true, &kept)) return false;
-  // Found as the last replay left it: that replay wrote what the walk would write now.
-  if (kept.inputs)
+  if (root.Node() != copy.root.Node()) return false;
+  if (WriteStamp::Holds(copy.stamp)) {
+    // Nothing written since the copy was left as its last replay wrote it, which is what the
+    // walk would write now.
+#ifndef NDEBUG
+    Kept walked;
+    QUIRELLE_ASSERT(LetGo(copy, true, &walked) && walked.inputs);
+#endif
+    ++owner_.stamped_;
     ++owner_.writtenBack_;
-  else
-    owner_.Replay(copy, kept.values);
+  } else {
+    Kept kept;
+    if (!LetGo(copy, true, &kept)) return false;
+    // Found as the last replay left it: that replay wrote what the walk would write now.
+    if (kept.inputs) {
+      ++owner_.writtenBack_;
+      copy.inputsUnbound = true;
+    } else {
+      copy.inputsUnbound = owner_.Replay(copy, kept.values);
+    }
+  }
   root.SetCachedValue(copy.root.Value());
   ++owner_.replayed_;
+  Seal(copy);
+  return true;
+}
+
+void SymRememberedMeasurements::Seal(Copy& copy) {
+  QUIRELLE_ASSERT(!copy.stampable || (copy.pure && !copy.stores.empty()));
+  const bool trusted = copy.stampable && copy.mark && copy.valuesKept && copy.inputsUnbound;
+  copy.stamp = trusted ? WriteStamp::Close() : 0;
+}
+
+bool SymRememberedMeasurements::Stampable(const Copy& copy) {
+  if (!copy.pure || copy.stores.empty()) return false;
+  for (const Step& step : copy.walk)
+    if (step.held == Held::kWalk || !WriteStamp::Watched(step.node)) return false;
+  for (const Slot& slot : copy.slots)
+    if (!slot.handle || !WriteStamp::Watched(slot.handle) ||
+        (slot.link && !WriteStamp::Watched(slot.link)))
+      return false;
+  return true;
+}
+
+bool SymRememberedMeasurements::Untouched(const Copy& copy, Kept& kept) {
+  // Every other node's count is the copy's own: a new holder would have broken the stamp, and a
+  // holder inside the copy goes only by a write.
+  if (!WriteStamp::Holds(copy.stamp) ||
+      copy.root.Node()->ReferenceCount() != copy.walk.front().references)
+    return false;
+#ifndef NDEBUG
+  Kept walked;
+  QUIRELLE_ASSERT(LetGo(copy, false, &walked) && walked.values && walked.inputs);
+#endif
+  kept = Kept{true, true};
   return true;
 }
 
@@ -1050,7 +1101,10 @@ std::optional<SymScalar> SymRememberedMeasurements::HandOut(Entry& entry, const 
   // The copy handed out longest ago is the likeliest to have been let go.
   for (auto it = entry.copies.rbegin(); it != entry.copies.rend(); ++it) {
     Kept kept;
-    if (!LetGo(*it, false, &kept)) continue;
+    if (Untouched(*it, kept))
+      ++stampedHandOuts_;
+    else if (!LetGo(*it, false, &kept))
+      continue;
     entry.copies.splice(entry.copies.begin(), entry.copies, std::next(it).base());
     Copy& copy = entry.copies.front();
     if (!Refresh(entry, copy, given, kept)) return std::nullopt;
@@ -1059,6 +1113,8 @@ std::optional<SymScalar> SymRememberedMeasurements::HandOut(Entry& entry, const 
   }
   std::optional<Copy> made = NewCopy(entry);
   if (!made || !Refresh(entry, *made, given, Kept{})) return std::nullopt;
+  // Its inputs were found unbound as its stores were recorded, just now.
+  made->inputsUnbound = made->pure;
   entry.copies.push_front(std::move(*made));
   Copy& kept = entry.copies.front();
   // A copy refreshed by its re-evaluation's walk, or a lone leaf, gains nothing by a mark; a root
@@ -1087,6 +1143,7 @@ SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& 
         it->used = clock_;
         entries_.splice(entries_.begin(), entries_, it);
         ++hits_;
+        Seal(it->copies.front());
         return *out;
       }
     }
@@ -1116,5 +1173,7 @@ SymScalar SymRememberedMeasurements::Take(const SymScalar& given, const Finish& 
   if (!out) return entry.result;
   entries_.push_front(std::move(entry));
   if (entries_.size() > kMaxEntries) entries_.pop_back();
+  // Last, after the moves: moving a handle writes to the one moved from.
+  Seal(entries_.front().copies.front());
   return *out;
 }

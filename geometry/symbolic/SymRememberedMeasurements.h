@@ -35,6 +35,10 @@
 // A copy this object still keeps has its root marked (HandedOutTree.h): the caller's own
 // re-evaluation of it is the let-go check, allowing the caller's holders of the root, and the
 // stores replayed from the copy's current variables; the generic walk where the check fails.
+// A copy left as its last replay wrote it keeps the write stamp it was left at
+// (engine/core/WriteStamp.h): while the stamp holds, nothing has written to it or taken a
+// holder of a node inside it since, so the caller's re-evaluation is answered without the check,
+// and so is the let-go check of the next look-up once the caller let the root go.
 class SymRememberedMeasurements {
  public:
   SymRememberedMeasurements() = default;
@@ -60,6 +64,10 @@ class SymRememberedMeasurements {
   // Of the refreshes and replays by stores, the ones that wrote back the values of the copy's
   // last replay, as nothing they are computed from had changed.
   std::size_t WrittenBack() const { return writtenBack_; }
+  // Of the callers' re-evaluations, the ones answered by a write stamp that still held.
+  std::size_t Stamped() const { return stamped_; }
+  // Of the reused copies, the ones whose let-go check a write stamp answered.
+  std::size_t StampedHandOuts() const { return stampedHandOuts_; }
   // The remembered results themselves, for tests: they are never handed out.
   std::vector<SymScalar> RememberedResults() const;
 
@@ -197,6 +205,13 @@ class SymRememberedMeasurements {
     bool pure = false;
     // The values are those of a replay that went to its end.
     bool valuesKept = false;
+    // The write stamp at which the copy was last left as that replay wrote it; 0 for none.
+    std::uint64_t stamp = 0;
+    // Pure, and every node, link and heap handle LetGo reads lies in the arena and is held in
+    // a member or a list: every write that changes what it reads is then noted.
+    bool stampable = false;
+    // Every input was unbound, as recorded, when the values were last written.
+    bool inputsUnbound = false;
     // Last, so that it goes before the root does.
     std::unique_ptr<Mark> mark;
   };
@@ -228,6 +243,11 @@ class SymRememberedMeasurements {
   // With kept, also tells what of the last replay still stands (never values when the copy
   // keeps none).
   static bool LetGo(const Copy& copy, bool rootHeld = false, Kept* kept = nullptr);
+  // LetGo without its walk, for a copy whose stamp holds and whose root only this object holds;
+  // false when that cannot be told so.
+  static bool Untouched(const Copy& copy, Kept& kept);
+  // Whether a new copy's stamp can be trusted.
+  static bool Stampable(const Copy& copy);
   // Notes the stores a re-evaluation of a new copy makes, making them; leaves none when a
   // store would reach a handle LetGo does not check.
   static void RecordStores(Copy& copy);
@@ -246,8 +266,11 @@ class SymRememberedMeasurements {
   // made. Only for a pure copy LetGo found as recorded with its values kept.
   static std::size_t ReplayMarked(Copy& copy);
   // ReplayMarked when LetGo found every handle holding the last replay's value, else
-  // WriteBack, else ReplayStores.
-  void Replay(Copy& copy, bool valuesKept);
+  // WriteBack, else ReplayStores. Whether it found every input unbound, as recorded.
+  bool Replay(Copy& copy, bool valuesKept);
+  // Notes the write stamp a copy just refreshed or replayed is left at: one that can be trusted
+  // only for a marked, stampable copy whose values are its last replay's.
+  static void Seal(Copy& copy);
   // A refreshed copy for the caller: one let go, else a new one; nothing when no copy can be
   // made or the value left the given one.
   std::optional<SymScalar> HandOut(Entry& entry, const SymScalar& given);
@@ -262,6 +285,8 @@ class SymRememberedMeasurements {
   std::size_t reused_ = 0;
   std::size_t replayed_ = 0;
   std::size_t writtenBack_ = 0;
+  std::size_t stamped_ = 0;
+  std::size_t stampedHandOuts_ = 0;
   std::size_t clock_ = 0;
 };
 

@@ -9,15 +9,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/ZQBigInteger.h"
 #include "engine/core/ZQBigRational.h"
+#include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/IntegerVisitor.h"
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
@@ -849,6 +852,367 @@ TEST(RememberedMeasurements, ACopyLeftAsItsLastReplayWroteItIsReevaluatedAsTheWa
     walk.Visit(a);
     EXPECT_TRUE(got == NumbersOf(a));
   }
+}
+
+// The nth handle a result's operand walk visits below its root, and the first node of a kind.
+class FindHandle : public SymScalarFunctional {
+ public:
+  FindHandle(std::size_t n, std::int32_t code) : left_(n), code_(code) {}
+  bool EntersIntermediateVariables() override { return true; }
+  void Visit(SymScalar& handle) override {
+    if (found || !handle.Node()) return;
+    if (code_ < 0 ? left_-- == 0 : handle.Node()->TypeCode() == code_) {
+      found = &handle;
+      return;
+    }
+    if (!entered.insert(handle.Node()).second) return;
+    WalkOperands(handle);
+  }
+  void Apply(SymScalar&) override {}
+  SymScalar* found = nullptr;
+  std::unordered_set<const RValue*> entered;
+
+ private:
+  std::size_t left_;
+  std::int32_t code_;
+};
+
+SymScalar* NthHandle(SymScalar& a, std::size_t n) {
+  FindHandle find(n + 1, -1);
+  find.Visit(a);
+  return find.found;
+}
+
+RValue* FirstOfKind(SymScalar& a, NodeKind kind) {
+  FindHandle find(0, CodeOf(kind));
+  find.Visit(a);
+  return find.found ? find.found->Node() : nullptr;
+}
+
+TEST(RememberedMeasurements, ACallersReevaluationTrustsTheWriteStampOnlyUntilAWrite) {
+  // What the caller, or anything else on the thread, does between the hand-out and the caller's
+  // re-evaluation: reads leave the stamp the copy was left at holding, and the re-evaluation
+  // walks nothing; every way of writing what a re-evaluation reads or writes breaks it. Either
+  // way the copy must then hold, bit for bit, what the walk writes.
+  using Change = std::function<bool(RememberedFigure&, SymScalar&, std::vector<SymScalar>&)>;
+  const auto moveVariable = [](RVVariable& v) {
+    v.SetNumericValue(ZQReal(v.OwnValue().value * 1.5 + 0.25));
+  };
+  const struct {
+    const char* name;
+    Change change;
+    bool stamped;
+  } rows[] = {
+      {"nothing", [](RememberedFigure&, SymScalar&, std::vector<SymScalar>&) { return true; },
+       true},
+      {"read through",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         return !NumbersOf(a).empty();
+       },
+       true},
+      {"the root held twice",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>& held) {
+         held.push_back(a);
+         return true;
+       },
+       true},
+      {"an inner node held",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>& held) {
+         held.push_back(a.Node()->Operand1());
+         return held.back().Node() != nullptr;
+       },
+       false},
+      {"a handle's cached value",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         SymScalar* h = NthHandle(a, 9);
+         if (h) h->SetCachedValue(ZQReal(-7.75));
+         return h != nullptr;
+       },
+       false},
+      {"a handle's value, the node's too",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         FindHandle find(0, CodeOf(NodeKind::Variable));
+         find.Visit(a);
+         if (find.found) find.found->SetValue(ZQReal(find.found->Value().value + 0.5));
+         return find.found != nullptr;
+       },
+       false},
+      {"a handle rewritten",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         RewriteFirstNumber rewrite;
+         rewrite.Visit(a);
+         return rewrite.done;
+       },
+       false},
+      {"a handle moved out and back",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         SymScalar* h = NthHandle(a, 4);
+         if (!h) return false;
+         SymScalar out(std::move(*h));
+         out.SetCachedValue(ZQReal(2.5));
+         *h = std::move(out);
+         return true;
+       },
+       false},
+      {"terms of a sum swapped",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         return Swapped(NodeKind::Sum, a);
+       },
+       false},
+      {"a variable's own value",
+       [&](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         FirstFreeVariable find;
+         find.Visit(a);
+         if (find.found) moveVariable(*find.found);
+         return find.found != nullptr;
+       },
+       false},
+      {"a variable's value unless locked",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         FirstFreeVariable find;
+         find.Visit(a);
+         if (find.found) find.found->SetNumericValueIfUnlocked(ZQReal(3.25));
+         return find.found != nullptr;
+       },
+       false},
+      {"a variable bound",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         FirstFreeVariable find;
+         find.Visit(a);
+         if (find.found) find.found->BindValue(SymScalar(ZQReal(0.5)));
+         return find.found != nullptr;
+       },
+       false},
+      {"an operand appended to an inner list",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         FirstOperandList find;
+         find.Visit(a);
+         if (find.found) find.found->AppendOperand(SymScalar(ZQReal(1.25)));
+         return find.found != nullptr;
+       },
+       false},
+      {"a sum sorted the other way",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         RValue* sum = FirstOfKind(a, NodeKind::Sum);
+         if (sum) sum->SortOperands(ReverseCanonicalComparison());
+         return sum && sum->OperandCount() > 1;
+       },
+       false},
+      {"a sum merge-sorted the other way",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         auto* sum = dynamic_cast<NaryRValue*>(FirstOfKind(a, NodeKind::Sum));
+         if (sum) sum->MergeSortOperands(ReverseCanonicalComparison());
+         return sum && sum->OperandCount() > 1;
+       },
+       false},
+      {"an integer's value in place",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         BumpFirstInteger bump;
+         bump.Visit(a);
+         return bump.done;
+       },
+       false},
+      {"a rational's value in place",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         BumpFirstRational bump;
+         bump.Visit(a);
+         return bump.done;
+       },
+       false},
+      {"an intermediate variable's definition transformed",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         auto* iv =
+             static_cast<RVIntermediateVariable*>(FirstOfKind(a, NodeKind::IntermediateVariable));
+         if (iv) iv->TransformDefinition([](const SymScalar& d) { return d + SymScalar(1); });
+         return iv != nullptr;
+       },
+       false},
+      {"an intermediate variable bound",
+       [](RememberedFigure&, SymScalar& a, std::vector<SymScalar>&) {
+         RValue* iv = FirstOfKind(a, NodeKind::IntermediateVariable);
+         if (iv) iv->BindValue(SymScalar(ZQReal(0.75)));
+         return iv != nullptr;
+       },
+       false},
+      {"measured again while held",
+       [](RememberedFigure& f, SymScalar&, std::vector<SymScalar>& held) {
+         held.push_back(f.engine.Measurements().symbolic_distance(f.points.front().Get(),
+                                                                  f.points.back().Get()));
+         return true;
+       },
+       false},
+      {"the figure dragged and solved",
+       [](RememberedFigure& f, SymScalar&, std::vector<SymScalar>&) { return f.Drag(1, 0.02, 0); },
+       true},
+  };
+  for (const bool reused : {false, true}) {
+    for (const auto& r : rows) {
+      SCOPED_TRACE(std::string(r.name) + (reused ? ", a reused copy" : ", a new copy"));
+      RememberedFigure f(true);
+      ASSERT_TRUE(f.Solve());
+      const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+      const auto measure = [&] {
+        return f.engine.Measurements().symbolic_distance(f.points.front().Get(),
+                                                         f.points.back().Get());
+      };
+      SymScalar a = measure();
+      if (reused) {
+        a.Reevaluate();
+        a = SymScalar(nullptr);
+        f.SetVariable(f.sides[0], f.sides[0].Value().value + 0.02);
+        const std::size_t again = memo.Reused();
+        a = measure();
+        ASSERT_GT(memo.Reused(), again);
+      }
+      ASSERT_TRUE(a.Node());
+      std::vector<SymScalar> held;
+      ASSERT_TRUE(r.change(f, a, held));
+      const std::size_t stamped = memo.Stamped(), replayed = memo.Replayed();
+      a.Reevaluate();
+      EXPECT_EQ(memo.Stamped() > stamped, r.stamped);
+      const std::vector<HandleNumbers::Number> got = NumbersOf(a);
+      // A stamp that held holds again; a walk leaves none.
+      const bool answered = memo.Replayed() > replayed;
+      const std::size_t again = memo.Stamped();
+      a.Reevaluate();
+      if (r.stamped || !answered) EXPECT_EQ(memo.Stamped() > again, r.stamped);
+      EXPECT_TRUE(got == NumbersOf(a));
+      SpoilHandles().Visit(a);
+      ZQRealReevaluateFunctional walk;
+      walk.Visit(a);
+      EXPECT_TRUE(got == NumbersOf(a));
+      EXPECT_GT(got.size(), 20u);
+    }
+  }
+}
+
+TEST(RememberedMeasurements, ALookUpTrustsTheStampOfACopyLetGoUntouched) {
+  // What the caller did to its copy before letting it go, and then an event of the figure: the
+  // next look-up may skip its let-go check only when nothing reached the copy, and hands back a
+  // fresh measurement bit for bit as the walk writes it either way.
+  using Change = std::function<bool(SymScalar&, std::vector<SymScalar>&)>;
+  const struct {
+    const char* name;
+    Change change;
+    bool stamped;
+    bool reused;
+  } rows[] = {
+      {"nothing", [](SymScalar&, std::vector<SymScalar>&) { return true; }, true, true},
+      {"the root held, then let go",
+       [](SymScalar& a, std::vector<SymScalar>&) {
+         SymScalar twice = a;
+         return twice.Node() != nullptr;
+       },
+       true, true},
+      {"the root still held",
+       [](SymScalar& a, std::vector<SymScalar>& held) {
+         held.push_back(a);
+         return true;
+       },
+       false, false},
+      {"an inner node held, then let go",
+       [](SymScalar& a, std::vector<SymScalar>&) {
+         SymScalar inner = a.Node()->Operand1();
+         return inner.Node() != nullptr;
+       },
+       false, true},
+      {"an inner node still held",
+       [](SymScalar& a, std::vector<SymScalar>& held) {
+         held.push_back(a.Node()->Operand1());
+         return held.back().Node() != nullptr;
+       },
+       false, false},
+      {"a handle's cached value",
+       [](SymScalar& a, std::vector<SymScalar>&) {
+         SymScalar* h = NthHandle(a, 9);
+         if (h) h->SetCachedValue(ZQReal(-7.75));
+         return h != nullptr;
+       },
+       false, true},
+      {"a variable's own value",
+       [](SymScalar& a, std::vector<SymScalar>&) {
+         FirstFreeVariable find;
+         find.Visit(a);
+         if (find.found) find.found->SetNumericValue(ZQReal(find.found->OwnValue().value + 0.5));
+         return find.found != nullptr;
+       },
+       false, true},
+      {"a node's sign word",
+       [](SymScalar& a, std::vector<SymScalar>&) {
+         RValue* sum = FirstOfKind(a, NodeKind::Sum);
+         if (sum) sum->SetSignAssumption(sum->SignWord() ^ 1);
+         return sum != nullptr;
+       },
+       false, false},
+      {"a handle rewritten",
+       [](SymScalar& a, std::vector<SymScalar>&) {
+         RewriteFirstNumber rewrite;
+         rewrite.Visit(a);
+         return rewrite.done;
+       },
+       false, false},
+  };
+  for (const bool side : {false, true}) {
+    for (const auto& r : rows) {
+      SCOPED_TRACE(std::string(r.name) + (side ? ", then a side" : ", then no event"));
+      RememberedFigure f(true), twin(true);
+      ASSERT_TRUE(f.Solve());
+      ASSERT_TRUE(twin.Solve());
+      const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+      const auto measure = [&] {
+        return f.engine.Measurements().symbolic_distance(f.points.front().Get(),
+                                                         f.points.back().Get());
+      };
+      SymScalar a = measure();
+      a.Reevaluate();
+      std::vector<SymScalar> held;
+      ASSERT_TRUE(r.change(a, held));
+      a = SymScalar(nullptr);
+      if (side)
+        for (RememberedFigure* g : {&f, &twin})
+          g->SetVariable(g->sides[1], g->sides[1].Value().value + 0.02);
+      twin.engine.set_dirty();
+      ASSERT_TRUE(twin.Solve());
+      const std::size_t stamped = memo.StampedHandOuts(), reused = memo.Reused();
+      SymScalar b = measure();
+      EXPECT_EQ(memo.StampedHandOuts() > stamped, r.stamped);
+      EXPECT_EQ(memo.Reused() > reused, r.reused);
+      ExpectRememberedAlike({b}, {f.Fresh()[0]}, "the same figure");
+      ExpectRememberedAlike({b}, {twin.Fresh()[0]}, "twin");
+      b.Reevaluate();
+      const std::vector<HandleNumbers::Number> got = NumbersOf(b);
+      SpoilHandles().Visit(b);
+      ZQRealReevaluateFunctional walk;
+      walk.Visit(b);
+      EXPECT_TRUE(got == NumbersOf(b));
+    }
+  }
+}
+
+TEST(RememberedMeasurements, AWriteOnAnotherThreadBreaksTheStamp) {
+  RememberedFigure f(true);
+  ASSERT_TRUE(f.Solve());
+  const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+  SymScalar a =
+      f.engine.Measurements().symbolic_distance(f.points.front().Get(), f.points.back().Get());
+  ASSERT_TRUE(a.Node());
+  // The other thread writes nothing before it re-evaluates; its stamp is its own.
+  std::thread other([&] {
+    FirstFreeVariable find;
+    find.Visit(a);
+    if (find.found) find.found->SetNumericValue(ZQReal(find.found->OwnValue().value + 0.5));
+  });
+  other.join();
+  const std::size_t stamped = memo.Stamped();
+  const std::size_t replayed = memo.Replayed();
+  a.Reevaluate();
+  EXPECT_EQ(memo.Stamped(), stamped);
+  EXPECT_GT(memo.Replayed(), replayed);
+  const std::vector<HandleNumbers::Number> got = NumbersOf(a);
+  SpoilHandles().Visit(a);
+  ZQRealReevaluateFunctional walk;
+  walk.Visit(a);
+  EXPECT_TRUE(got == NumbersOf(a));
 }
 
 }  // namespace
