@@ -284,8 +284,36 @@ void drag_frame_one_dc(benchmark::State& state) {
     return MeasureAndDraw(figure.view, figure.document, *canvas.dc);
   });
 }
+// The drag frame's repaint alone, as the canvas paints it, between two drag steps.
+void drag_frame_repaint(benchmark::State& state) {
+  DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
+  ScreenCanvas canvas;
+  const wxPoint start = SelectFirstCorner(figure);
+  auto drag = std::make_shared<znDragMode>(figure.view, start);
+  figure.view->PushMode(drag);
+  PassTimes times;
+  DragOneFrame(*drag, start + wxPoint(2, 0), [&] {
+    canvas.Paint(figure.view, times);
+    return times;
+  });
+  double measuring = 0, drawing = 0;
+  bool banded = true;
+  for (auto _ : state) {
+    banded = canvas.Paint(figure.view, times) && banded;
+    measuring += times.measuring;
+    drawing += times.drawing;
+  }
+  DragOneFrame(*drag, start, [&] { return times; });
+  figure.view->PopMode();
+  figure.dragged = true;
+  if (!banded) state.SkipWithError("the banded painter did not paint");
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["measuring_ms"] = 1000 * measuring / iterations;
+  state.counters["drawing_ms"] = 1000 * drawing / iterations;
+}
 BENCHMARK(drag_frame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(drag_frame_one_dc)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(drag_frame_repaint)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The mixed figure with its strip, in a view without windows.
 struct MixFigure {
