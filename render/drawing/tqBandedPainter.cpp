@@ -595,7 +595,9 @@ class ToolkitInk {
 
 class BandedDCImpl : public wxGCDCImplEx {
  public:
-  BandedDCImpl(wxDC* owner, Frame& frame) : wxGCDCImplEx(owner), frame_(frame), ink_(*frame.ink) {
+  // Its graphics context is set as soon as it is made (PaintInBands).
+  BandedDCImpl(wxDC* owner, Frame& frame)
+      : wxGCDCImplEx(owner, ContextToCome{}), frame_(frame), ink_(*frame.ink) {
     assert(frame.ink);
   }
 

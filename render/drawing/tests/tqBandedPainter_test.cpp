@@ -457,6 +457,23 @@ TEST(tqBandedPainter, InksKeptFromEarlierFramesDrawAsTheToolkitDoes) {
   }
 }
 
+// What a drawing draws before it sets a pen, a brush or a font takes the context's own: those of
+// a graphics context over the bitmap.
+TEST(tqBandedPainter, ShapesAndTextWithTheContextsDefaultsAreTheDirectPicture) {
+  const wxSize size(160, 120);
+  const Scene scene = [](wxDC& dc) {
+    dc.DrawText("Quirelle 0123", 5, 5);
+    dc.DrawLine(10, 40, 150, 100);
+    dc.DrawRectangle(20, 60, 50, 30);
+    dc.DrawEllipse(90, 20, 40, 30);
+  };
+  for (const int bands : {1, 3}) {
+    const Difference d = Compare(DrawnDirectly(size, scene), DrawnInBands(size, bands, scene));
+    EXPECT_GT(d.inked, 200) << bands << " bands";
+    EXPECT_EQ(d.largest, 0) << bands << " bands";
+  }
+}
+
 // Long polylines drawn straight into the bands' parts, part by part, are the bits the toolkit
 // records for them in one part in every band: graphs that cross band edges many times, lines
 // crossing themselves and doubling back, runs that go on straight, repeated points, level and
