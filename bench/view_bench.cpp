@@ -1,9 +1,9 @@
 // Benchmarks of the drawing view: on the benchmarks' mixed figure (with its strip), the paint's
 // two passes and one pick; on a strip of triangles tied by distances alone, one drag frame (a
-// motion event, the idle drag step with its solve, the repaint's measuring and drawing passes),
-// the paint's two passes and one pick; one zoom step on a figure of function graphs with its
-// repaint; and in a real canvas the repaint alone and a 300-dpi image export followed by the
-// repaint.
+// motion event, the idle drag step with its solve, the repaint as the screen's canvas paints it,
+// or as the paint's two passes through one context), the paint's two passes and one pick; one zoom
+// step on a figure of function graphs with its repaint; and in a real canvas the repaint alone and
+// a 300-dpi image export followed by the repaint.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -13,7 +13,9 @@
 #include <wx/init.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,12 +33,15 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/Graph.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "render/drawing/tqBandedPainter.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqShapeSet.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/tests/support/FakeWindowGeometry.h"
+#include "view/geometry/znEnvelopeBufferSet.h"
 #include "view/geometry/znValueBufferSet.h"
 #include "view/modes/znDragMode.h"
+#include "view/modes/znModeId.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 #include "view/znDrawVisitor.h"
@@ -140,17 +145,64 @@ PassTimes MeasureAndDraw(znDrawView* view, znDoc* document, tqDC& dc) {
   return {DragSeconds(t1 - t0), DragSeconds(DragClock::now() - t1)};
 }
 
+// The canvas's repaint: the banded painter fills the bitmap with white and draws the figure
+// through a tqDC made for the paint and lent the canvas's caches, as znCanvas::PaintOn and
+// Draw do (without the copy to the window). The figure is drawn in DrawFigure's steps, so that
+// its two passes can be timed; the drawing pass's time includes the bands' rasterising.
+struct ScreenCanvas {
+  ScreenCanvas() : bitmap(800, 600, 24), memory(bitmap) {}
+  // False when the painter cannot paint into the bitmap (the canvas would draw directly).
+  bool Paint(znDrawView* view, PassTimes& times) {
+    const auto t0 = DragClock::now();
+    DragClock::time_point measured = t0;
+    const bool banded = painter.Paint(memory, *wxWHITE, [&](wxDC& frame) {
+      tqDC dc;
+      dc.SetValueBufferSet(values);
+      dc.SetEnvelopeBufferSet(envelopes, true);
+      dc.SetDC(&frame);
+      const znViewGeometry* geometry = view->GetGeometry();
+      const s_region visible = geometry->GetVisibleRegion();
+      const wxPoint a = geometry->ModelToDevice(visible.corner1());
+      const wxPoint b = geometry->ModelToDevice(visible.corner2());
+      dc.visibleRect =
+          wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+      view->itemExtents.Clear();
+      view->PublishVisibleRanges();
+      view->DrawBackground(dc);
+      view->DrawGrid(dc, false);
+      view->DrawPageBoundaries(dc, znDisplayProperties());
+      const bool ghost = view->GetCurrentModeId() == kHideShowModeId;
+      znDoc* document = view->GetDoc();
+      dc.IsDrawing = false;
+      znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, ghost);
+      document->Accept(measure, 1);
+      measured = DragClock::now();
+      dc.IsDrawing = true;
+      znDrawVisitor draw(view, &dc, znDrawVisitor::drawing, ghost);
+      document->Accept(draw, 1);
+      znDrawView::ModeHandle mode = view->CurrentMode();
+      if (mode && (!mode->TracksMouse() || view->pointerInside))
+        mode->DrawOverlay(&dc, view->GetGeometry());
+    });
+    times = {DragSeconds(measured - t0), DragSeconds(DragClock::now() - measured)};
+    return banded;
+  }
+  std::shared_ptr<znValueBufferSet> values = std::make_shared<znValueBufferSet>();
+  std::shared_ptr<znEnvelopeBufferSet> envelopes = std::make_shared<znEnvelopeBufferSet>();
+  wxBitmap bitmap;
+  wxMemoryDC memory;
+  tqBandedPainter painter;
+};
+
 // The times of a frame's drag step with its solve, measuring pass and drawing pass.
 struct DragFrameTimes {
   double solve = 0, measuring = 0, drawing = 0;
 };
 
-// One frame: the pointer moves to `to`, the idle step drags and solves, then the figure is
-// measured and drawn.
-DragFrameTimes DragOneFrame(DragFigure& figure, znDragMode& drag, DragCanvas& canvas,
-                            const wxPoint& to) {
-  znDrawView* view = figure.view;
-  znDoc* document = figure.document;
+// One frame: the pointer moves to `to`, the idle step drags and solves, then `repaint` measures
+// and draws the figure.
+template <typename Repaint>
+DragFrameTimes DragOneFrame(znDragMode& drag, const wxPoint& to, Repaint&& repaint) {
   wxMouseEvent motion(wxEVT_MOTION);
   motion.m_leftDown = true;
   motion.SetPosition(to);
@@ -159,7 +211,7 @@ DragFrameTimes DragOneFrame(DragFigure& figure, znDragMode& drag, DragCanvas& ca
   wxIdleEvent idle;
   drag.OnIdle(idle);
   const auto t1 = DragClock::now();
-  const PassTimes passes = MeasureAndDraw(view, document, *canvas.dc);
+  const PassTimes passes = repaint();
   return {DragSeconds(t1 - t0), passes.measuring, passes.drawing};
 }
 
@@ -173,19 +225,19 @@ wxPoint SelectFirstCorner(DragFigure& figure) {
 }
 
 // One frame: the pointer moves two pixels (back and forth), the idle step drags the strip's
-// first corner under the open "Drag" step and solves, then the figure is measured and drawn.
+// first corner under the open "Drag" step and solves, then the figure is repainted.
 // A figure's first drag frame ever is slower than any after it, so the figure is dragged once,
 // untimed, before its first run: a run of a single frame, as the largest figure's first
 // repetition can be, then times a frame like the rest.
-void drag_frame(benchmark::State& state) {
+template <typename Repaint>
+void DragFrames(benchmark::State& state, Repaint&& repaint) {
   DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
   znDrawView* view = figure.view;
-  DragCanvas canvas;
   if (!figure.dragged) {
     const wxPoint start = SelectFirstCorner(figure);
     auto drag = std::make_shared<znDragMode>(view, start);
     view->PushMode(drag);
-    DragOneFrame(figure, *drag, canvas, start - wxPoint(2, 0));
+    DragOneFrame(*drag, start - wxPoint(2, 0), [&] { return repaint(figure); });
     view->PopMode();
     figure.dragged = true;
   }
@@ -195,8 +247,8 @@ void drag_frame(benchmark::State& state) {
   double solve = 0, measuring = 0, drawing = 0;
   int frame = 0;
   for (auto _ : state) {
-    const DragFrameTimes times =
-        DragOneFrame(figure, *drag, canvas, start + wxPoint(++frame % 2 ? 2 : -2, 0));
+    const DragFrameTimes times = DragOneFrame(*drag, start + wxPoint(++frame % 2 ? 2 : -2, 0),
+                                              [&] { return repaint(figure); });
     solve += times.solve;
     measuring += times.measuring;
     drawing += times.drawing;
@@ -212,7 +264,56 @@ void drag_frame(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(view->itemExtents.GetCount());
   state.SetComplexityN(state.range(0));
 }
+
+// The frame with the screen's repaint.
+void drag_frame(benchmark::State& state) {
+  ScreenCanvas canvas;
+  bool banded = true;
+  DragFrames(state, [&](DragFigure& figure) {
+    PassTimes times;
+    banded = canvas.Paint(figure.view, times) && banded;
+    return times;
+  });
+  if (!banded) state.SkipWithError("the banded painter did not paint");
+  state.counters["bands"] = canvas.painter.GetBandCount();
+}
+// The frame with the paint's two passes drawn through one context on a graphics context.
+void drag_frame_one_dc(benchmark::State& state) {
+  DragCanvas canvas;
+  DragFrames(state, [&](DragFigure& figure) {
+    return MeasureAndDraw(figure.view, figure.document, *canvas.dc);
+  });
+}
+// The drag frame's repaint alone, as the canvas paints it, between two drag steps.
+void drag_frame_repaint(benchmark::State& state) {
+  DragFigure& figure = DragFigureOf(static_cast<int>(state.range(0)));
+  ScreenCanvas canvas;
+  const wxPoint start = SelectFirstCorner(figure);
+  auto drag = std::make_shared<znDragMode>(figure.view, start);
+  figure.view->PushMode(drag);
+  PassTimes times;
+  DragOneFrame(*drag, start + wxPoint(2, 0), [&] {
+    canvas.Paint(figure.view, times);
+    return times;
+  });
+  double measuring = 0, drawing = 0;
+  bool banded = true;
+  for (auto _ : state) {
+    banded = canvas.Paint(figure.view, times) && banded;
+    measuring += times.measuring;
+    drawing += times.drawing;
+  }
+  DragOneFrame(*drag, start, [&] { return times; });
+  figure.view->PopMode();
+  figure.dragged = true;
+  if (!banded) state.SkipWithError("the banded painter did not paint");
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["measuring_ms"] = 1000 * measuring / iterations;
+  state.counters["drawing_ms"] = 1000 * drawing / iterations;
+}
 BENCHMARK(drag_frame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(drag_frame_one_dc)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(drag_frame_repaint)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The mixed figure with its strip, in a view without windows.
 struct MixFigure {

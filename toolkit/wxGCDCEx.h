@@ -24,6 +24,10 @@ class wxGCDCImplEx : public wxGCDCImpl {
   wxGCDCImplEx(wxDC* owner, const wxMemoryDC& dc) : wxGCDCImpl(owner, dc) {}
   wxGCDCImplEx(wxDC* owner, const wxPrinterDC& dc) : wxGCDCImpl(owner, dc) {}
   explicit wxGCDCImplEx(wxDC* owner) : wxGCDCImpl(owner) {}
+  // For a derived context that sets its graphics context straight after: the toolkit's measuring
+  // context, made and dropped again at once, is not made.
+  struct ContextToCome {};
+  wxGCDCImplEx(wxDC* owner, ContextToCome) : wxGCDCImpl(owner, 0) {}
 
   // The graphics context's pen and brush for a pen or brush set before are the ones made then:
   // renderers set a few styles over and over, and the toolkit makes a new one each time.

@@ -136,8 +136,9 @@ void znDrawView::DrawGrid(tqDC& dc, bool clipToPage) {
   const s_region region = geometry->DeviceToModelRect(cover);
 
   if (!keepGridSpacing) {
+    // The walk over every item finds nothing in a figure without axes (a drag's every frame).
     AxisFinder axes;
-    document->Accept(axes, false);
+    if (document->HoldsAny({znItemVisitCounts::kLineAxis})) document->Accept(axes, false);
     const bool graph = document->documentType == 1;
     const znDisplayProperties defaults;
     const auto stepFor = [&](znLineAxis* axis, int direction, double& step, int& subdivisions) {

@@ -150,6 +150,8 @@ class PartStore {
 // directly.
 struct Frame {
   cairo_t* cr = nullptr;
+  // The painter's inks read back from the toolkit, kept between frames.
+  ToolkitInk* ink = nullptr;
   int width = 0;
   int height = 0;
   std::vector<std::pair<int, int>> rows;  // each band's top and row count
@@ -593,7 +595,11 @@ class ToolkitInk {
 
 class BandedDCImpl : public wxGCDCImplEx {
  public:
-  BandedDCImpl(wxDC* owner, Frame& frame) : wxGCDCImplEx(owner), frame_(frame) {}
+  // Its graphics context is set as soon as it is made (PaintInBands).
+  BandedDCImpl(wxDC* owner, Frame& frame)
+      : wxGCDCImplEx(owner, ContextToCome{}), frame_(frame), ink_(*frame.ink) {
+    assert(frame.ink);
+  }
 
   void SetPen(const wxPen& pen) override {
     if (pen.IsOk() && pen.IsNonTransparent() && pen.GetStyle() >= wxPENSTYLE_STIPPLE_MASK_OPAQUE &&
@@ -1033,7 +1039,7 @@ class BandedDCImpl : public wxGCDCImplEx {
   };
 
   Frame& frame_;
-  ToolkitInk ink_;
+  ToolkitInk& ink_;
   std::vector<wxDiscStamps> stamps_;
   bool clipped_ = false;
   bool penPending_ = false;
@@ -1335,6 +1341,9 @@ bool tqBandedPainter::PaintInBands(cairo_surface_t* target, const wxColour& back
   cairo_paint(cr);
   tqBandedPainter_cpp::Frame frame;
   frame.cr = cr;
+  // Each ink depends only on its key, so the book made in one frame serves the next ones.
+  if (!ink_) ink_ = std::make_unique<tqBandedPainter_cpp::ToolkitInk>();
+  frame.ink = ink_.get();
   frame.width = width;
   frame.height = height;
   for (const Band& band : bands_) frame.rows.emplace_back(band.top, band.rows);

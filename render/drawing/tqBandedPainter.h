@@ -18,6 +18,7 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace tqBandedPainter_cpp {
 class KeptPictures;
 class PartStore;
+class ToolkitInk;
 struct BandPart;
 }  // namespace tqBandedPainter_cpp
 
@@ -112,6 +113,9 @@ class tqBandedPainter {
   std::unique_ptr<tqBandedPainter_cpp::KeptPictures> kept_;
   // The bands' parts, kept for their buffers.
   std::unique_ptr<tqBandedPainter_cpp::PartStore> store_;
+  // What the toolkit sets for each pen and brush, and its ellipses' paths, made at the first
+  // frame and used by the drawing thread only.
+  std::unique_ptr<tqBandedPainter_cpp::ToolkitInk> ink_;
 
   std::mutex mutex_;
   std::condition_variable_any wake_;

@@ -81,6 +81,24 @@ TEST_F(PageTest, AZoomMarksTheGridDirtyAndTheTileIsBuiltOnce) {
   EXPECT_EQ(Blits(), 0);
 }
 
+// The steps come from the grid's own units until the figure has axes, then from the axes', from
+// the first paint after they are made.
+TEST_F(PageTest, TheGridStepsFollowTheFiguresAxesFromThePaintTheyAppearIn) {
+  view->majorGridProperties.SetVisible(true);
+  view->DrawGrid(dc, false);
+  const double plain = view->gridTile->stepX;
+  document->EnsureAxes();
+  const std::shared_ptr<znItem> x = document->GetXAxis();
+  ASSERT_TRUE(x && x->GetDisplayProperties());
+  x->GetDisplayProperties()->SetAxisUnits(3);
+  const int built = view->gridTileBuilds;
+  view->DrawGrid(dc, false);
+  EXPECT_EQ(view->gridTile->stepX, view->TickStep(3, 3, false));
+  EXPECT_NE(view->gridTile->stepX, plain);
+  // The new steps draw the tile again.
+  EXPECT_EQ(view->gridTileBuilds, built + 1);
+}
+
 TEST_F(PageTest, ThePageAndItsMarginsOnTheDevice) {
   document->pageSetup.SetMarginTopLeft(wxPoint(0, 0));
   document->pageSetup.SetMarginBottomRight(wxPoint(0, 0));

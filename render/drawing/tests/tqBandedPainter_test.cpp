@@ -7,6 +7,7 @@
 #include <sched.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <algorithm>
@@ -409,6 +410,67 @@ TEST(tqBandedPainter, ShapesDrawnStraightAreTheToolkitsBits) {
                                  DrawnInBands(size, bands, shapes(true), 16, true));
     EXPECT_GT(x.inked, size.x * size.y / 4) << bands << " bands, xor";
     EXPECT_EQ(x.largest, 0) << bands << " bands, xor";
+  }
+}
+
+// A painter reads each pen's and brush's state and each ellipse's path back from the toolkit
+// once and keeps them for later frames: frame after frame, with pens, brushes and ellipse sizes
+// seen before and new ones, pixel offsets on and off, every frame is the bits the toolkit
+// records for it.
+TEST(tqBandedPainter, InksKeptFromEarlierFramesDrawAsTheToolkitDoes) {
+  const wxSize size(160, 120);
+  const auto scene = [&](int frame) -> Scene {
+    return [&, frame](wxDC& dc) {
+      if (frame % 3 == 1) dc.GetGraphicsContext()->EnableOffset(false);
+      std::mt19937 random(static_cast<std::uint32_t>(frame));
+      std::uniform_int_distribution<int> x(0, size.x), y(0, size.y);
+      const wxColour inks[] = {wxColour(0, 0, 160), wxColour(200, 30, 0, 120), *wxBLACK};
+      for (int i = 0; i < 60; ++i) {
+        // Each frame takes a run of the same pens and sizes, shifted along by the frame.
+        const int k = i % 6 + frame;
+        wxPen pen(inks[k % 3], 1 + k % 4);
+        pen.SetCap(k % 2 ? wxCAP_BUTT : wxCAP_ROUND);
+        pen.SetJoin(k % 5 ? wxJOIN_ROUND : wxJOIN_MITER);
+        dc.SetPen(pen);
+        dc.SetBrush(wxBrush(inks[(k + 1) % 3]));
+        if (i % 2)
+          dc.DrawLine(x(random), y(random), x(random), y(random));
+        else
+          dc.DrawEllipse(x(random), y(random), 3 + k % 7, 4 + (k * 3) % 5);
+      }
+    };
+  };
+  for (const int bands : {2, 3}) {
+    wxBitmap bitmap(size.x, size.y, 24);
+    wxMemoryDC memory(bitmap);
+    tqBandedPainter kept(bands, 16);
+    for (int frame = 0; frame < 7; ++frame) {
+      ASSERT_TRUE(kept.Paint(memory, *wxWHITE, scene(frame)));
+      memory.SelectObject(wxNullBitmap);
+      const wxImage again = bitmap.ConvertToImage();
+      memory.SelectObject(bitmap);
+      const Difference d = Compare(DrawnInBands(size, bands, scene(frame), 0, false), again);
+      EXPECT_GT(d.inked, size.x * size.y / 20) << bands << " bands, frame " << frame;
+      EXPECT_EQ(d.largest, 0) << bands << " bands, frame " << frame;
+    }
+    memory.SelectObject(wxNullBitmap);
+  }
+}
+
+// What a drawing draws before it sets a pen, a brush or a font takes the context's own: those of
+// a graphics context over the bitmap.
+TEST(tqBandedPainter, ShapesAndTextWithTheContextsDefaultsAreTheDirectPicture) {
+  const wxSize size(160, 120);
+  const Scene scene = [](wxDC& dc) {
+    dc.DrawText("Quirelle 0123", 5, 5);
+    dc.DrawLine(10, 40, 150, 100);
+    dc.DrawRectangle(20, 60, 50, 30);
+    dc.DrawEllipse(90, 20, 40, 30);
+  };
+  for (const int bands : {1, 3}) {
+    const Difference d = Compare(DrawnDirectly(size, scene), DrawnInBands(size, bands, scene));
+    EXPECT_GT(d.inked, 200) << bands << " bands";
+    EXPECT_EQ(d.largest, 0) << bands << " bands";
   }
 }
 
