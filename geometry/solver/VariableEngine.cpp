@@ -14,6 +14,7 @@
 #include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/SymScalarList.h"
 #include "geometry/solver/VariableAssignmentHandler.h"
+#include "geometry/solver/construct_gexpression.h"
 #include "geometry/solver/gexpression.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
@@ -315,6 +316,8 @@ bool VariableEngine::apply_assignment(const variable_array& values) {
     if (!v) continue;
     const bool fixed = values.flag_at(i) != 0;
     if (fixed != v->is_fixed()) changed = true;
+    // The solve after it runs: comparing the inputs first would only find them changed.
+    if (changed || bits_of(values.value_at(i)) != bits_of(v->scalar().Value())) settled_ = false;
     v->set_fixed(false);
     v->set_numeric(values.value_at(i));
     v->set_fixed(fixed);
@@ -324,7 +327,10 @@ bool VariableEngine::apply_assignment(const variable_array& values) {
 }
 
 void VariableEngine::refresh_expressions() {
-  each_expression([](gexpression& e) { e.set_numeric(e.scalar().Value()); });
+  each_expression([this](gexpression& e) {
+    if (bits_of(e.numeric()) != bits_of(e.scalar().Value())) settled_ = false;
+    e.set_numeric(e.scalar().Value());
+  });
 }
 
 void VariableEngine::reevaluate_expressions() {
@@ -427,13 +433,20 @@ std::int32_t VariableEngine::solve() {
   std::int32_t status = constraint_engine::status();
   // A run keeping its plan is a function of the plan and the inputs. Inputs as the last run
   // found and left them, with that plan, and a run now would change nothing either.
-  const bool watched = skips_settled_ && open_trees_ == 0 && !is_dirty() && status == solved &&
-                       capture_inputs(inputs_now_);
-  if (watched && settled_ && current_plan() == settled_plan_ &&
-      objects().count() == settled_count_ && inputs_now_ == settled_inputs_) {
+  const bool watched = skips_settled_ && open_trees_ == 0 && !is_dirty() && status == solved;
+  bool plain = watched;
+#ifndef NDEBUG
+  // Debug builds keep what the run found, to check a run that wrote nothing against it.
+  if (watched) plain = capture_inputs(inputs_now_);
+#else
+  if (watched && settled_) plain = capture_inputs(inputs_now_);
+#endif
+  if (plain && settled_ && current_plan() == settled_plan_ && objects().count() == settled_count_ &&
+      inputs_now_ == settled_inputs_) {
     ++skipped_runs_;
   } else {
     settled_ = false;
+    const std::uint64_t writes = construct_gexpression::writes();
     status = pass();
     if (!changed_.is_empty()) {
       variable_array values;
@@ -443,10 +456,12 @@ std::int32_t VariableEngine::solve() {
       status = pass();
     }
     // A run that planned afresh settles at the next.
-    if (watched && !replanned && changed_.is_empty() && status == solved) {
-      settled_ = capture_inputs(settled_inputs_) && settled_inputs_ == inputs_now_;
+    if (plain && !replanned && changed_.is_empty() && status == solved &&
+        construct_gexpression::writes() == writes) {
+      settled_ = capture_inputs(settled_inputs_);
       settled_plan_ = current_plan();
       settled_count_ = objects().count();
+      QUIRELLE_ASSERT(!settled_ || settled_inputs_ == inputs_now_);
     }
   }
   // A planning follows a change of the list, which the indexes may have missed when its count

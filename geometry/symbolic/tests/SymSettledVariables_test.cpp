@@ -176,12 +176,14 @@ TEST(SettledVariables, ASkippedRunEndsEveryEventAsARunWould) {
       {Kind::kRestore, 4, 1.02, 0, false},  {Kind::kDrag, 5, 0.01, 0.01, false},
       {Kind::kDrag, 5, -0.01, 0.01, false}, {Kind::kRestore, 9, 1.1, 0, false},
       {Kind::kDrag, 5, 0.01, 0.01, false},  {Kind::kDrag, 5, -0.01, 0.01, false},
-      {Kind::kDrag, 5, 0.01, 0.01, true},   {Kind::kFunction, 0, 3, 0, false},
-      {Kind::kDrag, 5, 0.01, -0.01, true},  {Kind::kDrag, 5, -0.01, 0.01, true},
-      {Kind::kValue, 9, 0.9, 0, false},     {Kind::kDrag, 5, 0.01, 0.01, true},
-      {Kind::kFlag, 9, 1.0, 0, false},      {Kind::kDrag, 5, 0.01, 0.01, false},
-      {Kind::kDrag, 5, 0.01, 0.01, false},  {Kind::kDrag, 5, 0.01, 0.01, true},
-      {Kind::kSolve, 0, 0, 0, false}};
+      {Kind::kDrag, 5, 0.01, 0.01, true},   {Kind::kRestore, 8, 1.1, 0, false},
+      {Kind::kDrag, 5, 0.01, 0.01, false},  {Kind::kDrag, 5, -0.01, 0.01, false},
+      {Kind::kDrag, 5, 0.01, 0.01, true},   {Kind::kDrag, 5, -0.01, 0.01, true},
+      {Kind::kFunction, 0, 3, 0, false},    {Kind::kDrag, 5, 0.01, -0.01, true},
+      {Kind::kDrag, 5, -0.01, 0.01, true},  {Kind::kValue, 9, 0.9, 0, false},
+      {Kind::kDrag, 5, 0.01, 0.01, false},  {Kind::kFlag, 9, 1.0, 0, false},
+      {Kind::kDrag, 5, 0.01, 0.01, false},  {Kind::kDrag, 5, 0.01, 0.01, false},
+      {Kind::kDrag, 5, 0.01, 0.01, true},   {Kind::kSolve, 0, 0, 0, false}};
   for (const bool function : {false, true}) {
     Figure kept(true, function), plain(false, function);
     ASSERT_EQ(kept.State(), plain.State());
