@@ -317,7 +317,7 @@ bool VariableEngine::apply_assignment(const variable_array& values) {
     const bool fixed = values.flag_at(i) != 0;
     if (fixed != v->is_fixed()) changed = true;
     // The solve after it runs: comparing the inputs first would only find them changed.
-    if (changed || bits_of(values.value_at(i)) != bits_of(v->scalar().Value())) settled_ = false;
+    if (changed || bits_of(values.value_at(i)) != bits_of(v->scalar().Value())) unsettle();
     v->set_fixed(false);
     v->set_numeric(values.value_at(i));
     v->set_fixed(fixed);
@@ -328,7 +328,7 @@ bool VariableEngine::apply_assignment(const variable_array& values) {
 
 void VariableEngine::refresh_expressions() {
   each_expression([this](gexpression& e) {
-    if (bits_of(e.numeric()) != bits_of(e.scalar().Value())) settled_ = false;
+    if (bits_of(e.numeric()) != bits_of(e.scalar().Value())) unsettle();
     e.set_numeric(e.scalar().Value());
   });
 }
@@ -434,18 +434,15 @@ std::int32_t VariableEngine::solve() {
   // A run keeping its plan is a function of the plan and the inputs. Inputs as the last run
   // found and left them, with that plan, and a run now would change nothing either.
   const bool watched = skips_settled_ && open_trees_ == 0 && !is_dirty() && status == solved;
-  bool plain = watched;
-#ifndef NDEBUG
-  // Debug builds keep what the run found, to check a run that wrote nothing against it.
-  if (watched) plain = capture_inputs(inputs_now_);
-#else
-  if (watched && settled_) plain = capture_inputs(inputs_now_);
-#endif
-  if (plain && settled_ && current_plan() == settled_plan_ && objects().count() == settled_count_ &&
+  // What this run finds: compared with what the last settled run found, and kept after a quiet
+  // run, which the next run settles by leaving it alone. After a known change nothing is kept.
+  const bool found = watched && (settled_ || quiet_) && capture_inputs(inputs_now_);
+  if (found && settled_ && current_plan() == settled_plan_ && objects().count() == settled_count_ &&
       inputs_now_ == settled_inputs_) {
     ++skipped_runs_;
   } else {
     settled_ = false;
+    quiet_ = false;
     const std::uint64_t writes = construct_gexpression::writes();
     status = pass();
     if (!changed_.is_empty()) {
@@ -456,12 +453,21 @@ std::int32_t VariableEngine::solve() {
       status = pass();
     }
     // A run that planned afresh settles at the next.
-    if (plain && !replanned && changed_.is_empty() && status == solved &&
+    if (watched && !replanned && changed_.is_empty() && status == solved &&
         construct_gexpression::writes() == writes) {
-      settled_ = capture_inputs(settled_inputs_);
-      settled_plan_ = current_plan();
-      settled_count_ = objects().count();
-      QUIRELLE_ASSERT(!settled_ || settled_inputs_ == inputs_now_);
+      quiet_ = true;
+      if (found) {
+        settled_inputs_.swap(inputs_now_);
+        settled_ = true;
+        settled_plan_ = current_plan();
+        settled_count_ = objects().count();
+#ifndef NDEBUG
+        // A run that wrote nothing left its inputs as it found them.
+        std::vector<vertex_input> left;
+        capture_inputs(left);
+        QUIRELLE_ASSERT(left == settled_inputs_);
+#endif
+      }
     }
   }
   // A planning follows a change of the list, which the indexes may have missed when its count
@@ -488,7 +494,7 @@ void VariableEngine::clear() {
   indexed_count_ = -1;
   variable_index_.clear();
   variable_indexed_count_ = -1;
-  settled_ = false;
+  unsettle();
   settled_plan_ = nullptr;
   open_trees_ = 0;
   clear_engine();
@@ -500,7 +506,7 @@ void VariableEngine::clear() {
 // ---- Functions.
 
 void VariableEngine::define_functions(const function_array& functions) {
-  settled_ = false;
+  unsettle();
   for (std::int32_t i = 0; i < functions.count(); ++i) {
     const SymFunction& f = functions.value_at(i);
     if (f.IsEmpty()) continue;
@@ -537,7 +543,7 @@ bool VariableEngine::define_function_from_equation(const SymScalar& equation) {
   if (!as_variable_node(argument)) return false;
   const SymScalar body = node->Operand2();
   if (body.Contains(left, true)) return false;
-  settled_ = false;
+  unsettle();
   if (!function->Define(SymFunction(new SymFunctionBody(body, argument)))) return false;
   functions_.Add(function);
   return true;

@@ -70,7 +70,7 @@ class VariableEngine : public constraint_engine {
   // finds the graph as a run that changed nothing left it, and runs nothing, ends the same.
   void set_skips_settled_runs(bool on) { skips_settled_ = on; }
   // A tree or a function it applies may have changed in place: the next solve runs the plan.
-  void note_trees_changed() { settled_ = false; }
+  void note_trees_changed() { unsettle(); }
   // How many solves so far found nothing changed and ran nothing.
   std::int32_t skipped_runs() const { return skipped_runs_; }
 
@@ -120,6 +120,10 @@ class VariableEngine : public constraint_engine {
   void note_requeued_expression(const gobject* vertex);
   // The first vertex of the variable by a walk of the graph, which the index must agree with.
   gvariable* literal_variable_vertex(const SymScalar& variable) const;
+  void unsettle() {
+    settled_ = false;
+    quiet_ = false;
+  }
   // The variable vertices, rebuilt as the expression index is.
   const std::vector<RefCountPtr<gvariable>>& indexed_variables();
   // What a run reads of the vertices, in index order: numbers as bits, flags, the trees' roots.
@@ -154,12 +158,14 @@ class VariableEngine : public constraint_engine {
   std::vector<RefCountPtr<gvariable>> variable_index_;
   std::int32_t variable_indexed_count_ = -1;
   // The inputs the last run found and left, the plan it ran and the list's count then. Valid
-  // while settled_: the run kept its plan, changed no input and fixed no variable.
+  // while settled_: the run kept its plan, changed no input and fixed no variable. quiet_: the
+  // last run was such a run, and no known change came since.
   std::vector<vertex_input> settled_inputs_;
   std::vector<vertex_input> inputs_now_;
   const construction_list* settled_plan_ = nullptr;
   std::int32_t settled_count_ = -1;
   bool settled_ = false;
+  bool quiet_ = false;
   bool skips_settled_ = true;
   // Expressions whose trees read more than their own variables: numbers of functions, bound
   // or intermediate variables. While any is listed every solve runs.
