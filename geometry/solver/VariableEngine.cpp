@@ -2,6 +2,7 @@
 #include "geometry/solver/VariableEngine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
+#include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/SymScalarList.h"
 #include "geometry/solver/VariableAssignmentHandler.h"
+#include "geometry/solver/construct_gexpression.h"
 #include "geometry/solver/gexpression.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
@@ -32,6 +35,44 @@ constexpr std::int32_t kHoldUnits = 2;
 
 const RVVariable* as_variable_node(const SymScalar& s) {
   return s.Node() ? dynamic_cast<const RVVariable*>(s.Node()) : nullptr;
+}
+
+// A plain variable: its number is its own, not a bound tree's or an evaluation's.
+const RVVariable* plain_variable(const RValue* node) {
+  if (!node || node->TypeCode() != CodeOf(NodeKind::Variable)) return nullptr;
+  const auto* v = static_cast<const RVVariable*>(node);
+  QUIRELLE_ASSERT(v == dynamic_cast<const RVVariable*>(node));
+  return v->IsBound() || !v->ValueFeedsCache() ? nullptr : v;
+}
+
+// Whether the tree's number follows from its plain variables' numbers alone: numbers,
+// arithmetic and the elementary functions. A function's body, a bound or intermediate variable
+// or any other node may read what the graph does not hold.
+class closed_tree : public RecurseFirstSymScalarFunctional {
+ public:
+  bool ShouldDescend(SymScalar&) override { return closed; }
+  void Apply(SymScalar& handle) override {
+    const RValue* node = handle.Node();
+    const std::int32_t code = node ? node->TypeCode() : 0;
+    const bool known =
+        (code >= CodeOf(NodeKind::Integer) && code <= CodeOf(NodeKind::Pi)) ||
+        code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product) ||
+        (code >= CodeOf(NodeKind::Difference) && code <= CodeOf(NodeKind::BinaryProduct)) ||
+        (code >= CodeOf(NodeKind::UMinus) && code <= CodeOf(NodeKind::ATan2));
+    if (!known && !plain_variable(node)) closed = false;
+  }
+  bool closed = true;
+};
+
+bool is_closed(const SymScalar& expression) {
+  SymScalar walked = expression;
+  closed_tree check;
+  check.Visit(walked);
+  return check.closed;
+}
+
+std::uint64_t bits_of(const ZQReal& r) {
+  return std::bit_cast<std::uint64_t>(r.value);
 }
 
 }  // namespace
@@ -102,6 +143,48 @@ void VariableEngine::note_requeued_expression(const gobject* vertex) {
   std::rotate(found.base() - 1, found.base(), expressions_.end());
 }
 
+const std::vector<RefCountPtr<gvariable>>& VariableEngine::indexed_variables() {
+  if (variable_indexed_count_ != objects().count()) {
+    variable_index_.clear();
+    objects().for_each([this](gobject& o) {
+      if (o.kind() == gk_variable) variable_index_.emplace_back(static_cast<gvariable*>(&o));
+    });
+    variable_indexed_count_ = objects().count();
+  }
+  return variable_index_;
+}
+
+bool VariableEngine::capture_inputs(std::vector<vertex_input>& out) {
+  const std::vector<RefCountPtr<gvariable>>& variables = indexed_variables();
+  const std::vector<RefCountPtr<gexpression>>& expressions = indexed_expressions();
+  out.clear();
+  out.reserve(variables.size() + expressions.size());
+  bool plain = true;
+  // The vertices lie apart in memory: each is fetched well ahead of its turn, and a variable's
+  // node once its vertex has come in.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    if (i + 2 * kAhead < variables.size()) __builtin_prefetch(variables[i + 2 * kAhead].Get());
+    if (i + kAhead < variables.size()) __builtin_prefetch(variables[i + kAhead]->scalar().Node());
+    const gvariable& v = *variables[i];
+    const SymScalar& s = v.scalar();
+    const RVVariable* node = plain_variable(s.Node());
+    plain = plain && node;
+    const ZQReal own = node ? node->OwnValue() : ZQReal(0);
+    out.push_back({bits_of(s.Value()), bits_of(own), s.Node(),
+                   (v.is_fixed() ? 1 : 0) | (v.is_removed() ? 2 : 0) | (s.Value().kind << 8) |
+                       (own.kind << 16)});
+  }
+  for (std::size_t i = 0; i < expressions.size(); ++i) {
+    if (i + kAhead < expressions.size()) __builtin_prefetch(expressions[i + kAhead].Get());
+    const gexpression& e = *expressions[i];
+    out.push_back(
+        {bits_of(e.numeric()), bits_of(e.scalar().Value()), e.scalar().Node(),
+         (e.is_removed() ? 2 : 0) | (e.numeric().kind << 8) | (e.scalar().Value().kind << 16)});
+  }
+  return plain;
+}
+
 // ---- Building the graph.
 
 bool VariableEngine::add_expression(const SymScalar& expression, RefCountPtr<gexpression>& vertex,
@@ -113,6 +196,7 @@ bool VariableEngine::add_expression(const SymScalar& expression, RefCountPtr<gex
   RefCountPtr<gexpression> e(new gexpression(expression));
   e->set_d(gobject::d_holdable, true);
   indexed_count_ = -1;
+  if (!is_closed(expression)) ++open_trees_;
   add_object(e.Get(), at_front);
   SymScalarListIterator walk(found);
   for (SymScalar* v = walk.First(); v; v = walk.Next()) {
@@ -232,6 +316,8 @@ bool VariableEngine::apply_assignment(const variable_array& values) {
     if (!v) continue;
     const bool fixed = values.flag_at(i) != 0;
     if (fixed != v->is_fixed()) changed = true;
+    // The solve after it runs: comparing the inputs first would only find them changed.
+    if (changed || bits_of(values.value_at(i)) != bits_of(v->scalar().Value())) unsettle();
     v->set_fixed(false);
     v->set_numeric(values.value_at(i));
     v->set_fixed(fixed);
@@ -241,7 +327,10 @@ bool VariableEngine::apply_assignment(const variable_array& values) {
 }
 
 void VariableEngine::refresh_expressions() {
-  each_expression([](gexpression& e) { e.set_numeric(e.scalar().Value()); });
+  each_expression([this](gexpression& e) {
+    if (bits_of(e.numeric()) != bits_of(e.scalar().Value())) unsettle();
+    e.set_numeric(e.scalar().Value());
+  });
 }
 
 void VariableEngine::reevaluate_expressions() {
@@ -341,13 +430,51 @@ std::int32_t VariableEngine::solve() {
     return solve_pass();
   };
   changed_.clear();
-  std::int32_t status = pass();
-  if (!changed_.is_empty()) {
-    variable_array values;
-    collect_variables(changed_, values);
-    if (handler_) handler_->assign(values);
-    apply_assignment(values);
+  std::int32_t status = constraint_engine::status();
+  // A run keeping its plan is a function of the plan and the inputs. Inputs as the last run
+  // found and left them, with that plan, and a run now would change nothing either.
+  const bool watched = skips_settled_ && open_trees_ == 0 && !is_dirty() && status == solved;
+  // What this run finds: compared with what the last settled run found, and kept after a quiet
+  // run, which the next run settles by leaving it alone. After a known change nothing is kept.
+  const bool found = watched && (settled_ || quiet_) && capture_inputs(inputs_now_);
+  if (found && settled_ && current_plan() == settled_plan_ && objects().count() == settled_count_ &&
+      inputs_now_ == settled_inputs_) {
+    ++skipped_runs_;
+  } else {
+    settled_ = false;
+    quiet_ = false;
+    const std::uint64_t writes = construct_gexpression::writes();
     status = pass();
+    if (!changed_.is_empty()) {
+      variable_array values;
+      collect_variables(changed_, values);
+      if (handler_) handler_->assign(values);
+      apply_assignment(values);
+      status = pass();
+    }
+    // A run that planned afresh settles at the next.
+    if (watched && !replanned && changed_.is_empty() && status == solved &&
+        construct_gexpression::writes() == writes) {
+      quiet_ = true;
+      if (found) {
+        settled_inputs_.swap(inputs_now_);
+        settled_ = true;
+        settled_plan_ = current_plan();
+        settled_count_ = objects().count();
+#ifndef NDEBUG
+        // A run that wrote nothing left its inputs as it found them.
+        std::vector<vertex_input> left;
+        capture_inputs(left);
+        QUIRELLE_ASSERT(left == settled_inputs_);
+#endif
+      }
+    }
+  }
+  // A planning follows a change of the list, which the indexes may have missed when its count
+  // came back.
+  if (replanned) {
+    indexed_count_ = -1;
+    variable_indexed_count_ = -1;
   }
   // Planning moves nothing in this list, so what the requeues left at its end stays there; after
   // any other change the end is not known.
@@ -365,6 +492,11 @@ void VariableEngine::clear() {
   by_node_.clear();
   expressions_.clear();
   indexed_count_ = -1;
+  variable_index_.clear();
+  variable_indexed_count_ = -1;
+  unsettle();
+  settled_plan_ = nullptr;
+  open_trees_ = 0;
   clear_engine();
   variables_ = std::make_unique<SymScalarLookupMap>();
   functions_.Clear();
@@ -374,6 +506,7 @@ void VariableEngine::clear() {
 // ---- Functions.
 
 void VariableEngine::define_functions(const function_array& functions) {
+  unsettle();
   for (std::int32_t i = 0; i < functions.count(); ++i) {
     const SymFunction& f = functions.value_at(i);
     if (f.IsEmpty()) continue;
@@ -410,6 +543,7 @@ bool VariableEngine::define_function_from_equation(const SymScalar& equation) {
   if (!as_variable_node(argument)) return false;
   const SymScalar body = node->Operand2();
   if (body.Contains(left, true)) return false;
+  unsettle();
   if (!function->Define(SymFunction(new SymFunctionBody(body, argument)))) return false;
   functions_.Add(function);
   return true;

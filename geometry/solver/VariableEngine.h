@@ -66,6 +66,13 @@ class VariableEngine : public constraint_engine {
   // Off, the passes over the expression vertices walk the whole graph instead of the index:
   // a twin engine takes that path to show the index changes nothing.
   void set_indexes_expressions(bool on) { indexes_expressions_ = on; }
+  // Off, every solve runs the plan; a twin engine takes that path to show that a solve which
+  // finds the graph as a run that changed nothing left it, and runs nothing, ends the same.
+  void set_skips_settled_runs(bool on) { skips_settled_ = on; }
+  // A tree or a function it applies may have changed in place: the next solve runs the plan.
+  void note_trees_changed() { unsettle(); }
+  // How many solves so far found nothing changed and ran nothing.
+  std::int32_t skipped_runs() const { return skipped_runs_; }
 
   // A pass; when it fixed variables, their values are assigned and a second pass runs.
   std::int32_t solve();
@@ -113,6 +120,22 @@ class VariableEngine : public constraint_engine {
   void note_requeued_expression(const gobject* vertex);
   // The first vertex of the variable by a walk of the graph, which the index must agree with.
   gvariable* literal_variable_vertex(const SymScalar& variable) const;
+  void unsettle() {
+    settled_ = false;
+    quiet_ = false;
+  }
+  // The variable vertices, rebuilt as the expression index is.
+  const std::vector<RefCountPtr<gvariable>>& indexed_variables();
+  // What a run reads of the vertices, in index order: numbers as bits, flags, the trees' roots.
+  struct vertex_input {
+    std::uint64_t held;
+    std::uint64_t own;
+    const void* node;
+    std::int32_t word;
+    bool operator==(const vertex_input&) const = default;
+  };
+  // False when some variable's number is not its own (bound, or set by an evaluation).
+  bool capture_inputs(std::vector<vertex_input>& out);
 
   std::unique_ptr<SymScalarLookupMap> variables_;
   SymFunctionLookupMap functions_;
@@ -132,4 +155,20 @@ class VariableEngine : public constraint_engine {
   std::vector<RefCountPtr<gexpression>> expressions_;
   std::int32_t indexed_count_ = -1;
   bool indexes_expressions_ = true;
+  std::vector<RefCountPtr<gvariable>> variable_index_;
+  std::int32_t variable_indexed_count_ = -1;
+  // The inputs the last run found and left, the plan it ran and the list's count then. Valid
+  // while settled_: the run kept its plan, changed no input and fixed no variable. quiet_: the
+  // last run was such a run, and no known change came since.
+  std::vector<vertex_input> settled_inputs_;
+  std::vector<vertex_input> inputs_now_;
+  const construction_list* settled_plan_ = nullptr;
+  std::int32_t settled_count_ = -1;
+  bool settled_ = false;
+  bool quiet_ = false;
+  bool skips_settled_ = true;
+  // Expressions whose trees read more than their own variables: numbers of functions, bound
+  // or intermediate variables. While any is listed every solve runs.
+  std::int32_t open_trees_ = 0;
+  std::int32_t skipped_runs_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/ZQFunction.h"
 #include "engine/simplify/UnknownDomainRootFinder.h"
+#include "geometry/solver/construct_gexpression.h"
 #include "geometry/solver/gexpression.h"
 #include "geometry/solver/gvariable.h"
 
@@ -131,6 +132,7 @@ void construct_gvariable_from_expression::compute() {
     x = root;
   }
   if (!usable(x)) return;
+  construct_gexpression::note_write();
   target_->set_numeric(x);
   expression_->scalar().Reevaluate();
 }

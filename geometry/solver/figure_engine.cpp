@@ -88,6 +88,8 @@ bool figure_engine::register_name(gobject& object, const ZQName& name) {
 }
 
 void figure_engine::consolidate_expression(SymScalar& expression) {
+  // The tree may be a binding's: its nodes change in place.
+  variables_.note_trees_changed();
   VariableConsolidationFunctional(variables_.variables()).Visit(expression);
   FunctionConsolidationFunctional(variables_.functions()).Visit(expression);
 }

@@ -94,10 +94,12 @@ class figure_engine : public constraint_engine {
   // they derive the exact values too. Kept to check the passes of numbers against.
   void set_literal_trial(bool literal) { literal_trial_ = literal; }
   // Set, a value change walks the objects and the variable graph pass by pass, as it first
-  // did; a twin engine takes that path to show the shorter bookkeeping changes nothing.
+  // did, and every solve runs the variable plan; a twin engine takes that path to show the
+  // shorter bookkeeping changes nothing.
   void set_literal_bookkeeping(bool literal) {
     literal_bookkeeping_ = literal;
     variables_.set_indexes_expressions(!literal);
+    variables_.set_skips_settled_runs(!literal);
   }
 
   // Mechanics passes. Mode 2 is a pass of the mechanics model: it raises the mechanics-pass

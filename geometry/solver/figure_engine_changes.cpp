@@ -333,6 +333,8 @@ bool figure_engine::move_line(gobject* line, const ZQReal& x, const ZQReal& y, c
 // ---- Expressions and the object list.
 
 void figure_engine::apply_to_expressions(SymScalarFunctional& functional, bool all) {
+  // A functional may rewrite the trees the variable graph reads.
+  variables_.note_trees_changed();
   each_live_object(objects(), [&](gobject& o) {
     if (all || o.is_flagged()) o.VisitExpression(functional);
   });
