@@ -872,8 +872,13 @@ construction_list* constraint_engine::plan_to_keep(bool skip_verification) {
 }
 
 bool constraint_engine::replay(plan_record& record) {
-  // In the planning's order: a prepare may set what a later verification reads.
-  for (const plan_record::event& e : record.events) {
+  // In the planning's order: a prepare may set what a later verification reads. The steps are
+  // asked for a few events ahead, and what they read once they have come.
+  const std::size_t n = record.events.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const plan_record::event& e = record.events[i];
+    if (i + 2 * kReplayAhead < n) __builtin_prefetch(record.events[i + 2 * kReplayAhead].step);
+    if (i + kReplayAhead < n) record.events[i + kReplayAhead].step->prefetch();
     // A choice that cannot answer otherwise is left as it is; a plan step runs, so renews.
     if (!e.made && !e.step->replays_on_keep()) continue;
     bool same = e.step->renew();
