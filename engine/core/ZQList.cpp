@@ -7,6 +7,7 @@
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/EntityComparison.h"
+#include "engine/core/QuirelleAssert.h"
 #include "engine/core/WriteStamp.h"
 
 namespace {
@@ -277,6 +278,26 @@ ZQListNode* ZQList::NodeAt(std::int32_t index) const {
 void* ZQList::ItemAt(std::int32_t index) const {
   ZQListNode* node = NodeAt(index);
   return node ? node->item : nullptr;
+}
+
+void ZQList::MoveNodeToBack(ZQListNode* previous, ZQListNode* node) {
+  WriteStamp::Note(this);
+  QUIRELLE_ASSERT(last_ && node != last_ && previous->next == node);
+  previous->next = node->next;
+  node->next = last_->next;
+  last_->next = node;
+  last_ = node;
+}
+
+void ZQList::MoveLastNodeAfter(ZQListNode* previous, ZQListNode* after) {
+  WriteStamp::Note(this);
+  QUIRELLE_ASSERT(last_ && previous != last_ && previous->next == last_ && after != previous);
+  ZQListNode* node = last_;
+  previous->next = node->next;
+  last_ = previous;
+  if (!after) after = last_;
+  node->next = after->next;
+  after->next = node;
 }
 
 void ZQList::Unlink(ZQListNode* previous, ZQListNode* node) {

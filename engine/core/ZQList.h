@@ -84,6 +84,12 @@ class ZQList {
   // Exchanges the nodes at two 0-based positions by relinking; positions outside the list and
   // equal positions do nothing.
   void SwapPositions(std::int32_t i, std::int32_t j);
+  // Relinks node, which follows previous (the last node for the first one) and is not the
+  // last, to the end; no node is made or freed.
+  void MoveNodeToBack(ZQListNode* previous, ZQListNode* node);
+  // Relinks the last node, which follows previous, after the node after (at the front for
+  // null), which is not previous; undoes MoveNodeToBack.
+  void MoveLastNodeAfter(ZQListNode* previous, ZQListNode* after);
   // Moves every node of the other list, in order, to the end of this one, in constant time;
   // the other list is left empty. A list spliced into itself is left as it is.
   void Splice(ZQList& other);

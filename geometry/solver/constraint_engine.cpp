@@ -430,9 +430,7 @@ void constraint_engine::unhold_non_points() {
 
 int constraint_engine::move_to_end_and_hold(gobject* object) {
   unhold_non_points();
-  gobject_ptr keep(object);
-  objects_.remove(object);
-  objects_.append(object);
+  objects_.move_to_back(object);
   if (!object->has_d(gobject::d_fixed)) object->set_d(gobject::d_held, true);
   dirty_ = true;
   return object->on_moved_last(*this);
@@ -443,9 +441,7 @@ void constraint_engine::move_to_end_and_hold_all(const std::vector<gobject*>& mo
   unhold_non_points();
   for (std::size_t i = 0; i < moved.size(); ++i) {
     gobject* object = moved[i];
-    gobject_ptr keep(object);
-    objects_.remove(object);
-    objects_.append(object);
+    objects_.move_to_back(object);
     // One by one, each later move would release the holds of the non-points before it.
     const bool last = i + 1 == moved.size();
     if (!object->has_d(gobject::d_fixed) && (last || Is<gpoint>(object)))
@@ -471,7 +467,11 @@ bool constraint_engine::enter_trial() {
     managers_.reset_offers();
   }
   trial_open_ = 1;
-  objects_.copy_into(trial_objects_);
+  // A trial mostly only moves objects to the end: the copy waits for a change of membership.
+  if (literal_planning_)
+    objects_.copy_into(trial_objects_);
+  else
+    objects_.defer_copy_into(trial_objects_);
   trial_plan_ = std::move(plan_);
   trial_status_ = status_;
   plan_ = std::make_unique<construction_list>();
@@ -482,7 +482,7 @@ bool constraint_engine::leave_trial() {
   if (!trial_open_) return false;
   reset_plan(false);
   trial_open_ = 0;
-  objects_.take_all_from(trial_objects_);
+  if (!objects_.restore_deferred_copy()) objects_.take_all_from(trial_objects_);
   if (plan_keeping_ && plan_->record()) trial_kept_ = std::move(plan_);
   plan_ = std::move(trial_plan_);
   status_ = trial_status_;
@@ -872,8 +872,13 @@ construction_list* constraint_engine::plan_to_keep(bool skip_verification) {
 }
 
 bool constraint_engine::replay(plan_record& record) {
-  // In the planning's order: a prepare may set what a later verification reads.
-  for (const plan_record::event& e : record.events) {
+  // In the planning's order: a prepare may set what a later verification reads. The steps are
+  // asked for a few events ahead, and what they read once they have come.
+  const std::size_t n = record.events.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const plan_record::event& e = record.events[i];
+    if (i + 2 * kReplayAhead < n) __builtin_prefetch(record.events[i + 2 * kReplayAhead].step);
+    if (i + kReplayAhead < n) record.events[i + kReplayAhead].step->prefetch();
     // A choice that cannot answer otherwise is left as it is; a plan step runs, so renews.
     if (!e.made && !e.step->replays_on_keep()) continue;
     bool same = e.step->renew();

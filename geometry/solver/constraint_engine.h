@@ -279,6 +279,7 @@ class constraint_engine {
   // Whether the record's prepares and verifications answer as they did; on true the words are
   // those the recorded planning left.
   bool replay(plan_record& record);
+  static constexpr std::size_t kReplayAhead = 4;
   void restore_words(const std::vector<plan_record::object_words>& words);
   void capture_words(std::vector<plan_record::object_words>& out) const;
   // A step the planning prepared for a choice; the record owns it unless kept is set.

@@ -58,6 +58,9 @@ class construction {
   // choice of it would answer: not for a step whose prepare only reads and whose verify always
   // passes.
   virtual bool replays_on_keep() const { return true; }
+  // Asks for the memory its renew, prepare and verify read, a few steps ahead of them: the
+  // objects lie scattered and the walks over a plan are bound by waiting for them.
+  virtual void prefetch() const {}
   // What the step read of the figure (branch, sides), packed: checks compare two plans by it.
   virtual std::int32_t read_state() const { return 0; }
   virtual ~construction();
@@ -116,6 +119,7 @@ class null_construction : public construction {
     forget_runs();
     return true;
   }
+  void prefetch() const override { target_->prefetch_words(); }
 
  private:
   gobject_ptr target_;

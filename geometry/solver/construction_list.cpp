@@ -44,8 +44,17 @@ void construction_list::run_step(construction& step) {
   }
 }
 
+template <class F>
+void construction_list::for_each_reading(F&& f) const {
+  for (std::size_t i = steps_.size(); i-- > 0;) {
+    if (i >= kReadAhead) __builtin_prefetch(steps_[i - kReadAhead]);
+    if (i >= kReadAhead / 2) steps_[i - kReadAhead / 2]->prefetch();
+    f(*steps_[i]);
+  }
+}
+
 void construction_list::run() {
-  for_each([](construction& s) { run_step(s); });
+  for_each_reading([](construction& s) { run_step(s); });
 }
 
 namespace {
@@ -65,7 +74,7 @@ bool construction_list::numbers_alone() const {
 }
 
 void construction_list::run_numbers() {
-  for_each([](construction& s) {
+  for_each_reading([](construction& s) {
     if (s.inputs_ready())
       s.compute_numbers();
     else
@@ -74,7 +83,7 @@ void construction_list::run_numbers() {
 }
 
 void construction_list::prepare(bool made_now) {
-  for_each([made_now](construction& s) {
+  for_each_reading([made_now](construction& s) {
     s.set_ambiguous(false);
     if (made_now)
       s.prepare_new();

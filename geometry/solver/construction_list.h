@@ -59,6 +59,10 @@ class construction_list {
 
  private:
   static constexpr std::size_t kReadAhead = 8;
+  // for_each for the walks that read each step's objects (prepare, run): those are asked for
+  // too, once the step they hang from has come.
+  template <class F>
+  void for_each_reading(F&& f) const;
   // Owned; the first step is the last element.
   std::vector<construction*> steps_;
   // The list's own cursor: the index of the step next() answers after, or 0 at the end.

@@ -21,11 +21,14 @@ gobject* item(void* p) {
 }  // namespace
 
 gob_list::~gob_list() {
+  // The copy's list may be gone already; nothing would read it.
+  deferred_to_ = nullptr;
   clear();
 }
 
 void gob_list::append(gobject* object) {
   if (!object) return;
+  membership_changing();
   object->AddReference();
   entered(*object);
   ZQListNode* was_last = LastNode();
@@ -40,6 +43,7 @@ void gob_list::prepend(gobject* object) {
 
 void gob_list::insert_raw_front(gobject* object) {
   if (!object) return;
+  membership_changing();
   object->AddReference();
   entered(*object);
   Insert(object);
@@ -49,6 +53,7 @@ void gob_list::insert_raw_front(gobject* object) {
 
 void gob_list::insert_after(ZQListNode* node, gobject* object) {
   if (!object) return;
+  membership_changing();
   object->AddReference();
   entered(*object);
   ZQListNode* was_last = LastNode();
@@ -123,6 +128,7 @@ gobject* gob_list::next_open_unlocked(gob_cursor& walk) {
 
 bool gob_list::pop_front(gobject_ptr& out) {
   if (IsEmpty()) return false;
+  membership_changing();
   members_changed();
   before_last_ = nullptr;
   order_changed();
@@ -135,6 +141,7 @@ bool gob_list::pop_front(gobject_ptr& out) {
 
 void gob_list::remove(gobject* object) {
   if (!object) return;
+  membership_changing();
   // One walk: the count tells whether an element held it.
   const std::int32_t before = Count();
   Remove(object);
@@ -153,6 +160,7 @@ void gob_list::remove(gobject* object) {
 gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
   for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next) {
     if (node->item != old_object) continue;
+    membership_changing();
     members_changed();
     gobject_ptr old_handle(old_object);
     old_object->ReleaseReference();
@@ -168,7 +176,10 @@ gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
 }
 
 void gob_list::clear() {
-  if (!IsEmpty()) members_changed();
+  if (!IsEmpty()) {
+    membership_changing();
+    members_changed();
+  }
   before_last_ = nullptr;
   order_changed();
   while (!IsEmpty()) item(RemoveFirst())->ReleaseReference();
@@ -181,6 +192,7 @@ bool gob_list::move_next_to_last_to_back(const gobject* object) {
   if (!object || !before_last_ || before_last_->item != object) return false;
   QUIRELLE_ASSERT(before_last_->next == LastNode() && Count() >= 2);
   // Exchanging the last two items keeps every node, and with it the hint.
+  reordered();
   std::swap(before_last_->item, LastNode()->item);
   if (order_fresh_) std::swap(order_[order_.size() - 2], order_.back());
   return true;
@@ -198,7 +210,9 @@ void gob_list::copy_into(gob_list& other) const {
 
 void gob_list::take_all_from(gob_list& other) {
   if (&other == this) return;
+  QUIRELLE_ASSERT(!other.deferred_to_ && deferred_to_ != &other);
   clear();
+  membership_changing();
   // What the releases may have appended stays in front of other's elements.
   const bool fresh = other.order_fresh_ && IsEmpty();
   members_changed();
@@ -210,6 +224,87 @@ void gob_list::take_all_from(gob_list& other) {
   order_fresh_ = fresh;
   other.order_.clear();
   other.order_fresh_ = false;
+}
+
+namespace {
+
+[[maybe_unused]] bool same_elements(std::vector<gobject*> a, std::vector<gobject*> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+
+}  // namespace
+
+void gob_list::defer_copy_into(gob_list& other) {
+  QUIRELLE_ASSERT(&other != this && !deferred_to_ && !other.deferred_to_);
+  other.clear();
+  deferred_order_ = ordered();
+  deferred_to_ = &other;
+  moves_.clear();
+  moves_undo_ = true;
+}
+
+void gob_list::make_deferred_copy() {
+  gob_list& other = *std::exchange(deferred_to_, nullptr);
+  QUIRELLE_ASSERT(other.is_empty());
+  for (gobject* o : deferred_order_) other.append(o);
+  other.order_.swap(deferred_order_);
+  other.order_fresh_ = true;
+  deferred_order_.clear();
+  moves_.clear();
+}
+
+bool gob_list::restore_deferred_copy() {
+  if (!deferred_to_) return false;
+  QUIRELLE_ASSERT(deferred_to_->is_empty());
+  deferred_to_ = nullptr;
+  QUIRELLE_ASSERT(Count() == static_cast<std::int32_t>(deferred_order_.size()));
+  QUIRELLE_ASSERT(same_elements(deferred_order_, ordered()));
+  if (moves_undo_) {
+    // Back through the moves, each from the state the next one left.
+    for (auto m = moves_.rbegin(); m != moves_.rend(); ++m) MoveLastNodeAfter(m->last, m->after);
+  } else {
+    // Each node keeps one reference on whatever it holds: the same elements in another order
+    // keep every count.
+    std::size_t i = 0;
+    for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next)
+      node->item = deferred_order_[i++];
+  }
+  moves_.clear();
+  before_last_ = nullptr;
+  order_.swap(deferred_order_);
+  order_fresh_ = true;
+  deferred_order_.clear();
+  QUIRELLE_ASSERT(order_matches_nodes());
+  return true;
+}
+
+void gob_list::move_to_back(gobject* object) {
+  if (!object) return;
+  ZQListNode* previous = LastNode();
+  ZQListNode* node = nullptr;
+  for (ZQListNode* n = FirstNode(); n; previous = n, n = n == LastNode() ? nullptr : n->next) {
+    if (n->item == object) {
+      node = n;
+      break;
+    }
+  }
+  if (!node) {
+    append(object);
+    return;
+  }
+  ZQListNode* const last = LastNode();
+  // The first holder goes to the back, as taking it out and appending it would.
+  if (node == last) return;
+  MoveNodeToBack(previous, node);
+  if (deferred_to_) moves_.push_back({previous == last ? nullptr : previous, last});
+  before_last_ = last;
+  if (order_fresh_) {
+    const auto at = std::find(order_.begin(), order_.end(), object);
+    QUIRELLE_ASSERT(at != order_.end());
+    std::rotate(at, at + 1, order_.end());
+  }
 }
 
 std::int32_t gob_list::index_of(const gobject* object) const {
@@ -230,6 +325,7 @@ void gob_list::exchange_with_index(const gobject* object, std::int32_t n) {
   // Exchanging the items keeps every node, so walks in progress stay valid.
   if (found && target) std::swap(found->item, target->item);
   order_changed();
+  reordered();
 }
 
 void gob_list::exchange_with_indexes(
@@ -238,6 +334,7 @@ void gob_list::exchange_with_indexes(
   // objects keeps which nodes are non-removed, so both stay valid through the moves; a list
   // holding an object twice, or a move of a removed object, takes the walk per move.
   order_changed();
+  reordered();
   std::vector<ZQListNode*> live;
   std::unordered_map<const void*, ZQListNode*> nodes;
   bool plain = true;
@@ -381,6 +478,7 @@ bool gob_list::purge_removed(NameGenerator* names) {
     o->detach();
   }
   if (removed == 0) return false;
+  membership_changing();
   order_changed();
   // Rebuilt in one pass so that purging stays linear in the list's length. The hint goes before
   // and after the pass, as in clear.

@@ -56,6 +56,16 @@ class gob_list : protected ZQList {
   // Replaces this list's elements by other's, removed ones included, and leaves other empty:
   // the nodes move over, so nothing is copied and no reference changes hands.
   void take_all_from(gob_list& other);
+  // copy_into(other), made only when this list's membership first changes: until then the
+  // order it has now is all the copy would hold, each element kept alive by this list. other
+  // stays empty meanwhile and must be left alone.
+  void defer_copy_into(gob_list& other);
+  // While the deferred copy was never made, puts the saved order back (the elements are the
+  // same) and answers true; else answers false, and the copy waits in other.
+  bool restore_deferred_copy();
+  // As remove and then append, for an element held once: no membership change, so a deferred
+  // copy stays deferred.
+  void move_to_back(gobject* object);
   // Position among the non-removed elements; -1 when absent.
   std::int32_t index_of(const gobject* object) const;
   void exchange_with_index(const gobject* object, std::int32_t n);
@@ -70,6 +80,7 @@ class gob_list : protected ZQList {
   void sort(const EntityComparison& comparison) {
     before_last_ = nullptr;
     order_changed();
+    reordered();
     SortItems(comparison);
   }
   // When the list knows object to hold its next-to-last element, exchanges the last two and
@@ -190,6 +201,13 @@ class gob_list : protected ZQList {
   const std::vector<gobject*>& ordered() const;
   bool order_matches_nodes() const;
   void order_changed() { order_fresh_ = false; }
+  // Before any change of the elements (not of their order): a deferred copy is made now.
+  void membership_changing() {
+    if (deferred_to_) make_deferred_copy();
+  }
+  void make_deferred_copy();
+  // A change of order other than move_to_back: the moves alone no longer undo the deferral.
+  void reordered() { moves_undo_ = false; }
   // Elements came or went; exchanging them keeps every count.
   void members_changed() const {
     if (incident_) gobject::edge_units_changed();
@@ -212,6 +230,17 @@ class gob_list : protected ZQList {
   mutable std::vector<gobject*> order_;
   mutable bool order_fresh_ = false;
   bool incident_ = false;
+  // The list a deferred copy goes to, and the order it saved.
+  gob_list* deferred_to_ = nullptr;
+  std::vector<gobject*> deferred_order_;
+  // The nodes move_to_back relinked since the deferral, with the node before each then (null
+  // for the first) and the last node then; while moves_undo_ they alone changed the order.
+  struct node_move {
+    ZQListNode* after;
+    ZQListNode* last;
+  };
+  std::vector<node_move> moves_;
+  bool moves_undo_ = true;
 };
 
 // Whether a tangency has ever been put in an incident-edge list in this process. Until one

@@ -193,6 +193,8 @@ class gobject : public RefCountObject {
 
   // Flag words.
   std::uint16_t word_a() const { return a_; }
+  // Asks for the line of the flag words ahead of a walk that sets them.
+  void prefetch_words() const { __builtin_prefetch(&a_); }
   std::uint16_t word_b() const { return b_; }
   std::uint16_t word_c() const { return c_; }
   std::uint16_t word_d() const { return d_; }

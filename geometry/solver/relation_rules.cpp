@@ -1,7 +1,9 @@
 // Rules the point, circle and line steps share.
 #include "geometry/solver/relation_rules.h"
 
+#include "engine/core/QuirelleAssert.h"
 #include "geometry/numeric/line_kernels.h"
+#include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
@@ -29,6 +31,12 @@ bool circles_outside_each_other(const gobject& a, const gobject& b) {
   return !(d < a.radius()) && !(d < b.radius());
 }
 
+// A placed point's radius is nought, and no distance is below it.
+bool is_point_value(const gobject& o) {
+  const gbasic_geomobj* g = o.geometric();
+  return g && g->value.kind == geometry_value::point && HasShape<gpoint>(o);
+}
+
 }  // namespace
 
 int edge_side(const edge& relation) {
@@ -37,6 +45,10 @@ int edge_side(const edge& relation) {
   const gobject* a = relation.first_end();
   const gobject* b = relation.second_end();
   if (!a || !b) return -1;
+  if (is_point_value(*a) && is_point_value(*b)) {
+    QUIRELLE_ASSERT(circles_outside_each_other(*a, *b));
+    return -1;
+  }
   if (is_round(a) && is_straight(b))
     return signed_distance(a->position(), b->as_line()) < ZQReal(0) ? 1 : -1;
   if (is_straight(a) && is_round(b))

@@ -50,6 +50,12 @@ class two_relation_step : public Step {
   std::int32_t read_state() const override {
     return (branch_ + 1) | ((side1_ + 1) << 2) | ((side2_ + 1) << 4);
   }
+  // The relations' ends, sides and values and the target's value lie in their first lines.
+  void prefetch() const override {
+    fetch_lines(relation1_.Get(), 5);
+    fetch_lines(relation2_.Get(), 5);
+    fetch_lines(this->target_.Get(), 3);
+  }
 
  protected:
   // The other ends, told of their relations; the branch; the sides.
@@ -94,4 +100,8 @@ class two_relation_step : public Step {
 
  private:
   static bool defined(const gobject* o) { return o && o->is_defined(); }
+  static void fetch_lines(const void* object, int lines) {
+    const char* at = static_cast<const char*>(object);
+    for (int i = 0; i < lines; ++i) __builtin_prefetch(at + 64 * i);
+  }
 };

@@ -293,7 +293,8 @@ void check_every_change(std::uint32_t seed, std::size_t floor) {
     const char* name;
     std::function<void()> apply;
   };
-  const std::vector<Change> changes = {
+  int deferred_kept = 0;
+  std::vector<Change> changes = {
       {"append",
        [&] {
          gobject* x = pick();
@@ -381,7 +382,43 @@ void check_every_change(std::uint32_t seed, std::size_t floor) {
          list.take_all_from(other);
          model = taken;
        }},
+      {"move to the back",
+       [&] {
+         gobject* x = pick();
+         list.move_to_back(x);
+         if (first_of(x) != model.end()) model.erase(first_of(x));
+         model.push_back(x);
+       }},
   };
+  // A trial's copy: deferred over a few other changes, then put back. Only changes of order
+  // leave it deferred; either way the list ends as it was. The last change above is the move.
+  const std::size_t plain_changes = changes.size();
+  changes.push_back({"a deferred copy put back", [&] {
+                       gob_list other;
+                       list.defer_copy_into(other);
+                       const std::vector<gobject*> saved = model;
+                       bool reordered_only = true;
+                       // Half of them only move elements to the back, as a drag does.
+                       const bool moves_only = random() % 2 == 0;
+                       for (std::uint32_t k = random() % 4; k > 0; --k) {
+                         const Change& inner =
+                             changes[moves_only ? plain_changes - 1 : random() % plain_changes];
+                         const std::string name = inner.name;
+                         std::vector<gobject*> before = model;
+                         inner.apply();
+                         std::vector<gobject*> after = model;
+                         std::sort(before.begin(), before.end());
+                         std::sort(after.begin(), after.end());
+                         reordered_only =
+                             reordered_only && before == after &&
+                             (name == "exchange" || name == "sort" || name == "move to the back");
+                       }
+                       const bool kept = list.restore_deferred_copy();
+                       EXPECT_TRUE(kept || !reordered_only);
+                       deferred_kept += kept ? 1 : 0;
+                       if (!kept) list.take_all_from(other);
+                       model = saved;
+                     }});
   const auto raw = [&] {
     std::vector<gobject*> out;
     for (gobject* o = list.first_raw(); o; o = list.next_raw()) out.push_back(o);
@@ -431,6 +468,7 @@ void check_every_change(std::uint32_t seed, std::size_t floor) {
     }
   }
   EXPECT_GT(exchanged, 200);
+  EXPECT_GT(deferred_kept, 40);
 }
 
 TEST(GobList, EveryChangeKeepsAPlainListsOrderAndTheExchangeSound) {
