@@ -2,10 +2,12 @@
 #include "view/znItemExtentStore.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "document/znDisplayProperties.h"
 #include "document/znItem.h"
+#include "engine/core/QuirelleAssert.h"
 #include "toolkit/wxRectEx.h"
 
 namespace znItemExtentStore_cpp {
@@ -196,7 +198,8 @@ void znItemExtentStore::Unfile(const Entry& entry) {
 const znItemExtentStore::Grid& znItemExtentStore::CurrentGrid() const {
   if (!grid_.valid) {
     grid_.Invalidate();
-    for (const auto& [address, entry] : entries_) File(entry);
+    for (const auto& [address, entry] : entries_)
+      if (Live(entry)) File(entry);
     grid_.valid = true;
   }
   return grid_;
@@ -206,14 +209,9 @@ template <class Record>
 void znItemExtentStore::Enter(const znItemHandle& item, int rankFloor, Record record) {
   const std::shared_ptr<znItem> locked = item.lock();
   if (!locked) return;
-  const auto old = entries_.find(locked.get());
-  if (old != entries_.end()) {
-    // A gone item's entry under a reused address belongs to no one.
-    if (old->second.item.lock() == locked) return;
-    Unfile(old->second);
-    entries_.erase(old);
-  }
   const auto fill = [&](Entry& entry) {
+    entry.generation = generation_;
+    ++live_;
     entry.bounds = entry.shapes.GetBounds();
     entry.order = nextOrder_++;
     entry.rankFloor = rankFloor;
@@ -223,8 +221,28 @@ void znItemExtentStore::Enter(const znItemHandle& item, int rankFloor, Record re
     total.UnionWith(entry.bounds);
     total_ = total;
   };
+  // A new entry's state, in the storage of the old one's shapes; fill sets the other fields.
+  const auto refill = [&](Entry& entry) {
+    entry.highlightAskedAt = Entry::kNotAsked;
+    entry.highlightless = false;
+    entry.heldAt = Entry::kNotAsked;
+    record(entry.shapes);
+    fill(entry);
+  };
   const Entry* added = nullptr;
-  if (spare_.nodes.empty()) {
+  const auto old = entries_.find(locked.get());
+  if (old != entries_.end()) {
+    Entry& entry = old->second;
+    if (Live(entry)) {
+      // A gone item's entry under a reused address belongs to no one.
+      if (entry.item.lock() == locked) return;
+      Unfile(entry);
+      --live_;
+    }
+    // The entry an earlier paint filed, or the gone item's, is filed again where it is.
+    refill(entry);
+    added = &entry;
+  } else if (spare_.nodes.empty()) {
     Entry entry;
     record(entry.shapes);
     fill(entry);
@@ -233,13 +251,7 @@ void znItemExtentStore::Enter(const znItemHandle& item, int rankFloor, Record re
     Entries::node_type node = std::move(spare_.nodes.back());
     spare_.nodes.pop_back();
     node.key() = locked.get();
-    Entry& entry = node.mapped();
-    // A new entry's state, in the storage of the old one's shapes.
-    tqExtentRecorder shapes = std::move(entry.shapes);
-    entry = Entry();
-    entry.shapes = std::move(shapes);
-    record(entry.shapes);
-    fill(entry);
+    refill(node.mapped());
     added = &entries_.insert(std::move(node)).position->second;
   }
   const Entry& filed = *added;
@@ -266,7 +278,7 @@ const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item
   if (!locked) return nullptr;
   const auto found = entries_.find(locked.get());
   // The entry's item is the same object when it shares the handle's owner.
-  if (found == entries_.end() || found->second.item.owner_before(item) ||
+  if (found == entries_.end() || !Live(found->second) || found->second.item.owner_before(item) ||
       item.owner_before(found->second.item))
     return nullptr;
   return &found->second;
@@ -274,7 +286,9 @@ const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item
 
 const znItemExtentStore::Entry* znItemExtentStore::Find(const znItemHandle& item,
                                                         const Entry* handed) const {
-  if (handed && !handed->item.owner_before(item) && !item.owner_before(handed->item)) return handed;
+  if (handed && Live(*handed) && !handed->item.owner_before(item) &&
+      !item.owner_before(handed->item))
+    return handed;
   return Find(item);
 }
 
@@ -288,24 +302,41 @@ bool znItemExtentStore::Get(const znItemHandle& item, tqExtentRecorder& recorder
 void znItemExtentStore::SetOrder(const znItemHandle& item, std::uint64_t order) {
   const std::shared_ptr<znItem> locked = item.lock();
   const auto found = entries_.find(locked.get());
-  if (found != entries_.end() && found->second.item.lock() == locked) found->second.order = order;
+  if (found != entries_.end() && Live(found->second) && found->second.item.lock() == locked)
+    found->second.order = order;
 }
 
 int znItemExtentStore::Remove(const znItemHandle& item) {
   const std::shared_ptr<znItem> locked = item.lock();
   const auto found = entries_.find(locked.get());
-  if (found == entries_.end() || found->second.item.lock() != locked) return 0;
+  if (found == entries_.end() || !Live(found->second) || found->second.item.lock() != locked)
+    return 0;
   Unfile(found->second);
   entries_.erase(found);
+  --live_;
   return 1;
 }
 
-void znItemExtentStore::Clear() {
-  spare_.nodes.reserve(spare_.nodes.size() + entries_.size());
-  while (!entries_.empty()) {
-    spare_.nodes.push_back(entries_.extract(entries_.begin()));
+void znItemExtentStore::DropStale() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (Live(it->second)) {
+      ++it;
+      continue;
+    }
+    const auto next = std::next(it);
+    spare_.nodes.push_back(entries_.extract(it));
     spare_.nodes.back().mapped().item.reset();
+    it = next;
   }
+}
+
+void znItemExtentStore::Clear() {
+  QUIRELLE_ASSERT(live_ <= entries_.size());
+  // Entries that no paint filed again (hidden or gone items) are dropped once they outnumber
+  // the filed ones, so the kept ones stay within the store's size.
+  if (entries_.size() - live_ > live_) DropStale();
+  ++generation_;
+  live_ = 0;
   // The next paint's entries are filed in the grid only if a query comes: a drag's frames
   // paint without picking.
   grid_.Invalidate();
@@ -322,7 +353,7 @@ std::vector<const znItemExtentStore::Entry*> znItemExtentStore::EntriesMeeting(
       static_cast<std::size_t>(cells) > entries_.size()) {
     // A query over more cells than there are entries is cheaper as a walk.
     for (const auto& [address, entry] : entries_)
-      if (znItemExtentStore_cpp::MayMeet(entry.bounds, r)) found.push_back(&entry);
+      if (Live(entry) && znItemExtentStore_cpp::MayMeet(entry.bounds, r)) found.push_back(&entry);
   } else {
     const Grid& grid = CurrentGrid();
     for (const Entry* entry : grid.wide)
@@ -350,7 +381,7 @@ std::vector<znItemExtentStore::NearEntry> znItemExtentStore::EntriesNear(const w
   if (range.Beyond(znItemExtentStore_cpp::kMostCells) ||
       static_cast<std::size_t>(cells) > entries_.size()) {
     for (const auto& [address, entry] : entries_)
-      if (znItemExtentStore_cpp::MayMeet(entry.bounds, r) && entry.shapes.HitAny(r))
+      if (Live(entry) && znItemExtentStore_cpp::MayMeet(entry.bounds, r) && entry.shapes.HitAny(r))
         found.push_back(
             {&entry, box && znItemExtentStore_cpp::ShapesHit(entry.shapes, *box, outlines)});
     znItemExtentStore_cpp::SortUnique(found, lastFiledFirst);

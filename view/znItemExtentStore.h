@@ -18,6 +18,7 @@ class znItem;
 class znItemExtentStore {
  public:
   // What a pick reads of every entry near it comes first, so that it shares a cache line.
+  // Filing an entry again in its place sets every field (Enter's fill and refill).
   struct Entry {
     wxRect bounds;  // of every shape, so queries skip the entry without looking at its shapes
     std::uint64_t order = 0;  // of filing since the clear: the paint files bottom first
@@ -32,6 +33,9 @@ class znItemExtentStore {
     mutable bool highlightless = false;
     // The document's GetChanges when the pickers last found the item held there.
     mutable std::uint64_t heldAt = kNotAsked;
+    // The store's clear count when filed: an entry of an earlier one is kept in place for the
+    // item's next filing and is no entry to any query.
+    std::uint64_t generation = 0;
     znItemHandle item;
     tqExtentRecorder shapes;
     static constexpr std::uint64_t kNotAsked = ~std::uint64_t{0};
@@ -62,6 +66,8 @@ class znItemExtentStore {
   void SetOrder(const znItemHandle& item, std::uint64_t order);
   // How many entries went (0 or 1).
   int Remove(const znItemHandle& item);
+  // Empties the store for queries; each entry's node and storage wait in place for its item's
+  // next filing (a paint files about the same items as the one before).
   void Clear();
 
   // Every key whose shapes touch the rectangle, filled areas included.
@@ -87,7 +93,7 @@ class znItemExtentStore {
   static int WidestHighlight();
   // Whether the entry's shapes may meet the rectangle (edges that only touch count).
   static bool MayMeet(const Entry& entry, const wxRect& r);
-  std::size_t GetCount() const { return entries_.size(); }
+  std::size_t GetCount() const { return live_; }
 
   // The side of the grid's square cells, in device pixels.
   static constexpr int kCellSize = 64;
@@ -138,10 +144,13 @@ class znItemExtentStore {
   void File(const Entry& entry) const;
   void Unfile(const Entry& entry);
   const Grid& CurrentGrid() const;
+  bool Live(const Entry& entry) const { return entry.generation == generation_; }
+  // Drops the entries no filing took since the clear before last, into the spare nodes.
+  void DropStale();
 
   using Entries = std::unordered_map<const znItem*, Entry>;
-  // The entries a clear emptied, whose storage the next ones filed take (a paint files about
-  // the same entries as the one before); a copy of the store starts without.
+  // Dropped entries, whose storage the next new items filed take; a copy of the store starts
+  // without.
   struct Spare {
     Spare() = default;
     Spare(const Spare&) {}
@@ -153,9 +162,12 @@ class znItemExtentStore {
   };
 
   wxRect total_;
-  // Keyed by the item object's address while it lives; a gone item's entry waits for the clear.
+  // Keyed by the item object's address while it lives; a gone item's entry waits for a clear.
   Entries entries_;
   Spare spare_;
+  // The clears so far, from 1; and the entries filed since the last (the rest are kept).
+  std::uint64_t generation_ = 1;
+  std::size_t live_ = 0;
   std::uint64_t nextOrder_ = 0;
   mutable Grid grid_;
 };

@@ -234,6 +234,79 @@ TEST(ItemExtentStore, ATakenRecordingIsFiledAsACopyIs) {
   }
 }
 
+// What the store's queries give over the whole window, each entry as Described says.
+std::vector<std::string> Answers(const znItemExtentStore& s,
+                                 const std::vector<std::shared_ptr<znItem>>& items) {
+  std::vector<std::string> out;
+  out.push_back(std::to_string(s.GetCount()));
+  const wxRect t = s.GetTotal();
+  out.push_back(std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.width) +
+                "," + std::to_string(t.height));
+  for (const auto& item : items) {
+    const znItemExtentStore::Entry* entry = s.Find(item);
+    out.push_back(entry ? Described(*entry, false) : "none");
+  }
+  const wxRect box(40, 20, 90, 70);
+  // Small rectangles go through the grid, the window through a walk over the entries.
+  for (const wxRect& r : {wxRect(30, 10, 110, 90), wxRect(-100, -100, 2000, 2000)}) {
+    for (const auto* entry : s.EntriesMeeting(r, true)) out.push_back(Described(*entry, false));
+    for (const auto& near : s.EntriesNear(r, &box, false))
+      out.push_back(Described(*near.entry, false) + (near.hitsBox ? " box" : ""));
+    for (const auto& [item, key] : Keys(s.ItemsTouching(r))) {
+      const auto at = std::find_if(items.begin(), items.end(),
+                                   [item = item](const auto& i) { return i.get() == item; });
+      out.push_back("touching " + std::to_string(at - items.begin()) + " " + std::to_string(key));
+    }
+    out.push_back("inside " + std::to_string(s.ItemsInside(r).size()));
+  }
+  return out;
+}
+
+// A clear keeps the entries in place for the next paint's filing: paint after paint, each
+// filing some of the items (the rest hidden, some gone and others made where they lived),
+// some rounds queried before their clear, the store must answer as a new one filed the same.
+TEST(ItemExtentStore, EntriesKeptThroughClearsAreNoneUntilFiledAgain) {
+  std::mt19937 random(2812);
+  std::uniform_int_distribution<int> coin(0, 3), place(0, 500);
+  std::vector<std::shared_ptr<znItem>> items;
+  for (int i = 0; i < 80; ++i) items.push_back(MakeItem());
+  znItemExtentStore store;
+  tqExtentRecorder paint;
+  for (int round = 0; round < 12; ++round) {
+    // Some rounds file a few items only, so that the entries kept outnumber the filed.
+    const int shown = round % 4 == 3 ? 0 : 2;
+    if (round % 3 == 1) store.EntriesNear(wxRect(0, 0, 60, 60), nullptr, false);
+    store.Clear();
+    for (int i = 0; i < 6; ++i) items[static_cast<std::size_t>(coin(random) * 20 + i)] = MakeItem();
+    znItemExtentStore fresh;
+    std::vector<std::shared_ptr<znItem>> hidden;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      // A query in the middle of the filing builds the grid, which the rest are filed into.
+      if (i == items.size() / 2 && round % 2 == 0)
+        store.EntriesMeeting(wxRect(0, 0, 60, 60), false);
+      if (coin(random) >= shown + 1) {
+        hidden.push_back(items[i]);
+        continue;
+      }
+      const int keys = 1 + coin(random) % 3, shapes = 1 + coin(random);
+      const int x = place(random), y = place(random);
+      RecordInto(paint, keys, shapes, x, y);
+      store.Take(items[i], paint, round);
+      fresh.Add(items[i], Recording(keys, shapes, x, y), round);
+    }
+    // An item not filed this round has no entry to remove or to move.
+    for (const auto& item : hidden) {
+      EXPECT_EQ(store.Remove(item), 0) << round;
+      store.SetOrder(item, 5);
+    }
+    if (!hidden.empty() && round % 2) {
+      store.Remove(items[0]);
+      fresh.Remove(items[0]);
+    }
+    ASSERT_EQ(Answers(store, items), Answers(fresh, items)) << "round " << round;
+  }
+}
+
 TEST(ItemExtentStore, TotalCoversEveryEntry) {
   znItemExtentStore store;
   const auto a = MakeItem(), b = MakeItem();
