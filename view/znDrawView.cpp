@@ -11,6 +11,7 @@
 #include "document/znDoc.h"
 #include "document/znItemVisitor.h"
 #include "document/znLine.h"
+#include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znLineAxisImage.h"
 #include "view/geometry/znViewGeometry.h"
@@ -170,8 +171,35 @@ void znDrawView::RedrawItem(tqDC& dc, const znItemHandle& handle) {
   item->Accept(draw, handle);
 }
 
-void znDrawView::DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer) {
+namespace znDrawView_cpp {
+
+// Whether the renderer lights some key the store filed for the item.
+bool LightsAnyKey(const znItemExtentStore& store, const znItemHandle& item, znItemImage& renderer) {
+  const znItemExtentStore::Entry* entry = store.Find(item);
+  if (!entry) return false;
+  for (const auto& [key, filed] : entry->shapes.GetFiled()) {
+    int width = 0;
+    if (renderer.GetHighlightColour(item, key, &width, nullptr)) return true;
+  }
+  return false;
+}
+
+}  // namespace znDrawView_cpp
+
+void znDrawView::DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer,
+                                   const znItem* locked) {
   if (dc.GetExtentRecorder().IsOn()) return;
+  // Most items light nothing: their entry is not looked up.
+  std::shared_ptr<znItem> held;
+  if (!locked) {
+    held = item.lock();
+    locked = held.get();
+  }
+  if (!locked) return;
+  if (!renderer.MayHighlight(*locked)) {
+    QUIRELLE_ASSERT(!znDrawView_cpp::LightsAnyKey(itemExtents, item, renderer));
+    return;
+  }
   const znItemExtentStore::Entry* entry = itemExtents.Find(item);
   if (!entry) return;
   // The filed keys in their order, without a set of them made per item and paint.

@@ -139,8 +139,9 @@ class znDrawView : public wxView,
   // The item alone drawn again at once, its record replaced in its place among the others'.
   void RedrawItem(tqDC& dc, const znItemHandle& item);
   // The item's highlight from its recorded shapes, in its renderer's style; nothing while the
-  // dc records.
-  void DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer);
+  // dc records. locked, when given, is the item, held already.
+  void DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer,
+                         const znItem* locked = nullptr);
 
   // Picking reads only the shapes of the last paint. The single best target under the box of
   // half size `half` around the point, topmost first; null when nothing is hit. Flag 2 includes

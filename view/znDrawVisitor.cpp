@@ -56,7 +56,7 @@ void znDrawVisitor::Draw(const znItemHandle& handle, znItemImage& renderer, bool
   if (!view->renderedAlone.empty() && !view->renderedAlone.count(item.get())) return;
   const bool shown = item->IsShown(lookup.get(), showHidden);
   if (!shown && !(ghostHidden && mayGhost)) return;
-  if (pass == drawing) view->DrawItemHighlight(*dc, handle, renderer);
+  if (pass == drawing) view->DrawItemHighlight(*dc, handle, renderer, item.get());
   znExtentRecordingScope scope(dc, &view->itemExtents, handle, pass == measuring, 0,
                                renderer.PickRankFloor(item.get()));
   if (shown) {

@@ -19,6 +19,8 @@ class znDirectionImage : public znItemImage {
   // The mark (index 1) and the label (index 2) are outlined by their own selection flags.
   bool GetHighlightColour(const znItemHandle& item, int index, int* width,
                           wxColour* colour) override;
+  // Lights parts by more than the item's selection and highlight.
+  bool MayHighlight(const znItem&) const override { return true; }
   // A target that selects the part it was made for.
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

@@ -38,6 +38,11 @@ bool znItemImage::GetHighlightColour(const znItemHandle& item, int, int* width, 
   return true;
 }
 
+bool znItemImage::MayHighlight(const znItem& item) const {
+  const int category = item.IsSelected() ? 7 : item.highlight;
+  return category >= 0 && category < znDisplayProperties::kCategories;
+}
+
 void znItemImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                                const wxRect&, int index) {
   target.reset();

@@ -44,6 +44,10 @@ class znItemImage {
   // The outline of a selected or highlighted item: its category's line width and colour.
   virtual bool GetHighlightColour(const znItemHandle& item, int index, int* width,
                                   wxColour* colour);
+  // Whether GetHighlightColour may light some key of the item, so that a paint looks up the
+  // item's shapes only then: here only a selected or highlighted item. A renderer with its own
+  // rule for the colour overrides this with it (or with true).
+  virtual bool MayHighlight(const znItem& item) const;
   // A plain target of the item and index; empty when the item is gone or of another kind.
   virtual void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                             const wxRect& bounds, int index);

@@ -13,6 +13,8 @@ class znParallelConstraintImage : public znParallelImage {
                       const znItemLookup* lookup) override;
   bool GetHighlightColour(const znItemHandle& item, int index, int* width,
                           wxColour* colour) override;
+  // Lights parts by more than the item's selection and highlight.
+  bool MayHighlight(const znItem&) const override { return true; }
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;
 };

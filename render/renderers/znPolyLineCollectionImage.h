@@ -16,6 +16,8 @@ class znPolyLineCollectionImage : public znItemImage {
   // the item's highlight.
   bool GetHighlightColour(const znItemHandle& item, int index, int* width,
                           wxColour* colour) override;
+  // Lights parts by more than the item's selection and highlight.
+  bool MayHighlight(const znItem&) const override { return true; }
   // A part target holding the count's editor.
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

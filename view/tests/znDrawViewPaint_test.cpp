@@ -5,11 +5,13 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include "document/znCircle.h"
+#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znPoint.h"
 #include "render/drawing/tqDC.h"
@@ -125,6 +127,48 @@ TEST_F(PaintTest, AHighlightLiesUnderItsItemAndOverWhatWasDrawnBefore) {
   view->DrawFigure(dc);
   EXPECT_EQ(Pixel(90, 70), *wxRED);
   EXPECT_NE(Pixel(49, 70), *wxWHITE);
+}
+
+// The drawing pass asks an item's renderer for its highlight only when it may light the item:
+// squares of every highlight category (none and out of range included), selected and not,
+// paint exactly as when the renderer is asked of every item.
+TEST_F(PaintTest, HighlightsAreAskedOfEveryItemThatMayLight) {
+  struct AskedOfAll : SquareImage {
+    using SquareImage::SquareImage;
+    bool MayHighlight(const znItem&) const override { return true; }
+  };
+  const std::vector<int> categories = {
+      -2, -1, 0, 3, 6, 7, znDisplayProperties::kCategories - 1, znDisplayProperties::kCategories,
+      99};
+  int x = 10;
+  for (const bool selected : {false, true})
+    for (const int category : categories) {
+      // Selection lives on the item's object: a point of the figure.
+      const auto item = document->AddPoint(s_point(0, 0), 0, ZQReal(0));
+      ASSERT_NE(item, nullptr);
+      item->GetDisplayProperties()->SetLineColour(*wxBLUE);
+      item->highlight = category;
+      item->SetSelected(selected);
+      points->places[item.get()] = wxRect(x, selected ? 150 : 50, 12, 12);
+      x += 20;
+    }
+  const auto picture = [&] {
+    memory.Clear();
+    view->DrawFigure(dc);
+    memory.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    memory.SelectObject(bitmap);
+    return std::vector<unsigned char>(image.GetData(), image.GetData() + 400 * 300 * 3);
+  };
+  const std::vector<unsigned char> hinted = picture();
+  auto asked = std::make_shared<AskedOfAll>(znRendererKind::Point);
+  asked->places = points->places;
+  view->images.Set(znRendererKind::Point, asked);
+  EXPECT_TRUE(hinted == picture());
+  // Some highlights were drawn at all: around a highlighted square, and a selected one.
+  EXPECT_NE(Pixel(10 + 3 * 20 - 1, 56), *wxWHITE);
+  EXPECT_NE(Pixel(10 + 9 * 20 - 1, 156), *wxWHITE);
+  EXPECT_EQ(Pixel(10 + 1 * 20 - 1, 56), *wxWHITE);
 }
 
 TEST_F(PaintTest, HiddenItemsAreGhostedOnlyInTheHideShowMode) {
