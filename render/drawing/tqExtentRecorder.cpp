@@ -2,18 +2,35 @@
 #include "render/drawing/tqExtentRecorder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/wxRectEx.h"
 
 void tqExtentRecorder::Start(int key) {
   current_.Clear();
-  filed_.clear();
+  while (!filed_.empty()) {
+    spare_.nodes.push_back(filed_.extract(filed_.begin()));
+    spare_.nodes.back().mapped().Clear();
+  }
   currentKey_ = key;
   on_ = true;
 }
 
 void tqExtentRecorder::File() {
-  filed_[currentKey_] = current_;
+  const auto found = filed_.find(currentKey_);
+  if (found != filed_.end()) {
+    std::swap(found->second, current_);
+  } else if (spare_.nodes.empty()) {
+    filed_.emplace(currentKey_, std::move(current_));
+  } else {
+    // The current shapes go into the node's set, whose empty storage the next shapes take.
+    Filed::node_type node = std::move(spare_.nodes.back());
+    spare_.nodes.pop_back();
+    node.key() = currentKey_;
+    std::swap(node.mapped(), current_);
+    filed_.insert(std::move(node));
+  }
+  current_.Clear();
 }
 
 void tqExtentRecorder::CopyFrom(const tqExtentRecorder& other) {
@@ -41,7 +58,7 @@ void tqExtentRecorder::SetCurrentKey(int key) {
   if (!on_ || key == currentKey_) return;
   File();
   const auto found = filed_.find(key);
-  current_ = found == filed_.end() ? tqShapeSet() : found->second;
+  if (found != filed_.end()) current_ = found->second;
   currentKey_ = key;
 }
 

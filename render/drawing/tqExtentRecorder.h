@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "render/drawing/tqShapeSet.h"
 
@@ -53,10 +54,25 @@ class tqExtentRecorder {
   const tqShapeSet& GetCurrent() const { return current_; }
 
  private:
+  using Filed = std::map<int, tqShapeSet>;
+  // Files the current shapes under the current key and leaves them empty.
   void File();
+
+  // The nodes a start emptied, with their sets' storage, which the next keys filed take (one
+  // recorder records item after item); a copy starts without.
+  struct Spare {
+    Spare() = default;
+    Spare(const Spare&) {}
+    Spare(Spare&&) noexcept = default;
+    Spare& operator=(const Spare&) { return *this; }
+    Spare& operator=(Spare&&) noexcept = default;
+    ~Spare() = default;
+    std::vector<Filed::node_type> nodes;
+  };
 
   bool on_ = false;
   int currentKey_ = -1;
   tqShapeSet current_;
-  std::map<int, tqShapeSet> filed_;
+  Filed filed_;
+  Spare spare_;
 };

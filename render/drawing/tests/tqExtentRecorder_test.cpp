@@ -31,7 +31,7 @@ std::string Described(const tqExtentRecorder& r) {
 
 // One recorder records item after item, filing each into what the one before left: every
 // recording must be what a new recorder files, whatever keys and shapes came before (more keys
-// than it keeps, keys again, empty ones, a collapse, none at all).
+// than it keeps, keys again, empty ones, a collapse, none at all, a key left and taken again).
 TEST(tqExtentRecorder, ARecorderStartedAgainFilesAsANewOne) {
   using Recording = std::function<void(tqExtentRecorder&)>;
   const std::vector<Recording> recordings = {
@@ -76,6 +76,18 @@ TEST(tqExtentRecorder, ARecorderStartedAgainFilesAsANewOne) {
         r.SetCurrentKey(2);
         r.AddSolidCircle(8, 8, 2, 1);
       },
+      // Back to a key filed before, then on to a new one.
+      [](tqExtentRecorder& r) {
+        r.Start(0);
+        r.AddSegment(1, 2, 30, 4, 1);
+        r.SetCurrentKey(1);
+        r.AddCircle(20, 20, 5, 1);
+        r.SetCurrentKey(0);
+        r.AddRect(wxRect(50, 2, 4, 4));
+        r.SetCurrentKey(3);
+        r.AddSolidCircle(70, 9, 3, 1);
+        r.Stop();
+      },
   };
   tqExtentRecorder reused;
   for (int round = 0; round < 3; ++round)
@@ -103,8 +115,12 @@ TEST(tqExtentRecorder, KeysKeepWhatWasDrawnUnderThem) {
   r.AddRect(wxRect(20, 20, 5, 5));
   r.SetCurrentKey(1);
   r.AddCircle(50, 50, 10, 1);
+  // A new key after one taken again starts empty.
+  r.SetCurrentKey(4);
+  r.AddSolidCircle(80, 80, 3, 1);
   r.Stop();
-  EXPECT_EQ(r.GetKeys(), (std::set<int>{1, 2, 5}));
+  EXPECT_EQ(r.GetKeys(), (std::set<int>{1, 2, 4, 5}));
+  ASSERT_EQ(r.GetFiled().at(4).GetCount(), 1u);
   ASSERT_EQ(r.GetFiled().at(1).GetCount(), 2u);
   EXPECT_EQ(r.GetFiled().at(1)[0].Kind(), tqShapeKind::Segment);
   EXPECT_EQ(r.GetFiled().at(1)[1].Kind(), tqShapeKind::Circle);
