@@ -22,6 +22,18 @@ s_point RoundDevicePoint(const s_point& p) {
   return s_point(ZQReal(q.x), ZQReal(q.y));
 }
 
+namespace tqDC_cpp {
+
+// Whether the circle's box lies inside the region: then the circle meets it (its centre is
+// inside and a corner lies outside it), which meets_circle answers only after four distances.
+bool BoxInside(const s_region& region, const s_point& centre, double radius) {
+  const double x = centre.x.value, y = centre.y.value;
+  return radius >= 0 && x - radius >= region.left.value && x + radius <= region.right.value &&
+         y - radius >= region.bottom.value && y + radius <= region.top.value;
+}
+
+}  // namespace tqDC_cpp
+
 bool IsDrawablePoint(const s_point& p) {
   return p.x.IsFinite() && p.y.IsFinite() && std::isfinite(p.x.value) && std::isfinite(p.y.value);
 }
@@ -252,7 +264,9 @@ void tqDC::DrawRound(const s_point& centre, ZQReal radius, bool stamped) {
   if (clipToVisible) {
     s_region region;
     GetVisibleRegion(region);
-    if (!region.meets_circle(s_circle(centre, radius))) return;
+    if (!tqDC_cpp::BoxInside(region, centre, radius.value) &&
+        !region.meets_circle(s_circle(centre, radius)))
+      return;
   }
   const wxPoint at = ToDevicePoint(centre);
   const int r = wxRectEx::ToDevice(radius.value);

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "geometry/numeric/s_circle.h"
+#include "geometry/numeric/s_region.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 
 namespace tqDC_test {
@@ -164,6 +167,41 @@ TEST(tqDC, NumericPrimitivesRoundAndClip) {
   EXPECT_EQ(f.Calls(), want);
   EXPECT_EQ(f.Shapes().GetCount(), 5u);
   EXPECT_EQ(ToDevicePoint(s_point(-2.5, 2.5)), wxPoint(-3, 3));
+}
+
+// A circle is drawn exactly when it meets the visible region, as the region's own test says:
+// circles inside, on and across every edge and corner, about it, wholly outside, of no size
+// and of tiny and negative radii, over a window of a few pixels and one of many.
+TEST(tqDC, CirclesAreDrawnExactlyWhenTheyMeetTheRegion) {
+  for (const wxRect& visible : {wxRect(0, 0, 800, 600), wxRect(10, 20, 3, 2), wxRect(5, 5, 1, 1)}) {
+    Fixture f;
+    f.dc.visibleRect = visible;
+    s_region region;
+    f.dc.GetVisibleRegion(region);
+    const double steps[] = {-3, -1, -0.5, -1e-9, 0, 1e-9, 0.25, 0.5, 1, 2.5, 7};
+    const double radii[] = {-1, 0, 1e-9, 0.3, 0.5, 1, 2, 3.5, 50, 1e4};
+    const double xs[] = {region.left.value, region.right.value,
+                         (region.left + region.right).value / 2};
+    const double ys[] = {region.bottom.value, region.top.value,
+                         (region.bottom + region.top).value / 2};
+    std::size_t drawn = 0, meeting = 0;
+    for (const double x : xs)
+      for (const double y : ys)
+        for (const double dx : steps)
+          for (const double dy : steps)
+            for (const double r : radii) {
+              const s_point centre(x + dx * std::max(r, 1.0), y + dy * std::max(r, 1.0));
+              const std::size_t before = f.Calls().size();
+              f.dc.DrawCircle(centre, ZQReal(r));
+              const bool meets = region.meets_circle(s_circle(centre, ZQReal(r)));
+              ASSERT_EQ(f.Calls().size() > before, meets)
+                  << visible.width << " " << centre.x.value << "," << centre.y.value << " " << r;
+              drawn += f.Calls().size() - before;
+              meeting += meets ? 1 : 0;
+            }
+    EXPECT_EQ(drawn, meeting);
+    EXPECT_GT(meeting, 100u);
+  }
 }
 
 // Kinds and values that are not finite, through every numeric primitive: nothing is drawn or
