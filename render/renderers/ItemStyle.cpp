@@ -1,6 +1,9 @@
 // The fonts and pens every renderer draws an item with, scaled to the view.
 #include "render/renderers/ItemStyle.h"
 
+#include <wx/brush.h>
+#include <wx/pen.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,11 +48,40 @@ int GetItemCharWidth(tqDC* dc, const znViewGeometry* geometry, znItem& item) {
   return width;
 }
 
-wxPen MakeItemPen(const znDisplayProperties& properties, int category,
-                  const znViewGeometry* geometry) {
+wxPen MakeItemPenAfresh(const znDisplayProperties& properties, int category,
+                        const znViewGeometry* geometry) {
   wxPen pen = properties.MakePen(category);
   pen.SetWidth(ItemStyle_cpp::ScaledAtLeastOne(pen.GetWidth(), geometry));
   return pen;
+}
+
+wxPen MakeItemPen(const znDisplayProperties& properties, int category,
+                  const znViewGeometry* geometry) {
+  // Everything MakeItemPenAfresh reads. Per thread: the toolkit counts references unlocked.
+  struct Made {
+    wxColour colour;
+    int style = 0, width = 0;
+    bool scaled = false;
+    double scale = 0;
+    wxPen pen;
+  };
+  thread_local Made last;
+  const wxColour colour = properties.GetLineColour(category);
+  const int style = properties.GetLineStyle(category), width = properties.GetLineWidth(category);
+  const bool scaled = geometry != nullptr;
+  const double scale = scaled ? geometry->ScaleToDevice().value : 0;
+  if (!last.pen.IsOk() || last.colour != colour || last.style != style || last.width != width ||
+      last.scaled != scaled || !(last.scale == scale))
+    last = {colour, style, width, scaled, scale, MakeItemPenAfresh(properties, category, geometry)};
+  return last.pen;
+}
+
+const SolidInk& MakeSolidInk(const wxColour& colour, int width) {
+  thread_local SolidInk last;
+  if (!last.pen.IsOk() || last.colour != colour || last.width != width)
+    last = {colour, width, wxPen(colour, width, wxPENSTYLE_SOLID),
+            wxBrush(colour, wxBRUSHSTYLE_SOLID)};
+  return last;
 }
 
 tqMathStyle MakeItemMathStyle(znItem& item, const znViewGeometry* geometry) {

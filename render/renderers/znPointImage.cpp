@@ -11,6 +11,7 @@
 #include "document/znPoint.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/ItemStyle.h"
 #include "view/geometry/znViewGeometry.h"
 
 namespace znPointImage_cpp {
@@ -63,8 +64,9 @@ void znPointImage::DrawPoint(tqDC* dc, const znViewGeometry* geometry, znItem& i
   const int radius = PointRadius(item, geometry);
   const wxColour colour =
       item.GetDisplayProperties()->GetPointColour(znPointImage_cpp::kPointCategory);
-  dc->SetPen(wxPen(colour, 2, wxPENSTYLE_SOLID));
-  dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+  const SolidInk& ink = MakeSolidInk(colour, 2);
+  dc->SetPen(ink.pen);
+  dc->SetBrush(ink.brush);
   dc->DrawDot(position, ZQReal(radius));
   dc->SetPen(pen.IsOk() ? pen : wxNullPen);
   dc->SetBrush(brush.IsOk() ? brush : wxNullBrush);

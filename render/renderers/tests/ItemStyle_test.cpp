@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <utility>
+
 #include "render/renderers/tests/support/RendererFigure.h"
 
 namespace ItemStyle_test {
@@ -30,6 +34,79 @@ TEST_F(ItemStyleTest, PensScaleWithTheZoomAndNeverFallBelowOnePixel) {
   geometry.Zoom(0.1);
   EXPECT_EQ(MakeItemPen(own, 0, &geometry).GetWidth(), 1);
   EXPECT_EQ(MakeItemPen(own, 0, &geometry).GetColour(), own.GetLineColour(0));
+}
+
+// Everything a pen draws with.
+std::string Described(const wxPen& pen) {
+  std::ostringstream out;
+  if (!pen.IsOk()) return "none";
+  const wxColour c = pen.GetColour();
+  out << int(c.Red()) << "," << int(c.Green()) << "," << int(c.Blue()) << "," << int(c.Alpha())
+      << " width " << pen.GetWidth() << " style " << pen.GetStyle() << " cap " << pen.GetCap()
+      << " join " << pen.GetJoin() << " dashes";
+  wxDash* dashes = nullptr;
+  const int count = pen.GetDashes(&dashes);
+  for (int i = 0; i < count; ++i) out << " " << int(dashes[i]);
+  return out.str();
+}
+
+// The pen handed out again is the pen made anew, through changes of each thing it is made
+// from (colour, style with and without dashes, width, category, the view's scale or none) and
+// back, repeated.
+TEST_F(ItemStyleTest, ThePenHandedOutAgainIsThePenMadeAnew) {
+  znDisplayProperties::SetDefaultLineWidth(2, 1);
+  znDisplayProperties own;
+  const znDisplayProperties plain;
+  const struct {
+    wxColour colour;
+    int style, width, category;
+    double zoom;
+    bool scaled;
+  } steps[] = {
+      {*wxBLACK, wxPENSTYLE_SOLID, 1, 0, 1, true},
+      {*wxBLACK, wxPENSTYLE_SOLID, 1, 0, 1, true},
+      {*wxRED, wxPENSTYLE_SOLID, 1, 0, 1, true},
+      {wxColour(255, 0, 0, 128), wxPENSTYLE_SOLID, 1, 0, 1, true},
+      {*wxRED, znDisplayProperties::kDot, 1, 0, 1, true},
+      {*wxRED, znDisplayProperties::kLongDash, 1, 0, 1, true},
+      {*wxRED, wxPENSTYLE_SOLID, 3, 0, 1, true},
+      {*wxRED, wxPENSTYLE_SOLID, 3, 0, 1.5, true},
+      {*wxRED, wxPENSTYLE_SOLID, 3, 0, 1.5, false},
+      {*wxRED, wxPENSTYLE_SOLID, -1, 0, 1, true},
+      {*wxRED, wxPENSTYLE_SOLID, -1, 1, 1, true},
+      {*wxRED, wxPENSTYLE_SOLID, -1, 7, 1, true},
+      {*wxRED, wxPENSTYLE_SOLID, 3, 2, 1, true},
+      {*wxBLACK, wxPENSTYLE_SOLID, 1, 0, 1, true},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const auto& step : steps) {
+      // A negative width reads the category's defaults, a record of no values of its own.
+      const bool defaults = step.width < 0;
+      own.SetLineColour(step.colour);
+      own.SetLineStyle(step.style);
+      own.SetLineWidth(defaults ? 1 : step.width);
+      const znDisplayProperties& properties = defaults ? plain : own;
+      FakeWindowGeometry zoomed;
+      ASSERT_TRUE(zoomed.SetModelScale(10));
+      zoomed.Zoom(step.zoom);
+      const znViewGeometry* view = step.scaled ? &zoomed : nullptr;
+      EXPECT_EQ(Described(MakeItemPen(properties, step.category, view)),
+                Described(MakeItemPenAfresh(properties, step.category, view)))
+          << round << " " << step.style << " " << step.width << " " << step.zoom;
+    }
+}
+
+// The solid ink is a new pen and brush of the colour and width, through changes and back.
+TEST_F(ItemStyleTest, TheSolidInkIsOfTheColourAndWidthAsked) {
+  const std::pair<wxColour, int> steps[] = {{*wxRED, 2}, {*wxRED, 2}, {*wxBLUE, 2},
+                                            {*wxRED, 2}, {*wxRED, 3}, {wxColour(255, 0, 0, 9), 3},
+                                            {*wxBLUE, 2}};
+  for (const auto& [colour, width] : steps) {
+    const SolidInk& ink = MakeSolidInk(colour, width);
+    EXPECT_EQ(Described(ink.pen), Described(wxPen(colour, width, wxPENSTYLE_SOLID)));
+    EXPECT_EQ(ink.brush.GetColour(), colour);
+    EXPECT_EQ(ink.brush.GetStyle(), wxBRUSHSTYLE_SOLID);
+  }
 }
 
 TEST_F(ItemStyleTest, TheCharacterWidthLeavesTheContextsFontAsItWas) {
