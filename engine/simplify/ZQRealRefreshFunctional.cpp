@@ -43,7 +43,7 @@ ZQRealRefreshFunctional::ZQRealRefreshFunctional(std::function<bool(const RValue
 void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   RValue* node = handle.Node();
   if (!node) return;
-  const std::int32_t root = depth_ == 0 ? record_.roots_++ : -1;
+  const std::int32_t root = depth_ == 0 ? parts_.roots++ : -1;
   const auto seen = slots_.find(node);
   if (seen != slots_.end()) {
     Take(handle, values_[static_cast<std::size_t>(seen->second)], seen->second, false, nullptr,
@@ -84,20 +84,20 @@ void ZQRealRefreshFunctional::Visit(SymScalar& handle) {
   if ((code == CodeOf(NodeKind::Sum) || code == CodeOf(NodeKind::Product)) &&
       operands == node->OperandCount()) {
     op = code == CodeOf(NodeKind::Sum) ? ZQRealRefreshRecord::kSum : ZQRealRefreshRecord::kProduct;
-    first = static_cast<std::int32_t>(record_.operands_.size());
-    record_.operands_.push_back(operands);
-    record_.operands_.insert(record_.operands_.end(),
-                             operandSlots_.begin() + static_cast<std::ptrdiff_t>(mark),
-                             operandSlots_.end());
+    first = static_cast<std::int32_t>(parts_.operands.size());
+    parts_.operands.push_back(operands);
+    parts_.operands.insert(parts_.operands.end(),
+                           operandSlots_.begin() + static_cast<std::ptrdiff_t>(mark),
+                           operandSlots_.end());
   } else if (code == CodeOf(NodeKind::Integer) || code == CodeOf(NodeKind::Rational) ||
              code == CodeOf(NodeKind::Real)) {
     op = ZQRealRefreshRecord::kNumber;
-    first = static_cast<std::int32_t>(record_.constants_.size());
-    record_.constants_.push_back(value);
+    first = static_cast<std::int32_t>(parts_.constants.size());
+    parts_.constants.push_back(value);
   }
   operandSlots_.resize(mark);
   Take(handle, value, slot, true, name, root);
-  ZQRealRefreshRecord::Step& step = record_.steps_.back();
+  ZQRealRefreshRecord::Step& step = parts_.steps.back();
   step.op = op;
   // A computing step keeps the index of its name, which Take gave it.
   if (op != ZQRealRefreshRecord::kCompute) step.first = first;
@@ -110,8 +110,8 @@ void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t
   step.handle = root >= 0 ? nullptr : &handle;
   step.node = handle.Node();
   if (name) {
-    step.first = static_cast<std::int32_t>(record_.names_.size());
-    record_.names_.push_back(name);
+    step.first = static_cast<std::int32_t>(parts_.names.size());
+    parts_.names.push_back(name);
   }
   step.slot = slot;
   QUIRELLE_ASSERT(root < 0x8000);
@@ -132,7 +132,7 @@ void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t
     // unless a name store of the walk changed what it holds in between (TakeRecord).
     if (typeid(*variable) == typeid(RVVariable) && !variable->IsBound()) step.toNode = false;
   }
-  record_.steps_.push_back(step);
+  parts_.steps.push_back(step);
   operandSlots_.push_back(slot);
   if (step.binding == ZQRealRefreshRecord::kBound) {
     handle.SetCachedValue(value);
@@ -142,19 +142,18 @@ void ZQRealRefreshFunctional::Take(SymScalar& handle, ZQReal value, std::int32_t
 }
 
 ZQRealRefreshRecord ZQRealRefreshFunctional::TakeRecord() {
-  record_.slots_ = static_cast<std::int32_t>(values_.size());
+  parts_.slots = static_cast<std::int32_t>(values_.size());
   // A variable that names an intermediate variable of the walk takes that one's value: then a
   // later store of the value it held reaches it again, as in the walk.
   std::vector<const RValue*> names;
-  for (const SymScalar* name : record_.names_) names.push_back(name->Node());
+  for (const SymScalar* name : parts_.names) names.push_back(name->Node());
   if (!names.empty())
-    for (ZQRealRefreshRecord::Step& step : record_.steps_)
+    for (ZQRealRefreshRecord::Step& step : parts_.steps)
       if (step.binding == ZQRealRefreshRecord::kUnbound &&
           std::find(names.begin(), names.end(), step.node) != names.end())
         step.toNode = true;
-  record_.NoteLines();
-  ZQRealRefreshRecord record = std::move(record_);
-  record_ = ZQRealRefreshRecord();
+  ZQRealRefreshRecord record(parts_);
+  parts_ = ZQRealRefreshRecord::Parts();
   slots_.clear();
   values_.clear();
   operandSlots_.clear();

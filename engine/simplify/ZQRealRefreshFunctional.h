@@ -40,7 +40,7 @@ class ZQRealRefreshFunctional : public SymScalarFunctional {
   std::vector<ZQReal> values_;
   // The slots of the handles visited whose parent has not computed yet, innermost last.
   std::vector<std::int32_t> operandSlots_;
-  ZQRealRefreshRecord record_;
+  ZQRealRefreshRecord::Parts parts_;
   // Nesting of the visits: a visit at depth 0 is a root.
   std::int32_t depth_ = 0;
 };

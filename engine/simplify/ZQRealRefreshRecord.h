@@ -21,7 +21,14 @@ class SymScalar;
 // handles take the value alone. So a replay reads those nodes not at all.
 class ZQRealRefreshRecord {
  public:
-  bool Empty() const { return steps_.empty(); }
+  ZQRealRefreshRecord() = default;
+  ZQRealRefreshRecord(const ZQRealRefreshRecord& other);
+  ZQRealRefreshRecord& operator=(const ZQRealRefreshRecord& other);
+  ZQRealRefreshRecord(ZQRealRefreshRecord&& other) noexcept;
+  ZQRealRefreshRecord& operator=(ZQRealRefreshRecord&& other) noexcept;
+  ~ZQRealRefreshRecord();
+
+  bool Empty() const { return steps_ == 0; }
   void Clear();
   // The recorded refresh onto the roots, which are the walk's roots in their order (copies of
   // the handles walked then). False, and nothing stored, when a handle no longer holds the node
@@ -44,10 +51,10 @@ class ZQRealRefreshRecord {
     kCopy = 0,
     // The node's ComputeValue.
     kCompute = 1,
-    // The operand slots after the count at operands_[first], folded by + from 0 or by * from 1.
+    // The operand slots after the count at Operands()[first], folded by + from 0 or by * from 1.
     kSum = 2,
     kProduct = 3,
-    // constants_[first].
+    // Constants()[first].
     kNumber = 4,
   };
   // Two to a cache line: a record is read through twice per replay.
@@ -56,9 +63,9 @@ class ZQRealRefreshRecord {
     SymScalar* handle = nullptr;
     const RValue* node = nullptr;
     std::int32_t slot = 0;
-    // A fold's operand count in operands_, its slots after it; a number's constants_ index; a
-    // computing step's owned intermediate variable's name in names_ (its name variable takes
-    // the value), or -1.
+    // A fold's operand count in Operands(), its slots after it; a number's Constants() index;
+    // a computing step's owned intermediate variable's name in Names() (its name variable
+    // takes the value), or -1.
     std::int32_t first = -1;
     std::int16_t root = -1;
     Op op = kCopy;
@@ -68,19 +75,44 @@ class ZQRealRefreshRecord {
   };
   static_assert(sizeof(void*) != 8 || sizeof(Step) == 32);
 
-  bool Current(std::span<SymScalar* const> roots) const;
-  // Fills lines_ from the steps and names.
-  void NoteLines();
+  // What a walk noted, packed into a record by its constructor.
+  struct Parts {
+    std::vector<Step> steps;
+    // The operand slots of the folding steps, each fold's run after its count.
+    std::vector<std::int32_t> operands;
+    std::vector<ZQReal> constants;
+    std::vector<SymScalar*> names;
+    std::int32_t slots = 0;
+    std::int32_t roots = 0;
+  };
+  explicit ZQRealRefreshRecord(const Parts& parts);
 
-  std::vector<Step> steps_;
-  // The operand slots of the folding steps, each fold's run after its count.
-  std::vector<std::int32_t> operands_;
-  std::vector<ZQReal> constants_;
-  std::vector<SymScalar*> names_;
-  // The cache lines of the handles and nodes a replay reads, each once, to fetch ahead.
-  std::vector<const void*> lines_;
+  bool Current(std::span<SymScalar* const> roots) const;
+
+  // Where each array starts in the block, in the order a replay reads them.
+  Step* Steps() const { return reinterpret_cast<Step*>(block_); }
+  ZQReal* Constants() const { return reinterpret_cast<ZQReal*>(Steps() + steps_); }
+  SymScalar** Names() const { return reinterpret_cast<SymScalar**>(Constants() + constants_); }
+  const void** Lines() const {
+    return reinterpret_cast<const void**>(reinterpret_cast<char*>(Names() + names_));
+  }
+  std::int32_t* Operands() const { return reinterpret_cast<std::int32_t*>(Lines() + lines_); }
+  std::size_t Bytes() const;
+  // A block for the counts as they stand, its arrays not yet written.
+  void Allocate();
+  void Release() noexcept;
+
+  // One block holds every array, so that a replay reads few lines and pages and its prefetch
+  // is one run: the steps, the constants, the names, the cache lines of the handles and nodes
+  // a replay reads (each once, to fetch ahead) and the operand slots of the folding steps. The
+  // computed values go to the thread's scratch, which every replay reuses while it is hot.
+  char* block_ = nullptr;
+  std::int32_t steps_ = 0;
+  std::int32_t constants_ = 0;
+  // The computed values' count.
   std::int32_t slots_ = 0;
+  std::int32_t names_ = 0;
+  std::int32_t lines_ = 0;
+  std::int32_t operands_ = 0;
   std::int32_t roots_ = 0;
-  // The computed values, kept to spare an allocation per replay.
-  std::vector<ZQReal> values_;
 };

@@ -1,10 +1,58 @@
 // The unnamed parts of a line through two points, kept with the line's record.
 #include "geometry/symbolic/SymLineParts.h"
 
+#include <atomic>
+
 #include "engine/simplify/ZQRealRefreshFunctional.h"
 #include "geometry/symbolic/SymBaseVector.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"
+
+namespace {
+
+// Counts the parts destroyed: a link is followed only within the count it was made at.
+std::atomic<std::uint64_t> destroyed{1};
+
+std::uint64_t Epoch() {
+  return destroyed.load(std::memory_order_relaxed);
+}
+
+}  // namespace
+
+SymLineParts::Link::~Link() {
+  destroyed.fetch_add(1, std::memory_order_relaxed);
+}
+
+const SymLineParts* SymLineParts::Next() const {
+  return link_.next && link_.epoch == Epoch() ? link_.next : nullptr;
+}
+
+void SymLineParts::Taken() const {
+  // The last parts this thread took; followed only while no parts were destroyed since.
+  thread_local const SymLineParts* last = nullptr;
+  thread_local std::uint64_t lastEpoch = 0;
+  const std::uint64_t epoch = Epoch();
+  if (last && lastEpoch == epoch && last != this) {
+    last->link_.next = this;
+    last->link_.epoch = epoch;
+  }
+  last = this;
+  lastEpoch = epoch;
+  // The lines of a large figure are far apart and out of the cache by the next event: the
+  // next three parts come in by stages, each asked for where the last take asked for what it
+  // reads (the handles and nodes of the next one's replay, the record of the one after it,
+  // and the one after that itself). A prefetch reads nothing.
+  const SymLineParts* next = Next();
+  if (!next) return;
+  next->refresh_.PrefetchHandles();
+  const SymLineParts* after = next->Next();
+  if (!after) return;
+  after->refresh_.PrefetchSteps();
+  if (const SymLineParts* third = after->Next())
+    for (const char* line = reinterpret_cast<const char*>(third);
+         line < reinterpret_cast<const char*>(third + 1); line += 64)
+      __builtin_prefetch(line);
+}
 
 bool SymLineParts::Inputs::SameAs(const Inputs& other) const {
   if (branch != other.branch || distanceKnown != other.distanceKnown ||
@@ -38,6 +86,7 @@ bool SymLineParts::Take(const Inputs& inputs, SymVector& normal, SymScalar& offs
   }
   normal = SymVector(x_, y_, unit_);
   offset = offset_;
+  Taken();
   return true;
 }
 

@@ -36,6 +36,26 @@ class SymLineParts {
   bool Holds() const { return held_; }
 
  private:
+  // The parts taken next after these in the last run, while no parts were destroyed since
+  // (epoch): the runs take them in the same order, so their memory is fetched ahead.
+  struct Link {
+    const SymLineParts* next = nullptr;
+    std::uint64_t epoch = 0;
+    Link() = default;
+    // A copy is other parts, which no run took yet.
+    Link(const Link&) {}
+    Link& operator=(const Link&) {
+      next = nullptr;
+      return *this;
+    }
+    // Ends every link, this one's among them.
+    ~Link();
+  };
+  // Links the parts taken last to these, then asks the cache for what the next takes read.
+  void Taken() const;
+  const SymLineParts* Next() const;
+
+  mutable Link link_;
   bool held_ = false;
   Inputs inputs_;
   SymScalar x_;

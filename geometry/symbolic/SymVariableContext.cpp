@@ -295,6 +295,9 @@ bool SymVariableContext::TakeKeptPoint(const gobject_ptr& target, std::int32_t s
   if (!KeepsThisPass() || logging_ || !target) return false;
   const SymKeptDerivations::Derivation* kept = derivations_.Find(target.Get(), step, inputs);
   if (!kept || Counters() != kept->before) return false;
+  // The last take asked for these lines a whole point's work ago, and some have gone since:
+  // asked again at once, they come in while the names are drawn, not one by one in the check.
+  kept->refresh.PrefetchHandles();
   bool same = true;
   QUIRELLE_ASSERT(kept->texts.size() == kept->names.size());
   for (std::size_t i = 0; i < kept->names.size(); ++i) {

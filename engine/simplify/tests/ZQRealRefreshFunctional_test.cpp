@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/nodes/RVIntermediateVariable.h"
@@ -144,6 +145,32 @@ TEST(ZQRealRefreshFunctional, ARecordedWalkReplaysToTheBitAndRefusesAChangedBind
   ZQRealRefreshFunctional(Owning(chain.above)).Visit(top);
   EXPECT_DOUBLE_EQ(top.Value().value, std::sin(5.0) * 3 + 5.0 * 2);
   chain.y.Node()->Unbind();
+}
+
+// A record packs its arrays into one block: a copy, a copy assigned over another record and
+// a moved record replay as the record they came from, and a moved-from one is empty.
+TEST(ZQRealRefreshFunctional, ACopiedOrMovedRecordReplaysAsItsOriginal) {
+  RecordedChain recorded;
+  auto& [chain, bottom, top, records, owners, roots] = recorded;
+  ZQRealRefreshRecord copied(records[1]);
+  ZQRealRefreshRecord assigned = records[0];
+  assigned = records[1];
+  ZQRealRefreshRecord source(records[1]);
+  ZQRealRefreshRecord moved(std::move(source));
+  EXPECT_TRUE(source.Empty());
+  EXPECT_FALSE(source.Replay(std::span(&roots[1], 1)));
+  ZQRealRefreshRecord* const kinds[] = {&records[1], &copied, &assigned, &moved};
+  double x = 0.5;
+  for (ZQRealRefreshRecord* record : kinds) {
+    x += 0.75;
+    chain.x.SetValue(ZQReal(x));
+    ASSERT_TRUE(records[0].Replay(std::span(&roots[0], 1)));
+    ASSERT_TRUE(record->Replay(std::span(&roots[1], 1)));
+    EXPECT_EQ(record->FlatSteps(), records[1].FlatSteps());
+    const std::vector<std::uint64_t> replayed = BitsOf(top);
+    ZQRealRefreshFunctional(Owning(*owners[1])).Visit(*roots[1]);
+    EXPECT_EQ(replayed, BitsOf(top)) << x;
+  }
 }
 
 // The values every handle holds and the own values of the variables given, as bits.

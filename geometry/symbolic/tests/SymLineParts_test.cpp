@@ -227,4 +227,38 @@ TEST(KeptLineParts, ASmallDragKeepsEveryNormalsNodes) {
   }
 }
 
+// Each take links the parts taken before it to it, and the next takes' memory is fetched
+// through the links: lines removed between drags, and a whole figure whose parts this thread
+// took last, leave no link to freed parts behind (the sanitizer build sees one), and the lines
+// stay those of a fresh derivation.
+TEST(KeptLineParts, PartsDestroyedBetweenDragsLeaveNoLinkBehind) {
+  LineFigure kept(9, 1.0, false, true);
+  LineFigure fresh(9, 1.0, false, false);
+  ASSERT_TRUE(kept.Solve());
+  ASSERT_TRUE(fresh.Solve());
+  for (int drag = 0; drag < 3; ++drag)
+    for (LineFigure* f : {&kept, &fresh}) ASSERT_TRUE(f->Drag(0, drag % 2 ? -0.03 : 0.04, 0));
+  for (const std::size_t i : {kept.lines.size() - 2, std::size_t{3}}) {
+    for (LineFigure* f : {&kept, &fresh}) {
+      f->engine.remove_object(f->lines[i].Get(), nullptr, true);
+      f->lines.erase(f->lines.begin() + static_cast<std::ptrdiff_t>(i));
+      ASSERT_TRUE(f->Solve());
+    }
+    {
+      // Taken after the kept figure's parts, then gone with all of them.
+      LineFigure other(7, 1.0, false, true);
+      ASSERT_TRUE(other.Solve());
+      ASSERT_TRUE(other.Drag(0, 0.02, 0));
+      ASSERT_TRUE(other.Drag(0, -0.02, 0));
+    }
+    for (int drag = 0; drag < 3; ++drag) {
+      const double dx = drag % 2 ? -0.02 : 0.05;
+      ASSERT_TRUE(kept.Drag(0, dx, 0.01));
+      ASSERT_TRUE(fresh.Drag(0, dx, 0.01));
+      ExpectSameAsFresh(kept, fresh,
+                        "removed " + std::to_string(i) + " drag " + std::to_string(drag));
+    }
+  }
+}
+
 }  // namespace
