@@ -20,7 +20,8 @@ class ControlledVisibilityVertex {
   ControlledVisibilityVertex& operator=(const ControlledVisibilityVertex&) = delete;
   virtual ~ControlledVisibilityVertex();
 
-  // A caller holding the condition may change it: it is refreshed again at the next update.
+  // A caller holding the condition may change it: it is refreshed again at the next update. So
+  // a write through the reference belongs before that update, never after it.
   virtual SymScalar& Condition();
   virtual void SetConditionValue(const ZQReal& v);
   // What a fresh binding holds before the first solve: shown.
