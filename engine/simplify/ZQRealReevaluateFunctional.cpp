@@ -2,6 +2,7 @@
 #include "engine/simplify/ZQRealReevaluateFunctional.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -38,6 +39,18 @@ bool IsIntermediate(const RValue* node) {
   return node->TypeCode() == CodeOf(NodeKind::IntermediateVariable);
 }
 
+// A node whose walk hands out no operand and polls nothing: what OperandCount calls a leaf, a
+// number, a variable that is not bound.
+bool IsLeaf(const RValue& node) {
+  const std::int32_t code = node.TypeCode();
+  if (code >= CodeOf(NodeKind::Integer) && code <= CodeOf(NodeKind::Pi)) return true;
+  if (code == CodeOf(NodeKind::IntermediateVariable)) return false;
+  if (node.OperandCount() == 0) return true;
+  if (code != CodeOf(NodeKind::Variable)) return false;
+  const auto* variable = dynamic_cast<const RVVariable*>(&node);
+  return variable && !variable->IsBound();
+}
+
 // Gathers the operand handles a node hands out, in its order and with its cancel polls.
 class OperandGatherer : public SymScalarFunctional {
  public:
@@ -49,6 +62,13 @@ class OperandGatherer : public SymScalarFunctional {
  private:
   std::vector<SymScalar*>& out_;
 };
+
+[[maybe_unused]] bool HandsOutNothing(RValue& node) {
+  std::vector<SymScalar*> operands;
+  OperandGatherer gather(operands);
+  node.ForEachOperand(gather);
+  return operands.empty() && !node.IntermediateDefinitionHandle() && !node.IntermediateNameHandle();
+}
 
 // One node whose operands are being walked: OnceIntoEachIVRecurseFirstSymScalarFunctional's
 // Visit and RecurseFirst unrolled.
@@ -194,6 +214,15 @@ void ZQRealReevaluateFunctional::OnRevisit(SymScalar& handle) {
 void ReevaluateTree(SymScalar& root) {
   // A handed-out tree whose owner can prove it unchanged is refreshed by the owner.
   if (root.Node() && root.Node()->HandedOut() && ReevaluateHandedOut(root)) return;
+  // A root without operands (a number, an unbound variable: most bound expressions) is the
+  // walk's one frame, entered, left and refreshed: no stack, no set of walked nodes.
+  if (RValue* node = root.Node(); node && IsLeaf(*node)) {
+    QUIRELLE_ASSERT(HandsOutNothing(*node));
+    WalkDepthGuard::Enter();
+    WalkDepthGuard::Leave();
+    Refresh(root);
+    return;
+  }
   // The stack and set are kept per thread between runs; a run started from inside another
   // (a value computed by re-evaluating) gets its own.
   thread_local ReevaluateWalk kept;

@@ -126,8 +126,15 @@ void VariableEngine::each_expression(F&& f) {
   });
   QUIRELLE_ASSERT(at == index.size());
 #endif
-  for (const RefCountPtr<gexpression>& e : index)
-    if (!e->is_removed()) f(*e);
+  // The vertices and their trees' roots lie apart: each is asked for ahead of its turn.
+  constexpr std::size_t kAhead = 8;
+  const std::size_t n = index.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n) __builtin_prefetch(index[i + 2 * kAhead].Get());
+    if (i + kAhead < n) __builtin_prefetch(index[i + kAhead]->scalar().Node());
+    gexpression& e = *index[i];
+    if (!e.is_removed()) f(e);
+  }
 }
 
 void VariableEngine::note_requeued_expression(const gobject* vertex) {

@@ -101,6 +101,7 @@ class figure_engine : public constraint_engine {
     variables_.set_indexes_expressions(!literal);
     variables_.set_skips_settled_runs(!literal);
   }
+  bool literal_bookkeeping() const { return literal_bookkeeping_; }
 
   // Mechanics passes. Mode 2 is a pass of the mechanics model: it raises the mechanics-pass
   // byte, which stays set until the model clears it; mode 0 (and any other) is a standard pass.

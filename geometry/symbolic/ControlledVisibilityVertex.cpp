@@ -1,6 +1,10 @@
 // The visibility part of a symbolic graph object.
 #include "geometry/symbolic/ControlledVisibilityVertex.h"
 
+#include <bit>
+#include <cstdint>
+
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -12,6 +16,16 @@
 #include "geometry/solver/figure_engine.h"
 
 ControlledVisibilityVertex::~ControlledVisibilityVertex() = default;
+
+SymScalar& ControlledVisibilityVertex::Condition() {
+  settled_ = false;
+  return condition_;
+}
+
+void ControlledVisibilityVertex::SetConditionValue(const ZQReal& v) {
+  settled_ = false;
+  condition_.SetValue(v);
+}
 
 void ControlledVisibilityVertex::BindCondition(figure_engine& engine) {
   RefCountPtr<gexpression> h;
@@ -26,17 +40,38 @@ void ControlledVisibilityVertex::ResetBinding(figure_engine&) {
   if (binding_.Get()) binding_->set_numeric(DefaultValue());
 }
 
-void ControlledVisibilityVertex::UpdateConditionValue(figure_engine&) {
-  if (binding_.Get())
+void ControlledVisibilityVertex::UpdateConditionValue(figure_engine& engine) {
+  if (binding_.Get()) {
     SetConditionValue(VariableEngine::numeric_value(*binding_));
-  else
+  } else if (settled_ && !engine.literal_bookkeeping()) {
+    QUIRELLE_ASSERT(RefreshKeepsValue());
+  } else {
     RefreshConditionValue();
+  }
 }
 
 void ControlledVisibilityVertex::RefreshConditionValue() {
-  SymScalar copy = Condition();
-  copy.Reevaluate();
-  SetConditionValue(copy.Value());
+  {
+    SymScalar copy = Condition();
+    copy.Reevaluate();
+    SetConditionValue(copy.Value());
+  }
+  settled_ = IsSettledLeaf();
+}
+
+bool ControlledVisibilityVertex::IsSettledLeaf() const {
+  const RValue* node = condition_.Node();
+  if (!node || node->HandedOut() || node->ReferenceCount() != 1) return false;
+  // The number nodes: their value is their own and no write through a handle changes it.
+  const std::int32_t code = node->TypeCode();
+  return code >= CodeOf(NodeKind::Integer) && code <= CodeOf(NodeKind::Pi);
+}
+
+bool ControlledVisibilityVertex::RefreshKeepsValue() const {
+  const ZQReal now = condition_.Node()->ComputeValue();
+  const ZQReal& held = condition_.Value();
+  return IsSettledLeaf() && now.kind == held.kind &&
+         std::bit_cast<std::uint64_t>(now.value) == std::bit_cast<std::uint64_t>(held.value);
 }
 
 void ControlledVisibilityVertex::RequeueBinding(figure_engine& engine) {

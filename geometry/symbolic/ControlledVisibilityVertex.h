@@ -20,13 +20,17 @@ class ControlledVisibilityVertex {
   ControlledVisibilityVertex& operator=(const ControlledVisibilityVertex&) = delete;
   virtual ~ControlledVisibilityVertex();
 
-  virtual SymScalar& Condition() { return condition_; }
-  virtual void SetConditionValue(const ZQReal& v) { condition_.SetValue(v); }
+  // A caller holding the condition may change it: it is refreshed again at the next update. So
+  // a write through the reference belongs before that update, never after it.
+  virtual SymScalar& Condition();
+  virtual void SetConditionValue(const ZQReal& v);
   // What a fresh binding holds before the first solve: shown.
   virtual ZQReal DefaultValue() const { return ZQReal(1.0); }
 
   // A condition without variables gets no binding; its own cached value decides.
   void BindCondition(figure_engine& engine);
+  // Unbound, a settled condition is not re-evaluated: it would store the value it holds. The
+  // engine's literal bookkeeping re-evaluates it all the same.
   void UpdateConditionValue(figure_engine& engine);
   void ResetBinding(figure_engine& engine);
   // Hands the bound vertex back to be solved again: taken out of the variable engine's objects
@@ -44,13 +48,22 @@ class ControlledVisibilityVertex {
   void ClearVisibilityCondition() { hasCondition_ = false; }
   // An undefined value shows the object.
   bool IsConditionMet() const;
+  // The value the last update stored, read without taking the condition.
+  const ZQReal& ConditionValue() const { return condition_.Value(); }
   bool HasCondition() const { return hasCondition_; }
 
  protected:
   void RefreshConditionValue();
 
  private:
+  // True when the condition was last refreshed, and since then nothing could change its value:
+  // a constant leaf (a number) held by condition_ alone, written only through the members that
+  // clear this. Every point carries such a condition (0), and every solve updates each point.
+  bool IsSettledLeaf() const;
+  bool RefreshKeepsValue() const;
+
   bool hasCondition_ = false;
+  bool settled_ = false;
   SymScalar condition_;
   RefCountPtr<gexpression> binding_;
 };

@@ -174,12 +174,14 @@ void SymFigureEngine::update_counts() {
   };
   std::vector<queued> rebuild;
   const CanonicalComparison canonical;
-  for (gob_cursor walk = objects().cursor(); gobject* o = gob_list::first_unlocked(walk);) {
-    // Every solve walks the whole list: the kind spares the cast on all other objects.
-    if (o->kind() != gk_count) continue;
+  // Every solve walks the whole list: by the prefetching walk (the checks change no list), and
+  // the kind spares the cast on all other objects.
+  objects().for_each_live([&](gobject& object) {
+    gobject* o = &object;
+    if (o->kind() != gk_count) return;
     auto* count = dynamic_cast<SymCount*>(o);
     gobject* target = count ? count->first_end() : nullptr;
-    if (!target) continue;
+    if (!target) return;
     std::int32_t built = 0;
     SymScalar expression;
     if (auto* ngon = dynamic_cast<SymGNgon*>(target)) {
@@ -189,14 +191,14 @@ void SymFigureEngine::update_counts() {
       built = approximation->HighestIndex() + 1;
       expression = approximation->CountScalar();
     } else {
-      continue;
+      return;
     }
     const SymScalar& value = count->Value();
     const bool differs = built != count->count() || !expression.Node() || !value.Node() ||
                          expression.Compare(value, canonical) != CompareResult::Equal ||
                          changes_is_constant(expression) != changes_is_constant(value);
     if (differs) rebuild.push_back({gobject_ptr(o), gobject_ptr(target)});
-  }
+  });
   if (rebuild.empty()) return;
   leave_trial();
   for (const queued& q : rebuild) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/AlgebraException.h"
+#include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -185,6 +186,56 @@ TEST(ReevaluateTree, EveryHandleAndNodeTakesTheRecursiveWalksNumbers) {
       const std::vector<std::uint64_t> expected = Listing(recursive.root);
       EXPECT_NE(Listing(stacked.root).size(), 0u);
       ASSERT_EQ(Listing(stacked.root), expected) << "round " << round;
+    }
+  }
+}
+
+// Roots the walk refreshes without its stack, and two it must still walk: each handle made
+// stale by a write through another handle of its node, or through itself.
+TEST(ReevaluateTree, ALeafRootTakesTheRecursiveWalksNumbers) {
+  const struct {
+    const char* name;
+    SymScalar (*make)(std::vector<SymScalar>& keep);
+  } cases[] = {
+      {"integer", [](std::vector<SymScalar>&) { return SymScalar(7); }},
+      {"real", [](std::vector<SymScalar>&) { return MakeRealNode(ZQReal(0.3)); }},
+      {"rational", [](std::vector<SymScalar>&) { return SymScalar(2) / SymScalar(3); }},
+      {"pi", [](std::vector<SymScalar>&) { return Pi(); }},
+      {"variable",
+       [](std::vector<SymScalar>& keep) {
+         keep.push_back(UserVariable(L"x", 0.5));
+         return keep.back();
+       }},
+      {"bound variable",
+       [](std::vector<SymScalar>& keep) {
+         keep.push_back(UserVariable(L"y", 0.5));
+         SymScalar t = UserVariable(L"t", 0.25);
+         t.Node()->BindValue(keep.back() * SymScalar(3) + SymScalar(1));
+         return t;
+       }},
+      {"intermediate",
+       [](std::vector<SymScalar>& keep) {
+         keep.push_back(UserVariable(L"z", 0.5));
+         return IntermediateOf(CEString(L"v"), keep.back() * keep.back());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<SymScalar> recursive_inputs, stacked_inputs;
+    SymScalar recursive = c.make(recursive_inputs), stacked = c.make(stacked_inputs);
+    ASSERT_EQ(Listing(recursive), Listing(stacked)) << "the twins are built alike";
+    for (int round = 0; round < 3; ++round) {
+      for (auto* twin : {&recursive_inputs, &stacked_inputs})
+        for (SymScalar& input : *twin) input.SetValue(ZQReal(1.25 - 0.7 * round));
+      // The root's own handle written: a refresh takes its node's number again.
+      if (round == 2) {
+        recursive.SetCachedValue(ZQReal(-9.0));
+        stacked.SetCachedValue(ZQReal(-9.0));
+      }
+      ZQRealReevaluateFunctional reevaluate;
+      reevaluate.Visit(recursive);
+      stacked.Reevaluate();
+      ASSERT_EQ(Listing(stacked), Listing(recursive)) << "round " << round;
     }
   }
 }

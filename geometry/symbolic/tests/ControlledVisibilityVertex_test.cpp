@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
 #include "geometry/solver/VariableEngine.h"
@@ -83,6 +87,77 @@ TEST(ControlledVisibilityVertex, RequeuedBindingComesLast) {
   EXPECT_EQ(objects.count(), count);
   EXPECT_EQ(objects.index_of(second.Binding()), count - 1);
   EXPECT_TRUE(engine.variables().is_dirty());
+}
+
+// An unbound condition that an update left settled is not re-evaluated: a twin whose engine
+// keeps the literal bookkeeping re-evaluates every time, and both hold the same bits after
+// every step. The steps write the condition in each way a caller can.
+TEST(ControlledVisibilityVertex, ASettledConditionHoldsWhatARefreshWouldStore) {
+  enum class Step {
+    kUpdate,
+    kWriteValue,
+    kTakeCondition,
+    kNewConstant,
+    kNewVariable,
+    kWriteShared
+  };
+  const struct {
+    const char* name;
+    // Set as the condition, or none for a part that never had one (its condition is 0).
+    SymScalar (*condition)(SymScalar& shared);
+  } cases[] = {
+      {"no condition", nullptr},
+      {"the integer 1", [](SymScalar&) { return SymScalar(1); }},
+      {"a real 0", [](SymScalar&) { return MakeRealNode(ZQReal(0.0)); }},
+      {"pi", [](SymScalar&) { return Pi(); }},
+      {"a constant the test holds too",
+       [](SymScalar& shared) {
+         shared = MakeRealNode(ZQReal(0.5));
+         return shared;
+       }},
+      {"a sum of numbers", [](SymScalar&) { return SymScalar(2) + SymScalar(3) * Pi(); }},
+  };
+  const Step steps[] = {Step::kUpdate,      Step::kUpdate,      Step::kWriteValue,
+                        Step::kUpdate,      Step::kUpdate,      Step::kTakeCondition,
+                        Step::kUpdate,      Step::kWriteShared, Step::kUpdate,
+                        Step::kNewConstant, Step::kUpdate,      Step::kUpdate,
+                        Step::kWriteValue,  Step::kUpdate,      Step::kNewVariable,
+                        Step::kUpdate,      Step::kNewConstant, Step::kUpdate};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    figure_engine settling, literal;
+    literal.set_literal_bookkeeping(true);
+    ControlledVisibilityVertex kept, plain;
+    SymScalar kept_shared, plain_shared;
+    if (c.condition) {
+      kept.SetVisibilityCondition(c.condition(kept_shared));
+      plain.SetVisibilityCondition(c.condition(plain_shared));
+    }
+    kept.BindCondition(settling);
+    plain.BindCondition(literal);
+    int at = 0;
+    for (const Step step : steps) {
+      SCOPED_TRACE("step " + std::to_string(at++));
+      for (auto [part, engine, shared] : {std::tuple{&kept, &settling, &kept_shared},
+                                          std::tuple{&plain, &literal, &plain_shared}}) {
+        switch (step) {
+          case Step::kUpdate: part->UpdateConditionValue(*engine); break;
+          case Step::kWriteValue: part->SetConditionValue(ZQReal(5.0)); break;
+          case Step::kTakeCondition: part->Condition().SetCachedValue(ZQReal(-2.0)); break;
+          case Step::kNewConstant: part->SetVisibilityCondition(MakeRealNode(ZQReal(0.0))); break;
+          case Step::kNewVariable: part->SetVisibilityCondition(Var(L"q", 3) - Var(L"q", 3)); break;
+          case Step::kWriteShared:
+            if (shared->Node()) shared->SetValue(ZQReal(7.0));
+            break;
+        }
+      }
+      const ZQReal a = kept.ConditionValue(), b = plain.ConditionValue();
+      ASSERT_EQ(a.kind, b.kind);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(a.value), std::bit_cast<std::uint64_t>(b.value))
+          << a.value << " " << b.value;
+      ASSERT_EQ(kept.IsConditionMet(), plain.IsConditionMet());
+    }
+  }
 }
 
 TEST(ControlledVisibilityVertex, AnalyseSingleVariable) {
