@@ -10,6 +10,7 @@
 #include "geometry/solver/geometry_value.h"
 #include "geometry/symbolic/ControlledVisibilityVertex.h"
 #include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymKeptName.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymLineParts.h"
 #include "geometry/symbolic/SymPoint.h"
@@ -96,6 +97,8 @@ class SymBasicGeomObj : public SymGeomObj {
   void SetFourthParameter(const SymScalar& s) { parameters_[3] = s; }
   // The parts of the line through two points last derived for this object; never copied.
   SymLineParts& LineParts() { return lineParts_; }
+  // Where that line's named offset drew its name; never copied.
+  SymKeptName& LineOffsetName() { return offsetName_; }
 
  protected:
   std::uint32_t valueKind_ = 0;
@@ -103,6 +106,7 @@ class SymBasicGeomObj : public SymGeomObj {
   std::int32_t mode_ = 0;
   bool numericStandIn_ = false;
   SymLineParts lineParts_;
+  SymKeptName offsetName_;
 };
 
 // Points and circles; the owner's constructor stores the first value.

@@ -130,7 +130,9 @@ SymLine SymConstructLDD::LineThroughTwoPoints(const SymPoint& p1, const SymPoint
     offset = formulas()->OffsetThrough(normal, p1);
     own->LineParts().Keep(inputs, normal, offset);
   }
-  return formulas()->LineWithNamedOffset(normal, offset);
+  // The record still holds the last run's line: its offset's name serves again.
+  return formulas()->LineWithNamedOffsetAgain(normal, offset, own->Parameter(2),
+                                              own->LineOffsetName());
 }
 
 bool SymConstructLDD::TangentAtPointOfCircle(gobject* a, gobject* b, SymLine& out) {

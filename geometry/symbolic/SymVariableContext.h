@@ -20,6 +20,7 @@
 #include "geometry/solver/symbolic_context.h"
 #include "geometry/symbolic/StoreAddedVariablesNotifier.h"
 #include "geometry/symbolic/SymKeptDerivations.h"
+#include "geometry/symbolic/SymKeptName.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"
@@ -71,6 +72,13 @@ class SymVariableContext : public symbolic_context {
   SymScalar IntroduceVariable2(const SymScalar& e, std::int32_t kind);
   SymScalar IntroduceVariable3(const SymScalar& e, std::int32_t kind);
   SymScalar IntroduceVariable4(const SymScalar& e, std::int32_t kind);
+  // IntroduceVariable2 of e with kind 0. When last is the node this gave the caller before,
+  // nothing else holds it or its name variable, it still names e as a new node would, and a
+  // plain draw now gives its name again, the name is taken again and last handed back with e's
+  // number: a drag names a kept formula without building and freeing its name.
+  SymScalar IntroduceVariable2Again(const SymScalar& e, const SymScalar& last, SymKeptName& kept);
+  // Whether IntroduceVariable2Again may hand back (on unless switched off; a twin for tests).
+  void SetKeepsNames(bool on) { keepsNames_ = on; }
   // One u and one v name are drawn whatever is replaced; v becomes Cartesian.
   void IntroduceVectorVariables(SymVector& v, std::int32_t kind);
   // The forward and inverse cells, row by row, forward before inverse.
@@ -281,6 +289,9 @@ class SymVariableContext : public symbolic_context {
 
  private:
   SymScalar Introduce(::NameGenerator& names, const SymScalar& e, std::int32_t kind);
+  // The name of last taken again at kept's counter, when IntroduceVariable2Again may hand last
+  // back for e; false, with nothing drawn, otherwise.
+  bool RetakeName(const SymScalar& e, const SymScalar& last, SymKeptName& kept);
   SymScalar NewFreeSymbol(::NameGenerator& names, const ZQReal& value);
   // names.name(), logged while a kept derivation runs.
   ZQName Draw(::NameGenerator& names);
@@ -379,6 +390,7 @@ class SymVariableContext : public symbolic_context {
   bool keeps_ = true;
   bool replays_ = true;
   bool keepsFound_ = true;
+  bool keepsNames_ = true;
   mutable std::vector<FoundPair> found_;
   // Entries of an older epoch are stale; a new one starts when the engine, its edges or the
   // removals change.
