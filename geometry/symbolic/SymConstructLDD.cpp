@@ -83,8 +83,6 @@ bool SymConstructLDD::ComputeLine(SymLine& out) {
   const SymBasicGeomObj* rec2 = SymBasicGeomObj::ForObject(k2);
   SymVariableContext* known = context();
   if (!rec1 || !rec2 || !known) return false;
-  const SymScalar d1 = RelationDistance(*r1, side1());
-  const SymScalar d2 = RelationDistance(*r2, side2());
   const SymPoint p1 = rec1->SymbolicPoint();
   const SymPoint p2 = rec2->SymbolicPoint();
 
@@ -111,6 +109,9 @@ bool SymConstructLDD::ComputeLine(SymLine& out) {
   if (incidence1 && Is<gtangency>(r2) && TangentAtPointOfCircle(k1, k2, out)) return true;
   if (Is<gtangency>(r1) && incidence2 && TangentAtPointOfCircle(k2, k1, out)) return true;
   if (SameCentre(*k1, *k2)) return false;
+  // Only the common tangent reads the distances: a drag's lines through two points skip them.
+  const SymScalar d1 = RelationDistance(*r1, side1());
+  const SymScalar d2 = RelationDistance(*r2, side2());
   int status = 0;
   out = formulas()->LineAtDistancesFromTwoPoints(p1, d1, p2, d2, branch(), status);
   return true;
