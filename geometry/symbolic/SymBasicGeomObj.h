@@ -95,6 +95,17 @@ class SymBasicGeomObj : public SymGeomObj {
   void MarkNumericStandIn() { numericStandIn_ = true; }
   // The fourth parameter is written only by the point-on-curve step.
   void SetFourthParameter(const SymScalar& s) { parameters_[3] = s; }
+  // Whether the engine's edges at this object hold a direction or an angle, as found at the
+  // stamp (SymVariableContext::IncidenceStamp); false when none was found at it. Never copied.
+  bool KeptDirectionEdges(std::uint64_t stamp, bool& edges) const {
+    if (stamp == 0 || stamp != directionStamp_) return false;
+    edges = directionEdges_;
+    return true;
+  }
+  void KeepDirectionEdges(std::uint64_t stamp, bool edges) {
+    directionStamp_ = stamp;
+    directionEdges_ = edges;
+  }
   // The parts of the line through two points last derived for this object; never copied.
   SymLineParts& LineParts() { return lineParts_; }
   // Where that line's named offset drew its name; never copied.
@@ -105,6 +116,8 @@ class SymBasicGeomObj : public SymGeomObj {
   SymScalar parameters_[4];
   std::int32_t mode_ = 0;
   bool numericStandIn_ = false;
+  bool directionEdges_ = false;
+  std::uint64_t directionStamp_ = 0;
   SymLineParts lineParts_;
   SymKeptName offsetName_;
 };

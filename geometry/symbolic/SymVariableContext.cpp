@@ -2,6 +2,7 @@
 #include "geometry/symbolic/SymVariableContext.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -848,6 +849,22 @@ gobject* SymVariableContext::FindProportionRelation(gobject* a, gobject* b) cons
 gobject* SymVariableContext::FindDirectionRelation(gobject* a, gobject* b) const {
   return FindLike(IsPositioned(a) || IsPositioned(b) ? ce_direction_between_points : ce_angle, a,
                   b);
+}
+
+std::uint64_t SymVariableContext::IncidenceStamp() const {
+  const constraint_engine* engine = Engine();
+  if (!engine || !keepsFound_) return 0;
+  // As FoundSlot's epoch: edges enter and leave the lists only as these move.
+  const std::uint64_t removals = gobject::removals();
+  if (incidenceStamp_ == 0 || engine != stampEngine_ || engine->generation() != stampGeneration_ ||
+      removals != stampRemovals_) {
+    static std::atomic<std::uint64_t> last{0};
+    stampEngine_ = engine;
+    stampGeneration_ = engine->generation();
+    stampRemovals_ = removals;
+    incidenceStamp_ = last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  return incidenceStamp_;
 }
 
 gobject* SymVariableContext::FindObjectDirection(gobject* x) const {

@@ -178,6 +178,11 @@ class SymVariableContext : public symbolic_context {
   gobject* FindProportionRelation(gobject* a, gobject* b) const;
   gobject* FindDirectionRelation(gobject* a, gobject* b) const;
   gobject* FindObjectDirection(gobject* x) const;
+  // Moves on whenever an edge may have entered or left an object's incident edges (another
+  // engine, its generation or the removals moved), so that an answer read off those lists holds
+  // while it stays; unique among all contexts. 0 without an engine or while FindLike keeps no
+  // answers.
+  std::uint64_t IncidenceStamp() const;
   // None while the current fixed-vertex set holds the point: the set places it, so coordinates
   // kept from before are no longer its own.
   gobject* FindCoordinatesRelation(gobject* point) const;
@@ -398,6 +403,10 @@ class SymVariableContext : public symbolic_context {
   mutable const constraint_engine* foundEngine_ = nullptr;
   mutable std::uint64_t foundGeneration_ = 0;
   mutable std::uint64_t foundRemovals_ = 0;
+  mutable const constraint_engine* stampEngine_ = nullptr;
+  mutable std::uint64_t stampGeneration_ = 0;
+  mutable std::uint64_t stampRemovals_ = 0;
+  mutable std::uint64_t incidenceStamp_ = 0;
   // Since the names last started again no pass has begun: names are drawn from the start.
   bool namesFromStart_ = true;
   // The pass runs every step whole (not by numbers alone).
