@@ -98,6 +98,14 @@ SymScalar ValueOfRelation(const edge* r) {
   return SymEdge::ValueOfRelation(r);
 }
 
+// The context's relation look-ups find edges only: every line step asks, and the cast across
+// the hierarchy cost it more than the look-up.
+edge* AsEdge(gobject* found) {
+  edge* e = found && found->is_edge() ? static_cast<edge*>(found) : nullptr;
+  QUIRELLE_ASSERT(e == dynamic_cast<edge*>(found));
+  return e;
+}
+
 bool HasDirectionEdge(const sorted_by_ce_type_gob_list& edges) {
   for (gob_cursor walk = edges.cursor(); gobject* e = gob_list::first_unlocked(walk);)
     if (e->ce_type() == ce_direction_between_points || e->ce_type() == ce_angle) return true;
@@ -110,10 +118,10 @@ class ContextRelations : public SymKnownValues::Relations {
  public:
   explicit ContextRelations(SymVariableContext& context) : context_(context) {}
   edge* FindDistanceRelation(gobject* a, gobject* b) override {
-    return dynamic_cast<edge*>(context_.FindDistanceRelation(a, b));
+    return AsEdge(context_.FindDistanceRelation(a, b));
   }
   edge* FindDirectionRelation(gobject* a, gobject* b) override {
-    return dynamic_cast<edge*>(context_.FindDirectionRelation(a, b));
+    return AsEdge(context_.FindDirectionRelation(a, b));
   }
   void AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value) override {
     context_.AddDistanceRelation(a, b, value);
