@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/edge.h"
@@ -45,13 +47,14 @@ double NumericDot(const SymVector& a, const SymVector& b) {
 
 void SymConstructLDD::compute() {
   if (!ComputeNumeric()) return;
-  // Stands for the line only while the step resets.
-  SymLine line(SymVector(SymScalar(0), SymScalar(1), true), SymScalar(0));
+  // Built only when the step derives one: a drag runs every line's step.
+  std::optional<SymLine> line;
   if (!formulas() || !ComputeLine(line)) {
     skip();
     return;
   }
-  StoreLine(line);
+  QUIRELLE_ASSERT(line);
+  StoreLine(*line);
 }
 
 void SymConstructLDD::compute_numbers() {
@@ -73,7 +76,7 @@ bool SymConstructLDD::ExactPartMayReset() {
   return SameCentre(*k1, *k2);
 }
 
-bool SymConstructLDD::ComputeLine(SymLine& out) {
+bool SymConstructLDD::ComputeLine(std::optional<SymLine>& out) {
   edge* r1 = relation1();
   edge* r2 = relation2();
   gobject* k1 = other1();
@@ -91,23 +94,35 @@ bool SymConstructLDD::ComputeLine(SymLine& out) {
   SymScalar v(0);
   const bool sKnown = values.FindKnownDistance(k1, k2, s);
   const bool vKnown = values.FindOrRecordKnownValue(k1, k2, v);
-  SymPoint scratch;
   bool useDirection = vKnown;
-  if (vKnown && known->FindKnownCoordinates(k1, scratch))
-    useDirection = !known->FindKnownCoordinates(k2, scratch);
+  if (vKnown) {
+    SymPoint scratch;
+    if (known->FindKnownCoordinates(k1, scratch))
+      useDirection = !known->FindKnownCoordinates(k2, scratch);
+  }
 
   const bool incidence1 = Is<gincidence>(r1);
   const bool incidence2 = Is<gincidence>(r2);
   if (incidence1 && incidence2) {
     if (!useDirection && SameCentre(*k1, *k2)) return false;
     out = LineThroughTwoPoints(p1, p2, s, sKnown, v, useDirection);
-    SymLine joining;
-    if (known->IntersectionLineOf(k1, k2, joining))
-      out = NumericDot(joining.Normal(), out.Normal()) > 0 ? joining : joining.Negated();
+    if (known->FindIntersectionPoint(k1, k2)) {
+      SymLine joining;
+      if (known->IntersectionLineOf(k1, k2, joining))
+        out = NumericDot(joining.Normal(), out->Normal()) > 0 ? joining : joining.Negated();
+    }
     return true;
   }
-  if (incidence1 && Is<gtangency>(r2) && TangentAtPointOfCircle(k1, k2, out)) return true;
-  if (Is<gtangency>(r1) && incidence2 && TangentAtPointOfCircle(k2, k1, out)) return true;
+  const bool tangency1 = Is<gtangency>(r1);
+  const bool tangency2 = Is<gtangency>(r2);
+  if ((incidence1 && tangency2) || (tangency1 && incidence2)) {
+    SymLine tangent;
+    if ((incidence1 && tangency2 && TangentAtPointOfCircle(k1, k2, tangent)) ||
+        (tangency1 && incidence2 && TangentAtPointOfCircle(k2, k1, tangent))) {
+      out = tangent;
+      return true;
+    }
+  }
   if (SameCentre(*k1, *k2)) return false;
   // Only the common tangent reads the distances: a drag's lines through two points skip them.
   const SymScalar d1 = RelationDistance(*r1, side1());
