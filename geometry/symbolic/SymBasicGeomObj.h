@@ -10,6 +10,7 @@
 #include "geometry/solver/geometry_value.h"
 #include "geometry/symbolic/ControlledVisibilityVertex.h"
 #include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymKeptName.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymLineParts.h"
 #include "geometry/symbolic/SymPoint.h"
@@ -94,15 +95,31 @@ class SymBasicGeomObj : public SymGeomObj {
   void MarkNumericStandIn() { numericStandIn_ = true; }
   // The fourth parameter is written only by the point-on-curve step.
   void SetFourthParameter(const SymScalar& s) { parameters_[3] = s; }
+  // Whether the engine's edges at this object hold a direction or an angle, as found at the
+  // stamp (SymVariableContext::IncidenceStamp); false when none was found at it. Never copied.
+  bool KeptDirectionEdges(std::uint64_t stamp, bool& edges) const {
+    if (stamp == 0 || stamp != directionStamp_) return false;
+    edges = directionEdges_;
+    return true;
+  }
+  void KeepDirectionEdges(std::uint64_t stamp, bool edges) {
+    directionStamp_ = stamp;
+    directionEdges_ = edges;
+  }
   // The parts of the line through two points last derived for this object; never copied.
   SymLineParts& LineParts() { return lineParts_; }
+  // Where that line's named offset drew its name; never copied.
+  SymKeptName& LineOffsetName() { return offsetName_; }
 
  protected:
   std::uint32_t valueKind_ = 0;
   SymScalar parameters_[4];
   std::int32_t mode_ = 0;
   bool numericStandIn_ = false;
+  bool directionEdges_ = false;
+  std::uint64_t directionStamp_ = 0;
   SymLineParts lineParts_;
+  SymKeptName offsetName_;
 };
 
 // Points and circles; the owner's constructor stores the first value.

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/edge.h"
@@ -45,13 +47,14 @@ double NumericDot(const SymVector& a, const SymVector& b) {
 
 void SymConstructLDD::compute() {
   if (!ComputeNumeric()) return;
-  // Stands for the line only while the step resets.
-  SymLine line(SymVector(SymScalar(0), SymScalar(1), true), SymScalar(0));
+  // Built only when the step derives one: a drag runs every line's step.
+  std::optional<SymLine> line;
   if (!formulas() || !ComputeLine(line)) {
     skip();
     return;
   }
-  StoreLine(line);
+  QUIRELLE_ASSERT(line);
+  StoreLine(*line);
 }
 
 void SymConstructLDD::compute_numbers() {
@@ -73,7 +76,7 @@ bool SymConstructLDD::ExactPartMayReset() {
   return SameCentre(*k1, *k2);
 }
 
-bool SymConstructLDD::ComputeLine(SymLine& out) {
+bool SymConstructLDD::ComputeLine(std::optional<SymLine>& out) {
   edge* r1 = relation1();
   edge* r2 = relation2();
   gobject* k1 = other1();
@@ -83,8 +86,6 @@ bool SymConstructLDD::ComputeLine(SymLine& out) {
   const SymBasicGeomObj* rec2 = SymBasicGeomObj::ForObject(k2);
   SymVariableContext* known = context();
   if (!rec1 || !rec2 || !known) return false;
-  const SymScalar d1 = RelationDistance(*r1, side1());
-  const SymScalar d2 = RelationDistance(*r2, side2());
   const SymPoint p1 = rec1->SymbolicPoint();
   const SymPoint p2 = rec2->SymbolicPoint();
 
@@ -93,24 +94,39 @@ bool SymConstructLDD::ComputeLine(SymLine& out) {
   SymScalar v(0);
   const bool sKnown = values.FindKnownDistance(k1, k2, s);
   const bool vKnown = values.FindOrRecordKnownValue(k1, k2, v);
-  SymPoint scratch;
   bool useDirection = vKnown;
-  if (vKnown && known->FindKnownCoordinates(k1, scratch))
-    useDirection = !known->FindKnownCoordinates(k2, scratch);
+  if (vKnown) {
+    SymPoint scratch;
+    if (known->FindKnownCoordinates(k1, scratch))
+      useDirection = !known->FindKnownCoordinates(k2, scratch);
+  }
 
   const bool incidence1 = Is<gincidence>(r1);
   const bool incidence2 = Is<gincidence>(r2);
   if (incidence1 && incidence2) {
     if (!useDirection && SameCentre(*k1, *k2)) return false;
     out = LineThroughTwoPoints(p1, p2, s, sKnown, v, useDirection);
-    SymLine joining;
-    if (known->IntersectionLineOf(k1, k2, joining))
-      out = NumericDot(joining.Normal(), out.Normal()) > 0 ? joining : joining.Negated();
+    if (known->FindIntersectionPoint(k1, k2)) {
+      SymLine joining;
+      if (known->IntersectionLineOf(k1, k2, joining))
+        out = NumericDot(joining.Normal(), out->Normal()) > 0 ? joining : joining.Negated();
+    }
     return true;
   }
-  if (incidence1 && Is<gtangency>(r2) && TangentAtPointOfCircle(k1, k2, out)) return true;
-  if (Is<gtangency>(r1) && incidence2 && TangentAtPointOfCircle(k2, k1, out)) return true;
+  const bool tangency1 = Is<gtangency>(r1);
+  const bool tangency2 = Is<gtangency>(r2);
+  if ((incidence1 && tangency2) || (tangency1 && incidence2)) {
+    SymLine tangent;
+    if ((incidence1 && tangency2 && TangentAtPointOfCircle(k1, k2, tangent)) ||
+        (tangency1 && incidence2 && TangentAtPointOfCircle(k2, k1, tangent))) {
+      out = tangent;
+      return true;
+    }
+  }
   if (SameCentre(*k1, *k2)) return false;
+  // Only the common tangent reads the distances: a drag's lines through two points skip them.
+  const SymScalar d1 = RelationDistance(*r1, side1());
+  const SymScalar d2 = RelationDistance(*r2, side2());
   int status = 0;
   out = formulas()->LineAtDistancesFromTwoPoints(p1, d1, p2, d2, branch(), status);
   return true;
@@ -130,7 +146,9 @@ SymLine SymConstructLDD::LineThroughTwoPoints(const SymPoint& p1, const SymPoint
     offset = formulas()->OffsetThrough(normal, p1);
     own->LineParts().Keep(inputs, normal, offset);
   }
-  return formulas()->LineWithNamedOffset(normal, offset);
+  // The record still holds the last run's line: its offset's name serves again.
+  return formulas()->LineWithNamedOffsetAgain(normal, offset, own->Parameter(2),
+                                              own->LineOffsetName());
 }
 
 bool SymConstructLDD::TangentAtPointOfCircle(gobject* a, gobject* b, SymLine& out) {

@@ -1,6 +1,8 @@
 // The symbolic line from two distance conditions to two known points or circles.
 #pragma once
 
+#include <optional>
+
 #include "geometry/solver/construct_l_d.h"
 #include "geometry/symbolic/SymConstructionStep.h"
 #include "geometry/symbolic/SymLine.h"
@@ -26,7 +28,7 @@ class SymConstructLDD : public SymConstructionStep<construct_l_d_d> {
   bool TangentAtPointOfCircle(gobject* a, gobject* b, SymLine& out);
 
  private:
-  bool ComputeLine(SymLine& out);
+  bool ComputeLine(std::optional<SymLine>& out);
   // The formulas' line through two points; in a pass that keeps derivations, over the same
   // input nodes as the last run, its normal and offset formulas are the last run's, refreshed.
   SymLine LineThroughTwoPoints(const SymPoint& p1, const SymPoint& p2, const SymScalar& s,

@@ -7,6 +7,7 @@
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/SymScalar.h"
 #include "geometry/symbolic/SymCircle.h"
+#include "geometry/symbolic/SymKeptName.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector3D.h"
@@ -69,6 +70,10 @@ class SymFormula {
   // The line of that normal and offset, the offset named as the line through two points names
   // it.
   SymLine LineWithNamedOffset(const SymVector& normal, const SymScalar& offset) const;
+  // The same, where last is the line's named offset of the run before: handed back, renamed,
+  // when it still names this offset (SymVariableContext::IntroduceVariable2Again).
+  SymLine LineWithNamedOffsetAgain(const SymVector& normal, const SymScalar& offset,
+                                   const SymScalar& last, SymKeptName& kept) const;
   // The line with a unit normal at signed distances d1 from p1 and d2 from p2: a common tangent
   // of the circles (p1, |d1|) and (p2, |d2|); the other branch gives its mirror across the line
   // of centres. Points closer than the distances allow are not tested: the root's value is then

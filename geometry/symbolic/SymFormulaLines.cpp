@@ -90,6 +90,12 @@ SymLine SymFormula::LineWithNamedOffset(const SymVector& normal, const SymScalar
   return SymLine(normal, NameSecond(offset));
 }
 
+SymLine SymFormula::LineWithNamedOffsetAgain(const SymVector& normal, const SymScalar& offset,
+                                             const SymScalar& last, SymKeptName& kept) const {
+  if (!context_) return LineWithNamedOffset(normal, offset);
+  return SymLine(normal, context_->IntroduceVariable2Again(offset, last, kept));
+}
+
 SymLine SymFormula::LineAtDistancesFromTwoPoints(SymPoint p1, SymScalar d1, SymPoint p2,
                                                  SymScalar d2, int branch, int& status) const {
   status = 0;

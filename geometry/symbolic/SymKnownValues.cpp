@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/AlgebraException.h"
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/s_circle.h"
@@ -97,16 +98,30 @@ SymScalar ValueOfRelation(const edge* r) {
   return SymEdge::ValueOfRelation(r);
 }
 
+// The context's relation look-ups find edges only: every line step asks, and the cast across
+// the hierarchy cost it more than the look-up.
+edge* AsEdge(gobject* found) {
+  edge* e = found && found->is_edge() ? static_cast<edge*>(found) : nullptr;
+  QUIRELLE_ASSERT(e == dynamic_cast<edge*>(found));
+  return e;
+}
+
+bool HasDirectionEdge(const sorted_by_ce_type_gob_list& edges) {
+  for (gob_cursor walk = edges.cursor(); gobject* e = gob_list::first_unlocked(walk);)
+    if (e->ce_type() == ce_direction_between_points || e->ce_type() == ce_angle) return true;
+  return false;
+}
+
 // The context's lookups: the engine's constraints first, then the relations it stored. Its
 // distance lookup also finds incidences and tangencies, which share the distance class.
 class ContextRelations : public SymKnownValues::Relations {
  public:
   explicit ContextRelations(SymVariableContext& context) : context_(context) {}
   edge* FindDistanceRelation(gobject* a, gobject* b) override {
-    return dynamic_cast<edge*>(context_.FindDistanceRelation(a, b));
+    return AsEdge(context_.FindDistanceRelation(a, b));
   }
   edge* FindDirectionRelation(gobject* a, gobject* b) override {
-    return dynamic_cast<edge*>(context_.FindDirectionRelation(a, b));
+    return AsEdge(context_.FindDirectionRelation(a, b));
   }
   void AddDistanceRelation(gobject* a, gobject* b, const SymScalar& value) override {
     context_.AddDistanceRelation(a, b, value);
@@ -120,13 +135,21 @@ class ContextRelations : public SymKnownValues::Relations {
   }
   // The engine's direction and angle edges lie in the lists of both their ends; the context
   // indexes the ends of its own and of its coordinates.
+  // The edge walk's answer is kept in o's record: every line step asks it of both its ends.
   bool MayKnowDirectionOf(gobject* o) override {
     if (!o || context_.StoresDirectionOf(o)) return true;
     const sorted_by_ce_type_gob_list* edges = o->incident_edges();
     if (!edges) return false;
-    for (gob_cursor walk = edges->cursor(); gobject* e = gob_list::first_unlocked(walk);)
-      if (e->ce_type() == ce_direction_between_points || e->ce_type() == ce_angle) return true;
-    return false;
+    SymBasicGeomObj* record = RecordOf(o);
+    const std::uint64_t stamp = record ? context_.IncidenceStamp() : 0;
+    bool kept = false;
+    if (record && record->KeptDirectionEdges(stamp, kept)) {
+      QUIRELLE_ASSERT(kept == HasDirectionEdge(*edges));
+      return kept;
+    }
+    const bool found = HasDirectionEdge(*edges);
+    if (stamp != 0) record->KeepDirectionEdges(stamp, found);
+    return found;
   }
   bool KnownCoordinates(gobject* p, SymPoint& out) override {
     const auto* found =

@@ -2,11 +2,13 @@
 #include "geometry/symbolic/SymVariableContext.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include "engine/core/EvaluationStamp.h"
 #include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NameGenerator.h"
@@ -147,6 +149,86 @@ SymScalar SymVariableContext::IntroduceVariable3(const SymScalar& e, std::int32_
 
 SymScalar SymVariableContext::IntroduceVariable4(const SymScalar& e, std::int32_t kind) {
   return Introduce(algebraNames_, e, kind);
+}
+
+namespace {
+
+bool NextCandidateAt(SubscriptNameGenerator& names, std::int32_t at, const ZQName& name);
+
+// The intermediate variable a new one over e would be but for its number: unbound, unrenamed,
+// held by the caller's handle alone, its name variable plain, unbound and held by it alone.
+RVIntermediateVariable* ServesAsNewName(const SymScalar& last, const SymScalar& e) {
+  // A node is shared and changed through any handle on it.
+  auto* node = const_cast<RValue*>(last.Node());
+  if (!node || node->ReferenceCount() != 1 || typeid(*node) != typeid(RVIntermediateVariable))
+    return nullptr;
+  auto* iv = static_cast<RVIntermediateVariable*>(node);
+  if (iv->Definition().Node() != e.Node() || iv->IsBound() || iv->Marker() != 0 ||
+      iv->RenameCounter() != 0 || iv->HasSubstitutionMemo() || iv->HandedOut())
+    return nullptr;
+  const RValue* name = iv->NameVariable().Node();
+  if (!name || name->ReferenceCount() != 1 || typeid(*name) != typeid(RVVariable)) return nullptr;
+  const auto* v = static_cast<const RVVariable*>(name);
+  ZQReal low, high;
+  if (v->IsBound() || v->IsLocked() || v->IsFixed() || !v->ValueFeedsCache() || v->IsExcluded() ||
+      v->CreationFlag() || v->IsTimeDependent() || v->HandedOut() || v->GetRange(low, high))
+    return nullptr;
+  return iv;
+}
+
+// Caches and words as a new node has them.
+void AsNewNode(const RValue& node) {
+  const_cast<RValue&>(node).SetSignAssumption(RValue::kSignUnknown);
+  node.SetConstantFlag(RValue::kConstantUnknown);
+  node.SetCachedValue(ZQReal());
+  node.SetStamp(EvaluationStamp::Stale());
+}
+
+}  // namespace
+
+bool SymVariableContext::RetakeName(const SymScalar& e, const SymScalar& last, SymKeptName& kept) {
+  if (!keepsNames_ || logging_ || kept.counter < 0 || kept.counter != distanceNames_.counter())
+    return false;
+  RVIntermediateVariable* iv = ServesAsNewName(last, e);
+  if (!iv) return false;
+  const ZQName& name = static_cast<const RVVariable*>(iv->NameVariable().Node())->Name();
+  // The candidate at a counter is a pure function of prefix and counter, and kept's counter is
+  // where this name was drawn plainly.
+  QUIRELLE_ASSERT(NextCandidateAt(distanceNames_, kept.counter, name));
+  QUIRELLE_ASSERT(kept.text == name.ToString());
+  if (NameSpace* space = distanceNames_.name_space()) {
+    // Taken as next_free_name takes its first candidate, when no one else holds it.
+    if (space->contains_text_since(name, kept.text, kept.absent)) return false;
+    space->take(name, &distanceNames_);
+  }
+  distanceNames_.set_counter(kept.counter + 1);
+  return true;
+}
+
+SymScalar SymVariableContext::IntroduceVariable2Again(const SymScalar& e, const SymScalar& last,
+                                                      SymKeptName& kept) {
+  if (NeedsIntermediate(e) && RetakeName(e, last, kept)) {
+    auto* iv = static_cast<RVIntermediateVariable*>(const_cast<RValue*>(last.Node()));
+    // The numbers a new node over e would take.
+    iv->SetDefinition(e);
+    SymScalar* name = iv->IntermediateNameHandle();
+    name->SetValue(e.Value());
+    AsNewNode(*iv);
+    AsNewNode(*name->Node());
+    return SymScalar(iv);
+  }
+  const std::int32_t before = distanceNames_.counter();
+  SymScalar named = Introduce(distanceNames_, e, 0);
+  // One candidate drawn: the name was the candidate at before.
+  const bool plain =
+      !logging_ && named.Node() != e.Node() && distanceNames_.counter() == before + 1;
+  kept = {};
+  if (plain) {
+    const auto* iv = static_cast<const RVIntermediateVariable*>(named.Node());
+    kept = {before, 0,
+            static_cast<const RVVariable*>(iv->NameVariable().Node())->Name().ToString()};
+  }
+  return named;
 }
 
 void SymVariableContext::IntroduceVectorVariables(SymVector& v, std::int32_t kind) {
@@ -770,6 +852,22 @@ gobject* SymVariableContext::FindProportionRelation(gobject* a, gobject* b) cons
 gobject* SymVariableContext::FindDirectionRelation(gobject* a, gobject* b) const {
   return FindLike(IsPositioned(a) || IsPositioned(b) ? ce_direction_between_points : ce_angle, a,
                   b);
+}
+
+std::uint64_t SymVariableContext::IncidenceStamp() const {
+  const constraint_engine* engine = Engine();
+  if (!engine || !keepsFound_) return 0;
+  // As FoundSlot's epoch: edges enter and leave the lists only as these move.
+  const std::uint64_t removals = gobject::removals();
+  if (incidenceStamp_ == 0 || engine != stampEngine_ || engine->generation() != stampGeneration_ ||
+      removals != stampRemovals_) {
+    static std::atomic<std::uint64_t> last{0};
+    stampEngine_ = engine;
+    stampGeneration_ = engine->generation();
+    stampRemovals_ = removals;
+    incidenceStamp_ = last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  return incidenceStamp_;
 }
 
 gobject* SymVariableContext::FindObjectDirection(gobject* x) const {

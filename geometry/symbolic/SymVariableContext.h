@@ -20,6 +20,7 @@
 #include "geometry/solver/symbolic_context.h"
 #include "geometry/symbolic/StoreAddedVariablesNotifier.h"
 #include "geometry/symbolic/SymKeptDerivations.h"
+#include "geometry/symbolic/SymKeptName.h"
 #include "geometry/symbolic/SymLine.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"
@@ -71,6 +72,13 @@ class SymVariableContext : public symbolic_context {
   SymScalar IntroduceVariable2(const SymScalar& e, std::int32_t kind);
   SymScalar IntroduceVariable3(const SymScalar& e, std::int32_t kind);
   SymScalar IntroduceVariable4(const SymScalar& e, std::int32_t kind);
+  // IntroduceVariable2 of e with kind 0. When last is the node this gave the caller before,
+  // nothing else holds it or its name variable, it still names e as a new node would, and a
+  // plain draw now gives its name again, the name is taken again and last handed back with e's
+  // number: a drag names a kept formula without building and freeing its name.
+  SymScalar IntroduceVariable2Again(const SymScalar& e, const SymScalar& last, SymKeptName& kept);
+  // Whether IntroduceVariable2Again may hand back (on unless switched off; a twin for tests).
+  void SetKeepsNames(bool on) { keepsNames_ = on; }
   // One u and one v name are drawn whatever is replaced; v becomes Cartesian.
   void IntroduceVectorVariables(SymVector& v, std::int32_t kind);
   // The forward and inverse cells, row by row, forward before inverse.
@@ -170,6 +178,11 @@ class SymVariableContext : public symbolic_context {
   gobject* FindProportionRelation(gobject* a, gobject* b) const;
   gobject* FindDirectionRelation(gobject* a, gobject* b) const;
   gobject* FindObjectDirection(gobject* x) const;
+  // Moves on whenever an edge may have entered or left an object's incident edges (another
+  // engine, its generation or the removals moved), so that an answer read off those lists holds
+  // while it stays; unique among all contexts. 0 without an engine or while FindLike keeps no
+  // answers.
+  std::uint64_t IncidenceStamp() const;
   // None while the current fixed-vertex set holds the point: the set places it, so coordinates
   // kept from before are no longer its own.
   gobject* FindCoordinatesRelation(gobject* point) const;
@@ -281,6 +294,9 @@ class SymVariableContext : public symbolic_context {
 
  private:
   SymScalar Introduce(::NameGenerator& names, const SymScalar& e, std::int32_t kind);
+  // The name of last taken again at kept's counter, when IntroduceVariable2Again may hand last
+  // back for e; false, with nothing drawn, otherwise.
+  bool RetakeName(const SymScalar& e, const SymScalar& last, SymKeptName& kept);
   SymScalar NewFreeSymbol(::NameGenerator& names, const ZQReal& value);
   // names.name(), logged while a kept derivation runs.
   ZQName Draw(::NameGenerator& names);
@@ -379,6 +395,7 @@ class SymVariableContext : public symbolic_context {
   bool keeps_ = true;
   bool replays_ = true;
   bool keepsFound_ = true;
+  bool keepsNames_ = true;
   mutable std::vector<FoundPair> found_;
   // Entries of an older epoch are stale; a new one starts when the engine, its edges or the
   // removals change.
@@ -386,6 +403,10 @@ class SymVariableContext : public symbolic_context {
   mutable const constraint_engine* foundEngine_ = nullptr;
   mutable std::uint64_t foundGeneration_ = 0;
   mutable std::uint64_t foundRemovals_ = 0;
+  mutable const constraint_engine* stampEngine_ = nullptr;
+  mutable std::uint64_t stampGeneration_ = 0;
+  mutable std::uint64_t stampRemovals_ = 0;
+  mutable std::uint64_t incidenceStamp_ = 0;
   // Since the names last started again no pass has begun: names are drawn from the start.
   bool namesFromStart_ = true;
   // The pass runs every step whole (not by numbers alone).

@@ -15,6 +15,7 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gincidence.h"
+#include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymCoordinates.h"
 #include "geometry/symbolic/SymDirectionBetweenPoints.h"
 #include "geometry/symbolic/SymDistance.h"
@@ -886,6 +887,56 @@ TEST(KnownValueSearches, PassingObjectsByFindsAndRecordsWhatSearchingEverythingD
       EXPECT_EQ(searching.context.Relations().count() > before, c.records)
           << c.name << " at " << scale;
     }
+}
+
+// The answer whether an object has a direction or angle edge is kept in its record: after each
+// change to the engine's edges, every pair asked twice with keeping on and once with it off finds
+// the same value, and one that was known nowhere is found once its edge is added.
+TEST(KnownValueSearches, AKeptDirectionEdgeAnswerFollowsEveryChangeToTheEdges) {
+  SearchedFigure f;
+  for (int i = 0; i < 5; ++i) f.Point(i, i % 2);
+  std::vector<gobject*> segments;
+  for (std::size_t i = 1; i < f.points.size(); ++i) {
+    gobject* p = f.points[i];
+    gobject* q = f.points[i - 1];
+    f.Add(new SymDistance(p, q, SymScalar(ZQReal(Dist(p, q))), true));
+    segments.push_back(f.Add(new knownfigure::TwinSegment(p, q)));
+  }
+  std::vector<gobject*> asked = f.points;
+  asked.insert(asked.end(), segments.begin(), segments.end());
+  SymKnownValues known(f.context);
+  auto expectKeptAsFresh = [&](const char* stage) -> int {
+    SCOPED_TRACE(stage);
+    int found = 0;
+    for (gobject* a : asked)
+      for (gobject* b : asked) {
+        if (a == b) continue;
+        SymScalar kept, again, fresh;
+        f.context.SetKeepsFoundRelations(true);
+        const bool got = known.FindKnownValue(a, b, kept);
+        EXPECT_EQ(known.FindKnownValue(a, b, again), got);
+        f.context.SetKeepsFoundRelations(false);
+        EXPECT_EQ(known.FindKnownValue(a, b, fresh), got);
+        if (got) EXPECT_EQ(KnownValuesValue(kept), KnownValuesValue(fresh));
+        found += got;
+      }
+    f.context.SetKeepsFoundRelations(true);
+    return found;
+  };
+  EXPECT_EQ(expectKeptAsFresh("none known"), 0);
+  gobject_ptr direction(new SymDirectionBetweenPoints(f.points[1], f.points[3],
+                                                      f.DirectionValue(f.points[1], f.points[3])));
+  f.engine.add_object(direction.Get());
+  EXPECT_GT(expectKeptAsFresh("a direction added"), 0);
+  gobject_ptr angle(new SymAngle(segments[0], segments[2], AngleValue(Symbol(0.4), 0)));
+  f.engine.add_object(angle.Get());
+  const int withAngle = expectKeptAsFresh("an angle added");
+  f.engine.remove_object(direction.Get(), nullptr, false);
+  const int withoutDirection = expectKeptAsFresh("the direction removed");
+  EXPECT_LT(withoutDirection, withAngle);
+  EXPECT_GT(withoutDirection, 0);
+  angle->set_state(membership_state::removed);
+  EXPECT_EQ(expectKeptAsFresh("the angle marked removed"), 0);
 }
 
 }  // namespace
