@@ -792,8 +792,8 @@ namespace {
 // The value a store computes: folded from the values of the stores before it, or read as its
 // node's ComputeValue reads it.
 template <typename Copy, typename Store>
-ZQReal StoreValue(const Copy& copy, const Store& store, const ZQReal* values) {
-  const std::int32_t* operands = copy.operandsAt.data();
+ZQReal StoreValue(const Copy& copy, const Store& store, const std::int32_t* operands,
+                  const ZQReal* values) {
   ZQReal value;
   switch (store.op) {
     case kSum: {
@@ -838,7 +838,7 @@ void SymRememberedMeasurements::ReplayStores(Copy& copy) {
     const Store& store = copy.stores[i];
     SymScalar& handle = store.handle ? *store.handle : copy.root;
     QUIRELLE_ASSERT(handle.Node() == store.node);
-    const ZQReal value = StoreValue(copy, store, values);
+    const ZQReal value = StoreValue(copy, store, copy.operandsAt.data(), values);
     values[store.at] = value;
     handle.SetCachedValue(value);
     // In a pure copy only an unbound variable keeps a number, the one it computes.
@@ -864,21 +864,31 @@ bool SymRememberedMeasurements::MarkChangedInputs(Copy& copy) {
     }
     const auto* variable = static_cast<const RVVariable*>(store.node);
     bound = variable->IsBound();
-    if (!SameBits(variable->OwnValue(), values[store.at])) copy.marked[input.store] = 1;
+    if (!SameBits(variable->OwnValue(), values[store.at])) Seed(copy, input.store);
   }
-  if (bound) std::fill(copy.marked.begin(), copy.marked.end(), 0);
+  if (bound) {
+    for (const std::int32_t seed : copy.seeds) copy.marked[static_cast<std::size_t>(seed)] = 0;
+    copy.seeds.clear();
+  }
   return !bound;
 }
 
-std::size_t SymRememberedMeasurements::ReplayMarked(Copy& copy) {
-  QUIRELLE_ASSERT(copy.pure && copy.valuesKept);
-  ZQReal* values = copy.values.data();
-  const Store* stores = copy.stores.data();
+void SymRememberedMeasurements::Seed(Copy& copy, std::int32_t store) {
+  std::uint8_t& mark = copy.marked[static_cast<std::size_t>(store)];
+  if (mark) return;
+  mark = 1;
+  copy.seeds.push_back(store);
+}
+
+namespace {
+
+// The stores the marked ones reach, each once, in the stores' order: the stores that read a
+// store come after it. Clears the marks. Most stores are not marked, so eight marks are looked
+// at at a time.
+template <typename Copy>
+void SpreadMarks(Copy& copy, std::vector<std::int32_t>& made) {
   std::uint8_t* marked = copy.marked.data();
-  const std::size_t count = copy.stores.size();
-  // The marks first, in the stores' order: the stores that read a store come after it. Most
-  // stores are not marked, so eight marks are looked at at a time.
-  std::vector<std::int32_t>& made = copy.made;
+  const std::size_t count = copy.marked.size();
   made.clear();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + 8 <= count) {
@@ -895,30 +905,76 @@ std::size_t SymRememberedMeasurements::ReplayMarked(Copy& copy) {
     for (std::int32_t k = copy.usersStart[i]; k < copy.usersStart[i + 1]; ++k)
       marked[copy.users[static_cast<std::size_t>(k)]] = 1;
   }
-  // Then the stores, a store's operands before it, fetching a few turns ahead.
-  for (std::size_t j = 0; j < made.size(); ++j) {
-    if (j + kAhead < made.size()) {
-      const Store& ahead = stores[made[j + kAhead]];
+}
+
+}  // namespace
+
+std::size_t SymRememberedMeasurements::ReplayMarked(Copy& copy) {
+  QUIRELLE_ASSERT(copy.pure && copy.valuesKept);
+  ZQReal* values = copy.values.data();
+  // Every mark is a seed's or is spread from one and cleared: without seeds, nothing changed.
+  if (copy.seeds.empty()) {
+#ifndef NDEBUG
+    for (const std::uint8_t mark : copy.marked) QUIRELLE_ASSERT(!mark);
+#endif
+    return 0;
+  }
+  if (copy.seeds == copy.madeSeeds) {
+    // The same inputs changed as last time: they reach the same stores.
+    for (const std::int32_t seed : copy.seeds) copy.marked[static_cast<std::size_t>(seed)] = 0;
+    ++runsKept_;
+#ifndef NDEBUG
+    std::vector<std::int32_t> spread;
+    for (const std::int32_t seed : copy.seeds) copy.marked[static_cast<std::size_t>(seed)] = 1;
+    SpreadMarks(copy, spread);
+    QUIRELLE_ASSERT(spread == copy.made);
+#endif
+  } else {
+    SpreadMarks(copy, copy.made);
+    copy.madeSeeds = copy.seeds;
+    // The stores' records and their operands' places copied in their order.
+    copy.run.clear();
+    copy.runOperandsAt.clear();
+    for (const std::int32_t at : copy.made) {
+      Store store = copy.stores[static_cast<std::size_t>(at)];
+      if (store.op == kSum || store.op == kProduct) {
+        const auto from = copy.operandsAt.begin() + store.first;
+        store.first = static_cast<std::int32_t>(copy.runOperandsAt.size());
+        copy.runOperandsAt.insert(copy.runOperandsAt.end(), from, from + store.count);
+      }
+      copy.run.push_back(store);
+    }
+  }
+  copy.seeds.clear();
+  // Then the stores, a store's operands before it, fetching a few turns ahead: their records
+  // follow each other, the nodes, handles and values they name lie far apart.
+  const Store* run = copy.run.data();
+  const std::int32_t* operands = copy.runOperandsAt.data();
+  const std::size_t made = copy.run.size();
+  for (std::size_t j = 0; j < made; ++j) {
+    if (j + kAhead < made) {
+      const Store& ahead = run[j + kAhead];
       if (ahead.op == kCompute || ahead.op == kVariable) Prefetch(ahead.node);
       if (ahead.handle) __builtin_prefetch(ahead.handle, 1);
       __builtin_prefetch(values + ahead.at, 1);
     }
-    const Store& store = stores[made[j]];
+    const Store& store = run[j];
     SymScalar& handle = store.handle ? *store.handle : copy.root;
     QUIRELLE_ASSERT(handle.Node() == store.node);
-    const ZQReal value = StoreValue(copy, store, values);
+    const ZQReal value = StoreValue(copy, store, operands, values);
     values[store.at] = value;
     handle.SetCachedValue(value);
   }
 #ifndef NDEBUG
-  for (std::size_t i = 0; i < count; ++i) {
+  const Store* stores = copy.stores.data();
+  for (std::size_t i = 0; i < copy.stores.size(); ++i) {
     const SymScalar& handle = stores[i].handle ? *stores[i].handle : copy.root;
     const ZQReal& value = values[stores[i].at];
-    QUIRELLE_ASSERT(!marked[i] && SameBits(handle.Value(), value) &&
+    QUIRELLE_ASSERT(!copy.marked[i] && SameBits(handle.Value(), value) &&
                     SameBits(value, stores[i].node->ComputeValue()));
   }
 #endif
-  return made.size();
+  return made;
 }
 
 bool SymRememberedMeasurements::WriteBack(Copy& copy) {
@@ -1017,7 +1073,7 @@ bool SymRememberedMeasurements::Refresh(const Entry& entry, Copy& copy, const Sy
     if (marking &&
         !SameBits(static_cast<const RVVariable*>(variable)->OwnValue(), source->OwnValue()))
       for (std::int32_t k = copy.variableStoresStart[i]; k < copy.variableStoresStart[i + 1]; ++k)
-        copy.marked[static_cast<std::size_t>(copy.variableStores[static_cast<std::size_t>(k)])] = 1;
+        Seed(copy, copy.variableStores[static_cast<std::size_t>(k)]);
     variable->SetNumericValue(source->OwnValue());
   }
   if (copy.stores.empty()) {

@@ -68,6 +68,9 @@ class SymRememberedMeasurements {
   std::size_t Stamped() const { return stamped_; }
   // Of the reused copies, the ones whose let-go check a write stamp answered.
   std::size_t StampedHandOuts() const { return stampedHandOuts_; }
+  // Of the partial refreshes, the ones that replayed the stores the same changed inputs
+  // reached last time, without spreading their marks.
+  std::size_t RunsKept() const { return runsKept_; }
   // The remembered results themselves, for tests: they are never handed out.
   std::vector<SymScalar> RememberedResults() const;
 
@@ -198,8 +201,17 @@ class SymRememberedMeasurements {
     std::vector<std::int32_t> variableStores;
     // The stores a refresh is to make again; all clear between refreshes.
     std::vector<std::uint8_t> marked;
-    // The stores a refresh makes again, in their order.
+    // The stores marked first, the changed inputs', in the order marked; clear between
+    // refreshes.
+    std::vector<std::int32_t> seeds;
+    // The stores the last seeds reached, in their order, with those seeds: the same seeds reach
+    // the same stores, so a refresh from them replays these without spreading the marks.
+    std::vector<std::int32_t> madeSeeds;
     std::vector<std::int32_t> made;
+    // The stores made, as copies in their order, their sums' and products' operands' places
+    // listed after each other, so that their replay reads one record after another.
+    std::vector<Store> run;
+    std::vector<std::int32_t> runOperandsAt;
     // The root's store.
     std::int32_t rootStore = -1;
     bool pure = false;
@@ -261,10 +273,12 @@ class SymRememberedMeasurements {
   // Marks the stores of the variables whose values left the last replay's; false, and nothing
   // marked, when the copy is not pure or keeps no values or an input is bound.
   static bool MarkChangedInputs(Copy& copy);
+  // Marks a store of a changed input, to be made again with the stores that read it.
+  static void Seed(Copy& copy, std::int32_t store);
   // The stores marked made again, and the stores that read theirs, in the stores' order; the
   // others hold what the last replay wrote, as LetGo found. Clears the marks; the number
   // made. Only for a pure copy LetGo found as recorded with its values kept.
-  static std::size_t ReplayMarked(Copy& copy);
+  std::size_t ReplayMarked(Copy& copy);
   // ReplayMarked when LetGo found every handle holding the last replay's value, else
   // WriteBack, else ReplayStores. Whether it found every input unbound, as recorded.
   bool Replay(Copy& copy, bool valuesKept);
@@ -287,6 +301,7 @@ class SymRememberedMeasurements {
   std::size_t writtenBack_ = 0;
   std::size_t stamped_ = 0;
   std::size_t stampedHandOuts_ = 0;
+  std::size_t runsKept_ = 0;
   std::size_t clock_ = 0;
 };
 

@@ -854,6 +854,62 @@ TEST(RememberedMeasurements, ACopyLeftAsItsLastReplayWroteItIsReevaluatedAsTheWa
   }
 }
 
+TEST(RememberedMeasurements, RefreshesFromTheInputsChangedLastTimeWriteWhatTheWalkWrites) {
+  // A refresh whose changed inputs are the last one's makes the stores they reached then, as
+  // kept; any other set spreads afresh. Sides 1 and 2 reach as many stores' inputs, so a kept
+  // set taken for a set of its size alone would show on the switch between them: as a value
+  // that left the given one (measured afresh, not reused), or as a handle the walk writes
+  // otherwise.
+  enum What { kDrag, kSide, kCoordinate };
+  const struct {
+    What what;
+    std::size_t index;
+    double a;
+    bool again;
+  } events[] = {
+      {kDrag, 1, 0.05, false},       {kDrag, 1, -0.05, true}, {kDrag, 2, 0.03, false},
+      {kDrag, 1, 0.02, false},       {kDrag, 1, -0.02, true}, {kSide, 0, 1.04, false},
+      {kSide, 0, 0.97, true},        {kSide, 1, 1.03, false}, {kSide, 2, 0.98, false},
+      {kSide, 2, 1.02, true},        {kSide, 1, 1.01, false}, {kCoordinate, 0, 0.2, false},
+      {kCoordinate, 1, -0.1, false}, {kSide, 0, 1.01, false}};
+  RememberedFigure f(true);
+  ASSERT_TRUE(f.Solve());
+  f.Remembered();
+  const SymRememberedMeasurements& memo = f.engine.RememberedMeasurements();
+  int step = 0, compared = 0;
+  for (const auto& e : events) {
+    SCOPED_TRACE("event " + std::to_string(step++));
+    if (e.what == kDrag) {
+      ASSERT_TRUE(f.Drag(e.index, e.a, 0.01));
+    } else if (e.what == kSide) {
+      f.SetVariable(f.sides[e.index], f.sides[e.index].Value().value * e.a);
+    } else {
+      SymScalar& coordinate = e.index == 0 ? f.u : f.w;
+      f.SetVariable(coordinate, coordinate.Value().value + e.a);
+    }
+    const std::size_t kept = memo.RunsKept();
+    const std::vector<const RValue*> before = f.Formulas();
+    std::vector<SymScalar> results = f.Remembered();
+    if (e.again) EXPECT_GT(memo.RunsKept(), kept);
+    // A value change keeps the strip's formulas, so the first-last distance is refreshed.
+    if (e.what != kDrag) {
+      ASSERT_TRUE(f.Formulas() == before);
+      EXPECT_TRUE(f.reused[0]);
+    }
+    for (std::size_t i = 0; i < results.size(); ++i) {
+      if (!f.reused[i]) continue;
+      SCOPED_TRACE("measurement " + std::to_string(i));
+      const std::vector<HandleNumbers::Number> handed = NumbersOf(results[i]);
+      SpoilHandles().Visit(results[i]);
+      ZQRealReevaluateFunctional walk;
+      walk.Visit(results[i]);
+      EXPECT_TRUE(handed == NumbersOf(results[i]));
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 40);
+}
+
 // The nth handle a result's operand walk visits below its root, and the first node of a kind.
 class FindHandle : public SymScalarFunctional {
  public:
