@@ -10,6 +10,7 @@
 #include <wx/gdicmn.h>
 
 #include "document/znItemVisitor.h"
+#include "engine/core/SpareNodes.h"
 #include "render/drawing/tqExtentRecorder.h"
 #include "view/znPickedItem.h"
 
@@ -151,15 +152,7 @@ class znItemExtentStore {
   using Entries = std::unordered_map<const znItem*, Entry>;
   // Dropped entries, whose storage the next new items filed take; a copy of the store starts
   // without.
-  struct Spare {
-    Spare() = default;
-    Spare(const Spare&) {}
-    Spare(Spare&&) noexcept = default;
-    Spare& operator=(const Spare&) { return *this; }
-    Spare& operator=(Spare&&) noexcept = default;
-    ~Spare() = default;
-    std::vector<Entries::node_type> nodes;
-  };
+  using Spare = SpareNodes<Entries::node_type>;
 
   wxRect total_;
   // Keyed by the item object's address while it lives; a gone item's entry waits for a clear.

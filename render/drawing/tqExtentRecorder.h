@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/SpareNodes.h"
 #include "render/drawing/tqShapeSet.h"
 
 class tqDC;
@@ -60,15 +61,7 @@ class tqExtentRecorder {
 
   // The nodes a start emptied, with their sets' storage, which the next keys filed take (one
   // recorder records item after item); a copy starts without.
-  struct Spare {
-    Spare() = default;
-    Spare(const Spare&) {}
-    Spare(Spare&&) noexcept = default;
-    Spare& operator=(const Spare&) { return *this; }
-    Spare& operator=(Spare&&) noexcept = default;
-    ~Spare() = default;
-    std::vector<Filed::node_type> nodes;
-  };
+  using Spare = SpareNodes<Filed::node_type>;
 
   bool on_ = false;
   int currentKey_ = -1;
