@@ -127,6 +127,8 @@ TEST(znValueBufferSet, APaintReusesThePictureUntilTheSetDropsIt) {
   Paint p;
   znValuePtr value = Value(L"(1+sqrt(2))/3");
   p.dc.DrawValue(value, wxPoint(100, 100), p.style);
+  // Held here so that its address cannot be handed to the next picture once the set drops it.
+  const std::shared_ptr<znImageBuffer> first = p.set->Find(GetValueSerial(value));
   znMath2DImageBuffer* picture = p.Picture(value);
   ASSERT_NE(picture, nullptr);
   const wxBitmap* bitmap = picture->GetBitmap().get();
@@ -136,6 +138,7 @@ TEST(znValueBufferSet, APaintReusesThePictureUntilTheSetDropsIt) {
 
   // A zoom empties the set: the next paint renders a new picture and stores it.
   p.geometry.Zoom(2);
+  EXPECT_EQ(first.use_count(), 1) << "the set still holds the picture after a zoom";
   p.dc.DrawValue(value, wxPoint(100, 100), p.style);
   ASSERT_NE(p.Picture(value), nullptr);
   EXPECT_NE(p.Picture(value), picture);
