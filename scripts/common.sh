@@ -20,6 +20,11 @@ quirelle_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# CI sets CI=true: there a missing consumer of the program's output fails the run.
+quirelle_in_ci() {
+  [ "${CI:-}" = true ] || [ "${CI:-}" = 1 ]
+}
+
 # The number-text tests check independence of the C locale under a decimal-comma locale.
 quirelle_ensure_comma_locale() {
   # de_DE for the decimal comma, en_US for the U.S. measurement system of the page setup.
@@ -27,7 +32,13 @@ quirelle_ensure_comma_locale() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   for name in de_DE en_US; do
     locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$" && continue
-    $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8" || echo "no $name locale: its tests will skip"
+    if ! $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"; then
+      if quirelle_in_ci; then
+        echo "no $name locale: CI needs it for the number-text tests" >&2
+        exit 1
+      fi
+      echo "no $name locale: its tests will skip"
+    fi
   done
 }
 

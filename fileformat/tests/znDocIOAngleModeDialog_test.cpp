@@ -19,6 +19,7 @@
 #include "document/znDisplayProperties.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/znDocIO.h"
+#include "toolkit/tests/support/SourceFile.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxConfigEx.h"
 
@@ -61,12 +62,10 @@ class Answer : public wxExpectModalBase<wxDialog, Answer> {
 class AngleModeCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* root = std::getenv("QUIRELLE_SOURCE_DIR");
-    const std::filesystem::path source =
-        root ? std::filesystem::path(root) : std::filesystem::current_path() / "../..";
+    std::string dialog;
+    ASSERT_TRUE(SourceFile("res/zn_resolve_file_angle_mode_dialog.xrc", dialog));
     wxXmlResource::Get()->InitAllHandlers();
-    ASSERT_TRUE(wxXmlResource::Get()->Load(
-        (source / "res" / "zn_resolve_file_angle_mode_dialog.xrc").string()));
+    ASSERT_TRUE(wxXmlResource::Get()->Load(dialog));
     delete wxConfigEx::Set(new wxConfigEx("QuirelleTests", "Tests", folder.File("user.conf"),
                                           wxString(), wxCONFIG_USE_LOCAL_FILE));
     // The program-wide mode lives in the display defaults, which the program makes at start-up.

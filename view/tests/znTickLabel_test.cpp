@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include "engine/core/tests/support/MissingConsumer.h"
 #include "view/znTickLabel.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST(znTickLabel, PlainLabelsTakeTheirDecimalsAndExponentFromTheStep) {
 TEST(znTickLabel, NumbersIgnoreTheLocalesDecimalComma) {
   const char* saved = std::setlocale(LC_NUMERIC, nullptr);
   const std::string keep = saved ? saved : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) QUIRELLE_SKIP_UNLESS_CI("no German locale");
   EXPECT_EQ(Label(1.5, 0.5, znTickLabel::kPlain), wxString("1.5"));
   EXPECT_EQ(Label(0.1, 0.1, znTickLabel::kDegrees), wxString(L"5.7\u00B0"));
   std::setlocale(LC_NUMERIC, keep.c_str());

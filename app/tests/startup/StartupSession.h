@@ -16,6 +16,7 @@
 
 #include "app/znApp.h"
 #include "app/znFrame.h"
+#include "toolkit/tests/support/FailOnToolkitAssert.h"
 #include "toolkit/wxAuiNotebookEx.h"
 #include "toolkit/wxDocManagerEx.h"
 #include "view/tests/support/YieldUntil.h"
@@ -66,11 +67,7 @@ class StartupSession : public ::testing::Test {
     wxApp::SetInstance(app);
     if (!wxEntryStart(argc, argv_.data())) return false;
     // A failed toolkit assertion fails the scenario instead of waiting in a dialog.
-    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
-                          const wxString& message) {
-      ADD_FAILURE() << "toolkit assertion " << cond << " at " << file << ":" << line << " "
-                    << message;
-    });
+    InstallFailingAssertHandler();
     started_ = true;
     log = new StartupLogRecorder;
     delete wxLog::SetActiveTarget(log);

@@ -29,6 +29,7 @@
 #include "app/znApp.h"
 #include "app/znFrame.h"
 #include "document/znDoc.h"
+#include "engine/core/tests/support/MissingConsumer.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/wxAuiNotebookEx.h"
 #include "toolkit/wxDocManagerEx.h"
@@ -239,7 +240,7 @@ TEST_F(Startup, TheFrameSavesAFigureAndOpensItAgain) {
 }
 
 TEST_F(Startup, AGermanLanguageStillReadsNumbersWithAPoint) {
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) QUIRELLE_SKIP_UNLESS_CI("no de_DE.UTF-8 locale");
   std::setlocale(LC_ALL, "C");
   WriteSettings(std::string(kWindowSettings) + "Locale=de\n");
   ASSERT_TRUE(Start({}));

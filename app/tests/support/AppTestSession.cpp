@@ -11,6 +11,7 @@
 
 #include "app/znFrame.h"
 #include "toolkit/ResourcePath.h"
+#include "toolkit/tests/support/FailOnToolkitAssert.h"
 #include "toolkit/wxXmlResourceEx.h"
 
 wxString AppResourceFolder() {
@@ -38,6 +39,7 @@ void AppTestSession::SetUpTestSuite() {
   if (AppTestSession_cpp::started) return;
   AppTestSession_cpp::started = true;
   ::testing::AddGlobalTestEnvironment(new AppTestSession_cpp::EndSession);
+  InstallFailingAssertHandler();
   wxApp::SetInstance(new wxApp());
   int argc = 1;
   static char name[] = "app_tests";
@@ -56,6 +58,8 @@ void AppTestSession::SetUpTestSuite() {
   znFrame::RegisterXrcHandlers();
   wxArrayString files;
   wxDir::GetAllFiles(AppResourceFolder(), &files, L"*.xrc", wxDIR_FILES);
+  ASSERT_FALSE(files.empty()) << "no resource files in " << AppResourceFolder()
+                              << " (the build links the checkout's res/ there)";
   for (const wxString& file : files) resources->Load(file);
 }
 

@@ -6,6 +6,8 @@
 #include <clocale>
 #include <string>
 
+#include "engine/core/tests/support/MissingConsumer.h"
+
 namespace {
 
 TEST(CEStringWidenAscii, OneUnitPerByte) {
@@ -66,7 +68,7 @@ TEST(CEStringFormat, IndependentOfTheCLocale) {
       comma = true;
       break;
     }
-  if (!comma) GTEST_SKIP() << "no decimal-comma locale installed";
+  if (!comma) QUIRELLE_SKIP_UNLESS_CI("no decimal-comma locale installed");
   CEString out;
   FormatString(out, L"%1.*f|%g", 2, 2.5, 0.25);
   std::setlocale(LC_NUMERIC, saved.c_str());

@@ -10,6 +10,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/tests/support/MissingConsumer.h"
+
 namespace {
 
 constexpr double kTol = 1e-12;
@@ -575,7 +577,7 @@ class CommaLocale {
 
 TEST(ZQRealText, IndependentOfTheCLocale) {
   CommaLocale comma;
-  if (!comma.active()) GTEST_SKIP() << "no decimal-comma locale installed";
+  if (!comma.active()) QUIRELLE_SKIP_UNLESS_CI("no decimal-comma locale installed");
   EXPECT_EQ(ZQReal(2.5).ToString(0x20 | 3), L"2.500");
   EXPECT_EQ(ZQReal(0.1).ToString(15), L"0.1");
   EXPECT_TRUE(SameReal(ZQReal(std::wstring(L"2.5")), 2.5));

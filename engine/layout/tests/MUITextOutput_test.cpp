@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/tests/support/MissingConsumer.h"
 #include "engine/layout/MUIDivide.h"
 #include "engine/layout/MUIParentheses.h"
 #include "engine/layout/MUIPower.h"
@@ -150,7 +151,8 @@ std::string JsonString(const CEString& text) {
 // folder in QUIRELLE_KATEX_DIR.
 TEST(MUITextOutput, KaTeXReadsEveryLaTeXText) {
   const char* katex = std::getenv("QUIRELLE_KATEX_DIR");
-  if (!katex || !*katex) GTEST_SKIP() << "QUIRELLE_KATEX_DIR is not set: KaTeX check skipped";
+  if (!katex || !*katex)
+    QUIRELLE_SKIP_UNLESS_CI("QUIRELLE_KATEX_DIR is not set: no KaTeX to read the LaTeX");
   const std::string dir = ::testing::TempDir();
   const std::string texts = dir + "/quirelle_latex_texts.json";
   const std::string script = dir + "/quirelle_latex_check.js";

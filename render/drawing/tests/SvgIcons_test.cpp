@@ -13,6 +13,7 @@
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/tests/support/RunCommand.h"
+#include "toolkit/tests/support/SourceFile.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 
 namespace SvgIcons_test {
@@ -188,11 +189,10 @@ TEST_F(SvgIconsTest, PointListsOpenAndClosed) {
 }
 
 TEST_F(SvgIconsTest, OurIconsReadAsOutsideRenderersDrawThem) {
-  const char* root = std::getenv("QUIRELLE_SOURCE_DIR");
-  ASSERT_NE(root, nullptr);
   for (const char* name : {"spring.svg", "damper.svg", "actuator.svg"}) {
     SCOPED_TRACE(name);
-    const std::string path = std::string(root) + "/res/" + name;
+    std::string path;
+    ASSERT_TRUE(SourceFile(std::string("res/") + name, path));
     int status = 0;
     EXPECT_EQ(RunCommand("xmllint --noout --nonet " + path + " 2>&1", &status), "");
     const std::string png = folder.File("icon.png");

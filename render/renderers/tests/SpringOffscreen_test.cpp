@@ -19,6 +19,7 @@
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znSpringDamperActuatorImage.h"
 #include "toolkit/ResourcePath.h"
+#include "toolkit/tests/support/SourceFile.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxGCDCEx.h"
 
@@ -41,9 +42,9 @@ class SpringOffscreenTest : public RendererFigure {
 };
 
 TEST_F(SpringOffscreenTest, TheSpringsInkRunsAlongItsSegmentWithinItsThicknessAndRecords) {
-  const char* root = std::getenv("QUIRELLE_SOURCE_DIR");
-  ASSERT_NE(root, nullptr);
-  const wxString res = wxString::FromUTF8(root) + "/res/";
+  std::string spring;
+  ASSERT_TRUE(SourceFile("res/spring.svg", spring));
+  const wxString res = wxString::FromUTF8((SourceRoot() / "res").string()) + "/";
   previous_ = SetResourcePathHook([res](const wxString& name) { return res + name; });
   ResetSvgIcons();
   // Device x 250 to 550 on the line y = 300.

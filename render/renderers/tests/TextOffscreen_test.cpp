@@ -14,6 +14,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znText.h"
+#include "engine/core/tests/support/MissingConsumer.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
@@ -83,7 +84,7 @@ TEST_F(TextOffscreenTest, InAnEpsFileTheTextIsInkInsideItsBox) {
   int status = 0;
   RunCommand("command -v gs >/dev/null 2>&1 && /usr/bin/python3 -c 'import PIL' 2>/dev/null",
              &status);
-  if (status != 0) GTEST_SKIP() << "Ghostscript or PIL is not installed";
+  if (status != 0) QUIRELLE_SKIP_UNLESS_CI("Ghostscript or PIL is not installed");
   // The context's 720 units an inch: a box of 2000 by 600 units from (1000, 1000), 100 by 30
   // pixels from (100, 100) at 72 dots an inch.
   const auto text = AddText(wxRealRect(1000, 1000, 2000, 600), 20);

@@ -11,6 +11,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "toolkit/tests/support/FailOnToolkitAssert.h"
+
 namespace {
 
 class TestApp : public wxApp {
@@ -21,6 +23,7 @@ class TestApp : public wxApp {
 class WxTestEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    InstallFailingAssertHandler();
     char folder[] = "/tmp/quirelle-home-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     home_ = folder;

@@ -11,6 +11,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/znDoc.h"
+#include "toolkit/tests/support/SourceFile.h"
 #include "toolkit/wxDocManagerEx.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/geometry/znViewGeometry.h"
@@ -20,9 +21,9 @@
 #include "view/znDrawView.h"
 
 wxString SourceResourceFolder() {
-  if (const char* root = std::getenv("QUIRELLE_SOURCE_DIR")) return wxString(root) + "/res/";
-  // build/test/ inside the checkout.
-  return GetProgramFolder() + "../../res/";
+  std::string folder;
+  EXPECT_TRUE(SourceFile("res", folder));
+  return wxString::FromUTF8(folder) + "/";
 }
 
 std::string ArtifactFolderOfCurrentTest() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/tests/support/MissingConsumer.h"
 #include "engine/parser/AlgebraParser.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 
@@ -123,7 +124,7 @@ TEST(ExpressionValidators, MessagesKeepTheirDecimalPointsUnderAGermanLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = previous ? previous : "C";
   if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
-    GTEST_SKIP() << "no German locale installed";
+    QUIRELLE_SKIP_UNLESS_CI("no German locale installed");
   RunCases();
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
