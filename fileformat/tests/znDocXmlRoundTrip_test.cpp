@@ -27,6 +27,7 @@ namespace znDocXmlRoundTrip_test {
 using round_trip::Document;
 using round_trip::ExpectRoundTrip;
 using round_trip::Read;
+using round_trip::ReadText;
 
 TEST(DocXmlRoundTrip, AFigureOfPointsLinesCirclesAndConics) {
   Document made;
@@ -93,6 +94,45 @@ TEST(DocXmlRoundTrip, AnExistsFlagOfZeroIsSetOnThePointRead) {
     EXPECT_NE(WriteItemsText(&read.document)
                   .find(L"object_exists=\"" + std::wstring(flag == L"0" ? L"0" : L"1")),
               std::wstring::npos);
+  }
+}
+
+// The figure's infinite line.
+s_line LineOf(znDoc& document) {
+  for (const auto& item : document.itemSet->drawOrder.Entries())
+    if (auto* line = dynamic_cast<znLineInfinite*>(item.get())) return line->GetLineGeometry();
+  ADD_FAILURE() << "no infinite line";
+  return s_line();
+}
+
+// A free line is not moved by the solves that follow: each must leave its numbers as they are,
+// or the file's coefficients go back only after some counts of them.
+TEST(DocXmlRoundTrip, ALineReadKeepsItsCoefficientsAcrossLaterSolves) {
+  const std::wstring points =
+      L"<point id=\"1\" x=\"-0.161610961497617\" y=\"0.077633464213246\"/>"
+      L"<point id=\"2\" x=\"0.036305096788482\" y=\"-0.814398379384808\"/>";
+  const std::wstring coefficients[] = {
+      L"a=\"9.353358515318586\" b=\"-5.364830728905130\" c=\"-0.422564334301265\"",
+      L"a=\"2.961408670408897\" b=\"-4.379225437249805\" c=\"-0.007153113049879\""};
+  for (const std::wstring& abc : coefficients) {
+    const std::wstring line = L"<line_infinite id=\"3\" " + abc + L"/>";
+    // After the free points, alone, and as the first free object of the figure.
+    for (const std::wstring& body : {points + line, line, line + points}) {
+      for (int solves = 0; solves <= 2; ++solves) {
+        Document read;
+        ReadText(read.document, L"<document>" + body + L"</document>");
+        const s_line before = LineOf(read.document);
+        for (int i = 0; i < solves; ++i) read.document.Resolve();
+        const s_line after = LineOf(read.document);
+        EXPECT_TRUE(after.normal == before.normal && after.c == before.c) << solves << body;
+        const std::wstring once = WriteItemsText(&read.document);
+        EXPECT_NE(once.find(abc), std::wstring::npos) << solves << "\n" << once;
+        Document again;
+        ReadText(again.document, once);
+        for (int i = 0; i < solves; ++i) again.document.Resolve();
+        EXPECT_EQ(WriteItemsText(&again.document), once) << solves;
+      }
+    }
   }
 }
 
