@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -26,6 +27,7 @@ namespace znDocXmlRoundTrip_test {
 using round_trip::Document;
 using round_trip::ExpectRoundTrip;
 using round_trip::Read;
+using round_trip::ReadText;
 
 TEST(DocXmlRoundTrip, AFigureOfPointsLinesCirclesAndConics) {
   Document made;
@@ -95,10 +97,51 @@ TEST(DocXmlRoundTrip, AnExistsFlagOfZeroIsSetOnThePointRead) {
   }
 }
 
+// The figure's infinite line.
+s_line LineOf(znDoc& document) {
+  for (const auto& item : document.itemSet->drawOrder.Entries())
+    if (auto* line = dynamic_cast<znLineInfinite*>(item.get())) return line->GetLineGeometry();
+  ADD_FAILURE() << "no infinite line";
+  return s_line();
+}
+
+// A free line is not moved by the solves that follow: each must leave its numbers as they are,
+// or the file's coefficients go back only after some counts of them.
+TEST(DocXmlRoundTrip, ALineReadKeepsItsCoefficientsAcrossLaterSolves) {
+  const std::wstring points =
+      L"<point id=\"1\" x=\"-0.161610961497617\" y=\"0.077633464213246\"/>"
+      L"<point id=\"2\" x=\"0.036305096788482\" y=\"-0.814398379384808\"/>";
+  const std::wstring coefficients[] = {
+      L"a=\"9.353358515318586\" b=\"-5.364830728905130\" c=\"-0.422564334301265\"",
+      L"a=\"2.961408670408897\" b=\"-4.379225437249805\" c=\"-0.007153113049879\""};
+  for (const std::wstring& abc : coefficients) {
+    const std::wstring line = L"<line_infinite id=\"3\" " + abc + L"/>";
+    // After the free points, alone, and as the first free object of the figure.
+    for (const std::wstring& body : {points + line, line, line + points}) {
+      for (int solves = 0; solves <= 2; ++solves) {
+        Document read;
+        ReadText(read.document, L"<document>" + body + L"</document>");
+        const s_line before = LineOf(read.document);
+        for (int i = 0; i < solves; ++i) read.document.Resolve();
+        const s_line after = LineOf(read.document);
+        EXPECT_TRUE(after.normal == before.normal && after.c == before.c) << solves << body;
+        const std::wstring once = WriteItemsText(&read.document);
+        EXPECT_NE(once.find(abc), std::wstring::npos) << solves << "\n" << once;
+        Document again;
+        ReadText(again.document, once);
+        for (int i = 0; i < solves; ++i) again.document.Resolve();
+        EXPECT_EQ(WriteItemsText(&again.document), once) << solves;
+      }
+    }
+  }
+}
+
 namespace znDocXmlRoundTripGenerated {
 
 // A random figure of the basic kinds as a file would hold it: points at places of one scale,
 // lines, circles and conics between them, each item with a random share of its properties.
+// The parts of an element are drawn through Cat's braced list, which evaluates them in order: in
+// a chain of + the compilers draw them in different orders, and so make different figures.
 class FigureText {
  public:
   explicit FigureText(unsigned seed) : random_(seed) {}
@@ -110,8 +153,8 @@ class FigureText {
     for (int i = 0; i < points; ++i) {
       const int id = NextId();
       ids.push_back(id);
-      body_ += L"<point name=\"" + Name(i) + L"\" id=\"" + Number(id) + L"\" x=\"" + Real(scale) +
-               L"\" y=\"" + Real(scale) + L"\"" + DrawIndex() + L">" + Properties() + L"</point>";
+      body_ += Cat({L"<point name=\"", Name(i), L"\" id=\"", Number(id), L"\" x=\"", Real(scale),
+                    L"\" y=\"", Real(scale), L"\"", DrawIndex(), L">", Properties(), L"</point>"});
     }
     const int others = Int(0, 10);
     for (int i = 0; i < others; ++i) {
@@ -121,39 +164,43 @@ class FigureText {
       const std::wstring id = Number(NextId());
       switch (Int(0, 6)) {
         case 0:
-          body_ += L"<line_segment id=\"" + id + L"\" pt1=\"" + Number(a) + L"\" pt2=\"" +
-                   Number(b) + L"\"" + DrawIndex() + L">";
-          body_ += Properties() + L"</line_segment>";
+          body_ += Cat({L"<line_segment id=\"", id, L"\" pt1=\"", Number(a), L"\" pt2=\"",
+                        Number(b), L"\"", DrawIndex(), L">", Properties(), L"</line_segment>"});
           break;
         case 1:
-          body_ += L"<vector id=\"" + id + L"\"" + DrawIndex() + L" pt1=\"" + Number(a) +
-                   L"\" pt2=\"" + Number(b) + L"\">" + Properties() + L"</vector>";
+          body_ += Cat({L"<vector id=\"", id, L"\"", DrawIndex(), L" pt1=\"", Number(a),
+                        L"\" pt2=\"", Number(b), L"\">", Properties(), L"</vector>"});
           break;
         case 2:
-          body_ += L"<circle id=\"" + id + L"\"" + DrawIndex() + L" center=\"" + Number(a) +
-                   L"\" radius=\"" + Number(b) + L"\">" + Properties() + L"</circle>";
+          body_ += Cat({L"<circle id=\"", id, L"\"", DrawIndex(), L" center=\"", Number(a),
+                        L"\" radius=\"", Number(b), L"\">", Properties(), L"</circle>"});
           break;
         case 3:
         case 4:
-          body_ += L"<conic id=\"" + id + L"\" type=\"" + Number(Int(0, 1)) + L"\" focus0=\"" +
-                   Number(a) + L"\" focus1=\"" + Number(b) + L"\" perimeter0=\"" + Number(c) +
-                   L"\"" + DrawIndex() + L">" + Properties() + L"</conic>";
+          body_ += Cat({L"<conic id=\"", id, L"\" type=\"", Number(Int(0, 1)), L"\" focus0=\"",
+                        Number(a), L"\" focus1=\"", Number(b), L"\" perimeter0=\"", Number(c),
+                        L"\"", DrawIndex(), L">", Properties(), L"</conic>"});
           break;
         case 5:
-          body_ += L"<conic id=\"" + id + L"\" type=\"2\" parabola_focus=\"" + Number(a) +
-                   L"\" vertex=\"" + Number(b) + L"\"" + DrawIndex() + L">" + Properties() +
-                   L"</conic>";
+          body_ += Cat({L"<conic id=\"", id, L"\" type=\"2\" parabola_focus=\"", Number(a),
+                        L"\" vertex=\"", Number(b), L"\"", DrawIndex(), L">", Properties(),
+                        L"</conic>"});
           break;
         default:
-          body_ += L"<line_infinite id=\"" + id + L"\"" + DrawIndex() + L" a=\"" + Real(1) +
-                   L"\" b=\"" + Real(1) + L"\" c=\"" + Real(scale) + L"\">" + Properties() +
-                   L"</line_infinite>";
+          body_ +=
+              Cat({L"<line_infinite id=\"", id, L"\"", DrawIndex(), L" a=\"", Real(1), L"\" b=\"",
+                   Real(1), L"\" c=\"", Real(scale), L"\">", Properties(), L"</line_infinite>"});
       }
     }
     return L"<document>" + body_ + L"</document>";
   }
 
  private:
+  static std::wstring Cat(std::initializer_list<std::wstring> parts) {
+    std::wstring out;
+    for (const std::wstring& part : parts) out += part;
+    return out;
+  }
   int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   bool Coin() { return Int(0, 1) == 1; }
   static std::wstring Number(int v) { return std::to_wstring(v); }
@@ -164,7 +211,7 @@ class FigureText {
   std::wstring Name(int i) { return std::wstring(1, static_cast<wchar_t>(L'A' + (i * 7) % 26)); }
   int NextId() { return ++lastId_; }
   std::wstring DrawIndex() {
-    return Coin() ? L" draw_index=\"" + Number(Int(0, 20)) + L"\"" : std::wstring();
+    return Coin() ? Cat({L" draw_index=\"", Number(Int(0, 20)), L"\""}) : std::wstring();
   }
   std::wstring Colour() {
     return wxString::Format(L"%06x", static_cast<unsigned>(Int(0, 0xffffff))).ToStdWstring();
@@ -172,28 +219,30 @@ class FigureText {
   std::wstring Properties() {
     std::wstring out;
     if (Coin())
-      out += L"<fill_properties color=\"" + Colour() + L"\" style=\"" + Number(Coin() ? 100 : 106) +
-             L"\"/>";
+      out += Cat({L"<fill_properties color=\"", Colour(), L"\" style=\"",
+                  Number(Coin() ? 100 : 106), L"\"/>"});
     if (Coin())
-      out += L"<line_properties color=\"" + Colour() + L"\" style=\"" + Number(Int(100, 104)) +
-             L"\" width=\"" + Number(Int(1, 6)) + L"\"/>";
+      out += Cat({L"<line_properties color=\"", Colour(), L"\" style=\"", Number(Int(100, 104)),
+                  L"\" width=\"", Number(Int(1, 6)), L"\"/>"});
     if (Coin())
-      out += L"<arrow_properties arrow_placement=\"" + Number(Int(0, 4)) +
-             L"\" show_arrowheads=\"" + Number(Int(0, 1)) + L"\" arrow_size=\"" +
-             Number(Int(1, 5)) + L"\"/>";
+      out +=
+          Cat({L"<arrow_properties arrow_placement=\"", Number(Int(0, 4)), L"\" show_arrowheads=\"",
+               Number(Int(0, 1)), L"\" arrow_size=\"", Number(Int(1, 5)), L"\"/>"});
     if (Coin())
-      out += L"<point_properties color=\"" + Colour() + L"\" size=\"" + Number(Int(1, 9)) + L"\"/>";
-    if (Coin()) out += L"<text_properties color=\"" + Colour() + L"\"/>";
-    if (Coin()) out += L"<visible_properties visible=\"" + Number(Int(0, 1)) + L"\"/>";
+      out +=
+          Cat({L"<point_properties color=\"", Colour(), L"\" size=\"", Number(Int(1, 9)), L"\"/>"});
+    if (Coin()) out += Cat({L"<text_properties color=\"", Colour(), L"\"/>"});
+    if (Coin()) out += Cat({L"<visible_properties visible=\"", Number(Int(0, 1)), L"\"/>"});
     if (Coin())
-      out += L"<misc_properties pinned=\"" + Number(Int(0, 1)) + L"\" permanent=\"" +
-             Number(Int(0, 1)) + L"\" angle_degrees=\"" + Number(Int(-359, 359)) +
-             L"\" tic_count=\"" + Number(Int(0, 9)) + L"\" hide_symbol=\"" + Number(Int(0, 1)) +
-             L"\"/>";
-    if (Coin()) out += L"<envelope_properties hide_during_drag=\"" + Number(Int(0, 1)) + L"\"/>";
+      out += Cat({L"<misc_properties pinned=\"", Number(Int(0, 1)), L"\" permanent=\"",
+                  Number(Int(0, 1)), L"\" angle_degrees=\"", Number(Int(-359, 359)),
+                  L"\" tic_count=\"", Number(Int(0, 9)), L"\" hide_symbol=\"", Number(Int(0, 1)),
+                  L"\"/>"});
     if (Coin())
-      out += std::wstring(L"<math_properties angle_mode=\"") + (Coin() ? L"radians" : L"degrees") +
-             L"\" iv_complexity=\"" + Number(Int(0, 9)) + L"\"/>";
+      out += Cat({L"<envelope_properties hide_during_drag=\"", Number(Int(0, 1)), L"\"/>"});
+    if (Coin())
+      out += Cat({L"<math_properties angle_mode=\"", Coin() ? L"radians" : L"degrees",
+                  L"\" iv_complexity=\"", Number(Int(0, 9)), L"\"/>"});
     return out;
   }
 

@@ -30,7 +30,21 @@ void geometry_value::set(const s_circle& circ) {
   c[2] = circ.radius;
 }
 
+namespace {
+
+bool IsIdentity(const transform& t) {
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col)
+      if (!(t.matrix_entry(row, col) == ZQReal(row == col ? 1 : 0))) return false;
+  return true;
+}
+
+}  // namespace
+
 void geometry_value::apply(const transform& t) {
+  // The identity moves nothing (the frame's turn by zero on every run): worked through, it would
+  // scale a line's normal to length 1 again and so move the line by an ulp, and back, each time.
+  if (IsIdentity(t)) return;
   switch (kind) {
     case circle: set(transformed(as_circle(), t)); break;
     case point: {

@@ -62,6 +62,15 @@ bool IsPositioned(const gobject* o) {
   return k == gk_point || k == gk_circle || k == gk_basic_circle;
 }
 
+// The same line up to rounding: the normals within 1e-12, the constants within 1e-12 of their
+// size.
+bool SameToRounding(const s_line& a, const s_line& b) {
+  const double c = std::max({1.0, std::abs(a.c.value), std::abs(b.c.value)});
+  return std::abs(a.normal.x.value - b.normal.x.value) <= 1e-12 &&
+         std::abs(a.normal.y.value - b.normal.y.value) <= 1e-12 &&
+         std::abs(a.c.value - b.c.value) <= 1e-12 * c;
+}
+
 // The angle in [0, 2 pi).
 double InOneTurn(double a) {
   double r = std::fmod(a, kTwoPi);
@@ -1120,7 +1129,12 @@ void SymVariableContext::FixFrameOnFreeLine(SymFormula* formulas, const gobject_
   const SymLine symbolic(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), theta)),
                          PartOf(origin.Get())->SymbolicPoint());
   if (part) part->SetLine(symbolic);
-  if (auto* g = dynamic_cast<gline*>(l)) g->value.set(symbolic.ToNumericNormalized());
+  // Worked out again on every run, the record's numbers would move a line already on it by an
+  // ulp each time: only a line off its record takes them.
+  if (auto* g = dynamic_cast<gline*>(l)) {
+    const s_line exact = symbolic.ToNumericNormalized();
+    if (!SameToRounding(exact, numeric)) g->value.set(exact);
+  }
   l->set_a(gobject::a_run_context_mark, true);
   (void)formulas;
 }
