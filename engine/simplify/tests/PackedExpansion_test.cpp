@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AlgebraException.h"
@@ -186,6 +188,36 @@ TEST(PackedExpansion, BuildsTheLiteralTreeOverFunctionAtoms) {
   // route, and either way the tree is the literal one.
   const int taken = ExpectBothRoutesAgree(ExpansionShape::FunctionAtoms, 9000, 40);
   EXPECT_GE(taken, 15);
+}
+
+// Distributed terms whose product folds into a power of a sum, alone or as a factor (abs(q)^2
+// is q^2), are multiplied out as that power written in the input is: like terms then meet in
+// one form, and cancel or add up.
+TEST(PackedExpansion, MultipliesOutThePowersThatFoldsLeave) {
+  const auto q = [] { return pow(x + SymScalar(1), SymScalar(3)); };
+  const auto a = [&q] { return abs(q()).Node()->NormalizeDeep(); };
+  const auto two = SymScalar(2);
+  // Each input beside the same polynomial with abs(q)^2 written as q^2; new trees each time,
+  // since expansion reorders operand lists in place.
+  const auto cases = [&] {
+    const SymScalar zy = pow(z, two) * pow(y, two) - SymScalar(4) * x * w;
+    return std::vector<std::pair<SymScalar, SymScalar>>{
+        {pow(z + a() - a(), two), pow(z, two)},
+        {pow(a() + zy - a(), SymScalar(5)), pow(zy, SymScalar(5))},
+        {(z + y) * a() * a(), (z + y) * pow(q(), two)},
+        {pow(a() + z, SymScalar(3)), pow(q(), two) * (a() + SymScalar(3) * z) +
+                                         SymScalar(3) * a() * pow(z, two) + pow(z, SymScalar(3))}};
+  };
+  for (const bool packed : {false, true}) {
+    for (const auto& [input, written] : cases()) {
+      const std::wstring text = input.AsString(15);
+      const SymScalar got = Expanded(input, packed);
+      const SymScalar want = Expanded(written, false);
+      EXPECT_EQ(got.Compare(want, CanonicalComparison()), CompareResult::Equal)
+          << text << (packed ? " packed" : " literal") << "\n got  " << got.AsString(15)
+          << "\n want " << want.AsString(15);
+    }
+  }
 }
 
 // Terms over up to six atoms are put in order by one packed word each, over seven or eight by
