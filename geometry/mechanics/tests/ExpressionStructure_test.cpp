@@ -9,6 +9,7 @@
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/ZQName.h"
 
 namespace {
