@@ -218,14 +218,22 @@ SymScalar ProductRValue::FactorOutNumber(bool& changed) const {
 
 SymScalar ProductRValue::Expand() const {
   const WalkDepthGuard depth;
+  // A power of a sum among the factors is multiplied out first, as the walk does when it
+  // reaches the factors before the product: a fold of distributed terms leaves one.
+  const auto expanded = [](const SymScalar& factor) {
+    return factor.Node()->TypeCode() == CodeOf(NodeKind::Power) && factor.Node()->NeedsExpansion()
+               ? factor.Node()->Expand()
+               : factor;
+  };
   SymScalarListIterator walk(operands_);
   SymScalar* factor = walk.First();
   if (!factor) return SymScalar(1);
-  SymScalar result = *factor;
+  SymScalar result = expanded(*factor);
   LiteralExpansionBudget budget;
   for (factor = walk.Next(); factor; factor = walk.Next()) {
-    budget.Spend(result, *factor);
-    result = result.Node()->DistributeTimes(*factor);
+    const SymScalar next = expanded(*factor);
+    budget.Spend(result, next);
+    result = result.Node()->DistributeTimes(next);
   }
   return result;
 }

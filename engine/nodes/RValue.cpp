@@ -329,10 +329,12 @@ SymScalar RValue::DistributeTimes(const SymScalar& other) const {
   if (other.Node()->TypeCode() == CodeOf(NodeKind::Sum))
     return other.Node()->DistributeTimes(Self());
   // The product of the two, which normalisation folds as the product operator would have.
+  // A fold may leave a power of a sum, alone or as a factor (abs(q)*abs(q)*y is q^2*y): it is
+  // multiplied out either way, or the like terms of a sum come out in two forms.
   SymScalar product = MakeProductNode(Self(), other);
   product.SetCachedValue(cachedValue_ * other.Value());
   SymScalar result = product.Node()->Normalize();
-  if (result.Node()->NeedsExpansion()) result = result.Node()->Expand();
+  if (!result.Node()->IsExpanded()) result = result.Node()->Expand();
   return result;
 }
 

@@ -216,7 +216,9 @@ class SignProperty {
       case 5: return RawProduct({Expression(depth - 1), Expression(depth - 1), Expression(0)});
       case 6: {
         const SymScalar exponents[] = {SymScalar(2), SymScalar(3), SymScalar(-1), Frac(1, 2)};
-        return pow(Expression(depth - 1), exponents[Draw(4)]);
+        // The base first: the order in which arguments are evaluated is the compiler's.
+        const SymScalar base = Expression(depth - 1);
+        return pow(base, exponents[Draw(4)]);
       }
       case 7: return RawSum({Expression(depth - 1), Expression(depth - 1)});
       case 8: return exp(Expression(depth - 1));

@@ -186,11 +186,13 @@ class RandomLayout {
     int kind = depth <= 0 ? 0 : Pick(inRow ? 8 : 10);
     if (afterText && kind == 0) kind = 4;
     auto sub = [&] { return Make(depth - 1); };
+    // The parts of a layout in braces, drawn first to last: the order in which the arguments
+    // of a call are evaluated is the compiler's.
     switch (kind) {
       case 0: return Text();
-      case 1: return MUIObjectPtr(new MUIDivide(sub(), sub()));
-      case 2: return MUIObjectPtr(new MUISuperscript(sub(), sub()));
-      case 3: return MUIObjectPtr(new MUISubscript(sub(), sub()));
+      case 1: return MUIObjectPtr(new MUIDivide{sub(), sub()});
+      case 2: return MUIObjectPtr(new MUISuperscript{sub(), sub()});
+      case 3: return MUIObjectPtr(new MUISubscript{sub(), sub()});
       case 4: return MUIObjectPtr(new MUISqrt(sub()));
       case 5: {
         const int fence = Pick(3);
@@ -206,8 +208,8 @@ class RandomLayout {
         return held;
       }
       case 7:
-        if (Pick(2)) return MUIObjectPtr(new MUISummation(sub(), sub(), sub()));
-        return MUIObjectPtr(new MUIIntegration(sub(), sub(), sub()));
+        if (Pick(2)) return MUIObjectPtr(new MUISummation{sub(), sub(), sub()});
+        return MUIObjectPtr(new MUIIntegration{sub(), sub(), sub()});
       default: {
         auto* row = new MUILinearObject;
         MUIObjectPtr held(row);

@@ -106,8 +106,11 @@ TEST_F(BoundVariableTest, RandomSubstitutionsKeepTheBoundVariable) {
   std::mt19937 random(3405);
   std::uniform_int_distribution<int> coefficient(-3, 3);
   for (int round = 0; round < 40; ++round) {
-    const SymScalar f = Int(coefficient(random)) * pow(k, Int(2)) +
-                        Int(coefficient(random)) * k * n + Int(coefficient(random)) * n;
+    // One draw a statement: the order in which operands are evaluated is the compiler's.
+    const int a = coefficient(random);
+    const int b = coefficient(random);
+    const int c = coefficient(random);
+    const SymScalar f = Int(a) * pow(k, Int(2)) + Int(b) * k * n + Int(c) * n;
     const SymScalar upper = Int(2 + round % 4);
     const SymScalar node =
         round % 2 == 0 ? Sum(f, k, Int(1), upper) : Integral(f, k, Int(0), upper);

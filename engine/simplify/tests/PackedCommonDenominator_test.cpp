@@ -46,7 +46,11 @@ SymScalar GeneratedSum(std::uint64_t seed, bool pure = false) {
   const int count = 2 + r.Below(12);
   for (int i = 0; i < count; ++i) {
     SymScalar t = SymScalar(r.Below(9) - 4);
-    for (int k = 0; k < r.Below(4); ++k) t = t * pow(atom(), SymScalar(1 + r.Below(3)));
+    // One draw a statement: the order in which arguments are evaluated is the compiler's.
+    for (int k = 0; k < r.Below(4); ++k) {
+      const SymScalar a = atom();
+      t = t * pow(a, SymScalar(1 + r.Below(3)));
+    }
     if (pure) {
       terms.Append(t);
       if (r.Below(4) == 0) terms.Append(SymScalar(-1) * t);

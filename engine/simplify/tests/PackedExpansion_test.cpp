@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AlgebraException.h"
@@ -100,14 +102,17 @@ SymScalar Monomial(Random& r, ExpansionShape shape) {
   const int factors = 1 + r.Below(3);
   for (int i = 0; i < factors; ++i) {
     const int kind = r.Below(shape == ExpansionShape::Symbolic ? 6 : 4);
-    if (shape == ExpansionShape::FunctionAtoms && r.Below(2) == 0)
-      m = m * pow(PooledAtom(r), SymScalar(1 + r.Below(3)));
-    else if (kind == 4)
+    if (shape == ExpansionShape::FunctionAtoms && r.Below(2) == 0) {
+      const SymScalar atom = PooledAtom(r);
+      m = m * pow(atom, SymScalar(1 + r.Below(3)));
+    } else if (kind == 4) {
       m = m * pow(Atom(r), n);  // a symbolic exponent
-    else if (kind == 5)
+    } else if (kind == 5) {
       m = m * pow(Atom(r), SymScalar(-1));
-    else
-      m = m * pow(Atom(r), SymScalar(1 + r.Below(3)));
+    } else {
+      const SymScalar atom = Atom(r);
+      m = m * pow(atom, SymScalar(1 + r.Below(3)));
+    }
   }
   return m;
 }
@@ -120,24 +125,54 @@ SymScalar Sum(Random& r, ExpansionShape shape) {
   return s;
 }
 
+// The parts of an input are drawn one statement each, first to last: the order in which the
+// operands of an operator are evaluated is the compiler's, and every build must expand the
+// same inputs.
 SymScalar Generate(Random& r, ExpansionShape shape) {
   // Every symbolic input holds a symbolic exponent at least once.
-  if (shape == ExpansionShape::Symbolic)
-    return Generate(r, ExpansionShape::Polynomial) * (Atom(r) + pow(Atom(r), n));
+  if (shape == ExpansionShape::Symbolic) {
+    const SymScalar polynomial = Generate(r, ExpansionShape::Polynomial);
+    const SymScalar atom = Atom(r);
+    return polynomial * (atom + pow(Atom(r), n));
+  }
   // Every input over function atoms holds one at least once.
   if (shape == ExpansionShape::FunctionAtoms) {
     packedTestAtomPool = {FunctionAtom(r), FunctionAtom(r), FunctionAtom(r)};
-    if (r.Below(4) == 0) return pow(Sum(r, shape) + PooledAtom(r), SymScalar(2 + r.Below(4)));
+    if (r.Below(4) == 0) {
+      const SymScalar s = Sum(r, shape);
+      const SymScalar atom = PooledAtom(r);
+      return pow(s + atom, SymScalar(2 + r.Below(4)));
+    }
   }
+  // Up to five parts a, b, c, d, e, drawn in that order.
+  const auto draw = [&r, shape](int count) {
+    std::vector<SymScalar> parts;
+    for (int k = 0; k < count; ++k) parts.push_back(Sum(r, shape));
+    return parts;
+  };
   switch (r.Below(5)) {
-    case 0: return pow(Sum(r, shape), SymScalar(2 + r.Below(4)));
-    case 1: return Sum(r, shape) * Sum(r, shape);
-    case 2: return Sum(r, shape) * pow(Sum(r, shape), SymScalar(2)) - Sum(r, shape);
-    case 3: return Monomial(r, shape) * (Sum(r, shape) + pow(Sum(r, shape), SymScalar(3)));
+    case 0: {
+      const SymScalar a = Sum(r, shape);
+      return pow(a, SymScalar(2 + r.Below(4)));
+    }
+    case 1: {
+      const std::vector<SymScalar> p = draw(2);
+      return p[0] * p[1];
+    }
+    case 2: {
+      const std::vector<SymScalar> p = draw(3);
+      return p[0] * pow(p[1], SymScalar(2)) - p[2];
+    }
+    case 3: {
+      const SymScalar m = Monomial(r, shape);
+      const std::vector<SymScalar> p = draw(2);
+      return m * (p[0] + pow(p[1], SymScalar(3)));
+    }
     default: {
-      SymScalar s = Sum(r, shape) * Sum(r, shape);
+      const std::vector<SymScalar> p = draw(5);
       // Cancelling parts: the expansion of s - s's factors.
-      return s - Sum(r, shape) * Sum(r, shape) + pow(Sum(r, shape), SymScalar(1 + r.Below(3)));
+      const SymScalar s = p[0] * p[1];
+      return s - p[2] * p[3] + pow(p[4], SymScalar(1 + r.Below(3)));
     }
   }
 }
@@ -186,6 +221,47 @@ TEST(PackedExpansion, BuildsTheLiteralTreeOverFunctionAtoms) {
   // route, and either way the tree is the literal one.
   const int taken = ExpectBothRoutesAgree(ExpansionShape::FunctionAtoms, 9000, 40);
   EXPECT_GE(taken, 15);
+}
+
+// The generator's draws are sequenced, so every build expands the same inputs: a polynomial
+// one and one over function atoms as drawn.
+TEST(PackedExpansion, DrawsTheSameInputsInEveryBuild) {
+  Random polynomial(1227);
+  EXPECT_EQ(Generate(polynomial, ExpansionShape::Polynomial).AsString(15),
+            L"((((y)^(2)*x*4*w)+w))^(3)");
+  Random functionAtoms(9003);
+  EXPECT_EQ(Generate(functionAtoms, ExpansionShape::FunctionAtoms).AsString(15),
+            L"((cos(((1+z))^(3))+(cos(((1+z))^(3))*(-4)*w)+((-1)*(5*(x)^(3)))))^(2)");
+}
+
+// Distributed terms whose product folds into a power of a sum, alone or as a factor (abs(q)^2
+// is q^2), are multiplied out as that power written in the input is: like terms then meet in
+// one form, and cancel or add up.
+TEST(PackedExpansion, MultipliesOutThePowersThatFoldsLeave) {
+  const auto q = [] { return pow(x + SymScalar(1), SymScalar(3)); };
+  const auto a = [&q] { return abs(q()).Node()->NormalizeDeep(); };
+  const auto two = SymScalar(2);
+  // Each input beside the same polynomial with abs(q)^2 written as q^2; new trees each time,
+  // since expansion reorders operand lists in place.
+  const auto cases = [&] {
+    const SymScalar zy = pow(z, two) * pow(y, two) - SymScalar(4) * x * w;
+    return std::vector<std::pair<SymScalar, SymScalar>>{
+        {pow(z + a() - a(), two), pow(z, two)},
+        {pow(a() + zy - a(), SymScalar(5)), pow(zy, SymScalar(5))},
+        {(z + y) * a() * a(), (z + y) * pow(q(), two)},
+        {pow(a() + z, SymScalar(3)), pow(q(), two) * (a() + SymScalar(3) * z) +
+                                         SymScalar(3) * a() * pow(z, two) + pow(z, SymScalar(3))}};
+  };
+  for (const bool packed : {false, true}) {
+    for (const auto& [input, written] : cases()) {
+      const std::wstring text = input.AsString(15);
+      const SymScalar got = Expanded(input, packed);
+      const SymScalar want = Expanded(written, false);
+      EXPECT_EQ(got.Compare(want, CanonicalComparison()), CompareResult::Equal)
+          << text << (packed ? " packed" : " literal") << "\n got  " << got.AsString(15)
+          << "\n want " << want.AsString(15);
+    }
+  }
 }
 
 // Terms over up to six atoms are put in order by one packed word each, over seven or eight by

@@ -83,7 +83,11 @@ class SumGenerator {
 
   SymScalar Number() {
     switch (r_.Below(6)) {
-      case 0: return RatNode(r_.Below(7) - 3 == 0 ? 1 : r_.Below(7) - 3, 2 + r_.Below(5));
+      case 0: {
+        // One draw a statement: the order in which arguments are evaluated is the compiler's.
+        const int numerator = r_.Below(7) - 3 == 0 ? 1 : r_.Below(7) - 3;
+        return RatNode(numerator, 2 + r_.Below(5));
+      }
       case 1: return SymScalar(0);
       case 2: return BigIntNode(L"123456789012345678901234567");
       default: return SymScalar(r_.Below(11) - 5);
@@ -95,8 +99,14 @@ class SumGenerator {
       case 0: return Number();
       case 1:
       case 2: return Atom();
-      case 3: return Factor() * Factor();
-      default: return pow(Atom(), SymScalar(r_.Below(5)));
+      case 3: {
+        const SymScalar first = Factor();
+        return first * Factor();
+      }
+      default: {
+        const SymScalar atom = Atom();
+        return pow(atom, SymScalar(r_.Below(5)));
+      }
     }
   }
 

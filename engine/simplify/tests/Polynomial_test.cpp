@@ -288,8 +288,13 @@ struct Random {
 
 SymScalar RandomPolynomial(Random& r, int terms) {
   SymScalar p = N(r.Below(5) + 1);
-  for (int k = 0; k < terms; ++k)
-    p = p + N(r.Below(19) - 9) * P(x, r.Below(4)) * P(y, r.Below(3)) * P(z, r.Below(2));
+  // One draw a statement: the order in which operands are evaluated is the compiler's.
+  for (int k = 0; k < terms; ++k) {
+    const int c = r.Below(19) - 9;
+    const int i = r.Below(4);
+    const int j = r.Below(3);
+    p = p + N(c) * P(x, i) * P(y, j) * P(z, r.Below(2));
+  }
   return p;
 }
 

@@ -154,13 +154,21 @@ TEST_F(SimplificationPassesOnResults, RandomRationalFunctionsEndInLowestTerms) {
   for (int round = 0; round < 16; ++round) {
     const bool two = round % 2 == 1;
     const auto poly = [&](int d) { return polynomial(two ? std::min(d, 2) : d, two); };
+    // One draw a statement: the order in which operands are evaluated is the compiler's.
     const SymScalar g = poly(degree(random));
-    SymScalar n = g * poly(degree(random)) * poly(degree(random));
-    SymScalar d = g * poly(degree(random)) * poly(degree(random));
+    const SymScalar n1 = poly(degree(random));
+    const SymScalar n2 = poly(degree(random));
+    const SymScalar d1 = poly(degree(random));
+    const SymScalar d2 = poly(degree(random));
+    SymScalar n = g * n1 * n2;
+    SymScalar d = g * d1 * d2;
     n.Expand();
     d.Expand();
     SymScalar e = Deep(n) / Deep(d);
-    if (round % 4 == 3) e = e + poly(1) / poly(2);
+    if (round % 4 == 3) {
+      const SymScalar a = poly(1);
+      e = e + a / poly(2);
+    }
     if (round % 5 == 1) {
       const SymScalar a = poly(1), b = poly(1);
       e = (a / b + g / a) / (g * b);
@@ -208,7 +216,10 @@ TEST_F(SimplificationPassesOnResults, RandomTrigonometricQuotientsCancel) {
   std::mt19937 random(3411);
   std::uniform_int_distribution<int> coefficient(-3, 3);
   const auto linear = [&] {
-    SymScalar f = SymScalar(coefficient(random)) * sin(x) + SymScalar(coefficient(random)) * cos(x);
+    // One draw a statement: the order in which operands are evaluated is the compiler's.
+    const int a = coefficient(random);
+    const int b = coefficient(random);
+    SymScalar f = SymScalar(a) * sin(x) + SymScalar(b) * cos(x);
     f = f + SymScalar(coefficient(random) % 2);
     return Deep(f).IsZero() ? sin(x) + cos(x) : Deep(f);
   };

@@ -251,6 +251,11 @@ struct Anchors {
   double Uniform(double a, double b) {
     return std::uniform_real_distribution<double>(a, b)(random);
   }
+  // x then y: the order in which arguments are evaluated is the compiler's.
+  gobject_ptr Point(Figure& f, double low, double high) {
+    const double x = Uniform(low, high);
+    return f.Point(x, Uniform(low, high));
+  }
 };
 
 // The turn of the set's frame: the frame angle less the first angle of the run it was made after.
@@ -283,8 +288,8 @@ TEST(FixedVertexFrames, AnAnchoredPointAndDirection) {
   Anchors random;
   for (int round = 0; round < 8; ++round) {
     Figure f;
-    const gobject_ptr A = f.Point(random.Uniform(-3, 3), random.Uniform(-3, 3));
-    const gobject_ptr B = f.Point(random.Uniform(-3, 3), random.Uniform(-3, 3));
+    const gobject_ptr A = random.Point(f, -3, 3);
+    const gobject_ptr B = random.Point(f, -3, 3);
     const gobject_ptr AB = f.engine.add_segment(A.Get(), B.Get(), false);
     ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(2)));
     ASSERT_TRUE(f.Solve());
@@ -322,8 +327,8 @@ TEST(FixedVertexFrames, TwoAnchoredPoints) {
   for (int round = 0; round < 8; ++round) {
     Figure f;
     const SymScalar s = f.UserVariable(L"s", 3);
-    const gobject_ptr A = f.Point(random.Uniform(-3, 3), random.Uniform(-3, 3));
-    const gobject_ptr B = f.Point(random.Uniform(-3, 3), random.Uniform(-3, 3));
+    const gobject_ptr A = random.Point(f, -3, 3);
+    const gobject_ptr B = random.Point(f, -3, 3);
     ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(5)));
     ASSERT_TRUE(f.Solve());
     SymVariableContext& context = f.engine.Context();

@@ -31,6 +31,8 @@ class Structure {
     return h;
   }
   std::size_t Distinct() const { return numbers_.size(); }
+  // One line per distinct structure, in the order of first sight.
+  const std::string& Texts() const { return texts_; }
 
  private:
   long Number(const SymScalar& e) {
@@ -49,8 +51,11 @@ class Structure {
       for (SymScalar* operand = walk.First(); operand; operand = walk.Next())
         key += std::to_string(Number(*operand)) + ",";
     } else if (const auto* binary = dynamic_cast<const BinaryRValue*>(node)) {
-      key += std::to_string(Number(binary->Operand1())) + "," +
-             std::to_string(Number(binary->Operand2()));
+      // One statement each: the compiler picks the order in which the operands of + are
+      // evaluated, and the numbers follow the order of first sight.
+      const long first = Number(binary->Operand1());
+      const long second = Number(binary->Operand2());
+      key += std::to_string(first) + "," + std::to_string(second);
     } else if (const auto* unary = dynamic_cast<const UnaryRValue*>(node)) {
       key += std::to_string(Number(unary->Operand1()));
     } else {
